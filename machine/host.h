@@ -1,0 +1,33 @@
+// What game code may ask of the host beside the screen and keyboard: files, time, environment.
+//
+// File names are DOS names in the console code (drive letters and backslashes allowed). They are
+// decoded two-byte aware before '\' becomes '/', and the host file gets the UTF-8 form, so a
+// trail byte equal to '\' inside a Shift-JIS character never becomes a path separator.
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+// The host path for a DOS file name.
+std::string host_path(const char *dosname);
+
+FILE *host_fopen(const char *dosname, const char *mode);
+int host_open(const char *dosname, int flags, int mode = 0); // flags as open(2)
+int host_creat(const char *dosname, int mode);
+int host_unlink(const char *dosname);
+int host_rename(const char *from, const char *to);
+int host_chdir(const char *dosname);
+bool host_exists(const char *dosname);
+// Writes the working directory as a DOS-style name into buf; null when it does not fit.
+char *host_getcwd(char *buf, size_t size);
+
+// The clock: MORVANE_CLOCK=<epoch seconds> fixes it (and so the game's random seed).
+time_t host_time();
+struct tm *host_localtime(const time_t *t);
+void host_delay_ms(int ms);
+
+const char *host_getenv(const char *name);
+// The directory that holds the running binary (the game directory by default), with no
+// trailing separator.
+const char *host_exe_dir();
