@@ -96,3 +96,14 @@ void mach_push_key(int scan, int ch, int shift);
 bool mach_dump_screen(const char *path);
 // The screen row as UTF-8 text (trailing blanks removed), for tests.
 const char *mach_row_utf8(int row);
+
+// Writes the VGA picture (the four planes through the palette registers and the DAC) as a
+// binary PPM of 640x480 to `path`.
+bool mach_dump_vga_ppm(const char *path);
+
+// ---- hangup ----------------------------------------------------------------------------------
+
+// A closed terminal (SIGHUP) or a termination request (SIGTERM) is noted when it arrives and
+// acted on at the next key read, from the program's main flow: `fn` is called there (it may
+// save the game and exit). With no callback the terminal is restored and the program exits.
+void mach_on_hangup(void (*fn)());

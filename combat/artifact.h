@@ -1,0 +1,179 @@
+// The artifact table and the per-game record of which artifacts exist and are discovered.
+#pragma once
+
+#include <cstdint>
+
+#include "combat/attack.h"
+
+// ---- power bits (the same numbering in the wielded and the carried word)
+constexpr std::uint32_t SPFX_NONE = 0x0;
+constexpr std::uint32_t SPFX_NOGEN = 0x1; // never made at random
+constexpr std::uint32_t SPFX_RESTR = 0x2; // cannot be named into being
+constexpr std::uint32_t SPFX_INTEL = 0x4; // self-willed
+constexpr std::uint32_t SPFX_SPEAK = 0x8;
+constexpr std::uint32_t SPFX_SEEK = 0x10;
+constexpr std::uint32_t SPFX_WARN = 0x20;
+constexpr std::uint32_t SPFX_ATTK = 0x40;
+constexpr std::uint32_t SPFX_DEFN = 0x80;
+constexpr std::uint32_t SPFX_DRLI = 0x100;
+constexpr std::uint32_t SPFX_SEARCH = 0x200;
+constexpr std::uint32_t SPFX_BEHEAD = 0x400;
+constexpr std::uint32_t SPFX_HALRES = 0x800;
+constexpr std::uint32_t SPFX_ESP = 0x1000;
+constexpr std::uint32_t SPFX_STLTH = 0x2000;
+constexpr std::uint32_t SPFX_REGEN = 0x4000;
+constexpr std::uint32_t SPFX_EREGEN = 0x8000;
+constexpr std::uint32_t SPFX_HSPDAM = 0x10000;
+constexpr std::uint32_t SPFX_HPHDAM = 0x20000;
+constexpr std::uint32_t SPFX_TCTRL = 0x40000;
+constexpr std::uint32_t SPFX_LUCK = 0x80000;
+constexpr std::uint32_t SPFX_DMONS = 0x100000;  // target is a species number
+constexpr std::uint32_t SPFX_DCLAS = 0x200000;  // target is a class number
+constexpr std::uint32_t SPFX_DFLAG1 = 0x400000; // target bits of species flags word 1
+constexpr std::uint32_t SPFX_DFLAG2 = 0x800000; // target bits of species flags word 2
+constexpr std::uint32_t SPFX_DALIGN = 0x1000000;
+constexpr std::uint32_t SPFX_XRAY = 0x2000000;
+constexpr std::uint32_t SPFX_REFLECT = 0x4000000;
+constexpr std::uint32_t SPFX_DBONUS =
+    SPFX_DMONS | SPFX_DCLAS | SPFX_DFLAG1 | SPFX_DFLAG2 | SPFX_DALIGN;
+
+// Special invoke powers (above the hero property numbers 1..66).
+enum {
+    INVK_TAMING = 67,
+    INVK_HEALING = 68,
+    INVK_ENERGY_BOOST = 69,
+    INVK_UNTRAP = 70,
+    INVK_CHARGE_OBJ = 71,
+    INVK_LEV_TELE = 72,
+    INVK_CREATE_PORTAL = 73,
+    INVK_ENLIGHTENING = 74,
+    INVK_CREATE_AMMO = 75,
+    INVK_SUMMON_UNDEAD = 76,
+    INVK_DEATH_GAZE = 77,
+    INVK_LIGHT_AREA = 78,
+    INVK_PROT_SHAPE_CHANGERS = 79,
+    INVK_FIRE_ELEMENTAL = 80,
+    INVK_WATER_ELEMENTAL = 81,
+    INVK_OBJ_DETECTION = 82
+};
+
+constexpr std::int8_t A_NONE = -128; // no alignment
+
+struct artifact_record {
+    std::int16_t otyp;     // base object kind; 0 ends the table
+    const char *name;      // English; translated for display
+    std::uint32_t spfx;    // powers while wielded or worn
+    std::uint32_t cspfx;   // powers while carried
+    std::uint32_t mtype;   // target of the bonus bits and of the warning power
+    attack_entry attk;     // the special attack
+    attack_entry defn;     // damage kind resisted while wielded or worn
+    attack_entry cary;     // damage kind resisted while carried
+    std::uint8_t inv_prop; // invoke power
+    std::int8_t alignment;
+    std::int16_t role; // species number of the owning role, -1 none
+    std::int16_t race; // species number of the owning race, -1 none
+    std::int32_t cost;
+};
+
+// ---- artifact numbers
+enum {
+    ART_NONARTIFACT = 0,
+    ART_FIREWALL,
+    ART_STING,
+    ART_GIANTKILLER,
+    ART_QUICK_BLADE,
+    ART_ORCRIST,
+    ART_DRAGONBANE,
+    ART_EXCALIBUR,
+    ART_SUNSWORD,
+    ART_SNICKERSNEE,
+    ART_SWORD_OF_JUSTICE,
+    ART_DEMONBANE,
+    ART_WEREBANE,
+    ART_GRAYSWANDIR,
+    ART_SKULLCRUSHER,
+    ART_TROLLSBANE,
+    ART_OGRESMASHER,
+    ART_REAPER,
+    ART_HOLY_SPEAR_OF_LIGHT,
+    ART_MAGICBANE,
+    ART_LUCKBLADE,
+    ART_SWORD_OF_BALANCE,
+    ART_FROST_BRAND,
+    ART_FIRE_BRAND,
+    ART_VORPAL_BLADE,
+    ART_DISRUPTER,
+    ART_MJOLLNIR,
+    ART_GAUNTLETS_OF_DEFENSE,
+    ART_MIRRORBRIGHT,
+    ART_DELUDER,
+    ART_WHISPERFEET,
+    ART_GRIMTOOTH,
+    ART_DEEP_FREEZE,
+    ART_SERPENTS_TONGUE,
+    ART_CLEAVER,
+    ART_DOOMBLADE,
+    ART_STORMBRINGER,
+    ART_THIEFBANE,
+    ART_DEATHSWORD,
+    ART_BAT_FROM_HELL,
+    ART_ELFRIST,
+    ART_PLAGUE,
+    ART_HELLFIRE,
+    ART_HOUCHOU,
+    ART_WALLET_OF_PERSEUS,
+    ART_NIGHTHORN,
+    ART_KEY_OF_LAW,
+    ART_EYE_OF_THE_BEHOLDER,
+    ART_KEY_OF_NEUTRALITY,
+    ART_HAND_OF_VECNA,
+    ART_KEY_OF_CHAOS,
+    ART_ORB_OF_DETECTION,
+    ART_HEART_OF_AHRIMAN,
+    ART_SCEPTRE_OF_MIGHT,
+    ART_CANDLE_OF_ETERNAL_FLAME,
+    ART_STAFF_OF_AESCULAPIUS,
+    ART_STORM_WHISTLE,
+    ART_MAGIC_MIRROR_OF_MERLIN,
+    ART_EYES_OF_THE_OVERWORLD,
+    ART_GREAT_DAGGER_OF_GLAURGNAA,
+    ART_MITRE_OF_HOLINESS,
+    ART_LONGBOW_OF_DIANA,
+    ART_MASTER_KEY_OF_THIEVERY,
+    ART_TSURUGI_OF_HOSHIMARU,
+    ART_PLATINUM_YENDORIAN_EXPRESS_CARD,
+    ART_STAKE_OF_VAN_HELSING,
+    ART_ORB_OF_FATE,
+    ART_EYE_OF_THE_AETHIOPICA,
+    ART_CROWN_OF_SAINT_ORLEVAN,
+    NROFARTIFACT_END
+};
+constexpr int NROFARTIFACTS = NROFARTIFACT_END - 1;
+static_assert(NROFARTIFACTS == 68 && ART_EXCALIBUR == 7 && ART_HOUCHOU == 43);
+static_assert(ART_KEY_OF_LAW == 46 && ART_KEY_OF_CHAOS == 50 && ART_ORB_OF_DETECTION == 51);
+
+// ---- the table: row 0 empty, rows 1..68 the artifacts, row 69 the end row. Changed in place
+// only by kelm_artifacts.
+extern artifact_record artilist[NROFARTIFACTS + 2];
+
+// ---- the per-game registry (saved with the game)
+constexpr int ARTIEXIST_SIZE = NROFARTIFACTS + 2;
+constexpr int ARTIDISCO_SIZE = NROFARTIFACTS;
+extern std::uint8_t artiexist[ARTIEXIST_SIZE]; // nonzero: made in this game
+extern std::uint8_t artidisco[ARTIDISCO_SIZE]; // discovered numbers; the first 0 ends them
+
+// ---- procedures
+void init_artifacts();
+void init_artifacts1();
+void kelm_artifacts();
+void save_artifacts(int fd);
+// Reads the registry back and adjusts the table again; false (and nothing changed) when the
+// record is short or names a number outside the table.
+bool restore_artifacts(int fd);
+const char *artiname(int artinum);
+const char *artifact_name(const char *text, std::int16_t *otyp);
+int exist_artifact(int otyp, const char *name);
+int nartifact_exist();
+void discover_artifact(int artinum);
+bool undiscovered_artifact(int artinum);
+int disp_artifact_discoveries(int window);

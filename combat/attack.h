@@ -1,0 +1,91 @@
+// The four-byte attack record shared by species and artifact rows, and its two numberings.
+#pragma once
+
+#include <cstdint>
+
+// How a blow is delivered (the first byte of an attack record).
+enum : std::uint8_t {
+    AT_NONE = 0, // no active attack; the entry may carry a passive defence
+    AT_CLAW = 1,
+    AT_BITE = 2,
+    AT_KICK = 3,
+    AT_BUTT = 4,
+    AT_TOUCH = 5,
+    AT_STING = 6,
+    AT_HUG = 7, // lands only after the two blows before it, or on a held target
+    AT_SPIT = 10,
+    AT_ENGULF = 11,
+    AT_BREATH = 12,
+    AT_EXPLODE = 13,       // explodes at its target and dies
+    AT_EXPLODE_DEATH = 14, // explodes when it is killed
+    AT_GAZE = 15,
+    AT_TENTACLE = 16,
+    AT_MULTIPLY = 17,
+    AT_WEAPON = 254,
+    AT_MAGIC = 255
+};
+
+// What a blow does (the second byte of an attack record).
+enum : std::uint8_t {
+    AD_PHYSICAL = 0,
+    AD_MAGIC_MISSILE = 1,
+    AD_FIRE = 2,
+    AD_COLD = 3,
+    AD_SLEEP = 4,
+    AD_DISINTEGRATION = 5,
+    AD_SHOCK = 6,
+    AD_STR_POISON = 7,
+    AD_ACID = 8,
+    AD_BLINDING = 11,
+    AD_STUN = 12,
+    AD_SLOW = 13,
+    AD_PARALYSIS = 14,
+    AD_LEVEL_DRAIN = 15,
+    AD_ENERGY_DRAIN = 16,
+    AD_LEG_WOUNDING = 17,
+    AD_PETRIFICATION = 18,
+    AD_STICKING = 19,
+    AD_GOLD_THEFT = 20,
+    AD_ITEM_THEFT = 21,
+    AD_CHARM_THEFT = 22,
+    AD_TELEPORT = 23,
+    AD_RUST = 24,
+    AD_CONFUSION = 25,
+    AD_DIGESTION = 26,
+    AD_HEALING = 27,
+    AD_WRAP = 28,
+    AD_LYCANTHROPY = 29,
+    AD_DEX_POISON = 30,
+    AD_CON_POISON = 31,
+    AD_BRAIN_EATING = 32,
+    AD_DISEASE = 33,
+    AD_ROT = 34,
+    AD_SEDUCTION = 35,
+    AD_HALLUCINATION = 36,
+    AD_DEATH = 37,
+    AD_PESTILENCE = 38,
+    AD_FAMINE = 39,
+    AD_SLIMING = 40,
+    AD_CALMING = 41,
+    AD_DISENCHANT = 42,
+    AD_POLYMORPH = 43,
+    AD_CORROSION = 44,
+    AD_TICKLING = 45,
+    AD_CLERICAL = 240,      // casts clerical spells
+    AD_MAGE = 241,          // casts mage spells
+    AD_RANDOM_BREATH = 242, // a breath of a random elemental kind, drawn anew each time
+    AD_AMULET_THEFT = 252,
+    AD_CURSE = 253 // takes away an intrinsic
+};
+
+// One attack: kind, damage kind, and the dice of its damage (dice d sides).
+struct attack_entry {
+    std::uint8_t kind;
+    std::uint8_t damage;
+    std::uint8_t dice;
+    std::uint8_t sides;
+};
+static_assert(sizeof(attack_entry) == 4, "attack records are four bytes on file and in tables");
+
+// Six attack records per species row.
+constexpr int NATTK = 6;

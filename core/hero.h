@@ -1,0 +1,283 @@
+// The hero record `u`: the player's character beside its objects, and its fixed file layout.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+struct monster;
+
+// A level named by its dungeon and its level number within that dungeon (1 = the top level).
+struct level_id {
+    int8_t dnum;
+    int8_t dlevel;
+};
+
+// One entry of the property array; `intrinsic` holds a timeout in its low 24 bits and the
+// permanent grant bits above.
+struct hero_property {
+    uint32_t extrinsic; // worn-slot bits of the items conferring the property
+    uint32_t blocked;   // worn-slot bits of the items blocking it
+    uint32_t intrinsic;
+};
+
+// Intrinsic word bits.
+constexpr uint32_t PROP_TIMEOUT = 0x00FFFFFF;
+constexpr uint32_t FROMEXPER = 0x01000000; // role level table
+constexpr uint32_t FROMRACE = 0x02000000;  // race level table
+constexpr uint32_t FROMOUTSIDE = 0x04000000;
+constexpr uint32_t PROP_PERMANENT = FROMEXPER | FROMRACE | FROMOUTSIDE;
+constexpr uint32_t PROP_CONTROLLED = 0x10000000; // a controlled effect
+
+// Property numbers (part of the saved record and of the object and artifact tables).
+namespace prop {
+enum : int {
+    fire_resistance = 1,
+    cold_resistance = 2,
+    sleep_resistance = 3,
+    disintegration_resistance = 4,
+    shock_resistance = 5,
+    poison_resistance = 6,
+    acid_resistance = 7,
+    stoning_resistance = 8,
+    adorned = 9,
+    regeneration = 10,
+    searching = 11,
+    see_invisible = 12,
+    invisible = 13,
+    teleportitis = 14,
+    teleport_control = 15,
+    polymorphitis = 16,
+    polymorph_control = 17,
+    levitation = 18,
+    stealth = 19,
+    aggravate_monster = 20,
+    conflict = 21,
+    protection = 22,
+    protection_from_shape_changers = 23,
+    warning = 24,
+    telepathy = 25,
+    fast = 26,
+    stunned = 27,
+    confusion = 28,
+    sick = 29,
+    blinded = 30,
+    sleepy = 31,
+    wounded_legs = 32,
+    stoned = 33,
+    strangled = 34,
+    hallucination = 35,
+    hallucination_resistance = 36,
+    fumbling = 37,
+    jumping = 38,
+    water_walking = 39,
+    hunger = 40,
+    glib = 41,
+    reflection = 42,
+    life_saving = 43,
+    antimagic = 44,
+    displaced = 45,
+    clairvoyant = 46,
+    vomiting = 47,
+    energy_regeneration = 48,
+    magical_breathing = 49,
+    half_spell_damage = 50,
+    half_physical_damage = 51,
+    sickness_resistance = 52,
+    drain_resistance = 53,
+    undead_warning = 54,
+    invulnerable = 55,
+    free_action = 56,
+    swimming = 57,
+    slimed = 58,
+    fixed_abilities = 59,
+    flying = 60,
+    unchanging = 61,
+    passes_walls = 62,
+    slow_digestion = 63,
+    infravision = 64,
+    warn_of_monsters = 65,
+    detect_monsters = 66,
+    last = 66
+};
+} // namespace prop
+constexpr int NUM_PROPS = prop::last + 1; // entry 0 stands for no property
+
+struct skill_record {
+    int8_t level;     // -1 restricted, 1 Unskilled .. 6 Grand Master
+    int8_t maximum;
+    uint16_t practice;
+};
+constexpr int P_NUM_SKILLS = 44;
+constexpr int MAXSKILLADV = 60;
+
+// Attributes, in this order.
+constexpr int NUM_ATTRS = 6;
+enum { A_STR, A_INT, A_WIS, A_DEX, A_CON, A_CHA };
+
+struct hero_conduct {
+    int32_t non_vegetarian_meals;
+    int32_t non_vegan_meals;
+    int32_t meals;
+    int32_t god_contacts;
+    int32_t weapon_hits;
+    int32_t kills;
+    int32_t reads_and_writes;
+    int32_t objects_polymorphed;
+    int32_t self_polymorphs;
+    int32_t wishes;
+    int32_t artifact_wishes;
+    int32_t celibacy_broken;
+};
+
+// u.status_bits
+constexpr uint32_t US_SWALLOWED = 0x01;
+constexpr uint32_t US_UNDERWATER = 0x02;
+constexpr uint32_t US_UNDETECTED = 0x04;
+constexpr uint32_t US_MFEMALE = 0x08;
+constexpr uint32_t US_INVULNERABLE = 0x10;
+constexpr uint32_t US_BURIED = 0x20;
+constexpr uint32_t US_SENSE_UNSAFE = 0x40;
+
+// u.events, first and second byte
+constexpr uint32_t UE_MINOR_ORACLE = 0x0001;
+constexpr uint32_t UE_MAJOR_ORACLE = 0x0002;
+constexpr uint32_t UE_QCALLED = 0x0004;
+constexpr uint32_t UE_QEXPELLED = 0x0008;
+constexpr uint32_t UE_QCOMPLETED = 0x0010;
+constexpr uint32_t UE_UHEARD_TUNE = 0x0060;
+constexpr uint32_t UE_UOPENED_DBRIDGE = 0x0080;
+constexpr uint32_t UE_INVOKED = 0x0100;
+constexpr uint32_t UE_GEHENNOM_ENTERED = 0x0200;
+constexpr uint32_t UE_UHAND_OF_ELBERETH = 0x0C00;
+constexpr uint32_t UE_UDEMIGOD = 0x1000;
+constexpr uint32_t UE_ASCENDED = 0x2000;
+
+// u.carried_specials
+constexpr uint32_t UC_AMULET = 0x01;
+constexpr uint32_t UC_BELL = 0x02;
+constexpr uint32_t UC_BOOK = 0x04;
+constexpr uint32_t UC_MENORAH = 0x08;
+constexpr uint32_t UC_QUESTART = 0x10;
+
+constexpr int SICK_CAUSE_LEN = 83;
+
+struct hero {
+    int8_t x, y;
+    int8_t dx, dy, dz;
+    int8_t travel_x, travel_y;
+    int8_t prev_x, prev_y;
+    level_id level_now;
+    level_id level_prev;
+    level_id level_goto;
+    uint8_t goto_kind;
+    uint8_t moved;
+    int32_t run_turn;
+    int32_t exp_level;
+    int32_t exp_level_max;
+    uint32_t trap_time;
+    uint32_t trap_kind;
+    int8_t rooms[5];
+    int8_t rooms_prev[5];
+    int8_t rooms_entered[5];
+    int8_t shops[5];
+    int8_t shops_prev[5];
+    int8_t shops_entered[5];
+    int8_t shops_left[5];
+    int32_t nutrition;
+    uint32_t hunger_state;
+    hero_property props[NUM_PROPS];
+    uint32_t confuse_touch;
+    char sick_cause[SICK_CAUSE_LEN];
+    uint8_t sick_kind; // bits 0-1
+    int32_t night_vision;
+    int32_t xray_range;
+    int32_t ball_glyph;
+    int32_t chain_glyph;
+    int32_t ball_chain_order;
+    int32_t ball_chain_felt;
+    int32_t species_natural;
+    int32_t species_now;
+    int32_t poly_hp;
+    int32_t poly_hp_max;
+    int32_t poly_turns;
+    int8_t natural_attr[NUM_ATTRS];
+    int8_t natural_attr_max[NUM_ATTRS];
+    int32_t were_species;
+    uint32_t creamed;
+    uint32_t swallow_time;
+    uint32_t status_bits;
+    hero_conduct conduct;
+    uint32_t demigod_timer;
+    uint32_t events;
+    uint32_t carried_specials;
+    int8_t attr_base[NUM_ATTRS];
+    int8_t attr_exercise[NUM_ATTRS];
+    int8_t attr_bonus[NUM_ATTRS];
+    int8_t attr_max[NUM_ATTRS];
+    int8_t attr_temp[NUM_ATTRS];
+    int8_t attr_timer[NUM_ATTRS];
+    int8_t align_type;
+    int32_t align_record;
+    int8_t align_base[2];
+    int8_t luck;
+    int8_t luck_bonus;
+    int8_t hit_bonus;
+    int32_t health_bonus;
+    int8_t damage_bonus;
+    int8_t ac;
+    uint8_t spell_protection;
+    uint8_t spell_protection_timer;
+    uint8_t spell_protection_interval;
+    int32_t hp;
+    int32_t hp_max;
+    int32_t energy;
+    int32_t energy_max;
+    int32_t god_anger;
+    int32_t god_gifts;
+    int32_t divine_protection;
+    int32_t prayer_timeout;
+    int32_t gold;
+    int32_t gold_start;
+    int32_t experience;
+    int32_t score_experience;
+    int32_t cleansed_turn;
+    int32_t asleep_turn;
+    int32_t vault_time;
+    monster *holder;
+    monster *steed;
+    int32_t gallop_time;
+    int32_t ride_turns;
+    int32_t deaths;
+    int32_t rise_as;
+    time_t birth_time; // stored in 4 bytes
+    int32_t fortune_deposit;
+    int8_t fortune_state;
+    int32_t skill_slots;
+    int32_t skills_advanced;
+    int8_t skill_history[MAXSKILLADV];
+    skill_record skills[P_NUM_SKILLS];
+    uint8_t two_weapon;
+};
+
+extern hero u;
+
+// ---- the saved form ----------------------------------------------------------------------
+
+constexpr int HERO_RECORD_SIZE = 1516;
+
+// Writes `u` into its 1516-byte little-endian file layout (padding zero, pointers zero).
+void save_hero(uint8_t out[HERO_RECORD_SIZE]);
+// Reads `u` back from that layout; the two monster pointers come back null for the restore
+// code to link again.
+void rest_hero(const uint8_t in[HERO_RECORD_SIZE]);
+
+// ---- derived values ----------------------------------------------------------------------
+
+inline bool upolyd() { return u.species_now != u.species_natural; }
+inline int hero_luck() { return u.luck + u.luck_bonus; }
+inline bool u_swallowed() { return (u.status_bits & US_SWALLOWED) != 0; }
+inline bool u_invulnerable() { return (u.status_bits & US_INVULNERABLE) != 0; }
+inline bool u_underwater() { return (u.status_bits & US_UNDERWATER) != 0; }
+inline bool u_buried() { return (u.status_bits & US_BURIED) != 0; }
+// Has the property: its intrinsic or extrinsic word is nonzero.
+inline bool u_has(int prop) { return u.props[prop].intrinsic || u.props[prop].extrinsic; }

@@ -1,0 +1,44 @@
+// Small helpers every module uses: characters, strings, geometry, the calendar, scrambling.
+#pragma once
+
+#include <ctime>
+
+#include "core/xcrypt.h"
+
+bool digit(char c);
+bool letter(char c);
+char highc(char c);
+char lowc(char c);
+char *lcase(char *s);
+char *upstart(char *s);
+char *mungspaces(char *s);
+char *eos(char *s);
+const char *eos(const char *s);
+char *strkitten(char *s, char c);
+char *s_suffix(const char *s);
+bool onlyspace(const char *s);
+char *tabexpand(char *s);
+char *visctrl(char c);
+const char *ordin(int n);
+char *sitoa(int n);
+int sgn(int n);
+int rounddiv(long x, int y);
+int strncmpi(const char *s1, const char *s2, int n);
+char *strstri(const char *s, const char *sub);
+bool fuzzymatch(const char *s1, const char *s2, const char *ignore_set, bool case_blind);
+bool pmatch(const char *pattern, const char *s);
+
+int distmin(int x0, int y0, int x1, int y1);
+int dist2(int x0, int y0, int x1, int y1);
+bool online2(int x0, int y0, int x1, int y1);
+
+void setrandom();
+struct tm *getlt();
+int getyear();
+int getmonth();
+long yyyymmdd(time_t t);
+int phase_of_the_moon();
+bool friday_13th();
+bool groundhog_day();
+bool night();
+bool midnight();

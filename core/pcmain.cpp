@@ -1,0 +1,440 @@
+// Start-up: command line, game directory, lock, windows, then a restored or a new game.
+#include "core/pcmain.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "core/alloc.h"
+#include "core/decl.h"
+#include "core/kelmlib.h"
+#include "core/role.h"
+#include "core/standins.h"
+#include "display/drawing.h"
+#include "display/jlib.h"
+#include "display/jtrns.h"
+#include "display/pline.h"
+#include "display/standins.h"
+#include "dungeon/level.h"
+#include "dungeon/o_init.h"
+#include "dungeon/standins.h"
+#include "hero/standins.h"
+#include "combat/artifact.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "magic/standins.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+#include "monsters/standins.h"
+#include "persist/dlb.h"
+#include "persist/end.h"
+#include "persist/files.h"
+#include "persist/standins.h"
+#include "platform/msdos.h"
+#include "platform/pcsys.h"
+#include "platform/pctty.h"
+#include "platform/pcunix.h"
+#include "platform/windows.h"
+#include "society/standins.h"
+#include "terrain/standins.h"
+
+namespace {
+
+// Copies a directory name into kelmdir; one that does not fit is refused, since a cut name
+// would send every file of the game somewhere else.
+void set_kelmdir(const char *dir) {
+    if (std::strlen(dir) >= sizeof kelmdir) {
+        error("Game directory name too long: %s", dir);
+    }
+    std::strcpy(kelmdir, dir);
+}
+
+void on_interrupt_exit(int sig) {
+    zethrun_exit(sig);
+}
+
+void on_interrupt_quit(int sig) {
+    done1(sig);
+}
+
+// Takes the switch value: the rest of the argument, else the next argument (consumed).
+// Null when there is none.
+const char *switch_value(int &argc, char **&argv) {
+    const char *value = argv[0] + 2;
+    if (*value) {
+        return value;
+    }
+    if (argc > 1) {
+        argc--;
+        argv++;
+        return argv[0];
+    }
+    return nullptr;
+}
+
+// Copies a typed name into plname, cut at a character boundary.
+void set_plname(const char *typed) {
+    const char *name = str2ic(typed);
+    size_t n = 0;
+    while (name[n]) {
+        size_t step = (is_kanji(static_cast<unsigned char>(name[n])) && name[n + 1]) ? 2 : 1;
+        if (n + step > PL_NSIZ - 1) {
+            break;
+        }
+        n += step;
+    }
+    std::memcpy(plname, name, n);
+    plname[n] = '\0';
+}
+
+void first_pass(int &argc, char **&argv) {
+    if (argc > 1 && !std::strncmp(argv[1], "-d", 2) && argv[1][2] != 'e') {
+        argc--;
+        argv++;
+        const char *dir = argv[0] + 2;
+        if (*dir == '=' || *dir == ':') {
+            dir++;
+        }
+        if (!*dir && argc > 1) {
+            argc--;
+            argv++;
+            dir = argv[0];
+        }
+        if (!*dir) {
+            error("Flag -d must be followed by a directory name.");
+        }
+        set_kelmdir(dir);
+    }
+    if (argc > 1) {
+        if (!std::strncmp(argv[1], "-s", 2)) {
+            chdirx(kelmdir, 0);
+            init_jtrns();
+            prscore(argc, argv);
+            jputchar(0);
+            zethrun_exit(0);
+        }
+        if (!std::strncmp(argv[1], "-?", 2) || !std::strncmp(argv[1], "--help", 6) ||
+            !std::strncmp(argv[1], "/?", 2)) {
+            qzusage();
+            zethrun_exit(0);
+        }
+    }
+}
+
+void second_pass(int argc, char **argv) {
+    while (argc > 1 && argv[1][0] == '-') {
+        argc--;
+        argv++;
+        const char *arg = argv[0];
+        const char *value;
+        int i;
+        switch (arg[1]) {
+        case '?':
+            qzusage();
+            zethrun_exit(0);
+        case '@':
+            flags.random_all = 1;
+            break;
+        case 'D':
+        case 'Z':
+            flags.debug_mode = 1;
+            break;
+        case 'X':
+            flags.explore_mode = 1;
+            break;
+        case 'a':
+        case 'g':
+        case 'p':
+        case 'r':
+            if (!(value = switch_value(argc, argv))) {
+                return;
+            }
+            if (arg[1] == 'a' && (i = str2align(value)) >= 0) {
+                flags.init_align = i;
+            } else if (arg[1] == 'g' && (i = str2gend(value)) >= 0) {
+                flags.init_gender = i;
+            } else if (arg[1] == 'p' && (i = str2role(value)) >= 0) {
+                flags.init_role = i;
+            } else if (arg[1] == 'r' && (i = str2race(value)) >= 0) {
+                flags.init_race = i;
+            }
+            break;
+        case 'u':
+            if (!(value = switch_value(argc, argv))) {
+                win_raw_print("Player name expected after -u");
+                return;
+            }
+            set_plname(value);
+            break;
+        case 'd':
+            if (!strncmpi(arg + 1, "DEC", 3)) {
+                switch_graphics(2);
+            }
+            break;
+        case 'i':
+            if (!strncmpi(arg + 1, "IBM", 3)) {
+                switch_graphics(1);
+            }
+            break;
+        case 'n':
+            iflags.news = 0;
+            break;
+        default:
+            if ((i = str2role(arg + 1)) >= 0) {
+                flags.init_role = i;
+                break;
+            }
+            raw_printf("\nUnknown switch: %s", arg);
+            qzusage();
+            zethrun_exit(0);
+        }
+    }
+}
+
+// Level file 0 holds the game's instance number.
+void write_level0() {
+    int fd = create_levelfile(0, nullptr);
+    if (fd < 0) {
+        win_raw_print("Cannot create lock file");
+        return;
+    }
+    kelmpid = 1;
+    uint8_t bytes[4];
+    for (int i = 0; i < 4; i++) {
+        bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(kelmpid) >> (8 * i));
+    }
+    if (::write(fd, bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes)) {
+        win_raw_print("Cannot create lock file");
+    }
+    game_close(fd);
+}
+
+// The restore path; false when the saved game could not be read.
+bool restore_game(int fd) {
+    boolean was_debug = flags.debug_mode;
+    std::signal(SIGINT, on_interrupt_quit);
+    if (iflags.news) {
+        win_display_file("news", 0);
+        iflags.news = 0;
+    }
+    pline("セーブファイルを復元中．．．");
+    win_mark_synch();
+    if (!dorecover(fd)) {
+        return false;
+    }
+    if (was_debug && !flags.debug_mode) {
+        flags.debug_mode = 1;
+    }
+    check_special_room(0);
+    if (flags.explore_mode) {
+        pline("発見モードではスコアはのらないよ．");
+    }
+    if (flags.explore_mode || flags.debug_mode) {
+        if (yn_function("セーブファイルを残しておきますか？", "yn", 'n') == 'n') {
+            delete_savefile();
+        }
+    }
+    flags.turn_used = 0;
+    return true;
+}
+
+void start_new_game() {
+    win_player_selection();
+    newgame();
+    if (flags.explore_mode) {
+        pline("発見モードではスコアはのらないよ．");
+    }
+    flags.turn_used = 0;
+    set_wear();
+    pickup(1);
+    sense_engr_at(u.x, u.y, 0);
+}
+
+} // namespace
+
+void pcmain(int argc, char **argv) {
+    hname = (argv[0] && argv[0][0]) ? argv[0] : "Zethrun";
+    choose_windows("tty");
+    if (!host_getcwd(orgdir, sizeof orgdir)) {
+        error("Zethrun: current directory path too long");
+    }
+    std::signal(SIGINT, on_interrupt_exit);
+
+    const char *dir = qz_getenv("ZETHRUNDIR");
+    if (!dir) {
+        dir = qz_getenv("KELMDIR");
+    }
+    if (!dir && argv[0]) {
+        const char *slash = std::strrchr(argv[0], '/');
+        if (slash) {
+            size_t n = static_cast<size_t>(slash - argv[0]);
+            if (n >= sizeof exepathbuf) {
+                error("Game directory name too long: %s", argv[0]);
+            }
+            std::memcpy(exepathbuf, argv[0], n);
+            exepathbuf[n] = '\0';
+        } else {
+            // Found through the search path: the binary's own directory.
+            std::snprintf(exepathbuf, sizeof exepathbuf, "%s", host_exe_dir());
+        }
+        dir = exepathbuf;
+    }
+    if (dir) {
+        set_kelmdir(dir);
+        char *prefix = static_cast<char *>(alloc(std::strlen(kelmdir) + 2));
+        std::strcpy(prefix, kelmdir);
+        append_slash(prefix);
+        for (char *&p : fqn_prefix) {
+            p = prefix;
+        }
+        chdirx(kelmdir, 1);
+    }
+
+    initoptions();
+    if (!kelmdir[0]) {
+        std::strcpy(kelmdir, orgdir);
+    }
+    first_pass(argc, argv);
+    u.hp = 1;
+    u.x = 0;
+    chdirx(kelmdir, 1);
+    second_pass(argc, argv);
+
+    win_init_qzwindows(&argc, argv);
+    if (!plname[0]) {
+        win_askname();
+    }
+    plnamesuffix();
+    if (flags.debug_mode && std::strcmp(plname, debug_name) != 0) {
+        flags.debug_mode = 0;
+        flags.explore_mode = 1;
+    }
+
+    std::snprintf(lock, sizeof lock, "%s", plname);
+    regularize(lock);
+    getlock();
+    write_level0();
+
+    x_maze_max = 78;
+    y_maze_max = 20;
+    vision_init();
+    (void)dlb_init();
+    display_gamewindows();
+
+    int fd = restore_saved_game();
+    if (fd < 0 || !restore_game(fd)) {
+        start_new_game();
+    }
+    std::signal(SIGINT, SIG_IGN);
+}
+
+void qzusage() {
+    char second[256];
+    std::snprintf(second, sizeof second,
+                  "\n       %s [-d dir] [-u name] [-r race] [-p profession] [-[DX]] [-n]"
+                  " [-I] [-i] [-d]",
+                  hname);
+    if (!iflags.window_inited) {
+        raw_printf("\nUsage: %s [-d dir] -s [-r race] [-p profession] [maxrank] [name]...\n"
+                   "       or",
+                   hname);
+        raw_printf("%s\n", second);
+    } else {
+        char first[256];
+        std::snprintf(first, sizeof first,
+                      "\nUsage: %s [-d dir] -s [-r race] [-p profession] [maxrank] [name]...\n"
+                      "       or",
+                      hname);
+        con_write(first, std::strlen(first));
+        con_write(second, std::strlen(second));
+        con_write("\n", 1);
+        con_flush();
+    }
+}
+
+void chdirx(const char *dir, int check_record) {
+    if (dir) {
+        if (host_chdir(dir) < 0) {
+            error("Cannot chdir to %s.", dir);
+        }
+        chdrive(dir);
+    }
+    if (check_record) {
+        check_recordfile();
+    }
+}
+
+void port_help() {
+    win_display_file("msdoshlp.txt", 1);
+}
+
+void newgame() {
+    flags.next_ident = 1;
+    for (int i = 0; i < NUMMONS; i++) {
+        mvitals[i].mvflags = mons[i].geno & G_NOCORPSE;
+    }
+    init_objects();
+    flags.pantheon_role = -1;
+    role_init();
+    init_dungeons();
+    init_artifacts();
+    u_init();
+    init_artifacts1();
+    std::signal(SIGINT, on_interrupt_quit);
+    if (iflags.news) {
+        win_display_file("news", 0);
+    }
+    load_qtlist();
+    mklev();
+    u_on_upstairs();
+    vision_reset();
+    check_special_room(0);
+    flags.status_full_redraw = 1;
+    monster *mtmp = level.monster_grid[u.x][u.y];
+    if (mtmp && !mtmp->buried) {
+        mnexto(mtmp);
+    }
+    makedog();
+    docrt();
+    if (flags.legacy) {
+        flush_screen(1);
+        com_pager(1);
+    }
+    save_currentstate();
+    program_state.something_worth_saving++;
+    welcome(1);
+}
+
+void welcome(int new_game) {
+    boolean female = upolyd() ? ((u.status_bits & US_MFEMALE) != 0) : flags.female;
+    char extra[64] = "";
+    if (new_game || u.align_base[1] != u.align_base[0]) {
+        std::snprintf(extra, sizeof extra, "%s", align_str(u.align_base[1]));
+    }
+    bool both_genders = (urole.allow & ROLE_GENDMASK & (ROLE_MALE | ROLE_FEMALE)) ==
+                        (ROLE_MALE | ROLE_FEMALE);
+    if (!urole.name.f &&
+        ((new_game && both_genders) || (!new_game && female != flags.init_gender))) {
+        size_t len = std::strlen(extra);
+        std::snprintf(extra + len, sizeof extra - len, "の%s", genders[female].jname);
+    }
+    const char *rolename = (female && urole.jname.f) ? urole.jname.f : urole.jname.m;
+    if (new_game) {
+        pline("%s，%sの世界へ！このゲームではあなたは%sの%s(%s)だ．", Hello(1), "Morvane",
+              urace.jnoun, rolename, extra);
+    } else {
+        pline("%s，%sの世界へ！あなたは%sの%sだ！", Hello(1), "Morvane", urace.jnoun, rolename);
+    }
+}
+
+void display_gamewindows() {
+    WIN_MESSAGE = win_create_qzwindow(NHW_MESSAGE);
+    WIN_STATUS = win_create_qzwindow(NHW_STATUS);
+    WIN_MAP = win_create_qzwindow(NHW_MAP);
+    WIN_INVEN = win_create_qzwindow(NHW_MENU);
+    win_display_qzwindow(WIN_STATUS, 0);
+    win_display_qzwindow(WIN_MESSAGE, 0);
+    clear_glyph_buffer();
+    win_display_qzwindow(WIN_MAP, 0);
+}

@@ -1,0 +1,59 @@
+// Little-endian field codecs for the records that have a fixed layout on file.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+
+// Both codecs are driven by one field list per record, so the saved and restored layouts
+// cannot drift apart. Offsets are the file layout's; the fields between them stay zero.
+struct record_writer {
+    uint8_t *buf;
+    template <class T> void put(int off, T v) {
+        uint64_t x = static_cast<uint64_t>(v);
+        for (size_t i = 0; i < sizeof(T); i++) {
+            buf[off + i] = static_cast<uint8_t>(x >> (8 * i));
+        }
+    }
+    void field(int off, int8_t &v) { put(off, v); }
+    void field(int off, uint8_t &v) { put(off, v); }
+    void field(int off, char &v) { put(off, static_cast<uint8_t>(v)); }
+    void field(int off, int16_t &v) { put(off, v); }
+    void field(int off, uint16_t &v) { put(off, v); }
+    void field(int off, int32_t &v) { put(off, v); }
+    void field(int off, uint32_t &v) { put(off, v); }
+    // A calendar time kept in 4 bytes.
+    void time4(int off, time_t &v) { put(off, static_cast<uint32_t>(v)); }
+    // A pointer has no meaning on file: it is written as zero.
+    template <class T> void pointer(int off, T *&) { put(off, uint32_t{0}); }
+    template <class T, size_t N> void array(int off, T (&a)[N]) {
+        for (size_t i = 0; i < N; i++) {
+            field(off + static_cast<int>(i * sizeof(T)), a[i]);
+        }
+    }
+};
+
+struct record_reader {
+    const uint8_t *buf;
+    template <class T> T get(int off) {
+        uint64_t x = 0;
+        for (size_t i = 0; i < sizeof(T); i++) {
+            x |= static_cast<uint64_t>(buf[off + i]) << (8 * i);
+        }
+        return static_cast<T>(x);
+    }
+    void field(int off, int8_t &v) { v = get<int8_t>(off); }
+    void field(int off, uint8_t &v) { v = get<uint8_t>(off); }
+    void field(int off, char &v) { v = static_cast<char>(get<uint8_t>(off)); }
+    void field(int off, int16_t &v) { v = get<int16_t>(off); }
+    void field(int off, uint16_t &v) { v = get<uint16_t>(off); }
+    void field(int off, int32_t &v) { v = get<int32_t>(off); }
+    void field(int off, uint32_t &v) { v = get<uint32_t>(off); }
+    void time4(int off, time_t &v) { v = static_cast<time_t>(get<uint32_t>(off)); }
+    template <class T> void pointer(int, T *&p) { p = nullptr; }
+    template <class T, size_t N> void array(int off, T (&a)[N]) {
+        for (size_t i = 0; i < N; i++) {
+            field(off + static_cast<int>(i * sizeof(T)), a[i]);
+        }
+    }
+};

@@ -1,0 +1,97 @@
+// Kanji codes: console code, output conversion, boundaries, line breaks, worn characters, words.
+#pragma once
+
+#include <cstdint>
+
+// Console codes.
+enum { KCODE_EUC = 0, KCODE_SJIS = 1, KCODE_JIS = 2 };
+
+// The state of one output stream: a first byte may be waiting for its second.
+struct kanji_pending {
+    int pending; // 0 none, 1 a first byte is waiting
+    int byte1;   // the waiting first byte (0-255)
+};
+
+// ---- globals ---------------------------------------------------------------------------------
+
+extern int output_kcode; // code the console is written in (initially Shift-JIS)
+extern int input_kcode;  // code typed text arrives in (initially Shift-JIS)
+extern int kmode;        // 1 while a JIS console is in two-byte mode
+
+// Look-alike tables by linear number (first & 0x7F) * 94 + (second & 0x7F); an entry holds two
+// two-byte replacements, the second two blanks when there is only one.
+enum {
+    RO0_FIRST = 3135,
+    RO0_LAST = 3824,
+    RO1_FIRST = 4545,
+    RO1_LAST = 7509,
+    RO2_FIRST = 7553,
+    RO2_LAST = 10942
+};
+extern const unsigned char ro0[RO0_LAST - RO0_FIRST + 1][4];
+extern const unsigned char ro1[RO1_LAST - RO1_FIRST + 1][4];
+extern const unsigned char ro2[RO2_LAST - RO2_FIRST + 1][4];
+
+// ---- code selection and conversion -----------------------------------------------------------
+
+int setkcode(int letter);
+const unsigned char *e2sj(const unsigned char *pair);
+const unsigned char *sj2e(const unsigned char *pair);
+char *str2ic(const char *text); // typed text to internal code (static 1024-byte result)
+char *ic2str(const char *text); // internal text to console code (static 1024-byte result)
+
+// ---- character output ------------------------------------------------------------------------
+
+typedef void (*kanji_reset_fn)();
+typedef void (*kanji_put1_fn)(int c);
+typedef void (*kanji_put2_fn)(int c1, int c2);
+
+// Returns 0 byte held, 1 one-byte character written, 2 pair written, -1 reset done. A null
+// pending record or writer takes the default.
+int jbuffer(unsigned int c, kanji_pending *pending = nullptr, kanji_reset_fn reset = nullptr,
+            kanji_put1_fn put1 = nullptr, kanji_put2_fn put2 = nullptr);
+int cbuffer(unsigned int c, kanji_pending *pending = nullptr, kanji_reset_fn reset = nullptr,
+            kanji_put1_fn put1 = nullptr, kanji_put2_fn put2 = nullptr);
+int jputchar(int c);
+int cputchar(int c);
+void jputs(const char *text);
+
+void tty_jputc(int c);
+void tty_cputc(int c);
+void tty_jputc2(int c1, int c2);
+void tty_cputc2(int c1, int c2);
+void tty_reset();
+
+// Forgets every stream's waiting byte and the JIS mode (start of a run, and tests).
+void jlib_reset_streams();
+// Where the JIS shift sequences go: the console output stream unless a test catches them.
+void set_kanji_escape_sink(void (*sink)(const char *bytes, int n));
+
+// ---- character boundaries --------------------------------------------------------------------
+
+int is_kanji(unsigned int c);
+int is_kanji1(const char *text, int n);
+int is_kanji2(const char *text, int n);
+int isspace_8(int c);
+
+// ---- line breaking ---------------------------------------------------------------------------
+
+// `first` and `rest` must each hold at least strlen(text) + 1 bytes.
+void split_japanese(const char *text, char *first, char *rest, int width);
+
+// ---- worn characters -------------------------------------------------------------------------
+
+int jrubout(char *text, int n, int ignored, int which);
+void jrndm_replace(char *pair);
+// The look-alike entry of a two-byte character (the "？" entry outside the tables).
+const unsigned char *rubout_lookup(const unsigned char *pair);
+
+// ---- word tables -----------------------------------------------------------------------------
+
+// The verbs for putting a worn item on and taking it off, with the particle between item and
+// verb, and the counter word after a quantity, by the object's kind, class and quantity. The
+// forms that take the object itself, jonmsg(obj), joffmsg(obj) and numeral(obj), read just
+// these three fields and come with the object record.
+const char *jonmsg_of(int otyp, int oclass, const char **particle);
+const char *joffmsg_of(int otyp, int oclass, const char **particle);
+const char *numeral_of(int otyp, int oclass, long quan);

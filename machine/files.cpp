@@ -1,0 +1,105 @@
+// DOS file names on the host: drive letters dropped, console code decoded, '\' made '/'.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "machine/host.h"
+#include "machine/internal.h"
+
+// The name is decoded character by character before any separator is looked for, so the
+// second byte of a two-byte character (Shift-JIS trail bytes include 5Ch) stays inside it.
+// Host paths handed back by host_getcwd and host_exe_dir are ASCII or UTF-8 already; passing
+// them back in works as long as they are ASCII, which a game directory normally is.
+std::string host_path(const char *dosname) {
+    std::string out;
+    if (dosname == nullptr) {
+        return out;
+    }
+    const uint8_t *p = reinterpret_cast<const uint8_t *>(dosname);
+    size_t n = std::strlen(dosname);
+    size_t i = 0;
+    if (n >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'))) {
+        i = 2;
+    }
+    int kcode = mach_kcode;
+    bool jis = false;
+    std::string ch;
+    while (i < n) {
+        uint8_t b = p[i];
+        if (kcode == 2 && b == 0x1B && i + 2 < n) {
+            if (p[i + 1] == '$' && (p[i + 2] == 'B' || p[i + 2] == '@')) {
+                jis = true;
+                i += 3;
+                continue;
+            }
+            if (p[i + 1] == '(' && (p[i + 2] == 'B' || p[i + 2] == 'J')) {
+                jis = false;
+                i += 3;
+                continue;
+            }
+        }
+        bool lead = kcode == 2 ? (jis && b > 0x20 && b < 0x7F) : mach_is_lead(kcode, b);
+        if (lead) {
+            if (i + 1 < n && mach_char_utf8(kcode, p + i, 2, ch)) {
+                out += ch;
+                i += 2;
+                continue;
+            }
+            out += '?';
+            i += 1;
+            continue;
+        }
+        if (b == '\\') {
+            out += '/';
+        } else if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else if (mach_char_utf8(kcode, &b, 1, ch)) {
+            out += ch;
+        } else {
+            out += '?';
+        }
+        i += 1;
+    }
+    return out;
+}
+
+FILE *host_fopen(const char *dosname, const char *mode) {
+    return std::fopen(host_path(dosname).c_str(), mode);
+}
+
+int host_open(const char *dosname, int flags, int mode) {
+    return open(host_path(dosname).c_str(), flags, mode);
+}
+
+int host_creat(const char *dosname, int mode) {
+    return creat(host_path(dosname).c_str(), static_cast<mode_t>(mode));
+}
+
+int host_unlink(const char *dosname) {
+    return unlink(host_path(dosname).c_str());
+}
+
+int host_rename(const char *from, const char *to) {
+    return std::rename(host_path(from).c_str(), host_path(to).c_str());
+}
+
+int host_chdir(const char *dosname) {
+    return chdir(host_path(dosname).c_str());
+}
+
+bool host_exists(const char *dosname) {
+    struct stat st;
+    return stat(host_path(dosname).c_str(), &st) == 0;
+}
+
+// The host's own path, as it stands ('/' separators, UTF-8); null when buf is too small.
+char *host_getcwd(char *buf, size_t size) {
+    if (buf == nullptr || size == 0) {
+        return nullptr;
+    }
+    return getcwd(buf, size);
+}

@@ -1,0 +1,102 @@
+// State and hooks the machine's own modules share; game code never includes this.
+#pragma once
+
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "machine/keys.h"
+#include "machine/machine.h"
+
+// ---- text screen ----------------------------------------------------------------------------
+
+enum { MACH_TEXT_ROWS = 25, MACH_VGA_ROWS = 30 };
+
+extern mach_cell mach_screen[MACH_ROWS_MAX][MACH_COLS];
+extern int mach_cur_row;
+extern int mach_cur_col;
+extern int mach_video_mode;
+extern int mach_kcode;
+// The console's JIS two-byte mode, switched by ESC $ B and ESC ( B on the output stream.
+extern bool mach_jis_mode;
+// Set once the game sets a video mode or clears a window, as a program does when it starts its
+// screen; until then (and after mach_shutdown) the console is in line mode: what is written
+// at the cursor, through the BIOS or the console output, also goes to the host's standard
+// output as ordinary lines.
+extern bool mach_screen_owned;
+// The console's raw mode (device information bit 5), shared by its input and output handles.
+extern bool mach_console_raw;
+
+// One glyph of a decoded screen row: `width` columns from `col`, UTF-8 text.
+struct mach_glyph {
+    uint8_t col;
+    uint8_t width;
+    uint8_t attr;
+    char utf8[8];
+};
+// Decodes a row of cells in the console code; returns the number of glyphs.
+int mach_decode_row(int row, mach_glyph out[MACH_COLS]);
+// Claims the screen for the game (first BIOS video call); the presenter takes the terminal.
+void mach_claim_screen();
+// Line mode: gives the host's standard output the text written since the last call.
+void mach_line_sync();
+// Line mode starts again at the cursor (the host has been shown everything up to it).
+void mach_line_restart();
+void mach_screen_clear_all();
+void mach_console_reset();
+
+// ---- text codes -----------------------------------------------------------------------------
+
+// UTF-8 of one console character of one or two bytes; false when the bytes are no character.
+bool mach_char_utf8(int kcode, const uint8_t *bytes, int n, std::string &out);
+// True when `b` starts a two-byte character in `kcode` (0 or 1; JIS pairs are marked by mode).
+bool mach_is_lead(int kcode, uint8_t b);
+
+// ---- keyboard -------------------------------------------------------------------------------
+
+void mach_keys_reset();
+void mach_script_load(const char *path);
+void mach_script_clear();
+bool mach_script_active();
+// Ends the run when the keys are used up: screen dump, terminal back, status 3.
+[[noreturn]] void mach_keys_exhausted();
+
+// ---- signals --------------------------------------------------------------------------------
+
+extern volatile sig_atomic_t mach_hangup_signal;
+// Runs the hangup callback (or the default exit) when a hangup is pending.
+void mach_check_hangup();
+
+// ---- presenters -----------------------------------------------------------------------------
+
+enum mach_fetch { MACH_FETCH_KEYS, MACH_FETCH_NONE, MACH_FETCH_INTERRUPTED, MACH_FETCH_EOF };
+
+struct mach_presenter {
+    const char *name;
+    void (*start)();                  // mach_init
+    void (*stop)();                   // mach_shutdown and every exit path
+    void (*take)();                   // the game now owns the screen
+    void (*present)();
+    // Reads keys from the host into the queue; `block` waits for at least one.
+    mach_fetch (*fetch)(bool block);
+    void (*bell)();
+    void (*host_out)(const char *utf8, size_t n); // console text while the screen is not owned
+    void (*shell_begin)();
+    void (*shell_end)();
+    void (*raw_changed)();
+    bool delays;                      // host_delay_ms really sleeps
+    bool shell_on_terminal;           // the shell gets the real terminal
+};
+
+extern const mach_presenter *mach_pres;
+extern const mach_presenter mach_tty_presenter;
+extern const mach_presenter mach_headless_presenter;
+
+// ---- VGA ------------------------------------------------------------------------------------
+
+void vga_reset();
+void vga_draw_char(int row, int col, uint8_t ch, uint8_t attr);
+// A two-byte character (as UTF-8) over the two cells from `col`, from the 16x16 font.
+void vga_draw_wide(int row, int col, const char *utf8, uint8_t attr);
+void vga_load_font();

@@ -1,0 +1,166 @@
+// The BIOS keyboard (interrupt 16h) and its buffer, fed by the presenter or a key script.
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "machine/internal.h"
+
+namespace {
+
+std::deque<mach_key> key_queue;
+int last_shift = 0;
+int dos_pending_scan = -1; // second half of an extended key read through DOS
+
+bool script_loaded = false;
+std::vector<std::string> script_lines;
+size_t script_next = 0;
+
+// Moves the next key-script line with keys into the buffer; false when the script is done.
+bool script_feed() {
+    while (script_next < script_lines.size()) {
+        std::vector<mach_key> keys =
+            mach_script_line_keys(script_lines[script_next++], mach_kcode);
+        if (!keys.empty()) {
+            for (const mach_key &k : keys) {
+                key_queue.push_back(k);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+mach_key next_key() {
+    // The player (or a replay of a script) sees the screen as it stands at every key.
+    mach_present();
+    for (;;) {
+        mach_check_hangup();
+        if (!key_queue.empty()) {
+            mach_key k = key_queue.front();
+            key_queue.pop_front();
+            return k;
+        }
+        if (script_loaded) {
+            if (!script_feed()) {
+                mach_keys_exhausted();
+            }
+            continue;
+        }
+        mach_present();
+        mach_fetch r = mach_pres->fetch != nullptr ? mach_pres->fetch(true) : MACH_FETCH_NONE;
+        if (r == MACH_FETCH_NONE) {
+            mach_keys_exhausted();
+        }
+        if (r == MACH_FETCH_EOF && mach_hangup_signal == 0) {
+            mach_hangup_signal = SIGHUP; // the terminal is gone: as good as hung up
+        }
+    }
+}
+
+} // namespace
+
+void mach_keys_reset() {
+    key_queue.clear();
+    last_shift = 0;
+    dos_pending_scan = -1;
+}
+
+// The script of one path is read once: starting the machine again (after a shell escape,
+// say) goes on typing where it left off.
+void mach_script_load(const char *path) {
+    static std::string loaded_path;
+    std::string p = path != nullptr ? path : "";
+    if (script_loaded && p == loaded_path) {
+        return;
+    }
+    mach_script_clear();
+    loaded_path = p;
+    if (p.empty()) {
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    script_loaded = true; // an unreadable script is a script with no keys
+    if (!in) {
+        std::fprintf(stderr, "MORVANE_KEYS: cannot read %s\n", path);
+        return;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        script_lines.push_back(line);
+    }
+}
+
+void mach_script_clear() {
+    script_loaded = false;
+    script_lines.clear();
+    script_next = 0;
+}
+
+bool mach_script_active() {
+    return script_loaded;
+}
+
+// The text dump goes to MORVANE_DUMP; in VGA mode the picture goes beside it, with ".ppm" added.
+void mach_keys_exhausted() {
+    const char *dump = std::getenv("MORVANE_DUMP");
+    if (dump != nullptr && *dump != '\0') {
+        if (!mach_dump_screen(dump)) {
+            std::fprintf(stderr, "MORVANE_DUMP: cannot write %s\n", dump);
+        }
+        if (mach_video_mode == 0x12) {
+            std::string ppm = std::string(dump) + ".ppm";
+            if (!mach_dump_vga_ppm(ppm.c_str())) {
+                std::fprintf(stderr, "MORVANE_DUMP: cannot write %s\n", ppm.c_str());
+            }
+        }
+    }
+    mach_shutdown();
+    std::exit(3);
+}
+
+void mach_push_key(int scan, int ch, int shift) {
+    key_queue.push_back({scan & 0xFF, ch & 0xFF, shift & 0xFFFF});
+}
+
+// AH=00h: waits for a key; AH is the scan code, AL the character. The shift word of the key
+// becomes what AH=02h reports.
+int bios_read_key() {
+    mach_key k = next_key();
+    last_shift = k.shift;
+    return ((k.scan & 0xFF) << 8) | (k.ch & 0xFF);
+}
+
+// AH=01h: a key is in the buffer. Keys of a script count only once the game reads them, so
+// a script is never drained by a check for typed-ahead keys.
+bool bios_key_waiting() {
+    mach_check_hangup();
+    if (key_queue.empty() && !script_loaded && mach_pres->fetch != nullptr) {
+        mach_pres->fetch(false);
+    }
+    return !key_queue.empty() || dos_pending_scan >= 0;
+}
+
+// AH=02h.
+int bios_shift_state() {
+    return last_shift;
+}
+
+// AH=07h: no echo; an extended key (character 0, or E0h from the grey keys) gives 0 and its
+// scan code on the next call.
+int dos_read_key() {
+    if (dos_pending_scan >= 0) {
+        int scan = dos_pending_scan;
+        dos_pending_scan = -1;
+        return scan;
+    }
+    mach_key k = next_key();
+    last_shift = k.shift;
+    if (k.ch == 0 || (k.ch == 0xE0 && k.scan != 0)) {
+        dos_pending_scan = k.scan & 0xFF;
+        return 0;
+    }
+    return k.ch & 0xFF;
+}

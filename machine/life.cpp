@@ -1,0 +1,135 @@
+// Power-on, shut-down and the choice of presenter; the signals that must give the terminal back.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "machine/internal.h"
+
+const mach_presenter *mach_pres = &mach_headless_presenter;
+volatile sig_atomic_t mach_hangup_signal = 0;
+
+namespace {
+
+bool running = false;
+bool exit_hook_set = false;
+void (*hangup_fn)() = nullptr;
+bool hangup_fn_called = false;
+
+void on_exit_hook() {
+    mach_shutdown();
+}
+
+void on_hangup(int sig) {
+    mach_hangup_signal = sig;
+}
+
+void install_hangup_handlers() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_hangup;
+    sigemptyset(&sa.sa_mask);
+    // poll(2) is never restarted, so a blocked key read still wakes up and runs the callback.
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+} // namespace
+
+void mach_on_hangup(void (*fn)()) {
+    hangup_fn = fn;
+    hangup_fn_called = false;
+}
+
+void mach_check_hangup() {
+    int sig = mach_hangup_signal;
+    if (sig == 0) {
+        return;
+    }
+    mach_hangup_signal = 0;
+    // A callback that returns on a terminal that is gone would be called on every read;
+    // the second time the default ending applies.
+    if (hangup_fn != nullptr && !hangup_fn_called) {
+        hangup_fn_called = true;
+        hangup_fn();
+        return;
+    }
+    mach_shutdown();
+    std::exit(128 + sig);
+}
+
+void mach_init() {
+    if (running) {
+        return;
+    }
+    const char *which = std::getenv("MORVANE_PRESENTER");
+    mach_pres = &mach_tty_presenter;
+    if (which != nullptr && std::strcmp(which, "headless") == 0) {
+        mach_pres = &mach_headless_presenter;
+    } else if (which != nullptr && std::strcmp(which, "sdl") == 0) {
+        std::fprintf(stderr, "morvane: the sdl presenter is not available; using tty\n");
+    } else if (which != nullptr && *which != '\0' && std::strcmp(which, "tty") != 0) {
+        std::fprintf(stderr, "morvane: unknown presenter \"%s\"; using tty\n", which);
+    }
+    mach_script_load(std::getenv("MORVANE_KEYS"));
+    vga_load_font();
+    running = true;
+    hangup_fn_called = false;
+    if (!exit_hook_set) {
+        exit_hook_set = true;
+        std::atexit(on_exit_hook);
+    }
+    install_hangup_handlers();
+    if (mach_pres->start != nullptr) {
+        mach_pres->start();
+    }
+    if (mach_screen_owned && mach_pres->take != nullptr) {
+        mach_pres->take();
+    }
+}
+
+void mach_shutdown() {
+    mach_line_sync();
+    if (mach_pres->stop != nullptr) {
+        mach_pres->stop();
+    }
+    if (mach_screen_owned) {
+        mach_screen_owned = false;
+        mach_line_restart();
+    }
+    running = false;
+}
+
+bool mach_running() {
+    return running;
+}
+
+void mach_reset() {
+    if (mach_screen_owned && mach_pres->stop != nullptr) {
+        mach_pres->stop();
+        if (running && mach_pres->start != nullptr) {
+            mach_pres->start();
+        }
+    }
+    mach_screen_owned = false;
+    mach_video_mode = 3;
+    mach_line_restart();
+    mach_kcode = 1;
+    mach_console_raw = false;
+    mach_screen_clear_all();
+    mach_console_reset();
+    mach_keys_reset();
+    vga_reset();
+    mach_hangup_signal = 0;
+}
+
+void mach_present() {
+    if (!mach_screen_owned) {
+        mach_line_sync();
+    } else if (mach_pres->present != nullptr) {
+        mach_pres->present();
+    }
+}

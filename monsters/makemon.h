@@ -1,0 +1,121 @@
+// The monster record: every creature other than the hero (creation lives with it later).
+#pragma once
+
+#include <cstdint>
+
+struct species;
+struct object;
+
+// Fixed part of a monster; the extension (`extension_length` bytes) and then the name
+// (`name_length` bytes, its zero included) follow it in the same allocation.
+struct monster {
+    monster *next;
+    species *form;
+    uint32_t id;
+    int16_t species_number;
+    int16_t movement;
+    uint8_t experience_level;
+    int8_t kill_align;
+    int8_t x, y;
+    int8_t believed_x, believed_y;
+    int8_t track[4][2]; // newest first
+    int32_t hp, hp_max;
+    int32_t energy, energy_max;
+    uint32_t appearance;
+    uint8_t appearance_kind; // 0 none, 1 furniture, 2 object, 3 monster
+    int8_t tameness;
+    uint32_t intrinsics;
+    int32_t special_timer;
+    int32_t birth_species;
+    // status byte 1
+    uint8_t female : 1;
+    uint8_t invisible : 1;
+    uint8_t invisible_blocked : 1;
+    uint8_t perm_invisible : 1;
+    uint8_t shapechanger : 3;
+    uint8_t hidden : 1;
+    // status byte 2
+    uint8_t cancelled : 1;
+    uint8_t buried : 1;
+    uint8_t speed : 2; // 0 normal, 1 slow, 2 fast
+    uint8_t perm_speed : 2;
+    uint8_t revived : 1;
+    uint8_t avenge : 1;
+    // status byte 3
+    uint8_t fleeing : 1;
+    uint8_t flee_timer : 7;
+    // status byte 4
+    uint8_t can_see : 1;
+    uint8_t blind_timer : 7;
+    // status byte 5
+    uint8_t can_move : 1;
+    uint8_t frozen_timer : 7;
+    // status byte 6
+    uint8_t asleep : 1;
+    uint8_t stunned : 1;
+    uint8_t confused : 1;
+    uint8_t peaceful : 1;
+    uint8_t trapped : 1;
+    uint8_t leashed : 1;
+    uint8_t summoned : 1;
+    uint8_t hero_kill_credit : 1;
+    // role bits
+    uint16_t traitor : 1;
+    uint16_t is_shopkeeper : 1;
+    uint16_t is_minion : 1;
+    uint16_t is_guard : 1;
+    uint16_t is_gypsy : 1;
+    uint16_t is_priest : 1;
+    uint16_t is_arch_enemy : 1;
+    uint16_t worm_number : 5;
+    int32_t strategy;
+    uint32_t traps_seen;
+    int32_t last_move;
+    int32_t gold;
+    object *inventory;
+    object *wielded;
+    uint32_t worn_mask;
+    int8_t weapon_check;
+    uint8_t name_length;
+    int16_t extension_length;
+    int32_t eating_timer;
+};
+
+// Extension lengths by kind.
+constexpr int PET_EXTENSION_LEN = 40;
+constexpr int MINION_EXTENSION_LEN = 1;
+constexpr int PRIEST_EXTENSION_LEN = 6;
+constexpr int SHOP_EXTENSION_LEN = 3312;
+constexpr int GUARD_EXTENSION_LEN = 324;
+constexpr int GYPSY_EXTENSION_LEN = 80;
+
+// Strategy word bits.
+constexpr int32_t STRAT_ARRIVE = 0x40000000;
+constexpr int32_t STRAT_WAITFORU = 0x20000000;
+constexpr int32_t STRAT_CLOSE = 0x10000000;
+constexpr int32_t STRAT_HEAL = 0x08000000;
+constexpr int32_t STRAT_GROUND = 0x04000000;
+constexpr int32_t STRAT_MONSTR = 0x02000000;
+constexpr int32_t STRAT_PLAYER = 0x01000000;
+
+// Creation flags of makemon.
+constexpr int NO_MINVENT = 0x1;
+constexpr int NO_MM_WAIT = 0x2;
+constexpr int MM_EDOG = 0x4;
+constexpr int MM_EMIN = 0x8;
+constexpr int MM_ANGRY = 0x10;
+constexpr int MM_NONAME = 0x20;
+constexpr int MM_NOCOUNTBIRTH = 0x40;
+constexpr int MM_IGNOREWATER = 0x80;
+constexpr int MM_ADJACENTOK = 0x100;
+
+// The bytes after the fixed part: the extension, then the name.
+inline uint8_t *mon_extension(monster *m) { return reinterpret_cast<uint8_t *>(m + 1); }
+inline char *mon_name(monster *m) {
+    return m->name_length ? reinterpret_cast<char *>(mon_extension(m) + m->extension_length)
+                          : nullptr;
+}
+
+// Creates a monster of the species (null: a random one for the level) at (x, y) (0, 0: a
+// random square); null when none can be made.
+monster *makemon(species *ptr, int x, int y, int mmflags);

@@ -1,0 +1,97 @@
+#include "persist/end.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/decl.h"
+#include "core/kelmlib.h"
+#include "machine/machine.h"
+#include "persist/files.h"
+#include "persist/standins_files.h"
+#include "persist/version.h"
+#include "platform/windows.h"
+
+sinfo program_state;
+
+namespace {
+
+constexpr int PANIC_BUFSZ = 256;
+
+// Cuts an EUC-JP text that vsnprintf may have ended inside a two-byte character, so that no
+// half character reaches the screen or the log.
+void cut_at_character(char *s) {
+    size_t i = 0;
+    size_t n = strlen(s);
+    while (i < n) {
+        if (static_cast<unsigned char>(s[i]) >= 0x80) {
+            if (i + 1 >= n) {
+                s[i] = '\0';
+                return;
+            }
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+}
+
+} // namespace
+
+void panic(const char *str, ...) {
+    if (program_state.panicking++) {
+        abort(); // a panic while handling a panic: nothing more can be trusted
+    }
+    if (iflags.window_inited) {
+        win_raw_print("\r\nOops...");
+        win_wait_synch();
+        win_exit_qzwindows(nullptr);
+        iflags.window_inited = 0;
+    } else {
+        mach_shutdown();
+    }
+    if (program_state.gameover) {
+        win_raw_print("ゲーム終了時の処理が崩壊した．");
+    } else if (!program_state.something_worth_saving) {
+        win_raw_print("プログラムの初期化に失敗した．");
+    } else {
+        win_raw_print("突然迷宮が崩れた．");
+    }
+
+    char buf[PANIC_BUFSZ];
+    va_list args;
+    va_start(args, str);
+    vsnprintf(buf, sizeof buf, str, args);
+    va_end(args);
+    cut_at_character(buf);
+    win_raw_print(buf);
+    paniclog("panic", buf);
+
+    // A game that can still be saved is saved; when that fails, its level files and the
+    // checkpoint are all that is left of it, so they are kept for recovery.
+    if (program_state.something_worth_saving && !program_state.gameover) {
+        if (!dosave0()) {
+            mach_shutdown();
+            exit(EXIT_FAILURE);
+        }
+    }
+    done(PANICKED);
+    // done returns only when a death is prevented; a panic is never prevented.
+    mach_shutdown();
+    exit(EXIT_FAILURE);
+}
+
+void paniclog(const char *type, const char *reason) {
+    if (program_state.in_paniclog) {
+        return;
+    }
+    program_state.in_paniclog = 1;
+    FILE *lfile = fopen_datafile("paniclog", "a", TROUBLEPREFIX);
+    if (lfile) {
+        char vbuf[VERSION_BUFSZ];
+        fprintf(lfile, "%s %08ld: %s %s\n", version_string(vbuf), yyyymmdd(0), type, reason);
+        fclose(lfile);
+    }
+    program_state.in_paniclog = 0;
+}

@@ -1,0 +1,42 @@
+// The end of a game: its causes, the fatal-error exit and the panic log (the rest of the game's
+// end joins them as it is built).
+#pragma once
+
+// How a game ends (the `how` of done).
+enum end_cause {
+    DIED = 0,
+    BETRAYED = 1,
+    CHOKING = 2,
+    POISONING = 3,
+    STARVING = 4,
+    DROWNING = 5,
+    BURNING = 6,
+    DISSOLVED = 7,
+    CRUSHING = 8,
+    STONING = 9,
+    TURNED_SLIME = 10,
+    GENOCIDED = 11,
+    PANICKED = 12,
+    TRICKED = 13,
+    QUIT = 14,
+    ESCAPED = 15,
+    ASCENDED = 16
+};
+
+// The state of the process as a whole (never saved).
+struct sinfo {
+    int gameover;               // the game has ended
+    int stopprint;              // the closing texts are being skipped
+    int something_worth_saving; // a game exists (start-up counts it up)
+    int panicking;              // inside panic: the score files are left alone
+    int in_paniclog;            // keeps paniclog from running inside itself
+    int restoring;              // a saved game is being read back
+    int in_impossible;          // an error report is running
+};
+extern sinfo program_state;
+
+// Ends the game; returns only when the death is prevented.
+void done(int how);
+
+[[noreturn]] void panic(const char *str, ...) __attribute__((format(printf, 1, 2)));
+void paniclog(const char *type, const char *reason);

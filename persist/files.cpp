@@ -1,0 +1,505 @@
+#include "persist/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "core/decl.h"
+#include "core/role.h"
+#include "display/pline.h"
+#include "dungeon/level.h"
+#include "dungeon/standins_files.h"
+#include "machine/host.h"
+#include "persist/end.h"
+#include "persist/version.h"
+#include "platform/pcsys.h"
+#include "platform/windows.h"
+
+char fqn_filename_buffer[FQN_NUMBUF][FQN_MAX_FILENAME];
+char bones[BONES_NAME_SIZE] = "bonesnn.xxx";
+char SAVEF[SAVEF_SIZE];
+level_file_track lftrack;
+
+namespace {
+
+// Score-file lock: depth of lock_file calls, and the lock file's descriptor (-1 while trying,
+// 0 when none is held).
+int nesting = 0;
+int lockptr = 0;
+
+// A second descriptor on level file 0 that carries the game's exclusive hold, so that the
+// file is never free for another game while lftrack's descriptor is swapped for another mode.
+int lf0_hold = -1;
+
+constexpr int LEVELFILE_MODE = 0660;
+constexpr int SUFFIX_ROOM = 12; // "." and the digits of any int, with the terminating zero
+
+// Files written under a temporary name and put in place when closed, so that a write that
+// fails part way leaves the previous file whole.
+struct pending_file {
+    int fd;
+    char tmpname[FQN_MAX_FILENAME + 4];
+    char finalname[FQN_MAX_FILENAME];
+};
+constexpr int MAX_PENDING = 8;
+pending_file pending[MAX_PENDING] = {};
+bool pending_init = false;
+
+pending_file *find_pending(int fd) {
+    if (!pending_init) {
+        for (auto &p : pending) {
+            p.fd = -1;
+        }
+        pending_init = true;
+    }
+    for (auto &p : pending) {
+        if (p.fd == fd) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+// Creates `name` for writing by way of a temporary file; falls back to writing in place only
+// when every slot is busy (more files open for writing than the game ever holds).
+int create_replacing(const char *name, int mode) {
+    pending_file *slot = find_pending(-1);
+    if (!slot || strlen(name) + 4 >= sizeof slot->tmpname) {
+        return host_open(name, O_WRONLY | O_CREAT | O_TRUNC, mode);
+    }
+    snprintf(slot->tmpname, sizeof slot->tmpname, "%s.tmp", name);
+    snprintf(slot->finalname, sizeof slot->finalname, "%s", name);
+    int fd = host_open(slot->tmpname, O_WRONLY | O_CREAT | O_TRUNC, mode);
+    if (fd >= 0) {
+        // A slot left by a descriptor that was closed behind our back must not claim this one.
+        for (auto &p : pending) {
+            if (p.fd == fd) {
+                p.fd = -1;
+            }
+        }
+        slot->fd = fd;
+    }
+    return fd;
+}
+
+// Where the level-file suffix goes in name: at its last '.', or at its end; never so far that
+// the suffix would not fit the `lock` buffer, and never inside a two-byte character.
+size_t suffix_position(const char *name) {
+    const char *dot = strrchr(name, '.');
+    size_t pos = dot ? static_cast<size_t>(dot - name) : strlen(name);
+    size_t limit = LOCK_BUF - SUFFIX_ROOM;
+    if (pos > limit) {
+        size_t i = 0;
+        while (i < limit) {
+            size_t w = static_cast<unsigned char>(name[i]) >= 0x80 ? 2 : 1;
+            if (i + w > limit) {
+                break;
+            }
+            i += w;
+        }
+        pos = i;
+    }
+    return pos;
+}
+
+void levelfile_error(char *errbuf, int ledger) {
+    if (errbuf) {
+        snprintf(errbuf, LEVELFILE_ERRBUF_SIZE, "地下%d階のファイル\"%s\"を開けない(errno %d)．",
+                 ledger, lock, errno);
+    }
+}
+
+bool ledger_ok(int ledger) {
+    return ledger >= 0 && ledger < MAXLINFO;
+}
+
+// Opens level file 0 for lftrack: the first open takes the exclusive hold, later ones (while
+// the hold stands) only open.
+int open_held(const char *name, int oflag) {
+    if (lf0_hold >= 0) {
+        int fd = host_open(name, oflag & ~O_TRUNC, LEVELFILE_MODE);
+        if (fd >= 0 && (oflag & O_TRUNC) && ftruncate(fd, 0) != 0) {
+            int e = errno;
+            ::close(fd);
+            errno = e;
+            return -1;
+        }
+        return fd;
+    }
+    int fd = sopen_denyrw(name, oflag, LEVELFILE_MODE);
+    if (fd >= 0) {
+        lf0_hold = dup(fd);
+    }
+    return fd;
+}
+
+// Gives up lftrack's descriptor but keeps the game's hold on the file.
+void release_track_fd() {
+    if (lftrack.fd >= 0) {
+        ::close(lftrack.fd);
+    }
+    lftrack.fd = -1;
+    lftrack.oflag = 0;
+    lftrack.in_use = 0;
+}
+
+} // namespace
+
+// ---- names ----------------------------------------------------------------------------------
+
+const char *fqname(const char *basename, int kind, int buffer) {
+    if (!basename || kind < 0 || kind >= PREFIX_COUNT || !fqn_prefix[kind]) {
+        return basename;
+    }
+    if (buffer < 0 || buffer >= FQN_NUMBUF) {
+        impossible("Invalid fqn_filename_buffer specified: %d", buffer);
+        buffer = 0;
+    }
+    size_t plen = strlen(fqn_prefix[kind]);
+    size_t blen = strlen(basename);
+    if (plen + blen >= FQN_MAX_FILENAME) {
+        impossible("fqname too long: %s + %s", fqn_prefix[kind], basename);
+        return basename;
+    }
+    char *out = fqn_filename_buffer[buffer];
+    memmove(out, fqn_prefix[kind], plen);
+    memmove(out + plen, basename, blen + 1);
+    return out;
+}
+
+FILE *fopen_datafile(const char *name, const char *mode, int kind) {
+    const char *fq = fqname(name, kind, kind == TROUBLEPREFIX ? 3 : 0);
+    return host_fopen(fq, mode);
+}
+
+void set_levelfile_name(char *name, int ledger) {
+    size_t pos = suffix_position(name);
+    snprintf(name + pos, LOCK_BUF - pos, ".%d", ledger);
+}
+
+// ---- level files ----------------------------------------------------------------------------
+
+int create_levelfile(int ledger, char *errbuf) {
+    if (errbuf) {
+        *errbuf = '\0';
+    }
+    if (!ledger_ok(ledger)) {
+        errno = EINVAL;
+        levelfile_error(errbuf, ledger);
+        return -1;
+    }
+    set_levelfile_name(lock, ledger);
+    const char *fq = fqname(lock, LEVELPREFIX, 0);
+    int fd;
+    if (ledger == 0) {
+        fd = open_levelfile_exclusively(fq, O_WRONLY | O_CREAT | O_TRUNC);
+    } else {
+        fd = create_replacing(fq, LEVELFILE_MODE);
+    }
+    if (fd >= 0) {
+        level_info[ledger] |= LEVEL_FILE_EXISTS;
+    } else {
+        levelfile_error(errbuf, ledger);
+    }
+    return fd;
+}
+
+int open_levelfile(int ledger, char *errbuf) {
+    if (errbuf) {
+        *errbuf = '\0';
+    }
+    if (!ledger_ok(ledger)) {
+        errno = EINVAL;
+        levelfile_error(errbuf, ledger);
+        return -1;
+    }
+    set_levelfile_name(lock, ledger);
+    const char *fq = fqname(lock, LEVELPREFIX, 0);
+    int fd;
+    if (ledger == 0) {
+        fd = open_levelfile_exclusively(fq, O_RDONLY);
+    } else {
+        fd = host_open(fq, O_RDONLY);
+    }
+    if (fd < 0) {
+        levelfile_error(errbuf, ledger);
+    }
+    return fd;
+}
+
+void delete_levelfile(int ledger) {
+    if (!ledger_ok(ledger)) {
+        return;
+    }
+    if (ledger != 0 && !(level_info[ledger] & LEVEL_FILE_EXISTS)) {
+        return;
+    }
+    set_levelfile_name(lock, ledger);
+    const char *fq = fqname(lock, LEVELPREFIX, 0);
+    if (ledger == 0) {
+        really_close();
+    }
+    host_unlink(fq);
+    // and what a rewrite cut short by a panic may have left beside it
+    char tmp[FQN_MAX_FILENAME + 4];
+    snprintf(tmp, sizeof tmp, "%s.tmp", fq);
+    host_unlink(tmp);
+    level_info[ledger] &= static_cast<uint8_t>(~LEVEL_FILE_EXISTS);
+}
+
+void clearlocks() {
+    if (n_dgns) {
+        for (int x = maxledgerno(); x >= 1; --x) {
+            delete_levelfile(x);
+        }
+    }
+    delete_levelfile(0);
+}
+
+int open_levelfile_exclusively(const char *name, int oflag) {
+    if (!lftrack.initialized) {
+        lftrack.initialized = 1;
+        lftrack.fd = -1;
+    }
+    if (lftrack.fd >= 0 && lftrack.oflag == oflag) {
+        if (lseek(lftrack.fd, 0, SEEK_SET) == -1) {
+            panic("open_levelfile_exclusively: lseek failed %d", errno);
+        }
+        lftrack.in_use = 1;
+        return lftrack.fd;
+    }
+    if (lftrack.fd >= 0) {
+        release_track_fd();
+    }
+    int fd = open_held(name, oflag);
+    lftrack.fd = fd;
+    lftrack.oflag = oflag;
+    if (fd >= 0) {
+        lftrack.in_use = 1;
+    }
+    return fd;
+}
+
+void really_close() {
+    release_track_fd();
+    if (lf0_hold >= 0) {
+        ::close(lf0_hold);
+        lf0_hold = -1;
+    }
+}
+
+int game_close(int fd) {
+    if (fd >= 0 && lftrack.fd == fd) {
+        release_track_fd();
+        open_levelfile(0, nullptr);
+        lftrack.in_use = 0;
+        return 0;
+    }
+    pending_file *p = fd >= 0 ? find_pending(fd) : nullptr;
+    int r = ::close(fd);
+    if (p) {
+        p->fd = -1;
+        if (r == 0) {
+            r = host_rename(p->tmpname, p->finalname);
+        }
+        if (r != 0) {
+            host_unlink(p->tmpname);
+        }
+    }
+    return r;
+}
+
+int sopen_denyrw(const char *dosname, int oflag, int mode) {
+    // The hold is taken before anything is truncated, so a file another game holds is never
+    // emptied by the attempt.
+    int fd = host_open(dosname, oflag & ~O_TRUNC, mode);
+    if (fd < 0) {
+        return fd;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    if ((oflag & O_TRUNC) && ftruncate(fd, 0) != 0) {
+        int e = errno;
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    return fd;
+}
+
+// ---- save file ------------------------------------------------------------------------------
+
+void set_savefile_name() {
+    // At most the first 8 bytes of the name, cut between characters.
+    size_t n = 0;
+    while (plname[n] && n < 8) {
+        size_t w = static_cast<unsigned char>(plname[n]) >= 0x80 ? 2 : 1;
+        if (n + w > 8 || (w == 2 && !plname[n + 1])) {
+            break;
+        }
+        n += w;
+    }
+    memcpy(SAVEF, plname, n);
+    SAVEF[n] = '\0';
+    regularize(SAVEF);
+    strncat(SAVEF, ".sav", SAVEF_SIZE - strlen(SAVEF) - 1);
+}
+
+void save_savefile_name(int fd) {
+    if (::write(fd, SAVEF, sizeof SAVEF) != static_cast<ssize_t>(sizeof SAVEF)) {
+        panic("cannot write %u bytes to file #%d", static_cast<unsigned>(sizeof SAVEF), fd);
+    }
+}
+
+int create_savefile() {
+    return create_replacing(fqname(SAVEF, SAVEPREFIX, 0), LEVELFILE_MODE);
+}
+
+int open_savefile() {
+    return host_open(fqname(SAVEF, SAVEPREFIX, 0), O_RDONLY);
+}
+
+int delete_savefile() {
+    host_unlink(fqname(SAVEF, SAVEPREFIX, 0));
+    return 0;
+}
+
+int restore_saved_game() {
+    set_savefile_name();
+    int fd = open_savefile();
+    if (fd < 0) {
+        return fd;
+    }
+    // A save of another build is refused but kept: it may still be restored by that build.
+    if (!uptodate(fd, fqname(SAVEF, SAVEPREFIX, 0))) {
+        game_close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// ---- bones files ----------------------------------------------------------------------------
+
+char *set_bonesfile_name(char *file, const level_id *lev) {
+    const char *code = In_quest(lev) && urole.filecode ? urole.filecode : "0";
+    snprintf(file, BONES_NAME_SIZE, "bon%c%.3s", dungeon_bones_letter(lev), code);
+    char *dptr = file + strlen(file);
+    size_t room = BONES_NAME_SIZE - static_cast<size_t>(dptr - file);
+    char special = special_bones_letter(lev);
+    if (special) {
+        snprintf(dptr, room, ".%c", special);
+    } else {
+        snprintf(dptr, room, ".%d", lev->dlevel);
+    }
+    return dptr - 2;
+}
+
+char *set_bonestemp_name() {
+    size_t pos = suffix_position(lock);
+    snprintf(lock + pos, LOCK_BUF - pos, ".bn");
+    return lock;
+}
+
+int create_bonesfile(const level_id *lev, char **bonesid, char *errbuf) {
+    if (errbuf) {
+        *errbuf = '\0';
+    }
+    *bonesid = set_bonesfile_name(bones, lev);
+    const char *fq = fqname(set_bonestemp_name(), BONESPREFIX, 0);
+    int fd = host_open(fq, O_WRONLY | O_CREAT | O_TRUNC, LEVELFILE_MODE);
+    if (fd < 0 && errbuf) {
+        // The level-file text, with the bones identifier where the level number would be.
+        snprintf(errbuf, LEVELFILE_ERRBUF_SIZE, "地下%s階のファイル\"%s\"を開けない(errno %d)．",
+                 *bonesid, lock, errno);
+    }
+    return fd;
+}
+
+void commit_bonesfile(const level_id *lev) {
+    set_bonesfile_name(bones, lev);
+    const char *fq_bones = fqname(bones, BONESPREFIX, 0);
+    const char *tempname = fqname(set_bonestemp_name(), BONESPREFIX, 1);
+    if (host_rename(tempname, fq_bones) != 0 && flags.debug_mode) {
+        pline("couldn't rename %s to %s.", tempname, fq_bones);
+    }
+}
+
+int open_bonesfile(const level_id *lev, char **bonesid) {
+    *bonesid = set_bonesfile_name(bones, lev);
+    return host_open(fqname(bones, BONESPREFIX, 0), O_RDONLY);
+}
+
+int delete_bonesfile(const level_id *lev) {
+    set_bonesfile_name(bones, lev);
+    return host_unlink(fqname(bones, BONESPREFIX, 0)) == 0;
+}
+
+// Bones files are kept as they are written in this build; only the name is worked out.
+void compress_bonesfile() {
+    fqname(bones, BONESPREFIX, 0);
+}
+
+// ---- score-file locks -----------------------------------------------------------------------
+
+bool lock_file(const char *filename, int kind, int retries) {
+    if (nesting++) {
+        impossible("TRIED TO NEST LOCKS");
+        return true;
+    }
+    char lockname[FQN_MAX_FILENAME];
+    snprintf(lockname, sizeof lockname, "%s_lock", filename);
+    const char *lockfq = fqname(lockname, LOCKPREFIX, 2);
+    const char *filefq = fqname(filename, kind, 0);
+    lockptr = -1;
+    // Another game's lock is never removed: it is waited for, then given up on.
+    for (int left = retries - 1; left >= 1; --left) {
+        lockptr = host_open(lockfq, O_RDWR | O_CREAT | O_EXCL, 0200);
+        if (lockptr >= 0) {
+            return true;
+        }
+        raw_printf("Waiting for access to %s.  (%d retries left).", filefq, left);
+        host_delay_ms(50);
+    }
+    lockptr = 0;
+    raw_printf("I give up.  Sorry.");
+    nesting--;
+    return false;
+}
+
+void unlock_file(const char *filename) {
+    if (nesting > 1) {
+        nesting--;
+        return;
+    }
+    if (nesting < 1) {
+        return;
+    }
+    if (lockptr > 0) {
+        game_close(lockptr);
+    }
+    char lockname[FQN_MAX_FILENAME];
+    snprintf(lockname, sizeof lockname, "%s_lock", filename);
+    host_unlink(fqname(lockname, LOCKPREFIX, 2));
+    lockptr = 0;
+    nesting--;
+}
+
+void check_recordfile() {
+    const char *fq = fqname("record", SCOREPREFIX, 0);
+    int fd = host_open(fq, O_RDWR);
+    if (fd < 0) {
+        fd = host_open(fq, O_RDWR | O_CREAT, 0600);
+    }
+    if (fd < 0) {
+        raw_printf("Warning: cannot write record %s", "record");
+        win_wait_synch();
+        return;
+    }
+    ::close(fd);
+}

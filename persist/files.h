@@ -1,0 +1,83 @@
+// File names under the nine directory prefixes, the level files, level file 0 held open for the
+// whole game, the save and bones file names, and the locks that guard the shared score files.
+#pragma once
+
+#include <cstdio>
+
+#include "core/decl.h"
+
+struct level_id;
+
+// The prefix kinds (GAMEPREFIX .. TROUBLEPREFIX), fqn_prefix and lock are start-up's, in
+// core/decl.h.
+
+enum {
+    FQN_NUMBUF = 4,             // full names that can be held at once
+    FQN_MAX_FILENAME = 512,     // bytes of each of them
+    BONES_NAME_SIZE = 12,       // the `bones` buffer
+    SAVEF_SIZE = 80,            // the save file's base name
+    LEVELFILE_ERRBUF_SIZE = 256 // callers of create/open_levelfile give at least this much
+};
+
+extern char fqn_filename_buffer[FQN_NUMBUF][FQN_MAX_FILENAME];
+extern char bones[BONES_NAME_SIZE];
+extern char SAVEF[SAVEF_SIZE];
+
+// The one descriptor of level file 0, kept open across the game's many "close" calls.
+struct level_file_track {
+    int initialized;
+    int fd;               // -1 when none is held
+    int oflag;            // the open mode fd was opened with
+    unsigned char in_use; // false once the game "closed" it, although fd stays open
+};
+extern level_file_track lftrack;
+
+// ---- names ----------------------------------------------------------------------------------
+
+const char *fqname(const char *basename, int kind, int buffer);
+FILE *fopen_datafile(const char *name, const char *mode, int kind);
+// Puts ".N" in place of everything from the last '.' of name (or at its end); name must have
+// room for the suffix (the 46-byte `lock` always has: the name part is cut to make room).
+void set_levelfile_name(char *name, int ledger);
+
+// ---- level files ----------------------------------------------------------------------------
+
+int create_levelfile(int ledger, char *errbuf);
+int open_levelfile(int ledger, char *errbuf);
+void delete_levelfile(int ledger);
+void clearlocks();
+int open_levelfile_exclusively(const char *name, int oflag);
+void really_close();
+// The program's own close for every descriptor it closes. Named apart from the C library's
+// close: for the held level-0 descriptor it gives nothing up (it reopens the file read-only and
+// keeps the hold), and a level or save file written under a temporary name is put in place.
+int game_close(int fd);
+// Opens a file and denies it to every other copy of the game while the descriptor stays open
+// (the DOS deny-read-and-write sharing mode). A file another game holds gives -1 with errno
+// EACCES, as a sharing violation would. Start-up's game lock opens level file 0 with it.
+int sopen_denyrw(const char *dosname, int oflag, int mode);
+
+// ---- save file ------------------------------------------------------------------------------
+
+void set_savefile_name();
+void save_savefile_name(int fd);
+int create_savefile();
+int open_savefile();
+int delete_savefile();
+int restore_saved_game();
+
+// ---- bones files ----------------------------------------------------------------------------
+
+char *set_bonesfile_name(char *file, const level_id *lev);
+char *set_bonestemp_name();
+int create_bonesfile(const level_id *lev, char **bonesid, char *errbuf);
+void commit_bonesfile(const level_id *lev);
+int open_bonesfile(const level_id *lev, char **bonesid);
+int delete_bonesfile(const level_id *lev);
+void compress_bonesfile();
+
+// ---- score-file locks -----------------------------------------------------------------------
+
+bool lock_file(const char *filename, int kind, int retries);
+void unlock_file(const char *filename);
+void check_recordfile();

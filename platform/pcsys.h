@@ -1,0 +1,15 @@
+// DOS glue: output outside the windows, the program exit, directory names and the shell escape.
+#pragma once
+
+#include "platform/msdos.h"
+#include "platform/pctty.h"
+#include "platform/pcunix.h"
+
+extern const char *const COMSPEC; // name of the variable that names the command interpreter
+
+void msmsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void getreturn(const char *text);
+void flushout();
+[[noreturn]] void zethrun_exit(int code);
+void append_slash(char *path);
+int dosh();

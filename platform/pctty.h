@@ -1,0 +1,10 @@
+// The console given to the game and back: line-editing keys, raw mode, the fatal error exit.
+#pragma once
+
+extern char erase_char;
+extern char kill_char;
+
+void gettty();
+void settty(const char *text);
+void setftty();
+[[noreturn]] void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,57 @@
+// Start-up run in-process: what it leaves behind for the turn loop.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "core/decl.h"
+#include "core/pcmain.h"
+
+namespace {
+
+class StartupInProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/morvane-pcmain-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        (void)std::system(cmd.c_str());
+    }
+    std::string dir_;
+};
+
+// Runs start-up and exits with a bit set for every check that fails (0: all hold).
+[[noreturn]] void start_up_and_report(const std::string &dir) {
+    setenv("ZETHRUNDIR", dir.c_str(), 1);
+    setenv("MORVANE_CLOCK", "1704067200", 1);
+    unsetenv("MORVANE_KEYS");
+    char a0[] = "zethrun", a1[] = "-@", a2[] = "-u", a3[] = "Alice";
+    char *argv[] = {a0, a1, a2, a3, nullptr};
+    pcmain(4, argv);
+    struct sigaction sa;
+    sigaction(SIGINT, nullptr, &sa);
+    int bad = 0;
+    bad |= (sa.sa_handler != SIG_IGN) << 0;
+    bad |= (flags.turn_used != 0) << 1;
+    bad |= (kelmpid != 1) << 2;
+    bad |= (std::string(plname) != "Alice") << 3;
+    bad |= (x_maze_max != 78 || y_maze_max != 20) << 4;
+    bad |= (flags.next_ident == 0) << 5;
+    bad |= (u.hp <= 1) << 6; // the hero was built over start-up's placeholder of 1
+    bad |= (!iflags.window_inited) << 7;
+    for (int i = 0; i < PREFIX_COUNT; i++) {
+        bad |= (fqn_prefix[i] != fqn_prefix[0] || !fqn_prefix[0]) << 8;
+    }
+    _exit(bad);
+}
+
+TEST_F(StartupInProcess, LeavesTheInterruptIgnoredAndTheFirstPassFree) {
+    EXPECT_EXIT(start_up_and_report(dir_), testing::ExitedWithCode(0), "");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// Runs the real game binary for an end-to-end test: a fresh game directory, headless screen,
+// an optional key script, and the captured standard output and exit status.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct game_run {
+    int status = -1;       // exit status; 128 + signal when killed
+    std::string out;       // standard output and standard error, in order
+    std::string screen;    // the screen dump written when the key script ran out
+};
+
+// A temporary directory that is removed again with everything in it.
+class temp_game_dir {
+public:
+    temp_game_dir() {
+        char tmpl[] = "/tmp/morvane-e2e-XXXXXX";
+        const char *made = mkdtemp(tmpl);
+        path_ = made ? made : "";
+    }
+    ~temp_game_dir() {
+        if (!path_.empty()) {
+            std::string cmd = "rm -rf '" + path_ + "'";
+            (void)std::system(cmd.c_str());
+        }
+    }
+    temp_game_dir(const temp_game_dir &) = delete;
+    temp_game_dir &operator=(const temp_game_dir &) = delete;
+    const std::string &path() const { return path_; }
+    std::string file(const std::string &name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline std::string read_file(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_file(const std::string &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs ZETHRUN_PATH with `args` in `cwd`. `env` entries are set (an empty value unsets the
+// variable); MORVANE_PRESENTER is headless and ZETHRUNDIR is `game_dir` unless env says
+// otherwise. `keys` (one key a line) becomes the key script when not empty.
+inline game_run run_game(const std::vector<std::string> &args, const std::string &game_dir,
+                         const std::map<std::string, std::string> &env = {},
+                         const std::string &keys = "", const std::string &cwd = "") {
+    game_run run;
+    std::string keys_file = game_dir + "/.keys";
+    std::string dump_file = game_dir + "/.dump";
+    if (!keys.empty()) {
+        write_file(keys_file, keys);
+    }
+    std::string out_file = game_dir + "/.out";
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("MORVANE_PRESENTER", "headless", 1);
+        setenv("ZETHRUNDIR", game_dir.c_str(), 1);
+        unsetenv("KELMDIR");
+        unsetenv("MORVANEOPTIONS");
+        unsetenv("ZETHRUNOPTIONS");
+        unsetenv("KELMOPTIONS");
+        setenv("MORVANE_CLOCK", "1704067200", 1);
+        if (!keys.empty()) {
+            setenv("MORVANE_KEYS", keys_file.c_str(), 1);
+            setenv("MORVANE_DUMP", dump_file.c_str(), 1);
+        } else {
+            unsetenv("MORVANE_KEYS");
+            unsetenv("MORVANE_DUMP");
+        }
+        for (const auto &kv : env) {
+            if (kv.second.empty()) {
+                unsetenv(kv.first.c_str());
+            } else {
+                setenv(kv.first.c_str(), kv.second.c_str(), 1);
+            }
+        }
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
+            _exit(120);
+        }
+        FILE *f = std::freopen(out_file.c_str(), "w", stdout);
+        if (!f) {
+            _exit(121);
+        }
+        dup2(STDOUT_FILENO, STDERR_FILENO);
+        int devnull = open("/dev/null", O_RDONLY);
+        if (devnull >= 0) {
+            dup2(devnull, STDIN_FILENO);
+        }
+        std::vector<char *> argv;
+        argv.push_back(const_cast<char *>(ZETHRUN_PATH));
+        for (const std::string &a : args) {
+            argv.push_back(const_cast<char *>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(ZETHRUN_PATH, argv.data());
+        _exit(122);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    if (WIFEXITED(wstatus)) {
+        run.status = WEXITSTATUS(wstatus);
+    } else if (WIFSIGNALED(wstatus)) {
+        run.status = 128 + WTERMSIG(wstatus);
+    }
+    run.out = read_file(out_file);
+    run.screen = read_file(dump_file);
+    return run;
+}
+
+// A key script of `n` copies of one key.
+inline std::string repeat_key(const std::string &key, int n) {
+    std::string s;
+    for (int i = 0; i < n; i++) {
+        s += key + "\n";
+    }
+    return s;
+}

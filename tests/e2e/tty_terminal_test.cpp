@@ -1,0 +1,189 @@
+// The game on a real terminal (tmux): Japanese text in every console code, and the terminal
+// given back after a fatal error and after an interrupt.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "e2e/run_game.h"
+
+namespace {
+
+bool have_tmux() {
+    return std::system("tmux -V >/dev/null 2>&1") == 0;
+}
+
+std::string run_capture(const std::string &cmd) {
+    std::string out;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return out;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
+        out.append(buf, n);
+    }
+    pclose(p);
+    return out;
+}
+
+// One tmux session of 80 x 25 running a plain shell, killed when the test ends.
+class tmux_session {
+public:
+    explicit tmux_session(const std::string &name) : name_(name) {
+        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
+        std::string cmd = "tmux new-session -d -x 80 -y 25 -s " + name_ +
+                          " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "
+                          "LC_ALL=C.UTF-8 HOME=/tmp sh'";
+        started_ = std::system(cmd.c_str()) == 0;
+    }
+    ~tmux_session() {
+        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
+    }
+    bool started() const {
+        return started_;
+    }
+    void type(const std::string &text) {
+        std::system(("tmux send-keys -t " + name_ + " -l '" + text + "'").c_str());
+    }
+    void key(const std::string &k) {
+        std::system(("tmux send-keys -t " + name_ + " " + k).c_str());
+    }
+    std::string screen() {
+        return run_capture("tmux capture-pane -p -t " + name_);
+    }
+    // Waits (a bounded number of looks) until the screen shows `what`.
+    bool wait_for(const std::string &what) {
+        for (int i = 0; i < 150; i++) {
+            if (screen().find(what) != std::string::npos) {
+                return true;
+            }
+            usleep(100 * 1000);
+        }
+        return false;
+    }
+
+private:
+    std::string name_;
+    bool started_ = false;
+};
+
+// Starts the game in the session for a game directory, with the console code `kcode`; when
+// it ends, the shell reports the exit status and the terminal's line discipline.
+void start_game(tmux_session &s, const temp_game_dir &dir, char kcode) {
+    // The script itself outlives an interrupt meant for the game.
+    std::string script = "trap : INT\n"
+                         "cd " +
+                         dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() +
+                         " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=kcode:" + kcode + " " +
+                         ZETHRUN_PATH + "\n" + "echo EXIT=$?\n" +
+                         "stty -a | tr ' ;' '\\n\\n' | "
+                         "grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' '\n" +
+                         "echo STTY\n";
+    write_file(dir.file("run.sh"), script);
+    s.type("sh " + dir.file("run.sh"));
+    s.key("Enter");
+}
+
+void expect_terminal_restored(tmux_session &s) {
+    ASSERT_TRUE(s.wait_for("STTY")) << s.screen();
+    std::string scr = s.screen();
+    EXPECT_NE(std::string::npos, scr.find("icanon echo")) << scr;
+    EXPECT_EQ(std::string::npos, scr.find("-icanon")) << scr;
+    EXPECT_EQ(std::string::npos, scr.find("-echo")) << scr;
+}
+
+TEST(TtyTerminal, JapaneseTextInEveryConsoleCodeAndTheTerminalAfterAnError) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    for (char kcode : {'S', 'E', 'J'}) {
+        SCOPED_TRACE(std::string("kcode ") + kcode);
+        temp_game_dir dir;
+        // A game in progress under the name makes start-up ask and then stop on "n".
+        write_file(dir.file("tester.0"), std::string("\x01\x00\x00\x00", 4));
+        tmux_session s(std::string("morvane_tty_") + kcode);
+        ASSERT_TRUE(s.started());
+        start_game(s, dir, kcode);
+        ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();
+        s.type("tester");
+        s.key("Enter");
+        ASSERT_TRUE(s.wait_for("Recover? [yn]")) << s.screen();
+        s.type("n");
+        s.key("Enter");
+        ASSERT_TRUE(s.wait_for("EXIT=1")) << s.screen();
+        expect_terminal_restored(s);
+        // the shell echoes what is typed again
+        s.type("echo back-$((40+2))");
+        s.key("Enter");
+        EXPECT_TRUE(s.wait_for("back-42")) << s.screen();
+    }
+}
+
+TEST(TtyTerminal, TerminalRestoredAfterAnInterrupt) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_session s("morvane_tty_intr");
+    ASSERT_TRUE(s.started());
+    start_game(s, dir, 'S');
+    ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();
+    s.key("C-c");
+    ASSERT_TRUE(s.wait_for("EXIT=")) << s.screen();
+    expect_terminal_restored(s);
+}
+
+} // namespace
+
+namespace {
+
+// With number_pad off the cursor keys arrive as the movement letters; the name prompt echoes
+// them, which shows what the game received.
+TEST(TtyTerminal, CursorKeysArriveAsMovementLetters) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_session s("morvane_tty_keys");
+    ASSERT_TRUE(s.started());
+    start_game(s, dir, 'E');
+    ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();
+    for (const char *k : {"Up", "Left", "Home", "End", "PPage", "NPage", "Down", "Right"}) {
+        s.key(k);
+    }
+    EXPECT_TRUE(s.wait_for("あなたは誰？ khybunjl")) << s.screen();
+    s.key("C-c");
+    ASSERT_TRUE(s.wait_for("EXIT=")) << s.screen();
+    expect_terminal_restored(s);
+}
+
+} // namespace
+
+namespace {
+
+// Ten empty names end the program normally.
+TEST(TtyTerminal, TerminalRestoredAfterANormalExit) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_session s("morvane_tty_exit");
+    ASSERT_TRUE(s.started());
+    start_game(s, dir, 'J');
+    ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("あなたのキャラクタの名前は？")) << s.screen();
+    for (int i = 0; i < 9; i++) {
+        s.key("Enter");
+    }
+    ASSERT_TRUE(s.wait_for("EXIT=0")) << s.screen();
+    expect_terminal_restored(s);
+}
+
+} // namespace

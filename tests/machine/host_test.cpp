@@ -1,0 +1,144 @@
+// Host services: DOS names to host paths, files through them, the clock, the DOS glue.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "machine/host.h"
+#include "tests/machine/machine_fixture.h"
+
+using HostTest = MachineTest;
+
+TEST_F(HostTest, DosNamesMapToHostPaths) {
+    struct {
+        int kcode;
+        const char *dos;
+        const char *host;
+    } cases[] = {
+        {1, "C:\\GAMES\\ZETH\\save.0", "/GAMES/ZETH/save.0"},
+        {1, "d:record", "record"},
+        {1, "dir\\sub/file", "dir/sub/file"},
+        {1, "\x83\x5C\x83\x5C.0", "ソソ.0"},        // 5Ch trail bytes are no separators
+        {1, "save\\\x83\x5C\\x", "save/ソ/x"},
+        {0, "save\\\xA5\xBD.0", "save/ソ.0"},
+        {2, "a\\\x1b$B\x25\x3D\x1b(B\\b", "a/ソ/b"},
+        {1, "bad\x82", "bad?"},                     // a lone first byte
+        {1, "C:", ""},
+        {1, "1:x", "1:x"},                          // only a letter names a drive
+        {1, "/abs/host/path", "/abs/host/path"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.host);
+        mach_set_console_code(k.kcode);
+        EXPECT_EQ(host_path(k.dos), k.host);
+    }
+}
+
+TEST_F(HostTest, FilesAreMadeUnderTheDecodedName) {
+    std::string dir = temp_path("morvane_host_test");
+    std::string dos = dir + "\\\x83\x5C.0";
+    std::string host = dir + "/ソ.0";
+    std::remove(host.c_str());
+    rmdir(dir.c_str());
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    mach_set_console_code(1);
+    int fd = host_creat(dos.c_str(), 0660);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "\x01\0\0\0", 4), 4);
+    close(fd);
+    EXPECT_TRUE(host_exists(dos.c_str()));
+    EXPECT_EQ(access(host.c_str(), F_OK), 0);
+    fd = host_open(dos.c_str(), O_RDONLY);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    std::string renamed = dir + "\\b.0";
+    EXPECT_EQ(host_rename(dos.c_str(), renamed.c_str()), 0);
+    EXPECT_FALSE(host_exists(dos.c_str()));
+    FILE *f = host_fopen(renamed.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(host_unlink(renamed.c_str()), 0);
+    EXPECT_FALSE(host_exists(renamed.c_str()));
+    rmdir(dir.c_str());
+}
+
+TEST_F(HostTest, GetcwdGivesTheHostPathOrNullWhenItDoesNotFit) {
+    char buf[4096];
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_NE(host_getcwd(buf, sizeof buf), nullptr);
+    EXPECT_STREQ(buf, here);
+    char tiny[2];
+    EXPECT_EQ(host_getcwd(tiny, sizeof tiny), nullptr);
+    std::string tmp = testing::TempDir();
+    ASSERT_EQ(host_chdir(tmp.c_str()), 0);
+    ASSERT_EQ(host_chdir(here), 0);
+}
+
+TEST_F(HostTest, FixedClockStopsTimeAndAnythingElseIsIgnored) {
+    setenv("MORVANE_CLOCK", "1000000000", 1);
+    EXPECT_EQ(host_time(), 1000000000);
+    EXPECT_EQ(host_time(), 1000000000);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    time_t t = host_time();
+    struct tm *tm = host_localtime(&t);
+    ASSERT_NE(tm, nullptr);
+    EXPECT_EQ(tm->tm_year, 101);
+    EXPECT_EQ(tm->tm_mon, 8);
+    EXPECT_EQ(tm->tm_mday, 9);
+    setenv("MORVANE_CLOCK", "soon", 1);
+    EXPECT_GT(host_time(), 1600000000);
+    unsetenv("MORVANE_CLOCK");
+    EXPECT_GT(host_time(), 1600000000);
+}
+
+TEST_F(HostTest, EnvironmentAndExeDir) {
+    setenv("MORVANE_TEST_VAR", "v", 1);
+    EXPECT_STREQ(host_getenv("MORVANE_TEST_VAR"), "v");
+    EXPECT_EQ(host_getenv("MORVANE_NO_SUCH_VAR"), nullptr);
+    std::string dir = host_exe_dir();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_NE(dir.back(), '/');
+    EXPECT_EQ(access((dir + "/test_machine").c_str(), X_OK), 0);
+}
+
+TEST_F(HostTest, ConsoleDeviceWordsKeepTheRawBit) {
+    for (int handle : {0, 1}) {
+        SCOPED_TRACE(handle);
+        int info = dos_get_device_info(handle);
+        EXPECT_NE(info & 0x80, 0);
+        EXPECT_EQ(info & 0x20, 0);
+    }
+    dos_set_device_info(0, dos_get_device_info(0) | 0x20);
+    EXPECT_NE(dos_get_device_info(0) & 0x20, 0);
+    EXPECT_NE(dos_get_device_info(1) & 0x20, 0); // one console behind both handles
+    dos_set_device_info(1, dos_get_device_info(1) & ~0x20);
+    EXPECT_EQ(dos_get_device_info(0) & 0x20, 0);
+    // A file is no character device.
+    std::string path = temp_path("morvane_devinfo");
+    int fd = open(path.c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(dos_get_device_info(fd) & 0x80, 0);
+    close(fd);
+    std::remove(path.c_str());
+    dos_select_drive(3); // one drive only: nothing to see, nothing breaks
+}
+
+TEST_F(HostTest, ShellRunsTheInterpreterAndReportsOneThatCannotStart) {
+    EXPECT_EQ(dos_shell("/bin/true"), 0);
+    EXPECT_EQ(dos_shell("/bin/false"), 1);
+    EXPECT_EQ(dos_shell("/nonexistent/command.com"), -1);
+    setenv("SHELL", "/bin/true", 1);
+    EXPECT_EQ(dos_shell(nullptr), 0);
+}
+
+TEST_F(HostTest, DosPutcharWritesOnTheConsoleAndTheBellWritesNothing) {
+    dos_putchar('A');
+    dos_putchar(7);
+    dos_putchar('B');
+    EXPECT_EQ(row(0), "AB");
+}

@@ -1,0 +1,135 @@
+// The terminal presenter seen through its output: the alternate screen, colours from the PC
+// attribute, kanji as UTF-8, redraw of changed rows only, and the terminal given back.
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/machine/machine_fixture.h"
+
+namespace {
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t count(const std::string &hay, const std::string &needle) {
+    size_t n = 0;
+    for (size_t at = hay.find(needle); at != std::string::npos;
+         at = hay.find(needle, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// In the child: the tty presenter writing into `out`, keys from `keys`, nothing to read.
+void start_tty(const std::string &out, const std::string &keys) {
+    mach_shutdown();
+    int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDOUT_FILENO);
+    close(fd);
+    int null = open("/dev/null", O_RDONLY);
+    dup2(null, STDIN_FILENO);
+    close(null);
+    setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("MORVANE_KEYS", keys.c_str(), 1);
+    unsetenv("MORVANE_DUMP");
+    mach_init();
+    mach_reset();
+}
+
+void put(int row, int col, const std::string &bytes, uint8_t attr) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bios_set_cursor(row, col + static_cast<int>(i));
+        bios_write_char_attr(static_cast<uint8_t>(bytes[i]), attr, 1);
+    }
+}
+
+} // namespace
+
+class TtyTest : public MachineTest {
+protected:
+    void TearDown() override {
+        unsetenv("MORVANE_KEYS");
+        setenv("MORVANE_PRESENTER", "headless", 1);
+    }
+};
+
+TEST_F(TtyTest, FramesUseTheAlternateScreenColoursAndUtf8) {
+    std::string out = temp_path("tty_out.txt");
+    std::string keys = temp_path("tty_keys.txt");
+    std::ofstream(keys) << "a\n";
+    EXPECT_EXIT(
+        {
+            start_tty(out, keys);
+            con_write("before\n", 7);
+            mach_set_console_code(1);
+            bios_set_mode(3);
+            put(0, 0, "Hi\x82\xA0", 0x1E); // yellow on blue
+            put(2, 0, "row two", 0x8C);    // blinking light red on black
+            bios_set_cursor(2, 3);
+            bios_read_key();             // a frame is drawn before the key is read
+            put(2, 0, "R", 0x07);
+            bios_read_key();             // the script is used up: the terminal goes back
+            std::exit(0);
+        },
+        testing::ExitedWithCode(3), "");
+    std::string s = slurp(out);
+    size_t enter = s.find("\x1b[?1049h");
+    size_t leave = s.rfind("\x1b[?1049l");
+    ASSERT_NE(enter, std::string::npos);
+    ASSERT_NE(leave, std::string::npos);
+    EXPECT_EQ(s.find("before\n"), 0u) << "text before the screen is a plain line";
+    EXPECT_NE(s.find("\x1b[1;1H\x1b[0;93;44mHiあ"), std::string::npos);
+    EXPECT_NE(s.find("\x1b[0;91;40;5mrow two"), std::string::npos);
+    EXPECT_NE(s.find("\x1b[3;4H\x1b[?25h"), std::string::npos) << "the cursor is shown";
+    // The second frame redraws row 2 only.
+    EXPECT_EQ(count(s, "\x1b[1;1H\x1b[0;"), 1u);
+    EXPECT_EQ(count(s, "\x1b[3;1H\x1b[0;"), 2u);
+    EXPECT_EQ(count(s, "\x1b[2;1H"), 0u) << "a blank row is never drawn";
+    EXPECT_NE(s.find("\x1b[0;37;40mR"), std::string::npos);
+    // After the terminal is given back, the screen down to the cursor stays as lines.
+    EXPECT_NE(s.find("Hiあ\n\nRow two\n", leave), std::string::npos);
+    if (!HasFailure()) {
+        std::remove(out.c_str());
+    }
+    std::remove(keys.c_str());
+}
+
+TEST_F(TtyTest, TerminalIsGivenBackEvenAfterStandardInputWasClosed) {
+    std::string out = temp_path("tty_out2.txt");
+    EXPECT_EXIT(
+        {
+            int master = -1;
+            int slave = -1;
+            if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+                std::exit(2);
+            }
+            mach_shutdown();
+            int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, STDOUT_FILENO);
+            close(fd);
+            dup2(slave, STDIN_FILENO);
+            setenv("MORVANE_PRESENTER", "tty", 1);
+            unsetenv("MORVANE_KEYS");
+            mach_init();
+            bios_set_mode(3); // the terminal is the game's now: no echo, no line editing
+            struct termios t;
+            tcgetattr(slave, &t);
+            bool raw = !(t.c_lflag & (ICANON | ECHO));
+            close(STDIN_FILENO); // a careless close elsewhere in the program
+            mach_shutdown();
+            tcgetattr(slave, &t);
+            bool back = (t.c_lflag & ICANON) && (t.c_lflag & ECHO);
+            std::exit(raw && back ? 7 : 1);
+        },
+        testing::ExitedWithCode(7), "");
+    std::remove(out.c_str());
+}

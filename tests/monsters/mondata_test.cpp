@@ -1,0 +1,559 @@
+// Species predicates and lookups on sample rows and small monster records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/decl.h"
+#include "core/role.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+#include "monsters/standins_species.h"
+
+namespace {
+
+struct name_case {
+    const char *text;
+    int want;
+};
+
+class MonData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(&mvitals, 0, sizeof mvitals);
+        saved_you = youmonst;
+        saved_u = u;
+    }
+    void TearDown() override {
+        std::memset(&mvitals, 0, sizeof mvitals);
+        youmonst = saved_you;
+        u = saved_u;
+    }
+    // A plain awake, seeing monster of the species.
+    static monster make(int mndx) {
+        monster m{};
+        m.form = &mons[mndx];
+        m.can_see = 1;
+        m.can_move = 1;
+        return m;
+    }
+    monster saved_you;
+    hero saved_u;
+};
+
+} // namespace
+
+TEST_F(MonData, NameLookup) {
+    const name_case cases[] = {
+        {"giant ant", PM_GIANT_ANT},
+        {"a giant ant", PM_GIANT_ANT},
+        {"an acid blob", PM_ACID_BLOB},
+        {"GIANT ANT", PM_GIANT_ANT},
+        {"giant ant corpse", PM_GIANT_ANT},
+        {"giant lice", PM_GIANT_LOUSE},
+        {"dwarves", PM_DWARF},
+        {"wolves", PM_WOLF},
+        {"kobold zombies", PM_KOBOLD_ZOMBIE},
+        {"ghouls", PM_GHOUL},
+        {"soldier ants", PM_SOLDIER_ANT},
+        {"soldier", PM_SOLDIER},
+        {"liches", PM_LICH},
+        {"jackal's", PM_JACKAL},
+        {"jackals' den", -1}, // "s'" is not a plural ending
+        {"fire vortices", PM_FIRE_VORTEX},
+        {"ENERGY VORTICES of doom", PM_ENERGY_VORTEX},
+        {"ponies", PM_PONY},
+        {"djinn", PM_DJINNI},
+        {"grey dragons", PM_GRAY_DRAGON},
+        {"master of thieves", PM_MASTER_OF_THIEVES},
+        {"Master Of Thief", PM_MASTER_OF_THIEVES},
+        {"gnome lords", PM_GNOME_LORD},
+        {"gnomewise", -1},
+        {"xyzzy", -1},
+        {"", -1},
+        {"a ", -1},
+    };
+    for (const name_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(name_to_mon(c.text), c.want);
+    }
+    EXPECT_EQ(name_to_mon(nullptr), -1);
+}
+
+TEST_F(MonData, NameLookupTakesEveryRowByItsOwnName) {
+    for (int i = 0; i < NUMMONS; ++i) {
+        SCOPED_TRACE(mons[i].mname);
+        int got = name_to_mon(mons[i].mname);
+        ASSERT_GE(got, 0);
+        EXPECT_STREQ(mons[got].mname, mons[i].mname);
+    }
+}
+
+TEST_F(MonData, IndexOfARow) {
+    EXPECT_EQ(monsndx(&mons[0]), 0);
+    EXPECT_EQ(monsndx(&mons[PM_YEOMAN_WARDER]), NUMMONS - 1);
+    EXPECT_EQ(monsndx(&upermonst), -1);
+}
+
+TEST_F(MonData, AttackLookups) {
+    const species *dragon = &mons[PM_GRAY_DRAGON];
+    EXPECT_TRUE(attacktype(dragon, AT_BREATH));
+    EXPECT_FALSE(attacktype(dragon, AT_GAZE));
+    EXPECT_EQ(attacktype_fordmg(dragon, AT_CLAW, -1), &dragon->mattk[2]);
+    EXPECT_EQ(attacktype_fordmg(dragon, AT_BREATH, AD_FIRE), nullptr);
+    EXPECT_EQ(dmgtype_fromattack(dragon, AD_PHYSICAL, -1), &dragon->mattk[1]);
+    EXPECT_EQ(dmgtype_fromattack(dragon, AD_MAGIC_MISSILE, AT_BITE), nullptr);
+    EXPECT_TRUE(dmgtype(dragon, AD_MAGIC_MISSILE));
+    EXPECT_FALSE(dmgtype(&mons[PM_GIANT_ANT], AD_FIRE));
+}
+
+TEST_F(MonData, RangedAttackers) {
+    const name_case cases[] = {
+        {"winter wolf cub", 1}, {"spitting beetle", 1}, {"pyrolisk", 1}, {"hobbit", 1},
+        {"kobold shaman", 1},   {"giant ant", 0},       {"lichen", 0},   {"freezing sphere", 0},
+    };
+    for (const name_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ranged_attk(&mons[name_to_mon(c.text)]), c.want != 0);
+    }
+}
+
+TEST_F(MonData, SetMonDataModes) {
+    monster m = make(PM_GIANT_ANT);
+    m.intrinsics = 0x300; // bits outside the species mask survive only an add
+    set_mon_data(&m, &mons[PM_DEEP_DRAGON], 1);
+    EXPECT_EQ(m.form, &mons[PM_DEEP_DRAGON]);
+    EXPECT_EQ(m.intrinsics, 0x300u | (mons[PM_DEEP_DRAGON].mresists & MR_INTRINSIC_MASK));
+    set_mon_data(&m, &mons[PM_FIRE_ANT], 0);
+    EXPECT_EQ(m.intrinsics, mons[PM_FIRE_ANT].mresists & MR_INTRINSIC_MASK);
+    m.intrinsics = 0x12345;
+    set_mon_data(&m, &mons[PM_GRID_BUG], -1);
+    EXPECT_EQ(m.form, &mons[PM_GRID_BUG]);
+    EXPECT_EQ(m.intrinsics, 0x12345u);
+}
+
+TEST_F(MonData, PassiveDamage) {
+    monster attacker = make(PM_GIANT_ANT);
+    monster blob = make(PM_ACID_BLOB);
+    EXPECT_EQ(max_passive_dmg(&blob, &attacker), 1 * 8);
+    attacker.intrinsics = MR_ACID;
+    EXPECT_EQ(max_passive_dmg(&blob, &attacker), 0);
+    // No dice: the species level plus one stands for the count.
+    monster jelly = make(PM_BLUE_JELLY);
+    attacker.intrinsics = 0;
+    EXPECT_EQ(max_passive_dmg(&jelly, &attacker), (mons[PM_BLUE_JELLY].mlevel + 1) * 6);
+    attacker.intrinsics = MR_COLD;
+    EXPECT_EQ(max_passive_dmg(&jelly, &attacker), 0);
+    monster eye = make(PM_FLOATING_EYE);
+    EXPECT_EQ(max_passive_dmg(&eye, &attacker), 0); // paralysis is not damage
+    monster ant = make(PM_GIANT_ANT);
+    EXPECT_EQ(max_passive_dmg(&ant, &attacker), 0);
+    monster spore = make(PM_GAS_SPORE); // explodes when killed
+    EXPECT_EQ(max_passive_dmg(&spore, &attacker), 4 * 6);
+}
+
+TEST_F(MonData, StoningTurnsGolemsToStone) {
+    EXPECT_TRUE(poly_when_stoned(&mons[PM_STRAW_GOLEM]));
+    EXPECT_FALSE(poly_when_stoned(&mons[PM_STONE_GOLEM]));
+    EXPECT_FALSE(poly_when_stoned(&mons[PM_GIANT_ANT]));
+    mvitals[PM_STONE_GOLEM].mvflags |= G_GENOD;
+    EXPECT_FALSE(poly_when_stoned(&mons[PM_STRAW_GOLEM]));
+}
+
+TEST_F(MonData, DrainResistance) {
+    const name_case cases[] = {
+        {"kobold zombie", 1}, {"vrock", 1},       {"Death", 1}, {"clay golem", 1},
+        {"giant ant", 0},     {"deep dragon", 0}, {"human", 0},
+    };
+    for (const name_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        monster m = make(name_to_mon(c.text));
+        EXPECT_EQ(resists_drli(&m), c.want != 0);
+    }
+    monster were = make(PM_WEREWOLF);
+    EXPECT_TRUE(resists_drli(&were));
+    monster dragon = make(PM_DEEP_DRAGON);
+    set_mon_data(&dragon, &mons[PM_DEEP_DRAGON], 0);
+    EXPECT_TRUE(resists_drli(&dragon));
+}
+
+TEST_F(MonData, MagicMissileResistance) {
+    const name_case cases[] = {
+        {"gray dragon", 1},
+        {"baby gray dragon", 1},
+        {"Chromatic Dragon", 1},
+        {"Wizard of Yendor", 0},
+        {"Angel", 1},
+        {"giant ant", 0},
+        {"red dragon", 0},
+    };
+    for (const name_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        monster m = make(name_to_mon(c.text));
+        EXPECT_EQ(resists_magm(&m), c.want != 0);
+    }
+}
+
+TEST_F(MonData, BlindingResistance) {
+    monster ant = make(PM_GIANT_ANT);
+    EXPECT_FALSE(resists_blnd(&ant));
+    ant.can_see = 0;
+    EXPECT_TRUE(resists_blnd(&ant));
+    ant = make(PM_GIANT_ANT);
+    ant.blind_timer = 3;
+    EXPECT_TRUE(resists_blnd(&ant));
+    ant = make(PM_GIANT_ANT);
+    ant.asleep = 1;
+    EXPECT_TRUE(resists_blnd(&ant));
+    monster light = make(PM_YELLOW_LIGHT); // eyeless, and its own burst blinds
+    EXPECT_TRUE(resists_blnd(&light));
+    monster eye = make(PM_GLOWING_EYE); // gazes to blind
+    EXPECT_TRUE(resists_blnd(&eye));
+}
+
+TEST_F(MonData, TheHeroAsTarget) {
+    youmonst = make(PM_HUMAN);
+    EXPECT_FALSE(resists_blnd(&youmonst));
+    u.props[prop::blinded].intrinsic = 1;
+    EXPECT_TRUE(resists_blnd(&youmonst));
+    u.props[prop::blinded].intrinsic = 0;
+    monster raven = make(PM_RAVEN);
+    monster ant = make(PM_GIANT_ANT);
+    EXPECT_TRUE(can_blnd(&raven, &youmonst, AT_CLAW, nullptr));
+    // The hero's own claw from inside an engulfer reaches no eyes.
+    u.status_bits |= US_SWALLOWED;
+    EXPECT_FALSE(can_blnd(&youmonst, &ant, AT_CLAW, nullptr));
+    u.status_bits &= ~US_SWALLOWED;
+    EXPECT_TRUE(can_blnd(&youmonst, &ant, AT_CLAW, nullptr));
+    u.creamed = 5; // a creamed face cannot be engulfed blind again
+    EXPECT_FALSE(can_blnd(&raven, &youmonst, AT_ENGULF, nullptr));
+}
+
+TEST_F(MonData, CanBlind) {
+    monster ant = make(PM_GIANT_ANT);
+    monster light = make(PM_YELLOW_LIGHT);
+    monster raven = make(PM_RAVEN);
+    EXPECT_TRUE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    light.cancelled = 1;
+    EXPECT_FALSE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    ant.can_see = 0; // already blind
+    light.cancelled = 0;
+    EXPECT_FALSE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    ant = make(PM_GIANT_ANT);
+    EXPECT_TRUE(can_blnd(&raven, &ant, AT_CLAW, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &light, AT_CLAW, nullptr)) << "no eyes to blind";
+    EXPECT_FALSE(can_blnd(&raven, &ant, AT_WEAPON, nullptr)) << "no object thrown";
+    EXPECT_TRUE(can_blnd(&raven, &ant, AT_ENGULF, nullptr));
+    ant.asleep = 1;
+    EXPECT_FALSE(can_blnd(&raven, &ant, AT_ENGULF, nullptr));
+    EXPECT_TRUE(can_blnd(&raven, &ant, AT_TOUCH, nullptr));
+    raven.cancelled = 1;
+    EXPECT_FALSE(can_blnd(&raven, &ant, AT_STING, nullptr));
+}
+
+TEST_F(MonData, Bodies) {
+    struct body_case {
+        const char *name;
+        bool bars, slip, burst, stick;
+    };
+    const body_case cases[] = {
+        {"giant ant", true, true, false, false}, // tiny
+        {"fog cloud", true, true, false, false}, // vortex
+        {"air elemental", true, true, false, false},
+        {"xorn", true, false, true, false}, // walks through walls, not humanoid
+        {"garter snake", true, true, false, false},
+        {"python", false, false, true, true}, // huge; hugs
+        {"human", false, false, false, false},
+        {"ghost", true, true, false, false},
+        {"marilith", true, false, true, false}, // slithers, medium
+        {"winged gargoyle", false, false, true, false},
+        {"lichen", false, true, false, true},
+        {"giant eel", false, false, true, true}, // wraps
+        {"gray dragon", false, false, true, false},
+    };
+    for (const body_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const species *p = &mons[name_to_mon(c.name)];
+        EXPECT_EQ(passes_bars(p), c.bars);
+        EXPECT_EQ(sliparm(p), c.slip);
+        EXPECT_EQ(breakarm(p), c.burst);
+        EXPECT_EQ(sticks(p), c.stick);
+    }
+}
+
+TEST_F(MonData, Horns) {
+    for (int i = 0; i < NUMMONS; ++i) {
+        int want = 0;
+        switch (i) {
+        case PM_LAMB:
+        case PM_SHEEP:
+        case PM_GOAT:
+        case PM_COW:
+        case PM_BULL:
+        case PM_MINOTAUR:
+        case PM_HORNED_DEVIL:
+        case PM_BALROG:
+        case PM_ASMODEUS:
+            want = 2;
+            break;
+        case PM_WHITE_UNICORN:
+        case PM_GRAY_UNICORN:
+        case PM_BLACK_UNICORN:
+        case PM_KI_RIN:
+            want = 1;
+            break;
+        default:
+            break;
+        }
+        SCOPED_TRACE(mons[i].mname);
+        EXPECT_EQ(num_horns(&mons[i]), want);
+    }
+}
+
+TEST_F(MonData, Tracking) {
+    EXPECT_TRUE(can_track(&mons[PM_GIANT_ANT]));
+    EXPECT_FALSE(can_track(&mons[PM_ACID_BLOB]));
+}
+
+TEST_F(MonData, GenderAndPronouns) {
+    monster nymph = make(PM_WOOD_NYMPH);
+    nymph.female = 1;
+    EXPECT_EQ(gender(&nymph), 1);
+    EXPECT_EQ(pronoun_gender(&nymph), 1);
+    monster blob = make(PM_ACID_BLOB);
+    blob.female = 1;
+    EXPECT_EQ(gender(&blob), 2);
+    EXPECT_EQ(pronoun_gender(&blob), 2);
+    monster ant = make(PM_GIANT_ANT); // an animal: "it" whatever its sex
+    ant.female = 1;
+    EXPECT_EQ(gender(&ant), 1);
+    EXPECT_EQ(pronoun_gender(&ant), 2);
+    monster kop = make(PM_KEYSTONE_KOP);
+    EXPECT_EQ(pronoun_gender(&kop), 0);
+    monster queen = make(PM_QUEEN_BEE); // unique: gendered though an animal
+    queen.female = 1;
+    EXPECT_EQ(pronoun_gender(&queen), 1);
+}
+
+TEST_F(MonData, Followers) {
+    monster ant = make(PM_GIANT_ANT);
+    EXPECT_FALSE(levl_follower(&ant));
+    ant.tameness = 5;
+    EXPECT_TRUE(levl_follower(&ant));
+    monster troll = make(PM_TROLL); // stalks
+    EXPECT_TRUE(levl_follower(&troll));
+    troll.fleeing = 1;
+    EXPECT_FALSE(levl_follower(&troll));
+    u.carried_specials |= UC_AMULET;
+    EXPECT_TRUE(levl_follower(&troll));
+    monster boss = make(PM_WIZARD_OF_YENDOR);
+    boss.is_arch_enemy = 1;
+    EXPECT_TRUE(levl_follower(&boss));
+}
+
+TEST_F(MonData, GrowingUp) {
+    ASSERT_EQ(grownups[NUM_GROWNUPS].little, -1);
+    for (int i = 0; i < NUM_GROWNUPS; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(grownups[i].little, 0);
+        EXPECT_NE(grownups[i].little, grownups[i].big);
+    }
+    const name_case up[] = {
+        {"little dog", PM_DOG},
+        {"dog", PM_LARGE_DOG},
+        {"large dog", PM_LARGE_DOG},
+        {"hill orc", PM_ORC_CAPTAIN},
+        {"baby yellow dragon", PM_YELLOW_DRAGON},
+        {"giant flea", PM_GIANT_LOUSE},
+        {"giant ant", PM_GIANT_ANT},
+    };
+    for (const name_case &c : up) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(little_to_big(name_to_mon(c.text)), c.want);
+    }
+    // Many grow into one: the first pair that names the big form gives the little one.
+    EXPECT_EQ(big_to_little(PM_ORC_CAPTAIN), PM_ORC);
+    EXPECT_EQ(big_to_little(PM_ELF_LORD), PM_ELF);
+    EXPECT_EQ(big_to_little(PM_DOG), PM_LITTLE_DOG);
+    EXPECT_EQ(big_to_little(PM_LITTLE_DOG), PM_LITTLE_DOG);
+}
+
+TEST_F(MonData, RaceOfTheHero) {
+    youmonst.form = &mons[PM_GIANT_ANT];
+    u.species_natural = u.species_now = PM_GIANT_ANT;
+    int saved_race = urace.malenum;
+    urace.malenum = PM_GNOME;
+    EXPECT_EQ(raceptr(&youmonst), &mons[PM_GNOME]);
+    u.species_now = PM_FOG_CLOUD; // polymorphed: the current form stands for the race
+    youmonst.form = &mons[PM_FOG_CLOUD];
+    EXPECT_EQ(raceptr(&youmonst), &mons[PM_FOG_CLOUD]);
+    monster ant = make(PM_GIANT_ANT);
+    EXPECT_EQ(raceptr(&ant), &mons[PM_GIANT_ANT]);
+    urace.malenum = saved_race;
+}
+
+TEST_F(MonData, MovementWords) {
+    struct word_case {
+        int mndx;
+        const char *def, *move, *stag, *jump;
+    };
+    const word_case cases[] = {
+        {PM_FLOATING_EYE, "歩いて", "浮いて", "ぐらつき", "浮き出た"},
+        {PM_KILLER_BEE, "歩き", "飛び", "ふらつき", "飛び出た"},
+        {PM_GRAY_DRAGON, "歩いた", "飛び", "よろめいた", "飛び出た"},
+        {PM_SNAKE, "歩いて", "滑って", "のたうち", "滑り出た"},
+        {PM_GRAY_OOZE, "歩いて", "這って", "震え", "にじみ出た"},
+        {PM_BROWN_MOLD, "歩き", "くねり", "のたうち", "はいずり出た"},
+        {PM_HUMAN, "歩いて", "歩いて", "歩いて", "歩いて"},
+    };
+    for (const word_case &c : cases) {
+        SCOPED_TRACE(mons[c.mndx].mname);
+        EXPECT_STREQ(locomotion(&mons[c.mndx], c.def), c.move);
+        EXPECT_STREQ(stagger(&mons[c.mndx], c.def), c.stag);
+        EXPECT_STREQ(jumpedthrough(&mons[c.mndx], c.def), c.jump);
+    }
+}
+
+TEST_F(MonData, Burning) {
+    const attack_entry hug{AT_HUG, AD_PHYSICAL, 1, 1};
+    const attack_entry claw{AT_CLAW, AD_FIRE, 1, 1};
+    EXPECT_STREQ(on_fire(&mons[PM_FIRE_ELEMENTAL], &claw), "すでに炎につつまれている");
+    EXPECT_STREQ(on_fire(&mons[PM_STEAM_VORTEX], &claw), "沸騰した");
+    EXPECT_STREQ(on_fire(&mons[PM_STONE_GOLEM], &claw), "熱くなった");
+    EXPECT_STREQ(on_fire(&mons[PM_GLASS_GOLEM], &claw), "溶けた");
+    EXPECT_STREQ(on_fire(&mons[PM_GIANT_ANT], &hug), "丸焼けになった");
+    EXPECT_STREQ(on_fire(&mons[PM_GIANT_ANT], &claw), "火だるまになった");
+}
+
+TEST_F(MonData, EveryAliasNamesItsSpecies) {
+    const name_case cases[] = {
+        {"grey dragon", PM_GRAY_DRAGON},
+        {"baby grey dragon", PM_BABY_GRAY_DRAGON},
+        {"grey unicorn", PM_GRAY_UNICORN},
+        {"grey ooze", PM_GRAY_OOZE},
+        {"gray-elf", PM_GREY_ELF},
+        {"mindflayer", PM_MIND_FLAYER},
+        {"master mindflayer", PM_MASTER_MIND_FLAYER},
+        {"ki rin", PM_KI_RIN},
+        {"uruk hai", PM_URUK_HAI},
+        {"orc captain", PM_ORC_CAPTAIN},
+        {"woodland elf", PM_WOODLAND_ELF},
+        {"green elf", PM_GREEN_ELF},
+        {"grey elf", PM_GREY_ELF},
+        {"gray elf", PM_GREY_ELF},
+        {"elf lord", PM_ELF_LORD},
+        {"olog hai", PM_OLOG_HAI},
+        {"arch lich", PM_ARCH_LICH},
+        {"incubi", PM_INCUBUS},
+        {"succubi", PM_SUCCUBUS},
+        {"violet fungi", PM_VIOLET_FUNGUS},
+        {"homunculi", PM_HOMUNCULUS},
+        {"baluchitheria", PM_BALUCHITHERIUM},
+        {"lurkers above", PM_LURKER_ABOVE},
+        {"cavemen", PM_CAVEMAN},
+        {"cavewomen", PM_CAVEWOMAN},
+        {"djinn", PM_DJINNI},
+        {"mumakil", PM_MUMAK},
+        {"erinyes", PM_ERINYS},
+        {"giant lice", PM_GIANT_LOUSE},
+        {"master of thief", PM_MASTER_OF_THIEVES},
+    };
+    for (const name_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(name_to_mon(c.text), c.want);
+    }
+}
+
+TEST_F(MonData, GrowthPairsInOrder) {
+    const char *const pairs[][2] = {
+        {"little dog", "dog"},
+        {"dog", "large dog"},
+        {"hell hound pup", "hell hound"},
+        {"kitten", "housecat"},
+        {"housecat", "large cat"},
+        {"kobold", "large kobold"},
+        {"large kobold", "kobold lord"},
+        {"gnome", "gnome lord"},
+        {"gnome lord", "gnome warrior"},
+        {"dwarf", "dwarf lord"},
+        {"dwarf lord", "dwarf king"},
+        {"mind flayer", "master mind flayer"},
+        {"orc", "orc-captain"},
+        {"hill orc", "orc-captain"},
+        {"Mordor orc", "orc-captain"},
+        {"Uruk-hai", "orc-captain"},
+        {"sewer rat", "giant rat"},
+        {"cave spider", "giant spider"},
+        {"ogre", "ogre lord"},
+        {"ogre lord", "ogre king"},
+        {"elf", "elf-lord"},
+        {"Woodland-elf", "elf-lord"},
+        {"Green-elf", "elf-lord"},
+        {"Grey-elf", "elf-lord"},
+        {"elf-lord", "Elvenking"},
+        {"lich", "demilich"},
+        {"demilich", "master lich"},
+        {"master lich", "arch-lich"},
+        {"vampire", "vampire lord"},
+        {"vampire lord", "vampire mage"},
+        {"bat", "giant bat"},
+        {"chickatrice", "cockatrice"},
+        {"baby gray dragon", "gray dragon"},
+        {"baby red dragon", "red dragon"},
+        {"baby silver dragon", "silver dragon"},
+        {"baby deep dragon", "deep dragon"},
+        {"baby shimmering dragon", "shimmering dragon"},
+        {"baby white dragon", "white dragon"},
+        {"baby orange dragon", "orange dragon"},
+        {"baby black dragon", "black dragon"},
+        {"baby blue dragon", "blue dragon"},
+        {"baby green dragon", "green dragon"},
+        {"baby yellow dragon", "yellow dragon"},
+        {"red naga hatchling", "red naga"},
+        {"black naga hatchling", "black naga"},
+        {"golden naga hatchling", "golden naga"},
+        {"guardian naga hatchling", "guardian naga"},
+        {"small mimic", "large mimic"},
+        {"large mimic", "giant mimic"},
+        {"baby long worm", "long worm"},
+        {"baby purple worm", "purple worm"},
+        {"baby crocodile", "crocodile"},
+        {"soldier", "sergeant"},
+        {"sergeant", "lieutenant"},
+        {"lieutenant", "captain"},
+        {"watchman", "watch captain"},
+        {"aligned priest", "high priest"},
+        {"student", "archeologist"},
+        {"attendant", "healer"},
+        {"page", "knight"},
+        {"acolyte", "priest"},
+        {"apprentice", "wizard"},
+        {"manes", "lemure"},
+        {"Keystone Kop", "Kop Sergeant"},
+        {"Kop Sergeant", "Kop Lieutenant"},
+        {"Kop Lieutenant", "Kop Kaptain"},
+        {"pile of killer coins", "large pile of killer coins"},
+        {"large pile of killer coins", "huge pile of killer coins"},
+        {"dingo puppy", "dingo"},
+        {"dingo", "large dingo"},
+        {"pony", "horse"},
+        {"horse", "warhorse"},
+        {"larva", "maggot"},
+        {"maggot", "dung worm"},
+        {"winter wolf cub", "winter wolf"},
+        {"giant tick", "giant flea"},
+        {"giant flea", "giant louse"},
+        {"deep one", "deeper one"},
+        {"deeper one", "deepest one"},
+        {"lamb", "sheep"},
+        {"shoggoth", "giant shoggoth"},
+        {"gnoll", "gnoll warrior"},
+        {"gnoll warrior", "gnoll chieftain"},
+        {"migo drone", "migo warrior"},
+    };
+    static_assert(sizeof(pairs) / sizeof(pairs[0]) == NUM_GROWNUPS);
+    for (int i = 0; i < NUM_GROWNUPS; ++i) {
+        SCOPED_TRACE(pairs[i][0]);
+        EXPECT_STREQ(mons[grownups[i].little].mname, pairs[i][0]);
+        EXPECT_STREQ(mons[grownups[i].big].mname, pairs[i][1]);
+    }
+}

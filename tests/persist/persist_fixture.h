@@ -1,0 +1,103 @@
+// A scratch game directory for every test, with all file prefixes pointed at it, the coded
+// writer and reader reset, and the window port's raw prints caught.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/decl.h"
+#include "dungeon/level.h"
+#include "persist/dlb.h"
+#include "persist/files.h"
+#include "persist/save.h"
+#include "platform/windows.h"
+
+inline std::vector<std::string> &raw_prints() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+inline std::vector<std::string> &window_lines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+class PersistTest : public ::testing::Test {
+protected:
+    std::string dir;
+    char prefix[FQN_MAX_FILENAME] = {};
+    char *saved_prefix[PREFIX_COUNT] = {};
+    window_procs saved_procs{};
+
+    static void catch_raw(const char *text) {
+        raw_prints().push_back(text ? text : "");
+    }
+    static void catch_putstr(winid, int, const char *text) {
+        window_lines().push_back(text ? text : "");
+    }
+    static void nothing() {}
+    static void nothing_text(const char *) {}
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/morvane-persist-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        snprintf(prefix, sizeof prefix, "%s/", dir.c_str());
+        for (int i = 0; i < PREFIX_COUNT; ++i) {
+            saved_prefix[i] = fqn_prefix[i];
+            fqn_prefix[i] = prefix;
+        }
+        saved_procs = windowprocs;
+        windowprocs.win_raw_print = catch_raw;
+        windowprocs.win_raw_print_bold = catch_raw;
+        windowprocs.win_putstr = catch_putstr;
+        windowprocs.win_wait_synch = nothing;
+        windowprocs.win_mark_synch = nothing;
+        windowprocs.win_exit_qzwindows = nothing_text;
+        raw_prints().clear();
+        window_lines().clear();
+        outbufp = 0;
+        outrunlength = -1;
+        compressing = false;
+        minit();
+        snprintf(lock, sizeof lock, "%s", "1lock");
+        memset(level_info, 0, sizeof level_info);
+    }
+
+    void TearDown() override {
+        really_close();
+        dlb_cleanup();
+        windowprocs = saved_procs;
+        for (int i = 0; i < PREFIX_COUNT; ++i) {
+            fqn_prefix[i] = saved_prefix[i];
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::string path(const std::string &name) const {
+        return dir + "/" + name;
+    }
+
+    void write_file(const std::string &name, const std::string &bytes) const {
+        std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    std::string read_file(const std::string &name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    bool exists(const std::string &name) const {
+        return std::filesystem::exists(path(name));
+    }
+};
