@@ -14,6 +14,7 @@
 #include "display/standins.h"
 #include "dungeon/level.h"
 #include "dungeon/o_init.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/standins.h"
 #include "hero/standins.h"
 #include "magic/standins.h"
@@ -248,7 +249,7 @@ void new_turn(int wtcap) {
         mtmp->movement += mcalcmove(mtmp);
     }
     int odds = (u.events & UE_UDEMIGOD)                   ? 25
-               : (depth(&u.level_now) > castle_depth()) ? 50
+               : (depth(&u.level_now) > depth(&dungeon_topology.castle_level)) ? 50
                                                           : 70;
     if (!rn2(odds)) {
         (void)makemon(nullptr, 0, 0, 0);

@@ -18,6 +18,7 @@
 #include "display/standins.h"
 #include "dungeon/level.h"
 #include "dungeon/o_init.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/standins.h"
 #include "hero/standins.h"
 #include "combat/artifact.h"

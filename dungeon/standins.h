@@ -3,17 +3,11 @@
 
 #include "core/hero.h"
 
-void init_dungeons();
 void mklev();
-void u_on_upstairs();
 void save_currentstate();
 void deferred_goto();
 void run_regions();
 void dgn_growths(int showmsg, int update);
 void do_storms();
 void movebubbles();
-int depth(const level_id *lev);
-// Depth of the castle level; beyond every level while the dungeon has none.
-int castle_depth();
-bool In_endgame(const level_id *lev);
-bool Is_waterlevel(const level_id *lev);
+void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal);

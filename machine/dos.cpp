@@ -26,17 +26,10 @@ constexpr int DEV_CON_OUT = 0x02; // bit 1: console output
 
 } // namespace
 
-// AH=02h: the character goes to the console; the bell rings the presenter's bell.
+// AH=02h: the character goes to the console as it is (a line feed is only a line feed); the
+// bell rings the presenter's bell.
 void dos_putchar(int c) {
-    uint8_t b = static_cast<uint8_t>(c);
-    if (b == 7) {
-        if (mach_pres->bell != nullptr) {
-            mach_pres->bell();
-        }
-        return;
-    }
-    char ch = static_cast<char>(b);
-    con_write(&ch, 1);
+    mach_console_put_raw(static_cast<uint8_t>(c));
 }
 
 // AH=0Eh: a single drive holds everything, so selecting one changes nothing.

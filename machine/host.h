@@ -19,7 +19,9 @@ int host_unlink(const char *dosname);
 int host_rename(const char *from, const char *to);
 int host_chdir(const char *dosname);
 bool host_exists(const char *dosname);
-// Writes the working directory as a DOS-style name into buf; null when it does not fit.
+// Writes the working directory into buf as the host names it ('/' separators, ASCII or UTF-8,
+// no drive letter); null when it does not fit. Handed back to these calls it names the same
+// directory as long as it is ASCII.
 char *host_getcwd(char *buf, size_t size);
 
 // The clock: MORVANE_CLOCK=<epoch seconds> fixes it (and so the game's random seed).

@@ -41,6 +41,8 @@ int mach_decode_row(int row, mach_glyph out[MACH_COLS]);
 void mach_claim_screen();
 // Line mode: gives the host's standard output the text written since the last call.
 void mach_line_sync();
+// One byte on the console as DOS writes it for AH=02h: no newline translation.
+void mach_console_put_raw(uint8_t b);
 // Line mode starts again at the cursor (the host has been shown everything up to it).
 void mach_line_restart();
 void mach_screen_clear_all();

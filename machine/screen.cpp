@@ -237,6 +237,10 @@ void mach_line_restart() {
     line_col = mach_cur_col;
 }
 
+void mach_console_put_raw(uint8_t b) {
+    teletype(b);
+    mach_line_sync();
+}
 
 int mach_text_rows() {
     return mach_video_mode == 0x12 ? MACH_VGA_ROWS : MACH_TEXT_ROWS;
@@ -285,7 +289,8 @@ int mach_console_code() {
     return mach_kcode;
 }
 
-// AH=00h: setting a mode clears the screen and homes the cursor, as the BIOS does.
+// AH=00h: setting a mode clears the screen and homes the cursor, as the BIOS does. Every mode
+// but 12h is taken as text mode 3.
 void bios_set_mode(int mode) {
     mach_claim_screen();
     mach_video_mode = mode == 0x12 ? 0x12 : 3;
@@ -481,17 +486,23 @@ int mach_decode_row(int row, mach_glyph out[MACH_COLS]) {
     return n;
 }
 
+// A plain array, not a string: the row is also read on the way out of the program, after
+// function-local objects may already be gone.
 const char *mach_row_utf8(int row) {
-    static std::string text;
+    static char text[MACH_COLS * sizeof(mach_glyph{}.utf8) + 1];
     mach_glyph glyphs[MACH_COLS];
     int n = mach_decode_row(row, glyphs);
-    text.clear();
+    size_t len = 0;
     for (int i = 0; i < n; ++i) {
-        text += glyphs[i].utf8;
+        for (const char *p = glyphs[i].utf8; *p != '\0' && len + 1 < sizeof text; ++p) {
+            text[len++] = *p;
+        }
     }
-    size_t end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text.c_str();
+    while (len > 0 && text[len - 1] == ' ') {
+        --len;
+    }
+    text[len] = '\0';
+    return text;
 }
 
 bool mach_dump_screen(const char *path) {

@@ -39,12 +39,27 @@ void cut_at_character(char *s) {
 
 } // namespace
 
+namespace {
+
+// A panic can come before any window port is chosen (early start-up, tests): the text then
+// goes straight to the error stream.
+void panic_print(const char *text) {
+    if (windowprocs.win_raw_print) {
+        win_raw_print(text);
+    } else {
+        std::fputs(text, stderr);
+        std::fputc('\n', stderr);
+    }
+}
+
+} // namespace
+
 void panic(const char *str, ...) {
     if (program_state.panicking++) {
         abort(); // a panic while handling a panic: nothing more can be trusted
     }
     if (iflags.window_inited) {
-        win_raw_print("\r\nOops...");
+        panic_print("\r\nOops...");
         win_wait_synch();
         win_exit_qzwindows(nullptr);
         iflags.window_inited = 0;
@@ -52,11 +67,11 @@ void panic(const char *str, ...) {
         mach_shutdown();
     }
     if (program_state.gameover) {
-        win_raw_print("ゲーム終了時の処理が崩壊した．");
+        panic_print("ゲーム終了時の処理が崩壊した．");
     } else if (!program_state.something_worth_saving) {
-        win_raw_print("プログラムの初期化に失敗した．");
+        panic_print("プログラムの初期化に失敗した．");
     } else {
-        win_raw_print("突然迷宮が崩れた．");
+        panic_print("突然迷宮が崩れた．");
     }
 
     char buf[PANIC_BUFSZ];
@@ -65,7 +80,7 @@ void panic(const char *str, ...) {
     vsnprintf(buf, sizeof buf, str, args);
     va_end(args);
     cut_at_character(buf);
-    win_raw_print(buf);
+    panic_print(buf);
     paniclog("panic", buf);
 
     // A game that can still be saved is saved; when that fails, its level files and the

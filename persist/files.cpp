@@ -11,7 +11,7 @@
 #include "core/role.h"
 #include "display/pline.h"
 #include "dungeon/level.h"
-#include "dungeon/standins_files.h"
+#include "dungeon/dungeon.h"
 #include "machine/host.h"
 #include "persist/end.h"
 #include "persist/version.h"
@@ -21,7 +21,7 @@
 char fqn_filename_buffer[FQN_NUMBUF][FQN_MAX_FILENAME];
 char bones[BONES_NAME_SIZE] = "bonesnn.xxx";
 char SAVEF[SAVEF_SIZE];
-level_file_track lftrack;
+level_file_track lftrack = {0, -1, 0, 0}; // no descriptor until level file 0 is opened
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/alloc.h"
 #include "core/decl.h"
 #include "display/jlib.h"
+#include "display/standins.h"
 #include "persist/files.h"
 #include "platform/pcsys.h"
 #include "platform/pctty.h"
@@ -313,7 +314,7 @@ void tty_suspend_qzwindows(const char *text) {
 void tty_resume_qzwindows() {
     gettty();
     setftty();
-    clear_screen();
+    docrt();
 }
 
 void bail(const char *text) {

@@ -17,6 +17,12 @@ protected:
         char tmpl[] = "/tmp/morvane-pcmain-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
+        // a game directory holds the data libraries the build made
+        const char *data = std::getenv("MORVANE_GAMEDIR");
+        ASSERT_NE(data, nullptr);
+        std::string cmd = std::string("cp '") + data + "/qzshare' '" + data + "/qzushare' '" +
+                          dir_ + "/'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     void TearDown() override {
         std::string cmd = "rm -rf '" + dir_ + "'";
@@ -30,9 +36,9 @@ protected:
     setenv("ZETHRUNDIR", dir.c_str(), 1);
     setenv("MORVANE_CLOCK", "1704067200", 1);
     unsetenv("MORVANE_KEYS");
-    char a0[] = "zethrun", a1[] = "-@", a2[] = "-u", a3[] = "Alice";
-    char *argv[] = {a0, a1, a2, a3, nullptr};
-    pcmain(4, argv);
+    char a0[] = "zethrun", a1[] = "-n", a2[] = "-@", a3[] = "-u", a4[] = "Alice";
+    char *argv[] = {a0, a1, a2, a3, a4, nullptr};
+    pcmain(5, argv);
     struct sigaction sa;
     sigaction(SIGINT, nullptr, &sa);
     int bad = 0;

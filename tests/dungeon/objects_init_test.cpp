@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon/dungeon.h"
+
 #include "combat/attack.h"
 #include "core/decl.h"
 #include "core/flag.h"
@@ -168,9 +170,12 @@ TEST_F(ObjectsGame, GemOddsAtDepthZero) {
 }
 
 TEST_F(ObjectsGame, GemOddsOpenWithDepthAndAlwaysShareTheSame171) {
-    uint8_t saved[MAXLINFO];
-    std::memcpy(saved, level_info, sizeof saved);
-    level_info[30] = 1; // the deepest ledger in use
+    // one dungeon of 30 levels: ledger 30 is the deepest
+    int saved_n = n_dgns;
+    dungeon_record saved_d = dungeons[0];
+    n_dgns = 1;
+    dungeons[0].ledger_start = 0;
+    dungeons[0].level_count = 30;
     const struct {
         int ledger;
         int closed;
@@ -187,7 +192,8 @@ TEST_F(ObjectsGame, GemOddsOpenWithDepthAndAlwaysShareTheSame171) {
         EXPECT_EQ(sum, 171);
     }
     EXPECT_TRUE(raw_lines.empty());
-    std::memcpy(level_info, saved, sizeof saved);
+    n_dgns = saved_n;
+    dungeons[0] = saved_d;
 }
 
 TEST_F(ObjectsGame, TilesFollowAppearances) {

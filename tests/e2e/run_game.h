@@ -29,6 +29,14 @@ public:
         char tmpl[] = "/tmp/morvane-e2e-XXXXXX";
         const char *made = mkdtemp(tmpl);
         path_ = made ? made : "";
+        // a game directory holds the data libraries the build made
+        if (!path_.empty()) {
+            for (const char *lib : {"qzshare", "qzushare"}) {
+                std::string cmd = std::string("cp '") + MORVANE_GAMEDIR + "/" + lib + "' '" +
+                                  path_ + "/' 2>/dev/null";
+                (void)std::system(cmd.c_str());
+            }
+        }
     }
     ~temp_game_dir() {
         if (!path_.empty()) {

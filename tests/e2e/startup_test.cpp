@@ -164,7 +164,7 @@ std::string first_row(const std::string &screen) {
 
 TEST(Startup, NewGameGreetsThePlayer) {
     temp_game_dir dir;
-    game_run run = run_game({"-p", "val", "-r", "human", "-g", "female", "-a", "neutral", "-u",
+    game_run run = run_game({"-n", "-p", "val", "-r", "human", "-g", "female", "-a", "neutral", "-u",
                              "Alice"},
                             dir.path(), {}, repeat_key(".", 1));
     EXPECT_EQ(run.status, 3) << run.out;
@@ -188,7 +188,8 @@ TEST(Startup, DebugModeNeedsTheDebugName) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.name);
         temp_game_dir dir;
-        game_run run = run_game({c.mode, "-@", "-u", c.name}, dir.path(), {}, repeat_key(".", 1));
+        game_run run =
+            run_game({"-n", c.mode, "-@", "-u", c.name}, dir.path(), {}, repeat_key(".", 1));
         EXPECT_EQ(run.status, 3) << run.out;
         bool shown = first_row(run.screen).find("発見モードではスコアはのらないよ．") !=
                      std::string::npos;
@@ -207,7 +208,7 @@ TEST(Startup, ScoreListStartsNoGame) {
 TEST(Startup, SwitchParsingEndsAtAPlainWord) {
     // "-u Bob" after the plain word is never read: the name comes from the first -u.
     temp_game_dir dir;
-    game_run run = run_game({"-@", "-u", "Alice", "word", "-u", "Bob"}, dir.path(), {},
+    game_run run = run_game({"-n", "-@", "-u", "Alice", "word", "-u", "Bob"}, dir.path(), {},
                             repeat_key(".", 1));
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(read_file(dir.file("Alice.0")), std::string("\x01\x00\x00\x00", 4));
@@ -216,7 +217,7 @@ TEST(Startup, SwitchParsingEndsAtAPlainWord) {
 
 TEST(Startup, LaterWordIsTriedAsARoleName) {
     temp_game_dir dir;
-    game_run run = run_game({"-u", "Alice", "-Samurai", "-r", "human", "-g", "male", "-a",
+    game_run run = run_game({"-n", "-u", "Alice", "-Samurai", "-r", "human", "-g", "male", "-a",
                              "lawful"},
                             dir.path(), {}, repeat_key(".", 1));
     EXPECT_EQ(run.status, 3) << run.out;

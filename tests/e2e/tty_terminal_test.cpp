@@ -35,7 +35,8 @@ std::string run_capture(const std::string &cmd) {
 // One tmux session of 80 x 25 running a plain shell, killed when the test ends.
 class tmux_session {
 public:
-    explicit tmux_session(const std::string &name) : name_(name) {
+    // The process id keeps sessions of test runs side by side apart.
+    explicit tmux_session(const std::string &name) : name_(name + "_" + std::to_string(getpid())) {
         std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
         std::string cmd = "tmux new-session -d -x 80 -y 25 -s " + name_ +
                           " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "

@@ -62,11 +62,22 @@ protected:
     void TearDown() override {
         unsetenv("MORVANE_KEYS");
         unsetenv("MORVANE_DUMP");
+        for (const std::string &f : made_) {
+            std::remove(f.c_str());
+        }
     }
+    // A key script for this test, removed when it ends.
+    std::string script(const std::string &name, const std::string &text) {
+        made_.push_back(write_file(name, text));
+        return made_.back();
+    }
+
+private:
+    std::vector<std::string> made_;
 };
 
 TEST_F(HarnessTest, ScriptRunsOutIntoADumpAndStatus3) {
-    std::string keys = write_file("harness_keys.txt", "^[\n\nsp\n0x41\nab\n48:00:2\n^J\n");
+    std::string keys = script("harness_keys.txt", "^[\n\nsp\n0x41\nab\n48:00:2\n^J\n");
     std::string dump = temp_path("harness_dump.txt");
     std::remove(dump.c_str());
     EXPECT_EXIT(
@@ -83,7 +94,7 @@ TEST_F(HarnessTest, ScriptRunsOutIntoADumpAndStatus3) {
 }
 
 TEST_F(HarnessTest, InVgaModeThePictureIsDumpedBesideTheText) {
-    std::string keys = write_file("harness_vga.txt", "\n");
+    std::string keys = script("harness_vga.txt", "\n");
     std::string dump = temp_path("harness_vga_dump.txt");
     EXPECT_EXIT(
         {
@@ -103,7 +114,7 @@ TEST_F(HarnessTest, InVgaModeThePictureIsDumpedBesideTheText) {
 }
 
 TEST_F(HarnessTest, EmptyScriptEndsAtTheFirstReadAndNoDumpIsNeeded) {
-    std::string keys = write_file("harness_empty.txt", "\n\n");
+    std::string keys = script("harness_empty.txt", "\n\n");
     EXPECT_EXIT(
         {
             start_with(keys, "");
@@ -114,7 +125,7 @@ TEST_F(HarnessTest, EmptyScriptEndsAtTheFirstReadAndNoDumpIsNeeded) {
 }
 
 TEST_F(HarnessTest, KeyWaitingDoesNotDrainTheScript) {
-    std::string keys = write_file("harness_wait.txt", "x\n");
+    std::string keys = script("harness_wait.txt", "x\n");
     std::string dump = temp_path("harness_wait_dump.txt");
     EXPECT_EXIT(
         {
@@ -129,7 +140,7 @@ TEST_F(HarnessTest, KeyWaitingDoesNotDrainTheScript) {
 }
 
 TEST_F(HarnessTest, ScriptGoesOnWhenTheMachineStartsAgain) {
-    std::string keys = write_file("harness_again.txt", "a\nb\n");
+    std::string keys = script("harness_again.txt", "a\nb\n");
     EXPECT_EXIT(
         {
             start_with(keys, "");

@@ -140,5 +140,8 @@ TEST_F(HostTest, DosPutcharWritesOnTheConsoleAndTheBellWritesNothing) {
     dos_putchar('A');
     dos_putchar(7);
     dos_putchar('B');
+    dos_putchar('\n');
+    dos_putchar('C');
     EXPECT_EQ(row(0), "AB");
+    EXPECT_EQ(row(1), "  C"); // AH=02h adds no carriage return
 }

@@ -324,7 +324,8 @@ TEST_F(ScreenTest, FullRowsThatWrapAtTheBottomArePrintedWhole) {
     std::string moved = testing::internal::GetCapturedStdout();
     EXPECT_EQ(moved, std::string(24, '\n'));
     testing::internal::CaptureStdout();
-    out(std::string(80, 'a') + std::string(80, 'b') + "c\n");
+    out(std::string(40, 'a')); // printed at once: the row is half given to the host
+    out(std::string(40, 'a') + std::string(80, 'b') + "c\n");
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed, std::string(80, 'a') + "\n" + std::string(80, 'b') + "\nc\n");
 }

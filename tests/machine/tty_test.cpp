@@ -2,9 +2,11 @@
 // attribute, kanji as UTF-8, redraw of changed rows only, and the terminal given back.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -132,4 +134,59 @@ TEST_F(TtyTest, TerminalIsGivenBackEvenAfterStandardInputWasClosed) {
         },
         testing::ExitedWithCode(7), "");
     std::remove(out.c_str());
+}
+
+namespace {
+// Everything the terminal has been sent so far (the pty's master side, without waiting).
+std::string drain(int master) {
+    std::string got;
+    char buf[4096];
+    int flags = fcntl(master, F_GETFL);
+    fcntl(master, F_SETFL, flags | O_NONBLOCK);
+    for (;;) {
+        ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) {
+            break;
+        }
+        got.append(buf, static_cast<size_t>(n));
+    }
+    return got;
+}
+} // namespace
+
+// In the child: a 60x20 terminal, then one of 80x25.
+[[noreturn]] void small_then_big(const std::string &keys) {
+    struct winsize small = {20, 60, 0, 0};
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, &small) != 0) {
+        std::exit(2);
+    }
+    mach_shutdown();
+    dup2(slave, STDOUT_FILENO);
+    int null = open("/dev/null", O_RDONLY);
+    dup2(null, STDIN_FILENO);
+    setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("MORVANE_KEYS", keys.c_str(), 1);
+    mach_init();
+    bios_set_mode(3);
+    put(5, 0, "the map", 0x07);
+    mach_present();
+    std::string first = drain(master);
+    struct winsize big = {25, 80, 0, 0};
+    ioctl(master, TIOCSWINSZ, &big);
+    raise(SIGWINCH);
+    mach_present();
+    std::string second = drain(master);
+    bool asked = first.find("at least 80x24 (now 60x20)") != std::string::npos &&
+                 first.find("the map") == std::string::npos;
+    bool drawn = second.find("the map") != std::string::npos;
+    std::exit(asked && drawn ? 7 : 1);
+}
+
+TEST_F(TtyTest, SmallTerminalAsksForMoreRoomAndRedrawsWhenItGrows) {
+    std::string keys = temp_path("tty_keys3.txt");
+    std::ofstream(keys) << "a\n";
+    EXPECT_EXIT(small_then_big(keys), testing::ExitedWithCode(7), "");
+    std::remove(keys.c_str());
 }

@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dungeon/standins_files.h"
+#include "dungeon/dungeon.h"
 #include "persist/end.h"
 #include "persist/save.h"
 #include "persist_fixture.h"

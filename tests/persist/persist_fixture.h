@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon/dungeon.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,9 +72,18 @@ protected:
         minit();
         snprintf(lock, sizeof lock, "%s", "1lock");
         memset(level_info, 0, sizeof level_info);
+        // one main dungeon of 30 levels, as a new game would have it
+        memset(dungeons, 0, sizeof dungeons);
+        snprintf(dungeons[0].name, sizeof dungeons[0].name, "%s", "The Dungeons of Doom");
+        dungeons[0].bones_letter = 'D';
+        dungeons[0].level_count = 30;
+        dungeons[0].depth_start = 1;
+        dungeon_topology.quest_dnum = -1;
+        n_dgns = 1;
     }
 
     void TearDown() override {
+        n_dgns = 0;
         really_close();
         dlb_cleanup();
         windowprocs = saved_procs;

@@ -318,3 +318,69 @@ TEST_F(PortTest, DisplayFileThatCannotBeOpenedComplains) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PortTest, DismissingACornerWindowRepairsTheAreaRightOfIt) {
+    iflags.window_inited = 1;
+    tty_curs(BASE_WINDOW, 1, 0);
+    tty_putstr(BASE_WINDOW, 0, "left side stays");
+    winid w = tty_create_qzwindow(NHW_MENU);
+    tty_putstr(w, 0, "corner text");
+    mach_push_key(0, ' ', 0);
+    tty_display_qzwindow(w, 1);
+    int offx = wins[w]->offx;
+    ASSERT_GT(offx, 10);
+    EXPECT_EQ(" corner text", cells(0, offx, 12));
+    tty_destroy_qzwindow(w);
+    EXPECT_EQ(blanks(12), cells(0, offx, 12));
+    EXPECT_EQ("left side stays", cells(0, 0, 15));
+}
+
+TEST_F(PortTest, WaitAfterRawPrintsAsksForEnter) {
+    tty_raw_print("a line outside the windows");
+    EXPECT_EQ(1, ttyDisplay->rawprint);
+    mach_push_key(0, 'x', 0);
+    mach_push_key(0, '\n', 0);
+    tty_wait_synch();
+    EXPECT_EQ(0, ttyDisplay->rawprint);
+    EXPECT_FALSE(bios_key_waiting()) << "keys up to Enter are read";
+}
+
+TEST_F(PortTest, ClippedMapFollowsTheHeroDownAndUp) {
+    uint8_t rows = ttyDisplay->rows;
+    ttyDisplay->rows = 15; // a short screen shows 12 map rows
+    setclipped();
+    EXPECT_EQ(0, clipy);
+    EXPECT_EQ(12, clipymax);
+    tty_cliparound(40, 11);
+    EXPECT_EQ(18, clipymax);
+    EXPECT_EQ(6, clipy);
+    tty_cliparound(40, 7);
+    EXPECT_EQ(1, clipy);
+    EXPECT_EQ(13, clipymax);
+    tty_cliparound(40, 20);
+    EXPECT_EQ(19, clipymax);
+    tty_cliparound(40, 21);
+    EXPECT_EQ(21, clipymax) << "never below the map";
+    EXPECT_EQ(9, clipy);
+    ttyDisplay->rows = rows;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PortTest, BaseWindowLinesWrapBeforeTheLastColumn) {
+    tty_curs(BASE_WINDOW, 1, 5);
+    tty_putstr(BASE_WINDOW, 0, std::string(100, 'x').c_str());
+    EXPECT_EQ(std::string(79, 'x') + " ", cells(5, 0, 80));
+    EXPECT_EQ(std::string(21, 'x') + " ", cells(6, 0, 22));
+    // a two-byte character begun in the column before the last is kept whole on its row
+    tty_curs(BASE_WINDOW, 1, 8);
+    tty_putstr(BASE_WINDOW, 0, (std::string(78, 'y') + "あz").c_str());
+    EXPECT_EQ("y\xA4\xA2", cells(8, 77, 3));
+    EXPECT_EQ("z ", cells(9, 0, 2));
+}
+
+} // namespace

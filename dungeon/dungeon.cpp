@@ -1,0 +1,1213 @@
+// The dungeon structure of a game: built from the "dungeon" description, placed at random
+// within the ranges it gives, saved with the game, and asked about levels by everyone.
+#include "dungeon/dungeon.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/alloc.h"
+#include "core/decl.h"
+#include "core/flag.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "display/pline.h"
+#include "dungeon/level.h"
+#include "dungeon/standins.h"
+#include "monsters/makemon.h"
+#include "persist/dlb.h"
+#include "persist/end.h"
+#include "persist/save.h"
+#include "persist/version.h"
+#include "platform/windows.h"
+#include "terrain/standins.h"
+
+dungeon_record dungeons[MAXDUNGEON];
+int n_dgns;
+branch_record *branches;
+special_level_node *sp_levchn;
+dungeon_topology_t dungeon_topology;
+char tune[6];
+
+namespace {
+
+int branch_id; // counts over the whole program run
+
+// What the description file holds, as the loader keeps it while it builds.
+struct dgn_desc {
+    char name[24];
+    char proto[24];
+    int16_t lev_base, lev_rand;
+    int32_t flags, chance, nlevels, nbranches;
+    char bones_letter;
+};
+
+struct lev_desc {
+    char name[24];
+    int16_t base, range;
+    int32_t chance, rndlevs, chain, flags;
+    char bones_letter;
+};
+
+struct br_desc {
+    char name[24];
+    int16_t base, range;
+    int32_t chain, type, up, entry;
+};
+
+enum { MAX_LEVEL_DESCS = 99, MAX_BRANCH_DESCS = 32 };
+
+struct loader {
+    dgn_desc dgn[MAXDUNGEON];
+    lev_desc lev[MAX_LEVEL_DESCS];
+    special_level_node *final_lev[MAX_LEVEL_DESCS];
+    br_desc br[MAX_BRANCH_DESCS];
+    int br_declarer[MAX_BRANCH_DESCS];
+    int start;
+    int n_levs;
+    int n_brs;
+};
+
+// Little-endian fields out of a fixed-size record.
+int16_t get16(const unsigned char *p) {
+    return int16_t(p[0] | (p[1] << 8));
+}
+int32_t get32(const unsigned char *p) {
+    return int32_t(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
+                   (uint32_t(p[3]) << 24));
+}
+void getname(char *dst, const unsigned char *p, size_t width) {
+    std::memcpy(dst, p, width);
+    dst[width - 1] = '\0';
+}
+
+void read_exact(dlb_handle *fd, unsigned char *buf, int n) {
+    int got = dlb_fread(reinterpret_cast<char *>(buf), 1, n, fd);
+    if (got != n) {
+        panic("Premature EOF on dungeon description file!\r\nExpected %d bytes - got %d.", n,
+              got < 0 ? 0 : got);
+    }
+}
+
+void read_dgn(dlb_handle *fd, dgn_desc *d) {
+    unsigned char b[72];
+    read_exact(fd, b, sizeof b);
+    getname(d->name, b, 24);
+    getname(d->proto, b + 24, 24);
+    d->lev_base = get16(b + 48);
+    d->lev_rand = get16(b + 50);
+    d->flags = get32(b + 52);
+    d->chance = get32(b + 56);
+    d->nlevels = get32(b + 60);
+    d->nbranches = get32(b + 64);
+    d->bones_letter = char(b[68]);
+}
+
+void read_lev(dlb_handle *fd, lev_desc *l) {
+    unsigned char b[48];
+    read_exact(fd, b, sizeof b);
+    getname(l->name, b, 24);
+    l->base = get16(b + 24);
+    l->range = get16(b + 26);
+    l->chance = get32(b + 28);
+    l->rndlevs = get32(b + 32);
+    l->chain = get32(b + 36);
+    l->flags = get32(b + 40);
+    l->bones_letter = char(b[44]);
+}
+
+void read_br(dlb_handle *fd, br_desc *br) {
+    unsigned char b[44];
+    read_exact(fd, b, sizeof b);
+    getname(br->name, b, 24);
+    br->base = get16(b + 24);
+    br->range = get16(b + 26);
+    br->chain = get32(b + 28);
+    br->type = get32(b + 32);
+    br->up = get32(b + 36);
+    br->entry = get32(b + 40);
+}
+
+void set_flags(dgn_flags *f, int32_t bits, bool town_too) {
+    std::memset(f, 0, sizeof *f);
+    f->town = town_too && (bits & 1);
+    f->hellish = (bits >> 1) & 1;
+    f->maze_like = (bits >> 2) & 1;
+    f->rogue_like = (bits >> 3) & 1;
+    f->alignment = (bits >> 4) & 7;
+}
+
+// The candidate levels of a level or branch description: their count, the first in *out.
+int level_range(loader *pd, int dgn, int base, int range, int chain, int *out) {
+    int last = dungeons[dgn].level_count;
+    if (chain >= 0) {
+        if (chain >= MAX_LEVEL_DESCS || !pd->final_lev[chain]) {
+            panic("level_range: empty chain level!");
+        }
+        base += pd->final_lev[chain]->level.dlevel;
+    } else if (base < 0) {
+        base = last + base + 1;
+    }
+    if (base < 1 || base > last) {
+        panic("level_range: base value out of range");
+    }
+    *out = base;
+    if (range == -1) {
+        return last - base + 1;
+    }
+    if (range) {
+        return base + range - 1 > last ? last - base + 1 : range;
+    }
+    return 1;
+}
+
+int branch_key(const branch_record *b) {
+    return (b->end1.dnum * (MAXLEVEL + 1) + b->end1.dlevel) * (MAXDUNGEON + 1) * (MAXLEVEL + 1) +
+           b->end2.dnum * (MAXLEVEL + 1) + b->end2.dlevel;
+}
+
+int correct_branch_type(const br_desc *br) {
+    switch (br->type) {
+    case 0:
+        return BR_STAIR;
+    case 1:
+        return br->up ? BR_NO_END1 : BR_NO_END2;
+    case 2:
+        return br->up ? BR_NO_END2 : BR_NO_END1;
+    case 3:
+        return BR_PORTAL;
+    }
+    impossible("correct_branch_type: unknown branch type");
+    return BR_STAIR;
+}
+
+branch_record *add_branch(loader *pd, int target, int declarer, const br_desc *br) {
+    branch_record *b = static_cast<branch_record *>(alloc(sizeof(branch_record)));
+    std::memset(b, 0, sizeof *b);
+    b->id = branch_id++;
+    b->kind = correct_branch_type(br);
+
+    int first;
+    int count = level_range(pd, declarer, br->base, br->range, br->chain, &first);
+    // a level that already has a branch end is skipped, going round from a random start
+    int r = rn2(count), i = r;
+    for (;;) {
+        if (++i >= count) {
+            i = 0;
+        }
+        bool taken = false;
+        for (branch_record *o = branches; o; o = o->next) {
+            if ((o->end1.dnum == declarer && o->end1.dlevel == first + i) ||
+                (o->end2.dnum == declarer && o->end2.dlevel == first + i)) {
+                taken = true;
+                break;
+            }
+        }
+        if (!taken || i == r) {
+            break;
+        }
+    }
+    b->end1.dnum = int8_t(declarer);
+    b->end1.dlevel = int8_t(first + i);
+
+    int entry = br->entry, tcount = dungeons[target].level_count;
+    int lev;
+    if (entry < 0) {
+        lev = tcount + entry + 1;
+        if (lev < 1) {
+            lev = 1;
+        }
+    } else if (entry > 0) {
+        lev = entry > tcount ? tcount : entry;
+    } else {
+        lev = 1;
+    }
+    b->end2.dnum = int8_t(target);
+    b->end2.dlevel = int8_t(lev);
+    b->end1_up = br->up ? 1 : 0;
+    insert_branch(b, false);
+    return b;
+}
+
+// Backtracking placement of the special levels from description `index` on.
+bool place_level(loader *pd, int index) {
+    if (index == pd->n_levs) {
+        return true;
+    }
+    special_level_node *node = pd->final_lev[index];
+    if (!node) {
+        return place_level(pd, index + 1);
+    }
+    bool valid[MAXLEVEL + 1] = {};
+    int first;
+    int count = level_range(pd, node->level.dnum, pd->lev[index].base, pd->lev[index].range,
+                            pd->lev[index].chain, &first);
+    int n = 0;
+    for (int k = 0; k < count && first + k <= MAXLEVEL; k++) {
+        valid[first + k] = true;
+        n++;
+    }
+    for (int j = pd->start; j < index; j++) {
+        if (pd->final_lev[j]) {
+            int lv = pd->final_lev[j]->level.dlevel;
+            if (lv >= 1 && lv <= MAXLEVEL && valid[lv]) {
+                valid[lv] = false;
+                n--;
+            }
+        }
+    }
+    if (n == 0) {
+        return false;
+    }
+    for (int tries = 0; tries < n; tries++) {
+        int pick = rn2(n - tries) + 1, lv = 0;
+        for (int l = 1; l <= MAXLEVEL; l++) {
+            if (valid[l] && --pick == 0) {
+                lv = l;
+                break;
+            }
+        }
+        if (!lv) {
+            panic("pick_level:  ran out of valid levels");
+        }
+        node->level.dlevel = int8_t(lv);
+        if (place_level(pd, index + 1)) {
+            return true;
+        }
+        valid[lv] = false;
+    }
+    return false;
+}
+
+void add_level(special_level_node *node) {
+    special_level_node **p = &sp_levchn;
+    while (*p && !((*p)->level.dnum == node->level.dnum && (*p)->level.dlevel > node->level.dlevel)) {
+        p = &(*p)->next;
+    }
+    node->next = *p;
+    *p = node;
+}
+
+struct level_map_row {
+    const char *name;
+    level_id *lev;
+};
+
+const level_map_row level_map[] = {
+    {"air", &dungeon_topology.air_level},
+    {"asmodeus", &dungeon_topology.asmodeus_level},
+    {"demogorg", &dungeon_topology.demogorgon_level},
+    {"geryon", &dungeon_topology.geryon_level},
+    {"dispater", &dungeon_topology.dispater_level},
+    {"yeenoghu", &dungeon_topology.yeenoghu_level},
+    {"astral", &dungeon_topology.astral_level},
+    {"baalz", &dungeon_topology.baalzebub_level},
+    {"bigroom", &dungeon_topology.bigroom_level},
+    {"castle", &dungeon_topology.castle_level},
+    {"earth", &dungeon_topology.earth_level},
+    {"fakewiz1", &dungeon_topology.portal_level},
+    {"fire", &dungeon_topology.fire_level},
+    {"juiblex", &dungeon_topology.juiblex_level},
+    {"knox", &dungeon_topology.knox_level},
+    {"blkmar", &dungeon_topology.blackmarket_level},
+    {"medusa", &dungeon_topology.medusa_level},
+    {"mine_end", &dungeon_topology.mineend_level},
+    {"oracle", &dungeon_topology.oracle_level},
+    {"orcus", &dungeon_topology.orcus_level},
+    {"sanctum", &dungeon_topology.sanctum_level},
+    {"valley", &dungeon_topology.valley_level},
+    {"water", &dungeon_topology.water_level},
+    {"wizard1", &dungeon_topology.wiz1_level},
+    {"wizard2", &dungeon_topology.wiz2_level},
+    {"wizard3", &dungeon_topology.wiz3_level},
+    {"nightmar", &dungeon_topology.nightmare_level},
+    {"beholder", &dungeon_topology.beholder_level},
+    {"lich", &dungeon_topology.lich_level},
+    {"x-strt", &dungeon_topology.qstart_level},
+    {"x-loca", &dungeon_topology.qlocate_level},
+    {"x-goal", &dungeon_topology.nemesis_level},
+    {"", nullptr},
+};
+
+bool visited_and_remembered(const level_id *lev) {
+    uint8_t info = level_info[uint8_t(ledger_no(lev))];
+    return (info & LEVEL_VISITED) && !(info & LEVEL_FORGOTTEN);
+}
+
+} // namespace
+
+void insert_branch(branch_record *br, bool move) {
+    if (move) {
+        branch_record **p = &branches;
+        while (*p && *p != br) {
+            p = &(*p)->next;
+        }
+        if (!*p) {
+            panic("insert_branch: not found");
+        }
+        *p = br->next;
+    }
+    br->next = nullptr;
+    int key = branch_key(br);
+    branch_record **p = &branches;
+    while (*p && branch_key(*p) < key) {
+        p = &(*p)->next;
+    }
+    br->next = *p;
+    *p = br;
+}
+
+void free_dungeons() {
+    while (sp_levchn) {
+        special_level_node *n = sp_levchn->next;
+        std::free(sp_levchn);
+        sp_levchn = n;
+    }
+    while (branches) {
+        branch_record *n = branches->next;
+        std::free(branches);
+        branches = n;
+    }
+}
+
+void init_dungeons() {
+    static loader pd; // large; one build at a time
+    std::memset(&pd, 0, sizeof pd);
+
+    free_dungeons();
+    dlb_handle *fd = dlb_fopen("dungeon", "rb");
+    if (!fd) {
+        char msg[512];
+        std::snprintf(msg, sizeof msg, "Cannot open dungeon description - \"%s\" from \n\"%s%s\" file!",
+                      "dungeon", fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "", "qzshare");
+        panic("%s", msg);
+    }
+    unsigned char stampbytes[VERSION_STAMP_SIZE];
+    read_exact(fd, stampbytes, VERSION_STAMP_SIZE);
+    if (iflags.window_inited) {
+        win_clear_qzwindow(WIN_MAP);
+    }
+    version_stamp stamp;
+    version_stamp_from_bytes(stampbytes, &stamp);
+    if (!check_version(&stamp, "dungeon", true)) {
+        panic("Dungeon description not valid.");
+    }
+
+    sp_levchn = nullptr;
+    unsigned char cnt[4];
+    read_exact(fd, cnt, 4);
+    n_dgns = get32(cnt);
+    if (n_dgns > MAXDUNGEON - 1) {
+        panic("init_dungeons: too many dungeons");
+    }
+    if (n_dgns < 1) {
+        panic("Dungeon description not valid.");
+    }
+
+    for (int i = 0; i < n_dgns;) {
+        dgn_desc &d = pd.dgn[i];
+        read_dgn(fd, &d);
+        // bound the counts before anything is read by them
+        if (d.nlevels < 0 || d.nlevels > MAX_LEVEL_DESCS || d.nbranches < 0 ||
+            d.nbranches > MAX_BRANCH_DESCS) {
+            panic("Dungeon description not valid.");
+        }
+        if (!flags.debug_mode && d.chance && rn2(100) >= int(d.chance)) {
+            lev_desc skip_l;
+            br_desc skip_b;
+            for (int k = 0; k < d.nlevels; k++) {
+                read_lev(fd, &skip_l);
+            }
+            for (int k = 0; k < d.nbranches; k++) {
+                read_br(fd, &skip_b);
+            }
+            n_dgns--;
+            continue;
+        }
+        dungeon_record &row = dungeons[i];
+        std::memset(&row, 0, sizeof row);
+        std::snprintf(row.name, sizeof row.name, "%s", d.name);
+        std::snprintf(row.proto, sizeof row.proto, "%s", d.proto);
+        row.bones_letter = d.bones_letter;
+        int count = d.lev_rand ? d.lev_base + rn2(d.lev_rand) : d.lev_base;
+        if (count < 1) {
+            panic("Dungeon description not valid.");
+        }
+        row.level_count = int8_t(count > LEV_LIMIT ? LEV_LIMIT : count);
+        if (i == 0) {
+            row.ledger_start = 0;
+            row.depth_start = 1;
+            row.deepest_reached = 1;
+        } else {
+            row.deepest_reached = 0;
+            row.ledger_start = dungeons[i - 1].ledger_start + dungeons[i - 1].level_count;
+            if (row.ledger_start + row.level_count > 127) {
+                panic("init_dungeons: too many levels");
+            }
+        }
+        set_flags(&row.flags, d.flags, false);
+        row.entry_level = 1;
+
+        if (i > 0) {
+            int b;
+            for (b = 0; b < pd.n_brs; b++) {
+                if (std::strcmp(pd.br[b].name, row.name) == 0) {
+                    break;
+                }
+            }
+            if (b == pd.n_brs) {
+                panic("find_branch: can't find %s", row.name);
+            }
+            branch_record *br = add_branch(&pd, i, pd.br_declarer[b], &pd.br[b]);
+            row.entry_level = br->end2.dlevel;
+            const level_id *from;
+            bool from_up;
+            if (br->end1.dnum == i) {
+                from = &br->end2;
+                from_up = !br->end1_up;
+            } else {
+                from = &br->end1;
+                from_up = br->end1_up;
+            }
+            row.depth_start = depth(from) + (br->kind == BR_PORTAL ? 0 : (from_up ? -1 : 1)) -
+                              row.entry_level + 1;
+        }
+
+        pd.start = pd.n_levs;
+        pd.n_levs += d.nlevels;
+        if (pd.n_levs > MAX_LEVEL_DESCS) {
+            panic("init_dungeon: too many special levels");
+        }
+        for (int k = pd.start; k < pd.n_levs; k++) {
+            lev_desc &l = pd.lev[k];
+            read_lev(fd, &l);
+            pd.final_lev[k] = nullptr;
+            if (rn2(100) < int(l.chance)) {
+                auto *node = static_cast<special_level_node *>(alloc(sizeof(special_level_node)));
+                std::memset(node, 0, sizeof *node);
+                std::snprintf(node->proto, sizeof node->proto, "%s", l.name);
+                node->bones_letter = l.bones_letter;
+                node->level.dnum = int8_t(i);
+                node->level.dlevel = 0;
+                set_flags(&node->flags, l.flags, true);
+                if (!node->flags.alignment) {
+                    node->flags.alignment = row.flags.alignment;
+                }
+                node->variant_count = int8_t(l.rndlevs & 0xFF);
+                pd.final_lev[k] = node;
+            }
+        }
+        if (!place_level(&pd, pd.start)) {
+            panic("init_dungeon:  couldn't place levels");
+        }
+        for (int k = pd.start; k < pd.n_levs; k++) {
+            if (pd.final_lev[k]) {
+                add_level(pd.final_lev[k]);
+            }
+        }
+
+        int first_br = pd.n_brs;
+        pd.n_brs += d.nbranches;
+        if (pd.n_brs > MAX_BRANCH_DESCS) {
+            panic("init_dungeon: too many branches");
+        }
+        for (int k = first_br; k < pd.n_brs; k++) {
+            read_br(fd, &pd.br[k]);
+            pd.br_declarer[k] = i;
+            if (i > 0) {
+                for (int j = 0; j < i; j++) {
+                    if (std::strcmp(pd.br[k].name, dungeons[j].name) == 0) {
+                        add_branch(&pd, j, i, &pd.br[k]);
+                        break;
+                    }
+                }
+            }
+        }
+        i++;
+    }
+    dlb_fclose(fd);
+
+    for (int k = 0; k < 5; k++) {
+        tune[k] = char('A' + rn2(7));
+    }
+    tune[5] = '\0';
+
+    for (const level_map_row *m = level_map; m->name[0]; m++) {
+        special_level_node *x = find_level(m->name);
+        if (!x) {
+            continue;
+        }
+        assign_level(m->lev, &x->level);
+        if (std::strncmp(m->name, "x-", 2) == 0) {
+            std::snprintf(x->proto, sizeof x->proto, "%s%s", urole.filecode ? urole.filecode : "",
+                          m->name + 1);
+        } else if (m->lev == &dungeon_topology.knox_level) {
+            branch_record *br = branches;
+            while (br && !on_level(&br->end2, m->lev)) {
+                br = br->next;
+            }
+            if (!br) {
+                panic("insert_branch: not found");
+            }
+            br->end1.dnum = int8_t(n_dgns);
+            insert_branch(br, true);
+        }
+    }
+
+    dungeon_topology.quest_dnum = dname_to_dnum("The Quest");
+    dungeon_topology.sokoban_dnum = dname_to_dnum("Sokoban");
+    dungeon_topology.mines_dnum = dname_to_dnum("The Gnomish Mines");
+    dungeon_topology.spiders_dnum = dname_to_dnum("The Spider Caves");
+    dungeon_topology.tower_dnum = dname_to_dnum("Zirvak's Tower");
+
+    if (special_level_node *x = find_level("dummy")) {
+        dungeon_record &dr = dungeons[x->level.dnum];
+        if (dr.level_count > 1 - dr.depth_start) {
+            dr.depth_start -= 1;
+        }
+    }
+}
+
+void save_dungeon(int fd, bool write, bool release) {
+    if (write) {
+        int32_t n = n_dgns;
+        bwrite(fd, &n, sizeof n);
+        bwrite(fd, dungeons, unsigned(sizeof(dungeon_record) * size_t(n_dgns)));
+        bwrite(fd, &dungeon_topology, sizeof dungeon_topology);
+        bwrite(fd, tune, sizeof tune);
+        int32_t count = 0;
+        for (branch_record *b = branches; b; b = b->next) {
+            count++;
+        }
+        bwrite(fd, &count, sizeof count);
+        for (branch_record *b = branches; b; b = b->next) {
+            unsigned char rec[20] = {};
+            // the link is meaningless on file: written as zero
+            std::memcpy(rec + 4, &b->id, 4);
+            std::memcpy(rec + 8, &b->kind, 4);
+            std::memcpy(rec + 12, &b->end1, 2);
+            std::memcpy(rec + 14, &b->end2, 2);
+            rec[16] = b->end1_up;
+            bwrite(fd, rec, sizeof rec);
+        }
+        int32_t linfo = maxledgerno();
+        bwrite(fd, &linfo, sizeof linfo);
+        bwrite(fd, level_info, unsigned(linfo));
+        bwrite(fd, &inv_pos, sizeof inv_pos);
+    }
+    if (release) {
+        while (branches) {
+            branch_record *n = branches->next;
+            std::free(branches);
+            branches = n;
+        }
+    }
+}
+
+namespace {
+
+void must_read(int fd, void *buf, unsigned len) {
+    if (mread(fd, buf, len) != 0) {
+        panic("restore_dungeon: premature end of the dungeon structure");
+    }
+}
+
+} // namespace
+
+void restore_dungeon(int fd) {
+    int32_t n;
+    must_read(fd, &n, sizeof n);
+    if (n < 1 || n > MAXDUNGEON - 1) {
+        panic("restore_dungeon: bad dungeon count %d", n);
+    }
+    n_dgns = n;
+    must_read(fd, dungeons, unsigned(sizeof(dungeon_record) * size_t(n)));
+    must_read(fd, &dungeon_topology, sizeof dungeon_topology);
+    must_read(fd, tune, sizeof tune);
+    tune[5] = '\0';
+    int32_t count;
+    must_read(fd, &count, sizeof count);
+    if (count < 0 || count > MAX_BRANCH_DESCS) {
+        panic("restore_dungeon: bad branch count %d", count);
+    }
+    branch_record **tail = &branches;
+    while (branches) {
+        branch_record *nx = branches->next;
+        std::free(branches);
+        branches = nx;
+    }
+    for (int i = 0; i < count; i++) {
+        unsigned char rec[20];
+        must_read(fd, rec, sizeof rec);
+        auto *b = static_cast<branch_record *>(alloc(sizeof(branch_record)));
+        std::memset(b, 0, sizeof *b);
+        std::memcpy(&b->id, rec + 4, 4);
+        std::memcpy(&b->kind, rec + 8, 4);
+        std::memcpy(&b->end1, rec + 12, 2);
+        std::memcpy(&b->end2, rec + 14, 2);
+        b->end1_up = rec[16];
+        *tail = b;
+        tail = &b->next;
+    }
+    int32_t linfo;
+    must_read(fd, &linfo, sizeof linfo);
+    if (linfo < 0 || linfo >= MAXLINFO) {
+        panic("level information count larger (%d) than allocated size", linfo);
+    }
+    must_read(fd, level_info, unsigned(linfo));
+    must_read(fd, &inv_pos, sizeof inv_pos);
+}
+
+int8_t maxledgerno() {
+    if (n_dgns <= 0) {
+        return 0; // no structure built yet
+    }
+    return int8_t(dungeons[n_dgns - 1].ledger_start + dungeons[n_dgns - 1].level_count);
+}
+
+int8_t depth(const level_id *lev) {
+    return int8_t(dungeons[lev->dnum].depth_start + lev->dlevel - 1);
+}
+
+int8_t ledger_no(const level_id *lev) {
+    return int8_t(lev->dlevel + dungeons[lev->dnum].ledger_start);
+}
+
+int8_t ledger_to_dnum(int8_t ledger) {
+    for (int i = 0; i < n_dgns; i++) {
+        if (dungeons[i].ledger_start < ledger &&
+            ledger <= dungeons[i].ledger_start + dungeons[i].level_count) {
+            return int8_t(i);
+        }
+    }
+    panic("level number out of range [ledger_to_dnum(%d)]", int(ledger));
+}
+
+int8_t ledger_to_dlev(int8_t ledger) {
+    return int8_t(ledger - dungeons[ledger_to_dnum(ledger)].ledger_start);
+}
+
+int8_t dunlev(const level_id *lev) {
+    return lev->dlevel;
+}
+
+int8_t dunlevs_in_dungeon(const level_id *lev) {
+    return dungeons[lev->dnum].level_count;
+}
+
+int8_t real_dunlevs_in_dungeon(const level_id *lev) {
+    return dungeons[lev->dnum].level_count;
+}
+
+bool Is_botlevel(const level_id *lev) {
+    return lev->dlevel == dungeons[lev->dnum].level_count;
+}
+
+void assign_level(level_id *dest, const level_id *src) {
+    dest->dnum = src->dnum;
+    dest->dlevel = src->dlevel;
+}
+
+bool on_level(const level_id *a, const level_id *b) {
+    return a->dnum == b->dnum && a->dlevel == b->dlevel;
+}
+
+special_level_node *Is_special(const level_id *lev) {
+    for (special_level_node *x = sp_levchn; x; x = x->next) {
+        if (on_level(lev, &x->level)) {
+            return x;
+        }
+    }
+    return nullptr;
+}
+
+branch_record *Is_branchlev(const level_id *lev) {
+    for (branch_record *b = branches; b; b = b->next) {
+        if (on_level(lev, &b->end1) || on_level(lev, &b->end2)) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+special_level_node *find_level(const char *name) {
+    for (special_level_node *x = sp_levchn; x; x = x->next) {
+        if (strncmpi(x->proto, name, INT_MAX) == 0) {
+            return x;
+        }
+    }
+    return nullptr;
+}
+
+int8_t dname_to_dnum(const char *name) {
+    for (int i = 0; i < n_dgns; i++) {
+        if (std::strcmp(dungeons[i].name, name) == 0) {
+            return int8_t(i);
+        }
+    }
+    panic("Couldn't resolve dungeon number for name \"%s\".", name);
+}
+
+int find_branch(const char *name) {
+    for (branch_record *b = branches; b; b = b->next) {
+        const char *dn = dungeons[b->end2.dnum].name;
+        if (strncmpi(dn, name, INT_MAX) == 0 ||
+            (strncmpi(dn, "The ", 4) == 0 && strncmpi(dn + 4, name, INT_MAX) == 0)) {
+            return ledger_no(&b->end1) * 256 + ledger_no(&b->end2);
+        }
+    }
+    return -1;
+}
+
+branch_record *dungeon_branch(const char *name) {
+    int8_t dnum = dname_to_dnum(name);
+    for (branch_record *b = branches; b; b = b->next) {
+        if (b->end2.dnum == dnum) {
+            return b;
+        }
+    }
+    panic("dgn_entrance: can't find entrance to %s", name);
+}
+
+bool at_dgn_entrance(const char *name) {
+    return on_level(&u.level_now, &dungeon_branch(name)->end1);
+}
+
+bool In_quest(const level_id *lev) {
+    return lev->dnum == dungeon_topology.quest_dnum;
+}
+
+bool In_mines(const level_id *lev) {
+    return lev->dnum == dungeon_topology.mines_dnum;
+}
+
+bool In_spiders(const level_id *lev) {
+    return lev->dnum == dungeon_topology.spiders_dnum;
+}
+
+bool In_Z_tower(const level_id *lev) {
+    return lev->dnum == dungeon_topology.tower_dnum;
+}
+
+bool In_hell(const level_id *lev) {
+    return dungeons[lev->dnum].flags.hellish;
+}
+
+bool In_endgame(const level_id *lev) {
+    return lev->dnum == dungeon_topology.astral_level.dnum;
+}
+
+bool In_sokoban(const level_id *lev) {
+    return lev->dnum == dungeon_topology.sokoban_dnum;
+}
+
+bool Is_waterlevel(const level_id *lev) {
+    return on_level(lev, &dungeon_topology.water_level);
+}
+
+bool Invocation_lev(const level_id *lev) {
+    return In_hell(lev) && lev->dlevel == dungeons[lev->dnum].level_count - 1;
+}
+
+bool Can_dig_down(const level_id *lev) {
+    return !level.flags.hard_floor && !Is_botlevel(lev) && !Invocation_lev(lev);
+}
+
+bool Can_fall_thru(const level_id *lev) {
+    return Can_dig_down(lev) || on_level(lev, &dungeon_topology.castle_level);
+}
+
+bool Can_rise_up(int x, int y, const level_id *lev) {
+    if (In_endgame(lev) || In_sokoban(lev) ||
+        (on_level(lev, &dungeon_topology.wiz1_level) && In_W_tower(x, y, lev))) {
+        return false;
+    }
+    return lev->dlevel > 1 || (dungeons[lev->dnum].entry_level == 1 && ledger_no(lev) != 1 &&
+                               sstairs.x && sstairs.up);
+}
+
+bool On_W_tower_level(const level_id *lev) {
+    return on_level(lev, &dungeon_topology.wiz1_level) ||
+           on_level(lev, &dungeon_topology.wiz2_level) ||
+           on_level(lev, &dungeon_topology.wiz3_level);
+}
+
+bool In_W_tower(int x, int y, const level_id *lev) {
+    if (!On_W_tower_level(lev)) {
+        return false;
+    }
+    if (dndest.inner_low_x <= 0) {
+        impossible("No boundary for Wizard's Tower?");
+        return false;
+    }
+    return x >= dndest.inner_low_x && x <= dndest.inner_high_x && y >= dndest.inner_low_y &&
+           y <= dndest.inner_high_y;
+}
+
+void find_hell(level_id *lev) {
+    lev->dnum = dungeon_topology.valley_level.dnum;
+    lev->dlevel = 1;
+}
+
+void goto_hell(bool at_stairs, bool falling) {
+    level_id lev;
+    find_hell(&lev);
+    goto_level(&lev, at_stairs, falling, false);
+}
+
+void get_level(level_id *result, int levnum) {
+    if (levnum <= 0) {
+        assign_level(result, &u.level_now);
+        return;
+    }
+    int dgn = u.level_now.dnum;
+    if (levnum > dungeons[dgn].depth_start + dungeons[dgn].level_count - 1) {
+        result->dnum = int8_t(dgn);
+        result->dlevel = dungeons[dgn].level_count;
+        return;
+    }
+    while (levnum < dungeons[dgn].depth_start) {
+        branch_record *b = branches;
+        while (b && b->end2.dnum != dgn) {
+            b = b->next;
+        }
+        if (!b) {
+            panic("get_level: can't find parent dungeon");
+        }
+        dgn = b->end1.dnum;
+    }
+    result->dnum = int8_t(dgn);
+    result->dlevel = int8_t(levnum - dungeons[dgn].depth_start + 1);
+}
+
+int8_t deepest_lev_reached(bool no_quest) {
+    int8_t best = 0;
+    for (int i = 0; i < n_dgns; i++) {
+        if (!dungeons[i].deepest_reached) {
+            continue;
+        }
+        if (no_quest && std::strcmp(dungeons[i].name, "The Quest") == 0) {
+            continue;
+        }
+        level_id l = {int8_t(i), dungeons[i].deepest_reached};
+        int8_t d = depth(&l);
+        if (d > best) {
+            best = d;
+        }
+    }
+    return best;
+}
+
+int8_t level_difficulty() {
+    if (In_endgame(&u.level_now)) {
+        return int8_t(depth(&dungeon_topology.sanctum_level) + u.exp_level / 2);
+    }
+    if (u.carried_specials & 0x01) {
+        return deepest_lev_reached(false);
+    }
+    return depth(&u.level_now);
+}
+
+int induced_align(int percent) {
+    special_level_node *lev = Is_special(&u.level_now);
+    if (lev && lev->flags.alignment && rn2(100) < percent) {
+        return lev->flags.alignment;
+    }
+    int al = dungeons[u.level_now.dnum].flags.alignment;
+    if (al && rn2(100) < percent) {
+        return al;
+    }
+    static const int pick[3] = {AM_CHAOTIC, AM_NEUTRAL, AM_LAWFUL};
+    return pick[rn2(3)];
+}
+
+int lev_by_name(const char *nam) {
+    char buf[256];
+    if (strncmpi(nam, "the ", 4) == 0) {
+        nam += 4;
+    }
+    std::snprintf(buf, sizeof buf, "%s", nam);
+    if (char *p = strstri(buf, " level"); p && p[6] == '\0') {
+        *p = '\0';
+    }
+    if (strncmpi(buf, "gehennom", INT_MAX) == 0 || strncmpi(buf, "hell", INT_MAX) == 0) {
+        std::snprintf(buf, sizeof buf, "%s",
+                      In_Z_tower(&u.level_now) ? " to Zirvak's tower" : "valley");
+    }
+    if (special_level_node *x = find_level(buf)) {
+        int8_t here = u.level_now.dnum, there = x->level.dnum;
+        int8_t hell = dungeon_topology.valley_level.dnum,
+               main = dungeon_topology.medusa_level.dnum;
+        if ((there == here || (here == hell && there == main) ||
+             (here == main && there == hell)) &&
+            (flags.debug_mode || visited_and_remembered(&x->level))) {
+            return depth(&x->level);
+        }
+        return 0;
+    }
+    int idx = find_branch(buf);
+    if (idx < 0) {
+        if (const char *to = std::strstr(buf, " to ")) {
+            idx = find_branch(to + 4);
+        }
+    }
+    if (idx < 0) {
+        return 0;
+    }
+    level_id end1, end2;
+    end1.dnum = ledger_to_dnum(int8_t(idx >> 8));
+    end1.dlevel = ledger_to_dlev(int8_t(idx >> 8));
+    end2.dnum = ledger_to_dnum(int8_t(idx & 0xFF));
+    end2.dlevel = ledger_to_dlev(int8_t(idx & 0xFF));
+    if (!flags.debug_mode && (!visited_and_remembered(&end1) || !visited_and_remembered(&end2))) {
+        return 0;
+    }
+    return end1.dnum == u.level_now.dnum ? depth(&end1) : depth(&end2);
+}
+
+const char *br_string(int kind) {
+    switch (kind) {
+    case BR_STAIR:
+        return "Stair";
+    case BR_NO_END1:
+        return "Connection";
+    case BR_NO_END2:
+        return "One way stair";
+    case BR_PORTAL:
+        return "Portal";
+    }
+    return " (unknown)";
+}
+
+bool On_stairs(int x, int y) {
+    auto at = [&](const stairway &s) { return s.x == x && s.y == y; };
+    return at(upstair) || at(dnstair) || at(dnladder) || at(upladder) || at(sstairs);
+}
+
+namespace {
+
+struct lchoice {
+    int idx;
+    int8_t lev[MAXLINFO / 16];
+    int8_t dgn[MAXLINFO / 16];
+    int8_t dep[MAXLINFO / 16];
+    char menuletter;
+};
+
+void print_branch(winid win, int dnum, int lower, int upper, bool as_menu, lchoice *lc) {
+    for (branch_record *b = branches; b; b = b->next) {
+        if (b->end1.dnum != dnum || b->end1.dlevel <= lower || b->end1.dlevel > upper) {
+            continue;
+        }
+        char buf[256];
+        std::snprintf(buf, sizeof buf, "   %s to %s: %d", br_string(b->kind),
+                      dungeons[b->end2.dnum].name, int(depth(&b->end1)));
+        if (as_menu && lc->idx < int(sizeof lc->lev)) {
+            menu_ident id = {};
+            id.a_int = lc->idx + 1;
+            lc->lev[lc->idx] = b->end1.dlevel;
+            lc->dgn[lc->idx] = b->end1.dnum;
+            lc->dep[lc->idx] = depth(&b->end1);
+            win_add_menu(win, 0, &id, lc->menuletter, 0, ATR_NONE, buf, false);
+            lc->menuletter = lc->menuletter == 'z' ? 'A' : char(lc->menuletter + 1);
+            lc->idx++;
+        } else {
+            win_putstr(win, 0, buf);
+        }
+    }
+}
+
+} // namespace
+
+int print_dungeon(bool as_menu, int8_t *out_level, int8_t *out_dungeon) {
+    static lchoice lc;
+    std::memset(&lc, 0, sizeof lc);
+    lc.menuletter = 'a';
+    winid win = win_create_qzwindow(NHW_MENU);
+    if (as_menu) {
+        win_start_menu(win);
+    }
+    char buf[256];
+    for (int i = 0; i < n_dgns; i++) {
+        dungeon_record &d = dungeons[i];
+        if (d.level_count > 1) {
+            std::snprintf(buf, sizeof buf, "%s: levels %d to %d", d.name, int(d.depth_start),
+                          int(d.depth_start + d.level_count - 1));
+        } else {
+            std::snprintf(buf, sizeof buf, "%s: level %d", d.name, int(d.depth_start));
+        }
+        if (d.entry_level != 1) {
+            size_t n = std::strlen(buf);
+            if (d.entry_level == d.level_count) {
+                std::snprintf(buf + n, sizeof buf - n, ", entrance from below");
+            } else {
+                std::snprintf(buf + n, sizeof buf - n, ", entrance on %d",
+                              int(d.depth_start + d.entry_level - 1));
+            }
+        }
+        if (as_menu) {
+            menu_ident none = {};
+            win_add_menu(win, 0, &none, 0, 0, iflags.menu_headings, buf, false);
+        } else {
+            win_putstr(win, 0, buf);
+        }
+        int last = 0;
+        for (special_level_node *x = sp_levchn; x; x = x->next) {
+            if (x->level.dnum != i) {
+                continue;
+            }
+            print_branch(win, i, last, x->level.dlevel, as_menu, &lc);
+            std::snprintf(buf, sizeof buf, "   %s: %d", x->proto, int(depth(&x->level)));
+            if (on_level(&x->level, &dungeon_topology.castle_level)) {
+                size_t n = std::strlen(buf);
+                std::snprintf(buf + n, sizeof buf - n, " (tune %s)", tune);
+            }
+            if (as_menu && lc.idx < int(sizeof lc.lev)) {
+                menu_ident id = {};
+                id.a_int = lc.idx + 1;
+                bool knox = x->level.dnum == dungeon_topology.knox_level.dnum;
+                lc.lev[lc.idx] = knox ? depth(&x->level) : x->level.dlevel;
+                lc.dgn[lc.idx] = knox ? 0 : x->level.dnum;
+                lc.dep[lc.idx] = depth(&x->level);
+                win_add_menu(win, 0, &id, lc.menuletter, 0, ATR_NONE, buf, false);
+                lc.menuletter = lc.menuletter == 'z' ? 'A' : char(lc.menuletter + 1);
+                lc.idx++;
+            } else {
+                win_putstr(win, 0, buf);
+            }
+            last = x->level.dlevel;
+        }
+        print_branch(win, i, last, MAXLEVEL, as_menu, &lc);
+    }
+
+    if (as_menu) {
+        win_end_menu(win, "Level teleport to where:");
+        menu_pick *picks = nullptr;
+        int n = win_select_menu(win, PICK_ONE, &picks);
+        win_destroy_qzwindow(win);
+        int result = 0;
+        if (n > 0 && picks) {
+            int idx = picks[0].item.a_int - 1;
+            if (idx >= 0 && idx < lc.idx && out_level && out_dungeon) {
+                *out_level = lc.lev[idx];
+                *out_dungeon = lc.dgn[idx];
+                result = lc.dep[idx];
+            }
+        }
+        std::free(picks);
+        return result;
+    }
+
+    bool first = true;
+    for (branch_record *b = branches; b; b = b->next) {
+        if (b->end1.dnum != n_dgns) {
+            continue;
+        }
+        if (first) {
+            win_putstr(win, 0, "");
+            win_putstr(win, 0, "Floating branches");
+            first = false;
+        }
+        std::snprintf(buf, sizeof buf, "   %s to %s", br_string(b->kind),
+                      dungeons[b->end2.dnum].name);
+        win_putstr(win, 0, buf);
+    }
+    if (Invocation_lev(&u.level_now)) {
+        win_putstr(win, 0, "");
+        std::snprintf(buf, sizeof buf, "Invocation position @ (%d,%d), hero @ (%d,%d)",
+                      int(inv_pos.x), int(inv_pos.y), int(u.x), int(u.y));
+        win_putstr(win, 0, buf);
+    } else if (on_level(&u.level_now, &dungeon_topology.earth_level) ||
+               on_level(&u.level_now, &dungeon_topology.water_level) ||
+               on_level(&u.level_now, &dungeon_topology.fire_level) ||
+               on_level(&u.level_now, &dungeon_topology.air_level)) {
+        win_putstr(win, 0, "");
+        int px, py;
+        if (find_magic_portal(&px, &py)) {
+            std::snprintf(buf, sizeof buf, "Portal @ (%d,%d), hero @ (%d,%d)", px, py, int(u.x),
+                          int(u.y));
+        } else {
+            std::snprintf(buf, sizeof buf, "No portal found.");
+        }
+        win_putstr(win, 0, buf);
+    }
+    win_display_qzwindow(win, true);
+    win_destroy_qzwindow(win);
+    return 0;
+}
+
+void u_on_newpos(int x, int y) {
+    u.x = int8_t(x);
+    u.y = int8_t(y);
+    win_cliparound(x, y);
+    if (u.steed) {
+        u.steed->x = int8_t(x);
+        u.steed->y = int8_t(y);
+    }
+}
+
+void u_on_sstairs() {
+    if (sstairs.x) {
+        u_on_newpos(sstairs.x, sstairs.y);
+        return;
+    }
+    for (int tries = 0; tries < 501; tries++) {
+        int x = rnd(COLNO - 1), y = rn2(ROWNO);
+        int t = level.cells[x][y].terrain;
+        monster *m = level.monster_grid[x][y];
+        if ((t == TER_CORRIDOR || t == TER_ROOM) && (!m || m->buried)) {
+            u_on_newpos(x, y);
+            return;
+        }
+    }
+    panic("u_on_sstairs: could not relocate player!");
+}
+
+void u_on_upstairs() {
+    if (upstair.x) {
+        u_on_newpos(upstair.x, upstair.y);
+    } else {
+        u_on_sstairs();
+    }
+}
+
+void u_on_dnstairs() {
+    if (dnstair.x) {
+        u_on_newpos(dnstair.x, dnstair.y);
+    } else {
+        u_on_sstairs();
+    }
+}
+
+void next_level(bool at_stairs) {
+    if (at_stairs && u.x == sstairs.x && u.y == sstairs.y) {
+        goto_level(&sstairs.destination, at_stairs, false, false);
+        return;
+    }
+    level_id newlevel = {u.level_now.dnum, int8_t(u.level_now.dlevel + 1)};
+    goto_level(&newlevel, at_stairs, !at_stairs, false);
+}
+
+void prev_level(bool at_stairs) {
+    if (at_stairs && u.x == sstairs.x && u.y == sstairs.y) {
+        if (u.level_now.dlevel == 1 && u.level_now.dnum == 0 && !(u.carried_specials & 0x01)) {
+            done(ESCAPED);
+            return;
+        }
+        goto_level(&sstairs.destination, at_stairs, false, false);
+        return;
+    }
+    level_id newlevel = {u.level_now.dnum, int8_t(u.level_now.dlevel - 1)};
+    goto_level(&newlevel, at_stairs, false, false);
+}
+
+char dungeon_bones_letter(const level_id *lev) {
+    return dungeons[lev->dnum].bones_letter;
+}
+
+char special_bones_letter(const level_id *lev) {
+    special_level_node *x = Is_special(lev);
+    return x ? x->bones_letter : 0;
+}

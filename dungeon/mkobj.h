@@ -1,0 +1,174 @@
+// Object records and their lists, and the making of new objects.
+#pragma once
+
+#include <cstdint>
+
+struct monster;
+
+// Where an object is; exactly one list holds it.
+enum object_place : int8_t {
+    OBJ_FREE = 0,      // on no list
+    OBJ_FLOOR = 1,     // the level's object list and the pile of its square
+    OBJ_CONTAINED = 2, // a container's contents
+    OBJ_INVENT = 3,    // the hero's inventory
+    OBJ_MINVENT = 4,   // a monster's inventory
+    OBJ_MIGRATING = 5, // in transit to another level
+    OBJ_BURIED = 6,    // the level's buried list
+    OBJ_ONBILL = 7,    // used up, still on a shop bill
+    NOBJ_STATES = 8
+};
+
+// What the extra data holds (`attachment`).
+enum { OATTACHED_NOTHING = 0, OATTACHED_MONST = 1, OATTACHED_M_ID = 2 };
+
+struct object;
+
+// Second pointer of an object; which member is meaningful follows from `place`.
+union object_link {
+    object *next_here; // OBJ_FLOOR: the next object on the same square
+    object *container; // OBJ_CONTAINED: the container holding it
+    monster *carrier;  // OBJ_MINVENT: the monster carrying it
+};
+
+// Fixed part of an object. The extra data (`extra_length` bytes) and then the individual
+// name (`name_length` bytes, its zero included) follow it in the same allocation.
+struct object {
+    object *next;     // next object on the list it is on
+    object_link link; // see object_link
+    object *contents; // first object inside (containers, statues)
+    uint32_t id;      // unique within the game, never 0
+    int8_t x, y;      // floor and buried position; kept when the object moves elsewhere
+    int16_t kind;       // row of objects[]
+    int16_t prior_kind; // kind a temporarily polymorphed object reverts to; 0 none
+    uint32_t total_weight;
+    int32_t quantity;
+    int8_t enchantment; // enchantment, charges or a per-kind value
+    int8_t class_code;
+    char letter; // inventory letter
+    int8_t artifact;
+    int8_t alt_mode;
+    int8_t place; // object_place
+    int8_t timer_count;
+    // status byte 1
+    uint8_t cursed : 1;
+    uint8_t blessed : 1;
+    uint8_t unpaid : 1;
+    uint8_t free_of_charge : 1;
+    uint8_t detail_known : 1;
+    uint8_t look_known : 1;
+    uint8_t bless_known : 1;
+    uint8_t proof_known : 1;
+    // status byte 2
+    uint8_t erosion : 2;
+    uint8_t erosion2 : 2; // corpses: the no-revive mark
+    uint8_t proofed : 1;
+    uint8_t locked : 1;   // food: rotten
+    uint8_t lock_broken : 1;
+    uint8_t trapped : 1;  // weapons: poisoned; rolling-boulder trap boulders: set off
+    // status byte 3
+    uint8_t recharge_count : 3; // corpses: on ice (0 or 1)
+    uint8_t lit : 1;
+    uint8_t invisible : 1;
+    uint8_t greased : 1;
+    uint8_t attachment : 2;
+    // status byte 4
+    uint8_t in_use : 1;
+    uint8_t bypass : 1;
+    uint8_t lit_by_hero : 1;
+    uint8_t thrown_by_hero : 1;
+    uint8_t status4_unused : 4;
+    int32_t species; // corpses, statues, figurines, eggs, tins; -1 none
+    uint32_t eaten;  // nutrition left of partly eaten food; 0 whole
+    int32_t age;
+    uint8_t name_length;
+    int16_t extra_length;
+    int32_t worn_mask;
+};
+
+// The bytes after the fixed part: the extra data, then the name.
+inline uint8_t *obj_extra(object *obj) {
+    return reinterpret_cast<uint8_t *>(obj + 1);
+}
+inline char *obj_name(object *obj) {
+    return obj->name_length ? reinterpret_cast<char *>(obj_extra(obj) + obj->extra_length)
+                            : nullptr;
+}
+// Bytes of one whole allocation.
+inline int obj_alloc_size(const object *obj) {
+    return static_cast<int>(sizeof(object)) + obj->extra_length + obj->name_length;
+}
+
+// Rows of the class probability tables.
+struct class_prob {
+    int32_t probability; // per cent
+    int8_t class_code;
+};
+
+// ---- globals ---------------------------------------------------------------------------------
+
+extern const object zeroobj;           // all zero: the creation template and a dummy object
+extern object *invent;                 // the hero's inventory
+extern object *migrating_objs;         // objects in transit to another level
+extern object *billobjs;               // used-up objects still on a shop bill
+extern object *thrownobj;              // the object in flight, if any
+extern const class_prob mkobjprobs[10]; // random classes outside Gehennom
+extern const class_prob hellprobs[10];  // random classes in Gehennom
+extern const class_prob boxiprobs[9];   // random contents of boxes and bags
+extern const int32_t treefruits[5];
+
+// Timer actions on objects (the callback numbers of the timer queue).
+enum { ROT_ORGANIC = 0, ROT_CORPSE = 1, MOLDY_CORPSE = 2, REVIVE_MON = 3, FIG_TRANSFORM = 6 };
+
+// ---- list operations -------------------------------------------------------------------------
+
+void extract_nobj(object *obj, object **list_head);
+void extract_nexthere(object *obj, object **square_head);
+void place_object(object *obj, int x, int y);
+void remove_object(object *obj);
+void obj_extract_self(object *obj);
+object *add_to_container(object *container, object *obj);
+int add_to_minv(monster *mon, object *obj);
+void add_to_migration(object *obj);
+void add_to_buried(object *obj);
+void replace_object(object *old_obj, object *new_obj);
+void container_weight(object *container);
+object *container_extract_indestructable(object *container);
+void discard_minvent(monster *mon);
+void dealloc_obj(object *obj);
+
+// ---- record operations -----------------------------------------------------------------------
+
+object *splitobj(object *obj, int32_t n);
+void bill_dummy_object(object *obj);
+int weight(object *obj);
+int bcsign(const object *obj);
+void curse(object *obj);
+void uncurse(object *obj);
+void bless(object *obj);
+void unbless(object *obj);
+void blessorcurse(object *obj, int chance);
+bool is_flammable(const object *obj);
+bool is_rottable(const object *obj);
+bool obj_resists_destruction(const object *obj); // the indestructible objects
+object *obj_attach_mid(object *obj, uint32_t monster_id);
+monster *get_mtraits(object *obj, bool make_copy);
+int32_t peek_at_iced_corpse_age(const object *obj);
+void obj_ice_effects(int x, int y, bool do_buried);
+const char *where_name(int place);
+void obj_sanity_check();
+
+// ---- creation --------------------------------------------------------------------------------
+
+uint32_t next_object_id(); // takes a new identity number from flags.next_ident
+object *mksobj(int kind, bool init, bool artif);
+object *mkobj(int oclass, bool artif);
+object *mksobj_at(int kind, int x, int y, bool init, bool artif);
+object *mkobj_at(int oclass, int x, int y, bool artif);
+object *mkcorpstat(int kind, monster *mon, int species, int x, int y, bool init);
+object *mk_named_object(int kind, int species, int x, int y, const char *name);
+object *mk_tt_object(int kind, int x, int y);
+object *mkgold(int32_t amount, int x, int y);
+object *rnd_treefruit_at(int x, int y);
+int rndmonnum();
+void start_corpse_timeout(object *corpse);
+int rnd_class(int first, int last);

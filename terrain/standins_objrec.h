@@ -1,0 +1,4 @@
+// Stand-ins for terrain work still to come that objects need.
+#pragma once
+
+bool is_ice(int x, int y);

@@ -1,0 +1,167 @@
+// The dungeon structure built from the game's own description file.
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/rnd.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "persist/dlb.h"
+#include "persist/save.h"
+
+#include <unistd.h>
+
+namespace {
+
+class DungeonTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // the description is found in the game directory the build fills
+        const char *dir = std::getenv("MORVANE_GAMEDIR");
+        ASSERT_NE(dir, nullptr);
+        static std::string prefix;
+        prefix = std::string(dir) + "/";
+        for (auto &p : fqn_prefix) {
+            p = prefix.data();
+        }
+        dlb_init();
+        std::memset(&u, 0, sizeof u);
+        flags.debug_mode = 0;
+    }
+    void build(unsigned seed) {
+        srandom(seed);
+        init_dungeons();
+    }
+};
+
+TEST_F(DungeonTest, LedgersFollowEachOtherWithoutGaps) {
+    for (unsigned seed = 1; seed <= 30; seed++) {
+        SCOPED_TRACE(seed);
+        build(seed);
+        ASSERT_GE(n_dgns, 9);
+        EXPECT_EQ(dungeons[0].ledger_start, 0);
+        EXPECT_EQ(dungeons[0].depth_start, 1);
+        for (int i = 1; i < n_dgns; i++) {
+            EXPECT_EQ(dungeons[i].ledger_start,
+                      dungeons[i - 1].ledger_start + dungeons[i - 1].level_count);
+        }
+        EXPECT_LE(maxledgerno(), 127);
+        for (int l = 1; l <= maxledgerno(); l++) {
+            int8_t d = ledger_to_dnum(int8_t(l));
+            level_id lev = {d, ledger_to_dlev(int8_t(l))};
+            EXPECT_EQ(ledger_no(&lev), l);
+        }
+    }
+}
+
+TEST_F(DungeonTest, EveryNamedLevelAndDungeonIsThere) {
+    flags.debug_mode = 1; // every optional dungeon exists
+    build(7);
+    for (const char *name : {"oracle", "medusa", "castle", "valley", "sanctum", "wizard1",
+                             "wizard2", "wizard3", "astral", "earth", "knox", "mine_end", "lich",
+                             "blkmar", "nightmar", "beholder"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(find_level(name), nullptr);
+    }
+    // the quest's levels carry the role's file code in place of the "x"
+    EXPECT_EQ(find_level("x-strt"), nullptr);
+    EXPECT_GE(dungeon_topology.quest_dnum, 0);
+    EXPECT_NE(dungeon_topology.sokoban_dnum, dungeon_topology.mines_dnum);
+    const level_id &w1 = dungeon_topology.wiz1_level, &w2 = dungeon_topology.wiz2_level;
+    EXPECT_EQ(w1.dnum, w2.dnum);
+    EXPECT_EQ(w2.dlevel, w1.dlevel + 1);
+    EXPECT_TRUE(Is_botlevel(&dungeon_topology.castle_level));
+    EXPECT_EQ(depth(&dungeon_topology.valley_level), depth(&dungeon_topology.castle_level) + 1);
+}
+
+TEST_F(DungeonTest, LevelOneGoesUpOnlyOutOfTheDungeon) {
+    build(3);
+    level_id one = {0, 1};
+    branch_record *b = Is_branchlev(&one);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->end1_up);
+    EXPECT_EQ(b->end2.dnum, dungeon_topology.astral_level.dnum);
+    EXPECT_TRUE(In_endgame(&b->end2));
+    EXPECT_LT(depth(&dungeon_topology.astral_level), 1);
+}
+
+TEST_F(DungeonTest, TuneIsFiveLettersAToG) {
+    build(11);
+    ASSERT_EQ(std::strlen(tune), 5u);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_GE(tune[i], 'A');
+        EXPECT_LE(tune[i], 'G');
+    }
+}
+
+TEST_F(DungeonTest, GetLevelStaysInTheHerosDungeon) {
+    build(5);
+    u.level_now = {dungeon_topology.mines_dnum, 2};
+    level_id r;
+    get_level(&r, 0);
+    EXPECT_TRUE(on_level(&r, &u.level_now));
+    get_level(&r, -3);
+    EXPECT_TRUE(on_level(&r, &u.level_now));
+    get_level(&r, 120);
+    EXPECT_EQ(r.dnum, dungeon_topology.mines_dnum);
+    EXPECT_EQ(r.dlevel, dungeons[r.dnum].level_count);
+    get_level(&r, 1); // above the mines: back in the main dungeon
+    EXPECT_EQ(r.dnum, 0);
+    EXPECT_EQ(r.dlevel, 1);
+}
+
+TEST_F(DungeonTest, NamesFindBranchesAndLevels) {
+    flags.debug_mode = 1;
+    build(9);
+    EXPECT_GE(find_branch("gnomish mines"), 0);
+    EXPECT_GE(find_branch("The Gnomish Mines"), 0);
+    EXPECT_EQ(find_branch("no such place"), -1);
+    u.level_now = {0, 1};
+    EXPECT_EQ(lev_by_name("The ORACLE Level"), depth(&dungeon_topology.oracle_level));
+    EXPECT_EQ(lev_by_name("nowhere"), 0);
+    EXPECT_STREQ(br_string(3), "Portal");
+    EXPECT_STREQ(br_string(9), " (unknown)");
+}
+
+TEST_F(DungeonTest, StructureSurvivesSaveAndRestore) {
+    build(13);
+    dungeon_record before[MAXDUNGEON];
+    std::memcpy(before, dungeons, sizeof before);
+    int nb = 0;
+    for (branch_record *b = branches; b; b = b->next) {
+        nb++;
+    }
+    char path[] = "/tmp/morvane-dgn-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    bufon();
+    save_dungeon(fd, true, true);
+    bflush(fd);
+    EXPECT_EQ(branches, nullptr);
+    lseek(fd, 0, SEEK_SET);
+    minit();
+    restore_dungeon(fd);
+    close(fd);
+    unlink(path);
+    EXPECT_EQ(std::memcmp(before, dungeons, sizeof(dungeon_record) * size_t(n_dgns)), 0);
+    int na = 0;
+    for (branch_record *b = branches; b; b = b->next) {
+        na++;
+    }
+    EXPECT_EQ(na, nb);
+}
+
+TEST_F(DungeonTest, SstairsSearchGivesUpAfter501Tries) {
+    build(2);
+    std::memset(&level, 0, sizeof level);
+    sstairs.x = 0;
+    EXPECT_DEATH(u_on_sstairs(), "could not relocate player");
+}
+
+} // namespace
