@@ -151,20 +151,7 @@ const char *align_str(int alignment) {
 
 // ---- vision and the map display: nothing is seen or drawn yet ------------------------------
 
-char vision_full_recalc = 0;
 bool defer_see_monsters = false;
-
-void vision_init() {}
-
-void vision_reset() {
-    iflags.vision_inited = 1;
-    vision_full_recalc = 1;
-}
-
-void vision_recalc(int control) {
-    (void)control;
-    vision_full_recalc = 0;
-}
 
 void see_monsters() {}
 void see_objects() {}

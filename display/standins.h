@@ -1,12 +1,10 @@
 // Stand-ins for display work still to come: vision, the map, special views, searching.
 #pragma once
 
-extern char vision_full_recalc;
+#include "display/vision.h"
+
 extern bool defer_see_monsters;
 
-void vision_init();
-void vision_reset();
-void vision_recalc(int control);
 void see_monsters();
 void see_objects();
 void see_traps();

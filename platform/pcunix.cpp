@@ -61,7 +61,8 @@ void getlock() {
     set_levelfile_name(lock, 0);
     char path[FQN_MAX_FILENAME];
     std::snprintf(path, sizeof path, "%s", fqname(lock, LEVELPREFIX, 0));
-    int fd = host_open(path, O_RDONLY);
+    // opened as the running game holds it: a file another game holds is a sharing violation
+    int fd = sopen_denyrw(path, O_RDONLY, 0);
     if (fd < 0 && errno != ENOENT) {
         host_chdir(orgdir);
         std::perror(path);
