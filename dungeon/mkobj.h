@@ -106,18 +106,11 @@ struct class_prob {
 
 // ---- globals ---------------------------------------------------------------------------------
 
-extern const object zeroobj;           // all zero: the creation template and a dummy object
-extern object *invent;                 // the hero's inventory
-extern object *migrating_objs;         // objects in transit to another level
-extern object *billobjs;               // used-up objects still on a shop bill
-extern object *thrownobj;              // the object in flight, if any
+extern const object zeroobj;            // all zero: the creation template and a dummy object
 extern const class_prob mkobjprobs[10]; // random classes outside Gehennom
 extern const class_prob hellprobs[10];  // random classes in Gehennom
 extern const class_prob boxiprobs[9];   // random contents of boxes and bags
 extern const int32_t treefruits[5];
-
-// Timer actions on objects (the callback numbers of the timer queue).
-enum { ROT_ORGANIC = 0, ROT_CORPSE = 1, MOLDY_CORPSE = 2, REVIVE_MON = 3, FIG_TRANSFORM = 6 };
 
 // ---- list operations -------------------------------------------------------------------------
 
@@ -159,7 +152,7 @@ void obj_sanity_check();
 
 // ---- creation --------------------------------------------------------------------------------
 
-uint32_t next_object_id(); // takes a new identity number from flags.next_ident
+uint32_t next_ident(); // a new identity number from flags.next_ident, never 0
 object *mksobj(int kind, bool init, bool artif);
 object *mkobj(int oclass, bool artif);
 object *mksobj_at(int kind, int x, int y, bool init, bool artif);

@@ -9,3 +9,6 @@ int merged(object **target, object **obj);
 void freeinv(object *obj);
 object *g_at(int x, int y);
 void rloco(object *obj);
+
+extern object *invent;         // the hero's inventory
+extern object *migrating_objs; // objects in transit to another level

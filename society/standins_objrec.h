@@ -9,3 +9,5 @@ void splitbill(object *obj, object *copy);
 void addtobill(object *obj, bool in_inventory, bool dummy, bool silent);
 void subfrombill(object *obj, monster *shkp);
 monster *shop_keeper(int room);
+
+extern object *billobjs; // used-up objects still on a shop bill

@@ -2,3 +2,6 @@
 #pragma once
 
 bool is_ice(int x, int y);
+
+struct object;
+extern object *thrownobj; // the object in flight, if any

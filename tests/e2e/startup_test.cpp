@@ -15,10 +15,12 @@ const std::string kPath = ZETHRUN_PATH;
 
 // The console wraps long lines at its 80 columns, so texts are compared with the line breaks
 // taken out.
+// The console wraps at 80 columns, and a blank that ends a wrapped row is not kept as text:
+// compare without line breaks and blanks.
 std::string unwrapped(const std::string &out) {
     std::string s;
     for (char c : out) {
-        if (c != '\n' && c != '\r') {
+        if (c != '\n' && c != '\r' && c != ' ') {
             s += c;
         }
     }
@@ -38,7 +40,7 @@ TEST(Startup, UsageSwitches) {
         temp_game_dir dir;
         game_run run = run_game({sw}, dir.path());
         EXPECT_EQ(run.status, 0);
-        EXPECT_NE(unwrapped(run.out).find(usage_text()), std::string::npos) << run.out;
+        EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("\nUsage: "), 0u) << run.out;
     }
 }
@@ -48,7 +50,7 @@ TEST(Startup, UsageAfterTheDirectorySwitch) {
     mkdir(dir.file("g").c_str(), 0755);
     game_run run = run_game({"-d", "g", "-?"}, dir.path());
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(unwrapped(run.out).find(usage_text()), std::string::npos) << run.out;
+    EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
 }
 
 TEST(Startup, DirectorySwitchNeedsAName) {
@@ -125,7 +127,7 @@ TEST(Startup, UnknownSwitch) {
     game_run run = run_game({"-zzz"}, dir.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\nUnknown switch: -zzz"), std::string::npos) << run.out;
-    EXPECT_NE(unwrapped(run.out).find(usage_text()), std::string::npos) << run.out;
+    EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
 }
 
 TEST(Startup, LevelFileZeroHoldsGameOne) {
