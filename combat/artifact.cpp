@@ -12,7 +12,7 @@
 #include "display/drawing.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
-#include "display/standins_roles.h"
+#include "display/objnam.h"
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
 #include "persist/save.h"

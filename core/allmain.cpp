@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "combat/standins.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"

@@ -10,6 +10,7 @@
 #include "core/decl.h"
 #include "core/kelmlib.h"
 #include "core/role.h"
+#include "core/cmd.h"
 #include "core/standins.h"
 #include "display/drawing.h"
 #include "display/jlib.h"
@@ -19,6 +20,7 @@
 #include "dungeon/level.h"
 #include "dungeon/o_init.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/mklev.h"
 #include "dungeon/standins.h"
 #include "hero/standins.h"
 #include "combat/artifact.h"
@@ -262,9 +264,11 @@ void pcmain(int argc, char **argv) {
     }
     std::signal(SIGINT, on_interrupt_exit);
 
-    const char *dir = qz_getenv("ZETHRUNDIR");
+    // Read whole: a directory too long for its buffer must be refused, not passed over as if
+    // the variable were not set.
+    const char *dir = host_getenv("ZETHRUNDIR");
     if (!dir) {
-        dir = qz_getenv("KELMDIR");
+        dir = host_getenv("KELMDIR");
     }
     if (!dir && argv[0]) {
         const char *slash = std::strrchr(argv[0], '/');

@@ -1,5 +1,5 @@
-// Stand-ins for core work still to come that objects need: the timer queue, stone luck, the
-// fruit option and the timed changes of eggs and figurines.
+// Stand-ins for core work still to come that objects need: the timer queue and the timed
+// changes of eggs and figurines.
 #pragma once
 
 struct object;
@@ -7,11 +7,19 @@ struct object;
 // Owner kinds of a timer.
 enum { TIMER_LEVEL = 0, TIMER_GLOBAL = 1, TIMER_OBJECT = 2, TIMER_MONSTER = 3 };
 // Callback numbers of the timers objects carry.
-enum { TT_ROT_ORGANIC = 0, TT_ROT_CORPSE = 1, TT_MOLDY_CORPSE = 2, TT_REVIVE_MON = 3,
-       TT_BURN_OBJECT = 4, TT_HATCH_EGG = 5, TT_FIG_TRANSFORM = 6, TT_UNPOLY_MON = 7,
-       TT_BOMB_BLOW = 8, TT_UNPOLY_OBJ = 9, NUM_TIME_FUNCS = 10 };
-
-extern int current_fruit; // the player's fruit id
+enum {
+    TT_ROT_ORGANIC = 0,
+    TT_ROT_CORPSE = 1,
+    TT_MOLDY_CORPSE = 2,
+    TT_REVIVE_MON = 3,
+    TT_BURN_OBJECT = 4,
+    TT_HATCH_EGG = 5,
+    TT_FIG_TRANSFORM = 6,
+    TT_UNPOLY_MON = 7,
+    TT_BOMB_BLOW = 8,
+    TT_UNPOLY_OBJ = 9,
+    NUM_TIME_FUNCS = 10
+};
 
 // Queues a timer `when` turns from now; an object owner counts it.
 bool start_timer(long when, short kind, short func, void *owner);
@@ -26,6 +34,5 @@ void obj_move_timers(object *src, object *dest);
 // Forgets every queued timer.
 void clear_timers();
 
-void set_moreluck();
 void attach_egg_hatch_timeout(object *egg);
 void attach_fig_transform_timeout(object *figurine);

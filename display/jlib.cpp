@@ -9,6 +9,7 @@
 
 #include "core/rnd.h"
 #include "display/pline.h"
+#include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "machine/machine.h"
 #include "platform/video.h"
@@ -736,4 +737,16 @@ const char *joffmsg_of(int otyp, int oclass, const char **particle) {
         }
     }
     return "はずす";
+}
+
+const char *jonmsg(object *obj, const char **particle_out) {
+    return jonmsg_of(obj->kind, obj->class_code, particle_out);
+}
+
+const char *joffmsg(object *obj, const char **particle_out) {
+    return joffmsg_of(obj->kind, obj->class_code, particle_out);
+}
+
+const char *numeral(object *obj) {
+    return numeral_of(obj->kind, obj->class_code, obj->quantity);
 }

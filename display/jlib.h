@@ -95,3 +95,8 @@ const unsigned char *rubout_lookup(const unsigned char *pair);
 const char *jonmsg_of(int otyp, int oclass, const char **particle);
 const char *joffmsg_of(int otyp, int oclass, const char **particle);
 const char *numeral_of(int otyp, int oclass, long quan);
+
+struct object;
+const char *jonmsg(object *obj, const char **particle_out);
+const char *joffmsg(object *obj, const char **particle_out);
+const char *numeral(object *obj);

@@ -1,11 +1,15 @@
-// Stand-ins the line-of-sight code needs until the map display and the object lists exist.
+// Stand-in the line-of-sight code needs until the object lists exist.
 #include "display/standins_display.h"
 
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+
+// Whether an object of that kind lies in the square's pile.
 bool sobj_at(int otyp, int x, int y) {
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if (o->kind == otyp) {
+            return true;
+        }
+    }
     return false;
 }
-bool hero_sees_invisible() {
-    return false;
-}
-void newsym(int x, int y) {}
-void do_light_sources(uint8_t **cs_rows) {}

@@ -1,9 +1,7 @@
-// Stand-ins the line-of-sight code needs until the map display and the object lists exist.
+// Stand-in the line-of-sight code needs until the object lists exist; the light sources it
+// asks for are the light module's.
 #pragma once
 
-#include <cstdint>
+#include "display/light.h"
 
 bool sobj_at(int otyp, int x, int y);
-bool hero_sees_invisible();
-void newsym(int x, int y);
-void do_light_sources(uint8_t **cs_rows);

@@ -1,5 +1,4 @@
-// Stand-in for object naming, until the naming code is built.
+// Object naming is built now: this header only forwards to it for files not yet moved over.
 #pragma once
 
-// The name of a kind as the discoveries list shows it.
-const char *obj_typename(int kind);
+#include "display/objnam.h"

@@ -1,7 +1,4 @@
-// Stand-ins for the map-display services the terminal port calls.
+// Stand-ins for the map-display services the terminal port calls: now the map display's own.
 #pragma once
 
-// Redraws map columns start..stop of map row y from the display buffer.
-void row_refresh(int start, int stop, int y);
-// Redraws the whole screen.
-void doredraw();
+#include "display/display.h"

@@ -157,8 +157,11 @@ void right_side(int row, int left, int right_mark, const uint8_t *limits) {
         }
         int i;
         if (right_mark < right_edge) {
-            i = right_mark - 1;
-            for (int c = right_mark; c <= right_edge; c++) {
+            // The search for a clear path may have carried left past right_mark; the scan
+            // then starts at left, which is known to be visible.
+            int from = std::max(right_mark, left);
+            i = from - 1;
+            for (int c = from; c <= right_edge; c++) {
                 if (!clear_path(start_col, start_row, c, row)) {
                     break;
                 }
@@ -219,8 +222,9 @@ void left_side(int row, int left_mark, int right, const uint8_t *limits) {
         }
         int i;
         if (left_mark > left_edge) {
-            i = left_mark + 1;
-            for (int c = left_mark; c >= left_edge; c--) {
+            int from = std::min(left_mark, right);
+            i = from + 1;
+            for (int c = from; c >= left_edge; c--) {
                 if (!clear_path(start_col, start_row, c, row)) {
                     break;
                 }

@@ -22,7 +22,7 @@
 #include "persist/save.h"
 #include "persist/version.h"
 #include "platform/windows.h"
-#include "terrain/standins.h"
+#include "terrain/trap.h"
 
 dungeon_record dungeons[MAXDUNGEON];
 int n_dgns;
@@ -330,6 +330,18 @@ const level_map_row level_map[] = {
     {"x-goal", &dungeon_topology.nemesis_level},
     {"", nullptr},
 };
+
+// The first magic portal of the level's trap list.
+bool find_magic_portal(int *x, int *y) {
+    for (trap *t = ftrap; t; t = t->next) {
+        if (t->kind == MAGIC_PORTAL) {
+            *x = t->tx;
+            *y = t->ty;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool visited_and_remembered(const level_id *lev) {
     uint8_t info = level_info[uint8_t(ledger_no(lev))];
@@ -805,6 +817,10 @@ bool In_sokoban(const level_id *lev) {
 
 bool Is_waterlevel(const level_id *lev) {
     return on_level(lev, &dungeon_topology.water_level);
+}
+
+bool Is_airlevel(const level_id *lev) {
+    return on_level(lev, &dungeon_topology.air_level);
 }
 
 bool Invocation_lev(const level_id *lev) {

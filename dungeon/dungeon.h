@@ -137,6 +137,7 @@ bool In_hell(const level_id *lev);
 bool In_endgame(const level_id *lev);
 bool In_sokoban(const level_id *lev);
 bool Is_waterlevel(const level_id *lev);
+bool Is_airlevel(const level_id *lev);
 bool Invocation_lev(const level_id *lev);
 bool Can_dig_down(const level_id *lev);
 bool Can_fall_thru(const level_id *lev);

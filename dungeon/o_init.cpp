@@ -15,7 +15,7 @@
 #include "display/drawing.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
-#include "display/standins_objects.h"
+#include "display/objnam.h"
 #include "dungeon/objects.h"
 #include "dungeon/dungeon.h"
 #include "hero/standins_objects.h"

@@ -1,9 +1,8 @@
-// Stand-ins for dungeon work still to come: structure, level creation and change, regions.
+// Stand-ins for dungeon work still to come: structure, level change, regions.
 #pragma once
 
 #include "core/hero.h"
 
-void mklev();
 void save_currentstate();
 void deferred_goto();
 void run_regions();

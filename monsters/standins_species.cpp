@@ -13,9 +13,6 @@ object *hero_pack() {
     return nullptr;
 }
 
-bool hero_blind() {
-    return u_has(prop::blinded);
-}
 bool hero_unaware() {
     return false;
 }
@@ -83,11 +80,4 @@ bool can_see_monster(monster *mon) {
 bool can_spot_monster(monster *mon) {
     (void)mon;
     return true;
-}
-// No rank titles to match yet: no text names a role.
-int title_to_mon(const char *text, int *rank_out, int *length_out) {
-    (void)text;
-    (void)rank_out;
-    (void)length_out;
-    return -1;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "monsters/makemon.h"
+#include "core/botl.h" // title_to_mon
 #include "monsters/monst.h"
 
 // The hero's own form row while not polymorphed (filled when the hero's form is set up).
@@ -13,7 +14,7 @@ extern species upermonst;
 // ---- the hero
 object *hero_wielded(); // the wielded weapon, or null
 object *hero_pack();    // first object of the hero's inventory, or null
-bool hero_blind();
+bool hero_blind(); // the map display's
 bool hero_unaware();     // asleep or otherwise unconscious
 bool hero_blindfolded(); // wears a blindfold or towel over the eyes
 bool hero_wears_lenses();
@@ -34,4 +35,3 @@ bool is_fshk(monster *mon); // a shopkeeper following the hero
 bool mon_has_amulet(monster *mon);
 bool can_see_monster(monster *mon);
 bool can_spot_monster(monster *mon);
-int title_to_mon(const char *text, int *rank_out, int *length_out);

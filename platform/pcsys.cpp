@@ -8,6 +8,7 @@
 
 #include "core/decl.h"
 #include "core/pcmain.h"
+#include "core/cmd.h"
 #include "core/standins.h"
 #include "display/jlib.h"
 #include "display/pline.h"

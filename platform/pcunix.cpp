@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/decl.h"
+#include "core/cmd.h"
 #include "core/standins.h"
 #include "display/jlib.h"
 #include "machine/host.h"

@@ -1,4 +1,4 @@
-// Stand-ins for the port's message line, menus, line input, start and stop, and VGA back end.
+// Stand-ins for the port's start and stop, and the VGA back end.
 #include "platform/standins.h"
 
 #include <cstdlib>
@@ -6,6 +6,7 @@
 
 #include "core/alloc.h"
 #include "core/decl.h"
+#include "core/options.h"
 #include "display/jlib.h"
 #include "display/standins.h"
 #include "persist/files.h"
@@ -14,198 +15,6 @@
 #include "platform/video.h"
 #include "platform/vidtxt.h"
 #include "platform/wintty.h"
-
-char morc = 0;
-
-namespace {
-
-// Writes text on the message row from the window cursor, cut to the screen width at a
-// character boundary, and clears the rest of the row.
-void write_topl_text(const char *text) {
-    tty_window_record *cw = wins[WIN_MESSAGE];
-    const int width = ttyDisplay->cols;
-    tty_curs(BASE_WINDOW, cw->curx + 1, 0);
-    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
-        bool pair = (*p & 0x80) && p[1];
-        int need = pair ? 2 : 1;
-        if (ttyDisplay->curx + need > width - 1) {
-            break;
-        }
-        jputchar(*p);
-        if (pair) {
-            jputchar(*++p);
-        }
-        ttyDisplay->curx = uint8_t(ttyDisplay->curx + need);
-        cw->curx = int16_t(cw->curx + need);
-    }
-    jputchar(0);
-    cl_end();
-}
-
-bool have_message_window() {
-    return WIN_MESSAGE >= 0 && WIN_MESSAGE < MAXWIN && wins[WIN_MESSAGE] && ttyDisplay;
-}
-
-} // namespace
-
-// ---- message line ----------------------------------------------------------------------------
-
-void update_topl(const char *text) {
-    if (!have_message_window()) {
-        return;
-    }
-    tty_window_record *cw = wins[WIN_MESSAGE];
-    cw->curx = 0;
-    cw->cury = 0;
-    write_topl_text(text);
-    ttyDisplay->toplin = TOPL_NEED_MORE;
-}
-
-void addtopl(const char *text) {
-    if (!have_message_window()) {
-        return;
-    }
-    write_topl_text(text);
-    ttyDisplay->toplin = TOPL_NEED_MORE;
-}
-
-void more() {
-    if (ttyDisplay) {
-        ttyDisplay->toplin = TOPL_SEEN;
-    }
-}
-
-int tty_doprev_message() {
-    return 0;
-}
-
-char tty_yn_function(const char *question, const char *choices, char def) {
-    if (have_message_window()) {
-        update_topl(question);
-    }
-    for (;;) {
-        int key = tty_qzgetch();
-        if (!choices) {
-            return char(key);
-        }
-        if (key == '\033' || key == '\n' || key == ' ' || key == '\r') {
-            return def;
-        }
-        if (key > 0 && std::strchr(choices, key)) {
-            return char(key);
-        }
-    }
-}
-
-void clear_message_window(winid window) {
-    tty_window_record *cw = wins[window];
-    if (ttyDisplay->toplin != TOPL_EMPTY) {
-        home();
-        cl_end();
-    }
-    ttyDisplay->toplin = TOPL_EMPTY;
-    cw->curx = cw->cury = 0;
-}
-
-void display_message_window(winid window, boolean blocking) {
-    tty_window_record *cw = wins[window];
-    if (ttyDisplay->toplin == TOPL_NEED_MORE) {
-        more();
-        ttyDisplay->toplin = TOPL_NEED_MORE;
-        clear_message_window(window);
-    } else {
-        ttyDisplay->toplin = TOPL_EMPTY;
-    }
-    cw->curx = cw->cury = 0;
-    if (!cw->active) {
-        iflags.window_inited = 1;
-    }
-    cw->active = 1;
-}
-
-// ---- menus: nothing is ever selected ---------------------------------------------------------
-
-void tty_start_menu(winid window) {
-    tty_clear_qzwindow(window);
-}
-
-void tty_add_menu(winid window, int glyph, const menu_ident *id, char accel, char group_accel,
-                  int attr, const char *text, boolean preselected) {}
-
-void tty_end_menu(winid window, const char *prompt) {}
-
-int tty_select_menu(winid window, int how, menu_pick **picks) {
-    *picks = nullptr;
-    return 0;
-}
-
-char tty_message_menu(char key, int how, const char *text) {
-    update_topl(text);
-    return 0;
-}
-
-void process_menu_window(winid window, tty_window_record *cw) {}
-
-// ---- line input ------------------------------------------------------------------------------
-
-void xwaitforspace(const char *keys) {
-    morc = 0;
-    for (;;) {
-        int c = tty_qzgetch();
-        if (c == '\n' || c == -1) {
-            return;
-        }
-        if (c == ' ' || (keys && c > 0 && std::strchr(keys, c))) {
-            morc = char(c);
-            return;
-        }
-    }
-}
-
-void tty_getlin(const char *prompt, char *out) {
-    enum { LINE_MAX = 80 };
-    char buf[LINE_MAX + 1];
-    int n = 0;
-    update_topl(prompt);
-    addtopl(" ");
-    for (;;) {
-        int c = tty_qzgetch();
-        if (c == '\033') {
-            out[0] = '\033';
-            out[1] = '\0';
-            return;
-        }
-        if (c == '\n' || c == -1) {
-            break;
-        }
-        if ((c == '\b' || c == 0x7F) && n > 0) {
-            n--;
-            buf[n] = '\0';
-            continue;
-        }
-        if (c >= 0x20 && n < LINE_MAX) {
-            buf[n++] = char(c);
-            buf[n] = '\0';
-            if (have_message_window()) {
-                cputchar(c);
-                ttyDisplay->curx++;
-            }
-        }
-    }
-    buf[n] = '\0';
-    // a two-byte character left half at the end is dropped whole
-    if (n > 0 && is_kanji1(buf, n - 1)) {
-        buf[n - 1] = '\0';
-    }
-    if (have_message_window()) {
-        tty_clear_qzwindow(WIN_MESSAGE);
-    }
-    std::strcpy(out, str2ic(buf));
-}
-
-int tty_get_ext_cmd() {
-    return -1;
-}
 
 // ---- port start and stop ---------------------------------------------------------------------
 
@@ -228,6 +37,10 @@ void tty_init_qzwindows(int *argcp, char **argv) {
     tty_putstr(BASE_WINDOW, 0, "Morvane -- Zethrun");
     tty_putstr(BASE_WINDOW, 0, "");
     tty_display_qzwindow(BASE_WINDOW, 0);
+    // space pages a menu forward (once, however often the port is started)
+    if (map_menu_cmd(' ') == ' ') {
+        add_menu_cmd_alias(' ', '>');
+    }
 }
 
 void tty_player_selection() {}

@@ -1,38 +1,8 @@
-// Stand-ins for the port's message line, menus, line input, start and stop, and VGA back end.
+// Stand-ins for the port's start and stop, and the VGA back end.
 #pragma once
 
 #include "core/flag.h"
 #include "platform/windows.h"
-
-struct tty_window_record;
-
-extern char morc; // the key that ended the last wait for a dismissing key
-
-// ---- message line ----------------------------------------------------------------------------
-
-void update_topl(const char *text);
-void addtopl(const char *text);
-void more();
-int tty_doprev_message();
-char tty_yn_function(const char *question, const char *choices, char def);
-void clear_message_window(winid window);
-void display_message_window(winid window, boolean blocking);
-
-// ---- menus -----------------------------------------------------------------------------------
-
-void tty_start_menu(winid window);
-void tty_add_menu(winid window, int glyph, const menu_ident *id, char accel, char group_accel,
-                  int attr, const char *text, boolean preselected);
-void tty_end_menu(winid window, const char *prompt);
-int tty_select_menu(winid window, int how, menu_pick **picks);
-char tty_message_menu(char key, int how, const char *text);
-void process_menu_window(winid window, tty_window_record *cw);
-
-// ---- line input ------------------------------------------------------------------------------
-
-void tty_getlin(const char *prompt, char *out);
-int tty_get_ext_cmd();
-void xwaitforspace(const char *keys);
 
 // ---- port start and stop ---------------------------------------------------------------------
 

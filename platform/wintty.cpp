@@ -9,6 +9,7 @@
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
+#include "core/options.h"
 #include "core/standins.h"
 #include "core/standins_platform.h"
 #include "display/jlib.h"
@@ -20,9 +21,11 @@
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/standins_platform.h"
+#include "platform/getline.h"
 #include "platform/pckeys.h"
 #include "platform/pcsys.h"
 #include "platform/standins.h"
+#include "platform/topl.h"
 #include "platform/video.h"
 
 tty_display_record *ttyDisplay = nullptr;
@@ -219,7 +222,8 @@ void docorner(int xmin, int ymax) {
     for (int y = 0; y < ymax; y++) {
         base_curs(xmin, y);
         cl_end();
-        if (y >= mapoffy && y + clipy <= 21) {
+        // with no map window yet, no row shows the map
+        if (map && y >= mapoffy && y + clipy <= 21) {
             int first = xmin, moff = mapoffx;
             if (iflags.graphics_mode && iflags.tile_view) {
                 first /= 2;
@@ -1006,6 +1010,599 @@ void tty_start_screen() {}
 
 void tty_update_positionbar(char *text) {
     video_update_positionbar(text);
+}
+
+// ---- menus -----------------------------------------------------------------------------------
+
+namespace {
+
+// The default menu command keys, in their fixed order.
+constexpr char MENU_FIRST_PAGE = '^';
+constexpr char MENU_LAST_PAGE = '|';
+constexpr char MENU_NEXT_PAGE = '>';
+constexpr char MENU_PREVIOUS_PAGE = '<';
+constexpr char MENU_SELECT_ALL = '.';
+constexpr char MENU_UNSELECT_ALL = '-';
+constexpr char MENU_INVERT_ALL = '@';
+constexpr char MENU_SELECT_PAGE = ',';
+constexpr char MENU_UNSELECT_PAGE = '\\';
+constexpr char MENU_INVERT_PAGE = '~';
+constexpr char default_menu_cmds[] = {MENU_FIRST_PAGE,
+                                      MENU_LAST_PAGE,
+                                      MENU_NEXT_PAGE,
+                                      MENU_PREVIOUS_PAGE,
+                                      MENU_SELECT_ALL,
+                                      MENU_UNSELECT_ALL,
+                                      MENU_INVERT_ALL,
+                                      MENU_SELECT_PAGE,
+                                      MENU_UNSELECT_PAGE,
+                                      MENU_INVERT_PAGE,
+                                      '\0'};
+static_assert(sizeof default_menu_cmds == 10 + 1, "ten menu command keys");
+
+constexpr int MENU_TEXT_MAX = 255;
+constexpr int MENU_BUF = 128;
+
+tty_window_record *menu_or_panic(winid window) {
+    tty_window_record *cw = window_or_panic(window);
+    if (cw->type != NHW_MENU) {
+        panic("Bad window id %d", window);
+    }
+    return cw;
+}
+
+bool selectable(const tty_menu_line *item) {
+    return item->identifier.a_void != nullptr;
+}
+
+char *copy_text(const char *s) {
+    size_t n = std::strlen(s);
+    char *d = static_cast<char *>(alloc(n + 1));
+    std::memcpy(d, s, n + 1);
+    return d;
+}
+
+// The byte count of the longest prefix of `s` within `limit` bytes that ends between characters.
+int whole_chars(const char *s, int limit) {
+    int i = 0;
+    while (s[i]) {
+        int w = ((static_cast<unsigned char>(s[i]) & 0x80) && s[i + 1]) ? 2 : 1;
+        if (i + w > limit) {
+            break;
+        }
+        i += w;
+    }
+    return i;
+}
+
+// Appends `add` to the key list `keys` of `size` bytes.
+void add_keys(char *keys, size_t size, const char *add) {
+    size_t n = std::strlen(keys);
+    for (const char *p = add; *p && n + 1 < size; p++) {
+        keys[n++] = *p;
+    }
+    keys[n] = '\0';
+}
+
+bool in_keys(const char *keys, char c) {
+    return c != '\0' && std::strchr(keys, c) != nullptr;
+}
+
+// Redraws the mark of one line of the page: '-' not selected, '+' all of it, '#' a count.
+void set_item_state(winid window, int lineno, const tty_menu_line *item) {
+    char ch = item->selected ? (item->count == -1 ? '+' : '#') : '-';
+    tty_curs(window, 4, lineno);
+    term_start_attr(item->attr);
+    jputchar(static_cast<unsigned char>(ch));
+    ttyDisplay->curx++;
+    term_end_attr(item->attr);
+}
+
+void select_item(tty_menu_line *item) {
+    item->selected = 1;
+}
+
+void deselect_item(tty_menu_line *item) {
+    item->selected = 0;
+    item->count = -1;
+}
+
+void toggle_item(tty_menu_line *item) {
+    if (item->selected) {
+        deselect_item(item);
+    } else {
+        select_item(item);
+    }
+}
+
+enum menu_op { OP_SET, OP_UNSET, OP_INVERT };
+
+void apply_op(tty_menu_line *item, menu_op op) {
+    switch (op) {
+    case OP_SET:
+        select_item(item);
+        break;
+    case OP_UNSET:
+        deselect_item(item);
+        break;
+    case OP_INVERT:
+        toggle_item(item);
+        break;
+    }
+}
+
+bool op_changes(const tty_menu_line *item, menu_op op) {
+    return op == OP_INVERT || (op == OP_SET) != bool(item->selected);
+}
+
+// Applies `op` to the selectable lines of the page (those with group accelerator `group`
+// when it is not 0), redrawing their marks.
+void op_on_page(winid window, tty_menu_line *start, tty_menu_line *end, menu_op op, char group) {
+    int n = 0;
+    for (tty_menu_line *curr = start; curr != end; curr = curr->next, n++) {
+        if (!selectable(curr) || (group && curr->gselector != group)) {
+            continue;
+        }
+        if (op_changes(curr, op)) {
+            apply_op(curr, op);
+            set_item_state(window, n, curr);
+        }
+    }
+}
+
+// The page first, then every other line of the menu (not drawn: it is not on the screen).
+void op_on_menu(winid window, tty_window_record *cw, tty_menu_line *start, tty_menu_line *end,
+                menu_op op, char group) {
+    op_on_page(window, start, end, op, group);
+    bool on_page = false;
+    for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+        if (curr == start) {
+            on_page = true;
+        }
+        if (curr == end) {
+            on_page = false;
+        }
+        if (on_page || !selectable(curr) || (group && curr->gselector != group)) {
+            continue;
+        }
+        if (op_changes(curr, op)) {
+            apply_op(curr, op);
+        }
+    }
+}
+
+// Draws one line of a page from its window column 1.
+void draw_menu_line(winid window, tty_window_record *cw, int k, const tty_menu_line *item) {
+    tty_curs(window, 1, k);
+    if (cw->offx) {
+        cl_end();
+    }
+    jputchar(' ');
+    ttyDisplay->curx++;
+    term_start_attr(item->attr);
+    const char *s = item->str;
+    for (int n = 0; s[n];) {
+        int w = ((static_cast<unsigned char>(s[n]) & 0x80) && s[n + 1]) ? 2 : 1;
+        if (ttyDisplay->curx + w > ttycols() - 1) {
+            break;
+        }
+        if (n == 2 && selectable(item) && item->selected) {
+            jputchar(item->count == -1 ? '+' : '#');
+            ttyDisplay->curx++;
+            n++;
+            continue;
+        }
+        for (int b = 0; b < w; b++) {
+            jputchar(static_cast<unsigned char>(s[n + b]));
+            ttyDisplay->curx++;
+        }
+        n += w;
+    }
+    jputchar(0);
+    term_end_attr(item->attr);
+}
+
+} // namespace
+
+void tty_start_menu(winid window) {
+    tty_window_record *cw = menu_or_panic(window);
+    tty_clear_qzwindow(window);
+    // a menu keeps no stored text lines
+    free_window_info(cw, 1);
+}
+
+void tty_add_menu(winid window, int glyph, const menu_ident *id, char accel, char group_accel,
+                  int attr, const char *text, boolean preselected) {
+    (void)glyph;
+    tty_window_record *cw = menu_or_panic(window);
+    if (!text) {
+        return;
+    }
+    cw->nitems++;
+    menu_ident ident{};
+    if (id) {
+        ident = *id;
+    }
+    char buf[4 + MENU_TEXT_MAX + 1];
+    if (ident.a_void) {
+        int len = int(std::strlen(text));
+        if (len > MENU_TEXT_MAX) {
+            impossible("Menu item too long (%d).", len);
+            len = whole_chars(text, MENU_TEXT_MAX);
+        }
+        std::snprintf(buf, sizeof buf, "%c - %.*s", accel ? accel : '?', len, text);
+        text = buf;
+    }
+    tty_menu_line *item = static_cast<tty_menu_line *>(alloc(sizeof(tty_menu_line)));
+    std::memset(item, 0, sizeof *item);
+    item->identifier = ident;
+    item->count = -1;
+    item->selected = preselected;
+    item->selector = accel;
+    item->gselector = group_accel;
+    item->attr = attr;
+    item->str = copy_text(text);
+    item->next = cw->mlist;
+    cw->mlist = item;
+}
+
+void tty_end_menu(winid window, const char *prompt) {
+    tty_window_record *cw = menu_or_panic(window);
+    // the list was built at its head: put it in the order of adding
+    tty_menu_line *prev = nullptr;
+    for (tty_menu_line *curr = cw->mlist; curr;) {
+        tty_menu_line *next = curr->next;
+        curr->next = prev;
+        prev = curr;
+        curr = next;
+    }
+    cw->mlist = prev;
+    if (prompt) {
+        menu_ident none{};
+        tty_add_menu(window, 0, &none, 0, 0, ATR_NONE, "", 0);
+        tty_add_menu(window, 0, &none, 0, 0, ATR_NONE, prompt, 0);
+    }
+    const int cols = ttycols();
+    int lmax = ttyrows() - 1;
+    if (lmax > 52) {
+        lmax = 52;
+    }
+    if (lmax < 1) {
+        lmax = 1;
+    }
+    cw->npages = (cw->nitems + lmax - 1) / lmax;
+    if (cw->plist_size < cw->npages + 1) {
+        std::free(cw->plist);
+        cw->plist_size = cw->npages + 1;
+        cw->plist =
+            static_cast<tty_menu_line **>(alloc(sizeof(tty_menu_line *) * size_t(cw->plist_size)));
+    }
+    cw->cols = 0;
+    char letter = 'a';
+    int n = 0;
+    for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next, n++) {
+        if (n % lmax == 0) {
+            letter = 'a';
+            cw->plist[n / lmax] = curr;
+        }
+        if (selectable(curr) && !curr->selector) {
+            curr->str[0] = curr->selector = letter;
+            letter = letter == 'z' ? 'A' : char(letter + 1);
+        }
+        int len = int(std::strlen(curr->str)) + 2;
+        if (len > cols) {
+            curr->str[whole_chars(curr->str, cols - 2)] = '\0';
+            len = cols;
+        }
+        if (len > cw->cols) {
+            cw->cols = int16_t(len);
+        }
+    }
+    cw->plist[cw->npages] = nullptr;
+    int len;
+    std::free(cw->morestr);
+    if (cw->npages > 1) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "(%d of %d) ", int(cw->npages), int(cw->npages));
+        len = int(std::strlen(buf));
+        cw->morestr = copy_text("");
+    } else {
+        cw->morestr = copy_text("(end) ");
+        len = int(std::strlen(cw->morestr));
+    }
+    if (len > cols) {
+        if (cw->npages <= 1) {
+            cw->morestr[cols] = '\0';
+        }
+        len = cols;
+    }
+    if (len > cw->cols) {
+        cw->cols = int16_t(len);
+    }
+    cw->maxcol = cw->cols;
+    cw->rows = cw->maxrow = int16_t(cw->npages > 1 ? lmax + 1 : cw->nitems + 1);
+}
+
+void process_menu_window(winid window, tty_window_record *cw) {
+    char *kept_more = cw->morestr;
+    char *footer = static_cast<char *>(alloc(MENU_BUF));
+    footer[0] = '\0';
+    cw->morestr = footer;
+
+    // group accelerators the player may type
+    char gacc[MENU_BUF] = "";
+    if (cw->how != PICK_NONE) {
+        int gcnt[256] = {};
+        int counted = 0;
+        for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+            if (curr->gselector && curr->gselector != curr->selector) {
+                counted++;
+                gcnt[static_cast<unsigned char>(curr->gselector)]++;
+            }
+        }
+        if (counted > 0) {
+            char one[2] = {0, 0};
+            for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+                const char g = curr->gselector;
+                if (g && !in_keys(gacc, g) &&
+                    (cw->how == PICK_ANY || gcnt[static_cast<unsigned char>(g)] == 1)) {
+                    one[0] = g;
+                    add_keys(gacc, sizeof gacc, one);
+                }
+            }
+        }
+    }
+
+    char resp[256] = "";
+    tty_menu_line *page_start = nullptr, *page_end = nullptr;
+    bool page_shown = false;
+    int curr_page = 0, page_lines = 0;
+    long count = 0;
+    bool counting = false, finished = false;
+    while (!finished) {
+        bool reset_count = true;
+        if (!page_shown) {
+            if (curr_page < 0 || (cw->npages > 0 && curr_page >= cw->npages)) {
+                panic("bad menu screen page #%d", curr_page);
+            }
+            if (cw->offx == 0) {
+                clear_window_area(cw);
+            }
+            resp[0] = '\0';
+            page_start = cw->npages > 0 ? cw->plist[curr_page] : nullptr;
+            page_end = cw->npages > 0 ? cw->plist[curr_page + 1] : nullptr;
+            page_lines = 0;
+            for (tty_menu_line *curr = page_start; curr != page_end;
+                 curr = curr->next, page_lines++) {
+                if (curr->selector) {
+                    char one[2] = {curr->selector, 0};
+                    add_keys(resp, sizeof resp, one);
+                }
+                draw_menu_line(window, cw, page_lines, curr);
+            }
+            if (cw->offx) {
+                for (int n = page_lines + 1; n < cw->maxrow; n++) {
+                    tty_curs(window, 1, n);
+                    cl_end();
+                }
+            }
+            add_keys(resp, sizeof resp, default_menu_cmds);
+            add_keys(resp, sizeof resp, "0123456789\033\n\r");
+            add_keys(resp, sizeof resp, gacc);
+            add_keys(resp, sizeof resp, mapped_menu_cmds);
+            if (cw->npages > 1) {
+                std::snprintf(footer, MENU_BUF, "(%d/%d)", curr_page + 1, int(cw->npages));
+            } else if (kept_more) {
+                std::snprintf(footer, MENU_BUF, "%s", kept_more);
+            } else {
+                std::snprintf(footer, MENU_BUF, "%s", default_more);
+            }
+            tty_curs(window, 1, page_lines);
+            cl_end();
+            dmore(cw, resp);
+            page_shown = true;
+        } else {
+            tty_curs(window, int(std::strlen(footer)) + 2, page_lines);
+            xwaitforspace(resp);
+        }
+
+        morc = map_menu_cmd(morc);
+        const char key = morc;
+        bool group_key = false;
+        switch (key) {
+        case '0':
+            if (!counting && in_keys(gacc, '0')) {
+                group_key = true;
+                break;
+            }
+            [[fallthrough]];
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': {
+            long next = count * 10 + (key - '0');
+            if (next <= 0x7FFFFFFFL) {
+                count = next;
+            }
+            if (count != 0) {
+                counting = true;
+                reset_count = false;
+            }
+            break;
+        }
+        case '\033':
+            if (counting) {
+                break;
+            }
+            for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+                deselect_item(curr);
+            }
+            cw->flags |= WIN_CANCEL;
+            finished = true;
+            break;
+        case '\0':
+        case '\r':
+        case '\n':
+            if (cw->how != PICK_NONE) {
+                finished = true;
+                break;
+            }
+            [[fallthrough]];
+        case MENU_NEXT_PAGE:
+            if (cw->npages > 0 && curr_page != cw->npages - 1) {
+                curr_page++;
+                page_shown = false;
+            } else {
+                finished = true;
+            }
+            break;
+        case MENU_PREVIOUS_PAGE:
+            if (cw->npages > 0 && curr_page != 0) {
+                curr_page--;
+                page_shown = false;
+            }
+            break;
+        case MENU_FIRST_PAGE:
+            if (cw->npages > 0 && curr_page != 0) {
+                curr_page = 0;
+                page_shown = false;
+            }
+            break;
+        case MENU_LAST_PAGE:
+            if (cw->npages > 0 && curr_page != cw->npages - 1) {
+                curr_page = cw->npages - 1;
+                page_shown = false;
+            }
+            break;
+        case MENU_SELECT_PAGE:
+            if (cw->how == PICK_ANY) {
+                op_on_page(window, page_start, page_end, OP_SET, 0);
+            }
+            break;
+        case MENU_UNSELECT_PAGE:
+            op_on_page(window, page_start, page_end, OP_UNSET, 0);
+            break;
+        case MENU_INVERT_PAGE:
+            if (cw->how == PICK_ANY) {
+                op_on_page(window, page_start, page_end, OP_INVERT, 0);
+            }
+            break;
+        case MENU_SELECT_ALL:
+            if (cw->how == PICK_ANY) {
+                op_on_menu(window, cw, page_start, page_end, OP_SET, 0);
+            }
+            break;
+        case MENU_UNSELECT_ALL:
+            op_on_menu(window, cw, page_start, page_end, OP_UNSET, 0);
+            break;
+        case MENU_INVERT_ALL:
+            if (cw->how == PICK_ANY) {
+                op_on_menu(window, cw, page_start, page_end, OP_INVERT, 0);
+            }
+            break;
+        default:
+            if (cw->how == PICK_NONE || !in_keys(resp, key)) {
+                tty_qzbell();
+                break;
+            }
+            if (in_keys(gacc, key)) {
+                group_key = true;
+                break;
+            }
+            {
+                int n = 0;
+                for (tty_menu_line *curr = page_start; curr != page_end; curr = curr->next, n++) {
+                    if (curr->selector != key) {
+                        continue;
+                    }
+                    if (curr->selected) {
+                        if (counting && count > 0) {
+                            curr->count = int32_t(count);
+                        } else {
+                            deselect_item(curr);
+                        }
+                    } else {
+                        select_item(curr);
+                        if (counting && count > 0) {
+                            curr->count = int32_t(count);
+                        }
+                    }
+                    set_item_state(window, n, curr);
+                    if (cw->how == PICK_ONE) {
+                        finished = true;
+                    }
+                    break;
+                }
+            }
+            break;
+        }
+        if (group_key) {
+            op_on_menu(window, cw, page_start, page_end, OP_INVERT, key);
+            if (cw->how == PICK_ONE) {
+                finished = true;
+            }
+        }
+        if (reset_count) {
+            count = 0;
+            counting = false;
+        }
+    }
+    cw->morestr = kept_more;
+    std::free(footer);
+}
+
+int tty_select_menu(winid window, int how, menu_pick **picks) {
+    tty_window_record *cw = menu_or_panic(window);
+    *picks = nullptr;
+    cw->how = how;
+    morc = 0;
+    tty_display_qzwindow(window, 1);
+    const bool cancelled = (cw->flags & WIN_CANCEL) != 0;
+    tty_dismiss_qzwindow(window);
+    if (cancelled) {
+        return -1;
+    }
+    int n = 0;
+    for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+        if (curr->selected) {
+            n++;
+        }
+    }
+    if (n > 0) {
+        menu_pick *mi = static_cast<menu_pick *>(alloc(sizeof(menu_pick) * size_t(n)));
+        *picks = mi;
+        for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+            if (curr->selected) {
+                mi->item = curr->identifier;
+                mi->count = curr->count;
+                mi++;
+            }
+        }
+    }
+    return n;
+}
+
+char tty_message_menu(char key, int how, const char *text) {
+    if (how == PICK_NONE) {
+        pline("%s", text);
+        return 0;
+    }
+    ttyDisplay->dismiss_more = key;
+    morc = 0;
+    tty_putstr(WIN_MESSAGE, 0, text);
+    if (ttyDisplay->toplin == TOPL_NEED_MORE) {
+        more();
+        ttyDisplay->toplin = TOPL_NEED_MORE;
+        tty_clear_qzwindow(WIN_MESSAGE);
+    }
+    wins[WIN_MESSAGE]->flags &= ~WIN_STOP;
+    ttyDisplay->dismiss_more = 0;
+    return ((how == PICK_ONE && morc == key) || morc == '\033') ? morc : 0;
 }
 
 // ---- the port's table ------------------------------------------------------------------------

@@ -107,6 +107,15 @@ void tty_number_pad(int state);
 void tty_start_screen();
 void tty_update_positionbar(char *text);
 
+// Menus: filled line by line, then paged and picked from.
+void tty_start_menu(winid window);
+void tty_add_menu(winid window, int glyph, const menu_ident *id, char accel, char group_accel,
+                  int attr, const char *text, boolean preselected);
+void tty_end_menu(winid window, const char *prompt);
+int tty_select_menu(winid window, int how, menu_pick **picks);
+char tty_message_menu(char key, int how, const char *text);
+void process_menu_window(winid window, tty_window_record *cw);
+
 void tty_putsym(winid window, int x, int y, char ch);
 void setclipped();
 void docorner(int xmin, int ymax);

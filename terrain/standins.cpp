@@ -25,9 +25,3 @@ void check_leash(int x, int y) {
     (void)x;
     (void)y;
 }
-
-bool find_magic_portal(int *x, int *y) {
-    (void)x;
-    (void)y;
-    return false;
-}

@@ -6,5 +6,3 @@ void u_wipe_engr(int cnt);
 bool is_lava(int x, int y);
 bool is_pool(int x, int y);
 void check_leash(int x, int y);
-// The first magic portal of the level's trap list; false while there are no traps.
-bool find_magic_portal(int *x, int *y);

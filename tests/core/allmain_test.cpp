@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "cmd_fixture.h"
 #include "core/allmain.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/role.h"
 #include "core/standins.h"
 #include "display/drawing.h"
 #include "dungeon/level.h"
+#include "machine/machine.h"
 #include "platform/windows.h"
 
 namespace {
@@ -23,10 +26,18 @@ int keys_read;
 std::vector<std::string> printed;
 std::string positionbar;
 
+// A key typed ahead (pushed into the BIOS buffer) is read first; otherwise every key rests.
 int fake_getch() {
+    if (bios_key_waiting()) {
+        return bios_read_key() & 0xFF;
+    }
     keys_read++;
     return '.';
 }
+int fake_poskey(int *, int *, int *) {
+    return fake_getch();
+}
+void fake_clear(winid) {}
 void fake_print(const char *text) { printed.emplace_back(text); }
 void fake_putstr(winid, int, const char *text) { printed.emplace_back(text); }
 void fake_positionbar(char *text) { positionbar = text; }
@@ -49,12 +60,15 @@ protected:
         setenv("MORVANE_CLOCK", "1704067200", 1); // 2024-01-01: no moon, weekday or feast
         std::memset(&windowprocs, 0, sizeof windowprocs);
         windowprocs.win_qzgetch = fake_getch;
+        windowprocs.win_qz_poskey = fake_poskey;
+        windowprocs.win_clear_qzwindow = fake_clear;
         windowprocs.win_raw_print = fake_print;
         windowprocs.win_putstr = fake_putstr;
         windowprocs.win_update_positionbar = fake_positionbar;
         windowprocs.win_get_qz_event = fake_event;
         windowprocs.win_cliparound = fake_clip;
         windowprocs.win_display_qzwindow = fake_display;
+        cmdtest::fill_quiet_port(windowprocs);
         keys_read = 0;
         printed.clear();
         positionbar.clear();
@@ -238,7 +252,7 @@ TEST_F(TurnLoop, CtrlAStopsAnOccupationWithoutRunningIt) {
     moveloop_start();
     occupation = counting_occupation;
     occtxt = "休む";
-    pushch(1);
+    mach_push_key(0, 1, 0);
     moveloop_pass();
     EXPECT_EQ(occupation, nullptr);
     EXPECT_EQ(occupation_steps, 0);
@@ -249,10 +263,11 @@ TEST_F(TurnLoop, CtrlAStopsAnOccupationWithoutRunningIt) {
 TEST_F(TurnLoop, OtherKeyWaitsForTheNextCommand) {
     moveloop_start();
     occupation = counting_occupation;
-    pushch('x');
+    mach_push_key(0, 'x', 0);
     moveloop_pass();
     EXPECT_EQ(occupation_steps, 1);
     EXPECT_NE(occupation, nullptr);
+    occupation = nullptr; // the key waits for the occupation to end
     EXPECT_EQ(pgetchar(), 'x');
     EXPECT_EQ(keys_read, 0);
 }

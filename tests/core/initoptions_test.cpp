@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/decl.h"
-#include "core/standins.h"
+#include "core/options.h"
 #include "display/jlib.h"
 
 namespace {
@@ -66,11 +66,12 @@ TEST_F(InitOptions, ConsoleCodeFromTheOptionVariables) {
         int kcode;
     } cases[] = {
         {"MORVANEOPTIONS", "kcode:e", KCODE_EUC},
-        {"MORVANEOPTIONS", "autopickup, kcode = j ,time", KCODE_JIS},
+        {"MORVANEOPTIONS", "autopickup, kcode=j ,time", KCODE_JIS},
+        {"MORVANEOPTIONS", "kcode = j", KCODE_EUC}, // the value is " j": not a known code
         {"ZETHRUNOPTIONS", "KCODE=E", KCODE_EUC},
         {"KELMOPTIONS", "kcode:j", KCODE_JIS},
         {"MORVANEOPTIONS", "@defaults.qz", KCODE_SJIS}, // names a file: no option list
-        {"MORVANEOPTIONS", "kcodex:e", KCODE_SJIS},
+        {"MORVANEOPTIONS", "kcodex:e", KCODE_EUC}, // any text beginning "kco"
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.var) + "=" + c.value);

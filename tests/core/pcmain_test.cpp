@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -35,7 +36,14 @@ protected:
 [[noreturn]] void start_up_and_report(const std::string &dir) {
     setenv("ZETHRUNDIR", dir.c_str(), 1);
     setenv("MORVANE_CLOCK", "1704067200", 1);
-    unsetenv("MORVANE_KEYS");
+    // spaces for the --More-- prompts of the greeting
+    std::string keys = dir + "/keys";
+    FILE *f = std::fopen(keys.c_str(), "w");
+    if (f) {
+        std::fputs("sp\nsp\nsp\nsp\n", f);
+        std::fclose(f);
+    }
+    setenv("MORVANE_KEYS", keys.c_str(), 1);
     char a0[] = "zethrun", a1[] = "-n", a2[] = "-@", a3[] = "-u", a4[] = "Alice";
     char *argv[] = {a0, a1, a2, a3, a4, nullptr};
     pcmain(5, argv);

@@ -310,8 +310,12 @@ TEST_F(JlibTest, JruboutCases) {
         {"亜", 0, 1, "亞"},
         {"愛", 0, 0, "受"},
         {"旭", 0, 1, "日"},
-        // a character no row speaks for is read as "？" whichever alternative is asked
-        {"漢", 0, 1, "？"},
+        // a character outside the three tables (row 9, never assigned) is read as "？"
+        // whichever alternative is asked
+        {"\xA9\xA1", 0, 0, "？"},
+        {"\xA9\xA1", 0, 1, "？"},
+        // a derived row: the kanji keeps a recognisable part
+        {"本", 0, 0, "木"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.which));

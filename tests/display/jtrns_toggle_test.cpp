@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/decl.h"
+#include "core/hero.h"
 #include "display/jtrns.h"
 #include "platform/windows.h"
 
@@ -25,6 +26,8 @@ protected:
         saved_procs = windowprocs;
         saved_inited = iflags.window_inited;
         saved_message = WIN_MESSAGE;
+        saved_hero_x = u.x;
+        u.x = 0; // no hero on the map: a message brings no map up to date
         windowprocs.win_putstr = record_putstr;
         iflags.window_inited = 1;
         WIN_MESSAGE = 1;
@@ -36,12 +39,14 @@ protected:
         windowprocs = saved_procs;
         iflags.window_inited = saved_inited;
         WIN_MESSAGE = saved_message;
+        u.x = saved_hero_x;
         lang_mode = 1;
         trns_flg = 1;
     }
     window_procs saved_procs{};
     boolean saved_inited{};
     winid saved_message{};
+    decltype(u.x) saved_hero_x{};
 };
 
 TEST_F(JtrnsToggle, BackquoteTwiceGoesToOriginalModeAndBackWithoutATurn) {

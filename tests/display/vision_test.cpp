@@ -155,4 +155,25 @@ TEST_F(VisionTest, AreaScanStaysInItsCircle) {
     }
 }
 
+
+TEST_F(VisionTest, ScanThatRunsPastItsMarkStillEnds) {
+    // Two rows from a real level: on the row above the hero the search for a clear path
+    // carries past the mark of the row below; the scan must go on from there, not loop.
+    const char *rows[2] = {
+        "......................###..#####...###############......#..#####................",
+        "........................#..#########.#...................##.#####...............",
+    };
+    for (int r = 0; r < 2; r++) {
+        for (int x = 1; x < COLNO; x++) {
+            level.cells[x][11 + r].terrain = rows[r][x] == '#' ? TER_ROOM : TER_STONE;
+        }
+    }
+    at(29, 12);
+    vision_reset();
+    vision_recalc(0);
+    EXPECT_TRUE(pos_could_see(30, 12));
+    EXPECT_TRUE(pos_could_see(29, 11));
+    EXPECT_FALSE(pos_could_see(45, 11)); // behind the rock at (36,12)
+}
+
 } // namespace

@@ -190,8 +190,9 @@ TEST(Startup, DebugModeNeedsTheDebugName) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.name);
         temp_game_dir dir;
+        // the space takes the greeting's --More--; the explore-mode notice follows it
         game_run run =
-            run_game({"-n", c.mode, "-@", "-u", c.name}, dir.path(), {}, repeat_key(".", 1));
+            run_game({"-n", c.mode, "-@", "-u", c.name}, dir.path(), {}, repeat_key("sp", 1));
         EXPECT_EQ(run.status, 3) << run.out;
         bool shown = first_row(run.screen).find("発見モードではスコアはのらないよ．") !=
                      std::string::npos;

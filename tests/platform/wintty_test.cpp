@@ -7,6 +7,7 @@
 
 #include "port_fixture.h"
 
+#include "core/botl.h"
 #include "persist/dlb.h"
 
 namespace {
@@ -177,7 +178,13 @@ TEST_F(PortTest, SecondStatusLineWithoutAThirdRowIsShortened) {
     std::string a(60, 'a'), b(30, 'b');
     tty_curs(st, 1, 1);
     tty_putstr(st, 0, (a + " " + b).c_str());
-    EXPECT_EQ(a, cells(23, 0, 60));
+    // too wide and no row to wrap into: the status code builds the line again to fit
+    std::string fit = shorten_bot2("", 80);
+    fit = fit.substr(fit.find_first_not_of(' '));
+    fit = fit.substr(0, fit.find_last_not_of(' ') + 1);
+    ASSERT_FALSE(fit.empty());
+    EXPECT_NE(std::string::npos, cells(23, 0, 80).find(fit)) << cells(23, 0, 80);
+    EXPECT_EQ(std::string::npos, cells(23, 0, 80).find("aaa"));
     EXPECT_EQ(' ', mach_cell_at(23, 79).ch) << "the last column stays free";
     EXPECT_EQ(blanks(80), cells(22, 0, 80)) << "nothing spills onto the other row";
 }

@@ -1,0 +1,61 @@
+// Light from things: burning lamps and candles, glowing monsters, rays and explosions, and the
+// squares each of them lights during a vision recalculation.
+#pragma once
+
+#include <cstdint>
+
+struct object;
+struct monster;
+
+// owner types
+enum { LS_OBJECT = 0, LS_MONSTER = 1, LS_TEMP = 2 };
+// flag bits
+enum : int16_t {
+    LSF_SHOW = 0x1,        // lit during the current recalculation
+    LSF_NEEDS_FIXUP = 0x2, // owner holds an id number, not a pointer
+    LSF_UNPLACED = 0x4     // position not known yet
+};
+// save modes and ranges
+enum { COUNT_SAVE = 0x1, WRITE_SAVE = 0x2, FREE_SAVE = 0x4 };
+enum { RANGE_LEVEL = 0, RANGE_GLOBAL = 1 };
+
+constexpr int LIGHT_RECORD_SIZE = 16; // one source on file
+constexpr int MAX_LIGHT_RANGE = 15;
+
+struct light_source {
+    light_source *next;
+    uint8_t x, y;
+    int16_t range;
+    int16_t flags;
+    int16_t type;
+    // the object or monster; a fixed light's number; with LSF_NEEDS_FIXUP the owner's id
+    void *owner;
+};
+
+extern light_source *light_base;
+
+// The owner field of a fixed light or of an id, kept in the pointer-sized owner.
+inline void *ls_number(uint32_t n) {
+    return reinterpret_cast<void *>(static_cast<uintptr_t>(n));
+}
+
+void new_light_source(int x, int y, int range, int type, void *owner);
+void del_light_source(int type, void *owner);
+void do_light_sources(uint8_t **cs_rows);
+int any_light_source();
+monster *find_mid(uint32_t id, int where);
+
+void save_light_sources(int fd, int mode, int range);
+// Reads the sources of a file; false when the record is damaged, and then nothing is added.
+bool restore_light_sources(int fd);
+void relink_light_sources(bool ghostly);
+int maybe_write_ls(int fd, int range, bool write_it);
+
+void obj_move_light_source(object *src, object *dest);
+int obj_is_burning(object *obj);
+int obj_sheds_light(object *obj);
+void snuff_light_source(int x, int y);
+int candle_light_range(object *obj);
+void obj_split_light_source(object *src, object *dest);
+void obj_merge_light_sources(object *src, object *dest);
+int wiz_light_sources();

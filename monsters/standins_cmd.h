@@ -1,0 +1,6 @@
+// Stand-ins for monsters: handlers the command table names.
+#pragma once
+
+struct monster;
+void aggravate();
+void setmangry(monster *mon);

@@ -1,0 +1,52 @@
+// The traps of the current level: the trap record, its kinds, and the level's trap list.
+#pragma once
+
+#include <cstdint>
+
+#include "core/hero.h" // level_id
+
+// Trap kinds.
+enum {
+    NO_TRAP = 0,
+    ARROW_TRAP = 1,
+    DART_TRAP = 2,
+    ROCKTRAP = 3,
+    SQKY_BOARD = 4,
+    BEAR_TRAP = 5,
+    LANDMINE = 6,
+    ROLLING_BOULDER_TRAP = 7,
+    SLP_GAS_TRAP = 8,
+    RUST_TRAP = 9,
+    FIRE_TRAP = 10,
+    PIT = 11,
+    SPIKED_PIT = 12,
+    HOLE = 13,
+    TRAPDOOR = 14,
+    TELEP_TRAP = 15,
+    LEVEL_TELEP = 16,
+    MAGIC_PORTAL = 17,
+    WEB = 18,
+    STATUE_TRAP = 19,
+    MAGIC_TRAP = 20,
+    ANTI_MAGIC = 21,
+    POLY_TRAP = 22,
+    TRAPNUM = 23
+};
+
+// One trap; on file a 16-byte record (the link is meaningless there).
+struct trap {
+    trap *next;
+    int8_t tx, ty;
+    level_id dst;              // a magic portal's destination; -1, -1 otherwise
+    int8_t launch_x, launch_y; // where a rolling boulder starts; -1 when none
+    uint8_t kind : 5;            // 1..22
+    uint8_t seen : 1;            // the hero knows the trap
+    uint8_t once : 1;            // it has gone off at least once
+    uint8_t made_by_hero : 1;
+    int8_t launch2_x, launch2_y; // a rolling boulder's far end
+};
+
+extern trap *ftrap; // the level's traps, newest first
+
+// The trap at a square, or null.
+trap *t_at(int x, int y);
