@@ -71,7 +71,10 @@ bool run_iconv(iconv_t cd, const char *in, size_t n, std::string &out) {
 // 0 not yet decoded, 1 not a character, else the UTF-8 bytes packed from the low byte up.
 std::array<uint32_t, 65536> pair_cache[2];
 
-size_t utf8_length(uint8_t lead) {
+
+} // namespace
+
+size_t mach_utf8_length(uint8_t lead) {
     if (lead < 0x80) {
         return 1;
     }
@@ -86,8 +89,6 @@ size_t utf8_length(uint8_t lead) {
     }
     return 0;
 }
-
-} // namespace
 
 bool mach_is_lead(int kcode, uint8_t b) {
     if (kcode == 1) {
@@ -155,7 +156,7 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode) {
     size_t i = 0;
     while (i < utf8.size()) {
         uint8_t lead = static_cast<uint8_t>(utf8[i]);
-        size_t len = utf8_length(lead);
+        size_t len = mach_utf8_length(lead);
         bool broken = len == 0;
         if (len == 0) {
             len = 1; // a stray byte becomes '?'

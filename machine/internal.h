@@ -52,6 +52,8 @@ void mach_console_reset();
 
 // UTF-8 of one console character of one or two bytes; false when the bytes are no character.
 bool mach_char_utf8(int kcode, const uint8_t *bytes, int n, std::string &out);
+// Bytes of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none.
+size_t mach_utf8_length(uint8_t lead);
 // True when `b` starts a two-byte character in `kcode` (0 or 1; JIS pairs are marked by mode).
 bool mach_is_lead(int kcode, uint8_t b);
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "machine/internal.h"
 #include "machine/keys.h"
 
 namespace {
@@ -236,18 +237,6 @@ bool keypad_key(uint8_t c, int shift, mach_key &k) {
     }
 }
 
-size_t utf8_len(uint8_t lead) {
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return 1;
-}
 
 void push_text(const std::string &utf8, int kcode, std::vector<mach_key> &out) {
     std::string bytes = mach_utf8_to_console(utf8, kcode);
@@ -514,7 +503,10 @@ size_t mach_translate_input(const uint8_t *p, size_t n, bool final, int kcode,
             i += 1;
             continue;
         }
-        size_t len = utf8_len(c);
+        size_t len = mach_utf8_length(c);
+        if (len == 0) {
+            len = 1; // a stray continuation byte stands alone
+        }
         if (i + len > n) {
             if (!final) {
                 return i;

@@ -99,24 +99,12 @@ void hooked_tty_getlin(const char *prompt, char *out, bool (*hook)(char *text)) 
             *ins = '\0';
         }
         if (c == CTRL_P) {
-            if (iflags.msg_window == 's') {
-                if (!history_shown) {
-                    tty_doprev_message();
-                }
-                tty_doprev_message();
-                history_shown = true;
+            if (!recall_at_prompt(history_shown)) {
                 continue;
             }
-            const int depth = ttyDisplay->inread;
-            ttyDisplay->inread = 0;
-            tty_doprev_message();
-            ttyDisplay->inread = depth;
-            tty_clear_qzwindow(WIN_MESSAGE);
-            cw->maxcol = cw->maxrow;
             restore_prompt(prompt, line, ins);
         } else if (history_shown) {
-            tty_clear_qzwindow(WIN_MESSAGE);
-            cw->maxcol = cw->maxrow;
+            clear_recall();
             history_shown = false;
             restore_prompt(prompt, line, ins);
         }

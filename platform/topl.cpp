@@ -490,27 +490,14 @@ char tty_yn_function(const char *question, const char *choices, char def) {
         do {
             q = lowc(char(readchar()));
             if (q == CTRL_P) {
-                if (iflags.msg_window == 's') {
-                    if (!history_shown) {
-                        tty_doprev_message();
-                    }
-                    tty_doprev_message();
-                    history_shown = true;
-                } else {
-                    const int depth = ttyDisplay->inread;
-                    ttyDisplay->inread = 0;
-                    tty_doprev_message();
-                    ttyDisplay->inread = depth;
-                    tty_clear_qzwindow(WIN_MESSAGE);
-                    cw->maxcol = cw->maxrow;
+                if (recall_at_prompt(history_shown)) {
                     addtopl(prompt);
                 }
                 q = 0;
                 continue;
             }
             if (history_shown) {
-                tty_clear_qzwindow(WIN_MESSAGE);
-                cw->maxcol = cw->maxrow;
+                clear_recall();
                 history_shown = false;
                 addtopl(prompt);
                 q = 0;
@@ -554,4 +541,28 @@ char tty_yn_function(const char *question, const char *choices, char def) {
         tty_clear_qzwindow(WIN_MESSAGE);
     }
     return q;
+}
+
+bool recall_at_prompt(bool &history_shown) {
+    if (iflags.msg_window == 's') {
+        // the single-line mode steps back one message a press, the first press two
+        if (!history_shown) {
+            tty_doprev_message();
+        }
+        tty_doprev_message();
+        history_shown = true;
+        return false;
+    }
+    const int depth = ttyDisplay->inread;
+    ttyDisplay->inread = 0;
+    tty_doprev_message();
+    ttyDisplay->inread = depth;
+    clear_recall();
+    return true;
+}
+
+void clear_recall() {
+    tty_clear_qzwindow(WIN_MESSAGE);
+    tty_window_record *cw = message_window();
+    cw->maxcol = cw->maxrow;
 }

@@ -27,6 +27,11 @@ void raw_putsyms(const char *text);
 void removetopl(int n);
 void topl_putsym(char c);
 int tty_doprev_message();
+// ^P while a question or a typed line waits: shows earlier messages as msg_window says.
+// True when the prompt must be shown again (the message line was cleared for the recall).
+bool recall_at_prompt(bool &history_shown);
+// Clears what a recall left on the message line before the prompt comes back.
+void clear_recall();
 char tty_yn_function(const char *question, const char *choices, char def);
 
 // Slots 9 and 10 for the message window.
