@@ -24,7 +24,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "dungeon/standins_cmd.h"
+#include "hero/do.h"
 #include "hero/standins.h"
 #include "hero/standins_cmd.h"
 #include "hero/standins_hero.h"

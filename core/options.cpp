@@ -32,7 +32,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/standins_hero.h"
-#include "hero/standins_options.h"
+#include "hero/invent.h"
 #include "machine/host.h"
 #include "monsters/mondata.h"
 #include "persist/files.h"

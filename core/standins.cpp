@@ -14,15 +14,6 @@
 #include "platform/standins_core.h"
 #include "platform/windows.h"
 
-void qz_timeout() {}
-
-void fall_asleep(int how_long, bool wakeup_msg) {
-    (void)wakeup_msg;
-    if (how_long < 0) {
-        multi = how_long;
-    }
-}
-
 void ckmailstatus() {}
 
 void add_debug_extended_commands() {}

@@ -9,9 +9,9 @@
 #include "core/botl.h"
 #include "core/u_init.h"
 
-// ---- countdowns
-void qz_timeout();
-void fall_asleep(int how_long, bool wakeup_msg);
+// ---- countdowns (the real ones)
+#include "core/timeout.h"
+
 void ckmailstatus();
 void add_debug_extended_commands();
 void sanity_check();

@@ -87,10 +87,6 @@ int wiz_show_seenv() {
     return 0;
 }
 
-int wiz_timeout_queue() {
-    return 0;
-}
-
 int wiz_show_vision() {
     return 0;
 }

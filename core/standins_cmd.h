@@ -1,6 +1,8 @@
 // Stand-ins for debug mode, options and self-report: handlers the command table names.
 #pragma once
 
+#include "core/timeout.h" // wiz_timeout_queue, now the real one
+
 int wiz_gain_ac();
 int wiz_detect();
 int wiz_map();
@@ -14,7 +16,6 @@ int wiz_wish();
 int wiz_show_display();
 int wiz_show_stats();
 int wiz_show_seenv();
-int wiz_timeout_queue();
 int wiz_show_vision();
 int wiz_show_wmodes();
 int doattributes();

@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "core/options.h" // the tile sets the full redraw reads
+#include "core/timeout.h" // obj_is_local
 
 struct object;
 
-// Whether an object belongs to the current level rather than to the whole game.
-bool obj_is_local(object *obj);
 // Puts a lit object out.
 void end_burn(object *obj, bool timer_attached);

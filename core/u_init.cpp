@@ -12,7 +12,7 @@
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "core/role.h"
-#include "core/standins_hero.h"
+#include "core/options.h"
 #include "display/pline.h"
 #include "display/objnam.h"
 #include "dungeon/mkobj.h"

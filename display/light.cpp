@@ -17,7 +17,7 @@
 #include "monsters/standins_display.h"
 #include "persist/end.h"
 #include "persist/save.h"
-#include "persist/standins_display.h"
+#include "persist/savelev.h"
 #include "platform/windows.h"
 #include "society/standins_display.h"
 

@@ -22,7 +22,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/standins_mklev.h"
-#include "hero/standins_names.h"
+#include "hero/invent.h"
 #include "magic/standins_display.h"
 #include "magic/standins_names.h"
 #include "monsters/makemon.h"

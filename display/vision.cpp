@@ -14,7 +14,8 @@
 #include "dungeon/objects.h"
 #include "monsters/makemon.h"
 #include "persist/end.h"
-#include "display/standins_display.h"
+#include "display/light.h"
+#include "hero/invent.h"
 #include "monsters/standins_species.h"
 
 uint8_t **viz_array;

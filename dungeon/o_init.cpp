@@ -18,7 +18,7 @@
 #include "display/objnam.h"
 #include "dungeon/objects.h"
 #include "dungeon/dungeon.h"
-#include "hero/standins_objects.h"
+#include "hero/invent.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "persist/save.h"

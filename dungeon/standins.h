@@ -2,11 +2,9 @@
 #pragma once
 
 #include "core/hero.h"
+#include "hero/do.h" // level change, for the includers of this file
 
-void save_currentstate();
-void deferred_goto();
 void run_regions();
 void dgn_growths(int showmsg, int update);
 void do_storms();
 void movebubbles();
-void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal);

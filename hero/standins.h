@@ -1,15 +1,10 @@
-// Stand-ins for hero-movement work still to come: moving, the track, burden, pickup.
+// Stand-ins for hero-movement work still to come: pickup and teleporting; the movement and
+// track headers come along for the callers.
 #pragma once
 
-void check_special_room(int leaving);
+#include "hero/kelm.h"
+#include "hero/track.h"
+
 int pickup(int what);
-void initrack();
-void settrack();
-int encumber_msg();
-void lookaround();
-void domove();
-int monster_nearby();
-void nomul(int nval);
-void unmul(const char *msg);
 void tele();
 bool next_to_u();

@@ -14,19 +14,7 @@ int doddrop() {
     return 0;
 }
 
-int ddoinv() {
-    return 0;
-}
-
-int dotypeinv() {
-    return 0;
-}
-
 int doloot() {
-    return 0;
-}
-
-int doorganize() {
     return 0;
 }
 
@@ -47,43 +35,6 @@ int dolook() {
     return 0;
 }
 
-int doprwep() {
-    return 0;
-}
-
-int doprarm() {
-    return 0;
-}
-
-int doprring() {
-    return 0;
-}
-
-int dopramulet() {
-    return 0;
-}
-
-int doprtool() {
-    return 0;
-}
-
-int doprinuse() {
-    return 0;
-}
-
-int doprgold() {
-    return 0;
-}
-
 int doride() {
     return 0;
-}
-
-bool test_move(int x, int y, int dx, int dy, int mode) {
-    (void)x;
-    (void)y;
-    (void)dx;
-    (void)dy;
-    (void)mode;
-    return true;
 }

@@ -1,5 +1,4 @@
-// Stand-ins for inventory work still to come that objects need. Nothing merges yet; the
-// inventory is a plain list.
+// Stand-ins for hero work still to come that objects need.
 #include "hero/standins_objrec.h"
 
 #include "core/rnd.h"
@@ -7,33 +6,10 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 
-object *invent = nullptr;
 object *migrating_objs = nullptr;
 
 void obj_no_longer_held(object *obj) {
     (void)obj;
-}
-
-int merged(object **target, object **obj) {
-    (void)target;
-    (void)obj;
-    return 0;
-}
-
-void freeinv(object *obj) {
-    extract_nobj(obj, &invent);
-}
-
-object *g_at(int x, int y) {
-    if (x < 0 || x >= COLNO || y < 0 || y >= ROWNO) {
-        return nullptr;
-    }
-    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
-        if (o->class_code == COIN_CLASS) {
-            return o;
-        }
-    }
-    return nullptr;
 }
 
 void rloco(object *obj) {

@@ -2,7 +2,8 @@
 #include "platform/pckeys.h"
 
 #include "core/decl.h"
-#include "core/standins_platform.h"
+#include "core/options.h"
+#include "core/botl.h"
 #include "machine/machine.h"
 #include "platform/standins.h"
 #include "platform/video.h"

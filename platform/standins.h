@@ -1,18 +1,8 @@
-// Stand-ins for the port's start and stop, and the VGA back end.
+// Stand-ins for the VGA back end.
 #pragma once
 
 #include "core/flag.h"
 #include "platform/windows.h"
-
-// ---- port start and stop ---------------------------------------------------------------------
-
-void tty_init_qzwindows(int *argcp, char **argv);
-void tty_player_selection();
-void tty_askname();
-void tty_exit_qzwindows(const char *text);
-void tty_suspend_qzwindows(const char *text);
-void tty_resume_qzwindows();
-[[noreturn]] void bail(const char *text);
 
 // ---- the VGA back end ------------------------------------------------------------------------
 

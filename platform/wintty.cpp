@@ -6,24 +6,30 @@
 #include <cstring>
 
 #include "core/alloc.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/options.h"
+#include "core/role.h"
 #include "core/standins.h"
-#include "core/standins_platform.h"
+#include "core/botl.h"
+#include "display/display.h"
 #include "display/jlib.h"
+#include "display/jtrns.h"
 #include "display/mapglyph.h"
 #include "display/pline.h"
 #include "display/standins.h"
-#include "display/standins_platform.h"
+
 #include "machine/host.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
+#include "persist/files.h"
 #include "persist/standins_platform.h"
 #include "platform/getline.h"
 #include "platform/pckeys.h"
 #include "platform/pcsys.h"
+#include "platform/pctty.h"
 #include "platform/standins.h"
 #include "platform/topl.h"
 #include "platform/video.h"
@@ -1603,6 +1609,468 @@ char tty_message_menu(char key, int how, const char *text) {
     wins[WIN_MESSAGE]->flags &= ~WIN_STOP;
     ttyDisplay->dismiss_more = 0;
     return ((how == PICK_ONE && morc == key) || morc == '\033') ? morc : 0;
+}
+
+// ---- opening and closing the port, and the start-up dialogs ----------------------------------
+
+namespace {
+
+// The start-up banner: the product and where it comes from, then the Japanese edition's credits.
+constexpr const char *banner_lines[] = {
+    "",
+    "Morvane -- 地下深くの迷宮を巡る冒険",
+    "Zethrun 版: 32ビット保護モードの DOS で動きます",
+    "Kelm の迷宮に伝わる物語をもとに，Morvane 開発組が作りました",
+    "",
+    "日本語版",
+    "    訳語表・名前の翻訳       Morvane 日本語化組",
+    "    漢字の表示と入力         Morvane 日本語化組",
+    "    動詞の活用と言い回し     Morvane 日本語化組",
+    "    タイル画像               Morvane 画像組",
+    "    試し遊び                 迷宮に挑んだすべての冒険者たち",
+    "",
+};
+static_assert(sizeof banner_lines / sizeof banner_lines[0] == 12,
+              "an empty line, three lines, an empty line, six credits, an empty line");
+
+enum { PLSEL_DESC_SIZE = 127, PLSEL_QUESTION_SIZE = 128, PLSEL_PROMPT_SIZE = 256 };
+
+// The choice menus share their shape: heading, the compatible choices, a random line and a
+// line that gives up.
+struct choice_menu {
+    const char *heading;
+    const char *prompt_format; // takes the description so far
+    int quit_id;               // identifier of the line that gives up
+};
+
+// The partial description of the hero, rebuilt whenever a choice is settled.
+char plsel_desc[PLSEL_DESC_SIZE];
+
+const choice_menu role_menu = {"職業選択", "%s職業を選択してください．", NUM_ROLES + 1};
+const choice_menu race_menu = {"種族選択", "%s種族を選択してください．", NUM_RACES + 1};
+const choice_menu gend_menu = {"性別選択", "%s性別を選んでください", ROLE_GENDERS + 1};
+const choice_menu align_menu = {"属性選択", "%s属性を選んでください", ROLE_ALIGNS + 1};
+
+void update_description() {
+    root_plselection_prompt(plsel_desc, PLSEL_DESC_SIZE, flags.init_role, flags.init_race,
+                            flags.init_gender, flags.init_align);
+}
+
+[[noreturn]] void give_up(menu_pick *picks) {
+    std::free(picks);
+    bail(nullptr);
+}
+
+void add_choice(winid win, int id, char accel, const char *text) {
+    menu_ident any{};
+    any.a_int = id;
+    tty_add_menu(win, 0, &any, accel, 0, ATR_NONE, text, 0);
+}
+
+// Runs a filled choice menu; returns the index picked, or gives up.
+int run_choice_menu(winid win, const choice_menu &m, int random_id) {
+    add_choice(win, random_id, '*', "適当");
+    add_choice(win, m.quit_id, 'q', "中断");
+    char prompt[PLSEL_PROMPT_SIZE];
+    std::snprintf(prompt, sizeof prompt, m.prompt_format, plsel_desc);
+    tty_end_menu(win, prompt);
+    menu_pick *picks = nullptr;
+    int n = tty_select_menu(win, PICK_ONE, &picks);
+    tty_destroy_qzwindow(win);
+    if (n != 1 || picks[0].item.a_int == m.quit_id) {
+        give_up(picks);
+    }
+    int choice = picks[0].item.a_int - 1;
+    std::free(picks);
+    return choice;
+}
+
+winid start_choice_menu(const char *heading) {
+    tty_clear_qzwindow(BASE_WINDOW);
+    tty_putstr(BASE_WINDOW, 0, heading);
+    winid win = tty_create_qzwindow(NHW_MENU);
+    tty_start_menu(win);
+    return win;
+}
+
+// Accelerator of a role or race line: the lower-case first letter, upper-cased when the line
+// before got the same letter.
+char next_accel(const char *english, char *last) {
+    char c = lowc(english[0]);
+    if (c == *last) {
+        c = highc(c);
+    }
+    *last = c;
+    return c;
+}
+
+bool choose_at_random(char pick4u, int choice) {
+    return pick4u == 'y' || choice == ROLE_RANDOM || flags.random_all;
+}
+
+void choose_role(char pick4u) {
+    int k;
+    if (choose_at_random(pick4u, flags.init_role)) {
+        k = pick_role(flags.init_race, flags.init_gender, flags.init_align, PICK_RANDOM);
+        if (k < 0) {
+            tty_putstr(BASE_WINDOW, 0, "Incompatible role!");
+            k = randrole();
+        }
+    } else {
+        winid win = start_choice_menu(role_menu.heading);
+        char last = 0;
+        for (int i = 0; i < NUM_ROLES; i++) {
+            if (ok_role(i, flags.init_race, flags.init_gender, flags.init_align)) {
+                add_choice(win, i + 1, next_accel(roles[i].name.m, &last),
+                           jtrns_mon(roles[i].name.m));
+            }
+        }
+        int r = pick_role(flags.init_race, flags.init_gender, flags.init_align, PICK_RANDOM);
+        if (r < 0) {
+            r = randrole();
+        }
+        k = run_choice_menu(win, role_menu, r + 1);
+    }
+    flags.init_role = k;
+}
+
+void choose_race(char pick4u) {
+    const int role = flags.init_role;
+    int k;
+    if (choose_at_random(pick4u, flags.init_race)) {
+        k = pick_race(role, flags.init_gender, flags.init_align, PICK_RANDOM);
+        if (k < 0) {
+            tty_putstr(BASE_WINDOW, 0, "Incompatible race!");
+            k = randrace(role);
+        }
+    } else {
+        int n = 0;
+        k = 0;
+        for (int i = 0; i < NUM_RACES; i++) {
+            if (ok_race(role, i, flags.init_gender, flags.init_align)) {
+                n++;
+                k = i;
+            }
+        }
+        if (n == 0) {
+            for (int i = 0; i < NUM_RACES; i++) {
+                if (validrace(role, i)) {
+                    n++;
+                    k = i;
+                }
+            }
+        }
+        if (n > 1) {
+            winid win = start_choice_menu(race_menu.heading);
+            char last = 0;
+            for (int i = 0; i < NUM_RACES; i++) {
+                if (ok_race(role, i, flags.init_gender, flags.init_align)) {
+                    add_choice(win, i + 1, next_accel(races[i].noun, &last),
+                               jtrns_mon(races[i].noun));
+                }
+            }
+            int r = pick_race(role, flags.init_gender, flags.init_align, PICK_RANDOM);
+            if (r < 0) {
+                r = randrace(role);
+            }
+            k = run_choice_menu(win, race_menu, r + 1);
+        }
+    }
+    flags.init_race = k;
+}
+
+void choose_gender(char pick4u) {
+    const int role = flags.init_role, race = flags.init_race;
+    int k;
+    if (choose_at_random(pick4u, flags.init_gender)) {
+        k = pick_gend(role, race, flags.init_align, PICK_RANDOM);
+        if (k < 0) {
+            tty_putstr(BASE_WINDOW, 0, "Incompatible gender!");
+            k = randgend(role, race);
+        }
+    } else {
+        int n = 0;
+        k = 0;
+        for (int i = 0; i < ROLE_GENDERS; i++) {
+            if (ok_gend(role, race, i, flags.init_align)) {
+                n++;
+                k = i;
+            }
+        }
+        if (n == 0) {
+            for (int i = 0; i < ROLE_GENDERS; i++) {
+                if (validgend(role, race, i)) {
+                    n++;
+                    k = i;
+                }
+            }
+        }
+        if (n > 1) {
+            winid win = start_choice_menu(gend_menu.heading);
+            for (int i = 0; i < ROLE_GENDERS; i++) {
+                if (ok_gend(role, race, i, flags.init_align)) {
+                    add_choice(win, i + 1, genders[i].adj[0], genders[i].jname);
+                }
+            }
+            int r = pick_gend(role, race, flags.init_align, PICK_RANDOM);
+            if (r < 0) {
+                r = randgend(role, race);
+            }
+            k = run_choice_menu(win, gend_menu, r + 1);
+        }
+    }
+    flags.init_gender = k;
+}
+
+void choose_alignment(char pick4u) {
+    const int role = flags.init_role, race = flags.init_race;
+    int k;
+    if (choose_at_random(pick4u, flags.init_align)) {
+        k = pick_align(role, race, flags.init_gender, PICK_RANDOM);
+        if (k < 0) {
+            tty_putstr(BASE_WINDOW, 0, "Incompatible alignment!");
+            k = randalign(role, race);
+        }
+    } else {
+        int n = 0;
+        k = 0;
+        for (int i = 0; i < ROLE_ALIGNS; i++) {
+            if (ok_align(role, race, flags.init_gender, i)) {
+                n++;
+                k = i;
+            }
+        }
+        if (n == 0) {
+            for (int i = 0; i < ROLE_ALIGNS; i++) {
+                if (validalign(role, race, i)) {
+                    n++;
+                    k = i;
+                }
+            }
+        }
+        if (n > 1) {
+            winid win = start_choice_menu(align_menu.heading);
+            for (int i = 0; i < ROLE_ALIGNS; i++) {
+                if (ok_align(role, race, flags.init_gender, i)) {
+                    add_choice(win, i + 1, aligns[i].adj[0], aligns[i].jnoun);
+                }
+            }
+            int r = pick_align(role, race, flags.init_gender, PICK_RANDOM);
+            if (r < 0) {
+                r = randalign(role, race);
+            }
+            k = run_choice_menu(win, align_menu, r + 1);
+        }
+    }
+    flags.init_align = k;
+}
+
+// Asks whether the game should choose for the player: 'y', 'n' or 'q'.
+char ask_pick_for_me() {
+    char question[PLSEL_QUESTION_SIZE];
+    const char *text =
+        build_plselection_prompt(question, sizeof question, flags.init_role, flags.init_race,
+                                 flags.init_gender, flags.init_align);
+    tty_putstr(BASE_WINDOW, 0, "");
+    const int row = wins[BASE_WINDOW]->cury;
+    tty_putstr(BASE_WINDOW, 0, text);
+    char c;
+    do {
+        c = lowc(char(readchar()));
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\033') {
+            c = 'y';
+        }
+    } while (c != 'y' && c != 'n' && c != 'q');
+    const int len = int(std::strlen(text));
+    if (len + 1 <= ttycols()) {
+        tty_putsym(BASE_WINDOW, len + 1, row, c);
+        tty_putstr(BASE_WINDOW, 0, "");
+    } else {
+        tty_clear_qzwindow(BASE_WINDOW);
+    }
+    return c;
+}
+
+// Takes back the last character of the name on the screen and in the text: both bytes of a
+// two-byte character.
+void erase_last_character(char *name, int *n) {
+    while (*n > 0) {
+        --*n;
+        backsp();
+        xputc(' ');
+        backsp();
+        if (!is_kanji2(name, *n)) {
+            break;
+        }
+    }
+    name[*n] = '\0';
+}
+
+void echo_name_byte(int c) {
+    if (iflags.graphics_mode) {
+        cputchar(c);
+        ttyDisplay->curx++;
+        wins[BASE_WINDOW]->curx++;
+    } else {
+        xputc(c);
+    }
+}
+
+} // namespace
+
+void tty_init_qzwindows(int *argcp, char **argv) {
+    (void)argcp;
+    (void)argv;
+    gettty();
+    int wid = 80, hgt = 24;
+    tty_startup(&wid, &hgt);
+    setftty();
+    if (!ttyDisplay) {
+        ttyDisplay = static_cast<tty_display_record *>(alloc(sizeof(tty_display_record)));
+    }
+    std::memset(ttyDisplay, 0, sizeof *ttyDisplay);
+    ttyDisplay->rows = uint8_t(hgt);
+    ttyDisplay->cols = uint8_t(wid);
+    BASE_WINDOW = tty_create_qzwindow(NHW_BASE);
+    wins[BASE_WINDOW]->active = 1;
+    ttyDisplay->lastwin = WIN_ERR;
+    // Space pages a menu forward; the alias is made once however often the port opens.
+    if (map_menu_cmd(' ') == ' ') {
+        add_menu_cmd_alias(' ', '>');
+    }
+    tty_clear_qzwindow(BASE_WINDOW);
+    for (const char *line : banner_lines) {
+        tty_putstr(BASE_WINDOW, 0, line);
+    }
+    tty_display_qzwindow(BASE_WINDOW, 0);
+}
+
+void tty_player_selection() {
+    rigid_role_checks();
+    char pick4u = 'n';
+    if (!flags.random_all && (flags.init_role == ROLE_NONE || flags.init_race == ROLE_NONE ||
+                              flags.init_gender == ROLE_NONE || flags.init_align == ROLE_NONE)) {
+        pick4u = ask_pick_for_me();
+        if (pick4u == 'q') {
+            give_up(nullptr);
+        }
+    }
+    update_description();
+    if (flags.init_role < 0) {
+        choose_role(pick4u);
+        update_description();
+    }
+    if (flags.init_race < 0 || !validrace(flags.init_role, flags.init_race)) {
+        choose_race(pick4u);
+        update_description();
+    }
+    if (flags.init_gender < 0 || !validgend(flags.init_role, flags.init_race, flags.init_gender)) {
+        choose_gender(pick4u);
+        update_description();
+    }
+    if (flags.init_align < 0 || !validalign(flags.init_role, flags.init_race, flags.init_align)) {
+        choose_alignment(pick4u);
+    }
+    tty_display_qzwindow(BASE_WINDOW, 0);
+}
+
+void tty_askname() {
+    static const char who_are_you[] = "あなたは誰？ ";
+    tty_putstr(BASE_WINDOW, 0, "");
+    for (int tries = 1;; tries++) {
+        if (tries > 10) {
+            bail("Giving up after 10 tries.\n");
+        }
+        if (tries > 1) {
+            tty_curs(BASE_WINDOW, 1, wins[BASE_WINDOW]->cury - 1);
+            tty_putstr(BASE_WINDOW, 0, "あなたのキャラクタの名前は？");
+            tty_curs(BASE_WINDOW, 1, wins[BASE_WINDOW]->cury);
+            cl_end();
+        }
+        tty_putstr(BASE_WINDOW, 0, who_are_you);
+        const int row = wins[BASE_WINDOW]->cury - 1;
+        tty_curs(BASE_WINDOW, int(sizeof who_are_you), row);
+        char name[PL_NSIZ] = "";
+        int n = 0;
+        // The first byte of a pair that found no room: its second byte is refused with it.
+        bool drop_second = false;
+        for (;;) {
+            int c = tty_qzgetch();
+            if (c == -1) {
+                error("End of input\n");
+            }
+            if (c == '\n') {
+                break;
+            }
+            if (c == '\033') {
+                n = 0;
+                name[0] = '\0';
+                break;
+            }
+            if (drop_second) {
+                drop_second = false;
+                if ((c & 0xFF) >= 0x40) {
+                    continue;
+                }
+            }
+            if (c == '\b' || c == 0x7F) {
+                erase_last_character(name, &n);
+                continue;
+            }
+            if (n > PL_NSIZ - 2) {
+                continue;
+            }
+            const bool completes_pair = n > 0 && is_kanji1(name, n - 1);
+            if (!completes_pair && (c & 0x80) && n == PL_NSIZ - 2) {
+                // a two-byte character at the limit would keep only its first byte
+                drop_second = true;
+                continue;
+            }
+            echo_name_byte(c & 0xFF);
+            name[n++] = char(c);
+            name[n] = '\0';
+        }
+        if (n > 0) {
+            tty_curs(BASE_WINDOW, 1, row + 1);
+            const char *converted = str2ic(name);
+            std::snprintf(plname, sizeof plname, "%s", converted ? converted : "");
+            // the conversion keeps the length, but a cut must still fall between characters
+            size_t len = std::strlen(plname);
+            if (len > 0 && is_kanji1(plname, int(len) - 1)) {
+                plname[len - 1] = '\0';
+            }
+            return;
+        }
+    }
+}
+
+void tty_exit_qzwindows(const char *text) {
+    tty_suspend_qzwindows(text);
+    for (int i = 0; i < MAXWIN; i++) {
+        if (i != BASE_WINDOW) {
+            wins[i] = nullptr;
+        }
+    }
+    iflags.window_inited = 0;
+}
+
+void tty_suspend_qzwindows(const char *text) {
+    settty(text);
+    if (!text) {
+        tty_raw_print("");
+    }
+}
+
+void tty_resume_qzwindows() {
+    gettty();
+    setftty();
+    docrt();
+}
+
+void bail(const char *text) {
+    clearlocks();
+    tty_exit_qzwindows(text);
+    zethrun_exit(0);
 }
 
 // ---- the port's table ------------------------------------------------------------------------

@@ -84,6 +84,16 @@ extern int clipx, clipy, clipxmax, clipymax;
 
 void win_tty_init(const char *name);
 
+// Opening and closing the port, and the two start-up dialogs.
+void tty_init_qzwindows(int *argcp, char **argv);
+void tty_player_selection();
+void tty_askname();
+void tty_exit_qzwindows(const char *text);
+void tty_suspend_qzwindows(const char *text);
+void tty_resume_qzwindows();
+// Removes the game's files, closes the port with `text` (or none) and ends with status 0.
+[[noreturn]] void bail(const char *text);
+
 winid tty_create_qzwindow(int type);
 void tty_clear_qzwindow(winid window);
 void tty_display_qzwindow(winid window, boolean blocking);

@@ -261,7 +261,13 @@ TEST_F(Dispatch, MovementKeysAndTheirStyles) {
             EXPECT_EQ(flags.run_style, k.run_style);
         }
         EXPECT_EQ(flags.no_pickup != 0, k.no_pickup);
-        EXPECT_TRUE(messages.empty());
+        if (k.keys[0] == '-') {
+            // the fight prefix strikes at the empty square
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], "あなたは何もない空間を攻撃した．");
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
     }
 }
 
@@ -280,7 +286,8 @@ TEST_F(Dispatch, ForceFightIsClearedAfterTheBlow) {
     rkelm(nullptr);
     EXPECT_EQ(u.dx, -1);
     EXPECT_FALSE(flags.force_fight);
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "あなたは何もない空間を攻撃した．");
 }
 
 TEST_F(Dispatch, PrefixWithoutDirection) {
@@ -564,11 +571,17 @@ TEST_F(Dispatch, ClicksBecomeCommands) {
 }
 
 TEST_F(Dispatch, TravelKeyStartsATravelRun) {
+    u.travel_x = 20; // a far square of the open floor
+    u.travel_y = 5;
     readchar_queue = "\x90";
     rkelm(nullptr);
     EXPECT_EQ(flags.run_style, 8);
     EXPECT_TRUE(flags.no_pickup);
-    EXPECT_TRUE(iflags.travel_first);
+    // the first step of the travel has been taken: the run goes on, its first-step mark spent
+    EXPECT_TRUE(flags.travel_active);
+    EXPECT_FALSE(iflags.travel_first);
+    EXPECT_EQ(multi, 80);
+    EXPECT_EQ(u.x, 11); // one step east, towards the destination
 }
 
 TEST_F(Dispatch, TravelCommandOffDoesNothing) {

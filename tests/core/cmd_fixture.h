@@ -13,6 +13,7 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/role.h"
+#include "display/vision.h"
 #include "dungeon/level.h"
 #include "platform/windows.h"
 
@@ -269,11 +270,23 @@ protected:
         std::memset(&u, 0, sizeof u);
         std::memset(&flags, 0, sizeof flags);
         std::memset(&level, 0, sizeof level);
+        // open floor everywhere, so that every step a key asks for can be taken
+        for (auto &column : level.cells) {
+            for (map_cell &cell : column) {
+                cell.terrain = TER_ROOM;
+            }
+        }
         urole = roles[R_VALKYRIE];
         u.species_now = u.species_natural = urole.malenum;
         u.x = 10;
         u.y = 5;
         u.exp_level = 1;
+        u.hp = u.hp_max = 10;
+        u.were_species = -1; // no lycanthropy to change the hero in the middle of a count
+        u.xray_range = -1;
+        u.level_now = {0, 1}; // an ordinary level, not the air level a zero id would name
+        // the map display reads the sight tables, which start-up prepares before any step
+        vision_init();
         for (int i = 0; i < NUM_ATTRS; i++) {
             u.attr_base[i] = 10;
         }

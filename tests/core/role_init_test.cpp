@@ -7,7 +7,8 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/role.h"
-#include "core/standins_platform.h"
+#include "core/options.h"
+#include "core/botl.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
 

@@ -19,7 +19,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins_names.h"
+#include "hero/invent.h"
 #include "magic/standins_names.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"

@@ -107,7 +107,8 @@ TEST_F(CreateTest, BoxContentCountsFollowTheirBase) {
             object *box = mksobj_at(c.kind, 5, 5, true, false);
             int n = count_contents(box);
             ASSERT_LE(n, c.max);
-            top = std::max(top, n);
+            // like items stack, so the kit's many small items are counted one by one
+            top = std::max(top, c.kind == MEDICAL_KIT ? count_items(box) : n);
         }
         EXPECT_GE(top, c.max * 3 / 4);
     }
@@ -151,11 +152,13 @@ TEST_F(CreateTest, GoldInBoxesScalesWithDifficulty) {
         int coins = 0;
         for (int i = 0; i < 400; i++) {
             object *box = mksobj_at(CHEST, 5, 5, true, false);
+            int stacks = 0;
             for (object *o = box->contents; o; o = o->next) {
                 if (o->class_code == COIN_CLASS) {
                     coins++;
+                    ASSERT_EQ(++stacks, 1); // the coins of one chest stack together
                     ASSERT_GE(o->quantity, 1);
-                    ASSERT_LE(o->quantity, (depth + 5) * 100);
+                    ASSERT_LE(o->quantity, 5 * (depth + 5) * 100); // at most five draws
                     ASSERT_EQ(o->total_weight, static_cast<uint32_t>((o->quantity + 50) / 100));
                 }
                 ASSERT_NE(o->kind, ROCK); // rocks become gems or grey stones

@@ -129,6 +129,14 @@ protected:
         }
         return n;
     }
+    // Items inside, a stack counting each of its items.
+    static int count_items(const object *box) {
+        int n = 0;
+        for (const object *o = box->contents; o; o = o->next) {
+            n += o->quantity;
+        }
+        return n;
+    }
 
     static std::vector<object *> pile(int x, int y) {
         std::vector<object *> out;

@@ -1,0 +1,1142 @@
+// Timed events: the timer queue with its callback table, and the hero's per-turn countdowns.
+#include "core/timeout.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "combat/standins.h"
+#include "combat/standins_platform.h"
+#include "combat/standins_timers.h"
+#include "core/allmain.h"
+#include "core/alloc.h"
+#include "core/attrib.h"
+#include "core/botl.h"
+#include "core/color.h"
+#include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/standins_timers.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/jconj.h"
+#include "display/jtrns.h"
+#include "display/light.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "hero/standins.h"
+#include "hero/standins_hero.h"
+#include "hero/standins_move.h"
+#include "hero/standins_timers.h"
+#include "magic/standins.h"
+#include "magic/standins_timers.h"
+#include "monsters/makemon.h"
+#include "monsters/monst.h"
+#include "monsters/standins_display.h"
+#include "monsters/standins_timers.h"
+#include "persist/end.h"
+#include "persist/save.h"
+#include "persist/standins.h"
+#include "persist/savelev.h"
+#include "persist/standins_timers.h"
+#include "platform/windows.h"
+#include "society/standins_display.h"
+#include "terrain/standins.h"
+#include "terrain/standins_objrec.h"
+#include "terrain/standins_timers.h"
+
+// ---- the callback table --------------------------------------------------------------------
+
+const timeout_row timeout_funcs[NUM_TIME_FUNCS] = {
+    {rot_organic, nullptr, "rot_organic"},      // TT_ROT_ORGANIC
+    {rot_corpse, nullptr, "rot_corpse"},        // TT_ROT_CORPSE
+    {moldy_corpse, nullptr, "moldy_corpse"},    // TT_MOLDY_CORPSE
+    {revive_mon, nullptr, "revive_mon"},        // TT_REVIVE_MON
+    {burn_object, cleanup_burn, "burn_object"}, // TT_BURN_OBJECT
+    {hatch_egg, nullptr, "hatch_egg"},          // TT_HATCH_EGG
+    {fig_transform, nullptr, "fig_transform"},  // TT_FIG_TRANSFORM
+    {unpoly_mon, nullptr, "unpoly_mon"},        // TT_UNPOLY_MON
+    {bomb_blow, nullptr, "bomb_blow"},          // TT_BOMB_BLOW
+    {unpoly_obj, cleanup_unpoly, "unpoly_obj"}, // TT_UNPOLY_OBJ
+};
+static_assert(sizeof timeout_funcs / sizeof timeout_funcs[0] == NUM_TIME_FUNCS, "ten callbacks");
+
+timer_element *timer_base = nullptr;
+uint32_t timer_id = 1;
+
+namespace {
+
+// A file's timer count beyond this is taken for damage.
+constexpr int32_t MAX_TIMERS_ON_FILE = 65536;
+
+// The owner kind each callback is started with; a record from a file pairing a callback with
+// any other kind would hand it a number for an owner.
+constexpr int16_t callback_owner_kind[NUM_TIME_FUNCS] = {
+    TIMER_OBJECT,  // TT_ROT_ORGANIC
+    TIMER_OBJECT,  // TT_ROT_CORPSE
+    TIMER_OBJECT,  // TT_MOLDY_CORPSE
+    TIMER_OBJECT,  // TT_REVIVE_MON
+    TIMER_OBJECT,  // TT_BURN_OBJECT
+    TIMER_OBJECT,  // TT_HATCH_EGG
+    TIMER_OBJECT,  // TT_FIG_TRANSFORM
+    TIMER_MONSTER, // TT_UNPOLY_MON
+    TIMER_OBJECT,  // TT_BOMB_BLOW
+    TIMER_OBJECT,  // TT_UNPOLY_OBJ
+};
+
+void put16(uint8_t *p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void put32(uint8_t *p, uint32_t v) {
+    for (int i = 0; i < 4; i++) {
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
+uint16_t get16(const uint8_t *p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t get32(const uint8_t *p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void *id_arg(uint32_t id) {
+    return reinterpret_cast<void *>(static_cast<uintptr_t>(id));
+}
+
+uint32_t arg_id(const void *arg) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(arg));
+}
+
+object *timer_obj(const timer_element *t) {
+    return static_cast<object *>(t->arg);
+}
+
+// Keeps the owner's count of object timers in step.
+void count_timer(const timer_element *t, int delta) {
+    if (t->kind == TIMER_OBJECT && !(t->flags & TM_NEEDS_FIXUP) && t->arg) {
+        object *obj = timer_obj(t);
+        obj->timer_count = static_cast<int8_t>(obj->timer_count + delta);
+    }
+}
+
+// In front of the first timer due no earlier: equal turns fire newest first.
+void insert_timer(timer_element *t) {
+    timer_element **p = &timer_base;
+    while (*p && (*p)->timeout < t->timeout) {
+        p = &(*p)->next;
+    }
+    t->next = *p;
+    *p = t;
+}
+
+bool timer_is_local(const timer_element *t) {
+    switch (t->kind) {
+    case TIMER_LEVEL:
+        return true;
+    case TIMER_GLOBAL:
+        return false;
+    case TIMER_OBJECT:
+        return obj_is_local(timer_obj(t));
+    case TIMER_MONSTER:
+        return mon_is_local(static_cast<monster *>(t->arg));
+    default:
+        break;
+    }
+    panic("timer_is_local");
+}
+
+int timer_range(const timer_element *t) {
+    return timer_is_local(t) ? RANGE_LEVEL : RANGE_GLOBAL;
+}
+
+uint32_t owner_id(const timer_element *t) {
+    if (t->kind == TIMER_OBJECT) {
+        return timer_obj(t)->id;
+    }
+    return static_cast<monster *>(t->arg)->id;
+}
+
+void write_timer(int fd, timer_element *t) {
+    if (t->kind != TIMER_LEVEL && t->kind != TIMER_GLOBAL && t->kind != TIMER_OBJECT &&
+        t->kind != TIMER_MONSTER) {
+        panic("write_timer");
+    }
+    uint8_t rec[TIMER_RECORD_SIZE];
+    if ((t->kind == TIMER_OBJECT || t->kind == TIMER_MONSTER) && !(t->flags & TM_NEEDS_FIXUP)) {
+        // The pointer means nothing on file: the owner's id goes there for the write only.
+        void *saved = t->arg;
+        t->arg = id_arg(owner_id(t));
+        t->flags |= TM_NEEDS_FIXUP;
+        timer_to_record(*t, rec);
+        t->arg = saved;
+        t->flags &= static_cast<uint8_t>(~TM_NEEDS_FIXUP);
+    } else {
+        timer_to_record(*t, rec);
+    }
+    bwrite(fd, rec, sizeof rec);
+}
+
+void stop_one(timer_element **p) {
+    timer_element *t = *p;
+    *p = t->next;
+    count_timer(t, -1);
+    if (timeout_funcs[t->func_index].cleanup) {
+        timeout_funcs[t->func_index].cleanup(t->arg, t->timeout);
+    }
+    std::free(t);
+}
+
+const char *kind_name(int kind) {
+    switch (kind) {
+    case TIMER_LEVEL:
+        return "level";
+    case TIMER_GLOBAL:
+        return "global";
+    case TIMER_OBJECT:
+        return "object";
+    case TIMER_MONSTER:
+        return "monster";
+    default:
+        return "unknown";
+    }
+}
+
+} // namespace
+
+void timer_to_record(const timer_element &t, uint8_t out[TIMER_RECORD_SIZE]) {
+    std::memset(out, 0, TIMER_RECORD_SIZE);
+    put32(out + 0, 0); // the link means nothing on file
+    put32(out + 4, static_cast<uint32_t>(t.timeout));
+    put32(out + 8, t.tid);
+    put16(out + 12, static_cast<uint16_t>(t.kind));
+    put16(out + 14, static_cast<uint16_t>(t.func_index));
+    put32(out + 16, arg_id(t.arg));
+    out[20] = t.flags;
+}
+
+void timer_from_record(const uint8_t in[TIMER_RECORD_SIZE], timer_element &t) {
+    t.next = nullptr;
+    t.timeout = static_cast<int32_t>(get32(in + 4));
+    t.tid = get32(in + 8);
+    t.kind = static_cast<int16_t>(get16(in + 12));
+    t.func_index = static_cast<int16_t>(get16(in + 14));
+    t.arg = id_arg(get32(in + 16));
+    t.flags = in[20];
+}
+
+bool start_timer(long when, short kind, short func, void *owner) {
+    if (func < 0 || func >= NUM_TIME_FUNCS) {
+        panic("start_timer");
+    }
+    auto *t = static_cast<timer_element *>(alloc(sizeof(timer_element)));
+    t->next = nullptr;
+    t->timeout = static_cast<int32_t>(monstermoves + when);
+    t->tid = timer_id++;
+    t->kind = kind;
+    t->func_index = func;
+    t->arg = owner;
+    t->flags = 0;
+    insert_timer(t);
+    count_timer(t, 1);
+    return true;
+}
+
+long stop_timer(short func, void *owner) {
+    for (timer_element **p = &timer_base; *p; p = &(*p)->next) {
+        if ((*p)->func_index == func && (*p)->arg == owner) {
+            long due = (*p)->timeout;
+            stop_one(p);
+            return due;
+        }
+    }
+    return 0;
+}
+
+void run_timers() {
+    while (timer_base && timer_base->timeout <= monstermoves) {
+        timer_element *t = timer_base;
+        timer_base = t->next;
+        count_timer(t, -1);
+        timeout_funcs[t->func_index].f(t->arg, t->timeout);
+        std::free(t);
+    }
+}
+
+void obj_move_timers(object *src, object *dest) {
+    int count = 0;
+    for (timer_element *t = timer_base; t; t = t->next) {
+        if (t->kind == TIMER_OBJECT && t->arg == src) {
+            t->arg = dest;
+            dest->timer_count++;
+            count++;
+        }
+    }
+    if (count != src->timer_count) {
+        panic("obj_move_timers");
+    }
+    src->timer_count = 0;
+}
+
+void obj_split_timers(object *src, object *dest) {
+    // New timers go in front of equal ones, so walking on past them is safe: each new one
+    // lands before the timer it copies and is not seen again.
+    for (timer_element *t = timer_base; t; t = t->next) {
+        if (t->kind == TIMER_OBJECT && t->arg == src) {
+            start_timer(t->timeout - monstermoves, TIMER_OBJECT, t->func_index, dest);
+        }
+    }
+}
+
+void obj_stop_timers(object *obj) {
+    for (timer_element **p = &timer_base; *p;) {
+        if ((*p)->kind == TIMER_OBJECT && (*p)->arg == obj) {
+            stop_one(p);
+        } else {
+            p = &(*p)->next;
+        }
+    }
+    obj->timer_count = 0;
+}
+
+void mon_stop_timers(monster *mon) {
+    for (timer_element **p = &timer_base; *p;) {
+        if ((*p)->kind == TIMER_MONSTER && (*p)->arg == mon) {
+            stop_one(p);
+        } else {
+            p = &(*p)->next;
+        }
+    }
+}
+
+void clear_timers() {
+    while (timer_base) {
+        timer_element *t = timer_base;
+        timer_base = t->next;
+        std::free(t);
+    }
+}
+
+bool obj_is_local(object *obj) {
+    switch (obj->place) {
+    case OBJ_FLOOR:
+    case OBJ_BURIED:
+        return true;
+    case OBJ_INVENT:
+    case OBJ_MIGRATING:
+        return false;
+    case OBJ_CONTAINED:
+        return obj_is_local(obj->link.container);
+    case OBJ_MINVENT:
+        return mon_is_local(obj->link.carrier);
+    default:
+        break;
+    }
+    panic("obj_is_local");
+}
+
+bool mon_is_local(monster *mon) {
+    for (monster *m = migrating_mons; m; m = m->next) {
+        if (m == mon) {
+            return false;
+        }
+    }
+    for (monster *m = mydogs; m; m = m->next) {
+        if (m == mon) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- timers on file ------------------------------------------------------------------------
+
+void save_timers(int fd, int mode, int range) {
+    if (mode & (COUNT_SAVE | WRITE_SAVE)) {
+        uint8_t word[4];
+        if (range == RANGE_GLOBAL) {
+            put32(word, timer_id);
+            bwrite(fd, word, sizeof word);
+        }
+        int32_t count = 0;
+        for (timer_element *t = timer_base; t; t = t->next) {
+            if (timer_range(t) == range) {
+                count++;
+            }
+        }
+        put32(word, static_cast<uint32_t>(count));
+        bwrite(fd, word, sizeof word);
+        for (timer_element *t = timer_base; t; t = t->next) {
+            if (timer_range(t) == range) {
+                write_timer(fd, t);
+            }
+        }
+    }
+    if (mode & FREE_SAVE) {
+        // The owners leave with the same save, so no cleanup runs and no count changes.
+        for (timer_element **p = &timer_base; *p;) {
+            timer_element *t = *p;
+            if (timer_range(t) == range) {
+                *p = t->next;
+                std::free(t);
+            } else {
+                p = &t->next;
+            }
+        }
+    }
+}
+
+bool restore_timers(int fd, int range, bool ghostly, long adjust) {
+    uint8_t word[4];
+    uint32_t stored_id = timer_id;
+    if (range == RANGE_GLOBAL) {
+        if (mread(fd, word, sizeof word) < 0) {
+            return false;
+        }
+        stored_id = get32(word);
+    }
+    if (mread(fd, word, sizeof word) < 0) {
+        return false;
+    }
+    int32_t count = static_cast<int32_t>(get32(word));
+    if (count < 0 || count > MAX_TIMERS_ON_FILE) {
+        return false;
+    }
+    // Everything is read and checked before anything joins the queue: a damaged block adds
+    // nothing, and no callback index or kind from a file is ever used unchecked.
+    timer_element *read_list = nullptr; // in file order
+    timer_element **tail = &read_list;
+    bool ok = true;
+    for (int32_t i = 0; i < count; i++) {
+        uint8_t rec[TIMER_RECORD_SIZE];
+        if (mread(fd, rec, sizeof rec) < 0) {
+            ok = false;
+            break;
+        }
+        timer_element tmp;
+        timer_from_record(rec, tmp);
+        bool owned = tmp.kind == TIMER_OBJECT || tmp.kind == TIMER_MONSTER;
+        ok = tmp.kind >= TIMER_LEVEL && tmp.kind < NUM_TIMER_KINDS && tmp.func_index >= 0 &&
+             tmp.func_index < NUM_TIME_FUNCS && !(tmp.flags & ~TM_NEEDS_FIXUP) &&
+             owned == ((tmp.flags & TM_NEEDS_FIXUP) != 0) &&
+             tmp.kind == callback_owner_kind[tmp.func_index];
+        if (!ok) {
+            break;
+        }
+        auto *t = static_cast<timer_element *>(alloc(sizeof(timer_element)));
+        *t = tmp;
+        if (ghostly) {
+            t->timeout = static_cast<int32_t>(t->timeout + adjust);
+        }
+        *tail = t;
+        tail = &t->next;
+    }
+    if (!ok) {
+        while (read_list) {
+            timer_element *next = read_list->next;
+            std::free(read_list);
+            read_list = next;
+        }
+        return false;
+    }
+    if (range == RANGE_GLOBAL) {
+        timer_id = stored_id;
+    }
+    // Each goes behind the timers due on the same turn, so ties keep the order they were
+    // saved in and a second save writes the same block.
+    while (read_list) {
+        timer_element *t = read_list;
+        read_list = t->next;
+        timer_element **p = &timer_base;
+        while (*p && (*p)->timeout <= t->timeout) {
+            p = &(*p)->next;
+        }
+        t->next = *p;
+        *p = t;
+    }
+    return true;
+}
+
+void relink_timers(bool ghostly) {
+    for (timer_element *t = timer_base; t; t = t->next) {
+        if (!(t->flags & TM_NEEDS_FIXUP)) {
+            continue;
+        }
+        uint32_t id = arg_id(t->arg);
+        if (t->kind == TIMER_OBJECT) {
+            if (ghostly) {
+                uint32_t nid;
+                if (!lookup_id_mapping(id, &nid)) {
+                    panic("relink_timers 1");
+                }
+                id = nid;
+            }
+            object *obj = find_oid(id);
+            if (!obj) {
+                panic("cant find o_id %d", static_cast<int>(id));
+            }
+            t->arg = obj;
+        } else if (t->kind == TIMER_MONSTER) {
+            if (ghostly) {
+                uint32_t nid;
+                if (!lookup_id_mapping(id, &nid)) {
+                    panic("relink_timers 1b");
+                }
+                id = nid;
+            }
+            monster *mon = find_mid(id, 7);
+            if (!mon) {
+                panic("cant find m_id %d", static_cast<int>(id));
+            }
+            t->arg = mon;
+        } else {
+            panic("relink_timers 2");
+        }
+        t->flags &= static_cast<uint8_t>(~TM_NEEDS_FIXUP);
+    }
+}
+
+// ---- debugging -----------------------------------------------------------------------------
+
+int wiz_timeout_queue() {
+    char buf[256];
+    winid win = win_create_qzwindow(NHW_TEXT);
+    std::snprintf(buf, sizeof buf, "Current time = %ld.", static_cast<long>(monstermoves));
+    win_putstr(win, 0, buf);
+    win_putstr(win, 0, "");
+    win_putstr(win, 0, "Active timeout queue:");
+    win_putstr(win, 0, "");
+    if (!timer_base) {
+        win_putstr(win, 0, "<empty>");
+    } else {
+        win_putstr(win, 0, "timeout  id   kind   call");
+        for (timer_element *t = timer_base; t; t = t->next) {
+            char owner[32];
+            std::snprintf(owner, sizeof owner, "%p", t->arg);
+            std::snprintf(buf, sizeof buf, " %4ld   %4ld  %-6s %s(%s)",
+                          static_cast<long>(t->timeout), static_cast<long>(t->tid),
+                          kind_name(t->kind), timeout_funcs[t->func_index].name, owner);
+            win_putstr(win, 0, buf);
+        }
+    }
+    win_display_qzwindow(win, 0);
+    win_destroy_qzwindow(win);
+    return 0;
+}
+
+void timer_sanity_check() {
+    for (timer_element *t = timer_base; t; t = t->next) {
+        if (t->kind == TIMER_OBJECT && !(t->flags & TM_NEEDS_FIXUP) && t->arg &&
+            timer_obj(t)->timer_count == 0) {
+            char addr[32];
+            std::snprintf(addr, sizeof addr, "%p", t->arg);
+            pline("timer sanity: untimed obj %s, timer %ld", addr, static_cast<long>(t->tid));
+        }
+    }
+}
+
+// ---- the hero's countdowns -----------------------------------------------------------------
+
+const char *const property_names[NUM_PROPS] = {
+    "",                               // 0
+    "fire_resistance",                // 1
+    "cold_resistance",                // 2
+    "sleep_resistance",               // 3
+    "disintegration_resistance",      // 4
+    "shock_resistance",               // 5
+    "poison_resistance",              // 6
+    "acid_resistance",                // 7
+    "stoning_resistance",             // 8
+    "adorned",                        // 9
+    "regeneration",                   // 10
+    "searching",                      // 11
+    "see_invisible",                  // 12
+    "invisible",                      // 13
+    "teleportitis",                   // 14
+    "teleport_control",               // 15
+    "polymorphitis",                  // 16
+    "polymorph_control",              // 17
+    "levitation",                     // 18
+    "stealth",                        // 19
+    "aggravate_monster",              // 20
+    "conflict",                       // 21
+    "protection",                     // 22
+    "protection_from_shape_changers", // 23
+    "warning",                        // 24
+    "telepathy",                      // 25
+    "fast",                           // 26
+    "stunned",                        // 27
+    "confusion",                      // 28
+    "sick",                           // 29
+    "blinded",                        // 30
+    "sleepy",                         // 31
+    "wounded_legs",                   // 32
+    "stoned",                         // 33
+    "strangled",                      // 34
+    "hallucination",                  // 35
+    "hallucination_resistance",       // 36
+    "fumbling",                       // 37
+    "jumping",                        // 38
+    "water_walking",                  // 39
+    "hunger",                         // 40
+    "glib",                           // 41
+    "reflection",                     // 42
+    "life_saving",                    // 43
+    "antimagic",                      // 44
+    "displaced",                      // 45
+    "clairvoyant",                    // 46
+    "vomiting",                       // 47
+    "energy_regeneration",            // 48
+    "magical_breathing",              // 49
+    "half_spell_damage",              // 50
+    "half_physical_damage",           // 51
+    "sickness_resistance",            // 52
+    "drain_resistance",               // 53
+    "undead_warning",                 // 54
+    "invulnerable",                   // 55
+    "free_action",                    // 56
+    "swimming",                       // 57
+    "slimed",                         // 58
+    "fixed_abilities",                // 59
+    "flying",                         // 60
+    "unchanging",                     // 61
+    "passes_walls",                   // 62
+    "slow_digestion",                 // 63
+    "infravision",                    // 64
+    "warn_of_monsters",               // 65
+    "detect_monsters",                // 66
+};
+static_assert(sizeof property_names / sizeof property_names[0] == NUM_PROPS, "67 entries");
+
+const char *const stoned_texts[STAGED_TEXTS] = {
+    "あなたはのろくなった．",   // 5
+    "あなたの手足は硬直した．", // 4
+    "あなたの手足は石化した．", // 3
+    "あなたは石になった．",     // 2
+    "あなたは彫像になった．",   // 1
+};
+const char *const slime_texts[STAGED_TEXTS] = {
+    "あなたは少し%sなった．",       // 4
+    "あなたの手足は溶けはじめた．", // 3
+    "肌が剥げ落ちてきた．",         // 2
+    "あなたは%sになりつつある．",   // 1
+    "あなたは%sになった．",         // 0
+};
+const char *const vomiting_texts[STAGED_TEXTS] = {
+    "ちょっと吐き気がした．",       // 4
+    "少し混乱した．",               // 3
+    "まともに思考できなくなった．", // 2
+    "とても気分が悪くなった．",     // 1
+    "突然嘔吐した！",               // 0
+};
+const char *const choke_texts[STAGED_TEXTS] = {
+    "あなたは呼吸が困難になった．", // 5
+    "あなたは苦しくてあえいだ．",   // 4
+    "あなたはもう呼吸ができない．", // 3
+    "あなたは%sなった．",           // 2
+    "あなたは窒息した．",           // 1
+};
+const char *const choke_texts2[STAGED_TEXTS] = {
+    "あなたの%sが絞め上げられていく．",       // 5
+    "脳の血液のめぐりが悪くなった．",         // 4
+    "あなたの%sを締め上げる力が強くなった．", // 3
+    "あなたは意識が遠くなってきた．",         // 2
+    "あなたは窒息した．",                     // 1
+};
+
+namespace {
+
+// body_part words used here
+constexpr int BP_FOOT = 5;
+constexpr int BP_NECK = 11;
+// killer_format values
+constexpr int KILLED_BY = 1;
+constexpr int NO_KILLER_PREFIX = 2;
+constexpr int FULL_MOON = 4;
+constexpr int DISMOUNT_FELL = 1; // dismount_steed's reason: thrown off
+// The slippery-ice grant of fumbling.
+constexpr uint32_t FUMBLE_FROM_ICE = FROMOUTSIDE;
+// What float_down takes off when timed levitation ends: the timeout and the controlled bit.
+constexpr long LEVITATION_TIMED = 0x10FFFFFF;
+
+// The hero's current form.
+const species *hero_form() {
+    if (youmonst.form) {
+        return youmonst.form;
+    }
+    int n = u.species_now;
+    return &mons[n >= 0 && n < NUMMONS ? n : NUMMONS];
+}
+
+uint32_t timeout_of(int p) {
+    return u.props[p].intrinsic & PROP_TIMEOUT;
+}
+
+bool carries_luckstone() {
+    for (object *o = invent; o; o = o->next) {
+        if (o->kind == LUCKSTONE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void luck_toward_rest() {
+    int baseluck = flags.moon_phase == FULL_MOON ? 1 : 0;
+    if (flags.friday13) {
+        baseluck -= 1;
+    }
+    int period = ((u.carried_specials & UC_AMULET) || u.god_anger) ? 300 : 600;
+    if (u.luck == baseluck || moves % period != 0) {
+        return;
+    }
+    int time_luck = stone_luck(false);
+    bool nostone = !carries_luckstone() && stone_luck(true) == 0;
+    if (u.luck > baseluck && (nostone || time_luck < 0)) {
+        u.luck--;
+    } else if (u.luck < baseluck && (nostone || time_luck > 0)) {
+        u.luck++;
+    }
+}
+
+void stoned_dialogue() {
+    uint32_t t = timeout_of(prop::stoned);
+    if (t >= 1 && t <= STAGED_TEXTS) {
+        pline("%s", stoned_texts[STAGED_TEXTS - t]);
+    }
+    if (t == 5) {
+        u.props[prop::fast].intrinsic = 0;
+    }
+    if (t == 3) {
+        nomul(-3);
+        nomovemsg = nullptr;
+    }
+    exercise(A_DEX, false);
+}
+
+void slime_dialogue() {
+    uint32_t v = timeout_of(prop::slimed);
+    uint32_t q = v / 2;
+    if ((v & 1) && q <= 4) {
+        const char *text = slime_texts[4 - q];
+        if (std::strchr(text, '%')) {
+            if (q == 4) {
+                if (!hero_blind()) {
+                    pline(text, jconj_adj(hcolor(c_obj_colors[CLR_GREEN])));
+                }
+            } else {
+                pline(text,
+                      hero_hallucinating() ? rndmonnam() : jtrns_mon(mons[PM_GREEN_SLIME].mname));
+            }
+        } else {
+            pline("%s", text);
+        }
+    }
+    if (q == 3) {
+        u.props[prop::fast].intrinsic = 0;
+        stop_occupation();
+        if (multi > 0) {
+            nomul(0);
+        }
+    }
+    exercise(A_DEX, false);
+}
+
+void vomiting_dialogue() {
+    uint32_t v = timeout_of(prop::vomiting);
+    uint32_t q = v / 3;
+    if (v % 3 == 2 && q <= 4) {
+        You("%s", vomiting_texts[4 - q]);
+    }
+    switch (q) {
+    case 0:
+        vomit();
+        morehungry(20);
+        break;
+    case 2:
+        make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic) + d(2, 4), false);
+        [[fallthrough]];
+    case 3:
+        make_confused(static_cast<long>(u.props[prop::confusion].intrinsic) + d(2, 4), false);
+        break;
+    default:
+        break;
+    }
+    exercise(A_CON, false);
+}
+
+void choke_dialogue() {
+    uint32_t t = timeout_of(prop::strangled);
+    if (t >= 1 && t <= STAGED_TEXTS) {
+        if (u_has(prop::magical_breathing) || (hero_form()->flags1 & M1_BREATHLESS) || !rn2(50)) {
+            pline(choke_texts2[STAGED_TEXTS - t], body_part(BP_NECK));
+        } else {
+            const char *text = choke_texts[STAGED_TEXTS - t];
+            if (std::strchr(text, '%')) {
+                pline(text, jconj_adj(hcolor(c_obj_colors[CLR_BLUE])));
+            } else {
+                pline("%s", text);
+            }
+        }
+    }
+    exercise(A_STR, false);
+}
+
+bool rock_here() {
+    for (object *o = level.object_grid[u.x][u.y]; o; o = o->link.next_here) {
+        if (o->kind == ROCK) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The steed's name as the fumble texts put it: "the" unless it is named, no saddle.
+const char *steed_name() {
+    monster *steed = u.steed;
+    return upstart(x_monnam(steed, steed->name_length ? ARTICLE_NONE : ARTICLE_THE, nullptr,
+                            SUPPRESS_SADDLE, false));
+}
+
+void slip_or_trip() {
+    object *otmp = vobj_at(u.x, u.y);
+    bool on_foot = u.steed == nullptr;
+    if (on_foot && otmp && !u_underwater() && is_pool(u.x, u.y)) {
+        otmp = nullptr;
+    }
+    if (otmp && on_foot) {
+        const char *what;
+        if (!otmp->link.next_here) {
+            what = "何か";
+        } else if (otmp->detail_known || !hero_blind()) {
+            what = doname(otmp);
+        } else if (rock_here()) {
+            what = "石";
+        } else {
+            what = "何か";
+        }
+        if (hero_hallucinating()) {
+            char buf[256];
+            std::snprintf(buf, sizeof buf, "%s", what);
+            buf[0] = highc(buf[0]);
+            pline("ぐわぁ！%sが%sに噛みついた！", buf, body_part(BP_FOOT));
+        } else {
+            You("%sにつまづいた．", what);
+        }
+    } else if (rn2(3) && is_ice(u.x, u.y)) {
+        pline("%sは氷の上で%s．", on_foot ? "あなた" : steed_name(),
+              rn2(2) ? "滑って転んだ" : "滑った");
+    } else if (on_foot) {
+        switch (rn2(4)) {
+        case 1:
+            You("自分の%sを踏んでつまづいた．",
+                hero_hallucinating() ? "肘" : makeplural(body_part(BP_FOOT)));
+            break;
+        case 2:
+            You("%s．", hero_hallucinating() ? "バナナの皮で滑った" : "滑って転びそうになった");
+            break;
+        case 3:
+            You("じたばたした．");
+            break;
+        default:
+            You("よろめいた．");
+            break;
+        }
+    } else {
+        switch (rn2(4)) {
+        case 1:
+            You("あぶみを踏み外してしまった．");
+            break;
+        case 2:
+            You("手綱を放してしまった．");
+            break;
+        case 3:
+            You("鞍の端にぶつかってしまった．");
+            break;
+        default:
+            You("鞍の片側に滑ってしまった．");
+            break;
+        }
+        dismount_steed(DISMOUNT_FELL);
+    }
+}
+
+void fumble_runs_out() {
+    hero_property &fum = u.props[prop::fumbling];
+    bool levitating = u_has(prop::levitation) || hero_form()->mlet == S_EYE;
+    if (u.moved && !levitating) {
+        slip_or_trip();
+        nomul(-2);
+        nomovemsg = "";
+        if (inv_weight() > -500) {
+            You("大きな音をたてた！");
+            wake_nearby();
+        }
+    }
+    fum.intrinsic &= ~FUMBLE_FROM_ICE;
+    if (u_has(prop::fumbling)) {
+        fum.intrinsic += static_cast<uint32_t>(rnd(20));
+    }
+}
+
+void die_of_sickness() {
+    static char buf[256];
+    You("病気で死んだ．");
+    std::snprintf(buf, sizeof buf, "%.*s%s", SICK_CAUSE_LEN, u.sick_cause,
+                  (u.sick_kind & 1) ? "による食あたりで死んだ" : "によって病死した");
+    killer = buf;
+    killer_format = NO_KILLER_PREFIX;
+    u.sick_kind &= static_cast<uint8_t>(~3u);
+    done(POISONING);
+}
+
+void take_delayed_killer() {
+    if (delayed_killer && !killer) {
+        killer = delayed_killer;
+        delayed_killer = nullptr;
+    }
+}
+
+// What happens as property p's timeout reaches 0 (checks see the words after the count).
+void property_runs_out(int p) {
+    hero_property &pr = u.props[p];
+    const species *form = hero_form();
+    switch (p) {
+    case prop::fire_resistance:
+    case prop::cold_resistance:
+    case prop::sleep_resistance:
+    case prop::disintegration_resistance:
+    case prop::shock_resistance:
+    case prop::poison_resistance: {
+        static const char *const lost[6] = {
+            "少し暖かくなってきたような気がした．",   // fire
+            "少し涼しくなってきたような気がした．",   // cold
+            "少し眠くなったような気がした．",         // sleep
+            "少し頑丈さを失ったような気がした．",     // disintegration
+            "少し静電気を感じたような気がした．",     // shock
+            "少し健康的でなくなったような気がした．", // poison
+        };
+        uint32_t bit = 1u << (p - prop::fire_resistance);
+        if (!pr.intrinsic && !pr.extrinsic && !(youmonst.intrinsics & bit)) {
+            You("%s", lost[p - prop::fire_resistance]);
+        }
+        break;
+    }
+    case prop::see_invisible:
+        set_mimic_blocking();
+        see_monsters();
+        newsym(u.x, u.y);
+        stop_occupation();
+        break;
+    case prop::invisible: {
+        newsym(u.x, u.y);
+        int n = u.species_now;
+        bool by_nature = n == PM_STALKER || n == PM_BLACK_LIGHT || n == PM_STAR_VAMPIRE;
+        if (!pr.intrinsic && !pr.extrinsic && !by_nature && !pr.blocked && !hero_blind()) {
+            You(hero_sees_invisible() ? "透きとおっていない．" : "もう透明ではない．");
+            stop_occupation();
+        }
+        break;
+    }
+    case prop::teleportitis:
+        if (!u_has(p) && !(form->flags1 & M1_TPORT)) {
+            You("少し落ち着いてきたような気がした．");
+        }
+        break;
+    case prop::teleport_control:
+        if (!u_has(p) && !(form->flags1 & M1_TPORT_CNTRL)) {
+            You("少し自分自身の制御が効かなくなったような気がした．");
+        }
+        break;
+    case prop::levitation:
+        float_down(LEVITATION_TIMED, 0);
+        break;
+    case prop::telepathy:
+        if (!pr.intrinsic) {
+            You("少し精神的な鋭敏さがなくなったような気がした．");
+        }
+        break;
+    case prop::fast:
+        if (!(pr.intrinsic & ~PROP_PERMANENT) && !pr.extrinsic) {
+            You("%s遅くなったような気がした．", pr.intrinsic ? "ちょっと" : "");
+        }
+        break;
+    case prop::stunned:
+        pr.intrinsic = 1;
+        make_stunned(0, true);
+        stop_occupation();
+        break;
+    case prop::confusion:
+        pr.intrinsic = 1;
+        make_confused(0, true);
+        stop_occupation();
+        break;
+    case prop::blinded:
+        pr.intrinsic = 1;
+        make_blinded(0, true);
+        stop_occupation();
+        break;
+    case prop::hallucination:
+        pr.intrinsic = 1;
+        make_hallucinated(0, true, 0);
+        stop_occupation();
+        break;
+    case prop::sick:
+        die_of_sickness();
+        break;
+    case prop::sleepy:
+        if (unconscious() || u_has(prop::sleep_resistance) || (youmonst.intrinsics & MR_SLEEP)) {
+            pr.intrinsic += static_cast<uint32_t>(rnd(100));
+        } else if (u_has(prop::sleepy)) {
+            You("眠りに落ちた．");
+            int s = rnd(20);
+            fall_asleep(-s, true);
+            pr.intrinsic += static_cast<uint32_t>(s + rnd(100));
+        }
+        break;
+    case prop::wounded_legs:
+        heal_legs();
+        stop_occupation();
+        break;
+    case prop::stoned:
+        take_delayed_killer();
+        if (!killer) {
+            killer_format = KILLED_BY;
+            killer = "石化攻撃で";
+        }
+        done(STONING);
+        break;
+    case prop::strangled:
+        killer_format = KILLED_BY;
+        killer = u_buried() ? "窒息して" : "首を絞められて";
+        done(DIED);
+        break;
+    case prop::fumbling:
+        fumble_runs_out();
+        break;
+    case prop::vomiting:
+        make_vomiting(0, true);
+        break;
+    case prop::invulnerable:
+        if (!pr.intrinsic) {
+            You("もう不死身ではない．");
+        }
+        break;
+    case prop::free_action:
+        if (!pr.extrinsic) {
+            You("少し身体が強張ってきたような気がした．");
+        }
+        break;
+    case prop::slimed:
+        take_delayed_killer();
+        if (!killer) {
+            killer_format = NO_KILLER_PREFIX;
+            killer = "緑スライムと化した";
+        }
+        done(TURNED_SLIME);
+        break;
+    case prop::passes_walls:
+        if (!u_has(p) && !(form->flags1 & M1_WALLWALK)) {
+            You("少し身体がより物質に近くなったような気がした．");
+        }
+        break;
+    case prop::detect_monsters:
+        see_monsters();
+        break;
+    default:
+        break;
+    }
+}
+
+void hear_again_on_waking() {
+    Hear_again();
+}
+
+} // namespace
+
+void qz_timeout() {
+    luck_toward_rest();
+    tech_timeout();
+    if (u_invulnerable()) {
+        return; // praying: nothing counts down, not even the timer queue
+    }
+
+    if (timeout_of(prop::stoned)) {
+        stoned_dialogue();
+    }
+    if (u.props[prop::slimed].intrinsic) {
+        slime_dialogue();
+    }
+    if (u.props[prop::vomiting].intrinsic) {
+        vomiting_dialogue();
+    }
+    if (u.props[prop::strangled].intrinsic) {
+        choke_dialogue();
+    }
+
+    if (u.poly_turns && !--u.poly_turns) {
+        if (u_has(prop::unchanging)) {
+            u.poly_turns = rnd(100 * hero_form()->mlevel + 1);
+        } else {
+            rehumanize();
+        }
+    }
+    if (u.creamed) {
+        u.creamed--;
+    }
+    if (u.spell_protection_timer && !--u.spell_protection_timer && u.spell_protection) {
+        u.spell_protection_timer = u.spell_protection_interval;
+        u.spell_protection--;
+        find_ac();
+        if (!hero_blind()) {
+            Norep("あなたの回りの%s霧は%s．", hcolor("金色の"),
+                  u.spell_protection ? "消えはじめた" : "消えた");
+        }
+    }
+    if (u.gallop_time && !--u.gallop_time && u.steed) {
+        pline("%sは速駆けをやめた．", Monnam(u.steed));
+    }
+
+    for (int p = 0; p < NUM_PROPS; p++) {
+        if (!timeout_of(p)) {
+            continue;
+        }
+        u.props[p].intrinsic--;
+        if (!timeout_of(p)) {
+            property_runs_out(p);
+        }
+    }
+
+    run_timers();
+}
+
+void fall_asleep(int how_long, bool wakeup_msg) {
+    stop_occupation();
+    nomul(how_long);
+    if (wakeup_msg && multi == how_long) {
+        flags.sound = 0;
+        afternmv = hear_again_on_waking;
+    }
+    u.asleep_turn = monstermoves;
+    nomovemsg = wakeup_msg ? "目を覚ました．" : c_common_strings[CS_MOVE_AGAIN];
+}
+
+void burn_away_slime() {
+    if (u.props[prop::slimed].intrinsic) {
+        pline("あなたを覆っていたスライムは焼け落ちた！");
+        u.props[prop::slimed].intrinsic = 0;
+        flags.status_dirty = 1;
+    }
+}

@@ -1,4 +1,0 @@
-// Stand-ins for the map-display services the terminal port calls: now the map display's own.
-#pragma once
-
-#include "display/display.h"

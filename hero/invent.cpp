@@ -1,0 +1,1681 @@
+// The hero's pack: letters, entering and leaving it, stacking objects, and showing the pack.
+#include "hero/invent.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "combat/artifact.h"
+#include "combat/standins.h"
+#include "combat/standins_invent.h"
+#include "combat/standins_objrec.h"
+#include "combat/standins_platform.h"
+#include "core/alloc.h"
+#include "core/attrib.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/hero.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/standins_display.h"
+#include "core/standins_invent.h"
+#include "core/standins_objrec.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/drawing.h"
+#include "display/jtrns.h"
+#include "display/light.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/standins_objrec.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
+#include "hero/kelm.h"
+#include "hero/standins_display.h"
+#include "hero/standins_invent.h"
+#include "magic/standins_hero.h"
+#include "magic/standins_invent.h"
+#include "magic/standins_objrec.h"
+#include "monsters/makemon.h"
+#include "monsters/monst.h"
+#include "monsters/standins_objrec.h"
+#include "persist/end.h"
+#include "platform/windows.h"
+#include "society/standins_invent.h"
+#include "society/standins_names.h"
+#include "society/standins_objrec.h"
+#include "terrain/standins_invent.h"
+
+object *invent = nullptr;
+int lastinvnr = NUM_INVLETS - 1;
+bool mrg_to_wielded = false;
+int this_type = 0;
+int only_x = 0;
+int only_y = 0;
+
+namespace {
+
+constexpr int HAND = 6; // body-part word of the hand
+constexpr uint32_t W_SADDLE = 0x100000;
+// Menu styles of flags.menu_style.
+constexpr int MENU_PARTIAL = 2;
+constexpr int MENU_FULL = 3;
+
+// The menu window the letter-limited listing uses while a permanent inventory window is up.
+winid local_menu = WIN_ERR;
+
+char *invbuf = nullptr;
+size_t invbufsiz = 0;
+
+int letter_number(char c) {
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a';
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A' + 26;
+    }
+    return -1;
+}
+
+char number_letter(int n) {
+    return static_cast<char>(n < 26 ? 'a' + n : 'A' + (n - 26));
+}
+
+bool is_priest() {
+    return urole.malenum == PM_PRIEST;
+}
+
+void update_inventory() {
+    if (windowprocs.win_update_inventory) {
+        win_update_inventory();
+    }
+}
+
+bool is_candle_or_torch(int kind) {
+    return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == MAGIC_CANDLE || kind == TORCH;
+}
+
+// The player-visible difference of timed corpses: those that come back or rot into something.
+bool never_merge_when_timed(const object *stack) {
+    if (stack->kind == EGG) {
+        return true;
+    }
+    if (stack->kind == CORPSE) {
+        int pm = stack->species;
+        if (pm < 0 || pm >= NUMMONS) {
+            return false;
+        }
+        if (pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE) {
+            return true;
+        }
+        if (mons[pm].mlet == S_TROLL) {
+            return true;
+        }
+        if (mons[pm].mlet == S_FUNGUS && pm != PM_LICHEN) {
+            return true;
+        }
+        return false;
+    }
+    int cls = stack->class_code;
+    return (cls == WEAPON_CLASS || cls == GEM_CLASS) && objects[stack->kind].skill < 0 &&
+           objects[stack->kind].bonus2 == AMMO_GRENADE;
+}
+
+void setnotworn(object *obj) {
+    if (obj->worn_mask) {
+        setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
+    }
+}
+
+// Takes the merged stack of two slot holders into the one slot it keeps.
+void merge_worn_slots(object *stack, object *newcomer) {
+    uint32_t both = static_cast<uint32_t>(stack->worn_mask | newcomer->worn_mask);
+    uint32_t keep = static_cast<uint32_t>(stack->worn_mask);
+    if (both & W_WEP) {
+        keep = W_WEP;
+    } else if (both & W_SWAPWEP) {
+        keep = W_SWAPWEP;
+    } else if (both & W_QUIVER) {
+        keep = W_QUIVER;
+    } else {
+        impossible("merging strangely worn items (%lx)", static_cast<unsigned long>(both));
+    }
+    if (static_cast<uint32_t>(stack->worn_mask) & ~keep) {
+        setnotworn(stack);
+    }
+    setworn(stack, keep);
+    setnotworn(newcomer);
+}
+
+void add_heading(winid win, const char *text) {
+    menu_ident none{};
+    none.a_int = 0;
+    win_add_menu(win, 0, &none, 0, 0, iflags.menu_headings, text, 0);
+}
+
+} // namespace
+
+// ---- letters ---------------------------------------------------------------------------------
+
+void assigninvlet(object *obj) {
+    bool used[NUM_INVLETS] = {};
+    for (object *o = invent; o; o = o->next) {
+        if (o == obj) {
+            continue;
+        }
+        int n = letter_number(o->letter);
+        if (n >= 0) {
+            used[n] = true;
+        }
+        if (o->letter == obj->letter) {
+            obj->letter = 0;
+        }
+    }
+    if (letter_number(obj->letter) >= 0) {
+        return;
+    }
+    int n = lastinvnr;
+    do {
+        n = (n + 1) % NUM_INVLETS;
+    } while (used[n] && n != lastinvnr);
+    obj->letter = used[n] ? NOINVSYM : number_letter(n);
+    lastinvnr = n;
+}
+
+void reorder_invent() {
+    // case bit flipped: lowercase before uppercase, '#' before both
+    auto key = [](const object *o) { return static_cast<unsigned char>(o->letter) ^ 0x20; };
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (object **link = &invent; *link && (*link)->next; link = &(*link)->next) {
+            object *a = *link;
+            object *b = a->next;
+            if (key(a) > key(b)) {
+                a->next = b->next;
+                b->next = a;
+                *link = b;
+                swapped = true;
+            }
+        }
+    }
+}
+
+void reassign() {
+    int n = 0;
+    for (object *o = invent; o; o = o->next, n++) {
+        o->letter = n < NUM_INVLETS ? number_letter(n) : NOINVSYM;
+    }
+    lastinvnr = n < NUM_INVLETS ? n : NUM_INVLETS - 1;
+}
+
+int obj_to_let(object *obj) {
+    if (obj->class_code == COIN_CLASS) {
+        return GOLD_SYM;
+    }
+    if (!flags.fixinv) {
+        obj->letter = NOINVSYM;
+        reassign();
+    }
+    return obj->letter;
+}
+
+// ---- entering and leaving --------------------------------------------------------------------
+
+void addinv_core1(object *obj) {
+    if (obj->class_code == COIN_CLASS) {
+        u.gold += obj->quantity;
+        flags.status_dirty = 1;
+        return;
+    }
+    struct special_row {
+        int kind;
+        uint32_t bit;
+        const char *already;
+    };
+    static constexpr special_row specials[] = {
+        {AMULET_OF_YENDOR, UC_AMULET, "already have amulet?"},
+        {CANDELABRUM_OF_INVOCATION, UC_MENORAH, "already have candelabrum?"},
+        {BELL_OF_OPENING, UC_BELL, "already have silver bell?"},
+        {SPE_BOOK_OF_THE_DEAD, UC_BOOK, "already have the book?"},
+    };
+    for (const special_row &s : specials) {
+        if (obj->kind == s.kind) {
+            if (u.carried_specials & s.bit) {
+                impossible("%s", s.already);
+            }
+            u.carried_specials |= s.bit;
+            return;
+        }
+    }
+    if (obj->artifact) {
+        if (is_quest_artifact(obj)) {
+            if (u.carried_specials & UC_QUESTART) {
+                impossible("already have quest artifact?");
+            }
+            u.carried_specials |= UC_QUESTART;
+            artitouch();
+        }
+        set_artifact_intrinsic(obj, true, W_ART);
+    }
+}
+
+void addinv_core2(object *obj) {
+    if (confers_luck(obj)) {
+        set_moreluck();
+    }
+    if (obj->kind == HEALTHSTONE) {
+        recalc_health();
+    }
+}
+
+object *addinv(object *obj) {
+    if (obj->place != OBJ_FREE) {
+        panic("addinv: obj not free");
+    }
+    obj->free_of_charge = 0;
+    addinv_core1(obj);
+    if (obj->class_code == COIN_CLASS) {
+        return obj;
+    }
+    object *result = obj;
+    bool merged_in = false;
+    for (object *o = invent; o; o = o->next) {
+        object *stack = o;
+        object *newcomer = obj;
+        if (merged(&stack, &newcomer)) {
+            result = stack;
+            merged_in = true;
+            break;
+        }
+    }
+    if (!merged_in) {
+        if (flags.fixinv || !invent) {
+            if (flags.fixinv) {
+                assigninvlet(obj);
+            }
+            obj->next = invent;
+            invent = obj;
+            if (flags.fixinv) {
+                reorder_invent();
+            }
+        } else {
+            object **tail = &invent;
+            while (*tail) {
+                tail = &(*tail)->next;
+            }
+            obj->next = nullptr;
+            *tail = obj;
+        }
+        obj->place = OBJ_INVENT;
+    }
+    addinv_core2(result);
+    carry_obj_effects(nullptr, result);
+    update_inventory();
+    return result;
+}
+
+void carry_obj_effects(monster *carrier, object *obj) {
+    if (obj->kind == FIGURINE && obj->cursed && obj->species != -1 &&
+        !dead_species(obj->species, true)) {
+        attach_fig_transform_timeout(obj);
+    } else if (!carrier && obj->kind == TORCH && obj->lit) {
+        You("%sを片付ける前に灯を消した．", yname(obj));
+        end_burn(obj, true);
+    }
+}
+
+void freeinv_core(object *obj) {
+    if (obj->class_code == COIN_CLASS) {
+        u.gold -= obj->quantity;
+        obj->in_use = 0;
+        flags.status_dirty = 1;
+        return;
+    }
+    struct special_row {
+        int kind;
+        uint32_t bit;
+        const char *missing;
+    };
+    static constexpr special_row specials[] = {
+        {AMULET_OF_YENDOR, UC_AMULET, "don't have amulet?"},
+        {CANDELABRUM_OF_INVOCATION, UC_MENORAH, "don't have candelabrum?"},
+        {BELL_OF_OPENING, UC_BELL, "don't have silver bell?"},
+        {SPE_BOOK_OF_THE_DEAD, UC_BOOK, "don't have the book?"},
+    };
+    bool special = false;
+    for (const special_row &s : specials) {
+        if (obj->kind == s.kind) {
+            if (!(u.carried_specials & s.bit)) {
+                impossible("%s", s.missing);
+            }
+            u.carried_specials &= ~s.bit;
+            special = true;
+        }
+    }
+    if (!special && obj->artifact) {
+        if (is_quest_artifact(obj)) {
+            if (!(u.carried_specials & UC_QUESTART)) {
+                impossible("don't have quest artifact?");
+            }
+            u.carried_specials &= ~UC_QUESTART;
+        }
+        set_artifact_intrinsic(obj, false, W_ART);
+    }
+    if (obj->kind == LOADSTONE) {
+        curse(obj);
+    } else if (confers_luck(obj)) {
+        set_moreluck();
+        flags.status_dirty = 1;
+    } else if (obj->kind == HEALTHSTONE) {
+        recalc_health();
+    } else if (obj->kind == FIGURINE && obj->timer_count) {
+        (void)stop_timer(TT_FIG_TRANSFORM, obj);
+    }
+}
+
+void freeinv(object *obj) {
+    extract_nobj(obj, &invent);
+    freeinv_core(obj);
+    update_inventory();
+}
+
+void useupall(object *obj) {
+    delete_contents(obj);
+    setnotworn(obj);
+    freeinv(obj);
+    obfree(obj, nullptr);
+}
+
+void useup(object *obj) {
+    if (obj->quantity < 2) {
+        useupall(obj);
+        return;
+    }
+    obj->in_use = 0;
+    obj->quantity--;
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+    update_inventory();
+}
+
+void delobj(object *obj) {
+    if (obj_resists_destruction(obj)) {
+        return;
+    }
+    bool on_floor = obj->place == OBJ_FLOOR;
+    delete_contents(obj);
+    obj_extract_self(obj);
+    if (on_floor) {
+        newsym(obj->x, obj->y);
+    }
+    obfree(obj, nullptr);
+}
+
+void delallobj(int x, int y) {
+    if (!isok(x, y)) {
+        return;
+    }
+    object *next = nullptr;
+    for (object *o = level.object_grid[x][y]; o; o = next) {
+        if (o == uball) {
+            unpunish();
+        }
+        next = o->link.next_here;
+        if (o == uchain) {
+            continue;
+        }
+        delobj(o);
+    }
+}
+
+void consume_obj_charge(object *obj, bool maybe_unpaid) {
+    if (maybe_unpaid) {
+        check_unpaid(obj);
+    }
+    obj->enchantment--;
+    if (obj->detail_known) {
+        update_inventory();
+    }
+}
+
+object *mkgoldobj(int32_t amount) {
+    object *gold = mksobj(GOLD_PIECE, false, false);
+    u.gold -= amount;
+    gold->quantity = amount;
+    gold->total_weight = static_cast<uint32_t>(weight(gold));
+    flags.status_dirty = 1;
+    return gold;
+}
+
+int jumble_pack() {
+    int count = 0;
+    object *next = nullptr;
+    for (object *o = invent; o; o = next) {
+        next = o->next;
+        if (rn2(10)) {
+            continue;
+        }
+        if (flags.fixinv) {
+            count += 2;
+            continue;
+        }
+        extract_nobj(o, &invent);
+        char drawn = number_letter(rn2(NUM_INVLETS));
+        for (object *other = invent; other; other = other->next) {
+            if (other->letter == drawn) {
+                other->letter = o->letter;
+            }
+        }
+        o->letter = drawn;
+        o->next = invent;
+        invent = o;
+        o->place = OBJ_INVENT;
+    }
+    reorder_invent();
+    return count;
+}
+
+// ---- lookups ---------------------------------------------------------------------------------
+
+object *sobj_at(int kind, int x, int y) {
+    if (!isok(x, y)) {
+        return nullptr;
+    }
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if (o->kind == kind) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+object *carrying(int kind) {
+    for (object *o = invent; o; o = o->next) {
+        if (o->kind == kind) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+const char *currency(long amount) {
+    (void)amount;
+    return "ゴールド";
+}
+
+bool have_lizard() {
+    for (object *o = invent; o; o = o->next) {
+        if (o->kind == CORPSE && o->species == PM_LIZARD) {
+            return true;
+        }
+    }
+    return false;
+}
+
+object *o_on(uint32_t id, object *list) {
+    for (object *o = list; o; o = o->next) {
+        if (o->id == id) {
+            return o;
+        }
+        if (o->contents) {
+            if (object *inner = o_on(id, o->contents)) {
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool obj_here(object *obj, int x, int y) {
+    if (!isok(x, y)) {
+        return false;
+    }
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if (o == obj) {
+            return true;
+        }
+    }
+    return false;
+}
+
+object *g_at(int x, int y) {
+    if (!isok(x, y)) {
+        return nullptr;
+    }
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if (o->class_code == COIN_CLASS) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// ---- stacking --------------------------------------------------------------------------------
+
+bool mergable(object *stack, object *newcomer) {
+    const object *a = stack;
+    const object *b = newcomer;
+    if (a->kind != b->kind) {
+        return false;
+    }
+    if (a->unpaid != b->unpaid || a->enchantment != b->enchantment ||
+        a->look_known != b->look_known || a->cursed != b->cursed || a->blessed != b->blessed ||
+        a->free_of_charge != b->free_of_charge) {
+        return false;
+    }
+    if (a->bless_known != b->bless_known && !is_priest()) {
+        return false;
+    }
+    if (a->lock_broken != b->lock_broken || a->trapped != b->trapped || a->lit != b->lit) {
+        return false;
+    }
+    if (flags.pickup_thrown && a->thrown_by_hero != b->thrown_by_hero) {
+        return false;
+    }
+    if (a->invisible != b->invisible || a->prior_kind != b->prior_kind ||
+        a->erosion != b->erosion || a->erosion2 != b->erosion2 || a->greased != b->greased ||
+        a->bypass != b->bypass) {
+        return false;
+    }
+    if ((a->class_code == WEAPON_CLASS || a->class_code == ARMOR_CLASS) &&
+        (a->proofed != b->proofed || a->proof_known != b->proof_known)) {
+        return false;
+    }
+    if (a->class_code == FOOD_CLASS &&
+        (a->eaten != b->eaten || a->erosion != b->erosion || a->locked != b->locked)) {
+        return false;
+    }
+    if ((a->kind == CORPSE || a->kind == EGG || a->kind == TIN) && a->species != b->species) {
+        return false;
+    }
+    if ((a->timer_count || b->timer_count) && never_merge_when_timed(a)) {
+        return false;
+    }
+    if (is_candle_or_torch(a->kind) && a->age / 20 != b->age / 20) {
+        return false;
+    }
+    if ((b->kind == TORCH || b->kind == POT_OIL) && b->lit) {
+        return false;
+    }
+    if (a->name_length && b->name_length) {
+        if (a->name_length != b->name_length ||
+            std::memcmp(obj_name(stack), obj_name(newcomer), b->name_length) != 0) {
+            return false;
+        }
+    } else if (a->kind == CORPSE && (a->name_length != b->name_length)) {
+        return false;
+    }
+    if (a->extra_length || b->extra_length) {
+        return false;
+    }
+    if (a->artifact != b->artifact) {
+        return false;
+    }
+    if (a->detail_known != b->detail_known && objects_flag(a->kind, KF_HAS_DETAIL)) {
+        return false;
+    }
+    if (b->unpaid && !same_price(newcomer, stack)) {
+        return false;
+    }
+    return objects_flag(a->kind, KF_MERGEABLE);
+}
+
+int merged(object **stack_ref, object **newcomer_ref) {
+    object *stack = *stack_ref;
+    object *obj = *newcomer_ref;
+    if (!mergable(stack, obj)) {
+        return 0;
+    }
+    if (!obj->lit) {
+        long long total = static_cast<long long>(stack->quantity) + obj->quantity;
+        if (total > 0) {
+            long long sum = static_cast<long long>(stack->age) * stack->quantity +
+                            static_cast<long long>(obj->age) * obj->quantity;
+            stack->age = static_cast<int32_t>(sum / total);
+        }
+    }
+    stack->quantity += obj->quantity;
+    if (stack->class_code == COIN_CLASS) {
+        stack->total_weight = static_cast<uint32_t>(weight(stack));
+    } else {
+        stack->total_weight += obj->total_weight;
+    }
+    if (!stack->name_length && obj->name_length) {
+        stack = oname(stack, obj_name(obj));
+        *stack_ref = stack;
+    }
+    obj_extract_self(obj);
+    if (obj->lit) {
+        obj_merge_light_sources(obj, stack);
+    }
+    if (obj->timer_count) {
+        obj_stop_timers(obj);
+    }
+    if (obj->worn_mask && stack->place == OBJ_INVENT) {
+        merge_worn_slots(stack, obj);
+    }
+    obfree(obj, stack);
+    *newcomer_ref = nullptr;
+    return 1;
+}
+
+void stackobj(object *obj) {
+    if (!isok(obj->x, obj->y)) {
+        return;
+    }
+    for (object *o = level.object_grid[obj->x][obj->y]; o; o = o->link.next_here) {
+        if (o == obj) {
+            continue;
+        }
+        object *stack = obj;
+        object *other = o;
+        if (merged(&stack, &other)) {
+            return;
+        }
+    }
+}
+
+object *merge_choice(object *list, object *obj) {
+    if (obj->kind == SCR_SCARE_MONSTER) {
+        return nullptr;
+    }
+    unsigned saved_no_charge = obj->free_of_charge;
+    if (list == invent && obj->place == OBJ_FLOOR) {
+        int room = inside_shop(obj->x, obj->y);
+        monster *shk = room ? shop_keeper(room) : nullptr;
+        if (shk) {
+            if (obj->free_of_charge) {
+                obj->free_of_charge = 0;
+            } else if (inhishop(shk)) {
+                return nullptr;
+            }
+        }
+    }
+    object *found = nullptr;
+    for (object *o = list; o; o = o->next) {
+        if (o != obj && mergable(o, obj)) {
+            found = o;
+            break;
+        }
+    }
+    obj->free_of_charge = saved_no_charge & 1u;
+    return found;
+}
+
+// ---- listings --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char *names[MAXOCLASSES] = {
+    "",             // none
+    "妙な物体",     // illegal objects
+    "武器",         // weapons
+    "鎧",           // armour
+    "指輪",         // rings
+    "魔除け",       // amulets
+    "道具",         // tools
+    "食料",         // food
+    "薬",           // potions
+    "巻物",         // scrolls
+    "魔法書",       // spellbooks
+    "杖",           // wands
+    "金貨",         // coins
+    "宝石",         // gems
+    "岩または彫像", // boulders and statues
+    "鉄球",         // iron balls
+    "鎖",           // chains
+    "毒",           // venoms
+};
+static_assert(sizeof(names) / sizeof(names[0]) == 18, "one class name a class, index 0 empty");
+
+constexpr char oth_symbols[] = {'>'};
+constexpr const char *oth_names[] = {"詰められた道具"};
+static_assert(sizeof(oth_symbols) == sizeof(oth_names) / sizeof(oth_names[0]));
+
+char xprname_buf[OBJ_NAME_BUFSZ + 80];
+
+} // namespace
+
+const char *let_to_name(int cls, bool unpaid) {
+    const char *name = nullptr;
+    if (cls > 0 && cls < MAXOCLASSES) {
+        name = names[cls];
+    } else if (cls == oth_symbols[0]) {
+        name = oth_names[0];
+    } else {
+        impossible("let_to_name: bad class %d", cls);
+        name = "";
+    }
+    const char *prefix = unpaid ? "未払いの" : "";
+    size_t need = std::strlen(prefix) + std::strlen(name) + 1;
+    if (need > invbufsiz) {
+        std::free(invbuf);
+        invbufsiz = need + 10;
+        invbuf = static_cast<char *>(alloc(static_cast<unsigned>(invbufsiz)));
+    }
+    std::snprintf(invbuf, invbufsiz, "%s%s", prefix, name);
+    return invbuf;
+}
+
+void free_invbuf() {
+    std::free(invbuf);
+    invbuf = nullptr;
+    invbufsiz = 0;
+}
+
+char *xprname(object *obj, const char *text, char letter, bool dot, long cost, int32_t quantity) {
+    int32_t saved_quan = 0;
+    if (obj && quantity) {
+        saved_quan = obj->quantity;
+        obj->quantity = quantity;
+    }
+    if (obj && flags.fixinv && letter != '>') {
+        letter = obj->letter;
+    }
+    if (cost != 0 || letter == '*') {
+        // letters are shown only when the caller asked for the object's own one
+        char shown = letter == '*' ? '*' : (dot && obj ? obj->letter : letter);
+        std::snprintf(xprname_buf, sizeof xprname_buf, "%c - %-45s %6ld%s", shown,
+                      text ? text : (obj ? doname(obj) : ""), cost, currency(cost));
+    } else if (obj && obj->class_code == COIN_CLASS) {
+        std::snprintf(xprname_buf, sizeof xprname_buf, "%ld枚の金貨%s",
+                      static_cast<long>(obj->quantity), dot ? "．" : "");
+    } else {
+        std::snprintf(xprname_buf, sizeof xprname_buf, "%c - %s%s", letter,
+                      text ? text : (obj ? doname(obj) : ""), dot ? "．" : "");
+    }
+    if (obj && quantity) {
+        obj->quantity = saved_quan;
+    }
+    return xprname_buf;
+}
+
+void prinv(const char *suffix, object *obj, int32_t quantity) {
+    char letter = static_cast<char>(obj_to_let(obj));
+    pline("%s%s", xprname(obj, nullptr, letter, !suffix, 0, quantity), suffix ? suffix : "");
+}
+
+char display_pickinv(const char *letters, bool want_reply, long *count_out) {
+    bool limited = letters && *letters;
+    winid win = WIN_INVEN;
+    if (flags.perm_invent && limited) {
+        if (local_menu == WIN_ERR) {
+            local_menu = win_create_qzwindow(NHW_MENU);
+        }
+        win = local_menu;
+    }
+    if (!invent) {
+        if (!(flags.perm_invent && !limited && !want_reply)) {
+            pline("%s何も持っていない．", u.gold ? "お金以外" : "");
+        }
+        return 0;
+    }
+    if (!flags.fixinv) {
+        reassign();
+    }
+    char ret = 0;
+    if (limited && std::strlen(letters) == 1) {
+        object *found = nullptr;
+        for (object *o = invent; o; o = o->next) {
+            if (o->letter == letters[0]) {
+                found = o;
+                break;
+            }
+        }
+        if (found) {
+            ret = win_message_menu(letters[0], want_reply ? PICK_ONE : PICK_NONE,
+                                   xprname(found, nullptr, letters[0], true, 0, 0));
+            if (count_out) {
+                *count_out = -1;
+            }
+        }
+        set_trns_mode(1);
+        return ret;
+    }
+    win_start_menu(win);
+    auto add_line = [&](object *o) {
+        menu_ident id{};
+        id.a_int = static_cast<unsigned char>(o->letter);
+        win_add_menu(win, objnum_to_glyph(o->kind), &id, o->letter, 0, ATR_NONE, doname(o), 0);
+    };
+    auto wanted = [&](const object *o) { return !limited || std::strchr(letters, o->letter); };
+    if (flags.sortpack) {
+        char order[MAXOCLASSES + 2] = {};
+        size_t n = strnlen(flags.inv_order, sizeof flags.inv_order);
+        std::memcpy(order, flags.inv_order, n);
+        order[n] = VENOM_CLASS;
+        for (size_t i = 0; i <= n; i++) {
+            bool headed = false;
+            for (object *o = invent; o; o = o->next) {
+                if (o->class_code != order[i] || !wanted(o)) {
+                    continue;
+                }
+                if (!headed) {
+                    add_heading(win, let_to_name(order[i], false));
+                    headed = true;
+                }
+                add_line(o);
+            }
+        }
+    } else {
+        for (object *o = invent; o; o = o->next) {
+            if (wanted(o)) {
+                add_line(o);
+            }
+        }
+    }
+    win_end_menu(win, nullptr);
+    menu_pick *picks = nullptr;
+    int n = win_select_menu(win, want_reply ? PICK_ONE : PICK_NONE, &picks);
+    if (n > 0 && picks) {
+        ret = static_cast<char>(picks[0].item.a_int);
+        if (count_out) {
+            *count_out = picks[0].count;
+        }
+    } else if (n < 0) {
+        ret = 27;
+    }
+    std::free(picks);
+    set_trns_mode(1);
+    return ret;
+}
+
+char display_inventory(const char *letters, bool want_reply) {
+    return display_pickinv(letters, want_reply, nullptr);
+}
+
+bool tool_in_use(object *obj) {
+    if ((static_cast<uint32_t>(obj->worn_mask) & (W_TOOL | W_SADDLE)) != 0) {
+        return true;
+    }
+    if (obj->class_code != TOOL_CLASS) {
+        return false;
+    }
+    // an attached leash is told by the pet's leashed bit, which the leash code keeps
+    return obj == uwep || obj->lit || (obj->kind == LEASH && leash_attached(obj));
+}
+
+int count_unpaid(object *list) {
+    int count = 0;
+    for (object *o = list; o; o = o->next) {
+        if (o->unpaid) {
+            count++;
+        }
+        if (o->contents) {
+            count += count_unpaid(o->contents);
+        }
+    }
+    return count;
+}
+
+int count_buc(object *list, int category) {
+    int count = 0;
+    for (object *o = list; o; o = o->next) {
+        if (is_priest()) {
+            o->bless_known = 1;
+        }
+        if (o->class_code == COIN_CLASS) {
+            continue;
+        }
+        switch (category) {
+        case BUC_BLESSED:
+            count += o->bless_known && o->blessed;
+            break;
+        case BUC_CURSED:
+            count += o->bless_known && o->cursed;
+            break;
+        case BUC_UNCURSED:
+            count += o->bless_known && !o->blessed && !o->cursed;
+            break;
+        case BUC_UNKNOWN:
+            count += !o->bless_known;
+            break;
+        default:
+            impossible("need count of curse status %d?", category);
+            return 0;
+        }
+    }
+    return count;
+}
+
+namespace {
+
+// Depth first through the list and its containers: the first unpaid object after *marker
+// (from the start while *marker is null). *found_marker tells whether the marker was passed.
+object *next_unpaid(object *list, object **marker, bool *passed) {
+    for (object *o = list; o; o = o->next) {
+        if (o->unpaid) {
+            if (*passed) {
+                return o;
+            }
+            if (o == *marker) {
+                *passed = true;
+            }
+        }
+        if (o->contents) {
+            if (object *inner = next_unpaid(o->contents, marker, passed)) {
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+object *find_unpaid(object *list, object **marker) {
+    bool passed = *marker == nullptr;
+    object *found = next_unpaid(list, marker, &passed);
+    *marker = found;
+    return found;
+}
+
+void invdisp_nothing(const char *heading, const char *text) {
+    winid win = win_create_qzwindow(NHW_MENU);
+    win_start_menu(win);
+    add_heading(win, heading);
+    menu_ident none{};
+    none.a_int = 0;
+    win_add_menu(win, 0, &none, 0, 0, ATR_NONE, "", 0);
+    win_add_menu(win, 0, &none, 0, 0, ATR_NONE, text, 0);
+    win_end_menu(win, nullptr);
+    menu_pick *picks = nullptr;
+    (void)win_select_menu(win, PICK_NONE, &picks);
+    std::free(picks);
+    win_destroy_qzwindow(win);
+}
+
+object *display_cinventory(object *container) {
+    char title[OBJ_NAME_BUFSZ + 16];
+    std::snprintf(title, sizeof title, "%sの中身：", doname(container));
+    if (!container->contents) {
+        invdisp_nothing(title, "(空っぽ)");
+        return nullptr;
+    }
+    menu_pick *picks = nullptr;
+    (void)query_objlist(title, container->contents, INVORDER_SORT, &picks, PICK_NONE, allow_all);
+    std::free(picks);
+    return nullptr;
+}
+
+int display_binventory(int x, int y, bool mark_seen) {
+    int count = 0;
+    for (object *o = level.buried_object_list; o; o = o->next) {
+        if (o->x == x && o->y == y) {
+            if (mark_seen) {
+                o->look_known = 1;
+            }
+            count++;
+        }
+    }
+    if (count) {
+        only_x = x;
+        only_y = y;
+        menu_pick *picks = nullptr;
+        (void)query_objlist("ここに埋められているもの：", level.buried_object_list, INVORDER_SORT,
+                            &picks, PICK_NONE, only_here);
+        std::free(picks);
+    }
+    return count;
+}
+
+void fully_identify_obj(object *obj) {
+    discover_object(obj->kind, true, true);
+    if (obj->artifact) {
+        discover_artifact(obj->artifact);
+    }
+    obj->detail_known = 1;
+    obj->look_known = 1;
+    obj->bless_known = 1;
+    obj->proof_known = 1;
+    if (obj->kind == EGG && obj->species != -1) {
+        learn_egg_type(obj->species);
+    }
+}
+
+int identify(object *obj) {
+    fully_identify_obj(obj);
+    prinv(nullptr, obj, 0);
+    return 1;
+}
+
+bool this_type_only(object *obj) {
+    return obj->class_code == this_type;
+}
+
+bool worn_wield_only(object *obj) {
+    int c = obj->class_code;
+    return c == WEAPON_CLASS || c == ARMOR_CLASS || c == RING_CLASS || c == AMULET_CLASS ||
+           c == TOOL_CLASS;
+}
+
+bool only_here(object *obj) {
+    return obj->x == only_x && obj->y == only_y;
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+int ddoinv() {
+    (void)display_inventory(nullptr, false);
+    return 0;
+}
+
+namespace {
+
+// The symbol of an object class.
+char class_symbol(int cls) {
+    return cls > 0 && cls < MAXOCLASSES ? def_oc_syms[cls] : '\0';
+}
+
+// The class of a symbol, 0 for none.
+int symbol_class(char sym) {
+    for (int c = 1; c < MAXOCLASSES; c++) {
+        if (def_oc_syms[c] == sym) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+void append_char(char *buf, size_t size, char c) {
+    size_t n = std::strlen(buf);
+    if (n + 1 < size) {
+        buf[n] = c;
+        buf[n + 1] = '\0';
+    }
+}
+
+// The unpaid part of the pack: one line, or a window with the prices and the total.
+void list_unpaid(int count) {
+    if (count == 1) {
+        object *marker = nullptr;
+        object *o = find_unpaid(invent, &marker);
+        if (o) {
+            char letter = o->place == OBJ_CONTAINED ? '>' : o->letter;
+            pline("%s", xprname(o, distant_name(o, doname), letter, true, unpaid_cost(o), 0));
+        }
+        return;
+    }
+    winid win = win_create_qzwindow(NHW_TEXT);
+    long total = 0;
+    auto show = [&](object *o, char letter) {
+        long cost = unpaid_cost(o);
+        total += cost;
+        o->unpaid = 0; // the price is shown beside the name, not in it
+        char *name = doname(o);
+        o->unpaid = 1;
+        win_putstr(win, 0, xprname(o, name, letter, false, cost, 0));
+    };
+    char order[MAXOCLASSES + 1] = {};
+    if (flags.sortpack) {
+        std::memcpy(order, flags.inv_order, strnlen(flags.inv_order, sizeof flags.inv_order));
+    } else {
+        order[0] = -1; // one pass over every class
+    }
+    for (size_t i = 0; order[i]; i++) {
+        bool headed = false;
+        for (object *o = invent; o; o = o->next) {
+            if (!o->unpaid || (order[i] > 0 && o->class_code != order[i])) {
+                continue;
+            }
+            if (!headed && order[i] > 0) {
+                win_putstr(win, iflags.menu_headings, let_to_name(order[i], true));
+                headed = true;
+            }
+            show(o, o->letter);
+        }
+    }
+    bool contained = false;
+    for (object *o = invent; o; o = o->next) {
+        if (!o->contents) {
+            continue;
+        }
+        object *marker = nullptr;
+        while (object *inner = find_unpaid(o->contents, &marker)) {
+            if (!contained) {
+                win_putstr(win, iflags.menu_headings, let_to_name('>', true));
+                contained = true;
+            }
+            show(inner, '>');
+        }
+    }
+    win_putstr(win, 0, "");
+    win_putstr(win, 0, xprname(nullptr, "合計：", '*', false, total, 0));
+    win_display_qzwindow(win, 1);
+    win_destroy_qzwindow(win);
+}
+
+} // namespace
+
+int dotypeinv() {
+    int unpaid = count_unpaid(invent);
+    bool billx = inside_shop(u.x, u.y) && doinvbill(0) > 0;
+    if (!invent && !u.gold && !billx) {
+        You("何も持っていない．");
+        return 0;
+    }
+    int pick = 0;
+    if (flags.menu_style == MENU_PARTIAL || flags.menu_style == MENU_FULL) {
+        pick = query_category("どの種類の持ち物を見ますか？", invent,
+                              (unpaid ? UNPAID_TYPES : 0) | (billx ? BILLED_TYPES : 0));
+        if (!pick) {
+            return 0;
+        }
+    } else {
+        char offered[MAXOCLASSES + 8] = {};
+        if (u.gold) {
+            append_char(offered, sizeof offered, GOLD_SYM);
+        }
+        for (object *o = invent; o; o = o->next) {
+            char sym = class_symbol(o->class_code);
+            if (sym && !std::strchr(offered, sym)) {
+                append_char(offered, sizeof offered, sym);
+            }
+        }
+        if (unpaid) {
+            append_char(offered, sizeof offered, 'u');
+        }
+        if (billx) {
+            append_char(offered, sizeof offered, 'x');
+        }
+        size_t shown = std::strlen(offered);
+        if (shown >= 2) {
+            // the answers accepted beyond those offered hide behind an ESC
+            char choices[sizeof offered + MAXOCLASSES + 8];
+            std::snprintf(choices, sizeof choices, "%s", offered);
+            append_char(choices, sizeof choices, 27);
+            for (char extra : {'u', 'x'}) {
+                if (!std::strchr(offered, extra)) {
+                    append_char(choices, sizeof choices, extra);
+                }
+            }
+            for (int c = 1; c < MAXOCLASSES; c++) {
+                if (!std::strchr(offered, def_oc_syms[c])) {
+                    append_char(choices, sizeof choices, def_oc_syms[c]);
+                }
+            }
+            char key = yn_function("どの種類の持ち物を見ますか？", choices, '\0');
+            savech(key);
+            if (key == 27 || key == '\0') {
+                win_clear_qzwindow(WIN_MESSAGE);
+                return 0;
+            }
+            pick = static_cast<unsigned char>(key);
+        } else if (unpaid) {
+            pick = 'u';
+        } else if (billx) {
+            pick = 'x';
+        } else {
+            pick = static_cast<unsigned char>(offered[0]);
+        }
+        // offered symbols that name a class become that class
+        if (pick != 'u' && pick != 'x') {
+            int cls = symbol_class(static_cast<char>(pick));
+            bool hidden = !std::strchr(offered, static_cast<char>(pick));
+            if (pick == GOLD_SYM && !hidden) {
+                return doprgold();
+            }
+            if (!cls || hidden) {
+                You("その種類の物は何も持っていない．");
+                return 0;
+            }
+            pick = cls;
+        }
+    }
+    if (pick == 'x') {
+        if (billx) {
+            (void)doinvbill(1);
+        } else {
+            pline("使ってしまった物は商店の請求書にない．");
+        }
+        return 0;
+    }
+    if (pick == 'u') {
+        if (!unpaid) {
+            You("未払いのアイテムを持っていない．");
+        } else {
+            list_unpaid(unpaid);
+        }
+        return 0;
+    }
+    if (pick == COIN_CLASS) {
+        return doprgold();
+    }
+    bool present = false;
+    for (object *o = invent; o; o = o->next) {
+        present |= o->class_code == pick;
+    }
+    if (!present || pick <= 0 || pick >= MAXOCLASSES) {
+        You("その種類の物は何も持っていない．");
+        return 0;
+    }
+    this_type = pick;
+    menu_pick *picks = nullptr;
+    (void)query_objlist(nullptr, invent, (flags.fixinv ? USE_INVLET : 0) | INVORDER_SORT, &picks,
+                        PICK_NONE, this_type_only);
+    std::free(picks);
+    return 0;
+}
+
+int doprgold() {
+    if (u.gold) {
+        Your("財布には%ld枚の金貨が入っている．", static_cast<long>(u.gold));
+    } else {
+        Your("財布は空っぽだ．");
+    }
+    shopper_financial_report();
+    return 0;
+}
+
+int doprwep() {
+    if (!uwep) {
+        if (!u.two_weapon) {
+            You("%sに武器をもっていない．", body_part(HAND));
+            return 0;
+        }
+        if (!uswapwep) {
+            You("どちらの%sにも武器をもっていない．", body_part(HAND));
+            return 0;
+        }
+        Your("右%sに武器をもっていない．", body_part(HAND));
+    } else {
+        prinv(nullptr, uwep, 0);
+    }
+    if (u.two_weapon) {
+        if (uswapwep) {
+            prinv(nullptr, uswapwep, 0);
+        } else {
+            Your("もう片方の%sに武器を持っていない．", body_part(HAND));
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// Shows the letters of the objects given, in that order, skipping empty slots.
+void show_letters(std::initializer_list<object *> objs) {
+    char letters[16] = {};
+    for (object *o : objs) {
+        if (o) {
+            append_char(letters, sizeof letters, static_cast<char>(obj_to_let(o)));
+        }
+    }
+    (void)display_inventory(letters, false);
+}
+
+bool is_worn_mask(const object *obj) {
+    return (static_cast<uint32_t>(obj->worn_mask) & 0x1f077fu) != 0;
+}
+
+} // namespace
+
+int doprarm() {
+    if (!uarmu && !uarm && !uarmc && !uarmh && !uarms && !uarmg && !uarmf) {
+        You("鎧を着ていない．");
+        return 0;
+    }
+    show_letters({uarmu, uarm, uarmc, uarmh, uarms, uarmg, uarmf});
+    return 0;
+}
+
+int doprring() {
+    if (!uleft && !uright) {
+        You("指輪を身につけていない．");
+        return 0;
+    }
+    show_letters({uleft, uright});
+    return 0;
+}
+
+int dopramulet() {
+    if (!uamul) {
+        You("魔除けを身につけていない．");
+        return 0;
+    }
+    prinv(nullptr, uamul, 0);
+    return 0;
+}
+
+int doprtool() {
+    char letters[NUM_INVLETS + 2] = {};
+    for (object *o = invent; o; o = o->next) {
+        if (tool_in_use(o)) {
+            append_char(letters, sizeof letters, static_cast<char>(obj_to_let(o)));
+        }
+    }
+    if (!letters[0]) {
+        You("使える道具をもっていない．");
+        return 0;
+    }
+    (void)display_inventory(letters, false);
+    return 0;
+}
+
+int doprinuse() {
+    char letters[NUM_INVLETS + 2] = {};
+    for (object *o = invent; o; o = o->next) {
+        if (is_worn_mask(o) || tool_in_use(o)) {
+            append_char(letters, sizeof letters, static_cast<char>(obj_to_let(o)));
+        }
+    }
+    if (!letters[0]) {
+        You("何も着ていないし，装備していない．");
+        return 0;
+    }
+    (void)display_inventory(letters, false);
+    return 0;
+}
+
+// ---- objects arriving from outside -----------------------------------------------------------
+
+namespace {
+
+// The skill a missile or a piece of ammunition is thrown or fired with (the table keeps it
+// negated), or 0 for anything else.
+int negated_skill(const object *obj) {
+    int s = objects[obj->kind].skill;
+    return s < 0 ? -s : 0;
+}
+
+bool is_missile(const object *obj) {
+    if (obj->class_code != WEAPON_CLASS && obj->class_code != TOOL_CLASS) {
+        return false;
+    }
+    int s = negated_skill(obj);
+    return s && (s == -objects[DART].skill || s == -objects[SHURIKEN].skill ||
+                 s == -objects[BOOMERANG].skill);
+}
+
+bool is_ammo(const object *obj) {
+    if (obj->class_code != WEAPON_CLASS && obj->class_code != GEM_CLASS) {
+        return false;
+    }
+    int s = negated_skill(obj);
+    return s && (s == objects[BOW].skill || s == objects[SLING].skill ||
+                 s == objects[PISTOL].skill || s == objects[CROSSBOW].skill);
+}
+
+bool fits_launcher(const object *ammo, const object *launcher) {
+    return launcher && negated_skill(ammo) == objects[launcher->kind].skill &&
+           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
+}
+
+} // namespace
+
+object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_arg,
+                            const char *hold_msg) {
+    if ((!hero_blind() && !obj->invisible) || hero_sees_invisible()) {
+        obj->look_known = 1;
+    }
+    if (obj->artifact) {
+        bool was_crysknife = obj->kind == CRYSKNIFE;
+        unsigned was_proofed = obj->proofed;
+        bool was_poly = upolyd();
+        // a fatal touch leaves it on the floor where the hero stood
+        place_object(obj, u.x, u.y);
+        if (!touch_artifact(obj, &youmonst)) {
+            obj_extract_self(obj);
+            dropy(obj);
+            return obj;
+        }
+        if (was_poly && !upolyd()) {
+            if (drop_fmt) {
+                pline(drop_fmt, drop_arg);
+            }
+            obj_extract_self(obj);
+            dropy(obj);
+            return obj;
+        }
+        obj_extract_self(obj);
+        if (was_crysknife) {
+            obj->kind = CRYSKNIFE;
+            obj->proofed = was_proofed & 1u;
+        }
+    }
+    if (u_has(prop::fumbling)) {
+        if (drop_fmt) {
+            pline(drop_fmt, drop_arg);
+        }
+        dropy(obj);
+        return obj;
+    }
+    int32_t old_quan = obj->quantity;
+    int old_burden = near_capacity();
+    if (old_burden < 2) {
+        old_burden = 2; // burdened is tolerated
+    }
+    // the argument may be a name inside the object, which can merge away
+    char arg_copy[OBJ_NAME_BUFSZ] = {};
+    if (drop_arg) {
+        std::snprintf(arg_copy, sizeof arg_copy, "%s", drop_arg);
+    }
+    bool cursed_load = obj->kind == LOADSTONE && obj->cursed;
+    obj = addinv(obj);
+    if (inv_cnt() > NUM_INVLETS || (!cursed_load && near_capacity() > old_burden)) {
+        if (drop_fmt) {
+            pline(drop_fmt, arg_copy);
+        }
+        if (obj->quantity > old_quan) {
+            obj = splitobj(obj, old_quan); // only the arrival goes: the stack stays
+        }
+        dropx(obj);
+        return obj;
+    }
+    if (flags.autoquiver && !uquiver && !obj->worn_mask) {
+        if (is_missile(obj) ||
+            (is_ammo(obj) && (fits_launcher(obj, uwep) || fits_launcher(obj, uswapwep)))) {
+            setuqwep(obj);
+        }
+    }
+    if (drop_fmt || hold_msg) {
+        prinv(hold_msg, obj, old_quan);
+    }
+    return obj;
+}
+
+void useupf(object *obj, int32_t count) {
+    bool at_hero = obj->place == OBJ_FLOOR && obj->x == u.x && obj->y == u.y;
+    object *gone = obj;
+    if (count < obj->quantity) {
+        gone = splitobj(obj, count);
+        obj->in_use = 0;
+    }
+    if (gone->place == OBJ_FLOOR && costly_spot(gone->x, gone->y)) {
+        if (inside_shop(u.x, u.y) && inside_shop(u.x, u.y) == inside_shop(gone->x, gone->y)) {
+            addtobill(gone, false, false, true);
+        } else {
+            (void)stolen_value(gone, gone->x, gone->y, false, false);
+        }
+    }
+    delobj(gone);
+    if (at_hero && (u.status_bits & US_UNDETECTED) && (mons[u.species_now].flags1 & M1_CONCEAL)) {
+        if (level.object_grid[u.x][u.y]) {
+            u.status_bits |= US_UNDETECTED;
+        } else {
+            u.status_bits &= ~US_UNDETECTED;
+        }
+    }
+}
+
+// ---- identifying the pack --------------------------------------------------------------------
+
+void identify_pack(int limit) {
+    int unknown = 0;
+    object *only = nullptr;
+    for (object *o = invent; o; o = o->next) {
+        if (not_fully_identified(o)) {
+            unknown++;
+            only = o;
+        }
+    }
+    if (!unknown) {
+        You("全ての所有物を識別してしまっている．");
+        return;
+    }
+    if (!limit || unknown == 1) {
+        if (unknown == 1) {
+            (void)identify(only);
+        } else {
+            for (object *o = invent; o; o = o->next) {
+                if (not_fully_identified(o)) {
+                    (void)identify(o);
+                }
+            }
+        }
+        update_inventory();
+        return;
+    }
+    bool first = true;
+    while (limit > 0) {
+        char prompt[64];
+        std::snprintf(prompt, sizeof prompt, "どれを%sに識別しますか？", first ? "最初" : "次");
+        first = false;
+        menu_pick *picks = nullptr;
+        int n = query_objlist(prompt, invent, (flags.fixinv ? USE_INVLET : 0) | INVORDER_SORT,
+                              &picks, PICK_ANY, not_fully_identified);
+        if (n < 0) {
+            std::free(picks);
+            pline("これで全部だ．");
+            break;
+        }
+        if (n == 0) {
+            std::free(picks);
+            break;
+        }
+        for (int i = 0; i < n && limit > 0; i++, limit--) {
+            (void)identify(static_cast<object *>(picks[i].item.a_void));
+        }
+        std::free(picks);
+        win_mark_synch();
+    }
+    update_inventory();
+}
+
+// ---- a monster's possessions -----------------------------------------------------------------
+
+object *display_minventory(monster *mon, int dflags, const char *title) {
+    bool all = (dflags & MINV_ALL) != 0;
+    char buf[OBJ_NAME_BUFSZ + 32];
+    if (!title) {
+        std::snprintf(buf, sizeof buf, "%sの%s：", Monnam(mon), all ? "持ち物" : "装備");
+        title = buf;
+    }
+    bool worn = mon->wielded != nullptr;
+    for (object *o = mon->inventory; o && !worn; o = o->next) {
+        worn = o->worn_mask != 0;
+    }
+    bool something = all ? (mon->inventory || mon->gold) : worn;
+    if (!something) {
+        invdisp_nothing(title, "(何もない)");
+        return nullptr;
+    }
+    // body words in the listing belong to the monster
+    youmonst.form = mon->form;
+    object *gold = nullptr;
+    if (all && mon->gold) {
+        gold = mksobj(GOLD_PIECE, false, false);
+        gold->quantity = mon->gold;
+        gold->total_weight = static_cast<uint32_t>(weight(gold));
+        gold->look_known = 1;
+        gold->next = mon->inventory;
+        gold->link.carrier = mon;
+        gold->place = OBJ_MINVENT;
+        mon->inventory = gold;
+    }
+    menu_pick *picks = nullptr;
+    int n = query_objlist(title, mon->inventory, INVORDER_SORT, &picks,
+                          (dflags & MINV_NOSELECT) ? PICK_NONE : PICK_ONE,
+                          all ? allow_all : worn_wield_only);
+    object *chosen = n > 0 && picks ? static_cast<object *>(picks[0].item.a_void) : nullptr;
+    std::free(picks);
+    if (gold) {
+        if (mon->inventory != gold) {
+            panic("display_minventory: static object freed.");
+        }
+        mon->inventory = gold->next;
+        gold->next = nullptr;
+        gold->place = OBJ_FREE;
+        if (chosen == gold) {
+            chosen = nullptr;
+        }
+        dealloc_obj(gold);
+    }
+    set_uasmon();
+    return chosen;
+}
+
+// ---- adjusting a letter ----------------------------------------------------------------------
+
+int doorganize() {
+    if (!flags.fixinv) {
+        reassign();
+    }
+    const char adjust_types[] = {ANY_CLASS_CODE, 0};
+    object *obj = getobj(adjust_types, "adjust");
+    if (!obj) {
+        return 0;
+    }
+    // every letter but those of other objects that would not merge with it
+    bool taken[NUM_INVLETS] = {};
+    for (object *o = invent; o; o = o->next) {
+        int n = letter_number(o->letter);
+        if (o != obj && n >= 0 && !mergable(o, obj)) {
+            taken[n] = true;
+        }
+    }
+    char offered[NUM_INVLETS + 1] = {};
+    int count = 0;
+    for (int n = 0; n < NUM_INVLETS; n++) {
+        if (!taken[n]) {
+            offered[count++] = number_letter(n);
+        }
+    }
+    if (count > 5) {
+        compactify(offered);
+    }
+    char question[NUM_INVLETS + 64];
+    std::snprintf(question, sizeof question, "どの文字に調整しますか[%s]？", offered);
+    char let = 0;
+    for (;;) {
+        let = yn_function(question, nullptr, '\0');
+        if (let == ' ' || let == '\r' || let == '\n' || let == 27 || let == '\0') {
+            pline("え？");
+            return 0;
+        }
+        if (let != '@' && letter_number(let) >= 0) {
+            break;
+        }
+        pline("持ち物の文字を選んでください．");
+    }
+    extract_nobj(obj, &invent);
+    obj->place = OBJ_FREE;
+    const char *suffix = "を移動した．";
+    object *next = nullptr;
+    for (object *o = invent; o; o = next) {
+        next = o->next;
+        object *stack = o;
+        object *moving = obj;
+        if (merged(&stack, &moving)) {
+            // the stack now moves in its place
+            extract_nobj(stack, &invent);
+            stack->place = OBJ_FREE;
+            obj = stack;
+            suffix = "を合わせた．";
+        } else if (o->letter == let) {
+            o->letter = obj->letter; // the moving object's letter as it is now
+            suffix = "を交換した．";
+        }
+    }
+    obj->letter = let;
+    obj->next = invent;
+    invent = obj;
+    obj->place = OBJ_INVENT;
+    reorder_invent();
+    prinv(suffix, obj, 0);
+    update_inventory();
+    return 0;
+}

@@ -1,0 +1,124 @@
+// The hero's pack: letters, entering and leaving it, stacking objects, and showing the pack.
+#pragma once
+
+#include <cstdint>
+
+struct object;
+struct monster;
+
+// ---- the pack --------------------------------------------------------------------------------
+
+extern object *invent;      // head of the pack; every object on it is OBJ_INVENT
+extern int lastinvnr;       // number (0..51) of the letter given last; the next search starts after
+extern bool mrg_to_wielded; // while set, full names leave out the wielded remark
+extern int this_type;       // the class this_type_only accepts
+extern int only_x, only_y;  // the square only_here accepts
+
+constexpr int NUM_INVLETS = 52; // 'a'..'z' then 'A'..'Z'
+constexpr char NOINVSYM = '#';  // no letter was free
+
+// ---- letters ---------------------------------------------------------------------------------
+
+void assigninvlet(object *obj);
+void reorder_invent();
+void reassign();
+int obj_to_let(object *obj);
+
+// ---- entering and leaving --------------------------------------------------------------------
+
+void addinv_core1(object *obj);
+void addinv_core2(object *obj);
+// The stack the object now belongs to (itself when nothing merged). Gold is counted and left
+// free for the caller to dispose of.
+object *addinv(object *obj);
+void carry_obj_effects(monster *carrier, object *obj); // carrier null: the hero
+void freeinv_core(object *obj);
+void freeinv(object *obj);
+void useup(object *obj);
+void useupall(object *obj);
+void delobj(object *obj);
+void delallobj(int x, int y);
+void consume_obj_charge(object *obj, bool maybe_unpaid);
+object *mkgoldobj(int32_t amount);
+// Damage count for the hero: 2 for each object that would have moved while letters are fixed.
+int jumble_pack();
+
+// ---- lookups ---------------------------------------------------------------------------------
+
+object *sobj_at(int kind, int x, int y);
+object *carrying(int kind);
+const char *currency(long amount);
+bool have_lizard();
+object *o_on(uint32_t id, object *list);
+bool obj_here(object *obj, int x, int y);
+object *g_at(int x, int y);
+
+// ---- stacking --------------------------------------------------------------------------------
+
+bool mergable(object *stack, object *newcomer);
+// 1 when *newcomer went into *stack (then *newcomer is gone and *stack names the result).
+int merged(object **stack, object **newcomer);
+void stackobj(object *obj);
+object *merge_choice(object *list, object *obj);
+
+// ---- listings --------------------------------------------------------------------------------
+
+const char *let_to_name(int cls, bool unpaid);
+void free_invbuf();
+// quantity 0 shows the object's own count; a null object makes a total line.
+char *xprname(object *obj, const char *text, char letter, bool dot, long cost, int32_t quantity);
+void prinv(const char *suffix, object *obj, int32_t quantity);
+// The chosen letter, 0 (nothing), or 27 (cancelled); *count_out gets the picked count.
+char display_pickinv(const char *letters, bool want_reply, long *count_out);
+char display_inventory(const char *letters, bool want_reply);
+bool tool_in_use(object *obj);
+int count_unpaid(object *list);
+int count_buc(object *list, int category);
+object *find_unpaid(object *list, object **marker);
+void invdisp_nothing(const char *heading, const char *text);
+object *display_cinventory(object *container);
+int display_binventory(int x, int y, bool mark_seen);
+void fully_identify_obj(object *obj);
+int identify(object *obj);
+
+// Filters of object listings.
+bool this_type_only(object *obj);
+bool worn_wield_only(object *obj);
+bool only_here(object *obj);
+
+// Categories of count_buc.
+constexpr int BUC_BLESSED = 0x80;
+constexpr int BUC_CURSED = 0x100;
+constexpr int BUC_UNCURSED = 0x200;
+constexpr int BUC_UNKNOWN = 0x400;
+
+// ---- commands --------------------------------------------------------------------------------
+
+int ddoinv();
+int dotypeinv();
+int doprwep();
+int doprarm();
+int doprring();
+int dopramulet();
+int doprtool();
+int doprinuse();
+int doprgold();
+
+// ---- arriving objects and identification -----------------------------------------------------
+
+// Puts an object that arrives from outside into the pack, or at the hero's feet when it cannot
+// be held (drop_fmt with drop_arg tells why); the object as it ends up.
+object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_arg,
+                            const char *hold_msg);
+// Uses up count items of a floor stack.
+void useupf(object *obj, int32_t count);
+// Identifies up to limit pack objects (0: all of them).
+void identify_pack(int limit);
+
+// Flags of display_minventory.
+constexpr int MINV_NOSELECT = 0x1;
+constexpr int MINV_ALL = 0x2;
+
+// Lists a monster's inventory (all possessions) or its weapons and armour; the object chosen.
+object *display_minventory(monster *mon, int dflags, const char *title);
+int doorganize();

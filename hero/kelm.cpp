@@ -1,0 +1,2312 @@
+// The hero's movement: one step and what refuses it, the square arrived on, runs and travel,
+// helplessness, hit points and the weight the hero carries.
+#include "hero/kelm.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "combat/standins.h"
+#include "combat/standins_move.h"
+#include "combat/standins_platform.h"
+#include "core/attrib.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/standins.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
+#include "dungeon/standins_move.h"
+#include "hero/invent.h"
+#include "hero/standins.h"
+#include "hero/standins_display.h"
+#include "hero/standins_mklev.h"
+#include "hero/standins_move.h"
+#include "hero/standins_objrec.h"
+#include "magic/standins.h"
+#include "magic/standins_hero.h"
+#include "magic/standins_objrec.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+#include "monsters/standins.h"
+#include "monsters/standins_move.h"
+#include "persist/end.h"
+#include "persist/standins.h"
+#include "platform/windows.h"
+#include "society/standins_move.h"
+#include "terrain/standins.h"
+#include "terrain/standins_mklev.h"
+#include "terrain/standins_move.h"
+#include "terrain/standins_objrec.h"
+#include "terrain/trap.h"
+
+const char *nomovemsg = nullptr;
+void (*afternmv)() = nullptr;
+long wailmsg = 0;
+map_pos bhitpos = {0, 0};
+int wc = 0;
+
+namespace {
+
+// ---- the hero's form and state -------------------------------------------------------------
+
+const species *youform() {
+    return &mons[u.species_now];
+}
+
+bool form_flag1(uint32_t f) {
+    return (youform()->flags1 & f) != 0;
+}
+
+bool is_floater_form() {
+    return youform()->mlet == S_EYE;
+}
+
+bool Levitation() {
+    return u_has(prop::levitation) || is_floater_form();
+}
+
+bool Flying() {
+    return u_has(prop::flying) || form_flag1(M1_FLY) ||
+           (u.steed && (u.steed->form->flags1 & M1_FLY));
+}
+
+bool clinger_form() {
+    return form_flag1(M1_CLING);
+}
+
+bool Passes_walls() {
+    return u_has(prop::passes_walls) || form_flag1(M1_WALLWALK);
+}
+
+bool tunnels_form() {
+    return form_flag1(M1_TUNNEL) && !form_flag1(M1_NEEDPICK);
+}
+
+bool amorphous_form() {
+    return form_flag1(M1_AMORPHOUS);
+}
+
+bool throws_rocks_form() {
+    return (youform()->flags2 & M2_ROCKTHROW) != 0;
+}
+
+bool Blind() {
+    return hero_blind();
+}
+
+bool Hallucination() {
+    return hero_hallucinating();
+}
+
+bool Stunned() {
+    return u_has(prop::stunned) || u.species_now == PM_STALKER || youform()->mlet == S_BAT;
+}
+
+bool Confusion() {
+    return u_has(prop::confusion);
+}
+
+bool Fumbling() {
+    return u_has(prop::fumbling);
+}
+
+bool in_sokoban() {
+    return In_sokoban(&u.level_now);
+}
+
+// The hero's form may flow under a door with what it carries.
+bool hero_can_ooze() {
+    if (!amorphous_form() || u.gold > 100) {
+        return false;
+    }
+    for (object *o = invent; o; o = o->next) {
+        int c = o->class_code;
+        if (c != GEM_CLASS && c != AMULET_CLASS && c != RING_CLASS && c != VENOM_CLASS) {
+            return false;
+        }
+    }
+    return true;
+}
+
+monster *m_at(int x, int y) {
+    monster *m = level.monster_grid[x][y];
+    return m && !m->buried ? m : nullptr;
+}
+
+bool is_pool_or_lava(int x, int y) {
+    return is_pool(x, y) || is_lava(x, y);
+}
+
+bool door_intact(int x, int y) {
+    return (level.cells[x][y].info & (D_ISOPEN | D_CLOSED | D_LOCKED | D_TRAPPED)) != 0;
+}
+
+bool glyph_is_invisible_at(int x, int y) {
+    return (level.cells[x][y].memory & MEM_UNSEEN_MONSTER) != 0;
+}
+
+object *boulder_at(int x, int y) {
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if (o->kind == BOULDER) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+bool mon_disguised(const monster *m) {
+    return m->appearance_kind == 1 || m->appearance_kind == 2;
+}
+
+bool safe_pet(monster *m) {
+    return m->tameness && canspotmon(m) && flags.safe_pet && !Confusion() && !Hallucination() &&
+           !Stunned();
+}
+
+int hero_hp() {
+    return upolyd() ? u.poly_hp : u.hp;
+}
+
+// ---- the boulder push ----------------------------------------------------------------------
+
+long lastmovetime = 0;
+
+// The squeeze and rock-throwing rules after a push that could not be made.
+bool cannot_push(object *boulder, int sx, int sy) {
+    if (throws_rocks_form()) {
+        if (u.steed) {
+            You("%sに%sを%sるほど技量がない．", mon_nam(u.steed), the(xname(boulder)),
+                flags.autopickup ? "拾わせ" : "押させ");
+            return true;
+        }
+        pline("しかし，あなたは簡単にそれを%s．",
+              flags.autopickup && !in_sokoban() ? "拾えた" : "別の方に押せた");
+        if (in_sokoban()) {
+            change_luck(-1);
+        }
+        return true;
+    }
+    if (u.steed) {
+        return false;
+    }
+    bool small = youform()->msize == MZ_TINY;
+    bool light = !invent || inv_weight() <= -850;
+    bool straight = !u.dx || !u.dy;
+    bool between_rock =
+        IS_ROCK(level.cells[u.x][sy].terrain) && IS_ROCK(level.cells[sx][u.y].terrain);
+    if ((small || light) && (straight || between_rock)) {
+        pline("しかし，あなたは小さい隙間にこじ入った．");
+        if (in_sokoban()) {
+            change_luck(-1);
+        }
+        return true;
+    }
+    return false;
+}
+
+void push_failure_message(object *boulder) {
+    if (u.steed) {
+        pline("%sは%sを動かそうとしたが出来なかった．", upstart(y_monnam(u.steed)),
+              the(xname(boulder)));
+    } else {
+        You("%sを動かそうとしたが，だめだった．", the(xname(boulder)));
+    }
+}
+
+// Pushes the boulders of (sx, sy) one square on; true when the hero may step there.
+bool moverock(int sx, int sy) {
+    object *boulder;
+    // a level teleporter that keeps drawing this level is taken once, then treated as floor
+    bool teleporter_drawn = false;
+    while ((boulder = boulder_at(sx, sy)) != nullptr) {
+        if (level.object_grid[sx][sy] != boulder) {
+            movobj(boulder, sx, sy);
+        }
+        int rx = u.x + 2 * u.dx;
+        int ry = u.y + 2 * u.dy;
+        nomul(0);
+        if (Levitation() || Is_airlevel(&u.level_now)) {
+            if (Blind()) {
+                feel_location(sx, sy);
+            }
+            You("体が浮いているので%sを押せない．", the(xname(boulder)));
+            return false;
+        }
+        if (youform()->msize == MZ_TINY && !u.steed) {
+            if (Blind()) {
+                feel_location(sx, sy);
+            }
+            You("小さすぎて%sを押せない．", xname(boulder));
+            return cannot_push(boulder, sx, sy);
+        }
+        bool ok = isok(rx, ry) && !IS_ROCK(level.cells[rx][ry].terrain) &&
+                  level.cells[rx][ry].terrain != TER_IRON_BARS &&
+                  !(IS_DOOR(level.cells[rx][ry].terrain) && u.dx && u.dy && door_intact(rx, ry)) &&
+                  !boulder_at(rx, ry);
+        if (!ok) {
+            push_failure_message(boulder);
+            if (Blind()) {
+                feel_location(sx, sy);
+            }
+            return cannot_push(boulder, sx, sy);
+        }
+        if (in_sokoban() && u.dx && u.dy) {
+            if (Blind()) {
+                feel_location(sx, sy);
+            }
+            pline("%sの上では%sは斜めに押せない．", surface(sx, sy), The(xname(boulder)));
+            return cannot_push(boulder, sx, sy);
+        }
+        if (revive_nasty(rx, ry, "向こう側で何かが動く気配がする．")) {
+            return false;
+        }
+        monster *mtmp = m_at(rx, ry);
+        trap *ttmp = t_at(rx, ry);
+        if (mtmp && mtmp->form->mlet != S_GHOST &&
+            !(mtmp->trapped && ttmp && (ttmp->kind == PIT || ttmp->kind == SPIKED_PIT))) {
+            if (Blind()) {
+                feel_location(sx, sy);
+            }
+            if (canspotmon(mtmp)) {
+                pline("向こう側に%sがいる．", a_monnam(mtmp));
+            } else {
+                pline("%sの向こう側に怪物の気配がする．", the(xname(boulder)));
+                map_invisible(rx, ry);
+            }
+            if (flags.verbose) {
+                pline("たぶんこれが，岩を動かせない理由だ．");
+            }
+            return cannot_push(boulder, sx, sy);
+        }
+        if (ttmp) {
+            switch (ttmp->kind) {
+            case LANDMINE:
+                if (rn2(10)) {
+                    obj_extract_self(boulder);
+                    place_object(boulder, rx, ry);
+                    unblock_point(sx, sy);
+                    newsym(sx, sy);
+                    pline("ちゅどーん！！%sで%s%sの起爆スイッチが入った．", xname(boulder),
+                          ttmp->made_by_hero ? "あなたの仕掛けた" : "", "地雷");
+                    blow_up_landmine(ttmp);
+                    if (pos_in_sight(rx, ry)) {
+                        newsym(rx, ry);
+                    }
+                    continue;
+                }
+                ttmp = nullptr;
+                break;
+            case PIT:
+            case SPIKED_PIT:
+                obj_extract_self(boulder);
+                if (!Blind()) {
+                    viz_array[ry][rx] |= IN_SIGHT; // so that the messages name what is seen
+                }
+                if (!flooreffects(boulder, rx, ry, "落ちる")) {
+                    place_object(boulder, rx, ry);
+                }
+                if (mtmp && !Blind()) {
+                    newsym(rx, ry);
+                }
+                continue;
+            case HOLE:
+            case TRAPDOOR:
+                if (Blind()) {
+                    pline("ゴトン！あなたはもう%sを感じられない．", the(xname(boulder)));
+                } else {
+                    pline("%sは落ちて%sの%sを埋めた！", xname(boulder), surface(rx, ry),
+                          ttmp->kind == TRAPDOOR ? "落し扉" : "穴");
+                }
+                deltrap(ttmp);
+                delobj(boulder);
+                bury_objs(rx, ry);
+                if (pos_in_sight(rx, ry)) {
+                    newsym(rx, ry);
+                }
+                continue;
+            case TELEP_TRAP:
+            case LEVEL_TELEP: {
+                int newlev = 0;
+                if (ttmp->kind == LEVEL_TELEP) {
+                    newlev = random_teleport_level();
+                    if (newlev == depth(&u.level_now) || In_endgame(&u.level_now)) {
+                        if (teleporter_drawn) {
+                            ttmp = nullptr; // it rolls on as over plain floor
+                            break;
+                        }
+                    }
+                }
+                if (u.steed) {
+                    pline("%sが%sを押すと，突然それは消滅した！", upstart(y_monnam(u.steed)),
+                          the(xname(boulder)));
+                } else {
+                    You("%sを押すと，突然それは消滅した！", the(xname(boulder)));
+                }
+                if (ttmp->kind == TELEP_TRAP) {
+                    rloco(boulder);
+                    seetrap(ttmp);
+                } else if (newlev != depth(&u.level_now) && !In_endgame(&u.level_now)) {
+                    obj_extract_self(boulder);
+                    add_to_migration(boulder);
+                    level_id dest;
+                    get_level(&dest, newlev);
+                    boulder->x = dest.dnum;
+                    boulder->y = dest.dlevel;
+                    boulder->worn_mask = 0; // random placement
+                    seetrap(ttmp);
+                } else {
+                    teleporter_drawn = true;
+                }
+                continue;
+            }
+            default:
+                ttmp = nullptr;
+                break;
+            }
+        }
+        if (closed_door(rx, ry)) {
+            push_failure_message(boulder);
+            if (Blind()) {
+                feel_location(sx, sy);
+            }
+            return cannot_push(boulder, sx, sy);
+        }
+        if (boulder_hits_pool(boulder, rx, ry, true)) {
+            continue;
+        }
+        // kept at the front of the level's list, so that a pile keeps its order on file
+        if (level.object_list != boulder) {
+            remove_object(boulder);
+            place_object(boulder, boulder->x, boulder->y);
+        }
+        if (!u.steed) {
+            if (moves > lastmovetime + 2 || moves < lastmovetime) {
+                pline("%s力をこめて%sを押した．", throws_rocks_form() ? "ちょいと" : "",
+                      the(xname(boulder)));
+            }
+            exercise(A_STR, true);
+        } else {
+            pline("%sは%sを動かした．", upstart(y_monnam(u.steed)), xname(boulder));
+        }
+        lastmovetime = moves;
+        if (glyph_is_invisible_at(rx, ry)) {
+            unmap_object(rx, ry);
+        }
+        movobj(boulder, rx, ry);
+        if (Blind()) {
+            feel_location(rx, ry);
+            feel_location(sx, sy);
+        } else {
+            newsym(sx, sy);
+        }
+    }
+    return true;
+}
+
+void clear_dig_state() {
+    std::memset(&digging, 0, sizeof digging);
+}
+
+} // namespace
+
+// ---- door tests ----------------------------------------------------------------------------
+
+bool closed_door(int x, int y) {
+    return IS_DOOR(level.cells[x][y].terrain) && (level.cells[x][y].info & (D_LOCKED | D_CLOSED));
+}
+
+bool accessible(int x, int y) {
+    return ACCESSIBLE(level.cells[x][y].terrain) && !closed_door(x, y);
+}
+
+// ---- helplessness ----------------------------------------------------------------------------
+
+void nomul(int n) {
+    if (multi < n) {
+        return;
+    }
+    u.status_bits &= ~US_INVULNERABLE;
+    u.asleep_turn = 0;
+    multi = n;
+    flags.travel_active = 0;
+    flags.move_repeat = 0;
+    flags.run_style = 0;
+    iflags.travel_first = 0;
+}
+
+void unmul(const char *msg) {
+    multi = 0;
+    if (msg) {
+        nomovemsg = msg;
+    } else if (!nomovemsg) {
+        nomovemsg = "また動けるようになった．";
+    }
+    if (*nomovemsg) {
+        pline("%s", nomovemsg);
+    }
+    nomovemsg = nullptr;
+    u.asleep_turn = 0;
+    if (afternmv) {
+        void (*f)() = afternmv;
+        afternmv = nullptr;
+        f();
+    }
+}
+
+// ---- movement tests --------------------------------------------------------------------------
+
+bool may_passwall(int x, int y) {
+    return !(IS_STWALL(level.cells[x][y].terrain) && level.cells[x][y].terrain != TER_STONE &&
+             (level.cells[x][y].info & W_NONPASSWALL));
+}
+
+bool bad_rock(monster *mon, int x, int y) {
+    if (in_sokoban() && boulder_at(x, y)) {
+        return true;
+    }
+    if (!IS_ROCK(level.cells[x][y].terrain)) {
+        return false;
+    }
+    const species *ptr = mon == &youmonst ? youform() : mon->form;
+    bool tunnels = (ptr->flags1 & M1_TUNNEL) && !(ptr->flags1 & M1_NEEDPICK);
+    bool walls = mon == &youmonst ? Passes_walls() : (ptr->flags1 & M1_WALLWALK) != 0;
+    return !(tunnels && may_dig(x, y)) && !(walls && may_passwall(x, y));
+}
+
+bool invocation_pos(int x, int y) {
+    return Invocation_lev(&u.level_now) && x == inv_pos.x && y == inv_pos.y;
+}
+
+bool test_move(int ux, int uy, int dx, int dy, int mode) {
+    int x = ux + dx;
+    int y = uy + dy;
+    const map_cell &tocell = level.cells[x][y];
+    const map_cell &fromcell = level.cells[ux][uy];
+    bool diagonal = dx && dy;
+
+    if (IS_ROCK(tocell.terrain) || tocell.terrain == TER_IRON_BARS) {
+        if (Blind() && mode == DO_MOVE) {
+            feel_location(x, y);
+        }
+        if (tocell.terrain == TER_IRON_BARS) {
+            if (!Passes_walls() && !passes_bars(youform())) {
+                return false;
+            }
+            if (in_sokoban()) {
+                if (mode == DO_MOVE) {
+                    pline_The("倉庫番の鉄格子はあなたの能力を受け付けない．");
+                }
+                return false;
+            }
+        } else if (Passes_walls() && may_passwall(x, y)) {
+            // through the wall
+        } else if (tunnels_form()) {
+            if (mode == DO_MOVE && still_chewing(x, y)) {
+                return false;
+            }
+        } else if (flags.autodig && !flags.run_style && !flags.no_pickup && uwep &&
+                   (uwep->kind == PICK_AXE || uwep->kind == DWARVISH_MATTOCK)) {
+            if (mode == DO_MOVE) {
+                (void)use_pick_axe2(uwep);
+            }
+            return false;
+        } else {
+            if (mode == DO_MOVE) {
+                if (Is_special(&u.level_now) && is_db_wall(x, y) &&
+                    !std::strcmp(Is_special(&u.level_now)->proto, "castle")) {
+                    pline("跳ね橋は上っている！");
+                }
+                if (Passes_walls() && !may_passwall(x, y) && in_sokoban()) {
+                    pline_The("倉庫番の壁はあなたの能力を受け付けない．");
+                }
+            }
+            return false;
+        }
+    } else if (IS_DOOR(tocell.terrain)) {
+        if (closed_door(x, y)) {
+            if (Blind() && mode == DO_MOVE) {
+                feel_location(x, y);
+            }
+            if (artifact_door(x, y)) {
+                if (mode == DO_MOVE) {
+                    if (amorphous_form()) {
+                        You("扉の下からにじみ出ようとしたが，隙間が狭すぎた．");
+                    } else if (tunnels_form()) {
+                        You("堅固な扉によって歯を痛めた．");
+                    } else if (!diagonal) {
+                        if (Blind() || Stunned() || Fumbling() || acurr(A_DEX) < 10) {
+                            pline("いてっ！あなたは重いドアにぶつかった．");
+                            exercise(A_DEX, false);
+                        } else {
+                            pline("その扉は閉まっている．");
+                        }
+                    }
+                }
+                return false;
+            }
+            if (Passes_walls()) {
+                // through the door
+            } else if (hero_can_ooze()) {
+                if (mode == DO_MOVE) {
+                    You("扉の下からにじみ出た．");
+                }
+            } else if (tunnels_form()) {
+                if (mode == DO_MOVE && still_chewing(x, y)) {
+                    return false;
+                }
+            } else {
+                if (mode == DO_MOVE) {
+                    if (amorphous_form()) {
+                        You("扉の下からにじみ出ようとしたが，持ち物はそうはいかなかった．");
+                    } else if (!diagonal) {
+                        if (Blind() || Stunned() || Fumbling() || acurr(A_DEX) < 10) {
+                            if (u.steed) {
+                                You_cant("%sに閉まった扉を通過させることはできない．",
+                                         y_monnam(u.steed));
+                            } else {
+                                pline("いてっ！頭を扉にぶつけた．");
+                                exercise(A_DEX, false);
+                            }
+                        } else {
+                            pline("扉は閉まっている．");
+                        }
+                    }
+                }
+                if (mode != TEST_TRAV) {
+                    return false;
+                }
+                if (diagonal && !Passes_walls()) {
+                    return false;
+                }
+            }
+        } else if (diagonal && !Passes_walls() && (door_intact(x, y) || block_door(x, y))) {
+            if (Blind() && mode == DO_MOVE) {
+                feel_location(x, y);
+            }
+            return false;
+        }
+    }
+
+    if (diagonal && bad_rock(&youmonst, ux, y) && bad_rock(&youmonst, x, uy)) {
+        if (in_sokoban()) {
+            if (mode == DO_MOVE) {
+                You("通りぬけできない．");
+            }
+            return false;
+        }
+        if (youform()->msize >= MZ_LARGE) {
+            if (mode == DO_MOVE) {
+                Your("体が大きすぎて通りぬけられない．");
+            }
+            return false;
+        }
+        if (invent && inv_weight() + weight_cap() > 600) {
+            if (mode == DO_MOVE) {
+                You("物を持ちすぎており通り抜けることができない．");
+            }
+            return false;
+        }
+    }
+
+    if (mode != DO_MOVE && flags.run_style == RUN_TRAVEL && !(x == u.x && y == u.y)) {
+        trap *t = t_at(x, y);
+        if ((t && t->seen) || (!Levitation() && !Flying() && !clinger_form() &&
+                               is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
+            return false;
+        }
+    }
+
+    if (diagonal && !Passes_walls() && IS_DOOR(fromcell.terrain) &&
+        (door_intact(ux, uy) || block_entry(x, y))) {
+        return false;
+    }
+
+    if (boulder_at(x, y) && (in_sokoban() || !Passes_walls())) {
+        if (!Blind() && !Hallucination() && flags.run_style >= 2 && mode != TEST_TRAV) {
+            return false;
+        }
+        if (mode == TEST_MOVE) {
+            return true;
+        }
+        if (mode == TEST_TRAV) {
+            if (!boulder_at(ux, uy)) {
+                return true;
+            }
+            // a wand of digging counts only while its kind is not known
+            bool wand = false;
+            for (object *o = invent; o; o = o->next) {
+                wand |= o->kind == WAN_DIGGING && !(objects[WAN_DIGGING].flags & KF_KIND_KNOWN);
+            }
+            return in_sokoban() || Passes_walls() || tunnels_form() || carrying(PICK_AXE) ||
+                   carrying(DWARVISH_MATTOCK) || wand;
+        }
+        if (tunnels_form() && !in_sokoban()) {
+            return !still_chewing(x, y);
+        }
+        if (!moverock(x, y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool still_chewing(int x, int y) {
+    if (digging.down) {
+        clear_dig_state();
+    }
+    object *boulder = boulder_at(x, y);
+    map_cell &cell = level.cells[x][y];
+    if (!boulder && IS_ROCK(cell.terrain) && !may_dig(x, y)) {
+        You("%sで歯を痛めた．", IS_TREE(cell.terrain) ? "木" : "固い岩");
+        nomul(0);
+        return true;
+    }
+    const char *noun = boulder                 ? "岩"
+                       : IS_TREE(cell.terrain) ? "木"
+                       : IS_ROCK(cell.terrain) ? "石"
+                                               : "扉";
+    if (digging.x != x || digging.y != y || !on_level(&digging.level, &u.level_now)) {
+        digging.down = false;
+        digging.chew = true;
+        digging.warned = false;
+        digging.x = static_cast<int8_t>(x);
+        digging.y = static_cast<int8_t>(y);
+        digging.level = u.level_now;
+        digging.effort = (IS_ROCK(cell.terrain) && !IS_TREE(cell.terrain) && !boulder ? 30 : 60) +
+                         u.damage_bonus;
+        bool bite = boulder || IS_TREE(cell.terrain);
+        You("%s%sはじめた．", noun, bite ? "を噛み" : "に穴をあけ");
+        watch_dig(nullptr, x, y, false);
+        return true;
+    }
+    digging.effort += 30 + u.damage_bonus;
+    if (digging.effort <= 100) {
+        if (flags.verbose) {
+            You("%sを噛み%s．", noun, digging.chew ? "続けた" : "はじめた");
+        }
+        digging.chew = true;
+        watch_dig(nullptr, x, y, false);
+        return true;
+    }
+
+    u.conduct.meals++;
+    u.nutrition += rnd(20);
+    const char *text = nullptr;
+    const char *shop_text = nullptr;
+    if (boulder) {
+        delobj(boulder);
+        You("岩を食べた．");
+        if (IS_ROCK(cell.terrain) || closed_door(x, y) || boulder_at(x, y)) {
+            block_point(x, y);
+            clear_dig_state();
+            return true;
+        }
+    } else if (IS_WALL(cell.terrain)) {
+        if (*in_rooms(x, y, RM_SHOP_BASE)) {
+            add_damage(x, y, 10L * acurrstr());
+            shop_text = "傷つける";
+        }
+        if (level.flags.maze_level) {
+            cell.terrain = TER_ROOM;
+        } else if (level.flags.cavernous && !in_town(x, y)) {
+            cell.terrain = TER_CORRIDOR;
+        } else {
+            cell.terrain = TER_DOOR;
+            cell.info = D_NODOOR;
+        }
+        text = "壁を齧って穴を開けた．";
+    } else if (IS_TREE(cell.terrain)) {
+        cell.terrain = TER_ROOM;
+        text = "木を齧って倒した．";
+    } else if (cell.terrain == TER_SECRET_DOOR) {
+        if (cell.info & D_TRAPPED) {
+            cell.info = D_NODOOR;
+            b_trapped("隠し扉", 0);
+        } else {
+            text = "隠し扉を噛み砕いた．";
+            cell.info = D_BROKEN;
+        }
+        cell.terrain = TER_DOOR;
+    } else if (IS_DOOR(cell.terrain)) {
+        if (*in_rooms(x, y, RM_SHOP_BASE)) {
+            add_damage(x, y, 400L);
+            shop_text = "壊す";
+        }
+        if (cell.info & D_TRAPPED) {
+            cell.info = D_NODOOR;
+            b_trapped("扉", 0);
+        } else {
+            text = "扉を噛み砕いた．";
+            cell.info = D_BROKEN;
+        }
+    } else {
+        cell.terrain = TER_CORRIDOR;
+        text = "岩を噛み砕いて通り抜けた．";
+    }
+    unblock_point(x, y);
+    newsym(x, y);
+    if (text) {
+        You("%s", text);
+    }
+    if (shop_text) {
+        pay_for_damage(shop_text, false);
+    }
+    clear_dig_state();
+    return false;
+}
+
+// ---- one step --------------------------------------------------------------------------------
+
+void domove() {
+    u_wipe_engr(rnd(5));
+
+    if (flags.travel_active) {
+        if (!findtravelpath(false)) {
+            (void)findtravelpath(true);
+        }
+        iflags.travel_first = 0;
+    }
+
+    int wtcap = near_capacity();
+    bool low_hp =
+        upolyd() ? (u.poly_hp < 5 && u.poly_hp != u.poly_hp_max) : (u.hp < 10 && u.hp != u.hp_max);
+    if ((wtcap >= OVERLOADED || (wtcap > SLT_ENCUMBER && low_hp)) && !Is_airlevel(&u.level_now)) {
+        if (wtcap < OVERLOADED) {
+            You("へとへとで動けない．");
+            exercise(A_CON, false);
+        } else {
+            pline("物を持ちすぎて倒れた．");
+        }
+        nomul(0);
+        return;
+    }
+
+    int x;
+    int y;
+    monster *mtmp = nullptr;
+    if (u_swallowed()) {
+        u.dx = u.dy = 0;
+        u.x = x = u.holder->x;
+        u.y = y = u.holder->y;
+        mtmp = u.holder;
+    } else {
+        if (Is_airlevel(&u.level_now) && rn2(4) && !Levitation() && !Flying()) {
+            switch (rn2(3)) {
+            case 0:
+                You("その場で宙返りしてしまった．");
+                exercise(A_DEX, false);
+                break;
+            case 1:
+                You("自分の動きをうまく制御できない．");
+                break;
+            default:
+                pline("何もない空中を歩くのは難しい．");
+                exercise(A_DEX, true);
+                break;
+            }
+            return;
+        }
+
+        hero_property &fumble = u.props[prop::fumbling];
+        bool on_ice = !Levitation() && is_ice(u.x, u.y);
+        if (on_ice) {
+            static int skates = 0;
+            if (!skates) {
+                skates = find_skates();
+            }
+            bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & MR_COLD) ||
+                              Flying() || is_floater_form() || clinger_form() ||
+                              youform()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
+            if (!protected_) {
+                if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
+                    fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE | 1;
+                }
+            } else {
+                fumble.intrinsic &= ~FROMOUTSIDE;
+            }
+        } else {
+            fumble.intrinsic &= ~FROMOUTSIDE;
+        }
+
+        x = u.x + u.dx;
+        y = u.y + u.dy;
+        if (u.steed && (!u.steed->can_move || u.steed->asleep)) {
+            Your("騎乗している%sからの反応がない！", Monnam(u.steed));
+            nomul(0);
+            return;
+        }
+        if (Stunned() || (Confusion() && !rn2(5)) || (u.steed && u.steed->confused)) {
+            int tries = 0;
+            do {
+                if (tries++ > 50) {
+                    nomul(0);
+                    return;
+                }
+                confdir();
+                x = u.x + u.dx;
+                y = u.y + u.dy;
+            } while (!isok(x, y) || bad_rock(&youmonst, x, y));
+        }
+        if (u_underwater()) {
+            water_friction();
+            if (!u.dx && !u.dy) {
+                nomul(0);
+                return;
+            }
+            x = u.x + u.dx;
+            y = u.y + u.dy;
+        }
+        if (!isok(x, y)) {
+            nomul(0);
+            return;
+        }
+        trap *known = t_at(x, y);
+        if ((known && known->seen) || (Blind() && !Levitation() && !Flying() && !clinger_form() &&
+                                       is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
+            if (flags.run_style >= 2) {
+                nomul(0);
+                flags.turn_used = 0;
+                return;
+            }
+            nomul(0);
+        }
+
+        if (u.holder && (x != u.holder->x || y != u.holder->y)) {
+            monster *holder = u.holder;
+            if (dist2(u.x, u.y, holder->x, holder->y) > 2) {
+                u.holder = nullptr;
+                flags.status_dirty = 1;
+            } else if (sticks(youform())) {
+                You("%sを放した．", mon_nam(holder));
+                u.holder = nullptr;
+                flags.status_dirty = 1;
+            } else {
+                int r = holder->can_move ? rn2(40) : rn2(8);
+                bool freed = r <= 2;
+                if (!freed) {
+                    if (r == 3 && !holder->can_move) {
+                        holder->can_move = 0;
+                        holder->frozen_timer = 1;
+                        holder->asleep = 0;
+                    }
+                    freed = holder->tameness && !holder->confused && !u_has(prop::conflict);
+                }
+                if (freed) {
+                    You("%sをひきはなした．", mon_nam(holder));
+                    u.holder = nullptr;
+                    flags.status_dirty = 1;
+                } else {
+                    You("%sから逃げられない！", mon_nam(holder));
+                    nomul(0);
+                    return;
+                }
+            }
+        }
+
+        mtmp = m_at(x, y);
+        if (mtmp && flags.run_style &&
+            ((!Blind() && monster_visible(mtmp) &&
+              (!mon_disguised(mtmp) || u_has(prop::protection_from_shape_changers))) ||
+             monster_sensed(mtmp))) {
+            nomul(0);
+            flags.turn_used = 0;
+            return;
+        }
+    }
+
+    u.prev_x = u.x;
+    u.prev_y = u.y;
+    bhitpos.x = static_cast<int8_t>(x);
+    bhitpos.y = static_cast<int8_t>(y);
+    bool displacer = false;
+
+    if (mtmp) {
+        nomul(0);
+        if (flags.no_pickup && (canspotmon(mtmp) || glyph_is_invisible_at(x, y))) {
+            if (mtmp->appearance_kind && !monster_sensed(mtmp) &&
+                !u_has(prop::protection_from_shape_changers)) {
+                stumble_onto_mimic(mtmp);
+            } else if (mtmp->peaceful && !Hallucination()) {
+                pline("ちょっとごめんなさいよ，%sさん．", m_monnam(mtmp));
+            } else {
+                You("%sのそばに移動した．", mon_nam(mtmp));
+            }
+            return;
+        }
+        bool leave_alone = false;
+        if (!flags.force_fight && mtmp->hidden && !monster_sensed(mtmp)) {
+            bool attacks = (mtmp->form->flags1 & M1_CONCEAL) || mtmp->form->mlet == S_EEL;
+            leave_alone = !attacks || safe_pet(mtmp);
+        }
+        if (leave_alone) {
+            mtmp = nullptr;
+        } else {
+            gethungry();
+            if (wtcap >= HVY_ENCUMBER && moves % 3) {
+                int &hp = upolyd() ? u.poly_hp : u.hp;
+                if (hp > 1) {
+                    hp--;
+                } else {
+                    You("気絶した．");
+                    exercise(A_CON, false);
+                    fall_asleep(-10, false);
+                }
+            }
+            if (multi < 0) {
+                return;
+            }
+            if (mtmp->species_number == PM_DISPLACER_BEAST && !rn2(2)) {
+                displacer = true;
+            } else if (attack(mtmp)) {
+                return;
+            } else {
+                mtmp = nullptr;
+            }
+        }
+    }
+
+    if (!displacer) {
+        if (flags.force_fight || (glyph_is_invisible_at(x, y) && !flags.no_pickup)) {
+            bool explode = upolyd() && attacktype(youform(), 13);
+            char where[64];
+            if (!u_underwater()) {
+                std::snprintf(where, sizeof where, "%s", "何もない空間");
+            } else if (is_pool(x, y)) {
+                std::snprintf(where, sizeof where, "%s", "何もない水中");
+            } else {
+                std::snprintf(where, sizeof where, "%sの空いている場所", surface(x, y));
+            }
+            You("%s%sした．", where, explode ? "めがけて爆発" : "を攻撃");
+            unmap_object(x, y);
+            newsym(x, y);
+            nomul(0);
+            if (explode) {
+                u.poly_hp = -1;
+                rehumanize();
+            }
+            return;
+        }
+        if (glyph_is_invisible_at(x, y)) {
+            unmap_object(x, y);
+            newsym(x, y);
+        }
+
+        if (u.steed && !u.steed->can_move && (u.dx || u.dy)) {
+            pline("%sは動こうとしない！", upstart(y_monnam(u.steed)));
+            nomul(0);
+            return;
+        }
+        if (!youform()->mmove) {
+            You("%sに根付いている．",
+                Levitation() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) ? "この場"
+                                                                                         : "地面");
+            nomul(0);
+            return;
+        }
+        if (u.trap_time) {
+            switch (u.trap_kind) {
+            case 1: // pit
+                if (!rn2(2) && boulder_at(u.x, u.y)) {
+                    Your("%sは割れ目にはまった．", body_part(9));
+                    win_display_qzwindow(WIN_MESSAGE, 0);
+                    win_clear_qzwindow(WIN_MESSAGE);
+                    You("%sを引き抜いた．", body_part(9));
+                } else if (Flying() && !in_sokoban()) {
+                    You("穴から飛び出した．");
+                    u.trap_time = 0;
+                    fill_pit(u.x, u.y);
+                    vision_full_recalc = 1;
+                } else if (!--u.trap_time) {
+                    You("落し穴のはじまで%s．", in_sokoban() && Levitation()
+                                                    ? "空中をもがいて移動した"
+                                                : u.steed ? "乗騎を進めた"
+                                                          : "這っていった");
+                    fill_pit(u.x, u.y);
+                    vision_full_recalc = 1;
+                } else if (flags.verbose) {
+                    if (u.steed) {
+                        Norep("%sはまだ落し穴にいる．", upstart(y_monnam(u.steed)));
+                    } else {
+                        Norep("%s", Hallucination() && !rn2(5)
+                                        ? "あなたは落ちた，起きあがれないよう．"
+                                        : "まだ落し穴にいる．");
+                    }
+                }
+                break;
+            case 3: // lava
+                if (flags.verbose) {
+                    if (u.steed) {
+                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "溶岩にはまった");
+                    } else {
+                        Norep("あなたは%s．", "溶岩にはまった");
+                    }
+                }
+                if (!is_lava(x, y)) {
+                    u.trap_time--;
+                    if ((u.trap_time & 0xFF) == 0) {
+                        if (u.steed) {
+                            You("%sを溶岩の端まで導いた．", y_monnam(u.steed));
+                        } else {
+                            You("溶岩の端までたどりついた．");
+                        }
+                        u.trap_time = 0;
+                    }
+                }
+                u.moved = 1;
+                break;
+            case 2: // web
+                if (uwep && uwep->artifact == 2) {
+                    u.trap_time = 0;
+                    pline("スティングはくもの巣を切りさいた！");
+                    break;
+                }
+                if (!--u.trap_time) {
+                    if (u.steed) {
+                        pline("%sはくもの巣を引きちぎった．", upstart(y_monnam(u.steed)));
+                    } else {
+                        You("自分でふりほどいた．");
+                    }
+                } else if (flags.verbose) {
+                    if (u.steed) {
+                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "くもの巣にひっかかった");
+                    } else {
+                        Norep("あなたは%s．", "くもの巣にひっかかった");
+                    }
+                }
+                break;
+            case 4: // stuck in the floor
+                if (!--u.trap_time) {
+                    if (u.steed) {
+                        pline("%sは体をくねらせて抜けた．", upstart(y_monnam(u.steed)));
+                    } else {
+                        You("体をくねらせて抜けた．");
+                    }
+                } else if (flags.verbose) {
+                    if (u.steed) {
+                        Norep("%sは%s%s．", upstart(y_monnam(u.steed)), surface(u.x, u.y),
+                              "にはまった");
+                    } else {
+                        Norep("あなたは%s%s．", surface(u.x, u.y), "にはまった");
+                    }
+                }
+                break;
+            default: // bear trap
+                if (flags.verbose) {
+                    if (u.steed) {
+                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "熊の罠につかまった");
+                    } else {
+                        Norep("あなたは%s．", "熊の罠につかまった");
+                    }
+                }
+                if ((u.dx && u.dy) || !rn2(5)) {
+                    u.trap_time--;
+                }
+                break;
+            }
+            return;
+        }
+        if (!test_move(u.x, u.y, x - u.x, y - u.y, DO_MOVE)) {
+            flags.turn_used = 0;
+            nomul(0);
+            return;
+        }
+    } else if (!test_move(u.x, u.y, u.dx, u.dy, TEST_MOVE)) {
+        if (attack(mtmp)) {
+            return;
+        }
+        flags.turn_used = 0;
+        nomul(0);
+        return;
+    }
+
+    int bc_control = 0;
+    int ballx = 0, bally = 0, chainx = 0, chainy = 0;
+    bool cause_delay = false;
+    if (uball &&
+        !drag_ball(x, y, &bc_control, &ballx, &bally, &chainx, &chainy, &cause_delay, true)) {
+        return;
+    }
+    if (!in_out_region(x, y)) {
+        return;
+    }
+
+    mtmp = m_at(x, y);
+    u.x = static_cast<int8_t>(u.x + u.dx);
+    u.y = static_cast<int8_t>(u.y + u.dy);
+    if (u.steed) {
+        u.steed->x = u.x;
+        u.steed->y = u.y;
+        exercise_steed();
+    }
+
+    if (displacer && mtmp) {
+        char name[OBJ_NAME_BUFSZ];
+        u.trap_time = 0;
+        std::snprintf(name, sizeof name, "%s", mon_nam(mtmp));
+        level.monster_grid[x][y] = nullptr;
+        place_monster(mtmp, u.prev_x, u.prev_y);
+        if (minliquid(mtmp)) {
+            u.conduct.kills++;
+        } else {
+            switch (mintrap(mtmp)) {
+            case 0:
+                You("%sと位置を交換した．", name);
+                break;
+            case 2:
+                u.conduct.kills++;
+                break;
+            default:
+                break;
+            }
+        }
+    } else if (mtmp && safe_pet(mtmp) && !(mtmp->hidden && (mtmp->form->flags1 & M1_HIDE))) {
+        bool went_wild = false;
+        if (mtmp->trapped) {
+            if (!rn2(mtmp->tameness)) {
+                mtmp->tameness = 0;
+                mtmp->peaceful = 0;
+                mtmp->asleep = 0;
+                if (mtmp->leashed) {
+                    m_unleash(mtmp, true);
+                }
+                went_wild = true;
+                pet_distress(mtmp, 3);
+            } else {
+                pet_distress(mtmp, 2);
+            }
+        }
+        mtmp->hidden = 0;
+        if (mtmp->appearance_kind) {
+            seemimic(mtmp);
+        } else if (went_wild) {
+            newsym(mtmp->x, mtmp->y);
+        }
+        trap *pettrap = t_at(x, y);
+        if (mtmp->trapped && pettrap && (pettrap->kind == PIT || pettrap->kind == SPIKED_PIT) &&
+            boulder_at(x, y)) {
+            u.x = u.prev_x;
+            u.y = u.prev_y;
+        } else if (u.dx && u.dy && bad_rock(mtmp, x, u.prev_y) && bad_rock(mtmp, u.prev_x, y) &&
+                   (mtmp->form->msize >= MZ_LARGE || curr_mon_load(mtmp) > 600)) {
+            u.x = u.prev_x;
+            u.y = u.prev_y;
+            You("止まった．%sは通り抜けられない．", upstart(y_monnam(mtmp)));
+        } else {
+            char name[OBJ_NAME_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", y_monnam(mtmp));
+            mtmp->trapped = 0;
+            level.monster_grid[x][y] = nullptr;
+            place_monster(mtmp, u.prev_x, u.prev_y);
+            int r = minliquid(mtmp) ? 2 : mintrap(mtmp);
+            switch (r) {
+            case 0:
+                You("%s%sた．", name, mtmp->tameness ? "と入れ換わっ" : "を怖がらせ");
+                break;
+            case 1:
+            case 3:
+                abuse_dog(mtmp);
+                adjalign(-3);
+                break;
+            case 2:
+                if (rn2(4)) {
+                    pline("このような形でペットを失うとは罪深いことだと思った．");
+                    u.god_anger++;
+                    adjalign(-15);
+                }
+                u.conduct.kills++;
+                break;
+            default:
+                pline("that's strange, unknown mintrap result!");
+                break;
+            }
+        }
+    }
+
+    reset_occupations();
+    if (flags.run_style && flags.run_style < RUN_TRAVEL) {
+        int t = level.cells[u.x][u.y].terrain;
+        if (IS_ROCK(t) || IS_DOOR(t) || IS_FURNITURE(t)) {
+            nomul(0);
+        }
+    }
+
+    if (form_flag1(M1_CONCEAL)) {
+        u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | US_UNDETECTED)
+                                                    : (u.status_bits & ~US_UNDETECTED);
+    } else if (youform()->mlet == S_EEL) {
+        u.status_bits = is_pool(u.x, u.y) && !Is_waterlevel(&u.level_now)
+                            ? (u.status_bits | US_UNDETECTED)
+                            : (u.status_bits & ~US_UNDETECTED);
+    } else if (u.dx || u.dy) {
+        u.status_bits &= ~US_UNDETECTED;
+    }
+    if ((u.dx || u.dy) && (youmonst.appearance_kind == 1 || youmonst.appearance_kind == 2)) {
+        youmonst.appearance_kind = 0;
+    }
+
+    check_leash(u.prev_x, u.prev_y);
+    if (u.x != u.prev_x || u.y != u.prev_y) {
+        u.moved = 1;
+        newsym(u.prev_x, u.prev_y);
+        vision_recalc(1);
+        invocation_message();
+    }
+    if (uball) {
+        move_bc(0, bc_control, ballx, bally, chainx, chainy);
+    }
+    spoteffects(true);
+    if (cause_delay) {
+        nomul(-2);
+        nomovemsg = "";
+    }
+
+    if (flags.run_style && iflags.runmode != 0) {
+        if (iflags.runmode != 1 || moves % 7 == 0) {
+            if (flags.time) {
+                flags.status_dirty = 1;
+            }
+            curs_on_u();
+            win_delay_output();
+            if (iflags.runmode == 3) {
+                for (int i = 0; i < 4; i++) {
+                    win_delay_output();
+                }
+            }
+        }
+    }
+}
+
+// ---- arriving on a square ------------------------------------------------------------------
+
+namespace {
+
+bool has_char(const int8_t *s, int8_t c) {
+    for (; *s; s++) {
+        if (*s == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void append_char(int8_t *s, int8_t c) {
+    size_t n = std::strlen(reinterpret_cast<char *>(s));
+    if (n < 4) {
+        s[n] = c;
+        s[n + 1] = 0;
+    }
+}
+
+bool hero_stealthy() {
+    const hero_property &p = u.props[prop::stealth];
+    return (p.intrinsic || p.extrinsic) && !p.blocked;
+}
+
+void wake_some() {
+    if (hero_stealthy()) {
+        return;
+    }
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0 && !rn2(3)) {
+            m->asleep = 0;
+        }
+    }
+}
+
+bool soldiers_in_room(int roomno) {
+    for (int pm = PM_SOLDIER; pm <= PM_CAPTAIN; pm++) {
+        if (monstinroom(pm, roomno)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The entry message of a room kind; true when the room turns ordinary afterwards.
+bool announce_room(int kind, int roomno) {
+    switch (kind) {
+    case RM_THRONE:
+        You("華やかな玉座の間に入った！");
+        break;
+    case RM_SWAMP:
+        pline("かなり%s%s．", Blind() ? "湿気がある" : "どろどろしている",
+              Blind() ? "場所のようだ" : "場所だ");
+        break;
+    case RM_BEEHIVE:
+        You("巨大な蜂の巣に入った！");
+        break;
+    case RM_MORGUE:
+        if (midnight()) {
+            pline("逃げろ！逃げろ！");
+        } else {
+            You("不気味な感じがした．．．");
+        }
+        break;
+    case RM_BARRACKS:
+        if (soldiers_in_room(roomno)) {
+            You("軍人の兵舍に入った！");
+        } else {
+            You("放置されたままの兵舍に入った．");
+        }
+        break;
+    case RM_ZOO:
+        pline("ボリック宝箱動物園にようこそ！");
+        break;
+    case 9: // the oracle's centre
+        if (monstinroom(PM_ORACLE, roomno)) {
+            verbalize("おお%s，デルファイの神託所によくぞまいられた！", plname);
+        }
+        break;
+    case RM_TEMPLE:
+        intemple(roomno + ROOMOFFSET);
+        return false;
+    case RM_REAL_ZOO:
+        pline("すごい匂いがする！");
+        You("動物園に入った！");
+        break;
+    case RM_GIANT_COURT:
+        You("巨大な玉座がある部屋に入った！");
+        break;
+    case RM_LEPRECHAUN_HALL:
+        You("レプラコーンホールに入った！");
+        break;
+    case RM_DRAGON_LAIR:
+        You("ドラゴンの巣に入った．．．");
+        break;
+    case 15:
+        You("捨てられた店に入った．．．");
+        break;
+    case RM_COCKATRICE_NEST:
+        You("むっとする臭いがたちこめた巣に入った！");
+        break;
+    case RM_ANTHOLE:
+        You("アリの巣に入った！");
+        break;
+    case RM_LEMURE_PIT:
+        You("叫喚のレムレースの住み処に入った！");
+        break;
+    case RM_MIGO_HIVE:
+        You("奇妙な巣の中に入った！");
+        break;
+    case RM_FUNGUS_FARM:
+        You("キノコで一杯の部屋に入った！");
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void clear_level_flag(int kind) {
+    if (search_special(kind)) {
+        return;
+    }
+    switch (kind) {
+    case RM_THRONE:
+    case RM_GIANT_COURT:
+        level.flags.has_throne_room = 0;
+        break;
+    case RM_SWAMP:
+        level.flags.has_swamp = 0;
+        break;
+    case RM_BEEHIVE:
+        level.flags.has_beehive = 0;
+        break;
+    case RM_MORGUE:
+        level.flags.has_morgue = 0;
+        break;
+    case RM_BARRACKS:
+        level.flags.has_barracks = 0;
+        break;
+    case RM_ZOO:
+    case RM_REAL_ZOO:
+        level.flags.has_zoo = 0;
+        break;
+    case RM_LEMURE_PIT:
+        level.flags.has_lemure_pit = 0;
+        break;
+    case RM_MIGO_HIVE:
+        level.flags.has_migo_hive = 0;
+        break;
+    case RM_FUNGUS_FARM:
+        level.flags.has_fungus_farm = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void check_special_room(bool newlev) {
+    std::memcpy(u.rooms_prev, u.rooms, sizeof u.rooms);
+    std::memcpy(u.shops_prev, u.shops, sizeof u.shops);
+    if (newlev) {
+        u.rooms[0] = u.rooms_entered[0] = u.shops[0] = u.shops_entered[0] = 0;
+        std::memcpy(u.shops_left, u.shops_prev, sizeof u.shops_left);
+    } else {
+        const char *now = in_rooms(u.x, u.y, 0);
+        std::memset(u.rooms, 0, sizeof u.rooms);
+        std::memset(u.rooms_entered, 0, sizeof u.rooms_entered);
+        std::memset(u.shops, 0, sizeof u.shops);
+        std::memset(u.shops_entered, 0, sizeof u.shops_entered);
+        for (int i = 0; now[i] && i < 4; i++) {
+            int8_t c = static_cast<int8_t>(now[i]);
+            u.rooms[i] = c;
+            if (!has_char(u.rooms_prev, c)) {
+                append_char(u.rooms_entered, c);
+            }
+            if (rooms[c - ROOMOFFSET].kind >= RM_SHOP_BASE) {
+                append_char(u.shops, c);
+                if (!has_char(u.shops_prev, c)) {
+                    append_char(u.shops_entered, c);
+                }
+            }
+        }
+        std::memset(u.shops_left, 0, sizeof u.shops_left);
+        for (const int8_t *s = u.shops_prev; *s; s++) {
+            if (!has_char(u.shops, *s)) {
+                append_char(u.shops_left, *s);
+            }
+        }
+    }
+    if (u.shops_left[0]) {
+        u_left_shop(reinterpret_cast<char *>(u.shops_left), newlev);
+    }
+    if (!u.rooms_entered[0] && !u.shops_entered[0]) {
+        return;
+    }
+    if (u.shops_entered[0]) {
+        u_entered_shop(reinterpret_cast<char *>(u.shops_entered));
+    }
+    for (const int8_t *p = u.rooms_entered; *p; p++) {
+        int roomno = *p - ROOMOFFSET;
+        int kind = rooms[roomno].kind;
+        if (kind >= RM_SHOP_BASE) {
+            continue;
+        }
+        if (announce_room(kind, roomno)) {
+            if (kind == RM_THRONE || kind == RM_SWAMP || kind == RM_MORGUE || kind == RM_ZOO) {
+                wake_some();
+            }
+            rooms[roomno].kind = RM_ORDINARY;
+            clear_level_flag(kind);
+        }
+    }
+}
+
+char *in_rooms(int x, int y, int kind) {
+    static char buf[5];
+    buf[0] = 0;
+    auto qualifies = [kind](int c) {
+        if (c < ROOMOFFSET) {
+            return false;
+        }
+        int rk = rooms[c - ROOMOFFSET].kind;
+        return kind == 0 || rk == kind || (kind == RM_SHOP_BASE && rk > RM_SHOP_BASE);
+    };
+    int rno = level.cells[x][y].room_number;
+    if (rno == NO_ROOM) {
+        return buf;
+    }
+    if (rno != SHARED && rno != SHARED_PLUS) {
+        if (qualifies(rno)) {
+            buf[0] = static_cast<char>(rno);
+            buf[1] = 0;
+        }
+        return buf;
+    }
+    int step = rno == SHARED ? 2 : 1;
+    int minx = x - 1 < 0 ? x - 1 + step : x - 1;
+    int maxx = x + 1 >= COLNO ? x + 1 - step : x + 1;
+    int miny = y - 1 < 0 ? y - 1 + step : y - 1;
+    int maxy = y + 1 >= ROWNO ? y + 1 - step : y + 1;
+    int n = 0;
+    for (int xx = minx; xx <= maxx; xx += step) {
+        for (int yy = miny; yy <= maxy; yy += step) {
+            int c = level.cells[xx][yy].room_number;
+            if (qualifies(c) && !std::strchr(buf, c) && n < 4) {
+                std::memmove(buf + 1, buf, static_cast<size_t>(n) + 1);
+                buf[0] = static_cast<char>(c);
+                n++;
+            }
+        }
+    }
+    return buf;
+}
+
+bool monstinroom(int species_number, int roomno) {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0 && m->form == &mons[species_number] &&
+            std::strchr(in_rooms(m->x, m->y, 0), roomno + ROOMOFFSET)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool in_town(int x, int y) {
+    special_level_node *sp = Is_special(&u.level_now);
+    if (!sp || !sp->flags.town) {
+        return false;
+    }
+    bool has_subrooms = false;
+    for (int i = 0; i < nroom && rooms[i].high_x >= 0; i++) {
+        if (rooms[i].subroom_count > 0) {
+            has_subrooms = true;
+            if (std::strchr(in_rooms(x, y, 0), i + ROOMOFFSET)) {
+                return true;
+            }
+        }
+    }
+    return !has_subrooms;
+}
+
+void invocation_message() {
+    if (!invocation_pos(u.x, u.y) || On_stairs(u.x, u.y)) {
+        return;
+    }
+    nomul(0);
+    if (Hallucination()) {
+        pline("あなたはイイ感じの振動を感じた！");
+    } else {
+        char where[OBJ_NAME_BUFSZ];
+        if (u.steed) {
+            std::snprintf(where, sizeof where, "%sの下に", y_monnam(u.steed));
+        } else {
+            std::snprintf(where, sizeof where, "%s",
+                          Levitation() || Flying() ? "下方に" : "足元に");
+        }
+        You("%s奇妙な振動を感じた．", where);
+    }
+    for (object *o = invent; o; o = o->next) {
+        if (o->kind == CANDELABRUM_OF_INVOCATION && o->enchantment == 7 && o->lit) {
+            pline("%sは%sした！", The(xname(o)), Blind() ? "かすかに振動" : "奇妙な光を発");
+            break;
+        }
+    }
+}
+
+bool revive_nasty(int x, int y, const char *msg) {
+    bool revived = false;
+    bool tried = false;
+    object *next;
+    for (object *o = level.object_grid[x][y]; o; o = next) {
+        next = o->link.next_here;
+        if (o->kind != CORPSE) {
+            continue;
+        }
+        int pm = o->species;
+        if (pm != 503 && pm != 504 && pm != 505 && pm != 469) {
+            continue;
+        }
+        monster *there = m_at(x, y);
+        map_pos cc;
+        if (there && enexto(&cc, x, y, there->form)) {
+            rloc_to(there, cc.x, cc.y);
+        }
+        if (msg) {
+            Norep("%s", msg);
+        }
+        revived = revive_corpse(o, false);
+        tried = true;
+    }
+    monster *there = m_at(x, y);
+    if (tried && there && !goodpos(x, y, there, 0)) {
+        map_pos cc;
+        if (enexto(&cc, x, y, there->form)) {
+            rloc_to(there, cc.x, cc.y);
+        }
+    }
+    return revived;
+}
+
+void movobj(object *obj, int x, int y) {
+    int ox = obj->x;
+    int oy = obj->y;
+    remove_object(obj);
+    newsym(ox, oy);
+    place_object(obj, x, y);
+    newsym(x, y);
+}
+
+void spoteffects(bool pick) {
+    if (u_underwater()) {
+        bool was_under = true;
+        bool left = false;
+        if (!is_pool(u.x, u.y)) {
+            if (Is_waterlevel(&u.level_now)) {
+                You("ひょいと空気の泡に入った．");
+            } else if (is_lava(u.x, u.y)) {
+                You("水から抜けだした．．．");
+            } else {
+                You("固い%sの上にまた戻った．", is_ice(u.x, u.y) ? "氷" : "地面");
+            }
+            left = true;
+        } else if (Is_waterlevel(&u.level_now)) {
+            // still in the water
+        } else if (Levitation()) {
+            You("コルク栓のように水から飛びだした！");
+            left = true;
+        } else if (Flying()) {
+            You("水から飛びだした．");
+            left = true;
+        } else if (u.props[prop::water_walking].extrinsic) {
+            You("ゆっくり水面まで上がった．");
+            left = true;
+        }
+        if (left) {
+            u.status_bits &= ~US_UNDERWATER;
+            if (was_under && !Is_waterlevel(&u.level_now)) {
+                docrt();
+                vision_full_recalc = 1;
+            }
+        }
+    }
+    if (!Levitation() && !u.holder && !Flying() && is_pool_or_lava(u.x, u.y)) {
+        if (u.steed && !(u.steed->form->flags1 & (M1_FLY | M1_CLING)) &&
+            u.steed->form->mlet != S_EYE) {
+            dismount_steed(u_underwater() ? 1 : 0);
+            if (!Is_airlevel(&u.level_now) && !Is_waterlevel(&u.level_now)) {
+                pick = false;
+            }
+        } else if (is_lava(u.x, u.y)) {
+            if (lava_effects()) {
+                return;
+            }
+        } else if (!(u.props[prop::water_walking].intrinsic ||
+                     u.props[prop::water_walking].extrinsic) ||
+                   Is_waterlevel(&u.level_now)) {
+            if (drown()) {
+                return;
+            }
+        }
+    }
+    check_special_room(false);
+
+    hero_property &lev = u.props[prop::levitation];
+    if (level.cells[u.x][u.y].terrain == TER_SINK && Levitation()) {
+        if (is_floater_form() || (lev.intrinsic & FROMOUTSIDE)) {
+            You("ちょっとふらついた．");
+        } else {
+            hero_property saved = lev;
+            lev.intrinsic = lev.extrinsic = 0;
+            You("床に叩きつけられた！");
+            losehp(25 - acurr(A_CON) + rn2(8), "流し台に落ちて", 1);
+            exercise(A_DEX, false);
+            selftouch("落ちながら，あなたは");
+            for (object *o = level.object_grid[u.x][u.y]; o; o = o->link.next_here) {
+                if (o->class_code == WEAPON_CLASS ||
+                    (o->class_code == TOOL_CLASS && objects[o->kind].skill != 0)) {
+                    You("%sの上に落ちた．", doname(o));
+                    losehp(rnd(3), "流し台に落ちて", 1);
+                    exercise(A_CON, false);
+                }
+            }
+            lev = saved;
+        }
+        lev.extrinsic &= ~0x2000u; // the invoked artifact's levitation
+        lev.intrinsic &= ~(PROP_CONTROLLED | PROP_TIMEOUT);
+        lev.intrinsic |= 1;
+        if (uleft && uleft->kind == RIN_LEVITATION) {
+            setworn(nullptr, W_RINGL);
+        }
+        if (uright && uright->kind == RIN_LEVITATION) {
+            setworn(nullptr, W_RINGR);
+        }
+        if (uarmf && uarmf->kind == LEVITATION_BOOTS) {
+            setworn(nullptr, W_ARMF);
+        }
+        lev.intrinsic--;
+    }
+
+    if (!in_steed_dismounting) {
+        trap *t = t_at(u.x, u.y);
+        if (t && (t->kind == PIT || t->kind == SPIKED_PIT)) {
+            dotrap(t, 0);
+        }
+        if (pick) {
+            (void)pickup(1);
+        }
+        t = t_at(u.x, u.y);
+        if (t && t->kind != PIT && t->kind != SPIKED_PIT) {
+            dotrap(t, 0);
+        }
+    }
+
+    monster *mtmp = m_at(u.x, u.y);
+    if (mtmp && !u_swallowed()) {
+        mtmp->hidden = 0;
+        mtmp->asleep = 0;
+        if (mtmp->form->mlet == S_PIERCER) {
+            pline("%sが突然%sから落ちてきた！", Amonnam(mtmp), ceiling(u.x, u.y));
+            if (!mtmp->tameness) {
+                bool metal_helm =
+                    uarmh && objects[uarmh->kind].flags &&
+                    ((objects[uarmh->kind].flags & KF_MAT_MASK) >> KF_MAT_SHIFT) >= MAT_IRON &&
+                    ((objects[uarmh->kind].flags & KF_MAT_MASK) >> KF_MAT_SHIFT) <= MAT_MITHRIL;
+                if (metal_helm) {
+                    pline("攻撃はあなたの兜をかすめただけだった．");
+                } else if (rnd(20) < u.ac + 3) {
+                    You("落ちてきた%sに当たった！", x_monnam(mtmp, 2, nullptr, 0, true));
+                    int dmg = d(4, 6);
+                    if (u_has(prop::half_physical_damage)) {
+                        dmg = (dmg + 1) / 2;
+                    }
+                    mdamageu(mtmp, dmg);
+                } else {
+                    You("落ちてきた%sにもう少しで当たるところだった！",
+                        x_monnam(mtmp, 2, nullptr, 0, true));
+                }
+            }
+        } else if (mtmp->tameness) {
+            pline("%sが%sからあなたの近くに飛んできた．", Amonnam(mtmp), ceiling(u.x, u.y));
+        } else if (mtmp->peaceful) {
+            You("%sを驚かした！", Blind() && !monster_sensed(mtmp) ? "何か" : a_monnam(mtmp));
+            mtmp->peaceful = 0;
+        } else {
+            pline("%sは驚いてあなたを攻撃した！", Amonnam(mtmp));
+        }
+        mnexto(mtmp);
+    }
+}
+
+// ---- running and travel --------------------------------------------------------------------
+
+namespace {
+
+constexpr int ordered[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+constexpr int powers[12] = {14, 12, 6, 2, 5, 1, 3, 4, 15, 19, 26, 13};
+static_assert(sizeof powers / sizeof powers[0] == 12, "the twelve powers a hero may lose");
+
+bool orthogonal_mover() {
+    return u.species_now == PM_GRID_BUG;
+}
+
+bool travel_known(int x, int y) {
+    return level.cells[x][y].seen_from || (!Blind() && pos_could_see(x, y));
+}
+
+} // namespace
+
+void lookaround() {
+    if (orthogonal_mover() && u.dx && u.dy) {
+        nomul(0);
+        return;
+    }
+    if (Blind() || flags.run_style == 0) {
+        return;
+    }
+    int corrct = 0;
+    int x0 = 0, y0 = 0, i0 = 9, m0 = 1, noturn = 0;
+    const int mode = flags.run_style;
+    for (int x = u.x - 1; x <= u.x + 1; x++) {
+        for (int y = u.y - 1; y <= u.y + 1; y++) {
+            if (!isok(x, y) || (x == u.x && y == u.y)) {
+                continue;
+            }
+            if (orthogonal_mover() && x != u.x && y != u.y) {
+                continue;
+            }
+            monster *mtmp = m_at(x, y);
+            if (mtmp && !mon_disguised(mtmp) && (!mtmp->invisible || hero_sees_invisible()) &&
+                !mtmp->hidden) {
+                if ((mode != 1 && !mtmp->tameness) || (x == u.x + u.dx && y == u.y + u.dy)) {
+                    nomul(0);
+                    return;
+                }
+            }
+            int t = level.cells[x][y].terrain;
+            if (t == TER_STONE) {
+                continue;
+            }
+            if (x == u.x - u.dx && y == u.y - u.dy) {
+                continue;
+            }
+            if (IS_ROCK(t) || t == TER_ROOM || t == TER_AIR || t == TER_CLOUD) {
+                continue;
+            }
+            bool as_corridor = false;
+            if (closed_door(x, y) || (mtmp && mtmp->appearance_kind == 1 &&
+                                      (mtmp->appearance == 15 || mtmp->appearance == 16))) {
+                if (x != u.x && y != u.y) {
+                    continue;
+                }
+                if (mode != 1) {
+                    nomul(0);
+                    return;
+                }
+                as_corridor = true;
+            } else if (t == TER_CORRIDOR) {
+                as_corridor = true;
+            } else {
+                trap *trp = t_at(x, y);
+                if (trp && trp->seen) {
+                    if (mode == 1) {
+                        as_corridor = true;
+                    } else {
+                        if (x == u.x + u.dx && y == u.y + u.dy) {
+                            nomul(0);
+                            return;
+                        }
+                        continue;
+                    }
+                } else if (is_pool_or_lava(x, y)) {
+                    if (x == u.x + u.dx && y == u.y + u.dy && !Levitation() && !Flying() &&
+                        !clinger_form()) {
+                        nomul(0);
+                        return;
+                    }
+                    continue;
+                } else {
+                    if (mode == 1) {
+                        as_corridor = true;
+                    } else if (mode == RUN_TRAVEL) {
+                        continue;
+                    } else if (mtmp) {
+                        continue;
+                    } else if ((x == u.x - u.dx && y != u.y + u.dy) ||
+                               (y == u.y - u.dy && x != u.x + u.dx)) {
+                        continue;
+                    } else {
+                        nomul(0);
+                        return;
+                    }
+                }
+            }
+            if (as_corridor) {
+                if (level.cells[u.x][u.y].terrain != TER_ROOM) {
+                    if (mode == 1 || mode == 3 || mode == RUN_TRAVEL) {
+                        int i = dist2(x, y, u.x + u.dx, u.y + u.dy);
+                        if (i > 2) {
+                            continue;
+                        }
+                        if (corrct == 1 && dist2(x, y, x0, y0) != 1) {
+                            noturn = 1;
+                        }
+                        if (i < i0) {
+                            i0 = i;
+                            x0 = x;
+                            y0 = y;
+                            m0 = mtmp ? 1 : 0;
+                        }
+                    }
+                    corrct++;
+                }
+            }
+        }
+    }
+    if (corrct > 1 && mode == 2) {
+        nomul(0);
+        return;
+    }
+    if ((mode == 1 || mode == 3 || mode == RUN_TRAVEL) && !noturn && !m0 && i0 &&
+        (corrct == 1 || (corrct == 2 && i0 == 1))) {
+        int turn;
+        if (i0 == 2) {
+            turn = (u.dx == y0 - u.y && u.dy == u.x - x0) ? 2 : -2;
+        } else if (u.dx && u.dy) {
+            turn = ((u.dx == u.dy && y0 == u.y) || (u.dx != u.dy && y0 != u.y)) ? -1 : 1;
+        } else {
+            turn = ((x0 - u.x == y0 - u.y && !u.dy) || (x0 - u.x != y0 - u.y && u.dy)) ? 1 : -1;
+        }
+        int sum = u.run_turn + turn;
+        if (sum >= -2 && sum <= 2) {
+            u.run_turn = sum;
+            u.dx = static_cast<int8_t>(x0 - u.x);
+            u.dy = static_cast<int8_t>(y0 - u.y);
+        }
+    }
+}
+
+namespace {
+
+// The breadth-first search from source to goal; true when a step was found.
+bool travel_search(int srcx, int srcy, int goalx, int goaly, bool guess, int destx, int desty) {
+    static uint8_t travel[COLNO][ROWNO];
+    static int8_t qx[2][COLNO * ROWNO];
+    static int8_t qy[2][COLNO * ROWNO];
+    std::memset(travel, 0, sizeof travel);
+    int cur = 0;
+    int n = 1;
+    qx[cur][0] = static_cast<int8_t>(srcx);
+    qy[cur][0] = static_cast<int8_t>(srcy);
+    int radius = 1;
+    int dirs = orthogonal_mover() ? 4 : 8;
+    while (n != 0) {
+        int nn = 0;
+        int next = 1 - cur;
+        for (int i = 0; i < n; i++) {
+            int x = qx[cur][i];
+            int y = qy[cur][i];
+            for (int dir = 0; dir < dirs; dir++) {
+                int nx = x + xdir[ordered[dir]];
+                int ny = y + ydir[ordered[dir]];
+                if ((boulder_at(x, y) ||
+                     (closed_door(x, y) && !Passes_walls() && !hero_can_ooze())) &&
+                    travel[x][y] > radius - 3) {
+                    if (nn < COLNO * ROWNO) {
+                        qx[next][nn] = static_cast<int8_t>(x);
+                        qy[next][nn] = static_cast<int8_t>(y);
+                        nn++;
+                    }
+                    continue;
+                }
+                if (!isok(nx, ny)) {
+                    continue;
+                }
+                if (!test_move(x, y, nx - x, ny - y, TEST_TRAV) || !travel_known(nx, ny)) {
+                    continue;
+                }
+                if (nx == goalx && ny == goaly) {
+                    if (!guess) {
+                        u.dx = static_cast<int8_t>(x - goalx);
+                        u.dy = static_cast<int8_t>(y - goaly);
+                        if (x == destx && y == desty) {
+                            nomul(0);
+                            flags.run_style = RUN_TRAVEL;
+                            iflags.travel_x = iflags.travel_y = -1;
+                        }
+                        return true;
+                    }
+                } else if (!travel[nx][ny] && nn < COLNO * ROWNO) {
+                    qx[next][nn] = static_cast<int8_t>(nx);
+                    qy[next][nn] = static_cast<int8_t>(ny);
+                    nn++;
+                    travel[nx][ny] = static_cast<uint8_t>(radius);
+                }
+            }
+        }
+        n = nn;
+        cur = next;
+        radius++;
+    }
+    if (!guess) {
+        return false;
+    }
+    // the nearest reachable square in sight stands in for the destination
+    int px = u.x, py = u.y;
+    int dist = distmin(u.x, u.y, destx, desty);
+    int d2 = dist2(u.x, u.y, destx, desty);
+    for (int tx = 1; tx < COLNO; tx++) {
+        for (int ty = 0; ty < ROWNO; ty++) {
+            if (!travel[tx][ty]) {
+                continue;
+            }
+            int nxtdist = distmin(tx, ty, destx, desty);
+            if (nxtdist == dist && pos_could_see(tx, ty)) {
+                int nd2 = dist2(tx, ty, destx, desty);
+                if (nd2 < d2) {
+                    px = tx;
+                    py = ty;
+                    d2 = nd2;
+                }
+            } else if (nxtdist < dist && pos_could_see(tx, ty)) {
+                px = tx;
+                py = ty;
+                dist = nxtdist;
+                d2 = dist2(tx, ty, destx, desty);
+            }
+        }
+    }
+    if (px == u.x && py == u.y) {
+        u.dx = static_cast<int8_t>(sgn(destx - u.x));
+        u.dy = static_cast<int8_t>(sgn(desty - u.y));
+        if (test_move(u.x, u.y, u.dx, u.dy, TEST_MOVE)) {
+            return true;
+        }
+        u.dx = u.dy = 0;
+        nomul(0);
+        return false;
+    }
+    return travel_search(px, py, u.x, u.y, false, px, py);
+}
+
+} // namespace
+
+bool findtravelpath(bool guess) {
+    int tx = u.travel_x;
+    int ty = u.travel_y;
+    if (!isok(tx, ty)) {
+        u.dx = u.dy = 0;
+        nomul(0);
+        return false;
+    }
+    if (!guess && iflags.travel_first && distmin(u.x, u.y, tx, ty) == 1) {
+        flags.run_style = 0;
+        if (test_move(u.x, u.y, tx - u.x, ty - u.y, TEST_MOVE)) {
+            u.dx = static_cast<int8_t>(tx - u.x);
+            u.dy = static_cast<int8_t>(ty - u.y);
+            nomul(0);
+            iflags.travel_x = iflags.travel_y = -1;
+            return true;
+        }
+        flags.run_style = RUN_TRAVEL;
+    }
+    if (tx == u.x && ty == u.y) {
+        u.dx = u.dy = 0;
+        nomul(0);
+        return false;
+    }
+    if (guess) {
+        return travel_search(u.x, u.y, tx, ty, true, tx, ty);
+    }
+    return travel_search(tx, ty, u.x, u.y, false, tx, ty);
+}
+
+int monster_nearby() {
+    for (int x = u.x - 1; x <= u.x + 1; x++) {
+        for (int y = u.y - 1; y <= u.y + 1; y++) {
+            if (!isok(x, y) || (x == u.x && y == u.y)) {
+                continue;
+            }
+            monster *m = m_at(x, y);
+            if (m && !mon_disguised(m) && (!m->peaceful || Hallucination()) &&
+                !(m->hidden && (m->form->flags1 & M1_HIDE)) && !noattacks(m->form) && m->can_move &&
+                !m->asleep && !onscary(u.x, u.y, m) && canspotmon(m)) {
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+void maybe_wail() {
+    if (moves <= wailmsg + 50) {
+        return;
+    }
+    wailmsg = moves;
+    int role = urole.malenum;
+    if (role == 557 || role == 555 || urace.malenum == 443) {
+        const char *who = role == 557 || role == 555 ? urole.jname.m : "エルフ";
+        if (hero_hp() == 1) {
+            pline("%sは死にかけている．", who);
+        } else {
+            int powercnt = 0;
+            for (int p : powers) {
+                if (u.props[p].intrinsic & PROP_PERMANENT) {
+                    powercnt++;
+                }
+            }
+            if (powercnt >= 4) {
+                pline("%s，あなたの全ての力は失われつつある．．．", who);
+            } else {
+                pline("%s，あなたの生命力は尽きようとしている．．．", who);
+            }
+        }
+    } else {
+        You_hear("%s", hero_hp() == 1 ? "バンシーのすすり泣きが聞こえる．．．"
+                                      : "クーン・アンヌーンの遠吠が聞こえる．．．");
+    }
+}
+
+// ---- hit points and capacity -----------------------------------------------------------------
+
+void losehp(int n, const char *cause, int cause_form) {
+    if (u_has(prop::invulnerable) && u.props[prop::invulnerable].intrinsic) {
+        pline("あなたは傷つかない！");
+        n = 0;
+    }
+    if (flags.showdmg && n > 0) {
+        pline("[%d pts.]", n);
+    }
+    if (upolyd()) {
+        u.poly_hp -= n;
+        if (u.poly_hp_max < u.poly_hp) {
+            u.poly_hp_max = u.poly_hp;
+        }
+        if (u.poly_hp < 1) {
+            rehumanize();
+        } else if (n > 0 && u.poly_hp * 10 < u.poly_hp_max && u_has(prop::unchanging)) {
+            maybe_wail();
+        }
+        return;
+    }
+    u.hp -= n;
+    if (u.hp > u.hp_max) {
+        u.hp_max = u.hp;
+    }
+    flags.status_dirty = 1;
+    if (u.hp < 1) {
+        killer_format = cause_form;
+        killer = cause;
+        You("死にました．．．");
+        done(0);
+    } else if (n > 0 && u.hp * 10 < u.hp_max) {
+        maybe_wail();
+    }
+}
+
+void showdmg(int n) {
+    if (n <= 1 || !flags.showdmg) {
+        return;
+    }
+    int need;
+    switch (urole.malenum) {
+    case 539:
+    case 546:
+        need = 10;
+        break;
+    case 540:
+    case 555:
+        need = 12;
+        break;
+    case 545:
+    case 552:
+        need = 14;
+        break;
+    default:
+        need = 17;
+        break;
+    }
+    if (urace.malenum == 296 && need > 14) {
+        need = 14;
+    }
+    if (flags.debug_mode) {
+        need = 1;
+    }
+    if (u.exp_level >= need) {
+        pline("(%d pts.)", n);
+    }
+}
+
+int weight_cap() {
+    long carrcap = 25L * (acurrstr() + acurr(A_CON)) + 50;
+    if (upolyd()) {
+        const species *f = youform();
+        if (f->mlet == S_NYMPH) {
+            carrcap = 1000;
+        } else if (!f->cwt) {
+            carrcap = carrcap * f->msize / 2;
+        } else if (!(f->flags2 & M2_STRONG) || f->cwt > 1450) {
+            carrcap = carrcap * f->cwt / 1450;
+        }
+    }
+    if (Levitation() || Is_airlevel(&u.level_now) ||
+        (u.steed && (u.steed->form->flags2 & M2_STRONG))) {
+        return 1000;
+    }
+    if (carrcap > 1000) {
+        carrcap = 1000;
+    }
+    if (!Flying()) {
+        // the wounded-legs words carry the left and right side bits
+        uint32_t legs = u.props[prop::wounded_legs].extrinsic;
+        if (legs & 0x20000u) {
+            carrcap -= 100;
+        }
+        if (legs & 0x40000u) {
+            carrcap -= 100;
+        }
+    }
+    return carrcap < 0 ? 0 : static_cast<int>(carrcap);
+}
+
+int inv_weight() {
+    long wt = (invent && invent->class_code == COIN_CLASS) ? 0 : (u.gold + 50L) / 100;
+    bool rock_thrower = throws_rocks_form();
+    for (object *o = invent; o; o = o->next) {
+        if (o->kind == BOULDER && rock_thrower) {
+            continue;
+        }
+        wt += o->total_weight;
+    }
+    wc = weight_cap();
+    return static_cast<int>(wt - wc);
+}
+
+int calc_capacity(int extra) {
+    int wt = inv_weight() + extra;
+    if (wt <= 0) {
+        return UNENCUMBERED;
+    }
+    if (wc <= 1) {
+        return OVERLOADED;
+    }
+    int cap = (wt * 2 / wc) + 1;
+    return cap > OVERLOADED ? OVERLOADED : cap;
+}
+
+int near_capacity() {
+    return calc_capacity(0);
+}
+
+int max_capacity() {
+    int wt = inv_weight();
+    return wt - 2 * wc;
+}
+
+bool check_capacity(const char *text) {
+    if (near_capacity() >= EXT_ENCUMBER) {
+        if (text) {
+            pline("%s", text);
+        } else {
+            You("物を持ちすぎており，そんなことはできない．");
+        }
+        return true;
+    }
+    return false;
+}
+
+int inv_cnt() {
+    int n = 0;
+    for (object *o = invent; o; o = o->next) {
+        n++;
+    }
+    return n;
+}
+
+int encumber_msg() {
+    static int oldcap = UNENCUMBERED;
+    int newcap = near_capacity();
+    if (oldcap < newcap) {
+        switch (newcap) {
+        case 1:
+            Your("動きは荷物のために少し遅くなった．");
+            break;
+        case 2:
+            You("荷物の釣合をとり直したが，動きにくい．");
+            break;
+        case 3:
+            You("荷物の重みで%s．動くのが非常にきつい．", stagger(youform(), "のたうちまわった"));
+            break;
+        case 4:
+            You("かろうじて，動くことができる．");
+            break;
+        default:
+            You("この重さでは少しも動けない！");
+            break;
+        }
+        flags.status_dirty = 1;
+    } else if (oldcap > newcap) {
+        switch (newcap) {
+        case 0:
+            Your("動きは楽になった．");
+            break;
+        case 1:
+            You("ちょっと動きやすくなった．");
+            break;
+        case 2:
+            You("荷物の釣合をとり直した．だがまだ動くのはきつい．");
+            break;
+        case 3:
+            You("荷物の重みがずっしりと肩にくる．まだ動くのが非常にきつい．");
+            break;
+        default:
+            break;
+        }
+        flags.status_dirty = 1;
+    }
+    oldcap = newcap;
+    return newcap;
+}

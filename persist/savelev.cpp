@@ -1,0 +1,1188 @@
+#include "persist/savelev.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <unistd.h>
+
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/timeout.h"
+#include "display/light.h"
+#include "display/pline.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/objects.h"
+#include "dungeon/standins_levfile.h"
+#include "hero/standins_move.h"
+#include "monsters/makemon.h"
+#include "monsters/monst.h"
+#include "monsters/standins_levfile.h"
+#include "persist/end.h"
+#include "persist/save.h"
+#include "persist/standins.h"
+#include "society/standins_objrec.h"
+#include "terrain/standins_mklev.h"
+#include "terrain/trap.h"
+
+int32_t omoves = 0;
+char getlev_error[256] = "";
+int n_ids_mapped = 0;
+
+namespace {
+
+// ---- little-endian fields ---------------------------------------------------------------------
+
+void put16(uint8_t *p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+void put32(uint8_t *p, uint32_t v) {
+    for (int i = 0; i < 4; i++) {
+        p[i] = uint8_t(v >> (8 * i));
+    }
+}
+uint16_t get16(const uint8_t *p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
+uint32_t get32(const uint8_t *p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+void write_int32(int fd, int32_t v) {
+    uint8_t b[4];
+    put32(b, uint32_t(v));
+    bwrite(fd, b, 4);
+}
+
+// The reader stops at the first short read: the record writer ends the program on a second read
+// past the end, and a broken file must be refused rather than end it.
+struct level_reader {
+    int fd;
+    bool ok = true;
+    char why[128] = "";
+
+    bool bytes(void *buf, unsigned n) {
+        if (!ok) {
+            return false;
+        }
+        // After the end was met no further read may be tried (it would end the program).
+        if ((inbufp == INBUF_EOF_SEEN && unsigned(inrunlength > 0 ? inrunlength : 0) < n) ||
+            mread(fd, buf, n) < 0) {
+            fail("the file ends inside the level");
+        }
+        return ok;
+    }
+    bool int32(int32_t &v) {
+        uint8_t b[4] = {};
+        if (!bytes(b, 4)) {
+            return false;
+        }
+        v = int32_t(get32(b));
+        return true;
+    }
+    void fail(const char *reason) {
+        if (ok) {
+            ok = false;
+            std::snprintf(why, sizeof why, "%s", reason);
+        }
+    }
+};
+
+// Whether the coded stream from here to the end of the file ends whole: a zero byte is always
+// followed by its count. A file cut right after a zero would otherwise read on as a run of one
+// and leave the reader past the end inside another module's restore, which ends the program.
+bool stream_ends_whole(int fd) {
+    off_t start = lseek(fd, 0, SEEK_CUR);
+    if (start < 0) {
+        return false;
+    }
+    bool want_count = false;
+    uint8_t chunk[512];
+    for (off_t at = start;;) {
+        ssize_t n = pread(fd, chunk, sizeof chunk, at);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        for (ssize_t i = 0; i < n; i++) {
+            want_count = want_count ? false : chunk[i] == 0;
+        }
+        at += n;
+    }
+    return !want_count;
+}
+
+// Limits of what a level can hold; a count beyond them is a broken file.
+constexpr int32_t MAX_EXTRA = 8192;
+constexpr int MAX_CHAIN_DEPTH = 16;
+constexpr int32_t MAX_CHAIN_RECORDS = 20000;
+constexpr int32_t MAX_TRAPS = COLNO * ROWNO;
+constexpr int32_t MAX_WORM_SEGMENTS = COLNO * ROWNO;
+constexpr int WORM_SLOTS = 32;
+
+// ---- the identity map -------------------------------------------------------------------------
+
+constexpr int IDMAP_SIZE = 64;
+struct id_pair {
+    uint32_t old_id, new_id;
+};
+struct idmap_block {
+    idmap_block *prev;
+    id_pair pairs[IDMAP_SIZE];
+};
+idmap_block *id_map = nullptr;
+
+// ---- objects ----------------------------------------------------------------------------------
+
+// The four status bytes follow timer_count and end before species.
+static_assert(offsetof(object, species) >= offsetof(object, timer_count) + 5);
+constexpr size_t OBJ_STATUS_AT = offsetof(object, timer_count) + 1;
+
+void obj_to_file(const object *o, uint8_t out[OBJ_FILE_SIZE]) {
+    std::memset(out, 0, OBJ_FILE_SIZE);
+    put32(out + 0, o->next ? 1 : 0);
+    put32(out + 8, o->contents ? 1 : 0);
+    put32(out + 12, o->id);
+    out[16] = uint8_t(o->x);
+    out[17] = uint8_t(o->y);
+    put16(out + 18, uint16_t(o->kind));
+    put16(out + 20, uint16_t(o->prior_kind));
+    put32(out + 24, o->total_weight);
+    put32(out + 28, uint32_t(o->quantity));
+    out[32] = uint8_t(o->enchantment);
+    out[33] = uint8_t(o->class_code);
+    out[34] = uint8_t(o->letter);
+    out[35] = uint8_t(o->artifact);
+    out[36] = uint8_t(o->alt_mode);
+    out[37] = uint8_t(o->place);
+    out[38] = uint8_t(o->timer_count);
+    std::memcpy(out + 39, reinterpret_cast<const uint8_t *>(o) + OBJ_STATUS_AT, 4);
+    put32(out + 44, uint32_t(o->species));
+    put32(out + 48, o->eaten);
+    put32(out + 52, uint32_t(o->age));
+    out[56] = o->name_length;
+    put16(out + 58, uint16_t(o->extra_length));
+    put32(out + 60, uint32_t(o->worn_mask));
+}
+
+// Fills the fixed fields; the links are left to the chain reader. The stored next and contents
+// come back as flags.
+void obj_from_file(object *o, const uint8_t in[OBJ_FILE_SIZE], bool *had_next, bool *had_contents) {
+    *had_next = get32(in + 0) != 0;
+    *had_contents = get32(in + 8) != 0;
+    o->id = get32(in + 12);
+    o->x = int8_t(in[16]);
+    o->y = int8_t(in[17]);
+    o->kind = int16_t(get16(in + 18));
+    o->prior_kind = int16_t(get16(in + 20));
+    o->total_weight = get32(in + 24);
+    o->quantity = int32_t(get32(in + 28));
+    o->enchantment = int8_t(in[32]);
+    o->class_code = int8_t(in[33]);
+    o->letter = char(in[34]);
+    o->artifact = int8_t(in[35]);
+    o->alt_mode = int8_t(in[36]);
+    o->place = int8_t(in[37]);
+    o->timer_count = int8_t(in[38]);
+    std::memcpy(reinterpret_cast<uint8_t *>(o) + OBJ_STATUS_AT, in + 39, 4);
+    o->species = int32_t(get32(in + 44));
+    o->eaten = get32(in + 48);
+    o->age = int32_t(get32(in + 52));
+    o->name_length = in[56];
+    o->extra_length = int16_t(get16(in + 58));
+    o->worn_mask = int32_t(get32(in + 60));
+}
+
+void free_obj_chain(object *chain) {
+    while (chain) {
+        object *next = chain->next;
+        free_obj_chain(chain->contents);
+        std::free(chain);
+        chain = next;
+    }
+}
+
+// Kinds whose age is the fuel left, not a time.
+bool is_fuel_kind(int kind) {
+    return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == OIL_LAMP ||
+           kind == BRASS_LANTERN || kind == TORCH || kind == CANDELABRUM_OF_INVOCATION ||
+           kind == POT_OIL;
+}
+
+// Releases an object that has just been written with its level.
+void release_saved_object(object *o) {
+    o->place = OBJ_FREE;
+    o->lit = 0;
+    o->timer_count = 0;
+    o->next = nullptr;
+    o->contents = nullptr;
+    dealloc_obj(o);
+}
+
+// ---- monsters ---------------------------------------------------------------------------------
+
+// The six status bytes and the role bits lie between birth_species and strategy.
+static_assert(offsetof(monster, strategy) == offsetof(monster, birth_species) + 12);
+constexpr size_t MON_BITS_AT = offsetof(monster, birth_species) + 4;
+
+uint32_t low32(const void *p) {
+    return uint32_t(reinterpret_cast<uintptr_t>(p));
+}
+
+void mon_to_file(const monster *m, uint8_t out[MON_FILE_SIZE]) {
+    std::memset(out, 0, MON_FILE_SIZE);
+    put32(out + 0, m->next ? 1 : 0);
+    put32(out + 4, low32(m->form));
+    put32(out + 8, m->id);
+    put16(out + 12, uint16_t(m->species_number));
+    put16(out + 14, uint16_t(m->movement));
+    out[16] = m->experience_level;
+    out[17] = uint8_t(m->kill_align);
+    out[18] = uint8_t(m->x);
+    out[19] = uint8_t(m->y);
+    out[20] = uint8_t(m->believed_x);
+    out[21] = uint8_t(m->believed_y);
+    std::memcpy(out + 22, m->track, 8);
+    put32(out + 32, uint32_t(m->hp));
+    put32(out + 36, uint32_t(m->hp_max));
+    put32(out + 40, uint32_t(m->energy));
+    put32(out + 44, uint32_t(m->energy_max));
+    put32(out + 48, m->appearance);
+    out[52] = m->appearance_kind;
+    out[53] = uint8_t(m->tameness);
+    put32(out + 56, m->intrinsics);
+    put32(out + 60, uint32_t(m->special_timer));
+    put32(out + 64, uint32_t(m->birth_species));
+    std::memcpy(out + 68, reinterpret_cast<const uint8_t *>(m) + MON_BITS_AT, 8);
+    put32(out + 76, uint32_t(m->strategy));
+    put32(out + 80, m->traps_seen);
+    put32(out + 84, uint32_t(m->last_move));
+    put32(out + 88, uint32_t(m->gold));
+    put32(out + 92, m->inventory ? 1 : 0);
+    put32(out + 96, m->wielded ? 1 : 0);
+    put32(out + 100, m->worn_mask);
+    out[104] = uint8_t(m->weapon_check);
+    out[105] = m->name_length;
+    put16(out + 106, uint16_t(m->extension_length));
+    put32(out + 108, uint32_t(m->eating_timer));
+}
+
+void mon_from_file(monster *m, const uint8_t in[MON_FILE_SIZE], uint32_t *form, bool *had_next,
+                   bool *had_inventory, bool *had_wielded) {
+    *had_next = get32(in + 0) != 0;
+    *form = get32(in + 4);
+    m->id = get32(in + 8);
+    m->species_number = int16_t(get16(in + 12));
+    m->movement = int16_t(get16(in + 14));
+    m->experience_level = in[16];
+    m->kill_align = int8_t(in[17]);
+    m->x = int8_t(in[18]);
+    m->y = int8_t(in[19]);
+    m->believed_x = int8_t(in[20]);
+    m->believed_y = int8_t(in[21]);
+    std::memcpy(m->track, in + 22, 8);
+    m->hp = int32_t(get32(in + 32));
+    m->hp_max = int32_t(get32(in + 36));
+    m->energy = int32_t(get32(in + 40));
+    m->energy_max = int32_t(get32(in + 44));
+    m->appearance = get32(in + 48);
+    m->appearance_kind = in[52];
+    m->tameness = int8_t(in[53]);
+    m->intrinsics = get32(in + 56);
+    m->special_timer = int32_t(get32(in + 60));
+    m->birth_species = int32_t(get32(in + 64));
+    std::memcpy(reinterpret_cast<uint8_t *>(m) + MON_BITS_AT, in + 68, 8);
+    m->strategy = int32_t(get32(in + 76));
+    m->traps_seen = get32(in + 80);
+    m->last_move = int32_t(get32(in + 84));
+    m->gold = int32_t(get32(in + 88));
+    *had_inventory = get32(in + 92) != 0;
+    *had_wielded = get32(in + 96) != 0;
+    m->worn_mask = get32(in + 100);
+    m->weapon_check = int8_t(in[104]);
+    m->name_length = in[105];
+    m->extension_length = int16_t(get16(in + 106));
+    m->eating_timer = int32_t(get32(in + 108));
+}
+
+void free_mon_chain(monster *chain) {
+    while (chain) {
+        monster *next = chain->next;
+        free_monster_record(chain);
+        chain = next;
+    }
+}
+
+// ---- traps ------------------------------------------------------------------------------------
+
+// The kind and flag bits share the byte after launch_y.
+constexpr size_t TRAP_BITS_AT = offsetof(trap, launch_y) + 1;
+static_assert(offsetof(trap, launch2_x) == TRAP_BITS_AT + 1);
+
+void trap_to_file(const trap *t, uint8_t out[TRAP_FILE_SIZE]) {
+    std::memset(out, 0, TRAP_FILE_SIZE);
+    out[0] = uint8_t(t->tx);
+    out[1] = uint8_t(t->ty);
+    out[2] = uint8_t(t->dst.dnum);
+    out[3] = uint8_t(t->dst.dlevel);
+    out[4] = uint8_t(t->launch_x);
+    out[5] = uint8_t(t->launch_y);
+    out[6] = reinterpret_cast<const uint8_t *>(t)[TRAP_BITS_AT];
+    out[7] = uint8_t(t->launch2_x);
+    out[8] = uint8_t(t->launch2_y);
+}
+
+void trap_from_file(trap *t, const uint8_t in[TRAP_FILE_SIZE]) {
+    t->tx = int8_t(in[0]);
+    t->ty = int8_t(in[1]);
+    t->dst.dnum = int8_t(in[2]);
+    t->dst.dlevel = int8_t(in[3]);
+    t->launch_x = int8_t(in[4]);
+    t->launch_y = int8_t(in[5]);
+    reinterpret_cast<uint8_t *>(t)[TRAP_BITS_AT] = in[6];
+    t->launch2_x = int8_t(in[7]);
+    t->launch2_y = int8_t(in[8]);
+}
+
+// ---- map cells --------------------------------------------------------------------------------
+
+constexpr uint32_t RUN_MASK0 = 0x007FFFFF; // bits 0-22 of the first word
+constexpr uint32_t RUN_MASK1 = 0x7FFFFFFF; // bits 0-30 of the second
+constexpr int MAX_RUN = 254;
+
+void cell_words(const map_cell &c, uint32_t w[2]) {
+    std::memcpy(w, &c, 8);
+}
+
+bool same_run(const map_cell &a, const map_cell &b) {
+    uint32_t wa[2], wb[2];
+    cell_words(a, wa);
+    cell_words(b, wb);
+    return (wa[0] & RUN_MASK0) == (wb[0] & RUN_MASK0) && (wa[1] & RUN_MASK1) == (wb[1] & RUN_MASK1);
+}
+
+void save_map(int fd) {
+    const map_cell *first = nullptr;
+    uint8_t count = 0;
+    auto flush = [&]() {
+        if (count) {
+            bwrite(fd, &count, 1);
+            bwrite(fd, first, sizeof(map_cell));
+        }
+    };
+    for (int y = 0; y < ROWNO; y++) {
+        for (int x = 0; x < COLNO; x++) {
+            const map_cell &c = level.cells[x][y];
+            if (count && count < MAX_RUN && same_run(*first, c)) {
+                count++;
+                continue;
+            }
+            flush();
+            first = &c;
+            count = 1;
+        }
+    }
+    flush();
+}
+
+bool rest_map(level_reader &rd, map_cell (*cells)[ROWNO]) {
+    int x = 0, y = 0;
+    while (y < ROWNO) {
+        uint8_t count = 0;
+        map_cell c;
+        if (!rd.bytes(&count, 1) || !rd.bytes(&c, sizeof c)) {
+            return false;
+        }
+        if (count == 0 || count > MAX_RUN) {
+            rd.fail("a map run of a bad length");
+            return false;
+        }
+        if (c.terrain < 0 || c.terrain > TER_MAX) {
+            rd.fail("a map cell of an unknown terrain");
+            return false;
+        }
+        for (int i = 0; i < count; i++) {
+            if (y >= ROWNO) {
+                rd.fail("the map runs past its last cell");
+                return false;
+            }
+            cells[x][y] = c;
+            if (++x == COLNO) {
+                x = 0;
+                y++;
+            }
+        }
+    }
+    return true;
+}
+
+// ---- stairs, areas, flags, doors --------------------------------------------------------------
+
+void stairway_to_file(const stairway &s, uint8_t *out) {
+    out[0] = uint8_t(s.x);
+    out[1] = uint8_t(s.y);
+    out[2] = uint8_t(s.destination.dnum);
+    out[3] = uint8_t(s.destination.dlevel);
+    out[4] = uint8_t(s.up);
+}
+
+bool stairway_from_file(stairway &s, const uint8_t *in) {
+    s.x = int8_t(in[0]);
+    s.y = int8_t(in[1]);
+    s.destination.dnum = int8_t(in[2]);
+    s.destination.dlevel = int8_t(in[3]);
+    s.up = int8_t(in[4]);
+    return s.x >= 0 && s.x < COLNO && s.y >= 0 && s.y < ROWNO;
+}
+
+bool area_ok(const arrival_area &a) {
+    const int8_t *v = &a.low_x;
+    for (int i = 0; i < 8; i++) {
+        int limit = (i % 2 == 0) ? COLNO : ROWNO;
+        if (v[i] < 0 || v[i] >= limit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- chains -----------------------------------------------------------------------------------
+
+struct chain_state {
+    level_reader &rd;
+    bool ghostly;
+    int32_t records = 0;
+};
+
+object *rest_objchn(chain_state &st, bool frozen, int depth);
+
+// Reads one object record (and its contents); null with rd failed on a broken file.
+object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool *had_next) {
+    level_reader &rd = st.rd;
+    if (len < 0 || len > MAX_EXTRA || ++st.records > MAX_CHAIN_RECORDS) {
+        rd.fail("an object record of a bad length");
+        return nullptr;
+    }
+    uint8_t rec[OBJ_FILE_SIZE];
+    if (!rd.bytes(rec, sizeof rec)) {
+        return nullptr;
+    }
+    object *o = static_cast<object *>(std::calloc(1, sizeof(object) + size_t(len)));
+    if (!o) {
+        panic("Memory allocation failure; cannot get %u bytes", unsigned(sizeof(object) + len));
+    }
+    bool had_contents = false;
+    obj_from_file(o, rec, had_next, &had_contents);
+    if (len && !rd.bytes(obj_extra(o), unsigned(len))) {
+        std::free(o);
+        return nullptr;
+    }
+    bool bad = o->extra_length < 0 || o->extra_length + o->name_length != len || o->kind < 0 ||
+               o->kind >= NUM_OBJECTS || o->class_code < 0 || o->class_code >= MAXOCLASSES ||
+               o->place < 0 || o->place >= NOBJ_STATES || o->x < 0 || o->x >= COLNO || o->y < 0 ||
+               o->y >= ROWNO || o->id == 0 || (o->name_length && obj_extra(o)[len - 1] != '\0');
+    if (bad) {
+        std::free(o);
+        rd.fail("an object record out of range");
+        return nullptr;
+    }
+    o->bypass = 0;
+    if (st.ghostly) {
+        uint32_t nid = next_ident();
+        add_id_mapping(o->id, nid);
+        o->id = nid;
+        if (!frozen && !is_fuel_kind(o->kind)) {
+            o->age += monstermoves - omoves;
+        }
+    }
+    if (had_contents) {
+        if (depth >= MAX_CHAIN_DEPTH) {
+            std::free(o);
+            rd.fail("containers nested too deep");
+            return nullptr;
+        }
+        object *inside = rest_objchn(st, o->kind == ICE_BOX, depth + 1);
+        if (!rd.ok) {
+            std::free(o);
+            return nullptr;
+        }
+        o->contents = inside;
+        for (object *c = inside; c; c = c->next) {
+            c->place = OBJ_CONTAINED;
+            c->link.container = o;
+        }
+    }
+    return o;
+}
+
+object *rest_objchn(chain_state &st, bool frozen, int depth) {
+    level_reader &rd = st.rd;
+    object *first = nullptr, **tail = &first;
+    bool last_had_next = false;
+    for (;;) {
+        int32_t len = 0;
+        if (!rd.int32(len)) {
+            break;
+        }
+        if (len == -1) {
+            break;
+        }
+        object *o = rest_one_obj(st, len, frozen, depth, &last_had_next);
+        if (!o) {
+            break;
+        }
+        *tail = o;
+        tail = &o->next;
+    }
+    if (!rd.ok) {
+        free_obj_chain(first);
+        return nullptr;
+    }
+    if (first && last_had_next) {
+        impossible("Restobjchn: error reading objchn.");
+    }
+    return first;
+}
+
+monster *rest_monchn(chain_state &st) {
+    level_reader &rd = st.rd;
+    uint8_t base_bytes[4];
+    if (!rd.bytes(base_bytes, 4)) {
+        return nullptr;
+    }
+    uint32_t base = get32(base_bytes);
+    monster *first = nullptr, **tail = &first;
+    bool last_had_next = false;
+    for (;;) {
+        int32_t len = 0;
+        if (!rd.int32(len) || len == -1) {
+            break;
+        }
+        if (len < 0 || len > SHOP_EXTENSION_LEN + 256 || ++st.records > MAX_CHAIN_RECORDS) {
+            rd.fail("a monster record of a bad length");
+            break;
+        }
+        uint8_t rec[MON_FILE_SIZE];
+        if (!rd.bytes(rec, sizeof rec)) {
+            break;
+        }
+        monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + size_t(len)));
+        if (!m) {
+            panic("Memory allocation failure; cannot get %u bytes",
+                  unsigned(sizeof(monster) + len));
+        }
+        uint32_t form = 0;
+        bool had_inventory = false, had_wielded = false;
+        mon_from_file(m, rec, &form, &last_had_next, &had_inventory, &had_wielded);
+        *tail = m; // linked at once, so a failure below frees it with the rest
+        tail = &m->next;
+        if (len && !rd.bytes(mon_extension(m), unsigned(len))) {
+            break;
+        }
+        // Only the distance from the table's base matters, so a table that moved still names
+        // the same row.
+        uint32_t offset = form - base;
+        size_t row = offset / sizeof(species);
+        if (m->extension_length < 0 || m->extension_length + m->name_length != len ||
+            row >= size_t(NUMMONS) || m->x < 0 || m->x >= COLNO || m->y < 0 || m->y >= ROWNO ||
+            m->id == 0 || (m->name_length && mon_extension(m)[len - 1] != '\0')) {
+            rd.fail("a monster record out of range");
+            break;
+        }
+        m->form = &mons[row];
+        if (st.ghostly) {
+            uint32_t nid = next_ident();
+            add_id_mapping(m->id, nid);
+            m->id = nid;
+        }
+        if (had_inventory) {
+            m->inventory = rest_objchn(st, false, 1);
+            if (!rd.ok) {
+                break;
+            }
+            for (object *o = m->inventory; o; o = o->next) {
+                o->place = OBJ_MINVENT;
+                o->link.carrier = m;
+            }
+        }
+        if (had_wielded) {
+            for (object *o = m->inventory; o; o = o->next) {
+                if (o->worn_mask & 0x100) {
+                    m->wielded = o;
+                    break;
+                }
+            }
+        }
+    }
+    if (!rd.ok) {
+        free_mon_chain(first);
+        return nullptr;
+    }
+    if (first && last_had_next) {
+        impossible("Restmonchn: error reading monchn.");
+    }
+    return first;
+}
+
+bool obj_id_in(const object *chain, uint32_t id) {
+    for (; chain; chain = chain->next) {
+        if (chain->id == id || obj_id_in(chain->contents, id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every timer the file queued names an object or monster the file holds: relinking
+// one that names nothing would end the program.
+bool timer_owners_present(const object *const chains[3], const monster *mons_read, bool ghostly) {
+    for (const timer_element *t = timer_base; t; t = t->next) {
+        if (!(t->flags & TM_NEEDS_FIXUP)) {
+            continue;
+        }
+        uint32_t id = uint32_t(reinterpret_cast<uintptr_t>(t->arg));
+        if (ghostly && !lookup_id_mapping(id, &id)) {
+            return false;
+        }
+        bool found = false;
+        if (t->kind == TIMER_OBJECT) {
+            for (int i = 0; i < 3 && !found; i++) {
+                found = obj_id_in(chains[i], id);
+            }
+            for (const monster *m = mons_read; m && !found; m = m->next) {
+                found = obj_id_in(m->inventory, id);
+            }
+        } else if (t->kind == TIMER_MONSTER) {
+            for (const monster *m = mons_read; m && !found; m = m->next) {
+                found = m->id == id;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Drops the timers and light sources a refused file has already queued: they are the ones
+// still waiting for their owners.
+void forget_unlinked_timers_and_lights() {
+    for (timer_element **p = &timer_base; *p;) {
+        timer_element *t = *p;
+        if (t->flags & TM_NEEDS_FIXUP) {
+            *p = t->next;
+            std::free(t);
+        } else {
+            p = &t->next;
+        }
+    }
+    for (light_source **p = &light_base; *p;) {
+        light_source *ls = *p;
+        if (ls->flags & LSF_NEEDS_FIXUP) {
+            *p = ls->next;
+            delete ls;
+        } else {
+            p = &ls->next;
+        }
+    }
+}
+
+} // namespace
+
+// ---- the identity map -------------------------------------------------------------------------
+
+void add_id_mapping(uint32_t old_id, uint32_t new_id) {
+    int idx = n_ids_mapped % IDMAP_SIZE;
+    if (idx == 0) {
+        idmap_block *b = static_cast<idmap_block *>(std::calloc(1, sizeof(idmap_block)));
+        if (!b) {
+            panic("Memory allocation failure; cannot get %u bytes", unsigned(sizeof *b));
+        }
+        b->prev = id_map;
+        id_map = b;
+    }
+    id_map->pairs[idx] = {old_id, new_id};
+    n_ids_mapped++;
+}
+
+bool lookup_id_mapping(uint32_t old_id, uint32_t *new_id) {
+    if (id_map) {
+        int used = n_ids_mapped % IDMAP_SIZE;
+        if (used == 0) {
+            used = IDMAP_SIZE;
+        }
+        for (idmap_block *b = id_map; b; b = b->prev, used = IDMAP_SIZE) {
+            for (int i = used - 1; i >= 0; i--) {
+                if (b->pairs[i].old_id == old_id) {
+                    *new_id = b->pairs[i].new_id;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void clear_id_mapping() {
+    while (id_map) {
+        idmap_block *prev = id_map->prev;
+        std::free(id_map);
+        id_map = prev;
+    }
+    n_ids_mapped = 0;
+}
+
+// ---- chains -----------------------------------------------------------------------------------
+
+void free_monster_record(monster *mon) {
+    free_obj_chain(mon->inventory);
+    std::free(mon);
+}
+
+void saveobjchn(int fd, object *chain, int mode) {
+    while (chain) {
+        object *next = chain->next;
+        if (mode & (SAVE_COUNT | SAVE_WRITE)) {
+            write_int32(fd, chain->extra_length + chain->name_length);
+            uint8_t rec[OBJ_FILE_SIZE];
+            obj_to_file(chain, rec);
+            bwrite(fd, rec, sizeof rec);
+            unsigned len = unsigned(chain->extra_length + chain->name_length);
+            if (len) {
+                bwrite(fd, obj_extra(chain), len);
+            }
+        }
+        if (chain->contents) {
+            saveobjchn(fd, chain->contents, mode);
+        }
+        if (mode & SAVE_FREE) {
+            release_saved_object(chain);
+        }
+        chain = next;
+    }
+    if (mode & (SAVE_COUNT | SAVE_WRITE)) {
+        write_int32(fd, -1);
+    }
+}
+
+void savemonchn(int fd, monster *chain, int mode) {
+    if (mode & (SAVE_COUNT | SAVE_WRITE)) {
+        uint8_t base[4];
+        put32(base, low32(&mons[0]));
+        bwrite(fd, base, 4);
+    }
+    while (chain) {
+        monster *next = chain->next;
+        if (mode & (SAVE_COUNT | SAVE_WRITE)) {
+            write_int32(fd, chain->extension_length + chain->name_length);
+            uint8_t rec[MON_FILE_SIZE];
+            mon_to_file(chain, rec);
+            bwrite(fd, rec, sizeof rec);
+            unsigned len = unsigned(chain->extension_length + chain->name_length);
+            if (len) {
+                bwrite(fd, mon_extension(chain), len);
+            }
+        }
+        if (chain->inventory) {
+            saveobjchn(fd, chain->inventory, mode);
+            if (mode & SAVE_FREE) {
+                chain->inventory = nullptr;
+            }
+        }
+        if (mode & SAVE_FREE) {
+            free_monster_record(chain);
+        }
+        chain = next;
+    }
+    if (mode & (SAVE_COUNT | SAVE_WRITE)) {
+        write_int32(fd, -1);
+    }
+}
+
+// ---- the level record -------------------------------------------------------------------------
+
+void savelev(int fd, int ledger, int mode) {
+    bool writing = mode != SAVE_FREE;
+    if (writing) {
+        if (fd < 0) {
+            panic("Save on bad file!");
+        }
+        if (ledger >= 0 && ledger <= maxledgerno()) {
+            level_info[ledger] |= LEVEL_VISITED;
+        }
+        write_int32(fd, kelmpid);
+        int8_t led = int8_t(ledger);
+        bwrite(fd, &led, 1);
+        save_map(fd);
+        write_int32(fd, monstermoves);
+        for (const stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
+            uint8_t b[5];
+            stairway_to_file(*s, b);
+            bwrite(fd, b, 5);
+        }
+        bwrite(fd, &updest, 8);
+        bwrite(fd, &dndest, 8);
+        bwrite(fd, &level.flags, sizeof level.flags);
+        uint8_t door_bytes[LEVEL_DOOR_BYTES];
+        for (int i = 0; i < DOORMAX; i++) {
+            door_bytes[4 * i] = uint8_t(doors[i].x);
+            door_bytes[4 * i + 1] = uint8_t(doors[i].y);
+            put16(door_bytes + 4 * i + 2, uint16_t(doors[i].key_artifact));
+        }
+        bwrite(fd, door_bytes, sizeof door_bytes);
+        save_rooms(fd);
+    }
+    int wmode = writing ? (mode | SAVE_WRITE) : mode;
+    save_timers(fd, wmode, RANGE_LEVEL);
+    save_light_sources(fd, wmode, RANGE_LEVEL);
+    savemonchn(fd, level.monster_list, wmode);
+    if (writing) {
+        // The long worms: no worm segments are kept by this build's monsters.
+        for (int w = 1; w < WORM_SLOTS; w++) {
+            write_int32(fd, 0);
+        }
+        for (int w = 0; w < WORM_SLOTS; w++) {
+            write_int32(fd, 0);
+        }
+    }
+    for (trap *t = ftrap; t;) {
+        trap *next = t->next;
+        if (writing) {
+            uint8_t rec[TRAP_FILE_SIZE];
+            trap_to_file(t, rec);
+            bwrite(fd, rec, sizeof rec);
+        }
+        if (mode & SAVE_FREE) {
+            delete t;
+        }
+        t = next;
+    }
+    if (writing) {
+        uint8_t zero[TRAP_FILE_SIZE] = {};
+        bwrite(fd, zero, sizeof zero);
+    }
+    saveobjchn(fd, level.object_list, wmode);
+    saveobjchn(fd, level.buried_object_list, wmode);
+    saveobjchn(fd, billobjs, wmode);
+    if (mode & SAVE_FREE) {
+        level.monster_list = nullptr;
+        ftrap = nullptr;
+        level.object_list = nullptr;
+        level.buried_object_list = nullptr;
+        billobjs = nullptr;
+        std::memset(level.object_grid, 0, sizeof level.object_grid);
+        std::memset(level.monster_grid, 0, sizeof level.monster_grid);
+    }
+    if (writing) {
+        write_int32(fd, 0);            // engravings: none are kept yet
+        write_int32(fd, 0);            // shop damage
+        write_int32(fd, monstermoves); // regions
+        write_int32(fd, 0);
+        bflush(fd);
+    }
+}
+
+void trickery(const char *reason) {
+    pline("妙だ，この地図は私が覚えていたものと違う．．．");
+    pline("だれかがここでいかさまをしようとしたようだ．．．");
+    pline("このゲームは無効となる．");
+    killer = reason;
+    done(TRICKED);
+}
+
+bool getlev(int fd, int pid, int ledger, bool ghostly) {
+    level_reader rd{fd};
+    getlev_error[0] = '\0';
+    if (ghostly) {
+        clear_id_mapping();
+    }
+    // Only a reader that has not started on the file yet knows where the stream begins.
+    if (inbufsz == 0 && inbufp == 0 && inrunlength <= 0 && !stream_ends_whole(fd)) {
+        rd.fail("the file ends inside the level");
+    }
+    int32_t stored_pid = 0;
+    int8_t stored_ledger = 0;
+    rd.int32(stored_pid);
+    rd.bytes(&stored_ledger, 1);
+    if (rd.ok && pid && stored_pid != pid) {
+        std::snprintf(getlev_error, sizeof getlev_error, "PID (%d) doesn't match saved PID (%d)!",
+                      int(stored_pid), pid);
+    } else if (rd.ok && ledger && stored_ledger != ledger) {
+        std::snprintf(getlev_error, sizeof getlev_error, "This is level %d, not %d!",
+                      int(stored_ledger), ledger);
+    }
+    if (getlev_error[0]) {
+        if (flags.debug_mode) {
+            pline("%s", getlev_error);
+        }
+        trickery(getlev_error);
+        return false;
+    }
+
+    // Everything is read into these before any of it becomes the level.
+    static map_cell cells[COLNO][ROWNO];
+    stairway stairs[5] = {};
+    arrival_area areas[2] = {};
+    level_flags lflags{};
+    door_entry door_table[DOORMAX] = {};
+    int32_t stored_moves = 0;
+    if (rest_map(rd, cells)) {
+        rd.int32(stored_moves);
+        for (stairway &s : stairs) {
+            uint8_t b[5];
+            if (rd.bytes(b, 5) && !stairway_from_file(s, b)) {
+                rd.fail("a staircase off the map");
+            }
+        }
+        rd.bytes(&areas[0], 8);
+        rd.bytes(&areas[1], 8);
+        if (rd.ok && (!area_ok(areas[0]) || !area_ok(areas[1]))) {
+            rd.fail("an arrival area off the map");
+        }
+        rd.bytes(&lflags, sizeof lflags);
+        uint8_t door_bytes[LEVEL_DOOR_BYTES];
+        if (rd.bytes(door_bytes, sizeof door_bytes)) {
+            for (int i = 0; i < DOORMAX; i++) {
+                door_table[i].x = int8_t(door_bytes[4 * i]);
+                door_table[i].y = int8_t(door_bytes[4 * i + 1]);
+                door_table[i].key_artifact = int16_t(get16(door_bytes + 4 * i + 2));
+                if (door_table[i].x < 0 || door_table[i].x >= COLNO || door_table[i].y < 0 ||
+                    door_table[i].y >= ROWNO) {
+                    rd.fail("a door off the map");
+                }
+            }
+        }
+    }
+    // The room table is replaced only when it reads whole; keep the old one for a refusal.
+    static room saved_rooms[(MAXNROFROOMS + 1) * 2];
+    std::memcpy(static_cast<void *>(saved_rooms), rooms, sizeof saved_rooms);
+    int saved_nroom = nroom, saved_nsubroom = nsubroom;
+    if (rd.ok && !rest_rooms(fd)) {
+        rd.fail("a damaged room table");
+    }
+    long adjust = ghostly ? long(monstermoves) - stored_moves : 0;
+    if (rd.ok && !restore_timers(fd, RANGE_LEVEL, ghostly, adjust)) {
+        rd.fail("damaged timers");
+    }
+    if (rd.ok && !restore_light_sources(fd)) {
+        rd.fail("damaged light sources");
+    }
+    omoves = stored_moves;
+    chain_state st{rd, ghostly};
+    monster *mons_read = rd.ok ? rest_monchn(st) : nullptr;
+    for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
+        int32_t n = 0;
+        if (rd.int32(n) && (n < 0 || n > MAX_WORM_SEGMENTS)) {
+            rd.fail("a long worm of a bad length");
+        }
+        for (int32_t i = 0; rd.ok && i < n; i++) {
+            uint8_t pos[2];
+            if (rd.bytes(pos, 2) && (pos[0] >= COLNO || pos[1] >= ROWNO)) {
+                rd.fail("a worm segment off the map");
+            }
+        }
+        if (rd.ok && n != 0) {
+            rd.fail("worm segments where no worm is kept");
+        }
+    }
+    for (int w = 0; rd.ok && w < WORM_SLOTS; w++) {
+        int32_t growth = 0;
+        rd.int32(growth);
+    }
+    trap *traps_read = nullptr, **traps_tail = &traps_read;
+    for (int32_t n = 0; rd.ok; n++) {
+        uint8_t rec[TRAP_FILE_SIZE];
+        if (!rd.bytes(rec, sizeof rec)) {
+            break;
+        }
+        if (rec[0] == 0) {
+            break;
+        }
+        trap t{};
+        trap_from_file(&t, rec);
+        if (n >= MAX_TRAPS || t.tx >= COLNO || t.ty < 0 || t.ty >= ROWNO || t.kind == 0 ||
+            t.kind >= TRAPNUM) {
+            rd.fail("a trap out of range");
+            break;
+        }
+        // Kept in file order, so a level read back writes the same bytes again.
+        trap *nt = new trap(t);
+        nt->next = nullptr;
+        *traps_tail = nt;
+        traps_tail = &nt->next;
+    }
+    object *floor = rd.ok ? rest_objchn(st, false, 0) : nullptr;
+    object *buried = rd.ok ? rest_objchn(st, false, 0) : nullptr;
+    object *bill = rd.ok ? rest_objchn(st, false, 0) : nullptr;
+    for (int32_t n = 0; rd.ok; n++) {
+        int32_t len = 0;
+        if (!rd.int32(len) || len == 0) {
+            break;
+        }
+        rd.fail("engravings where none are kept");
+    }
+    int32_t damage_count = 0, region_moves = 0, region_count = 0;
+    if (rd.int32(damage_count) && damage_count != 0) {
+        rd.fail("shop damage where none is kept");
+    }
+    if (rd.int32(region_moves) && rd.int32(region_count) && region_count != 0) {
+        rd.fail("regions where none are kept");
+    }
+    // A record must end exactly where the file ends; anything after it is not ours.
+    if (rd.ok) {
+        uint8_t extra;
+        if (mread(fd, &extra, 1) == 0) {
+            rd.fail("bytes after the end of the level");
+        }
+    }
+    for (const object *o = floor; rd.ok && o; o = o->next) {
+        if (!isok(o->x, o->y)) {
+            rd.fail("a floor object off the map");
+        }
+    }
+    for (const monster *m = mons_read; rd.ok && m; m = m->next) {
+        if (!isok(m->x, m->y)) {
+            rd.fail("a monster off the map");
+        }
+    }
+
+    const object *const chains[3] = {floor, buried, bill};
+    if (rd.ok && !timer_owners_present(chains, mons_read, ghostly)) {
+        rd.fail("a timer whose owner is not on the level");
+    }
+
+    if (!rd.ok) {
+        std::snprintf(getlev_error, sizeof getlev_error, "%s", rd.why);
+        free_mon_chain(mons_read);
+        free_obj_chain(floor);
+        free_obj_chain(buried);
+        free_obj_chain(bill);
+        while (traps_read) {
+            trap *next = traps_read->next;
+            delete traps_read;
+            traps_read = next;
+        }
+        forget_unlinked_timers_and_lights();
+        std::memcpy(static_cast<void *>(rooms), saved_rooms, sizeof saved_rooms);
+        nroom = saved_nroom;
+        nsubroom = saved_nsubroom;
+        if (ghostly) {
+            clear_id_mapping();
+        }
+        return false;
+    }
+
+    // ---- the file read whole: it becomes the level
+    std::memcpy(level.cells, cells, sizeof cells);
+    upstair = stairs[0];
+    dnstair = stairs[1];
+    upladder = stairs[2];
+    dnladder = stairs[3];
+    sstairs = stairs[4];
+    updest = areas[0];
+    dndest = areas[1];
+    level.flags = lflags;
+    std::memcpy(doors, door_table, sizeof doors);
+    if (nroom > 0) {
+        doorindex = rooms[nroom - 1].first_door + rooms[nroom - 1].door_count;
+    } else {
+        doorindex = 0;
+        for (int x = 0; x < COLNO; x++) {
+            for (int y = 0; y < ROWNO; y++) {
+                if (level.cells[x][y].terrain == TER_DOOR) {
+                    doorindex++;
+                }
+            }
+        }
+    }
+    if (doorindex > DOORMAX) {
+        doorindex = DOORMAX;
+    }
+    level.monster_list = mons_read;
+    if (u.level_now.dlevel != 0) {
+        for (monster *m = mons_read; m; m = m->next) {
+            if (!ghostly && monstermoves > omoves) {
+                mon_catchup_elapsed_time(m, long(monstermoves) - omoves);
+            }
+            restore_cham(m);
+        }
+    }
+    ftrap = traps_read;
+    std::memset(level.object_grid, 0, sizeof level.object_grid);
+    level.object_list = nullptr;
+    // place_object puts each object at the front, so going from the last keeps the order.
+    object *reversed = nullptr;
+    while (floor) {
+        object *next = floor->next;
+        floor->next = reversed;
+        reversed = floor;
+        floor = next;
+    }
+    while (reversed) {
+        object *next = reversed->next;
+        reversed->next = nullptr;
+        reversed->place = OBJ_FREE;
+        place_object(reversed, reversed->x, reversed->y);
+        reversed = next;
+    }
+    level.buried_object_list = buried;
+    for (object *o = buried; o; o = o->next) {
+        o->place = OBJ_BURIED;
+    }
+    billobjs = bill;
+    for (object *o = bill; o; o = o->next) {
+        o->place = OBJ_ONBILL;
+    }
+    std::memset(level.monster_grid, 0, sizeof level.monster_grid);
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m != u.steed) {
+            place_monster(m, m->x, m->y);
+        }
+    }
+    // The first level of a branch leads back to the branch's other end; a level that is not
+    // a branch level keeps no portal.
+    branch_record *br = Is_branchlev(&u.level_now);
+    if (br && u.level_now.dlevel == 1) {
+        level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
+        if (br->kind != BR_PORTAL) {
+            sstairs.destination = other;
+        } else {
+            trap *t = ftrap;
+            while (t && t->kind != MAGIC_PORTAL) {
+                t = t->next;
+            }
+            if (!t) {
+                panic("getlev: need portal but none found");
+            }
+            t->dst = other;
+        }
+    } else if (!br) {
+        for (trap *t = ftrap; t; t = t->next) {
+            if (t->kind == MAGIC_PORTAL) {
+                deltrap(t);
+                break;
+            }
+        }
+    }
+    relink_timers(ghostly);
+    relink_light_sources(ghostly);
+    if (ghostly) {
+        clear_id_mapping();
+    } else {
+        catchup_dgn_growths((monstermoves - omoves) / 5);
+    }
+    return true;
+}

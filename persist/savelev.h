@@ -1,0 +1,44 @@
+// The level file: the whole current level written to its file and read back, with the object and
+// monster chains in it and the identity map of bones levels. The record writer and reader it
+// goes through are in persist/save.h; both directions of each record stand side by side here.
+#pragma once
+
+#include <cstdint>
+
+struct object;
+struct monster;
+
+// Save modes.
+enum { SAVE_COUNT = 0x1, SAVE_WRITE = 0x2, SAVE_FREE = 0x4 };
+
+// Bytes of the fixed parts on file.
+constexpr int OBJ_FILE_SIZE = 68;
+constexpr int MON_FILE_SIZE = 116;
+constexpr int TRAP_FILE_SIZE = 16;
+constexpr int LEVEL_DOOR_BYTES = 480;
+
+extern int32_t omoves; // monstermoves of the level record being read
+
+extern char getlev_error[256]; // why the last getlev refused its file; empty when it did not
+
+void savelev(int fd, int ledger, int mode);
+// Reads a level record into the current level. False when the file is refused (damaged,
+// truncated, or holding more than was written): the reason is left in getlev_error for the
+// caller to report with the file's name, and nothing of it is applied. A record of another game
+// or another level ends the game through trickery.
+bool getlev(int fd, int pid, int ledger, bool ghostly);
+
+void saveobjchn(int fd, object *chain, int mode);
+void savemonchn(int fd, monster *chain, int mode);
+
+// ---- the identity map of bones levels
+void add_id_mapping(uint32_t old_id, uint32_t new_id);
+bool lookup_id_mapping(uint32_t old_id, uint32_t *new_id);
+void clear_id_mapping();
+extern int n_ids_mapped;
+
+// Ends the game as a level of another game or another level (the reason is the cause).
+void trickery(const char *reason);
+
+// Frees a monster record with its inventory (the chains above own their records).
+void free_monster_record(monster *mon);

@@ -1,0 +1,123 @@
+// A level change in the game: the level left goes to its file and comes back from it; a level
+// file that was damaged while the hero was away ends the game with a message naming the file.
+#include "persist_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/hero.h"
+#include "display/vision.h"
+#include "dungeon/mklev.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
+#include "hero/do.h"
+#include "monsters/mondata.h"
+
+namespace {
+
+void no_window(winid) {}
+void no_display(winid, boolean) {}
+void no_curs(winid, int, int) {}
+void no_glyph(winid, int, int, int) {}
+void no_cliparound(int, int) {}
+void no_update() {}
+void raw_to_stderr(const char *text) {
+    std::fprintf(stderr, "%s\n", text ? text : "");
+}
+
+class LevelChangeTest : public PersistTest {
+protected:
+    std::string data_prefix;
+
+    void SetUp() override {
+        PersistTest::SetUp();
+        const char *dir = std::getenv("MORVANE_GAMEDIR");
+        if (!dir) {
+            GTEST_SKIP() << "MORVANE_GAMEDIR is not set";
+        }
+        data_prefix = std::string(dir) + "/";
+        fqn_prefix[DATAPREFIX] = data_prefix.data();
+        windowprocs.win_clear_qzwindow = no_window;
+        windowprocs.win_display_qzwindow = no_display;
+        windowprocs.win_curs = no_curs;
+        windowprocs.win_print_glyph = no_glyph;
+        windowprocs.win_cliparound = no_cliparound;
+        windowprocs.win_update_inventory = no_update;
+        dlb_init();
+        std::memset(&u, 0, sizeof u);
+        std::memset(mvitals, 0, sizeof mvitals);
+        flags.debug_mode = 0;
+        flags.checkpoint = 0;
+        x_maze_max = 78;
+        y_maze_max = 20;
+        srandom(7);
+        vision_init();
+        init_objects();
+        init_dungeons();
+        u.level_now = {0, 1};
+        mklev();
+        u_on_upstairs();
+    }
+
+    static std::vector<std::pair<int, int>> floor_objects() {
+        std::vector<std::pair<int, int>> out;
+        for (object *o = level.object_list; o; o = o->next) {
+            out.push_back({o->kind, o->x * 100 + o->y});
+        }
+        return out;
+    }
+};
+
+TEST_F(LevelChangeTest, TheLevelLeftComesBackFromItsFile) {
+    int8_t terrain[COLNO][ROWNO];
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            terrain[x][y] = level.cells[x][y].terrain;
+        }
+    }
+    auto objects = floor_objects();
+    int down_x = dnstair.x, down_y = dnstair.y;
+
+    level_id two = {0, 2};
+    goto_level(&two, true, false, false);
+    EXPECT_EQ(u.level_now.dlevel, 2);
+    EXPECT_TRUE(level_info[1] & LEVEL_FILE_EXISTS);
+    EXPECT_TRUE(level_info[1] & LEVEL_VISITED);
+    EXPECT_TRUE(exists("1lock.1"));
+    EXPECT_EQ(u.x, upstair.x);
+
+    level_id one = {0, 1};
+    goto_level(&one, true, false, false);
+    EXPECT_EQ(u.level_now.dlevel, 1);
+    EXPECT_EQ(u.x, down_x);
+    EXPECT_EQ(u.y, down_y);
+    bool same = true;
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            same = same && terrain[x][y] == level.cells[x][y].terrain;
+        }
+    }
+    EXPECT_TRUE(same) << "the map came back changed";
+    EXPECT_EQ(floor_objects(), objects);
+}
+
+TEST_F(LevelChangeTest, ADamagedFileOfAVisitedLevelEndsTheGameNamingIt) {
+    level_id two = {0, 2};
+    goto_level(&two, true, false, false);
+    std::string whole = read_file("1lock.1");
+    ASSERT_GT(whole.size(), 20u);
+    write_file("1lock.1", whole.substr(0, whole.size() / 2));
+    level_id one = {0, 1};
+    EXPECT_EXIT(
+        {
+            windowprocs.win_raw_print = raw_to_stderr; // messages before the windows exist
+            goto_level(&one, true, false, false);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "1lock\\.1");
+}
+
+} // namespace

@@ -1,0 +1,454 @@
+// The level file: a level written and read back comes back as it was and writes the same bytes
+// again; a broken or foreign file is refused and nothing of it becomes the level.
+#include "persist_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "core/hero.h"
+#include "core/timeout.h"
+#include "display/light.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/objects.h"
+#include "monsters/makemon.h"
+#include "monsters/monst.h"
+#include "persist/savelev.h"
+#include "society/standins_objrec.h"
+#include "terrain/trap.h"
+
+namespace {
+
+constexpr int LEDGER = 3;
+
+uint32_t next_id = 100;
+
+object *new_obj(int kind, int cls, const char *name = nullptr) {
+    int nlen = name ? int(std::strlen(name)) + 1 : 0;
+    object *o = static_cast<object *>(std::calloc(1, sizeof(object) + size_t(nlen)));
+    o->id = next_id++;
+    o->kind = int16_t(kind);
+    o->class_code = int8_t(cls);
+    o->quantity = 1;
+    o->species = -1;
+    o->name_length = uint8_t(nlen);
+    if (name) {
+        std::memcpy(obj_name(o), name, size_t(nlen));
+    }
+    return o;
+}
+
+void put_inside(object *box, object *o) {
+    o->place = OBJ_CONTAINED;
+    o->link.container = box;
+    o->next = box->contents;
+    box->contents = o;
+}
+
+class LevelFileTest : public PersistTest {
+protected:
+    void SetUp() override {
+        PersistTest::SetUp();
+        clear_level();
+        u.level_now = {0, int8_t(LEDGER)};
+        u.steed = nullptr;
+        kelmpid = 1;
+        monstermoves = 500;
+    }
+    void TearDown() override {
+        savelev(-1, 0, SAVE_FREE);
+        PersistTest::TearDown();
+    }
+
+    static void clear_level() {
+        savelev(-1, 0, SAVE_FREE);
+        std::memset(static_cast<void *>(&level), 0, sizeof level);
+        nroom = nsubroom = 0;
+        rooms[0].high_x = -1;
+        std::memset(doors, 0, sizeof doors);
+        upstair = dnstair = upladder = dnladder = sstairs = stairway{};
+        updest = dndest = arrival_area{};
+    }
+
+    // A level with varied terrain, stairs, doors, traps, a pile, a buried object and a monster
+    // carrying a box in a bag.
+    void build_level() {
+        for (int x = 0; x < COLNO; x++) {
+            for (int y = 0; y < ROWNO; y++) {
+                map_cell &c = level.cells[x][y];
+                c.terrain = int8_t((x * 7 + y) % 3 == 0 ? TER_ROOM : TER_STONE);
+                c.memory = uint32_t(x % 5);
+                c.lit = (y % 2) != 0;
+            }
+        }
+        level.cells[10][5].terrain = TER_DOOR;
+        level.cells[10][5].info = D_ISOPEN;
+        level.flags.fountain_count = 2;
+        level.flags.has_zoo = 1;
+        upstair = {5, 6, {0, 2}, 1};
+        dnstair = {40, 12, {0, 4}, 0};
+        updest = {1, 1, 9, 9, 2, 2, 3, 3};
+        doors[0] = {10, 5, 0};
+        doors[1] = {30, 7, 2};
+        for (int i = 0; i < 3; i++) {
+            trap *t = new trap{};
+            t->tx = int8_t(20 + i);
+            t->ty = 3;
+            t->kind = uint8_t(ARROW_TRAP + i);
+            t->seen = i == 1;
+            t->next = ftrap;
+            ftrap = t;
+        }
+        place_object(new_obj(1, WEAPON_CLASS), 15, 8);
+        place_object(new_obj(2, WEAPON_CLASS, "Sting"), 15, 8);
+        place_object(new_obj(3, WEAPON_CLASS), 16, 9);
+        object *b = new_obj(4, WEAPON_CLASS);
+        b->place = OBJ_BURIED;
+        b->x = 3;
+        b->y = 4;
+        level.buried_object_list = b;
+
+        monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster)));
+        m->id = next_id++;
+        m->species_number = 5;
+        m->form = &mons[5];
+        m->x = 33;
+        m->y = 11;
+        m->hp = m->hp_max = 9;
+        m->can_move = 1;
+        object *bag = new_obj(SACK, TOOL_CLASS);
+        object *box = new_obj(LARGE_BOX, TOOL_CLASS);
+        object *gem = new_obj(5, WEAPON_CLASS);
+        put_inside(box, gem);
+        put_inside(bag, box);
+        object *sword = new_obj(6, WEAPON_CLASS);
+        sword->worn_mask = 0x100;
+        bag->next = sword;
+        for (object *o = bag; o; o = o->next) {
+            o->place = OBJ_MINVENT;
+            o->link.carrier = m;
+        }
+        m->inventory = bag;
+        m->wielded = sword;
+        level.monster_list = m;
+        level.monster_grid[m->x][m->y] = m;
+    }
+
+    std::string file_name() const {
+        char name[64];
+        std::snprintf(name, sizeof name, "1lock.%d", LEDGER);
+        return name;
+    }
+
+    // Writes the current level to its file (mode 2 keeps it, 6 frees it) and gives the bytes.
+    std::string write_level(int mode) {
+        char err[LEVELFILE_ERRBUF_SIZE];
+        int fd = create_levelfile(LEDGER, err);
+        EXPECT_GE(fd, 0) << err;
+        bufon();
+        savelev(fd, LEDGER, mode);
+        bclose(fd);
+        return read_file(file_name());
+    }
+
+    bool read_level() {
+        char err[LEVELFILE_ERRBUF_SIZE];
+        int fd = open_levelfile(LEDGER, err);
+        EXPECT_GE(fd, 0) << err;
+        minit();
+        bool ok = getlev(fd, kelmpid, LEDGER, false);
+        game_close(fd);
+        return ok;
+    }
+};
+
+TEST_F(LevelFileTest, ALevelReadBackWritesTheSameBytesAgain) {
+    build_level();
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(level.object_list, nullptr);
+    EXPECT_EQ(level.monster_list, nullptr);
+    EXPECT_EQ(ftrap, nullptr);
+    EXPECT_TRUE(level_info[LEDGER] & LEVEL_VISITED);
+
+    ASSERT_TRUE(read_level()) << getlev_error;
+    std::string second = write_level(SAVE_WRITE);
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second) << "the second writing differs";
+}
+
+TEST_F(LevelFileTest, EverythingComesBackInItsPlaceAndOrder) {
+    build_level();
+    map_cell before[COLNO][ROWNO];
+    std::memcpy(before, level.cells, sizeof before);
+    write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+
+    EXPECT_EQ(std::memcmp(before, level.cells, sizeof before), 0);
+    EXPECT_EQ(upstair.x, 5);
+    EXPECT_EQ(dnstair.destination.dlevel, 4);
+    EXPECT_EQ(updest.inner_high_x, 3);
+    EXPECT_EQ(doors[1].key_artifact, 2);
+    EXPECT_EQ(level.flags.fountain_count, 2);
+    EXPECT_TRUE(level.flags.has_zoo);
+    EXPECT_EQ(omoves, 500);
+
+    // traps keep their list order (newest first)
+    std::vector<int> trap_x;
+    for (trap *t = ftrap; t; t = t->next) {
+        trap_x.push_back(t->tx);
+    }
+    EXPECT_EQ(trap_x, (std::vector<int>{22, 21, 20}));
+
+    // the floor list and the pile keep their order; the name survives
+    std::vector<int> kinds;
+    for (object *o = level.object_list; o; o = o->next) {
+        kinds.push_back(o->kind);
+        EXPECT_EQ(o->place, OBJ_FLOOR);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{3, 2, 1}));
+    object *pile = level.object_grid[15][8];
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->kind, 2);
+    EXPECT_STREQ(obj_name(pile), "Sting");
+    ASSERT_NE(pile->link.next_here, nullptr);
+    EXPECT_EQ(pile->link.next_here->kind, 1);
+    ASSERT_NE(level.buried_object_list, nullptr);
+    EXPECT_EQ(level.buried_object_list->place, OBJ_BURIED);
+
+    // the monster, its bag with a box with a gem inside, every link set
+    monster *m = level.monster_list;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->form, &mons[5]);
+    EXPECT_EQ(level.monster_grid[33][11], m);
+    object *bag = m->inventory;
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->place, OBJ_MINVENT);
+    EXPECT_EQ(bag->link.carrier, m);
+    object *box = bag->contents;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->link.container, bag);
+    ASSERT_NE(box->contents, nullptr);
+    EXPECT_EQ(box->contents->kind, 5);
+    EXPECT_EQ(box->contents->link.container, box);
+    ASSERT_NE(bag->next, nullptr);
+    EXPECT_EQ(m->wielded, bag->next);
+}
+
+// Reads the map runs of a level file: the count byte of each run.
+std::vector<int> run_lengths(int fd) {
+    minit();
+    uint8_t head[5];
+    EXPECT_EQ(mread(fd, head, 5), 0);
+    std::vector<int> runs;
+    int cells = 0;
+    while (cells < COLNO * ROWNO) {
+        uint8_t count;
+        map_cell c;
+        EXPECT_EQ(mread(fd, &count, 1), 0);
+        EXPECT_EQ(mread(fd, &c, sizeof c), 0);
+        runs.push_back(count);
+        cells += count;
+    }
+    return runs;
+}
+
+TEST_F(LevelFileTest, AnEvenMapIsSixRunsOf254AndOneOf156) {
+    for (auto &col : level.cells) {
+        for (map_cell &c : col) {
+            c.terrain = TER_ROOM;
+        }
+    }
+    write_level(SAVE_WRITE);
+    char err[LEVELFILE_ERRBUF_SIZE];
+    int fd = open_levelfile(LEDGER, err);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(run_lengths(fd), (std::vector<int>{254, 254, 254, 254, 254, 254, 156}));
+    game_close(fd);
+}
+
+TEST_F(LevelFileTest, CellsDifferingOnlyInUncomparedBitsShareTheFirstCellsBits) {
+    // bit 23 of the first word and bit 31 of the second are not compared
+    uint32_t w[2];
+    std::memcpy(w, &level.cells[1][0], 8);
+    w[0] |= 0x00800000u;
+    w[1] |= 0x80000000u;
+    std::memcpy(&level.cells[1][0], w, 8);
+    write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    uint32_t first[2], second[2];
+    std::memcpy(first, &level.cells[0][0], 8);
+    std::memcpy(second, &level.cells[1][0], 8);
+    EXPECT_EQ(first[0], second[0]);
+    EXPECT_EQ(first[1], second[1]);
+    EXPECT_EQ(first[1] & 0x80000000u, 0u); // from the run's first cell
+}
+
+// The level on hand when a read is refused: a mark in the map and an object on the floor.
+void mark_current_level() {
+    level.cells[7][7].terrain = TER_FOUNTAIN;
+    place_object(new_obj(9, WEAPON_CLASS), 7, 7);
+}
+
+void expect_marked_level_untouched() {
+    EXPECT_EQ(level.cells[7][7].terrain, TER_FOUNTAIN);
+    ASSERT_NE(level.object_list, nullptr);
+    EXPECT_EQ(level.object_list->kind, 9);
+    EXPECT_EQ(level.object_list->next, nullptr);
+    EXPECT_EQ(level.monster_list, nullptr);
+    EXPECT_EQ(ftrap, nullptr);
+    EXPECT_EQ(upstair.x, 0);
+}
+
+TEST_F(LevelFileTest, EveryTruncatedFileIsRefusedAndNothingIsApplied) {
+    build_level();
+    std::string whole = write_level(SAVE_WRITE | SAVE_FREE);
+    clear_level();
+    mark_current_level();
+    for (size_t cut = 0; cut < whole.size(); cut++) {
+        SCOPED_TRACE("cut at " + std::to_string(cut) + " of " + std::to_string(whole.size()));
+        write_file(file_name(), whole.substr(0, cut));
+        EXPECT_FALSE(read_level());
+        expect_marked_level_untouched();
+    }
+}
+
+TEST_F(LevelFileTest, BytesAfterTheLevelAreRefused) {
+    build_level();
+    std::string whole = write_level(SAVE_WRITE | SAVE_FREE);
+    clear_level();
+    mark_current_level();
+    write_file(file_name(), whole + std::string(1, '\x07'));
+    EXPECT_FALSE(read_level());
+    expect_marked_level_untouched();
+}
+
+// Damaged records, each written by the real writer with one field out of its range.
+TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
+    struct damage_case {
+        const char *what;
+        void (*spoil)();
+    };
+    const damage_case cases[] = {
+        {"trap kind past the last", [] { ftrap->kind = 31; }},
+        {"trap row off the map", [] { ftrap->ty = ROWNO; }},
+        {"object kind past the table", [] { level.object_list->kind = NUM_OBJECTS; }},
+        {"object row off the map", [] { level.object_list->y = ROWNO + 3; }},
+        {"object class past the last", [] { level.object_list->class_code = MAXOCLASSES; }},
+        {"monster column off the map", [] { level.monster_list->x = COLNO; }},
+        {"monster species past the table", [] { level.monster_list->form = &mons[NUMMONS]; }},
+        {"staircase off the map", [] { dnstair.y = ROWNO; }},
+        {"door off the map", [] { doors[3].x = COLNO + 1; }},
+        {"arrival area off the map", [] { dndest.high_x = COLNO; }},
+        {"map cell of no terrain", [] { level.cells[50][10].terrain = TER_MAX + 1; }},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_level();
+        build_level();
+        c.spoil();
+        std::string bytes = write_level(SAVE_WRITE);
+        clear_level();
+        mark_current_level();
+        write_file(file_name(), bytes);
+        EXPECT_FALSE(read_level());
+        EXPECT_NE(getlev_error[0], '\0');
+        expect_marked_level_untouched();
+    }
+}
+
+TEST_F(LevelFileTest, AFileOfAnotherGameOrLevelEndsTheGame) {
+    struct foreign_case {
+        int pid, ledger;
+    };
+    for (foreign_case c : {foreign_case{2, LEDGER}, foreign_case{1, LEDGER + 1}}) {
+        SCOPED_TRACE(c.pid);
+        build_level();
+        write_level(SAVE_WRITE | SAVE_FREE);
+        EXPECT_EXIT(
+            {
+                char err[LEVELFILE_ERRBUF_SIZE];
+                int fd = open_levelfile(LEDGER, err);
+                minit();
+                getlev(fd, c.pid, c.ledger, false);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(EXIT_FAILURE), "");
+        clear_level();
+    }
+}
+
+TEST(IdMapping, NewestMappingWinsAcrossBlocks) {
+    clear_id_mapping();
+    for (uint32_t i = 1; i <= 150; i++) {
+        add_id_mapping(i, 1000 + i);
+    }
+    add_id_mapping(5, 7777);
+    uint32_t out = 0;
+    EXPECT_TRUE(lookup_id_mapping(5, &out));
+    EXPECT_EQ(out, 7777u);
+    EXPECT_TRUE(lookup_id_mapping(64, &out));
+    EXPECT_EQ(out, 1064u);
+    EXPECT_TRUE(lookup_id_mapping(150, &out));
+    EXPECT_EQ(out, 1150u);
+    EXPECT_FALSE(lookup_id_mapping(151, &out));
+    clear_id_mapping();
+    EXPECT_FALSE(lookup_id_mapping(5, &out));
+    EXPECT_EQ(n_ids_mapped, 0);
+}
+
+} // namespace
+
+namespace {
+
+class LevelFileOwnersTest : public LevelFileTest {
+protected:
+    void TearDown() override {
+        clear_timers();
+        LevelFileTest::TearDown();
+    }
+};
+
+TEST_F(LevelFileOwnersTest, TimersAndLightsComeBackOnTheirObjects) {
+    build_level();
+    object *lamp = level.object_grid[16][9];
+    ASSERT_NE(lamp, nullptr);
+    uint32_t lamp_id = lamp->id;
+    start_timer(10, TIMER_OBJECT, TT_BURN_OBJECT, lamp);
+    new_light_source(16, 9, 2, LS_OBJECT, lamp);
+    lamp->lit = 1;
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    EXPECT_EQ(timer_base, nullptr);
+    EXPECT_EQ(light_base, nullptr);
+
+    ASSERT_TRUE(read_level()) << getlev_error;
+    object *back = level.object_grid[16][9];
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->id, lamp_id);
+    ASSERT_NE(timer_base, nullptr);
+    EXPECT_EQ(timer_base->arg, back);
+    EXPECT_EQ(back->timer_count, 1);
+    ASSERT_NE(light_base, nullptr);
+    EXPECT_EQ(light_base->owner, back);
+    EXPECT_TRUE(first == write_level(SAVE_WRITE)) << "the second writing differs";
+}
+
+TEST_F(LevelFileOwnersTest, ATimerWhoseOwnerIsMissingIsRefused) {
+    build_level();
+    // an object the level's lists do not hold, but whose timer the level keeps
+    object *stray = new_obj(7, WEAPON_CLASS);
+    stray->place = OBJ_FLOOR;
+    start_timer(10, TIMER_OBJECT, TT_BURN_OBJECT, stray);
+    std::string bytes = write_level(SAVE_WRITE);
+    clear_timers();
+    std::free(stray);
+    clear_level();
+    mark_current_level();
+    write_file(file_name(), bytes);
+    EXPECT_FALSE(read_level());
+    expect_marked_level_untouched();
+    EXPECT_EQ(timer_base, nullptr);
+}
+
+} // namespace
