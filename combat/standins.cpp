@@ -1,8 +1,20 @@
 // Stand-ins for the combat work still to be built.
 #include "combat/standins.h"
 
+#include "combat/artifact.h"
+#include "combat/attack.h"
 #include "core/decl.h"
+#include "core/role.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/pline.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/kelm.h"
+#include "monsters/makemon.h"
 #include "monsters/monst.h"
+
+// Stand-ins for the combat work still to be built.
 
 int tech_inuse(int tech) {
     (void)tech;
@@ -20,3 +32,271 @@ void set_uasmon() {
     youmonst.form = (u.species_now >= 0 && u.species_now < NUMMONS) ? &mons[u.species_now]
                                                                      : nullptr;
 }
+
+// Stand-ins for polymorphed forms, skills and techniques: the neutral action,
+// no time spent, until their own code is built.
+
+int polyatwill() {
+    return 0;
+}
+
+int enhance_weapon_skill() {
+    return 0;
+}
+
+int doinvoke() {
+    return 0;
+}
+
+int dotech() {
+    return 0;
+}
+
+int dobreathe() {
+    return 0;
+}
+
+int dospit() {
+    return 0;
+}
+
+int doremove() {
+    return 0;
+}
+
+int dogaze() {
+    return 0;
+}
+
+int dosummon() {
+    return 0;
+}
+
+int dospinweb() {
+    return 0;
+}
+
+int dohide() {
+    return 0;
+}
+
+int domindblast() {
+    return 0;
+}
+
+// Stand-ins for the artifact powers the light sources ask about.
+
+// No artifact powers are built yet: none gives light.
+bool artifact_light(const object *obj) {
+    (void)obj;
+    return false;
+}
+
+// Stand-ins for skill, technique and hero-form work still to come that the new hero needs.
+
+tech_slot tech_list[MAXTECH];
+
+namespace {
+
+constexpr int P_ISRESTRICTED = -1;
+constexpr int P_UNSKILLED = 1;
+constexpr int P_BASIC = 2;
+constexpr int P_EXPERT = 4;
+constexpr int P_RIDING = 43;
+
+// English skill names, by skill number, for error reports.
+const char *const skill_names[P_NUM_SKILLS] = {
+    "no skill",
+    "dagger",
+    "knife",
+    "axe",
+    "pick-axe",
+    "short sword",
+    "broadsword",
+    "long sword",
+    "two-handed sword",
+    "scimitar",
+    "saber",
+    "club",
+    "paddle",
+    "mace",
+    "morning star",
+    "flail",
+    "hammer",
+    "quarterstaff",
+    "polearms",
+    "spear",
+    "javelin",
+    "trident",
+    "lance",
+    "bow",
+    "sling",
+    "firearms",
+    "crossbow",
+    "dart",
+    "shuriken",
+    "boomerang",
+    "whip",
+    "unicorn horn",
+    "lightsaber",
+    "attack spells",
+    "healing spells",
+    "divination spells",
+    "enchantment spells",
+    "protection spells",
+    "body spells",
+    "matter spells",
+    "bare-handed combat",
+    "martial arts",
+    "two-handed combat",
+    "riding",
+};
+
+} // namespace
+
+// The role's starting skills. Raising the skills of the kit's weapons to Basic (and a
+// restricted one to Skilled, with its warning) waits for the skill code itself.
+void skill_init(const skill_pair *list) {
+    for (skill_record &s : u.skills) {
+        s.level = P_ISRESTRICTED;
+        s.maximum = P_ISRESTRICTED;
+        s.practice = 0;
+    }
+    for (const skill_pair *p = list; p->skill != 0; p++) {
+        if (p->skill <= 0 || p->skill >= P_NUM_SKILLS) {
+            continue;
+        }
+        skill_record &s = u.skills[p->skill];
+        s.maximum = p->max_level;
+        if (s.level == P_ISRESTRICTED) {
+            s.level = P_UNSKILLED;
+        }
+        if (s.maximum > P_EXPERT) {
+            s.level = P_BASIC;
+        }
+    }
+    if (urole.petnum == PM_PONY) {
+        u.skills[P_RIDING].level = P_BASIC;
+    }
+    for (int i = 0; i < P_NUM_SKILLS; i++) {
+        skill_record &s = u.skills[i];
+        if (s.level == P_ISRESTRICTED) {
+            continue;
+        }
+        if (s.level > s.maximum) {
+            impossible("skill_init: curr > max: %s", skill_names[i]);
+            s.maximum = s.level;
+        }
+        int l1 = s.level - 1;
+        s.practice = static_cast<uint16_t>((s.level < s.maximum ? 20 : 200) * l1 * l1);
+    }
+}
+
+void add_weapon_skill(int n) {
+    u.skill_slots += n;
+}
+
+void lose_weapon_skill(int n) {
+    u.skill_slots -= n;
+    if (u.skill_slots < 0) {
+        u.skill_slots = 0;
+    }
+}
+
+void adjtech(int oldlevel, int newlevel) {
+    (void)oldlevel;
+    (void)newlevel;
+}
+
+void init_uasmon() {
+    set_uasmon();
+}
+
+// Stand-ins for artifact work still to come: no artifact gives powers yet.
+
+void set_artifact_intrinsic(object *obj, bool on, long mask) {
+    (void)obj;
+    (void)on;
+    (void)mask;
+}
+
+bool touch_artifact(object *obj, monster *who) {
+    (void)obj;
+    (void)who;
+    return true;
+}
+
+// Stand-ins for the fight code: until blows exist a bump into a monster spends the step,
+// except that a safe pet is left for the step to swap places with.
+
+bool attack(monster *mon) {
+    if (mon->tameness && flags.safe_pet && canspotmon(mon) && !u_has(prop::confusion) &&
+        !hero_hallucinating() && !u_has(prop::stunned)) {
+        return false;
+    }
+    nomul(0);
+    return true;
+}
+
+void stumble_onto_mimic(monster *mon) {
+    (void)mon;
+}
+
+void mdamageu(monster *mon, int n) {
+    (void)mon;
+    losehp(n, "monster", 1);
+}
+
+bool noattacks(const species *ptr) {
+    for (const attack_entry &a : ptr->mattk) {
+        if (a.kind != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
+
+object *mk_artifact(object *obj, int alignment) {
+    (void)alignment;
+    return obj;
+}
+
+bool confers_luck(object *obj) {
+    if (obj->kind == LUCKSTONE) {
+        return true;
+    }
+    return obj->artifact > 0 && obj->artifact <= NROFARTIFACTS &&
+           (artilist[obj->artifact].spfx & SPFX_LUCK) != 0;
+}
+
+// Stand-in for the hero-form service the Japanese word tables call.
+
+// Until forms are built the hero is always of human shape.
+const char *body_part(int part) {
+    switch (part) {
+    case 3:
+        return "指";
+    case 5:
+        return "足";
+    case 6:
+        return "手";
+    case 9:
+        return "脚";
+    case 11:
+        return "首";
+    case 13:
+        return "つま先";
+    case 16:
+        return "肺";
+    case 17:
+        return "鼻";
+    default:
+        return "体";
+    }
+}
+
+// Stand-in for the technique clocks the countdowns run each turn.
+
+void tech_timeout() {}

@@ -6,8 +6,7 @@
 #include <cstdlib>
 
 #include "combat/attack.h"
-#include "combat/standins_hero.h"
-#include "combat/standins_objrec.h"
+#include "combat/standins.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
@@ -18,10 +17,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/standins.h"
-#include "hero/standins_hero.h"
-#include "hero/standins_objrec.h"
-#include "magic/standins_hero.h"
-#include "magic/standins_objrec.h"
+#include "magic/standins.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 

@@ -18,11 +18,9 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins_hero.h"
+#include "hero/standins.h"
 #include "machine/host.h"
 #include "magic/standins.h"
-#include "magic/standins_hero.h"
-#include "magic/standins_objrec.h"
 #include "monsters/monst.h"
 
 namespace {

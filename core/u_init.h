@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "combat/standins_hero.h" // skill_pair
+#include "combat/standins.h"
 
 // One row of a kit table; a row whose class is 0 ends the table.
 struct kit_item {

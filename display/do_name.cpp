@@ -18,9 +18,9 @@
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins_names.h"
+#include "monsters/standins.h"
 #include "persist/end.h"
-#include "society/standins_names.h"
+#include "society/standins.h"
 
 // ---- tables ----------------------------------------------------------------------------------
 

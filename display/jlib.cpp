@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/standins_platform.h"
+#include "combat/standins.h"
 
 #include "core/rnd.h"
 #include "display/pline.h"

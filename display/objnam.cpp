@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "combat/artifact.h"
-#include "combat/standins_platform.h"
+#include "combat/standins.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/hero.h"
@@ -21,29 +21,19 @@
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "hero/standins_mklev.h"
+#include "hero/standins.h"
 #include "hero/invent.h"
-#include "magic/standins_display.h"
-#include "magic/standins_names.h"
+#include "magic/standins.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
-#include "society/standins_names.h"
-#include "society/standins_objrec.h"
-#include "terrain/standins_names.h"
+#include "society/standins.h"
+#include "terrain/standins.h"
 
 namespace {
 
-// ---- worn-mask bits read here
-constexpr int32_t W_ARMOR = 0x7F; // bits 0-6, the armour slots
-constexpr int32_t W_WEP = 1 << 8;
-constexpr int32_t W_QUIVER = 1 << 9;
-constexpr int32_t W_SWAPWEP = 1 << 10;
-constexpr int32_t W_AMUL = 1 << 16;
-constexpr int32_t W_RINGL = 1 << 17;
-constexpr int32_t W_RINGR = 1 << 18;
-constexpr int32_t W_TOOL = 1 << 19;
+// ---- worn-mask bits read here beside those of the worn slots (magic/standins.h)
 constexpr int32_t W_SADDLE = 1 << 20;
 constexpr int32_t W_BALL = 1 << 21;
 

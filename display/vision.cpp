@@ -16,7 +16,7 @@
 #include "persist/end.h"
 #include "display/light.h"
 #include "hero/invent.h"
-#include "monsters/standins_species.h"
+#include "monsters/standins.h"
 
 uint8_t **viz_array;
 int8_t *viz_rmin, *viz_rmax;

@@ -1049,10 +1049,10 @@ int print_dungeon(bool as_menu, int8_t *out_level, int8_t *out_dungeon) {
     for (int i = 0; i < n_dgns; i++) {
         dungeon_record &d = dungeons[i];
         if (d.level_count > 1) {
-            std::snprintf(buf, sizeof buf, "%s: levels %d to %d", d.name, int(d.depth_start),
+            std::snprintf(buf, sizeof buf, "%.23s: levels %d to %d", d.name, int(d.depth_start),
                           int(d.depth_start + d.level_count - 1));
         } else {
-            std::snprintf(buf, sizeof buf, "%s: level %d", d.name, int(d.depth_start));
+            std::snprintf(buf, sizeof buf, "%.23s: level %d", d.name, int(d.depth_start));
         }
         if (d.entry_level != 1) {
             size_t n = std::strlen(buf);

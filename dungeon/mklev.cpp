@@ -20,18 +20,17 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "dungeon/rect.h"
-#include "dungeon/standins_mklev.h"
-#include "hero/standins_mklev.h"
+#include "dungeon/standins.h"
+#include "hero/standins.h"
 #include "machine/host.h"
-#include "magic/standins_mklev.h"
+#include "magic/standins.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins_mklev.h"
+#include "monsters/standins.h"
 #include "persist/end.h"
-#include "persist/standins_mklev.h"
+#include "persist/standins.h"
 #include "platform/windows.h"
 #include "terrain/standins.h"
-#include "terrain/standins_mklev.h"
 
 int8_t vault_x = -1, vault_y;
 bool made_branch;

@@ -14,15 +14,15 @@
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "hero/standins_mklev.h"
+#include "hero/standins.h"
 #include "machine/host.h"
-#include "magic/standins_mklev.h"
+#include "magic/standins.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins_mklev.h"
+#include "monsters/standins.h"
 #include "persist/save.h"
-#include "society/standins_mklev.h"
-#include "terrain/standins_mklev.h"
+#include "society/standins.h"
+#include "terrain/standins.h"
 
 const squad_row squadprob[NSQUAD] = {
     {PM_SOLDIER, 80},   // soldier

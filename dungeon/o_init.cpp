@@ -22,7 +22,7 @@
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "persist/save.h"
-#include "platform/standins_objects.h"
+#include "platform/standins.h"
 #include "platform/windows.h"
 
 int bases[MAXOCLASSES];

@@ -1,14 +1,19 @@
-// Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
+// Stand-ins for the magic work still to be built.
 #include "magic/standins.h"
 
 #include <initializer_list>
 
 #include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "magic/standins_hero.h"
-#include "magic/standins_objrec.h"
+#include "hero/standins.h"
+#include "monsters/makemon.h"
 #include "monsters/monst.h"
+
+// Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
 void set_wear() {}
 // Armour class from the form's own and what is worn: armour, protection rings and the
@@ -41,4 +46,376 @@ void reset_eat() {}
 bool maybe_finished_meal(bool stopping) {
     (void)stopping;
     return false;
+}
+
+// Stand-ins for objects in use and magic: the neutral action,
+// no time spent, until their own code is built.
+
+int doddoremarm() {
+    return 0;
+}
+
+int doeat() {
+    return 0;
+}
+
+int doputon() {
+    return 0;
+}
+
+int dodrink() {
+    return 0;
+}
+
+int dowieldquiver() {
+    return 0;
+}
+
+int doread() {
+    return 0;
+}
+
+int doremring() {
+    return 0;
+}
+
+int dowield() {
+    return 0;
+}
+
+int dowear() {
+    return 0;
+}
+
+int dotakeoff() {
+    return 0;
+}
+
+int doswapweapon() {
+    return 0;
+}
+
+int dozap() {
+    return 0;
+}
+
+int docast() {
+    return 0;
+}
+
+int dodip() {
+    return 0;
+}
+
+int dosit() {
+    return 0;
+}
+
+int dotwoweapon() {
+    return 0;
+}
+
+int dovspell() {
+    return 0;
+}
+
+bool split_mon(monster *mon, monster *attacker) {
+    (void)mon;
+    (void)attacker;
+    return false;
+}
+
+void dryup(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+// Stand-ins for the worn eyewear and the object and monster locators until worn items exist.
+
+object *ublindf = nullptr;
+
+bool get_obj_location(const object *obj, int *x, int *y, int flags) {
+    *x = 0;
+    *y = 0;
+    switch (obj->place) {
+    case OBJ_FLOOR:
+        *x = obj->x;
+        *y = obj->y;
+        return true;
+    case OBJ_INVENT:
+        *x = u.x;
+        *y = u.y;
+        return true;
+    case OBJ_MINVENT:
+        return obj->link.carrier && get_mon_location(obj->link.carrier, x, y, 0);
+    case OBJ_BURIED:
+        if (flags & 2) {
+            *x = obj->x;
+            *y = obj->y;
+            return true;
+        }
+        return false;
+    case OBJ_CONTAINED:
+        if ((flags & 1) && obj->link.container) {
+            return get_obj_location(obj->link.container, x, y, flags);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool get_mon_location(monster *mon, int *x, int *y, int flags) {
+    (void)flags;
+    if (mon == &youmonst) {
+        *x = u.x;
+        *y = u.y;
+        return true;
+    }
+    if (mon->x > 0) {
+        *x = mon->x;
+        *y = mon->y;
+        return true;
+    }
+    *x = 0;
+    *y = 0;
+    return false;
+}
+
+// Stand-ins for worn-item, hunger and spell work still to come that the new hero needs. Slots
+// hold their objects and the properties they confer; nothing more happens when worn yet.
+
+object *uarm = nullptr;
+object *uarmc = nullptr;
+object *uarms = nullptr;
+object *uarmg = nullptr;
+object *uarmf = nullptr;
+object *uarmu = nullptr;
+object *uquiver = nullptr;
+object *uamul = nullptr;
+object *uleft = nullptr;
+object *uright = nullptr;
+spell_slot spl_book[MAXSPELL];
+
+namespace {
+
+struct slot_row {
+    uint32_t mask;
+    object **slot;
+};
+
+const slot_row slots[] = {
+    {W_ARM, &uarm},       {W_ARMC, &uarmc},       {W_ARMH, &uarmh}, {W_ARMS, &uarms},
+    {W_ARMG, &uarmg},     {W_ARMF, &uarmf},       {W_ARMU, &uarmu}, {W_WEP, &uwep},
+    {W_QUIVER, &uquiver}, {W_SWAPWEP, &uswapwep}, {W_AMUL, &uamul}, {W_RINGL, &uleft},
+    {W_RINGR, &uright},   {W_TOOL, &ublindf},
+};
+
+void confer(object *obj, uint32_t mask, bool on) {
+    int p = objects[obj->kind].property;
+    if (p <= 0 || p >= NUM_PROPS) {
+        return;
+    }
+    if (on) {
+        u.props[p].extrinsic |= mask;
+    } else {
+        u.props[p].extrinsic &= ~mask;
+    }
+}
+
+} // namespace
+
+uint32_t armor_slot_mask(int slot) {
+    switch (slot) {
+    case ARM_SUIT:
+        return W_ARM;
+    case ARM_SHIELD:
+        return W_ARMS;
+    case ARM_HELM:
+        return W_ARMH;
+    case ARM_GLOVES:
+        return W_ARMG;
+    case ARM_BOOTS:
+        return W_ARMF;
+    case ARM_CLOAK:
+        return W_ARMC;
+    case ARM_SHIRT:
+        return W_ARMU;
+    default:
+        return 0;
+    }
+}
+
+void setworn(object *obj, uint32_t mask) {
+    for (const slot_row &s : slots) {
+        if (!(s.mask & mask)) {
+            continue;
+        }
+        if (object *old = *s.slot) {
+            old->worn_mask &= ~static_cast<int32_t>(s.mask);
+            // only armour and rings confer by being in their slot
+            if (s.mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
+                confer(old, s.mask, false);
+            }
+        }
+        *s.slot = obj;
+        if (obj) {
+            obj->worn_mask |= static_cast<int32_t>(s.mask);
+            if (s.mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
+                confer(obj, s.mask, true);
+            }
+        }
+    }
+}
+
+void setuwep(object *obj) {
+    setworn(obj, W_WEP);
+}
+
+void setuqwep(object *obj) {
+    setworn(obj, W_QUIVER);
+}
+
+void setuswapwep(object *obj) {
+    setworn(obj, W_SWAPWEP);
+}
+
+void initialspell(object *obj) {
+    int i = 0;
+    for (; i < MAXSPELL && spl_book[i].id; i++) {
+        if (spl_book[i].id == obj->kind) {
+            pline("Error: Spell %s already known.", obj_actual_name(obj->kind));
+            return;
+        }
+    }
+    if (i == MAXSPELL) {
+        pline("Too many spells memorized!");
+        return;
+    }
+    spl_book[i].id = obj->kind;
+    spl_book[i].level = objects[obj->kind].bonus2;
+    spl_book[i].retention = KEEN;
+}
+
+int spell_skilltype(int kind) {
+    return objects[kind].skill;
+}
+
+void init_uhunger() {
+    u.nutrition = 900;
+    u.hunger_state = 1;
+}
+
+// Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
+int find_mac(monster *mon) {
+    return mon && mon->form ? mon->form->ac : 10;
+}
+
+// Stand-in for the ball-and-chain work still to come: nobody is punished yet.
+
+void unpunish() {}
+
+// Stand-ins for amnesia still to come: no level is ever forgotten yet.
+
+void forget_map(int howmuch) {
+    (void)howmuch;
+}
+
+void forget_traps() {}
+
+void floating_above(const char *what) {
+    You("%sの遥か上方に浮いている．", what);
+}
+
+
+// Stand-ins for the magic work the level maker needs.
+
+monster *revive(object *corpse) {
+    (void)corpse;
+    return nullptr;
+}
+
+void fracture_rock(object *obj) {
+    obj->kind = ROCK;
+    obj->class_code = ROCK_CLASS;
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+}
+
+// Stand-in for the worn-item record that object names need.
+
+object *uskin = nullptr;
+
+// Stand-ins for worn-item and eating work still to come that objects need.
+
+object *uwep = nullptr;
+object *uswapwep = nullptr;
+object *uarmh = nullptr;
+
+void reset_remarm() {}
+
+void drop_uswapwep() {
+    uswapwep = nullptr;
+}
+
+int eaten_stat(int base, object *obj) {
+    long full = obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS
+                    ? mons[obj->species].cnutrit
+                    : objects[obj->kind].nutrition;
+    if (full <= 0) {
+        return base;
+    }
+    if (static_cast<long>(obj->eaten) > full) {
+        impossible("partly eaten food (%ld) more nutritious than untouched food (%ld)",
+                   static_cast<long>(obj->eaten), full);
+        return base;
+    }
+    long v = static_cast<long>(base) * static_cast<long>(obj->eaten) / full;
+    return v < 1 ? 1 : static_cast<int>(v);
+}
+
+// Stand-ins for the status setters, vomiting, hunger and hearing that the countdowns call.
+
+namespace {
+
+void set_itimeout(int p, long xtime) {
+    uint32_t t = xtime < 0                    ? 0
+                 : xtime > long{PROP_TIMEOUT} ? PROP_TIMEOUT
+                                              : static_cast<uint32_t>(xtime);
+    u.props[p].intrinsic = (u.props[p].intrinsic & ~PROP_TIMEOUT) | t;
+    flags.status_dirty = 1;
+}
+
+} // namespace
+
+void make_stunned(long xtime, bool talk) {
+    set_itimeout(prop::stunned, xtime);
+}
+
+void make_confused(long xtime, bool talk) {
+    set_itimeout(prop::confusion, xtime);
+}
+
+void make_blinded(long xtime, bool talk) {
+    set_itimeout(prop::blinded, xtime);
+}
+
+void make_hallucinated(long xtime, bool talk, long mask) {
+    set_itimeout(prop::hallucination, xtime);
+}
+
+void make_vomiting(long xtime, bool talk) {
+    set_itimeout(prop::vomiting, xtime);
+}
+
+void vomit() {
+    nomul(-2);
+}
+
+void morehungry(int n) {
+    u.nutrition -= n;
+}
+
+int Hear_again() {
+    flags.sound = 1;
+    return 0;
 }

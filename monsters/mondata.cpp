@@ -9,7 +9,7 @@
 #include "core/decl.h"
 #include "core/role.h"
 #include "dungeon/objects.h"
-#include "monsters/standins_species.h"
+#include "monsters/standins.h"
 #include "persist/end.h"
 
 vitals_row mvitals[NUMMONS];

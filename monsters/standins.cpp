@@ -1,7 +1,17 @@
-// Stand-ins for the monster work still to be built: the level has no monsters yet.
+// Stand-ins for the monsters work still to be built.
 #include "monsters/standins.h"
 
 #include "core/decl.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "hero/standins.h"
+#include "monsters/makemon.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+
+// Stand-ins for the monster work still to be built: the level has no monsters yet.
 
 int movemon() {
     return 0;
@@ -31,3 +41,256 @@ void mnexto(monster *mon) { (void)mon; }
 void amulet() {}
 void intervene() {}
 void you_were() {}
+
+// Stand-ins for monsters: the neutral action,
+// no time spent, until their own code is built.
+
+void aggravate() {}
+
+void setmangry(monster *mon) {
+    mon->peaceful = 0;
+}
+
+// Stand-ins for the long worm's tail and the lists of monsters off the level.
+
+monster *migrating_mons = nullptr;
+monster *mydogs = nullptr;
+
+// No worm has segments until the long worm is built.
+void see_wsegs(monster *worm) {
+    (void)worm;
+}
+
+// Stand-ins for monster-generation work still to come: nothing is cached yet.
+
+void reset_rndmonst(int mndx) {
+    (void)mndx;
+}
+
+// Stand-ins for monster work still to come that a level change calls.
+
+void keepdogs(bool pets_only) {
+    (void)pets_only;
+}
+
+void losedogs() {}
+
+void update_mlstmv() {}
+
+void kill_genocided_monsters() {}
+
+void resurrect() {}
+
+void rloc(monster *mon, bool suppress_impossible) {
+    (void)suppress_impossible;
+    // a bounded number of draws, then a scan of the level
+    for (int tries = 0; tries < 1000; tries++) {
+        int x = 1 + rn2(COLNO - 1), y = rn2(ROWNO);
+        if (ACCESSIBLE(level.cells[x][y].terrain) && !level.monster_grid[x][y] &&
+            !(x == u.x && y == u.y)) {
+            level.monster_grid[mon->x][mon->y] = nullptr;
+            place_monster(mon, x, y);
+            return;
+        }
+    }
+}
+
+void create_mplayers(int num, bool special) {
+    (void)num;
+    (void)special;
+}
+
+void mon_catchup_elapsed_time(monster *mon, long turns) {
+    (void)mon;
+    (void)turns;
+}
+
+void restore_cham(monster *mon) {
+    (void)mon;
+}
+
+// Stand-ins for the monster work the level maker needs: no species is chosen yet, so callers
+// fall back to a random monster.
+
+species *mkclass(int mclass, int flags) {
+    (void)mclass;
+    (void)flags;
+    return nullptr;
+}
+
+species *ndemon(int alignment) {
+    (void)alignment;
+    return nullptr;
+}
+
+void set_mimic_sym(monster *mon) {
+    (void)mon;
+}
+
+void set_malign(monster *mon) {
+    (void)mon;
+}
+
+// Stand-ins for monster code: no traps or water act on monsters yet.
+
+bool minliquid(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+int mintrap(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+void m_unleash(monster *mon, bool feedback) {
+    (void)feedback;
+    mon->leashed = 0;
+}
+
+void seemimic(monster *mon) {
+    mon->appearance_kind = 0;
+    mon->appearance = 0;
+}
+
+int curr_mon_load(monster *mon) {
+    int load = 0;
+    for (object *o = mon->inventory; o; o = o->next) {
+        load += static_cast<int>(o->total_weight);
+    }
+    return load;
+}
+
+void abuse_dog(monster *mon) {
+    (void)mon;
+}
+
+bool onscary(int x, int y, monster *mon) {
+    (void)x;
+    (void)y;
+    (void)mon;
+    return false;
+}
+
+// Stand-in for the long worm question that monster names need.
+
+// No worm segments are tracked yet, so none is known to be in view.
+bool worm_known(monster *worm) {
+    (void)worm;
+    return false;
+}
+
+// Stand-ins for monster work still to come that objects need. No level-based choice of
+// species exists yet, so callers fall back on their own draw.
+
+species *rndmonst() {
+    return nullptr;
+}
+
+int undead_to_corpse(int mndx) {
+    return mndx;
+}
+
+int can_be_hatched(int mndx) {
+    (void)mndx;
+    return -1;
+}
+
+bool dead_species(int mndx, bool egg) {
+    (void)egg;
+    if (mndx < 0 || mndx >= NUMMONS) {
+        return false;
+    }
+    return (mvitals[mndx].mvflags & G_EXTINCT) != 0;
+}
+
+// Stand-ins for the item, sense and role questions of the species predicates.
+
+species upermonst;
+
+// No inventory or wielded weapon exists yet, so nothing is carried or worn.
+object *hero_wielded() {
+    return nullptr;
+}
+object *hero_pack() {
+    return nullptr;
+}
+
+bool hero_unaware() {
+    return false;
+}
+bool hero_blindfolded() {
+    return false;
+}
+bool hero_wears_lenses() {
+    return false;
+}
+bool hero_eyes_covered() {
+    return false;
+}
+
+object *next_carried(const object *obj) {
+    (void)obj;
+    return nullptr;
+}
+int obj_kind(const object *obj) {
+    (void)obj;
+    return -1;
+}
+bool obj_is_artifact(const object *obj, int art) {
+    (void)obj;
+    (void)art;
+    return false;
+}
+bool worn_gives_property(const object *obj, int property) {
+    (void)obj;
+    (void)property;
+    return false;
+}
+const char *obj_unidentified_description(const object *obj) {
+    (void)obj;
+    return nullptr;
+}
+object *which_armor(monster *mon, std::uint32_t slot) {
+    (void)mon;
+    (void)slot;
+    return nullptr;
+}
+bool defends(int adtyp, const object *obj) {
+    (void)adtyp;
+    (void)obj;
+    return false;
+}
+bool protects(int adtyp, const object *obj) {
+    (void)adtyp;
+    (void)obj;
+    return false;
+}
+
+bool is_fshk(monster *mon) {
+    (void)mon;
+    return false;
+}
+bool mon_has_amulet(monster *mon) {
+    (void)mon;
+    return false;
+}
+// Until vision exists every monster counts as perceived.
+bool can_see_monster(monster *mon) {
+    (void)mon;
+    return true;
+}
+bool can_spot_monster(monster *mon) {
+    (void)mon;
+    return true;
+}
+
+// Stand-in for waking the monsters near the hero after a loud noise.
+
+void wake_nearby() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0 && dist2(u.x, u.y, m->x, m->y) < u.exp_level * 20) {
+            m->asleep = 0;
+        }
+    }
+}

@@ -9,7 +9,7 @@
 #include "core/kelmlib.h"
 #include "machine/machine.h"
 #include "persist/files.h"
-#include "persist/standins_files.h"
+#include "persist/standins.h"
 #include "persist/version.h"
 #include "platform/windows.h"
 

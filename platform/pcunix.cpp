@@ -13,7 +13,7 @@
 #include "display/jlib.h"
 #include "machine/host.h"
 #include "persist/files.h"
-#include "persist/standins_platform.h"
+#include "persist/standins.h"
 #include "platform/pcsys.h"
 #include "platform/video.h"
 #include "platform/windows.h"

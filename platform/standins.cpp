@@ -1,8 +1,11 @@
-// Stand-ins for the VGA back end.
+// Stand-ins for the platform work still to be built.
 #include "platform/standins.h"
 
+#include "machine/machine.h"
 #include "platform/video.h"
 #include "platform/vidtxt.h"
+
+// Stand-ins for the VGA back end.
 
 // ---- the VGA back end: off until it is built -------------------------------------------------
 
@@ -53,3 +56,24 @@ void vga_cliparound(int x, int y) {}
 void vga_refresh() {}
 
 void vga_userpan(int left) {}
+
+// Stand-in for the key-waiting test: the BIOS keyboard status, until the keyboard code has it.
+
+bool kbhit() {
+    return bios_key_waiting();
+}
+
+// Stand-in for the VGA tile mode's glyph-to-tile table, until that mode is built.
+
+int16_t glyph2tile[GLYPH_COUNT];
+
+namespace {
+// Until tile files are read, every glyph shows the tile of its own number.
+struct identity_tiles {
+    identity_tiles() {
+        for (int g = 0; g < GLYPH_COUNT; g++) {
+            glyph2tile[g] = static_cast<int16_t>(g);
+        }
+    }
+} fill_identity_tiles;
+} // namespace

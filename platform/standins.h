@@ -1,8 +1,13 @@
-// Stand-ins for the VGA back end.
+// Stand-ins for the platform work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #pragma once
+
+#include <cstdint>
 
 #include "core/flag.h"
 #include "platform/windows.h"
+
+// Stand-ins for the VGA back end.
 
 // ---- the VGA back end ------------------------------------------------------------------------
 
@@ -27,3 +32,15 @@ int vga_detect();
 void vga_cliparound(int x, int y);
 void vga_refresh();
 void vga_userpan(int left);
+
+// Stand-in for the keyboard's "key waiting" test the turn loop asks before it is built.
+
+// True when a key can be read without waiting (BIOS keyboard status).
+bool kbhit();
+
+// Stand-in for the VGA tile mode's glyph-to-tile table, until that mode is built.
+
+constexpr int GLYPH_COUNT = 8679;
+
+// Tile shown for each glyph.
+extern int16_t glyph2tile[GLYPH_COUNT];

@@ -25,7 +25,7 @@
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
-#include "persist/standins_platform.h"
+#include "persist/standins.h"
 #include "platform/getline.h"
 #include "platform/pckeys.h"
 #include "platform/pcsys.h"

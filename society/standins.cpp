@@ -1,7 +1,340 @@
-// Stand-ins for the quest, sounds and vault work still to be built.
+// Stand-ins for the society work still to be built.
 #include "society/standins.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "combat/standins.h"
+#include "core/hero.h"
+#include "core/rnd.h"
+#include "display/jtrns.h"
+#include "display/pline.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/objects.h"
+#include "monsters/makemon.h"
+#include "monsters/monst.h"
+
+// Stand-ins for the quest, sounds and vault work still to be built.
 
 void load_qtlist() {}
 void com_pager(int msgnum) { (void)msgnum; }
 void dosounds() {}
 void invault() {}
+
+// Stand-ins for religion, quests and shops: the neutral action,
+// no time spent, until their own code is built.
+
+int dopay() {
+    return 0;
+}
+
+int dotalk() {
+    return 0;
+}
+
+int dosacrifice() {
+    return 0;
+}
+
+int dopray() {
+    return 0;
+}
+
+int doturn() {
+    return 0;
+}
+
+// Stand-in for finding an object by its id. Only the current level's lists exist yet.
+
+namespace {
+
+object *in_list(object *list, uint32_t id) {
+    for (object *o = list; o; o = o->next) {
+        if (o->id == id) {
+            return o;
+        }
+        if (object *inner = in_list(o->contents, id)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+object *find_oid(uint32_t id) {
+    if (object *o = in_list(level.object_list, id)) {
+        return o;
+    }
+    if (object *o = in_list(level.buried_object_list, id)) {
+        return o;
+    }
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (object *o = in_list(m->inventory, id)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// Stand-ins for quest and shop work still to come: no quest artifact, no shops, no bills.
+
+bool is_quest_artifact(object *obj) {
+    (void)obj;
+    return false;
+}
+
+void artitouch() {}
+
+void delete_contents(object *obj) {
+    while (object *inner = obj->contents) {
+        obj_extract_self(inner);
+        delete_contents(inner);
+        obfree(inner, nullptr);
+    }
+}
+
+bool same_price(object *a, object *b) {
+    (void)a;
+    (void)b;
+    return true;
+}
+
+int inside_shop(int x, int y) {
+    (void)x;
+    (void)y;
+    return 0;
+}
+
+bool inhishop(monster *shk) {
+    (void)shk;
+    return false;
+}
+
+void check_unpaid(object *obj) {
+    (void)obj;
+}
+
+int doinvbill(int mode) {
+    (void)mode;
+    return 0;
+}
+
+void shopper_financial_report() {}
+
+long stolen_value(object *obj, int x, int y, bool peaceful, bool silent) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    (void)peaceful;
+    (void)silent;
+    return 0;
+}
+
+// Stand-ins for quest and minion work still to come that a level change calls.
+
+bool ok_to_quest() {
+    return true;
+}
+
+void onquest() {}
+
+bool quest_leader_alive() {
+    return false;
+}
+
+void reset_hostility(monster *mon) {
+    (void)mon;
+}
+
+monster *mk_roamer(species *ptr, int alignment, int x, int y, bool peaceful) {
+    (void)ptr;
+    (void)alignment;
+    (void)x;
+    (void)y;
+    (void)peaceful;
+    return nullptr;
+}
+
+void arm_angel(monster *mon) {
+    (void)mon;
+}
+
+// Stand-ins for the shop and temple work the level maker needs.
+
+const shop_type shtypes[NUM_SHOP_TYPES + 1] = {
+    {"雑貨屋", 0, 24},                    // general store
+    {"中古鎧商会", ARMOR_CLASS, 20},      // used armour
+    {"古書店", SCROLL_CLASS, 4},          // second-hand books
+    {"お酒の百貨店", POTION_CLASS, 4},    // liquor
+    {"武器専門小売店", WEAPON_CLASS, 20}, // weapons
+    {"食品店", FOOD_CLASS, 4},            // delicatessen
+    {"宝石店", RING_CLASS, 4},            // jewellery
+    {"おシャレな洋品店", WAND_CLASS, 4},  // wands and fine clothes
+    {"道具屋", TOOL_CLASS, 4},            // tools
+    {"ペット専門店", FOOD_CLASS, 4},      // pets
+    {"冷凍食品店", FOOD_CLASS, 4},        // frozen food
+    {"貴重本専門店", SPBOOK_CLASS, 4},    // rare books
+    {"照明店", TOOL_CLASS, 0},            // lighting
+    {"闇市", 0, 0},                       // black market
+    {nullptr, 0, 0},                      // end
+};
+
+void stock_room(int shop_index, room *sroom) {
+    (void)shop_index;
+    (void)sroom;
+    level.flags.has_shop = 1;
+}
+
+void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest) {
+    (void)lev;
+    (void)sroom;
+    (void)x;
+    (void)y;
+    (void)high_priest;
+}
+
+// Stand-ins for shops and temples: no shopkeeper or priest exists yet, so every temple is an
+// untended one and only its feelings are told.
+
+void u_left_shop(char *left, bool noisy) {
+    (void)left;
+    (void)noisy;
+}
+
+void u_entered_shop(char *entered) {
+    (void)entered;
+}
+
+void intemple(int roomno) {
+    (void)roomno;
+    for (const int8_t *r = u.rooms_prev; *r; r++) {
+        if (rooms[*r - ROOMOFFSET].kind == RM_TEMPLE) {
+            return;
+        }
+    }
+    switch (rn2(3)) {
+    case 0:
+        You("ぞっとした．．．");
+        break;
+    case 1:
+        You("見つめられているような気がした．");
+        break;
+    default:
+        pline("あなたの%sを震えが走った．", body_part(10));
+        break;
+    }
+}
+
+bool block_door(int x, int y) {
+    (void)x;
+    (void)y;
+    return false;
+}
+
+bool block_entry(int x, int y) {
+    (void)x;
+    (void)y;
+    return false;
+}
+
+void add_damage(int x, int y, long cost) {
+    (void)x;
+    (void)y;
+    (void)cost;
+}
+
+void pay_for_damage(const char *dmgstr, bool cant_mollify) {
+    (void)dmgstr;
+    (void)cant_mollify;
+}
+
+void pet_distress(monster *mon, int how) {
+    (void)mon;
+    (void)how;
+}
+
+// Stand-ins for the shop and temple services that object and monster names need.
+
+namespace {
+const char *species_text(monster *mon) {
+    if (mon->species_number < 0 || mon->species_number >= NUMMONS) {
+        return "何か";
+    }
+    return jtrns_mon(mons[mon->species_number].mname);
+}
+} // namespace
+
+char *shk_your(char *buf, object *obj) {
+    std::strcpy(buf, obj->place == OBJ_INVENT ? "あなたの" : "");
+    return buf;
+}
+
+// No bills exist yet: the list price of the stack.
+long unpaid_cost(object *obj) {
+    if (obj->kind < 0 || obj->kind >= NUM_OBJECTS) {
+        return 0;
+    }
+    return static_cast<long>(objects[obj->kind].cost) * obj->quantity;
+}
+
+long contained_cost(object *obj, monster *shkp, long price, bool usell, bool unpaid_only) {
+    (void)obj;
+    (void)shkp;
+    (void)usell;
+    (void)unpaid_only;
+    return price;
+}
+
+// No shops are built yet.
+bool costly_spot(int x, int y) {
+    (void)x;
+    (void)y;
+    return false;
+}
+
+// Until temples exist a priest is named by its species alone.
+char *priestname(monster *mon, char *buf) {
+    std::snprintf(buf, 256, "%s", species_text(mon));
+    return buf;
+}
+
+// Until shops exist a shopkeeper answers to its own name, else its species.
+const char *shkname(monster *shkp) {
+    const char *n = mon_name(shkp);
+    return n ? n : species_text(shkp);
+}
+
+// Stand-ins for shop work still to come that objects need: there are no bills yet, so
+// freeing an object is only freeing it.
+
+object *billobjs = nullptr;
+
+void obfree(object *obj, object *merge_into) {
+    (void)merge_into;
+    dealloc_obj(obj);
+}
+
+void splitbill(object *obj, object *copy) {
+    (void)obj;
+    (void)copy;
+}
+
+void addtobill(object *obj, bool in_inventory, bool dummy, bool silent) {
+    (void)obj;
+    (void)in_inventory;
+    (void)dummy;
+    (void)silent;
+}
+
+void subfrombill(object *obj, monster *shkp) {
+    (void)obj;
+    (void)shkp;
+}
+
+monster *shop_keeper(int room) {
+    (void)room;
+    return nullptr;
+}

@@ -1,5 +1,12 @@
-// Stand-ins for the terrain work still to be built: no engravings, water or lava yet.
+// Stand-ins for the terrain work still to be built.
 #include "terrain/standins.h"
+
+#include "core/decl.h"
+#include "core/hero.h"
+#include "dungeon/level.h"
+#include "terrain/trap.h"
+
+// Stand-ins for the terrain work still to be built: no engravings, water or lava yet.
 
 void sense_engr_at(int x, int y, bool read_it) {
     (void)x;
@@ -24,4 +31,268 @@ bool is_pool(int x, int y) {
 void check_leash(int x, int y) {
     (void)x;
     (void)y;
+}
+
+// Stand-ins for terrain, traps, tools and missiles: the neutral action,
+// no time spent, until their own code is built.
+
+int dokick() {
+    return 0;
+}
+
+int doapply() {
+    return 0;
+}
+
+int doclose() {
+    return 0;
+}
+
+int doengrave() {
+    return 0;
+}
+
+int dofire() {
+    return 0;
+}
+
+int dojump() {
+    return 0;
+}
+
+int doopen() {
+    return 0;
+}
+
+int doforce() {
+    return 0;
+}
+
+int dorub() {
+    return 0;
+}
+
+int dothrow() {
+    return 0;
+}
+
+int dountrap() {
+    return 0;
+}
+
+void use_unicorn_horn(object *horn) {
+    (void)horn;
+}
+
+void reset_pick() {}
+
+void reset_trapset() {}
+
+// Stand-in for the leash work still to come: no leash can be tied yet.
+
+bool leash_attached(object *leash) {
+    (void)leash;
+    return false;
+}
+
+// Stand-ins for the falling and travelling objects still to come.
+
+void impact_drop(object *missile, int x, int y, int dlev) {
+    (void)missile;
+    (void)x;
+    (void)y;
+    (void)dlev;
+}
+
+void obj_delivery() {}
+
+// Stand-ins for the terrain work the level maker needs. Traps are recorded, because level
+// making asks where they are; graves change the terrain; engravings are not kept yet.
+
+trap *maketrap(int x, int y, int kind) {
+    if (kind <= NO_TRAP || kind >= TRAPNUM) {
+        return nullptr;
+    }
+    trap *t = t_at(x, y);
+    if (!t) {
+        t = new trap{};
+        t->next = ftrap;
+        ftrap = t;
+    }
+    t->tx = static_cast<int8_t>(x);
+    t->ty = static_cast<int8_t>(y);
+    t->kind = static_cast<uint8_t>(kind);
+    t->seen = 0;
+    t->once = 0;
+    t->made_by_hero = 0;
+    t->dst = level_id{};
+    return t;
+}
+
+void deltrap(trap *t) {
+    for (trap **pp = &ftrap; *pp; pp = &(*pp)->next) {
+        if (*pp == t) {
+            *pp = t->next;
+            delete t;
+            return;
+        }
+    }
+}
+
+void make_grave(int x, int y, const char *text) {
+    (void)text;
+    int8_t &ter = level.cells[x][y].terrain;
+    if ((ter == TER_ROOM || ter == TER_GRAVE) && !t_at(x, y)) {
+        ter = TER_GRAVE;
+    }
+}
+
+void make_engr_at(int x, int y, const char *text, long time, int kind) {
+    (void)x;
+    (void)y;
+    (void)text;
+    (void)time;
+    (void)kind;
+}
+
+void random_engraving(char *buf) {
+    buf[0] = '\0';
+}
+
+void wipe_engr_at(int x, int y, int count) {
+    (void)x;
+    (void)y;
+    (void)count;
+}
+
+void del_engr_at(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+// Stand-ins for traps, digging and water: until their code exists they do nothing, so a step
+// onto a trap or into water is a plain step.
+
+dig_state digging;
+
+void dotrap(trap *t, unsigned flags) {
+    (void)t;
+    (void)flags;
+}
+
+bool lava_effects() {
+    return false;
+}
+
+bool drown() {
+    return false;
+}
+
+bool artifact_door(int x, int y) {
+    (void)x;
+    (void)y;
+    return false;
+}
+
+bool is_db_wall(int x, int y) {
+    return level.cells[x][y].terrain == TER_DRAWBRIDGE_WALL;
+}
+
+int use_pick_axe2(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+void blow_up_landmine(trap *t) {
+    // the mine leaves a pit
+    t->kind = PIT;
+}
+
+void fill_pit(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+void watch_dig(monster *mtmp, int x, int y, bool zap) {
+    (void)mtmp;
+    (void)x;
+    (void)y;
+    (void)zap;
+}
+
+void b_trapped(const char *item, int bodypart) {
+    (void)item;
+    (void)bodypart;
+}
+
+void seetrap(trap *t) {
+    t->seen = 1;
+}
+
+void bury_objs(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+void selftouch(const char *arg) {
+    (void)arg;
+}
+
+void water_friction() {}
+
+// Walls marked non-diggable refuse; everything else may be dug.
+bool may_dig(int x, int y) {
+    const map_cell &c = level.cells[x][y];
+    return !((IS_STWALL(c.terrain) || IS_TREE(c.terrain)) && (c.info & W_NONDIGGABLE));
+}
+
+// Only plain ground is told apart until the terrain words exist.
+const char *surface(int x, int y) {
+    (void)x;
+    (void)y;
+    return "地面";
+}
+
+const char *ceiling(int x, int y) {
+    (void)x;
+    (void)y;
+    return "天井";
+}
+
+// Stand-in for the volley counter of the throwing code.
+
+volley_count m_shot = {0, 0, 0, false};
+
+// Stand-ins for terrain work still to come that objects need.
+
+object *thrownobj = nullptr;
+
+bool is_ice(int x, int y) {
+    if (x < 1 || x >= COLNO || y < 0 || y >= ROWNO) {
+        return false;
+    }
+    const map_cell &c = level.cells[x][y];
+    if (c.terrain == TER_ICE) {
+        return true;
+    }
+    return c.terrain == TER_RAISED_DRAWBRIDGE && (c.info & DB_UNDER) == DB_ICE;
+}
+
+// Stand-ins for the terrain work the timers and countdowns call.
+
+void rot_organic(void *arg, long timeout) {}
+
+void rot_corpse(void *arg, long timeout) {}
+
+void fig_transform(void *arg, long timeout) {}
+
+bool float_down(long hmask, long emask) {
+    hero_property &lev = u.props[prop::levitation];
+    lev.intrinsic &= ~static_cast<uint32_t>(hmask);
+    lev.extrinsic &= ~static_cast<uint32_t>(emask);
+    return !u_has(prop::levitation);
+}
+
+bool unconscious() {
+    return multi < 0 && u.asleep_turn != 0;
 }

@@ -6,8 +6,8 @@
 
 #include "cmd_fixture.h"
 #include "core/allmain.h"
-#include "display/standins_cmd.h"
-#include "hero/standins_cmd.h"
+#include "display/standins.h"
+#include "hero/standins.h"
 #include "monsters/monst.h"
 
 using namespace cmdtest;

@@ -8,7 +8,7 @@
 #include "cmd_fixture.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "magic/standins_hero.h"
+#include "magic/standins.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/standins_hero.h"
+#include "combat/standins.h"
 #include "core/attrib.h"
 #include "core/botl.h"
 #include "core/decl.h"
@@ -23,10 +23,8 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins_hero.h"
-#include "hero/standins_objrec.h"
-#include "magic/standins_hero.h"
-#include "magic/standins_objrec.h"
+#include "hero/standins.h"
+#include "magic/standins.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
 

@@ -9,7 +9,6 @@
 #include "core/timeout.h"
 #include "hero/kelm.h"
 #include "persist/standins.h"
-#include "persist/standins_timers.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "monsters/makemon.h"
-#include "monsters/standins_display.h"
+#include "monsters/standins.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "platform/windows.h"

@@ -20,11 +20,11 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
-#include "magic/standins_names.h"
+#include "magic/standins.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
-#include "terrain/standins_names.h"
+#include "terrain/standins.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
-#include "core/standins_objrec.h"
-#include "display/standins_objrec.h"
+#include "core/standins.h"
+#include "display/standins.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins_objrec.h"
+#include "hero/standins.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
-#include "society/standins_objrec.h"
+#include "society/standins.h"
 
 #include <unistd.h>
 

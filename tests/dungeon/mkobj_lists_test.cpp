@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "combat/artifact.h"
-#include "magic/standins_objrec.h"
+#include "magic/standins.h"
 
 namespace {
 

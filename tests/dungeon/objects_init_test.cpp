@@ -23,7 +23,7 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "persist/save.h"
-#include "platform/standins_objects.h"
+#include "platform/standins.h"
 #include "platform/windows.h"
 
 namespace {

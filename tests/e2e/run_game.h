@@ -53,6 +53,18 @@ private:
     std::string path_;
 };
 
+// The sanitizer settings of this run, as shell assignments, for a game started through a
+// terminal (tmux) whose server may not have this process's environment.
+inline std::string sanitizer_env() {
+    std::string out;
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char *v = std::getenv(name)) {
+            out += std::string(name) + "='" + v + "' ";
+        }
+    }
+    return out;
+}
+
 inline std::string read_file(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

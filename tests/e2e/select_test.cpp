@@ -229,7 +229,7 @@ const char stty_report[] = "echo MODE $(stty -a | tr ' ;' '\\n\\n' | "
 
 void start_game(tmux_pane &p, const temp_game_dir &dir) {
     std::string script = "cd " + dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() +
-                         " COMSPEC=/bin/sh MORVANE_CLOCK=1704067200 " + ZETHRUN_PATH +
+                         " COMSPEC=/bin/sh MORVANE_CLOCK=1704067200 " + sanitizer_env() + ZETHRUN_PATH +
                          " -u Alice\n" + "echo EXIT=$?\n" + stty_report + "\n";
     write_file(dir.file("run.sh"), script);
     p.type("sh " + dir.file("run.sh"));

@@ -82,7 +82,7 @@ void start_game(tmux_session &s, const temp_game_dir &dir, char kcode) {
                          "cd " +
                          dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() +
                          " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=kcode:" + kcode + " " +
-                         ZETHRUN_PATH + "\n" + "echo EXIT=$?\n" +
+                         sanitizer_env() + ZETHRUN_PATH + "\n" + "echo EXIT=$?\n" +
                          "stty -a | tr ' ;' '\\n\\n' | "
                          "grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' '\n" +
                          "echo STTY\n";

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "hero/standins_invent.h"
+#include "hero/standins.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 

@@ -21,11 +21,10 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/track.h"
-#include "magic/standins_hero.h"
-#include "magic/standins_objrec.h"
+#include "magic/standins.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
-#include "terrain/standins_move.h"
+#include "terrain/standins.h"
 #include "terrain/trap.h"
 
 namespace move_test {

@@ -7,7 +7,7 @@
 #include "core/role.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins_species.h"
+#include "monsters/standins.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "persist/savelev.h"
-#include "society/standins_objrec.h"
+#include "society/standins.h"
 #include "terrain/trap.h"
 
 namespace {
