@@ -13,16 +13,6 @@ namespace {
 // The keys that dismiss the greeting and its follow-ups before the first command.
 const std::string greet = "sp\nsp\nsp\nsp\n";
 
-std::vector<std::string> rows_of(const std::string &screen) {
-    std::vector<std::string> rows;
-    std::istringstream in(screen);
-    std::string line;
-    while (std::getline(in, line)) {
-        rows.push_back(line);
-    }
-    return rows;
-}
-
 // The text of each row from the first column the menu uses, trailing blanks dropped.
 std::vector<std::string> menu_rows(const std::string &screen, const std::string &first) {
     std::vector<std::string> rows = rows_of(screen);

@@ -9,21 +9,6 @@
 
 namespace {
 
-std::vector<std::string> rows_of(const std::string &screen) {
-    std::vector<std::string> rows;
-    size_t start = 0;
-    while (start <= screen.size()) {
-        size_t nl = screen.find('\n', start);
-        if (nl == std::string::npos) {
-            rows.push_back(screen.substr(start));
-            break;
-        }
-        rows.push_back(screen.substr(start, nl - start));
-        start = nl + 1;
-    }
-    return rows;
-}
-
 TEST(FirstLevel, NewGamesShowARoomAroundTheHero) {
     for (const char *clock : {"1704067200", "1704153600", "1717000000", "1730000000", "1750000000",
                               "1760000000", "1770000000", "1780000000"}) {

@@ -8,18 +8,6 @@
 
 namespace {
 
-std::vector<std::string> rows_of(const std::string &screen) {
-    std::vector<std::string> rows;
-    std::istringstream in(screen);
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && line.back() == ' ') {
-            line.pop_back();
-        }
-        rows.push_back(line);
-    }
-    return rows;
-}
-
 bool ends_with(const std::string &s, const std::string &tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }

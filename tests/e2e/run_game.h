@@ -65,6 +65,19 @@ inline std::string sanitizer_env() {
     return out;
 }
 
+// The rows of a screen dump, trailing blanks removed.
+inline std::vector<std::string> rows_of(const std::string &screen) {
+    std::vector<std::string> rows;
+    std::istringstream in(screen);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
 inline std::string read_file(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -10,20 +10,9 @@
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "e2e/tmux_pane.h"
 
 namespace {
-
-std::vector<std::string> rows_of(const std::string &screen) {
-    std::vector<std::string> rows;
-    std::istringstream in(screen);
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && line.back() == ' ') {
-            line.pop_back();
-        }
-        rows.push_back(line);
-    }
-    return rows;
-}
 
 bool has_row(const std::string &screen, const std::string &text) {
     for (const std::string &r : rows_of(screen)) {
@@ -163,65 +152,6 @@ TEST(SelectName, BannerAndQuestionsStandAboveThePrompt) {
 
 // ---- the real terminal -----------------------------------------------------------------------
 
-bool have_tmux() {
-    return std::system("tmux -V >/dev/null 2>&1") == 0;
-}
-
-std::string capture(const std::string &cmd) {
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p) {
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-        out.append(buf, n);
-    }
-    pclose(p);
-    return out;
-}
-
-// One tmux session of 80 x 25 running a plain shell, killed when the test ends.
-class tmux_pane {
-public:
-    explicit tmux_pane(const std::string &name) : name_(name + "_" + std::to_string(getpid())) {
-        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
-        started_ = std::system(("tmux new-session -d -x 80 -y 25 -s " + name_ +
-                                " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color "
-                                "LANG=C.UTF-8 LC_ALL=C.UTF-8 HOME=/tmp sh'")
-                                   .c_str()) == 0;
-    }
-    ~tmux_pane() {
-        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
-    }
-    bool started() const {
-        return started_;
-    }
-    void type(const std::string &text) {
-        std::system(("tmux send-keys -t " + name_ + " -l '" + text + "'").c_str());
-    }
-    void key(const std::string &k) {
-        std::system(("tmux send-keys -t " + name_ + " " + k).c_str());
-    }
-    std::string screen() {
-        return capture("tmux capture-pane -p -t " + name_);
-    }
-    // Waits a bounded number of looks for `what` on the screen.
-    bool wait_for(const std::string &what, int looks = 150) {
-        for (int i = 0; i < looks; i++) {
-            if (screen().find(what) != std::string::npos) {
-                return true;
-            }
-            usleep(100 * 1000);
-        }
-        return false;
-    }
-
-private:
-    std::string name_;
-    bool started_ = false;
-};
 
 // The line discipline the shell sees, as "MODE icanon echo" when it is cooked.
 const char stty_report[] = "echo MODE $(stty -a | tr ' ;' '\\n\\n' | "

@@ -10,73 +10,13 @@
 #include <string>
 
 #include "e2e/run_game.h"
+#include "e2e/tmux_pane.h"
 
 namespace {
 
-bool have_tmux() {
-    return std::system("tmux -V >/dev/null 2>&1") == 0;
-}
-
-std::string run_capture(const std::string &cmd) {
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p) {
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-        out.append(buf, n);
-    }
-    pclose(p);
-    return out;
-}
-
-// One tmux session of 80 x 25 running a plain shell, killed when the test ends.
-class tmux_session {
-public:
-    // The process id keeps sessions of test runs side by side apart.
-    explicit tmux_session(const std::string &name) : name_(name + "_" + std::to_string(getpid())) {
-        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
-        std::string cmd = "tmux new-session -d -x 80 -y 25 -s " + name_ +
-                          " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "
-                          "LC_ALL=C.UTF-8 HOME=/tmp sh'";
-        started_ = std::system(cmd.c_str()) == 0;
-    }
-    ~tmux_session() {
-        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
-    }
-    bool started() const {
-        return started_;
-    }
-    void type(const std::string &text) {
-        std::system(("tmux send-keys -t " + name_ + " -l '" + text + "'").c_str());
-    }
-    void key(const std::string &k) {
-        std::system(("tmux send-keys -t " + name_ + " " + k).c_str());
-    }
-    std::string screen() {
-        return run_capture("tmux capture-pane -p -t " + name_);
-    }
-    // Waits (a bounded number of looks) until the screen shows `what`.
-    bool wait_for(const std::string &what) {
-        for (int i = 0; i < 150; i++) {
-            if (screen().find(what) != std::string::npos) {
-                return true;
-            }
-            usleep(100 * 1000);
-        }
-        return false;
-    }
-
-private:
-    std::string name_;
-    bool started_ = false;
-};
-
 // Starts the game in the session for a game directory, with the console code `kcode`; when
 // it ends, the shell reports the exit status and the terminal's line discipline.
-void start_game(tmux_session &s, const temp_game_dir &dir, char kcode) {
+void start_game(tmux_pane &s, const temp_game_dir &dir, char kcode) {
     // The script itself outlives an interrupt meant for the game.
     std::string script = "trap : INT\n"
                          "cd " +
@@ -91,7 +31,7 @@ void start_game(tmux_session &s, const temp_game_dir &dir, char kcode) {
     s.key("Enter");
 }
 
-void expect_terminal_restored(tmux_session &s) {
+void expect_terminal_restored(tmux_pane &s) {
     ASSERT_TRUE(s.wait_for("STTY")) << s.screen();
     std::string scr = s.screen();
     EXPECT_NE(std::string::npos, scr.find("icanon echo")) << scr;
@@ -108,7 +48,7 @@ TEST(TtyTerminal, JapaneseTextInEveryConsoleCodeAndTheTerminalAfterAnError) {
         temp_game_dir dir;
         // A game in progress under the name makes start-up ask and then stop on "n".
         write_file(dir.file("tester.0"), std::string("\x01\x00\x00\x00", 4));
-        tmux_session s(std::string("morvane_tty_") + kcode);
+        tmux_pane s(std::string("morvane_tty_") + kcode);
         ASSERT_TRUE(s.started());
         start_game(s, dir, kcode);
         ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();
@@ -131,7 +71,7 @@ TEST(TtyTerminal, TerminalRestoredAfterAnInterrupt) {
         GTEST_SKIP() << "tmux is not installed";
     }
     temp_game_dir dir;
-    tmux_session s("morvane_tty_intr");
+    tmux_pane s("morvane_tty_intr");
     ASSERT_TRUE(s.started());
     start_game(s, dir, 'S');
     ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();
@@ -151,7 +91,7 @@ TEST(TtyTerminal, CursorKeysArriveAsMovementLetters) {
         GTEST_SKIP() << "tmux is not installed";
     }
     temp_game_dir dir;
-    tmux_session s("morvane_tty_keys");
+    tmux_pane s("morvane_tty_keys");
     ASSERT_TRUE(s.started());
     start_game(s, dir, 'E');
     ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();
@@ -174,7 +114,7 @@ TEST(TtyTerminal, TerminalRestoredAfterANormalExit) {
         GTEST_SKIP() << "tmux is not installed";
     }
     temp_game_dir dir;
-    tmux_session s("morvane_tty_exit");
+    tmux_pane s("morvane_tty_exit");
     ASSERT_TRUE(s.started());
     start_game(s, dir, 'J');
     ASSERT_TRUE(s.wait_for("あなたは誰？")) << s.screen();

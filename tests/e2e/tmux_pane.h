@@ -1,0 +1,74 @@
+// The real terminal for end-to-end tests: a tmux session of 80 x 25 running a plain shell.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+inline bool have_tmux() {
+    return std::system("tmux -V >/dev/null 2>&1") == 0;
+}
+
+// What a shell command prints on its standard output.
+inline std::string capture_output(const std::string &cmd) {
+    std::string out;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return out;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
+        out.append(buf, n);
+    }
+    pclose(p);
+    return out;
+}
+
+// One session, killed when the test ends. The shell starts with an empty environment, so
+// whatever the game needs is set on its command line.
+class tmux_pane {
+public:
+    // The process id keeps sessions of test runs side by side apart.
+    explicit tmux_pane(const std::string &name) : name_(name + "_" + std::to_string(getpid())) {
+        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
+        std::string cmd = "tmux new-session -d -x 80 -y 25 -s " + name_ +
+                          " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "
+                          "LC_ALL=C.UTF-8 HOME=/tmp sh'";
+        started_ = std::system(cmd.c_str()) == 0;
+    }
+    ~tmux_pane() {
+        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
+    }
+    tmux_pane(const tmux_pane &) = delete;
+    tmux_pane &operator=(const tmux_pane &) = delete;
+
+    bool started() const {
+        return started_;
+    }
+    void type(const std::string &text) {
+        std::system(("tmux send-keys -t " + name_ + " -l '" + text + "'").c_str());
+    }
+    void key(const std::string &k) {
+        std::system(("tmux send-keys -t " + name_ + " " + k).c_str());
+    }
+    std::string screen() {
+        return capture_output("tmux capture-pane -p -t " + name_);
+    }
+    // Waits a bounded number of looks, a tenth of a second apart, for `what` on the screen.
+    bool wait_for(const std::string &what, int looks = 150) {
+        for (int i = 0; i < looks; i++) {
+            if (screen().find(what) != std::string::npos) {
+                return true;
+            }
+            usleep(100 * 1000);
+        }
+        return false;
+    }
+
+private:
+    std::string name_;
+    bool started_ = false;
+};
