@@ -16,6 +16,8 @@
 
 // Stand-ins for the combat work still to be built.
 
+// Stand-ins for the combat work still to be built.
+
 int tech_inuse(int tech) {
     (void)tech;
     return 0;
@@ -300,3 +302,17 @@ const char *body_part(int part) {
 // Stand-in for the technique clocks the countdowns run each turn.
 
 void tech_timeout() {}
+
+// Stand-ins for the artifact naming rules that object naming needs.
+
+bool restrict_name(object *obj, const char *name) {
+    (void)obj;
+    (void)name;
+    return false;
+}
+
+void artifact_exists(object *obj, const char *name, bool mod) {
+    (void)obj;
+    (void)name;
+    (void)mod;
+}

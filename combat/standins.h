@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// Stand-ins for the combat work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
+
 // Stand-ins for the combat work still to be built: techniques and the hero's own polymorph.
 
 int tech_inuse(int tech);
@@ -99,3 +102,12 @@ const char *body_part(int part);
 
 // Techniques are not built yet: no clock to advance.
 void tech_timeout();
+
+// Stand-ins for the artifact naming rules that object naming needs.
+
+struct object;
+
+// Whether the name may not be given to the object; until the rules exist every name may.
+bool restrict_name(object *obj, const char *name);
+// Makes the object the artifact of that name when one fits; until then the object stays as is.
+void artifact_exists(object *obj, const char *name, bool mod);

@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/getpos.h"
 #include "display/light.h"
 #include "display/objnam.h"
 #include "display/vision.h"
@@ -17,8 +18,6 @@ int dosearch0(int aflag);
 // Stand-ins for searching, looking, naming and help: handlers the command table names.
 
 int dosearch();
-int do_mname();
-int ddocall();
 int dohelp();
 int dohistory();
 int dowhatis();
@@ -27,19 +26,6 @@ int doquickwhatis();
 int doidtrap();
 // The explanation of a command key, written into buf; null when the key has none.
 const char *dowhatdoes_core(char key, char *buf);
-// Lets the player pick a map square starting at (*x, *y); negative when cancelled.
-int getpos(int *x, int *y, bool force, const char *goal);
-
-// Stand-ins for display work still to come that objects need: renaming object records.
-
-struct object;
-struct monster;
-
-// A new record with the given extra data and name (either may be null to keep the old one);
-// the old record is freed.
-object *realloc_obj(object *obj, int extra_length, const void *extra, int name_length,
-                    const char *name);
-object *oname(object *obj, const char *name);
 
 // Stand-ins for the wish parser still to come, which the debug kit reads its lines with.
 

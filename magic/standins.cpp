@@ -13,6 +13,8 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 
+// Stand-ins for the magic work still to be built.
+
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
 void set_wear() {}
@@ -327,7 +329,6 @@ void floating_above(const char *what) {
     You("%sの遥か上方に浮いている．", what);
 }
 
-
 // Stand-ins for the magic work the level maker needs.
 
 monster *revive(object *corpse) {
@@ -418,4 +419,18 @@ void morehungry(int n) {
 int Hear_again() {
     flags.sound = 1;
     return 0;
+}
+
+// Stand-ins for the object-use work that renaming an object reaches.
+
+void untwoweapon() {}
+
+void food_substitution(object *old_obj, object *new_obj) {
+    (void)old_obj;
+    (void)new_obj;
+}
+
+void book_substitution(object *old_obj, object *new_obj) {
+    (void)old_obj;
+    (void)new_obj;
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// Stand-ins for the magic work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
+
 // Stand-ins for the magic work still to be built: worn items, armour class, hunger, spells.
 
 void set_wear();
@@ -158,3 +161,14 @@ void vomit();
 void morehungry(int n);
 // The hero hears again (run on waking); 0.
 int Hear_again();
+
+// Stand-ins for the object-use work that renaming an object reaches.
+
+struct object;
+
+// Ends two-weapon combat; nothing to end until it exists.
+void untwoweapon();
+// Hands food or a spellbook in use over to its new record; nothing is in use until eating and
+// study exist.
+void food_substitution(object *old_obj, object *new_obj);
+void book_substitution(object *old_obj, object *new_obj);

@@ -1,7 +1,10 @@
 // Stand-ins for the monsters work still to be built.
 #include "monsters/standins.h"
 
+#include <cstdlib>
+
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "dungeon/level.h"
@@ -10,6 +13,8 @@
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+
+// Stand-ins for the monsters work still to be built.
 
 // Stand-ins for the monster work still to be built: the level has no monsters yet.
 
@@ -293,4 +298,27 @@ void wake_nearby() {
             m->asleep = 0;
         }
     }
+}
+
+// Stand-ins for the monster life cycle that renaming a monster needs.
+
+void replmon(monster *old_mon, monster *new_mon) {
+    for (monster **link = &level.monster_list; *link; link = &(*link)->next) {
+        if (*link == old_mon) {
+            *link = new_mon;
+            break;
+        }
+    }
+    int x = old_mon->x;
+    int y = old_mon->y;
+    if (x >= 0 && x < COLNO && y >= 0 && y < ROWNO && level.monster_grid[x][y] == old_mon) {
+        level.monster_grid[x][y] = new_mon;
+    }
+    if (u.steed == old_mon) {
+        u.steed = new_mon;
+    }
+    for (object *o = new_mon->inventory; o; o = o->next) {
+        o->link.carrier = new_mon;
+    }
+    std::free(old_mon);
 }

@@ -8,6 +8,9 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 
+// Stand-ins for the monsters work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
+
 // Stand-ins for monster work still to come: turns, pets, the amulet, the arch-enemy.
 
 int movemon();
@@ -136,3 +139,11 @@ bool can_spot_monster(monster *mon);
 
 // Wakes every monster within the hero's level times 20 (squared distance).
 void wake_nearby();
+
+// Stand-ins for the monster life cycle that renaming a monster needs.
+
+struct monster;
+
+// Puts the new record in the old one's place (level list, monster grid, steed, the carrier
+// link of its inventory) and frees the old record.
+void replmon(monster *old_mon, monster *new_mon);

@@ -1,0 +1,93 @@
+// Travel through the real binary: the cursor picks a square and the hero walks there, or as
+// near as it can get.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+// This clock makes a first room of floor from (21, 9) to (30, 14) with the hero at (22, 11).
+const std::map<std::string, std::string> room_clock = {{"MORVANE_CLOCK", "1800000300"}};
+const std::string greet = "sp\nsp\n";
+
+struct spot {
+    int x = -1, y = -1;
+};
+
+// The hero on the map rows of a screen dump (screen row 1 is map row 0).
+spot hero_on(const std::string &screen) {
+    std::vector<std::string> rows = rows_of(screen);
+    for (size_t r = 1; r < rows.size() && r <= 21; r++) {
+        size_t at = rows[r].find('@');
+        if (at != std::string::npos) {
+            return {static_cast<int>(at), static_cast<int>(r) - 1};
+        }
+    }
+    return {};
+}
+
+std::string one_key_a_line(const std::string &keys) {
+    std::string out;
+    for (char c : keys) {
+        out += c;
+        out += '\n';
+    }
+    return out;
+}
+
+game_run play(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-n", "-@", "-u", "Alice"}, dir.path(), room_clock, greet + keys);
+}
+
+TEST(Travel, TheFirstRoomIsWhereTheseTestsExpectIt) {
+    game_run run = play("");
+    ASSERT_EQ(run.status, 3) << run.out;
+    spot hero = hero_on(run.screen);
+    EXPECT_EQ(hero.x, 22) << run.screen;
+    EXPECT_EQ(hero.y, 11) << run.screen;
+}
+
+TEST(Travel, TheHeroWalksToTheChosenFloorSquare) {
+    struct travel_case {
+        const char *cursor_keys;
+        int x, y;
+    };
+    const travel_case cases[] = {
+        {"lllllj", 27, 12},
+        {"llllljj", 27, 13},
+        {"L", 30, 11},      // capital letters move the cursor 8
+        {"jjjlll", 25, 14}, // the bottom row of the room
+    };
+    for (const travel_case &c : cases) {
+        SCOPED_TRACE(c.cursor_keys);
+        game_run run = play(one_key_a_line(std::string("_") + c.cursor_keys + "."));
+        ASSERT_EQ(run.status, 3) << run.out;
+        spot hero = hero_on(run.screen);
+        EXPECT_EQ(hero.x, c.x) << run.screen;
+        EXPECT_EQ(hero.y, c.y) << run.screen;
+    }
+}
+
+TEST(Travel, AnUnreachableSquareBringsTheHeroNextToIt) {
+    // (25, 8) is the room's top wall
+    game_run run = play(one_key_a_line("_lllkkk."));
+    ASSERT_EQ(run.status, 3) << run.out;
+    spot hero = hero_on(run.screen);
+    EXPECT_EQ(hero.y, 9) << run.screen;
+    EXPECT_LE(std::abs(hero.x - 25), 1) << run.screen;
+}
+
+TEST(Travel, EscapeAtTheCursorLeavesTheHeroWhereItStood) {
+    game_run run = play(one_key_a_line("_lll") + "^[\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    spot hero = hero_on(run.screen);
+    EXPECT_EQ(hero.x, 22) << run.screen;
+    EXPECT_EQ(hero.y, 11) << run.screen;
+}
+
+} // namespace
