@@ -21,6 +21,7 @@
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/light.h"
 #include "display/objnam.h"
@@ -443,22 +444,7 @@ void docall(object *obj) {
 // ---- names in the records -----------------------------------------------------------------
 
 void cut_name(char *name) {
-    size_t n = std::strlen(name);
-    if (n > PL_PSIZ - 1) {
-        n = PL_PSIZ - 1;
-    }
-    size_t i = 0;
-    while (i < n) {
-        if (static_cast<unsigned char>(name[i]) & 0x80) {
-            if (i + 1 >= n) {
-                break;
-            }
-            i += 2;
-        } else {
-            i++;
-        }
-    }
-    name[i < n ? i : n] = '\0';
+    jcut(name, PL_PSIZ - 1);
 }
 
 monster *christen_monst(monster *mon, const char *name) {

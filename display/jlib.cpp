@@ -356,6 +356,22 @@ int is_kanji2(const char *text, int n) {
     return n < 0 ? 1 : 0;
 }
 
+void jcut(char *text, size_t limit) {
+    size_t n = std::strlen(text);
+    if (n > limit) {
+        n = limit;
+    }
+    size_t i = 0;
+    while (i < n) {
+        size_t w = (static_cast<unsigned char>(text[i]) & 0x80) ? 2 : 1;
+        if (i + w > n) {
+            break;
+        }
+        i += w;
+    }
+    text[i] = '\0';
+}
+
 int isspace_8(int c) {
     if (c > 127 || c < 0) {
         return 0;

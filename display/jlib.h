@@ -1,6 +1,7 @@
 // Kanji codes: console code, output conversion, boundaries, line breaks, worn characters, words.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Console codes.
@@ -73,6 +74,9 @@ int is_kanji(unsigned int c);
 int is_kanji1(const char *text, int n);
 int is_kanji2(const char *text, int n);
 int isspace_8(int c);
+// Cuts text to at most `limit` bytes, between characters: a two-byte character that does not
+// fit whole is dropped, and so is a first byte left alone at the end.
+void jcut(char *text, size_t limit = static_cast<size_t>(-1));
 
 // ---- line breaking ---------------------------------------------------------------------------
 

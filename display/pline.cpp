@@ -12,6 +12,7 @@
 #include "core/flag.h"
 #include "core/hero.h"
 #include "display/display.h"
+#include "display/jlib.h"
 #include "display/vision.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -27,22 +28,9 @@ bool no_repeat;
 char *you_buf;
 int you_buf_siz;
 
-// A formatted line is cut at 255 bytes, never inside a two-byte character.
-void cut_at_char(char *buf) {
-    size_t n = std::strlen(buf), i = 0;
-    while (i < n) {
-        size_t w = (static_cast<unsigned char>(buf[i]) & 0x80) ? 2 : 1;
-        if (i + w > n) {
-            buf[i] = '\0';
-            return;
-        }
-        i += w;
-    }
-}
-
 void vformat(char *buf, const char *fmt, va_list ap) {
     std::vsnprintf(buf, BUFSZ, fmt, ap);
-    cut_at_char(buf);
+    jcut(buf); // a line cut at 255 bytes never ends inside a character
 }
 
 // The raw print of the port, or the fallback while no port has been chosen.

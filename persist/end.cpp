@@ -7,6 +7,7 @@
 
 #include "core/decl.h"
 #include "core/kelmlib.h"
+#include "display/jlib.h"
 #include "machine/machine.h"
 #include "persist/files.h"
 #include "persist/standins.h"
@@ -18,28 +19,6 @@ sinfo program_state;
 namespace {
 
 constexpr int PANIC_BUFSZ = 256;
-
-// Cuts an EUC-JP text that vsnprintf may have ended inside a two-byte character, so that no
-// half character reaches the screen or the log.
-void cut_at_character(char *s) {
-    size_t i = 0;
-    size_t n = strlen(s);
-    while (i < n) {
-        if (static_cast<unsigned char>(s[i]) >= 0x80) {
-            if (i + 1 >= n) {
-                s[i] = '\0';
-                return;
-            }
-            i += 2;
-        } else {
-            ++i;
-        }
-    }
-}
-
-} // namespace
-
-namespace {
 
 // A panic can come before any window port is chosen (early start-up, tests): the text then
 // goes straight to the error stream.
@@ -79,7 +58,7 @@ void panic(const char *str, ...) {
     va_start(args, str);
     vsnprintf(buf, sizeof buf, str, args);
     va_end(args);
-    cut_at_character(buf);
+    jcut(buf);
     panic_print(buf);
     paniclog("panic", buf);
 
