@@ -17,7 +17,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "persist/dlb.h"
-#include "terrain/standins.h"
+#include "terrain/trap.h"
 
 namespace {
 

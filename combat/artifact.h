@@ -1,9 +1,13 @@
-// The artifact table and the per-game record of which artifacts exist and are discovered.
+// The artifact table and the per-game record of which artifacts exist and are discovered; the
+// powers artifacts give, and invoking them.
 #pragma once
 
 #include <cstdint>
 
 #include "combat/attack.h"
+
+struct object;
+struct monster;
 
 // ---- power bits (the same numbering in the wielded and the carried word)
 constexpr std::uint32_t SPFX_NONE = 0x0;
@@ -177,3 +181,24 @@ int nartifact_exist();
 void discover_artifact(int artinum);
 bool undiscovered_artifact(int artinum);
 int disp_artifact_discoveries(int window);
+// Makes the object the artifact of that name when one fits.
+void artifact_exists(object *obj, const char *name, bool mod);
+// Whether the name may not be given to the object.
+bool restrict_name(object *obj, const char *name);
+// Makes an artifact of obj's kind (or a random one) and returns what came of obj.
+object *mk_artifact(object *obj, int alignment);
+
+// ---- powers and touch
+bool confers_luck(object *obj);
+// Whether the object is a light-giving artifact.
+bool artifact_light(const object *obj);
+// Artifact defends (wielded) or protects (carried) against the damage kind.
+bool defends(int adtyp, const object *obj);
+bool protects(int adtyp, const object *obj);
+// Turns the powers an artifact gives by being carried on or off.
+void set_artifact_intrinsic(object *obj, bool on, long mask);
+// Whether the creature may hold the artifact (false: it was refused, with its effects).
+bool touch_artifact(object *obj, monster *who);
+
+// ---- invoking
+int doinvoke();

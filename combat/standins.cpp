@@ -1,8 +1,13 @@
-// Stand-ins for the combat work still to be built.
-#include "combat/standins.h"
-
+// Stand-ins for the combat work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/mhitu.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
+#include "combat/uhitm.h"
+#include "combat/weapon.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/role.h"
 #include "display/display.h"
@@ -11,12 +16,9 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/kelm.h"
-#include "monsters/makemon.h"
 #include "monsters/monst.h"
 
-// Stand-ins for the combat work still to be built.
-
-// Stand-ins for the combat work still to be built.
+// ---- techniques and the hero's own polymorph -------------------------------------------------
 
 int tech_inuse(int tech) {
     (void)tech;
@@ -35,55 +37,54 @@ void set_uasmon() {
                                                                      : nullptr;
 }
 
-// Stand-ins for polymorphed forms, skills and techniques: the neutral action,
-// no time spent, until their own code is built.
+// ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
 
 int polyatwill() {
-    return 0;
+    return cmd_not_built();
 }
 
 int enhance_weapon_skill() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doinvoke() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dotech() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dobreathe() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dospit() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doremove() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dogaze() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dosummon() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dospinweb() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dohide() {
-    return 0;
+    return cmd_not_built();
 }
 
 int domindblast() {
-    return 0;
+    return cmd_not_built();
 }
 
 // Stand-ins for the artifact powers the light sources ask about.
@@ -95,8 +96,6 @@ bool artifact_light(const object *obj) {
 }
 
 // Stand-ins for skill, technique and hero-form work still to come that the new hero needs.
-
-tech_slot tech_list[MAXTECH];
 
 namespace {
 
@@ -228,6 +227,18 @@ bool touch_artifact(object *obj, monster *who) {
     return true;
 }
 
+bool defends(int adtyp, const object *obj) {
+    (void)adtyp;
+    (void)obj;
+    return false;
+}
+
+bool protects(int adtyp, const object *obj) {
+    (void)adtyp;
+    (void)obj;
+    return false;
+}
+
 // Stand-ins for the fight code: until blows exist a bump into a monster spends the step,
 // except that a safe pet is left for the step to swap places with.
 
@@ -247,15 +258,6 @@ void stumble_onto_mimic(monster *mon) {
 void mdamageu(monster *mon, int n) {
     (void)mon;
     losehp(n, "monster", 1);
-}
-
-bool noattacks(const species *ptr) {
-    for (const attack_entry &a : ptr->mattk) {
-        if (a.kind != 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
@@ -315,4 +317,11 @@ void artifact_exists(object *obj, const char *name, bool mod) {
     (void)obj;
     (void)name;
     (void)mod;
+}
+
+// ---- monsters' weapons: no monster chooses a weapon yet --------------------------------------
+
+object *select_hwep(monster *mon) {
+    (void)mon;
+    return nullptr;
 }

@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstdlib>
 
+#include "combat/artifact.h"
 #include "combat/attack.h"
-#include "combat/standins.h"
+#include "combat/tech.h"
+#include "combat/weapon.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
@@ -16,8 +18,9 @@
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
-#include "magic/standins.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/worn.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 

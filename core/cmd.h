@@ -108,3 +108,29 @@ int playersteal();
 int enter_explore_mode();
 // The chance in percent that playersteal succeeds for the hero as now dressed.
 int steal_chance();
+
+// ---- debug mode and self-report ------------------------------------------------------------
+
+void add_debug_extended_commands();
+void sanity_check();
+int wiz_gain_ac();
+int wiz_detect();
+int wiz_map();
+int wiz_genesis();
+int wiz_identify();
+int wiz_gain_level();
+int wiz_toggle_invulnerability();
+int wiz_where();
+int wiz_level_tele();
+int wiz_wish();
+int wiz_show_display();
+int wiz_show_stats();
+int wiz_show_seenv();
+int wiz_show_vision();
+int wiz_show_wmodes();
+int doattributes();
+int doconduct();
+
+// The answer of a command whose code is not built yet: it says so on the message line and
+// uses no turn (0).
+int cmd_not_built();

@@ -58,3 +58,6 @@ constexpr int FLAGS_RECORD_SIZE = 176;
 // Writes `flags` into its 176-byte little-endian file layout, padding zero.
 void save_flags(uint8_t out[FLAGS_RECORD_SIZE]);
 void rest_flags(const uint8_t in[FLAGS_RECORD_SIZE]);
+
+// Sets the shared state up before start-up reads anything.
+void decl_init();

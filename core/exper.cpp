@@ -10,13 +10,11 @@
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/pline.h"
-#include "magic/standins.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
 #include "persist/end.h"
-#include "persist/standins.h"
 
 namespace {
 

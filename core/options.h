@@ -159,6 +159,16 @@ void set_wc_option_mod_status(unsigned long mask, int status);
 void set_wc2_option_mod_status(unsigned long mask, int status);
 bool_option *qz_option_get_boolopt();
 
+// ---- the options command ---------------------------------------------------------------------
+
+int doset();
+int dotogglepickup();
+// The option help window.
+void option_help();
+// A menu of class symbols; until menus of classes exist nothing is picked and `selected` stays.
+int choose_classes_menu(const char *prompt, int category, bool several, const char *class_list,
+                        char *selected);
+
 // ---- configuration file ----------------------------------------------------------------------
 
 // The keyword that sets the name which unlocks debug mode (least 5 characters): DEBUGNAME.

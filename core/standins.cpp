@@ -1,31 +1,17 @@
-// Stand-ins for the core work still to be built.
-#include "core/standins.h"
+// Stand-ins for the core work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
+#include <cstdint>
 
-#include <cstdlib>
-#include <cstring>
-
-#include "combat/standins.h"
-#include "core/alloc.h"
+#include "core/cmd.h"
 #include "core/decl.h"
-#include "core/flag.h"
-#include "core/hero.h"
-#include "core/kelmlib.h"
-#include "core/rnd.h"
-#include "core/role.h"
-#include "display/drawing.h"
-#include "display/jlib.h"
+#include "core/mail.h"
+#include "core/options.h"
+#include "core/timeout.h"
 #include "display/light.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
-#include "dungeon/objects.h"
-#include "machine/host.h"
-#include "monsters/makemon.h"
-#include "persist/end.h"
-#include "platform/standins.h"
-#include "platform/windows.h"
 
-// Stand-ins for the game-core work still to be built. Each does the neutral thing its
-// callers expect, so start-up and the turn loop run end to end.
+// Start-up and the turn loop run end to end on these.
 
 void ckmailstatus() {}
 
@@ -35,12 +21,21 @@ void sanity_check() {}
 
 void decl_init() {}
 
-// Stand-ins for debug mode, options and self-report: the neutral action,
-// no time spent, until their own code is built.
+// Every command of the table that is not built yet answers through this.
+int cmd_not_built() {
+    pline("そのコマンドはまだ使えない．");
+    return 0;
+}
+
+// Debug mode, options and self-report: outside debug mode the debug commands refuse as they
+// always will; inside it, and for the other commands, the player is told the command is not
+// there yet.
 
 int wiz_gain_ac() {
     if (!flags.debug_mode) {
         pline("'^C'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -48,6 +43,8 @@ int wiz_gain_ac() {
 int wiz_detect() {
     if (!flags.debug_mode) {
         pline("'^E'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -55,6 +52,8 @@ int wiz_detect() {
 int wiz_map() {
     if (!flags.debug_mode) {
         pline("'^F'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -62,6 +61,8 @@ int wiz_map() {
 int wiz_genesis() {
     if (!flags.debug_mode) {
         pline("'^G'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -69,6 +70,8 @@ int wiz_genesis() {
 int wiz_identify() {
     if (!flags.debug_mode) {
         pline("'^I'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -76,6 +79,8 @@ int wiz_identify() {
 int wiz_gain_level() {
     if (!flags.debug_mode) {
         pline("'^J'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -83,6 +88,8 @@ int wiz_gain_level() {
 int wiz_toggle_invulnerability() {
     if (!flags.debug_mode) {
         pline("'^N'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -90,6 +97,8 @@ int wiz_toggle_invulnerability() {
 int wiz_where() {
     if (!flags.debug_mode) {
         pline("'^O'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -97,6 +106,8 @@ int wiz_where() {
 int wiz_level_tele() {
     if (!flags.debug_mode) {
         pline("'^V'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
@@ -104,44 +115,46 @@ int wiz_level_tele() {
 int wiz_wish() {
     if (!flags.debug_mode) {
         pline("'^W'コマンドは使えない．");
+    } else {
+        cmd_not_built();
     }
     return 0;
 }
 
 int wiz_show_display() {
-    return 0;
+    return cmd_not_built();
 }
 
 int wiz_show_stats() {
-    return 0;
+    return cmd_not_built();
 }
 
 int wiz_show_seenv() {
-    return 0;
+    return cmd_not_built();
 }
 
 int wiz_show_vision() {
-    return 0;
+    return cmd_not_built();
 }
 
 int wiz_show_wmodes() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doattributes() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doconduct() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doset() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dotogglepickup() {
-    return 0;
+    return cmd_not_built();
 }
 
 // Stand-ins for the timer queue and burning lights that the map display needs.
@@ -160,24 +173,6 @@ void end_burn(object *obj, bool timer_attached) {
 
 void learn_egg_type(int species) {
     (void)species;
-}
-
-// Stand-ins for core work still to come that objects need: eggs and figurines get their
-// timers.
-
-void attach_egg_hatch_timeout(object *egg) {
-    stop_timer(TT_HATCH_EGG, egg);
-    for (int i = 151; i <= 200; i++) {
-        if (rnd(i) > 150) {
-            start_timer(i, TIMER_OBJECT, TT_HATCH_EGG, egg);
-            return;
-        }
-    }
-}
-
-void attach_fig_transform_timeout(object *figurine) {
-    stop_timer(TT_FIG_TRANSFORM, figurine);
-    start_timer(200 + rnd(9000), TIMER_OBJECT, TT_FIG_TRANSFORM, figurine);
 }
 
 // Stand-ins for the options command work still to come: its help window and class menu.

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "combat/standins.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
 #include "core/allmain.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
@@ -17,7 +18,6 @@
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
-#include "core/standins.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/jconj.h"
@@ -28,20 +28,26 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
-#include "hero/standins.h"
-#include "magic/standins.h"
+#include "hero/steed.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/potion.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
 #include "persist/end.h"
 #include "persist/save.h"
-#include "persist/standins.h"
 #include "persist/savelev.h"
 #include "platform/windows.h"
-#include "society/standins.h"
-#include "terrain/standins.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/dig.h"
+#include "terrain/trap.h"
 
 // ---- the callback table --------------------------------------------------------------------
 
@@ -1129,4 +1135,21 @@ void burn_away_slime() {
         u.props[prop::slimed].intrinsic = 0;
         flags.status_dirty = 1;
     }
+}
+
+// ---- eggs and figurines --------------------------------------------------------------------
+
+void attach_egg_hatch_timeout(object *egg) {
+    stop_timer(TT_HATCH_EGG, egg);
+    for (int i = 151; i <= 200; i++) {
+        if (rnd(i) > 150) {
+            start_timer(i, TIMER_OBJECT, TT_HATCH_EGG, egg);
+            return;
+        }
+    }
+}
+
+void attach_fig_transform_timeout(object *figurine) {
+    stop_timer(TT_FIG_TRANSFORM, figurine);
+    start_timer(200 + rnd(9000), TIMER_OBJECT, TT_FIG_TRANSFORM, figurine);
 }

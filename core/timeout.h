@@ -109,3 +109,23 @@ void qz_timeout();
 void fall_asleep(int how_long, bool wakeup_msg);
 // Fire ends a sliming.
 void burn_away_slime();
+
+// ---- burning lights, eggs, figurines, fuses and temporary forms ------------------------------
+
+// Puts a lit object out.
+void end_burn(object *obj, bool timer_attached);
+// A lit light's burn stage has come.
+void burn_object(void *arg, long timeout);
+// A burn timer stopped early: the light goes out and keeps the fuel it did not use.
+void cleanup_burn(void *arg, long timeout);
+// The hero now knows which species lays such eggs.
+void learn_egg_type(int species);
+// (Re)starts an egg's hatch timer, and a figurine's transform timer.
+void attach_egg_hatch_timeout(object *egg);
+void attach_fig_transform_timeout(object *figurine);
+void hatch_egg(void *arg, long timeout);
+void unpoly_mon(void *arg, long timeout);
+// A lit fuse has burnt down.
+void bomb_blow(void *arg, long timeout);
+void unpoly_obj(void *arg, long timeout);
+void cleanup_unpoly(void *arg, long timeout);

@@ -6,22 +6,29 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "combat/standins.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
 #include "core/attrib.h"
 #include "core/botl.h"
 #include "core/decl.h"
+#include "core/options.h"
 #include "core/rnd.h"
 #include "core/role.h"
-#include "core/options.h"
-#include "display/pline.h"
 #include "display/objnam.h"
+#include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
 #include "machine/host.h"
-#include "magic/standins.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/spell.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "monsters/monst.h"
+#include "society/vault.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "combat/standins.h"
+#include "combat/weapon.h"
 
 // One row of a kit table; a row whose class is 0 ends the table.
 struct kit_item {

@@ -5,13 +5,14 @@
 #include <cstring>
 #include <strings.h>
 
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
+#include "core/options.h"
 #include "core/rnd.h"
 #include "core/role.h"
-#include "core/standins.h"
 #include "display/drawing.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -19,15 +20,14 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "dungeon/standins.h"
-#include "hero/standins.h"
-#include "magic/standins.h"
+#include "dungeon/region.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
+#include "monsters/worm.h"
 #include "platform/windows.h"
-#include "terrain/standins.h"
+#include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
 gbuf_entry gbuf[ROWNO][COLNO];
@@ -239,6 +239,18 @@ bool hero_blind() {
                  (ublindf && ublindf->kind != LENSES && !ublindf->invisible) ||
                  (form->flags1 & M1_NOEYES) != 0;
     return blind && !(ublindf && ublindf->artifact == EYES_OF_THE_OVERWORLD);
+}
+
+bool hero_blindfolded() {
+    return ublindf && ublindf->kind != LENSES;
+}
+
+bool hero_wears_lenses() {
+    return ublindf && ublindf->kind == LENSES;
+}
+
+bool hero_eyes_covered() {
+    return ublindf != nullptr;
 }
 
 bool hero_hallucinating() {

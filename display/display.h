@@ -26,6 +26,10 @@ enum { PHYSICALLY_SEEN = 0, SEEN_LOOKED_AT = 1, SEEN_DETECTED = 2 };
 
 // ---- perception
 bool hero_blind();
+// What the hero wears over the eyes: a blindfold or towel, lenses, or either.
+bool hero_blindfolded();
+bool hero_wears_lenses();
+bool hero_eyes_covered();
 bool hero_hallucinating();
 bool hero_sees_invisible();
 bool hero_invisible_to_self();

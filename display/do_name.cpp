@@ -18,9 +18,10 @@
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
+#include "monsters/worm.h"
 #include "persist/end.h"
-#include "society/standins.h"
+#include "society/priest.h"
+#include "society/shk.h"
 
 // ---- tables ----------------------------------------------------------------------------------
 

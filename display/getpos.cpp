@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "combat/artifact.h"
-#include "combat/standins.h"
+#include "combat/polyself.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
@@ -31,11 +31,14 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
-#include "magic/standins.h"
+#include "hero/invent.h"
+#include "magic/eat.h"
+#include "magic/spell.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
 #include "platform/windows.h"
 
 namespace {

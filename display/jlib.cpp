@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/standins.h"
-
+#include "combat/polyself.h"
 #include "core/rnd.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"

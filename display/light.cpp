@@ -3,23 +3,23 @@
 
 #include <cstdio>
 
-#include "combat/standins.h"
+#include "combat/artifact.h"
 #include "core/alloc.h"
 #include "core/decl.h"
-#include "core/standins.h"
+#include "core/timeout.h"
 #include "display/pline.h"
 #include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "magic/standins.h"
+#include "magic/zap.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
-#include "monsters/standins.h"
 #include "persist/end.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "platform/windows.h"
-#include "society/standins.h"
+#include "society/shk.h"
 
 light_source *light_base = nullptr;
 

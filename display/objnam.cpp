@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "combat/artifact.h"
-#include "combat/standins.h"
+#include "combat/polyself.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/hero.h"
@@ -21,15 +21,16 @@
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
 #include "hero/invent.h"
-#include "magic/standins.h"
+#include "hero/kelm.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
 #include "persist/end.h"
-#include "society/standins.h"
-#include "terrain/standins.h"
+#include "society/shk.h"
 
 namespace {
 

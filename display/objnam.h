@@ -62,3 +62,8 @@ char *makesingular(const char *text);
 
 const char *cloak_simple_name(object *cloak);
 const char *mimic_obj_name(monster *mimic);
+
+// ---- wishes ----------------------------------------------------------------------------------
+
+// The object a typed description names (the wish parser); the empty result when nothing is made.
+object *readobjnam(char *text, object *no_wish, bool from_user);

@@ -1,58 +1,49 @@
-// Stand-ins for the display work still to be built.
-#include "display/standins.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include "core/alloc.h"
-#include "core/standins.h"
-#include "display/light.h"
+// Stand-ins for the display work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
+#include "core/cmd.h"
+#include "display/detect.h"
+#include "display/objnam.h"
+#include "display/pager.h"
 #include "dungeon/mkobj.h"
-#include "dungeon/objects.h"
-#include "monsters/makemon.h"
-#include "monsters/monst.h"
-
-// Stand-ins for the display work still to be built: clairvoyance and searching.
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
 
 void do_vicinity_map() {}
 
+// A search that finds nothing still takes its turn.
 int dosearch0(int aflag) {
     (void)aflag;
     return 1;
 }
 
-// Stand-ins for searching, looking, naming and help: the neutral action,
-// no time spent, until their own code is built.
-
 int dosearch() {
     return dosearch0(0);
 }
 
+// ---- looking and help: not built yet --------------------------------------------------------
+
 int dohelp() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dohistory() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dowhatis() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dowhatdoes() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doquickwhatis() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doidtrap() {
-    return 0;
+    return cmd_not_built();
 }
 
 const char *dowhatdoes_core(char key, char *buf) {
@@ -61,7 +52,7 @@ const char *dowhatdoes_core(char key, char *buf) {
     return nullptr;
 }
 
-// Stand-ins for the wish parser still to come.
+// ---- the wish parser: until wishes are understood every description makes nothing ----------
 
 object *readobjnam(char *text, object *no_wish, bool from_user) {
     (void)text;

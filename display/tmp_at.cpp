@@ -11,11 +11,10 @@
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
-#include "dungeon/standins.h"
 #include "monsters/makemon.h"
 #include "persist/end.h"
 #include "platform/windows.h"
-#include "terrain/standins.h"
+#include "terrain/dbridge.h"
 
 tmp_glyph *tglyph = nullptr;
 tmp_glyph tgfirst;

@@ -9,14 +9,13 @@
 #include "core/flag.h"
 #include "core/hero.h"
 #include "display/display.h"
+#include "display/light.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "monsters/makemon.h"
 #include "persist/end.h"
-#include "display/light.h"
-#include "hero/invent.h"
-#include "monsters/standins.h"
 
 uint8_t **viz_array;
 int8_t *viz_rmin, *viz_rmax;

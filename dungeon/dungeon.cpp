@@ -15,7 +15,7 @@
 #include "core/role.h"
 #include "display/pline.h"
 #include "dungeon/level.h"
-#include "dungeon/standins.h"
+#include "hero/do.h"
 #include "monsters/makemon.h"
 #include "persist/dlb.h"
 #include "persist/end.h"

@@ -166,3 +166,12 @@ void u_on_dnstairs();
 void u_on_sstairs();
 void next_level(bool at_stairs);
 void prev_level(bool at_stairs);
+
+// ---- level growths and storms --------------------------------------------------------------
+
+// One pass of the current level's growths (herbs, kelp, trees, fruit, drift).
+void dgn_growths(int showmsg, int update);
+// Runs that many silent rounds of the level's growths, missed while the hero was away.
+void catchup_dgn_growths(int rounds);
+// Lightning from the clouds of the Plane of Air.
+void do_storms();

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "combat/artifact.h"
-#include "combat/standins.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
 #include "core/decl.h"
@@ -17,28 +16,35 @@
 #include "core/options.h"
 #include "core/rnd.h"
 #include "core/role.h"
-#include "core/standins.h"
+#include "core/timeout.h"
 #include "display/do_name.h"
+#include "display/getpos.h"
 #include "display/light.h"
 #include "display/objnam.h"
 #include "display/pline.h"
-#include "display/standins.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
-#include "magic/standins.h"
+#include "hero/do.h"
+#include "hero/invent.h"
+#include "hero/teleport.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
 #include "persist/end.h"
-#include "persist/standins.h"
-#include "society/standins.h"
-#include "terrain/standins.h"
+#include "persist/topten.h"
+#include "society/shk.h"
+#include "terrain/dbridge.h"
+#include "terrain/dothrow.h"
 
 const object zeroobj = {};
+object *migrating_objs = nullptr;
 
 constexpr class_prob mkobjprobs[10] = {
     {10, WEAPON_CLASS}, // weapons

@@ -111,6 +111,7 @@ extern const class_prob mkobjprobs[10]; // random classes outside Gehennom
 extern const class_prob hellprobs[10];  // random classes in Gehennom
 extern const class_prob boxiprobs[9];   // random contents of boxes and bags
 extern const int32_t treefruits[5];
+extern object *migrating_objs; // objects in transit to another level
 
 // ---- list operations -------------------------------------------------------------------------
 

@@ -14,15 +14,17 @@
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
+#include "hero/teleport.h"
 #include "machine/host.h"
-#include "magic/standins.h"
+#include "magic/zap.h"
+#include "monsters/minion.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
 #include "persist/save.h"
-#include "society/standins.h"
-#include "terrain/standins.h"
+#include "society/priest.h"
+#include "society/shknam.h"
+#include "terrain/dig.h"
+#include "terrain/trap.h"
 
 const squad_row squadprob[NSQUAD] = {
     {PM_SOLDIER, 80},   // soldier

@@ -1,6 +1,5 @@
-// Stand-ins for the dungeon work still to be built.
-#include "dungeon/standins.h"
-
+// Stand-ins for the dungeon work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #include <cstdlib>
 
 #include "core/decl.h"
@@ -9,13 +8,16 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mklev.h"
+#include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
+#include "dungeon/region.h"
+#include "dungeon/sp_lev.h"
 #include "persist/end.h"
-#include "society/standins.h"
-#include "terrain/standins.h"
+#include "society/shknam.h"
+#include "terrain/trap.h"
 
-// Stand-ins for the dungeon work still to be built: level change, regions.
+// ---- regions, growths and storms: none exist yet ------------------------------------------
 
 void run_regions() {}
 
@@ -217,6 +219,9 @@ void fill_room(room *croom, bool prefilled) {
 }
 
 void clear_regions() {}
+
+// The water level is not built: nothing turns the hero's step.
+void water_friction() {}
 
 // Stand-in for regions: none exist yet, so nothing forbids a move.
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/weapon.h"
 #include "core/alloc.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -17,26 +18,39 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mklev.h"
+#include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "dungeon/standins.h"
+#include "dungeon/region.h"
 #include "hero/kelm.h"
-#include "hero/standins.h"
+#include "hero/pickup.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
 #include "hero/track.h"
-#include "magic/standins.h"
+#include "magic/fountain.h"
+#include "magic/read.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
+#include "monsters/mplayer.h"
+#include "monsters/steal.h"
+#include "monsters/wizard.h"
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
-#include "persist/standins.h"
 #include "platform/pctty.h"
 #include "platform/windows.h"
-#include "society/standins.h"
-#include "terrain/standins.h"
+#include "society/priest.h"
+#include "society/quest.h"
+#include "society/questpgr.h"
+#include "terrain/apply.h"
+#include "terrain/dig.h"
+#include "terrain/dokick.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 bool at_ladder = false;
@@ -124,7 +138,23 @@ void final_level() {
         m->tameness = 10;
         m->experience_level = uint8_t(15 + rn2(8));
         m->hp = m->hp_max = d(m->experience_level, 10) + 30 + rnd(30);
-        arm_angel(m);
+        // a blessed, sharpened weapon, and reflection unless its shield already gives it
+        object *w = select_hwep(m);
+        if (!w) {
+            w = mksobj(SILVER_SABER, false, false);
+            if (mpickobj(m, w)) {
+                panic("merged weapon?");
+            }
+        }
+        bless(w);
+        if (w->enchantment < 4) {
+            w->enchantment = static_cast<int8_t>(w->enchantment + rnd(4));
+        }
+        object *shield = which_armor(m, W_ARMS);
+        if (!shield || shield->kind != SHIELD_OF_REFLECTION) {
+            mongets(m, AMULET_OF_REFLECTION);
+            m_dowear(m, true);
+        }
     }
 }
 
@@ -613,4 +643,10 @@ void deferred_goto() {
     std::free(dfr_post_msg);
     dfr_pre_msg = nullptr;
     dfr_post_msg = nullptr;
+}
+
+// ---- waiting ---------------------------------------------------------------------------------
+
+int donull() {
+    return 1; // the turn passes and nothing else happens
 }

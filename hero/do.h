@@ -1,8 +1,11 @@
-// Level change: the stairs commands, the move from one level to another, changes put off to a
-// safe point of the turn, and the checkpoint of the current level.
+// Level change (the stairs commands, the move from one level to another, changes put off to a
+// safe point of the turn, the checkpoint of the current level), dropping, waiting and wiping,
+// wounded legs, and corpses that revive.
 #pragma once
 
 #include "core/hero.h" // level_id
+
+struct object;
 
 extern bool at_ladder;      // only around the stairs commands' next_level / prev_level
 extern level_id new_dlevel; // the destination of the change in progress
@@ -17,3 +20,29 @@ void schedule_goto(const level_id *level, bool at_stairs, bool falling, int port
 void deferred_goto();
 int currentlevel_rewrite();
 void save_currentstate();
+
+// ---- dropping --------------------------------------------------------------------------------
+
+int dodrop();
+int doddrop();
+// Drops an object at the hero's feet (dropy: already out of the pack; dropx: still in it).
+void dropy(object *obj);
+void dropx(object *obj);
+// What happens to an object landing on (x, y); true when it is gone (fell into water, ...).
+bool flooreffects(object *obj, int x, int y, const char *verb);
+bool boulder_hits_pool(object *obj, int rx, int ry, bool pushing);
+void obj_no_longer_held(object *obj);
+
+// ---- waiting, wiping, wounded legs and the pickup command ------------------------------------
+
+int donull();
+int dowipe();
+int dopickup();
+// The wounded legs are whole again.
+void heal_legs();
+
+// ---- corpses that revive or mould ------------------------------------------------------------
+
+bool revive_corpse(object *corpse, bool moldy);
+void revive_mon(void *arg, long timeout);
+void moldy_corpse(void *arg, long timeout);

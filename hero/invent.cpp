@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "combat/artifact.h"
-#include "combat/standins.h"
+#include "combat/polyself.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
@@ -15,29 +15,34 @@
 #include "core/hero.h"
 #include "core/rnd.h"
 #include "core/role.h"
-#include "core/standins.h"
+#include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jtrns.h"
 #include "display/light.h"
 #include "display/objnam.h"
 #include "display/pline.h"
-#include "display/standins.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/do.h"
 #include "hero/kelm.h"
-#include "hero/standins.h"
-#include "magic/standins.h"
+#include "hero/pickup.h"
+#include "magic/read.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
 #include "persist/end.h"
 #include "platform/windows.h"
-#include "society/standins.h"
-#include "terrain/standins.h"
+#include "society/quest.h"
+#include "society/questpgr.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
 
 object *invent = nullptr;
 int lastinvnr = NUM_INVLETS - 1;
@@ -1668,4 +1673,28 @@ int doorganize() {
     prinv(suffix, obj, 0);
     update_inventory();
     return 0;
+}
+
+// ---- choosing objects ------------------------------------------------------------------------
+
+void compactify(char *letters) {
+    char *out = letters;
+    const char *in = letters;
+    while (*in) {
+        const char *run = in;
+        while (run[1] && run[1] == run[0] + 1) {
+            run++;
+        }
+        if (run - in >= 2) {
+            *out++ = *in;
+            *out++ = '-';
+            *out++ = *run;
+        } else {
+            for (const char *p = in; p <= run; p++) {
+                *out++ = *p;
+            }
+        }
+        in = run + 1;
+    }
+    *out = '\0';
 }

@@ -92,6 +92,15 @@ constexpr int BUC_CURSED = 0x100;
 constexpr int BUC_UNCURSED = 0x200;
 constexpr int BUC_UNKNOWN = 0x400;
 
+// ---- choosing objects ------------------------------------------------------------------------
+
+// Class-list code of getobj: any object may be chosen.
+constexpr char ANY_CLASS_CODE = 20;
+// Asks for one pack object for the action; null when none was chosen.
+object *getobj(const char *class_list, const char *action_key);
+// Rewrites each run of three or more consecutive letters as first letter, '-', last letter.
+void compactify(char *letters);
+
 // ---- commands --------------------------------------------------------------------------------
 
 int ddoinv();
@@ -103,6 +112,8 @@ int dopramulet();
 int doprtool();
 int doprinuse();
 int doprgold();
+// Looking at what lies here.
+int dolook();
 
 // ---- arriving objects and identification -----------------------------------------------------
 

@@ -1,24 +1,23 @@
-// Stand-ins for the hero work still to be built.
-#include "hero/standins.h"
-
+// Stand-ins for the hero work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #include <cstdlib>
 #include <cstring>
 
-#include "core/attrib.h"
-#include "core/decl.h"
-#include "core/flag.h"
-#include "core/hero.h"
+#include "core/cmd.h"
 #include "core/rnd.h"
 #include "display/display.h"
 #include "display/drawing.h"
 #include "display/objnam.h"
-#include "display/pline.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
-#include "dungeon/objects.h"
+#include "hero/ball.h"
+#include "hero/do.h"
 #include "hero/invent.h"
+#include "hero/pickup.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
 #include "monsters/makemon.h"
+#include "platform/windows.h"
 
 // Stand-ins for the hero-movement work still to be built.
 
@@ -29,82 +28,38 @@ int pickup(int what) {
 
 void tele() {}
 
-bool next_to_u() {
-    return true;
-}
-
-// Stand-ins for hero movement and inventory: the neutral action,
-// no time spent, until their own code is built.
+// ---- commands of the hero's movement and inventory not built yet ---------------------------
 
 int dotele() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dodrop() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doddrop() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doloot() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dowipe() {
-    return 0;
-}
-
-// Resting uses the turn.
-int donull() {
-    return 1;
+    return cmd_not_built();
 }
 
 int dopickup() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dolook() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doride() {
-    return 0;
-}
-
-// Stand-ins for the ball and chain of a punished hero.
-
-object *uball = nullptr;
-object *uchain = nullptr;
-
-// Stand-ins for inventory work still to come that the new hero needs: gold hidden in
-// containers.
-
-namespace {
-
-int32_t gold_in(object *list) {
-    int32_t sum = 0;
-    for (object *o = list; o; o = o->next) {
-        if (o->class_code == COIN_CLASS) {
-            sum += o->quantity;
-        } else if (o->contents) {
-            sum += gold_in(o->contents);
-        }
-    }
-    return sum;
-}
-
-} // namespace
-
-int32_t hidden_gold() {
-    int32_t sum = 0;
-    for (object *o = invent; o; o = o->next) {
-        if (o->contents) {
-            sum += gold_in(o->contents);
-        }
-    }
-    return sum;
+    return cmd_not_built();
 }
 
 // Stand-ins for the pickup work still to come: a plain menu of the list, and a class menu
@@ -220,28 +175,6 @@ object *getobj(const char *class_list, const char *action_key) {
     return nullptr;
 }
 
-void compactify(char *letters) {
-    char *out = letters;
-    const char *in = letters;
-    while (*in) {
-        const char *run = in;
-        while (run[1] && run[1] == run[0] + 1) {
-            run++;
-        }
-        if (run - in >= 2) {
-            *out++ = *in;
-            *out++ = '-';
-            *out++ = *run;
-        } else {
-            for (const char *p = in; p <= run; p++) {
-                *out++ = *p;
-            }
-        }
-        in = run + 1;
-    }
-    *out = '\0';
-}
-
 // Stand-ins for the hero-movement work the level maker needs.
 
 bool enexto(map_pos *out, int x, int y, const species *ptr) {
@@ -254,8 +187,6 @@ bool enexto(map_pos *out, int x, int y, const species *ptr) {
 
 // Stand-ins for the ball and chain, riding, dropping and placement: nobody is chained or
 // ridden yet, nothing falls into pools, and corpses stay dead.
-
-bool in_steed_dismounting = false;
 
 bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chainx, int *chainy,
                bool *cause_delay, bool allow_drag) {
@@ -316,6 +247,20 @@ void rloc_to(monster *mon, int x, int y) {
     place_monster(mon, x, y);
 }
 
+void rloc(monster *mon, bool suppress_impossible) {
+    (void)suppress_impossible;
+    // a bounded number of draws, then a scan of the level
+    for (int tries = 0; tries < 1000; tries++) {
+        int x = 1 + rn2(COLNO - 1), y = rn2(ROWNO);
+        if (ACCESSIBLE(level.cells[x][y].terrain) && !level.monster_grid[x][y] &&
+            !(x == u.x && y == u.y)) {
+            level.monster_grid[mon->x][mon->y] = nullptr;
+            place_monster(mon, x, y);
+            return;
+        }
+    }
+}
+
 // No level teleport is built: the boulder's draw is the current depth.
 int random_teleport_level() {
     return depth(&u.level_now);
@@ -328,23 +273,7 @@ bool goodpos(int x, int y, monster *mon, unsigned flags) {
            !(x == u.x && y == u.y);
 }
 
-void place_monster(monster *mon, int x, int y) {
-    if (mon == u.steed) {
-        impossible("placing %s onto map?", "steed");
-        return;
-    }
-    if (mon->hp <= 0 && !(mon->is_guard && x == 0 && y == 0)) {
-        impossible("placing %s onto map?", "defunct monster");
-        return;
-    }
-    mon->x = static_cast<int8_t>(x);
-    mon->y = static_cast<int8_t>(y);
-    level.monster_grid[x][y] = mon;
-}
-
 // Stand-ins for hero work still to come that objects need.
-
-object *migrating_objs = nullptr;
 
 void obj_no_longer_held(object *obj) {
     (void)obj;

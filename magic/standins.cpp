@@ -1,19 +1,24 @@
-// Stand-ins for the magic work still to be built.
-#include "magic/standins.h"
-
+// Stand-ins for the magic work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #include <initializer_list>
 
+#include "core/cmd.h"
 #include "core/decl.h"
-#include "core/flag.h"
-#include "core/hero.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
-#include "monsters/makemon.h"
+#include "hero/kelm.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/fountain.h"
+#include "magic/potion.h"
+#include "magic/read.h"
+#include "magic/sit.h"
+#include "magic/spell.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/monst.h"
-
-// Stand-ins for the magic work still to be built.
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
@@ -50,75 +55,74 @@ bool maybe_finished_meal(bool stopping) {
     return false;
 }
 
-// Stand-ins for objects in use and magic: the neutral action,
-// no time spent, until their own code is built.
+// ---- commands of objects in use and magic not built yet ------------------------------------
 
 int doddoremarm() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doeat() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doputon() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dodrink() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dowieldquiver() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doread() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doremring() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dowield() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dowear() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dotakeoff() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doswapweapon() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dozap() {
-    return 0;
+    return cmd_not_built();
 }
 
 int docast() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dodip() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dosit() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dotwoweapon() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dovspell() {
-    return 0;
+    return cmd_not_built();
 }
 
 bool split_mon(monster *mon, monster *attacker) {
@@ -132,9 +136,7 @@ void dryup(int x, int y) {
     (void)y;
 }
 
-// Stand-ins for the worn eyewear and the object and monster locators until worn items exist.
-
-object *ublindf = nullptr;
+// Stand-ins for the object and monster locators.
 
 bool get_obj_location(const object *obj, int *x, int *y, int flags) {
     *x = 0;
@@ -184,20 +186,8 @@ bool get_mon_location(monster *mon, int *x, int *y, int flags) {
     return false;
 }
 
-// Stand-ins for worn-item, hunger and spell work still to come that the new hero needs. Slots
-// hold their objects and the properties they confer; nothing more happens when worn yet.
-
-object *uarm = nullptr;
-object *uarmc = nullptr;
-object *uarms = nullptr;
-object *uarmg = nullptr;
-object *uarmf = nullptr;
-object *uarmu = nullptr;
-object *uquiver = nullptr;
-object *uamul = nullptr;
-object *uleft = nullptr;
-object *uright = nullptr;
-spell_slot spl_book[MAXSPELL];
+// Stand-ins for worn-item and spell work still to come that the new hero needs. Worn items
+// confer their properties; nothing more happens when worn yet.
 
 namespace {
 
@@ -226,27 +216,6 @@ void confer(object *obj, uint32_t mask, bool on) {
 }
 
 } // namespace
-
-uint32_t armor_slot_mask(int slot) {
-    switch (slot) {
-    case ARM_SUIT:
-        return W_ARM;
-    case ARM_SHIELD:
-        return W_ARMS;
-    case ARM_HELM:
-        return W_ARMH;
-    case ARM_GLOVES:
-        return W_ARMG;
-    case ARM_BOOTS:
-        return W_ARMF;
-    case ARM_CLOAK:
-        return W_ARMC;
-    case ARM_SHIRT:
-        return W_ARMU;
-    default:
-        return 0;
-    }
-}
 
 void setworn(object *obj, uint32_t mask) {
     for (const slot_row &s : slots) {
@@ -299,13 +268,11 @@ void initialspell(object *obj) {
     spl_book[i].retention = KEEN;
 }
 
-int spell_skilltype(int kind) {
-    return objects[kind].skill;
-}
-
-void init_uhunger() {
-    u.nutrition = 900;
-    u.hunger_state = 1;
+// Nothing is worn by monsters yet.
+object *which_armor(monster *mon, uint32_t slot) {
+    (void)mon;
+    (void)slot;
+    return nullptr;
 }
 
 // Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
@@ -325,10 +292,6 @@ void forget_map(int howmuch) {
 
 void forget_traps() {}
 
-void floating_above(const char *what) {
-    You("%sの遥か上方に浮いている．", what);
-}
-
 // Stand-ins for the magic work the level maker needs.
 
 monster *revive(object *corpse) {
@@ -342,15 +305,7 @@ void fracture_rock(object *obj) {
     obj->total_weight = static_cast<uint32_t>(weight(obj));
 }
 
-// Stand-in for the worn-item record that object names need.
-
-object *uskin = nullptr;
-
 // Stand-ins for worn-item and eating work still to come that objects need.
-
-object *uwep = nullptr;
-object *uswapwep = nullptr;
-object *uarmh = nullptr;
 
 void reset_remarm() {}
 
@@ -433,4 +388,10 @@ void food_substitution(object *old_obj, object *new_obj) {
 void book_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
     (void)new_obj;
+}
+
+// Monsters wear nothing yet.
+void m_dowear(monster *mon, bool creation) {
+    (void)mon;
+    (void)creation;
 }

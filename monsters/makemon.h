@@ -1,4 +1,5 @@
-// The monster record: every creature other than the hero (creation lives with it later).
+// The monster record and creation: every creature other than the hero, how one is made and
+// which species the level draws.
 #pragma once
 
 #include <cstdint>
@@ -119,3 +120,17 @@ inline char *mon_name(monster *m) {
 // Creates a monster of the species (null: a random one for the level) at (x, y) (0, 0: a
 // random square); null when none can be made.
 monster *makemon(species *ptr, int x, int y, int mmflags);
+// A monster's disguise, and its alignment record as a kill.
+void set_mimic_sym(monster *mon);
+void set_malign(monster *mon);
+
+// ---- choosing a species
+// A random species for the level; null while species choice is not built.
+species *rndmonst();
+// Forgets the cached weights of random monster generation (-1: all).
+void reset_rndmonst(int mndx);
+// A random species of the class for the level; null while species choice is not built.
+species *mkclass(int mclass, int flags);
+
+// Gives the monster a new object of the kind; the object, or null.
+object *mongets(monster *mon, int kind);

@@ -6,11 +6,20 @@
 #include <string>
 
 #include "combat/artifact.h"
+#include "combat/polyself.h"
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/role.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "monsters/standins.h"
+#include "hero/invent.h"
+#include "magic/worn.h"
+#include "monsters/wizard.h"
 #include "persist/end.h"
+#include "society/shk.h"
+#include "terrain/trap.h"
 
 vitals_row mvitals[NUMMONS];
 
@@ -171,16 +180,18 @@ bool ends_with(const std::string &s, const char *tail) {
 
 // The objects a monster (or, for the hero's own record, the hero) carries.
 object *first_carried(monster *mon) {
-    return mon == &youmonst ? hero_pack() : mon->inventory;
+    return mon == &youmonst ? invent : mon->inventory;
 }
 
 object *wielded_by(monster *mon) {
-    return mon == &youmonst ? hero_wielded() : mon->wielded;
+    return mon == &youmonst ? uwep : mon->wielded;
 }
 
+// A worn (or wielded) object whose kind gives the property, or a carried artifact that
+// protects against the damage kind.
 bool carries_defence(monster *mon, int adtyp, int property) {
-    for (object *o = first_carried(mon); o; o = next_carried(o)) {
-        if (worn_gives_property(o, property) || protects(adtyp, o)) {
+    for (object *o = first_carried(mon); o; o = o->next) {
+        if ((o->worn_mask && objects[o->kind].property == property) || protects(adtyp, o)) {
             return true;
         }
     }
@@ -211,7 +222,7 @@ const move_words *move_table(const species *ptr) {
 
 bool visor_protects(monster *mdef) {
     object *helm = which_armor(mdef, W_HELMET);
-    const char *desc = helm ? obj_unidentified_description(helm) : nullptr;
+    const char *desc = helm ? obj_appearance(helm->kind) : nullptr;
     return desc && std::strcmp(desc, "visored helmet") == 0;
 }
 
@@ -341,7 +352,7 @@ bool resists_magm(monster *mon) {
 bool resists_blnd(monster *mon) {
     const species *ptr = mon->form;
     if (mon == &youmonst) {
-        if (hero_blind() || hero_unaware()) {
+        if (hero_blind() || unconscious()) {
             return true;
         }
     } else if (!mon->can_see || mon->blind_timer || (ptr->flags1 & M1_NOEYES) || mon->asleep) {
@@ -377,16 +388,16 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
     case AT_WEAPON:
     case AT_SPIT:
     case AT_NONE:
-        if (obj && obj_kind(obj) == CREAM_PIE) {
+        if (obj && obj->kind == CREAM_PIE) {
             if (is_you && hero_blindfolded() && !hero_wears_lenses()) {
                 return false;
             }
-        } else if (obj && obj_kind(obj) == BLINDING_VENOM) {
+        } else if (obj && obj->kind == BLINDING_VENOM) {
             if (is_you && (hero_eyes_covered() || u.creamed)) {
                 return false;
             }
             check_visor = true;
-        } else if (obj && obj_kind(obj) == POT_BLINDNESS) {
+        } else if (obj && obj->kind == POT_BLINDNESS) {
             return true;
         } else {
             return false;
@@ -396,7 +407,7 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
         }
         break;
     case AT_ENGULF:
-        if (is_you && (hero_blindfolded() || hero_unaware() || u.creamed)) {
+        if (is_you && (hero_blindfolded() || unconscious() || u.creamed)) {
             return false;
         }
         if (!is_you && mdef->asleep) {
@@ -425,8 +436,7 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
 }
 
 bool can_track(const species *ptr) {
-    object *wep = hero_wielded();
-    if (wep && obj_is_artifact(wep, ART_EXCALIBUR)) {
+    if (uwep && uwep->artifact == ART_EXCALIBUR) {
         return true;
     }
     return !(ptr->flags1 & M1_NOEYES);
@@ -561,7 +571,7 @@ int pronoun_gender(monster *mon) {
         if (ptr->flags2 & M2_NEUTER) {
             return 2;
         }
-        if (!can_see_monster(mon) && !can_spot_monster(mon)) {
+        if (!canspotmon(mon)) {
             return 2;
         }
     }

@@ -1,20 +1,23 @@
-// Stand-ins for the monsters work still to be built.
-#include "monsters/standins.h"
-
+// Stand-ins for the monsters work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #include <cstdlib>
 
 #include "core/decl.h"
-#include "core/hero.h"
 #include "core/kelmlib.h"
-#include "core/rnd.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
-#include "hero/standins.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
+#include "monsters/minion.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
+#include "monsters/monmove.h"
 #include "monsters/monst.h"
-
-// Stand-ins for the monsters work still to be built.
+#include "monsters/mplayer.h"
+#include "monsters/steal.h"
+#include "monsters/were.h"
+#include "monsters/wizard.h"
+#include "monsters/worm.h"
 
 // Stand-ins for the monster work still to be built: the level has no monsters yet.
 
@@ -47,9 +50,6 @@ void amulet() {}
 void intervene() {}
 void you_were() {}
 
-// Stand-ins for monsters: the neutral action,
-// no time spent, until their own code is built.
-
 void aggravate() {}
 
 void setmangry(monster *mon) {
@@ -57,9 +57,6 @@ void setmangry(monster *mon) {
 }
 
 // Stand-ins for the long worm's tail and the lists of monsters off the level.
-
-monster *migrating_mons = nullptr;
-monster *mydogs = nullptr;
 
 // No worm has segments until the long worm is built.
 void see_wsegs(monster *worm) {
@@ -85,20 +82,6 @@ void update_mlstmv() {}
 void kill_genocided_monsters() {}
 
 void resurrect() {}
-
-void rloc(monster *mon, bool suppress_impossible) {
-    (void)suppress_impossible;
-    // a bounded number of draws, then a scan of the level
-    for (int tries = 0; tries < 1000; tries++) {
-        int x = 1 + rn2(COLNO - 1), y = rn2(ROWNO);
-        if (ACCESSIBLE(level.cells[x][y].terrain) && !level.monster_grid[x][y] &&
-            !(x == u.x && y == u.y)) {
-            level.monster_grid[mon->x][mon->y] = nullptr;
-            place_monster(mon, x, y);
-            return;
-        }
-    }
-}
 
 void create_mplayers(int num, bool special) {
     (void)num;
@@ -141,16 +124,6 @@ void set_malign(monster *mon) {
 bool minliquid(monster *mon) {
     (void)mon;
     return false;
-}
-
-int mintrap(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
-void m_unleash(monster *mon, bool feedback) {
-    (void)feedback;
-    mon->leashed = 0;
 }
 
 void seemimic(monster *mon) {
@@ -209,87 +182,10 @@ bool dead_species(int mndx, bool egg) {
     return (mvitals[mndx].mvflags & G_EXTINCT) != 0;
 }
 
-// Stand-ins for the item, sense and role questions of the species predicates.
-
-species upermonst;
-
-// No inventory or wielded weapon exists yet, so nothing is carried or worn.
-object *hero_wielded() {
-    return nullptr;
-}
-object *hero_pack() {
-    return nullptr;
-}
-
-bool hero_unaware() {
-    return false;
-}
-bool hero_blindfolded() {
-    return false;
-}
-bool hero_wears_lenses() {
-    return false;
-}
-bool hero_eyes_covered() {
-    return false;
-}
-
-object *next_carried(const object *obj) {
-    (void)obj;
-    return nullptr;
-}
-int obj_kind(const object *obj) {
-    (void)obj;
-    return -1;
-}
-bool obj_is_artifact(const object *obj, int art) {
-    (void)obj;
-    (void)art;
-    return false;
-}
-bool worn_gives_property(const object *obj, int property) {
-    (void)obj;
-    (void)property;
-    return false;
-}
-const char *obj_unidentified_description(const object *obj) {
-    (void)obj;
-    return nullptr;
-}
-object *which_armor(monster *mon, std::uint32_t slot) {
-    (void)mon;
-    (void)slot;
-    return nullptr;
-}
-bool defends(int adtyp, const object *obj) {
-    (void)adtyp;
-    (void)obj;
-    return false;
-}
-bool protects(int adtyp, const object *obj) {
-    (void)adtyp;
-    (void)obj;
-    return false;
-}
-
-bool is_fshk(monster *mon) {
-    (void)mon;
-    return false;
-}
 bool mon_has_amulet(monster *mon) {
     (void)mon;
     return false;
 }
-// Until vision exists every monster counts as perceived.
-bool can_see_monster(monster *mon) {
-    (void)mon;
-    return true;
-}
-bool can_spot_monster(monster *mon) {
-    (void)mon;
-    return true;
-}
-
 // Stand-in for waking the monsters near the hero after a loud noise.
 
 void wake_nearby() {
@@ -321,4 +217,16 @@ void replmon(monster *old_mon, monster *new_mon) {
         o->link.carrier = new_mon;
     }
     std::free(old_mon);
+}
+
+// ---- monster inventories: no kits are given yet; what a monster picks up goes into its pack
+
+object *mongets(monster *mon, int kind) {
+    (void)mon;
+    (void)kind;
+    return nullptr;
+}
+
+int mpickobj(monster *mon, object *obj) {
+    return add_to_minv(mon, obj);
 }

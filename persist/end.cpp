@@ -10,11 +10,15 @@
 #include "display/jlib.h"
 #include "machine/machine.h"
 #include "persist/files.h"
-#include "persist/standins.h"
+#include "persist/save.h"
 #include "persist/version.h"
 #include "platform/windows.h"
 
 sinfo program_state;
+
+const char *killer = nullptr;
+int killer_format = 0;
+const char *delayed_killer = nullptr;
 
 namespace {
 

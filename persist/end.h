@@ -35,8 +35,18 @@ struct sinfo {
 };
 extern sinfo program_state;
 
+// The cause of death, how it is to be phrased, and one set ahead of a delayed death (stoning).
+extern const char *killer;
+extern int killer_format;
+extern const char *delayed_killer;
+
 // Ends the game; returns only when the death is prevented.
 void done(int how);
+// The interrupt handler while a game exists.
+void done1(int sig);
+// The quit command.
+int done2();
+int dolistvanq();
 
 [[noreturn]] void panic(const char *str, ...) __attribute__((format(printf, 1, 2)));
 void paniclog(const char *type, const char *reason);

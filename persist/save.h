@@ -28,3 +28,11 @@ void bwrite(int fd, const void *loc, unsigned num);
 
 void minit();
 int mread(int fd, void *buf, unsigned len);
+
+// ---- saving a game ---------------------------------------------------------------------------
+
+int dosave();
+// Saves the game without questions; true when the save file was written.
+bool dosave0();
+// Writes the game state into level file 0 with each checkpoint.
+void savestateinlock();

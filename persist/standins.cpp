@@ -1,17 +1,21 @@
-// Stand-ins for the persist work still to be built.
-#include "persist/standins.h"
-
-#include <cstdio>
+// Stand-ins for the persist work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #include <cstdlib>
 
-#include "machine/machine.h"
+#include "core/cmd.h"
+#include "display/jlib.h"
+#include "persist/bones.h"
+#include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/restore.h"
+#include "persist/rip.h"
+#include "persist/save.h"
+#include "persist/topten.h"
+#include "platform/pcsys.h"
+#include "platform/windows.h"
 
-// Stand-ins for the end of game, restoring and the score list, still to be built.
-
-const char *killer = nullptr;
-int killer_format = 0;
+// ---- the end of a game, restoring and the score list ----------------------------------------
 
 // The quit question is not built yet: an interrupt while a game exists is ignored, so the
 // game goes on and nothing is lost.
@@ -30,19 +34,16 @@ void prscore(int argc, char **argv) {
     (void)argv;
 }
 
-// Stand-ins for saving and the end of the game: the neutral action,
-// no time spent, until their own code is built.
-
 int done2() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dosave() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dolistvanq() {
-    return 0;
+    return cmd_not_built();
 }
 
 // No game can be saved yet, so a save always fails (and its callers keep what is on disk).
@@ -50,31 +51,42 @@ bool dosave0() {
     return false;
 }
 
-// Until the end of a game is built, every end leaves the program with the terminal restored;
-// nothing is deleted, so an interrupted game's files stay for recovery.
+// Until the end of a game is built (disclosure, tombstone, scores), an end does what every end
+// must: the finished game's level files and lock go, the windows close, the data libraries are
+// let go and the program leaves through the port's exit, which restores the terminal. A panic
+// keeps the level files (what is on disk may be all that is left of the game), and an
+// interrupted game never comes here, so its files stay for recovery.
 void done(int how) {
-    mach_shutdown();
-    exit(how == QUIT || how == ESCAPED || how == ASCENDED ? EXIT_SUCCESS : EXIT_FAILURE);
+    program_state.gameover = 1;
+    if (!program_state.panicking) {
+        clearlocks();
+    }
+    if (iflags.window_inited) {
+        win_exit_qzwindows(nullptr);
+        iflags.window_inited = 0;
+    }
+    dlb_cleanup();
+    jputchar(0);
+    zethrun_exit(how == QUIT || how == ESCAPED || how == ASCENDED ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-// Stand-in until saving the game is built: level file 0 keeps only what start-up wrote.
-
+// Level file 0 keeps only what start-up wrote until saving the game is built.
 void savestateinlock() {}
 
-// Stand-ins for the bones work the level maker needs.
+// ---- bones: no bones level is ever loaded yet -----------------------------------------------
 
 bool getbones() {
     return false;
 }
 
-// Stand-ins for the score list work still to come: no entry names an object yet.
+// ---- the score list: no entry names an object yet -------------------------------------------
 
 object *tt_oname(object *obj) {
     (void)obj;
     return nullptr;
 }
 
-// Stand-ins for the end-of-game and recovery services the terminal port calls.
+// ---- recovery and the tombstone --------------------------------------------------------------
 
 // Nothing can be rebuilt until saving exists: recovery fails, so the caller says so.
 int recover_savefile() {
@@ -82,7 +94,3 @@ int recover_savefile() {
 }
 
 void genl_outrip(winid window, int how) {}
-
-// Stand-in for the delayed cause of death that the end of a game keeps.
-
-const char *delayed_killer = nullptr;

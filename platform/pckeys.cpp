@@ -1,12 +1,12 @@
 // The keyboard: keypad and Alt tables, the special keys acted on at once, and the key read.
 #include "platform/pckeys.h"
 
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/options.h"
-#include "core/botl.h"
 #include "machine/machine.h"
-#include "platform/standins.h"
 #include "platform/video.h"
+#include "platform/vidvga.h"
 
 namespace {
 
@@ -205,4 +205,8 @@ int tgetch() {
         ch = '\n';
     }
     return static_cast<signed char>(ch);
+}
+
+bool kbhit() {
+    return bios_key_waiting();
 }

@@ -18,3 +18,5 @@ extern const char scanmap2[12]; // Alt with scan codes 78h-83h (the top-row digi
 int tgetch();
 // 0 not a special key, a key to return, or -1 when the key was handled and another is read.
 int pckeys(unsigned char scan, unsigned char shift);
+// True when a key can be read without waiting (BIOS keyboard status).
+bool kbhit();

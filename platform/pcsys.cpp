@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/decl.h"
-#include "core/pcmain.h"
 #include "core/cmd.h"
-#include "core/standins.h"
+#include "core/decl.h"
+#include "core/options.h"
+#include "core/pcmain.h"
 #include "display/jlib.h"
 #include "display/pline.h"
 #include "machine/host.h"

@@ -7,13 +7,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/decl.h"
 #include "core/cmd.h"
-#include "core/standins.h"
+#include "core/decl.h"
 #include "display/jlib.h"
 #include "machine/host.h"
 #include "persist/files.h"
-#include "persist/standins.h"
+#include "persist/restore.h"
 #include "platform/pcsys.h"
 #include "platform/video.h"
 #include "platform/windows.h"

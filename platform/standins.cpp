@@ -1,11 +1,8 @@
-// Stand-ins for the platform work still to be built.
-#include "platform/standins.h"
-
-#include "machine/machine.h"
-#include "platform/video.h"
+// Stand-ins for the platform work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
+#include "platform/tile.h"
 #include "platform/vidtxt.h"
-
-// Stand-ins for the VGA back end.
+#include "platform/vidvga.h"
 
 // ---- the VGA back end: off until it is built -------------------------------------------------
 
@@ -57,18 +54,9 @@ void vga_refresh() {}
 
 void vga_userpan(int left) {}
 
-// Stand-in for the key-waiting test: the BIOS keyboard status, until the keyboard code has it.
-
-bool kbhit() {
-    return bios_key_waiting();
-}
-
-// Stand-in for the VGA tile mode's glyph-to-tile table, until that mode is built.
-
-int16_t glyph2tile[GLYPH_COUNT];
+// ---- tiles: until tile files are read, every glyph shows the tile of its own number ---------
 
 namespace {
-// Until tile files are read, every glyph shows the tile of its own number.
 struct identity_tiles {
     identity_tiles() {
         for (int g = 0; g < GLYPH_COUNT; g++) {

@@ -5,8 +5,8 @@
 
 #include "core/decl.h"
 #include "core/kelmlib.h"
-#include "platform/standins.h"
 #include "platform/vidtxt.h"
+#include "platform/vidvga.h"
 #include "platform/wintty.h"
 
 screen_size_record tc_gbl_data = {0, 0};

@@ -1,20 +1,26 @@
-// Stand-ins for the society work still to be built.
-#include "society/standins.h"
-
+// Stand-ins for the society work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
 #include <cstdio>
 #include <cstring>
 
-#include "combat/standins.h"
-#include "core/hero.h"
+#include "combat/polyself.h"
+#include "core/cmd.h"
 #include "core/rnd.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
-#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "society/pray.h"
+#include "society/priest.h"
+#include "society/quest.h"
+#include "society/questpgr.h"
+#include "society/shk.h"
+#include "society/shknam.h"
+#include "society/sounds.h"
+#include "society/vault.h"
 
 // Stand-ins for the quest, sounds and vault work still to be built.
 
@@ -23,27 +29,26 @@ void com_pager(int msgnum) { (void)msgnum; }
 void dosounds() {}
 void invault() {}
 
-// Stand-ins for religion, quests and shops: the neutral action,
-// no time spent, until their own code is built.
+// ---- commands of religion, quests and shops not built yet ----------------------------------
 
 int dopay() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dotalk() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dosacrifice() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dopray() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doturn() {
-    return 0;
+    return cmd_not_built();
 }
 
 // Stand-in for finding an object by its id. Only the current level's lists exist yet.
@@ -113,6 +118,11 @@ bool inhishop(monster *shk) {
     return false;
 }
 
+bool is_fshk(monster *mon) {
+    (void)mon;
+    return false;
+}
+
 void check_unpaid(object *obj) {
     (void)obj;
 }
@@ -156,10 +166,6 @@ monster *mk_roamer(species *ptr, int alignment, int x, int y, bool peaceful) {
     (void)y;
     (void)peaceful;
     return nullptr;
-}
-
-void arm_angel(monster *mon) {
-    (void)mon;
 }
 
 // Stand-ins for the shop and temple work the level maker needs.
@@ -309,8 +315,6 @@ const char *shkname(monster *shkp) {
 
 // Stand-ins for shop work still to come that objects need: there are no bills yet, so
 // freeing an object is only freeing it.
-
-object *billobjs = nullptr;
 
 void obfree(object *obj, object *merge_into) {
     (void)merge_into;

@@ -1,9 +1,15 @@
-// Stand-ins for the terrain work still to be built.
-#include "terrain/standins.h"
-
+// Stand-ins for the terrain work still to be built: each does the neutral thing its callers
+// expect, until the function's own module replaces it.
+#include "core/cmd.h"
 #include "core/decl.h"
-#include "core/hero.h"
 #include "dungeon/level.h"
+#include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/dig.h"
+#include "terrain/dokick.h"
+#include "terrain/dothrow.h"
+#include "terrain/engrave.h"
+#include "terrain/lock.h"
 #include "terrain/trap.h"
 
 // Stand-ins for the terrain work still to be built: no engravings, water or lava yet.
@@ -33,51 +39,50 @@ void check_leash(int x, int y) {
     (void)y;
 }
 
-// Stand-ins for terrain, traps, tools and missiles: the neutral action,
-// no time spent, until their own code is built.
+// ---- commands of terrain, traps, tools and missiles not built yet -------------------------
 
 int dokick() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doapply() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doclose() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doengrave() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dofire() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dojump() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doopen() {
-    return 0;
+    return cmd_not_built();
 }
 
 int doforce() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dorub() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dothrow() {
-    return 0;
+    return cmd_not_built();
 }
 
 int dountrap() {
-    return 0;
+    return cmd_not_built();
 }
 
 void use_unicorn_horn(object *horn) {
@@ -93,6 +98,15 @@ void reset_trapset() {}
 bool leash_attached(object *leash) {
     (void)leash;
     return false;
+}
+
+bool next_to_u() {
+    return true;
+}
+
+void m_unleash(monster *mon, bool feedback) {
+    (void)feedback;
+    mon->leashed = 0;
 }
 
 // Stand-ins for the falling and travelling objects still to come.
@@ -173,11 +187,14 @@ void del_engr_at(int x, int y) {
 // Stand-ins for traps, digging and water: until their code exists they do nothing, so a step
 // onto a trap or into water is a plain step.
 
-dig_state digging;
-
 void dotrap(trap *t, unsigned flags) {
     (void)t;
     (void)flags;
+}
+
+int mintrap(monster *mon) {
+    (void)mon;
+    return 0;
 }
 
 bool lava_effects() {
@@ -192,10 +209,6 @@ bool artifact_door(int x, int y) {
     (void)x;
     (void)y;
     return false;
-}
-
-bool is_db_wall(int x, int y) {
-    return level.cells[x][y].terrain == TER_DRAWBRIDGE_WALL;
 }
 
 int use_pick_axe2(object *obj) {
@@ -238,8 +251,6 @@ void selftouch(const char *arg) {
     (void)arg;
 }
 
-void water_friction() {}
-
 // Walls marked non-diggable refuse; everything else may be dug.
 bool may_dig(int x, int y) {
     const map_cell &c = level.cells[x][y];
@@ -257,25 +268,6 @@ const char *ceiling(int x, int y) {
     (void)x;
     (void)y;
     return "天井";
-}
-
-// Stand-in for the volley counter of the throwing code.
-
-volley_count m_shot = {0, 0, 0, false};
-
-// Stand-ins for terrain work still to come that objects need.
-
-object *thrownobj = nullptr;
-
-bool is_ice(int x, int y) {
-    if (x < 1 || x >= COLNO || y < 0 || y >= ROWNO) {
-        return false;
-    }
-    const map_cell &c = level.cells[x][y];
-    if (c.terrain == TER_ICE) {
-        return true;
-    }
-    return c.terrain == TER_RAISED_DRAWBRIDGE && (c.info & DB_UNDER) == DB_ICE;
 }
 
 // Stand-ins for the terrain work the timers and countdowns call.

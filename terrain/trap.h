@@ -1,9 +1,12 @@
-// The traps of the current level: the trap record, its kinds, and the level's trap list.
+// Traps: the trap record, its kinds and the level's trap list; what happens when the hero or a
+// monster meets one; falling, floating, drowning and being out cold.
 #pragma once
 
 #include <cstdint>
 
 #include "core/hero.h" // level_id
+
+struct monster;
 
 // Trap kinds.
 enum {
@@ -50,3 +53,30 @@ extern trap *ftrap; // the level's traps, newest first
 
 // The trap at a square, or null.
 trap *t_at(int x, int y);
+// Records a trap of the kind at the square (changing the one there) and returns it.
+trap *maketrap(int x, int y, int kind);
+void deltrap(trap *t);
+// Marks a trap as seen.
+void seetrap(trap *t);
+void blow_up_landmine(trap *t);
+void fill_pit(int x, int y);
+
+// ---- meeting traps
+// The hero meets the trap.
+void dotrap(trap *t, unsigned flags);
+// A monster meets the trap of its square: 0 nothing happened, 1 trapped, 2 died, 3 moved away.
+int mintrap(monster *mon);
+int dountrap();
+// The trap of a box or door goes off on the hero (item names what, bodypart the part hurt).
+void b_trapped(const char *item, int bodypart);
+
+// ---- stoning by touch, unconsciousness
+void selftouch(const char *arg);
+// Helpless and asleep.
+bool unconscious();
+
+// ---- water and lava, falling and floating
+bool lava_effects();
+bool drown();
+// Takes the given bits off the levitation words; true when the hero no longer levitates.
+bool float_down(long hmask, long emask);

@@ -14,10 +14,10 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/role.h"
-#include "core/standins.h"
 #include "display/drawing.h"
 #include "dungeon/level.h"
 #include "machine/machine.h"
+#include "monsters/makemon.h"
 #include "platform/windows.h"
 
 namespace {

@@ -6,9 +6,13 @@
 
 #include "cmd_fixture.h"
 #include "core/allmain.h"
-#include "display/standins.h"
-#include "hero/standins.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "display/detect.h"
+#include "dungeon/level.h"
+#include "hero/do.h"
 #include "monsters/monst.h"
+#include "platform/pckeys.h"
 
 using namespace cmdtest;
 
@@ -317,7 +321,10 @@ TEST_F(Dispatch, MovePrefixBeforeCommaAsksForTheMenu) {
     type("m,");
     rkelm(nullptr);
     EXPECT_TRUE(iflags.menu_requested);
-    EXPECT_TRUE(messages.empty());
+    // the pickup command is not built yet and says only that, using no turn
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), "そのコマンドはまだ使えない．");
+    EXPECT_FALSE(flags.turn_used);
 }
 
 TEST_F(Dispatch, DosCompatibleNumberPadTurnsFiveIntoRun) {

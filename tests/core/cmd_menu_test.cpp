@@ -6,9 +6,10 @@
 #include <set>
 
 #include "cmd_fixture.h"
+#include "core/cmd.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "magic/standins.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/standins.h"
 #include "core/attrib.h"
 #include "core/botl.h"
 #include "core/decl.h"
@@ -23,8 +22,8 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
-#include "magic/standins.h"
+#include "hero/invent.h"
+#include "magic/worn.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
 

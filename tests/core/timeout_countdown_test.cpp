@@ -1,14 +1,20 @@
 // The hero's per-turn countdowns: staged deaths, vomiting, prayer, luck, speed and sleep.
+#include "core/decl.h"
+#include "core/timeout.h"
+#include "dungeon/mkobj.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
 #include "hero_fixture.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
+#include "monsters/wizard.h"
+#include "persist/end.h"
+#include "platform/windows.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
-
-#include "core/timeout.h"
-#include "hero/kelm.h"
-#include "persist/standins.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "hero/kelm.h"
+#include "magic/spell.h"
 #include "tests/core/hero_fixture.h"
 
 namespace {

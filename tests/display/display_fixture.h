@@ -20,7 +20,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "magic/standins.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"

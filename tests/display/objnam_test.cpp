@@ -20,11 +20,11 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
-#include "magic/standins.h"
+#include "magic/worn.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
 #include "persist/end.h"
-#include "terrain/standins.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "monsters/mondata.h"
 #include "persist/dlb.h"
 #include "persist/save.h"
-#include "terrain/standins.h"
+#include "terrain/trap.h"
 
 namespace {
 

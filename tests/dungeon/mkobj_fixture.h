@@ -12,19 +12,18 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
-#include "core/standins.h"
-#include "display/standins.h"
+#include "core/timeout.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "hero/standins.h"
+#include "hero/invent.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
-#include "society/standins.h"
+#include "society/shk.h"
 
 #include <unistd.h>
 

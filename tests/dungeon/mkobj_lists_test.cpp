@@ -1,11 +1,17 @@
 // Object lists and records: placing and taking objects, containers, carried and buried
 // objects, splitting, replacing, weights, curse states, ice and the consistency check.
+#include "combat/artifact.h"
+#include "core/decl.h"
+#include "core/timeout.h"
+#include "display/getpos.h"
+#include "dungeon/mkobj.h"
+#include "hero/invent.h"
 #include "mkobj_fixture.h"
+#include "monsters/makemon.h"
+#include "monsters/wizard.h"
+#include "society/shk.h"
 
 #include <algorithm>
-
-#include "combat/artifact.h"
-#include "magic/standins.h"
 
 namespace {
 

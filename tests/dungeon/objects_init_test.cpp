@@ -11,19 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include "dungeon/dungeon.h"
-
 #include "combat/attack.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "persist/save.h"
-#include "platform/standins.h"
+#include "platform/tile.h"
 #include "platform/windows.h"
 
 namespace {

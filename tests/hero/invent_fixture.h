@@ -14,14 +14,13 @@
 #include "core/hero.h"
 #include "core/options.h"
 #include "display/objnam.h"
-#include "display/standins.h"
 #include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
-#include "magic/standins.h"
+#include "magic/worn.h"
 #include "tests/core/cmd_fixture.h"
 
 namespace invtest {

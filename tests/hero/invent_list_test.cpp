@@ -1,12 +1,11 @@
 // Inventory listings: class names, entry lines, the inventory menu and the class listing.
+#include "magic/wield.h"
+#include "monsters/makemon.h"
+#include "monsters/monst.h"
 #include "tests/hero/invent_fixture.h"
 
 #include <algorithm>
 #include <cstdio>
-
-#include "hero/standins.h"
-#include "monsters/makemon.h"
-#include "monsters/monst.h"
 
 namespace invtest {
 namespace {

@@ -1,4 +1,6 @@
 // Stacking: the merge predicate over its rules, the merge itself, and merge prediction.
+#include "display/getpos.h"
+#include "magic/wield.h"
 #include "tests/hero/invent_fixture.h"
 
 #include <functional>

@@ -1,5 +1,6 @@
 // Pushing boulders: the effort message, a boulder behind a boulder, squeezing past.
 #include "move_fixture.h"
+#include "terrain/dig.h"
 
 namespace move_test {
 namespace {

@@ -21,10 +21,9 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/track.h"
-#include "magic/standins.h"
+#include "magic/worn.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
-#include "terrain/standins.h"
 #include "terrain/trap.h"
 
 namespace move_test {

@@ -3,11 +3,12 @@
 
 #include <cstring>
 
+#include "combat/polyself.h"
 #include "core/decl.h"
 #include "core/role.h"
+#include "magic/worn.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
-#include "monsters/standins.h"
 
 namespace {
 
@@ -315,6 +316,10 @@ TEST_F(MonData, Tracking) {
 }
 
 TEST_F(MonData, GenderAndPronouns) {
+    // The hero senses every monster near him (telepathy from a worn amulet) until the last case.
+    u.x = 1;
+    u.y = 1;
+    u.props[prop::telepathy].extrinsic = W_AMUL;
     monster nymph = make(PM_WOOD_NYMPH);
     nymph.female = 1;
     EXPECT_EQ(gender(&nymph), 1);
@@ -332,6 +337,8 @@ TEST_F(MonData, GenderAndPronouns) {
     monster queen = make(PM_QUEEN_BEE); // unique: gendered though an animal
     queen.female = 1;
     EXPECT_EQ(pronoun_gender(&queen), 1);
+    u.props[prop::telepathy].extrinsic = 0;
+    EXPECT_EQ(pronoun_gender(&nymph), 2) << "a nymph the hero cannot perceive is \"it\"";
 }
 
 TEST_F(MonData, Followers) {

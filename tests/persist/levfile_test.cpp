@@ -1,22 +1,24 @@
 // The level file: a level written and read back comes back as it was and writes the same bytes
 // again; a broken or foreign file is refused and nothing of it becomes the level.
-#include "persist_fixture.h"
-
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
-
+#include "core/decl.h"
 #include "core/hero.h"
 #include "core/timeout.h"
+#include "display/display.h"
 #include "display/light.h"
+#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "persist/save.h"
 #include "persist/savelev.h"
-#include "society/standins.h"
+#include "persist_fixture.h"
 #include "terrain/trap.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 

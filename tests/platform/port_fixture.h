@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "core/decl.h"
+#include "core/flag.h"
 #include "display/jlib.h"
 #include "machine/machine.h"
 #include "platform/pcsys.h"
-#include "platform/standins.h"
 #include "platform/video.h"
 #include "platform/windows.h"
 #include "platform/wintty.h"

@@ -1,0 +1,22 @@
+// Techniques: the hero's list of learnt techniques, their clocks and their use.
+#pragma once
+
+#include <cstdint>
+
+constexpr int MAXTECH = 42;
+struct tech_slot {
+    int32_t id; // 0 empty
+    int32_t level;
+    int32_t timeout;
+    int32_t in_use;
+    int32_t spare;
+};
+extern tech_slot tech_list[MAXTECH];
+
+// Whether the technique is in use now (nonzero: its remaining turns).
+int tech_inuse(int tech);
+// Learns and forgets the techniques of the levels between.
+void adjtech(int oldlevel, int newlevel);
+// The technique clocks, once a turn.
+void tech_timeout();
+int dotech();

@@ -1,0 +1,13 @@
+// Regions: areas of a level with their own effects (gas clouds), aged once a turn.
+#pragma once
+
+struct region;
+
+// Ages the level's regions once a turn.
+void run_regions();
+// The visible region covering (x, y), or null.
+region *visible_region_at(int x, int y);
+void show_region(region *reg, int x, int y);
+void clear_regions();
+// False forbids the hero's move to (x, y).
+bool in_out_region(int x, int y);

@@ -1,0 +1,7 @@
+// The ball and chain of a punished hero: placing, dragging and dropping them.
+#pragma once
+
+// Drags the ball along with a step to (x, y); false when the step cannot be taken.
+bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chainx, int *chainy,
+               bool *cause_delay, bool allow_drag);
+void move_bc(int before, int control, int ballx, int bally, int chainx, int chainy);

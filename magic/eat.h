@@ -1,0 +1,24 @@
+// Hunger and eating: the nutrition counter, the eat command and its occupation.
+#pragma once
+
+struct object;
+
+// ---- hunger
+// Nutrition 900, not hungry.
+void init_uhunger();
+void gethungry();
+// The hunger counter drops by n.
+void morehungry(int n);
+// The hero vomits: helpless for 2 turns.
+void vomit();
+// The hero hears again (run on waking); 0.
+int Hear_again();
+
+// ---- eating
+int doeat();
+void reset_eat();
+bool maybe_finished_meal(bool stopping);
+// Scales a value by the part of a partly eaten object that is left.
+int eaten_stat(int base, object *obj);
+// Hands food in use over to its new record.
+void food_substitution(object *old_obj, object *new_obj);

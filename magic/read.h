@@ -1,0 +1,9 @@
+// Reading scrolls and books: scroll effects, charging, amnesia, genocide and punishment.
+#pragma once
+
+int doread();
+// Amnesia: the map and the traps of the level are forgotten.
+void forget_map(int howmuch);
+void forget_traps();
+// Takes the ball and chain off the hero.
+void unpunish();

@@ -1,0 +1,4 @@
+// The sit command and thrones.
+#pragma once
+
+int dosit();

@@ -1,0 +1,15 @@
+// Wielded, alternate and quivered weapons, and two-weapon combat.
+#pragma once
+
+struct object;
+
+void setuwep(object *obj);
+void setuqwep(object *obj);
+void setuswapwep(object *obj);
+int dowield();
+int doswapweapon();
+int dowieldquiver();
+int dotwoweapon();
+// Ends two-weapon combat.
+void untwoweapon();
+void drop_uswapwep();

@@ -1,0 +1,54 @@
+// Worn-item slots: the hero's slot globals, the worn masks of objects kept in step with them,
+// and monster armour.
+#pragma once
+
+#include <cstdint>
+
+struct object;
+struct monster;
+
+// Worn and wielded slot bits of an object's worn mask.
+constexpr uint32_t W_ARM = 0x1;   // body armour
+constexpr uint32_t W_ARMC = 0x2;  // cloak
+constexpr uint32_t W_ARMH = 0x4;  // helmet
+constexpr uint32_t W_ARMS = 0x8;  // shield
+constexpr uint32_t W_ARMG = 0x10; // gloves
+constexpr uint32_t W_ARMF = 0x20; // boots
+constexpr uint32_t W_ARMU = 0x40; // shirt
+constexpr uint32_t W_ARMOR = 0x7F;
+constexpr uint32_t W_WEP = 0x100;
+constexpr uint32_t W_QUIVER = 0x200;
+constexpr uint32_t W_SWAPWEP = 0x400;
+constexpr long W_ART = 0x1000; // the property source "carried artifact"
+constexpr uint32_t W_AMUL = 0x10000;
+constexpr uint32_t W_RINGL = 0x20000;
+constexpr uint32_t W_RINGR = 0x40000;
+constexpr uint32_t W_TOOL = 0x80000; // eye cover
+
+// ---- the hero's slots
+// body armour, cloak, helmet, shield, gloves, boots, shirt
+extern object *uarm, *uarmc, *uarmh, *uarms, *uarmg, *uarmf, *uarmu;
+extern object *uwep;     // the wielded weapon
+extern object *uswapwep; // the alternate weapon
+extern object *uquiver;  // readied missiles
+extern object *uamul, *uleft, *uright;
+extern object *ublindf; // the worn blindfold, towel or lenses
+extern object *uball;   // null when not punished
+extern object *uchain;
+extern object *uskin; // the dragon scales merged into the hero's skin, if any
+
+// The worn-slot bit of an armour slot number (suit, shield, helmet, gloves, boots, cloak,
+// shirt).
+uint32_t armor_slot_mask(int slot);
+// Puts the object into the slots of the mask (null empties them) and keeps the worn mask and
+// the conferred property in step.
+void setworn(object *obj, uint32_t mask);
+
+// ---- monster armour
+// The first item the monster wears in one of the slots of the mask, or null.
+object *which_armor(monster *mon, uint32_t slot);
+// A monster's armour class with its worn armour.
+int find_mac(monster *mon);
+void clear_bypasses();
+// The monster puts on the best armour it carries (creation: at once, without delay).
+void m_dowear(monster *mon, bool creation);

@@ -1,0 +1,14 @@
+// Wands and magic on objects and monsters: zapping, beams and rays, where things are.
+#pragma once
+
+struct monster;
+struct object;
+
+int dozap();
+// Where an object is on the map: flags 1 look inside containers, 2 count buried objects.
+bool get_obj_location(const object *obj, int *x, int *y, int flags);
+bool get_mon_location(monster *mon, int *x, int *y, int flags);
+// Brings a corpse back to life; the creature, or null.
+monster *revive(object *corpse);
+// Turns a boulder or statue into rocks where it lies.
+void fracture_rock(object *obj);

@@ -1,0 +1,6 @@
+// Prayer, sacrifice and turning undead.
+#pragma once
+
+int dopray();
+int dosacrifice();
+int doturn();

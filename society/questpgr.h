@@ -1,0 +1,10 @@
+// Quest texts: the quest text file and the pager that shows its messages.
+#pragma once
+
+struct object;
+
+// Reads the quest text file's directory.
+void load_qtlist();
+// Shows the quest message of that number.
+void com_pager(int msgnum);
+bool is_quest_artifact(object *obj);

@@ -1,0 +1,63 @@
+// Shops and shopkeepers: the bill, prices, entering and leaving, paying, damage and theft.
+#pragma once
+
+#include <cstdint>
+
+struct monster;
+struct object;
+
+extern object *billobjs; // used-up objects still on a shop bill
+
+// ---- shopkeepers and the bill
+// The shop room number of a square, 0 outside every shop.
+int inside_shop(int x, int y);
+monster *shop_keeper(int room);
+// Whether the shopkeeper stands in its own shop.
+bool inhishop(monster *shk);
+// A shopkeeper following the hero.
+bool is_fshk(monster *mon);
+// True when the square is a shop square whose goods cost money.
+bool costly_spot(int x, int y);
+// The shopkeeper's own name.
+const char *shkname(monster *shkp);
+// The object with that id on the level (floor, buried, inside containers, carried by its
+// monsters), or null.
+object *find_oid(uint32_t id);
+void addtobill(object *obj, bool in_inventory, bool dummy, bool silent);
+void subfrombill(object *obj, monster *shkp);
+void splitbill(object *obj, object *copy);
+// Frees an object record, settling its bill entry.
+void obfree(object *obj, object *merge_into);
+// Frees everything inside a container (or statue).
+void delete_contents(object *obj);
+
+// ---- prices
+// Whether two unpaid objects would cost the same.
+bool same_price(object *a, object *b);
+// Price the hero owes for an unpaid object.
+long unpaid_cost(object *obj);
+// Price of the unpaid contents of a container.
+long contained_cost(object *obj, monster *shkp, long price, bool usell, bool unpaid_only);
+
+// ---- entering and leaving
+void u_left_shop(char *left, bool noisy);
+void u_entered_shop(char *entered);
+bool block_door(int x, int y);
+bool block_entry(int x, int y);
+
+// ---- paying, theft and damage
+int dopay();
+// mode 0: how many used-up objects are on the bill; mode 1 lists them.
+int doinvbill(int mode);
+// The hero's credit and debt in the shops of the level.
+void shopper_financial_report();
+// Charges the hero for a shop object used up or taken away outside the shop.
+long stolen_value(object *obj, int x, int y, bool peaceful, bool silent);
+void add_damage(int x, int y, long cost);
+void pay_for_damage(const char *dmgstr, bool cant_mollify);
+
+// ---- talk and usage fees
+// Charges for a use of an unpaid object.
+void check_unpaid(object *obj);
+// Writes the possessive word for an object ("あなたの" for the hero's own) into buf.
+char *shk_your(char *buf, object *obj);

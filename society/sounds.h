@@ -1,0 +1,9 @@
+// Sounds and talk: the sounds of the level, monsters' talk and the #chat command.
+#pragma once
+
+struct monster;
+
+void dosounds();
+int dotalk();
+// A pet cries out at what the hero is doing to it.
+void pet_distress(monster *mon, int how);

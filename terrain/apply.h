@@ -1,0 +1,24 @@
+// The apply command and the tools used in place: leashes, jumping, the unicorn horn, setting
+// traps, rubbing, figurines coming to life.
+#pragma once
+
+struct monster;
+struct object;
+
+int doapply();
+int dojump();
+int dorub();
+void use_unicorn_horn(object *horn);
+void reset_trapset();
+
+// ---- leashes
+// Whether a leash is tied to a pet.
+bool leash_attached(object *leash);
+// The leashed pets follow the hero's step to (x, y).
+void check_leash(int x, int y);
+// True when the hero is next to every leashed pet.
+bool next_to_u();
+void m_unleash(monster *mon, bool feedback);
+
+// ---- figurines
+void fig_transform(void *arg, long timeout);

@@ -1,0 +1,34 @@
+// Digging: the dig state, holes and pits, burial, graves and rotting.
+#pragma once
+
+#include <cstdint>
+
+#include "core/hero.h" // level_id
+
+struct monster;
+struct object;
+
+// The hero's dig state, shared by digging with a tool and chewing.
+struct dig_state {
+    int effort;
+    level_id level;
+    int8_t x, y;
+    bool down;
+    bool chew;
+    bool warned;
+    bool quiet;
+    long lastdigtime;
+};
+extern dig_state digging;
+
+int use_pick_axe2(object *obj);
+void watch_dig(monster *mtmp, int x, int y, bool zap);
+// Whether the square may be dug (undiggable stone and walls refuse).
+bool may_dig(int x, int y);
+
+// ---- burial, graves and rotting
+void bury_objs(int x, int y);
+// Turns floor or a grave without a trap into a grave (with its headstone text).
+void make_grave(int x, int y, const char *text);
+void rot_organic(void *arg, long timeout);
+void rot_corpse(void *arg, long timeout);

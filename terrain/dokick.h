@@ -1,0 +1,10 @@
+// Kicking, and objects that leave the level or arrive on it.
+#pragma once
+
+struct object;
+
+int dokick();
+// An object thrown or kicked down a hole lands on the level below.
+void impact_drop(object *missile, int x, int y, int dlev);
+// The objects in transit to the level arrive.
+void obj_delivery();

@@ -1,0 +1,9 @@
+// Throwing and firing, and the flight of a thrown object.
+#pragma once
+
+struct object;
+
+extern object *thrownobj; // the object in flight, if any
+
+int dothrow();
+int dofire();
