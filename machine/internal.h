@@ -52,6 +52,10 @@ void mach_console_reset();
 
 // UTF-8 of one console character of one or two bytes; false when the bytes are no character.
 bool mach_char_utf8(int kcode, const uint8_t *bytes, int n, std::string &out);
+// The same, packed from the low byte up; 0 when the bytes are no character. A JIS pair is
+// given as its two 7-bit bytes.
+uint32_t mach_pair_utf8(int kcode, uint8_t b1, uint8_t b2);
+uint32_t mach_byte_utf8(int kcode, uint8_t b);
 // Bytes of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none.
 size_t mach_utf8_length(uint8_t lead);
 // True when `b` starts a two-byte character in `kcode` (0 or 1; JIS pairs are marked by mode).
