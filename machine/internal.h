@@ -28,6 +28,29 @@ extern bool mach_screen_owned;
 // The console's raw mode (device information bit 5), shared by its input and output handles.
 extern bool mach_console_raw;
 
+// Columns of a row written since the presenter last took them, lo..hi; none when lo > hi.
+// Every write, scroll and clear marks what it touches (a write that changes nothing, nothing).
+struct mach_span {
+    uint8_t lo;
+    uint8_t hi;
+};
+extern mach_span mach_dirty[MACH_ROWS_MAX];
+extern bool mach_any_dirty;
+// A clear of the whole screen asks the presenter to start the terminal afresh.
+extern bool mach_fresh_screen;
+void mach_mark_all();
+// The presenter has shown everything: no row is marked.
+void mach_take_marks();
+
+// The glyph that starts at (row, col) of the screen: UTF-8 packed from the low byte up (a
+// broken byte shows as '?', a NUL as a blank) and the columns it covers, 1 or 2 (a two-byte
+// character, its two cells paired as the console code and its JIS marks say).
+struct mach_code {
+    uint32_t utf8;
+    int width;
+};
+mach_code mach_glyph_at(int row, int col);
+
 // One glyph of a decoded screen row: `width` columns from `col`, UTF-8 text.
 struct mach_glyph {
     uint8_t col;
@@ -85,7 +108,7 @@ struct mach_presenter {
     void (*start)();                  // mach_init
     void (*stop)();                   // mach_shutdown and every exit path
     void (*take)();                   // the game now owns the screen
-    void (*present)();
+    void (*present)();                // writes what changed since the last one, if anything
     // Reads keys from the host into the queue; `block` waits for at least one.
     mach_fetch (*fetch)(bool block);
     void (*bell)();
@@ -93,6 +116,7 @@ struct mach_presenter {
     void (*shell_begin)();
     void (*shell_end)();
     void (*raw_changed)();
+    bool (*hidden)();                 // the player cannot see the screen now: keys wait
     bool delays;                      // host_delay_ms really sleeps
     bool shell_on_terminal;           // the shell gets the real terminal
 };

@@ -83,12 +83,14 @@ int dos_shell(const char *comspec);
 // The game's standard output is the DOS console: bytes are written at the cursor as teletype
 // output; ESC $ B and ESC ( B switch the JIS two-byte mode of the console.
 void con_write(const char *bytes, size_t n);
+// Gives the host what was written, while the screen is not the game's; once it is, the screen
+// is shown at the next key read or pause.
 void con_flush();
 
 // ---- presenters and the test harness ---------------------------------------------------------
 
-// Makes the presenter show the current screen now (the tty presenter otherwise redraws when
-// a key is read or output settles).
+// Makes the presenter show the current screen now, writing only what changed (a key read and
+// a pause do it themselves).
 void mach_present();
 // Pushes a key as the BIOS would see it (tests and presenters).
 void mach_push_key(int scan, int ch, int shift);

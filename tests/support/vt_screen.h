@@ -125,10 +125,13 @@ private:
     }
 
     void erase(int r, int from, int to) {
-        for (int c = from; c < to && c < cols_; ++c) {
-            if (c == from || c == to - 1) {
-                break_pair(r, c);
-            }
+        to = to < cols_ ? to : cols_;
+        if (from >= to) {
+            return;
+        }
+        break_pair(r, from);
+        break_pair(r, to - 1);
+        for (int c = from; c < to; ++c) {
             cells_[r][c] = blank();
         }
     }
