@@ -81,7 +81,8 @@ void dos_set_device_info(int handle, int info); // AX=4401h
 int dos_shell(const char *comspec);
 
 // The game's standard output is the DOS console: bytes are written at the cursor as teletype
-// output; ESC $ B and ESC ( B switch the JIS two-byte mode of the console.
+// output; ESC $ B and ESC ( B switch the JIS two-byte mode of the console. A two-byte
+// character that would begin in the last column moves whole to the next line.
 void con_write(const char *bytes, size_t n);
 // Gives the host what was written, while the screen is not the game's; once it is, the screen
 // is shown at the next key read or pause.

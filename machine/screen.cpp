@@ -25,6 +25,8 @@ constexpr uint8_t BLANK_ATTR = 7;
 // Escape bytes of the output stream held until they are known to be a JIS shift or not.
 char esc_held[3];
 int esc_count = 0;
+// The console output's last byte began a two-byte character: the next one completes it.
+bool pair_open = false;
 
 // Line mode (the screen not owned): how far the host's standard output has been given the
 // text of the screen. Writes run from here to the cursor, as on a DOS console.
@@ -165,10 +167,21 @@ void teletype(uint8_t ch) {
 }
 
 // The game's standard output is a text stream, as a DOS C library keeps it: a newline is
-// written as CR LF.
+// written as CR LF. As a Japanese DOS console does, a two-byte character that would begin in
+// the last column moves whole to the next line.
 void console_byte(uint8_t b) {
     if (b == '\n') {
         teletype('\r');
+    }
+    if (pair_open || b < 0x20) {
+        pair_open = false;
+    } else if (mach_kcode == 2 ? (mach_jis_mode && b > 0x20 && b < 0x7F)
+                               : mach_is_lead(mach_kcode, b)) {
+        pair_open = true;
+        if (mach_cur_col == MACH_COLS - 1) {
+            teletype('\r');
+            teletype('\n');
+        }
     }
     teletype(b);
 }
@@ -308,6 +321,7 @@ void mach_take_marks() {
 
 void mach_console_reset() {
     esc_count = 0;
+    pair_open = false;
     mach_jis_mode = false;
     line_row = 0;
     line_col = 0;
