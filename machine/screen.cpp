@@ -358,6 +358,7 @@ void bios_set_mode(int mode) {
     mach_video_mode = mode == 0x12 ? 0x12 : 3;
     mach_screen_clear_all();
     if (mach_video_mode == 0x12) {
+        vga_load_font(); // read when graphics first need it, not on the way to a text screen
         vga_reset();
     }
 }
