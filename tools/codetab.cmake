@@ -1,6 +1,7 @@
 # The tables between the console codes and UTF-8 are asked of the host's iconv when the machine
 # is built, so the running program needs no converter of its own.
 add_executable(codetab ${CMAKE_SOURCE_DIR}/tools/codetab.cpp)
+target_include_directories(codetab PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(codetab PRIVATE ${MORVANE_WARNINGS})
 if(MORVANE_FUZZ)
   target_link_options(codetab PRIVATE -fsanitize=address,undefined)

@@ -7,37 +7,14 @@
 // 40-FC), and the single-byte kana A1-DF of Shift-JIS, as UTF-8 packed from the low byte up.
 // Encoding: every code point of the Basic Multilingual Plane that the code writes in one or two
 // bytes, sorted by code point.
-#include <iconv.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tools/iconv_calls.h"
+
 namespace {
-
-iconv_t open_either(const char *to, const char *from, const char *to_alt, const char *from_alt) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == (iconv_t)-1) {
-        cd = iconv_open(to_alt, from_alt);
-    }
-    return cd;
-}
-
-bool convert(iconv_t cd, const std::string &in, std::string &out) {
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char buf[16];
-    char *ip = const_cast<char *>(in.data());
-    size_t il = in.size();
-    char *op = buf;
-    size_t ol = sizeof buf;
-    if (iconv(cd, &ip, &il, &op, &ol) == (size_t)-1 || il != 0 ||
-        iconv(cd, nullptr, nullptr, &op, &ol) == (size_t)-1) {
-        return false;
-    }
-    out.assign(buf, static_cast<size_t>(op - buf));
-    return !out.empty();
-}
 
 // The UTF-8 of one character packed from the low byte up; 0 for anything else (bytes that
 // decode to two characters are no character of the code).
@@ -59,20 +36,8 @@ uint32_t decode(iconv_t cd, std::initializer_list<int> bytes) {
     for (int b : bytes) {
         in.push_back(static_cast<char>(b));
     }
-    std::string out;
-    return convert(cd, in, out) ? packed(out) : 0;
-}
-
-std::string utf8_of(uint32_t cp) {
-    std::string s;
-    if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-    } else {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    }
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-    return s;
+    std::string out = iconv_whole(cd, in);
+    return out.empty() ? 0 : packed(out);
 }
 
 void table(FILE *f, const char *type, const char *name, const std::vector<uint32_t> &v) {
@@ -90,8 +55,8 @@ std::vector<uint32_t> encodings(iconv_t cd) {
         if (cp >= 0xD800 && cp <= 0xDFFF) {
             continue;
         }
-        std::string out;
-        if (!convert(cd, utf8_of(cp), out) || out.size() > 2) {
+        std::string out = iconv_whole(cd, utf8_of_bmp(cp));
+        if (out.empty() || out.size() > 2) {
             continue;
         }
         uint32_t code = static_cast<uint8_t>(out[0]);
@@ -111,9 +76,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     iconv_t from_euc = iconv_open("UTF-8", "EUC-JP");
-    iconv_t from_sjis = open_either("UTF-8", "CP932", "UTF-8", "SHIFT_JIS");
+    iconv_t from_sjis = iconv_open_either("UTF-8", "CP932", "UTF-8", "SHIFT_JIS");
     iconv_t to_euc = iconv_open("EUC-JP", "UTF-8");
-    iconv_t to_sjis = open_either("CP932", "UTF-8", "SHIFT_JIS", "UTF-8");
+    iconv_t to_sjis = iconv_open_either("CP932", "UTF-8", "SHIFT_JIS", "UTF-8");
     if (from_euc == (iconv_t)-1 || from_sjis == (iconv_t)-1 || to_euc == (iconv_t)-1 ||
         to_sjis == (iconv_t)-1) {
         std::perror("codetab: iconv_open");

@@ -1,34 +1,13 @@
 // The console code tables made at build time read and write every character exactly as the
 // host's iconv does.
-#include <iconv.h>
-
 #include <string>
 
 #include "machine/internal.h"
 #include "machine/keys.h"
 #include "tests/machine/machine_fixture.h"
+#include "tools/iconv_calls.h"
 
 namespace {
-
-iconv_t open_either(const char *to, const char *from, const char *to_alt, const char *from_alt) {
-    iconv_t cd = iconv_open(to, from);
-    return cd != (iconv_t)-1 ? cd : iconv_open(to_alt, from_alt);
-}
-
-// iconv's answer, or "" when it refuses.
-std::string convert(iconv_t cd, const std::string &in) {
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char buf[16];
-    char *ip = const_cast<char *>(in.data());
-    size_t il = in.size();
-    char *op = buf;
-    size_t ol = sizeof buf;
-    if (iconv(cd, &ip, &il, &op, &ol) == (size_t)-1 || il != 0 ||
-        iconv(cd, nullptr, nullptr, &op, &ol) == (size_t)-1) {
-        return "";
-    }
-    return std::string(buf, static_cast<size_t>(op - buf));
-}
 
 // iconv's answer when it is one character; a pair that decodes to two is no character.
 std::string one_char(const std::string &s) {
@@ -43,32 +22,20 @@ std::string unpacked(uint32_t code) {
     return s;
 }
 
-std::string utf8_of(uint32_t cp) {
-    std::string s;
-    if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-    } else {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    }
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-    return s;
-}
-
 } // namespace
 
 TEST(CodesTest, EveryConsoleCharacterDecodesAsIconvDecodesIt) {
     iconv_t euc = iconv_open("UTF-8", "EUC-JP");
-    iconv_t sjis = open_either("UTF-8", "CP932", "UTF-8", "SHIFT_JIS");
+    iconv_t sjis = iconv_open_either("UTF-8", "CP932", "UTF-8", "SHIFT_JIS");
     ASSERT_NE(euc, (iconv_t)-1);
     ASSERT_NE(sjis, (iconv_t)-1);
     int wrong = 0;
     for (int b1 = 0x80; b1 <= 0xFF; ++b1) {
         for (int b2 = 0x20; b2 <= 0xFF; ++b2) {
             std::string pair{static_cast<char>(b1), static_cast<char>(b2)};
-            std::string want_euc = one_char(convert(euc, pair));
+            std::string want_euc = one_char(iconv_whole(euc, pair));
             bool sjis_lead = (b1 >= 0x81 && b1 <= 0x9F) || (b1 >= 0xE0 && b1 <= 0xFC);
-            std::string want_sjis = sjis_lead ? one_char(convert(sjis, pair)) : "";
+            std::string want_sjis = sjis_lead ? one_char(iconv_whole(sjis, pair)) : "";
             uint8_t x = static_cast<uint8_t>(b1), y = static_cast<uint8_t>(b2);
             if (unpacked(mach_pair_utf8(0, x, y)) != want_euc ||
                 unpacked(mach_pair_utf8(1, x, y)) != want_sjis) {
@@ -84,7 +51,7 @@ TEST(CodesTest, EveryConsoleCharacterDecodesAsIconvDecodesIt) {
         }
         std::string one(1, static_cast<char>(b1));
         EXPECT_EQ(unpacked(mach_byte_utf8(1, static_cast<uint8_t>(b1))),
-                  b1 >= 0xA1 && b1 <= 0xDF ? convert(sjis, one) : "");
+                  b1 >= 0xA1 && b1 <= 0xDF ? iconv_whole(sjis, one) : "");
         EXPECT_EQ(mach_byte_utf8(0, static_cast<uint8_t>(b1)), 0u);
     }
     iconv_close(euc);
@@ -93,7 +60,7 @@ TEST(CodesTest, EveryConsoleCharacterDecodesAsIconvDecodesIt) {
 
 TEST(CodesTest, EveryCodePointIsWrittenAsIconvWritesIt) {
     iconv_t euc = iconv_open("EUC-JP", "UTF-8");
-    iconv_t sjis = open_either("CP932", "UTF-8", "SHIFT_JIS", "UTF-8");
+    iconv_t sjis = iconv_open_either("CP932", "UTF-8", "SHIFT_JIS", "UTF-8");
     ASSERT_NE(euc, (iconv_t)-1);
     ASSERT_NE(sjis, (iconv_t)-1);
     int wrong = 0;
@@ -101,13 +68,13 @@ TEST(CodesTest, EveryCodePointIsWrittenAsIconvWritesIt) {
         if (cp >= 0xD800 && cp <= 0xDFFF) {
             continue;
         }
-        std::string ch = utf8_of(cp);
+        std::string ch = utf8_of_bmp(cp);
         struct {
             int kcode;
             iconv_t cd;
         } codes[] = {{0, euc}, {1, sjis}};
         for (const auto &k : codes) {
-            std::string want = convert(k.cd, ch);
+            std::string want = iconv_whole(k.cd, ch);
             if (want.empty() || want.size() > 2) {
                 want = "?";
             }
