@@ -1,8 +1,8 @@
 // Frames of the terminal presenter replayed on a terminal model through a pseudo-terminal:
 // after every frame the terminal shows exactly the text screen, through random writes,
 // scrolls, clears, console codes, two-byte characters at the last column and resizes; a frame
-// is one write() and a screen that did not change writes nothing. Keys typed while the
-// terminal is too small wait for it to be big enough.
+// is one write() and a screen that did not change writes nothing. A redraw and a resize
+// repaint once. Keys typed while the terminal is too small wait for it to be big enough.
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -433,4 +433,83 @@ void resize(int master, unsigned short cols, unsigned short rows, pthread_t to) 
 
 TEST_F(TtyFramesTest, KeysWaitWhileTheTerminalIsTooSmall) {
     EXPECT_EXIT(keys_wait_for_room(), testing::ExitedWithCode(7), "");
+}
+
+namespace {
+
+// Everything the terminal gets for one present, up to the marker written after it.
+std::string one_present(pty_reader &reader) {
+    mach_present();
+    if (write(STDOUT_FILENO, MARKER, sizeof MARKER - 1) < 0) {
+        return "?";
+    }
+    std::string got;
+    for (int i = 0; i < 5000 && got.find(MARKER) == std::string::npos; ++i) {
+        got += reader.take();
+        usleep(200);
+    }
+    return got.substr(0, got.find(MARKER));
+}
+
+void put_text(int row, const char *text) {
+    for (int c = 0; text[c] != '\0'; ++c) {
+        bios_set_cursor(row, c);
+        bios_write_char_attr(static_cast<uint8_t>(text[c]), 7, 1);
+    }
+}
+
+size_t count_of(const std::string &hay, const std::string &needle) {
+    size_t n = 0;
+    for (size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// In the child: the same text drawn again costs nothing; the whole screen cleared and drawn
+// again (a redraw command) repaints the terminal once, and so do two resizes.
+[[noreturn]] void repaints() {
+    struct winsize ws = {25, 80, 0, 0};
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
+        std::_Exit(2);
+    }
+    mach_shutdown();
+    dup2(slave, STDOUT_FILENO);
+    int null = open("/dev/null", O_RDONLY);
+    dup2(null, STDIN_FILENO);
+    setenv("MORVANE_PRESENTER", "tty", 1);
+    unsetenv("MORVANE_KEYS");
+    pty_reader reader(master);
+    mach_init();
+    mach_reset();
+    bios_set_mode(3);
+    put_text(5, "the map");
+    std::string first = one_present(reader);
+    bios_scroll_up(0, 7, 5, 0, 5, 79); // a window cleared and drawn as it was
+    put_text(5, "the map");
+    std::string same = one_present(reader);
+    bios_scroll_up(0, 7, 0, 0, 24, 79); // the whole screen
+    put_text(5, "the map");
+    std::string redraw = one_present(reader);
+    raise(SIGWINCH);
+    raise(SIGWINCH);
+    std::string resized = one_present(reader);
+    std::string after = one_present(reader);
+    bool ok = count_of(first, "the map") == 1 && same.empty() &&
+              count_of(redraw, "\x1b[2J") == 1 && count_of(redraw, "the map") == 1 &&
+              count_of(resized, "\x1b[2J") == 1 && count_of(resized, "the map") == 1 &&
+              after.empty();
+    if (!ok) {
+        std::fprintf(stderr, "%s|%s|%s|%s|%s\n", first.c_str(), same.c_str(), redraw.c_str(),
+                     resized.c_str(), after.c_str());
+    }
+    std::_Exit(ok ? 7 : 1);
+}
+
+} // namespace
+
+TEST_F(TtyFramesTest, RedrawAndResizeRepaintOnceAndTheSameTextCostsNothing) {
+    EXPECT_EXIT(repaints(), testing::ExitedWithCode(7), "");
 }
