@@ -122,6 +122,9 @@ struct mach_presenter {
 };
 
 extern const mach_presenter *mach_pres;
+// write(2) calls the tty presenter has made to the terminal (the sanitizers' own writes make
+// the process's count no measure of them).
+extern unsigned long mach_tty_writes;
 extern const mach_presenter mach_tty_presenter;
 extern const mach_presenter mach_headless_presenter;
 

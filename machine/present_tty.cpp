@@ -14,6 +14,8 @@
 
 #include "machine/internal.h"
 
+unsigned long mach_tty_writes = 0;
+
 namespace {
 
 constexpr const char ENTER_SCREEN[] = "\x1b[?1049h\x1b=\x1b[0m\x1b[H\x1b[2J";
@@ -44,6 +46,7 @@ std::vector<uint8_t> pending_input;
 void write_all(const char *s, size_t n) {
     while (n > 0) {
         ssize_t w = write(out_fd, s, n);
+        ++mach_tty_writes;
         if (w < 0 && errno == EINTR) {
             continue;
         }

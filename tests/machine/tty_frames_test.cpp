@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <string>
@@ -27,19 +26,6 @@
 #include "tests/support/vt_screen.h"
 
 namespace {
-
-// write(2) calls this process has made.
-long long writes_so_far() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    long long v = 0;
-    while (io >> name >> v) {
-        if (name == "syscw:") {
-            return v;
-        }
-    }
-    return -1;
-}
 
 // The master side of the pseudo-terminal, read all the time so the presenter never blocks.
 class pty_reader {
@@ -302,9 +288,9 @@ void random_change(std::mt19937 &rng) {
             vt.resize(s.cols, s.rows);
             raise(SIGWINCH);
         }
-        long long w0 = writes_so_far();
+        unsigned long w0 = mach_tty_writes;
         mach_present();
-        long long w = writes_so_far() - w0;
+        unsigned long w = mach_tty_writes - w0;
         if (write(STDOUT_FILENO, MARKER, sizeof MARKER - 1) < 0 ||
             !catch_up(reader, vt, ++markers)) {
             fail("the frame never reached the terminal");
@@ -327,9 +313,9 @@ void random_change(std::mt19937 &rng) {
             fail(at + why);
         }
         // Shown and unchanged: the next present writes nothing.
-        long long w1 = writes_so_far();
+        unsigned long w1 = mach_tty_writes;
         mach_present();
-        if (writes_so_far() != w1) {
+        if (mach_tty_writes != w1) {
             fail(at + "a frame for a screen that did not change");
         }
     }
