@@ -36,6 +36,7 @@ volatile sig_atomic_t resized = 1;
 volatile sig_atomic_t redraw_all = 1;
 
 bool showing_small_note = false; // the terminal is too small and says so
+bool bell_pending = false;
 int term_cols = 80;
 int term_rows = 25;
 int rows_in_use = 24;            // rows the game uses (rows_needed), kept while no row past 24 changes
@@ -747,10 +748,8 @@ void show_small_note(int need) {
     char note[160];
     std::snprintf(note, sizeof note, reinterpret_cast<const char *>(TEXT), need, term_cols,
                   term_rows);
-    frame_len = 0;
     emit("\x1b[0m\x1b[H\x1b[2J");
     emit(note, cut_to_columns(note, term_cols));
-    flush_frame();
     at_row = -1;
     at_col = -1;
     pen_fg = pen_bg = pen_blink = -1;
@@ -769,8 +768,13 @@ void tty_present() {
     int draw_rows = rows < term_rows ? rows : term_rows;
     int cur_row = mach_cur_row < draw_rows ? mach_cur_row : draw_rows - 1;
     if (!redraw_all && !mach_any_dirty && !mach_fresh_screen && !showing_small_note &&
-        at_row == cur_row && at_col == mach_cur_col) {
+        !bell_pending && at_row == cur_row && at_col == mach_cur_col) {
         return; // nothing to show
+    }
+    frame_len = 0;
+    if (bell_pending) {
+        bell_pending = false;
+        emit_ch('\a');
     }
     bool low_rows_changed = redraw_all || mach_fresh_screen;
     for (int r = 24; r < rows; ++r) {
@@ -785,13 +789,15 @@ void tty_present() {
             showing_small_note = true;
             redraw_all = 0;
         }
+        if (frame_len > 0) {
+            flush_frame();
+        }
         return;
     }
     if (showing_small_note) {
         showing_small_note = false;
         redraw_all = 1;
     }
-    frame_len = 0;
     if (redraw_all || mach_fresh_screen) {
         if (redraw_all) {
             at_row = at_col = -1; // a resized terminal may have moved it
@@ -888,8 +894,14 @@ bool tty_hidden() {
     return screen_active && showing_small_note;
 }
 
+// While the screen is the game's the bell rides with the next frame, so that a key still
+// costs one write.
 void tty_bell() {
-    write_str("\a");
+    if (screen_active) {
+        bell_pending = true;
+    } else {
+        write_str("\a");
+    }
 }
 
 void tty_host_out(const char *utf8, size_t n) {

@@ -453,7 +453,8 @@ size_t count_of(const std::string &hay, const std::string &needle) {
 }
 
 // In the child: the same text drawn again costs nothing; the whole screen cleared and drawn
-// again (a redraw command) repaints the terminal once, and so do two resizes.
+// again (a redraw command) repaints the terminal once, and so do two resizes; a bell goes out
+// with the next frame.
 [[noreturn]] void repaints() {
     struct winsize ws = {25, 80, 0, 0};
     int master = -1;
@@ -483,19 +484,25 @@ size_t count_of(const std::string &hay, const std::string &needle) {
     raise(SIGWINCH);
     std::string resized = one_present(reader);
     std::string after = one_present(reader);
+    unsigned long writes = mach_tty_writes;
+    dos_putchar(7); // the bell rides with the frame
+    put_text(6, "x");
+    std::string bell = one_present(reader);
     bool ok = count_of(first, "the map") == 1 && same.empty() &&
+              bell.find('\a') != std::string::npos && bell.find('x') != std::string::npos &&
+              mach_tty_writes == writes + 1 &&
               count_of(redraw, "\x1b[2J") == 1 && count_of(redraw, "the map") == 1 &&
               count_of(resized, "\x1b[2J") == 1 && count_of(resized, "the map") == 1 &&
               after.empty();
     if (!ok) {
-        std::fprintf(stderr, "%s|%s|%s|%s|%s\n", first.c_str(), same.c_str(), redraw.c_str(),
-                     resized.c_str(), after.c_str());
+        std::fprintf(stderr, "%s|%s|%s|%s|%s|%s\n", first.c_str(), same.c_str(),
+                     redraw.c_str(), resized.c_str(), after.c_str(), bell.c_str());
     }
     std::_Exit(ok ? 7 : 1);
 }
 
 } // namespace
 
-TEST_F(TtyFramesTest, RedrawAndResizeRepaintOnceAndTheSameTextCostsNothing) {
+TEST_F(TtyFramesTest, RedrawAndResizeRepaintOnceTheSameTextCostsNothingAndTheBellRidesAlong) {
     EXPECT_EXIT(repaints(), testing::ExitedWithCode(7), "");
 }
