@@ -120,6 +120,9 @@ int main(int argc, char **argv) {
     std::fprintf(f, "extern const int mach_euc_from_ucs_count = %zu;\n", to_e.size());
     table(f, "uint32_t", "mach_sjis_from_ucs", to_s);
     std::fprintf(f, "extern const int mach_sjis_from_ucs_count = %zu;\n", to_s.size());
+    for (iconv_t cd : {from_euc, from_sjis, to_euc, to_sjis}) {
+        iconv_close(cd);
+    }
     if (std::fclose(f) != 0 || std::rename(tmp.c_str(), argv[1]) != 0) {
         std::perror(argv[1]);
         return 1;
