@@ -20,21 +20,9 @@ int dosearch() {
     return dosearch0(0);
 }
 
-// ---- looking and help: not built yet --------------------------------------------------------
-
-int dohelp() {
-    return cmd_not_built();
-}
-
-int dohistory() {
-    return cmd_not_built();
-}
+// ---- looking: not built yet ---------------------------------------------------------------
 
 int dowhatis() {
-    return cmd_not_built();
-}
-
-int dowhatdoes() {
     return cmd_not_built();
 }
 
@@ -44,12 +32,6 @@ int doquickwhatis() {
 
 int doidtrap() {
     return cmd_not_built();
-}
-
-const char *dowhatdoes_core(char key, char *buf) {
-    (void)key;
-    (void)buf;
-    return nullptr;
 }
 
 // ---- the wish parser: until wishes are understood every description makes nothing ----------
