@@ -144,6 +144,37 @@ TEST_F(ShippedHelpTest, UnidentifiedThingsFindTheGeneralEntryOfTheirKind) {
     }
 }
 
+TEST_F(ShippedHelpTest, TheLookCommandsKeysForSymbolsAndSquaresHaveEntries) {
+    struct Case {
+        const char *key;
+        const char *word; // a word of the entry
+    } cases[] = {
+        {"dog or other canine", "犬"},
+        {"useful item (pick-axe, key, lamp...)", "道具"},
+        {"spell book", "魔法書"},
+        {"water", "溺れ"},
+        {"水", "溺れ"},
+        {"lethe", "レーテ"},
+        {"泡立つ水", "レーテ"},
+        {"祭壇", "祭壇"},
+        {"秩序の祭壇", "祭壇"},
+        {"跳ね橋", "跳ね橋"},
+        {"出入り口", "出入口"},
+        {"壊れた扉", "壊れて"},
+        {"雲", "雲"},
+        {"部屋の暗い部分", "明かり"},
+        {"bear trap", "挟"},
+        {"熊の罠", "挟"},
+        {"falling rock trap", "岩"},
+        {"magic portal", "入口"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string text = entry_for(c.key);
+        EXPECT_NE(text.find(c.word), std::string::npos) << text;
+    }
+}
+
 TEST_F(ShippedHelpTest, EveryCommandKeyHasItsLine) {
     for (int i = 0; i < CMDLIST_ROWS; i++) {
         const unsigned char key = cmdlist[i].key;
