@@ -12,6 +12,7 @@
 #include "core/kelmlib.h"
 #include "core/pcmain.h"
 #include "core/options.h"
+#include "display/jlib.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "monsters/monst.h"
@@ -34,16 +35,10 @@ const char wrong_format[] = "'data' file in wrong format";
 
 // Copies at most size - 1 bytes of src, never leaving half a two-byte character behind.
 void copy_bounded(char *dst, const char *src, size_t size) {
-    size_t n = 0;
-    while (src[n] && n + 1 < size) {
-        size_t step = (static_cast<unsigned char>(src[n]) & 0x80) && src[n + 1] ? 2 : 1;
-        if (n + step + 1 > size) {
-            break;
-        }
-        n += step;
-    }
+    size_t n = strnlen(src, size - 1);
     std::memcpy(dst, src, n);
     dst[n] = '\0';
+    jcut(dst);
 }
 
 // Removes prefix from the front of s when s begins with it.

@@ -18,6 +18,7 @@
 #include "display/pager.h"
 #include "persist/dlb.h"
 #include "platform/windows.h"
+#include "support/library_image.h"
 
 namespace pager_test {
 
@@ -108,39 +109,7 @@ inline int r_select_menu(winid, int, menu_pick **picks) {
 }
 inline void r_nothing() {}
 
-// One member of a data library made by a test.
-struct member {
-    std::string name;
-    std::string bytes;
-};
-
-// A library in the directory format the data library reads.
-inline std::string make_library(const std::vector<member> &members) {
-    long start = 0;
-    std::string dir;
-    for (;;) {
-        long names = 0;
-        for (const auto &m : members) {
-            names += static_cast<long>(m.name.size()) + 1;
-        }
-        long offset = start;
-        std::string body;
-        for (const auto &m : members) {
-            body += "n" + m.name + " " + std::to_string(offset) + "\n";
-            offset += static_cast<long>(m.bytes.size());
-        }
-        dir = "1 " + std::to_string(members.size()) + " " + std::to_string(names) + " " +
-              std::to_string(start) + " " + std::to_string(offset) + "\n" + body;
-        if (static_cast<long>(dir.size()) == start) {
-            break;
-        }
-        start = static_cast<long>(dir.size());
-    }
-    for (const auto &m : members) {
-        dir += m.bytes;
-    }
-    return dir;
-}
+using member = library_member;
 
 // A help database in the shipped format: title, text offset, index, ".", text part.
 // Each entry is its key lines and its text lines (tabs added here).

@@ -1,42 +1,11 @@
 // The data library: finding members, reading inside them, and refusing damaged directories.
 #include "persist/version.h"
 #include "persist_fixture.h"
+#include "support/library_image.h"
 
 namespace {
 
-struct member {
-    std::string name;
-    std::string bytes;
-};
-
-// A library in the directory format, offsets worked out the way any builder must.
-std::string make_library(const std::vector<member> &members, int revision = 1) {
-    long start = 0;
-    std::string dir;
-    for (;;) {
-        long names = 0;
-        for (const auto &m : members) {
-            names += static_cast<long>(m.name.size()) + 1;
-        }
-        long offset = start;
-        std::string body;
-        for (const auto &m : members) {
-            body += "n" + m.name + " " + std::to_string(offset) + "\n";
-            offset += static_cast<long>(m.bytes.size());
-        }
-        dir = std::to_string(revision) + " " + std::to_string(members.size()) + " " +
-              std::to_string(names) + " " + std::to_string(start) + " " + std::to_string(offset) +
-              "\n" + body;
-        if (static_cast<long>(dir.size()) == start) {
-            break;
-        }
-        start = static_cast<long>(dir.size());
-    }
-    for (const auto &m : members) {
-        dir += m.bytes;
-    }
-    return dir;
-}
+using member = library_member;
 
 class DlbTest : public PersistTest {
 protected:
