@@ -12,6 +12,7 @@
 #include "core/kelmlib.h"
 #include "core/pcmain.h"
 #include "core/options.h"
+#include "display/drawing.h"
 #include "display/jlib.h"
 #include "display/objnam.h"
 #include "display/pline.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int BUFSZ = 256;
 constexpr int KEYHELP_LINE = 250; // the longest line of the key help that is read whole
-constexpr int NO_GLYPH = 8679;
+constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
 
 const char DATAFILE[] = "data";
 const char CMDHELPFILE[] = "jcmdhelp";
