@@ -10,8 +10,8 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
-#include "core/pcmain.h"
 #include "core/options.h"
+#include "core/pcmain.h"
 #include "display/drawing.h"
 #include "display/jlib.h"
 #include "display/objnam.h"
@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int BUFSZ = 256;
-constexpr int KEYHELP_LINE = 250; // the longest line of the key help that is read whole
+constexpr int KEYHELP_LINE = 250;   // the longest line of the key help that is read whole
 constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
 
 const char DATAFILE[] = "data";
@@ -245,8 +245,7 @@ const char *dowhatdoes_core(char key, char *buf) {
         char result[KEYHELP_LINE + 16]; // the key part padded to eight columns
         if (ctrl && line[0] == '^' && line[1] == ctrl && line[2] == '\t') {
             std::snprintf(result, sizeof result, "^%c      %s", ctrl, line + 3);
-        } else if (meta && line[0] == 'M' && line[1] == '-' && line[2] == meta &&
-                   line[3] == '\t') {
+        } else if (meta && line[0] == 'M' && line[1] == '-' && line[2] == meta && line[3] == '\t') {
             std::snprintf(result, sizeof result, "M-%c     %s", meta, line + 4);
         } else if (line[0] && line[1] == '\t') {
             std::snprintf(result, sizeof result, "%c       %s", line[0], line + 2);

@@ -68,10 +68,9 @@ bool lead_byte(unsigned char c) {
 
 // The characters that must not begin a folded line.
 bool closing(const std::string &s, size_t i) {
-    static const char *const marks[] = {"．", "，", "。", "、", "」", "』", "）", "！",
-                                        "？", "ー", "…", "・", "ぁ", "ぃ", "ぅ", "ぇ",
-                                        "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ",
-                                        "ェ", "ォ", "ッ", "ャ", "ュ", "ョ"};
+    static const char *const marks[] = {"．", "，", "。", "、", "」", "』", "）", "！", "？", "ー",
+                                        "…",  "・", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ",
+                                        "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ"};
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (!lead_byte(c)) {
         return std::strchr(".,)!?:;", c) != nullptr;

@@ -53,7 +53,7 @@ TEST_F(CheckfileTest, NamesAreReducedToTheirKeyBeforeTheLookup) {
         {"an invisible jackal", "JACKAL"},
         {"a peaceful jackal", "JACKAL"},
         {"a tame little dog named fido", "LITTLE DOG"},
-        {"a tame poodle named fido", "LITTLE DOG"},  // the name after " named " is the second key
+        {"a tame poodle named fido", "LITTLE DOG"}, // the name after " named " is the second key
         {"statue of a newt", "STATUE"},
         {"figurine of a jackal", "FIGURINE"},
         {"jackal called spot", "JACKAL"},
@@ -109,11 +109,11 @@ TEST_F(CheckfileTest, TheLookCommandAsksBeforeShowingAndSaysNothingOfAMiss) {
         bool asked;
         const char *entry;
     } cases[] = {
-        {"jackal", "y", true, "JACKAL"},
-        {"jackal", "n", true, ""},
-        {"jackal", "", true, ""}, // escape
-        {"unknown thing", "", false, ""},
-        {"a ", "", false, ""}, // empty after the article goes
+        {"jackal", "y", true, "JACKAL"},  // shown on yes
+        {"jackal", "n", true, ""},        // not on no
+        {"jackal", "", true, ""},         // nor on escape
+        {"unknown thing", "", false, ""}, // a miss is not asked about
+        {"a ", "", false, ""},            // empty once the article goes
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + "/" + c.answers);
@@ -194,8 +194,8 @@ TEST_F(CheckfileTest, OverlongAndInvalidNamesAreBounded) {
     std::mt19937 gen(12345);
     std::vector<std::string> names = {
         std::string(5000, 'a'),
-        std::string(300, '\xA4'),                       // first bytes of characters, no seconds
-        std::string(254, 'x') + "\xB5",                 // a lone first byte at the cut
+        std::string(300, '\xA4'),       // first bytes of characters, no seconds
+        std::string(254, 'x') + "\xB5", // a lone first byte at the cut
         "interior of " + std::string(600, 'z') + " named " + std::string(600, 'y'),
         std::string(255, '*'),
     };

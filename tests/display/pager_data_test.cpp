@@ -86,8 +86,7 @@ TEST_F(ShippedHelpTest, EverySpeciesHasItsOwnEntry) {
         ASSERT_FALSE(text.empty());
         auto [it, fresh] = text_of.emplace(text, lower(mons[i].mname));
         // the human and animal forms of a lycanthrope share one name and so one entry
-        EXPECT_TRUE(fresh || it->second == lower(mons[i].mname))
-            << "same entry as " << it->second;
+        EXPECT_TRUE(fresh || it->second == lower(mons[i].mname)) << "same entry as " << it->second;
         EXPECT_TRUE(rec.messages.empty());
     }
 }
@@ -132,9 +131,15 @@ TEST_F(ShippedHelpTest, UnidentifiedThingsFindTheGeneralEntryOfTheirKind) {
         const char *name;
         const char *word; // a word the general entry holds
     } cases[] = {
-        {"ruby薬", "薬"},   {"エメラルド色の薬", "薬"},       {"『ZELGO MER』と書かれた巻物", "巻物"},
-        {"革装の魔法書", "魔法書"}, {"樫の杖", "杖"}, {"珊瑚の指輪", "指輪"},
-        {"三角形の魔除け", "魔除け"}, {"灰色の石", "石"},  {"newt corpse", "亡骸"},
+        {"ruby薬", "薬"},
+        {"エメラルド色の薬", "薬"},
+        {"『ZELGO MER』と書かれた巻物", "巻物"},
+        {"革装の魔法書", "魔法書"},
+        {"樫の杖", "杖"},
+        {"珊瑚の指輪", "指輪"},
+        {"三角形の魔除け", "魔除け"},
+        {"灰色の石", "石"},
+        {"newt corpse", "亡骸"},
         {"子犬の死体", "亡骸"},
     };
     for (const auto &c : cases) {

@@ -135,9 +135,9 @@ TEST_F(HelpMenuTest, EachChoiceOpensItsFile) {
         int pick;
         const char *file; // the file shown, "" for a choice that shows none
     } cases[] = {
-        {1, "jhelp"}, {2, "jhh"},          {3, "jhistory"}, {7, "jopthelp"},
-        {9, "license"}, {10, "jguidebo.txt"}, {11, "msdoshlp.txt"}, {12, "jwizhelp"},
-        {0, ""},
+        {1, "jhelp"},         {2, "jhh"},       {3, "jhistory"},
+        {7, "jopthelp"},      {9, "license"},   {10, "jguidebo.txt"},
+        {11, "msdoshlp.txt"}, {12, "jwizhelp"}, {0, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pick);
