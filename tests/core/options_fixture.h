@@ -18,6 +18,7 @@
 #include "display/drawing.h"
 #include "display/jlib.h"
 #include "platform/windows.h"
+#include "support/temp_root.h"
 
 namespace options_test {
 
@@ -55,9 +56,7 @@ protected:
         std::memset(&flags, 0, sizeof flags);
         std::memset(&iflags, 0, sizeof iflags);
         output_kcode = input_kcode = KCODE_SJIS;
-        char tmpl[] = "/tmp/morvane-options-XXXXXX";
-        const char *made = mkdtemp(tmpl);
-        dir_ = made ? made : "/tmp";
+        dir_ = test_support::make_temp_dir("options");
         prefix_ = dir_ + "/";
         for (char *&p : fqn_prefix) {
             p = prefix_.data();

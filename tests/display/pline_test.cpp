@@ -8,6 +8,7 @@
 #include "core/hero.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -177,9 +178,7 @@ protected:
     void SetUp() override {
         Messages::SetUp();
         iflags.window_inited = 0;
-        char tmpl[] = "/tmp/morvane-pline-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        dir = tmpl;
+        dir = test_support::make_temp_dir("pline");
         std::snprintf(prefix, sizeof prefix, "%s/", dir.c_str());
         saved = fqn_prefix[TROUBLEPREFIX];
         fqn_prefix[TROUBLEPREFIX] = prefix;

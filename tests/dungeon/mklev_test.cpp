@@ -26,6 +26,7 @@
 #include "monsters/mondata.h"
 #include "persist/dlb.h"
 #include "persist/save.h"
+#include "support/temp_root.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -738,11 +739,10 @@ protected:
     std::string path;
     void SetUp() override {
         MklevTest::SetUp();
-        char tmpl[] = "/tmp/mklev_rooms_XXXXXX";
-        int fd = mkstemp(tmpl);
+        path = test_support::temp_file_name("rooms");
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ASSERT_GE(fd, 0);
         close(fd);
-        path = tmpl;
     }
     void TearDown() override {
         unlink(path.c_str());

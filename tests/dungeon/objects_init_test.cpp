@@ -24,6 +24,7 @@
 #include "persist/save.h"
 #include "platform/tile.h"
 #include "platform/windows.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -440,8 +441,9 @@ TEST_F(ObjectsGame, SaveFileCarriesTheKnowledge) {
     std::strcpy(objects[RIN_CONFLICT].called_name, "fight");
     std::vector<int> look = appearances();
 
-    char path[] = "/tmp/morvane-objects-XXXXXX";
-    int fd = mkstemp(path);
+    std::string path_name = test_support::temp_file_name("names");
+    const char *path = path_name.c_str();
+    int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     bufon();
     savenames(fd, SAVENAMES_WRITE | SAVENAMES_FREE);

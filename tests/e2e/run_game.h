@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_root.h"
+
 struct game_run {
     int status = -1;       // exit status; 128 + signal when killed
     std::string out;       // standard output and standard error, in order
@@ -26,9 +28,7 @@ struct game_run {
 class temp_game_dir {
 public:
     temp_game_dir() {
-        char tmpl[] = "/tmp/morvane-e2e-XXXXXX";
-        const char *made = mkdtemp(tmpl);
-        path_ = made ? made : "";
+        path_ = test_support::make_temp_dir("e2e");
         // a game directory holds the data libraries the build made
         if (!path_.empty()) {
             for (const char *lib : {"qzshare", "qzushare"}) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "persist/files.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -226,8 +227,8 @@ TEST_F(Menu, PreselectedLinesArePicked) {
 }
 
 TEST_F(Menu, OverlongItemIsReportedAndCut) {
-    char tmpl[] = "/tmp/morvane-menu-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(tmpl));
+    std::string scratch = test_support::make_temp_dir("menu");
+    const char *tmpl = scratch.c_str();
     char prefix[FQN_MAX_FILENAME];
     std::snprintf(prefix, sizeof prefix, "%s/", tmpl);
     char *saved = fqn_prefix[TROUBLEPREFIX];
