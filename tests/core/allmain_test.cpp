@@ -19,6 +19,7 @@
 #include "machine/machine.h"
 #include "monsters/makemon.h"
 #include "platform/windows.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ TEST_F(TurnLoop, CtrlAStopsAnOccupationWithoutRunningIt) {
     EXPECT_EQ(occupation, nullptr);
     EXPECT_EQ(occupation_steps, 0);
     ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed.back(), "あなたは休むのを中断した．");
+    EXPECT_TEXT_EQ(printed.back(), "あなたは休むのを中断した．");
 }
 
 TEST_F(TurnLoop, OtherKeyWaitsForTheNextCommand) {

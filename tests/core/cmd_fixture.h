@@ -16,6 +16,7 @@
 #include "display/vision.h"
 #include "dungeon/level.h"
 #include "platform/windows.h"
+#include "support/seen.h"
 
 namespace cmdtest {
 
@@ -319,13 +320,8 @@ protected:
             keys.push_back(c);
         }
     }
-    static bool said(const std::string &text) {
-        for (const std::string &m : messages) {
-            if (m == text) {
-                return true;
-            }
-        }
-        return false;
+    static testing::AssertionResult said(const std::string &text) {
+        return test_support::told(messages, text);
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "display/jlib.h"
 #include "platform/windows.h"
 #include "support/temp_root.h"
+#include "support/seen.h"
 
 namespace options_test {
 
@@ -124,8 +125,8 @@ protected:
         }
         return s;
     }
-    static bool was_printed(const std::string &text) {
-        return all_printed().find(text) != std::string::npos;
+    static testing::AssertionResult was_printed(const std::string &text) {
+        return test_support::holds(all_printed(), text);
     }
 
     std::string dir_;

@@ -9,6 +9,7 @@
 #include "persist/end.h"
 #include "persist/files.h"
 #include "support/temp_root.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -64,12 +65,12 @@ TEST_F(Messages, PrefixesAndWrappers) {
     }
     tty_clear_qzwindow(WIN_MESSAGE);
     You("溺れた．");
-    EXPECT_EQ("あなたは溺れた．", row(0)) << "a format without arguments";
+    EXPECT_TEXT_EQ("あなたは溺れた．", row(0)) << "a format without arguments";
 }
 
 TEST_F(Messages, PrefixNeverTakesAnArgument) {
     You("%d本の%s", 3, "矢");
-    EXPECT_STREQ("あなたは3本の矢", toplines);
+    EXPECT_TEXT_EQ("あなたは3本の矢", toplines);
     pline("100%%");
     EXPECT_STREQ("100%", toplines + std::strlen(toplines) - 4);
 }
@@ -84,15 +85,15 @@ TEST_F(Messages, VerbalizeNeedsHearing) {
 TEST_F(Messages, NorepShowsOnceWhileOnTheLine) {
     Norep("同じ");
     Norep("同じ");
-    EXPECT_STREQ("同じ", toplines) << "not joined with itself";
+    EXPECT_TEXT_EQ("同じ", toplines) << "not joined with itself";
     pline("同じ");
-    EXPECT_STREQ("同じ  同じ", toplines) << "pline repeats";
+    EXPECT_TEXT_EQ("同じ  同じ", toplines) << "pline repeats";
     tty_clear_qzwindow(WIN_MESSAGE);
     toplines[0] = '\0';
     Norep("同じ");
     tty_clear_qzwindow(WIN_MESSAGE);
     Norep("同じ");
-    EXPECT_EQ("同じ", row(0)) << "after the line was cleared it shows again";
+    EXPECT_TEXT_EQ("同じ", row(0)) << "after the line was cleared it shows again";
 }
 
 TEST_F(Messages, YouHearTakesItsAdverb) {

@@ -2,6 +2,7 @@
 #include "persist/version.h"
 #include "persist_fixture.h"
 #include "support/library_image.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TEST_F(DlbTest, TheBuiltLibrariesHoldTheOptionsText) {
     EXPECT_EQ(dp->fp, nullptr) << "options should be a library member";
     char line[256];
     ASSERT_NE(dlb_fgets(line, sizeof line, dp), nullptr);
-    EXPECT_EQ(strncmp(line, "この版の", strlen("この版の")), 0);
+    EXPECT_TEXT_EQ(strncmp(line, "この版の", strlen("この版の")), 0);
     dlb_fclose(dp);
 
     // The dungeon description goes into the other library, and begins with this build's stamp.

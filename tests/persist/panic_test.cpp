@@ -3,6 +3,7 @@
 
 #include "persist/end.h"
 #include "persist_fixture.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -68,14 +69,14 @@ TEST_F(PanicTest, PanicBeforePlayLogsOneLineInTheLogForm) {
     std::string line = log.substr(strlen("earlier line\n"));
     EXPECT_TRUE(is_log_line(line, "panic boom 42")) << line;
     EXPECT_FALSE(exists("windows-closed")) << "no windows were up";
-    EXPECT_EQ(read_file("screen"), "プログラムの初期化に失敗した．\nboom 42\n");
+    EXPECT_TEXT_EQ(read_file("screen"), "プログラムの初期化に失敗した．\nboom 42\n");
 }
 
 TEST_F(PanicTest, TheWindowsAreClosedWhenTheyWereUp) {
     iflags.window_inited = 1;
     EXPECT_EXIT(panic("window %s", "trouble"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_TRUE(exists("windows-closed"));
-    EXPECT_EQ(read_file("screen"), "\r\nOops...\nプログラムの初期化に失敗した．\nwindow trouble\n");
+    EXPECT_TEXT_EQ(read_file("screen"), "\r\nOops...\nプログラムの初期化に失敗した．\nwindow trouble\n");
     EXPECT_NE(read_file("paniclog").find(": panic window trouble\n"), std::string::npos);
 }
 
@@ -96,7 +97,7 @@ TEST_F(PanicTest, AnUnsavedGameKeepsItsLevelFiles) {
     EXPECT_EXIT(panic("lost"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_TRUE(exists("jan.0"));
     EXPECT_TRUE(exists("jan.2"));
-    EXPECT_EQ(read_file("screen"), "突然迷宮が崩れた．\nlost\n");
+    EXPECT_TEXT_EQ(read_file("screen"), "突然迷宮が崩れた．\nlost\n");
 }
 
 TEST_F(PanicTest, PaniclogWritesOneLinePerEvent) {

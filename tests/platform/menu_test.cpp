@@ -5,6 +5,7 @@
 
 #include "persist/files.h"
 #include "support/temp_root.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST_F(Menu, OverlongItemIsReportedAndCut) {
     tty_add_menu(w, 0, &id, 0, 0, ATR_NONE, text.c_str(), 0);
     fqn_prefix[TROUBLEPREFIX] = saved;
     std::string stored = wins[w]->mlist->str;
-    EXPECT_EQ("? - " + std::string(250, 'm') + "ああ", stored)
+    EXPECT_TEXT_EQ("? - " + std::string(250, 'm') + "ああ", stored)
         << "cut at 255 bytes, the half character dropped";
     std::ifstream log(std::string(tmpl) + "/paniclog");
     std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());

@@ -5,11 +5,14 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,30 +105,57 @@ inline testing::AssertionResult holds(const std::string &text, const std::string
                                        << as_utf8(text);
 }
 
-// Two game texts compared, both shown as UTF-8 (for EXPECT_TEXT_EQ and EXPECT_TEXT_NE).
-inline std::string text_of(const std::string &s) {
-    return s;
+// Two values compared for EXPECT_TEXT_EQ and EXPECT_TEXT_NE: texts and lists of texts are
+// shown as UTF-8, anything else as gtest prints it.
+template <typename T>
+constexpr bool is_text_v = std::is_convertible_v<const T &, std::string_view> &&
+                           !std::is_same_v<std::decay_t<T>, std::nullptr_t>;
+
+template <typename T> std::string shown_as(const T &v) {
+    if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        return "\n" + listing(v);
+    } else if constexpr (std::is_pointer_v<std::decay_t<T>> && is_text_v<T>) {
+        return v ? "\"" + as_utf8(v) + "\"" : std::string("(null)");
+    } else if constexpr (is_text_v<T>) {
+        return "\"" + as_utf8(std::string(std::string_view(v))) + "\"";
+    } else {
+        return testing::PrintToString(v);
+    }
 }
-inline std::string text_of(const char *s) {
-    return s ? std::string(s) : std::string("(null)");
+
+template <typename A, typename B> bool same_value(const A &a, const B &b) {
+    if constexpr (is_text_v<A> && is_text_v<B>) {
+        if constexpr (std::is_pointer_v<std::decay_t<A>>) {
+            if (!a) {
+                return false;
+            }
+        }
+        if constexpr (std::is_pointer_v<std::decay_t<B>>) {
+            if (!b) {
+                return false;
+            }
+        }
+        return std::string_view(a) == std::string_view(b);
+    } else {
+        return a == b;
+    }
 }
+
 template <typename A, typename B>
 testing::AssertionResult text_eq(const char *a_expr, const char *b_expr, const A &a, const B &b) {
-    std::string x = text_of(a), y = text_of(b);
-    if (x == y) {
+    if (same_value(a, b)) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << a_expr << " is \"" << as_utf8(x) << "\"\n"
-                                       << b_expr << " is \"" << as_utf8(y) << "\"";
+    return testing::AssertionFailure() << a_expr << " is " << shown_as(a) << "\n"
+                                       << b_expr << " is " << shown_as(b);
 }
 template <typename A, typename B>
 testing::AssertionResult text_ne(const char *a_expr, const char *b_expr, const A &a, const B &b) {
-    std::string x = text_of(a), y = text_of(b);
-    if (x != y) {
+    if (!same_value(a, b)) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << a_expr << " and " << b_expr << " are both \""
-                                       << as_utf8(x) << "\"";
+    return testing::AssertionFailure() << a_expr << " and " << b_expr << " are both "
+                                       << shown_as(a);
 }
 
 inline std::string read_text(const std::string &path) {
