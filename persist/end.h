@@ -2,6 +2,8 @@
 // end joins them as it is built).
 #pragma once
 
+#include <cstddef>
+
 // How a game ends (the `how` of done).
 enum end_cause {
     DIED = 0,
@@ -50,3 +52,7 @@ int dolistvanq();
 
 [[noreturn]] void panic(const char *str, ...) __attribute__((format(printf, 1, 2)));
 void paniclog(const char *type, const char *reason);
+// Copies text into out (size bytes with its zero) as one printable line: a line break becomes a
+// blank, a control byte and a byte that begins no EUC-JP character become \xNN, and a cut
+// falls between whole characters and escapes. Returns the length written.
+size_t escape_log_text(const char *text, char *out, size_t size);
