@@ -387,6 +387,13 @@ void dlb_cleanup() {
     dlb_init_tried = false;
 }
 
+const char *dlb_library_name(const dlb_handle *dp) {
+    if (!dp || dp->fp || !dp->lib) {
+        return nullptr;
+    }
+    return dp->lib == &dlb_libs[0] ? DLBFILE : DLBFILE2;
+}
+
 dlb_handle *dlb_fopen(const char *name, const char *mode) {
     if (!dlb_initialized || !name) {
         return nullptr;

@@ -114,7 +114,7 @@ constexpr bool is_text_v = std::is_convertible_v<const T &, std::string_view> &&
 template <typename T> std::string shown_as(const T &v) {
     if constexpr (std::is_same_v<T, std::vector<std::string>>) {
         return "\n" + listing(v);
-    } else if constexpr (std::is_pointer_v<std::decay_t<T>> && is_text_v<T>) {
+    } else if constexpr (std::is_pointer_v<T> && is_text_v<T>) {
         return v ? "\"" + as_utf8(v) + "\"" : std::string("(null)");
     } else if constexpr (is_text_v<T>) {
         return "\"" + as_utf8(std::string(std::string_view(v))) + "\"";
@@ -125,12 +125,12 @@ template <typename T> std::string shown_as(const T &v) {
 
 template <typename A, typename B> bool same_value(const A &a, const B &b) {
     if constexpr (is_text_v<A> && is_text_v<B>) {
-        if constexpr (std::is_pointer_v<std::decay_t<A>>) {
+        if constexpr (std::is_pointer_v<A>) {
             if (!a) {
                 return false;
             }
         }
-        if constexpr (std::is_pointer_v<std::decay_t<B>>) {
+        if constexpr (std::is_pointer_v<B>) {
             if (!b) {
                 return false;
             }
