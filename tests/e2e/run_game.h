@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_root.h"
@@ -154,6 +155,15 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
     run.out = read_file(out_file);
     run.screen = read_file(dump_file);
     return run;
+}
+
+// Hand-laid levels for the game of `dir` (the map as the screen shows it, after a line "level
+// <depth>"; dungeon/mklev.h tells the squares): written into the directory, with the
+// environment entry that makes the game lay them in place of making levels.
+inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
+                                                       const std::string &levels) {
+    write_file(dir.file("levels.txt"), levels);
+    return {"MORVANE_LEVELS", dir.file("levels.txt")};
 }
 
 // A key script of `n` copies of one key.

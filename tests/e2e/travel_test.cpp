@@ -10,8 +10,17 @@
 
 namespace {
 
-// This clock makes a first room of floor from (21, 9) to (30, 14) with the hero at (22, 11).
-const std::map<std::string, std::string> room_clock = {{"MORVANE_CLOCK", "1800000300"}};
+// A first room of floor from (21, 9) to (30, 14) with the hero on the staircase at (22, 11).
+const char *const room_level = "level 1\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |..........|\n"
+                               "                    |.<........|\n"
+                               "                    |..........|\n"
+                               "                    |..........|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n";
 const std::string greet = "sp\nsp\n";
 
 struct spot {
@@ -41,10 +50,11 @@ std::string one_key_a_line(const std::string &keys) {
 
 game_run play(const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-n", "-@", "-u", "Alice"}, dir.path(), room_clock, greet + keys);
+    return run_game({"-n", "-@", "-u", "Alice"}, dir.path(), {laid_levels(dir, room_level)},
+                    greet + keys);
 }
 
-TEST(Travel, TheFirstRoomIsWhereTheseTestsExpectIt) {
+TEST(Travel, TheLaidRoomIsWhereTheseTestsExpectIt) {
     game_run run = play("");
     ASSERT_EQ(run.status, 3) << run.out;
     spot hero = hero_on(run.screen);
