@@ -85,18 +85,19 @@ void getname(char *dst, const unsigned char *p, size_t width) {
     dst[width - 1] = '\0';
 }
 
-// Where the description was read from, for the message that refuses it.
-char description_source[FQN_MAX_FILENAME + 32];
+// What is wrong with a description: thrown by the checks and the build, caught where the
+// dungeon is read, so that nothing of a refused description is kept.
+struct description_fault {
+    char why[160];
+};
 
-// A description that is damaged, foreign or unbuildable is refused with one message that
-// names the file it came from; nothing of it is kept.
 [[noreturn]] __attribute__((format(printf, 1, 2))) void refuse_description(const char *why, ...) {
-    char reason[160];
+    description_fault f;
     va_list args;
     va_start(args, why);
-    std::vsnprintf(reason, sizeof reason, why, args);
+    std::vsnprintf(f.why, sizeof f.why, why, args);
     va_end(args);
-    panic("Dungeon description not valid: %s (%s).", reason, description_source);
+    throw f;
 }
 
 void read_exact(dlb_handle *fd, unsigned char *buf, int n) {
@@ -644,11 +645,6 @@ void free_dungeons() {
 }
 
 void init_dungeons() {
-    static loader pd; // large; one build at a time
-    static description ds;
-    std::memset(&pd, 0, sizeof pd);
-    ds = description{};
-
     free_dungeons();
     dlb_handle *fd = dlb_fopen("dungeon", "rb");
     if (!fd) {
@@ -657,13 +653,55 @@ void init_dungeons() {
                       "dungeon", fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "", "qzshare");
         panic("%s", msg);
     }
+    char source[FQN_MAX_FILENAME + 32];
     if (const char *lib = dlb_library_name(fd)) {
-        std::snprintf(description_source, sizeof description_source, "\"dungeon\" in \"%s%s\"",
+        std::snprintf(source, sizeof source, "\"dungeon\" in \"%s%s\"",
                       fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "", lib);
     } else {
-        std::snprintf(description_source, sizeof description_source, "\"%s\"",
-                      fqname("dungeon", DATAPREFIX, 0));
+        std::snprintf(source, sizeof source, "\"%s\"", fqname("dungeon", DATAPREFIX, 0));
     }
+    char why[160];
+    bool ok = read_dungeons(fd, why, sizeof why);
+    dlb_fclose(fd);
+    if (!ok) {
+        panic("Dungeon description not valid: %s (%s).", why, source);
+    }
+}
+
+namespace {
+void build_from(dlb_handle *fd, loader &pd, description &ds);
+} // namespace
+
+bool read_dungeons(dlb_handle *fd, char *why, size_t whysize) {
+    static loader pd; // large; one build at a time
+    static description ds;
+    std::memset(&pd, 0, sizeof pd);
+    ds = description{};
+    free_dungeons();
+    try {
+        build_from(fd, pd, ds);
+    } catch (const description_fault &f) {
+        // the levels placed so far are in the chain; those still being placed are not
+        for (int k = 0; k < pd.n_levs && k < MAX_LEVEL_DESCS; k++) {
+            bool chained = false;
+            for (special_level_node *x = sp_levchn; x && !chained; x = x->next) {
+                chained = x == pd.final_lev[k];
+            }
+            if (!chained) {
+                std::free(pd.final_lev[k]);
+            }
+        }
+        free_dungeons();
+        n_dgns = 0;
+        std::snprintf(why, whysize, "%s", f.why);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void build_from(dlb_handle *fd, loader &pd, description &ds) {
     unsigned char stampbytes[VERSION_STAMP_SIZE];
     read_exact(fd, stampbytes, VERSION_STAMP_SIZE);
     if (iflags.window_inited) {
@@ -675,7 +713,6 @@ void init_dungeons() {
         refuse_description("written by another version");
     }
     read_description(fd, &ds);
-    dlb_fclose(fd);
     check_named_levels(ds);
 
     sp_levchn = nullptr;
@@ -820,6 +857,8 @@ void init_dungeons() {
         }
     }
 }
+
+} // namespace
 
 void save_dungeon(int fd, bool write, bool release) {
     if (write) {
