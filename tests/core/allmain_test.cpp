@@ -69,7 +69,7 @@ protected:
         windowprocs.win_get_qz_event = fake_event;
         windowprocs.win_cliparound = fake_clip;
         windowprocs.win_display_qzwindow = fake_display;
-        cmdtest::fill_quiet_port(windowprocs);
+        test_support::fill_quiet_port(windowprocs);
         keys_read = 0;
         printed.clear();
         positionbar.clear();

@@ -176,9 +176,22 @@ void fresh_game_dir() {
 
 } // namespace
 
-void record_start_state() {
+void record_globals() {
     if (kept().empty()) {
         keep_all();
+    }
+}
+
+void restore_globals() {
+    for (const kept_global &g : kept()) {
+        std::memcpy(g.at, g.start.data(), g.size);
+    }
+    reset_kits();
+}
+
+void record_start_state() {
+    if (dir_path().empty()) {
+        record_globals();
         dir_path() = make_temp_dir("game") + "/";
         // the build puts the data products beside the test binaries
         if (const char *from = std::getenv("MORVANE_GAMEDIR")) {
@@ -201,10 +214,7 @@ void reset_game_state(unsigned seed) {
     // lists a test left behind are dropped, not freed (a test may have built them by hand)
     really_close();
     dlb_cleanup();
-    for (const kept_global &g : kept()) {
-        std::memcpy(g.at, g.start.data(), g.size);
-    }
-    reset_kits();
+    restore_globals();
     jlib_reset_streams();
     fresh_game_dir();
     if (mach_running()) {
