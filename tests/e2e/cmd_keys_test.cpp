@@ -28,17 +28,6 @@ std::string row(const game_run &run, size_t n) {
     return n < r.size() ? r[n] : std::string();
 }
 
-// The hero on a staircase in a lit room, open floor on every side.
-const char *const room_level = "level 1\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ------------\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    |..<.......|\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    ------------\n";
-
 // Runs a fresh game of Alice with the keys; options as MORVANEOPTIONS when given.
 game_run play(const std::string &keys, const std::string &options = "") {
     temp_game_dir dir;

@@ -33,18 +33,6 @@ int turn_counter(const std::string &screen) {
     return std::atoi(screen.c_str() + at + label.size());
 }
 
-// A room of floor from (21, 9) to (30, 14), the hero on the staircase at (22, 11).
-const char *const room_level = "level 1\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ------------\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    |.<........|\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    ------------\n";
-
 TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
     struct walk_case {
         std::string keys;

@@ -166,6 +166,29 @@ inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
     return {"MORVANE_LEVELS", dir.file("levels.txt")};
 }
 
+// One level of a lit room of floor from (21, 9) to (30, 14) on the screen, the hero on the
+// staircase at (22, 11): open floor on every side and walls a few steps away.
+inline const char *const room_level = "level 1\n"
+                                      "\n\n\n\n\n\n\n\n"
+                                      "                    ------------\n"
+                                      "                    |..........|\n"
+                                      "                    |..........|\n"
+                                      "                    |.<........|\n"
+                                      "                    |..........|\n"
+                                      "                    |..........|\n"
+                                      "                    |..........|\n"
+                                      "                    ------------\n";
+
+// Every character of `keys` as a key of its own.
+inline std::string one_key_a_line(const std::string &keys) {
+    std::string out;
+    for (char c : keys) {
+        out += c;
+        out += '\n';
+    }
+    return out;
+}
+
 // A key script of `n` copies of one key.
 inline std::string repeat_key(const std::string &key, int n) {
     std::string s;

@@ -74,15 +74,6 @@ const char *const four_levels = "level 1\n"
 const char *const way_down[] = {"", "llll", "jllllllllllllllllll", "lll"};
 const char *const way_up[] = {"", "hhhh", "hhhhhhhhhhhhhhhhhhk", "hhh"};
 
-std::string one_key_a_line(const std::string &keys) {
-    std::string out;
-    for (char c : keys) {
-        out += c;
-        out += '\n';
-    }
-    return out;
-}
-
 game_run play(const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-@", "-u", "Alice"}, dir.path(), {laid_levels(dir, four_levels)}, keys);

@@ -10,17 +10,6 @@
 
 namespace {
 
-// A first room of floor from (21, 9) to (30, 14) with the hero on the staircase at (22, 11).
-const char *const room_level = "level 1\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ------------\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    |.<........|\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    |..........|\n"
-                               "                    ------------\n";
 const std::string greet = "sp\nsp\n";
 
 struct spot {
@@ -37,15 +26,6 @@ spot hero_on(const std::string &screen) {
         }
     }
     return {};
-}
-
-std::string one_key_a_line(const std::string &keys) {
-    std::string out;
-    for (char c : keys) {
-        out += c;
-        out += '\n';
-    }
-    return out;
 }
 
 game_run play(const std::string &keys) {
