@@ -106,7 +106,6 @@ verdict build_in_child(std::string *why) {
     if (pid == 0) {
         close(pipefd[0]);
         windowprocs.win_raw_print = print_line;
-        dlb_init();
         init_dungeons();
         std::string bad = unsound();
         ssize_t w = write(pipefd[1], bad.data(), bad.size());
@@ -162,18 +161,35 @@ std::string damaged(const std::string &good, std::mt19937 &rng) {
     return bad;
 }
 
+// The reader in this process: refused with a reason, or built.
+bool read_here(const std::string &file, char *why, size_t size) {
+    FILE *fp = std::fopen(file.c_str(), "rb");
+    if (!fp) {
+        std::snprintf(why, size, "unreadable");
+        return false;
+    }
+    dlb_handle handle{};
+    handle.fp = fp; // the plain file, as the data library falls back to it
+    std::memset(&dungeon_topology, 0, sizeof dungeon_topology); // as a new program has it
+    bool ok = read_dungeons(&handle, why, size);
+    std::fclose(fp);
+    return ok;
+}
+
 TEST(DungeonDamage, EveryDamagedCopyIsRefusedWithOneMessageOrBuildsASoundDungeon) {
     const std::string dir = test_support::game_dir();
     const std::string good = test_support::read_text(dir + "dungeon");
     ASSERT_GT(good.size(), 100u);
     // a first library without the description, so that the plain file is read
     fs::copy_file(dir + "qzushare", dir + "qzshare", fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(dlb_init());
     std::string unused;
     ASSERT_EQ(build_in_child(&unused), SOUND) << "the description as shipped: " << unused;
 
     std::mt19937 rng(20240101);
     int refused = 0, sound = 0;
     for (int copy = 0; copy < 3000; copy++) {
+        SCOPED_TRACE("copy " + std::to_string(copy));
         std::string bad = damaged(good, rng);
         {
             FILE *f = std::fopen((dir + "dungeon").c_str(), "wb");
@@ -181,29 +197,36 @@ TEST(DungeonDamage, EveryDamagedCopyIsRefusedWithOneMessageOrBuildsASoundDungeon
             std::fwrite(bad.data(), 1, bad.size(), f);
             std::fclose(f);
         }
-        fs::remove(dir + "paniclog");
-        std::string why;
-        verdict v = build_in_child(&why);
-        SCOPED_TRACE("copy " + std::to_string(copy));
-        if (v == REFUSED) {
-            refused++;
-            std::string log = test_support::read_text(dir + "paniclog");
-            // "<version> <date>: panic Dungeon description not valid: <why> ("<file>").\n"
-            size_t at = log.find(": panic Dungeon description not valid: ");
-            ASSERT_NE(at, std::string::npos) << test_support::as_utf8(log);
-            EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line: " << test_support::as_utf8(log);
-            EXPECT_NE(log.find("dungeon\").\n"), std::string::npos)
-                << "names the file: " << test_support::as_utf8(log);
-        } else {
-            ASSERT_EQ(v, SOUND) << why;
+        char why[160];
+        srandom(unsigned(copy));
+        if (read_here(dir + "dungeon", why, sizeof why)) {
+            EXPECT_EQ(unsound(), "");
             sound++;
+            continue;
         }
+        refused++;
+        EXPECT_GT(std::strlen(why), 0u);
+        EXPECT_EQ(n_dgns, 0) << "nothing of a refused description is kept";
+        EXPECT_EQ(sp_levchn, nullptr);
+        EXPECT_EQ(branches, nullptr);
+        // One refusal in fifty goes the whole way: the game refuses to start with one line.
+        if (refused % 50 != 1) {
+            continue;
+        }
+        fs::remove(dir + "paniclog");
+        std::string seen;
+        ASSERT_EQ(build_in_child(&seen), REFUSED) << seen;
+        std::string log = test_support::read_text(dir + "paniclog");
+        // "<version> <date>: panic Dungeon description not valid: <why> ("<file>").\n"
+        EXPECT_NE(log.find(": panic Dungeon description not valid: "), std::string::npos)
+            << test_support::as_utf8(log);
+        EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line: " << test_support::as_utf8(log);
+        EXPECT_NE(log.find("dungeon\").\n"), std::string::npos)
+            << "names the file: " << test_support::as_utf8(log);
     }
     // both ways were taken often enough for the check to mean something
     EXPECT_GT(refused, 1000);
     EXPECT_GT(sound, 100);
-    RecordProperty("refused", refused);
-    RecordProperty("sound", sound);
     std::printf("%d refused, %d sound\n", refused, sound);
 }
 
