@@ -27,6 +27,7 @@
 #include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/light.h"
+#include "display/pager.h"
 #include "display/tmp_at.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
@@ -82,6 +83,17 @@ template <typename T> void keep(T &global) {
     static_assert(std::is_trivially_copyable_v<T>, "a global restored byte for byte");
     unsigned char *p = reinterpret_cast<unsigned char *>(&global);
     kept().push_back({&global, sizeof global, std::vector<unsigned char>(p, p + sizeof global)});
+}
+
+// A list of pointers ended by a null one, whose header gives no size: as long as it is at start.
+template <typename T> void keep_list(T **list) {
+    size_t n = 0;
+    while (list[n]) {
+        n++;
+    }
+    unsigned char *p = reinterpret_cast<unsigned char *>(list);
+    size_t size = (n + 1) * sizeof *list;
+    kept().push_back({list, size, std::vector<unsigned char>(p, p + size)});
 }
 
 // Every global the game's headers declare writable. The kits and the Priest's skills have no
@@ -148,6 +160,8 @@ void keep_all() {
     keep(WIN_MESSAGE), keep(WIN_STATUS), keep(WIN_MAP), keep(WIN_INVEN), keep(ttyDisplay);
     keep(wins), keep(BASE_WINDOW), keep(clipping), keep(clipx), keep(clipy), keep(clipxmax);
     keep(clipymax);
+    // the help menu, whose debug line the game takes off outside debug mode
+    keep_list(help_menu_items);
 }
 
 std::string &dir_path() {
