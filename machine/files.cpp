@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -102,4 +104,18 @@ char *host_getcwd(char *buf, size_t size) {
         return nullptr;
     }
     return getcwd(buf, size);
+}
+
+char *host_realdir(const char *dosname, char *buf, size_t size) {
+    if (buf == nullptr || size == 0) {
+        return nullptr;
+    }
+    char resolved[PATH_MAX];
+    struct stat st;
+    if (realpath(host_path(dosname).c_str(), resolved) == nullptr ||
+        stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode) || std::strlen(resolved) >= size) {
+        return nullptr;
+    }
+    std::strcpy(buf, resolved);
+    return buf;
 }

@@ -23,6 +23,9 @@ bool host_exists(const char *dosname);
 // no drive letter); null when it does not fit. Handed back to these calls it names the same
 // directory as long as it is ASCII.
 char *host_getcwd(char *buf, size_t size);
+// Writes the absolute form of a directory (links resolved, as the host names it) into buf;
+// null when the directory does not exist or its name does not fit.
+char *host_realdir(const char *dosname, char *buf, size_t size);
 
 // The clock: MORVANE_CLOCK=<epoch seconds> fixes it (and so the game's random seed).
 time_t host_time();

@@ -34,6 +34,11 @@ bool script_feed() {
 }
 
 mach_key next_key() {
+    // A key wanted before the console was set up (a start-up warning's wait) is still read
+    // from the player's keyboard or the key script, never taken as the end of the keys.
+    if (!mach_running()) {
+        mach_init();
+    }
     for (;;) {
         mach_check_hangup();
         // The player (or a replay of a script) sees the screen as it stands at every key; a

@@ -90,10 +90,13 @@ inline void write_file(const std::string &path, const std::string &text) {
 
 // Runs ZETHRUN_PATH with `args` in `cwd`. `env` entries are set (an empty value unsets the
 // variable); MORVANE_PRESENTER is headless and ZETHRUNDIR is `game_dir` unless env says
-// otherwise. `keys` (one key a line) becomes the key script when not empty.
+// otherwise. `keys` (one key a line) becomes the key script when not empty. `program`, when
+// given, is started in place of the binary, as a shell would: a name without '/' is looked
+// for on PATH, and it is the program's own argv[0].
 inline game_run run_game(const std::vector<std::string> &args, const std::string &game_dir,
                          const std::map<std::string, std::string> &env = {},
-                         const std::string &keys = "", const std::string &cwd = "") {
+                         const std::string &keys = "", const std::string &cwd = "",
+                         const std::string &program = "") {
     game_run run;
     std::string keys_file = game_dir + "/.keys";
     std::string dump_file = game_dir + "/.dump";
@@ -137,12 +140,13 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
             dup2(devnull, STDIN_FILENO);
         }
         std::vector<char *> argv;
-        argv.push_back(const_cast<char *>(ZETHRUN_PATH));
+        const char *exe = program.empty() ? ZETHRUN_PATH : program.c_str();
+        argv.push_back(const_cast<char *>(exe));
         for (const std::string &a : args) {
             argv.push_back(const_cast<char *>(a.c_str()));
         }
         argv.push_back(nullptr);
-        execv(ZETHRUN_PATH, argv.data());
+        execvp(exe, argv.data());
         _exit(122);
     }
     int wstatus = 0;

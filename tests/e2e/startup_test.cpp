@@ -48,7 +48,7 @@ TEST(Startup, UsageSwitches) {
 TEST(Startup, UsageAfterTheDirectorySwitch) {
     temp_game_dir dir;
     mkdir(dir.file("g").c_str(), 0755);
-    game_run run = run_game({"-d", "g", "-?"}, dir.path());
+    game_run run = run_game({"-d", "g", "-?"}, dir.path(), {}, "", dir.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
 }
@@ -81,7 +81,8 @@ TEST(Startup, ExistingDirectoryIsTakenInEveryForm) {
         mkdir(dir.file("g").c_str(), 0755);
         std::vector<std::string> args = form;
         args.insert(args.end(), {"-@", "-u", "Alice"});
-        game_run run = run_game(args, dir.path(), {}, repeat_key(".", 3));
+        // a relative directory is taken from where the game was started
+        game_run run = run_game(args, dir.path(), {}, repeat_key(".", 3), dir.path());
         EXPECT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(run.out.find("Cannot chdir"), std::string::npos) << run.out;
     }
