@@ -37,6 +37,7 @@
 #include "persist/version.h"
 #include "platform/pcsys.h"
 #include "platform/video.h"
+#include "platform/pctty.h"
 #include "platform/windows.h"
 
 // ---- tables ----------------------------------------------------------------------------------
@@ -1917,6 +1918,7 @@ void parseoptions(char *opts, boolean tinitial, boolean tfrom_file) {
     if (!strncmpi(opts, "kco", 3)) {
         if ((op = string_for_env_opt("kcode", opts, false)) != nullptr) {
             setkcode(*op);
+            follow_kcode();
         }
         return;
     }

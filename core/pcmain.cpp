@@ -113,8 +113,12 @@ const char *switch_value(int &argc, char **&argv) {
     return nullptr;
 }
 
-// Copies a typed name into plname, cut at a character boundary.
+// Copies a typed name into plname, cut at a character boundary. A name of blanks only names
+// no one: the player is asked instead.
 void set_plname(const char *typed) {
+    if (std::strspn(typed, " ") == std::strlen(typed)) {
+        return;
+    }
     const char *name = str2ic(typed);
     size_t n = 0;
     while (name[n]) {

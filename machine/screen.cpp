@@ -342,6 +342,10 @@ void mach_claim_screen() {
 void mach_set_console_code(int kcode) {
     int code = (kcode >= 0 && kcode <= 2) ? kcode : 0;
     if (code != mach_kcode) {
+        // What line mode has not shown yet was written in the old code.
+        if (!mach_screen_owned) {
+            mach_line_sync();
+        }
         mach_kcode = code;
         mach_mark_all();
     }

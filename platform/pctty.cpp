@@ -19,12 +19,16 @@ char kill_char = 21;
 
 void gettty() {
     mach_init();
-    mach_set_console_code(output_kcode);
+    follow_kcode();
     erase_char = 8;
     kill_char = 21;
     iflags.cbreak_mode = 1;
     disable_ctrlP();
     gr_init();
+}
+
+void follow_kcode() {
+    mach_set_console_code(output_kcode);
 }
 
 void settty(const char *text) {
