@@ -90,7 +90,11 @@ void set_game_directory(const char *dir) {
     chdirx(kelmdir, 1);
 }
 
+// Before a game exists nothing of it is worth keeping: its lock goes with the program.
 void on_interrupt_exit(int sig) {
+    if (levelfile0_held()) {
+        clearlocks();
+    }
     zethrun_exit(sig);
 }
 
@@ -304,6 +308,7 @@ void pcmain(int argc, char **argv) {
         error("Zethrun: current directory path too long");
     }
     std::signal(SIGINT, on_interrupt_exit);
+    on_hangup(hangup_end);
 
     // One game directory, absolute, for every file prefix: a relative name would be taken
     // again from inside the directory once start-up has changed into it.

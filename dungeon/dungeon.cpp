@@ -650,7 +650,8 @@ void init_dungeons() {
     if (!fd) {
         char msg[512];
         std::snprintf(msg, sizeof msg, "Cannot open dungeon description - \"%s\" from \n\"%s%s\" file!",
-                      "dungeon", fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "", "qzshare");
+                      "dungeon", fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "",
+                      dlb_unopened ? dlb_unopened : "qzshare");
         panic("%s", msg);
     }
     char source[FQN_MAX_FILENAME + 32];

@@ -33,6 +33,9 @@ struct tm *host_localtime(const time_t *t);
 void host_delay_ms(int ms);
 
 const char *host_getenv(const char *name);
+int host_getpid();
+// False only when no process of that id exists (one of another user counts as alive).
+bool host_process_alive(int pid);
 // The directory that holds the running binary (the game directory by default), with no
 // trailing separator.
 const char *host_exe_dir();

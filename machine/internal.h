@@ -96,8 +96,6 @@ bool mach_script_active();
 // ---- signals --------------------------------------------------------------------------------
 
 extern volatile sig_atomic_t mach_hangup_signal;
-// Runs the hangup callback (or the default exit) when a hangup is pending.
-void mach_check_hangup();
 
 // ---- presenters -----------------------------------------------------------------------------
 

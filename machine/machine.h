@@ -110,3 +110,6 @@ bool mach_dump_vga_ppm(const char *path);
 // acted on at the next key read, from the program's main flow: `fn` is called there (it may
 // save the game and exit). With no callback the terminal is restored and the program exits.
 void mach_on_hangup(void (*fn)());
+// Acts on a pending hangup now (the callback, or the default ending); for loops that spend
+// turns without reading a key.
+void mach_check_hangup();

@@ -10,6 +10,7 @@
 dlb_library dlb_libs[DLB_MAX_LIBS];
 const dlb_procs_t *dlb_procs = nullptr;
 bool dlb_initialized = false;
+const char *dlb_unopened = nullptr;
 
 namespace {
 
@@ -226,11 +227,14 @@ namespace {
 
 bool lib_dlb_init() {
     memset(dlb_libs, 0, sizeof dlb_libs);
+    dlb_unopened = nullptr;
     if (!open_library(DLBFILE, &dlb_libs[0])) {
+        dlb_unopened = DLBFILE;
         return false;
     }
     if (!open_library(DLBFILE2, &dlb_libs[1])) {
         close_library(&dlb_libs[0]);
+        dlb_unopened = DLBFILE2;
         return false;
     }
     return true;

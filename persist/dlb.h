@@ -56,6 +56,9 @@ extern dlb_library dlb_libs[DLB_MAX_LIBS];
 extern const dlb_procs_t lib_dlb_procs;
 extern const dlb_procs_t *dlb_procs;
 extern bool dlb_initialized;
+// The library that could not be opened (missing or damaged), so that a failure names it; null
+// while both are open.
+extern const char *dlb_unopened;
 
 bool dlb_init();
 void dlb_cleanup();

@@ -1,5 +1,6 @@
 #include "persist/end.h"
 
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,14 @@
 
 #include "core/decl.h"
 #include "core/kelmlib.h"
+#include "core/cmd.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "display/display.h"
+#include "display/jlib.h"
+#include "hero/kelm.h"
+#include "persist/dlb.h"
+#include "platform/pcsys.h"
 #include "machine/machine.h"
 #include "persist/files.h"
 #include "persist/save.h"
@@ -135,6 +144,70 @@ void panic(const char *str, ...) {
     // done returns only when a death is prevented; a panic is never prevented.
     mach_shutdown();
     exit(EXIT_FAILURE);
+}
+
+void terminate(int status) {
+    if (!program_state.panicking) {
+        dlb_cleanup();
+    }
+    jputchar(0);
+    zethrun_exit(status);
+}
+
+namespace {
+
+void on_interrupt(int sig) {
+    done1(sig);
+}
+
+// Back to play after a quit or an interrupt that was not meant.
+void resume_play() {
+    win_clear_qzwindow(WIN_MESSAGE);
+    curs_on_u();
+    win_wait_synch();
+    if (multi > 0) {
+        nomul(0);
+    }
+}
+
+} // namespace
+
+void done1(int sig) {
+    (void)sig;
+    std::signal(SIGINT, SIG_IGN);
+    if (flags.ignintr) {
+        std::signal(SIGINT, on_interrupt);
+        resume_play();
+        return;
+    }
+    (void)done2();
+}
+
+int done2() {
+    if (yn_function("本当に？", "yn", 'n') != 'y') {
+        std::signal(SIGINT, on_interrupt);
+        resume_play();
+        if (multi == 0) {
+            u.status_bits &= ~US_INVULNERABLE;
+            u.asleep_turn = 0;
+        }
+        return 0;
+    }
+    done(QUIT);
+    return 0;
+}
+
+void hangup_end() {
+    // A game that cannot be saved is lost with its terminal; its files must not stand in the
+    // way of the next game under the same name.
+    if (program_state.something_worth_saving && !program_state.gameover) {
+        (void)dosave0();
+    }
+    if (levelfile0_held()) {
+        clearlocks();
+    }
+    iflags.window_inited = 0;
+    terminate(EXIT_FAILURE);
 }
 
 void paniclog(const char *type, const char *reason) {

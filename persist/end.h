@@ -44,11 +44,16 @@ extern const char *delayed_killer;
 
 // Ends the game; returns only when the death is prevented.
 void done(int how);
-// The interrupt handler while a game exists.
+// The interrupt handler while a game exists: asks whether to quit.
 void done1(int sig);
 // The quit command.
 int done2();
+// A closed terminal or a termination request: the game is saved when it can be, its files go,
+// and the program ends with the terminal given back.
+[[noreturn]] void hangup_end();
 int dolistvanq();
+// The program's end after a game: data libraries closed, pending output written.
+[[noreturn]] void terminate(int status);
 
 [[noreturn]] void panic(const char *str, ...) __attribute__((format(printf, 1, 2)));
 void paniclog(const char *type, const char *reason);

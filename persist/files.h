@@ -48,6 +48,8 @@ void delete_levelfile(int ledger);
 void clearlocks();
 int open_levelfile_exclusively(const char *name, int oflag);
 void really_close();
+// True while this game holds level file 0, its own lock.
+bool levelfile0_held();
 // The program's own close for every descriptor it closes. Named apart from the C library's
 // close: for the held level-0 descriptor it gives nothing up (it reopens the file read-only and
 // keeps the hold), and a level or save file written under a temporary name is put in place.
