@@ -10,16 +10,6 @@
 
 void do_vicinity_map() {}
 
-// A search that finds nothing still takes its turn.
-int dosearch0(int aflag) {
-    (void)aflag;
-    return 1;
-}
-
-int dosearch() {
-    return dosearch0(0);
-}
-
 // ---- looking: not built yet ---------------------------------------------------------------
 
 int dowhatis() {

@@ -288,3 +288,13 @@ bool float_down(long hmask, long emask) {
 bool unconscious() {
     return multi < 0 && u.asleep_turn != 0;
 }
+
+// Stand-in until living statues are built: the statue stays a statue, as it does when
+// nothing stands on the trap.
+bool activate_statue_trap(trap *t, int x, int y, bool shatter) {
+    (void)t;
+    (void)x;
+    (void)y;
+    (void)shatter;
+    return false;
+}
