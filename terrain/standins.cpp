@@ -49,10 +49,6 @@ int doapply() {
     return cmd_not_built();
 }
 
-int doclose() {
-    return cmd_not_built();
-}
-
 int doengrave() {
     return cmd_not_built();
 }
@@ -62,10 +58,6 @@ int dofire() {
 }
 
 int dojump() {
-    return cmd_not_built();
-}
-
-int doopen() {
     return cmd_not_built();
 }
 
