@@ -33,6 +33,11 @@ inline void fake_putstr(winid, int, const char *text) {
     printed.emplace_back(text);
 }
 inline void fake_nothing() {}
+inline winid fake_create(int) {
+    return 1;
+}
+inline void fake_window(winid) {}
+inline void fake_display(winid, boolean) {}
 inline void fake_number_pad(int) {}
 inline void fake_getlin(const char *prompt, char *out) {
     printed.emplace_back(prompt);
@@ -52,6 +57,9 @@ protected:
         windowprocs.win_update_inventory = fake_nothing;
         windowprocs.win_number_pad = fake_number_pad;
         windowprocs.win_getlin = fake_getlin;
+        windowprocs.win_create_qzwindow = fake_create;
+        windowprocs.win_display_qzwindow = fake_display;
+        windowprocs.win_destroy_qzwindow = fake_window;
         printed.clear();
         typed_answer.clear();
         std::memset(&flags, 0, sizeof flags);

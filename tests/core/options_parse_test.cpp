@@ -445,8 +445,10 @@ TEST_F(Options, InTheGame) {
     EXPECT_EQ(flags.female, 0);
     printed.clear();
     game_option("!DECgraphics");
-    game_option("h");
     EXPECT_TRUE(printed.empty()) << all_printed();
+    game_option("h"); // the option help instead of a syntax error
+    EXPECT_TRUE(was_printed("                 Morvaneオプションヘルプ：")) << all_printed();
+    EXPECT_FALSE(was_printed("文法エラー: h． \"?g\"でヘルプ．")) << all_printed();
     need_redraw = 0;
     game_option("tileset:PLANER STYLE TILES");
     EXPECT_STREQ(tileset, "Planer style tiles");
