@@ -2090,19 +2090,25 @@ const struct {
 
 // Reads one line into buf (CONFIG_LINE_SIZE bytes) without its line end; false at the end of
 // the file. A longer line is cut to what fits and the rest of it is skipped; *overlong says so.
+// A configuration file is read up to this many bytes: a file that never ends (a device, say)
+// must not hold start-up for ever.
+constexpr long CONFIG_MAX_BYTES = 1L << 20;
+long config_bytes_left = CONFIG_MAX_BYTES;
+
 bool read_line(FILE *fp, char *buf, bool *overlong) {
     *overlong = false;
-    if (!std::fgets(buf, CONFIG_LINE_SIZE, fp)) {
+    if (config_bytes_left <= 0 || !std::fgets(buf, CONFIG_LINE_SIZE, fp)) {
         return false;
     }
     size_t n = std::strlen(buf);
+    config_bytes_left -= static_cast<long>(n) + 1;
     if (n > 0 && buf[n - 1] == '\n') {
         buf[--n] = '\0';
     } else if (!std::feof(fp)) {
         int c = std::fgetc(fp);
         if (c != '\n' && c != EOF) {
             *overlong = true;
-            while ((c = std::fgetc(fp)) != EOF && c != '\n') {
+            while (--config_bytes_left > 0 && (c = std::fgetc(fp)) != EOF && c != '\n') {
             }
         }
     }
@@ -2471,6 +2477,7 @@ void read_config_file(const char *name) {
         set_duplicate_opt_detection(true);
         char buf[CONFIG_LINE_SIZE];
         bool overlong;
+        config_bytes_left = CONFIG_MAX_BYTES;
         while (read_line(fp.get(), buf, &overlong)) {
             if (overlong) {
                 // what was cut off is lost, so the line is refused whole
@@ -2483,6 +2490,9 @@ void read_config_file(const char *name) {
         }
         if (std::ferror(fp.get())) {
             raw_printf("設定ファイル%sを読めません．", configfile);
+            win_wait_synch();
+        } else if (config_bytes_left <= 0) {
+            raw_printf("設定ファイル%sは大きすぎるので，先は読まない．", configfile);
             win_wait_synch();
         }
         fp.reset();

@@ -200,6 +200,17 @@ protected:
     static void at(const char *epoch) { setenv("MORVANE_CLOCK", epoch, 1); }
 };
 
+// A clock far outside what the calendar can name reads as the first day of 1970.
+TEST_F(Calendar, ClockOutsideTheCalendarReadsTheEpoch) {
+    at("9223372036854775807");
+    EXPECT_EQ(getyear(), 1970);
+    EXPECT_EQ(yyyymmdd(0), 19700101);
+    EXPECT_TRUE(midnight());
+    EXPECT_FALSE(friday_13th());
+    EXPECT_GE(phase_of_the_moon(), 0);
+    EXPECT_LE(phase_of_the_moon(), 7);
+}
+
 TEST_F(Calendar, Dates) {
     at("1381449600"); // 2013-10-11 00:00 UTC, a Friday
     EXPECT_EQ(getyear(), 2013);
