@@ -176,4 +176,17 @@ TEST(CommandTable, EveryKeyDoesSomethingOrSaysItIsNotAvailable) {
     RecordProperty("not_built", not_built);
 }
 
+// The list of what this build has names nothing it does not have yet.
+TEST(CommandTable, VersionListsOnlyWhatTheGameHas) {
+    temp_game_dir dir;
+    game_run run = press(dir, "sp\n0xf6\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.screen.find("この版のMorvaneに組み込まれている機能："), std::string::npos)
+        << run.screen;
+    EXPECT_NE(run.screen.find("レベルファイル"), std::string::npos) << run.screen;
+    for (const char *missing : {"セーブ", "骨", "スコア", "チェックポイント", "VGA"}) {
+        EXPECT_EQ(run.screen.find(missing), std::string::npos) << missing << "\n" << run.screen;
+    }
+}
+
 } // namespace
