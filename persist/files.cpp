@@ -64,9 +64,26 @@ pending_file *find_pending(int fd) {
     return nullptr;
 }
 
+// A temporary file still open when the program ends (a panic, a fatal error, a hangup) was
+// never finished: it goes, and the file it was to replace stays as it was.
+void discard_pending_files() {
+    for (auto &p : pending) {
+        if (p.fd >= 0) {
+            ::close(p.fd);
+            host_unlink(p.tmpname);
+            p.fd = -1;
+        }
+    }
+}
+
 // Creates `name` for writing by way of a temporary file; falls back to writing in place only
 // when every slot is busy (more files open for writing than the game ever holds).
 int create_replacing(const char *name, int mode) {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        atexit(discard_pending_files);
+    }
     pending_file *slot = find_pending(-1);
     if (!slot || strlen(name) + 4 >= sizeof slot->tmpname) {
         return host_open(name, O_WRONLY | O_CREAT | O_TRUNC, mode);
@@ -282,6 +299,20 @@ int open_levelfile_exclusively(const char *name, int oflag) {
         lftrack.in_use = 1;
     }
     return fd;
+}
+
+const char *descriptor_name(int fd) {
+    if (fd < 0) {
+        return nullptr;
+    }
+    if (fd == lftrack.fd || fd == lf0_hold) {
+        static char name[LOCK_BUF];
+        snprintf(name, sizeof name, "%s", lock);
+        set_levelfile_name(name, 0);
+        return name;
+    }
+    pending_file *p = find_pending(fd);
+    return p ? p->finalname : nullptr;
 }
 
 bool levelfile0_held() {
