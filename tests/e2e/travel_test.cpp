@@ -80,4 +80,15 @@ TEST(Travel, EscapeAtTheCursorLeavesTheHeroWhereItStood) {
     EXPECT_EQ(hero.y, 11) << run.screen;
 }
 
+// A travel once seen running for ever (its target picked with the cursor past the stairs)
+// comes to an end, under a bound the test itself keeps.
+TEST(Travel, TravelPastTheStairsComesToAnEnd) {
+    temp_game_dir dir;
+    game_run run = run_game({"10", ZETHRUN_PATH, "-u", "Tester"}, dir.path(),
+                            {{"MORVANE_CLOCK", "1700000647"}},
+                            "^J\nsp\n^J\nY\nb\nH\ny\n_\n<\n.\ng\n^[\n_\n-\nB\n.\n", "",
+                            "timeout");
+    EXPECT_EQ(run.status, 3) << "status 124 is the bound running out\n" << run.out;
+}
+
 } // namespace
