@@ -36,8 +36,8 @@
 #include "persist/files.h"
 #include "persist/version.h"
 #include "platform/pcsys.h"
-#include "platform/video.h"
 #include "platform/pctty.h"
+#include "platform/video.h"
 #include "platform/windows.h"
 
 // ---- tables ----------------------------------------------------------------------------------

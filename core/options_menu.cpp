@@ -62,8 +62,8 @@ bool boolean_listed(const bool_option &o) {
 }
 
 bool compound_shown_apart(const char *name) {
-    return !std::strcmp(name, "name") || !std::strcmp(name, "role") ||
-           !std::strcmp(name, "race") || !std::strcmp(name, "gender");
+    return !std::strcmp(name, "name") || !std::strcmp(name, "role") || !std::strcmp(name, "race") ||
+           !std::strcmp(name, "gender");
 }
 
 // One pick of a small fixed menu; the picked line's index, or -1 when nothing was picked.
@@ -123,23 +123,22 @@ bool set_by_menu(const char *name) {
             flags.menu_style = static_cast<int8_t>(k);
         }
     } else if (!std::strcmp(name, "pickup_burden")) {
-        if ((k = pick_one("警告を出す荷重レベルを選択してください：", burdentype, "ubsntl",
-                          6)) >= 0) {
+        if ((k = pick_one("警告を出す荷重レベルを選択してください：", burdentype, "ubsntl", 6)) >=
+            0) {
             flags.pickup_burden = k;
         }
     } else if (!std::strcmp(name, "disclose")) {
         set_disclose();
     } else if (!std::strcmp(name, "runmode")) {
-        if ((k = pick_one("走行/トラベルの表示モードを選択してください：", runmodes, "trwc",
-                          4)) >= 0) {
+        if ((k = pick_one("走行/トラベルの表示モードを選択してください：", runmodes, "trwc", 4)) >=
+            0) {
             iflags.runmode = k;
         }
     } else if (!std::strcmp(name, "msg_window")) {
         static const char *const kinds[] = {
             "一行ずつ表示(single)", "single×２の後にfull(combination)",
             "古いものから一画面表示(full)", "最近のものから一画面表示(reversed)"};
-        if ((k = pick_one("メッセージ履歴の表示方法を選択してください：", kinds, "scfr",
-                          4)) >= 0) {
+        if ((k = pick_one("メッセージ履歴の表示方法を選択してください：", kinds, "scfr", 4)) >= 0) {
             iflags.msg_window = "scfr"[k];
         }
     } else if (!std::strcmp(name, "align_message") || !std::strcmp(name, "align_status")) {
@@ -162,8 +161,7 @@ bool set_by_menu(const char *name) {
     } else if (!std::strcmp(name, "menu_headings")) {
         static const char *const looks[] = {"太字", "反転", "下線"};
         static const int attrs[] = {ATR_BOLD, ATR_INVERSE, ATR_ULINE};
-        if ((k = pick_one("メニューヘッダの強調方法を選択してください：", looks, "biu", 3)) >=
-            0) {
+        if ((k = pick_one("メニューヘッダの強調方法を選択してください：", looks, "biu", 3)) >= 0) {
             iflags.menu_headings = attrs[k];
         }
     } else {
@@ -195,12 +193,12 @@ bool set_compound(const char *name) {
     return true;
 }
 
-const char *const prefix_names[PREFIX_COUNT] = {"kelmdir", "leveldir", "savedir",
-                                                "bonesdir", "datadir", "scoredir",
-                                                "lockdir", "configdir", "troubledir"};
+const char *const prefix_names[PREFIX_COUNT] = {"kelmdir",  "leveldir",  "savedir",
+                                                "bonesdir", "datadir",   "scoredir",
+                                                "lockdir",  "configdir", "troubledir"};
 
-const char *const map_modes[] = {"tiles",      "ascii4x6",   "ascii6x8",   "ascii8x8",
-                                 "ascii16x8",  "ascii7x12",  "ascii8x12",  "ascii16x12",
+const char *const map_modes[] = {"tiles",      "ascii4x6",   "ascii6x8",     "ascii8x8",
+                                 "ascii16x8",  "ascii7x12",  "ascii8x12",    "ascii16x12",
                                  "ascii12x16", "ascii10x18", "fit_to_screen"};
 
 const char *side_name(int v) {
@@ -248,7 +246,9 @@ void get_compopt_value(const char *optname, char *buf) {
     } else if (is("align")) {
         int a = flags.init_align;
         std::snprintf(buf, n, "%s",
-                      a >= 0 && a < NUM_ALIGNS ? aligns[a].adj : a == -2 ? "ランダム" : "(なし)");
+                      a >= 0 && a < NUM_ALIGNS ? aligns[a].adj
+                      : a == -2                ? "ランダム"
+                                               : "(なし)");
     } else if (is("boulder")) {
         std::snprintf(buf, n, "%c", iflags.boulder ? iflags.boulder : def_oc_syms[ROCK_CLASS]);
     } else if (is("catname") || is("dogname") || is("ghoulname") || is("horsename") ||
@@ -269,8 +269,8 @@ void get_compopt_value(const char *optname, char *buf) {
             buf[o++] = "iavgc"[i];
         }
         buf[o] = '\0';
-    } else if (is("dungeon") || is("effects") || is("traps") || is("monsters") ||
-               is("objects") || is("soundcard") || is("video") ||
+    } else if (is("dungeon") || is("effects") || is("traps") || is("monsters") || is("objects") ||
+               is("soundcard") || is("video") ||
                (!std::strncmp(optname, "menu_", 5) && !is("menu_headings"))) {
         std::snprintf(buf, n, "%s", "(設定済み)");
     } else if (!std::strncmp(optname, "font_size_", 10) && font_index(optname + 10) >= 0) {
@@ -324,9 +324,9 @@ void get_compopt_value(const char *optname, char *buf) {
         std::snprintf(buf, n, "%s", plname);
     } else if (is("number_pad")) {
         std::snprintf(buf, n, "%s",
-                      !iflags.number_pad       ? "0=無効"
+                      !iflags.number_pad      ? "0=無効"
                       : iflags.number_pad_dos ? "2=有効，DOS互換"
-                                               : "1=有効");
+                                              : "1=有効");
     } else if (is("packorder")) {
         oc_to_str(flags.inv_order, buf);
     } else if (is("pettype")) {
@@ -501,12 +501,12 @@ void option_help() {
     char line2[VALUE_BUFSZ + 64];
     std::snprintf(line2, sizeof line2, "オプションは%sの中でOPTIONS=<options>と設定します",
                   configfile);
-    for (const char *text : {"", "                 Morvaneオプションヘルプ：", "",
-                             static_cast<const char *>(line2),
-                             "(<options>はカンマで区切って連続して指定することができます)",
-                             "もしくはゲームプレイ中に\"O\"ボタンを押すことで設定可能です．", "",
-                             "真偽値オプション (否定の値を指定する場合，'!'もしくは\"no\"を先頭に"
-                             "付加します):"}) {
+    for (const char *text :
+         {"", "                 Morvaneオプションヘルプ：", "", static_cast<const char *>(line2),
+          "(<options>はカンマで区切って連続して指定することができます)",
+          "もしくはゲームプレイ中に\"O\"ボタンを押すことで設定可能です．", "",
+          "真偽値オプション (否定の値を指定する場合，'!'もしくは\"no\"を先頭に"
+          "付加します):"}) {
         win_putstr(w, 0, text);
     }
     // The boolean names, joined by ", " into lines of at most 78 characters.

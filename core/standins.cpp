@@ -167,7 +167,6 @@ void learn_egg_type(int species) {
     (void)species;
 }
 
-
 // Stand-ins for the timer callbacks of burning lights, eggs, fuses and temporary polymorphs.
 
 void burn_object(void *arg, long timeout) {}

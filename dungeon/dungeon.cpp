@@ -649,8 +649,9 @@ void init_dungeons() {
     dlb_handle *fd = dlb_fopen("dungeon", "rb");
     if (!fd) {
         char msg[512];
-        std::snprintf(msg, sizeof msg, "Cannot open dungeon description - \"%s\" from \n\"%s%s\" file!",
-                      "dungeon", fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "",
+        std::snprintf(msg, sizeof msg,
+                      "Cannot open dungeon description - \"%s\" from \n\"%s%s\" file!", "dungeon",
+                      fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "",
                       dlb_unopened ? dlb_unopened : "qzshare");
         panic("%s", msg);
     }

@@ -789,7 +789,8 @@ bool step_burden(step_plan &p) {
     p.wtcap = near_capacity();
     bool low_hp =
         upolyd() ? (u.poly_hp < 5 && u.poly_hp != u.poly_hp_max) : (u.hp < 10 && u.hp != u.hp_max);
-    if ((p.wtcap >= OVERLOADED || (p.wtcap > SLT_ENCUMBER && low_hp)) && !Is_airlevel(&u.level_now)) {
+    if ((p.wtcap >= OVERLOADED || (p.wtcap > SLT_ENCUMBER && low_hp)) &&
+        !Is_airlevel(&u.level_now)) {
         if (p.wtcap < OVERLOADED) {
             You("へとへとで動けない．");
             exercise(A_CON, false);
@@ -1169,9 +1170,8 @@ bool step_move_test(step_plan &p) {
 bool step_take(step_plan &p) {
     const int x = p.x;
     const int y = p.y;
-    if (uball &&
-        !drag_ball(x, y, &p.bc_control, &p.ballx, &p.bally, &p.chainx, &p.chainy,
-                   &p.cause_delay, true)) {
+    if (uball && !drag_ball(x, y, &p.bc_control, &p.ballx, &p.bally, &p.chainx, &p.chainy,
+                            &p.cause_delay, true)) {
         return false;
     }
     if (!in_out_region(x, y)) {

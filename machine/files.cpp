@@ -47,8 +47,8 @@ std::string host_path(const char *dosname) {
         // A JIS console's names can also come as the 8-bit form of its pairs (EUC-JP), as
         // a name typed there is kept for files.
         bool eight_bit_jis = kcode == 2 && b >= 0xA1 && b <= 0xFE;
-        bool lead = kcode == 2 ? ((jis && b > 0x20 && b < 0x7F) || eight_bit_jis)
-                               : mach_is_lead(kcode, b);
+        bool lead =
+            kcode == 2 ? ((jis && b > 0x20 && b < 0x7F) || eight_bit_jis) : mach_is_lead(kcode, b);
         if (lead) {
             if (i + 1 < n && mach_char_utf8(eight_bit_jis ? 0 : kcode, p + i, 2, ch)) {
                 out += ch;
@@ -116,8 +116,8 @@ char *host_realdir(const char *dosname, char *buf, size_t size) {
     }
     char resolved[PATH_MAX];
     struct stat st;
-    if (realpath(host_path(dosname).c_str(), resolved) == nullptr ||
-        stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode) || std::strlen(resolved) >= size) {
+    if (realpath(host_path(dosname).c_str(), resolved) == nullptr || stat(resolved, &st) != 0 ||
+        !S_ISDIR(st.st_mode) || std::strlen(resolved) >= size) {
         return nullptr;
     }
     std::strcpy(buf, resolved);

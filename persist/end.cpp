@@ -6,20 +6,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/decl.h"
-#include "core/kelmlib.h"
 #include "core/cmd.h"
+#include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "display/display.h"
 #include "display/jlib.h"
 #include "hero/kelm.h"
-#include "persist/dlb.h"
-#include "platform/pcsys.h"
 #include "machine/machine.h"
+#include "persist/dlb.h"
 #include "persist/files.h"
 #include "persist/save.h"
 #include "persist/version.h"
+#include "platform/pcsys.h"
 #include "platform/windows.h"
 
 sinfo program_state;

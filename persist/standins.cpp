@@ -9,7 +9,6 @@
 #include "display/jlib.h"
 #include "persist/bones.h"
 #include "persist/dlb.h"
-#include "platform/pctty.h"
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/restore.h"
@@ -17,6 +16,7 @@
 #include "persist/save.h"
 #include "persist/topten.h"
 #include "platform/pcsys.h"
+#include "platform/pctty.h"
 #include "platform/windows.h"
 
 // ---- the end of a game, restoring and the score list ----------------------------------------
@@ -31,7 +31,6 @@ void prscore(int argc, char **argv) {
     (void)argc;
     (void)argv;
 }
-
 
 int dosave() {
     return cmd_not_built();

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int DOOR_STATE = 0x1F; // the five state bits of a door's cell
+constexpr int DOOR_STATE = 0x1F;      // the five state bits of a door's cell
 constexpr unsigned HERO_TRAP_PIT = 1; // the hero's trap kind while held in a pit
-constexpr int BODY_FINGER = 3;         // the body part that a door's trap catches
+constexpr int BODY_FINGER = 3;        // the body part that a door's trap catches
 
 int door_state(int x, int y) {
     return level.cells[x][y].info & DOOR_STATE;

@@ -14,8 +14,8 @@ namespace {
 
 using namespace cmdtest;
 
-std::string wanted_pick;      // the option name whose line is picked
-std::string typed_answer;     // what the value prompt is answered with
+std::string wanted_pick;  // the option name whose line is picked
+std::string typed_answer; // what the value prompt is answered with
 std::vector<std::string> prompts;
 
 // Picks the line whose text begins with the wanted option name (the terminal port gives
@@ -164,9 +164,10 @@ TEST_F(OptionsMenu, ValueTextsOfTheMenu) {
     iflags.number_pad = 1;
     iflags.number_pad_dos = 1;
     const row rows[] = {
-        {"align", "ランダム"}, {"role", "(なし)"}, {"disclose", "ni na nv ng nc"},
-        {"number_pad", "2=有効，DOS互換"}, {"pickup_types", "all"}, {"catname", "(なし)"},
-        {"menu_headings", "反転"}, {"no_such_option", "不明"},
+        {"align", "ランダム"},          {"role", "(なし)"},
+        {"disclose", "ni na nv ng nc"}, {"number_pad", "2=有効，DOS互換"},
+        {"pickup_types", "all"},        {"catname", "(なし)"},
+        {"menu_headings", "反転"},      {"no_such_option", "不明"},
     };
     char buf[256];
     for (const row &r : rows) {

@@ -69,8 +69,11 @@ TEST_F(SearchTest, FoundSecretDoorKeepsItsLockAndTrap) {
         int after;
     };
     const door cases[] = {
-        {0, D_CLOSED}, {D_LOCKED, D_LOCKED}, {D_TRAPPED, D_CLOSED | D_TRAPPED},
-        {D_LOCKED | D_TRAPPED, D_LOCKED | D_TRAPPED}, {0x03, D_CLOSED}, // wall-mode bits go
+        {0, D_CLOSED},
+        {D_LOCKED, D_LOCKED},
+        {D_TRAPPED, D_CLOSED | D_TRAPPED},
+        {D_LOCKED | D_TRAPPED, D_LOCKED | D_TRAPPED},
+        {0x03, D_CLOSED}, // wall-mode bits go
     };
     for (const door &d : cases) {
         SCOPED_TRACE(d.before);

@@ -180,7 +180,8 @@ TEST(Ending, KilledGameIsOfferedForRecoveryAndNoAnswerLeavesTheSharedLock) {
         const char *keys;
         const char *told;
     };
-    for (const answer &a : {answer{"n\n^J\n", ""}, answer{"y\n^J\n", "Couldn't recover old game."}}) {
+    for (const answer &a :
+         {answer{"n\n^J\n", ""}, answer{"y\n^J\n", "Couldn't recover old game."}}) {
         SCOPED_TRACE(a.keys);
         temp_game_dir dir;
         {

@@ -73,8 +73,8 @@ TEST(GameDirectory, BinaryStartedByAnyPathFindsItsFiles) {
             env["PATH"] = g.inst + ":/usr/bin:/bin";
         }
         std::string cwd = s.cwd.empty() ? g.top.path() : g.top.file(s.cwd);
-        game_run run = run_game({"-@", "-u", "Alice"}, g.top.path(), env, repeat_key(".", 3),
-                                cwd, program);
+        game_run run =
+            run_game({"-@", "-u", "Alice"}, g.top.path(), env, repeat_key(".", 3), cwd, program);
         EXPECT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(run.out.find("cannot write record"), std::string::npos) << run.out;
         std::set<std::string> files = names_in(g.inst);
@@ -130,8 +130,7 @@ TEST(GameDirectory, WarningWaitReadsTheNextKeyAndTheGameGoesOn) {
     temp_game_dir dir;
     // The option error is shown before the windows; Enter is the first key of the script.
     game_run run = run_game({"-n", "-@", "-u", "Alice"}, dir.path(),
-                            {{"MORVANEOPTIONS", "frobnicate"}},
-                            "x\n^J\n.\n.\n");
+                            {{"MORVANEOPTIONS", "frobnicate"}}, "x\n^J\n.\n.\n");
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_NE(run.out.find("Hit <Enter> to continue."), std::string::npos) << run.out;
     EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;

@@ -14,9 +14,9 @@ TEST(PlayerName, TypedJapaneseNameIsWholeOnTheStatusLineAndInTheFileName) {
     for (const char *kcode : {"J", "S", "E"}) {
         SCOPED_TRACE(kcode);
         temp_game_dir dir;
-        game_run run = run_game({"-n", "-@"}, dir.path(),
-                                {{"MORVANEOPTIONS", std::string("kcode:") + kcode}},
-                                "花子\n^J\n.\n");
+        game_run run =
+            run_game({"-n", "-@"}, dir.path(), {{"MORVANEOPTIONS", std::string("kcode:") + kcode}},
+                     "花子\n^J\n.\n");
         EXPECT_EQ(run.status, 3) << run.out;
         std::vector<std::string> rows = rows_of(run.screen);
         ASSERT_GE(rows.size(), 24u) << run.screen;
@@ -47,8 +47,8 @@ TEST(PlayerName, ErrorBeforeALaterKcodeStaysReadable) {
     for (const char *opts : {"frobnicate,kcode:J", "kcode:J,frobnicate", "frobnicate,kcode:E"}) {
         SCOPED_TRACE(opts);
         temp_game_dir dir;
-        game_run run = run_game({"-n", "-@", "-u", "Alice"}, dir.path(),
-                                {{"MORVANEOPTIONS", opts}}, "^J\n.\n");
+        game_run run = run_game({"-n", "-@", "-u", "Alice"}, dir.path(), {{"MORVANEOPTIONS", opts}},
+                                "^J\n.\n");
         EXPECT_EQ(run.status, 3) << run.out;
         EXPECT_NE(run.out.find("MORVANEOPTIONS内で文法エラー: frobnicate．"), std::string::npos)
             << run.out;

@@ -86,8 +86,7 @@ TEST(Travel, TravelPastTheStairsComesToAnEnd) {
     temp_game_dir dir;
     game_run run = run_game({"10", ZETHRUN_PATH, "-u", "Tester"}, dir.path(),
                             {{"MORVANE_CLOCK", "1700000647"}},
-                            "^J\nsp\n^J\nY\nb\nH\ny\n_\n<\n.\ng\n^[\n_\n-\nB\n.\n", "",
-                            "timeout");
+                            "^J\nsp\n^J\nY\nb\nH\ny\n_\n<\n.\ng\n^[\n_\n-\nB\n.\n", "", "timeout");
     EXPECT_EQ(run.status, 3) << "status 124 is the bound running out\n" << run.out;
 }
 

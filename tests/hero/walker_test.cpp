@@ -220,8 +220,8 @@ protected:
     // One step towards (sx, sy): a closed door there is opened first. False when the hero
     // has been stopped in the same place too often.
     bool step_to(int sx, int sy) {
-        trace_ += "(" + std::to_string(u.x) + "," + std::to_string(u.y) + ">" +
-                  std::to_string(sx) + "," + std::to_string(sy) + ")";
+        trace_ += "(" + std::to_string(u.x) + "," + std::to_string(u.y) + ">" + std::to_string(sx) +
+                  "," + std::to_string(sy) + ")";
         if (trace_.size() > 200) {
             trace_.erase(0, trace_.size() - 200);
         }
@@ -273,7 +273,14 @@ protected:
                 return LOCKED_OUT;
             }
             int reach = 0;
-            first_step(true, [&reach](int x, int y) { reach++; seen_[x][y] = 1; return false; }, sx, sy);
+            first_step(
+                true,
+                [&reach](int x, int y) {
+                    reach++;
+                    seen_[x][y] = 1;
+                    return false;
+                },
+                sx, sy);
             trace_ += " reach " + std::to_string(reach);
             return LOST;
         }

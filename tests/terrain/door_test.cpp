@@ -57,7 +57,9 @@ protected:
         windowprocs.win_yn_function = saved_yn;
         MoveTest::TearDown();
     }
-    int state() const { return level.cells[15][6].info & 0x1F; }
+    int state() const {
+        return level.cells[15][6].info & 0x1F;
+    }
     // The command aimed east ('l').
     int east(int (*command)()) {
         told().clear();
