@@ -26,19 +26,11 @@
 #include "monsters/mondata.h"
 #include "persist/dlb.h"
 #include "persist/save.h"
+#include "support/level_support.h"
 #include "support/temp_root.h"
 #include "terrain/trap.h"
 
 namespace {
-
-// An object with everything inside it.
-void free_tree(object *o) {
-    while (object *inner = o->contents) {
-        obj_extract_self(inner);
-        free_tree(inner);
-    }
-    dealloc_obj(o);
-}
 
 class MklevTest : public testing::Test {
 protected:
@@ -67,19 +59,7 @@ protected:
     }
     // Frees what the last level holds; the level-change code does this in the game.
     static void clear_traps() {
-        while (ftrap) {
-            deltrap(ftrap);
-        }
-        while (level.object_list) {
-            object *o = level.object_list;
-            remove_object(o);
-            free_tree(o);
-        }
-        while (level.buried_object_list) {
-            object *o = level.buried_object_list;
-            obj_extract_self(o);
-            free_tree(o);
-        }
+        test_support::free_level_contents();
     }
     void make(int dlevel, unsigned seed) {
         clear_traps();

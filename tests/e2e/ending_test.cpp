@@ -90,6 +90,15 @@ struct waiting_game {
 
 const std::vector<std::string> kAlice = {"-n", "-@", "-u", "Alice"};
 
+// A game under the name killed outright (kill -9) in the middle of play: its files stay.
+void leave_killed_game(const temp_game_dir &dir) {
+    waiting_game g(dir, kAlice);
+    ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(g.pid, SIGKILL);
+    g.wait_end(1000);
+}
+
 // After an ending, the same name starts a new game at once.
 void expect_name_free(const temp_game_dir &dir) {
     EXPECT_FALSE(exists(dir.file("Alice.0")));
@@ -184,13 +193,7 @@ TEST(Ending, KilledGameIsOfferedForRecoveryAndNoAnswerLeavesTheSharedLock) {
          {answer{"n\n^J\n", ""}, answer{"y\n^J\n", "Couldn't recover old game."}}) {
         SCOPED_TRACE(a.keys);
         temp_game_dir dir;
-        {
-            waiting_game g(dir, kAlice);
-            ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            kill(g.pid, SIGKILL);
-            g.wait_end(1000);
-        }
+        leave_killed_game(dir);
         ASSERT_TRUE(exists(dir.file("Alice.0")));
         // the question is asked on the game's screen once its windows are up
         game_run run = run_game(kAlice, dir.path(), {}, a.keys);
@@ -203,13 +206,7 @@ TEST(Ending, KilledGameIsOfferedForRecoveryAndNoAnswerLeavesTheSharedLock) {
 
 TEST(Ending, HangupAtTheRecoveryQuestionLeavesNoSharedLock) {
     temp_game_dir dir;
-    {
-        waiting_game g(dir, kAlice);
-        ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        kill(g.pid, SIGKILL);
-        g.wait_end(1000);
-    }
+    leave_killed_game(dir);
     waiting_game asked(dir, kAlice);
     ASSERT_TRUE(waiting_game::appears(asked.out));
     for (int i = 0; i < 100 && read_file(asked.out).find("Recover?") == std::string::npos; i++) {

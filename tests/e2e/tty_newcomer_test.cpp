@@ -24,8 +24,8 @@ struct checkout {
         mkdir((root + "/build").c_str(), 0755);
         mkdir((root + "/links").c_str(), 0755);
         std::string cmd = "cp '" + std::string(MORVANE_SOURCE_DIR) + "/tools/play.sh' '" + root +
-                          "/tools/' && cp '" + ZETHRUN_PATH + "' '" + root + "/qzshare' '" +
-                          root + "/qzushare' '" + root + "/build/'";
+                          "/tools/' && cp '" + ZETHRUN_PATH + "' '" + root + "/qzshare' '" + root +
+                          "/qzushare' '" + root + "/build/'";
         ok = std::system(cmd.c_str()) == 0;
         write_file(root + "/CMakeLists.txt",
                    "cmake_minimum_required(VERSION 3.16)\nproject(checkout NONE)\n");

@@ -28,26 +28,14 @@
 #include "monsters/monst.h"
 #include "persist/dlb.h"
 #include "platform/windows.h"
+#include "support/key_queue.h"
+#include "support/level_support.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
 
 namespace {
 
-std::deque<int> keys;
-int next_key() {
-    if (keys.empty()) {
-        return 27;
-    }
-    int k = keys.front();
-    keys.pop_front();
-    return k;
-}
-int key_poskey(int *, int *, int *) {
-    return next_key();
-}
-char key_yn(const char *, const char *, char) {
-    return static_cast<char>(next_key());
-}
+using test_support::queued_keys;
 std::deque<std::string> last_told;
 void quiet(const char *text) {
     last_told.push_back(text);
@@ -57,14 +45,6 @@ void quiet(const char *text) {
 }
 
 const char direction_keys[3][3] = {{'y', 'h', 'b'}, {'k', '.', 'j'}, {'u', 'l', 'n'}};
-
-void free_tree(object *o) {
-    while (object *inner = o->contents) {
-        obj_extract_self(inner);
-        free_tree(inner);
-    }
-    dealloc_obj(o);
-}
 
 enum walk_end { REACHED, LOCKED_OUT, LOST };
 
@@ -84,9 +64,7 @@ protected:
         cmdtest::fill_quiet_port(quiet_port);
         windowprocs = quiet_port;
         windowprocs.win_raw_print = quiet;
-        windowprocs.win_qzgetch = next_key;
-        windowprocs.win_qz_poskey = key_poskey;
-        windowprocs.win_yn_function = key_yn;
+        test_support::read_keys_from_queue();
         iflags.window_inited = 0;
         dlb_init();
         std::memset(&u, 0, sizeof u);
@@ -100,26 +78,11 @@ protected:
         init_dungeons();
     }
     void TearDown() override {
-        clear_level();
+        test_support::free_level_contents();
         windowprocs = saved_;
     }
-    static void clear_level() {
-        while (ftrap) {
-            deltrap(ftrap);
-        }
-        while (level.object_list) {
-            object *o = level.object_list;
-            remove_object(o);
-            free_tree(o);
-        }
-        while (level.buried_object_list) {
-            object *o = level.buried_object_list;
-            obj_extract_self(o);
-            free_tree(o);
-        }
-    }
     void new_level(unsigned clock) {
-        clear_level();
+        test_support::free_level_contents();
         srandom(clock);
         std::memset(&u, 0, sizeof u);
         std::memset(static_cast<void *>(&youmonst), 0, sizeof youmonst);
@@ -227,7 +190,7 @@ protected:
         }
         map_cell &c = level.cells[sx][sy];
         if (c.terrain == TER_DOOR && (c.info & D_CLOSED)) {
-            keys.push_back(key_towards(sx, sy));
+            queued_keys.push_back(key_towards(sx, sy));
             doopen();
             return true;
         }

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 
 #include "core/attrib.h"
 #include "dungeon/mkobj.h"
 #include "hero/move_fixture.h"
 #include "monsters/makemon.h"
+#include "support/key_queue.h"
 #include "terrain/lock.h"
 
 namespace {
@@ -18,33 +18,14 @@ using move_test::MoveTest;
 using move_test::told;
 using move_test::was_told;
 
-std::deque<int> keys;
-int next_key() {
-    if (keys.empty()) {
-        return 27;
-    }
-    int k = keys.front();
-    keys.pop_front();
-    return k;
-}
-int key_poskey(int *, int *, int *) {
-    return next_key();
-}
-char key_yn(const char *, const char *, char) {
-    return static_cast<char>(next_key());
-}
+using test_support::queued_keys;
 
 class DoorTest : public MoveTest {
 protected:
     void SetUp() override {
         MoveTest::SetUp();
-        saved_getch = windowprocs.win_qzgetch;
-        saved_poskey = windowprocs.win_qz_poskey;
-        windowprocs.win_qzgetch = next_key;
-        windowprocs.win_qz_poskey = key_poskey;
-        saved_yn = windowprocs.win_yn_function;
-        windowprocs.win_yn_function = key_yn;
-        keys.clear();
+        saved_ = windowprocs;
+        test_support::read_keys_from_queue();
         room_at(10, 5, 14, 8);
         hero_at(14, 6);
         door_at(15, 6, D_CLOSED);
@@ -52,9 +33,7 @@ protected:
         see_all();
     }
     void TearDown() override {
-        windowprocs.win_qzgetch = saved_getch;
-        windowprocs.win_qz_poskey = saved_poskey;
-        windowprocs.win_yn_function = saved_yn;
+        windowprocs = saved_;
         MoveTest::TearDown();
     }
     int state() const {
@@ -63,12 +42,10 @@ protected:
     // The command aimed east ('l').
     int east(int (*command)()) {
         told().clear();
-        keys.push_back('l');
+        queued_keys.push_back('l');
         return command();
     }
-    int (*saved_getch)() = nullptr;
-    int (*saved_poskey)(int *, int *, int *) = nullptr;
-    char (*saved_yn)(const char *, const char *, char) = nullptr;
+    window_procs saved_{};
 };
 
 TEST_F(DoorTest, OpeningAnswersEveryDoorState) {
@@ -157,7 +134,7 @@ TEST_F(DoorTest, ClosingIsRefusedWhenSomethingIsInTheDoorway) {
 TEST_F(DoorTest, ClosingOnTheHerosOwnSquareCostsATurn) {
     door_at(14, 6, D_ISOPEN);
     told().clear();
-    keys.push_back('.');
+    queued_keys.push_back('.');
     EXPECT_EQ(doclose(), 1);
     EXPECT_TRUE(was_told("あなたが出入口にいるので閉まらない！"));
 }
