@@ -188,4 +188,18 @@ TEST(OptionsE2e, EndlessConfigurationFileIsReadOnlySoFar) {
     EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
 }
 
+// A bad line of the configuration file is reported and reading goes on; an option error waits
+// for Enter; then the game starts.
+TEST(OptionsE2e, BadConfigurationLinesAreReportedAndTheGameGoesOn) {
+    temp_game_dir dir;
+    write_file(dir.file("defaults.qz"), "OPT=color\nOPTIONS=frobnicate\nOPTIONS=time\n");
+    game_run run = run_game({"-n", "-@", "-u", "Alice"}, dir.path(), {}, "^J\n.\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("Bad option line:  \"OPT=color\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("defaults.qz内のOPTIONSに文法エラー: frobnicate．"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.screen.find("歩:"), std::string::npos) << "the line after the bad ones counts\n"
+                                                         << run.screen;
+}
+
 } // namespace
