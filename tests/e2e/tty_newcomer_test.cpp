@@ -54,8 +54,9 @@ TEST(TtyNewcomer, EveryWayOfStartingReachesTheGame) {
         ASSERT_TRUE(c.ok);
         tmux_pane s("morvane_newcomer");
         ASSERT_TRUE(s.started());
-        s.type("cd " + c.top.path() + " && " + sanitizer_env() + "MORVANE_CLOCK=1704067200 " +
-               st.command + "; echo EXIT=$?");
+        // exported, so that they reach the game whatever the command does first
+        s.type("cd " + c.top.path() + " && export " + sanitizer_env() +
+               "MORVANE_CLOCK=1704067200 && " + st.command + "; echo EXIT=$?");
         s.key("Enter");
         ASSERT_TRUE(s.wait_for("あなたは誰？", 600)) << s.screen();
         s.type("Alice");
