@@ -555,6 +555,7 @@ bool lock_file(const char *filename, int kind, int retries) {
         int owner = lock_owner(lockfq);
         if (owner && !host_process_alive(owner)) {
             raw_printf("Taking over the stale lock %s (its process %d is gone).", lockfq, owner);
+            win_wait_synch(); // read before the game's screen covers it
             host_unlink(lockfq);
             if (take_lock(lockfq)) {
                 return true;

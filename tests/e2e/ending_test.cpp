@@ -227,12 +227,18 @@ TEST(Ending, StaleSharedLockIsTakenOver) {
     }
     waitpid(gone, nullptr, 0);
     write_file(dir.file("QZPERM_lock"), std::to_string(gone) + "\n");
-    // on the terminal presenter, whose output keeps every text the screen showed
+    // on the terminal presenter, whose output keeps every text the screen showed; the text
+    // waits for Enter so that the player reads it
     waiting_game g(dir, kAlice);
+    std::string shown;
+    for (int i = 0; i < 200 && shown.find("Hit <Enter>") == std::string::npos; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        shown = read_file(g.out);
+    }
+    EXPECT_NE(shown.find("Taking over the stale lock"), std::string::npos) << shown;
+    ASSERT_EQ(write(g.keys, "\r", 1), 1);
     ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    std::string shown = read_file(g.out);
-    EXPECT_NE(shown.find("Taking over the stale lock"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("I give up"), std::string::npos) << shown;
     EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
     kill(g.pid, SIGTERM);
