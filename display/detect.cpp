@@ -1,10 +1,12 @@
 #include "display/detect.h"
 
 #include "combat/artifact.h"
+#include "combat/mhitu.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -22,6 +24,7 @@
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "platform/windows.h"
+#include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -232,5 +235,70 @@ int findit() {
     }
     int count = 0;
     do_clear_area(u.x, u.y, 6, findone, &count);
+    return count;
+}
+
+void openone(int x, int y, void *arg) {
+    int &count = *static_cast<int *>(arg);
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if ((o->kind == LARGE_BOX || o->kind == CHEST) && o->locked) {
+            o->locked = 0;
+            count++;
+        }
+    }
+    map_cell &cell = level.cells[x][y];
+    if (cell.terrain == TER_SECRET_DOOR ||
+        (cell.terrain == TER_DOOR && (cell.info & (D_CLOSED | D_LOCKED)))) {
+        if (cell.terrain == TER_SECRET_DOOR) {
+            cvt_sdoor_to_door(&cell);
+        }
+        if (cell.info & D_TRAPPED) {
+            if (dist2(u.x, u.y, x, y) < 3) {
+                b_trapped("扉", 0);
+            } else {
+                Norep("あなたは爆発%s！", pos_in_sight(x, y) ? "を見た"
+                                          : flags.sound      ? "音を聞いた"
+                                                             : "の衝撃を感じた");
+            }
+            wake_nearto(x, y, 11 * 11);
+            cell.info = D_NODOOR;
+        } else {
+            cell.info = D_ISOPEN;
+        }
+        unblock_point(x, y);
+        newsym(x, y);
+        count++;
+    } else if (cell.terrain == TER_SECRET_CORRIDOR) {
+        cell.terrain = TER_CORRIDOR;
+        unblock_point(x, y);
+        newsym(x, y);
+        count++;
+    } else if (trap *t = t_at(x, y)) {
+        if (!t->seen && t->kind != STATUE_TRAP) {
+            t->seen = 1;
+            newsym(x, y);
+            count++;
+        }
+    } else if (int bx = x, by = y; find_drawbridge(&bx, &by)) {
+        open_drawbridge(bx, by);
+        count++;
+    }
+}
+
+int openit() {
+    if (u_swallowed()) {
+        monster *engulfer = u.holder;
+        if (engulfer && (engulfer->form->flags1 & M1_ANIMAL)) {
+            if (hero_blind()) {
+                pline("何者かの口が開いた！");
+            } else {
+                pline("%sは口を開いた！", Monnam(engulfer));
+            }
+        }
+        expels(engulfer, engulfer ? engulfer->form : nullptr, true);
+        return -1;
+    }
+    int count = 0;
+    do_clear_area(u.x, u.y, 6, openone, &count);
     return count;
 }

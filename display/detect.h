@@ -17,6 +17,11 @@ int dosearch0(int automatic);
 int findit();
 // The per-square work of findit, for do_clear_area; `arg` is the int count.
 void findone(int x, int y, void *arg);
+// Everything within radius 6 that the hero could see is opened (boxes, doors, secret passages,
+// traps, drawbridges); the count opened, or -1 when an engulfer let the hero go instead.
+int openit();
+// The per-square work of openit, for do_clear_area; `arg` is the int count.
+void openone(int x, int y, void *arg);
 // Reveals one trap with its message.
 void find_trap(trap *t);
 // A secret door becomes a door: locked and trapped bits stay, closed unless locked.

@@ -7,3 +7,7 @@ bool is_lava(int x, int y);
 bool is_ice(int x, int y);
 // True for the wall side of a raised drawbridge.
 bool is_db_wall(int x, int y);
+// Finds a drawbridge at or next to (x, y) and moves (x, y) onto its span; false when none.
+bool find_drawbridge(int *x, int *y);
+// Lowers the drawbridge whose span is at (x, y).
+void open_drawbridge(int x, int y);

@@ -290,3 +290,15 @@ bool activate_statue_trap(trap *t, int x, int y, bool shatter) {
     (void)shatter;
     return false;
 }
+
+// Stand-ins until drawbridges are built: no level has one yet, so none is ever found.
+bool find_drawbridge(int *x, int *y) {
+    (void)x;
+    (void)y;
+    return false;
+}
+
+void open_drawbridge(int x, int y) {
+    (void)x;
+    (void)y;
+}

@@ -117,4 +117,29 @@ TEST_F(SearchTest, FindingMagicRevealsEverySecretInSight) {
     EXPECT_EQ(findit(), 0); // nothing is found twice
 }
 
+TEST_F(SearchTest, OpeningMagicOpensDoorsPassagesAndBoxesInSight) {
+    door_at(15, 6, D_LOCKED);
+    level.cells[12][9].terrain = TER_SECRET_CORRIDOR;
+    object *chest = mksobj(CHEST, false, false);
+    chest->locked = 1;
+    place_object(chest, 12, 6);
+    see_all();
+    EXPECT_EQ(openit(), 3);
+    EXPECT_EQ(level.cells[15][6].info & 0x1F, D_ISOPEN);
+    EXPECT_FALSE(does_block(15, 6, &level.cells[15][6]));
+    EXPECT_EQ(level.cells[12][9].terrain, TER_CORRIDOR);
+    EXPECT_EQ(chest->locked, 0);
+    EXPECT_EQ(openit(), 0);
+}
+
+// A trapped door two squares away goes up without harming the hero: no door is left.
+TEST_F(SearchTest, OpeningATrappedDoorFromAfarExplodesIt) {
+    hero_at(13, 6);
+    door_at(15, 6, D_CLOSED | D_TRAPPED);
+    see_all();
+    EXPECT_EQ(openit(), 1);
+    EXPECT_EQ(level.cells[15][6].info & 0x1F, D_NODOOR);
+    EXPECT_TRUE(was_told("あなたは爆発を見た！"));
+}
+
 } // namespace
