@@ -69,8 +69,8 @@ TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
     temp_game_dir dir;
     std::map<std::string, std::string> env = {{"MORVANE_CLOCK", "1800000000"}};
     // keys that leave the game or the program on purpose are left out: the shell, suspend,
-    // save and quit
-    const std::string skip = "!SQ\x1A";
+    // save and quit (^Q too)
+    const std::string skip = "!SQ\x11\x1A";
     uint32_t seed = 12345;
     std::string keys;
     while (keys.size() < 10000) {

@@ -28,6 +28,7 @@
 #include "monsters/monst.h"
 #include "persist/dlb.h"
 #include "platform/windows.h"
+#include "support/quiet_port.h"
 #include "support/key_queue.h"
 #include "support/level_support.h"
 #include "terrain/lock.h"
@@ -61,7 +62,7 @@ protected:
         saved_ = windowprocs;
         window_procs quiet_port{};
         quiet_port.name = "quiet";
-        cmdtest::fill_quiet_port(quiet_port);
+        test_support::fill_quiet_port(quiet_port);
         windowprocs = quiet_port;
         windowprocs.win_raw_print = quiet;
         test_support::read_keys_from_queue();

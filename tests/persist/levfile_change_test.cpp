@@ -131,13 +131,15 @@ TEST_F(LevelChangeTest, AFullDiskEndsTheLevelChangeNamingTheFileAndKeepsTheOldOn
     level_id one = {0, 1};
     goto_level(&one, true, false, false);
     const std::string before = read_file("1lock.1");
-    ASSERT_GT(before.size(), 200u);
+    // the limit also bounds the death test's own capture of the error stream, so it leaves
+    // room for the message while the level written is far larger
+    ASSERT_GT(before.size(), 2048u);
     EXPECT_EXIT(
         {
             windowprocs.win_raw_print = raw_to_stderr;
             std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails as on a full disk
             struct rlimit small;
-            small.rlim_cur = small.rlim_max = 128;
+            small.rlim_cur = small.rlim_max = 1024;
             setrlimit(RLIMIT_FSIZE, &small);
             goto_level(&two, true, false, false);
             std::_Exit(0);
