@@ -1612,17 +1612,22 @@ void mkinvpos(int x, int y, int dist) {
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
 //   '`' a boulder on the floor
-// Lines before the first level are comments. A level the file names is laid as written, with
-// nothing added; the others are made as always.
+// "quiet" after the depth keeps the level free of the monsters that come as time passes. Lines
+// before the first level are comments. A level the file names is laid as written, with nothing
+// added; the others are made as always.
 
 namespace {
 
 struct fixture_map {
     char cell[ROWNO][COLNO + 1];
     bool lit;
+    bool quiet;
     bool found;
 };
 // cell[y][x] is the map's square (x, y); column 0 stays stone
+
+// Depths whose laid level says "quiet", for this run of the program.
+bool quiet_depth[MAXLEVEL + 1];
 
 [[noreturn]] void bad_fixture(const char *file, int line, const char *why) {
     panic("Level file %s, line %d: %s.", file, line, why);
@@ -1661,12 +1666,13 @@ fixture_map read_fixture(const char *file, int depth) {
         }
         line[n] = '\0';
         int d = 0;
-        char dark[8] = "";
-        if (std::sscanf(line, "level %d %7s", &d, dark) >= 1) {
+        char word1[8] = "", word2[8] = "";
+        if (std::sscanf(line, "level %d %7s %7s", &d, word1, word2) >= 1) {
             row = -1;
             if (d == depth) {
                 m.found = true;
-                m.lit = std::strcmp(dark, "dark") != 0;
+                m.lit = std::strcmp(word1, "dark") != 0 && std::strcmp(word2, "dark") != 0;
+                m.quiet = std::strcmp(word1, "quiet") == 0 || std::strcmp(word2, "quiet") == 0;
                 row = 0;
             }
             continue;
@@ -1817,5 +1823,14 @@ bool make_fixture_level() {
             }
         }
     }
+    int d = depth(&u.level_now);
+    if (d >= 0 && d <= MAXLEVEL) {
+        quiet_depth[d] = m.quiet;
+    }
     return true;
+}
+
+bool fixture_level_quiet() {
+    int d = depth(&u.level_now);
+    return fixture_level_wanted() && d >= 0 && d <= MAXLEVEL && quiet_depth[d];
 }

@@ -136,6 +136,34 @@ TEST_F(FixtureLevel, ADarkLevelAndALevelTheFileDoesNotName) {
     EXPECT_GE(nroom, 2);
 }
 
+TEST_F(FixtureLevel, AQuietLevelIsNoted) {
+    write("level 1 quiet\n"
+          "\n"
+          "   ----\n"
+          "   |<>|\n"
+          "   ----\n"
+          "level 2 dark quiet\n"
+          "\n"
+          "   ----\n"
+          "   |<>|\n"
+          "   ----\n"
+          "level 3\n"
+          "\n"
+          "   ----\n"
+          "   |<>|\n"
+          "   ----\n");
+    struct {
+        int dlevel;
+        bool quiet, lit;
+    } cases[] = {{1, true, true}, {2, true, false}, {3, false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dlevel);
+        make(c.dlevel);
+        EXPECT_EQ(fixture_level_quiet(), c.quiet);
+        EXPECT_EQ(rooms[0].lit != 0, c.lit);
+    }
+}
+
 TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
     struct damage_case {
         std::string text, message;
