@@ -1,5 +1,7 @@
 // Stand-ins for the combat work still to be built: each does the neutral thing its callers
 // expect, until the function's own module replaces it.
+#include "monsters/mon.h"
+#include "combat/mhitm.h"
 #include "combat/artifact.h"
 #include "combat/attack.h"
 #include "combat/mhitu.h"
@@ -248,6 +250,7 @@ bool attack(monster *mon) {
         return false;
     }
     nomul(0);
+    pline("%sに攻撃しようとしたが，この世界にはまだ戦いがない．", mon_nam(mon));
     return true;
 }
 
@@ -338,4 +341,44 @@ void expels(monster *mon, species *form, bool message) {
         u.x = mon->x;
         u.y = mon->y;
     }
+}
+
+// ---- monsters' attacks: no blow lands yet, but the hero is told of each one
+
+int mattacku(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sはあなたに襲いかかったが，この世界にはまだ戦いがない．", Monnam(mon));
+    } else {
+        pline("何者かがあなたに襲いかかったが，この世界にはまだ戦いがない．");
+    }
+    return 0;
+}
+
+int gazemu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (canspotmon(mon)) {
+        pline("%sはあなたをにらみつけた．", Monnam(mon));
+    }
+    return 0;
+}
+
+int mattackm(monster *magr, monster *mdef) {
+    (void)magr;
+    (void)mdef;
+    return MM_MISS;
+}
+
+int fightm(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+object *select_rwep(monster *mon) {
+    (void)mon;
+    return nullptr;
+}
+
+int mon_wield_item(monster *mon) {
+    (void)mon;
+    return 0;
 }

@@ -32,3 +32,7 @@ void bury_objs(int x, int y);
 void make_grave(int x, int y, const char *text);
 void rot_organic(void *arg, long timeout);
 void rot_corpse(void *arg, long timeout);
+// True while the hero is digging.
+bool is_digging();
+// A tunnelling monster digs through its square; true when it died of it.
+bool mdig_tunnel(monster *mon);
