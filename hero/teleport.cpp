@@ -240,6 +240,36 @@ bool enexto(map_pos *out, int x, int y, const species *ptr) {
     return enexto_core(out, x, y, ptr, 0);
 }
 
+namespace {
+
+// Spreads ring d of a fill around (x, y): every square marked for the ring is marked spread,
+// and every unreached neighbour along the first `dirs` steps is reached; `reach` says whether
+// it is open (spread from in the next ring) or blocked.
+template <class Reach>
+void spread_ring(uint8_t *grid, int x, int y, int d, int dirs, Reach reach) {
+    uint8_t mark = static_cast<uint8_t>(3 + d % 2);
+    uint8_t next_mark = static_cast<uint8_t>(3 + (d + 1) % 2);
+    int lx = std::max(1, x - d), hx = std::min(COLNO - 1, x + d);
+    int ly = std::max(0, y - d), hy = std::min(ROWNO - 1, y + d);
+    for (int cy = ly; cy <= hy; cy++) {
+        for (int cx = lx; cx <= hx; cx++) {
+            int at = cell_index(cx, cy);
+            if (grid[at] != mark) {
+                continue;
+            }
+            grid[at] = 2;
+            for (int k = 0; k < dirs; k++) {
+                int to = at + FILL_DIRS[k];
+                if (!grid[to]) {
+                    grid[to] = reach(to % COLNO, to / COLNO - 1) ? next_mark : 1;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
 int epathto(map_pos *positions, int n, int x, int y, const species *ptr) {
     uint8_t *grid = new_fill_grid();
     monster scratch{};
@@ -253,43 +283,21 @@ int epathto(map_pos *positions, int n, int x, int y, const species *ptr) {
     for (int d = 0;; d++) {
         int base = count;
         int found_in_ring = 0;
-        uint8_t mark = static_cast<uint8_t>(3 + d % 2);
-        uint8_t next_mark = static_cast<uint8_t>(3 + (d + 1) % 2);
-        int lx = std::max(1, x - d), hx = std::min(COLNO - 1, x + d);
-        int ly = std::max(0, y - d), hy = std::min(ROWNO - 1, y + d);
-        for (int cy = ly; cy <= hy; cy++) {
-            for (int cx = lx; cx <= hx; cx++) {
-                int at = cell_index(cx, cy);
-                if (grid[at] != mark) {
-                    continue;
+        spread_ring(grid, x, y, d, dirs, [&](int nx, int ny) {
+            int bad = badpos(nx, ny, &scratch, 0);
+            if (bad == 0) {
+                // once the list is full a later find replaces one of this ring's at random
+                found_in_ring++;
+                map_pos here = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
+                if (count < n) {
+                    positions[count] = here;
+                } else if (rn2(found_in_ring) < n - base) {
+                    positions[base + rn2(n - base)] = here;
                 }
-                grid[at] = 2;
-                for (int k = 0; k < dirs; k++) {
-                    int to = at + FILL_DIRS[k];
-                    if (grid[to]) {
-                        continue;
-                    }
-                    int nx = to % COLNO, ny = to / COLNO - 1;
-                    int bad = badpos(nx, ny, &scratch, 0);
-                    if (bad < 0) {
-                        grid[to] = 1;
-                        continue;
-                    }
-                    grid[to] = next_mark;
-                    if (bad != 0) {
-                        continue;
-                    }
-                    found_in_ring++;
-                    map_pos here = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
-                    if (count < n) {
-                        positions[count] = here;
-                    } else if (rn2(found_in_ring) < n - base) {
-                        positions[base + rn2(n - base)] = here;
-                    }
-                    count++;
-                }
+                count++;
             }
-        }
+            return bad >= 0;
+        });
         if (!found_in_ring || count >= n) {
             break;
         }
@@ -304,31 +312,13 @@ void xpathto(int radius, int x, int y, bool (*visit)(void *, int, int), void *da
     int open = visit(data, x, y) ? 0 : 1;
     for (int d = 0; d < radius; d++) {
         int before = open;
-        uint8_t mark = static_cast<uint8_t>(3 + d % 2);
-        uint8_t next_mark = static_cast<uint8_t>(3 + (d + 1) % 2);
-        int lx = std::max(1, x - d), hx = std::min(COLNO - 1, x + d);
-        int ly = std::max(0, y - d), hy = std::min(ROWNO - 1, y + d);
-        for (int cy = ly; cy <= hy; cy++) {
-            for (int cx = lx; cx <= hx; cx++) {
-                int at = cell_index(cx, cy);
-                if (grid[at] != mark) {
-                    continue;
-                }
-                grid[at] = 2;
-                for (int step : FILL_DIRS) {
-                    int to = at + step;
-                    if (grid[to]) {
-                        continue;
-                    }
-                    if (visit(data, to % COLNO, to / COLNO - 1)) {
-                        grid[to] = 1;
-                    } else {
-                        grid[to] = next_mark;
-                        open++;
-                    }
-                }
+        spread_ring(grid, x, y, d, 8, [&](int nx, int ny) {
+            if (visit(data, nx, ny)) {
+                return false;
             }
-        }
+            open++;
+            return true;
+        });
         if (open == before) {
             break;
         }

@@ -75,7 +75,8 @@ bool hero_flies_or_floats() {
            (form && form->mlet == S_EYE);
 }
 
-// Whether the hero counts as invisible to the monsters that look for him.
+} // namespace
+
 bool hero_invisible() {
     if (u.props[prop::invisible].blocked) {
         return false;
@@ -85,8 +86,6 @@ bool hero_invisible() {
            (form && (form == &mons[PM_STALKER] || form == &mons[PM_BLACK_LIGHT] ||
                      form == &mons[PM_STAR_VAMPIRE]));
 }
-
-} // namespace
 
 // ---- movement points and the monsters' pass ---------------------------------------------------
 

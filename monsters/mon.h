@@ -43,6 +43,9 @@ object *mlifesaver(monster *mon);
 // Lets that amulet act on a dying monster; hp stays 0 when it does not.
 void lifesaved_monster(monster *mon);
 
+// The hero counts as invisible to the monsters that look for him (his invisibility not blocked).
+bool hero_invisible();
+
 // ---- the squares a monster may step to
 constexpr long ALLOW_TRAPS = 0x20000;
 constexpr long ALLOW_U = 0x40000;
