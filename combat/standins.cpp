@@ -11,6 +11,7 @@
 #include "combat/weapon.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/kelmlib.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -346,6 +347,10 @@ void expels(monster *mon, species *form, bool message) {
 // ---- monsters' attacks: no blow lands yet, but the hero is told of each one
 
 int mattacku(monster *mon) {
+    // ranged attacks are not built either: only a monster whose blows reach says so
+    if (distmin(mon->x, mon->y, u.x, u.y) > 1) {
+        return 0;
+    }
     if (canspotmon(mon)) {
         pline("%sはあなたに襲いかかったが，この世界にはまだ戦いがない．", Monnam(mon));
     } else {

@@ -8,6 +8,8 @@
 
 #include "monsters/monster_fixture.h"
 
+#include "core/alloc.h"
+#include "display/light.h"
 #include "monsters/monstr.h"
 
 namespace {
@@ -444,6 +446,34 @@ TEST_F(MakemonTest, AGoldLoverMayCarryGold) {
         dmonsfree();
     }
     EXPECT_EQ(with_gold, 300);
+}
+
+} // namespace
+
+namespace {
+
+int lights_of(const monster *m) {
+    int n = 0;
+    for (light_source *ls = light_base; ls; ls = ls->next) {
+        n += ls->type == LS_MONSTER && ls->owner == m;
+    }
+    return n;
+}
+
+TEST_F(MakemonTest, GlowingMonstersCarryTheirLightAlong) {
+    room_with_hero(10, 5, 20, 10, 12, 7);
+    monster *light = put(PM_YELLOW_LIGHT, 16, 8);
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(emits_light(light->form), 3);
+    EXPECT_EQ(lights_of(light), 1);
+    monster *copy = static_cast<monster *>(alloc(sizeof(monster)));
+    std::memcpy(static_cast<void *>(copy), light, sizeof(monster));
+    replmon(light, copy);
+    EXPECT_EQ(lights_of(copy), 1) << "the light follows the new record";
+    mondead(copy);
+    EXPECT_EQ(lights_of(copy), 0) << "and goes out with the monster";
+    dmonsfree();
+    EXPECT_EQ(emits_light(&mons[PM_JACKAL]), 0);
 }
 
 } // namespace
