@@ -1,9 +1,8 @@
 // Stand-ins for the combat work still to be built: each does the neutral thing its callers
 // expect, until the function's own module replaces it.
-#include "monsters/mon.h"
-#include "combat/mhitm.h"
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
@@ -19,6 +18,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/kelm.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
 
 // ---- techniques and the hero's own polymorph -------------------------------------------------

@@ -1,6 +1,5 @@
 // Stand-ins for the magic work still to be built: each does the neutral thing its callers
 // expect, until the function's own module replaces it.
-#include "monsters/makemon.h"
 #include <initializer_list>
 
 #include "core/cmd.h"
@@ -19,6 +18,7 @@
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
+#include "monsters/makemon.h"
 #include "monsters/monst.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.

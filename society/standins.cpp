@@ -1,21 +1,21 @@
 // Stand-ins for the society work still to be built: each does the neutral thing its callers
 // expect, until the function's own module replaces it.
-#include "core/role.h"
-#include "monsters/mon.h"
-#include "society/gypsy.h"
 #include <cstdio>
 #include <cstring>
 
 #include "combat/polyself.h"
 #include "core/cmd.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "society/gypsy.h"
 #include "society/pray.h"
 #include "society/priest.h"
 #include "society/quest.h"
