@@ -57,12 +57,6 @@ static_assert(ART_KEY_OF_LAW == 46 && ART_KEY_OF_NEUTRALITY == 48 && ART_KEY_OF_
 
 namespace {
 
-// Weapon skills the kits and movers ask about.
-constexpr int P_AXE = 3;
-constexpr int P_PICK_AXE = 4;
-constexpr int P_FIRST_SWORD = 5;
-constexpr int P_LAST_SWORD = 10;
-
 bool hero_has_amulet() {
     return (u.carried_specials & UC_AMULET) != 0;
 }

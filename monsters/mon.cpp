@@ -525,9 +525,6 @@ bool monnear(monster *mon, int x, int y) {
 
 namespace {
 
-constexpr int P_AXE = 3;
-constexpr int P_PICK_AXE = 4;
-
 bool wielded_skill_is(const object *obj, int skill) {
     return obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
            objects[obj->kind].skill == skill;

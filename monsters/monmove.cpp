@@ -63,8 +63,6 @@ namespace {
 constexpr int BOLT_LIM = 8;
 constexpr int KILLED_BY_AN = 0; // the cause of death takes an article
 constexpr int SQSRCHRADIUS = 5;
-constexpr int P_AXE = 3;
-constexpr int P_PICK_AXE = 4;
 
 // Weapon-choice states of weapon_check.
 enum {
