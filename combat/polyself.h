@@ -3,6 +3,7 @@
 #pragma once
 
 struct species;
+struct monster;
 
 // The hero's own form row while not polymorphed (filled when the hero's form is set up).
 extern species upermonst;
@@ -28,3 +29,7 @@ int domindblast();
 // ---- body parts
 // The Japanese word for a body part of the hero's current form.
 const char *body_part(int part);
+// The word for a body part of a monster.
+const char *mbodypart(monster *mon, int part);
+// Turns the hero into a monster of the species; true when the hero now has that form.
+bool polymon(int species);

@@ -216,3 +216,10 @@ int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool tr
     (void)your_fault;
     return 0;
 }
+
+// Stand-in until lightsabers are built: it goes out as any light does.
+void lightsaber_deactivate(object *obj, bool timer_attached) {
+    if (obj->lit) {
+        end_burn(obj, timer_attached);
+    }
+}

@@ -1872,7 +1872,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'S', "trap", "罠"}, // 1860
     {'S', "web", "蜘蛛の巣"}, // 1861
     {'S', "altar", "祭壇"}, // 1862
-    {'S', "opulent throne", "豪華な玉座"}, // 1863
+    {'S', "opulent throne", "華やかな玉座"}, // 1863
     {'S', "sink", "流し台"}, // 1864
     {'S', "fountain", "泉"}, // 1865
     {'S', "water filled area", "水で満たされた場所"}, // 1866
@@ -1880,7 +1880,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'S', "ice", "氷"}, // 1868
     {'S', "molten lava", "溶岩"}, // 1869
     {'S', "lowered drawbridge", "降りている跳ね橋"}, // 1870
-    {'S', "raised drawbridge", "上がっている跳ね橋"}, // 1871
+    {'S', "raised drawbridge", "上っている跳ね橋"}, // 1871
     {'S', "air filled area", "空気で満たされた場所"}, // 1872
     {'S', "air", "空気"}, // 1873
     {'S', "cloud filled area", "雲で満たされた場所"}, // 1874

@@ -18,3 +18,5 @@ void place_lregion(int lx, int ly, int hx, int hy, int nlx, int nly, int nhx, in
 void movebubbles();
 // The current of the water level may turn the hero's step.
 void water_friction();
+// The Japanese name of the water or lava at a square.
+const char *waterbody_name(int x, int y);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/rnd.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -15,6 +16,7 @@
 #include "dungeon/sp_lev.h"
 #include "persist/end.h"
 #include "society/shknam.h"
+#include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
 // ---- regions, growths and storms: none exist yet ------------------------------------------
@@ -241,4 +243,31 @@ bool m_in_out_region(monster *mon, int x, int y) {
 }
 void update_monster_region(monster *mon) {
     (void)mon;
+}
+
+// Stand-in until the special levels name their waters: the liquid by its terrain.
+const char *waterbody_name(int x, int y) {
+    if (x < 1 || x >= COLNO || y < 0 || y >= ROWNO) {
+        return "酒";
+    }
+    if (is_lava(x, y)) {
+        return "溶岩";
+    }
+    if (is_ice(x, y)) {
+        return "氷";
+    }
+    const map_cell &cell = level.cells[x][y];
+    int ter = cell.terrain;
+    bool standing = ter == TER_POOL || ter == TER_WATER;
+    bool medusa = on_level(&u.level_now, &dungeon_topology.medusa_level);
+    bool juiblex = on_level(&u.level_now, &dungeon_topology.juiblex_level);
+    bool water = Is_waterlevel(&u.level_now);
+    if ((!standing && !medusa && !water && !juiblex) ||
+        (ter == TER_RAISED_DRAWBRIDGE && (cell.info & DB_UNDER) == DB_MOAT)) {
+        return "堀";
+    }
+    if (!standing && juiblex) {
+        return "沼";
+    }
+    return ter == TER_POOL ? "水たまり" : "水中";
 }

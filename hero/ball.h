@@ -7,3 +7,5 @@ bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chain
 void move_bc(int before, int control, int ballx, int bally, int chainx, int chainy);
 // Puts the ball and chain back on the map around the hero.
 void placebc();
+// The ball has come to lie at (x, y); the hero follows it when pulled.
+void drop_ball(int x, int y);

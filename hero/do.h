@@ -3,6 +3,8 @@
 // wounded legs, and corpses that revive.
 #pragma once
 
+#include <cstdint>
+
 #include "core/hero.h" // level_id
 
 struct object;
@@ -25,6 +27,13 @@ void save_currentstate();
 
 int dodrop();
 int doddrop();
+// Drops one object the hero chose; 1 when dropped.
+int drop(object *obj);
+// Whether the hero can let go of the object (verb "" stays silent).
+bool canletgo(object *obj, const char *verb);
+void doaltarobj(object *obj);
+// Asks the player to name the kind when it is neither known nor called.
+void trycall(object *obj);
 // Drops an object at the hero's feet (dropy: already out of the pack; dropx: still in it).
 void dropy(object *obj);
 void dropx(object *obj);
@@ -38,7 +47,8 @@ void obj_no_longer_held(object *obj);
 int donull();
 int dowipe();
 int dopickup();
-// The wounded legs are whole again.
+// Wounds the legs (side: the side bits) for that many turns, and heals them.
+void set_wounded_legs(uint32_t side, int turns);
 void heal_legs();
 
 // ---- corpses that revive or mould ------------------------------------------------------------

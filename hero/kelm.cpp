@@ -9,6 +9,7 @@
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
 #include "combat/uhitm.h"
+#include "combat/weapon.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -2376,4 +2377,69 @@ int encumber_msg() {
     }
     oldcap = newcap;
     return newcap;
+}
+
+// ---- the pickup command ----------------------------------------------------------------------
+
+int dopickup() {
+    // the count: the dispatcher has taken one off multi already
+    int count = (multi || (save_cm && *save_cm == ',')) ? multi + 1 : 0;
+    multi = 0;
+    if (u_swallowed()) {
+        monster *engulfer = u.holder;
+        if (engulfer && engulfer->inventory) {
+            int tmpcount = -count;
+            return loot_mon(engulfer, &tmpcount, nullptr);
+        }
+        if (engulfer && (engulfer->form->flags1 & M1_ANIMAL)) {
+            You("%sの舌を拾った．", mon_nam(engulfer));
+            pline("しかし，それはぬるぬるして不快だったので捨ててしまった．");
+        } else {
+            pline("ここには拾えるものがない%s．", Blind() ? "ようだ" : "");
+        }
+        return 1;
+    }
+    // what keeps the hero above water or lava keeps the bottom out of reach
+    bool kept_above = (u_has(prop::water_walking) && !Is_waterlevel(&u.level_now)) ||
+                      is_floater_form() || clinger_form() ||
+                      (Flying() && !hero_breathes_anywhere());
+    if (is_pool(u.x, u.y)) {
+        if (kept_above) {
+            You("物を拾いあげるために水に飛びこめない．");
+            return 0;
+        }
+        if (!u_underwater()) {
+            pline("何かを拾うのはおろか，底さえ見えない．");
+            return 0;
+        }
+    }
+    if (is_lava(u.x, u.y)) {
+        if (kept_above) {
+            You_cant("物を拾い上げるために底までいけない．");
+            return 0;
+        }
+        if (u.species_now != PM_FIRE_ELEMENTAL && u.species_now != PM_SALAMANDER) {
+            pline("何かを拾い上げようとしたら，あなたは丸焦げになってしまうだろう．");
+            return 0;
+        }
+    }
+    if (!level.object_grid[u.x][u.y]) {
+        pline("ここには拾えるものはない．");
+        return 0;
+    }
+    if (!can_reach_floor()) {
+        if (u.steed && u.skills[skill::riding].level < skill::basic) {
+            You("まだ十分に技量を積んでいないので，%sから届かない．", y_monnam(u.steed));
+        } else {
+            You("%sにたどりつくことができない．", surface(u.x, u.y));
+        }
+        return 0;
+    }
+    trap *here = t_at(u.x, u.y);
+    if (here && here->seen && (here->kind == PIT || here->kind == SPIKED_PIT) &&
+        !(u.trap_time && u.trap_kind == 1)) {
+        You("落し穴の底に%sが届かなかった．", body_part(6));
+        return 0;
+    }
+    return pickup(-count);
 }

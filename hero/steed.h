@@ -11,3 +11,5 @@ void dismount_steed(int reason);
 void exercise_steed();
 // Puts a monster on (x, y) of the monster grid.
 void place_monster(monster *mon, int x, int y);
+// The refusal of a rider whose skill is too low to reach the floor.
+void rider_cant_reach();

@@ -54,3 +54,5 @@ void clear_bypasses();
 void m_dowear(monster *mon, bool creation);
 // Changes a monster's speed (adjust 2: permanently fast); obj, when given, caused it.
 void mon_adjust_speed(monster *mon, int adjust, object *obj);
+// A monster puts on or takes off a worn object: its granted intrinsic follows.
+void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently);

@@ -14,3 +14,5 @@ monster *revive(object *corpse);
 void fracture_rock(object *obj);
 // Whether the monster resists a magic of the object class (damage and tell as zapping does).
 bool resist(monster *mon, char oclass, int damage, int tell);
+// True when the object withstands destruction (chances in percent, ordinary and artifact).
+bool obj_resists(object *obj, int ochance, int achance);

@@ -387,3 +387,14 @@ int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, boo
     (void)foundyou;
     return 0;
 }
+
+// Stand-in for the changes of form that objects set off, until shape-changing is built: no
+// one changes form.
+
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
+    (void)mon;
+    (void)ptr;
+    (void)polyspot;
+    (void)msg;
+    return 0;
+}

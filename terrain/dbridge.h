@@ -11,3 +11,6 @@ bool is_db_wall(int x, int y);
 bool find_drawbridge(int *x, int *y);
 // Lowers the drawbridge whose span is at (x, y).
 void open_drawbridge(int x, int y);
+// For the wall square of a drawbridge (a door or the raised bridge's wall), the direction of its
+// span (0 north, 1 south, 2 east, 3 west); -1 for any other square.
+int is_drawbridge_wall(int x, int y);

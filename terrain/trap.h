@@ -7,6 +7,7 @@
 #include "core/hero.h" // level_id
 
 struct monster;
+struct object;
 
 // Trap kinds.
 enum {
@@ -82,11 +83,16 @@ bool drown();
 bool float_down(long hmask, long emask);
 // A statue trap brings its statue to life; true when a monster came of it.
 bool activate_statue_trap(trap *t, int x, int y, bool shatter);
-
-struct monster;
-struct object;
 // The hero is more than n squares from (x, y) along either axis.
 bool um_dist(int x, int y, int n);
+// Unless the hero resists, turns the hero to stone with the given cause.
+void instapetrify(const char *cause);
+// Turns a monster to stone unless it resists (by_hero: the hero gets the kill).
+void minstapetrify(monster *mon, bool by_hero);
+// A box's trap goes off (part: the body part hurt); true when the box was destroyed.
+bool chest_trap(object *box, int part, bool disarm);
+// Removes a trap lying on the floor, freeing whoever is caught in it; 1 when removed.
+int delfloortrap(trap *t);
 // Wets the objects of a chain; fire burns them (burnt count).
 void water_damage(object *chain, bool force, bool here);
 int fire_damage(object *chain, bool force, bool here, int x, int y);

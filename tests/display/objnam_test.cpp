@@ -570,6 +570,11 @@ TEST_F(ObjectNames, HallucinationNamesAnotherKindOfTheClass) {
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {
         std::string n = xname(dagger);
+        // the made-up weapon may come poisoned, as a weapon of that kind can
+        const std::string poisoned = "毒の塗られた";
+        if (n.compare(0, poisoned.size(), poisoned) == 0) {
+            n.erase(0, poisoned.size());
+        }
         EXPECT_TRUE(weapons.count(n)) << n;
         seen.insert(n);
         std::string full = doname(dagger);
