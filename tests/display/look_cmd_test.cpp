@@ -1,7 +1,5 @@
 // The look commands: ';' names what a picked square shows, '/' explains a typed or picked
 // symbol, '^' names a trap next to the hero.
-#include <iconv.h>
-
 #include "core/decl.h"
 #include "core/role.h"
 #include "display/display.h"
@@ -11,6 +9,7 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
+#include "support/seen.h"
 #include "terrain/trap.h"
 #include "tests/core/cmd_fixture.h"
 
@@ -27,17 +26,6 @@ void line_answer(const char *, char *out) {
         typed_lines.pop_front();
     }
     std::snprintf(out, 256, "%s", a.c_str());
-}
-
-std::string utf8(const std::string &euc) {
-    iconv_t cd = iconv_open("UTF-8", "EUC-JP");
-    std::string in = euc, out(euc.size() * 2 + 8, '\0');
-    char *ip = in.data(), *op = out.data();
-    size_t il = in.size(), ol = out.size();
-    (void)iconv(cd, &ip, &il, &op, &ol);
-    iconv_close(cd);
-    out.resize(out.size() - ol);
-    return out;
 }
 
 class LookTest : public cmdtest::CommandTest {
@@ -64,11 +52,7 @@ protected:
         return messages.empty() ? std::string() : messages.back();
     }
     static std::string told() {
-        std::string out;
-        for (const std::string &m : messages) {
-            out += utf8(m) + "\n";
-        }
-        return out;
+        return test_support::listing(messages);
     }
 };
 
@@ -165,7 +149,7 @@ TEST_F(LookTest, TheTrapBesideTheHeroIsNamed) {
         t->made_by_hero = r.by_hero;
         keys = {r.dir};
         EXPECT_EQ(doidtrap(), 0);
-        EXPECT_EQ(answer(), r.want) << told();
+        EXPECT_TEXT_EQ(answer(), r.want) << told();
         deltrap(t);
     }
 }

@@ -38,7 +38,7 @@ TEST_F(ObjectsTest, ABagOfHoldingIntoABagOfHoldingExplodes) {
     EXPECT_EQ(use_container(&bag, true), 1);
     EXPECT_EQ(bag, nullptr) << "the bag is gone";
     EXPECT_EQ(invent, nullptr);
-    EXPECT_TRUE(told("を中に入れたとたん，魔法の爆発を浴びた！")) << all_messages();
+    EXPECT_TRUE(told("を中に入れたとたん，魔法の爆発を浴びた！"));
     EXPECT_LT(u.hp, hp);
     EXPECT_GE(u.hp, hp - 36);
 }
@@ -194,7 +194,7 @@ TEST_F(ObjectsTest, ACursedBagNeverLosesTheAmulet) {
     }
     EXPECT_TRUE(still);
     EXPECT_LT(darts, 8) << "some of the rest vanished";
-    EXPECT_TRUE(told("が消滅したのを見た！") || told("は消え去った！")) << all_messages();
+    EXPECT_TRUE(told("が消滅したのを見た！") || told("は消え去った！"));
 }
 
 TEST_F(ObjectsTest, TheCatInTheBoxIsDeadWhereNoneCanBePlaced) {
@@ -214,7 +214,7 @@ TEST_F(ObjectsTest, TheCatInTheBoxIsDeadWhereNoneCanBePlaced) {
     ASSERT_NE(box->contents, nullptr);
     EXPECT_EQ(box->contents->kind, CORPSE);
     EXPECT_EQ(box->contents->species, PM_HOUSECAT);
-    EXPECT_TRUE(told("は死んでいる！")) << all_messages();
+    EXPECT_TRUE(told("は死んでいる！"));
 }
 
 TEST_F(ObjectsTest, LootingOpensTheBoxesHere) {
@@ -225,8 +225,8 @@ TEST_F(ObjectsTest, LootingOpensTheBoxesHere) {
     // the chest (on top) is locked; the box: take out? the apple? put in?
     keys = {'y', 'y', 'y', 'y', 'n'};
     EXPECT_EQ(doloot(), 1);
-    EXPECT_TRUE(told("むーん，鍵がかかっているようだ．")) << all_messages();
-    EXPECT_TRUE(told("慎重に")) << all_messages();
+    EXPECT_TRUE(told("むーん，鍵がかかっているようだ．"));
+    EXPECT_TRUE(told("慎重に"));
     ASSERT_NE(invent, nullptr);
     EXPECT_EQ(invent->kind, APPLE);
     EXPECT_EQ(box->contents, nullptr);
@@ -234,7 +234,7 @@ TEST_F(ObjectsTest, LootingOpensTheBoxesHere) {
 
 TEST_F(ObjectsTest, LootingWithNothingHereAndNoOneBeside) {
     EXPECT_EQ(doloot(), 0);
-    EXPECT_TRUE(told("ここには開けられるものはない．")) << all_messages();
+    EXPECT_TRUE(told("ここには開けられるものはない．"));
 }
 
 TEST_F(ObjectsTest, ConfusedLootingLeavesABribe) {
@@ -242,7 +242,7 @@ TEST_F(ObjectsTest, ConfusedLootingLeavesABribe) {
     u.props[prop::confusion].intrinsic = 5;
     srandom(5);
     EXPECT_EQ(doloot(), 0);
-    EXPECT_TRUE(told("オーケー，ここに賄賂を置いておこう．")) << all_messages();
+    EXPECT_TRUE(told("オーケー，ここに賄賂を置いておこう．"));
     std::vector<object *> here = pile();
     ASSERT_EQ(here.size(), 1u);
     EXPECT_EQ(here[0]->class_code, COIN_CLASS);
@@ -296,7 +296,7 @@ TEST_F(ObjectsTest, ContainersRefuseWhatCannotGoIn) {
     (void)use_container(&b, true);
     for (const char *msg : {"身につけているものをしまうことはできない．", "は大きすぎて",
                             "は詰めることはできない．"}) {
-        EXPECT_TRUE(told(msg)) << utf8(msg) << "\n" << all_messages();
+        EXPECT_TRUE(told(msg)) << utf8(msg) << "\n";
     }
     for (object *o : {armor, box, amulet, sack}) {
         EXPECT_EQ(o->place, OBJ_INVENT);
@@ -312,7 +312,7 @@ TEST_F(ObjectsTest, AContainerPutIntoItselfIsATopologyProblem) {
     cmdtest::menu_answers = {'a'}; // the sack itself
     object *b = sack;
     (void)use_container(&b, true);
-    EXPECT_TRUE(told("それは興味をそそられるトポロジーの問題だ．")) << all_messages();
+    EXPECT_TRUE(told("それは興味をそそられるトポロジーの問題だ．"));
     EXPECT_EQ(sack->place, OBJ_INVENT);
 }
 

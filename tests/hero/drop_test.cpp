@@ -28,13 +28,13 @@ TEST_F(ObjectsTest, DroppingACountedStackDropsThatMany) {
     ASSERT_EQ(here.size(), 1u);
     EXPECT_EQ(here[0]->kind, ARROW);
     EXPECT_EQ(here[0]->quantity, 3);
-    EXPECT_TRUE(told("あなたは")) << all_messages();
-    EXPECT_TRUE(told("を置いた．")) << all_messages();
+    EXPECT_TRUE(told("あなたは"));
+    EXPECT_TRUE(told("を置いた．"));
 }
 
 TEST_F(ObjectsTest, DroppingWithNothingToDropSaysSo) {
     EXPECT_EQ(dodrop(), 0);
-    EXPECT_TRUE(told("あなたは置けるものを持っていない．")) << all_messages();
+    EXPECT_TRUE(told("あなたは置けるものを持っていない．"));
     EXPECT_TRUE(questions.empty());
 }
 
@@ -118,7 +118,7 @@ TEST_F(ObjectsTest, DropSeveralTraditionallyAsksClassesThenEachObject) {
     EXPECT_EQ(dagger->place, OBJ_FLOOR);
     ASSERT_FALSE(prompts.empty());
     EXPECT_NE(prompts[0].find("どの種類のものを置きますか？["), std::string::npos);
-    EXPECT_TRUE(told("これで全部だ．")) << all_messages();
+    EXPECT_TRUE(told("これで全部だ．"));
 }
 
 TEST_F(ObjectsTest, WhatTheHeroCannotLetGoOf) {
@@ -139,7 +139,7 @@ TEST_F(ObjectsTest, WhatTheHeroCannotLetGoOf) {
         SCOPED_TRACE(r.msg);
         messages.clear();
         EXPECT_EQ(drop(r.obj), 0);
-        EXPECT_TRUE(told(r.msg)) << all_messages();
+        EXPECT_TRUE(told(r.msg));
         EXPECT_EQ(r.obj->place, OBJ_INVENT);
     }
     EXPECT_EQ(stone->species, -1);
@@ -180,7 +180,7 @@ TEST_F(ObjectsTest, AnAltarTellsTheBlessingOfWhatIsDropped) {
         o->cursed = r.cursed;
         o->bless_known = 0;
         EXPECT_EQ(drop(o), 1);
-        EXPECT_TRUE(told(r.msg)) << all_messages();
+        EXPECT_TRUE(told(r.msg));
         EXPECT_TRUE(o->bless_known);
         EXPECT_EQ(o->place, OBJ_FLOOR);
     }
@@ -209,8 +209,8 @@ TEST_F(ObjectsTest, ARingDownTheSink) {
         srandom(7);
         object *ring = addinv(make(r.kind));
         EXPECT_EQ(drop(ring), 1);
-        EXPECT_TRUE(told("を排水口に落した．")) << all_messages();
-        EXPECT_TRUE(told(r.msg)) << all_messages();
+        EXPECT_TRUE(told("を排水口に落した．"));
+        EXPECT_TRUE(told(r.msg));
         std::vector<object *> here = pile();
         if (r.comes_back) {
             ASSERT_EQ(here.size(), 1u);
@@ -240,7 +240,7 @@ TEST_F(ObjectsTest, ABoulderFillsWaterNineTimesInTen) {
     }
     EXPECT_GT(filled, tries * 8 / 10);
     EXPECT_LT(filled, tries);
-    EXPECT_TRUE(told("と大きなしぶきがあがった．")) << all_messages();
+    EXPECT_TRUE(told("と大きなしぶきがあがった．"));
     level.cells[u.x + 1][u.y].terrain = TER_ROOM;
 }
 
@@ -258,8 +258,8 @@ TEST_F(ObjectsTest, APushedBoulderFillsThePoolWithItsMessage) {
     place_object(boulder, u.x + 1, u.y);
     EXPECT_TRUE(boulder_hits_pool(boulder, u.x + 1, u.y, true));
     EXPECT_EQ(level.cells[u.x + 1][u.y].terrain, TER_ROOM);
-    EXPECT_TRUE(told("の中へ押しこんだ．")) << all_messages();
-    EXPECT_TRUE(told("さぁ渡れるぞ！")) << all_messages();
+    EXPECT_TRUE(told("の中へ押しこんだ．"));
+    EXPECT_TRUE(told("さぁ渡れるぞ！"));
     EXPECT_EQ(level.object_grid[u.x + 1][u.y], nullptr);
 }
 
@@ -276,7 +276,7 @@ TEST_F(ObjectsTest, LavaTakesTheBoulderMostlyAndBurnsAHeroBeside) {
     object *boulder = make(BOULDER);
     EXPECT_TRUE(flooreffects(boulder, u.x + 1, u.y, "落ちる"));
     EXPECT_EQ(level.cells[u.x + 1][u.y].terrain, TER_LAVA);
-    EXPECT_TRUE(told("どろどろの溶岩でダメージを受けた！")) << all_messages();
+    EXPECT_TRUE(told("どろどろの溶岩でダメージを受けた！"));
     EXPECT_LT(u.hp, hp);
     level.cells[u.x + 1][u.y].terrain = TER_ROOM;
 }
@@ -288,7 +288,7 @@ TEST_F(ObjectsTest, ABoulderFillsAPitButNotOnASurvivingTrappedMonster) {
     object *boulder = make(BOULDER);
     EXPECT_TRUE(flooreffects(boulder, u.x + 2, u.y, "落ちる"));
     EXPECT_EQ(t_at(u.x + 2, u.y), nullptr);
-    EXPECT_TRUE(told("岩は落し穴を埋めた．")) << all_messages();
+    EXPECT_TRUE(told("岩は落し穴を埋めた．"));
 
     pit = maketrap(u.x + 2, u.y, PIT);
     monster mon{};

@@ -28,8 +28,8 @@ TEST_F(ObjectsTest, EightLettersInARowAreShownAsARange) {
     keys = {27};
     EXPECT_EQ(getobj(drop_list, "drop"), nullptr);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "どれを置きますか？[a-h or ?*]");
-    EXPECT_TRUE(told("え？")) << all_messages();
+    EXPECT_TEXT_EQ(questions[0], "どれを置きますか？[a-h or ?*]");
+    EXPECT_TRUE(told("え？"));
 }
 
 TEST_F(ObjectsTest, FiveLettersInARowStayAsTheyAre) {
@@ -41,7 +41,7 @@ TEST_F(ObjectsTest, FiveLettersInARowStayAsTheyAre) {
     keys = {27};
     (void)getobj(drop_list, "drop");
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "どれを置きますか？[abcde or ?*]");
+    EXPECT_TEXT_EQ(questions[0], "どれを置きますか？[abcde or ?*]");
 }
 
 TEST_F(ObjectsTest, GoldAndHandsOpenTheOfferedLetters) {
@@ -51,7 +51,7 @@ TEST_F(ObjectsTest, GoldAndHandsOpenTheOfferedLetters) {
     keys = {27};
     (void)getobj(list, "throw");
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "どれを投げますか？[-$a or ?*]");
+    EXPECT_TEXT_EQ(questions[0], "どれを投げますか？[-$a or ?*]");
 }
 
 TEST_F(ObjectsTest, ChoosingByLetterGivesThePackObject) {
@@ -61,7 +61,7 @@ TEST_F(ObjectsTest, ChoosingByLetterGivesThePackObject) {
     keys = {'z', 'a'};
     messages.clear();
     EXPECT_EQ(getobj(drop_list, "drop"), dagger);
-    EXPECT_TRUE(told("あなたはそんなものは持っていない．")) << all_messages();
+    EXPECT_TRUE(told("あなたはそんなものは持っていない．"));
 }
 
 TEST_F(ObjectsTest, ACountSplitsTheStackAndTooManyIsRefused) {
@@ -76,7 +76,7 @@ TEST_F(ObjectsTest, ACountSplitsTheStackAndTooManyIsRefused) {
     keys = {'9', '9', 'a', 27};
     messages.clear();
     EXPECT_EQ(getobj(drop_list, "drop"), nullptr);
-    EXPECT_TRUE(told("そんなに沢山は持っていない！せいぜい6本ってとこだ．")) << all_messages();
+    EXPECT_TRUE(told("そんなに沢山は持っていない！せいぜい6本ってとこだ．"));
 }
 
 TEST_F(ObjectsTest, ATypedCountIsHeldAt32767) {
@@ -86,14 +86,14 @@ TEST_F(ObjectsTest, ATypedCountIsHeldAt32767) {
     keys = {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', 'a', 27};
     messages.clear();
     EXPECT_EQ(getobj(drop_list, "drop"), nullptr);
-    EXPECT_TRUE(told("せいぜい10本ってとこだ．")) << all_messages();
+    EXPECT_TRUE(told("せいぜい10本ってとこだ．"));
 }
 
 TEST_F(ObjectsTest, ADigitWhereNoCountIsTakenIsRefused) {
     object *dagger = addinv(make(DAGGER));
     keys = {'3', 'a'};
     EXPECT_EQ(getobj(weapon_list, "wield"), dagger);
-    EXPECT_TRUE(told("このコマンドに数字はつかえない．")) << all_messages();
+    EXPECT_TRUE(told("このコマンドに数字はつかえない．"));
     EXPECT_EQ(questions.size(), 2u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ObjectsTest, GoldByDollar) {
             EXPECT_EQ(u.gold, r.gold);
         }
         if (r.msg) {
-            EXPECT_TRUE(told(r.msg)) << all_messages();
+            EXPECT_TRUE(told(r.msg));
         }
     }
 }
@@ -139,7 +139,7 @@ TEST_F(ObjectsTest, GoldCannotBeEatenByAFormThatEatsNoMetal) {
     u.gold = 10;
     keys = {'$'};
     EXPECT_EQ(getobj(eat_list, "eat"), nullptr);
-    EXPECT_TRUE(told("あなたは金貨を食べることはできない．")) << all_messages();
+    EXPECT_TRUE(told("あなたは金貨を食べることはできない．"));
     EXPECT_EQ(u.gold, 10);
 }
 
@@ -166,7 +166,7 @@ TEST_F(ObjectsTest, NothingToOfferSaysWhatTheHeroLacks) {
             setworn(worn, W_ARM);
         }
         EXPECT_EQ(getobj(r.list, r.key), nullptr);
-        EXPECT_TRUE(told(r.msg)) << all_messages();
+        EXPECT_TRUE(told(r.msg));
         if (worn) {
             setworn(nullptr, W_ARM);
         }
@@ -179,14 +179,14 @@ TEST_F(ObjectsTest, AWrongClassAnswerIsSilly) {
     (void)addinv(make(LEATHER_ARMOR));
     keys = {'a'};
     EXPECT_EQ(getobj(ring_list, "wear"), nullptr);
-    EXPECT_TRUE(told("それを身につけるには'P'コマンドを使うこと．")) << all_messages();
+    EXPECT_TRUE(told("それを身につけるには'P'コマンドを使うこと．"));
     (void)ring;
     static const char wand_list[] = {WAND_CLASS, 0};
     (void)addinv(make(WAN_LIGHT)); // 'c'
     keys = {'a'};
     messages.clear();
     EXPECT_EQ(getobj(wand_list, "zap"), nullptr);
-    EXPECT_TRUE(told("振りかざす？そりゃばかげている．")) << all_messages();
+    EXPECT_TRUE(told("振りかざす？そりゃばかげている．"));
 }
 
 TEST_F(ObjectsTest, ThrowingACountOfThreeThrowsOneAndRepeatsTwice) {
@@ -211,7 +211,7 @@ TEST_F(ObjectsTest, ACursedLoadstoneIsNeverSplitByACount) {
     EXPECT_EQ(stones->species, 2);
     messages.clear();
     EXPECT_EQ(drop(stones), 0);
-    EXPECT_TRUE(told("どういうわけか，あなたは石を置くことはできない！")) << all_messages();
+    EXPECT_TRUE(told("どういうわけか，あなたは石を置くことはできない！"));
 }
 
 TEST_F(ObjectsTest, TheFiltersOfTheActions) {
@@ -267,7 +267,7 @@ TEST_F(ObjectsTest, TheClassQuestionWalksTheChosenClasses) {
     EXPECT_EQ(dagger->place, OBJ_FLOOR);
     EXPECT_EQ(arrows->place, OBJ_INVENT);
     EXPECT_EQ(apple->place, OBJ_INVENT);
-    EXPECT_TRUE(told("これで全部だ．")) << all_messages();
+    EXPECT_TRUE(told("これで全部だ．"));
 }
 
 TEST_F(ObjectsTest, TheClassQuestionAsksForAMenu) {

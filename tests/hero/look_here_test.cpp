@@ -21,8 +21,8 @@ void blind(bool on) {
 
 TEST_F(ObjectsTest, BareFloorShowsNothing) {
     EXPECT_EQ(dolook(), 0);
-    ASSERT_EQ(messages.size(), 1u) << all_messages();
-    EXPECT_EQ(messages[0], "なにもみつけられなかった．");
+    ASSERT_EQ(messages.size(), 1u) << test_support::listing(messages);
+    EXPECT_TEXT_EQ(messages[0], "なにもみつけられなかった．");
 }
 
 TEST_F(ObjectsTest, AFountainNamesItselfWithTheDrinkingHint) {
@@ -36,9 +36,9 @@ TEST_F(ObjectsTest, AFountainNamesItselfWithTheDrinkingHint) {
         level.cells[u.x][u.y].terrain = TER_FOUNTAIN;
         flags.suppress_alert = r.suppress_alert;
         EXPECT_EQ(dolook(), 0);
-        ASSERT_EQ(messages.size(), 1u) << all_messages();
-        EXPECT_EQ(messages[0], std::string("ここには泉がある．") +
-                                   (r.hint ? "  \"q.\"を使って水を飲める．" : ""));
+        ASSERT_EQ(messages.size(), 1u) << test_support::listing(messages);
+        EXPECT_TEXT_EQ(messages[0], std::string("ここには泉がある．") +
+                                        (r.hint ? "  \"q.\"を使って水を飲める．" : ""));
     }
     level.cells[u.x][u.y].terrain = TER_ROOM;
 }
@@ -71,7 +71,7 @@ TEST_F(ObjectsTest, TheFeaturesOfASquare) {
         level.cells[5][5].info = static_cast<uint8_t>(r.info);
         const char *got = dfeature_at(5, 5, buf);
         ASSERT_NE(got, nullptr);
-        EXPECT_EQ(std::string(got), r.want) << utf8(got);
+        EXPECT_TEXT_EQ(std::string(got), r.want) << utf8(got);
     }
     level.cells[5][5].terrain = TER_ROOM;
     level.cells[5][5].info = 0;
@@ -95,9 +95,9 @@ TEST_F(ObjectsTest, OneObjectIsNamedAndASeenTrapComesFirst) {
     trap *t = maketrap(u.x, u.y, SQKY_BOARD);
     t->seen = 1;
     EXPECT_EQ(dolook(), 0);
-    ASSERT_EQ(messages.size(), 2u) << all_messages();
-    EXPECT_EQ(messages[0], "ここにはきしむ床板がある．");
-    EXPECT_EQ(messages[1], std::string(doname(apple)) + "をみつけた．");
+    ASSERT_EQ(messages.size(), 2u) << test_support::listing(messages);
+    EXPECT_TEXT_EQ(messages[0], "ここにはきしむ床板がある．");
+    EXPECT_TEXT_EQ(messages[1], std::string(doname(apple)) + "をみつけた．");
     deltrap(t);
 }
 
@@ -106,9 +106,9 @@ TEST_F(ObjectsTest, SeveralObjectsAreListedInAWindow) {
     object *dagger = floor_obj(DAGGER);
     EXPECT_EQ(dolook(), 0);
     ASSERT_EQ(text_lines.size(), 3u);
-    EXPECT_EQ(text_lines[0], "ここにあるものは．．．");
-    EXPECT_EQ(text_lines[1], doname(dagger));
-    EXPECT_EQ(text_lines[2], doname(apple));
+    EXPECT_TEXT_EQ(text_lines[0], "ここにあるものは．．．");
+    EXPECT_TEXT_EQ(text_lines[1], doname(dagger));
+    EXPECT_TEXT_EQ(text_lines[2], doname(apple));
 }
 
 TEST_F(ObjectsTest, ABigPileIsOnlySummed) {
@@ -127,30 +127,30 @@ TEST_F(ObjectsTest, ABigPileIsOnlySummed) {
         SCOPED_TRACE(r.want);
         messages.clear();
         EXPECT_EQ(look_here(r.count, r.picked), 0);
-        ASSERT_EQ(messages.size(), 1u) << all_messages();
-        EXPECT_EQ(messages[0], r.want);
+        ASSERT_EQ(messages.size(), 1u) << test_support::listing(messages);
+        EXPECT_TEXT_EQ(messages[0], r.want);
     }
 }
 
 TEST_F(ObjectsTest, ABlindHeroFeelsTheFloor) {
     blind(true);
     EXPECT_EQ(dolook(), 1) << "feeling the floor takes the turn";
-    ASSERT_EQ(messages.size(), 2u) << all_messages();
-    EXPECT_EQ(messages[0], "あなたは何が床の上にあるのか調べようとした．");
-    EXPECT_EQ(messages[1], "なにもないような気がする．");
+    ASSERT_EQ(messages.size(), 2u) << test_support::listing(messages);
+    EXPECT_TEXT_EQ(messages[0], "あなたは何が床の上にあるのか調べようとした．");
+    EXPECT_TEXT_EQ(messages[1], "なにもないような気がする．");
 
     // ice is its own ground word: it is not reported again
     messages.clear();
     level.cells[u.x][u.y].terrain = TER_ICE;
     EXPECT_EQ(dolook(), 1);
-    ASSERT_EQ(messages.size(), 2u) << all_messages();
-    EXPECT_EQ(messages[0], "あなたは何が氷の上にあるのか調べようとした．");
+    ASSERT_EQ(messages.size(), 2u) << test_support::listing(messages);
+    EXPECT_TEXT_EQ(messages[0], "あなたは何が氷の上にあるのか調べようとした．");
     level.cells[u.x][u.y].terrain = TER_ROOM;
 
     object *apple = floor_obj(APPLE);
     messages.clear();
     EXPECT_EQ(dolook(), 1);
-    EXPECT_EQ(messages.back(), std::string(doname(apple)) + "があるような気がした．");
+    EXPECT_TEXT_EQ(messages.back(), std::string(doname(apple)) + "があるような気がした．");
     blind(false);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ObjectsTest, ABlindLevitatingHeroCannotReach) {
     u.props[prop::levitation].intrinsic = 10;
     floor_obj(APPLE);
     EXPECT_EQ(dolook(), 0);
-    EXPECT_EQ(messages.back(), "しかし届かない！") << all_messages();
+    EXPECT_TEXT_EQ(messages.back(), "しかし届かない！");
     u.props[prop::levitation].intrinsic = 0;
     blind(false);
 }
@@ -170,9 +170,9 @@ TEST_F(ObjectsTest, ABlindHeroOnAnAltarTriesWithTheAltarWords) {
     level.cells[u.x][u.y].info = AM_LAWFUL;
     urole.lgod = "Mitra";
     EXPECT_EQ(dolook(), 1);
-    ASSERT_GE(messages.size(), 2u) << all_messages();
-    EXPECT_EQ(messages[0], "あなたはここに何があるのか調べようとした．");
-    EXPECT_EQ(messages[1], "ここにはミトラの祭壇(秩序)がある．") << all_messages();
+    ASSERT_GE(messages.size(), 2u) << test_support::listing(messages);
+    EXPECT_TEXT_EQ(messages[0], "あなたはここに何があるのか調べようとした．");
+    EXPECT_TEXT_EQ(messages[1], "ここにはミトラの祭壇(秩序)がある．");
     level.cells[u.x][u.y].terrain = TER_ROOM;
     level.cells[u.x][u.y].info = 0;
     blind(false);

@@ -2,8 +2,6 @@
 // prompt, objects laid on the hero's square and helpers that read what the player was told.
 #pragma once
 
-#include <iconv.h>
-
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "dungeon/mkobj.h"
 #include "hero/pickup.h"
 #include "platform/topl.h"
+#include "support/seen.h"
 #include "tests/hero/invent_fixture.h"
 
 namespace objtest {
@@ -68,37 +67,13 @@ protected:
         return out;
     }
 
-    // Whether some message holds the text.
-    static bool told(const std::string &text) {
-        for (const std::string &m : cmdtest::messages) {
-            if (m.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // What the player was told, as UTF-8 for a failure message.
-    static std::string all_messages() {
-        std::string out;
-        for (const std::string &m : cmdtest::messages) {
-            out += utf8(m) + "\n";
-        }
-        return out;
+    // Whether some message holds the text; a failure lists every message told.
+    static testing::AssertionResult told(const std::string &text) {
+        return test_support::told_part(cmdtest::messages, text);
     }
 
     static std::string utf8(const std::string &euc) {
-        iconv_t cd = iconv_open("UTF-8", "EUC-JP");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
-            return euc;
-        }
-        std::string in = euc, out(euc.size() * 2 + 8, '\0');
-        char *ip = in.data(), *op = out.data();
-        size_t il = in.size(), ol = out.size();
-        (void)iconv(cd, &ip, &il, &op, &ol);
-        iconv_close(cd);
-        out.resize(out.size() - ol);
-        return out;
+        return test_support::as_utf8(euc);
     }
 };
 

@@ -25,7 +25,7 @@ TEST_F(ObjectsTest, APickedObjectGetsItsLetterOrJoinsItsStack) {
     EXPECT_EQ(dopickup(), 1);
     EXPECT_EQ(apple->place, OBJ_INVENT);
     EXPECT_EQ(apple->letter, 'b');
-    EXPECT_TRUE(told(std::string("b - ") + doname(apple) + "．")) << all_messages();
+    EXPECT_TRUE(told(std::string("b - ") + doname(apple) + "．"));
 
     object *more = floor_obj(ARROW, 3);
     (void)more;
@@ -37,12 +37,12 @@ TEST_F(ObjectsTest, APickedObjectGetsItsLetterOrJoinsItsStack) {
     EXPECT_TRUE(pile().empty());
     // the line names the stack it joined, with the count that arrived
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back().substr(0, 4), "a - ") << all_messages();
+    EXPECT_EQ(messages.back().substr(0, 4), "a - ");
 }
 
 TEST_F(ObjectsTest, NothingHereToPickUp) {
     EXPECT_EQ(dopickup(), 0);
-    EXPECT_TRUE(told("ここには拾えるものはない．")) << all_messages();
+    EXPECT_TRUE(told("ここには拾えるものはない．"));
 }
 
 TEST_F(ObjectsTest, AFullPackRefusesWhatMergesWithNothingButTakesWhatMerges) {
@@ -55,7 +55,7 @@ TEST_F(ObjectsTest, AFullPackRefusesWhatMergesWithNothingButTakesWhatMerges) {
     object *dagger = floor_obj(DAGGER);
     keys = {'y'};
     EXPECT_EQ(dopickup(), 1);
-    EXPECT_TRUE(told("あなたのナップザックはこれ以上アイテムを詰め込めない．")) << all_messages();
+    EXPECT_TRUE(told("あなたのナップザックはこれ以上アイテムを詰め込めない．"));
     EXPECT_EQ(dagger->place, OBJ_FLOOR);
     EXPECT_EQ(pack_size(), 52);
 
@@ -65,7 +65,7 @@ TEST_F(ObjectsTest, AFullPackRefusesWhatMergesWithNothingButTakesWhatMerges) {
     messages.clear();
     keys = {'y'};
     EXPECT_EQ(dopickup(), 1);
-    EXPECT_FALSE(told("詰め込めない")) << all_messages();
+    EXPECT_FALSE(told("詰め込めない"));
     EXPECT_EQ(pack_size(), 52);
     EXPECT_TRUE(pile().empty());
     (void)dart;
@@ -82,8 +82,8 @@ TEST_F(ObjectsTest, GoldWithRoomForPartOfItTakesThatPart) {
     EXPECT_EQ(u.gold, 49);
     EXPECT_EQ(gold->quantity, 70);
     EXPECT_EQ(gold->place, OBJ_FLOOR);
-    EXPECT_TRUE(told("あなたはここにある100枚の金貨の一部しか運べない．")) << all_messages();
-    EXPECT_TRUE(told("30枚の金貨はずっしりと肩にのしかかった．")) << all_messages();
+    EXPECT_TRUE(told("あなたはここにある100枚の金貨の一部しか運べない．"));
+    EXPECT_TRUE(told("30枚の金貨はずっしりと肩にのしかかった．"));
     // the purse is a count: no gold object joined the pack
     for (object *o = invent; o; o = o->next) {
         EXPECT_NE(o->class_code, COIN_CLASS);
@@ -97,7 +97,7 @@ TEST_F(ObjectsTest, GoldWithNoRoomAtAllStaysAndSaysSo) {
     keys = {'y'};
     (void)dopickup();
     EXPECT_EQ(u.gold, 0);
-    EXPECT_TRUE(told("ここには10枚の金貨があるが，これ以上持てない．")) << all_messages();
+    EXPECT_TRUE(told("ここには10枚の金貨があるが，これ以上持てない．"));
 }
 
 TEST_F(ObjectsTest, AllTheGoldGoesToThePurse) {
@@ -107,7 +107,7 @@ TEST_F(ObjectsTest, AllTheGoldGoesToThePurse) {
     EXPECT_EQ(dopickup(), 1);
     EXPECT_EQ(u.gold, 25);
     EXPECT_TRUE(pile().empty());
-    EXPECT_TRUE(told("25枚の金貨．")) << all_messages();
+    EXPECT_TRUE(told("25枚の金貨．"));
 }
 
 TEST_F(ObjectsTest, TheMenuInterfacesOfferThePileAndTakeThePick) {
@@ -118,9 +118,9 @@ TEST_F(ObjectsTest, TheMenuInterfacesOfferThePileAndTakeThePick) {
     menu_answers = {'a'};
     EXPECT_EQ(dopickup(), 1);
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0].prompt, "何を拾いますか？");
+    EXPECT_TEXT_EQ(menus[0].prompt, "何を拾いますか？");
     ASSERT_GE(menus[0].lines.size(), 4u);
-    EXPECT_EQ(menus[0].lines[0].text, "武器");
+    EXPECT_TEXT_EQ(menus[0].lines[0].text, "武器");
     EXPECT_EQ(dagger->place, OBJ_INVENT);
     EXPECT_EQ(apple->place, OBJ_FLOOR);
 }
@@ -152,7 +152,7 @@ TEST_F(ObjectsTest, TheTraditionalClassQuestionThenOneQuestionAnObject) {
     yn_number = 2;
     // '#' counts come through the port's count reading; the fake hands over yn_number
     EXPECT_EQ(dopickup(), 1);
-    EXPECT_TRUE(told("ここにはいくつかものがある．")) << all_messages();
+    EXPECT_TRUE(told("ここにはいくつかものがある．"));
     ASSERT_FALSE(prompts.empty());
     EXPECT_NE(prompts[0].find("どの種類のものを拾いますか？["), std::string::npos);
     ASSERT_EQ(questions.size(), 2u);
@@ -174,14 +174,14 @@ TEST_F(ObjectsTest, AutomaticPickupTakesTheClassesAskedFor) {
     EXPECT_EQ(u.gold, 7);
     EXPECT_EQ(apple->place, OBJ_FLOOR);
     // what stays is told
-    EXPECT_TRUE(told("をみつけた．")) << all_messages();
+    EXPECT_TRUE(told("をみつけた．"));
 }
 
 TEST_F(ObjectsTest, AutomaticPickupOffOnlyTellsWhatLiesThere) {
     object *apple = floor_obj(APPLE);
     EXPECT_EQ(pickup(1), 0);
     EXPECT_EQ(apple->place, OBJ_FLOOR);
-    EXPECT_TRUE(told(std::string(doname(apple)) + "をみつけた．")) << all_messages();
+    EXPECT_TRUE(told(std::string(doname(apple)) + "をみつけた．"));
 }
 
 TEST_F(ObjectsTest, AutomaticPickupOnWaterTakesNothing) {
@@ -190,7 +190,7 @@ TEST_F(ObjectsTest, AutomaticPickupOnWaterTakesNothing) {
     level.cells[u.x][u.y].terrain = TER_POOL;
     EXPECT_EQ(pickup(1), 0);
     EXPECT_EQ(apple->place, OBJ_FLOOR);
-    EXPECT_TRUE(messages.empty()) << all_messages();
+    EXPECT_TRUE(messages.empty()) << test_support::listing(messages);
     level.cells[u.x][u.y].terrain = TER_ROOM;
 }
 
@@ -225,8 +225,7 @@ TEST_F(ObjectsTest, TheScrollOfScareMonsterOnItsWayToDust) {
             extract_nobj(scroll, &invent);
             dealloc_obj(scroll);
         } else {
-            EXPECT_TRUE(told("その巻物はあなたが拾い上げると塵となってしまった．"))
-                << all_messages();
+            EXPECT_TRUE(told("その巻物はあなたが拾い上げると塵となってしまった．"));
             EXPECT_TRUE(pile().empty());
             EXPECT_EQ(invent, nullptr);
         }
@@ -255,7 +254,7 @@ TEST_F(ObjectsTest, APitsEdgeIsOutOfReachAndItsBottomIsNot) {
     trap *pit = maketrap(u.x, u.y, PIT);
     pit->seen = 1;
     EXPECT_EQ(dopickup(), 0);
-    EXPECT_TRUE(told("あなたは落し穴の底に手が届かなかった．")) << all_messages();
+    EXPECT_TRUE(told("あなたは落し穴の底に手が届かなかった．"));
     EXPECT_EQ(apple->place, OBJ_FLOOR);
     u.trap_time = 3;
     u.trap_kind = 1; // in the pit
@@ -310,11 +309,11 @@ TEST_F(ObjectsTest, TheBurdenMessagesFollowTheLoad) {
     load->total_weight = static_cast<uint32_t>(weight_cap() + 10);
     messages.clear();
     EXPECT_EQ(encumber_msg(), SLT_ENCUMBER);
-    EXPECT_TRUE(told("あなたの動きは荷物のために少し遅くなった．")) << all_messages();
+    EXPECT_TRUE(told("あなたの動きは荷物のために少し遅くなった．"));
     load->total_weight = 1;
     messages.clear();
     EXPECT_EQ(encumber_msg(), UNENCUMBERED);
-    EXPECT_TRUE(told("あなたの動きは楽になった．")) << all_messages();
+    EXPECT_TRUE(told("あなたの動きは楽になった．"));
 }
 
 } // namespace

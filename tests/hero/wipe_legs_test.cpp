@@ -24,14 +24,14 @@ TEST_F(ObjectsTest, WipingCreamThatWasTheOnlyBlindness) {
     EXPECT_STREQ(occtxt, "顔を拭いている");
     EXPECT_EQ(occupation(), 1) << "two turns of cream and blindness left";
     EXPECT_EQ(occupation(), 0);
-    EXPECT_TRUE(told("あなたは顔からネバネバを拭った．")) << all_messages();
+    EXPECT_TRUE(told("あなたは顔からネバネバを拭った．"));
     EXPECT_EQ(u.creamed, 0u);
     occupation = nullptr;
 }
 
 TEST_F(ObjectsTest, WipingACleanFaceOrAFaceWhileBlindFromElsewhere) {
     EXPECT_EQ(dowipe(), 1);
-    EXPECT_TRUE(told("あなたの顔は汚れていない．")) << all_messages();
+    EXPECT_TRUE(told("あなたの顔は汚れていない．"));
     EXPECT_EQ(occupation, nullptr);
 
     // three turns of cream, ten of blindness: a clean face and six blind turns left
@@ -39,7 +39,7 @@ TEST_F(ObjectsTest, WipingACleanFaceOrAFaceWhileBlindFromElsewhere) {
     u.props[prop::blinded].intrinsic = 10;
     EXPECT_EQ(dowipe(), 1);
     EXPECT_EQ(occupation(), 0);
-    EXPECT_TRUE(told("あなたの顔はきれいになった．")) << all_messages();
+    EXPECT_TRUE(told("あなたの顔はきれいになった．"));
     EXPECT_EQ(blind_turns(), 6u);
     occupation = nullptr;
 }
@@ -60,16 +60,16 @@ TEST_F(ObjectsTest, WoundedLegsLowerDexterityOnceAndTakeTheNewSide) {
     EXPECT_EQ(u.attr_temp[A_DEX], 0);
     EXPECT_EQ(legs.intrinsic, 0u);
     EXPECT_EQ(legs.extrinsic, 0u);
-    EXPECT_TRUE(told("あなたの足は回復した．")) << all_messages();
+    EXPECT_TRUE(told("あなたの足は回復した．"));
 
     set_wounded_legs(0x60000, 5);
     messages.clear();
     heal_legs();
-    EXPECT_TRUE(told("あなたの両足は回復した．")) << all_messages();
+    EXPECT_TRUE(told("あなたの両足は回復した．"));
 
     messages.clear();
     heal_legs();
-    EXPECT_TRUE(messages.empty()) << "sound legs heal quietly" << all_messages();
+    EXPECT_TRUE(messages.empty()) << "sound legs heal quietly\n" << test_support::listing(messages);
 }
 
 TEST_F(ObjectsTest, PickingUpInsideAnEmptyAnimalTakesTheTurn) {
@@ -80,8 +80,8 @@ TEST_F(ObjectsTest, PickingUpInsideAnEmptyAnimalTakesTheTurn) {
     u.holder = &worm;
     u.status_bits |= US_SWALLOWED;
     EXPECT_EQ(dopickup(), 1);
-    EXPECT_TRUE(told("の舌を拾った．")) << all_messages();
-    EXPECT_TRUE(told("しかし，それはぬるぬるして不快だったので捨ててしまった．")) << all_messages();
+    EXPECT_TRUE(told("の舌を拾った．"));
+    EXPECT_TRUE(told("しかし，それはぬるぬるして不快だったので捨ててしまった．"));
     u.status_bits &= ~US_SWALLOWED;
     u.holder = nullptr;
 }
