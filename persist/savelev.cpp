@@ -513,6 +513,11 @@ struct chain_state {
 
 object *rest_objchn(chain_state &st, bool frozen, int depth);
 
+// The kinds whose records may carry contents: containers and statues.
+bool holds_contents(int kind) {
+    return (kind >= LARGE_BOX && kind <= BAG_OF_TRICKS) || kind == MEDICAL_KIT || kind == STATUE;
+}
+
 // Reads one object record (and its contents); null with rd failed on a broken file.
 object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool *had_next) {
     level_reader &rd = st.rd;
@@ -553,6 +558,11 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
         }
     }
     if (had_contents) {
+        if (!holds_contents(o->kind)) {
+            std::free(o);
+            rd.fail("contents in an object that holds none");
+            return nullptr;
+        }
         if (depth >= MAX_CHAIN_DEPTH) {
             std::free(o);
             rd.fail("containers nested too deep");
