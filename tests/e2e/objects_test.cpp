@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,88 @@ TEST(ObjectsE2e, TheLookCommandsExplainWhatTheyAreShown) {
         temp_game_dir dir;
         game_run run =
             run_game({"-u", r.name}, dir.path(), {laid_levels(dir, fountain_room)}, greet + r.keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_line(run), r.top) << run.screen;
+    }
+}
+
+// The room of the sink, the pool, the bags and the monsters: the hero starts at column 22 of
+// row 10, the stairs.
+std::string room_with(const std::string &extra, const std::string &middle = "|.<........|") {
+    return "level 1 quiet\n\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    " +
+           middle +
+           "\n"
+           "                    |..........|\n"
+           "                    ------------\n" +
+           extra;
+}
+
+game_run play_in(const std::string &name, const std::string &level, const std::string &keys,
+                 const std::string &options = "") {
+    temp_game_dir dir;
+    std::map<std::string, std::string> env = {laid_levels(dir, level)};
+    if (!options.empty()) {
+        env["MORVANEOPTIONS"] = options;
+    }
+    return run_game({"-u", name}, dir.path(), env, greet + keys);
+}
+
+TEST(ObjectsE2e, ARingOfSearchingDownTheSinkComesBack) {
+    // the ring is picked up on the way (it becomes 'f'), the sink is the next square
+    std::string level = room_with("object 23 10 = searching\nsink 24 10\n");
+    game_run run = play_in("Alice-val-hum-fem", level, one_key_a_line("lldf"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run), "あなたは粘土の指輪を排水口に落した．--More--") << run.screen;
+    run = play_in("Alice-val-hum-fem", level, one_key_a_line("lldf") + "sp\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run), "あなたは粘土の指輪を失った気がしたが，気のせいだった！--More--")
+        << run.screen;
+    // it lies in the sink again: named or not, the floor shows it
+    run = play_in("Alice-val-hum-fem", level, one_key_a_line("lldf") + "sp\nsp\n^[\n:\nsp\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run), "粘土の指輪をみつけた．") << run.screen;
+}
+
+TEST(ObjectsE2e, ABoulderPushedIntoWaterFillsIt) {
+    std::string level = room_with("", "|.<`}......|");
+    game_run run = play_in("Alice-val-hum-fem", level, "l\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run), "あなたは大岩を水たまりの中へ押しこんだ．  さぁ渡れるぞ！")
+        << run.screen;
+    std::vector<std::string> rows = rows_of(run.screen);
+    ASSERT_GT(rows.size(), 11u);
+    EXPECT_EQ(rows[11], "                    |.<@.......|") << run.screen;
+}
+
+TEST(ObjectsE2e, ABagOfHoldingPutIntoAnotherExplodes) {
+    std::string level = room_with("object 23 10 ( bag of holding\nobject 23 10 ( bag of holding\n");
+    // pick both up, put one down, open it and put the other in
+    std::string keys = one_key_a_line("ldf#loot") + "^J\ny\nsp\ny\n(\n^J\nn\ny\n";
+    game_run run = play_in("Alice-val-hum-fem", level, keys, "menustyle:traditional");
+    ASSERT_NE(run.status, -1) << run.out;
+    EXPECT_EQ(top_line(run), "鞄を中に入れたとたん，魔法の爆発を浴びた！--More--") << run.screen;
+}
+
+TEST(ObjectsE2e, AMonsterOnWhatItWantsPicksItUpAndACubeEats) {
+    struct row {
+        const char *what;
+        std::string extra;
+        int turns;
+        const char *top;
+    };
+    const row rows[] = {
+        {"an orc stays on a dagger and takes it", "object 28 10 ) dagger\nmonster 28 10 hill orc\n",
+         3, "丘オークは短剣を拾った．"},
+        {"a cube eats the apple in its way",
+         "object 27 10 % apple\nmonster 28 10 gelatinous cube\n", 3,
+         "ゼラチンキューブは林檎を食べている！"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        game_run run = play_in("Alice-val-hum-fem", room_with(r.extra), repeat_key("s", r.turns));
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(top_line(run), r.top) << run.screen;
     }
