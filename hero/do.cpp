@@ -1273,18 +1273,7 @@ namespace {
 // The menu part of 'D'; retry is a menu request of the class question (-2, -3) or 0.
 int menu_drop(int retry) {
     int n_dropped = 0;
-    object *u_gold = nullptr;
-    if (u.gold) {
-        // the purse joins the pack for the menu, as one stack at its head
-        int32_t purse = u.gold;
-        u_gold = mkgoldobj(purse);
-        u_gold->in_use = 1;
-        u.gold = purse;
-        assigninvlet(u_gold);
-        u_gold->next = invent;
-        invent = u_gold;
-        u_gold->place = OBJ_INVENT;
-    }
+    object *u_gold = purse_into_pack();
     bool all_categories = true;
     bool drop_everything = false;
     menu_pick *pick_list = nullptr;
@@ -1352,18 +1341,7 @@ int menu_drop(int retry) {
         std::free(pick_list);
     }
 drop_done:
-    if (u_gold && invent && invent->class_code == COIN_CLASS) {
-        // what was not dropped is counted in the purse already
-        object *g = invent;
-        invent = g->next;
-        g->next = nullptr;
-        g->place = OBJ_FREE;
-        g->in_use = 0;
-        dealloc_obj(g);
-        if (windowprocs.win_update_inventory) {
-            win_update_inventory();
-        }
-    }
+    purse_out_of_pack(u_gold);
     return n_dropped;
 }
 

@@ -454,6 +454,34 @@ object *mkgoldobj(int32_t amount) {
     return gold;
 }
 
+object *purse_into_pack() {
+    if (!u.gold) {
+        return nullptr;
+    }
+    int32_t amount = u.gold;
+    object *purse = mkgoldobj(amount);
+    purse->in_use = 1;
+    u.gold = amount;
+    assigninvlet(purse);
+    purse->next = invent;
+    invent = purse;
+    purse->place = OBJ_INVENT;
+    return purse;
+}
+
+void purse_out_of_pack(object *purse) {
+    if (!purse || !invent || invent->class_code != COIN_CLASS) {
+        return; // it all went where it was put
+    }
+    object *g = invent;
+    invent = g->next;
+    g->next = nullptr;
+    g->place = OBJ_FREE;
+    g->in_use = 0;
+    dealloc_obj(g);
+    update_inventory();
+}
+
 int jumble_pack() {
     int count = 0;
     object *next = nullptr;

@@ -40,6 +40,11 @@ void delobj(object *obj);
 void delallobj(int x, int y);
 void consume_obj_charge(object *obj, bool maybe_unpaid);
 object *mkgoldobj(int32_t amount);
+// For a menu of the pack with the purse in it: a gold object of the whole purse at the head of
+// the pack (null without gold), still counted in u.gold; and taken off again with what is left
+// of it, which stays counted in the purse.
+object *purse_into_pack();
+void purse_out_of_pack(object *purse);
 // Damage count for the hero: 2 for each object that would have moved while letters are fixed.
 int jumble_pack();
 

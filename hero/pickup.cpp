@@ -1602,17 +1602,7 @@ int use_container(object **objp, bool held) {
         }
     }
     if (loot_in) {
-        object *u_gold = nullptr;
-        if (u.gold) {
-            int32_t purse = u.gold;
-            u_gold = mkgoldobj(purse);
-            u_gold->in_use = 1;
-            u.gold = purse;
-            assigninvlet(u_gold);
-            u_gold->next = invent;
-            invent = u_gold;
-            u_gold->place = OBJ_INVENT;
-        }
+        object *u_gold = purse_into_pack();
         add_valid_menu_class(0);
         if (flags.menu_style != MENU_TRADITIONAL) {
             used |= menu_loot(0, obj, true) > 0;
@@ -1629,15 +1619,7 @@ int use_container(object **objp, bool held) {
                 used |= menu_loot(menu_on_request, obj, true) > 0;
             }
         }
-        if (u_gold && invent && invent->class_code == COIN_CLASS) {
-            // what was not put in stays in the purse
-            object *g = invent;
-            invent = g->next;
-            g->next = nullptr;
-            g->place = OBJ_FREE;
-            g->in_use = 0;
-            dealloc_obj(g);
-        }
+        purse_out_of_pack(u_gold);
     }
 
 containerdone:

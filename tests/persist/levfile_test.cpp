@@ -48,6 +48,9 @@ void put_inside(object *box, object *o) {
     box->contents = o;
 }
 
+void mark_current_level();
+void expect_marked_level_untouched();
+
 class LevelFileTest : public PersistTest {
 protected:
     void SetUp() override {
@@ -152,6 +155,21 @@ protected:
         savelev(fd, LEDGER, mode);
         bclose(fd);
         return read_file(file_name());
+    }
+
+    // The level of build_level, spoiled, written by the real writer and read back: refused
+    // with a message, the level on hand untouched.
+    void expect_damage_refused(void (*spoil)()) {
+        clear_level();
+        build_level();
+        spoil();
+        std::string bytes = write_level(SAVE_WRITE);
+        clear_level();
+        mark_current_level();
+        write_file(file_name(), bytes);
+        EXPECT_FALSE(read_level());
+        EXPECT_NE(getlev_error[0], '\0');
+        expect_marked_level_untouched();
     }
 
     bool read_level() {
@@ -402,16 +420,7 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.what);
-        clear_level();
-        build_level();
-        c.spoil();
-        std::string bytes = write_level(SAVE_WRITE);
-        clear_level();
-        mark_current_level();
-        write_file(file_name(), bytes);
-        EXPECT_FALSE(read_level());
-        EXPECT_NE(getlev_error[0], '\0');
-        expect_marked_level_untouched();
+        expect_damage_refused(c.spoil);
     }
 }
 
@@ -452,16 +461,7 @@ TEST_F(LevelFileTest, DamagedContainerRecordsAreRefusedWhole) {
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.what);
-        clear_level();
-        build_level();
-        c.spoil();
-        std::string bytes = write_level(SAVE_WRITE);
-        clear_level();
-        mark_current_level();
-        write_file(file_name(), bytes);
-        EXPECT_FALSE(read_level());
-        EXPECT_NE(getlev_error[0], '\0');
-        expect_marked_level_untouched();
+        expect_damage_refused(c.spoil);
     }
 }
 
