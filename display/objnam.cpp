@@ -549,10 +549,10 @@ void add_erosion_words(object *obj, char *prefix, size_t size) {
     if (!(iron || copper || flammable || is_rottable(obj) || crysknife)) {
         return;
     }
-    auto intensity = [&](int level) {
-        if (level == 2) {
+    auto intensity = [&](int degree) {
+        if (degree == 2) {
             append(prefix, size, "とても");
-        } else if (level == 3) {
+        } else if (degree == 3) {
             append(prefix, size, "かなり");
         }
     };
@@ -799,9 +799,9 @@ char *doname(object *obj) {
         int x = 0;
         int y = 0;
         if (obj->contents && get_obj_location(obj, &x, &y, 0) && costly_spot(x, y)) {
-            const char *rooms = in_rooms(x, y, 0);
-            if (*rooms && shop_keeper(*rooms)) {
-                price += contained_cost(obj->contents, shop_keeper(*rooms), 0L, false, true);
+            const char *here = in_rooms(x, y, 0);
+            if (*here && shop_keeper(*here)) {
+                price += contained_cost(obj->contents, shop_keeper(*here), 0L, false, true);
             }
         }
         appendf(bp, bsize, "(未払い，%ld%s)", price, currency(price));

@@ -379,7 +379,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
 // The level file of a visited level cannot be used: the game cannot go on.
 [[noreturn]] void lost_level(const char *text) {
     static char reason[LEVELFILE_ERRBUF_SIZE];
-    std::strncpy(reason, text, sizeof reason - 1);
+    std::snprintf(reason, sizeof reason, "%s", text);
     killer = reason;
     done(TRICKED);
     error("Cannot continue this game.");
@@ -604,7 +604,7 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     pickup(1);
 }
 
-void schedule_goto(const level_id *level, bool at_stairs, bool falling, int portal_flag,
+void schedule_goto(const level_id *dest, bool at_stairs, bool falling, int portal_flag,
                    const char *pre_msg, const char *post_msg) {
     uint8_t kind = 0x40;
     if (at_stairs) {
@@ -620,7 +620,7 @@ void schedule_goto(const level_id *level, bool at_stairs, bool falling, int port
         kind |= 0x80;
     }
     u.goto_kind = kind;
-    u.level_goto = *level;
+    u.level_goto = *dest;
     auto copy = [](char **slot, const char *msg) {
         if (!msg) {
             return;

@@ -17,7 +17,7 @@ extern char *dfr_post_msg;  // shown just after it, or null
 int dodown();
 int doup();
 void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal);
-void schedule_goto(const level_id *level, bool at_stairs, bool falling, int portal_flag,
+void schedule_goto(const level_id *dest, bool at_stairs, bool falling, int portal_flag,
                    const char *pre_msg, const char *post_msg);
 void deferred_goto();
 int currentlevel_rewrite();

@@ -146,13 +146,6 @@ long weight_of(object *obj, long quantity) {
     return w;
 }
 
-void append_bounded(char *buf, size_t size, const char *text) {
-    size_t n = std::strlen(buf);
-    if (n + 1 < size) {
-        std::snprintf(buf + n, size - n, "%s", text);
-    }
-}
-
 int obj_glyph(const object *obj) {
     if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS) {
         return body_to_glyph(obj->species);

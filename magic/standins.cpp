@@ -146,7 +146,7 @@ void dryup(int x, int y) {
 
 // Stand-ins for the object and monster locators.
 
-bool get_obj_location(const object *obj, int *x, int *y, int flags) {
+bool get_obj_location(const object *obj, int *x, int *y, int locflags) {
     *x = 0;
     *y = 0;
     switch (obj->place) {
@@ -161,15 +161,15 @@ bool get_obj_location(const object *obj, int *x, int *y, int flags) {
     case OBJ_MINVENT:
         return obj->link.carrier && get_mon_location(obj->link.carrier, x, y, 0);
     case OBJ_BURIED:
-        if (flags & 2) {
+        if (locflags & 2) {
             *x = obj->x;
             *y = obj->y;
             return true;
         }
         return false;
     case OBJ_CONTAINED:
-        if ((flags & 1) && obj->link.container) {
-            return get_obj_location(obj->link.container, x, y, flags);
+        if ((locflags & 1) && obj->link.container) {
+            return get_obj_location(obj->link.container, x, y, locflags);
         }
         return false;
     default:
@@ -177,8 +177,8 @@ bool get_obj_location(const object *obj, int *x, int *y, int flags) {
     }
 }
 
-bool get_mon_location(monster *mon, int *x, int *y, int flags) {
-    (void)flags;
+bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
+    (void)locflags;
     if (mon == &youmonst) {
         *x = u.x;
         *y = u.y;

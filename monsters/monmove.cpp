@@ -920,11 +920,11 @@ int m_move(monster *mon, int after) {
         }
 
         if (!mon->peaceful || !rn2(10)) {
-            bool in_line =
+            bool lined =
                 lined_up(mon) &&
                 distmin(omx, omy, mon->believed_x, mon->believed_y) <=
                     (youmonst.form && throws_rocks(youmonst.form) ? 20 : acurrstr() / 2 + 1);
-            if (appr != 1 || !in_line) {
+            if (appr != 1 || !lined) {
                 compute_appetites(mon, like);
             }
         }

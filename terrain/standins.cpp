@@ -176,9 +176,9 @@ void del_engr_at(int x, int y) {
 // Stand-ins for traps, digging and water: until their code exists they do nothing, so a step
 // onto a trap or into water is a plain step.
 
-void dotrap(trap *t, unsigned flags) {
+void dotrap(trap *t, unsigned trflags) {
     (void)t;
-    (void)flags;
+    (void)trflags;
 }
 
 int mintrap(monster *mon) {

@@ -64,7 +64,7 @@ void fill_pit(int x, int y);
 
 // ---- meeting traps
 // The hero meets the trap.
-void dotrap(trap *t, unsigned flags);
+void dotrap(trap *t, unsigned trflags);
 // A monster meets the trap of its square: 0 nothing happened, 1 trapped, 2 died, 3 moved away.
 int mintrap(monster *mon);
 int dountrap();
