@@ -21,12 +21,6 @@ void sanity_check() {}
 
 void decl_init() {}
 
-// Every command of the table that is not built yet answers through this.
-int cmd_not_built() {
-    pline("そのコマンドはまだ使えない．");
-    return 0;
-}
-
 // Debug mode, options and self-report: outside debug mode the debug commands refuse as they
 // always will; inside it, and for the other commands, the player is told the command is not
 // there yet.
