@@ -10,7 +10,7 @@
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "machine/machine.h"
+#include "platform/pcsys.h"
 #include "platform/video.h"
 
 int output_kcode = KCODE_SJIS;
@@ -32,7 +32,7 @@ kanji_pending jbuffer_default;
 kanji_pending cbuffer_default;
 
 void console_escape(const char *bytes, int n) {
-    con_write(bytes, size_t(n));
+    console_write(bytes, size_t(n));
 }
 
 void (*escape_sink)(const char *bytes, int n) = console_escape;

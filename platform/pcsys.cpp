@@ -53,6 +53,10 @@ void getreturn(const char *text) {
     }
 }
 
+void console_write(const char *bytes, size_t n) {
+    con_write(bytes, n);
+}
+
 void flushout() {
     std::fflush(stdout);
     con_flush();
