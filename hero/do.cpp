@@ -98,7 +98,7 @@ bool hero_form_flag1(uint32_t bit) {
 }
 
 bool hero_levitates() {
-    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == 5);
+    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == S_EYE);
 }
 
 bool hero_flies() {
@@ -216,8 +216,8 @@ int dodown() {
     if (hero_levitates()) {
         const hero_property &lev = u.props[prop::levitation];
         // Levitation the hero controls, or an invoked artifact's, can be ended at will.
-        if (((lev.intrinsic & 0x10000000) || (lev.extrinsic & 0x2000)) &&
-            float_down(0x10FFFFFF, 0x2000)) {
+        if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & W_ARTI)) &&
+            float_down(PROP_CONTROLLED | PROP_TIMEOUT, W_ARTI)) {
             return 1;
         }
         floating_above(stairs ? "階段" : ladder ? "はしご" : surface(u.x, u.y));
@@ -366,9 +366,9 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
     } else if (near_capacity() > 0 || uball || u_has(prop::fumbling)) {
         You("%sを転げ落ちた．", word);
         if (u.steed) {
-            dismount_steed(1);
+            dismount_steed(DISMOUNT_FELL);
         } else {
-            losehp(rnd(3), "階段を転げ落ちて", 1);
+            losehp(rnd(3), "階段を転げ落ちて", KILLED_BY);
         }
         selftouch("落ちながら，あなたは");
     } else if (at_ladder) {
@@ -395,7 +395,7 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         newlevel->dlevel = dunlevs_in_dungeon(newlevel);
     }
     if (new_dungeon && In_endgame(newlevel)) {
-        if (!(u.carried_specials & 0x01)) {
+        if (!(u.carried_specials & UC_AMULET)) {
             return;
         }
         special_level_node *earth = find_level("earth");
@@ -569,7 +569,7 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             pline("%s", msg);
         }
     }
-    if (new_dungeon && In_endgame(&u.level_now) && (u.carried_specials & 0x01)) {
+    if (new_dungeon && In_endgame(&u.level_now) && (u.carried_specials & UC_AMULET)) {
         resurrect();
     }
     if (new_dungeon && In_Z_tower(&u.level_now) && In_hell(&u.level_prev)) {
@@ -606,18 +606,18 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
 
 void schedule_goto(const level_id *dest, bool at_stairs, bool falling, int portal_flag,
                    const char *pre_msg, const char *post_msg) {
-    uint8_t kind = 0x40;
+    uint8_t kind = GOTO_PENDING;
     if (at_stairs) {
-        kind |= 0x01;
+        kind |= GOTO_AT_STAIRS;
     }
     if (falling) {
-        kind |= 0x02;
+        kind |= GOTO_FALLING;
     }
     if (portal_flag) {
-        kind |= 0x04;
+        kind |= GOTO_PORTAL;
     }
     if (portal_flag < 0) {
-        kind |= 0x80;
+        kind |= GOTO_ONE_USE_PORTAL;
     }
     u.goto_kind = kind;
     u.level_goto = *dest;
@@ -641,8 +641,8 @@ void deferred_goto() {
         if (dfr_pre_msg) {
             pline("%s", dfr_pre_msg);
         }
-        goto_level(&dest, kind & 0x01, kind & 0x02, kind & 0x04);
-        if (kind & 0x80) {
+        goto_level(&dest, kind & GOTO_AT_STAIRS, kind & GOTO_FALLING, kind & GOTO_PORTAL);
+        if (kind & GOTO_ONE_USE_PORTAL) {
             trap *t = t_at(u.x, u.y);
             if (t) {
                 deltrap(t);
@@ -668,10 +668,6 @@ int donull() {
 
 namespace {
 
-constexpr int FACE = 2; // body-part words
-constexpr int HAND = 6;
-constexpr int LEG = 9;
-constexpr int STOMACH = 18;
 constexpr uint32_t LEFT_SIDE = 0x20000;
 constexpr uint32_t RIGHT_SIDE = 0x40000;
 constexpr uint32_t BOTH_SIDES = LEFT_SIDE | RIGHT_SIDE;
@@ -686,14 +682,14 @@ int wipeoff() {
     left = left < 4 ? 0 : left - 4;
     blind = (blind & ~PROP_TIMEOUT) | left;
     if (!left) {
-        You("%sからネバネバを拭った．", body_part(FACE));
+        You("%sからネバネバを拭った．", body_part(BP_FACE));
         u.creamed = 0;
         blind = (blind & ~PROP_TIMEOUT) | 1;
         make_blinded(0, true);
         return 0;
     }
     if (!u.creamed) {
-        Your("%sはきれいになった．", body_part(FACE));
+        Your("%sはきれいになった．", body_part(BP_FACE));
         return 0;
     }
     return 1;
@@ -703,11 +699,11 @@ int wipeoff() {
 
 int dowipe() {
     if (u.creamed) {
-        std::snprintf(wipe_text, sizeof wipe_text, "%sを拭いている", body_part(FACE));
+        std::snprintf(wipe_text, sizeof wipe_text, "%sを拭いている", body_part(BP_FACE));
         set_occupation(wipeoff, wipe_text, 0);
         return 1;
     }
-    Your("%sは汚れていない．", body_part(FACE));
+    Your("%sは汚れていない．", body_part(BP_FACE));
     return 1;
 }
 
@@ -735,9 +731,9 @@ void heal_legs() {
         }
         if (!u.steed) {
             if ((legs.extrinsic & BOTH_SIDES) == BOTH_SIDES) {
-                Your("両%sは回復した．", makeplural(body_part(LEG)));
+                Your("両%sは回復した．", makeplural(body_part(BP_LEG)));
             } else {
-                Your("%sは回復した．", body_part(LEG));
+                Your("%sは回復した．", body_part(BP_LEG));
             }
         }
         legs.intrinsic = legs.extrinsic = 0;
@@ -749,7 +745,6 @@ void heal_legs() {
 
 namespace {
 
-constexpr uint32_t W_SADDLE = 0x100000;
 constexpr char drop_types[] = {COUNT_CODE, COIN_CLASS, ANY_CLASS_CODE, 0};
 
 bool hero_blind_floating() {
@@ -941,7 +936,7 @@ bool canletgo(object *obj, const char *word) {
     }
     if (obj->kind == LEASH && leash_attached(obj)) {
         if (*word) {
-            pline("紐はあなたの%sに結びつけられている．", body_part(HAND));
+            pline("紐はあなたの%sに結びつけられている．", body_part(BP_HAND));
         }
         return false;
     }
@@ -1228,7 +1223,7 @@ int drop(object *obj) {
             char name[OBJ_NAME_BUFSZ], whose[OBJ_NAME_BUFSZ];
             std::snprintf(name, sizeof name, "%s", doname(obj));
             std::snprintf(whose, sizeof whose, "%s", s_suffix(mon_nam(u.holder)));
-            pline("%sを%sの%sに置いた．", name, whose, mbodypart(u.holder, STOMACH));
+            pline("%sを%sの%sに置いた．", name, whose, mbodypart(u.holder, BP_STOMACH));
         }
     } else {
         int ter = level.cells[u.x][u.y].terrain;

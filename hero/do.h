@@ -9,6 +9,13 @@
 
 struct object;
 
+// Bits of u.goto_kind, the level change put off to a safe point (0: none pending).
+constexpr uint8_t GOTO_AT_STAIRS = 0x01;
+constexpr uint8_t GOTO_FALLING = 0x02;
+constexpr uint8_t GOTO_PORTAL = 0x04;
+constexpr uint8_t GOTO_PENDING = 0x40;
+constexpr uint8_t GOTO_ONE_USE_PORTAL = 0x80; // the trap under the hero goes after arriving
+
 extern bool at_ladder;      // only around the stairs commands' next_level / prev_level
 extern level_id new_dlevel; // the destination of the change in progress
 extern char *dfr_pre_msg;   // shown just before a pending change, or null

@@ -65,8 +65,6 @@ int only_y = 0;
 
 namespace {
 
-constexpr int HAND = 6; // body-part word of the hand
-constexpr uint32_t W_SADDLE = 0x100000;
 
 // The menu window the letter-limited listing uses while a permanent inventory window is up.
 winid local_menu = WIN_ERR;
@@ -1309,14 +1307,14 @@ int doprgold() {
 int doprwep() {
     if (!uwep) {
         if (!u.two_weapon) {
-            You("%sに武器をもっていない．", body_part(HAND));
+            You("%sに武器をもっていない．", body_part(BP_HAND));
             return 0;
         }
         if (!uswapwep) {
-            You("どちらの%sにも武器をもっていない．", body_part(HAND));
+            You("どちらの%sにも武器をもっていない．", body_part(BP_HAND));
             return 0;
         }
-        Your("右%sに武器をもっていない．", body_part(HAND));
+        Your("右%sに武器をもっていない．", body_part(BP_HAND));
     } else {
         prinv(nullptr, uwep, 0);
     }
@@ -1324,7 +1322,7 @@ int doprwep() {
         if (uswapwep) {
             prinv(nullptr, uswapwep, 0);
         } else {
-            Your("もう片方の%sに武器を持っていない．", body_part(HAND));
+            Your("もう片方の%sに武器を持っていない．", body_part(BP_HAND));
         }
     }
     return 0;
@@ -1879,7 +1877,7 @@ char next_chain_letter(char c) {
 } // namespace
 
 bool is_worn(object *obj) {
-    return (static_cast<uint32_t>(obj->worn_mask) & 0x1f077fu) != 0;
+    return (static_cast<uint32_t>(obj->worn_mask) & W_WORN) != 0;
 }
 
 int ugly_checks(const char *let, const char *word, object *otmp) {
@@ -2267,7 +2265,7 @@ object *getobj(const char *class_list, const char *word) {
             }
             if (hero_levitating() || hero_flying()) {
                 You("%sいるため%sものに%sが届かない．", hero_levitating() ? "浮いて" : "飛んで",
-                    tv->jp, body_part(HAND));
+                    tv->jp, body_part(BP_HAND));
             } else {
                 pline("そこには%sものがない．", tv->jp);
             }
@@ -2692,7 +2690,7 @@ void feel_cockatrice(object *obj, bool force) {
     char kbuf[OBJ_NAME_BUFSZ];
     std::snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
     if (poly_when_stoned(&mons[u.species_now])) {
-        You("%sの死体に素%sで触った．", name, body_part(HAND));
+        You("%sの死体に素%sで触った．", name, body_part(BP_HAND));
     } else {
         pline("%sの死体に触れるのは致命的な間違いだ．．．", name);
     }

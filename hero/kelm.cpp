@@ -19,6 +19,7 @@
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/drawing.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -161,7 +162,7 @@ object *boulder_at(int x, int y) {
 }
 
 bool mon_disguised(const monster *m) {
-    return m->appearance_kind == 1 || m->appearance_kind == 2;
+    return m->appearance_kind == M_AP_FURNITURE || m->appearance_kind == M_AP_OBJECT;
 }
 
 bool safe_pet(monster *m) {
@@ -1041,12 +1042,12 @@ bool step_move_test(step_plan &p) {
         }
         if (u.trap_time) {
             switch (u.trap_kind) {
-            case 1: // pit
+            case UTRAP_PIT:
                 if (!rn2(2) && boulder_at(u.x, u.y)) {
-                    Your("%sは割れ目にはまった．", body_part(9));
+                    Your("%sは割れ目にはまった．", body_part(BP_LEG));
                     win_display_qzwindow(WIN_MESSAGE, 0);
                     win_clear_qzwindow(WIN_MESSAGE);
-                    You("%sを引き抜いた．", body_part(9));
+                    You("%sを引き抜いた．", body_part(BP_LEG));
                 } else if (Flying() && !in_sokoban()) {
                     You("穴から飛び出した．");
                     u.trap_time = 0;
@@ -1069,7 +1070,7 @@ bool step_move_test(step_plan &p) {
                     }
                 }
                 break;
-            case 3: // lava
+            case UTRAP_LAVA:
                 if (flags.verbose) {
                     if (u.steed) {
                         Norep("%sは%s．", upstart(y_monnam(u.steed)), "溶岩にはまった");
@@ -1090,7 +1091,7 @@ bool step_move_test(step_plan &p) {
                 }
                 u.moved = 1;
                 break;
-            case 2: // web
+            case UTRAP_WEB:
                 if (uwep && uwep->artifact == 2) {
                     u.trap_time = 0;
                     pline("スティングはくもの巣を切りさいた！");
@@ -1110,7 +1111,7 @@ bool step_move_test(step_plan &p) {
                     }
                 }
                 break;
-            case 4: // stuck in the floor
+            case UTRAP_IN_FLOOR:
                 if (!--u.trap_time) {
                     if (u.steed) {
                         pline("%sは体をくねらせて抜けた．", upstart(y_monnam(u.steed)));
@@ -1126,7 +1127,7 @@ bool step_move_test(step_plan &p) {
                     }
                 }
                 break;
-            default: // bear trap
+            default: // UTRAP_BEAR_TRAP
                 if (flags.verbose) {
                     if (u.steed) {
                         Norep("%sは%s．", upstart(y_monnam(u.steed)), "熊の罠につかまった");
@@ -1285,8 +1286,9 @@ void step_after(step_plan &p) {
     } else if (u.dx || u.dy) {
         u.status_bits &= ~US_UNDETECTED;
     }
-    if ((u.dx || u.dy) && (youmonst.appearance_kind == 1 || youmonst.appearance_kind == 2)) {
-        youmonst.appearance_kind = 0;
+    if ((u.dx || u.dy) &&
+        (youmonst.appearance_kind == M_AP_FURNITURE || youmonst.appearance_kind == M_AP_OBJECT)) {
+        youmonst.appearance_kind = M_AP_NOTHING;
     }
 
     check_leash(u.prev_x, u.prev_y);
@@ -1770,14 +1772,14 @@ void spoteffects(bool pick) {
             hero_property saved = lev;
             lev.intrinsic = lev.extrinsic = 0;
             You("床に叩きつけられた！");
-            losehp(25 - acurr(A_CON) + rn2(8), "流し台に落ちて", 1);
+            losehp(25 - acurr(A_CON) + rn2(8), "流し台に落ちて", KILLED_BY);
             exercise(A_DEX, false);
             selftouch("落ちながら，あなたは");
             for (object *o = level.object_grid[u.x][u.y]; o; o = o->link.next_here) {
                 if (o->class_code == WEAPON_CLASS ||
                     (o->class_code == TOOL_CLASS && objects[o->kind].skill != 0)) {
                     You("%sの上に落ちた．", doname(o));
-                    losehp(rnd(3), "流し台に落ちて", 1);
+                    losehp(rnd(3), "流し台に落ちて", KILLED_BY);
                     exercise(A_CON, false);
                 }
             }
@@ -1905,8 +1907,9 @@ void lookaround() {
                 continue;
             }
             bool as_corridor = false;
-            if (closed_door(x, y) || (mtmp && mtmp->appearance_kind == 1 &&
-                                      (mtmp->appearance == 15 || mtmp->appearance == 16))) {
+            if (closed_door(x, y) ||
+                (mtmp && mtmp->appearance_kind == M_AP_FURNITURE &&
+                 (mtmp->appearance == S_vcdoor || mtmp->appearance == S_hcdoor))) {
                 if (x != u.x && y != u.y) {
                     continue;
                 }
@@ -2209,7 +2212,7 @@ void losehp(int n, const char *cause, int cause_form) {
         killer_format = cause_form;
         killer = cause;
         You("死にました．．．");
-        done(0);
+        done(DIED);
     } else if (n > 0 && u.hp * 10 < u.hp_max) {
         maybe_wail();
     }
@@ -2268,12 +2271,11 @@ int weight_cap() {
         carrcap = 1000;
     }
     if (!Flying()) {
-        // the wounded-legs words carry the left and right side bits
         uint32_t legs = u.props[prop::wounded_legs].extrinsic;
-        if (legs & 0x20000u) {
+        if (legs & LEFT_SIDE) {
             carrcap -= 100;
         }
-        if (legs & 0x40000u) {
+        if (legs & RIGHT_SIDE) {
             carrcap -= 100;
         }
     }

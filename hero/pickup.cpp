@@ -63,9 +63,6 @@ namespace {
 constexpr int BUFSZ = 256;
 constexpr int QBUFSZ = 128;
 constexpr char ESC = 27;
-constexpr int HAND = 6;     // body-part word of the hand
-constexpr int STOMACH = 18; // of the stomach
-constexpr int FOOT = 5;
 
 // The one container the per-object steps work on; null outside use_container.
 object *current_container = nullptr;
@@ -576,7 +573,7 @@ int query_category(const char *prompt, object *list, int qflags, menu_pick **pic
 
 int lift_object(object *obj, object *container, long *count_ref, bool from_afar) {
     if (obj->kind == BOULDER && In_sokoban(&u.level_now)) {
-        You("%sを%sで持ちあげることができない．", the(xname(obj)), body_part(HAND));
+        You("%sを%sで持ちあげることができない．", the(xname(obj)), body_part(BP_HAND));
         return -1;
     }
     if ((obj->kind == BOULDER && (mons[u.species_now].flags2 & M2_ROCKTHROW)) ||
@@ -1011,7 +1008,6 @@ pickup_done:
 
 namespace {
 
-constexpr uint32_t W_SADDLE = 0x100000;
 
 // Kinds whose age is fuel, not a birth turn: the ice box leaves them alone.
 bool age_is_fuel(int kind) {
@@ -1382,7 +1378,7 @@ int use_container(object **objp, bool held) {
         return 0;
     }
     if (!freehand()) {
-        You("%sが空いていない．", body_part(HAND));
+        You("%sが空いていない．", body_part(BP_HAND));
         return 0;
     }
     if (obj->locked) {
@@ -1396,7 +1392,7 @@ int use_container(object **objp, bool held) {
         if (held) {
             You("%sを開けた．．．", the(xname(obj)));
         }
-        (void)chest_trap(obj, HAND, false);
+        (void)chest_trap(obj, BP_HAND, false);
         if (multi >= 0) {
             nomul(-1);
             nomovemsg = "";
@@ -1421,7 +1417,7 @@ int use_container(object **objp, bool held) {
                 pline("箱のなかの%sはまだ生きている！", Monnam(cat));
             } else {
                 You("%sがあなたの%sをくすぐった．", c_common_strings[CS_SOMETHING],
-                    body_part(FOOT));
+                    body_part(BP_FOOT));
             }
             (void)christen_monst(cat, "ドルヴァンの猫");
         } else {
@@ -1700,7 +1696,7 @@ lootcont:
             return 0;
         }
         if (!freehand()) {
-            pline("自由になる%sがないので，開けることはできない．", body_part(HAND));
+            pline("自由になる%sがないので，開けることはできない．", body_part(BP_HAND));
             return 0;
         }
         object *next = nullptr;
@@ -1838,12 +1834,12 @@ void destroy_mbag(object *bomb, bool silent) {
                 if (x == u.x && y == u.y) {
                     if (in_water &&
                         (hero_flying() || hero_levitating() || mons[u.species_now].mlet == S_EYE)) {
-                        pline("あなたの%s元の水が沸騰した．", makeplural(body_part(FOOT)));
+                        pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BP_FOOT)));
                     } else if (in_water && u.props[prop::water_walking].extrinsic &&
                                !Is_waterlevel(&u.level_now)) {
                         pline("あなたの周囲に水柱が立ち昇った．");
                     } else {
-                        pline("あなたの%s元で鞄が爆発した！", makeplural(body_part(FOOT)));
+                        pline("あなたの%s元で鞄が爆発した！", makeplural(body_part(BP_FOOT)));
                     }
                 } else if (pos_in_sight(x, y)) {
                     You(in_water ? "水柱が上がるのを見た．" : "鞄が爆発するのを見た．");

@@ -22,6 +22,7 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "hero/steed.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
@@ -677,7 +678,7 @@ monster *rest_monchn(chain_state &st) {
         }
         if (had_wielded) {
             for (object *o = m->inventory; o; o = o->next) {
-                if (o->worn_mask & 0x100) {
+                if (o->worn_mask & W_WEP) {
                     m->wielded = o;
                     break;
                 }

@@ -234,7 +234,7 @@ void intemple(int roomno) {
         You("見つめられているような気がした．");
         break;
     default:
-        pline("あなたの%sを震えが走った．", body_part(10));
+        pline("あなたの%sを震えが走った．", body_part(BP_LIGHT_HEADED));
         break;
     }
 }

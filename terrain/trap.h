@@ -52,6 +52,9 @@ struct trap {
 
 extern trap *ftrap; // the level's traps, newest first
 
+// What holds the hero (u.trap_kind, while u.trap_time runs).
+enum { UTRAP_BEAR_TRAP = 0, UTRAP_PIT = 1, UTRAP_WEB = 2, UTRAP_LAVA = 3, UTRAP_IN_FLOOR = 4 };
+
 // The trap at a square, or null.
 trap *t_at(int x, int y);
 // Records a trap of the kind at the square (changing the one there) and returns it.

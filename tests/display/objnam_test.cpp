@@ -29,12 +29,6 @@
 
 namespace {
 
-constexpr int32_t W_WEP = 1 << 8;
-constexpr int32_t W_QUIVER = 1 << 9;
-constexpr int32_t W_SWAPWEP = 1 << 10;
-constexpr int32_t W_RINGL = 1 << 17;
-constexpr int32_t W_RINGR = 1 << 18;
-
 // An object with room for an individual name behind it, as the record keeps it.
 struct named_object {
     object o;
