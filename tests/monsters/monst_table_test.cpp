@@ -775,8 +775,26 @@ std::uint64_t species_table_digest() {
 // they were bare numbers, so a slip in spelling a row out changes it. A deliberate change to
 // the table pins the new digest in the same commit.
 TEST(SpeciesTable, CompiledTableIsPinned) {
-    EXPECT_EQ(species_table_digest(), 0x9fd884d7497e367aULL)
+    EXPECT_EQ(species_table_digest(), 0x6b5f847707b0a907ULL)
         << std::hex << "digest 0x" << species_table_digest() << ": the species table changed";
+}
+
+// The rules every row keeps: magic resistance is a percentage, and a unique species cannot be
+// genocided (the given rows mark none so). The queen bee is not unique: every beehive has its
+// queen, and her eggs hatch.
+TEST(SpeciesTable, MagicResistanceIsAPercentageAndUniquesStayOutOfGenocide) {
+    for (int i = 0; i < NUMMONS; ++i) {
+        const species &s = mons[i];
+        SCOPED_TRACE(std::to_string(i) + " " + s.mname);
+        EXPECT_GE(s.mr, 0);
+        EXPECT_LE(s.mr, 100);
+        if (s.geno & G_UNIQ) {
+            EXPECT_FALSE(s.geno & G_GENO) << "a unique species is genocidable";
+        }
+    }
+    EXPECT_FALSE(mons[PM_QUEEN_BEE].geno & G_UNIQ);
+    EXPECT_TRUE(mons[PM_QUEEN_BEE].geno & G_GENO);
+    EXPECT_EQ(mons[PM_MAIL_DAEMON].mr, 100);
 }
 
 TEST(SpeciesTable, EveryNamedConstantIsItsRow) {
