@@ -637,7 +637,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'@', "exterminator", "駆除人"}, // 629
     {'@', "warrior", "戦士"}, // 630
     {'@', "apprentice", "弟子"}, // 631
-    {'@', "Yeoman Warder", "衛兵"}, // 632
+    {'@', "Yeoman Warder", "衛士"}, // 632
     {'@', "man", "男"}, // 633
     {'@', "woman", "女"}, // 634
     {'@', "Quetzalcoatl", "ケツァルコアトル"}, // 635
@@ -1060,7 +1060,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {']', "iron shoes", "鉄の靴"}, // 1051
     {']', "hard shoes", "堅い靴"}, // 1052
     {']', "high boots", "長靴"}, // 1053
-    {']', "jackboots", "乗馬靴"}, // 1054
+    {']', "jackboots", "ジャックブーツ"}, // 1054
     {']', "speed boots", "速さの靴"}, // 1055
     {']', "combat boots", "戦闘靴"}, // 1056
     {']', "water walking boots", "水上歩行の靴"}, // 1057
@@ -1335,7 +1335,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'!', "yellow", "黄色の"}, // 1324
     {'!', "emerald", "エメラルド色の"}, // 1325
     {'!', "dark green", "暗緑色の"}, // 1326
-    {'!', "cyan", "空色の"}, // 1327
+    {'!', "cyan", "浅葱色の"}, // 1327
     {'!', "sky blue", "青空色の"}, // 1328
     {'!', "brilliant blue", "鮮やかな青色の"}, // 1329
     {'!', "magenta", "赤紫色の"}, // 1330
@@ -1483,7 +1483,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'+', "light green", "薄緑色の魔法書"}, // 1472
     {'+', "dark green", "深緑色の魔法書"}, // 1473
     {'+', "turquoise", "青緑色の魔法書"}, // 1474
-    {'+', "cyan", "空色の魔法書"}, // 1475
+    {'+', "cyan", "浅葱色の魔法書"}, // 1475
     {'+', "light blue", "水色の魔法書"}, // 1476
     {'+', "dark blue", "紺色の魔法書"}, // 1477
     {'+', "indigo", "藍色の魔法書"}, // 1478
