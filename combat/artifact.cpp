@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::int16_t NON_PM = -1;
 constexpr attack_entry NO_ATTK = {0, 0, 0, 0};
 constexpr std::int8_t SKILL_UNSKILLED = 1;
 constexpr std::int8_t SKILL_EXPERT = 4;
