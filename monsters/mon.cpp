@@ -122,7 +122,8 @@ bool stays_hidden(monster *mon) {
             return true;
         }
     }
-    return mon->appearance_kind == 1 || mon->appearance_kind == 2 || mon->hidden;
+    return mon->appearance_kind == M_AP_FURNITURE || mon->appearance_kind == M_AP_OBJECT ||
+           mon->hidden;
 }
 
 } // namespace
@@ -395,7 +396,7 @@ void m_detach(monster *mon, const species *ptr) {
 void mongone(monster *mon) {
     mon->hp = 0;
     if (mon == u.steed) {
-        dismount_steed(0);
+        dismount_steed(DISMOUNT_GENERIC);
     }
     mdrop_special_objs(mon);
     discard_minvent(mon);
@@ -1057,12 +1058,12 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
         }
         static char cause[MONNAM_BUFSZ];
         std::snprintf(cause, sizeof cause, "%sの攻撃で", pkiller);
-        losehp(dam, cause, 0);
+        losehp(dam, cause, KILLED_BY_AN);
     }
     if (u.hp <= 0) {
-        killer_format = 0;
+        killer_format = KILLED_BY_AN;
         killer = pkiller;
-        done(3);
+        done(POISONING);
     }
     (void)encumber_msg();
 }
@@ -1114,7 +1115,7 @@ void wake_nearto(int x, int y, int distance) {
 void seemimic(monster *mon) {
     unsigned old_kind = mon->appearance_kind;
     unsigned old_appearance = mon->appearance;
-    mon->appearance_kind = 0;
+    mon->appearance_kind = M_AP_NOTHING;
     mon->appearance = 0;
     bool blocked_sight =
         (old_kind == 1 && (old_appearance == S_vcdoor || old_appearance == S_hcdoor)) ||
