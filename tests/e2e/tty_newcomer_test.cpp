@@ -28,7 +28,9 @@ struct checkout {
                           "/qzushare' '" + root + "/build/'";
         ok = std::system(cmd.c_str()) == 0;
         write_file(root + "/CMakeLists.txt",
-                   "cmake_minimum_required(VERSION 3.16)\nproject(checkout NONE)\n");
+                   "cmake_minimum_required(VERSION 3.16)\nproject(checkout NONE)\n"
+                   // the play command builds these two; the game is already in build/
+                   "add_custom_target(zethrun)\nadd_custom_target(gamedata)\n");
         symlink((root + "/build/zethrun").c_str(), (root + "/links/morvane").c_str());
     }
     bool ok = false;
