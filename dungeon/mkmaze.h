@@ -20,3 +20,7 @@ void movebubbles();
 void water_friction();
 // The Japanese name of the water or lava at a square.
 const char *waterbody_name(int x, int y);
+// The water level's bubbles with the game state (mode as the level file's); only on that level.
+void save_waterlevel(int fd, int mode);
+// False when what was read does not hold together.
+bool restore_waterlevel(int fd);

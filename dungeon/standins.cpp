@@ -225,6 +225,17 @@ void clear_regions() {}
 // The water level is not built: nothing turns the hero's step.
 void water_friction() {}
 
+// No bubbles exist until the water level is built: there is nothing of them to keep.
+void save_waterlevel(int fd, int mode) {
+    (void)fd;
+    (void)mode;
+}
+
+bool restore_waterlevel(int fd) {
+    (void)fd;
+    return true;
+}
+
 // Stand-in for regions: none exist yet, so nothing forbids a move.
 
 bool in_out_region(int x, int y) {

@@ -102,6 +102,16 @@ bool host_exists(const char *dosname) {
     return stat(host_path(dosname).c_str(), &st) == 0;
 }
 
+bool host_file_times(const char *dosname, long long *mtime_ns, long long *size) {
+    struct stat st;
+    if (stat(host_path(dosname).c_str(), &st) != 0) {
+        return false;
+    }
+    *mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    *size = static_cast<long long>(st.st_size);
+    return true;
+}
+
 // The host's own path, as it stands ('/' separators, UTF-8); null when buf is too small.
 char *host_getcwd(char *buf, size_t size) {
     if (buf == nullptr || size == 0) {

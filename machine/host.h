@@ -19,6 +19,9 @@ int host_unlink(const char *dosname);
 int host_rename(const char *from, const char *to);
 int host_chdir(const char *dosname);
 bool host_exists(const char *dosname);
+// The time a file was last written (nanoseconds since the epoch) and its size; false when it
+// does not exist.
+bool host_file_times(const char *dosname, long long *mtime_ns, long long *size);
 // Writes the working directory into buf as the host names it ('/' separators, ASCII or UTF-8,
 // no drive letter); null when it does not fit. Handed back to these calls it names the same
 // directory as long as it is ASCII.
@@ -34,6 +37,8 @@ void host_delay_ms(int ms);
 
 const char *host_getenv(const char *name);
 int host_getpid();
+// The user the program runs as: the owner stored in save files and score entries.
+int host_getuid();
 // False only when no process of that id exists (one of another user counts as alive).
 bool host_process_alive(int pid);
 // The directory that holds the running binary (the game directory by default), with no

@@ -12,6 +12,7 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/options.h"
 #include "core/timeout.h"
 #include "display/drawing.h"
 #include "display/light.h"
@@ -29,6 +30,7 @@
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "persist/end.h"
+#include "persist/restore.h"
 #include "persist/save.h"
 #include "society/gypsy.h"
 #include "society/priest.h"
@@ -36,7 +38,10 @@
 #include "terrain/trap.h"
 
 int32_t omoves = 0;
+fruit_entry *oldfruit = nullptr;
 char getlev_error[256] = "";
+bool getlev_followed = false;
+int getlev_stored_ledger = 0;
 int n_ids_mapped = 0;
 
 namespace {
@@ -241,14 +246,19 @@ void release_saved_object(object *o) {
 static_assert(offsetof(monster, strategy) == offsetof(monster, birth_species) + 12);
 constexpr size_t MON_BITS_AT = offsetof(monster, birth_species) + 4;
 
-uint32_t low32(const void *p) {
-    return uint32_t(reinterpret_cast<uintptr_t>(p));
+// The species table's base as the files give it, and a form's place from it. Only the distance
+// counts on reading, so a fixed base keeps files of the same game byte for byte the same from
+// one run of the program to the next, wherever the table lies in memory.
+constexpr uint32_t SPECIES_FILE_BASE = 0;
+
+uint32_t form_on_file(const species *form) {
+    return form ? SPECIES_FILE_BASE + uint32_t(form - mons) * uint32_t(sizeof(species)) : 0;
 }
 
 void mon_to_file(const monster *m, uint8_t out[MON_FILE_SIZE]) {
     std::memset(out, 0, MON_FILE_SIZE);
     put32(out + 0, m->next ? 1 : 0);
-    put32(out + 4, low32(m->form));
+    put32(out + 4, form_on_file(m->form));
     put32(out + 8, m->id);
     put16(out + 12, uint16_t(m->species_number));
     put16(out + 14, uint16_t(m->movement));
@@ -554,6 +564,20 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
         uint32_t nid = next_ident();
         add_id_mapping(o->id, nid);
         o->id = nid;
+        if (o->kind == SLIME_MOLD) {
+            // the fruit of the game that left the bones, named anew in this one
+            const fruit_entry *f = oldfruit;
+            while (f && f->fid != o->enchantment) {
+                f = f->nextf;
+            }
+            if (f) {
+                char name[sizeof f->fname];
+                std::snprintf(name, sizeof name, "%s", f->fname);
+                o->enchantment = int8_t(fruitadd(name));
+            } else {
+                impossible("no old fruit?");
+            }
+        }
         if (!frozen && !is_fuel_kind(o->kind)) {
             o->age += monstermoves - omoves;
         }
@@ -846,7 +870,7 @@ void saveobjchn(int fd, object *chain, int mode) {
 void savemonchn(int fd, monster *chain, int mode) {
     if (mode & (SAVE_COUNT | SAVE_WRITE)) {
         uint8_t base[4];
-        put32(base, low32(&mons[0]));
+        put32(base, SPECIES_FILE_BASE);
         bwrite(fd, base, 4);
     }
     while (chain) {
@@ -963,6 +987,30 @@ void savelev(int fd, int ledger, int mode) {
     }
 }
 
+object *restobjchn(int fd, bool ghostly, bool frozen, bool *ok) {
+    level_reader rd{fd};
+    chain_state st{rd, ghostly};
+    object *chain = rest_objchn(st, frozen, 0);
+    *ok = rd.ok;
+    return chain;
+}
+
+monster *restmonchn(int fd, bool ghostly, bool *ok) {
+    level_reader rd{fd};
+    chain_state st{rd, ghostly};
+    monster *chain = rest_monchn(st);
+    *ok = rd.ok;
+    return chain;
+}
+
+void free_object_chain(object *chain) {
+    free_obj_chain(chain);
+}
+
+void free_monster_chain(monster *chain) {
+    free_mon_chain(chain);
+}
+
 void trickery(const char *reason) {
     pline("妙だ，この地図は私が覚えていたものと違う．．．");
     pline("だれかがここでいかさまをしようとしたようだ．．．");
@@ -976,6 +1024,13 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     getlev_error[0] = '\0';
     if (ghostly) {
         clear_id_mapping();
+        // a bones file's fruits come before its level
+        bool fruits_ok = false;
+        freefruitchn(oldfruit);
+        oldfruit = loadfruitchn(fd, &fruits_ok);
+        if (!fruits_ok) {
+            rd.fail("a damaged fruit chain");
+        }
     }
     // Only a reader that has not started on the file yet knows where the stream begins.
     if (inbufsz == 0 && inbufp == 0 && inrunlength <= 0 && !stream_ends_whole(fd)) {
@@ -985,6 +1040,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     int8_t stored_ledger = 0;
     rd.int32(stored_pid);
     rd.bytes(&stored_ledger, 1);
+    getlev_stored_ledger = stored_ledger;
     if (rd.ok && pid && stored_pid != pid) {
         std::snprintf(getlev_error, sizeof getlev_error, "PID (%d) doesn't match saved PID (%d)!",
                       int(stored_pid), pid);
@@ -1110,7 +1166,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         rd.fail("regions where none are kept");
     }
     // A record must end exactly where the file ends; anything after it is not ours.
-    if (rd.ok) {
+    if (rd.ok && !getlev_followed) {
         uint8_t extra;
         if (mread(fd, &extra, 1) == 0) {
             rd.fail("bytes after the end of the level");
@@ -1156,6 +1212,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         nsubroom = saved_nsubroom;
         if (ghostly) {
             clear_id_mapping();
+            freefruitchn(oldfruit);
+            oldfruit = nullptr;
         }
         return false;
     }
@@ -1238,27 +1296,30 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         }
     }
     // The first level of a branch leads back to the branch's other end; a level that is not
-    // a branch level keeps no portal.
-    branch_record *br = Is_branchlev(&u.level_now);
-    if (br && u.level_now.dlevel == 1) {
-        level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
-        if (br->kind != BR_PORTAL) {
-            sstairs.destination = other;
-        } else {
-            trap *t = ftrap;
-            while (t && t->kind != MAGIC_PORTAL) {
-                t = t->next;
+    // a branch level keeps no portal. Only a bones level, made in another game, needs this:
+    // read for a save or a restore, the hero's level is not the one being read.
+    if (ghostly) {
+        branch_record *br = Is_branchlev(&u.level_now);
+        if (br && u.level_now.dlevel == 1) {
+            level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
+            if (br->kind != BR_PORTAL) {
+                sstairs.destination = other;
+            } else {
+                trap *t = ftrap;
+                while (t && t->kind != MAGIC_PORTAL) {
+                    t = t->next;
+                }
+                if (!t) {
+                    panic("getlev: need portal but none found");
+                }
+                t->dst = other;
             }
-            if (!t) {
-                panic("getlev: need portal but none found");
-            }
-            t->dst = other;
-        }
-    } else if (!br) {
-        for (trap *t = ftrap; t; t = t->next) {
-            if (t->kind == MAGIC_PORTAL) {
-                deltrap(t);
-                break;
+        } else if (!br) {
+            for (trap *t = ftrap; t; t = t->next) {
+                if (t->kind == MAGIC_PORTAL) {
+                    deltrap(t);
+                    break;
+                }
             }
         }
     }
@@ -1266,6 +1327,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     relink_light_sources(ghostly);
     if (ghostly) {
         clear_id_mapping();
+        freefruitchn(oldfruit);
+        oldfruit = nullptr;
     } else {
         catchup_dgn_growths((monstermoves - omoves) / 5);
     }

@@ -30,6 +30,7 @@
 // Stand-ins for the quest, sounds and vault work still to be built.
 
 void load_qtlist() {}
+void unload_qtlist() {}
 void com_pager(int msgnum) { (void)msgnum; }
 void dosounds() {}
 void invault() {}
@@ -57,37 +58,6 @@ int doturn() {
 }
 
 // Stand-in for finding an object by its id. Only the current level's lists exist yet.
-
-namespace {
-
-object *in_list(object *list, uint32_t id) {
-    for (object *o = list; o; o = o->next) {
-        if (o->id == id) {
-            return o;
-        }
-        if (object *inner = in_list(o->contents, id)) {
-            return inner;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
-object *find_oid(uint32_t id) {
-    if (object *o = in_list(level.object_list, id)) {
-        return o;
-    }
-    if (object *o = in_list(level.buried_object_list, id)) {
-        return o;
-    }
-    for (monster *m = level.monster_list; m; m = m->next) {
-        if (object *o = in_list(m->inventory, id)) {
-            return o;
-        }
-    }
-    return nullptr;
-}
 
 // Stand-ins for quest and shop work still to come: no quest artifact, no shops, no bills.
 
@@ -477,3 +447,16 @@ const char *a_gname() {
     }
     return jtrns_mon(god);
 }
+
+// ---- the end of a game: no shop, vault guard or temple priest exists yet to settle with ------
+
+bool paybill(int how) {
+    (void)how;
+    return false;
+}
+
+void finish_paybill() {}
+
+void paygd() {}
+
+void clearpriests() {}

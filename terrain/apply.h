@@ -19,6 +19,8 @@ void check_leash(int x, int y);
 // True when the hero is next to every leashed pet.
 bool next_to_u();
 void m_unleash(monster *mon, bool feedback);
+// Every leash on the level comes off.
+void unleash_all();
 
 // ---- figurines
 void fig_transform(void *arg, long timeout);

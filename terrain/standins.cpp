@@ -98,6 +98,12 @@ void m_unleash(monster *mon, bool feedback) {
     mon->leashed = 0;
 }
 
+void unleash_all() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        m->leashed = 0;
+    }
+}
+
 // Stand-ins for the falling and travelling objects still to come.
 
 void impact_drop(object *missile, int x, int y, int dlev) {

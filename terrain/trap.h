@@ -78,6 +78,8 @@ void b_trapped(const char *item, int bodypart);
 void selftouch(const char *arg);
 // Helpless and asleep.
 bool unconscious();
+// Cures slow stoning; true when the hero was turning to stone.
+bool uunstone();
 
 // ---- water and lava, falling and floating
 bool lava_effects();

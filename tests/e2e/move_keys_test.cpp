@@ -69,9 +69,9 @@ TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
 void random_keys_run(const temp_game_dir &dir, const char *clock) {
     std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
     // keys that leave the game or the program on purpose are left out: the shell, suspend,
-    // save and quit (^Q too), and the way up (from the first level it leaves the dungeon,
+    // save and quit (^S and ^Q too), and the way up (from the first level it leaves the dungeon,
     // which ends the game as soon as monsters have moved the hero onto its staircase)
-    const std::string skip = "!SQ\x11\x1A<";
+    const std::string skip = "!SQ\x11\x13\x1A<";
     uint32_t seed = 12345;
     std::string keys;
     while (keys.size() < 10000) {

@@ -50,6 +50,7 @@
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "platform/msdos.h"
@@ -59,6 +60,7 @@
 #include "platform/video.h"
 #include "platform/windows.h"
 #include "platform/wintty.h"
+#include "society/quest.h"
 #include "society/shk.h"
 #include "support/temp_root.h"
 #include "terrain/dig.h"
@@ -138,7 +140,11 @@ void keep_all() {
     keep(outbufp), keep(outrunlength), keep(bwritefd), keep(compressing), keep(inbuf);
     keep(inbufsz), keep(inbufp), keep(inrunlength), keep(mreadfd), keep(omoves);
     keep(getlev_error), keep(n_ids_mapped), keep(killer), keep(killer_format);
-    keep(delayed_killer);
+    keep(delayed_killer), keep(ustuck_id), keep(usteed_id), keep(havestate);
+    keep(getlev_followed), keep(getlev_stored_ledger), keep(true_rumor_size);
+    keep(true_rumor_start), keep(true_rumor_end), keep(false_rumor_size);
+    keep(false_rumor_start), keep(false_rumor_end), keep(oracle_flg), keep(oracle_cnt);
+    keep(oracle_loc), keep(quest_status);
     // the hero's doings
     keep(at_ladder), keep(new_dlevel), keep(dfr_pre_msg), keep(dfr_post_msg), keep(invent);
     keep(lastinvnr), keep(mrg_to_wielded), keep(this_type), keep(only_x), keep(only_y);
