@@ -937,10 +937,9 @@ void done(int how) {
     }
 
     if (u.carried_specials & UC_AMULET) {
-        char buf[END_BUFSZ];
-        std::snprintf(buf, sizeof buf, "魔除けを手に%s", killer_buf);
-        std::snprintf(killer_buf, sizeof killer_buf, "%s", buf);
-        jcut(killer_buf, sizeof killer_buf - 1);
+        char buf[END_BUFSZ] = "魔除けを手に";
+        append(buf, sizeof buf, killer_buf);
+        std::memcpy(killer_buf, buf, sizeof killer_buf);
     } else if (how == ESCAPED) {
         if (on_level(&u.level_now, &dungeon_topology.astral_level)) {
             std::snprintf(killer_buf, sizeof killer_buf, "%s", "天上で恥辱を受け脱出した");

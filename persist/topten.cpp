@@ -354,7 +354,9 @@ void format_entry(int rank, const toptenentry *t1, char *out, size_t size) {
             break;
         }
         add_line(first);
-        std::snprintf(text, sizeof text, "%15s %s", "", rest);
+        // the rest goes on after 16 blanks; it is shorter than the text it was cut from
+        std::memset(text, ' ', 16);
+        std::memcpy(text + 16, rest, std::strlen(rest) + 1);
     }
     char last[OUT_BUFSZ];
     int pad = HP_COLUMN - hplen - int(std::strlen(text));
