@@ -296,7 +296,10 @@ void entry_text(const toptenentry *t1, char *line, size_t size) {
         std::snprintf(part, sizeof part, "%s%s%s", place, prefix, death);
     }
     size_t len = std::strlen(line);
-    std::snprintf(line + len, size - len, "%s．", part);
+    // cut between characters when the line is full
+    if (std::snprintf(line + len, size - len, "%s．", part) >= int(size - len)) {
+        jcut(line, size - 1);
+    }
 }
 
 } // namespace
