@@ -46,13 +46,6 @@ void aggravate() {
     }
 }
 
-// Stand-ins for the long worm's tail and the lists of monsters off the level.
-
-// No worm has segments until the long worm is built.
-void see_wsegs(monster *worm) {
-    (void)worm;
-}
-
 // Stand-ins for monster work still to come that a level change calls.
 
 void keepdogs(bool pets_only) {
@@ -93,14 +86,6 @@ species *ndemon(int alignment) {
 
 void abuse_dog(monster *mon) {
     (void)mon;
-}
-
-// Stand-in for the long worm question that monster names need.
-
-// No worm segments are tracked yet, so none is known to be in view.
-bool worm_known(monster *worm) {
-    (void)worm;
-    return false;
 }
 
 // Stand-ins for monster work still to come that objects need. No level-based choice of
@@ -197,44 +182,6 @@ int dog_move(monster *mon, int after) {
     (void)mon;
     (void)after;
     return 0;
-}
-
-// No long worm grows a tail yet.
-int get_wormno() {
-    return 0;
-}
-void initworm(monster *worm, int wseg_count) {
-    (void)worm;
-    (void)wseg_count;
-}
-int count_wsegs(monster *worm) {
-    (void)worm;
-    return 0;
-}
-void place_worm_tail_randomly(monster *worm, int x, int y) {
-    (void)worm;
-    (void)x;
-    (void)y;
-}
-void remove_worm(monster *worm) {
-    if (isok(worm->x, worm->y) && level.monster_grid[worm->x][worm->y] == worm) {
-        level.monster_grid[worm->x][worm->y] = nullptr;
-    }
-}
-void place_wsegs(monster *worm) {
-    (void)worm;
-}
-void wormgone(monster *worm) {
-    worm->worm_number = 0;
-}
-void worm_move(monster *worm) {
-    (void)worm;
-}
-void worm_nomove(monster *worm) {
-    (void)worm;
-}
-void wormhitu(monster *worm) {
-    (void)worm;
 }
 
 // A dying monster's goods fall where it stood (no special objects are kept apart yet).

@@ -941,15 +941,7 @@ void savelev(int fd, int ledger, int mode) {
     save_timers(fd, wmode, RANGE_LEVEL);
     save_light_sources(fd, wmode, RANGE_LEVEL);
     savemonchn(fd, level.monster_list, wmode);
-    if (writing) {
-        // The long worms: no worm segments are kept by this build's monsters.
-        for (int w = 1; w < WORM_SLOTS; w++) {
-            write_int32(fd, 0);
-        }
-        for (int w = 0; w < WORM_SLOTS; w++) {
-            write_int32(fd, 0);
-        }
-    }
+    save_worm(fd, wmode);
     for (trap *t = ftrap; t;) {
         trap *next = t->next;
         if (writing) {
@@ -1107,24 +1099,43 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     omoves = stored_moves;
     chain_state st{rd, ghostly};
     monster *mons_read = rd.ok ? rest_monchn(st) : nullptr;
+    static worm_section worms;
+    for (auto &c : worms.chain) {
+        c.clear();
+    }
     for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
         int32_t n = 0;
         if (rd.int32(n) && (n < 0 || n > MAX_WORM_SEGMENTS)) {
             rd.fail("a long worm of a bad length");
         }
         for (int32_t i = 0; rd.ok && i < n; i++) {
-            uint8_t pos[2];
-            if (rd.bytes(pos, 2) && (pos[0] >= COLNO || pos[1] >= ROWNO)) {
+            int8_t pos[2];
+            if (rd.bytes(pos, 2) &&
+                (pos[0] < 0 || pos[0] >= COLNO || pos[1] < 0 || pos[1] >= ROWNO)) {
                 rd.fail("a worm segment off the map");
             }
-        }
-        if (rd.ok && n != 0) {
-            rd.fail("worm segments where no worm is kept");
+            worms.chain[w].push_back({nullptr, pos[0], pos[1]});
         }
     }
     for (int w = 0; rd.ok && w < WORM_SLOTS; w++) {
-        int32_t growth = 0;
-        rd.int32(growth);
+        rd.int32(worms.growtime[w]);
+    }
+    // each worm with a number has its chain, and each chain its worm
+    {
+        bool owned[WORM_SLOTS] = {};
+        for (const monster *m = mons_read; rd.ok && m; m = m->next) {
+            if (m->worm_number) {
+                if (owned[m->worm_number] || worms.chain[m->worm_number].empty()) {
+                    rd.fail("a long worm without its own tail");
+                }
+                owned[m->worm_number] = true;
+            }
+        }
+        for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
+            if (!worms.chain[w].empty() && !owned[w]) {
+                rd.fail("a worm's tail without its worm");
+            }
+        }
     }
     trap *traps_read = nullptr, **traps_tail = &traps_read;
     for (int32_t n = 0; rd.ok; n++) {
@@ -1245,6 +1256,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         doorindex = DOORMAX;
     }
     level.monster_list = mons_read;
+    rest_worm(worms);
     if (u.level_now.dlevel != 0) {
         for (monster *m = mons_read; m; m = m->next) {
             if (ghostly && !m->is_shopkeeper) {

@@ -47,6 +47,7 @@
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
+#include "monsters/worm.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
@@ -144,7 +145,7 @@ void keep_all() {
     keep(getlev_followed), keep(getlev_stored_ledger), keep(true_rumor_size);
     keep(true_rumor_start), keep(true_rumor_end), keep(false_rumor_size);
     keep(false_rumor_start), keep(false_rumor_end), keep(oracle_flg), keep(oracle_cnt);
-    keep(oracle_loc), keep(quest_status);
+    keep(oracle_loc), keep(quest_status), keep(wtails), keep(wheads), keep(wgrowtime);
     // the hero's doings
     keep(at_ladder), keep(new_dlevel), keep(dfr_pre_msg), keep(dfr_post_msg), keep(invent);
     keep(lastinvnr), keep(mrg_to_wielded), keep(this_type), keep(only_x), keep(only_y);
