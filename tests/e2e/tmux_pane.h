@@ -72,3 +72,26 @@ private:
     std::string name_;
     bool started_ = false;
 };
+
+// Through the end of a game on the pane: each question of what to show answered no, each
+// closing window dismissed, until the shell prints `done_mark` (the command's own echo). The
+// screens passed on the way are kept in `seen`.
+inline bool through_the_end(tmux_pane &s, const std::string &done_mark,
+                            std::string *seen = nullptr) {
+    for (int i = 0; i < 60; i++) {
+        std::string shown = s.screen();
+        if (seen) {
+            *seen += shown;
+        }
+        if (shown.find(done_mark) != std::string::npos) {
+            return true;
+        }
+        if (shown.find("[ynq]") != std::string::npos) {
+            s.type("n");
+        } else if (shown.find("--More--") != std::string::npos) {
+            s.key("Enter");
+        }
+        usleep(200 * 1000);
+    }
+    return false;
+}

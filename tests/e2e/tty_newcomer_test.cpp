@@ -78,16 +78,10 @@ TEST(TtyNewcomer, EveryWayOfStartingReachesTheGame) {
         s.key("Enter");
         ASSERT_TRUE(s.wait_for("本当に？")) << s.screen();
         s.type("y");
-        // the questions of the end answered no, then the farewell read and dismissed
-        for (int i = 0; i < 5 && !s.wait_for("のAlice．．．", 20); i++) {
-            if (s.screen().find("[ynq]") != std::string::npos) {
-                s.type("n");
-            }
-            usleep(100 * 1000);
-        }
-        ASSERT_TRUE(s.wait_for("のAlice．．．")) << s.screen();
-        s.key("Enter");
-        ASSERT_TRUE(s.wait_for("EXIT=0")) << s.screen();
+        // the questions of the end answered no, the farewell read and dismissed
+        std::string seen;
+        ASSERT_TRUE(through_the_end(s, "EXIT=0", &seen)) << s.screen();
+        EXPECT_NE(seen.find("のAlice．．．"), std::string::npos) << seen;
         EXPECT_NE(access((c.top.path() + "/build/record").c_str(), F_OK), -1);
         EXPECT_EQ(access((c.top.path() + "/build/Alice.0").c_str(), F_OK), -1);
         EXPECT_EQ(access((c.top.path() + "/build/QZPERM_lock").c_str(), F_OK), -1);
