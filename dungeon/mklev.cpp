@@ -606,8 +606,8 @@ room *pos_to_room(int x, int y) {
 // ---- level making
 
 void mklev() {
-    // a level the test harness names is laid exactly as written, never replaced by bones
-    if (!fixture_level_wanted() && getbones()) {
+    // a level the test harness lays is laid exactly as written, never replaced by bones
+    if (!fixture_level_laid_here() && getbones()) {
         return;
     }
     in_mklev = true;
@@ -1854,6 +1854,11 @@ room *room_of_wall(int x, int y) {
 bool fixture_level_wanted() {
     const char *file = host_getenv("MORVANE_LEVELS");
     return file && *file && u.level_now.dnum == 0;
+}
+
+bool fixture_level_laid_here() {
+    return fixture_level_wanted() &&
+           read_fixture(host_getenv("MORVANE_LEVELS"), depth(&u.level_now)).found;
 }
 
 bool make_fixture_level() {
