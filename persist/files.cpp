@@ -36,6 +36,7 @@ int lockptr = 0;
 int lf0_hold = -1;
 
 constexpr int LEVELFILE_MODE = 0660;
+constexpr int MAX_LEDGER_FILES = 255; // ledger numbers a level file name can carry
 constexpr int SUFFIX_ROOM = 12; // "." and the digits of any int, with the terminating zero
 
 // Files written under a temporary name and put in place when closed, so that a write that
@@ -412,6 +413,17 @@ int rewrite_levelfile0(char *errbuf) {
     return fd;
 }
 
+void clear_leftover_levelfiles() {
+    for (int ledger = MAX_LEDGER_FILES; ledger >= 0; ledger--) {
+        const char *fq = levelfile_name(ledger);
+        host_unlink(fq);
+        char tmp[FQN_MAX_FILENAME + 4];
+        if (snprintf(tmp, sizeof tmp, "%s.tmp", fq) < static_cast<int>(sizeof tmp)) {
+            host_unlink(tmp);
+        }
+    }
+}
+
 const char *levelfile_name(int ledger) {
     static char name[LOCK_BUF];
     snprintf(name, sizeof name, "%s", lock);
@@ -479,6 +491,12 @@ int delete_savefile() {
 
 int restore_saved_game() {
     set_savefile_name();
+    // what a save cut short left beside the save file is no save
+    char tmp[FQN_MAX_FILENAME + 4];
+    if (snprintf(tmp, sizeof tmp, "%s.tmp", fqname(SAVEF, SAVEPREFIX, 0)) <
+        static_cast<int>(sizeof tmp)) {
+        host_unlink(tmp);
+    }
     int fd = open_savefile();
     if (fd < 0) {
         return fd;

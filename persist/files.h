@@ -63,6 +63,9 @@ void abandon_file(int fd);
 // Creates the new contents of level file 0 beside it; closed with game_close, the new file takes
 // the old one's place and the game's hold with it. Failure: -1, with the level-file failure text.
 int rewrite_levelfile0(char *errbuf);
+// Removes every level file of the player's name, level file 0 included, by name: the files a game
+// that ended without its program left behind.
+void clear_leftover_levelfiles();
 // The full name of a level file, for a message about it.
 const char *levelfile_name(int ledger);
 // Opens a file and denies it to every other copy of the game while the descriptor stays open

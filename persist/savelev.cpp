@@ -113,7 +113,7 @@ bool stream_ends_whole(int fd) {
         return false;
     }
     bool want_count = false;
-    uint8_t chunk[512];
+    uint8_t chunk[8192];
     for (off_t at = start;;) {
         ssize_t n = pread(fd, chunk, sizeof chunk, at);
         if (n < 0 && errno == EINTR) {
