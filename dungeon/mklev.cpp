@@ -1617,7 +1617,8 @@ void mkinvpos(int x, int y, int dist) {
 // is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
 // with the kit of its kind. A line "object <column> <row> [<count>] <class symbol> <name>" puts
 // an object of that kind there, uncursed and of no enchantment ("object 5 3 = searching" is a
-// ring of searching); "sink <column> <row>" makes a sink of a floor square. "quiet" after the depth keeps the level free of the monsters that
+// ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that species);
+// "sink <column> <row>" makes a sink of a floor square. "quiet" after the depth keeps the level free of the monsters that
 // come as time passes. Lines before the first level are comments. A level the file names is
 // laid as written, with nothing added; the others are made as always.
 
@@ -1635,6 +1636,7 @@ struct fixture_object {
     int kind;
     int count;
     int line;
+    int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
 };
 
 struct fixture_map {
@@ -1746,7 +1748,15 @@ fixture_map read_fixture(const char *file, int depth) {
                 rest += n_used;
             }
             if (rest[0] && rest[1] == ' ') {
-                fo.kind = fixture_kind(rest[0], rest + 2);
+                static constexpr char corpse_of[] = "corpse of ";
+                if (std::strncmp(rest + 2, corpse_of, sizeof corpse_of - 1) == 0) {
+                    fo.species = name_to_mon(rest + 2 + sizeof corpse_of - 1);
+                    fo.kind = fo.species >= 0 && fo.species < NUMMONS
+                                  ? fixture_kind(rest[0], "corpse")
+                                  : -1;
+                } else {
+                    fo.kind = fixture_kind(rest[0], rest + 2);
+                }
             }
             if (fo.kind < 0 || fo.count < 1 || fo.count > 32767 || col < 0 || col >= COLNO - 1 ||
                 mrow < 0 || mrow >= ROWNO) {
@@ -1929,6 +1939,9 @@ bool make_fixture_level() {
         object *o = mksobj_at(fo.kind, fo.x, fo.y, false, false);
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
+        }
+        if (fo.species >= 0) {
+            o->species = fo.species;
         }
         o->cursed = o->blessed = 0;
         o->enchantment = 0;
