@@ -1,6 +1,6 @@
 // A game saved with S and resumed under the same name, a death and what it leaves (the questions,
-// the tombstone, the record, the log, the -s listing), quitting under a name of spaces, and
-// bones left by one game and found by the next, all through the binary.
+// the tombstone, the record, the log, the -s listing), and bones left by one game and found by
+// the next, all through the binary.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -194,6 +194,45 @@ TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
     EXPECT_NE(listed.out.find(" No  Points     Name"), std::string::npos) << listed.out;
     EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos)
         << listed.out;
+}
+
+// A record line of `points` for a player and role, in the record's own form.
+std::string record_line(long points, const std::string &name, const std::string &role) {
+    return "0.0.7 " + std::to_string(points) + " 0 1 1 0 14 1 20240101 20240101 0 " + role +
+           " Hum Fem Neu " + name + ",quit Conduct=0\n";
+}
+
+TEST(Death, ARecordThatHasNoRoomForTheScoreIsLeftAsItWas) {
+    struct full_case {
+        const char *name;
+        std::string record;
+        const char *told;
+    };
+    std::string three, hundred;
+    for (int i = 0; i < 3; i++) {
+        three += record_line(1000, "Alice", "Val");
+    }
+    for (int i = 0; i < 100; i++) {
+        hundred += record_line(5000 - i, "P" + std::to_string(i), "Sam");
+    }
+    const full_case cases[] = {
+        {"three better games of the name and role", three,
+         "あなたは以前の1000ポイントのスコアに届かなかった．"},
+        {"a hundred better games", hundred, "\n            90  Alice-Val-"}, // last, unranked
+    };
+    for (const full_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        write_file(dir.file("record"), c.record);
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("トップ10"), std::string::npos) << run.out;
+        EXPECT_EQ(read_file(dir.file("record")), c.record);
+    }
 }
 
 // Debug mode, which asks before bones are taken or deleted, so that no draw decides them.
