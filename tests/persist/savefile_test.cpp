@@ -112,8 +112,8 @@ struct trial {
     }
 
     // A new game under the fixed clock that has gone down three levels and up one, so that it
-    // has level files behind it and its hero stands on the third.
-    void play() {
+    // has level files behind it and its hero stands on the third; or through the levels given.
+    void play(const std::vector<int> &depths = {2, 3, 4, 3}) {
         setenv("ZETHRUNDIR", dir.c_str(), 1);
         setenv("MORVANE_CLOCK", "1704067200", 1);
         setenv("MORVANE_PRESENTER", "headless", 1);
@@ -126,7 +126,7 @@ struct trial {
         // from here on nothing is drawn and nothing waits for a key
         windowprocs = window_procs{};
         test_support::fill_quiet_port(windowprocs);
-        for (int depth : {2, 3, 4, 3}) {
+        for (int depth : depths) {
             level_id next = {0, int8_t(depth)};
             goto_level(&next, true, false, false);
         }
@@ -258,6 +258,31 @@ struct trial {
     }
 };
 
+// Ten levels visited, saved, restored and saved again: the same bytes, and a third round too.
+[[noreturn]] void run_ten_levels(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2, 3, 4, 5, 6, 7, 8, 9, 10, 6});
+    const std::string first = t.save();
+    for (int round = 1; round <= 2; round++) {
+        if (restore_now() != 1) {
+            t.fail("restore " + std::to_string(round) + " refused");
+            break;
+        }
+        if (level_files(dir).size() != 10) {
+            t.fail("restore " + std::to_string(round) + " wrote " +
+                   std::to_string(level_files(dir).size()) + " level files");
+        }
+        if (t.save() != first) {
+            t.fail("save " + std::to_string(round + 1) + " differs from the first");
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
 [[noreturn]] void run_trial(const std::string &dir, const std::string &results) {
     trial t;
     t.dir = dir;
@@ -268,6 +293,11 @@ struct trial {
 
 TEST_F(SaveFileInProcess, ABrokenSaveIsRefusedAndKeptAndTheWholeOneRestoresToTheSameBytes) {
     EXPECT_EXIT(run_trial(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+TEST_F(SaveFileInProcess, TenLevelsSavedRestoredAndSavedAgainGiveTheSameBytes) {
+    EXPECT_EXIT(run_ten_levels(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 
