@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,20 +78,41 @@ FILE *host_fopen(const char *dosname, const char *mode) {
     return std::fopen(host_path(dosname).c_str(), mode);
 }
 
+void host_crash_point() {
+    static long left = [] {
+        const char *v = std::getenv("MORVANE_CRASH_AT");
+        return v ? std::atol(v) : 0L;
+    }();
+    if (left > 0 && --left == 0) {
+        std::raise(SIGKILL);
+    }
+}
+
 int host_open(const char *dosname, int flags, int mode) {
+    if (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) {
+        host_crash_point();
+    }
     return open(host_path(dosname).c_str(), flags, mode);
 }
 
 int host_creat(const char *dosname, int mode) {
+    host_crash_point();
     return creat(host_path(dosname).c_str(), static_cast<mode_t>(mode));
 }
 
 int host_unlink(const char *dosname) {
+    host_crash_point();
     return unlink(host_path(dosname).c_str());
 }
 
 int host_rename(const char *from, const char *to) {
+    host_crash_point();
     return std::rename(host_path(from).c_str(), host_path(to).c_str());
+}
+
+long host_write(int fd, const void *buf, size_t n) {
+    host_crash_point();
+    return static_cast<long>(write(fd, buf, n));
 }
 
 int host_chdir(const char *dosname) {

@@ -17,6 +17,12 @@ int host_open(const char *dosname, int flags, int mode = 0); // flags as open(2)
 int host_creat(const char *dosname, int mode);
 int host_unlink(const char *dosname);
 int host_rename(const char *from, const char *to);
+// write(2) on a descriptor of a game file.
+long host_write(int fd, const void *buf, size_t n);
+// The test harness's crash point: with MORVANE_CRASH_AT=n the n-th change to a file (an open
+// for writing, a creation, a write, a rename or a removal) kills the process outright before it
+// is made, as a power cut would. Every file-changing service above passes through it.
+void host_crash_point();
 int host_chdir(const char *dosname);
 bool host_exists(const char *dosname);
 // The time a file was last written (nanoseconds since the epoch) and its size; false when it

@@ -471,7 +471,7 @@ void set_savefile_name() {
 }
 
 void save_savefile_name(int fd) {
-    if (::write(fd, SAVEF, sizeof SAVEF) != static_cast<ssize_t>(sizeof SAVEF)) {
+    if (host_write(fd, SAVEF, sizeof SAVEF) != static_cast<ssize_t>(sizeof SAVEF)) {
         panic("cannot write %u bytes to file #%d", static_cast<unsigned>(sizeof SAVEF), fd);
     }
 }
@@ -610,7 +610,7 @@ bool take_lock(const char *lockfq) {
     }
     char pid[16];
     int n = snprintf(pid, sizeof pid, "%d\n", host_getpid());
-    if (::write(lockptr, pid, static_cast<size_t>(n)) != n) {
+    if (host_write(lockptr, pid, static_cast<size_t>(n)) != n) {
         // an owner nobody can read looks like one that is still starting: it is waited for
         impossible("cannot write the lock %s", lockfq);
     }

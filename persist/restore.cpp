@@ -658,7 +658,7 @@ bool copy_bytes(int from, int to) {
             return true;
         }
         for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(to, buf + done, size_t(n - done));
+            ssize_t w = host_write(to, buf + done, size_t(n - done));
             if (w < 0 && errno == EINTR) {
                 continue;
             }
@@ -729,7 +729,7 @@ int recover_savefile() {
         really_close();
         return 0;
     }
-    bool ok = ::write(sfd, stamp, sizeof stamp) == ssize_t(sizeof stamp);
+    bool ok = host_write(sfd, stamp, sizeof stamp) == ssize_t(sizeof stamp);
     if (!ok) {
         raw_printf("\nError writing %s; recovery failed.", SAVEF);
         ::close(lfd);
@@ -751,7 +751,7 @@ int recover_savefile() {
             continue;
         }
         uint8_t led = uint8_t(ledger);
-        ok = ::write(sfd, &led, 1) == 1 && copy_bytes(fd, sfd);
+        ok = host_write(sfd, &led, 1) == 1 && copy_bytes(fd, sfd);
         ::close(fd);
         copied.push_back(ledger);
     }

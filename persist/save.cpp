@@ -74,7 +74,7 @@ long write_all(int fd, const void *buf, size_t n) {
     const unsigned char *p = static_cast<const unsigned char *>(buf);
     size_t done = 0;
     while (done < n) {
-        ssize_t w = ::write(fd, p + done, n - done);
+        ssize_t w = host_write(fd, p + done, n - done);
         if (w < 0 && errno == EINTR) {
             continue;
         }

@@ -114,7 +114,7 @@ void getlock() {
         static_cast<unsigned char>((kelmpid >> 16) & 0xFF),
         static_cast<unsigned char>((kelmpid >> 24) & 0xFF),
     };
-    if (write(fd, pid, sizeof pid) != ssize_t(sizeof pid)) {
+    if (host_write(fd, pid, sizeof pid) != ssize_t(sizeof pid)) {
         close(fd);
         host_chdir(orgdir);
         error("cannot write lock (%s)", path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,11 +93,12 @@ inline void write_file(const std::string &path, const std::string &text) {
 // variable); MORVANE_PRESENTER is headless and ZETHRUNDIR is `game_dir` unless env says
 // otherwise. `keys` (one key a line) becomes the key script when not empty. `program`, when
 // given, is started in place of the binary, as a shell would: a name without '/' is looked
-// for on PATH, and it is the program's own argv[0].
+// for on PATH, and it is the program's own argv[0]. `kill_after_us`, when not negative, kills
+// the game outright (SIGKILL) that many microseconds after it was started.
 inline game_run run_game(const std::vector<std::string> &args, const std::string &game_dir,
                          const std::map<std::string, std::string> &env = {},
                          const std::string &keys = "", const std::string &cwd = "",
-                         const std::string &program = "") {
+                         const std::string &program = "", long kill_after_us = -1) {
     game_run run;
     std::string keys_file = game_dir + "/.keys";
     std::string dump_file = game_dir + "/.dump";
@@ -148,6 +150,10 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
         argv.push_back(nullptr);
         execvp(exe, argv.data());
         _exit(122);
+    }
+    if (kill_after_us >= 0) {
+        usleep(static_cast<useconds_t>(kill_after_us));
+        kill(pid, SIGKILL);
     }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);

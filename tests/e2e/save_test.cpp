@@ -293,4 +293,108 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
 }
 
+// Eight levels of a room each, their stairs side by side, and the way through them three times
+// down and up again before the game is saved: every step a level change, checkpointed.
+std::string eight_levels() {
+    std::string out;
+    for (int depth = 1; depth <= 8; depth++) {
+        out += "level " + std::to_string(depth) + " quiet\n"
+               "\n\n\n\n\n\n\n\n"
+               "                    ------------\n"
+               "                    |..........|\n"
+               "                    |.<>.......|\n"
+               "                    |..........|\n"
+               "                    ------------\n";
+    }
+    return out;
+}
+
+std::string down_and_up_then_save() {
+    std::string keys = "sp\n";
+    for (int round = 0; round < 3; round++) {
+        keys += repeat_key("l\n>", 7) + repeat_key("h\n<", 7);
+    }
+    return keys + "S\ny\n";
+}
+
+TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
+    // the game killed at its n-th change to a file; the number of changes the whole game makes
+    auto killed_at = [](const temp_game_dir &dir, long n) {
+        return run_game(kAlice, dir.path(),
+                        {laid_levels(dir, eight_levels()), {"MORVANE_CRASH_AT", std::to_string(n)}},
+                        down_and_up_then_save());
+    };
+    long lo = 1, hi = 1 << 16; // killed at lo; not at hi
+    while (hi - lo > 1) {
+        const long mid = (lo + hi) / 2;
+        temp_game_dir probe;
+        (killed_at(probe, mid).status == 128 + SIGKILL ? lo : hi) = mid;
+    }
+    const long changes = lo;
+    ASSERT_GT(changes, 200);
+
+    temp_game_dir unsaved;
+    const std::string play = down_and_up_then_save();
+    const std::vector<std::string> unsaved_rows = rows_of(
+        run_game(kAlice, unsaved.path(), {laid_levels(unsaved, eight_levels())},
+                 play.substr(0, play.size() - 4))
+            .screen);
+    ASSERT_GT(unsaved_rows.size(), 2u);
+    const std::vector<std::string> saved_status(unsaved_rows.end() - 2, unsaved_rows.end());
+
+    int resumed = 0, recovered = 0, given_up = 0;
+    for (int trial = 0; trial < 100; trial++) {
+        // spread over the game, the last trial at its very last change
+        const long at = 1 + (changes - 1) * trial / 99;
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
+        temp_game_dir dir;
+        const auto levels = laid_levels(dir, eight_levels());
+        const game_run cut = killed_at(dir, at);
+        ASSERT_EQ(cut.status, 128 + SIGKILL) << cut.out;
+        const bool saved = exists(dir.file("Alice.sav"));
+        const bool checkpointed = exists(dir.file("Alice.0"));
+        // level file 0 with nothing past the game's instance number: killed in its start-up,
+        // before the first checkpoint
+        const bool started_only = checkpointed && read_file(dir.file("Alice.0")).size() <= 4;
+        std::string left = "left:";
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            left += " " + e.path().filename().string() + "(" +
+                    std::to_string(e.is_regular_file() ? e.file_size() : 0) + ")";
+        }
+        SCOPED_TRACE(left);
+
+        // the next start under the name: the save restored, the checkpoint recovered, a new
+        // game when there was neither, or the rebuild refused when only the lock was written
+        game_run next = run_game(kAlice, dir.path(), {levels}, "y\n^J\nsp\nsp\n");
+        if (started_only && !saved) {
+            // no checkpoint to rebuild from: the rebuild says so and leaves the files as they
+            // are, and the game had not begun
+            EXPECT_EQ(next.status, 1) << next.out;
+            EXPECT_NE(next.out.find("Couldn't recover old game."), std::string::npos) << next.out;
+            EXPECT_EQ(read_file(dir.file("Alice.0")).size(), 4u);
+            given_up++;
+            continue;
+        }
+        if (saved) {
+            // the status of the game as it was saved
+            const std::vector<std::string> rows = rows_of(next.screen);
+            ASSERT_GT(rows.size(), 2u) << next.out;
+            EXPECT_EQ(std::vector<std::string>(rows.end() - 2, rows.end()), saved_status)
+                << next.screen;
+            resumed++;
+        } else if (checkpointed) {
+            recovered++;
+        }
+        EXPECT_EQ(next.status, 3) << next.out << next.screen;
+        EXPECT_EQ(next.out.find("Couldn't recover"), std::string::npos) << next.out;
+        EXPECT_EQ(next.out.find("崩れた"), std::string::npos) << next.out;
+        EXPECT_NE(next.screen.find("地下:"), std::string::npos) << next.out << next.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav"))) << "a restored save stays";
+    }
+    // the trials reached every way back
+    EXPECT_GT(resumed, 0);
+    EXPECT_GT(recovered, 50);
+    EXPECT_GT(given_up, 0);
+}
+
 } // namespace
