@@ -74,6 +74,7 @@ struct kept_bytes {
 struct restore_snapshot {
     std::vector<kept_bytes> kept;
     fruit_entry *fruits = nullptr;
+    std::vector<branch_record> branch_rows; // the branch list, which the restore replaces
 
     template <typename T> void keep(T &global) {
         const unsigned char *p = reinterpret_cast<const unsigned char *>(&global);
@@ -86,6 +87,9 @@ struct restore_snapshot {
         keep(timer_id), keep(dungeons), keep(n_dgns), keep(dungeon_topology), keep(tune);
         keep(inv_pos), keep(ustuck_id), keep(usteed_id);
         fruits = ffruit;
+        for (const branch_record *b = branches; b; b = b->next) {
+            branch_rows.push_back(*b);
+        }
     }
     void put_back() {
         for (const kept_bytes &k : kept) {
@@ -94,6 +98,19 @@ struct restore_snapshot {
         if (ffruit != fruits) {
             freefruitchn(ffruit);
             ffruit = fruits;
+        }
+        while (branches) {
+            branch_record *next = branches->next;
+            std::free(branches);
+            branches = next;
+        }
+        branch_record **tail = &branches;
+        for (const branch_record &row : branch_rows) {
+            auto *b = static_cast<branch_record *>(alloc(sizeof(branch_record)));
+            *b = row;
+            b->next = nullptr;
+            *tail = b;
+            tail = &b->next;
         }
     }
 };
