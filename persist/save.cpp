@@ -529,6 +529,7 @@ int dosave() {
     }
     win_clear_qzwindow(WIN_MESSAGE);
     pline("保存中．．．");
+    win_mark_synch(); // on the screen before the save takes its time
     if (!dosave0(true)) {
         doredraw();
         return 0;

@@ -48,6 +48,10 @@ public:
     bool started() const {
         return started_;
     }
+    // The session's name, for a tmux command of the test's own.
+    const std::string &name() const {
+        return name_;
+    }
     void type(const std::string &text) {
         std::system(("tmux send-keys -t " + name_ + " -l '" + text + "'").c_str());
     }
