@@ -301,4 +301,20 @@ TEST_F(SaveFileInProcess, TenLevelsSavedRestoredAndSavedAgainGiveTheSameBytes) {
     EXPECT_EQ(failures(), "");
 }
 
+// A game in play that panics: the panic saves it as the save command would.
+[[noreturn]] void run_panic(const std::string &dir) {
+    trial t;
+    t.dir = dir;
+    t.play();
+    panic("the level fell apart");
+}
+
+TEST_F(SaveFileInProcess, APanicInPlaySavesTheGame) {
+    EXPECT_EXIT(run_panic(dir_), testing::ExitedWithCode(EXIT_FAILURE), "");
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/Alice.sav"));
+    EXPECT_TRUE(level_files(dir_).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/Alice.0"));
+    EXPECT_NE(read_bytes(dir_ + "/paniclog").find("the level fell apart"), std::string::npos);
+}
+
 } // namespace
