@@ -32,8 +32,6 @@
 
 namespace {
 
-std::string game_dir;
-
 bool on_map(int x, int y) {
     return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
 }
@@ -49,37 +47,13 @@ char answer(const char *question, const char *, char def) {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzz::require_euc_build();
-    char tmpl[] = "/tmp/morvane-fuzz-bones-XXXXXX";
-    fuzz::check(mkdtemp(tmpl) != nullptr);
-    game_dir = tmpl;
-    // the data libraries the build made, from the directory MORVANE_GAMEDIR names
-    const char *libs = std::getenv("MORVANE_GAMEDIR");
-    if (!libs) {
-        std::fprintf(stderr, "MORVANE_GAMEDIR must name the directory of the data libraries\n");
-        std::abort();
-    }
-    for (const char *lib : {"qzshare", "qzushare"}) {
-        std::filesystem::copy_file(std::string(libs) + "/" + lib, game_dir + "/" + lib);
-    }
-    setenv("ZETHRUNDIR", game_dir.c_str(), 1);
-    setenv("MORVANE_CLOCK", "1704067200", 1);
-    setenv("MORVANE_PRESENTER", "headless", 1);
-    const std::string keys = game_dir + "/keys";
-    std::ofstream(keys) << "sp\nsp\nsp\nsp\n";
-    setenv("MORVANE_KEYS", keys.c_str(), 1);
     // the game whose second level the seed's bones were left on
-    char a0[] = "zethrun", a1[] = "-n", a2[] = "-p", a3[] = "Valkyrie", a4[] = "-@", a5[] = "-u",
-         a6[] = "Fuzz";
-    char *argv[] = {a0, a1, a2, a3, a4, a5, a6, nullptr};
-    pcmain(7, argv);
+    (void)fuzz::start_game("/tmp/morvane-fuzz-bones-XXXXXX",
+                           {"-n", "-p", "Valkyrie", "-@", "-u", "Fuzz"});
     // the hero about to arrive on the second level, which has no level yet
     savelev(-1, ledger_no(&u.level_now), SAVE_FREE);
     u.level_now = {0, 2};
     flags.debug_mode = 1;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(game_dir, ec);
-    });
     test_support::record_globals();
     return 0;
 }

@@ -60,35 +60,9 @@ int game_files() {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzz::require_euc_build();
-    char tmpl[] = "/tmp/morvane-fuzz-save-XXXXXX";
-    fuzz::check(mkdtemp(tmpl) != nullptr);
-    game_dir = tmpl;
-    // the data libraries the build made, from the directory MORVANE_GAMEDIR names
-    const char *libs = std::getenv("MORVANE_GAMEDIR");
-    if (!libs) {
-        std::fprintf(stderr, "MORVANE_GAMEDIR must name the directory of the data libraries\n");
-        std::abort();
-    }
-    for (const char *lib : {"qzshare", "qzushare"}) {
-        std::filesystem::copy_file(std::string(libs) + "/" + lib, game_dir + "/" + lib);
-    }
-    setenv("ZETHRUNDIR", game_dir.c_str(), 1);
-    setenv("MORVANE_CLOCK", "1704067200", 1);
-    setenv("MORVANE_PRESENTER", "headless", 1);
-    const std::string keys = game_dir + "/keys";
-    std::ofstream(keys) << "sp\nsp\nsp\nsp\n";
-    setenv("MORVANE_KEYS", keys.c_str(), 1);
     // a game begun and saved: what a restore starts from
-    char a0[] = "zethrun", a1[] = "-n", a2[] = "-@", a3[] = "-u", a4[] = "Fuzz";
-    char *argv[] = {a0, a1, a2, a3, a4, nullptr};
-    pcmain(5, argv);
-    windowprocs = window_procs{};
-    test_support::fill_quiet_port(windowprocs);
+    game_dir = fuzz::start_game("/tmp/morvane-fuzz-save-XXXXXX", {"-n", "-@", "-u", "Fuzz"});
     fuzz::check(dosave0(false));
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(game_dir, ec);
-    });
     test_support::record_globals();
     return 0;
 }

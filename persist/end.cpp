@@ -440,6 +440,27 @@ void container_contents(object *list, bool identified, bool all) {
     }
 }
 
+namespace {
+
+// The question before a list of the end (the default taken without asking when not asked; 'q'
+// silences the rest of the end's texts): the window of the list, titled, when it is wanted,
+// else WIN_ERR.
+winid asked_list_window(const char *question, char defquery, bool ask, const char *title) {
+    const char c = ask ? yn_function(question, ynqchars, defquery) : defquery;
+    if (c == 'q') {
+        program_state.stopprint++;
+    }
+    if (c != 'y') {
+        return WIN_ERR;
+    }
+    const winid w = win_create_qzwindow(NHW_MENU);
+    win_putstr(w, 0, title);
+    win_putstr(w, 0, "");
+    return w;
+}
+
+} // namespace
+
 long list_vanquished(char defquery, bool ask) {
     int ntypes = 0, max_lev = 0;
     long total_killed = 0;
@@ -455,14 +476,9 @@ long list_vanquished(char defquery, bool ask) {
     if (ntypes == 0) {
         return 0;
     }
-    char c = ask ? yn_function("倒したモンスターの一覧を見ますか？", ynqchars, defquery) : defquery;
-    if (c == 'q') {
-        program_state.stopprint++;
-    }
-    if (c == 'y') {
-        winid klwin = win_create_qzwindow(NHW_MENU);
-        win_putstr(klwin, 0, "倒したモンスター：");
-        win_putstr(klwin, 0, "");
+    const winid klwin =
+        asked_list_window("倒したモンスターの一覧を見ますか？", defquery, ask, "倒したモンスター：");
+    if (klwin != WIN_ERR) {
         for (int lev = max_lev; lev >= 0; lev--) {
             for (int i = 0; i < NUMMONS; i++) {
                 int nkilled = mvitals[i].died;
@@ -521,14 +537,9 @@ void list_genocided(char defquery, bool ask) {
     if (ngenocided == 0) {
         return;
     }
-    char c = ask ? yn_function("虐殺した種の一覧を見ますか？", ynqchars, defquery) : defquery;
-    if (c == 'q') {
-        program_state.stopprint++;
-    }
-    if (c == 'y') {
-        winid klwin = win_create_qzwindow(NHW_MENU);
-        win_putstr(klwin, 0, "虐殺した種:");
-        win_putstr(klwin, 0, "");
+    const winid klwin =
+        asked_list_window("虐殺した種の一覧を見ますか？", defquery, ask, "虐殺した種:");
+    if (klwin != WIN_ERR) {
         for (int i = 0; i < NUMMONS; i++) {
             if (mvitals[i].mvflags & G_GENOD) {
                 win_putstr(klwin, 0, jtrns_mon(mons[i].mname));

@@ -238,15 +238,19 @@ TEST(Death, ARecordThatHasNoRoomForTheScoreIsLeftAsItWas) {
 // Debug mode, which asks before bones are taken or deleted, so that no draw decides them.
 const std::vector<std::string> kDebugger = {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"};
 
+// A debug-mode death on the second level, its bones buried when asked; the game's end.
+game_run die_below(const temp_game_dir &dir) {
+    return run_game(kDebugger, dir.path(),
+                    {laid_levels(dir, corpse_below), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                    "sp\nl\n>\nsp\ny\ny\n" + repeat_key("sp", 4));
+}
+
 TEST(Bones, ADeathBelowLeavesBonesThatTheNextGameThereFindsAndDeletes) {
     temp_game_dir dir;
-    const auto levels = laid_levels(dir, corpse_below);
-    const std::vector<std::string> debug_alice = kDebugger;
-    const game_run died =
-        run_game(debug_alice, dir.path(), {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
-                 "sp\nl\n>\nsp\ny\ny\n" + repeat_key("sp", 4));
+    const game_run died = die_below(dir);
     EXPECT_EQ(died.status, 0) << died.out << died.screen;
     ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    const auto levels = laid_levels(dir, corpse_below);
 
     // a second game lays only its first level: the second is made, so the bones may take it
     write_file(dir.file("levels.txt"), std::string(corpse_below).substr(
@@ -261,12 +265,9 @@ TEST(Bones, ADeathBelowLeavesBonesThatTheNextGameThereFindsAndDeletes) {
 
 TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     temp_game_dir dir;
-    const auto levels = laid_levels(dir, corpse_below);
-    const std::vector<std::string> debug_alice = kDebugger;
-    const game_run died =
-        run_game(debug_alice, dir.path(), {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
-                 "sp\nl\n>\nsp\ny\ny\n" + repeat_key("sp", 4));
+    const game_run died = die_below(dir);
     ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    const auto levels = laid_levels(dir, corpse_below);
     // the same bones under the name of the third level, where a second game goes next
     std::filesystem::rename(dir.file("bonD0.2"), dir.file("bonD0.3"));
     std::string two_levels = "level 1 quiet\n"
