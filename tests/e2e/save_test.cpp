@@ -110,6 +110,18 @@ TEST(SaveRestore, SaveAsksSavesAndTheSameNameResumesTheSameGame) {
     EXPECT_EQ(below_messages(back.screen), below_messages(map_ref.screen)) << back.screen;
     EXPECT_EQ(resumed("sp\n:\n").screen, pile_ref);
     EXPECT_EQ(below_messages(resumed("sp\ni\n").screen), below_messages(pack_ref));
+
+    // cut short, the save is refused by name and kept as it is
+    const std::string cut = bytes.substr(0, bytes.size() / 2);
+    for (const std::string &f : level_files(saved, "Alice")) {
+        std::filesystem::remove(saved.file(f));
+    }
+    write_file(saved.file("Alice.sav"), cut);
+    const game_run refused = run_game(kAlice, saved.path(), env, "sp\n");
+    EXPECT_NE(refused.screen.find("Alice.savは壊れている．"),
+              std::string::npos)
+        << refused.screen;
+    EXPECT_EQ(read_file(saved.file("Alice.sav")), cut);
 }
 
 // A level whose stairs down lead onto a cockatrice corpse, and that level.
