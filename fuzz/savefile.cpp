@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     } else {
         // refused whole: nothing of it written, the file kept as it came
         fuzz::check(game_files() == 1);
-        struct stat st{};
+        struct stat st {};
         fuzz::check(stat(save.c_str(), &st) == 0 && size_t(st.st_size) == size + 16);
         fuzz::check(!program_state.restoring);
     }

@@ -476,8 +476,8 @@ long list_vanquished(char defquery, bool ask) {
     if (ntypes == 0) {
         return 0;
     }
-    const winid klwin =
-        asked_list_window("倒したモンスターの一覧を見ますか？", defquery, ask, "倒したモンスター：");
+    const winid klwin = asked_list_window("倒したモンスターの一覧を見ますか？", defquery, ask,
+                                          "倒したモンスター：");
     if (klwin != WIN_ERR) {
         for (int lev = max_lev; lev >= 0; lev--) {
             for (int i = 0; i < NUMMONS; i++) {

@@ -67,8 +67,8 @@ const std::string kPlay = "sp\nsp\nl\nl\nj\nk\nh\nh\nsp\n";
 // A new game under Alice on the pile room, played by `keys`, in a directory of its own.
 game_run fresh_game(const std::string &keys) {
     temp_game_dir dir;
-    return run_game(kAlice, dir.path(), {laid_levels(dir, pile_room), {"MORVANEOPTIONS", "time,!autopickup"}},
-                    keys);
+    return run_game(kAlice, dir.path(),
+                    {laid_levels(dir, pile_room), {"MORVANEOPTIONS", "time,!autopickup"}}, keys);
 }
 
 TEST(SaveRestore, SaveAsksSavesAndTheSameNameResumesTheSameGame) {
@@ -118,9 +118,7 @@ TEST(SaveRestore, SaveAsksSavesAndTheSameNameResumesTheSameGame) {
     }
     write_file(saved.file("Alice.sav"), cut);
     const game_run refused = run_game(kAlice, saved.path(), env, "sp\n");
-    EXPECT_NE(refused.screen.find("Alice.savは壊れている．"),
-              std::string::npos)
-        << refused.screen;
+    EXPECT_NE(refused.screen.find("Alice.savは壊れている．"), std::string::npos) << refused.screen;
     EXPECT_EQ(read_file(saved.file("Alice.sav")), cut);
 }
 
@@ -175,9 +173,9 @@ TEST(Death, OnTheFirstTurnTheWarningComesFirstThenTheQuestionsAndTheTombstone) {
     EXPECT_NE(asked.screen.find("持ち物を識別しますか？"), std::string::npos) << asked.screen;
 
     // with every disclosure off the tombstone follows the warning at once
-    const game_run stone = run_game(kAlice, dir.path(),
-                                    {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
-                                    touch + "sp\n");
+    const game_run stone =
+        run_game(kAlice, dir.path(), {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                 touch + "sp\n");
     EXPECT_EQ(stone.screen.find("識別しますか"), std::string::npos) << stone.screen;
     EXPECT_NE(stone.screen.find("REST"), std::string::npos) << stone.screen;
     EXPECT_NE(stone.screen.find("|      Alice       |"), std::string::npos) << stone.screen;
@@ -188,9 +186,9 @@ TEST(Death, OnTheFirstTurnTheWarningComesFirstThenTheQuestionsAndTheTombstone) {
 TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
     temp_game_dir dir;
     const auto levels = laid_levels(dir, gold_then_corpse);
-    const game_run run = run_game(
-        kAlice, dir.path(), {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
-        "sp\nl\nl\n" + repeat_key("sp", 8));
+    const game_run run =
+        run_game(kAlice, dir.path(), {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                 "sp\nl\nl\n" + repeat_key("sp", 8));
     EXPECT_EQ(run.status, 0) << run.out << run.screen;
     EXPECT_NE(run.out.find("あなたはトップ10リストに載った！"), std::string::npos) << run.out;
     const std::string log = test_support::as_utf8(read_file(dir.file("logfile")));
@@ -204,8 +202,7 @@ TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
     const game_run listed = run_game({"-s", "Alice"}, dir.path());
     EXPECT_EQ(listed.status, 0) << listed.out;
     EXPECT_NE(listed.out.find(" No  Points     Name"), std::string::npos) << listed.out;
-    EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos)
-        << listed.out;
+    EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos) << listed.out;
 }
 
 // A record line of `points` for a player and role, in the record's own form.
@@ -265,8 +262,8 @@ TEST(Bones, ADeathBelowLeavesBonesThatTheNextGameThereFindsAndDeletes) {
     const auto levels = laid_levels(dir, corpse_below);
 
     // a second game lays only its first level: the second is made, so the bones may take it
-    write_file(dir.file("levels.txt"), std::string(corpse_below).substr(
-                                           0, std::string(corpse_below).find("level 2")));
+    write_file(dir.file("levels.txt"),
+               std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
     const game_run found = run_game(kDebugger, dir.path(), {levels}, "sp\nl\n>\ny\ny\n");
     EXPECT_FALSE(exists(dir.file("bonD0.2")));
     // the dead hero's small room, and the statue the stoning made of him, named after him
@@ -311,7 +308,8 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
 std::string eight_levels() {
     std::string out;
     for (int depth = 1; depth <= 8; depth++) {
-        out += "level " + std::to_string(depth) + " quiet\n"
+        out += "level " + std::to_string(depth) +
+               " quiet\n"
                "\n\n\n\n\n\n\n\n"
                "                    ------------\n"
                "                    |..........|\n"
@@ -348,10 +346,10 @@ TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
 
     temp_game_dir unsaved;
     const std::string play = down_and_up_then_save();
-    const std::vector<std::string> unsaved_rows = rows_of(
-        run_game(kAlice, unsaved.path(), {laid_levels(unsaved, eight_levels())},
-                 play.substr(0, play.size() - 4))
-            .screen);
+    const std::vector<std::string> unsaved_rows =
+        rows_of(run_game(kAlice, unsaved.path(), {laid_levels(unsaved, eight_levels())},
+                         play.substr(0, play.size() - 4))
+                    .screen);
     ASSERT_GT(unsaved_rows.size(), 2u);
     const std::vector<std::string> saved_status(unsaved_rows.end() - 2, unsaved_rows.end());
 

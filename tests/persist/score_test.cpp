@@ -34,14 +34,15 @@ TEST(EndScore, GoldAndDepthCountAsTheEndingSays) {
         {"depth 35 adds ten thousand", 0, 0, 35, DIED, 1700 + 10000},
     };
     for (const score_case &c : cases) {
-        EXPECT_EQ(end_score_gain(c.gold_now, c.gold_at_start, c.deepest, c.how), c.gain)
-            << c.name;
+        EXPECT_EQ(end_score_gain(c.gold_now, c.gold_at_start, c.deepest, c.how), c.gain) << c.name;
     }
 }
 
 class RecordLineTest : public PersistTest {
 protected:
-    std::string path() const { return dir + "/lines"; }
+    std::string path() const {
+        return dir + "/lines";
+    }
     void put(const std::string &text) {
         FILE *f = std::fopen(path().c_str(), "w");
         std::fputs(text.c_str(), f);
@@ -136,8 +137,8 @@ TEST_F(RecordLineTest, ADamagedLineEndsTheListThere) {
     const std::string good =
         "0.0.7 50 0 1 1 0 12 1 20240102 20240101 0 Val Hum Fem Neu Bob,抜けた Conduct=0\n";
     const std::string damaged[] = {
-        "0.0.7 40 0 1 1 0 12\n",                                 // numbers missing
-        "0.0.7 40 x 1 1 0 12 1 20240102 20240101 0 Val Hum\n",   // a number that is none
+        "0.0.7 40 0 1 1 0 12\n",                               // numbers missing
+        "0.0.7 40 x 1 1 0 12 1 20240102 20240101 0 Val Hum\n", // a number that is none
         "0.0.7 40 0 1 1 0 12 1 20240102 20240101 0 " + std::string(5000, 'A') + "\n", // too long
         "0.0.7 40 0 1 1 0 12 1 20240102 20240101 0 Val Hum Fem Neu no comma at all\n",
     };
