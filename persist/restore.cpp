@@ -170,7 +170,8 @@ bool species_ok(int32_t pm) {
 
 // What of the hero record other code uses as an index or a square.
 bool hero_record_ok() {
-    return on_map(u.x, u.y) && u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON &&
+    // the hero stands on a square of the map: column 0 is never one
+    return on_map(u.x, u.y) && u.x >= 1 && u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON &&
            u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
            species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
            u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&

@@ -205,8 +205,8 @@ struct trial {
             std::function<void()> spoil;
         };
         const damage cases[] = {
-            {"the hero off the map", [] { u.x = 100; }},
-            {"the hero in no dungeon", [] { u.level_now.dnum = 40; }},
+            {"the hero off the map", [] { u.x = 0; }},
+            {"the hero in no dungeon", [] { u.level_now.dnum = MAXDUNGEON - 1; }},
             {"the hero's form no species", [] { u.species_now = 9999; }},
             {"a dead hero", [] { u.hp = 0; }},
             {"a moon phase past the last", [] { flags.moon_phase = 9; }},
