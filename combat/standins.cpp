@@ -279,13 +279,6 @@ bool confers_luck(object *obj) {
            (artilist[obj->artifact].spfx & SPFX_LUCK) != 0;
 }
 
-// Stand-in for the hero-form service the Japanese word tables call.
-
-// Until forms are built the hero is always of human shape.
-const char *body_part(int part) {
-    return mbodypart(&youmonst, part);
-}
-
 // Stand-in for the technique clocks the countdowns run each turn.
 
 void tech_timeout() {}
@@ -367,42 +360,6 @@ object *select_rwep(monster *mon) {
 int mon_wield_item(monster *mon) {
     (void)mon;
     return 0;
-}
-
-// Stand-ins for the body words of forms, until forms have their own: every body is a human's.
-
-namespace {
-
-const char *const humanoid_parts[] = {
-    "腕", // arm
-    "目", // eye
-    "顔", // face
-    "指", // finger
-    "指先", // fingertip
-    "足", // foot
-    "手", // hand
-    "手にする", // handedness
-    "頭", // head
-    "足", // leg
-    "めまいがした", // dizziness
-    "首", // neck
-    "背骨", // spine
-    "爪先", // toe
-    "髪", // hair
-    "血", // blood
-    "肺", // lung
-    "鼻", // nose
-    "胃", // stomach
-};
-
-} // namespace
-
-const char *mbodypart(monster *mon, int part) {
-    (void)mon;
-    if (part < 0 || part >= static_cast<int>(sizeof humanoid_parts / sizeof humanoid_parts[0])) {
-        return "体";
-    }
-    return humanoid_parts[part];
 }
 
 // Stand-ins for polymorph and for hits with objects: no new form is taken, and a hit leaves

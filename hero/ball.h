@@ -9,3 +9,6 @@ void move_bc(int before, int control, int ballx, int bally, int chainx, int chai
 void placebc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
+// Before the hero goes blind: which of ball and chain lies on top, and what the map shows
+// under them (already_blind: only the hero's own square).
+void set_bc(int already_blind);

@@ -94,3 +94,9 @@ void drop_ball(int x, int y) {
 }
 
 void placebc() {}
+
+// Stand-in for the ball and chain seen by a hero going blind: nobody is punished yet, so
+// there is nothing on the map to remember.
+void set_bc(int already_blind) {
+    (void)already_blind;
+}
