@@ -18,5 +18,8 @@ int mattackm(monster *magr, monster *mdef);
 // A monster under the hero's conflict fights a neighbour; nonzero when it acted.
 int fightm(monster *mon);
 
+// The worn slots that keep a monster's attack of that kind from touching its target (~0: it
+// needs none).
+long attk_protection(int aatyp);
 // True when the species has no active attack.
 bool noattacks(const species *ptr);

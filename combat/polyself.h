@@ -11,6 +11,8 @@ extern species upermonst;
 // Returns the hero to the own form.
 void rehumanize();
 void polyself(int how);
+// Turns the hero into a monster of the species; true when the hero now has that form.
+bool polymon(int species);
 // Points youmonst at the hero's current form.
 void set_uasmon();
 void init_uasmon();

@@ -11,6 +11,7 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
+#include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -33,11 +34,21 @@ void rehumanize() {
     set_uasmon();
 }
 
-void polyself(int how) { (void)how; }
+// No form can be taken yet: the change the hero felt coming does not happen.
+void polyself(int how) {
+    (void)how;
+    pline("しかし，この世界ではまだ姿は変わらない．");
+}
+
+bool polymon(int species) {
+    (void)species;
+    pline("しかし，この世界ではまだ姿は変わらない．");
+    return false;
+}
 
 void set_uasmon() {
-    youmonst.form = (u.species_now >= 0 && u.species_now < NUMMONS) ? &mons[u.species_now]
-                                                                     : nullptr;
+    youmonst.form =
+        (u.species_now >= 0 && u.species_now < NUMMONS) ? &mons[u.species_now] : nullptr;
 }
 
 // ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
@@ -259,11 +270,6 @@ void stumble_onto_mimic(monster *mon) {
     (void)mon;
 }
 
-void mdamageu(monster *mon, int n) {
-    (void)mon;
-    losehp(n, "monster", 1);
-}
-
 // Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
 
 object *mk_artifact(object *obj, int alignment) {
@@ -304,34 +310,7 @@ object *select_hwep(monster *mon) {
     return nullptr;
 }
 
-// Stand-in until engulfing is built: nothing engulfs the hero yet; should anything have, it
-// lets go and the hero stands where it stood.
-void expels(monster *mon, species *form, bool message) {
-    (void)form;
-    (void)message;
-    u.status_bits &= ~US_SWALLOWED;
-    u.swallow_time = 0;
-    u.holder = nullptr;
-    if (mon) {
-        u.x = mon->x;
-        u.y = mon->y;
-    }
-}
-
-// ---- monsters' attacks: no blow lands yet, but the hero is told of each one
-
-int mattacku(monster *mon) {
-    // ranged attacks are not built either: only a monster whose blows reach says so
-    if (distmin(mon->x, mon->y, u.x, u.y) > 1) {
-        return 0;
-    }
-    if (canspotmon(mon)) {
-        pline("%sはあなたに襲いかかったが，この世界にはまだ戦いがない．", Monnam(mon));
-    } else {
-        pline("何者かがあなたに襲いかかったが，この世界にはまだ戦いがない．");
-    }
-    return 0;
-}
+// ---- gazes at the hero: a gaze is only a look yet
 
 int gazemu(monster *mon, const attack_entry *mattk) {
     (void)mattk;
@@ -362,17 +341,59 @@ int mon_wield_item(monster *mon) {
     return 0;
 }
 
-// Stand-ins for polymorph and for hits with objects: no new form is taken, and a hit leaves
-// the monster standing.
-
-bool polymon(int species) {
-    (void)species;
-    return false;
-}
+// Stand-in for hits with objects: a hit leaves the monster standing.
 
 bool hmon(monster *mon, object *obj, int how) {
     (void)mon;
     (void)obj;
     (void)how;
     return true;
+}
+
+// ---- weapon numbers, artifact hits and the protections of monster blows --------------------
+
+// A weapon's small-monster die and its enchantment, until the full damage table is built.
+int dmgval(object *otmp, monster *mon) {
+    (void)mon;
+    int dice = objects[otmp->kind].small_damage;
+    int dmg = dice > 0 ? rnd(dice) : 0;
+    if (otmp->class_code == WEAPON_CLASS) {
+        dmg += otmp->enchantment;
+    }
+    return dmg < 0 ? 0 : dmg;
+}
+
+// A weapon's own to-hit bonus and its enchantment.
+int hitval(object *otmp, monster *mon) {
+    (void)mon;
+    int tmp = 0;
+    if (otmp->class_code == WEAPON_CLASS) {
+        tmp += otmp->enchantment + objects[otmp->kind].bonus1;
+    }
+    return tmp;
+}
+
+// No artifact strikes with a power of its own yet.
+bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll) {
+    (void)magr;
+    (void)mdef;
+    (void)otmp;
+    (void)dmgptr;
+    (void)dieroll;
+    return false;
+}
+
+// Monsters wear nothing yet, so no worn piece ever keeps a blow from touching.
+long attk_protection(int aatyp) {
+    (void)aatyp;
+    return 0;
+}
+
+// No technique is ever in use yet, so none can end.
+void docalm() {}
+
+// The succubus and incubus encounter is not built: the monster's charm is told and fails.
+int doseduce(monster *mon) {
+    pline("%sはあなたを誘惑しようとしたが，この世界にはまだ誘惑がない．", Monnam(mon));
+    return 0;
 }

@@ -69,6 +69,21 @@ int enhance_weapon_skill();
 
 struct monster;
 struct object;
+// The damage of a weapon (or other object) hitting the monster (youmonst: the hero).
+int dmgval(object *otmp, monster *mon);
+// The to-hit bonus of the weapon against the monster.
+int hitval(object *otmp, monster *mon);
+
+// What a monster's weapon_check asks for.
+enum {
+    NO_WEAPON_WANTED = 0,
+    NEED_WEAPON = 1,
+    NEED_RANGED_WEAPON = 2,
+    NEED_HTH_WEAPON = 3,
+    NEED_PICK_AXE = 4,
+    NEED_AXE = 5,
+    NEED_PICK_OR_AXE = 6
+};
 // The monster's best hand-to-hand weapon among what it carries, or null.
 object *select_hwep(monster *mon);
 // The monster's best ranged weapon, or null.

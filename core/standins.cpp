@@ -217,3 +217,11 @@ void lightsaber_deactivate(object *obj, bool timer_attached) {
         end_burn(obj, timer_attached);
     }
 }
+
+// The burn timers keep their pace until lights can be worn out by hard use.
+void burn_faster(object *obj, long adj) {
+    (void)adj;
+    if (!obj->lit) {
+        impossible("burn_faster: obj %d not lit", obj->kind);
+    }
+}

@@ -11,11 +11,13 @@
 #include "display/drawing.h"
 #include "display/objnam.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
 #include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
@@ -100,3 +102,21 @@ void placebc() {}
 void set_bc(int already_blind) {
     (void)already_blind;
 }
+
+void unplacebc() {}
+
+// The hero is put on the square; no ball is dragged yet.
+void teleds(int x, int y, bool allow_drag) {
+    (void)allow_drag;
+    int ox = u.x, oy = u.y;
+    u.trap_time = 0;
+    if (u.holder && !u_swallowed()) {
+        u.holder = nullptr;
+    }
+    u_on_newpos(x, y);
+    newsym(ox, oy);
+    vision_full_recalc = 1;
+    newsym(u.x, u.y);
+    spoteffects(true);
+}
+

@@ -24,6 +24,8 @@ void xpathto(int radius, int x, int y, bool (*visit)(void *, int, int), void *da
 
 // ---- the hero
 void tele();
+// Puts the hero on (x, y) (allow_drag: the ball comes along), with the square's effects.
+void teleds(int x, int y, bool allow_drag);
 int dotele();
 // The level a random level teleport draws.
 int random_teleport_level();

@@ -15,3 +15,6 @@ struct monster;
 monster *create_particular();
 // Wands, spellbooks, and the rings and tools that hold charges.
 bool is_chargeable(object *obj);
+// Amnesia: percent of the levels and of the object kinds are forgotten.
+void forget_levels(int percent);
+void forget_objects(int percent);

@@ -485,3 +485,50 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
     (void)on;
     (void)silently;
 }
+
+// ---- magic that blows reach: no enchantment is drained, no item burns, nothing is forgotten
+// and no intrinsic is cursed away yet; each says so
+
+bool drain_item(object *obj) {
+    (void)obj;
+    return false;
+}
+
+void destroy_item(int osym, int dmgtyp) {
+    (void)osym;
+    (void)dmgtyp;
+}
+
+void forget_levels(int percent) {
+    (void)percent;
+}
+
+void forget_objects(int percent) {
+    (void)percent;
+}
+
+void attrcurse() {
+    You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
+}
+
+// A worn piece of the hero's armour: cloak, else body armour, else shirt, each of helmet,
+// gloves, boots and shield taking its place one time in four. Monsters wear nothing yet.
+object *some_armor(monster *victim) {
+    if (victim != &youmonst) {
+        return nullptr;
+    }
+    object *otmph = uarmc ? uarmc : uarm ? uarm : uarmu;
+    if (uarmh && (!otmph || !rn2(4))) {
+        otmph = uarmh;
+    }
+    if (uarmg && (!otmph || !rn2(4))) {
+        otmph = uarmg;
+    }
+    if (uarmf && (!otmph || !rn2(4))) {
+        otmph = uarmf;
+    }
+    if (uarms && (!otmph || !rn2(4))) {
+        otmph = uarms;
+    }
+    return otmph;
+}

@@ -16,3 +16,7 @@ void fracture_rock(object *obj);
 bool resist(monster *mon, char oclass, int damage, int tell);
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
+// Takes enchantment from the object; true when it lost some.
+bool drain_item(object *obj);
+// Fire, cold or electricity reaches the hero's items of the class.
+void destroy_item(int osym, int dmgtyp);

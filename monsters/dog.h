@@ -26,3 +26,7 @@ void migrate_to_level(monster *mon, int ledger, int arrival, map_pos *cc);
 monster *tamedog(monster *mon, object *food);
 // A pet that came back from death or revival trusts the hero less.
 void wary_dog(monster *mon, bool was_dead);
+// A tame monster fed by its blow: its next hunger comes the turns later.
+void dog_hungry_later(monster *mon, int turns);
+// Makes the monster a fresh pet: tame by its kind, peaceful, its pet record new.
+void initedog(monster *mon);

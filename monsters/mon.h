@@ -90,6 +90,13 @@ void mondied(monster *mon);
 // Killed by something other than the hero, and killed with the hero's credit.
 void monkilled(monster *mon, const char *fltxt, int how);
 void mon_xkilled(monster *mon, const char *fltxt, int how);
+// The hero kills the monster: flags 1 say so, 2 leave no corpse.
+void xkilled(monster *mon, int xkill_flags);
+void killed(monster *mon);
+// A golem's element heals or slows it.
+void golemeffects(monster *mon, int damtype, int dam);
+// A golem turned to stone becomes a stone golem.
+void mon_to_stone(monster *mon);
 
 // ---- the town watch
 void angry_guards(bool silent);

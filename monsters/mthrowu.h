@@ -22,3 +22,9 @@ bool lined_up(monster *mon);
 void m_useup(monster *mon, object *obj);
 // A breath attack along (dx, dy), as a door-busting monster breathes.
 void breamspot(monster *mon, const attack_entry *mattk, int dx, int dy);
+// The monster's breath at the hero; 0 when a cancelled one only coughed.
+int breamu(monster *mon, const attack_entry *mattk);
+// The monster spits its venom at the hero; always 0.
+int spitmu(monster *mon, const attack_entry *mattk);
+// The monster throws or fires its missiles (or thrusts a polearm) at the hero.
+void thrwmu(monster *mon);

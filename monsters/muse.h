@@ -17,3 +17,7 @@ int rnd_defensive_item(monster *mon);
 int rnd_misc_item(monster *mon);
 // Whether the monster goes after the object to use it.
 bool searches_for_item(monster *mon, object *obj);
+// 0 nothing used, 1 the monster died of it, 2 it used an item (its move is spent).
+int use_offensive(monster *mon);
+// Whether the monster reflects; fmt, when given, tells it with the monster and the reflector.
+bool mon_reflects(monster *mon, const char *fmt);

@@ -4,6 +4,7 @@
 
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/flag.h"
 #include "core/kelmlib.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -347,11 +348,13 @@ bool searches_for_item(monster *mon, object *obj) {
     (void)obj;
     return false;
 }
+// A spell aimed at the hero is begun and comes to nothing; spells for itself are not cast.
 int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, bool foundyou) {
-    (void)mon;
     (void)mattk;
-    (void)thinks_it_foundyou;
     (void)foundyou;
+    if (thinks_it_foundyou && canspotmon(mon)) {
+        pline("%sは呪文を唱えたが，この世界にはまだ呪文がない．", Monnam(mon));
+    }
     return 0;
 }
 
@@ -364,4 +367,147 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     (void)polyspot;
     (void)msg;
     return 0;
+}
+
+// ---- the ranged attacks, summons, shape changes and theft of monsters attacking the hero: each
+// is begun and told, and comes to nothing yet
+
+int breamu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (!lined_up(mon)) {
+        return 1;
+    }
+    if (mon->cancelled) {
+        if (flags.sound) {
+            if (canspotmon(mon)) {
+                pline("%sは咳きこんだ．", Monnam(mon));
+            } else {
+                You_hear("咳の音を聞いた．");
+            }
+        }
+        return 0;
+    }
+    if (canspotmon(mon)) {
+        pline("%sは息を吐こうとしたが，この世界にはまだ息の攻撃がない．", Monnam(mon));
+    }
+    return 1;
+}
+
+int spitmu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは毒を吐こうとしたが，この世界にはまだ毒吐きがない．", Monnam(mon));
+    }
+    return 0;
+}
+
+void thrwmu(monster *mon) {
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは飛び道具を構えたが，この世界にはまだ飛び道具がない．", Monnam(mon));
+    }
+}
+
+int buzzmu(monster *mon, const attack_entry *mattk) {
+    if (mattk->damage > 10 || mon->cancelled) {
+        return 0;
+    }
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは呪文を放とうとしたが，この世界にはまだ呪文がない．", Monnam(mon));
+    }
+    return 1;
+}
+
+int use_offensive(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+// No reflecting gear or body is known yet.
+bool mon_reflects(monster *mon, const char *fmt) {
+    (void)mon;
+    (void)fmt;
+    return false;
+}
+
+void msummon(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sは仲間を呼んだが，この世界ではまだ誰も来ない．", Monnam(mon));
+    }
+}
+
+void new_were(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sは姿を変えようとしたが，この世界にはまだ変身がない．", Monnam(mon));
+    }
+}
+
+int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
+    (void)ptr;
+    (void)yours;
+    (void)genbuf;
+    *visible = 0;
+    return 0;
+}
+
+int steal(monster *mon, char *objnambuf) {
+    objnambuf[0] = '\0';
+    pline("%sはあなたの持ち物に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+    return 0;
+}
+
+void stealgold(monster *mon) {
+    pline("%sはあなたの金貨に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+}
+
+void stealamulet(monster *mon) {
+    pline("%sはあなたの宝物に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+}
+
+// ---- the hero's kills: told, then the death by the corpse rule (no experience or alignment
+// change is given yet)
+
+void xkilled(monster *mon, int xkill_flags) {
+    if (xkill_flags & 1) {
+        if (canspotmon(mon)) {
+            You("%sを倒した！", mon_nam(mon));
+        } else {
+            You("何者かを倒した！");
+        }
+    }
+    if (xkill_flags & 2) {
+        mondead(mon);
+    } else {
+        mondied(mon);
+    }
+}
+
+void killed(monster *mon) {
+    xkilled(mon, 1);
+}
+
+// No golem is healed or slowed by its element yet.
+void golemeffects(monster *mon, int damtype, int dam) {
+    (void)mon;
+    (void)damtype;
+    (void)dam;
+}
+
+// No monster can change its form yet: the golem stiffens and is itself again.
+void mon_to_stone(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sは凝固した．．．", Monnam(mon));
+        pline("．．．そして普通に戻った．");
+    }
+}
+
+// ---- pets: no pet grows hungry yet, and a new pet is tame without a record of its own
+
+void dog_hungry_later(monster *mon, int turns) {
+    (void)mon;
+    (void)turns;
+}
+
+void initedog(monster *mon) {
+    mon->tameness = (mon->form->flags2 & M2_DOMESTIC) ? 10 : 5;
+    mon->peaceful = 1;
 }

@@ -7,8 +7,11 @@
 #include "core/decl.h"
 #include "core/role.h"
 #include "display/jlib.h"
+#include "display/jtrns.h"
+#include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "hero/invent.h"
+#include "monsters/monst.h"
 #include "persist/bones.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
@@ -63,6 +66,10 @@ void done(int how) {
     }
     char farewell[256] = "";
     char escaped[256] = "";
+    if (windows && how < PANICKED && WIN_MESSAGE != WIN_ERR) {
+        // the way the hero died stays on the screen until the player has read it
+        win_display_qzwindow(WIN_MESSAGE, false);
+    }
     if (windows) {
         const char *title = (flags.female && urole.jname.f) ? urole.jname.f : urole.jname.m;
         std::snprintf(farewell, sizeof farewell, "%s%sの%s．．．", Goodbye(0), title ? title : "",
@@ -78,6 +85,16 @@ void done(int how) {
         }
     }
     terminate(how == QUIT || how == ESCAPED || how == ASCENDED ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+// The killer is the monster by its Japanese name; the death itself as done has it.
+void done_in_by(monster *mon) {
+    static char name[128];
+    You("死にました．．．");
+    std::snprintf(name, sizeof name, "%s", jtrns_mon(mon->form->mname));
+    killer = name;
+    killer_format = KILLED_BY_AN;
+    done(DIED);
 }
 
 // Level file 0 keeps only what start-up wrote until saving the game is built.

@@ -30,7 +30,9 @@
 // Stand-ins for the quest, sounds and vault work still to be built.
 
 void load_qtlist() {}
-void com_pager(int msgnum) { (void)msgnum; }
+void com_pager(int msgnum) {
+    (void)msgnum;
+}
 void dosounds() {}
 void invault() {}
 
@@ -476,4 +478,28 @@ const char *a_gname() {
         god++;
     }
     return jtrns_mon(god);
+}
+
+// The noise of a calling monster, by the kind of voice it has; the talk code gives each species
+// its own words.
+const char *growl_sound(monster *mon) {
+    switch (mon->form->sound) {
+    case MS_BARK:
+    case MS_GROWL:
+        return "唸った";
+    case MS_MEW:
+        return "鳴いた";
+    case MS_ROAR:
+        return "吼えた";
+    case MS_SQUEAK:
+        return "キーキー鳴いた";
+    case MS_SQUAWK:
+        return "ギャーギャー鳴いた";
+    case MS_HISS:
+        return "シューッと鳴いた";
+    case MS_BUZZ:
+        return "ブーンと唸った";
+    default:
+        return "叫んだ";
+    }
 }

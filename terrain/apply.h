@@ -19,6 +19,11 @@ void check_leash(int x, int y);
 // True when the hero is next to every leashed pet.
 bool next_to_u();
 void m_unleash(monster *mon, bool feedback);
+// Puts the object's light out; true when it did.
+bool snuff_lit(object *obj);
+// How many leashes the hero carries tied to a monster; every one let go.
+int number_leashed();
+void unleash_all();
 
 // ---- figurines
 void fig_transform(void *arg, long timeout);

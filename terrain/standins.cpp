@@ -2,14 +2,23 @@
 // expect, until the function's own module replaces it.
 #include <cstdlib>
 
+#include "combat/artifact.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/timeout.h"
+#include "display/do_name.h"
+#include "display/objnam.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "hero/do.h"
+#include "hero/invent.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
 #include "terrain/apply.h"
@@ -29,7 +38,9 @@ void sense_engr_at(int x, int y, bool read_it) {
     (void)read_it;
 }
 
-void u_wipe_engr(int cnt) { (void)cnt; }
+void u_wipe_engr(int cnt) {
+    (void)cnt;
+}
 
 void check_leash(int x, int y) {
     (void)x;
@@ -327,11 +338,6 @@ void instapetrify(const char *cause) {
     done(STONING);
 }
 
-void minstapetrify(monster *mon, bool by_hero) {
-    (void)mon;
-    (void)by_hero;
-}
-
 bool chest_trap(object *box, int part, bool disarm) {
     (void)box;
     (void)part;
@@ -365,14 +371,6 @@ int fire_damage(object *chain, bool force, bool here, int x, int y) {
     return 0;
 }
 
-bool snuff_lit(object *obj) {
-    if (!obj->lit) {
-        return false;
-    }
-    end_burn(obj, true);
-    return true;
-}
-
 bool tinnable(object *corpse) {
     return !corpse->eaten && !corpse->locked && corpse->species >= 0 && corpse->species < NUMMONS &&
            mons[corpse->species].cnutrit;
@@ -391,4 +389,114 @@ void hitfloor(object *obj) {
         doaltarobj(obj);
     }
     dropy(obj);
+}
+
+// ---- erosion, burning, draining and stoning that blows reach
+
+namespace {
+
+const char *const erode_verbs[4] = {"焦げかけた", "錆びかけた", "腐りかけた", "腐食しかけた"};
+
+bool wears_armor(monster *victim) {
+    if (victim == &youmonst) {
+        return uarm || uarmc || uarmh || uarms || uarmg || uarmf || uarmu;
+    }
+    return (victim->worn_mask & W_ARMOR) != 0;
+}
+
+} // namespace
+
+// Nothing erodes yet: an erosion the caller wants told is told as one that did no harm.
+bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *victim) {
+    if (!otmp || !print) {
+        return false;
+    }
+    if (type < ERODE_BURN || type > ERODE_CORRODE) {
+        type = ERODE_RUST;
+    }
+    if (victim == &youmonst) {
+        pline("あなたの%sは%sが，この世界ではまだ何も傷まない．", ostr, erode_verbs[type]);
+    } else if (victim && canspotmon(victim)) {
+        pline("%sの%sは%sが，この世界ではまだ何も傷まない．", Monnam(victim), ostr,
+              erode_verbs[type]);
+    }
+    return true;
+}
+
+// No armour burns yet: a fire on worn armour is told and does no harm.
+bool burnarmor(monster *victim) {
+    if (!victim) {
+        return false;
+    }
+    if (wears_armor(victim)) {
+        if (victim == &youmonst) {
+            pline("あなたの防具は焦げかけたが，この世界ではまだ何も傷まない．");
+        } else if (canspotmon(victim)) {
+            pline("%sの防具は焦げかけたが，この世界ではまだ何も傷まない．", Monnam(victim));
+        }
+    }
+    return false;
+}
+
+void drain_en(int n) {
+    if (!u.energy_max) {
+        return;
+    }
+    You_feel("魔力が吸いとられたような気がした！");
+    long en = static_cast<long>(u.energy) - n;
+    if (en < 0) {
+        long max = static_cast<long>(u.energy_max) + en;
+        u.energy_max = static_cast<int32_t>(max < 0 ? 0 : max);
+        en = 0;
+    }
+    u.energy = static_cast<int32_t>(en);
+    flags.status_dirty = 1;
+}
+
+// No statue is left yet: a monster turned to stone is gone with its things.
+void minstapetrify(monster *mon, bool by_hero) {
+    if ((mon->form->mresists & MR_STONE) || (mon->intrinsics & MR_STONE)) {
+        return;
+    }
+    if (poly_when_stoned(mon->form)) {
+        mon_to_stone(mon);
+        return;
+    }
+    if (pos_in_sight(mon->x, mon->y)) {
+        pline("%sは石になった．", Monnam(mon));
+    }
+    if (by_hero) {
+        xkilled(mon, 0);
+    } else {
+        mondead(mon);
+    }
+}
+
+// No leash can be tied yet, so none is ever let go.
+int number_leashed() {
+    int n = 0;
+    for (object *o = invent; o; o = o->next) {
+        n += leash_attached(o) ? 1 : 0;
+    }
+    return n;
+}
+
+void unleash_all() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->leashed) {
+            m_unleash(m, false);
+        }
+    }
+}
+
+// A burning light is put out where it is carried or lies.
+bool snuff_lit(object *obj) {
+    if (!obj->lit || artifact_light(obj)) {
+        return false;
+    }
+    if (obj->place == OBJ_INVENT || pos_in_sight(obj->x, obj->y)) {
+        pline("%sの灯りは消えた！", xname(obj));
+    }
+    end_burn(obj, true);
+    return true;
 }

@@ -43,9 +43,9 @@ struct trap {
     int8_t tx, ty;
     level_id dst;              // a magic portal's destination; -1, -1 otherwise
     int8_t launch_x, launch_y; // where a rolling boulder starts; -1 when none
-    uint8_t kind : 5;            // 1..22
-    uint8_t seen : 1;            // the hero knows the trap
-    uint8_t once : 1;            // it has gone off at least once
+    uint8_t kind : 5;          // 1..22
+    uint8_t seen : 1;          // the hero knows the trap
+    uint8_t once : 1;          // it has gone off at least once
     uint8_t made_by_hero : 1;
     int8_t launch2_x, launch2_y; // a rolling boulder's far end
 };
@@ -96,6 +96,14 @@ void minstapetrify(monster *mon, bool by_hero);
 bool chest_trap(object *box, int part, bool disarm);
 // Removes a trap lying on the floor, freeing whoever is caught in it; 1 when removed.
 int delfloortrap(trap *t);
+// Erosion kinds of rust_dmg.
+enum { ERODE_BURN = 0, ERODE_RUST = 1, ERODE_ROT = 2, ERODE_CORRODE = 3 };
+// Erodes the object (ostr names it) by the kind; see the callers for what print changes.
+bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *victim);
+// Fire burns one piece of the victim's armour; false only for no victim.
+bool burnarmor(monster *victim);
+// The hero's energy is drained by n.
+void drain_en(int n);
 // Wets the objects of a chain; fire burns them (burnt count).
 void water_damage(object *chain, bool force, bool here);
 int fire_damage(object *chain, bool force, bool here, int x, int y);

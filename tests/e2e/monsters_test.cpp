@@ -64,8 +64,8 @@ TEST(Monsters, DrawnByTheirClassAndNamedInJapaneseAsTheyCome) {
         // told by its name
         game_run later = play(levels, START + repeat_key("s", 16) + "^P\n");
         ASSERT_EQ(later.status, 3) << later.out;
-        std::string attack = std::string(c.japanese) + "はあなたに襲いかかった";
-        EXPECT_NE(later.screen.find(attack), std::string::npos) << later.screen;
+        std::string top = rows_of(later.screen).empty() ? "" : rows_of(later.screen)[0];
+        EXPECT_NE(top.find(c.japanese), std::string::npos) << later.screen;
         bool beside = false;
         for (int dx = -1; dx <= 1; dx++) {
             for (int dy = -1; dy <= 1; dy++) {
@@ -175,12 +175,17 @@ TEST(Monsters, OnARealTerminalAMonsterIsDrawnAndNamed) {
         usleep(300 * 1000);
     }
     ASSERT_TRUE(s.wait_for("|.@.....d..|")) << s.screen();
-    for (int i = 0;
-         i < 8 && s.screen().find("ジャッカルはあなたに襲いかかった") == std::string::npos; i++) {
+    // its bite, landed or not, is told by its name on the message line
+    auto bitten = [&s] {
+        std::string scr = s.screen();
+        return scr.find("ジャッカルは噛みついた") != std::string::npos ||
+               scr.find("ジャッカルの攻撃") != std::string::npos;
+    };
+    for (int i = 0; i < 8 && !bitten(); i++) {
         s.type("s");
         usleep(200 * 1000);
     }
-    EXPECT_TRUE(s.wait_for("ジャッカルはあなたに襲いかかった")) << s.screen();
+    EXPECT_TRUE(bitten()) << s.screen();
 }
 
 } // namespace
