@@ -32,9 +32,10 @@ std::string room_with(const std::string &lines) {
            "                    ------------\n";
 }
 
-game_run play(const std::string &levels, const std::string &keys) {
+game_run play(const std::string &levels, const std::string &keys,
+              const char *who = "Alice-val-hum-fem") {
     temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(), {laid_levels(dir, levels)}, keys);
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
 }
 
 std::string row(const game_run &run, size_t n) {
@@ -157,6 +158,42 @@ TEST(MonsterAttacks, AfflictionsFromBlowsStartAndEndWithTheirMessages) {
             keys += "sp\nsp\n";
         }
         EXPECT_TRUE(ended);
+    }
+}
+
+TEST(MonsterAttacks, ConfusionAndStunFromBitesStartAndEndWithTheirMessages) {
+    // a key at a time; every message row seen on the way is kept
+    struct affliction_case {
+        const char *monster;
+        const char *start;
+        const char *status;
+        const char *end; // null: the monster kills a first-level hero before it wears off
+    } cases[] = {
+        {"migo drone", "混乱してきた．", "混乱", "混乱がおさまった．"},
+        {"barking spider", "くらくらした．．．", "眩暈", nullptr},
+    };
+    for (const affliction_case &c : cases) {
+        SCOPED_TRACE(c.monster);
+        std::string levels = room_with(std::string("monster 23 10 ") + c.monster + "\n");
+        std::string keys = START, told;
+        bool during = false, ended = false;
+        for (int n = 1; n <= 120 && !ended; n++) {
+            game_run run = play(levels, keys);
+            if (run.status != 3) {
+                break; // the hero died first
+            }
+            told += row(run, 0) + row(run, 1) + "\n";
+            bool now = has(row(run, 23), c.status);
+            ended = during && !now;
+            during = during || now;
+            keys += next_key(run);
+        }
+        EXPECT_TRUE(during) << told;
+        EXPECT_TRUE(has(told, c.start)) << told;
+        if (c.end) {
+            EXPECT_TRUE(ended) << told;
+            EXPECT_TRUE(has(told, c.end)) << told;
+        }
     }
 }
 
