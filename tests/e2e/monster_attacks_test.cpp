@@ -250,28 +250,10 @@ TEST(MonsterAttacksTerminal, TheHeroDiesOfBlowsAndTheGameEnds) {
         GTEST_SKIP() << "tmux is not installed";
     }
     temp_game_dir dir;
-    std::pair<std::string, std::string> laid =
-        laid_levels(dir, room_with("monster 23 10 soldier ant\n"));
-    write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
-                                       " MORVANE_CLOCK=1704067200 " + laid.first + "=" +
-                                       laid.second + " " + sanitizer_env() + ZETHRUN_PATH +
-                                       " -u Alice-val-hum-fem\necho EXIT=$?\n");
     tmux_pane s("morvane_monster_attacks");
     ASSERT_TRUE(s.started());
-    s.type("sh " + dir.file("run.sh"));
-    s.key("Enter");
-    for (int i = 0; i < 10; i++) {
-        std::string scr = s.screen();
-        if (scr.find("[ynq]") != std::string::npos) {
-            s.type("y");
-        } else if (scr.find("--More--") != std::string::npos) {
-            s.key("Escape");
-        } else if (scr.find("|.@a") != std::string::npos) {
-            break;
-        }
-        usleep(300 * 1000);
-    }
-    ASSERT_TRUE(s.wait_for("|.@a")) << s.screen();
+    ASSERT_TRUE(start_laid_game(s, dir, room_with("monster 23 10 soldier ant\n"), "|.@a"))
+        << s.screen();
     // the ant's blows, searched through until the hero falls
     bool died = false;
     for (int i = 0; i < 60 && !died; i++) {
