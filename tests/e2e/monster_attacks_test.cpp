@@ -18,26 +18,6 @@ const std::string START = "^[\n^[\n^[\n";
 // prompt it is no command and uses no turn).
 const std::string TURN = "s\nsp\nsp\n";
 
-// A lit room, the hero on its up staircase at screen (22, 11), with the lines given (monster
-// and object lines give the map's column and row: screen column + 1 is the map's, the row is
-// the screen's minus one).
-std::string room_with(const std::string &lines) {
-    return std::string("level 1 quiet\n"
-                       "\n\n\n\n\n\n\n\n"
-                       "                    ------------\n"
-                       "                    |..........|\n"
-                       "                    |.<........|\n") +
-           lines +
-           "                    |..........|\n"
-           "                    ------------\n";
-}
-
-game_run play(const std::string &levels, const std::string &keys,
-              const char *who = "Alice-val-hum-fem") {
-    temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
-}
-
 std::string row(const game_run &run, size_t n) {
     std::vector<std::string> rows = rows_of(run.screen);
     return n < rows.size() ? rows[n] : "";
@@ -74,13 +54,13 @@ std::string next_key(const game_run &run) {
 TEST(MonsterAttacks, BlowsLowerTheHitPointsAndAClearMissIsTold) {
     // a newt at the hero's side, turn after turn: every landed bite costs hit points on the
     // status line, a miss costs none
-    std::string levels = room_with("monster 23 10 newt\n");
-    int before = hit_points(play(levels, START));
+    std::string levels = small_room_with("monster 23 10 newt\n");
+    int before = hit_points(play_laid(levels, START));
     ASSERT_EQ(before, 16);
     bool hit = false, missed = false;
     for (int n = 1; n <= 16 && !(hit && missed); n++) {
         SCOPED_TRACE(n);
-        game_run run = play(levels, START + turns(n - 1) + "s\n");
+        game_run run = play_laid(levels, START + turns(n - 1) + "s\n");
         ASSERT_EQ(run.status, 3) << run.out;
         int now = hit_points(run);
         ASSERT_GT(now, 0) << run.screen;
@@ -100,13 +80,13 @@ TEST(MonsterAttacks, BlowsLowerTheHitPointsAndAClearMissIsTold) {
 
 TEST(MonsterAttacks, AHiddenSnakeIsFoundByItsBite) {
     // a garter snake laid under the dagger hides there; its first bite gives it away
-    std::string levels = room_with("object 23 10 ) dagger\nmonster 23 10 garter snake\n");
-    game_run start = play(levels, START);
+    std::string levels = small_room_with("object 23 10 ) dagger\nmonster 23 10 garter snake\n");
+    game_run start = play_laid(levels, START);
     ASSERT_EQ(start.status, 3) << start.out;
     EXPECT_EQ(row(start, 11).find('S'), std::string::npos) << start.screen;
     bool found = false;
     for (int n = 1; n <= 12 && !found; n++) {
-        game_run run = play(levels, START + turns(n - 1) + "s\n");
+        game_run run = play_laid(levels, START + turns(n - 1) + "s\n");
         ASSERT_EQ(run.status, 3) << run.out;
         std::string top = row(run, 0);
         if (has(top, "の下に隠れている！")) {
@@ -130,13 +110,13 @@ TEST(MonsterAttacks, AfflictionsFromBlowsStartAndEndWithTheirMessages) {
     };
     for (const affliction_case &c : cases) {
         SCOPED_TRACE(c.monster);
-        std::string levels = room_with(std::string("monster 23 10 ") + c.monster + "\n");
+        std::string levels = small_room_with(std::string("monster 23 10 ") + c.monster + "\n");
         // the light comes and bursts
         std::string keys = START;
         bool started = false;
         for (int n = 0; n < 6 && !started; n++) {
             keys += "s\n";
-            game_run run = play(levels, keys);
+            game_run run = play_laid(levels, keys);
             ASSERT_EQ(run.status, 3) << run.out;
             started = has(row(run, 0), c.start);
             if (started) {
@@ -149,7 +129,7 @@ TEST(MonsterAttacks, AfflictionsFromBlowsStartAndEndWithTheirMessages) {
         bool ended = false;
         for (int n = 0; n < 20 && !ended; n++) {
             keys += "2\n0\ns\n";
-            game_run run = play(levels, keys);
+            game_run run = play_laid(levels, keys);
             ASSERT_EQ(run.status, 3) << run.out;
             if (!has(row(run, 23), c.status)) {
                 EXPECT_TRUE(has(row(run, 0) + row(run, 1), c.end)) << run.screen;
@@ -174,11 +154,11 @@ TEST(MonsterAttacks, ConfusionAndStunFromBitesStartAndEndWithTheirMessages) {
     };
     for (const affliction_case &c : cases) {
         SCOPED_TRACE(c.monster);
-        std::string levels = room_with(std::string("monster 23 10 ") + c.monster + "\n");
+        std::string levels = small_room_with(std::string("monster 23 10 ") + c.monster + "\n");
         std::string keys = START, told;
         bool during = false, ended = false;
         for (int n = 1; n <= 120 && !ended; n++) {
-            game_run run = play(levels, keys);
+            game_run run = play_laid(levels, keys);
             if (run.status != 3) {
                 break; // the hero died first
             }
@@ -198,12 +178,12 @@ TEST(MonsterAttacks, ConfusionAndStunFromBitesStartAndEndWithTheirMessages) {
 }
 
 TEST(MonsterAttacks, ADiseasedBiteMakesTheHeroSickUntilTheSicknessKills) {
-    std::string levels = room_with("monster 23 10 dung worm\n");
+    std::string levels = small_room_with("monster 23 10 dung worm\n");
     bool sick = false, died = false;
     std::string keys = START;
     for (int n = 1; n <= 150 && !died; n++) {
         SCOPED_TRACE(n);
-        game_run run = play(levels, keys);
+        game_run run = play_laid(levels, keys);
         ASSERT_EQ(run.status, 3) << run.out << run.screen;
         if (!sick && has(row(run, 23), "病気")) {
             EXPECT_TRUE(has(row(run, 0), "あなたは病気で死にそうだ．")) << run.screen;
@@ -214,7 +194,7 @@ TEST(MonsterAttacks, ADiseasedBiteMakesTheHeroSickUntilTheSicknessKills) {
     }
     EXPECT_TRUE(sick);
     ASSERT_TRUE(died);
-    game_run after = play(levels, keys + repeat_key("sp", 10));
+    game_run after = play_laid(levels, keys + repeat_key("sp", 10));
     EXPECT_EQ(after.status, 1) << after.out << after.screen;
     EXPECT_TRUE(has(after.out, "Alice．．．")) << after.out;
 }
@@ -222,13 +202,13 @@ TEST(MonsterAttacks, ADiseasedBiteMakesTheHeroSickUntilTheSicknessKills) {
 TEST(MonsterAttacks, AHeroKilledByBlowsSeesTheDeathAndTheGameEnds) {
     // a key at a time, as a player would: a search when the game asks for a command, a space
     // when it waits at --More--, until the hero's death is on the screen
-    std::string levels = room_with("monster 23 10 soldier ant\n");
+    std::string levels = small_room_with("monster 23 10 soldier ant\n");
     std::string keys = START;
     bool died = false;
     int last_hp = 16;
     for (int n = 1; n <= 80 && !died; n++) {
         SCOPED_TRACE(n);
-        game_run run = play(levels, keys);
+        game_run run = play_laid(levels, keys);
         ASSERT_EQ(run.status, 3) << run.out << run.screen;
         int hp = hit_points(run);
         // the figure never goes below nothing, nor wraps
@@ -240,7 +220,7 @@ TEST(MonsterAttacks, AHeroKilledByBlowsSeesTheDeathAndTheGameEnds) {
     }
     ASSERT_TRUE(died);
     // once the death has been read the game ends on its own
-    game_run after = play(levels, keys + repeat_key("sp", 10));
+    game_run after = play_laid(levels, keys + repeat_key("sp", 10));
     EXPECT_EQ(after.status, 1) << after.out << after.screen;
     EXPECT_TRUE(has(after.out, "Alice．．．")) << after.out;
 }
@@ -252,7 +232,7 @@ TEST(MonsterAttacksTerminal, TheHeroDiesOfBlowsAndTheGameEnds) {
     temp_game_dir dir;
     tmux_pane s("morvane_monster_attacks");
     ASSERT_TRUE(s.started());
-    ASSERT_TRUE(start_laid_game(s, dir, room_with("monster 23 10 soldier ant\n"), "|.@a"))
+    ASSERT_TRUE(start_laid_game(s, dir, small_room_with("monster 23 10 soldier ant\n"), "|.@a"))
         << s.screen();
     // the ant's blows, searched through until the hero falls
     bool died = false;
