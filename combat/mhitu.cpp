@@ -1305,6 +1305,15 @@ void expels(monster *mtmp, species *mdat, bool message) {
     }
 }
 
+// The hero's things of the class meet the element when the attacker's level beats the roll.
+namespace {
+void expose_items(const monster *mtmp, int odds, int oclass, int kind) {
+    if (mtmp->experience_level > rn2(odds)) {
+        destroy_item(oclass, kind);
+    }
+}
+} // namespace
+
 // ---- one attack that hit --------------------------------------------------------------------
 
 int hitmu(monster *mtmp, const attack_entry *mattk) {
@@ -1484,15 +1493,9 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
             ugolemdestroy();
             break;
         }
-        if (mtmp->experience_level > rn2(20)) {
-            destroy_item(SCROLL_CLASS, AD_FIRE);
-        }
-        if (mtmp->experience_level > rn2(20)) {
-            destroy_item(POTION_CLASS, AD_FIRE);
-        }
-        if (mtmp->experience_level > rn2(25)) {
-            destroy_item(SPBOOK_CLASS, AD_FIRE);
-        }
+        expose_items(mtmp, 20, SCROLL_CLASS, AD_FIRE);
+        expose_items(mtmp, 20, POTION_CLASS, AD_FIRE);
+        expose_items(mtmp, 25, SPBOOK_CLASS, AD_FIRE);
         burn_away_slime();
         break;
 
@@ -1507,9 +1510,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
             pline("氷は冷さを感じさせない！");
             dmg = 0;
         }
-        if (mtmp->experience_level > rn2(20)) {
-            destroy_item(POTION_CLASS, AD_COLD);
-        }
+        expose_items(mtmp, 20, POTION_CLASS, AD_COLD);
         break;
 
     case AD_SLEEP:
@@ -1535,12 +1536,8 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
             pline("電撃はしびれを感じさせない！");
             dmg = 0;
         }
-        if (mtmp->experience_level > rn2(20)) {
-            destroy_item(WAND_CLASS, AD_SHOCK);
-        }
-        if (mtmp->experience_level > rn2(20)) {
-            destroy_item(RING_CLASS, AD_SHOCK);
-        }
+        expose_items(mtmp, 20, WAND_CLASS, AD_SHOCK);
+        expose_items(mtmp, 20, RING_CLASS, AD_SHOCK);
         break;
 
     case AD_STR_POISON:
