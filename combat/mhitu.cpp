@@ -1307,6 +1307,26 @@ void expels(monster *mtmp, species *mdat, bool message) {
 
 // The hero's things of the class meet the element when the attacker's level beats the roll.
 namespace {
+// A paralysing or tickling blow: free action shrugs it off (free_text), else the hero cannot
+// move for rnd(10) turns, told blind or by the attacker's name (seen_fmt).
+void hold_still(monster *mtmp, const char *free_text, const char *blind_text,
+                const char *seen_fmt, bool tires_con) {
+    if (free_action()) {
+        You("%s", free_text);
+        return;
+    }
+    if (hero_blind()) {
+        You("%s", blind_text);
+    } else {
+        You(seen_fmt, mon_nam(mtmp));
+    }
+    paralyse(rnd(10));
+    exercise(A_DEX, false);
+    if (tires_con) {
+        exercise(A_CON, false);
+    }
+}
+
 void expose_items(const monster *mtmp, int odds, int oclass, int kind) {
     if (mtmp->experience_level > rn2(odds)) {
         destroy_item(oclass, kind);
@@ -1598,17 +1618,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     case AD_PARALYSIS:
         hitmsg(mtmp, mattk);
         if (uncancelled && multi >= 0 && !rn2(3)) {
-            if (free_action()) {
-                You("一瞬硬直した．");
-            } else {
-                if (hero_blind()) {
-                    You("動けない！");
-                } else {
-                    You("%sによって動けなくなった！", mon_nam(mtmp));
-                }
-                paralyse(rnd(10));
-                exercise(A_DEX, false);
-            }
+            hold_still(mtmp, "一瞬硬直した．", "動けない！", "%sによって動けなくなった！", false);
         }
         break;
 
@@ -2109,18 +2119,8 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     case AD_TICKLING:
         hitmsg(mtmp, mattk);
         if (uncancelled && multi >= 0 && !rn2(3)) {
-            if (free_action()) {
-                You("身の毛のよだつ触手に身体をまさぐられた！");
-            } else {
-                if (hero_blind()) {
-                    You("容赦なくくすぐられた！");
-                } else {
-                    You("容赦なく%sにくすぐられた！", mon_nam(mtmp));
-                }
-                paralyse(rnd(10));
-                exercise(A_DEX, false);
-                exercise(A_CON, false);
-            }
+            hold_still(mtmp, "身の毛のよだつ触手に身体をまさぐられた！", "容赦なくくすぐられた！",
+                       "容赦なく%sにくすぐられた！", true);
         }
         break;
 
