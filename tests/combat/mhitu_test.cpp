@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "combat/attack.h"
@@ -351,6 +352,84 @@ TEST_F(MonsterHitsTest, ACancelledLightNeitherExplodesNorDies) {
     EXPECT_EQ(mattacku(light), 0);
     EXPECT_GT(light->hp, 0);
     EXPECT_EQ(timeout_of(prop::blinded), 0u);
+}
+
+// A round of attacks from a jackal whose row is given the attacks of the test (and put back
+// afterwards), at a level high enough that every roll lands.
+class MonsterRoundTest : public MonsterHitsTest {
+protected:
+    void SetUp() override {
+        MonsterHitsTest::SetUp();
+        saved = mons[PM_JACKAL];
+    }
+    void TearDown() override {
+        mons[PM_JACKAL] = saved;
+        MonsterHitsTest::TearDown();
+    }
+    void with_attacks(std::initializer_list<attack_entry> attacks) {
+        for (attack_entry &a : mons[PM_JACKAL].mattk) {
+            a = {};
+        }
+        int i = 0;
+        for (const attack_entry &a : attacks) {
+            mons[PM_JACKAL].mattk[i++] = a;
+        }
+        attacker->experience_level = 30;
+        set_apparxy(attacker);
+    }
+    species saved{};
+};
+
+TEST_F(MonsterRoundTest, AHugLandsOnlyAfterTheTwoBlowsBeforeIt) {
+    with_attacks({{AT_HUG, AD_PHYSICAL, 1, 2}});
+    for (int round = 0; round < 20; round++) {
+        told().clear();
+        (void)mattacku(attacker);
+        EXPECT_TRUE(told().empty()) << test_support::listing(told());
+    }
+    EXPECT_EQ(u.hp, 200);
+    EXPECT_EQ(u.holder, nullptr);
+
+    with_attacks(
+        {{AT_CLAW, AD_PHYSICAL, 1, 2}, {AT_CLAW, AD_PHYSICAL, 1, 2}, {AT_HUG, AD_PHYSICAL, 1, 2}});
+    for (int round = 0; round < 20 && !u.holder; round++) {
+        (void)mattacku(attacker);
+    }
+    EXPECT_EQ(u.holder, attacker);
+    // and once it holds the hero it squeezes without the blows before
+    with_attacks({{AT_HUG, AD_PHYSICAL, 1, 2}});
+    int hp = u.hp;
+    told().clear();
+    (void)mattacku(attacker);
+    EXPECT_LT(u.hp, hp);
+    EXPECT_TRUE(was_told("押し潰されている．")) << test_support::listing(told());
+}
+
+TEST_F(MonsterRoundTest, AMonsterThatMistakesWhereTheInvisibleHeroIsMissesWildly) {
+    u.props[prop::invisible].intrinsic = FROMOUTSIDE;
+    with_attacks({{AT_CLAW, AD_PHYSICAL, 1, 2}, {AT_BITE, AD_PHYSICAL, 1, 2}});
+    for (int round = 0; round < 20; round++) {
+        attacker->believed_x = static_cast<int8_t>(u.x);
+        attacker->believed_y = static_cast<int8_t>(u.y + 1); // beside the hero, not on it
+        told().clear();
+        (void)mattacku(attacker);
+        ASSERT_EQ(told().size(), 2u) << test_support::listing(told());
+        for (const std::string &line : told()) {
+            bool wild = line.find("はずした！") != std::string::npos ||
+                        line.find("脇腹をかすめた") != std::string::npos ||
+                        line.find("何もないところを打ちつけた") != std::string::npos;
+            EXPECT_TRUE(wild) << line;
+        }
+    }
+    EXPECT_EQ(u.hp, 200);
+}
+
+TEST_F(MonsterRoundTest, AMultiplyingMonsterSplitsBesideTheHero) {
+    with_attacks({{AT_MULTIPLY, AD_PHYSICAL, 0, 0}});
+    int before = count_monsters();
+    (void)mattacku(attacker);
+    EXPECT_EQ(count_monsters(), before + 1);
+    EXPECT_EQ(u.hp, 200);
 }
 
 } // namespace
