@@ -354,6 +354,99 @@ TEST_F(MonsterHitsTest, ACancelledLightNeitherExplodesNorDies) {
     EXPECT_EQ(timeout_of(prop::blinded), 0u);
 }
 
+TEST_F(MonsterHitsTest, TheRarerDamageKindsDoWhatTheySay) {
+    struct kind_case {
+        const char *name;
+        attack_entry attack;
+        std::function<void()> setup;
+        const char *told_text;
+        std::function<bool()> effect;
+    } cases[] = {
+        {"energy drain",
+         {AT_TOUCH, AD_ENERGY_DRAIN, 2, 4},
+         [] { u.energy = u.energy_max = 30; },
+         "魔力が吸いとられた",
+         [] { return u.energy < 30; }},
+        {"slowing",
+         {AT_TOUCH, AD_SLOW, 1, 2},
+         [] { u.props[prop::fast].intrinsic = FROMOUTSIDE; },
+         "動きが遅くなった．",
+         [] { return u.props[prop::fast].intrinsic == 0; }},
+        // the jump itself is the teleport code's; the blow tells it
+        {"teleport",
+         {AT_TOUCH, AD_TELEPORT, 1, 2},
+         [] {},
+         "突然不明確になった！",
+         [] { return true; }},
+        {"wrap",
+         {AT_TOUCH, AD_WRAP, 1, 2},
+         [] {},
+         "あなたに身体を絡みつかせた！",
+         [this] { return u.holder == attacker; }},
+        {"famine",
+         {AT_TOUCH, AD_FAMINE, 1, 2},
+         [] { u.nutrition = 900; },
+         "あなたの体はしなびた．",
+         [] { return u.nutrition <= 900 - 40 && u.nutrition > 900 - 80; }},
+        {"pestilence",
+         {AT_TOUCH, AD_PESTILENCE, 1, 2},
+         [] {},
+         "あなたは悪寒を感じた．",
+         [] { return timeout_of(prop::sick) > 0; }},
+        {"tickling",
+         {AT_TENTACLE, AD_TICKLING, 1, 2},
+         [] {},
+         "にくすぐられた！",
+         [] { return multi < 0; }},
+        {"lycanthropy",
+         {AT_BITE, AD_LYCANTHROPY, 1, 2},
+         [] { u.were_species = NON_PM; },
+         "熱があるような気がした．",
+         [this] { return u.were_species == attacker->species_number; }},
+        {"brain eating",
+         {AT_TENTACLE, AD_BRAIN_EATING, 1, 2},
+         [] { u.attr_base[A_INT] = u.attr_max[A_INT] = 18; },
+         "脳は食べられた！",
+         [] { return u.attr_base[A_INT] < 18; }},
+        // with magic resistance the death touch never kills: luck, or the maximum drained
+        {"death touch",
+         {AT_TOUCH, AD_DEATH, 8, 8},
+         [] { u.props[prop::antimagic].extrinsic = W_ARMC; },
+         "生きる力が奪われていく",
+         [] { return u.hp_max < 200; }},
+        {"gold theft",
+         {AT_CLAW, AD_GOLD_THEFT, 1, 2},
+         [] {},
+         "金貨に手を伸ばした",
+         [] { return true; }},
+    };
+    for (const kind_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool shown = false;
+        for (int tries = 0; tries < 300 && !shown; tries++) {
+            heal_hero();
+            hero_at(14, 7);
+            u.props[prop::antimagic] = {};
+            c.setup();
+            told().clear();
+            (void)hitmu(attacker, &c.attack);
+            shown = c.effect() && was_told(c.told_text);
+        }
+        EXPECT_TRUE(shown) << test_support::listing(told());
+    }
+}
+
+TEST_F(MonsterHitsTest, ArmourHarmWithNothingWornEndsAtOnceAndSilently) {
+    for (int kind : {AD_RUST, AD_CORROSION, AD_ROT}) {
+        SCOPED_TRACE(kind);
+        for (int tries = 0; tries < 20; tries++) {
+            told().clear();
+            hurtarmor(kind);
+            EXPECT_TRUE(told().empty()) << test_support::listing(told());
+        }
+    }
+}
+
 // A round of attacks from a jackal whose row is given the attacks of the test (and put back
 // afterwards), at a level high enough that every roll lands.
 class MonsterRoundTest : public MonsterHitsTest {
