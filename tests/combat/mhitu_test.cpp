@@ -436,6 +436,41 @@ TEST_F(MonsterHitsTest, TheRarerDamageKindsDoWhatTheySay) {
     }
 }
 
+TEST_F(MonsterHitsTest, TheHerosFormAnswersABlowThatHurt) {
+    struct form_case {
+        int form;
+        const char *told_text;
+        int result;                   // hitmu's answer on the try that showed it
+        std::function<bool()> effect; // what the answer did to the attacker
+    } cases[] = {
+        {PM_FLOATING_EYE, "はあなたのにらみで動けなくなった！", 3,
+         [this] { return !attacker->can_move && attacker->frozen_timer > 0; }},
+        {PM_ACID_BLOB, "はあなたの酸をくらった！", 1, [] { return true; }},
+    };
+    attack_entry claw{AT_CLAW, AD_PHYSICAL, 1, 2};
+    for (const form_case &c : cases) {
+        SCOPED_TRACE(c.form);
+        bool shown = false;
+        for (int tries = 0; tries < 100 && !shown; tries++) {
+            heal_hero();
+            attacker->hp = attacker->hp_max = 500;
+            attacker->can_move = 1;
+            attacker->frozen_timer = 0;
+            u.species_now = c.form;
+            youmonst.form = &mons[c.form];
+            u.poly_hp = u.poly_hp_max = 200;
+            told().clear();
+            int result = hitmu(attacker, &claw);
+            shown = result == c.result && was_told(c.told_text) && c.effect();
+        }
+        EXPECT_TRUE(shown) << test_support::listing(told());
+        EXPECT_LT(u.poly_hp, 200); // the blow took the form's hit points, not the hero's own
+        EXPECT_EQ(u.hp, 200);
+    }
+    u.species_now = PM_HUMAN;
+    youmonst.form = &mons[PM_HUMAN];
+}
+
 TEST_F(MonsterHitsTest, ArmourHarmWithNothingWornEndsAtOnceAndSilently) {
     for (int kind : {AD_RUST, AD_CORROSION, AD_ROT}) {
         SCOPED_TRACE(kind);
