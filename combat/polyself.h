@@ -52,6 +52,8 @@ enum {
 };
 // The Japanese word for a body part (BP_*) of the hero's current form.
 const char *body_part(int part);
+
+struct monster;
 // The word for a body part of a monster.
 const char *mbodypart(monster *mon, int part);
 // Turns the hero into a monster of the species; true when the hero now has that form.

@@ -2,6 +2,7 @@
 // expect, until the function's own module replaces it.
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
@@ -11,6 +12,7 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
+#include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -418,4 +420,34 @@ bool hmon(monster *mon, object *obj, int how) {
     (void)obj;
     (void)how;
     return true;
+}
+
+// Stand-in for weapon damage until hits are built: the kind's own die against small or large.
+int dmgval(object *obj, monster *mon) {
+    const object_kind &k = objects[obj->kind];
+    int die = mon && mon->form && mon->form->msize >= MZ_LARGE ? k.large_damage : k.small_damage;
+    return die > 0 ? rnd(die) : 0;
+}
+
+// Stand-ins for explosions until they are built: nothing is flung about or bursts.
+
+void scatter(int x, int y, int force, unsigned scflags, object *obj) {
+    (void)x;
+    (void)y;
+    (void)force;
+    (void)scflags;
+    (void)obj;
+}
+
+void explode(int x, int y, int type, int dam, int olet, int expltype) {
+    (void)x;
+    (void)y;
+    (void)type;
+    (void)dam;
+    (void)olet;
+    (void)expltype;
+}
+
+void splatter_burning_oil(int x, int y) {
+    explode(x, y, 11, d(4, 4), POTION_CLASS, 5);
 }

@@ -75,3 +75,6 @@ object *select_hwep(monster *mon);
 object *select_rwep(monster *mon);
 // The monster wields what its weapon_check asks for; 1 when that used its move.
 int mon_wield_item(monster *mon);
+
+// An object's damage against a creature (youmonst: the hero).
+int dmgval(object *obj, monster *mon);

@@ -17,3 +17,6 @@ struct monster;
 bool m_in_out_region(monster *mon, int x, int y);
 // The regions the monster stands in learn of its new square.
 void update_monster_region(monster *mon);
+
+// The regions the hero stands in learn of the hero's new square.
+void update_player_regions();

@@ -271,3 +271,5 @@ const char *waterbody_name(int x, int y) {
     }
     return ter == TER_POOL ? "水たまり" : "水中";
 }
+
+void update_player_regions() {}

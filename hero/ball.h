@@ -9,3 +9,7 @@ void move_bc(int before, int control, int ballx, int bally, int chainx, int chai
 void placebc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
+
+// Takes the ball and chain off the map; the ball follows the hero falling into a pit.
+void unplacebc();
+void ballfall();

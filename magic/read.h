@@ -15,3 +15,9 @@ struct monster;
 monster *create_particular();
 // Wands, spellbooks, and the rings and tools that hold charges.
 bool is_chargeable(object *obj);
+
+struct object;
+// The effect of reading a scroll (or of a spell that works as one).
+int seffects(object *sobj);
+// Amnesia: map, traps, levels and objects forgotten by how much.
+void forget(int howmuch);

@@ -27,6 +27,7 @@
 #include "monsters/monst.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
+#include "terrain/trap.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
@@ -499,6 +500,8 @@ bool is_chargeable(object *obj) {
     }
     return obj->class_code == TOOL_CLASS && objects_flag(obj->kind, KF_CHARGEABLE);
 }
+// Stand-ins for the wand and fire magic on objects that the traps call: resistance by the
+// chances, erosion by one step of rust or corrosion, and nothing burnt, drained or melted.
 
 bool obj_resists(object *obj, int ochance, int achance) {
     if (obj->kind == AMULET_OF_YENDOR || obj->kind == SPE_BOOK_OF_THE_DEAD ||
@@ -516,4 +519,67 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
     (void)obj;
     (void)on;
     (void)silently;
+}
+
+void erode_obj(object *target, bool acid, bool fade_scrolls) {
+    (void)fade_scrolls;
+    if (target) {
+        (void)rust_dmg(target, xname(target), acid ? ERODE_CORRODE : ERODE_RUST, true,
+                       target->place == OBJ_MINVENT ? target->link.carrier : &youmonst);
+    }
+}
+
+void destroy_item(int oclass, int dmgtyp) {
+    (void)oclass;
+    (void)dmgtyp;
+}
+
+int destroy_mitem(monster *mon, int oclass, int dmgtyp) {
+    (void)mon;
+    (void)oclass;
+    (void)dmgtyp;
+    return 0;
+}
+
+int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
+    (void)x;
+    (void)y;
+    (void)give_feedback;
+    (void)u_caused;
+    return 0;
+}
+
+void melt_ice(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+bool drain_item(object *obj) {
+    (void)obj;
+    return false;
+}
+
+monster *montraits(object *obj, map_pos *cc) {
+    (void)obj;
+    (void)cc;
+    return nullptr;
+}
+
+// Stand-ins for reading and amnesia: no scroll takes effect yet, and nothing is forgotten.
+
+int seffects(object *sobj) {
+    (void)sobj;
+    return 0;
+}
+
+void forget(int howmuch) {
+    forget_map(howmuch);
+    forget_traps();
+}
+
+// Stand-in until casting is built: no spell of the list is cast yet.
+int spelleffects(int spell, bool atme) {
+    (void)spell;
+    (void)atme;
+    return 0;
 }

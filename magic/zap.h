@@ -16,3 +16,18 @@ void fracture_rock(object *obj);
 bool resist(monster *mon, char oclass, int damage, int tell);
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
+
+// One step of rusting or corrosion of an object, with its messages.
+void erode_obj(object *target, bool acid, bool fade_scrolls);
+// Fire or lightning destroys carried objects of a class: the hero's, and a monster's (the count).
+void destroy_item(int oclass, int dmgtyp);
+int destroy_mitem(monster *mon, int oclass, int dmgtyp);
+// Scrolls and books burning on a square; the count burnt.
+int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused);
+// The ice at (x, y) melts.
+void melt_ice(int x, int y);
+// One point of enchantment or charge drains away; true when it did.
+bool drain_item(object *obj);
+struct map_pos;
+// The creature remembered in a corpse or statue, made again at the position; null when none.
+monster *montraits(object *obj, map_pos *cc);

@@ -11,6 +11,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "hero/teleport.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/dogmove.h"
 #include "monsters/makemon.h"
@@ -355,13 +356,61 @@ int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, boo
     return 0;
 }
 
-// Stand-in for the changes of form that objects set off, until shape-changing is built: no
-// one changes form.
+// Stand-ins for the hero's kills and for stone until monster death is built: the monster dies
+// as any other death does.
 
+void xkilled(monster *mon, int xkill_flags) {
+    (void)xkill_flags;
+    u.conduct.kills++;
+    mondied(mon);
+}
+
+void killed(monster *mon) {
+    xkilled(mon, 1);
+}
+
+void monstone(monster *mon) {
+    mondied(mon);
+}
+
+void mon_to_stone(monster *mon) {
+    (void)mon;
+}
+
+// Stand-in until shape-changing is built: no monster takes another form yet.
 int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     (void)mon;
     (void)ptr;
     (void)polyspot;
     (void)msg;
     return 0;
+}
+
+// Stand-in for the flight of monster missiles: one that meets a monster misses it.
+int ohitmon(monster *thrower, monster *target, object *obj, int range, bool verbose) {
+    (void)thrower;
+    (void)target;
+    (void)obj;
+    (void)range;
+    (void)verbose;
+    return 0;
+}
+
+// Stand-in for theft: what the hero wears or wields simply comes off.
+void remove_worn_item(object *obj, bool unchain) {
+    (void)unchain;
+    if (obj->worn_mask) {
+        setworn(nullptr, obj->worn_mask);
+    }
+}
+
+// Stand-in for iron bars until monster missiles are built: bars stop whatever flies at them,
+// and nothing breaks on them.
+bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit) {
+    (void)obj_p;
+    (void)x;
+    (void)y;
+    (void)always_hit;
+    (void)whodidit;
+    return true;
 }

@@ -10,3 +10,6 @@ int mpickobj(monster *mon, object *obj);
 void relobj(monster *mon, int show, bool is_pet);
 // Drops the special objects (the Amulet, the invocation items, quest artifacts) it carries.
 void mdrop_special_objs(monster *mon);
+
+// Takes off or unwields what the hero wears or wields.
+void remove_worn_item(object *obj, bool unchain);

@@ -15,6 +15,7 @@
 #include "persist/files.h"
 #include "persist/restore.h"
 #include "persist/rip.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/topten.h"
 #include "platform/pcsys.h"
@@ -114,4 +115,12 @@ void container_contents(object *list, bool identified, bool all) {
             (void)display_cinventory(o);
         }
     }
+}
+
+// Stand-in until the rumor file is read: no rumor is known yet, so the text stays empty.
+char *getrumor(int truth, char *buf, bool exclude_cookie) {
+    (void)truth;
+    (void)exclude_cookie;
+    buf[0] = '\0';
+    return buf;
 }

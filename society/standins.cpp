@@ -436,6 +436,8 @@ void restpriest(monster *priest, bool ghostly) {
 }
 
 // Stand-ins for selling and shop theft until shops trade: nothing is bought, nothing is owed.
+// Stand-ins for the shopkeeper's side of traps, holes and lost goods until shops are built:
+// nobody buys, reacts to a hole or gives chase.
 
 void sellobj(object *obj, int x, int y) {
     (void)obj;
@@ -476,4 +478,21 @@ const char *a_gname() {
         god++;
     }
     return jtrns_mon(god);
+}
+
+void shopdig(int fall) {
+    (void)fall;
+}
+
+void hot_pursuit(monster *shkp) {
+    (void)shkp;
+}
+
+void picked_container(object *obj) {
+    for (object *o = obj->contents; o; o = o->next) {
+        o->free_of_charge = 0;
+        if (o->contents) {
+            picked_container(o);
+        }
+    }
 }

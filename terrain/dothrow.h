@@ -9,3 +9,5 @@ int dothrow();
 int dofire();
 // An object the hero lets fall from above lands on the hero's square.
 void hitfloor(object *obj);
+// True when the object breaks where it lands hard.
+bool breaktest(object *obj);

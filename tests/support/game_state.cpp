@@ -63,6 +63,7 @@
 #include "support/temp_root.h"
 #include "terrain/dig.h"
 #include "terrain/dothrow.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 namespace test_support {
@@ -150,7 +151,8 @@ void keep_all() {
     keep(ublindf), keep(uarm), keep(uarmc), keep(uarms), keep(uarmg), keep(uarmf), keep(uarmu);
     keep(uquiver), keep(uamul), keep(uleft), keep(uright), keep(spl_book), keep(uskin);
     keep(uwep), keep(uswapwep), keep(uarmh);
-    keep(digging), keep(m_shot), keep(thrownobj), keep(ftrap), keep(billobjs);
+    keep(digging), keep(m_shot), keep(thrownobj), keep(ftrap), keep(billobjs), keep(head_engr);
+    keep(stoned);
     // the window port and the console
     keep(old_stdin), keep(old_stdout), keep(erase_char), keep(kill_char), keep(glyph2tile);
     keep(toplines), keep(yn_number), keep(morc), keep(tc_gbl_data), keep(attrib_text_normal);
