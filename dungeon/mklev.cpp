@@ -1617,7 +1617,10 @@ void mkinvpos(int x, int y, int dist) {
 // is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
 // with the kit of its kind. A line "object <column> <row> [<count>] <class symbol> <name>" puts
 // an object of that kind there, uncursed and of no enchantment ("object 5 3 = searching" is a
-// ring of searching); "sink <column> <row>" makes a sink of a floor square. "quiet" after the depth keeps the level free of the monsters that
+// ring of searching); "sink <column> <row>" makes a sink of a floor square. A line
+// "trap <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a
+// trap there, known to the hero when it says seen. "quiet" after the depth keeps the level free
+// of the monsters that
 // come as time passes. Lines before the first level are comments. A level the file names is
 // laid as written, with nothing added; the others are made as always.
 
@@ -1637,6 +1640,13 @@ struct fixture_object {
     int line;
 };
 
+struct fixture_trap {
+    int x, y; // on the map
+    int kind;
+    bool seen;
+    int line;
+};
+
 struct fixture_map {
     char cell[ROWNO][COLNO + 1];
     bool lit;
@@ -1645,6 +1655,7 @@ struct fixture_map {
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
+    std::vector<fixture_trap> traps;
 };
 
 // The kind of the class symbol whose actual name is `name`; -1 for none.
@@ -1674,6 +1685,16 @@ bool quiet_depth[MAXLEVEL + 1];
 
 bool is_floor_char(char c) {
     return c == '.' || c == '<' || c == '>' || c == '{' || c == '`' || c == '}';
+}
+
+// The trap kind of an English trap name; 0 for none.
+int trap_kind_named(const char *name) {
+    for (int k = 1; k < TRAPNUM; k++) {
+        if (!std::strcmp(name, trap_name(k))) {
+            return k;
+        }
+    }
+    return 0;
 }
 
 bool is_door_char(char c) {
@@ -1762,6 +1783,21 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "a sink off the map");
             }
             m.sinks.push_back({col + 1, mrow, 0, 0, lineno});
+            continue;
+        }
+        if (std::sscanf(line, "trap %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_trap ft{col + 1, mrow, 0, false, lineno};
+            const char *name = line + used;
+            if (std::strncmp(name, "seen ", 5) == 0) {
+                ft.seen = true;
+                name += 5;
+            }
+            ft.kind = trap_kind_named(name);
+            if (!ft.kind || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a trap of no kind, or off the map");
+            }
+            m.traps.push_back(ft);
             continue;
         }
         if (row >= ROWNO) {
@@ -1941,6 +1977,16 @@ bool make_fixture_level() {
         mon->peaceful = fm.peaceful;
         mon->asleep = fm.asleep;
         set_malign(mon);
+    }
+    for (const fixture_trap &ft : m.traps) {
+        if (!ACCESSIBLE(level.cells[ft.x][ft.y].terrain) || t_at(ft.x, ft.y) ||
+            level.cells[ft.x][ft.y].terrain == TER_STAIRS) {
+            bad_fixture(file, ft.line, "a trap on a square it cannot take");
+        }
+        trap *t = maketrap(ft.x, ft.y, ft.kind);
+        if (t && ft.seen) {
+            t->seen = 1;
+        }
     }
     int d = depth(&u.level_now);
     if (d >= 0 && d <= MAXLEVEL) {
