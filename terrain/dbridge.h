@@ -26,8 +26,5 @@ bool create_drawbridge(int x, int y, int dir, bool open);
 
 // ---- moving and wrecking (x, y: the span; anything else is left alone)
 void open_drawbridge(int x, int y);
-// For the wall square of a drawbridge (a door or the raised bridge's wall), the direction of its
-// span (0 north, 1 south, 2 east, 3 west); -1 for any other square.
-int is_drawbridge_wall(int x, int y);
 void close_drawbridge(int x, int y);
 void destroy_drawbridge(int x, int y);

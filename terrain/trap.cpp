@@ -596,8 +596,10 @@ void land_mine(trap *t, bool already_seen, unsigned trflags) {
         (void)steedintrap(t, nullptr);
         recursive_mine = false;
         saddle = sobj_at(SADDLE, u.x, u.y);
+        // Wounding names the sides hurt, and a later wound replaces the side of an earlier one:
+        // the second blow names both legs so that both stay wounded.
         set_wounded_legs(W_RINGL, 41 + rn2(35));
-        set_wounded_legs(W_RINGR, 41 + rn2(35));
+        set_wounded_legs(W_RINGL | W_RINGR, 41 + rn2(35));
         exercise(A_DEX, false);
     } else {
         char what[OBJ_NAME_BUFSZ];
