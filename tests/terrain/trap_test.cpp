@@ -9,7 +9,12 @@
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "magic/worn.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
+#include "hero/do.h"
+#include "persist/dlb.h"
+#include "persist/files.h"
+#include "support/game_state.h"
 #include "hero/move_fixture.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
@@ -291,6 +296,55 @@ TEST_F(TrapTest, AnArrowOnTheDownStairsFallsOneTimeInThreeAndAPotionBreaks) {
         }
     }
     EXPECT_TRUE(heard);
+}
+
+} // namespace
+
+namespace {
+
+// A trap door falls within the dungeon, except from the castle, whose trap doors lead to the top
+// of Gehennom.
+TEST_F(TrapTest, ATrapDoorLeadsDownTheDungeonAndTheCastlesIntoGehennom) {
+    // the dungeon's description comes from the game directory
+    static std::string prefix;
+    prefix = test_support::game_dir();
+    for (auto &p : fqn_prefix) {
+        p = prefix.data();
+    }
+    dlb_init();
+    init_dungeons();
+    const level_id castle = dungeon_topology.castle_level;
+    ASSERT_GT(castle.dlevel, 0);
+    level_id hell{};
+    find_hell(&hell);
+    ASSERT_NE(hell.dnum, castle.dnum);
+
+    u.level_now = castle;
+    trap *door = under_hero(TRAPDOOR);
+    told().clear();
+    dotrap(door, 0);
+    EXPECT_TRUE(was_told("落し扉があなたの足元に開いた！"));
+    EXPECT_TRUE(u.goto_kind & GOTO_PENDING);
+    EXPECT_TRUE(u.goto_kind & GOTO_FALLING);
+    EXPECT_EQ(u.level_goto.dnum, hell.dnum);
+    EXPECT_EQ(u.level_goto.dlevel, hell.dlevel);
+
+    // from the third level of the first dungeon: one level down three times in four
+    int one_down = 0;
+    for (unsigned seed = 1; seed <= 200; seed++) {
+        u.goto_kind = 0;
+        u.level_now = {0, 3};
+        trap *t = under_hero(TRAPDOOR);
+        srandom(seed);
+        dotrap(t, 0);
+        ASSERT_TRUE(u.goto_kind & GOTO_PENDING);
+        EXPECT_EQ(u.level_goto.dnum, 0);
+        EXPECT_GE(u.level_goto.dlevel, 4);
+        one_down += u.level_goto.dlevel == 4;
+    }
+    EXPECT_GT(one_down, 130); // 150 expected
+    EXPECT_LT(one_down, 170);
+    u.goto_kind = 0;
 }
 
 } // namespace
