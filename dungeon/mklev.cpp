@@ -1619,10 +1619,10 @@ void mkinvpos(int x, int y, int dist) {
 // an object of that kind there, uncursed and of no enchantment ("object 5 3 = searching" is a
 // ring of searching); "sink <column> <row>" makes a sink of a floor square. A line
 // "trap <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a
-// trap there, known to the hero when it says seen. "quiet" after the depth keeps the level free
-// of the monsters that
-// come as time passes. Lines before the first level are comments. A level the file names is
-// laid as written, with nothing added; the others are made as always.
+// trap there, known to the hero when it says seen (not a magic portal: it needs its other end).
+// "quiet" after the depth keeps the level free of the monsters that come as time passes. Lines
+// before the first level are comments. A level the file names is laid as written, with nothing
+// added; the others are made as always.
 
 namespace {
 
@@ -1793,6 +1793,10 @@ fixture_map read_fixture(const char *file, int depth) {
                 name += 5;
             }
             ft.kind = trap_kind_named(name);
+            if (ft.kind == MAGIC_PORTAL) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a magic portal, which needs its other end elsewhere");
+            }
             if (!ft.kind || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
                 bad_fixture(file, lineno, "a trap of no kind, or off the map");

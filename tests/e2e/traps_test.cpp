@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,15 +84,14 @@ TEST(Traps, TheHeroMeetsEveryKind) {
         {"hole", "あなたの足下にぽっかりと穴が開いている！"},
         {"trap door", "落し扉があなたの足元に開いた！"},
         {"level teleporter", "あなたは別の階への瞬間移動の罠に踏み込んだ！"},
-        {"magic portal", "魔法の入口が作動した！"},
         {"web", "あなたはつまずいてくもの巣にひっかかった！"},
         {"anti-magic field", "魔力が吸いとられたような気がした！"},
         {"polymorph trap", "あなたは変化の罠に踏み込んだ！"},
     };
     for (const kind_case &c : cases) {
         SCOPED_TRACE(c.kind);
-        game_run run = play(room_with(std::string("trap 8 3 ") + c.kind + "\n"), "l\n",
-                            "time,!autopickup");
+        game_run run =
+            play(room_with(std::string("trap 8 3 ") + c.kind + "\n"), "l\n", "time,!autopickup");
         ASSERT_EQ(run.status, 3) << run.out;
         std::vector<std::string> rows = rows_of(run.screen);
         ASSERT_GT(rows.size(), 3u) << run.screen;
@@ -143,7 +143,6 @@ TEST(Traps, AMonsterMeetsEveryKind) {
         {"trap door", "突然丘オークが視界から消えた．"},
         {"teleportation trap", "丘オークは方向感覚を失ったようだ．"},
         {"level teleporter", "突然丘オークが視界から消えた．"},
-        {"magic portal", "突然丘オークが視界から消えた．"},
         {"web", "丘オークはくもの巣につかまった．"},
         {"anti-magic field", "丘オークは気力が弱まったようだ！"},
     };
@@ -235,6 +234,60 @@ TEST(Traps, WithTheAmuletATeleportTrapOnlyDisorients) {
     ASSERT_GT(rows.size(), 4u);
     EXPECT_EQ(rows[0], "あなたは一瞬方向感覚を失った．") << run.screen;
     EXPECT_EQ(hero_column(rows[4]), 9) << run.screen;
+}
+
+// Every kind of trap on the first level and the made levels' own below: thousands of keys of
+// walking, searching, stairs and answers never bring the game down.
+TEST(Traps, RandomKeysAmongTrapsNeverCrashTheGame) {
+    const char *const kinds[] = {
+        "arrow trap",
+        "dart trap",
+        "falling rock trap",
+        "squeaky board",
+        "bear trap",
+        "land mine",
+        "rolling boulder trap",
+        "sleeping gas trap",
+        "rust trap",
+        "fire trap",
+        "pit",
+        "spiked pit",
+        "hole",
+        "trap door",
+        "teleportation trap",
+        "level teleporter",
+        "web",
+        "statue trap",
+        "magic trap",
+        "anti-magic field",
+        "polymorph trap",
+    };
+    std::string traps;
+    int i = 0;
+    for (const char *k : kinds) {
+        int col = 5 + (i % 11), row = i < 11 ? 2 : 4; // the rows above and below the hero's
+        traps += "trap " + std::to_string(col) + " " + std::to_string(row) + " " + k + "\n";
+        i++;
+    }
+    const std::vector<std::string> keys = {"h",  "j", "k", "l", "y", "u",  "b", "n", "H",
+                                           "L",  "s", ".", "<", ">", "^",  ",", ":", "sp",
+                                           "^[", "y", "n", "0", "5", "^P", "i", "\\"};
+    for (unsigned clock = 0; clock < 3; clock++) {
+        SCOPED_TRACE(clock);
+        std::mt19937 pick(clock + 11);
+        std::string script;
+        for (int n = 0; n < 3400; n++) {
+            script += keys[pick() % keys.size()] + "\n";
+        }
+        script += "^[\n^[\n^[\n"; // out of any window the last keys opened
+        game_run run =
+            play(room_with(traps), script, "time,!autopickup", 1704067200L + 86400L * clock);
+        EXPECT_TRUE(run.status == 3 || run.status == 0) << run.status << "\n" << run.out;
+        EXPECT_FALSE(has(run.screen, "Oops")) << run.screen;
+        EXPECT_FALSE(has(run.out, "Oops")) << run.out;
+        // the game was played: alive at the end, or ended by a death
+        EXPECT_TRUE(has(run.screen, "地下:") || run.status == 0) << run.screen;
+    }
 }
 
 } // namespace

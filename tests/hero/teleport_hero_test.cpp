@@ -142,7 +142,8 @@ TEST_F(HeroTeleportTest, TheAmuletRefusesEveryTeleportWithinTheLevel) {
         void (*go)(HeroTeleportTest *);
     };
     const way ways[] = {
-        {"a teleportation trap", [](HeroTeleportTest *) { dotrap(maketrap(u.x, u.y, TELEP_TRAP), 0); }},
+        {"a teleportation trap",
+         [](HeroTeleportTest *) { dotrap(maketrap(u.x, u.y, TELEP_TRAP), 0); }},
         {"teleporting", [](HeroTeleportTest *) { tele(); }},
         {"teleporting under control",
          [](HeroTeleportTest *) {

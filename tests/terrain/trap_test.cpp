@@ -8,17 +8,17 @@
 
 #include "core/decl.h"
 #include "core/rnd.h"
-#include "magic/worn.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "hero/do.h"
-#include "persist/dlb.h"
-#include "persist/files.h"
-#include "support/game_state.h"
 #include "hero/move_fixture.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "persist/dlb.h"
+#include "persist/files.h"
+#include "support/game_state.h"
 #include "terrain/dbridge.h"
 #include "terrain/dokick.h"
 #include "terrain/trap.h"
@@ -66,9 +66,8 @@ TEST_F(TrapTest, AWebHoldsAsLongAsTheHerosStrengthSays) {
         int low, high; // the hold counter's range
     };
     const strength_case cases[] = {
-        {3, 6, 11}, {4, 4, 9}, {5, 4, 9},   {6, 4, 7},   {8, 4, 7},  {9, 2, 5},
-        {11, 2, 5}, {12, 2, 3}, {14, 2, 3}, {15, 1, 2}, {17, 1, 2}, {18, 1, 1},
-        {68, 1, 1},
+        {3, 6, 11}, {4, 4, 9},  {5, 4, 9},  {6, 4, 7},  {8, 4, 7},  {9, 2, 5},  {11, 2, 5},
+        {12, 2, 3}, {14, 2, 3}, {15, 1, 2}, {17, 1, 2}, {18, 1, 1}, {68, 1, 1},
     };
     for (const strength_case &c : cases) {
         SCOPED_TRACE(c.strength);
@@ -118,7 +117,7 @@ TEST_F(TrapTest, AFumblingHeroNeverEscapesASeenTrapAndASteadyOneSometimesDoes) {
         }
         EXPECT_EQ(escapes > 0, c.some_escape) << escapes;
         if (!c.fumbling) {
-            EXPECT_GT(escapes, 8);  // one in five: 20 expected
+            EXPECT_GT(escapes, 8); // one in five: 20 expected
             EXPECT_LT(escapes, 35);
         }
     }
