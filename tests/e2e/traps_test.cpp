@@ -62,6 +62,16 @@ int hero_column(const std::string &row) {
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
+// How many of `runs` games count, each on a clock of its own: `one` plays the game on the clock
+// it is given and says whether it counts.
+template <class Game> int count_over_clocks(int runs, long step, Game one) {
+    int n = 0;
+    for (int i = 0; i < runs; i++) {
+        n += one(1704067200L + step * i) ? 1 : 0;
+    }
+    return n;
+}
+
 struct kind_case {
     const char *kind;
     const char *message; // a part of what the hero is told
@@ -161,13 +171,11 @@ TEST(Traps, AMonsterMeetsEveryKind) {
 }
 
 TEST(Traps, AMonsterSetsOffALandMineOneTimeInThree) {
-    int blasts = 0;
-    const int runs = 90;
-    for (int i = 0; i < runs; i++) {
-        game_run run = orc_crosses("land mine", 1704067200L + 7919L * i);
-        ASSERT_EQ(run.status, 3) << run.out;
-        blasts += has(run.screen, "ちゅどーん！！丘オークは地雷の起爆スイッチを踏んだ！");
-    }
+    int blasts = count_over_clocks(90, 7919, [](long clock) {
+        game_run run = orc_crosses("land mine", clock);
+        EXPECT_EQ(run.status, 3) << run.out;
+        return has(run.screen, "ちゅどーん！！丘オークは地雷の起爆スイッチを踏んだ！");
+    });
     // 30 expected
     EXPECT_GE(blasts, 15);
     EXPECT_LE(blasts, 45);
@@ -175,18 +183,14 @@ TEST(Traps, AMonsterSetsOffALandMineOneTimeInThree) {
 
 TEST(Traps, ASeenTrapIsEscapedOneTimeInFive) {
     const std::string level = room_with("trap 8 3 seen arrow trap\n");
-    int escapes = 0;
-    const int runs = 200;
-    for (int i = 0; i < runs; i++) {
-        game_run run = play(level, "l\n", "time", 1704067200L + 7919L * i);
-        ASSERT_EQ(run.status, 3) << run.out;
-        std::vector<std::string> rows = rows_of(run.screen);
-        ASSERT_FALSE(rows.empty());
-        bool escaped = has(rows[0], "あなたは矢の罠をするりと避けた．");
-        bool shot = has(rows[0], "矢が飛んできた！");
-        EXPECT_NE(escaped, shot) << run.screen;
-        escapes += escaped;
-    }
+    int escapes = count_over_clocks(200, 7919, [&level](long clock) {
+        game_run run = play(level, "l\n", "time", clock);
+        EXPECT_EQ(run.status, 3) << run.out;
+        std::string top = rows_of(run.screen).empty() ? "" : rows_of(run.screen)[0];
+        bool escaped = has(top, "あなたは矢の罠をするりと避けた．");
+        EXPECT_NE(escaped, has(top, "矢が飛んできた！")) << run.screen;
+        return escaped;
+    });
     // 40 expected; the bounds sit beyond three standard deviations
     EXPECT_GE(escapes, 23);
     EXPECT_LE(escapes, 57);
@@ -194,15 +198,13 @@ TEST(Traps, ASeenTrapIsEscapedOneTimeInFive) {
 
 TEST(Traps, ATrapDoorDropsTheHeroALevelAndMoreOneTimeInFour) {
     const std::string level = room_with("trap 8 3 trap door\n");
-    int one_down = 0;
-    const int runs = 120;
-    for (int i = 0; i < runs; i++) {
-        game_run run = play(level, "l\nsp\nsp\n", "time,!autopickup", 1704067200L + 104729L * i);
-        ASSERT_EQ(run.status, 3) << run.out;
+    int one_down = count_over_clocks(120, 104729, [&level](long clock) {
+        game_run run = play(level, "l\nsp\nsp\n", "time,!autopickup", clock);
+        EXPECT_EQ(run.status, 3) << run.out;
         int d = depth_shown(run.screen);
         EXPECT_GE(d, 2) << run.screen;
-        one_down += d == 2;
-    }
+        return d == 2;
+    });
     // three falls in four stop one level down: 90 expected
     EXPECT_GE(one_down, 75);
     EXPECT_LE(one_down, 105);

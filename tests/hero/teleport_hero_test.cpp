@@ -11,9 +11,6 @@
 #include "hero/do.h"
 #include "hero/move_fixture.h"
 #include "hero/teleport.h"
-#include "persist/dlb.h"
-#include "persist/files.h"
-#include "support/game_state.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -50,12 +47,7 @@ class HeroTeleportTest : public MoveTest {
 protected:
     void SetUp() override {
         MoveTest::SetUp();
-        static std::string prefix;
-        prefix = test_support::game_dir();
-        for (auto &p : fqn_prefix) {
-            p = prefix.data();
-        }
-        dlb_init();
+        move_test::data_from_game_dir();
         init_dungeons();
         windowprocs.win_getlin = typed_line;
         windowprocs.win_yn_function = answered;

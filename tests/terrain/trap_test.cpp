@@ -16,9 +16,6 @@
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
-#include "persist/dlb.h"
-#include "persist/files.h"
-#include "support/game_state.h"
 #include "terrain/dbridge.h"
 #include "terrain/dokick.h"
 #include "terrain/trap.h"
@@ -304,13 +301,7 @@ namespace {
 // A trap door falls within the dungeon, except from the castle, whose trap doors lead to the top
 // of Gehennom.
 TEST_F(TrapTest, ATrapDoorLeadsDownTheDungeonAndTheCastlesIntoGehennom) {
-    // the dungeon's description comes from the game directory
-    static std::string prefix;
-    prefix = test_support::game_dir();
-    for (auto &p : fqn_prefix) {
-        p = prefix.data();
-    }
-    dlb_init();
+    move_test::data_from_game_dir();
     init_dungeons();
     const level_id castle = dungeon_topology.castle_level;
     ASSERT_GT(castle.dlevel, 0);
