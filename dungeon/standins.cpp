@@ -272,4 +272,5 @@ const char *waterbody_name(int x, int y) {
     return ter == TER_POOL ? "水たまり" : "水中";
 }
 
+// Stand-in until regions of gas and the like are built: the hero stands in none.
 void update_player_regions() {}

@@ -17,7 +17,8 @@ monster *create_particular();
 bool is_chargeable(object *obj);
 
 struct object;
-// The effect of reading a scroll (or of a spell that works as one).
+// The effect of reading a scroll (or of a spell that works as one); a stand-in (magic/standins)
+// of which only remove curse works yet.
 int seffects(object *sobj);
 // Amnesia: map, traps, levels and objects forgotten by how much.
 void forget(int howmuch);

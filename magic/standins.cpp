@@ -12,6 +12,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
@@ -565,10 +566,43 @@ monster *montraits(object *obj, map_pos *cc) {
     return nullptr;
 }
 
-// Stand-ins for reading and amnesia: no scroll takes effect yet, and nothing is forgotten.
+// Stand-ins for reading and amnesia until scrolls are built. Of the scrolls only remove curse
+// works, as the magic trap casts it: worn things lose their curses. Any other scroll is said to
+// do nothing. Amnesia forgets the map and the traps only.
 
 int seffects(object *sobj) {
-    (void)sobj;
+    if (sobj->kind != SCR_REMOVE_CURSE) {
+        pline("しかし，その巻物の力はまだこの世界に届かない．");
+        return 0;
+    }
+    const bool confused = u_has(prop::confusion);
+    const bool hallu = u_has(prop::hallucination);
+    if (confused && hallu) {
+        You("フォースの力が向けられているのを感じた！");
+    } else if (confused) {
+        You("助けて欲しいような気がした．");
+    } else if (hallu) {
+        You("宇宙原理の調和に触れたような気がした．");
+    } else {
+        pline("誰かがあなたを助けているような気がした．");
+    }
+    if (sobj->cursed) {
+        pline("巻物はこなごなになった．");
+        return 0;
+    }
+    for (object *o = invent; o; o = o->next) {
+        uint32_t worn = o->worn_mask & ~(W_BALL | 0x1000u | 0x2000u);
+        if (!sobj->blessed) {
+            worn &= ~(W_SWAPWEP | W_QUIVER); // spare weapons count only for a blessed scroll
+        }
+        if (sobj->blessed || worn || o->kind == LOADSTONE || o->kind == HEALTHSTONE) {
+            if (confused) {
+                blessorcurse(o, 2);
+            } else {
+                uncurse(o);
+            }
+        }
+    }
     return 0;
 }
 
@@ -577,9 +611,10 @@ void forget(int howmuch) {
     forget_traps();
 }
 
-// Stand-in until casting is built: no spell of the list is cast yet.
+// Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
 int spelleffects(int spell, bool atme) {
     (void)spell;
     (void)atme;
+    pline("呪文を唱える術はまだこの世界にない．");
     return 0;
 }

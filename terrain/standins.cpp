@@ -131,7 +131,6 @@ bool may_dig(int x, int y) {
     return !((IS_STWALL(c.terrain) || IS_TREE(c.terrain)) && (c.info & W_NONDIGGABLE));
 }
 
-// Only plain ground is told apart until the terrain words exist.
 // Stand-ins for the terrain work the timers and countdowns call.
 
 void rot_organic(void *arg, long timeout) {}
