@@ -130,11 +130,13 @@ TEST(Traps, TheHeroMeetsTheKindsWhoseWorkIsSeenOnTheMap) {
     EXPECT_FALSE(history[5].empty()) << magic.screen;
 }
 
-// A hill orc two squares off has to cross a trap of the kind to reach the hero, who rests (and
-// so does not search: searching would find the trap first); the message history at the end.
-game_run orc_crosses(const char *kind, long clock = 1704067200) {
-    return play(corridor_with(std::string("trap 8 2 ") + kind + "\nmonster 10 2 hill orc\n"),
-                repeat_key(".", 6) + "^P\n", "time,!autopickup,msg_window:full", clock);
+// A monster two squares off (a hill orc unless said) has to cross a trap of the kind to reach
+// the hero, who rests (and so does not search: searching would find the trap first); the
+// message history at the end.
+game_run orc_crosses(const char *kind, long clock = 1704067200,
+                     const std::string &species = "hill orc") {
+    return play(corridor_with(std::string("trap 8 2 ") + kind + "\nmonster 10 2 " + species + "\n"),
+                repeat_key(".", 10) + "^P\n", "time,!autopickup,msg_window:full", clock);
 }
 
 TEST(Traps, AMonsterMeetsEveryKind) {
@@ -168,6 +170,10 @@ TEST(Traps, AMonsterMeetsEveryKind) {
     ASSERT_EQ(statue.status, 3) << statue.out;
     EXPECT_TRUE(has(statue.screen, "丘オークはあなたに襲いかかった")) << statue.screen;
     EXPECT_FALSE(has(statue.screen, "彫像")) << statue.screen;
+    // a hole: a mindless zombie walks in and falls, where a thinking monster mostly holds back
+    game_run hole = orc_crosses("hole", 1704067200, "kobold zombie");
+    ASSERT_EQ(hole.status, 3) << hole.out;
+    EXPECT_TRUE(has(hole.screen, "突然コボルドのゾンビが視界から消えた．")) << hole.screen;
 }
 
 TEST(Traps, AMonsterSetsOffALandMineOneTimeInThree) {
