@@ -39,11 +39,14 @@ std::string corridor_with(const std::string &extra) {
 game_run play(const std::string &levels, const std::string &keys, const std::string &options,
               long clock = 1704067200) {
     temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                    {laid_levels(dir, levels),
-                     {"MORVANEOPTIONS", options},
-                     {"MORVANE_CLOCK", std::to_string(clock)}},
-                    greet + keys);
+    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                            {laid_levels(dir, levels),
+                             {"MORVANEOPTIONS", options},
+                             {"MORVANE_CLOCK", std::to_string(clock)}},
+                            greet + keys);
+    // what the game logged of its own faults goes with its output
+    run.out += read_file(dir.file("paniclog"));
+    return run;
 }
 
 bool has(const std::string &screen, const std::string &text) {
@@ -290,11 +293,16 @@ TEST(Traps, RandomKeysAmongTrapsNeverCrashTheGame) {
         script += "^[\n^[\n^[\n"; // out of any window the last keys opened
         game_run run =
             play(room_with(traps), script, "time,!autopickup", 1704067200L + 86400L * clock);
-        EXPECT_TRUE(run.status == 3 || run.status == 0) << run.status << "\n" << run.out;
-        EXPECT_FALSE(has(run.screen, "Oops")) << run.screen;
-        EXPECT_FALSE(has(run.out, "Oops")) << run.out;
-        // the game was played: alive at the end, or ended by a death
-        EXPECT_TRUE(has(run.screen, "地下:") || run.status == 0) << run.screen;
+        // the keys ran out (3), or the game ended with its farewell: quit (0) or a death (1)
+        bool farewell = has(run.out, "のAlice．．．");
+        EXPECT_TRUE(run.status == 3 || ((run.status == 0 || run.status == 1) && farewell))
+            << run.status << "\n"
+            << run.out;
+        for (const char *fault : {"Oops", "AddressSanitizer", "runtime error", "impossible"}) {
+            EXPECT_FALSE(has(run.screen, fault)) << run.screen;
+            EXPECT_FALSE(has(run.out, fault)) << run.out;
+        }
+        EXPECT_TRUE(has(run.screen, "地下:") || farewell) << run.screen;
     }
 }
 
