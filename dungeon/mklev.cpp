@@ -1612,7 +1612,7 @@ void mkinvpos(int x, int y, int dist) {
 // is never used):
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
-//   '`' a boulder on the floor   '}' water
+//   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [asleep] <species name>" among a level's lines (it
 // is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
 // with the kit of its kind. A line "object <column> <row> [<count>] <class symbol> <name>" puts
@@ -1698,7 +1698,7 @@ int trap_kind_named(const char *name) {
 }
 
 bool is_door_char(char c) {
-    return c == '+' || c == '\'' || c == ',';
+    return c == '+' || c == '\'' || c == ',' || c == 'S';
 }
 
 // Reads the map of the level at `depth`, if the file has one.
@@ -1816,7 +1816,7 @@ fixture_map read_fixture(const char *file, int depth) {
             bad_fixture(file, lineno, "wider than the map");
         }
         for (size_t c = 0; c < n; c++) {
-            if (!std::strchr(" -|.#+',<>{`}", line[c])) {
+            if (!std::strchr(" -|.#+',<>{`}S", line[c])) {
                 std::fclose(fp);
                 bad_fixture(file, lineno, "a square the map cannot have");
             }
@@ -1924,8 +1924,8 @@ bool make_fixture_level() {
                 if (!owner) {
                     bad_square(file, x, y, "a door outside a room's wall");
                 }
-                cell.terrain = TER_DOOR;
-                cell.info = c == '+' ? D_CLOSED : c == '\'' ? D_ISOPEN : D_NODOOR;
+                cell.terrain = c == 'S' ? TER_SECRET_DOOR : TER_DOOR;
+                cell.info = c == '+' || c == 'S' ? D_CLOSED : c == '\'' ? D_ISOPEN : D_NODOOR;
                 (void)add_door(x, y, owner);
             } else if ((c == '<' || c == '>') && croom) {
                 bool up = c == '<';

@@ -217,6 +217,16 @@ TEST_F(FixtureLevel, ObjectsSinksAndWaterAreLaidWhereTheFileSays) {
     EXPECT_EQ(terrain(24, 2), TER_POOL);
 }
 
+TEST_F(FixtureLevel, ASecretDoorIsLaidHiddenInItsWall) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |.<........S\n"
+          "                    ------------\n");
+    make(1);
+    EXPECT_EQ(terrain(31, 2), TER_SECRET_DOOR);
+}
+
 TEST_F(FixtureLevel, TrapsAreLaidWhereTheFileSaysAndSeenWhenItSaysSo) {
     write("level 1\n"
           "\n"
