@@ -1295,8 +1295,8 @@ bool hmon(monster *mon, object *obj, int how) {
         how == HMON_MELEE && objects_material(obj->kind) == MAT_IRON && mon->hp > 1 &&
         !mon->cancelled) {
         if (clone_mon(mon, 0, 0)) {
+            // the hit is still told after the division
             pline("あなたの攻撃で%sは分裂した！", Monnam(mon));
-            st.hittxt = true;
         }
     }
 
