@@ -314,13 +314,20 @@ TEST_F(FightTest, AHiddenMonsterOnBareFloorIsShownWithoutAWord) {
     EXPECT_FALSE(snake->hidden);
 }
 
-TEST_F(FightTest, BareHandsPassThroughAShade) {
-    monster *shade = beside(PM_SHADE);
-    const int hp = shade->hp;
-    EXPECT_TRUE(hmon(shade, nullptr, HMON_MELEE));
-    EXPECT_EQ(shade->hp, hp);
-    std::string expected = std::string("あなたの攻撃は") + mon_nam(shade) + "をすり抜けた．";
-    EXPECT_TRUE(test_support::told(told(), expected));
+TEST_F(FightTest, BareHandsAndIronPassThroughAShade) {
+    for (int kind : {0, static_cast<int>(LONG_SWORD)}) {
+        SCOPED_TRACE(kind ? "long sword" : "bare hands");
+        monster *shade = beside(PM_SHADE);
+        shade->hp = shade->hp_max = 50;
+        object *weapon = kind ? wield(kind, 1) : nullptr;
+        told().clear();
+        EXPECT_TRUE(hmon(shade, weapon, HMON_MELEE));
+        EXPECT_EQ(shade->hp, 50);
+        std::string expected = std::string("あなたの攻撃は") + mon_nam(shade) + "をすり抜けた．";
+        EXPECT_TRUE(test_support::told(told(), expected));
+        mongone(shade);
+        dmonsfree();
+    }
 }
 
 TEST_F(FightTest, IronDividesABlackPuddingAndSilverDoesNot) {
