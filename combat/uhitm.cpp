@@ -590,70 +590,58 @@ struct hit_state {
     char saved_oname[OBJ_NAME_BUFSZ] = "";
 };
 
+// The fire, cold and shock of the elemental fist: what the element does to the monster's goods
+// before and after its resistance is asked.
+struct fist_element {
+    const char *struck, *unaffected; // Monnam, mon_nam
+    int damage_kind;
+    uint32_t resistance;
+    int burnt_first[2]; // classes destroyed whatever the resistance (0: none)
+    int burnt_class;     // the class destroyed when the element takes, and again after
+    bool lost_when_unaffected; // the extra damage goes however the element failed
+};
+const fist_element fist_elements[3] = {
+    {"%sは燃えた！", "炎は%sに影響がない！", AD_FIRE, MR_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
+     POTION_CLASS, false},
+    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", AD_COLD, MR_COLD, {0, 0},
+     POTION_CLASS, true},
+    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", AD_SHOCK, MR_ELEC, {WAND_CLASS, 0},
+     RING_CLASS, false},
+};
+
 void elemental_fist(monster *mon, hit_state &st) {
     int extra = st.no_effect ? 0 : d(2, 4);
-    switch (rn2(4)) {
+    const int element = rn2(4);
+    switch (element) {
     case 0:
-        if (!Blind()) {
-            pline("%sは燃えた！", Monnam(mon));
-        }
-        extra += destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
-        extra += destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
-        if (!st.no_effect && !(mon->intrinsics & MR_FIRE)) {
-            extra += destroy_mitem(mon, POTION_CLASS, AD_FIRE);
-        } else {
-            if (!st.no_effect) {
-                shieldeff(mon->x, mon->y);
-            }
-            if (!Blind()) {
-                pline_The("炎は%sに影響がない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_FIRE, extra);
-            if (mon->intrinsics & MR_FIRE) {
-                extra = 0;
-            }
-            extra += destroy_mitem(mon, POTION_CLASS, AD_FIRE);
-        }
-        break;
     case 1:
+    case 2: {
+        const fist_element &e = fist_elements[element];
         if (!Blind()) {
-            pline("%sは氷で覆われた！", Monnam(mon));
+            pline(e.struck, Monnam(mon));
         }
-        if (!st.no_effect && !(mon->intrinsics & MR_COLD)) {
-            extra += destroy_mitem(mon, POTION_CLASS, AD_COLD);
+        for (int cls : e.burnt_first) {
+            if (cls) {
+                extra += destroy_mitem(mon, cls, e.damage_kind);
+            }
+        }
+        if (!st.no_effect && !(mon->intrinsics & e.resistance)) {
+            extra += destroy_mitem(mon, e.burnt_class, e.damage_kind);
         } else {
             if (!st.no_effect) {
                 shieldeff(mon->x, mon->y);
             }
             if (!Blind()) {
-                pline_The("氷は%sを凍らせることができない！", mon_nam(mon));
+                pline_The(e.unaffected, mon_nam(mon));
             }
-            golemeffects(mon, AD_COLD, extra);
-            extra = 0;
-            extra += destroy_mitem(mon, POTION_CLASS, AD_COLD);
-        }
-        break;
-    case 2:
-        if (!Blind()) {
-            pline("%sは電撃をくらった！", Monnam(mon));
-        }
-        extra += destroy_mitem(mon, WAND_CLASS, AD_SHOCK);
-        if (!st.no_effect && !(mon->intrinsics & MR_ELEC)) {
-            extra += destroy_mitem(mon, RING_CLASS, AD_SHOCK);
-        } else {
-            if (!st.no_effect) {
-                shieldeff(mon->x, mon->y);
-            }
-            if (!Blind()) {
-                pline_The("電撃は%sに影響を与えない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_SHOCK, extra);
-            if (mon->intrinsics & MR_ELEC) {
+            golemeffects(mon, e.damage_kind, extra);
+            if (e.lost_when_unaffected || (mon->intrinsics & e.resistance)) {
                 extra = 0;
             }
-            extra += destroy_mitem(mon, RING_CLASS, AD_SHOCK);
+            extra += destroy_mitem(mon, e.burnt_class, e.damage_kind);
         }
         break;
+    }
     default:
         if (!Blind()) {
             pline("%sは酸を浴びた！", Monnam(mon));
