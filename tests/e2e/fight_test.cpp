@@ -226,6 +226,28 @@ TEST(Fight, ASeeingFloatingEyeLeavesTheHeroHelpless) {
     EXPECT_GT(frozen, 0);
 }
 
+TEST(Fight, AnAcidBlobSplashesTheHeroWhoStrikesIt) {
+    int splashed = 0;
+    for (const char *clock : CLOCKS) {
+        SCOPED_TRACE(clock);
+        fight_result r = fight_until_told(room_with("monster 23 10 asleep acid blob\n"),
+                                          "あなたはアシッドブロブの酸を浴びせられた！", 8,
+                                          "Alice-val-hum-fem", clock);
+        if (!r.blows) {
+            continue;
+        }
+        splashed++;
+        // the status line: hit points fallen below the maximum, never below 0
+        const int hp = status_number(r.game, "体:");
+        size_t open = r.game.screen.find('(', r.game.screen.rfind("体:"));
+        ASSERT_NE(open, std::string::npos) << r.game.screen;
+        const int most = std::atoi(r.game.screen.c_str() + open + 1);
+        EXPECT_GE(hp, 0) << r.game.screen;
+        EXPECT_LT(hp, most) << r.game.screen;
+    }
+    EXPECT_GT(splashed, 0);
+}
+
 TEST(Fight, KillingAPetBringsDistantThunder) {
     // every blow at a pet asks first; 'y' strikes
     const std::string levels = room_with("monster 23 10 tame asleep kitten\n");
