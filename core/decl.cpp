@@ -30,7 +30,6 @@ int (*occupation)() = nullptr;
 const char *occtxt = nullptr;
 int occtime = 0;
 monster youmonst;
-bool stoned = false;
 
 // ---- the hero and the options --------------------------------------------------------------
 

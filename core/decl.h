@@ -48,7 +48,6 @@ extern int (*occupation)();       // current multi-turn occupation, or null
 extern const char *occtxt;        // its verb phrase for the stop message
 extern int occtime;               // occupation steps taken
 extern monster youmonst;          // the hero as a creature; movement holds its points
-extern bool stoned;               // the monster the hero just killed was turned to stone
 
 constexpr int NORMAL_SPEED = 12;  // points one action costs
 

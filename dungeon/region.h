@@ -20,3 +20,5 @@ void update_monster_region(monster *mon);
 
 // The regions the hero stands in learn of the hero's new square.
 void update_player_regions();
+// The poison cloud Cthulhu dissolves into.
+void create_cthulhu_death_cloud(int x, int y, int radius, int damage);

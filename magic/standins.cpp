@@ -7,6 +7,7 @@
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/rnd.h"
+#include "display/do_name.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -26,9 +27,9 @@
 #include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
-#include "terrain/trap.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
@@ -501,20 +502,73 @@ bool is_chargeable(object *obj) {
     }
     return obj->class_code == TOOL_CLASS && objects_flag(obj->kind, KF_CHARGEABLE);
 }
-// Stand-ins for the wand and fire magic on objects that the traps call: resistance by the
-// chances, erosion by one step of rust or corrosion, and nothing burnt, drained or melted.
+
+// ---- what the fight asks of magic and equipment still to come ----------------------------------
+
+// No monster's goods burn, freeze or shock yet.
+int destroy_mitem(monster *mon, int osym, int dmgtyp) {
+    (void)mon;
+    (void)osym;
+    (void)dmgtyp;
+    return 0;
+}
 
 bool obj_resists(object *obj, int ochance, int achance) {
-    if (obj->kind == AMULET_OF_YENDOR || obj->kind == SPE_BOOK_OF_THE_DEAD ||
-        obj->kind == CANDELABRUM_OF_INVOCATION || obj->kind == BELL_OF_OPENING ||
-        (obj->kind == CORPSE && (obj->species == PM_DEATH || obj->species == PM_PESTILENCE ||
-                                 obj->species == PM_FAMINE))) {
+    if (obj_resists_destruction(obj)) {
         return true;
     }
     int chance = rn2(100);
     return chance < (obj->artifact ? achance : ochance);
 }
 
+// A potion only breaks on the monster: no potion acts on one yet.
+void potionhit(monster *mon, object *obj, bool your_fault) {
+    (void)your_fault;
+    pline("瓶は%sに当たって割れた．", mon_nam(mon));
+    obfree(obj, nullptr);
+}
+
+// The meal is counted, without the risk of choking yet.
+void lesshungry(int n) {
+    long sum = static_cast<long>(u.nutrition) + n;
+    u.nutrition = static_cast<int32_t>(sum > 2000 ? 2000 : sum);
+}
+
+void newuhs(bool incr) {
+    (void)incr;
+}
+
+// No form bites for blood yet.
+bool bite_monster(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+// No two weapons are held yet, so nothing stops two-weapon combat either.
+bool can_twoweapon() {
+    return true;
+}
+
+void uwepgone() {
+    if (uwep) {
+        setuwep(nullptr);
+        unweapon = true;
+    }
+}
+
+// Nothing erodes yet.
+void erode_obj(object *target, bool acid_dmg, bool fade_scrolls) {
+    (void)target;
+    (void)acid_dmg;
+    (void)fade_scrolls;
+}
+
+void erode_armor(monster *victim, bool acid_dmg) {
+    (void)victim;
+    (void)acid_dmg;
+}
+
+// No monster's worn goods grant anything yet.
 void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
     (void)mon;
     (void)obj;
@@ -522,24 +576,15 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
     (void)silently;
 }
 
-void erode_obj(object *target, bool acid, bool fade_scrolls) {
-    (void)fade_scrolls;
-    if (target) {
-        (void)rust_dmg(target, xname(target), acid ? ERODE_CORRODE : ERODE_RUST, true,
-                       target->place == OBJ_MINVENT ? target->link.carrier : &youmonst);
-    }
+void bypass_obj(object *obj) {
+    obj->bypass = 1;
+    flags.bypasses_set = 1;
 }
 
-void destroy_item(int oclass, int dmgtyp) {
-    (void)oclass;
-    (void)dmgtyp;
-}
-
-int destroy_mitem(monster *mon, int oclass, int dmgtyp) {
-    (void)mon;
-    (void)oclass;
-    (void)dmgtyp;
-    return 0;
+// No enchantment is drained yet.
+bool drain_item(object *obj) {
+    (void)obj;
+    return false;
 }
 
 int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
@@ -550,14 +595,19 @@ int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
     return 0;
 }
 
+void destroy_item(int oclass, int dmgtyp) {
+    (void)oclass;
+    (void)dmgtyp;
+}
+
+void forget(int howmuch) {
+    forget_map(howmuch);
+    forget_traps();
+}
+
 void melt_ice(int x, int y) {
     (void)x;
     (void)y;
-}
-
-bool drain_item(object *obj) {
-    (void)obj;
-    return false;
 }
 
 monster *montraits(object *obj, map_pos *cc) {
@@ -565,10 +615,6 @@ monster *montraits(object *obj, map_pos *cc) {
     (void)cc;
     return nullptr;
 }
-
-// Stand-ins for reading and amnesia until scrolls are built. Of the scrolls only remove curse
-// works, as the magic trap casts it: worn things lose their curses. Any other scroll is said to
-// do nothing. Amnesia forgets the map and the traps only.
 
 int seffects(object *sobj) {
     if (sobj->kind != SCR_REMOVE_CURSE) {
@@ -604,11 +650,6 @@ int seffects(object *sobj) {
         }
     }
     return 0;
-}
-
-void forget(int howmuch) {
-    forget_map(howmuch);
-    forget_traps();
 }
 
 // Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.

@@ -107,10 +107,6 @@ bool worm_known(monster *worm) {
 // Stand-ins for monster work still to come that objects need. No level-based choice of
 // species exists yet, so callers fall back on their own draw.
 
-int undead_to_corpse(int mndx) {
-    return mndx;
-}
-
 int can_be_hatched(int mndx) {
     (void)mndx;
     return -1;
@@ -135,37 +131,6 @@ int mpickobj(monster *mon, object *obj) {
 }
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
-
-// No monster eats metal yet.
-int meatmetal(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
-// A death without its rewards or corpse: life saving has its chance, then the monster is cut
-// loose and freed with the others after the monsters' move.
-void mondead(monster *mon) {
-    lifesaved_monster(mon);
-    if (mon->hp > 0) {
-        return;
-    }
-    vitals_count_death(monsndx(mon->form));
-    m_detach(mon, mon->form);
-}
-void mondied(monster *mon) {
-    mondead(mon);
-}
-void monkilled(monster *mon, const char *fltxt, int how) {
-    (void)fltxt;
-    (void)how;
-    if (can_see_monster(mon)) {
-        pline("%sは死んだ！", Monnam(mon));
-    }
-    mondead(mon);
-}
-void mon_xkilled(monster *mon, const char *fltxt, int how) {
-    monkilled(mon, fltxt, how);
-}
 
 // No town watch stands on these levels yet.
 void angry_guards(bool silent) {
@@ -356,34 +321,66 @@ int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, boo
     return 0;
 }
 
-// Stand-ins for the hero's kills and for stone until monster death is built: the monster dies
-// as any other death does.
+// ---- what the fight asks of monster work still to come -----------------------------------------
 
-void xkilled(monster *mon, int xkill_flags) {
-    (void)xkill_flags;
-    u.conduct.kills++;
-    mondied(mon);
-}
-
-void killed(monster *mon) {
-    xkilled(mon, 1);
-}
-
-void monstone(monster *mon) {
-    mondied(mon);
-}
-
-void mon_to_stone(monster *mon) {
+// No golem is healed or slowed by its element yet.
+void golemeffects(monster *mon, int damtype, int dam) {
     (void)mon;
+    (void)damtype;
+    (void)dam;
 }
 
-// Stand-in until shape-changing is built: no monster takes another form yet.
+// No monster changes its form yet.
 int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
-    (void)mon;
     (void)ptr;
     (void)polyspot;
-    (void)msg;
+    if (msg && canspotmon(mon)) {
+        pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", Monnam(mon));
+    }
     return 0;
+}
+
+// Nothing reflects yet.
+bool mon_reflects(monster *mon, const char *fmt) {
+    (void)mon;
+    (void)fmt;
+    return false;
+}
+
+bool ureflects(const char *fmt, const char *name) {
+    (void)fmt;
+    (void)name;
+    return false;
+}
+
+// No monster carries a cure for stoning yet.
+bool munstone(monster *mon, bool by_you) {
+    (void)mon;
+    (void)by_you;
+    return false;
+}
+
+// No long worm has a tail to cut yet.
+bool cutworm(monster *worm, int x, int y, object *weapon) {
+    (void)worm;
+    (void)x;
+    (void)y;
+    (void)weapon;
+    return false;
+}
+
+// The arch-enemy does not rise again yet.
+void wizdead() {}
+
+// Stand-in for iron bars until monster missiles are built: bars stop whatever flies at them,
+// and nothing breaks on them.
+bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit) {
+    (void)obj_p;
+    (void)x;
+    (void)y;
+    (void)always_hit;
+    (void)whodidit;
+    return true;
 }
 
 // Stand-in for the flight of monster missiles: one that meets a monster misses it.
@@ -402,15 +399,4 @@ void remove_worn_item(object *obj, bool unchain) {
     if (obj->worn_mask) {
         setworn(nullptr, obj->worn_mask);
     }
-}
-
-// Stand-in for iron bars until monster missiles are built: bars stop whatever flies at them,
-// and nothing breaks on them.
-bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit) {
-    (void)obj_p;
-    (void)x;
-    (void)y;
-    (void)always_hit;
-    (void)whodidit;
-    return true;
 }

@@ -436,8 +436,6 @@ void restpriest(monster *priest, bool ghostly) {
 }
 
 // Stand-ins for selling and shop theft until shops trade: nothing is bought, nothing is owed.
-// Stand-ins for the shopkeeper's side of traps, holes and lost goods until shops are built:
-// nobody buys, reacts to a hole or gives chase.
 
 void sellobj(object *obj, int x, int y) {
     (void)obj;
@@ -480,8 +478,21 @@ const char *a_gname() {
     return jtrns_mon(god);
 }
 
-void shopdig(int fall) {
-    (void)fall;
+// ---- what the fight asks of the vault, the quest and the gods ----------------------------------
+
+// No vault guard leaves a fake corridor yet: it may die at once.
+bool grddead(monster *guard) {
+    (void)guard;
+    return true;
+}
+
+void nemdead() {
+    quest_status.bits[1] |= 0x40;
+}
+
+void ghod_hitsu(monster *priest) {
+    (void)priest;
+    You_feel("神が見ている気がした．");
 }
 
 void hot_pursuit(monster *shkp) {
@@ -495,4 +506,8 @@ void picked_container(object *obj) {
             picked_container(o);
         }
     }
+}
+
+void shopdig(int fall) {
+    (void)fall;
 }

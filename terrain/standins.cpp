@@ -200,3 +200,11 @@ void unearth_objs(int x, int y) {
     (void)x;
     (void)y;
 }
+
+// Stand-in until hurtling is built: a monster knocked back stays where it is.
+void mhurtle(monster *mon, int dx, int dy, int range) {
+    (void)mon;
+    (void)dx;
+    (void)dy;
+    (void)range;
+}

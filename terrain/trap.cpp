@@ -40,6 +40,7 @@
 #include "hero/teleport.h"
 #include "magic/potion.h"
 #include "magic/read.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
