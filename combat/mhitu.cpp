@@ -74,7 +74,6 @@ namespace {
 object *mon_currwep = nullptr;
 int mhitu_dieroll = 0;
 
-constexpr int T_PRIMAL_ROAR = 16;
 constexpr int BUFSZ = 256;
 constexpr uint32_t HUNGER_STATE_FAINTED = 5;
 constexpr uint32_t TRAP_IN_WEB = 2; // the hero's trap kind while caught in a web
@@ -117,11 +116,6 @@ bool thick_skinned(const species *ptr) {
 
 bool is_whirly(const species *ptr) {
     return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL];
-}
-
-bool hates_silver(const species *ptr) {
-    return (ptr->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || ptr == &mons[PM_SHADE] ||
-           (ptr->mlet == S_IMP && ptr != &mons[PM_TENGU]);
 }
 
 bool has_head(const species *ptr) {

@@ -38,14 +38,14 @@ enum {
     BP_FINGERTIP = 4,
     BP_FOOT = 5,
     BP_HAND = 6,
-    BP_HANDED = 7, // the hand used to grip or hold
+    BP_HANDED = 7, // the hand that grips or holds
     BP_HEAD = 8,
     BP_LEG = 9,
-    BP_LIGHT_HEADED = 10, // dizziness
+    BP_LIGHT_HEADED = 10,
     BP_NECK = 11,
     BP_SPINE = 12,
     BP_TOE = 13,
-    BP_HAIR = 14, // hair or body covering
+    BP_HAIR = 14,
     BP_BLOOD = 15,
     BP_LUNG = 16,
     BP_NOSE = 17,

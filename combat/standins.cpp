@@ -2,6 +2,7 @@
 // expect, until the function's own module replaces it.
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
@@ -16,11 +17,14 @@
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/kelm.h"
+#include "magic/worn.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
 
 // ---- techniques and the hero's own polymorph -------------------------------------------------
 
@@ -34,21 +38,11 @@ void rehumanize() {
     set_uasmon();
 }
 
-// No form can be taken yet: the change the hero felt coming does not happen.
-void polyself(int how) {
-    (void)how;
-    pline("しかし，この世界ではまだ姿は変わらない．");
-}
-
-bool polymon(int species) {
-    (void)species;
-    pline("しかし，この世界ではまだ姿は変わらない．");
-    return false;
-}
+void polyself(int how) { (void)how; }
 
 void set_uasmon() {
-    youmonst.form =
-        (u.species_now >= 0 && u.species_now < NUMMONS) ? &mons[u.species_now] : nullptr;
+    youmonst.form = (u.species_now >= 0 && u.species_now < NUMMONS) ? &mons[u.species_now]
+                                                                     : nullptr;
 }
 
 // ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
@@ -113,10 +107,6 @@ bool artifact_light(const object *obj) {
 
 namespace {
 
-constexpr int P_ISRESTRICTED = -1;
-constexpr int P_UNSKILLED = 1;
-constexpr int P_BASIC = 2;
-constexpr int P_EXPERT = 4;
 constexpr int P_RIDING = 43;
 
 // English skill names, by skill number, for error reports.
@@ -253,23 +243,6 @@ bool protects(int adtyp, const object *obj) {
     return false;
 }
 
-// Stand-ins for the fight code: until blows exist a bump into a monster spends the step,
-// except that a safe pet is left for the step to swap places with.
-
-bool attack(monster *mon) {
-    if (mon->tameness && flags.safe_pet && canspotmon(mon) && !u_has(prop::confusion) &&
-        !hero_hallucinating() && !u_has(prop::stunned)) {
-        return false;
-    }
-    nomul(0);
-    pline("%sに攻撃しようとしたが，この世界にはまだ戦いがない．", mon_nam(mon));
-    return true;
-}
-
-void stumble_onto_mimic(monster *mon) {
-    (void)mon;
-}
-
 // Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
 
 object *mk_artifact(object *obj, int alignment) {
@@ -284,6 +257,8 @@ bool confers_luck(object *obj) {
     return obj->artifact > 0 && obj->artifact <= NROFARTIFACTS &&
            (artilist[obj->artifact].spfx & SPFX_LUCK) != 0;
 }
+
+// Stand-in for the hero-form service the Japanese word tables call.
 
 // Stand-in for the technique clocks the countdowns run each turn.
 
@@ -310,7 +285,7 @@ object *select_hwep(monster *mon) {
     return nullptr;
 }
 
-// ---- gazes at the hero: a gaze is only a look yet
+// ---- monsters' attacks: no blow lands yet, but the hero is told of each one
 
 int gazemu(monster *mon, const attack_entry *mattk) {
     (void)mattk;
@@ -341,39 +316,22 @@ int mon_wield_item(monster *mon) {
     return 0;
 }
 
-// Stand-in for hits with objects: a hit leaves the monster standing.
+// ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
 
-bool hmon(monster *mon, object *obj, int how) {
+// No monster falls asleep from a blow yet.
+bool sleep_monst(monster *mon, int amt, int how) {
     (void)mon;
-    (void)obj;
+    (void)amt;
     (void)how;
-    return true;
+    return false;
 }
 
-// ---- weapon numbers, artifact hits and the protections of monster blows --------------------
-
-// A weapon's small-monster die and its enchantment, until the full damage table is built.
-int dmgval(object *otmp, monster *mon) {
+void slept_monst(monster *mon) {
     (void)mon;
-    int dice = objects[otmp->kind].small_damage;
-    int dmg = dice > 0 ? rnd(dice) : 0;
-    if (otmp->class_code == WEAPON_CLASS) {
-        dmg += otmp->enchantment;
-    }
-    return dmg < 0 ? 0 : dmg;
 }
 
-// A weapon's own to-hit bonus and its enchantment.
-int hitval(object *otmp, monster *mon) {
-    (void)mon;
-    int tmp = 0;
-    if (otmp->class_code == WEAPON_CLASS) {
-        tmp += otmp->enchantment + objects[otmp->kind].bonus1;
-    }
-    return tmp;
-}
+// ---- artifact hits: no artifact strikes harder yet ---------------------------------------------
 
-// No artifact strikes with a power of its own yet.
 bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll) {
     (void)magr;
     (void)mdef;
@@ -383,10 +341,134 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
     return false;
 }
 
-// Monsters wear nothing yet, so no worn piece ever keeps a blow from touching.
-long attk_protection(int aatyp) {
-    (void)aatyp;
+int spec_abon(object *obj, monster *mon) {
+    (void)obj;
+    (void)mon;
     return 0;
+}
+
+int spec_dbon(object *obj, monster *mon, int tmp) {
+    (void)obj;
+    (void)mon;
+    (void)tmp;
+    return 0;
+}
+
+// ---- skills: no blow trains a skill or gains from one yet --------------------------------------
+
+int weapon_type(object *obj) {
+    if (!obj) {
+        return P_NONE;
+    }
+    int skill = objects[obj->kind].skill;
+    return skill < 0 ? -skill : skill;
+}
+
+int uwep_skill_type() {
+    return weapon_type(uwep);
+}
+
+int weapon_hit_bonus(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+int weapon_dam_bonus(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+int skill_bonus(int skill) {
+    (void)skill;
+    return 0;
+}
+
+void use_skill(int skill, int degree) {
+    (void)skill;
+    (void)degree;
+}
+
+// ---- monsters' weapons: a monster simply lets go of what it wielded ----------------------------
+
+void setmnotwielded(monster *mon, object *obj) {
+    if (obj) {
+        obj->worn_mask &= ~static_cast<int32_t>(W_WEP);
+    }
+    if (mon->wielded == obj) {
+        mon->wielded = nullptr;
+    }
+}
+
+void possibly_unwield(monster *mon, bool polyspot) {
+    (void)polyspot;
+    if (mon->wielded && mon->wielded->place != OBJ_MINVENT) {
+        mon->wielded = nullptr;
+    }
+}
+
+// ---- the hero's forms: no form is taken and no body is told apart yet --------------------------
+
+bool polymon(int species) {
+    (void)species;
+    pline("しかし，この世界ではまだ姿は変わらない．");
+    return false;
+}
+
+namespace {
+
+// The words of a human body, by body-part number.
+const char *const humanoid_parts[NUM_BODY_PARTS] = {
+    "腕",           // arm
+    "目",           // eye
+    "顔",           // face
+    "指",           // finger
+    "指先",         // fingertip
+    "足",           // foot
+    "手",           // hand
+    "手にする",     // handed
+    "頭",           // head
+    "足",           // leg
+    "めまいがした", // light headed
+    "首",           // neck
+    "背骨",         // spine
+    "爪先",         // toe
+    "髪",           // hair
+    "血",           // blood
+    "肺",           // lung
+    "鼻",           // nose
+    "胃",           // stomach
+};
+
+} // namespace
+
+// ---- explosions: a blast is told and reaches only the hero beside it ---------------------------
+
+void explode(int x, int y, int type, int dam, int olet, int expltype) {
+    (void)type;
+    (void)olet;
+    (void)expltype;
+    if (pos_in_sight(x, y)) {
+        pline("爆発が起きた！");
+    } else if (flags.sound) {
+        You_hear("爆発音を聞いた．");
+    }
+    if (distmin(x, y, u.x, u.y) <= 1 && dam > 0) {
+        losehp(dam, killer ? killer : "爆発で", killer ? killer_format : 1);
+    }
+}
+
+// Stand-ins until flinging is built: nothing is flung about by a blast.
+
+void scatter(int x, int y, int force, unsigned scflags, object *obj) {
+    (void)x;
+    (void)y;
+    (void)force;
+    (void)scflags;
+    (void)obj;
+}
+
+void splatter_burning_oil(int x, int y) {
+    explode(x, y, 11, d(4, 4), POTION_CLASS, 5);
 }
 
 // No technique is ever in use yet, so none can end.

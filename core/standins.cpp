@@ -218,10 +218,18 @@ void lightsaber_deactivate(object *obj, bool timer_attached) {
     }
 }
 
-// The burn timers keep their pace until lights can be worn out by hard use.
+// ---- temporary forms and burning lights the fight asks about -----------------------------------
+
+// No monster changes form for a while yet.
+int mon_poly(monster *mon, bool your_fault, const char *change_fmt) {
+    (void)mon;
+    (void)your_fault;
+    (void)change_fmt;
+    return 0;
+}
+
+// Lights burn at their own pace until burning is built.
 void burn_faster(object *obj, long adj) {
+    (void)obj;
     (void)adj;
-    if (!obj->lit) {
-        impossible("burn_faster: obj %d not lit", obj->kind);
-    }
 }

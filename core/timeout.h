@@ -133,6 +133,8 @@ void unpoly_mon(void *arg, long timeout);
 // Changes a monster's form for a while (type null: a random form); nonzero when it changed.
 int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool transform_msg,
                   bool system_shape, bool your_fault);
+// A random temporary change of form (change_fmt tells it); nonzero when it changed.
+int mon_poly(monster *mon, bool your_fault, const char *change_fmt);
 // A lit fuse has burnt down.
 void bomb_blow(void *arg, long timeout);
 void unpoly_obj(void *arg, long timeout);

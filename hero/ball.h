@@ -13,3 +13,5 @@ void unplacebc();
 // Before the hero goes blind: which of ball and chain lies on top, and what the map shows
 // under them (already_blind: only the hero's own square).
 void set_bc(int already_blind);
+// The ball follows the hero falling into a pit.
+void ballfall();

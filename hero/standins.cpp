@@ -11,13 +11,11 @@
 #include "display/drawing.h"
 #include "display/objnam.h"
 #include "display/pline.h"
-#include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
-#include "hero/kelm.h"
 #include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
@@ -26,13 +24,7 @@
 
 // Stand-ins for the hero-movement work still to be built.
 
-void tele() {}
-
 // ---- commands of the hero's movement and inventory not built yet ---------------------------
-
-int dotele() {
-    return cmd_not_built();
-}
 
 int doride() {
     return cmd_not_built();
@@ -77,11 +69,6 @@ bool revive_corpse(object *corpse, bool moldy) {
     return false;
 }
 
-// No level teleport is built: the boulder's draw is the current depth.
-int random_teleport_level() {
-    return depth(&u.level_now);
-}
-
 // Stand-ins for the hero work the timers and countdowns call.
 
 void moldy_corpse(void *arg, long timeout) {}
@@ -97,26 +84,26 @@ void drop_ball(int x, int y) {
 
 void placebc() {}
 
+// Stand-ins for riding: no monster wears a saddle yet.
+
+bool can_saddle(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+bool can_ride(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+// Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
+
+void unplacebc() {}
+
+void ballfall() {}
+
 // Stand-in for the ball and chain seen by a hero going blind: nobody is punished yet, so
 // there is nothing on the map to remember.
 void set_bc(int already_blind) {
     (void)already_blind;
 }
-
-void unplacebc() {}
-
-// The hero is put on the square; no ball is dragged yet.
-void teleds(int x, int y, bool allow_drag) {
-    (void)allow_drag;
-    int ox = u.x, oy = u.y;
-    u.trap_time = 0;
-    if (u.holder && !u_swallowed()) {
-        u.holder = nullptr;
-    }
-    u_on_newpos(x, y);
-    newsym(ox, oy);
-    vision_full_recalc = 1;
-    newsym(u.x, u.y);
-    spoteffects(true);
-}
-

@@ -70,3 +70,5 @@ void mon_adjust_speed(monster *mon, int adjust, object *obj);
 void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently);
 // A random piece of the hero's worn armour, or null.
 object *some_armor(monster *victim);
+// The object is passed over by the object-list walk under way.
+void bypass_obj(object *obj);

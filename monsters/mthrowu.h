@@ -28,3 +28,11 @@ int breamu(monster *mon, const attack_entry *mattk);
 int spitmu(monster *mon, const attack_entry *mattk);
 // The monster throws or fires its missiles (or thrusts a polearm) at the hero.
 void thrwmu(monster *mon);
+
+// A missile flies at the hero (name: what it is called, or null to name the object); 1 when it
+// hit.
+int thitu(int tlev, int dam, object *obj, const char *name);
+// A missile of the thrower (null: none) meets the target; 1 when it is used up or lies there.
+int ohitmon(monster *thrower, monster *target, object *obj, int range, bool verbose);
+// A flying object meets iron bars at (x, y); true when they stop it (*obj_p null: it broke).
+bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit);

@@ -21,3 +21,7 @@ bool searches_for_item(monster *mon, object *obj);
 int use_offensive(monster *mon);
 // Whether the monster reflects; fmt, when given, tells it with the monster and the reflector.
 bool mon_reflects(monster *mon, const char *fmt);
+// Whether the hero reflects; fmt tells it with the name and the word for what reflected.
+bool ureflects(const char *fmt, const char *name);
+// A monster turning to stone eats or drinks a cure; true when it was cured.
+bool munstone(monster *mon, bool by_you);

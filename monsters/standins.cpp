@@ -4,7 +4,6 @@
 
 #include "core/cmd.h"
 #include "core/decl.h"
-#include "core/flag.h"
 #include "core/kelmlib.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -12,6 +11,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "hero/teleport.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/dogmove.h"
 #include "monsters/makemon.h"
@@ -107,10 +107,6 @@ bool worm_known(monster *worm) {
 // Stand-ins for monster work still to come that objects need. No level-based choice of
 // species exists yet, so callers fall back on their own draw.
 
-int undead_to_corpse(int mndx) {
-    return mndx;
-}
-
 int can_be_hatched(int mndx) {
     (void)mndx;
     return -1;
@@ -135,37 +131,6 @@ int mpickobj(monster *mon, object *obj) {
 }
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
-
-// No monster eats metal yet.
-int meatmetal(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
-// A death without its rewards or corpse: life saving has its chance, then the monster is cut
-// loose and freed with the others after the monsters' move.
-void mondead(monster *mon) {
-    lifesaved_monster(mon);
-    if (mon->hp > 0) {
-        return;
-    }
-    vitals_count_death(monsndx(mon->form));
-    m_detach(mon, mon->form);
-}
-void mondied(monster *mon) {
-    mondead(mon);
-}
-void monkilled(monster *mon, const char *fltxt, int how) {
-    (void)fltxt;
-    (void)how;
-    if (can_see_monster(mon)) {
-        pline("%sは死んだ！", Monnam(mon));
-    }
-    mondead(mon);
-}
-void mon_xkilled(monster *mon, const char *fltxt, int how) {
-    monkilled(mon, fltxt, how);
-}
 
 // No town watch stands on these levels yet.
 void angry_guards(bool silent) {
@@ -348,29 +313,93 @@ bool searches_for_item(monster *mon, object *obj) {
     (void)obj;
     return false;
 }
-// A spell aimed at the hero is begun and comes to nothing; spells for itself are not cast.
 int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, bool foundyou) {
+    (void)mon;
     (void)mattk;
+    (void)thinks_it_foundyou;
     (void)foundyou;
-    if (thinks_it_foundyou && canspotmon(mon)) {
-        pline("%sは呪文を唱えたが，この世界にはまだ呪文がない．", Monnam(mon));
+    return 0;
+}
+
+// ---- what the fight asks of monster work still to come -----------------------------------------
+
+// No golem is healed or slowed by its element yet.
+void golemeffects(monster *mon, int damtype, int dam) {
+    (void)mon;
+    (void)damtype;
+    (void)dam;
+}
+
+// No monster changes its form yet.
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
+    (void)ptr;
+    (void)polyspot;
+    if (msg && canspotmon(mon)) {
+        pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", Monnam(mon));
     }
     return 0;
 }
 
-// Stand-in for the changes of form that objects set off, until shape-changing is built: no
-// one changes form.
-
-int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
+// Nothing reflects yet.
+bool mon_reflects(monster *mon, const char *fmt) {
     (void)mon;
-    (void)ptr;
-    (void)polyspot;
-    (void)msg;
+    (void)fmt;
+    return false;
+}
+
+bool ureflects(const char *fmt, const char *name) {
+    (void)fmt;
+    (void)name;
+    return false;
+}
+
+// No monster carries a cure for stoning yet.
+bool munstone(monster *mon, bool by_you) {
+    (void)mon;
+    (void)by_you;
+    return false;
+}
+
+// No long worm has a tail to cut yet.
+bool cutworm(monster *worm, int x, int y, object *weapon) {
+    (void)worm;
+    (void)x;
+    (void)y;
+    (void)weapon;
+    return false;
+}
+
+// The arch-enemy does not rise again yet.
+void wizdead() {}
+
+// Stand-in for iron bars until monster missiles are built: bars stop whatever flies at them,
+// and nothing breaks on them.
+bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit) {
+    (void)obj_p;
+    (void)x;
+    (void)y;
+    (void)always_hit;
+    (void)whodidit;
+    return true;
+}
+
+// Stand-in for the flight of monster missiles: one that meets a monster misses it.
+int ohitmon(monster *thrower, monster *target, object *obj, int range, bool verbose) {
+    (void)thrower;
+    (void)target;
+    (void)obj;
+    (void)range;
+    (void)verbose;
     return 0;
 }
 
-// ---- the ranged attacks, summons, shape changes and theft of monsters attacking the hero: each
-// is begun and told, and comes to nothing yet
+// Stand-in for theft: what the hero wears or wields simply comes off.
+void remove_worn_item(object *obj, bool unchain) {
+    (void)unchain;
+    if (obj->worn_mask) {
+        setworn(nullptr, obj->worn_mask);
+    }
+}
 
 int breamu(monster *mon, const attack_entry *mattk) {
     (void)mattk;
@@ -393,20 +422,6 @@ int breamu(monster *mon, const attack_entry *mattk) {
     return 1;
 }
 
-int spitmu(monster *mon, const attack_entry *mattk) {
-    (void)mattk;
-    if (lined_up(mon) && canspotmon(mon)) {
-        pline("%sは毒を吐こうとしたが，この世界にはまだ毒吐きがない．", Monnam(mon));
-    }
-    return 0;
-}
-
-void thrwmu(monster *mon) {
-    if (lined_up(mon) && canspotmon(mon)) {
-        pline("%sは飛び道具を構えたが，この世界にはまだ飛び道具がない．", Monnam(mon));
-    }
-}
-
 int buzzmu(monster *mon, const attack_entry *mattk) {
     if (mattk->damage > 10 || mon->cancelled) {
         return 0;
@@ -417,16 +432,14 @@ int buzzmu(monster *mon, const attack_entry *mattk) {
     return 1;
 }
 
-int use_offensive(monster *mon) {
+void dog_hungry_later(monster *mon, int turns) {
     (void)mon;
-    return 0;
+    (void)turns;
 }
 
-// No reflecting gear or body is known yet.
-bool mon_reflects(monster *mon, const char *fmt) {
-    (void)mon;
-    (void)fmt;
-    return false;
+void initedog(monster *mon) {
+    mon->tameness = (mon->form->flags2 & M2_DOMESTIC) ? 10 : 5;
+    mon->peaceful = 1;
 }
 
 void msummon(monster *mon) {
@@ -441,11 +454,11 @@ void new_were(monster *mon) {
     }
 }
 
-int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
-    (void)ptr;
-    (void)yours;
-    (void)genbuf;
-    *visible = 0;
+int spitmu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは毒を吐こうとしたが，この世界にはまだ毒吐きがない．", Monnam(mon));
+    }
     return 0;
 }
 
@@ -455,59 +468,29 @@ int steal(monster *mon, char *objnambuf) {
     return 0;
 }
 
-void stealgold(monster *mon) {
-    pline("%sはあなたの金貨に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
-}
-
 void stealamulet(monster *mon) {
     pline("%sはあなたの宝物に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
 }
 
-// ---- the hero's kills: told, then the death by the corpse rule (no experience or alignment
-// change is given yet)
+void stealgold(monster *mon) {
+    pline("%sはあなたの金貨に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+}
 
-void xkilled(monster *mon, int xkill_flags) {
-    if (xkill_flags & 1) {
-        if (canspotmon(mon)) {
-            You("%sを倒した！", mon_nam(mon));
-        } else {
-            You("何者かを倒した！");
-        }
-    }
-    if (xkill_flags & 2) {
-        mondead(mon);
-    } else {
-        mondied(mon);
+void thrwmu(monster *mon) {
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは飛び道具を構えたが，この世界にはまだ飛び道具がない．", Monnam(mon));
     }
 }
 
-void killed(monster *mon) {
-    xkilled(mon, 1);
-}
-
-// No golem is healed or slowed by its element yet.
-void golemeffects(monster *mon, int damtype, int dam) {
+int use_offensive(monster *mon) {
     (void)mon;
-    (void)damtype;
-    (void)dam;
+    return 0;
 }
 
-// No monster can change its form yet: the golem stiffens and is itself again.
-void mon_to_stone(monster *mon) {
-    if (canspotmon(mon)) {
-        pline("%sは凝固した．．．", Monnam(mon));
-        pline("．．．そして普通に戻った．");
-    }
-}
-
-// ---- pets: no pet grows hungry yet, and a new pet is tame without a record of its own
-
-void dog_hungry_later(monster *mon, int turns) {
-    (void)mon;
-    (void)turns;
-}
-
-void initedog(monster *mon) {
-    mon->tameness = (mon->form->flags2 & M2_DOMESTIC) ? 10 : 5;
-    mon->peaceful = 1;
+int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
+    (void)ptr;
+    (void)yours;
+    (void)genbuf;
+    *visible = 0;
+    return 0;
 }

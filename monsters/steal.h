@@ -17,3 +17,6 @@ int steal(monster *mon, char *objnambuf);
 void stealgold(monster *mon);
 // The monster takes the special amulet or another quest item and teleports away.
 void stealamulet(monster *mon);
+
+// Takes off or unwields what the hero wears or wields.
+void remove_worn_item(object *obj, bool unchain);

@@ -6,12 +6,11 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/role.h"
+#include "display/do_name.h"
 #include "display/jlib.h"
-#include "display/jtrns.h"
-#include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "hero/invent.h"
-#include "monsters/monst.h"
+#include "display/pline.h"
 #include "persist/bones.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
@@ -50,6 +49,60 @@ bool dosave0() {
     return false;
 }
 
+// Level file 0 keeps only what start-up wrote until saving the game is built.
+void savestateinlock() {}
+
+// ---- bones: no bones level is ever loaded yet -----------------------------------------------
+
+bool getbones() {
+    return false;
+}
+
+// ---- the score list: no entry names an object yet -------------------------------------------
+
+object *tt_oname(object *obj) {
+    (void)obj;
+    return nullptr;
+}
+
+// ---- recovery and the tombstone --------------------------------------------------------------
+
+// Nothing can be rebuilt until saving exists: recovery fails, so the caller says so.
+int recover_savefile() {
+    return 0;
+}
+
+void genl_outrip(winid window, int how) {}
+
+// Stand-in for the disclosure of container contents until the end of a game is built: the
+// first container's contents as a list.
+void container_contents(object *list, bool identified, bool all) {
+    (void)identified;
+    for (object *o = list; o; o = all ? o->next : nullptr) {
+        if (o->contents) {
+            (void)display_cinventory(o);
+        }
+    }
+}
+
+// The killing blow of a monster names it as the cause, then the game ends.
+void done_in_by(monster *mon) {
+    static char cause[MONNAM_BUFSZ];
+    You("死にました．．．");
+    std::snprintf(cause, sizeof cause, "%s", a_monnam(mon));
+    killer_format = KILLED_BY_AN;
+    killer = cause;
+    done(DIED);
+}
+
+// Stand-in until the rumor file is read: no rumor is known yet, so the text stays empty.
+char *getrumor(int truth, char *buf, bool exclude_cookie) {
+    (void)truth;
+    (void)exclude_cookie;
+    buf[0] = '\0';
+    return buf;
+}
+
 // Until the end of a game is built, every end removes the game's files as a finished game's
 // go, closes the windows with the farewell line (and, for a hero who left the dungeon, the
 // line that says so), and leaves the program with the terminal restored.
@@ -85,50 +138,4 @@ void done(int how) {
         }
     }
     terminate(how == QUIT || how == ESCAPED || how == ASCENDED ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
-// The killer is the monster by its Japanese name; the death itself as done has it.
-void done_in_by(monster *mon) {
-    static char name[128];
-    You("死にました．．．");
-    std::snprintf(name, sizeof name, "%s", jtrns_mon(mon->form->mname));
-    killer = name;
-    killer_format = KILLED_BY_AN;
-    done(DIED);
-}
-
-// Level file 0 keeps only what start-up wrote until saving the game is built.
-void savestateinlock() {}
-
-// ---- bones: no bones level is ever loaded yet -----------------------------------------------
-
-bool getbones() {
-    return false;
-}
-
-// ---- the score list: no entry names an object yet -------------------------------------------
-
-object *tt_oname(object *obj) {
-    (void)obj;
-    return nullptr;
-}
-
-// ---- recovery and the tombstone --------------------------------------------------------------
-
-// Nothing can be rebuilt until saving exists: recovery fails, so the caller says so.
-int recover_savefile() {
-    return 0;
-}
-
-void genl_outrip(winid window, int how) {}
-
-// Stand-in for the disclosure of container contents until the end of a game is built: the
-// first container's contents as a list.
-void container_contents(object *list, bool identified, bool all) {
-    (void)identified;
-    for (object *o = list; o; o = all ? o->next : nullptr) {
-        if (o->contents) {
-            (void)display_cinventory(o);
-        }
-    }
 }

@@ -30,9 +30,7 @@
 // Stand-ins for the quest, sounds and vault work still to be built.
 
 void load_qtlist() {}
-void com_pager(int msgnum) {
-    (void)msgnum;
-}
+void com_pager(int msgnum) { (void)msgnum; }
 void dosounds() {}
 void invault() {}
 
@@ -478,6 +476,40 @@ const char *a_gname() {
         god++;
     }
     return jtrns_mon(god);
+}
+
+// ---- what the fight asks of the vault, the quest and the gods ----------------------------------
+
+// No vault guard leaves a fake corridor yet: it may die at once.
+bool grddead(monster *guard) {
+    (void)guard;
+    return true;
+}
+
+void nemdead() {
+    quest_status.bits[1] |= 0x40;
+}
+
+void ghod_hitsu(monster *priest) {
+    (void)priest;
+    You_feel("神が見ている気がした．");
+}
+
+void hot_pursuit(monster *shkp) {
+    (void)shkp;
+}
+
+void picked_container(object *obj) {
+    for (object *o = obj->contents; o; o = o->next) {
+        o->free_of_charge = 0;
+        if (o->contents) {
+            picked_container(o);
+        }
+    }
+}
+
+void shopdig(int fall) {
+    (void)fall;
 }
 
 // The noise of a calling monster, by the kind of voice it has; the talk code gives each species

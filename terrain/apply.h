@@ -35,3 +35,8 @@ object *get_mleash(monster *mon);
 bool snuff_lit(object *obj);
 // A corpse whole enough to go into a tin.
 bool tinnable(object *corpse);
+// Fire lights a lamp, candle or torch; true when it did.
+bool catch_lit(object *obj);
+// The leashes the hero holds that are tied to a monster; every leash let go.
+int number_leashed();
+void unleash_all();
