@@ -2,6 +2,7 @@
 // expect, until the function's own module replaces it.
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
@@ -11,15 +12,19 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
+#include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/kelm.h"
+#include "magic/worn.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
 
 // ---- techniques and the hero's own polymorph -------------------------------------------------
 
@@ -102,10 +107,6 @@ bool artifact_light(const object *obj) {
 
 namespace {
 
-constexpr int P_ISRESTRICTED = -1;
-constexpr int P_UNSKILLED = 1;
-constexpr int P_BASIC = 2;
-constexpr int P_EXPERT = 4;
 constexpr int P_RIDING = 43;
 
 // English skill names, by skill number, for error reports.
@@ -242,28 +243,6 @@ bool protects(int adtyp, const object *obj) {
     return false;
 }
 
-// Stand-ins for the fight code: until blows exist a bump into a monster spends the step,
-// except that a safe pet is left for the step to swap places with.
-
-bool attack(monster *mon) {
-    if (mon->tameness && flags.safe_pet && canspotmon(mon) && !u_has(prop::confusion) &&
-        !hero_hallucinating() && !u_has(prop::stunned)) {
-        return false;
-    }
-    nomul(0);
-    pline("%sに攻撃しようとしたが，この世界にはまだ戦いがない．", mon_nam(mon));
-    return true;
-}
-
-void stumble_onto_mimic(monster *mon) {
-    (void)mon;
-}
-
-void mdamageu(monster *mon, int n) {
-    (void)mon;
-    losehp(n, "monster", 1);
-}
-
 // Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
 
 object *mk_artifact(object *obj, int alignment) {
@@ -280,11 +259,6 @@ bool confers_luck(object *obj) {
 }
 
 // Stand-in for the hero-form service the Japanese word tables call.
-
-// Until forms are built the hero is always of human shape.
-const char *body_part(int part) {
-    return mbodypart(&youmonst, part);
-}
 
 // Stand-in for the technique clocks the countdowns run each turn.
 
@@ -311,34 +285,7 @@ object *select_hwep(monster *mon) {
     return nullptr;
 }
 
-// Stand-in until engulfing is built: nothing engulfs the hero yet; should anything have, it
-// lets go and the hero stands where it stood.
-void expels(monster *mon, species *form, bool message) {
-    (void)form;
-    (void)message;
-    u.status_bits &= ~US_SWALLOWED;
-    u.swallow_time = 0;
-    u.holder = nullptr;
-    if (mon) {
-        u.x = mon->x;
-        u.y = mon->y;
-    }
-}
-
 // ---- monsters' attacks: no blow lands yet, but the hero is told of each one
-
-int mattacku(monster *mon) {
-    // ranged attacks are not built either: only a monster whose blows reach says so
-    if (distmin(mon->x, mon->y, u.x, u.y) > 1) {
-        return 0;
-    }
-    if (canspotmon(mon)) {
-        pline("%sはあなたに襲いかかったが，この世界にはまだ戦いがない．", Monnam(mon));
-    } else {
-        pline("何者かがあなたに襲いかかったが，この世界にはまだ戦いがない．");
-    }
-    return 0;
-}
 
 int gazemu(monster *mon, const attack_entry *mattk) {
     (void)mattk;
@@ -369,53 +316,166 @@ int mon_wield_item(monster *mon) {
     return 0;
 }
 
-// Stand-ins for the body words of forms, until forms have their own: every body is a human's.
+// ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
+
+// No monster falls asleep from a blow yet.
+bool sleep_monst(monster *mon, int amt, int how) {
+    (void)mon;
+    (void)amt;
+    (void)how;
+    return false;
+}
+
+void slept_monst(monster *mon) {
+    (void)mon;
+}
+
+// ---- artifact hits: no artifact strikes harder yet ---------------------------------------------
+
+bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll) {
+    (void)magr;
+    (void)mdef;
+    (void)otmp;
+    (void)dmgptr;
+    (void)dieroll;
+    return false;
+}
+
+int spec_abon(object *obj, monster *mon) {
+    (void)obj;
+    (void)mon;
+    return 0;
+}
+
+int spec_dbon(object *obj, monster *mon, int tmp) {
+    (void)obj;
+    (void)mon;
+    (void)tmp;
+    return 0;
+}
+
+// ---- skills: no blow trains a skill or gains from one yet --------------------------------------
+
+int weapon_type(object *obj) {
+    if (!obj) {
+        return P_NONE;
+    }
+    int skill = objects[obj->kind].skill;
+    return skill < 0 ? -skill : skill;
+}
+
+int uwep_skill_type() {
+    return weapon_type(uwep);
+}
+
+int weapon_hit_bonus(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+int weapon_dam_bonus(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+int skill_bonus(int skill) {
+    (void)skill;
+    return 0;
+}
+
+void use_skill(int skill, int degree) {
+    (void)skill;
+    (void)degree;
+}
+
+// ---- monsters' weapons: a monster simply lets go of what it wielded ----------------------------
+
+void setmnotwielded(monster *mon, object *obj) {
+    if (obj) {
+        obj->worn_mask &= ~static_cast<int32_t>(W_WEP);
+    }
+    if (mon->wielded == obj) {
+        mon->wielded = nullptr;
+    }
+}
+
+void possibly_unwield(monster *mon, bool polyspot) {
+    (void)polyspot;
+    if (mon->wielded && mon->wielded->place != OBJ_MINVENT) {
+        mon->wielded = nullptr;
+    }
+}
+
+// ---- the hero's forms: no form is taken and no body is told apart yet --------------------------
+
+bool polymon(int species) {
+    (void)species;
+    pline("しかし，この世界ではまだ姿は変わらない．");
+    return false;
+}
 
 namespace {
 
-const char *const humanoid_parts[] = {
-    "腕", // arm
-    "目", // eye
-    "顔", // face
-    "指", // finger
-    "指先", // fingertip
-    "足", // foot
-    "手", // hand
-    "手にする", // handedness
-    "頭", // head
-    "足", // leg
-    "めまいがした", // dizziness
-    "首", // neck
-    "背骨", // spine
-    "爪先", // toe
-    "髪", // hair
-    "血", // blood
-    "肺", // lung
-    "鼻", // nose
-    "胃", // stomach
+// The words of a human body, by body-part number.
+const char *const humanoid_parts[NUM_BODY_PARTS] = {
+    "腕",           // arm
+    "目",           // eye
+    "顔",           // face
+    "指",           // finger
+    "指先",         // fingertip
+    "足",           // foot
+    "手",           // hand
+    "手にする",     // handed
+    "頭",           // head
+    "足",           // leg
+    "めまいがした", // light headed
+    "首",           // neck
+    "背骨",         // spine
+    "爪先",         // toe
+    "髪",           // hair
+    "血",           // blood
+    "肺",           // lung
+    "鼻",           // nose
+    "胃",           // stomach
 };
 
 } // namespace
 
-const char *mbodypart(monster *mon, int part) {
-    (void)mon;
-    if (part < 0 || part >= static_cast<int>(sizeof humanoid_parts / sizeof humanoid_parts[0])) {
-        return "体";
+// ---- explosions: a blast is told and reaches only the hero beside it ---------------------------
+
+void explode(int x, int y, int type, int dam, int olet, int expltype) {
+    (void)type;
+    (void)olet;
+    (void)expltype;
+    if (pos_in_sight(x, y)) {
+        pline("爆発が起きた！");
+    } else if (flags.sound) {
+        You_hear("爆発音を聞いた．");
     }
-    return humanoid_parts[part];
+    if (distmin(x, y, u.x, u.y) <= 1 && dam > 0) {
+        losehp(dam, killer ? killer : "爆発で", killer ? killer_format : 1);
+    }
 }
 
-// Stand-ins for polymorph and for hits with objects: no new form is taken, and a hit leaves
-// the monster standing.
+// Stand-ins until flinging is built: nothing is flung about by a blast.
 
-bool polymon(int species) {
-    (void)species;
-    return false;
-}
-
-bool hmon(monster *mon, object *obj, int how) {
-    (void)mon;
+void scatter(int x, int y, int force, unsigned scflags, object *obj) {
+    (void)x;
+    (void)y;
+    (void)force;
+    (void)scflags;
     (void)obj;
-    (void)how;
-    return true;
+}
+
+void splatter_burning_oil(int x, int y) {
+    explode(x, y, 11, d(4, 4), POTION_CLASS, 5);
+}
+
+// No technique is ever in use yet, so none can end.
+void docalm() {}
+
+// The succubus and incubus encounter is not built: the monster's charm is told and fails.
+int doseduce(monster *mon) {
+    pline("%sはあなたを誘惑しようとしたが，この世界にはまだ誘惑がない．", Monnam(mon));
+    return 0;
 }

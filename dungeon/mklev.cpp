@@ -1612,13 +1612,17 @@ void mkinvpos(int x, int y, int dist) {
 // is never used):
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
-//   '`' a boulder on the floor   '}' water
-// A line "monster <column> <row> [peaceful] [asleep] <species name>" among a level's lines (it
-// is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
-// with the kit of its kind. A line "object <column> <row> [<count>] <class symbol> <name>" puts
-// an object of that kind there, uncursed and of no enchantment ("object 5 3 = searching" is a
-// ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that species);
-// "sink <column> <row>" makes a sink of a floor square. "quiet" after the depth keeps the level free of the monsters that
+//   '`' a boulder on the floor   '}' water   'S' a secret door
+// A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
+// lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
+// <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
+// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
+// species); objects are laid before monsters, so a monster that hides
+// under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
+// floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
+// gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
+// it needs its other end). "quiet" after the depth keeps the level free of the monsters that
 // come as time passes. Lines before the first level are comments. A level the file names is
 // laid as written, with nothing added; the others are made as always.
 
@@ -1627,7 +1631,7 @@ namespace {
 struct fixture_monster {
     int x, y; // on the map
     int species;
-    bool peaceful, asleep;
+    bool peaceful, asleep, tame;
     int line;
 };
 
@@ -1639,6 +1643,13 @@ struct fixture_object {
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
 };
 
+struct fixture_trap {
+    int x, y; // on the map
+    int kind;
+    bool seen;
+    int line;
+};
+
 struct fixture_map {
     char cell[ROWNO][COLNO + 1];
     bool lit;
@@ -1647,6 +1658,7 @@ struct fixture_map {
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
+    std::vector<fixture_trap> traps;
 };
 
 // The kind of the class symbol whose actual name is `name`; -1 for none.
@@ -1678,8 +1690,18 @@ bool is_floor_char(char c) {
     return c == '.' || c == '<' || c == '>' || c == '{' || c == '`' || c == '}';
 }
 
+// The trap kind of an English trap name; 0 for none.
+int trap_kind_named(const char *name) {
+    for (int k = 1; k < TRAPNUM; k++) {
+        if (!std::strcmp(name, trap_name(k))) {
+            return k;
+        }
+    }
+    return 0;
+}
+
 bool is_door_char(char c) {
-    return c == '+' || c == '\'' || c == ',';
+    return c == '+' || c == '\'' || c == ',' || c == 'S';
 }
 
 // Reads the map of the level at `depth`, if the file has one.
@@ -1717,12 +1739,15 @@ fixture_map read_fixture(const char *file, int depth) {
         }
         int col = 0, mrow = 0, used = 0;
         if (std::sscanf(line, "monster %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
-            fixture_monster fm{col + 1, mrow, -1, false, false, lineno};
+            fixture_monster fm{col + 1, mrow, -1, false, false, false, lineno};
             const char *name = line + used;
             for (;;) {
                 if (std::strncmp(name, "peaceful ", 9) == 0) {
                     fm.peaceful = true;
                     name += 9;
+                } else if (std::strncmp(name, "tame ", 5) == 0) {
+                    fm.tame = true;
+                    name += 5;
                 } else if (std::strncmp(name, "asleep ", 7) == 0) {
                     fm.asleep = true;
                     name += 7;
@@ -1774,6 +1799,25 @@ fixture_map read_fixture(const char *file, int depth) {
             m.sinks.push_back({col + 1, mrow, 0, 0, lineno});
             continue;
         }
+        if (std::sscanf(line, "trap %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_trap ft{col + 1, mrow, 0, false, lineno};
+            const char *name = line + used;
+            if (std::strncmp(name, "seen ", 5) == 0) {
+                ft.seen = true;
+                name += 5;
+            }
+            ft.kind = trap_kind_named(name);
+            if (ft.kind == MAGIC_PORTAL) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a magic portal, which needs its other end elsewhere");
+            }
+            if (!ft.kind || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a trap of no kind, or off the map");
+            }
+            m.traps.push_back(ft);
+            continue;
+        }
         if (row >= ROWNO) {
             if (line[0]) {
                 std::fclose(fp);
@@ -1786,7 +1830,7 @@ fixture_map read_fixture(const char *file, int depth) {
             bad_fixture(file, lineno, "wider than the map");
         }
         for (size_t c = 0; c < n; c++) {
-            if (!std::strchr(" -|.#+',<>{`}", line[c])) {
+            if (!std::strchr(" -|.#+',<>{`}S", line[c])) {
                 std::fclose(fp);
                 bad_fixture(file, lineno, "a square the map cannot have");
             }
@@ -1899,8 +1943,8 @@ bool make_fixture_level() {
                 if (!owner) {
                     bad_square(file, x, y, "a door outside a room's wall");
                 }
-                cell.terrain = TER_DOOR;
-                cell.info = c == '+' ? D_CLOSED : c == '\'' ? D_ISOPEN : D_NODOOR;
+                cell.terrain = c == 'S' ? TER_SECRET_DOOR : TER_DOOR;
+                cell.info = c == '+' || c == 'S' ? D_CLOSED : c == '\'' ? D_ISOPEN : D_NODOOR;
                 (void)add_door(x, y, owner);
             } else if ((c == '<' || c == '>') && croom) {
                 bool up = c == '<';
@@ -1956,9 +2000,20 @@ bool make_fixture_level() {
         if (!mon) {
             bad_fixture(file, fm.line, "a monster that cannot be made");
         }
-        mon->peaceful = fm.peaceful;
+        mon->peaceful = fm.peaceful || fm.tame;
+        mon->tameness = fm.tame ? 10 : 0;
         mon->asleep = fm.asleep;
         set_malign(mon);
+    }
+    for (const fixture_trap &ft : m.traps) {
+        if (!ACCESSIBLE(level.cells[ft.x][ft.y].terrain) || t_at(ft.x, ft.y) ||
+            level.cells[ft.x][ft.y].terrain == TER_STAIRS) {
+            bad_fixture(file, ft.line, "a trap on a square it cannot take");
+        }
+        trap *t = maketrap(ft.x, ft.y, ft.kind);
+        if (t && ft.seen) {
+            t->seen = 1;
+        }
     }
     int d = depth(&u.level_now);
     if (d >= 0 && d <= MAXLEVEL) {

@@ -282,3 +282,14 @@ const char *waterbody_name(int x, int y) {
     }
     return ter == TER_POOL ? "水たまり" : "水中";
 }
+
+// No regions are made yet: the dying Cthulhu leaves no cloud.
+void create_cthulhu_death_cloud(int x, int y, int radius, int damage) {
+    (void)x;
+    (void)y;
+    (void)radius;
+    (void)damage;
+}
+
+// Stand-in until regions of gas and the like are built: the hero stands in none.
+void update_player_regions() {}

@@ -5,7 +5,13 @@
 bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chainx, int *chainy,
                bool *cause_delay, bool allow_drag);
 void move_bc(int before, int control, int ballx, int bally, int chainx, int chainy);
-// Puts the ball and chain back on the map around the hero.
+// Puts the ball and chain back on the map around the hero, and takes them off it.
 void placebc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
+void unplacebc();
+// Before the hero goes blind: which of ball and chain lies on top, and what the map shows
+// under them (already_blind: only the hero's own square).
+void set_bc(int already_blind);
+// The ball follows the hero falling into a pit.
+void ballfall();

@@ -14,5 +14,24 @@ monster *revive(object *corpse);
 void fracture_rock(object *obj);
 // Whether the monster resists a magic of the object class (damage and tell as zapping does).
 bool resist(monster *mon, char oclass, int damage, int tell);
+// Takes enchantment from the object; true when it lost some.
+bool drain_item(object *obj);
+// Fire, cold or electricity reaches the hero's items of the class.
+void destroy_item(int osym, int dmgtyp);
+// Fire, cold or electricity reaches the monster's items of the class; the damage it takes.
+int destroy_mitem(monster *mon, int osym, int dmgtyp);
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
+
+// Scrolls and books burning on a square; the count burnt.
+int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused);
+// The ice at (x, y) melts.
+void melt_ice(int x, int y);
+struct map_pos;
+// The creature remembered in a corpse or statue, made again at the position; null when none.
+monster *montraits(object *obj, map_pos *cc);
+// ---- hit and miss messages of missiles and beams
+void hit(const char *str, monster *mon, const char *force);
+void miss(const char *str, monster *mon);
+// The punctuation of a hit of that force.
+const char *exclam(int force);

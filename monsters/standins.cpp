@@ -11,6 +11,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "hero/teleport.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/dogmove.h"
 #include "monsters/makemon.h"
@@ -91,10 +92,6 @@ void abuse_dog(monster *mon) {
 // Stand-ins for monster work still to come that objects need. No level-based choice of
 // species exists yet, so callers fall back on their own draw.
 
-int undead_to_corpse(int mndx) {
-    return mndx;
-}
-
 int can_be_hatched(int mndx) {
     (void)mndx;
     return -1;
@@ -119,37 +116,6 @@ int mpickobj(monster *mon, object *obj) {
 }
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
-
-// No monster eats metal yet.
-int meatmetal(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
-// A death without its rewards or corpse: life saving has its chance, then the monster is cut
-// loose and freed with the others after the monsters' move.
-void mondead(monster *mon) {
-    lifesaved_monster(mon);
-    if (mon->hp > 0) {
-        return;
-    }
-    vitals_count_death(monsndx(mon->form));
-    m_detach(mon, mon->form);
-}
-void mondied(monster *mon) {
-    mondead(mon);
-}
-void monkilled(monster *mon, const char *fltxt, int how) {
-    (void)fltxt;
-    (void)how;
-    if (can_see_monster(mon)) {
-        pline("%sは死んだ！", Monnam(mon));
-    }
-    mondead(mon);
-}
-void mon_xkilled(monster *mon, const char *fltxt, int how) {
-    monkilled(mon, fltxt, how);
-}
 
 // No town watch stands on these levels yet.
 void angry_guards(bool silent) {
@@ -302,13 +268,167 @@ int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, boo
     return 0;
 }
 
-// Stand-in for the changes of form that objects set off, until shape-changing is built: no
-// one changes form.
+// ---- what the fight asks of monster work still to come -----------------------------------------
 
-int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
+// No golem is healed or slowed by its element yet.
+void golemeffects(monster *mon, int damtype, int dam) {
     (void)mon;
+    (void)damtype;
+    (void)dam;
+}
+
+// No monster changes its form yet.
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     (void)ptr;
     (void)polyspot;
-    (void)msg;
+    if (msg && canspotmon(mon)) {
+        pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", Monnam(mon));
+    }
+    return 0;
+}
+
+// Nothing reflects yet.
+bool mon_reflects(monster *mon, const char *fmt) {
+    (void)mon;
+    (void)fmt;
+    return false;
+}
+
+bool ureflects(const char *fmt, const char *name) {
+    (void)fmt;
+    (void)name;
+    return false;
+}
+
+// No monster carries a cure for stoning yet.
+bool munstone(monster *mon, bool by_you) {
+    (void)mon;
+    (void)by_you;
+    return false;
+}
+
+// The arch-enemy does not rise again yet.
+void wizdead() {}
+
+// Stand-in for iron bars until monster missiles are built: bars stop whatever flies at them,
+// and nothing breaks on them.
+bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit) {
+    (void)obj_p;
+    (void)x;
+    (void)y;
+    (void)always_hit;
+    (void)whodidit;
+    return true;
+}
+
+// Stand-in for the flight of monster missiles: one that meets a monster misses it.
+int ohitmon(monster *thrower, monster *target, object *obj, int range, bool verbose) {
+    (void)thrower;
+    (void)target;
+    (void)obj;
+    (void)range;
+    (void)verbose;
+    return 0;
+}
+
+// Stand-in for theft: what the hero wears or wields simply comes off.
+void remove_worn_item(object *obj, bool unchain) {
+    (void)unchain;
+    if (obj->worn_mask) {
+        setworn(nullptr, obj->worn_mask);
+    }
+}
+
+int breamu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (!lined_up(mon)) {
+        return 1;
+    }
+    if (mon->cancelled) {
+        if (flags.sound) {
+            if (canspotmon(mon)) {
+                pline("%sは咳きこんだ．", Monnam(mon));
+            } else {
+                You_hear("咳の音を聞いた．");
+            }
+        }
+        return 0;
+    }
+    if (canspotmon(mon)) {
+        pline("%sは息を吐こうとしたが，この世界にはまだ息の攻撃がない．", Monnam(mon));
+    }
+    return 1;
+}
+
+int buzzmu(monster *mon, const attack_entry *mattk) {
+    if (mattk->damage > 10 || mon->cancelled) {
+        return 0;
+    }
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは呪文を放とうとしたが，この世界にはまだ呪文がない．", Monnam(mon));
+    }
+    return 1;
+}
+
+void dog_hungry_later(monster *mon, int turns) {
+    (void)mon;
+    (void)turns;
+}
+
+void initedog(monster *mon) {
+    mon->tameness = (mon->form->flags2 & M2_DOMESTIC) ? 10 : 5;
+    mon->peaceful = 1;
+}
+
+void msummon(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sは仲間を呼んだが，この世界ではまだ誰も来ない．", Monnam(mon));
+    }
+}
+
+void new_were(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sは姿を変えようとしたが，この世界にはまだ変身がない．", Monnam(mon));
+    }
+}
+
+int spitmu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは毒を吐こうとしたが，この世界にはまだ毒吐きがない．", Monnam(mon));
+    }
+    return 0;
+}
+
+int steal(monster *mon, char *objnambuf) {
+    objnambuf[0] = '\0';
+    pline("%sはあなたの持ち物に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+    return 0;
+}
+
+void stealamulet(monster *mon) {
+    pline("%sはあなたの宝物に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+}
+
+void stealgold(monster *mon) {
+    pline("%sはあなたの金貨に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+}
+
+void thrwmu(monster *mon) {
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは飛び道具を構えたが，この世界にはまだ飛び道具がない．", Monnam(mon));
+    }
+}
+
+int use_offensive(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
+    (void)ptr;
+    (void)yours;
+    (void)genbuf;
+    *visible = 0;
     return 0;
 }

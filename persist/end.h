@@ -6,6 +6,7 @@
 
 struct monster;
 struct object;
+struct monster;
 
 // How a game ends (the `how` of done).
 enum end_cause {

@@ -35,6 +35,7 @@
 #include "society/gypsy.h"
 #include "society/priest.h"
 #include "society/shk.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 int32_t omoves = 0;
@@ -383,33 +384,43 @@ void free_mon_chain(monster *chain) {
 
 // ---- traps ------------------------------------------------------------------------------------
 
-// The kind and flag bits share the byte after launch_y.
-constexpr size_t TRAP_BITS_AT = offsetof(trap, launch_y) + 1;
-static_assert(offsetof(trap, launch2_x) == TRAP_BITS_AT + 1);
-
+// The 16-byte trap record: 0-3 the link (zero), 4 x, 5 y, 6-7 a portal's destination, 8-9 the
+// launch point, 10 the kind with the seen, once and made-by-hero bits, 12-13 a rolling boulder's
+// far end; the other bytes zero.
 void trap_to_file(const trap *t, uint8_t out[TRAP_FILE_SIZE]) {
     std::memset(out, 0, TRAP_FILE_SIZE);
-    out[0] = uint8_t(t->tx);
-    out[1] = uint8_t(t->ty);
-    out[2] = uint8_t(t->dst.dnum);
-    out[3] = uint8_t(t->dst.dlevel);
-    out[4] = uint8_t(t->launch_x);
-    out[5] = uint8_t(t->launch_y);
-    out[6] = reinterpret_cast<const uint8_t *>(t)[TRAP_BITS_AT];
-    out[7] = uint8_t(t->launch2_x);
-    out[8] = uint8_t(t->launch2_y);
+    out[4] = uint8_t(t->tx);
+    out[5] = uint8_t(t->ty);
+    out[6] = uint8_t(t->dst.dnum);
+    out[7] = uint8_t(t->dst.dlevel);
+    out[8] = uint8_t(t->launch_x);
+    out[9] = uint8_t(t->launch_y);
+    out[10] = uint8_t(t->kind | (t->seen << 5) | (t->once << 6) | (t->made_by_hero << 7));
+    if (t->kind == ROLLING_BOULDER_TRAP) {
+        out[12] = uint8_t(t->launch2_x);
+        out[13] = uint8_t(t->launch2_y);
+    }
 }
 
 void trap_from_file(trap *t, const uint8_t in[TRAP_FILE_SIZE]) {
-    t->tx = int8_t(in[0]);
-    t->ty = int8_t(in[1]);
-    t->dst.dnum = int8_t(in[2]);
-    t->dst.dlevel = int8_t(in[3]);
-    t->launch_x = int8_t(in[4]);
-    t->launch_y = int8_t(in[5]);
-    reinterpret_cast<uint8_t *>(t)[TRAP_BITS_AT] = in[6];
-    t->launch2_x = int8_t(in[7]);
-    t->launch2_y = int8_t(in[8]);
+    t->tx = int8_t(in[4]);
+    t->ty = int8_t(in[5]);
+    t->dst.dnum = int8_t(in[6]);
+    t->dst.dlevel = int8_t(in[7]);
+    t->launch_x = int8_t(in[8]);
+    t->launch_y = int8_t(in[9]);
+    t->kind = uint8_t(in[10] & 0x1F);
+    t->seen = (in[10] >> 5) & 1;
+    t->once = (in[10] >> 6) & 1;
+    t->made_by_hero = (in[10] >> 7) & 1;
+    const bool rolling = t->kind == ROLLING_BOULDER_TRAP;
+    t->launch2_x = rolling ? int8_t(in[12]) : int8_t(-1);
+    t->launch2_y = rolling ? int8_t(in[13]) : int8_t(-1);
+}
+
+// A launch point lies within the map's bounds, or is -1 for none.
+bool launch_ok(int8_t x, int8_t y) {
+    return x >= -1 && x < COLNO && y >= -1 && y < ROWNO;
 }
 
 // ---- map cells --------------------------------------------------------------------------------
@@ -970,8 +981,8 @@ void savelev(int fd, int ledger, int mode) {
         std::memset(level.object_grid, 0, sizeof level.object_grid);
         std::memset(level.monster_grid, 0, sizeof level.monster_grid);
     }
+    save_engravings(fd, wmode);
     if (writing) {
-        write_int32(fd, 0);            // engravings: none are kept yet
         write_int32(fd, 0);            // shop damage
         write_int32(fd, monstermoves); // regions
         write_int32(fd, 0);
@@ -1143,13 +1154,14 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         if (!rd.bytes(rec, sizeof rec)) {
             break;
         }
-        if (rec[0] == 0) {
+        if (rec[4] == 0) {
             break;
         }
         trap t{};
         trap_from_file(&t, rec);
-        if (n >= MAX_TRAPS || t.tx >= COLNO || t.ty < 0 || t.ty >= ROWNO || t.kind == 0 ||
-            t.kind >= TRAPNUM) {
+        if (n >= MAX_TRAPS || t.tx < 1 || t.tx >= COLNO || t.ty < 0 || t.ty >= ROWNO ||
+            t.kind == 0 || t.kind >= TRAPNUM || !launch_ok(t.launch_x, t.launch_y) ||
+            !launch_ok(t.launch2_x, t.launch2_y)) {
             rd.fail("a trap out of range");
             break;
         }
@@ -1162,12 +1174,39 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     object *floor = rd.ok ? rest_objchn(st, false, 0) : nullptr;
     object *buried = rd.ok ? rest_objchn(st, false, 0) : nullptr;
     object *bill = rd.ok ? rest_objchn(st, false, 0) : nullptr;
+    // engravings: each a length and its record and text, ended by a length 0; pushed on the
+    // front as read, so each save and restore turns the list round
+    engraving *engr_read = nullptr;
+    static bool engraved[COLNO][ROWNO];
+    std::memset(engraved, 0, sizeof engraved);
     for (int32_t n = 0; rd.ok; n++) {
         int32_t len = 0;
         if (!rd.int32(len) || len == 0) {
             break;
         }
-        rd.fail("engravings where none are kept");
+        if (len < 0 || len > ENGR_MAX_LTH || n >= COLNO * ROWNO) {
+            rd.fail("an engraving of a bad length");
+            break;
+        }
+        uint8_t head[ENGR_FILE_HEAD];
+        char text[ENGR_MAX_LTH];
+        if (!rd.bytes(head, sizeof head) || !rd.bytes(text, unsigned(len))) {
+            break;
+        }
+        const char *why = nullptr;
+        engraving *ep = engr_from_file(head, text, len, &why);
+        if (!ep) {
+            rd.fail(why);
+            break;
+        }
+        if (engraved[ep->engr_x][ep->engr_y]) {
+            free_engravings(ep);
+            rd.fail("two engravings on one square");
+            break;
+        }
+        engraved[ep->engr_x][ep->engr_y] = true;
+        ep->next = engr_read;
+        engr_read = ep;
     }
     int32_t damage_count = 0, region_moves = 0, region_count = 0;
     if (rd.int32(damage_count) && damage_count != 0) {
@@ -1212,6 +1251,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         free_obj_chain(floor);
         free_obj_chain(buried);
         free_obj_chain(bill);
+        free_engravings(engr_read);
         while (traps_read) {
             trap *next = traps_read->next;
             delete traps_read;
@@ -1270,6 +1310,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         }
     }
     ftrap = traps_read;
+    free_engravings(head_engr);
+    head_engr = engr_read;
     std::memset(level.object_grid, 0, sizeof level.object_grid);
     level.object_list = nullptr;
     // place_object puts each object at the front, so going from the last keeps the order.

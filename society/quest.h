@@ -29,3 +29,5 @@ int quest_info(int what);
 void quest_stat_check(monster *mon);
 // A quest monster next to the hero speaks.
 void quest_talk(monster *mon);
+// The quest nemesis has died.
+void nemdead();

@@ -93,3 +93,10 @@ void sellobj_state(int mode);
 void costly_gold(int x, int y, long amount);
 // Shop goods taken from outside the shop.
 void remote_burglary(int x, int y);
+
+// The shopkeeper reacts to a hole dug or fallen through in the shop.
+void shopdig(int fall);
+// The shopkeeper follows the hero out.
+void hot_pursuit(monster *shkp);
+// The contents of a container picked up in a shop lose their free-of-charge marks.
+void picked_container(object *obj);

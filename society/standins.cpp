@@ -460,3 +460,60 @@ void finish_paybill() {}
 void paygd() {}
 
 void clearpriests() {}
+// ---- what the fight asks of the vault, the quest and the gods ----------------------------------
+
+// No vault guard leaves a fake corridor yet: it may die at once.
+bool grddead(monster *guard) {
+    (void)guard;
+    return true;
+}
+
+void nemdead() {
+    quest_status.bits[1] |= 0x40;
+}
+
+void ghod_hitsu(monster *priest) {
+    (void)priest;
+    You_feel("神が見ている気がした．");
+}
+
+void hot_pursuit(monster *shkp) {
+    (void)shkp;
+}
+
+void picked_container(object *obj) {
+    for (object *o = obj->contents; o; o = o->next) {
+        o->free_of_charge = 0;
+        if (o->contents) {
+            picked_container(o);
+        }
+    }
+}
+
+void shopdig(int fall) {
+    (void)fall;
+}
+
+// The noise of a calling monster, by the kind of voice it has; the talk code gives each species
+// its own words.
+const char *growl_sound(monster *mon) {
+    switch (mon->form->sound) {
+    case MS_BARK:
+    case MS_GROWL:
+        return "唸った";
+    case MS_MEW:
+        return "鳴いた";
+    case MS_ROAR:
+        return "吼えた";
+    case MS_SQUEAK:
+        return "キーキー鳴いた";
+    case MS_SQUAWK:
+        return "ギャーギャー鳴いた";
+    case MS_HISS:
+        return "シューッと鳴いた";
+    case MS_BUZZ:
+        return "ブーンと唸った";
+    default:
+        return "叫んだ";
+    }
+}

@@ -13,3 +13,5 @@ struct monster;
 int gd_move(monster *guard);
 // At the end of the game the vault guard takes the hero's gold.
 void paygd();
+// A dying guard clears its fake corridor first; false when it must live on for now.
+bool grddead(monster *guard);

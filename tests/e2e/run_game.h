@@ -21,9 +21,9 @@
 #include "support/temp_root.h"
 
 struct game_run {
-    int status = -1;       // exit status; 128 + signal when killed
-    std::string out;       // standard output and standard error, in order
-    std::string screen;    // the screen dump written when the key script ran out
+    int status = -1;    // exit status; 128 + signal when killed
+    std::string out;    // standard output and standard error, in order
+    std::string screen; // the screen dump written when the key script ran out
 };
 
 // A temporary directory that is removed again with everything in it.
@@ -48,8 +48,12 @@ public:
     }
     temp_game_dir(const temp_game_dir &) = delete;
     temp_game_dir &operator=(const temp_game_dir &) = delete;
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &name) const { return path_ + "/" + name; }
+    const std::string &path() const {
+        return path_;
+    }
+    std::string file(const std::string &name) const {
+        return path_ + "/" + name;
+    }
 
 private:
     std::string path_;
@@ -174,6 +178,27 @@ inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
                                                        const std::string &levels) {
     write_file(dir.file("levels.txt"), levels);
     return {"MORVANE_LEVELS", dir.file("levels.txt")};
+}
+
+// One level of a small lit room, the hero on its up staircase at screen (22, 11), with the
+// lines given after the hero's row (monster and object lines give the map's column and row as
+// the file lays them: the screen's row is the map's + 1).
+inline std::string small_room_with(const std::string &lines) {
+    return std::string("level 1 quiet\n"
+                       "\n\n\n\n\n\n\n\n"
+                       "                    ------------\n"
+                       "                    |..........|\n"
+                       "                    |.<........|\n") +
+           lines +
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+// A game of the levels and keys in a fresh directory of its own.
+inline game_run play_laid(const std::string &levels, const std::string &keys,
+                          const char *who = "Alice-val-hum-fem") {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
 }
 
 // One level of a lit room of floor from (21, 9) to (30, 14) on the screen, the hero on the

@@ -251,7 +251,7 @@ const std::vector<std::string> kDebugger = {"-D", "-n", "-p", "Valkyrie", "-@", 
 game_run die_below(const temp_game_dir &dir) {
     return run_game(kDebugger, dir.path(),
                     {laid_levels(dir, corpse_below), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
-                    "sp\nl\n>\nsp\ny\ny\n" + repeat_key("sp", 4));
+                    "sp\nl\n>\nsp\nsp\ny\ny\n" + repeat_key("sp", 4));
 }
 
 TEST(Bones, ADeathBelowLeavesBonesThatTheNextGameThereFindsAndDeletes) {
