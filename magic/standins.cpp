@@ -1,5 +1,6 @@
 // Stand-ins for the magic work still to be built: each does the neutral thing its callers
 // expect, until the function's own module replaces it.
+#include <cstdio>
 #include <initializer_list>
 
 #include "combat/polyself.h"
@@ -13,6 +14,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
@@ -56,22 +58,11 @@ void find_ac() {
 }
 void clear_bypasses() {}
 void glibr() {}
-void gethungry() {}
 void age_spells() {}
-void reset_eat() {}
-
-bool maybe_finished_meal(bool stopping) {
-    (void)stopping;
-    return false;
-}
 
 // ---- commands of objects in use and magic not built yet ------------------------------------
 
 int doddoremarm() {
-    return cmd_not_built();
-}
-
-int doeat() {
     return cmd_not_built();
 }
 
@@ -133,6 +124,18 @@ int dotwoweapon() {
 
 int dovspell() {
     return cmd_not_built();
+}
+
+// Drinking is not built yet: the potion is gone and the hero is told.
+int dopotion(object *obj) {
+    pline("%sの味はまだ誰にもわからない．", xname(obj));
+    useup(obj);
+    return 1;
+}
+
+// Wishing is not built yet: the wish goes by, and the player is told.
+void makewish() {
+    pline("願いをかなえる力はまだこの世界に届いていない．");
 }
 
 bool split_mon(monster *mon, monster *attacker) {
@@ -316,22 +319,6 @@ void drop_uswapwep() {
     uswapwep = nullptr;
 }
 
-int eaten_stat(int base, object *obj) {
-    long full = obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS
-                    ? mons[obj->species].cnutrit
-                    : objects[obj->kind].nutrition;
-    if (full <= 0) {
-        return base;
-    }
-    if (static_cast<long>(obj->eaten) > full) {
-        impossible("partly eaten food (%ld) more nutritious than untouched food (%ld)",
-                   static_cast<long>(obj->eaten), full);
-        return base;
-    }
-    long v = static_cast<long>(base) * static_cast<long>(obj->eaten) / full;
-    return v < 1 ? 1 : static_cast<int>(v);
-}
-
 // Stand-ins for the status setters, vomiting, hunger and hearing that the countdowns call.
 
 namespace {
@@ -366,27 +353,24 @@ void make_vomiting(long xtime, bool talk) {
     set_itimeout(prop::vomiting, xtime);
 }
 
-void vomit() {
-    nomul(-2);
+void make_sick(long xtime, const char *cause, bool talk, int type) {
+    (void)talk;
+    if (xtime > 0) {
+        u.sick_kind = static_cast<uint8_t>((u.sick_kind | type) & 3);
+        std::snprintf(u.sick_cause, sizeof u.sick_cause, "%s", cause ? cause : "");
+        set_itimeout(prop::sick, xtime);
+    } else {
+        u.sick_kind = static_cast<uint8_t>(u.sick_kind & ~type & 3);
+        if (!u.sick_kind) {
+            set_itimeout(prop::sick, 0);
+        }
+    }
 }
 
-void morehungry(int n) {
-    u.nutrition -= n;
-}
-
-int Hear_again() {
-    flags.sound = 1;
-    return 0;
-}
 
 // Stand-ins for the object-use work that renaming an object reaches.
 
 void untwoweapon() {}
-
-void food_substitution(object *old_obj, object *new_obj) {
-    (void)old_obj;
-    (void)new_obj;
-}
 
 void book_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
@@ -470,24 +454,6 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
     return true;
 }
 
-bool is_edible(object *obj) {
-    return obj->class_code == FOOD_CLASS;
-}
-
-bool can_reach_floorobj() {
-    if (!can_reach_floor()) {
-        return false;
-    }
-    if (!is_pool(u.x, u.y) && !is_lava(u.x, u.y)) {
-        return true;
-    }
-    bool boots_walk =
-        (u.props[prop::water_walking].extrinsic & W_ARMF) && !Is_waterlevel(&u.level_now);
-    bool clings = (mons[u.species_now].flags1 & M1_CLING) != 0;
-    bool breathless = (mons[u.species_now].flags1 & M1_BREATHLESS) != 0;
-    return !boots_walk && !clings && !(hero_flying() && !breathless);
-}
-
 bool is_chargeable(object *obj) {
     if (obj->class_code == WAND_CLASS) {
         return true;
@@ -525,22 +491,6 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
     (void)your_fault;
     pline("瓶は%sに当たって割れた．", mon_nam(mon));
     obfree(obj, nullptr);
-}
-
-// The meal is counted, without the risk of choking yet.
-void lesshungry(int n) {
-    long sum = static_cast<long>(u.nutrition) + n;
-    u.nutrition = static_cast<int32_t>(sum > 2000 ? 2000 : sum);
-}
-
-void newuhs(bool incr) {
-    (void)incr;
-}
-
-// No form bites for blood yet.
-bool bite_monster(monster *mon) {
-    (void)mon;
-    return false;
 }
 
 // No two weapons are held yet, so nothing stops two-weapon combat either.

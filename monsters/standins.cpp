@@ -2,6 +2,8 @@
 // expect, until the function's own module replaces it.
 #include <cstdlib>
 
+#include "combat/polyself.h"
+#include "core/hero.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
@@ -370,3 +372,15 @@ bool cutworm(monster *worm, int x, int y, object *weapon) {
 
 // The arch-enemy does not rise again yet.
 void wizdead() {}
+
+// Purification without the beast's punishments: the lycanthropy goes and a hero in the
+// beast's form comes back to his own.
+void you_unwere(bool purify) {
+    if (purify) {
+        You("浄められたような気がした．");
+        u.were_species = NON_PM;
+    }
+    if (u.species_now != u.species_natural && u.species_now == u.were_species) {
+        rehumanize();
+    }
+}

@@ -8,15 +8,16 @@
 #include "core/role.h"
 #include "display/do_name.h"
 #include "display/jlib.h"
+#include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "hero/invent.h"
-#include "display/pline.h"
 #include "persist/bones.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/restore.h"
 #include "persist/rip.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/topten.h"
 #include "platform/pcsys.h"
@@ -126,4 +127,16 @@ void done_in_by(monster *mon) {
     killer_format = KILLED_BY_AN;
     killer = cause;
     done(DIED);
+}
+
+// ---- rumors
+
+// No rumor file is read yet: the slip of paper is there, its words are not.
+void outrumor(int truth, int mechanism) {
+    (void)truth;
+    if (mechanism == 1) {
+        pline("紙切れには何も書かれていなかった．");
+    } else {
+        pline("噂話はまだ聞こえてこない．");
+    }
 }
