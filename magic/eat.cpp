@@ -167,6 +167,14 @@ int drain_part(const object *obj) {
     return valid_pm(obj->species) ? 4 * mons[obj->species].cnutrit / 5 : 0;
 }
 
+// What is left of the food to eat: a partly eaten object read from a file may claim more than
+// a whole one holds, and never gives more than that.
+long eaten_left(const object *obj) {
+    long full = food_nutrition_full(obj);
+    long left = obj->eaten;
+    return left > full ? (full > 0 ? full : 0) : left;
+}
+
 bool rotten_field(const object *obj) {
     return obj->erosion != 0;
 }
@@ -357,7 +365,7 @@ void newuhs(bool incr) {
         } else if (incr && (role_of(PM_WIZARD) || role_of(PM_VALKYRIE) || race_of(PM_ELF))) {
             pline("%sには至急食料が必要だ！",
                   role_of(PM_WIZARD) || role_of(PM_VALKYRIE)
-                      ? (flags.female && urole.name.f ? urole.name.f : urole.name.m)
+                      ? (flags.female && urole.jname.f ? urole.jname.f : urole.jname.m)
                       : "エルフ");
         } else if (incr) {
             You(u.nutrition < 45 ? "衰弱してきた．" : "弱くなってきたように感じた．");
@@ -550,7 +558,7 @@ const char *edibility_warning(object *obj) {
 // The nutrition and the turns of a new (or resumed) meal of ordinary food or a corpse.
 void set_meal_pace(object *obj, int base_turns) {
     long base = food_nutrition_full(obj);
-    long left = obj->eaten;
+    long left = eaten_left(obj);
     if (is_drained(obj)) {
         base -= drain_part(obj);
         left -= drain_part(obj);
@@ -858,7 +866,7 @@ int eatfood() {
         return 0;
     }
     if (++victual.turns_used > victual.turns_needed) {
-        long left = static_cast<long>(food->eaten) - (is_drained(food) ? drain_part(food) : 0);
+        long left = eaten_left(food) - (is_drained(food) ? drain_part(food) : 0);
         if (left > 0) {
             lesshungry(static_cast<int>(left));
             consume_oeaten(food, static_cast<int>(-left));
