@@ -233,3 +233,9 @@ void burn_faster(object *obj, long adj) {
     (void)obj;
     (void)adj;
 }
+
+// Self-knowledge is not told yet: the hero is told so.
+void enlightenment(int final) {
+    (void)final;
+    pline("自分のことはまだ言葉にならなかった．");
+}

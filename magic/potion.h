@@ -18,7 +18,18 @@ constexpr int SICK_ALL = 3;
 void make_sick(long xtime, const char *cause, bool talk, int type);
 // The potion takes its effect on the hero; 1 when it was used.
 int dopotion(object *obj);
+// Heals nhp (raising the maximum by nxtra past it) and cures what is asked.
+void healup(int nhp, int nxtra, bool curesick, bool cureblind);
+
 int dodrink();
+// The effect of the potion's kind on the hero: -1 as usual (the caller identifies and uses it
+// up), 1 when a detection found nothing and ended the use itself, 0 for no potion at all.
+int peffects(object *otmp);
+// The object gets wet (holy or unholy water only in the cases the potions say); true when
+// something happened to it.
+bool get_wet(object *obj, bool amnesia);
+// A djinni comes out of the bottle (or magic lamp).
+void djinni_from_bottle(object *obj);
 int dodip();
 // Splits a gremlin-like creature in two; true when a copy was made.
 bool split_mon(monster *mon, monster *attacker);

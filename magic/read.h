@@ -6,6 +6,8 @@ struct object;
 int doread();
 // Amnesia: the map and the traps of the level are forgotten.
 void forget_map(int howmuch);
+// Amnesia: the hero forgets maps, objects and spells (howmuch: 1 a little, 3 much).
+void forget(int howmuch);
 void forget_traps();
 // Takes the ball and chain off the hero.
 void unpunish();

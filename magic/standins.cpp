@@ -70,10 +70,6 @@ int doputon() {
     return cmd_not_built();
 }
 
-int dodrink() {
-    return cmd_not_built();
-}
-
 int dowieldquiver() {
     return cmd_not_built();
 }
@@ -126,13 +122,6 @@ int dovspell() {
     return cmd_not_built();
 }
 
-// Drinking is not built yet: the potion is gone and the hero is told.
-int dopotion(object *obj) {
-    pline("%sの味はまだ誰にもわからない．", xname(obj));
-    useup(obj);
-    return 1;
-}
-
 // Wishing is not built yet: the wish goes by, and the player is told.
 void makewish() {
     pline("願いをかなえる力はまだこの世界に届いていない．");
@@ -144,9 +133,20 @@ bool split_mon(monster *mon, monster *attacker) {
     return false;
 }
 
-void dryup(int x, int y) {
-    (void)x;
-    (void)y;
+// Wetting is not built yet: nothing an object is made of minds the water.
+bool get_wet(object *obj, bool amnesia) {
+    (void)obj;
+    (void)amnesia;
+    return false;
+}
+
+// Sinks and toilets are not built yet: the hero is told so.
+void drinksink() {
+    pline("流しの水を飲む仕組みはまだできていない．");
+}
+
+void drinktoilet() {
+    pline("トイレの水を飲む仕組みはまだできていない．");
 }
 
 // Stand-ins for the object and monster locators.
@@ -351,6 +351,30 @@ void make_hallucinated(long xtime, bool talk, long mask) {
 
 void make_vomiting(long xtime, bool talk) {
     set_itimeout(prop::vomiting, xtime);
+}
+
+void healup(int nhp, int nxtra, bool curesick, bool cureblind) {
+    int32_t &hp = upolyd() ? u.poly_hp : u.hp;
+    int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+    if (nhp) {
+        hp += nhp;
+        if (hp > hpmax) {
+            hpmax += nxtra;
+            hp = hpmax;
+        }
+    }
+    if (cureblind) {
+        set_itimeout(prop::blinded, 0);
+    }
+    if (curesick) {
+        make_sick(0, nullptr, true, SICK_ALL);
+    }
+    flags.status_dirty = 1;
+}
+
+// Amnesia is not built yet: the hero's memory stays whole.
+void forget(int howmuch) {
+    (void)howmuch;
 }
 
 void make_sick(long xtime, const char *cause, bool talk, int type) {

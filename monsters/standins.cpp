@@ -384,3 +384,4 @@ void you_unwere(bool purify) {
         rehumanize();
     }
 }
+

@@ -2,6 +2,8 @@
 #pragma once
 
 int dopray();
+// How many of the hero's troubles prayer could not fix (only the major ones: major true).
+int unfixable_trouble_count(bool major);
 int dosacrifice();
 int doturn();
 // The name of the god of the altar under the hero.

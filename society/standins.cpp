@@ -494,3 +494,9 @@ void ghod_hitsu(monster *priest) {
     (void)priest;
     You_feel("神が見ている気がした．");
 }
+
+// No trouble is known to prayer yet.
+int unfixable_trouble_count(bool major) {
+    (void)major;
+    return 0;
+}

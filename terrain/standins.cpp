@@ -469,3 +469,8 @@ void hitfloor(object *obj) {
     }
     dropy(obj);
 }
+
+// Rising into the air without its side effects on what the hero holds or stands in.
+void float_up() {
+    You("空中に浮きはじめた．");
+}
