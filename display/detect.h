@@ -10,6 +10,8 @@ struct object;
 // feeling.
 int monster_detect(object *otmp, int mclass);
 int object_detect(object *detector, int class_code);
+// The whole level is mapped as magic mapping does.
+void do_mapping();
 
 struct map_cell;
 struct trap;

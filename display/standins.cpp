@@ -43,3 +43,8 @@ int object_detect(object *detector, int class_code) {
     (void)class_code;
     return detect_nothing(detector);
 }
+
+// Magic mapping is not built yet: the image fades before the map is drawn.
+void do_mapping() {
+    pline("しかしそのイメージはすぐに薄れてしまった．");
+}

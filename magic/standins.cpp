@@ -110,16 +110,18 @@ int dodip() {
     return cmd_not_built();
 }
 
-int dosit() {
-    return cmd_not_built();
-}
-
 int dotwoweapon() {
     return cmd_not_built();
 }
 
 int dovspell() {
     return cmd_not_built();
+}
+
+// Genocide is not built yet: the court's order goes unheard.
+void do_genocide(int how) {
+    (void)how;
+    pline("しかし，粛清の命令はまだ誰にも届かない．");
 }
 
 // Wishing is not built yet: the wish goes by, and the player is told.

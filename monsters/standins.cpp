@@ -385,3 +385,9 @@ void you_unwere(bool purify) {
     }
 }
 
+
+// An egg is of its parent's own species until the growing-up table is consulted.
+int egg_type_from_parent(int pm, bool force_ordinary) {
+    (void)force_ordinary;
+    return pm;
+}

@@ -500,3 +500,10 @@ int unfixable_trouble_count(bool major) {
     (void)major;
     return 0;
 }
+
+// The altar's god does not answer yet: the hero feels the slight all the same.
+void altar_wrath(int x, int y) {
+    (void)x;
+    (void)y;
+    You_feel("罪を感じた．");
+}
