@@ -33,18 +33,6 @@ int tech_inuse(int tech) {
     return 0;
 }
 
-void rehumanize() {
-    u.species_now = u.species_natural;
-    set_uasmon();
-}
-
-void polyself(int how) { (void)how; }
-
-void set_uasmon() {
-    youmonst.form = (u.species_now >= 0 && u.species_now < NUMMONS) ? &mons[u.species_now]
-                                                                     : nullptr;
-}
-
 // ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
 
 int polyatwill() {
@@ -211,10 +199,6 @@ void lose_weapon_skill(int n) {
 void adjtech(int oldlevel, int newlevel) {
     (void)oldlevel;
     (void)newlevel;
-}
-
-void init_uasmon() {
-    set_uasmon();
 }
 
 // Stand-ins for artifact work still to come: no artifact gives powers yet.
@@ -476,13 +460,7 @@ void possibly_unwield(monster *mon, bool polyspot) {
     }
 }
 
-// ---- the hero's forms: no form is taken and no body is told apart yet --------------------------
-
-bool polymon(int species) {
-    (void)species;
-    pline("しかし，この世界ではまだ姿は変わらない．");
-    return false;
-}
+// ---- the hero's forms: no body is told apart yet ------------------------------------------------
 
 namespace {
 

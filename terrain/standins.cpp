@@ -474,13 +474,3 @@ void hitfloor(object *obj) {
 void float_up() {
     You("空中に浮きはじめた．");
 }
-
-// Erosion is not built yet: nothing rusts, burns, rots or corrodes.
-bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *victim) {
-    (void)otmp;
-    (void)ostr;
-    (void)type;
-    (void)print;
-    (void)victim;
-    return false;
-}

@@ -84,8 +84,6 @@ bool lava_effects();
 bool drown();
 // Takes the given bits off the levitation words; true when the hero no longer levitates.
 bool float_down(long hmask, long emask);
-// Rusts (type 1; 0 burns, 2 rots, 3 corrodes) the object of the victim; true when it eroded.
-bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *victim);
 // The hero starts to levitate.
 void float_up();
 // A statue trap brings its statue to life; true when a monster came of it.
