@@ -22,3 +22,5 @@ void dogushforth(bool drinking);
 // Drinking from the sink or toilet the hero stands on.
 void drinksink();
 void drinktoilet();
+// Dipping into the toilet the hero stands on.
+void diptoilet(object *obj);

@@ -17,12 +17,14 @@
 #include "display/detect.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/jconj.h"
 #include "display/drawing.h"
 #include "display/getpos.h"
 #include "display/jtrns.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/mkmaze.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
@@ -46,6 +48,7 @@
 #include "persist/end.h"
 #include "platform/windows.h"
 #include "society/pray.h"
+#include "terrain/dbridge.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -882,4 +885,328 @@ void djinni_from_bottle(object *obj) {
         verbalize("おまえは私の眠りを妨げた．おろかものめ！");
         break;
     }
+}
+
+// ================================================================ dipping and mixing
+
+namespace {
+
+bool is_poisonable(const object *obj) {
+    int skill = objects[obj->kind].skill;
+    return obj->class_code == WEAPON_CLASS &&
+           (skill <= 10 || (skill >= 18 && skill <= 22)) && skill != -25 &&
+           obj->kind != STICK_OF_DYNAMITE;
+}
+
+// Holy water blesses, unholy water curses; what is blessed already goes on to the other dips.
+bool holy_dip(object *obj, object *water) {
+    bool seeing = !hero_blind();
+    if (water->blessed) {
+        if (obj->cursed) {
+            if (seeing) {
+                pline("%sはうっすらと%s輝いた．", xname(obj), jconj_adj(hcolor("琥珀色の")));
+            }
+            uncurse(obj);
+        } else if (!obj->blessed) {
+            if (seeing) {
+                pline("%sはぼんやりとした%sオーラにつつまれた．", xname(obj), hcolor("水色の"));
+            }
+            bless(obj);
+        } else {
+            return false;
+        }
+    } else if (water->cursed) {
+        if (obj->blessed) {
+            if (seeing) {
+                pline("%sは%s輝いた．", xname(obj), jconj_adj(hcolor("茶色の")));
+            }
+            unbless(obj);
+        } else if (!obj->cursed) {
+            if (seeing) {
+                pline("%sは%sオーラにつつまれた．", xname(obj), hcolor("黒い"));
+            }
+            curse(obj);
+        } else {
+            return false;
+        }
+    } else {
+        return get_wet(obj, false);
+    }
+    obj->bless_known = 1;
+    return true;
+}
+
+void used_potion(object *potion) {
+    if (!objects_flag(potion->kind, KF_KIND_KNOWN) && !objects[potion->kind].called_name) {
+        docall(potion);
+    }
+    useup(potion);
+}
+
+} // namespace
+
+int mixtype(object *o1, object *o2) {
+    if (o1->class_code == POTION_CLASS &&
+        (o2->kind == POT_GAIN_LEVEL || o2->kind == POT_GAIN_ENERGY || o2->kind == POT_HEALING ||
+         o2->kind == POT_EXTRA_HEALING || o2->kind == POT_FULL_HEALING ||
+         o2->kind == POT_ENLIGHTENMENT || o2->kind == POT_FRUIT_JUICE)) {
+        object *t = o1;
+        o1 = o2;
+        o2 = t;
+    }
+    int a = o1->kind, b = o2->kind;
+    switch (a) {
+    case POT_HEALING:
+        if (b == POT_SPEED || b == POT_GAIN_LEVEL || b == POT_GAIN_ENERGY) {
+            return POT_EXTRA_HEALING;
+        }
+        break;
+    case POT_EXTRA_HEALING:
+        if (b == POT_GAIN_LEVEL || b == POT_GAIN_ENERGY) {
+            return POT_FULL_HEALING;
+        }
+        break;
+    case POT_FULL_HEALING:
+        if (b == POT_GAIN_LEVEL || b == POT_GAIN_ENERGY) {
+            return POT_GAIN_ABILITY;
+        }
+        break;
+    case POT_GAIN_LEVEL:
+    case POT_GAIN_ENERGY:
+        switch (b) {
+        case POT_BOOZE:
+            return POT_HALLUCINATION;
+        case POT_FRUIT_JUICE:
+            return POT_SEE_INVISIBLE;
+        case POT_CONFUSION:
+            return !rn2(3) ? POT_ENLIGHTENMENT : POT_BOOZE;
+        case POT_HEALING:
+            return POT_EXTRA_HEALING;
+        case POT_EXTRA_HEALING:
+            return POT_FULL_HEALING;
+        case POT_FULL_HEALING:
+            return POT_GAIN_ABILITY;
+        default:
+            break;
+        }
+        break;
+    case POT_FRUIT_JUICE:
+        switch (b) {
+        case POT_GAIN_ENERGY:
+        case POT_GAIN_LEVEL:
+            return POT_SEE_INVISIBLE;
+        case POT_SPEED:
+            return POT_BOOZE;
+        case POT_SICKNESS:
+        case POT_BLOOD:
+        case POT_VAMPIRE_BLOOD:
+            return b;
+        default:
+            break;
+        }
+        break;
+    case POT_ENLIGHTENMENT:
+        switch (b) {
+        case POT_FRUIT_JUICE:
+            return POT_BOOZE;
+        case POT_LEVITATION:
+            return rn2(3) ? POT_GAIN_LEVEL : 0;
+        case POT_BOOZE:
+            return POT_CONFUSION;
+        default:
+            break;
+        }
+        break;
+    case UNICORN_HORN:
+        switch (b) {
+        case POT_SICKNESS:
+            return POT_FRUIT_JUICE;
+        case POT_CONFUSION:
+        case POT_HALLUCINATION:
+        case POT_BLINDNESS:
+        case POT_BLOOD:
+        case POT_VAMPIRE_BLOOD:
+            return POT_WATER;
+        default:
+            break;
+        }
+        break;
+    case AMETHYST:
+        if (b == POT_BOOZE) {
+            return POT_FRUIT_JUICE;
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int dodip() {
+    static const char allclasses[] = {ANY_CLASS_CODE, 0};
+    object *obj = getobj(allclasses, "dip");
+    if (!obj || obj == &zeroobj || obj == &thisplace) {
+        return 0;
+    }
+    int ter = level.cells[u.x][u.y].terrain;
+    if (ter == TER_FOUNTAIN) {
+        if (yn_function("泉に浸しますか？", "ynq", 'n') == 'y') {
+            dipfountain(obj);
+            return 1;
+        }
+    } else if (ter == TER_TOILET) {
+        if (yn_function("トイレに浸しますか？", "ynq", 'n') == 'y') {
+            diptoilet(obj);
+            return 1;
+        }
+    } else if (is_pool(u.x, u.y)) {
+        char q[256];
+        const char *water = waterbody_name(u.x, u.y);
+        std::snprintf(q, sizeof q, "%sに浸しますか？", water);
+        if (yn_function(q, "ynq", 'n') == 'y') {
+            if (hero_levitating() || form()->mlet == S_EYE) {
+                floating_above(water);
+            } else {
+                (void)get_wet(obj, false);
+                if (obj->kind == POT_ACID) {
+                    useup(obj);
+                }
+            }
+            return 1;
+        }
+    }
+    static const char beverages[] = {POTION_CLASS, 0};
+    object *potion = getobj(beverages, "dip into");
+    if (!potion) {
+        return 0;
+    }
+    if (potion == obj && potion->quantity == 1) {
+        pline("これは薬瓶だ！クラインの壷じゃない！");
+        return 0;
+    }
+    if (obj->kind == POT_WATER && potion->kind != POT_WATER) {
+        object *t = obj;
+        obj = potion;
+        potion = t;
+    }
+    potion->in_use = 1;
+    if (potion->kind == POT_WATER) {
+        if (holy_dip(obj, potion)) {
+            potion->in_use = 0;
+            used_potion(potion);
+            return 1;
+        }
+    } else if (obj->class_code == POTION_CLASS && obj->kind != potion->kind) {
+        pline("薬は調合された．．．");
+        if (obj->cursed || obj->kind == POT_ACID || potion->cursed ||
+            potion->kind == POT_ACID || !rn2(10)) {
+            pline("バーン！爆発した！");
+            exercise(A_STR, false);
+            if (!(breathless(form()) && (form()->flags1 & M1_NOEYES))) {
+                potionbreathe(obj);
+            }
+            useup(obj);
+            useup(potion);
+            bool acid_res =
+                u.props[prop::acid_resistance].extrinsic || (form()->mresists & MR_ACID);
+            losehp(acid_res ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
+            return 1;
+        }
+        obj->blessed = obj->cursed = obj->bless_known = 0;
+        if (hero_blind() || hallucinating()) {
+            obj->look_known = 0;
+        }
+        int kind = mixtype(obj, potion);
+        if (!kind) {
+            if (is_diluted(obj)) {
+                kind = POT_WATER;
+            } else {
+                switch (rnd(8)) {
+                case 1:
+                    kind = POT_WATER;
+                    break;
+                case 2:
+                case 3:
+                    kind = POT_SICKNESS;
+                    break;
+                case 4: {
+                    object *o = mkobj(POTION_CLASS, false);
+                    kind = o->kind;
+                    dealloc_obj(o);
+                    break;
+                }
+                default:
+                    if (!hero_blind()) {
+                        pline("混ぜると薬は明るく輝き，蒸発した．");
+                    }
+                    useup(obj);
+                    useup(potion);
+                    return 1;
+                }
+            }
+        }
+        obj->kind = static_cast<int16_t>(kind);
+        obj->erosion = kind == POT_WATER ? 0 : 1;
+        if (kind == POT_WATER) {
+            if (!hallucinating()) {
+                pline("薬を混ぜると泡だ%s．", hero_blind() ? "った" : "ち，澄んだ");
+            }
+        } else if (!hero_blind()) {
+            pline("混ぜた薬は%s薬に見える．", jtrns_obj('!', obj_appearance(kind)));
+        }
+        useup(potion);
+        win_update_inventory();
+        return 1;
+    }
+    if (potion->kind == POT_INVISIBILITY && !obj->invisible && obj->kind != MUMMY_WRAPPING &&
+        obj->class_code != COIN_CLASS) {
+        obj->invisible = 1;
+        if (!hero_blind()) {
+            if (sees_invisible()) {
+                pline("ゲーッ！%sは突然透き通って見えるようになった！", xname(obj));
+            } else {
+                pline("%sはどこに行った？", xname(obj));
+            }
+        }
+        potion->in_use = 0;
+        used_potion(potion);
+        return 1;
+    }
+    if (potion->kind == POT_SEE_INVISIBLE && obj->invisible) {
+        obj->invisible = 0;
+        if (!hero_blind()) {
+            if (sees_invisible()) {
+                You("%sはもう透き通っているように見えない．", xname(obj));
+            } else {
+                pline("%sは今までどこに行ってたんだ！", xname(obj));
+            }
+        }
+        potion->in_use = 0;
+        used_potion(potion);
+        return 1;
+    }
+    if (is_poisonable(obj)) {
+        if (potion->kind == POT_SICKNESS && !obj->trapped) {
+            char what[256];
+            std::snprintf(what, sizeof what, potion->quantity > 1 ? "%sのひとつ" : "%s",
+                          the(xname(potion)));
+            pline("%sが%sに塗られた．", what, the(xname(obj)));
+            obj->trapped = 1;
+            potion->in_use = 0;
+            used_potion(potion);
+            return 1;
+        }
+        if ((potion->kind == POT_HEALING || potion->kind == POT_EXTRA_HEALING ||
+             potion->kind == POT_FULL_HEALING) &&
+            obj->trapped) {
+            pline("毒が%sから剥げおちた．", the(xname(obj)));
+            obj->trapped = 0;
+            potion->in_use = 0;
+            used_potion(potion);
+            return 1;
+        }
+    }
+    potion->in_use = 0;
+    pline("面白い．．．");
+    return 1;
 }

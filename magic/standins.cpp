@@ -106,10 +106,6 @@ int docast() {
     return cmd_not_built();
 }
 
-int dodip() {
-    return cmd_not_built();
-}
-
 int dotwoweapon() {
     return cmd_not_built();
 }
@@ -145,6 +141,16 @@ bool get_wet(object *obj, bool amnesia) {
 // Sinks and toilets are not built yet: the hero is told so.
 void drinksink() {
     pline("流しの水を飲む仕組みはまだできていない．");
+}
+
+void diptoilet(object *obj) {
+    pline("%sをトイレに浸す仕組みはまだできていない．", xname(obj));
+}
+
+// Vapours are not built yet: the hero smells something and nothing more.
+void potionbreathe(object *obj) {
+    (void)obj;
+    pline("妙な匂いがした．");
 }
 
 void drinktoilet() {

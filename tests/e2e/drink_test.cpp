@@ -65,3 +65,34 @@ TEST(DrinkE2e, AFountainIsDrunkFromAndALevitatingHeroFloatsAboveIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A blessed scroll (i), blessed water (h, clear), a cursed gain energy (g) and booze (f) on the
+// square east of the stairs, picked up together.
+const char *const dipping_kit = "object 23 11 blessed ? identify\n"
+                                "object 23 11 blessed ! water\n"
+                                "object 23 11 cursed ! gain energy\n"
+                                "object 23 11 ! booze\n";
+
+const std::string dip = "l\nsp\nsp\n#\nd\ni\np\n^J\n";
+
+TEST(DipE2e, ABlessedScrollInHolyWaterIsInterestingAndTheWaterStays) {
+    game_run run = play(dipping_kit, dip + "i\nh\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run), "面白い．．．") << run.screen;
+    run = play(dipping_kit, dip + "i\nh\ni\n");
+    EXPECT_NE(run.screen.find("h - 澄んだ薬"), std::string::npos) << run.screen;
+}
+
+TEST(DipE2e, ACursedPotionMixedWithAnotherExplodes) {
+    game_run run = play(dipping_kit, dip + "g\nf\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run).rfind("薬は調合された．．．  バーン！爆発した！", 0), 0u)
+        << run.screen;
+    run = play(dipping_kit, dip + "g\nf\ni\n");
+    EXPECT_EQ(run.screen.find("f - "), std::string::npos) << run.screen;
+    EXPECT_EQ(run.screen.find("g - "), std::string::npos) << run.screen;
+}
+
+} // namespace

@@ -160,4 +160,31 @@ TEST_F(PotionTest, AStrangledHeroCannotDrinkAndNoTimePasses) {
     EXPECT_EQ(carried_count(POT_WATER), 1);
 }
 
+TEST_F(PotionTest, PotionsMixByTheRecipeWhicheverIsDippedIntoWhich) {
+    struct row {
+        int a, b, made;
+    };
+    const row rows[] = {
+        {POT_HEALING, POT_SPEED, POT_EXTRA_HEALING},
+        {POT_GAIN_ENERGY, POT_EXTRA_HEALING, POT_FULL_HEALING},
+        {POT_FULL_HEALING, POT_GAIN_LEVEL, POT_GAIN_ABILITY},
+        {POT_BOOZE, POT_GAIN_LEVEL, POT_HALLUCINATION},
+        {POT_FRUIT_JUICE, POT_SPEED, POT_BOOZE},
+        {POT_ENLIGHTENMENT, POT_BOOZE, POT_CONFUSION},
+        {UNICORN_HORN, POT_SICKNESS, POT_FRUIT_JUICE},
+        {UNICORN_HORN, POT_BLINDNESS, POT_WATER},
+        {AMETHYST, POT_BOOZE, POT_FRUIT_JUICE},
+        {POT_WATER, POT_OIL, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(obj_actual_name(r.a) + std::string(" + ") + obj_actual_name(r.b));
+        object *a = make(r.a);
+        object *b = make(r.b);
+        EXPECT_EQ(mixtype(a, b), r.made);
+        if (a->class_code == POTION_CLASS) {
+            EXPECT_EQ(mixtype(b, a), r.made) << "either way round";
+        }
+    }
+}
+
 } // namespace
