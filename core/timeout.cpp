@@ -1159,8 +1159,8 @@ void learn_egg_type(int species) {
 
 void hatch_egg(void *arg, long timeout) {
     auto *egg = static_cast<object *>(arg);
-    if (egg->species < 0 || egg->species >= NUMMONS) {
-        return; // it can no longer hatch
+    if (egg->species < 0 || egg->species >= NUMMONS || egg->quantity < 1) {
+        return; // it can no longer hatch (or there is no egg left to)
     }
     int mnum = big_to_little(egg->species);
     bool carried = egg->place == OBJ_INVENT;
