@@ -12,6 +12,7 @@
 #include "hero/kelm.h"
 #include "magic/eat.h"
 #include "monsters/mondata.h"
+#include "support/level_support.h"
 #include "support/quiet_port.h"
 
 namespace {
@@ -34,12 +35,7 @@ protected:
         HeroTest::SetUp();
         windowprocs.win_getlin = scripted_getlin;
         test_support::fill_quiet_port(windowprocs);
-        std::memset(&level, 0, sizeof level);
-        for (int x = 1; x < COLNO; x++) {
-            for (int y = 0; y < ROWNO; y++) {
-                level.cells[x][y].terrain = TER_ROOM;
-            }
-        }
+        test_support::open_floor_level();
         u.species_now = u.species_natural = PM_VALKYRIE;
         u.were_species = NON_PM;
         u.poly_hp = u.poly_hp_max = u.poly_turns = 0;

@@ -19,12 +19,7 @@ protected:
         HeroTest::SetUp();
         test_support::fill_quiet_port(windowprocs);
         clear_timers();
-        std::memset(&level, 0, sizeof level);
-        for (int x = 1; x < COLNO; x++) {
-            for (int y = 0; y < ROWNO; y++) {
-                level.cells[x][y].terrain = TER_ROOM;
-            }
-        }
+        test_support::open_floor_level();
         u.x = u.y = 10;
         u.species_now = u.species_natural = PM_VALKYRIE;
         youmonst.form = &mons[PM_VALKYRIE];

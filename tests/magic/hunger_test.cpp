@@ -13,23 +13,12 @@
 #include "hero/kelm.h"
 #include "magic/eat.h"
 #include "persist/end.h"
+#include "support/death_lines.h"
 #include "support/quiet_port.h"
 
 namespace {
 
-std::string hex(const std::string &s) {
-    std::string out;
-    char b[3];
-    for (unsigned char c : s) {
-        std::snprintf(b, sizeof b, "%02x", c);
-        out += b;
-    }
-    return out;
-}
-
-void hex_to_stderr(const char *text) {
-    std::fprintf(stderr, "[%s]\n", hex(text).c_str());
-}
+using test_support::hex_to_stderr;
 
 class HungerTest : public HeroTest {
 protected:
@@ -144,7 +133,7 @@ TEST_F(HungerTest, AHeroOfConstitution18StarvesOnlyBelowMinus560) {
     EXPECT_NE(u.hunger_state, static_cast<uint32_t>(STARVED));
     EXPECT_EQ(said_count("餓死"), 0);
     u.nutrition = -561;
-    std::string starved = "\\[" + hex("あなたは餓死した．") + "\\]";
+    std::string starved = test_support::hex_line("あなたは餓死した．");
     EXPECT_EXIT(
         {
             windowprocs.win_raw_print = hex_to_stderr;

@@ -10,6 +10,7 @@
 #include "hero/kelm.h"
 #include "magic/eat.h"
 #include "magic/sit.h"
+#include "support/level_support.h"
 #include "support/quiet_port.h"
 
 namespace {
@@ -19,12 +20,7 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         test_support::fill_quiet_port(windowprocs);
-        std::memset(&level, 0, sizeof level);
-        for (int x = 1; x < COLNO; x++) {
-            for (int y = 0; y < ROWNO; y++) {
-                level.cells[x][y].terrain = TER_ROOM;
-            }
-        }
+        test_support::open_floor_level();
         u.species_now = u.species_natural = PM_HUMAN;
         youmonst.form = &mons[PM_HUMAN];
         u.x = 10;
