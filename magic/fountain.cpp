@@ -6,6 +6,7 @@
 #include "combat/polyself.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
+#include "core/exper.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
@@ -16,6 +17,7 @@
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/getpos.h"
+#include "display/jtrns.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -520,4 +522,265 @@ void whetstone_fountain_effects(object *obj) {
     dip_outcome(obj, rnd(30), true);
     win_update_inventory();
     dryup(u.x, u.y, true);
+}
+
+// ================================================================ sinks and toilets
+
+namespace {
+
+bool poisonable(const object *obj) {
+    int skill = objects[obj->kind].skill;
+    return obj->class_code == WEAPON_CLASS && (skill <= 10 || (skill >= 18 && skill <= 22)) &&
+           skill != -25 && obj->kind != STICK_OF_DYNAMITE;
+}
+
+// A creature of the species climbs out at the hero; null when it is gone or finds no room.
+monster *crawls_out(int pm) {
+    return species_gone(pm) ? nullptr : makemon(&mons[pm], u.x, u.y, 0);
+}
+
+void sewer_vomit() {
+    pline("ゲェー．下水のような味がする！あなたは吐き戻した．");
+    morehungry(rn2(30 - acurr(A_CON)) + 11);
+    vomit();
+}
+
+void ring_in_drain() {
+    map_cell &c = here();
+    if (!(c.info & S_LRING)) {
+        You("流し台に指輪をみつけた！");
+        (void)mkobj_at(RING_CLASS, u.x, u.y, true);
+        c.info |= S_LRING;
+        exercise(A_WIS, true);
+        newsym(u.x, u.y);
+    } else {
+        pline("汚ない水が排水口から逆流してきた．");
+    }
+}
+
+void water_elemental() {
+    pline("水が意思を持っているかのように動いた！");
+    if (!crawls_out(PM_WATER_ELEMENTAL)) {
+        pline("しかし，静かになった．");
+    }
+}
+
+} // namespace
+
+void breaksink(int x, int y) {
+    if (in_sight(x, y) || (x == u.x && y == u.y)) {
+        pline("配管が壊れ水が噴出した！");
+    }
+    map_cell &c = level.cells[x][y];
+    if (level.flags.sink_count) {
+        level.flags.sink_count--;
+    }
+    c.info = 0;
+    c.terrain = TER_FOUNTAIN;
+    level.flags.fountain_count++;
+    newsym(x, y);
+}
+
+void breaktoilet(int x, int y) {
+    int num = rn2(5) + 2;
+    pline("トイレは突然こなごなになった！");
+    if (level.flags.sink_count) {
+        level.flags.sink_count--;
+    }
+    level.cells[x][y].terrain = TER_FOUNTAIN;
+    level.flags.fountain_count++;
+    newsym(x, y);
+    if (rn2(3)) {
+        return;
+    }
+    if (species_gone(PM_BABY_CROCODILE)) {
+        pline("下水道は妙に静かだ．");
+        return;
+    }
+    if (hero_blind()) {
+        pline("何かがあなたの周りを駆け回っている！");
+    } else if (hero_hallucinating()) {
+        pline("うおっ！ポパイが沢山出てきた！");
+    } else {
+        pline("うおっ！配管からクロコダイルが出てきた！");
+    }
+    while (num-- > 0) {
+        monster *m = makemon(&mons[PM_BABY_CROCODILE], u.x, u.y, 0);
+        if (m && t_at(m->x, m->y)) {
+            (void)mintrap(m);
+        }
+    }
+}
+
+void drinksink() {
+    if (levitating()) {
+        floating_above("流し台");
+        return;
+    }
+    switch (rn2(20)) {
+    case 0:
+        You("とても冷たい水を一口飲んだ．");
+        break;
+    case 1:
+        You("とてもぬるい水を一口飲んだ．");
+        break;
+    case 2:
+        You("とても熱い水を一口飲んだ．");
+        if (u_has(prop::fire_resistance) ||
+            ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & MR_FIRE)) {
+            pline("とてもおいしい水だ．");
+        } else {
+            losehp(rnd(6), "沸騰した水を飲んで", KILLED_BY);
+        }
+        break;
+    case 3:
+        if (species_gone(PM_SEWER_RAT)) {
+            pline("流し台はとても汚ならしい．");
+        } else if (monster *rat = makemon(&mons[PM_SEWER_RAT], u.x, u.y, 0)) {
+            pline("げ！流し台に%sがいる！",
+                  canspotmon(rat) ? a_monnam(rat) : "何かもぞもぞ動くもの");
+        }
+        break;
+    case 4: {
+        object *p;
+        for (;;) {
+            p = mkobj(POTION_CLASS, false);
+            if (p->kind != POT_WATER) {
+                break;
+            }
+            dealloc_obj(p);
+        }
+        p->cursed = p->blessed = 0;
+        pline("蛇口から%s液体が流れた．",
+              hero_blind() ? "奇妙な" : hcolor(jtrns_obj('!', obj_appearance(p->kind))));
+        p->look_known = !hero_blind() && !hero_hallucinating();
+        p->species = 1; // from the tap: the sickness it brings names the water
+        (void)dopotion(p);
+        break;
+    }
+    case 5:
+        ring_in_drain();
+        break;
+    case 6:
+        breaksink(u.x, u.y);
+        break;
+    case 7:
+        water_elemental();
+        break;
+    case 8:
+        pline("オェ，とてもひどい味がする．");
+        more_experienced(1, 0);
+        newexplevel();
+        break;
+    case 9:
+        sewer_vomit();
+        break;
+    case 10:
+        pline("この水は有毒な廃液を含んでいる！");
+        if (!u_has(prop::unchanging)) {
+            You("奇形な変化をしはじめた！");
+            polyself(false);
+        }
+        break;
+    case 11:
+        You_hear("配管のカチンという音を聞いた．．．");
+        break;
+    case 12:
+        You_hear("下水の中からとぎれとぎれの歌を聞いた．．．");
+        break;
+    case 19:
+        if (hero_hallucinating()) {
+            pline("暗い排水口から手が伸びてきた．．--おっと--");
+            break;
+        }
+        [[fallthrough]];
+    default:
+        You("%s水を一口飲んだ．", !rn2(3) ? "熱い" : rn2(2) ? "冷い" : "ぬるい");
+        break;
+    }
+}
+
+void drinktoilet() {
+    if (levitating()) {
+        floating_above("トイレ");
+        return;
+    }
+    const species *f = youmonst.form ? youmonst.form : &mons[u.species_now];
+    if (f->mlet == S_DOG && rn2(5)) {
+        pline("トイレの水はあなたをさっぱりさせた！");
+        u.nutrition += 10;
+        return;
+    }
+    switch (rn2(9)) {
+    case 0:
+        if (species_gone(PM_SEWER_RAT)) {
+            pline("トイレはとても汚ならしい．");
+        } else if (monster *rat = makemon(&mons[PM_SEWER_RAT], u.x, u.y, 0)) {
+            pline("げ！トイレに%sがいる！", hero_blind() ? "何かもぞもぞ動くもの" : a_monnam(rat));
+        }
+        break;
+    case 1:
+        breaktoilet(u.x, u.y);
+        break;
+    case 2:
+        pline("何かがトイレから這い出てきた！");
+        if (!crawls_out(PM_BROWN_PUDDING)) {
+            pline("しかしそれは滑べり落ちて消え去った．");
+        }
+        break;
+    case 3:
+    case 4:
+        if (species_gone(PM_BABY_CROCODILE)) {
+            pline("トイレはなま臭い．");
+        } else if (monster *croc = makemon(&mons[PM_BABY_CROCODILE], u.x, u.y, 0)) {
+            pline("うおっと！トイレに%sがいる！", hero_blind() ? "おぞましいもの" : a_monnam(croc));
+        }
+        break;
+    default:
+        sewer_vomit();
+        break;
+    }
+}
+
+void diptoilet(object *obj) {
+    if (levitating()) {
+        floating_above("トイレ");
+        return;
+    }
+    (void)get_wet(obj, false);
+    if (obj->kind == POT_ACID) {
+        useup(obj);
+        return;
+    }
+    if (poisonable(obj)) {
+        if (flags.verbose) {
+            You("それに汚物をつけた．");
+        }
+        obj->trapped = 1;
+    }
+    if (obj->class_code == FOOD_CLASS) {
+        if (flags.verbose) {
+            pline("おや！おいしそうに見える．．．");
+        }
+        obj->erosion = 1;
+    }
+    if (flags.verbose) {
+        pline("ゲーッ！");
+    }
+}
+
+void whetstone_toilet_effects(object *obj) {
+    if (levitating()) {
+        floating_above("トイレ");
+        return;
+    }
+    if (poisonable(obj)) {
+        if (flags.verbose) {
+            You("それに汚物をつけた．");
+        }
+        obj->trapped = 1;
+    }
+    if (flags.verbose) {
+        pline("ゲーッ！");
+    }
 }

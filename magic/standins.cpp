@@ -138,24 +138,12 @@ bool get_wet(object *obj, bool amnesia) {
     return false;
 }
 
-// Sinks and toilets are not built yet: the hero is told so.
-void drinksink() {
-    pline("流しの水を飲む仕組みはまだできていない．");
-}
-
-void diptoilet(object *obj) {
-    pline("%sをトイレに浸す仕組みはまだできていない．", xname(obj));
-}
-
 // Vapours are not built yet: the hero smells something and nothing more.
 void potionbreathe(object *obj) {
     (void)obj;
     pline("妙な匂いがした．");
 }
 
-void drinktoilet() {
-    pline("トイレの水を飲む仕組みはまだできていない．");
-}
 
 // Stand-ins for the object and monster locators.
 
