@@ -6,8 +6,11 @@
 #include <cstring>
 
 #include "combat/attack.h"
+#include "combat/mhitu.h"
 #include "core/attrib.h"
+#include "core/allmain.h"
 #include "core/botl.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/exper.h"
 #include "core/flag.h"
@@ -40,9 +43,11 @@
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/were.h"
 #include "persist/end.h"
 #include "platform/windows.h"
 #include "terrain/dbridge.h"
+#include "terrain/dig.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -842,4 +847,263 @@ void polyself(int forcecontrol) {
         !(f->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) && !is_lava(u.x, u.y)) {
         (void)drown();
     }
+}
+
+// ================================================================ the form's abilities
+
+namespace {
+
+// The dragon a mage is turning into, over the turns of the ritual.
+struct draconic_change {
+    int species;
+    int turns_left;
+    bool merge;
+};
+draconic_change draconic{};
+
+bool is_mage() {
+    return urole.malenum == PM_FLAME_MAGE || urole.malenum == PM_ICE_MAGE;
+}
+
+int mage_transform() {
+    if (--draconic.turns_left > 0) {
+        return 1;
+    }
+    if (draconic.merge && uarm) {
+        merge_with_armor();
+    }
+    (void)polymon(draconic.species);
+    return 0;
+}
+
+void stop_or_clear_action() {
+    if (occupation) {
+        stop_occupation();
+    } else {
+        nomul(0);
+    }
+}
+
+} // namespace
+
+int doremove() {
+    if (!uball) {
+        You("何もつながれていない！");
+        return 0;
+    }
+    unpunish();
+    return 1;
+}
+
+int dohide() {
+    bool hidden = (u.status_bits & US_UNDETECTED) != 0;
+    if (hidden || (youmonst.form->mlet == S_MIMIC && youmonst.appearance_kind != M_AP_NOTHING)) {
+        You("もう隠れている．");
+        return 0;
+    }
+    if (youmonst.form->mlet == S_MIMIC) {
+        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance = STRANGE_OBJECT;
+    } else {
+        u.status_bits |= US_UNDETECTED;
+    }
+    newsym(u.x, u.y);
+    return 1;
+}
+
+int dospinweb() {
+    if (hero_levitating() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) ||
+        u_underwater()) {
+        You("くもの巣を張るには地面の上にいなくてはならない．");
+        return 0;
+    }
+    if (u_swallowed() && u.holder) {
+        monster *eng = u.holder;
+        You("%sの内でくもの巣を吐き出した．", mon_nam(eng));
+        if (is_animal(eng->form)) {
+            expels(eng, eng->form, true);
+            return 0;
+        }
+        if (eng->form->mlet != S_VORTEX && eng->species_number != PM_AIR_ELEMENTAL) {
+            pline("くもの巣は%sの中に解けて消えた．", mon_nam(eng));
+            return 0;
+        }
+        const attack_entry *a = nullptr;
+        for (const attack_entry &e : eng->form->mattk) {
+            if (e.kind == AT_ENGULF) {
+                a = &e;
+                break;
+            }
+        }
+        if (!a) {
+            impossible("Swallower has no engulfing attack?");
+            return 0;
+        }
+        const char *what = a->damage == AD_FIRE   ? "燃え尽きた"
+                           : a->damage == AD_SHOCK ? "パリパリになった"
+                           : a->damage == AD_COLD  ? "凍りついて粉々になった"
+                                                        : nullptr;
+        if (what) {
+            pline("くもの巣は%s！", what);
+        }
+        return 0;
+    }
+    if (u.trap_time) {
+        You("罠にはまっている間はくもの巣を張れない．");
+        return 0;
+    }
+    exercise(A_DEX, true);
+    if (trap *t = t_at(u.x, u.y)) {
+        switch (t->kind) {
+        case SQKY_BOARD:
+            pline("きしむ板は覆われた．");
+            deltrap(t);
+            newsym(u.x, u.y);
+            return 1;
+        case ROLLING_BOULDER_TRAP:
+            You("くもの巣を張って，スイッチを動かなくした．");
+            deltrap(t);
+            newsym(u.x, u.y);
+            return 1;
+        case PIT:
+        case SPIKED_PIT:
+            You("くもの巣を張り，落し穴を覆った．");
+            deltrap(t);
+            bury_objs(u.x, u.y);
+            newsym(u.x, u.y);
+            return 1;
+        case HOLE:
+        case TRAPDOOR:
+            You("%sをくもの巣で覆った．", t->kind == TRAPDOOR ? "落し扉" : "穴");
+            deltrap(t);
+            newsym(u.x, u.y);
+            return 1;
+        case TELEP_TRAP:
+        case LEVEL_TELEP:
+        case MAGIC_PORTAL:
+            Your("くもの巣は消えた！");
+            return 0;
+        case WEB:
+            You("くもの巣をより厚くした．");
+            return 1;
+        case STATUE_TRAP:
+        case 0:
+            impossible("Webbing over trap type %d?", static_cast<int>(t->kind));
+            return 0;
+        default:
+            You("罠を始動させてしまった！");
+            dotrap(t, 0);
+            return 1;
+        }
+    }
+    int ter = level.cells[u.x][u.y].terrain;
+    if (ter == TER_STAIRS || ter == TER_LADDER) {
+        Your("くもの巣では%sを使用不能にはできなかった．", ter == TER_STAIRS ? "階段" : "はしご");
+        return 1;
+    }
+    if (trap *web = maketrap(u.x, u.y, WEB)) {
+        web->seen = 1;
+        web->made_by_hero = 1;
+    }
+    newsym(u.x, u.y);
+    return 1;
+}
+
+int polyatwill() {
+    bool flame = urole.malenum == PM_FLAME_MAGE;
+    bool ice = urole.malenum == PM_ICE_MAGE;
+    int scales = flame ? RED_DRAGON_SCALES : WHITE_DRAGON_SCALES;
+    int mail = flame ? RED_DRAGON_SCALE_MAIL : WHITE_DRAGON_SCALE_MAIL;
+    bool has_scales = is_mage() && uarm && uarm->kind == scales;
+    bool has_mail = is_mage() && uarm && uarm->kind == mail;
+    if (u_has(prop::unchanging)) {
+        You("変身することができない．");
+        return 0;
+    }
+    if (upolyd()) {
+        int pm = u.species_now;
+        if (doppelganger_race() || (flame && (pm == PM_RED_DRAGON || pm == PM_BABY_RED_DRAGON)) ||
+            (ice && (pm == PM_WHITE_DRAGON || pm == PM_BABY_WHITE_DRAGON))) {
+            rehumanize();
+            return 1;
+        }
+    }
+    if (is_mage() && (u.exp_level > 6 || has_mail)) {
+        if (yn_function("ドラゴンの姿に変身しますか？", "yn", 'n') == 'n') {
+            return 0;
+        }
+        if (!has_scales && !has_mail && u.energy <= 10) {
+            You("変身するだけの魔力がない．");
+            return 0;
+        }
+        int adult = flame ? PM_RED_DRAGON : PM_WHITE_DRAGON;
+        int baby = flame ? PM_BABY_RED_DRAGON : PM_BABY_WHITE_DRAGON;
+        int pm, cost;
+        if ((u.exp_level > 13 && u.energy > 15) || (has_scales && u.energy > 10) || has_mail) {
+            pm = adult;
+            cost = has_mail ? 0 : has_scales ? 10 : 15;
+        } else {
+            pm = baby;
+            cost = has_scales ? 0 : 10;
+        }
+        u.energy -= cost;
+        flags.status_dirty = 1;
+        draconic = {pm, 2, has_mail || has_scales};
+        if (genocided(pm)) {
+            draconic.merge = false;
+        }
+        set_occupation(mage_transform, "あなたに適したドラゴンの姿に変身する", 0);
+        You("変身の儀式をはじめた．");
+        return 1;
+    }
+    if (doppelganger_race()) {
+        if (yn_function("変化しますか？", "yn", 'n') == 'n') {
+            return 0;
+        }
+        if (u.energy < 20) {
+            You("変化するだけの魔力がない！");
+            return 0;
+        }
+        u.energy -= 20;
+        stop_or_clear_action();
+        polyself(0);
+        if (upolyd()) {
+            u.energy -= 5 * youmonst.form->mlevel;
+            if (u.energy < 0) {
+                morehungry(-u.energy);
+                u.energy = 0;
+            }
+        }
+        flags.status_dirty = 1;
+        return 1;
+    }
+    if (urace.malenum == PM_WEREWOLF && (!upolyd() || u.species_now == u.were_species)) {
+        if (yn_function("姿を変えますか？", "yn", 'n') == 'n') {
+            return 0;
+        }
+        if (u.were_species == NON_PM) {
+            You("もう獣人ではない！");
+            flags.status_dirty = 1;
+            return 1;
+        }
+        if (u.exp_level <= 2) {
+            You("まだ姿を変える方法を知らない．");
+            return 0;
+        }
+        if (u.energy < 10) {
+            You("姿を変えるだけの魔力がない！");
+            return 0;
+        }
+        u.energy -= 10;
+        flags.status_dirty = 1;
+        if (upolyd()) {
+            rehumanize();
+        } else {
+            stop_or_clear_action();
+            you_were();
+        }
+        return 1;
+    }
+    pline("あなたは%s変化できない．", is_mage() ? "今の所は" : "");
+    return 0;
 }

@@ -35,10 +35,6 @@ int tech_inuse(int tech) {
 
 // ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
 
-int polyatwill() {
-    return cmd_not_built();
-}
-
 int enhance_weapon_skill() {
     return cmd_not_built();
 }
@@ -59,23 +55,11 @@ int dospit() {
     return cmd_not_built();
 }
 
-int doremove() {
-    return cmd_not_built();
-}
-
 int dogaze() {
     return cmd_not_built();
 }
 
 int dosummon() {
-    return cmd_not_built();
-}
-
-int dospinweb() {
-    return cmd_not_built();
-}
-
-int dohide() {
     return cmd_not_built();
 }
 

@@ -14,6 +14,7 @@
 #include "monsters/mondata.h"
 #include "support/level_support.h"
 #include "support/quiet_port.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -153,6 +154,29 @@ TEST_F(PolyselfTest, WhenTheFormsHitPointsRunOutTheHeroReturns) {
     EXPECT_EQ(u.hp, 21); // a forced return halves the hit points, and one more
     EXPECT_EQ(u.poly_turns, 0);
     EXPECT_EQ(youmonst.form, &upermonst);
+}
+
+TEST_F(PolyselfTest, TheFormsAbilitiesAnswerTheMonsterCommand) {
+    EXPECT_EQ(polyatwill(), 0);
+    EXPECT_TRUE(said("あなたは変化できない．"));
+    ASSERT_TRUE(polymon(PM_WATER_NYMPH));
+    EXPECT_EQ(doremove(), 0);
+    EXPECT_TRUE(said("あなたは何もつながれていない！"));
+    ASSERT_TRUE(polymon(PM_IRON_PIERCER));
+    EXPECT_EQ(dohide(), 1);
+    EXPECT_TRUE(u.status_bits & US_UNDETECTED);
+    EXPECT_EQ(dohide(), 0);
+    EXPECT_TRUE(said("あなたはもう隠れている．"));
+    u.status_bits &= ~US_UNDETECTED;
+    ASSERT_TRUE(polymon(PM_GIANT_SPIDER));
+    EXPECT_EQ(dospinweb(), 1);
+    trap *web = t_at(u.x, u.y);
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->kind, WEB);
+    EXPECT_TRUE(web->made_by_hero);
+    EXPECT_EQ(dospinweb(), 1);
+    EXPECT_TRUE(said("あなたはくもの巣をより厚くした．"));
+    deltrap(web);
 }
 
 } // namespace
