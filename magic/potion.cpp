@@ -1210,3 +1210,165 @@ int dodip() {
     pline("面白い．．．");
     return 1;
 }
+
+// ================================================================ vapours
+
+void potionbreathe(object *obj) {
+    bool kn = false;
+    const species *f = form();
+    auto heal_one = [](int32_t &hp, int32_t max) {
+        if (hp < max) {
+            hp++;
+            flags.status_dirty = 1;
+        }
+    };
+    switch (obj->kind) {
+    case POT_RESTORE_ABILITY:
+    case POT_GAIN_ABILITY:
+        if (obj->cursed) {
+            if (!breathless(f)) {
+                pline("ウゲェ！薬はものすごい臭いがする！");
+            } else if (!(f->flags1 & M1_NOEYES)) {
+                Your("%sがずきずきする！", body_part(BP_EYE));
+            }
+        } else {
+            int i = rn2(NUM_ATTRS);
+            for (int ii = 0; ii < NUM_ATTRS; ii++) {
+                if (u.attr_base[i] < u.attr_max[i]) {
+                    u.attr_base[i]++;
+                    flags.status_dirty = 1;
+                    if (!obj->blessed) {
+                        break;
+                    }
+                }
+                i = (i + 1) % NUM_ATTRS;
+            }
+        }
+        break;
+    case POT_FULL_HEALING:
+    case POT_EXTRA_HEALING:
+    case POT_HEALING: {
+        int times = obj->kind == POT_HEALING ? 1 : obj->kind == POT_EXTRA_HEALING ? 2 : 3;
+        while (times-- > 0) {
+            if (upolyd()) {
+                heal_one(u.poly_hp, u.poly_hp_max);
+            }
+            heal_one(u.hp, u.hp_max);
+        }
+        exercise(A_CON, true);
+        break;
+    }
+    case POT_SICKNESS:
+        if (urole.malenum != PM_HEALER) {
+            int32_t &hp = upolyd() ? u.poly_hp : u.hp;
+            hp = hp > 5 ? hp - 5 : 1;
+            flags.status_dirty = 1;
+            exercise(A_CON, false);
+        }
+        break;
+    case POT_HALLUCINATION:
+        You("一瞬幻影につつまれた．");
+        break;
+    case POT_CONFUSION:
+    case POT_BOOZE:
+        if (!hero_confused()) {
+            You("めまいを感じた．");
+        }
+        make_confused(lengthened(prop::confusion, rnd(5)), false);
+        break;
+    case POT_INVISIBILITY:
+        if (!hero_blind() && !hero_is_invisible()) {
+            kn = true;
+            pline("一瞬自分の身体が%s見えなくなった！", sees_invisible() ? "正しく" : "");
+        }
+        break;
+    case POT_PARALYSIS:
+        kn = true;
+        if (u.props[prop::free_action].extrinsic) {
+            You("一瞬硬直した．");
+        } else {
+            pline("%sがあなたをつかまえているような気がした．", c_common_strings[CS_SOMETHING_CAP]);
+            nomul(-rnd(5));
+            nomovemsg = c_common_strings[CS_MOVE_AGAIN];
+            exercise(A_DEX, false);
+        }
+        break;
+    case POT_SLEEPING:
+        kn = true;
+        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, MR_SLEEP)) {
+            You("あくびをした．");
+        } else {
+            You("すこし疲れた．");
+            nomul(-rnd(5));
+            nomovemsg = c_common_strings[CS_MOVE_AGAIN];
+            exercise(A_DEX, false);
+        }
+        break;
+    case POT_BLINDNESS:
+        if (!hero_blind() && !u.asleep_turn) {
+            kn = true;
+            pline("突然暗くなった．");
+        }
+        make_blinded(lengthened(prop::blinded, rnd(5)), false);
+        if (!hero_blind() && !u.asleep_turn) {
+            Your("%s", c_common_strings[CS_VISION_CLEARS]);
+        }
+        break;
+    case POT_SPEED:
+        if (!u_has(prop::fast)) {
+            Your("膝はよりすばやく動くようになった．");
+        }
+        add_timeout(prop::fast, rnd(5));
+        exercise(A_DEX, true);
+        break;
+    case POT_WATER:
+        if (u.species_now == PM_GREMLIN) {
+            (void)split_mon(&youmonst, nullptr);
+        } else if (u.were_species != NON_PM) {
+            if (u.species_now == u.were_species && obj->blessed) {
+                you_unwere(false);
+            } else if (!upolyd() && obj->cursed) {
+                you_were();
+            }
+        }
+        break;
+    case POT_BLOOD:
+    case POT_VAMPIRE_BLOOD: {
+        bool vampire = upolyd() ? (f->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+        if (vampire) {
+            exercise(A_WIS, false);
+            You("%s喪失感におそわれた．", obj->kind == POT_VAMPIRE_BLOOD ? "恐ろしい" : "");
+        } else {
+            exercise(A_CON, false);
+        }
+        break;
+    }
+    case POT_AMNESIA:
+        if (u.species_now == PM_GREMLIN) {
+            (void)split_mon(&youmonst, nullptr);
+        } else if (u.species_now == PM_FLAMING_SPHERE) {
+            You("ちらついた！");
+            losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
+        } else if (u.species_now == PM_IRON_GOLEM) {
+            You("錆びた！");
+            losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
+        }
+        You("めまいを感じた！");
+        forget(rn2(5) + 1);
+        break;
+    case POT_ACID:
+    case POT_POLYMORPH:
+        exercise(A_CON, false);
+        break;
+    default:
+        break;
+    }
+    if (obj->look_known) {
+        if (kn) {
+            discover_object(obj->kind, true, true);
+        } else if (!objects_flag(obj->kind, KF_KIND_KNOWN) && !objects[obj->kind].called_name &&
+                   !hero_blind()) {
+            docall(obj);
+        }
+    }
+}

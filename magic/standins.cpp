@@ -138,12 +138,6 @@ bool get_wet(object *obj, bool amnesia) {
     return false;
 }
 
-// Vapours are not built yet: the hero smells something and nothing more.
-void potionbreathe(object *obj) {
-    (void)obj;
-    pline("妙な匂いがした．");
-}
-
 
 // Stand-ins for the object and monster locators.
 

@@ -187,4 +187,42 @@ TEST_F(PotionTest, PotionsMixByTheRecipeWhicheverIsDippedIntoWhich) {
     }
 }
 
+TEST_F(PotionTest, VapoursAreWeakShortDraughts) {
+    struct row {
+        int kind, buc;
+        const char *told; // null: nothing said
+    };
+    const row rows[] = {
+        {POT_HALLUCINATION, 0, "あなたは一瞬幻影につつまれた．"},
+        {POT_CONFUSION, 0, "あなたはめまいを感じた．"},
+        {POT_SLEEPING, 0, "あなたはすこし疲れた．"},
+        {POT_SPEED, 0, "膝はよりすばやく動くようになった．"},
+        {POT_RESTORE_ABILITY, -1, "ウゲェ！薬はものすごい臭いがする！"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(obj_actual_name(r.kind));
+        object *p = make(r.kind);
+        p->cursed = r.buc < 0;
+        potionbreathe(p);
+        EXPECT_TRUE(said(r.told));
+        TearDown();
+        SetUp();
+    }
+    // sickness takes five hit points but leaves one
+    for (int hp : {3, 8}) {
+        u.hp = hp;
+        potionbreathe(make(POT_SICKNESS));
+        EXPECT_EQ(u.hp, hp == 3 ? 1 : 3);
+    }
+    // blessed restore ability raises each lowered attribute by one, not to its maximum
+    potionbreathe([this] {
+        object *p = make(POT_RESTORE_ABILITY);
+        p->blessed = 1;
+        return p;
+    }());
+    for (int i = 0; i < NUM_ATTRS; i++) {
+        EXPECT_EQ(u.attr_base[i], 13) << i;
+    }
+}
+
 } // namespace
