@@ -199,6 +199,13 @@ bool touch_artifact(object *obj, monster *who) {
     return true;
 }
 
+// No artifact reacts to water yet.
+int artifact_wet(object *obj, bool hero) {
+    (void)obj;
+    (void)hero;
+    return -1;
+}
+
 bool defends(int adtyp, const object *obj) {
     (void)adtyp;
     (void)obj;

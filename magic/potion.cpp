@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/artifact.h"
 #include "combat/polyself.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
@@ -48,6 +49,8 @@
 #include "persist/end.h"
 #include "platform/windows.h"
 #include "society/pray.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
@@ -1371,4 +1374,210 @@ void potionbreathe(object *obj) {
             docall(obj);
         }
     }
+}
+
+// ================================================================ getting wet
+
+namespace {
+
+bool unpaid_in_shop(const object *obj) {
+    return obj->unpaid || (obj->place == OBJ_FLOOR && costly_spot(obj->x, obj->y) &&
+                           !obj->free_of_charge);
+}
+
+// The shopkeeper bills what the water spoilt.
+void bill_spoilt(object *obj, const char *what) {
+    if (unpaid_in_shop(obj)) {
+        You("%s，賠償せねばならない．", what);
+        bill_dummy_object(obj);
+    }
+}
+
+void pre_downgrade_obj(object *obj, bool *used) {
+    if (!*used) {
+        Your("%sは一瞬泡立った．", xname(obj));
+        if (unpaid_in_shop(obj)) {
+            You("それの質を落してしまったため，賠償せねばならない．");
+            bill_dummy_object(obj);
+        }
+    }
+    *used = true;
+}
+
+void downgrade_obj(object *obj, int kind, bool *used) {
+    pre_downgrade_obj(obj, used);
+    obj->kind = static_cast<int16_t>(kind);
+    obj->enchantment = 0;
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+    flags.status_dirty = 1;
+}
+
+} // namespace
+
+bool get_wet(object *obj, bool amnesia) {
+    if (snuff_lit(obj)) {
+        return true;
+    }
+    if (obj->greased) {
+        grease_protect(obj, nullptr, &youmonst);
+        return false;
+    }
+    bool used = false;
+    bool general = true; // the rust and the drain that every other kind gets
+    switch (obj->class_code) {
+    case POTION_CLASS:
+        general = false;
+        if (obj->kind == POT_WATER) {
+            if (!amnesia) {
+                return false;
+            }
+            Your("%sは泡立ちはじめた．", xname(obj));
+            obj->kind = POT_AMNESIA;
+            obj->erosion = 0;
+            used = true;
+        } else if (obj->kind == POT_AMNESIA) {
+            Your("%sは気が抜けてきた．", xname(obj));
+            obj->kind = POT_WATER;
+            obj->erosion = 0;
+            used = true;
+        } else if (obj->kind == POT_ACID) {
+            pline("激しく沸騰した！");
+            You("爆発に巻き込まれた！");
+            losehp(rnd(10), "初等化学実験で", KILLED_BY);
+            if (amnesia) {
+                You("一瞬，爆発の原因を失念してしまった！");
+                forget(rn2(3) + 2);
+            }
+            discover_object(POT_ACID, true, true);
+            used = true;
+        } else {
+            if (amnesia) {
+                pline("%sは完全に薄まった．", xname(obj));
+            } else {
+                pline("%sは%s薄まった．", xname(obj), is_diluted(obj) ? "さらに" : "");
+            }
+            bill_spoilt(obj, "薄めてしまった");
+            if (is_diluted(obj) || amnesia) {
+                obj->kind = POT_WATER;
+                obj->erosion = 0;
+                obj->blessed = obj->cursed = 0;
+            } else {
+                obj->erosion = 1;
+            }
+            used = true;
+        }
+        break;
+    case SCROLL_CLASS:
+        general = false;
+        if (obj->kind != SCR_MAIL && obj->kind != SCR_BLANK_PAPER) {
+            if (!hero_blind()) {
+                pline("巻物の文字は薄れた．");
+            }
+            bill_spoilt(obj, "文字を消してしまった");
+            obj->kind = SCR_BLANK_PAPER;
+            obj->enchantment = 0;
+            used = true;
+        }
+        break;
+    case SPBOOK_CLASS:
+        general = false;
+        if (obj->kind == SPE_BOOK_OF_THE_DEAD) {
+            pline("%sは突然熱くなり，蒸気がたちこめ，乾いてしまった．", The(xname(obj)));
+            return false;
+        }
+        if (obj->kind != SPE_BLANK_PAPER) {
+            if (!hero_blind()) {
+                pline("魔法書の文字は薄れた．");
+            }
+            bill_spoilt(obj, "文字を消してしまった");
+            obj->kind = SPE_BLANK_PAPER;
+            used = true;
+        }
+        break;
+    case GEM_CLASS:
+        general = false;
+        if (amnesia && (obj->kind == LUCKSTONE || obj->kind == HEALTHSTONE ||
+                        obj->kind == LOADSTONE || obj->kind == TOUCHSTONE)) {
+            downgrade_obj(obj, FLINT, &used);
+        }
+        break;
+    case TOOL_CLASS:
+        general = objects[obj->kind].skill != 0;
+        if (amnesia && !obj->artifact) {
+            switch (obj->kind) {
+            case MAGIC_CANDLE:
+                downgrade_obj(obj, rn2(2) ? TALLOW_CANDLE : WAX_CANDLE, &used);
+                break;
+            case MAGIC_LAMP:
+                downgrade_obj(obj, OIL_LAMP, &used);
+                break;
+            case MAGIC_WHISTLE:
+                downgrade_obj(obj, TIN_WHISTLE, &used);
+                break;
+            case MAGIC_FLUTE:
+                downgrade_obj(obj, WOODEN_FLUTE, &used);
+                break;
+            case FROST_HORN:
+            case FIRE_HORN:
+            case HORN_OF_PLENTY:
+                downgrade_obj(obj, TOOLED_HORN, &used);
+                break;
+            case MAGIC_HARP:
+                downgrade_obj(obj, WOODEN_HARP, &used);
+                break;
+            case DRUM_OF_EARTHQUAKE:
+                downgrade_obj(obj, LEATHER_DRUM, &used);
+                break;
+            case MAGIC_MARKER:
+                if (obj->enchantment > 0) {
+                    pre_downgrade_obj(obj, &used);
+                    int left = obj->enchantment - (rn2(10) + 3);
+                    obj->enchantment = static_cast<int8_t>(left < 0 ? 0 : left);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (general) {
+        if (artifact_wet(obj, false) != -1) {
+            return true;
+        }
+        if (amnesia && obj->enchantment > 0) {
+            pre_downgrade_obj(obj, &used);
+            (void)drain_item(obj);
+        }
+        if (objects_material(obj->kind) == MAT_IRON && !obj->proofed && obj->erosion < 3 &&
+            !rn2(2)) {
+            pline("%sは%s錆びた．", xname(obj), obj->erosion ? "さらに" : "");
+            obj->erosion++;
+            if (!used) {
+                bill_spoilt(obj, "価値を下げてしまった");
+            }
+            used = true;
+        }
+    }
+    if (amnesia) {
+        if (obj->proofed && !rn2(13)) {
+            pre_downgrade_obj(obj, &used);
+            obj->proofed = 0;
+        }
+        if (obj->blessed || (obj->cursed && obj->kind == POT_WATER)) {
+            pre_downgrade_obj(obj, &used);
+        } else if (obj->cursed && !used) {
+            Your("%sは一瞬泡立った．", xname(obj));
+            used = true;
+        }
+        obj->blessed = obj->cursed = 0;
+    }
+    if (used) {
+        win_update_inventory();
+        return true;
+    }
+    pline("%sは濡れた．", xname(obj));
+    return false;
 }

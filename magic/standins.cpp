@@ -131,13 +131,6 @@ bool split_mon(monster *mon, monster *attacker) {
     return false;
 }
 
-// Wetting is not built yet: nothing an object is made of minds the water.
-bool get_wet(object *obj, bool amnesia) {
-    (void)obj;
-    (void)amnesia;
-    return false;
-}
-
 
 // Stand-ins for the object and monster locators.
 

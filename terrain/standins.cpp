@@ -26,6 +26,7 @@
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
+#include "display/objnam.h"
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
 
@@ -473,4 +474,11 @@ void hitfloor(object *obj) {
 // Rising into the air without its side effects on what the hero holds or stands in.
 void float_up() {
     You("空中に浮きはじめた．");
+}
+
+// Grease keeps the water off and stays on until greasing is built.
+void grease_protect(object *obj, const char *ostr, monster *victim) {
+    (void)ostr;
+    (void)victim;
+    pline("%sは油で保護された．", xname(obj));
 }

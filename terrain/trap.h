@@ -84,6 +84,8 @@ bool lava_effects();
 bool drown();
 // Takes the given bits off the levitation words; true when the hero no longer levitates.
 bool float_down(long hmask, long emask);
+// The grease on the object keeps the water (or ostr) off it; the grease may wear away.
+void grease_protect(object *obj, const char *ostr, monster *victim);
 // The hero starts to levitate.
 void float_up();
 // A statue trap brings its statue to life; true when a monster came of it.

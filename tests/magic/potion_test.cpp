@@ -225,4 +225,27 @@ TEST_F(PotionTest, VapoursAreWeakShortDraughts) {
     }
 }
 
+TEST_F(PotionTest, WaterWetsEachKindOfThingInItsOwnWay) {
+    object *scroll = make(SCR_IDENTIFY);
+    EXPECT_TRUE(get_wet(scroll, false));
+    EXPECT_EQ(scroll->kind, SCR_BLANK_PAPER);
+    EXPECT_TRUE(said("巻物の文字は薄れた．"));
+    object *potion = make(POT_BOOZE);
+    EXPECT_TRUE(get_wet(potion, false));
+    EXPECT_NE(potion->erosion, 0) << "diluted";
+    EXPECT_TRUE(get_wet(potion, false));
+    EXPECT_EQ(potion->kind, POT_WATER) << "diluted twice is water";
+    object *water = make(POT_WATER);
+    EXPECT_FALSE(get_wet(water, false));
+    EXPECT_TRUE(get_wet(water, true));
+    EXPECT_EQ(water->kind, POT_AMNESIA);
+    object *apple = make(APPLE);
+    hero_lines().clear();
+    EXPECT_FALSE(get_wet(apple, false));
+    EXPECT_TRUE(said("は濡れた．"));
+    object *stone = make(LUCKSTONE);
+    EXPECT_TRUE(get_wet(stone, true));
+    EXPECT_EQ(stone->kind, FLINT);
+}
+
 } // namespace
