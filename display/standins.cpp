@@ -25,6 +25,9 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
 namespace {
 int detect_nothing(object *obj) {
     You("奇妙な感じがした．");
+    if (!obj) {
+        return 1; // no detector to spend: a fountain's or a spell's sense
+    }
     if (obj->place == OBJ_INVENT) {
         useup(obj);
     } else if (obj->place == OBJ_FLOOR) {

@@ -113,4 +113,30 @@ TEST_F(SinkTest, DippingIntoAToiletSoilsWeaponsAndFood) {
     EXPECT_TRUE(said("ゲーッ！"));
 }
 
+TEST_F(SinkTest, AFountainsDraughtsComeInTheirProportionsAndItMayDryUp) {
+    constexpr int tries = 1500;
+    int dried = 0;
+    for (int i = 0; i < tries; i++) {
+        map_cell &c = level.cells[u.x][u.y];
+        if (c.terrain != TER_FOUNTAIN) {
+            dried += c.terrain == TER_ROOM;
+            c.terrain = TER_FOUNTAIN;
+        }
+        c.info = 0;
+        init_uhunger();
+        u.hp = 1000;
+        multi = 0;
+        test_support::free_level_monsters();
+        drinkfountain();
+    }
+    // fates 1-9 and 10-18 are nine in thirty each; the other twelve fates one each
+    EXPECT_NEAR(count("冷たい一杯でさっぱりした．"), tries * 9 / 30, 80);
+    EXPECT_NEAR(count("このなまぬるい水は味がない．"), tries * 9 / 30, 80);
+    EXPECT_GT(count("水は汚染されている！"), 20);
+    EXPECT_GT(count("この水はとてもまずい！"), 20);
+    EXPECT_GT(count("水を飲んだら息が臭くなった！"), 20);
+    // the warned flag is never set outside a town, so a third of the draughts that reach it
+    EXPECT_GT(dried, tries / 6);
+}
+
 } // namespace
