@@ -528,12 +528,6 @@ void whetstone_fountain_effects(object *obj) {
 
 namespace {
 
-bool poisonable(const object *obj) {
-    int skill = objects[obj->kind].skill;
-    return obj->class_code == WEAPON_CLASS && (skill <= 10 || (skill >= 18 && skill <= 22)) &&
-           skill != -25 && obj->kind != STICK_OF_DYNAMITE;
-}
-
 // A creature of the species climbs out at the hero; null when it is gone or finds no room.
 monster *crawls_out(int pm) {
     return species_gone(pm) ? nullptr : makemon(&mons[pm], u.x, u.y, 0);
@@ -752,7 +746,7 @@ void diptoilet(object *obj) {
         useup(obj);
         return;
     }
-    if (poisonable(obj)) {
+    if (is_poisonable(obj)) {
         if (flags.verbose) {
             You("それに汚物をつけた．");
         }
@@ -774,7 +768,7 @@ void whetstone_toilet_effects(object *obj) {
         floating_above("トイレ");
         return;
     }
-    if (poisonable(obj)) {
+    if (is_poisonable(obj)) {
         if (flags.verbose) {
             You("それに汚物をつけた．");
         }

@@ -892,14 +892,14 @@ void djinni_from_bottle(object *obj) {
 
 // ================================================================ dipping and mixing
 
-namespace {
-
 bool is_poisonable(const object *obj) {
     int skill = objects[obj->kind].skill;
     return obj->class_code == WEAPON_CLASS &&
            (skill <= 10 || (skill >= 18 && skill <= 22)) && skill != -25 &&
            obj->kind != STICK_OF_DYNAMITE;
 }
+
+namespace {
 
 // Holy water blesses, unholy water curses; what is blessed already goes on to the other dips.
 bool holy_dip(object *obj, object *water) {

@@ -28,6 +28,8 @@ int peffects(object *otmp);
 // The object gets wet (holy or unholy water only in the cases the potions say); true when
 // something happened to it.
 bool get_wet(object *obj, bool amnesia);
+// A weapon that can carry poison (or filth) on it.
+bool is_poisonable(const object *obj);
 // The kind two things dipped together make; 0 when they make nothing in particular.
 int mixtype(object *o1, object *o2);
 // The hero breathes the vapours of a potion that broke or exploded near him.
