@@ -125,6 +125,8 @@ void burn_object(void *arg, long timeout);
 void cleanup_burn(void *arg, long timeout);
 // The hero now knows which species lays such eggs.
 void learn_egg_type(int species);
+// The egg will never hatch now.
+void kill_egg(object *egg);
 // (Re)starts an egg's hatch timer, and a figurine's transform timer.
 void attach_egg_hatch_timeout(object *egg);
 void attach_fig_transform_timeout(object *figurine);

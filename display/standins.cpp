@@ -5,6 +5,8 @@
 #include "display/objnam.h"
 #include "display/pager.h"
 #include "dungeon/mkobj.h"
+#include "display/pline.h"
+#include "hero/invent.h"
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
 
@@ -17,4 +19,35 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
     (void)no_wish;
     (void)from_user;
     return const_cast<object *>(&zeroobj);
+}
+
+// Detection is not built yet: nothing shows, the hero feels it and the detector is spent.
+namespace {
+int detect_nothing(object *obj) {
+    You("奇妙な感じがした．");
+    if (!obj) {
+        return 1; // no detector to spend: a fountain's or a spell's sense
+    }
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else if (obj->place == OBJ_FLOOR) {
+        useupf(obj, 1);
+    }
+    return 1;
+}
+} // namespace
+
+int monster_detect(object *otmp, int mclass) {
+    (void)mclass;
+    return detect_nothing(otmp);
+}
+
+int object_detect(object *detector, int class_code) {
+    (void)class_code;
+    return detect_nothing(detector);
+}
+
+// Magic mapping is not built yet: the image fades before the map is drawn.
+void do_mapping() {
+    pline("しかしそのイメージはすぐに薄れてしまった．");
 }

@@ -20,6 +20,8 @@ bool drain_item(object *obj);
 void destroy_item(int osym, int dmgtyp);
 // Fire, cold or electricity reaches the monster's items of the class; the damage it takes.
 int destroy_mitem(monster *mon, int osym, int dmgtyp);
+// The hero makes a wish.
+void makewish();
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
 

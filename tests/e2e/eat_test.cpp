@@ -1,0 +1,151 @@
+// Hunger and eating through the real binary on rooms laid by hand: the hunger states on the
+// status line and the faint, a food ration's meal, a meal broken off and resumed, rotten and
+// helpful corpses, and a tin of spinach.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+// The room of room_level with what a test lays in it (lines "object ..." or "monster ...").
+std::string room_with(const std::string &things) {
+    std::string s = room_level;
+    size_t at = s.find('\n') + 1;
+    return s.substr(0, at) + things + s.substr(at);
+}
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+
+// A valkyrie (food ration 'd'; what she picks up from the square east of the stairs comes
+// next, from 'f') with the turn counter shown.
+game_run play(const std::string &things, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, room_with(things)), {"MORVANEOPTIONS", "time"}},
+                    greet + keys);
+}
+
+std::string row(const game_run &run, int n) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return n < static_cast<int>(rows.size()) ? rows[n] : std::string();
+}
+
+std::string status2(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t i = rows.size(); i-- > 0;) {
+        if (rows[i].find("歩:") != std::string::npos) {
+            return rows[i];
+        }
+    }
+    return "";
+}
+
+long turn_of(const game_run &run) {
+    std::string s = status2(run);
+    size_t at = s.find("歩:");
+    return at == std::string::npos ? -1 : std::atol(s.c_str() + at + 4);
+}
+
+// A count and a command, one key a line.
+std::string counted(int n, char cmd) {
+    return one_key_a_line(std::to_string(n) + cmd);
+}
+
+TEST(EatE2e, HungerStatesShowOnTheStatusLineAndWeakToFaintingFaintsAtOnce) {
+    // each counted search runs until the hunger message breaks it off
+    struct stage {
+        int searches;
+        const char *top;  // a part of the top line
+        const char *word; // the status line's hunger word
+        long turn;
+    };
+    const stage stages[] = {
+        {1, "", "", 2},
+        {900, "あなたは空腹感をおぼえはじめた．", "ぺこぺこ", 751},
+        {200, "ワルキューレには至急食料が必要だ！", "衰弱", 851},
+        {200, "あなたは腹が減って倒れた．", "卒倒", -1},
+    };
+    std::string keys;
+    for (const stage &s : stages) {
+        SCOPED_TRACE(s.searches);
+        keys += counted(s.searches, 's');
+        game_run run = play("", keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(row(run, 0).find(s.top), std::string::npos) << run.screen;
+        if (*s.word) {
+            EXPECT_NE(status2(run).find(s.word), std::string::npos) << run.screen;
+        } else {
+            for (const char *w : {"満腹", "ぺこぺこ", "衰弱", "ふらふら", "卒倒"}) {
+                EXPECT_EQ(status2(run).find(w), std::string::npos) << w << run.screen;
+            }
+        }
+        if (s.turn > 0) {
+            EXPECT_EQ(turn_of(run), s.turn) << run.screen;
+        }
+    }
+}
+
+TEST(EatE2e, AFoodRationTakesItsTurnsAndIsEatenUp) {
+    // 700 turns leave 200 nutrition: the ration tastes its best and fills no one to bursting
+    game_run before = play("", counted(700, 's'));
+    ASSERT_EQ(before.status, 3) << before.out;
+    game_run run = play("", counted(700, 's') + "e\nd\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0), "この食べ物は本当に申し分ない！  あなたは携帯食を食べ終えた．")
+        << run.screen;
+    // five bites and the turn that swallows the rest
+    EXPECT_EQ(turn_of(run) - turn_of(before), 6) << run.screen;
+    run = play("", counted(700, 's') + "e\nd\ni\n");
+    EXPECT_EQ(run.screen.find("携帯食"), std::string::npos) << run.screen;
+}
+
+TEST(EatE2e, AMealBrokenOffByAMonsterIsResumedAndKeepsWhatWasEaten) {
+    const std::string newt = "monster 23 12 newt\n";
+    game_run run = play(newt, "e\nd\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0), "あなたは携帯食を食べるのを中断した．") << run.screen;
+    run = play(newt, "e\nd\ni\n");
+    EXPECT_NE(run.screen.find("d - 呪われていない食べかけの携帯食"), std::string::npos)
+        << run.screen;
+    run = play(newt, "e\nd\ne\nd\n");
+    EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+}
+
+TEST(EatE2e, AnOldCorpseIsRottenAndMakesTheHeroIll) {
+    // picked up at once, then left to lie in the pack for three hundred turns
+    game_run run = play("object 23 11 % corpse [jackal]\n", "l\n" + counted(300, 's') + "e\nf\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0).rfind("オェ！この肉は腐っている！", 0), 0u) << run.screen;
+    run = play("object 23 11 % corpse [jackal]\n",
+               "l\n" + counted(300, 's') + "e\nf\nsp\nsp\nsp\ni\n");
+    EXPECT_EQ(run.screen.find("ジャッカルの死体"), std::string::npos) << run.screen;
+}
+
+TEST(EatE2e, AFreshCorpseCanGrantItsSpeciesIntrinsic) {
+    // a floating eye always gives telepathy to whoever eats it
+    game_run run = play("object 23 11 % corpse [floating eye]\n", "l\ne\nf\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(row(run, 0).find("あなたは奇妙な精神的鋭さを感じた．"), std::string::npos)
+        << run.screen;
+}
+
+TEST(EatE2e, ASpinachTinGivesStrengthAndSixHundredNutrition) {
+    game_run before = play("object 23 11 +1 % tin\n", "l\n");
+    ASSERT_EQ(before.status, 3) << before.out;
+    ASSERT_NE(before.screen.find("強:18/02"), std::string::npos) << before.screen;
+    game_run run = play("object 23 11 +1 % tin\n", "l\ne\nf\nsp\nsp\ny\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0), "ポパイのような気分になった！") << run.screen;
+    // strength of 18/xx rises by a random step
+    EXPECT_EQ(run.screen.find("強:18/02"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("強:18/"), std::string::npos) << run.screen;
+    // 900 less the turns spent, and 600: satiated
+    EXPECT_NE(status2(run).find("満腹"), std::string::npos) << run.screen;
+    run = play("object 23 11 +1 % tin\n", "l\ne\nf\nsp\nsp\ny\ni\n");
+    EXPECT_EQ(run.screen.find("缶詰"), std::string::npos) << run.screen;
+}
+
+} // namespace
