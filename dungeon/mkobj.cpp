@@ -874,6 +874,8 @@ void dealloc_obj(object *obj) {
     if (obj == thrownobj) {
         thrownobj = nullptr;
     }
+    // a meal or a tin may not go on following a record that is gone
+    food_disappears(obj);
     std::free(obj);
 }
 

@@ -1,6 +1,6 @@
 // The hunger counter and its states: the boundaries, the faint, starving at the figure that
 // Constitution sets, the counter's saturation, the full-belly warning of a meal, a tin given up
-// and partly eaten food that claims more than a whole one.
+// and partly eaten food that claims more than a whole one; food freed under the meal or the tin.
 
 #include <climits>
 #include <cstdio>
@@ -191,6 +191,20 @@ TEST_F(HungerTest, ATinThatWillNotOpenIsGivenUpAfterFiftyTurns) {
     EXPECT_TRUE(said("缶を開けるのをあきらめた．"));
     EXPECT_EQ(tin.tin, nullptr);
     EXPECT_EQ(carried_count(TIN), 1); // the tin stays as it was
+}
+
+TEST_F(HungerTest, FoodThatIsFreedIsNoLongerTheMealOrTheTinBeingOpened) {
+    object *ration = addinv(mksobj(FOOD_RATION, false, false));
+    object *t = addinv(mksobj(TIN, false, false));
+    victual.food = ration;
+    victual.turns_used = 2;
+    tin.tin = t;
+    useup(t);
+    EXPECT_EQ(tin.tin, nullptr);
+    EXPECT_EQ(victual.food, ration) << "the meal is another object's";
+    useup(ration);
+    EXPECT_EQ(victual.food, nullptr);
+    EXPECT_EQ(victual.turns_used, 0);
 }
 
 TEST_F(HungerTest, PartlyEatenFoodNeverCountsForMoreThanWhole) {
