@@ -18,6 +18,7 @@
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/options.h"
+#include "core/record_io.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
@@ -43,6 +44,8 @@
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "persist/save.h"
+#include "persist/savelev.h"
 #include "persist/rumors.h"
 #include "society/shk.h"
 #include "terrain/dbridge.h"
@@ -1100,6 +1103,107 @@ void food_substitution(object *old_obj, object *new_obj) {
     if (old_obj == tin.tin) {
         tin.tin = new_obj;
     }
+}
+
+// ---- the meal across a save
+
+namespace {
+
+// The meal as the save writes it, and as the restore read it until its food is found again.
+struct meal_on_file {
+    uint32_t food_id = 0;
+    meal_record meal{};
+};
+meal_on_file noted_meal, read_meal;
+
+enum : uint8_t { MEAL_MAY_CHOKE = 1, MEAL_WARNED_FULL = 2, MEAL_IN_PROGRESS = 4, MEAL_STOP_PENDING = 8 };
+
+template <class IO> void meal_fields(IO &io, meal_on_file &m, uint8_t &bits) {
+    io.field(0, m.food_id);
+    io.field(4, m.meal.turns_used);
+    io.field(8, m.meal.turns_needed);
+    io.field(12, m.meal.per_turn);
+    io.field(16, bits);
+}
+
+// The food of the meal read, in the pack or among the things on the hero's square.
+object *meal_food_here(uint32_t id) {
+    for (object *o = invent; o; o = o->next) {
+        if (o->id == id) {
+            return o;
+        }
+    }
+    if (isok(u.x, u.y)) {
+        for (object *o = level.object_grid[u.x][u.y]; o; o = o->link.next_here) {
+            if (o->id == id) {
+                return o;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void note_meal_for_save() {
+    noted_meal = meal_on_file{};
+    if (victual.food) {
+        noted_meal.food_id = victual.food->id;
+        noted_meal.meal = victual;
+        noted_meal.meal.food = nullptr;
+    }
+}
+
+void save_meal(int fd, int mode) {
+    if (!(mode & (SAVE_COUNT | SAVE_WRITE))) {
+        return;
+    }
+    uint8_t rec[MEAL_FILE_SIZE] = {};
+    const meal_record &m = noted_meal.meal;
+    uint8_t bits = static_cast<uint8_t>((m.may_choke ? MEAL_MAY_CHOKE : 0) |
+                                        (m.warned_full ? MEAL_WARNED_FULL : 0) |
+                                        (m.in_progress ? MEAL_IN_PROGRESS : 0) |
+                                        (m.stop_pending ? MEAL_STOP_PENDING : 0));
+    record_writer w{rec};
+    meal_fields(w, noted_meal, bits);
+    bwrite(fd, rec, sizeof rec);
+}
+
+bool restore_meal(int fd) {
+    read_meal = meal_on_file{};
+    uint8_t rec[MEAL_FILE_SIZE];
+    if (!mread_whole(fd, rec, sizeof rec)) {
+        return false;
+    }
+    meal_on_file m;
+    uint8_t bits = 0;
+    record_reader r{rec};
+    meal_fields(r, m, bits);
+    // numbers past these would wrap the meal's arithmetic; a meal of no food has none at all
+    const meal_record &v = m.meal;
+    if (v.turns_used < 0 || v.turns_used > MEAL_TURNS_MAX || v.turns_needed < 0 ||
+        v.turns_needed > MEAL_TURNS_MAX || v.per_turn < -MEAL_STEP_MAX ||
+        v.per_turn > MEAL_STEP_MAX || (bits & ~0xF) ||
+        (!m.food_id && (v.turns_used || v.turns_needed || v.per_turn || bits))) {
+        return false;
+    }
+    m.meal.may_choke = bits & MEAL_MAY_CHOKE;
+    m.meal.warned_full = bits & MEAL_WARNED_FULL;
+    m.meal.in_progress = bits & MEAL_IN_PROGRESS;
+    m.meal.stop_pending = bits & MEAL_STOP_PENDING;
+    read_meal = m;
+    return true;
+}
+
+void relink_meal() {
+    victual = meal_record{};
+    if (read_meal.food_id) {
+        if (object *food = meal_food_here(read_meal.food_id)) {
+            victual = read_meal.meal;
+            victual.food = food;
+        }
+    }
+    read_meal = meal_on_file{};
 }
 
 int eatmdone() {

@@ -94,6 +94,25 @@ int eatmdone();
 // The wake-up text while the hero mimics an object after eating a mimic (owned here).
 extern char *eatmbuf;
 
+// ---- the meal across a save
+// A meal broken off is kept with the game, so that the food resumes after a restore: its food is
+// named on file by its id, and found again in the pack or on the hero's square.
+constexpr int MEAL_FILE_SIZE = 20;
+// The longest meal a file may claim, in turns, and the most nutrition a turn of it may give.
+constexpr int32_t MEAL_TURNS_MAX = 32767;
+constexpr int32_t MEAL_STEP_MAX = 32767;
+// Takes the meal as the save will write it, before the save frees the food it names (the
+// callers of the game state's writer, as they note the holder and the steed).
+void note_meal_for_save();
+// Writes the meal noted last (with the writing modes).
+void save_meal(int fd, int mode);
+// Reads a meal record; false when it does not hold together. Nothing changes until
+// relink_meal.
+bool restore_meal(int fd);
+// After a whole restore: the meal read follows its food again, when the pack or the hero's
+// square holds it; otherwise there is no meal to resume.
+void relink_meal();
+
 // ---- corpses
 // The checks before a corpse meal: 0 eat, 1 set up but not started, 2 the corpse is gone,
 // 3 not eaten.

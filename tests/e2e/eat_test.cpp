@@ -1,8 +1,10 @@
 // Hunger and eating through the real binary on rooms laid by hand: the hunger states on the
 // status line and the faint, a food ration's meal, a meal broken off and resumed, rotten and
-// helpful corpses, and a tin of spinach.
+// helpful corpses, and a tin of spinach; a meal broken off, saved and resumed after the restore.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,19 @@ TEST(EatE2e, AMealBrokenOffByAMonsterIsResumedAndKeepsWhatWasEaten) {
     EXPECT_NE(run.screen.find("d - 呪われていない食べかけの携帯食"), std::string::npos)
         << run.screen;
     run = play(newt, "e\nd\ne\nd\n");
+    EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+}
+
+TEST(EatE2e, AMealBrokenOffAndSavedIsResumedInTheRestoredGame) {
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {
+        laid_levels(dir, room_with("monster 23 12 newt\n")), {"MORVANEOPTIONS", "time"}};
+    const std::vector<std::string> alice = {"-u", "Alice-val-hum-fem"};
+    game_run saved = run_game(alice, dir.path(), env, greet + "e\nd\nS\ny\n");
+    ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
+    ASSERT_TRUE(std::filesystem::exists(dir.file("Alice.sav")));
+    game_run run = run_game(alice, dir.path(), env, "sp\nsp\ne\nd\n");
+    ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
 }
 
