@@ -40,13 +40,13 @@
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
-#include "monsters/were.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/were.h"
 #include "persist/end.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
-#include "persist/rumors.h"
 #include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
@@ -1116,7 +1116,12 @@ struct meal_on_file {
 };
 meal_on_file noted_meal, read_meal;
 
-enum : uint8_t { MEAL_MAY_CHOKE = 1, MEAL_WARNED_FULL = 2, MEAL_IN_PROGRESS = 4, MEAL_STOP_PENDING = 8 };
+enum : uint8_t {
+    MEAL_MAY_CHOKE = 1,
+    MEAL_WARNED_FULL = 2,
+    MEAL_IN_PROGRESS = 4,
+    MEAL_STOP_PENDING = 8
+};
 
 template <class IO> void meal_fields(IO &io, meal_on_file &m, uint8_t &bits) {
     io.field(0, m.food_id);
@@ -1160,10 +1165,9 @@ void save_meal(int fd, int mode) {
     }
     uint8_t rec[MEAL_FILE_SIZE] = {};
     const meal_record &m = noted_meal.meal;
-    uint8_t bits = static_cast<uint8_t>((m.may_choke ? MEAL_MAY_CHOKE : 0) |
-                                        (m.warned_full ? MEAL_WARNED_FULL : 0) |
-                                        (m.in_progress ? MEAL_IN_PROGRESS : 0) |
-                                        (m.stop_pending ? MEAL_STOP_PENDING : 0));
+    uint8_t bits = static_cast<uint8_t>(
+        (m.may_choke ? MEAL_MAY_CHOKE : 0) | (m.warned_full ? MEAL_WARNED_FULL : 0) |
+        (m.in_progress ? MEAL_IN_PROGRESS : 0) | (m.stop_pending ? MEAL_STOP_PENDING : 0));
     record_writer w{rec};
     meal_fields(w, noted_meal, bits);
     bwrite(fd, rec, sizeof rec);

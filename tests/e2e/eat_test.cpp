@@ -1,6 +1,6 @@
 // Hunger and eating through the real binary on rooms laid by hand: the hunger states on the
-// status line and the faint, a food ration's meal, a meal broken off and resumed, rotten and
-// helpful corpses, and a tin of spinach; a meal broken off, saved and resumed after the restore.
+// status line and the faint, starving to death, a food ration's meal, a meal broken off and
+// resumed (also across a save), rotten and helpful corpses, and a tin of spinach.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run_game.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -88,6 +89,26 @@ TEST(EatE2e, HungerStatesShowOnTheStatusLineAndWeakToFaintingFaintsAtOnce) {
             EXPECT_EQ(turn_of(run), s.turn) << run.screen;
         }
     }
+}
+
+TEST(EatE2e, AHeroOfConstitution18StarvesToDeathAndTheGameEnds) {
+    // each counted search runs until hunger or a faint breaks it off; a space clears what was
+    // said before the next
+    temp_game_dir dir;
+    std::string keys = greet;
+    for (int i = 0; i < 30; i++) {
+        keys += "sp\n" + counted(1000, 's');
+    }
+    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                            {laid_levels(dir, room_with("")),
+                             {"MORVANEOPTIONS", "time,disclose:-i -a -v -g -c"}},
+                            keys + repeat_key("sp", 8));
+    EXPECT_EQ(run.status, 0) << run.out << run.screen;
+    // the score list of the end, and the log of every game ended
+    EXPECT_NE(run.out.find("食料"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("不足で餓死した．"), std::string::npos) << run.out;
+    const std::string log = test_support::as_utf8(read_file(dir.file("logfile")));
+    EXPECT_NE(log.find("Alice,食料不足で餓死した Conduct="), std::string::npos) << log;
 }
 
 TEST(EatE2e, AFoodRationTakesItsTurnsAndIsEatenUp) {

@@ -137,9 +137,9 @@ TEST(Traps, APolymorphTrapChangesTheHeroAndIsGone) {
     // Constitution 18 never fails the shock: a new form, or a new body of her own kind
     for (long clock : {1704067200L, 1704067201L, 1704067202L, 1704067203L}) {
         SCOPED_TRACE(clock);
-        game_run run = play(room_with("trap 8 3 polymorph trap\n"),
-                            "l\n" + repeat_key("sp", 8) + "^P\n",
-                            "time,!autopickup,msg_window:full", clock);
+        game_run run =
+            play(room_with("trap 8 3 polymorph trap\n"), "l\n" + repeat_key("sp", 8) + "^P\n",
+                 "time,!autopickup,msg_window:full", clock);
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_TRUE(has(run.screen, "あなたは変化が訪れたような気がした．")) << run.screen;
         EXPECT_TRUE(has(run.screen, "になった") || has(run.screen, "生まれかわったような気がした"))
