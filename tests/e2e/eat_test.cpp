@@ -99,10 +99,10 @@ TEST(EatE2e, AHeroOfConstitution18StarvesToDeathAndTheGameEnds) {
     for (int i = 0; i < 30; i++) {
         keys += "sp\n" + counted(1000, 's');
     }
-    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                            {laid_levels(dir, room_with("")),
-                             {"MORVANEOPTIONS", "time,disclose:-i -a -v -g -c"}},
-                            keys + repeat_key("sp", 8));
+    game_run run = run_game(
+        {"-u", "Alice-val-hum-fem"}, dir.path(),
+        {laid_levels(dir, room_with("")), {"MORVANEOPTIONS", "time,disclose:-i -a -v -g -c"}},
+        keys + repeat_key("sp", 8));
     EXPECT_EQ(run.status, 0) << run.out << run.screen;
     // the score list of the end, and the log of every game ended
     EXPECT_NE(run.out.find("食料"), std::string::npos) << run.out;
