@@ -119,11 +119,6 @@ bool split_mon(monster *mon, monster *attacker) {
     return false;
 }
 
-void dryup(int x, int y) {
-    (void)x;
-    (void)y;
-}
-
 // Stand-ins for the object and monster locators.
 
 bool get_obj_location(const object *obj, int *x, int *y, int locflags) {
