@@ -39,3 +39,9 @@ bool mdig_tunnel(monster *mon);
 
 // Buried objects at (x, y) come back to the floor.
 void unearth_objs(int x, int y);
+// The digging beam of a wand or spell in the hero's direction.
+void zap_dig();
+// Whether a hole may be dug down at (x, y).
+bool dig_check(monster *madeby, bool verbose, int x, int y);
+// A pit or hole at (x, y) with its effects on whoever stands there.
+void digactualhole(int x, int y, monster *madeby, int ttyp);
