@@ -3,6 +3,7 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "dungeon/level.h"
+#include "dungeon/mkobj.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -287,4 +288,13 @@ bool float_down(long hmask, long emask) {
 
 bool unconscious() {
     return multi < 0 && u.asleep_turn != 0;
+}
+
+// Stand-in for burial: the object leaves the floor for the buried list, without rotting.
+
+object *bury_an_obj(object *obj) {
+    object *next = obj->link.next_here;
+    obj_extract_self(obj);
+    add_to_buried(obj);
+    return next;
 }
