@@ -27,17 +27,9 @@
 #include "persist/dlb.h"
 #include "persist/save.h"
 #include "terrain/trap.h"
+#include "dungeon/level_lists.h"
 
 namespace {
-
-// An object with everything inside it.
-void free_tree(object *o) {
-    while (object *inner = o->contents) {
-        obj_extract_self(inner);
-        free_tree(inner);
-    }
-    dealloc_obj(o);
-}
 
 class MklevTest : public testing::Test {
 protected:
@@ -64,21 +56,8 @@ protected:
     void TearDown() override {
         clear_traps();
     }
-    // Frees what the last level holds; the level-change code does this in the game.
     static void clear_traps() {
-        while (ftrap) {
-            deltrap(ftrap);
-        }
-        while (level.object_list) {
-            object *o = level.object_list;
-            remove_object(o);
-            free_tree(o);
-        }
-        while (level.buried_object_list) {
-            object *o = level.buried_object_list;
-            obj_extract_self(o);
-            free_tree(o);
-        }
+        clear_level_lists();
     }
     void make(int dlevel, unsigned seed) {
         clear_traps();

@@ -30,6 +30,7 @@
 #include "persist/dlb.h"
 #include "platform/windows.h"
 #include "terrain/trap.h"
+#include "dungeon/level_lists.h"
 
 namespace {
 
@@ -40,31 +41,6 @@ std::vector<std::string> &printed() {
 
 void keep_line(const char *text) {
     printed().emplace_back(text);
-}
-
-void free_tree(object *o) {
-    while (object *inner = o->contents) {
-        obj_extract_self(inner);
-        free_tree(inner);
-    }
-    dealloc_obj(o);
-}
-
-// Whatever the last level left behind.
-void clear_level_lists() {
-    while (ftrap) {
-        deltrap(ftrap);
-    }
-    while (level.object_list) {
-        object *o = level.object_list;
-        remove_object(o);
-        free_tree(o);
-    }
-    while (level.buried_object_list) {
-        object *o = level.buried_object_list;
-        obj_extract_self(o);
-        free_tree(o);
-    }
 }
 
 enum quest_kind { STRT, LOCA, GOAL, FILA, FILB };
