@@ -17,6 +17,7 @@
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
+#include "dungeon/level_lists.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
@@ -27,7 +28,6 @@
 #include "persist/dlb.h"
 #include "persist/save.h"
 #include "terrain/trap.h"
-#include "dungeon/level_lists.h"
 
 namespace {
 

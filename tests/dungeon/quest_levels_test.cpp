@@ -21,6 +21,7 @@
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
+#include "dungeon/level_lists.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
@@ -30,7 +31,6 @@
 #include "persist/dlb.h"
 #include "platform/windows.h"
 #include "terrain/trap.h"
-#include "dungeon/level_lists.h"
 
 namespace {
 
