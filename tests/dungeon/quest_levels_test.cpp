@@ -54,15 +54,14 @@ protected:
         static std::string data;
         data = std::string(dir) + "/";
         // the game's data is read from its directory; anything written goes to our own
-        static char own[] = "/tmp/questlev_XXXXXX";
-        static bool made = false;
-        if (!made) {
-            ASSERT_NE(mkdtemp(own), nullptr);
-            std::strcat(own, "/");
-            made = true;
+        static std::string own;
+        if (own.empty()) {
+            char tmpl[] = "/tmp/questlev_XXXXXX";
+            ASSERT_NE(mkdtemp(tmpl), nullptr);
+            own = std::string(tmpl) + "/";
         }
         for (auto &p : fqn_prefix) {
-            p = own;
+            p = own.data();
         }
         fqn_prefix[DATAPREFIX] = data.data();
         saved_raw_print = windowprocs.win_raw_print;
