@@ -197,3 +197,10 @@ void bomb_blow(void *arg, long timeout) {
 void unpoly_obj(void *arg, long timeout) {}
 
 void cleanup_unpoly(void *arg, long timeout) {}
+
+// Stand-in for burning lights: a light that a level file lights stays as it was made.
+
+void begin_burn(object *obj, bool already_lit) {
+    (void)obj;
+    (void)already_lit;
+}

@@ -112,6 +112,8 @@ void burn_away_slime();
 
 // ---- burning lights, eggs, figurines, fuses and temporary forms ------------------------------
 
+// Lights a lamp, candle or torch and starts its burning.
+void begin_burn(object *obj, bool already_lit);
 // Puts a lit object out.
 void end_burn(object *obj, bool timer_attached);
 // A lit light's burn stage has come.

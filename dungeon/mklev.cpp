@@ -1403,15 +1403,28 @@ int add_door(int x, int y, room *aroom) {
     if (doorindex >= DOORMAX) {
         return -1;
     }
-    // A door without a room goes before every room's doors, so that each room's doors stay
-    // one run of the table.
-    room *after = aroom ? aroom + 1 : rooms;
-    int i;
-    if (aroom) {
-        aroom->door_count++;
-        i = after->high_x < 0 ? doorindex : after->first_door;
+    // Each room's doors are one run of the table. A room's new door goes at the end of its own
+    // run (its first door at the end of the table); every other run behind it moves up. Rooms
+    // and subrooms are not kept in the order of their runs: a level file sorts its rooms or
+    // gives a subroom its doors after the rooms had theirs.
+    int i = doorindex;
+    if (!aroom) {
+        // a door of no room goes before every room's run
+        for (room *table : {rooms, subrooms}) {
+            const int count = table == rooms ? nroom : nsubroom;
+            for (int k = 0; k < count; k++) {
+                if (table[k].door_count > 0 && table[k].first_door < i) {
+                    i = table[k].first_door;
+                }
+            }
+        }
     } else {
-        i = rooms[0].first_door;
+        if (aroom->door_count > 0) {
+            i = aroom->first_door + aroom->door_count;
+        } else {
+            aroom->first_door = static_cast<int8_t>(i);
+        }
+        aroom->door_count++;
     }
     if (i < 0 || i > doorindex) {
         i = doorindex;
@@ -1423,9 +1436,16 @@ int add_door(int x, int y, room *aroom) {
     doors[i].y = static_cast<int8_t>(y);
     doors[i].key_artifact = 0;
     doorindex++;
-    for (room *r = after; r->high_x >= 0; r++) {
-        r->first_door++;
-    }
+    auto move_up = [aroom, i](room *table, int count) {
+        for (int k = 0; k < count; k++) {
+            room *r = &table[k];
+            if (r != aroom && r->door_count > 0 && r->first_door >= i) {
+                r->first_door++;
+            }
+        }
+    };
+    move_up(rooms, nroom);
+    move_up(subrooms, nsubroom);
     return i;
 }
 

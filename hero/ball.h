@@ -5,3 +5,6 @@
 bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chainx, int *chainy,
                bool *cause_delay, bool allow_drag);
 void move_bc(int before, int control, int ballx, int bally, int chainx, int chainy);
+// Puts the ball and chain back on the map around the hero, and takes them off it.
+void placebc();
+void unplacebc();

@@ -310,3 +310,9 @@ void heal_legs() {
     u.props[prop::wounded_legs].intrinsic = 0;
     u.props[prop::wounded_legs].extrinsic = 0;
 }
+
+// Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
+
+void placebc() {}
+
+void unplacebc() {}

@@ -22,6 +22,12 @@ void mnexto(monster *mon);
 void replmon(monster *old_mon, monster *new_mon);
 // The weight a monster carries.
 int curr_mon_load(monster *mon);
+// Frees the records of monsters that died while the level was being made.
+void dmonsfree();
+// Removes a monster from the level without a corpse or messages.
+void mongone(monster *mon);
+// Moves a monster to (x, y) or the nearest free square; move_other moves one standing there.
+int mnearto(monster *mon, int x, int y, bool move_other);
 
 // ---- eggs, genocide and corpses
 int can_be_hatched(int mndx);

@@ -240,3 +240,40 @@ object *mongets(monster *mon, int kind) {
 int mpickobj(monster *mon, object *obj) {
     return add_to_minv(mon, obj);
 }
+
+// Stand-ins for the monster list upkeep the special levels need.
+
+void dmonsfree() {}
+
+// Takes the monster off the map and out of the level's list and frees it.
+void mongone(monster *mon) {
+    if (mon->x >= 0 && mon->x < COLNO && mon->y >= 0 && mon->y < ROWNO &&
+        level.monster_grid[mon->x][mon->y] == mon) {
+        level.monster_grid[mon->x][mon->y] = nullptr;
+    }
+    for (monster **p = &level.monster_list; *p; p = &(*p)->next) {
+        if (*p == mon) {
+            *p = mon->next;
+            break;
+        }
+    }
+    discard_minvent(mon);
+    std::free(mon);
+}
+
+int mnearto(monster *mon, int x, int y, bool move_other) {
+    (void)move_other;
+    if (level.monster_grid[x][y] && level.monster_grid[x][y] != mon) {
+        return 0;
+    }
+    mon->x = static_cast<int8_t>(x);
+    mon->y = static_cast<int8_t>(y);
+    level.monster_grid[x][y] = mon;
+    return 1;
+}
+
+// Player-monsters are made as plain monsters of their species until their kit is built.
+monster *mk_mplayer(species *ptr, int x, int y, bool special) {
+    (void)special;
+    return makemon(ptr, x, y, 0);
+}

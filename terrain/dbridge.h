@@ -11,3 +11,6 @@ bool is_db_wall(int x, int y);
 bool find_drawbridge(int *x, int *y);
 // Lowers the drawbridge whose span is at (x, y).
 void open_drawbridge(int x, int y);
+// Makes a drawbridge at (x, y) whose wall is its neighbour in dir (0 north, 1 south, 2 east,
+// 3 west); false when that neighbour is not a wall.
+bool create_drawbridge(int x, int y, int dir, bool open);

@@ -3,6 +3,7 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "dungeon/level.h"
+#include "dungeon/mkobj.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -301,4 +302,13 @@ bool find_drawbridge(int *x, int *y) {
 void open_drawbridge(int x, int y) {
     (void)x;
     (void)y;
+}
+
+// Stand-in for burial: the object leaves the floor for the buried list, without rotting.
+
+object *bury_an_obj(object *obj) {
+    object *next = obj->link.next_here;
+    obj_extract_self(obj);
+    add_to_buried(obj);
+    return next;
 }
