@@ -973,6 +973,30 @@ void finish_map(part &p) {
                 put8(r, y);
                 put8(r, c == '<');
                 p.stairs.push_back(r);
+            } else if (c == '0') {
+                t = 24;
+                std::string r;
+                put32(r, 0);
+                put32(r, -1);
+                put16(r, object_by_name("boulder"));
+                put16(r, -127);
+                put8(r, x);
+                put8(r, y);
+                put8(r, 100);
+                put8(r, def_oc_syms[shipped_objects[object_by_name("boulder")].class_code]);
+                put8(r, 0);
+                put8(r, 0);
+                put16(r, 0);
+                put32(r, 0);
+                p.objects.push_back(r);
+            } else if (c == '^') {
+                t = 24;
+                std::string r;
+                put8(r, x);
+                put8(r, y);
+                put8(r, 100);
+                put8(r, 13); // a hole
+                p.traps.push_back(r);
             } else if (c == '{') {
                 t = 24;
                 std::string r;
