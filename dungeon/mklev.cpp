@@ -103,40 +103,6 @@ void set_pos(map_pos *p, int x, int y) {
     p->y = static_cast<int8_t>(y);
 }
 
-// ---- clearing the level record
-
-void clear_level() {
-    for (auto &column : level.cells) {
-        for (auto &cell : column) {
-            cell = zerorm;
-        }
-    }
-    for (int x = 0; x < COLNO; x++) {
-        for (int y = 0; y < ROWNO; y++) {
-            level.object_grid[x][y] = nullptr;
-            level.monster_grid[x][y] = nullptr;
-        }
-    }
-    level.object_list = nullptr;
-    level.buried_object_list = nullptr;
-    level.monster_list = nullptr;
-    level.damage_list = nullptr;
-    std::memset(&level.flags, 0, sizeof level.flags);
-    level.flags.hero_memory = 1;
-    nroom = 0;
-    rooms[0].high_x = -1;
-    nsubroom = 0;
-    subrooms[0].high_x = -1;
-    doorindex = 0;
-    init_rect();
-    vault_x = -1;
-    for (stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
-        s->x = 0;
-        s->y = 0;
-    }
-    made_branch = false;
-    clear_regions();
-}
 
 // ---- stairs
 
@@ -601,6 +567,41 @@ room *pos_to_room(int x, int y) {
 }
 
 } // namespace
+
+// ---- clearing the level record
+
+void clear_level() {
+    for (auto &column : level.cells) {
+        for (auto &cell : column) {
+            cell = zerorm;
+        }
+    }
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            level.object_grid[x][y] = nullptr;
+            level.monster_grid[x][y] = nullptr;
+        }
+    }
+    level.object_list = nullptr;
+    level.buried_object_list = nullptr;
+    level.monster_list = nullptr;
+    level.damage_list = nullptr;
+    std::memset(&level.flags, 0, sizeof level.flags);
+    level.flags.hero_memory = 1;
+    nroom = 0;
+    rooms[0].high_x = -1;
+    nsubroom = 0;
+    subrooms[0].high_x = -1;
+    doorindex = 0;
+    init_rect();
+    vault_x = -1;
+    for (stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
+        s->x = 0;
+        s->y = 0;
+    }
+    made_branch = false;
+    clear_regions();
+}
 
 // ---- level making
 
