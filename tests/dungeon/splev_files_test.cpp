@@ -1,6 +1,7 @@
 // Every level file the build packs: it loads, its counted lists are within bounds, its stairs,
 // branch and arrival squares are reachable from one another, and every Sokoban level can be
 // solved by pushing its boulders into its holes.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -211,6 +212,9 @@ TEST_F(LevelFilesTest, EveryFileLoadsWithItsWaysInAndOutReachable) {
     EXPECT_GE(files.size(), 40u);
     for (const std::string &file : files) {
         SCOPED_TRACE(file);
+        if (std::getenv("LEVEL_DEBUG")) {
+            std::fprintf(stderr, "%s\n", file.c_str());
+        }
         // the bytes pass every bound of the loader
         dlb_handle *fd = dlb_fopen(file.c_str(), "rb");
         ASSERT_NE(fd, nullptr);
