@@ -600,6 +600,9 @@ void clear_level() {
         s->y = 0;
     }
     made_branch = false;
+    // the arrival areas are the new level's own, or none
+    updest = arrival_area{};
+    dndest = arrival_area{};
     clear_regions();
 }
 
