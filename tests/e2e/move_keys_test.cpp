@@ -67,7 +67,7 @@ TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
 
 TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
     temp_game_dir dir;
-    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", "1800000000"}};
+    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", "1800000001"}};
     // keys that leave the game or the program on purpose are left out: the shell, suspend,
     // save and quit (^Q too)
     const std::string skip = "!SQ\x11\x1A";
