@@ -1,5 +1,6 @@
 // The artifact table and the per-game record of which artifacts exist and are discovered.
 #include "combat/artifact.h"
+#include "dungeon/mkobj.h"
 
 #include <cctype>
 #include <cstdio>
@@ -517,6 +518,11 @@ const char *artifact_name(const char *text, std::int16_t *otyp) {
         }
     }
     return nullptr;
+}
+
+bool spec_ability(const object *obj, std::uint32_t mask) {
+    return obj && obj->artifact > 0 && obj->artifact <= NROFARTIFACTS &&
+           (artilist[obj->artifact].spfx & mask) != 0;
 }
 
 int exist_artifact(int otyp, const char *name) {

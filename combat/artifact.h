@@ -166,6 +166,8 @@ constexpr int ARTIDISCO_SIZE = NROFARTIFACTS;
 extern std::uint8_t artiexist[ARTIEXIST_SIZE]; // nonzero: made in this game
 extern std::uint8_t artidisco[ARTIDISCO_SIZE]; // discovered numbers; the first 0 ends them
 
+struct object;
+
 // ---- procedures
 void init_artifacts();
 void init_artifacts1();
@@ -177,6 +179,8 @@ bool restore_artifacts(int fd);
 const char *artiname(int artinum);
 const char *artifact_name(const char *text, std::int16_t *otyp);
 int exist_artifact(int otyp, const char *name);
+// True when the object is an artifact whose wielded powers have a bit of the mask.
+bool spec_ability(const object *obj, std::uint32_t mask);
 int nartifact_exist();
 void discover_artifact(int artinum);
 bool undiscovered_artifact(int artinum);

@@ -325,3 +325,17 @@ object *select_hwep(monster *mon) {
     (void)mon;
     return nullptr;
 }
+
+// Stand-in until engulfing is built: nothing engulfs the hero yet; should anything have, it
+// lets go and the hero stands where it stood.
+void expels(monster *mon, species *form, bool message) {
+    (void)form;
+    (void)message;
+    u.status_bits &= ~US_SWALLOWED;
+    u.swallow_time = 0;
+    u.holder = nullptr;
+    if (mon) {
+        u.x = mon->x;
+        u.y = mon->y;
+    }
+}

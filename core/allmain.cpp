@@ -38,6 +38,7 @@
 #include "monsters/were.h"
 #include "monsters/wizard.h"
 #include "persist/end.h"
+#include "platform/pcsys.h"
 #include "platform/windows.h"
 #include "society/sounds.h"
 #include "society/vault.h"
@@ -428,6 +429,8 @@ void moveloop_start() {
 }
 
 void moveloop_pass() {
+    // Travel, running, occupations and counts may go on for many turns without a key read.
+    check_hangup();
     win_get_qz_event();
     update_positionbar();
 

@@ -316,9 +316,26 @@ void setrandom() {
     ::srandom(static_cast<unsigned>(host_time()));
 }
 
+namespace {
+
+// A clock outside the calendar's range has no local time: the calendar then reads the first
+// day of 1970 (a Thursday, at midnight) rather than nothing.
+struct tm *calendar_of(time_t t) {
+    if (struct tm *lt = host_localtime(&t)) {
+        return lt;
+    }
+    static struct tm epoch;
+    epoch = {};
+    epoch.tm_year = 70;
+    epoch.tm_mday = 1;
+    epoch.tm_wday = 4;
+    return &epoch;
+}
+
+} // namespace
+
 struct tm *getlt() {
-    time_t now = host_time();
-    return host_localtime(&now);
+    return calendar_of(host_time());
 }
 
 int getyear() {
@@ -330,7 +347,7 @@ int getmonth() {
 }
 
 long yyyymmdd(time_t t) {
-    struct tm *lt = t ? host_localtime(&t) : getlt();
+    struct tm *lt = t ? calendar_of(t) : getlt();
     long year = lt->tm_year > 69 ? lt->tm_year + 1900L : lt->tm_year + 2000L;
     return year * 10000L + (lt->tm_mon + 1) * 100L + lt->tm_mday;
 }

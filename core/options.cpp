@@ -36,6 +36,7 @@
 #include "persist/files.h"
 #include "persist/version.h"
 #include "platform/pcsys.h"
+#include "platform/pctty.h"
 #include "platform/video.h"
 #include "platform/windows.h"
 
@@ -1538,6 +1539,528 @@ bool parse_boolean(char *opts, bool negated) {
 
 } // namespace
 
+namespace {
+
+// The names that are no ordinary option: the hero's sex and the old BIOS spelling.
+bool parse_special_name(char *opts, bool negated) {
+    if (match_optname(opts, "female", 3, false) || case_equal(opts, "male")) {
+        bool female = (tolower(static_cast<unsigned char>(opts[0])) == 'f') != negated;
+        if (!initial && flags.female != female) {
+            pline("それは生物学的に不可能だ．");
+            return true;
+        }
+        flags.female = female;
+        flags.init_gender = female ? 1 : 0;
+        return true;
+    }
+    if (case_equal(opts, "IBM_")) {
+        iflags.BIOS = !negated;
+        return true;
+    }
+    return false;
+}
+
+// The pet: its kind, and the names given to the first pets.
+bool parse_pet_option(char *opts, bool negated) {
+    char *op;
+    if (match_optname(opts, "pettype", 3, true)) {
+        if (!initial) {
+            rejectoption("pettype");
+            return true;
+        }
+        if ((op = string_for_env_opt("pettype", opts, negated)) != nullptr) {
+            if (negated) {
+                bad_negation("pettype", true);
+                return true;
+            }
+            switch (*op) {
+            case 'c':
+            case 'C':
+            case 'f':
+            case 'F':
+                preferred_pet = 'c';
+                break;
+            case 'd':
+            case 'D':
+                preferred_pet = 'd';
+                break;
+            case 'n':
+            case 'N':
+                preferred_pet = 'n';
+                break;
+            default:
+                opt_message("'%s'はペットの種類として受け付けられません．", op);
+                break;
+            }
+        } else if (negated) {
+            preferred_pet = 'n';
+        }
+        return true;
+    }
+    static const struct {
+        const char *name;
+        int minlen;
+        char *field;
+    } pets[] = {{"ghoulname", 3, ghoulname},
+                {"wolfname", 3, wolfname},
+                {"catname", 3, catname},
+                {"dogname", 3, dogname},
+                {"horsename", 5, horsename}};
+    for (const auto &p : pets) {
+        if (match_optname(opts, p.name, p.minlen, true)) {
+            if (negated) {
+                bad_negation(p.name, false);
+            } else if ((op = string_for_env_opt(p.name, opts, false)) != nullptr) {
+                nmcpy(p.field, op, PL_PSIZ);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// Menus and messages: menu colours, the number pad, the run display, message history and
+// window, fonts.
+bool parse_message_option(char *opts, bool negated) {
+    char *op;
+    if (match_optname(opts, "menucolor", 9, true)) {
+        if (negated) {
+            bad_negation("menucolor", false);
+        } else if ((op = string_for_env_opt("menucolor", opts, false)) != nullptr) {
+            if (!add_menu_coloring(op)) {
+                badoption(opts);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "number_pad", 10, true)) {
+        parse_number_pad(opts, negated);
+        return true;
+    }
+    if (match_optname(opts, "runmode", 4, true)) {
+        if (negated) {
+            iflags.runmode = 0;
+        } else if ((op = string_for_opt(opts, false)) != nullptr) {
+            static const char *const words[] = {"teleport", "run", "walk", "crawl"};
+            int n = static_cast<int>(std::strlen(op));
+            int i;
+            for (i = 0; i < 4; i++) {
+                if (!strncmpi(op, words[i], n)) {
+                    iflags.runmode = i;
+                    break;
+                }
+            }
+            if (i == 4) {
+                badoption(opts);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "msghistory", 3, true)) {
+        op = string_for_env_opt("msghistory", opts, negated);
+        if (!initial) {
+            return true;
+        }
+        if (op && !negated) {
+            iflags.msghistory = static_cast<uint32_t>(std::atoi(op));
+        } else if (negated) {
+            if (op) {
+                bad_negation("msghistory", true);
+            } else {
+                iflags.msghistory = 0;
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "msg_window", 4, true)) {
+        if ((op = string_for_opt(opts, true)) != nullptr) {
+            char c = lowc(*op);
+            if (c == 's' || c == 'c' || c == 'f' || c == 'r') {
+                iflags.msg_window = c;
+            } else {
+                badoption(opts);
+            }
+        } else {
+            iflags.msg_window = negated ? 's' : 'f';
+        }
+        return true;
+    }
+    if (!strncmpi(opts, "font", 4)) {
+        parse_font(opts, negated);
+        return true;
+    }
+    return false;
+}
+
+// The fruit and the symbols the map is drawn with.
+bool parse_symbol_option(char *opts, bool negated) {
+    char *op;
+    if (match_optname(opts, "fruit", 2, true)) {
+        op = string_for_opt(opts, negated);
+        if (negated) {
+            if (op) {
+                bad_negation("fruit", true);
+                return true;
+            }
+            op = const_cast<char *>("");
+        } else {
+            if (!op) {
+                return true;
+            }
+            if (!initial) {
+                int count = 0;
+                bool known = false;
+                for (fruit_entry *f = ffruit; f; f = f->nextf) {
+                    if (!std::strncmp(f->fname, op, PL_FSIZ)) {
+                        known = true;
+                    }
+                    count++;
+                }
+                if (!known && count > 99) {
+                    pline("FRUITの指定をそんなに沢山しても実りあることにはならない．");
+                    return true;
+                }
+            }
+        }
+        nmcpy(pl_fruit, op, PL_FSIZ);
+        if (!*pl_fruit) {
+            nmcpy(pl_fruit, "slime mold", PL_FSIZ);
+        }
+        if (!initial) {
+            (void)fruitadd(pl_fruit);
+        }
+        return true;
+    }
+    static const struct {
+        const char *name;
+        int maxlen;
+        int offset;
+    } graphics[] = {
+        {"graphics", MAXPCHARS, 0}, {"dungeon", 42, 0}, {"traps", 22, 42}, {"effects", 29, 64}};
+    for (const auto &g : graphics) {
+        if (match_optname(opts, g.name, 2, true)) {
+            if (negated) {
+                bad_negation(g.name, false);
+            } else {
+                graphics_opts(opts, g.name, g.maxlen, g.offset);
+            }
+            return true;
+        }
+    }
+    if (match_optname(opts, "objects", 7, true)) {
+        if ((op = string_for_env_opt("objects", opts, false)) != nullptr) {
+            escapes(op, op);
+            for (int i = 0; op[i] && i < MAXOCLASSES - 1; i++) {
+                oc_syms[i + 1] = static_cast<unsigned char>(op[i]);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "monsters", 8, true)) {
+        if ((op = string_for_env_opt("monsters", opts, false)) != nullptr) {
+            escapes(op, op);
+            for (int i = 0; op[i] && i < MAXMCLASSES - 1; i++) {
+                monsyms[i + 1] = static_cast<unsigned char>(op[i]);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "warnings", 5, true)) {
+        if ((op = string_for_env_opt("warnings", opts, false)) != nullptr) {
+            escapes(op, op);
+            unsigned char syms[WARNCOUNT] = {};
+            for (int i = 0; op[i] && i < WARNCOUNT; i++) {
+                syms[i] = static_cast<unsigned char>(op[i]);
+            }
+            assign_warnings(syms);
+        }
+        return true;
+    }
+    if (match_optname(opts, "boulder", 7, true)) {
+        parse_boulder(opts);
+        return true;
+    }
+    return false;
+}
+
+// Who the hero is (name, role, race, gender, alignment) and where the port aligns its windows.
+bool parse_character_option(char *opts, bool negated) {
+    char *op;
+    if (match_optname(opts, "name", 4, true)) {
+        if ((op = string_for_env_opt("name", opts, false)) != nullptr) {
+            nmcpy(plname, op, PL_NSIZ);
+        }
+        return true;
+    }
+    if (match_optname(opts, "role", 4, true) || match_optname(opts, "character", 4, true)) {
+        if ((op = string_for_env_opt("role", opts, false)) != nullptr) {
+            int i = str2role(op);
+            if (i == ROLE_NONE) {
+                badoption(opts);
+            } else {
+                flags.init_role = i;
+                nmcpy(pl_character, op, PL_NSIZ);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "race", 4, true)) {
+        if ((op = string_for_env_opt("race", opts, false)) != nullptr) {
+            int i = str2race(op);
+            if (i == ROLE_NONE) {
+                badoption(opts);
+            } else {
+                flags.init_race = i;
+                pl_race = *op;
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "gender", 4, true)) {
+        if ((op = string_for_env_opt("gender", opts, false)) != nullptr) {
+            int i = str2gend(op);
+            if (i == ROLE_NONE) {
+                badoption(opts);
+            } else {
+                flags.init_gender = i;
+                flags.female = static_cast<boolean>(i);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "altkeyhandler", 4, true)) {
+        (void)string_for_opt(opts, false);
+        return true;
+    }
+    if (match_optname(opts, "align_status", 12, true)) {
+        parse_alignment_word(opts, "align_status", negated, &iflags.align_status);
+        return true;
+    }
+    if (match_optname(opts, "align_message", 13, true)) {
+        parse_alignment_word(opts, "align_message", negated, &iflags.align_message);
+        return true;
+    }
+    if (match_optname(opts, "align", 5, true)) {
+        if ((op = string_for_env_opt("align", opts, false)) != nullptr) {
+            int i = str2align(op);
+            if (i == ROLE_NONE) {
+                badoption(opts);
+            } else {
+                flags.init_align = i;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// How the game plays: pack order, pickup, player selection, disclosure, console code, scores
+// and alerts.
+bool parse_play_option(char *opts, bool negated) {
+    char *op;
+    if (match_optname(opts, "packorder", 4, true)) {
+        parse_packorder(opts);
+        return true;
+    }
+    if (match_optname(opts, "pickup_burden", 8, true)) {
+        if ((op = string_for_env_opt("pickup_burden", opts, false)) != nullptr) {
+            switch (lowc(*op)) {
+            case 'u':
+                flags.pickup_burden = 0;
+                break;
+            case 'b':
+                flags.pickup_burden = 1;
+                break;
+            case 's':
+                flags.pickup_burden = 2;
+                break;
+            case 'n':
+                flags.pickup_burden = 3;
+                break;
+            case 'o':
+            case 't':
+                flags.pickup_burden = 4;
+                break;
+            case 'l':
+                flags.pickup_burden = 5;
+                break;
+            default:
+                badoption(opts);
+                break;
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "pickup_types", 8, true)) {
+        (void)parse_pickup_types(opts, negated);
+        return true;
+    }
+    if (match_optname(opts, "player_selection", 16, true)) {
+        op = string_for_opt(opts, negated);
+        if (negated) {
+            bad_negation("player_selection", true);
+        } else if (op) {
+            if (!strncmpi(op, "dialog", 6)) {
+                iflags.player_selection = 0;
+            } else if (!strncmpi(op, "prompt", 6)) {
+                iflags.player_selection = 1;
+            } else {
+                badoption(opts);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "disclose", 7, true)) {
+        parse_disclose(opts, negated);
+        return true;
+    }
+    if (!strncmpi(opts, "kco", 3)) {
+        if ((op = string_for_env_opt("kcode", opts, false)) != nullptr) {
+            setkcode(*op);
+            follow_kcode();
+        }
+        return true;
+    }
+    if (match_optname(opts, "scores", 4, true)) {
+        parse_scores(opts);
+        return true;
+    }
+    if (match_optname(opts, "suppress_alert", 4, true)) {
+        parse_suppress_alert(opts, negated);
+        return true;
+    }
+    return false;
+}
+
+// The screen: tiles, video modes and colours, sound card, map mode and scrolling, window
+// types and colours, menu style and headings.
+bool parse_screen_option(char *opts, bool negated) {
+    char *op;
+    if (match_optname(opts, "tileset", 4, true)) {
+        parse_tileset_choice(opts, negated);
+        return true;
+    }
+    if (match_optname(opts, "videocolors", 6, true) ||
+        match_optname(opts, "videocolours", 10, true)) {
+        parse_video(opts, negated, "videocolors", assign_videocolors);
+        return true;
+    }
+    if (match_optname(opts, "videoshades", 6, true)) {
+        parse_video(opts, negated, "videoshades", assign_videoshades);
+        return true;
+    }
+    if (match_optname(opts, "video", 5, true)) {
+        parse_video(opts, negated, "video", assign_video);
+        return true;
+    }
+    if (match_optname(opts, "soundcard", 6, true)) {
+        parse_video(opts, negated, "soundcard", assign_soundcard);
+        return true;
+    }
+    if (match_optname(opts, "map_mode", 8, true)) {
+        parse_map_mode(opts, negated);
+        return true;
+    }
+    if (match_optname(opts, "scroll_amount", 13, true)) {
+        parse_number(opts, "scroll_amount", negated, &iflags.scroll_amount, 1);
+        return true;
+    }
+    if (match_optname(opts, "scroll_margin", 13, true)) {
+        parse_number(opts, "scroll_margin", negated, &iflags.scroll_margin, 5);
+        return true;
+    }
+    if (match_optname(opts, "subkeyvalue", 5, true)) {
+        if (negated) {
+            bad_negation("subkeyvalue", false);
+        }
+        return true;
+    }
+    if (match_optname(opts, "tile_width", 10, true)) {
+        parse_number(opts, "tile_width", negated, &iflags.tile_width, 0);
+        return true;
+    }
+    if (match_optname(opts, "tile_height", 11, true)) {
+        parse_number(opts, "tile_height", negated, &iflags.tile_height, 0);
+        return true;
+    }
+    if (match_optname(opts, "vary_msgcount", 13, true)) {
+        parse_number(opts, "vary_msgcount", negated, &iflags.vary_msgcount, 0);
+        return true;
+    }
+    if (match_optname(opts, "tile_file", 9, true)) {
+        if ((op = string_for_opt(opts, false)) != nullptr) {
+            free(iflags.tile_file);
+            iflags.tile_file = alloc_copy(op);
+        }
+        return true;
+    }
+    if (match_optname(opts, "windowtype", 3, true)) {
+        if ((op = string_for_env_opt("windowtype", opts, false)) != nullptr) {
+            char buf[16];
+            nmcpy(buf, op, sizeof buf);
+            choose_windows(buf);
+        }
+        return true;
+    }
+    if (match_optname(opts, "windowcolors", 7, true)) {
+        if (negated) {
+            bad_negation("windowcolors", true);
+        } else if ((op = string_for_opt(opts, false)) != nullptr) {
+            if (!set_window_colors(op)) {
+                badoption(opts);
+            }
+        }
+        return true;
+    }
+    if (match_optname(opts, "menustyle", 4, true)) {
+        bool val_required = std::strlen(opts) > 5 && !negated;
+        op = string_for_opt(opts, !val_required);
+        if (!op) {
+            if (!val_required) {
+                flags.menu_style = negated ? 0 : 3;
+            }
+            return true;
+        }
+        switch (lowc(*op)) {
+        case 't':
+        case 'n':
+            flags.menu_style = 0;
+            break;
+        case 'c':
+            flags.menu_style = 1;
+            break;
+        case 'p':
+            flags.menu_style = 2;
+            break;
+        case 'f':
+            flags.menu_style = 3;
+            break;
+        default:
+            badoption(opts);
+            break;
+        }
+        return true;
+    }
+    if (match_optname(opts, "menu_headings", 12, true)) {
+        parse_menu_headings(opts);
+        return true;
+    }
+    return false;
+}
+
+// The keys that menus answer to.
+bool parse_menu_key_option(char *opts, bool negated) {
+    for (const menu_cmd_info &info : default_menu_cmd_info) {
+        if (match_optname(opts, info.name, static_cast<int>(std::strlen(info.name)), true)) {
+            parse_menu_key(opts, negated, info);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void parseoptions(char *opts, boolean tinitial, boolean tfrom_file) {
     initial = tinitial;
     from_file = tfrom_file;
@@ -1571,482 +2094,15 @@ void parseoptions(char *opts, boolean tinitial, boolean tfrom_file) {
         (void)duplicate_opt_detection(opts, true);
     }
 
-    char *op;
-    // ---- the special names
-    if (match_optname(opts, "female", 3, false) || case_equal(opts, "male")) {
-        bool female = (tolower(static_cast<unsigned char>(opts[0])) == 'f') != negated;
-        if (!initial && flags.female != female) {
-            pline("それは生物学的に不可能だ．");
-            return;
-        }
-        flags.female = female;
-        flags.init_gender = female ? 1 : 0;
+    // The kinds are tried in this order, which is the order the names were always tried in:
+    // an abbreviation that two names share goes to the first.
+    if (parse_special_name(opts, negated) || parse_pet_option(opts, negated) ||
+        parse_message_option(opts, negated) || parse_symbol_option(opts, negated) ||
+        parse_character_option(opts, negated) || parse_play_option(opts, negated) ||
+        parse_screen_option(opts, negated) || parse_menu_key_option(opts, negated)) {
         return;
     }
-    if (case_equal(opts, "IBM_")) {
-        iflags.BIOS = !negated;
-        return;
-    }
-
-    // ---- the compound options, in the order they are tried
-    if (match_optname(opts, "pettype", 3, true)) {
-        if (!initial) {
-            rejectoption("pettype");
-            return;
-        }
-        if ((op = string_for_env_opt("pettype", opts, negated)) != nullptr) {
-            if (negated) {
-                bad_negation("pettype", true);
-                return;
-            }
-            switch (*op) {
-            case 'c':
-            case 'C':
-            case 'f':
-            case 'F':
-                preferred_pet = 'c';
-                break;
-            case 'd':
-            case 'D':
-                preferred_pet = 'd';
-                break;
-            case 'n':
-            case 'N':
-                preferred_pet = 'n';
-                break;
-            default:
-                opt_message("'%s'はペットの種類として受け付けられません．", op);
-                break;
-            }
-        } else if (negated) {
-            preferred_pet = 'n';
-        }
-        return;
-    }
-    static const struct {
-        const char *name;
-        int minlen;
-        char *field;
-    } pets[] = {{"ghoulname", 3, ghoulname},
-                {"wolfname", 3, wolfname},
-                {"catname", 3, catname},
-                {"dogname", 3, dogname},
-                {"horsename", 5, horsename}};
-    for (const auto &p : pets) {
-        if (match_optname(opts, p.name, p.minlen, true)) {
-            if (negated) {
-                bad_negation(p.name, false);
-            } else if ((op = string_for_env_opt(p.name, opts, false)) != nullptr) {
-                nmcpy(p.field, op, PL_PSIZ);
-            }
-            return;
-        }
-    }
-    if (match_optname(opts, "menucolor", 9, true)) {
-        if (negated) {
-            bad_negation("menucolor", false);
-        } else if ((op = string_for_env_opt("menucolor", opts, false)) != nullptr) {
-            if (!add_menu_coloring(op)) {
-                badoption(opts);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "number_pad", 10, true)) {
-        parse_number_pad(opts, negated);
-        return;
-    }
-    if (match_optname(opts, "runmode", 4, true)) {
-        if (negated) {
-            iflags.runmode = 0;
-        } else if ((op = string_for_opt(opts, false)) != nullptr) {
-            static const char *const words[] = {"teleport", "run", "walk", "crawl"};
-            int n = static_cast<int>(std::strlen(op));
-            int i;
-            for (i = 0; i < 4; i++) {
-                if (!strncmpi(op, words[i], n)) {
-                    iflags.runmode = i;
-                    break;
-                }
-            }
-            if (i == 4) {
-                badoption(opts);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "msghistory", 3, true)) {
-        op = string_for_env_opt("msghistory", opts, negated);
-        if (!initial) {
-            return;
-        }
-        if (op && !negated) {
-            iflags.msghistory = static_cast<uint32_t>(std::atoi(op));
-        } else if (negated) {
-            if (op) {
-                bad_negation("msghistory", true);
-            } else {
-                iflags.msghistory = 0;
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "msg_window", 4, true)) {
-        if ((op = string_for_opt(opts, true)) != nullptr) {
-            char c = lowc(*op);
-            if (c == 's' || c == 'c' || c == 'f' || c == 'r') {
-                iflags.msg_window = c;
-            } else {
-                badoption(opts);
-            }
-        } else {
-            iflags.msg_window = negated ? 's' : 'f';
-        }
-        return;
-    }
-    if (!strncmpi(opts, "font", 4)) {
-        parse_font(opts, negated);
-        return;
-    }
-    if (match_optname(opts, "fruit", 2, true)) {
-        op = string_for_opt(opts, negated);
-        if (negated) {
-            if (op) {
-                bad_negation("fruit", true);
-                return;
-            }
-            op = const_cast<char *>("");
-        } else {
-            if (!op) {
-                return;
-            }
-            if (!initial) {
-                int count = 0;
-                bool known = false;
-                for (fruit_entry *f = ffruit; f; f = f->nextf) {
-                    if (!std::strncmp(f->fname, op, PL_FSIZ)) {
-                        known = true;
-                    }
-                    count++;
-                }
-                if (!known && count > 99) {
-                    pline("FRUITの指定をそんなに沢山しても実りあることにはならない．");
-                    return;
-                }
-            }
-        }
-        nmcpy(pl_fruit, op, PL_FSIZ);
-        if (!*pl_fruit) {
-            nmcpy(pl_fruit, "slime mold", PL_FSIZ);
-        }
-        if (!initial) {
-            (void)fruitadd(pl_fruit);
-        }
-        return;
-    }
-    static const struct {
-        const char *name;
-        int maxlen;
-        int offset;
-    } graphics[] = {
-        {"graphics", MAXPCHARS, 0}, {"dungeon", 42, 0}, {"traps", 22, 42}, {"effects", 29, 64}};
-    for (const auto &g : graphics) {
-        if (match_optname(opts, g.name, 2, true)) {
-            if (negated) {
-                bad_negation(g.name, false);
-            } else {
-                graphics_opts(opts, g.name, g.maxlen, g.offset);
-            }
-            return;
-        }
-    }
-    if (match_optname(opts, "objects", 7, true)) {
-        if ((op = string_for_env_opt("objects", opts, false)) != nullptr) {
-            escapes(op, op);
-            for (int i = 0; op[i] && i < MAXOCLASSES - 1; i++) {
-                oc_syms[i + 1] = static_cast<unsigned char>(op[i]);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "monsters", 8, true)) {
-        if ((op = string_for_env_opt("monsters", opts, false)) != nullptr) {
-            escapes(op, op);
-            for (int i = 0; op[i] && i < MAXMCLASSES - 1; i++) {
-                monsyms[i + 1] = static_cast<unsigned char>(op[i]);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "warnings", 5, true)) {
-        if ((op = string_for_env_opt("warnings", opts, false)) != nullptr) {
-            escapes(op, op);
-            unsigned char syms[WARNCOUNT] = {};
-            for (int i = 0; op[i] && i < WARNCOUNT; i++) {
-                syms[i] = static_cast<unsigned char>(op[i]);
-            }
-            assign_warnings(syms);
-        }
-        return;
-    }
-    if (match_optname(opts, "boulder", 7, true)) {
-        parse_boulder(opts);
-        return;
-    }
-    if (match_optname(opts, "name", 4, true)) {
-        if ((op = string_for_env_opt("name", opts, false)) != nullptr) {
-            nmcpy(plname, op, PL_NSIZ);
-        }
-        return;
-    }
-    if (match_optname(opts, "role", 4, true) || match_optname(opts, "character", 4, true)) {
-        if ((op = string_for_env_opt("role", opts, false)) != nullptr) {
-            int i = str2role(op);
-            if (i == ROLE_NONE) {
-                badoption(opts);
-            } else {
-                flags.init_role = i;
-                nmcpy(pl_character, op, PL_NSIZ);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "race", 4, true)) {
-        if ((op = string_for_env_opt("race", opts, false)) != nullptr) {
-            int i = str2race(op);
-            if (i == ROLE_NONE) {
-                badoption(opts);
-            } else {
-                flags.init_race = i;
-                pl_race = *op;
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "gender", 4, true)) {
-        if ((op = string_for_env_opt("gender", opts, false)) != nullptr) {
-            int i = str2gend(op);
-            if (i == ROLE_NONE) {
-                badoption(opts);
-            } else {
-                flags.init_gender = i;
-                flags.female = static_cast<boolean>(i);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "altkeyhandler", 4, true)) {
-        (void)string_for_opt(opts, false);
-        return;
-    }
-    if (match_optname(opts, "align_status", 12, true)) {
-        parse_alignment_word(opts, "align_status", negated, &iflags.align_status);
-        return;
-    }
-    if (match_optname(opts, "align_message", 13, true)) {
-        parse_alignment_word(opts, "align_message", negated, &iflags.align_message);
-        return;
-    }
-    if (match_optname(opts, "align", 5, true)) {
-        if ((op = string_for_env_opt("align", opts, false)) != nullptr) {
-            int i = str2align(op);
-            if (i == ROLE_NONE) {
-                badoption(opts);
-            } else {
-                flags.init_align = i;
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "packorder", 4, true)) {
-        parse_packorder(opts);
-        return;
-    }
-    if (match_optname(opts, "pickup_burden", 8, true)) {
-        if ((op = string_for_env_opt("pickup_burden", opts, false)) != nullptr) {
-            switch (lowc(*op)) {
-            case 'u':
-                flags.pickup_burden = 0;
-                break;
-            case 'b':
-                flags.pickup_burden = 1;
-                break;
-            case 's':
-                flags.pickup_burden = 2;
-                break;
-            case 'n':
-                flags.pickup_burden = 3;
-                break;
-            case 'o':
-            case 't':
-                flags.pickup_burden = 4;
-                break;
-            case 'l':
-                flags.pickup_burden = 5;
-                break;
-            default:
-                badoption(opts);
-                break;
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "pickup_types", 8, true)) {
-        (void)parse_pickup_types(opts, negated);
-        return;
-    }
-    if (match_optname(opts, "player_selection", 16, true)) {
-        op = string_for_opt(opts, negated);
-        if (negated) {
-            bad_negation("player_selection", true);
-        } else if (op) {
-            if (!strncmpi(op, "dialog", 6)) {
-                iflags.player_selection = 0;
-            } else if (!strncmpi(op, "prompt", 6)) {
-                iflags.player_selection = 1;
-            } else {
-                badoption(opts);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "disclose", 7, true)) {
-        parse_disclose(opts, negated);
-        return;
-    }
-    if (!strncmpi(opts, "kco", 3)) {
-        if ((op = string_for_env_opt("kcode", opts, false)) != nullptr) {
-            setkcode(*op);
-        }
-        return;
-    }
-    if (match_optname(opts, "scores", 4, true)) {
-        parse_scores(opts);
-        return;
-    }
-    if (match_optname(opts, "suppress_alert", 4, true)) {
-        parse_suppress_alert(opts, negated);
-        return;
-    }
-    if (match_optname(opts, "tileset", 4, true)) {
-        parse_tileset_choice(opts, negated);
-        return;
-    }
-    if (match_optname(opts, "videocolors", 6, true) ||
-        match_optname(opts, "videocolours", 10, true)) {
-        parse_video(opts, negated, "videocolors", assign_videocolors);
-        return;
-    }
-    if (match_optname(opts, "videoshades", 6, true)) {
-        parse_video(opts, negated, "videoshades", assign_videoshades);
-        return;
-    }
-    if (match_optname(opts, "video", 5, true)) {
-        parse_video(opts, negated, "video", assign_video);
-        return;
-    }
-    if (match_optname(opts, "soundcard", 6, true)) {
-        parse_video(opts, negated, "soundcard", assign_soundcard);
-        return;
-    }
-    if (match_optname(opts, "map_mode", 8, true)) {
-        parse_map_mode(opts, negated);
-        return;
-    }
-    if (match_optname(opts, "scroll_amount", 13, true)) {
-        parse_number(opts, "scroll_amount", negated, &iflags.scroll_amount, 1);
-        return;
-    }
-    if (match_optname(opts, "scroll_margin", 13, true)) {
-        parse_number(opts, "scroll_margin", negated, &iflags.scroll_margin, 5);
-        return;
-    }
-    if (match_optname(opts, "subkeyvalue", 5, true)) {
-        if (negated) {
-            bad_negation("subkeyvalue", false);
-        }
-        return;
-    }
-    if (match_optname(opts, "tile_width", 10, true)) {
-        parse_number(opts, "tile_width", negated, &iflags.tile_width, 0);
-        return;
-    }
-    if (match_optname(opts, "tile_height", 11, true)) {
-        parse_number(opts, "tile_height", negated, &iflags.tile_height, 0);
-        return;
-    }
-    if (match_optname(opts, "vary_msgcount", 13, true)) {
-        parse_number(opts, "vary_msgcount", negated, &iflags.vary_msgcount, 0);
-        return;
-    }
-    if (match_optname(opts, "tile_file", 9, true)) {
-        if ((op = string_for_opt(opts, false)) != nullptr) {
-            free(iflags.tile_file);
-            iflags.tile_file = alloc_copy(op);
-        }
-        return;
-    }
-    if (match_optname(opts, "windowtype", 3, true)) {
-        if ((op = string_for_env_opt("windowtype", opts, false)) != nullptr) {
-            char buf[16];
-            nmcpy(buf, op, sizeof buf);
-            choose_windows(buf);
-        }
-        return;
-    }
-    if (match_optname(opts, "windowcolors", 7, true)) {
-        if (negated) {
-            bad_negation("windowcolors", true);
-        } else if ((op = string_for_opt(opts, false)) != nullptr) {
-            if (!set_window_colors(op)) {
-                badoption(opts);
-            }
-        }
-        return;
-    }
-    if (match_optname(opts, "menustyle", 4, true)) {
-        bool val_required = std::strlen(opts) > 5 && !negated;
-        op = string_for_opt(opts, !val_required);
-        if (!op) {
-            if (!val_required) {
-                flags.menu_style = negated ? 0 : 3;
-            }
-            return;
-        }
-        switch (lowc(*op)) {
-        case 't':
-        case 'n':
-            flags.menu_style = 0;
-            break;
-        case 'c':
-            flags.menu_style = 1;
-            break;
-        case 'p':
-            flags.menu_style = 2;
-            break;
-        case 'f':
-            flags.menu_style = 3;
-            break;
-        default:
-            badoption(opts);
-            break;
-        }
-        return;
-    }
-    if (match_optname(opts, "menu_headings", 12, true)) {
-        parse_menu_headings(opts);
-        return;
-    }
-
-    // ---- menu keys
-    for (const menu_cmd_info &info : default_menu_cmd_info) {
-        if (match_optname(opts, info.name, static_cast<int>(std::strlen(info.name)), true)) {
-            parse_menu_key(opts, negated, info);
-            return;
-        }
-    }
-
-    // ---- booleans
+    // what is left can only be a boolean
     if (!parse_boolean(opts, negated)) {
         badoption(opts);
     }
@@ -2088,19 +2144,25 @@ const struct {
 
 // Reads one line into buf (CONFIG_LINE_SIZE bytes) without its line end; false at the end of
 // the file. A longer line is cut to what fits and the rest of it is skipped; *overlong says so.
+// A configuration file is read up to this many bytes: a file that never ends (a device, say)
+// must not hold start-up for ever.
+constexpr long CONFIG_MAX_BYTES = 1L << 20;
+long config_bytes_left = CONFIG_MAX_BYTES;
+
 bool read_line(FILE *fp, char *buf, bool *overlong) {
     *overlong = false;
-    if (!std::fgets(buf, CONFIG_LINE_SIZE, fp)) {
+    if (config_bytes_left <= 0 || !std::fgets(buf, CONFIG_LINE_SIZE, fp)) {
         return false;
     }
     size_t n = std::strlen(buf);
+    config_bytes_left -= static_cast<long>(n) + 1;
     if (n > 0 && buf[n - 1] == '\n') {
         buf[--n] = '\0';
     } else if (!std::feof(fp)) {
         int c = std::fgetc(fp);
         if (c != '\n' && c != EOF) {
             *overlong = true;
-            while ((c = std::fgetc(fp)) != EOF && c != '\n') {
+            while (--config_bytes_left > 0 && (c = std::fgetc(fp)) != EOF && c != '\n') {
             }
         }
     }
@@ -2469,6 +2531,7 @@ void read_config_file(const char *name) {
         set_duplicate_opt_detection(true);
         char buf[CONFIG_LINE_SIZE];
         bool overlong;
+        config_bytes_left = CONFIG_MAX_BYTES;
         while (read_line(fp.get(), buf, &overlong)) {
             if (overlong) {
                 // what was cut off is lost, so the line is refused whole
@@ -2481,6 +2544,9 @@ void read_config_file(const char *name) {
         }
         if (std::ferror(fp.get())) {
             raw_printf("設定ファイル%sを読めません．", configfile);
+            win_wait_synch();
+        } else if (config_bytes_left <= 0) {
+            raw_printf("設定ファイル%sは大きすぎるので，先は読まない．", configfile);
             win_wait_synch();
         }
         fp.reset();

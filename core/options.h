@@ -129,6 +129,23 @@ extern const tileset_entry def_tilesets[2];
 // ---- options ---------------------------------------------------------------------------------
 
 void initoptions();
+
+// ---- the options command -----------------------------------------------------------------------
+
+// The 'O' command: every option in a menu; picked ones are changed. Uses no time.
+int doset();
+// The current value of a compound option (or a directory prefix) as the menu shows it.
+void get_compopt_value(const char *optname, char *buf);
+// One compound option line of the menu; pickable (indexoffset + row + 1) unless indexoffset is 0.
+void doset_add_menu(int window, const char *optname, int indexoffset);
+// The option help window.
+void option_help();
+// The '@' command: autopickup on or off. Uses no time.
+int dotogglepickup();
+// A menu of class symbols (category 0 monsters, 1 objects); the number picked, their symbols
+// in `selected`; 0 empties it, -1 (escaped) leaves it.
+int choose_classes_menu(const char *prompt, int category, bool several, const char *class_list,
+                        char *selected);
 void parseoptions(char *opts, boolean initial, boolean from_file);
 bool match_optname(const char *user, const char *optname, int minlen, bool val_allowed);
 char *string_for_opt(char *opts, bool val_optional);
@@ -158,16 +175,6 @@ void set_option_mod_status(const char *optname, int status);
 void set_wc_option_mod_status(unsigned long mask, int status);
 void set_wc2_option_mod_status(unsigned long mask, int status);
 bool_option *qz_option_get_boolopt();
-
-// ---- the options command ---------------------------------------------------------------------
-
-int doset();
-int dotogglepickup();
-// The option help window.
-void option_help();
-// A menu of class symbols; until menus of classes exist nothing is picked and `selected` stays.
-int choose_classes_menu(const char *prompt, int category, bool several, const char *class_list,
-                        char *selected);
 
 // ---- configuration file ----------------------------------------------------------------------
 

@@ -58,7 +58,43 @@ void set_kelmdir(const char *dir) {
     std::strcpy(kelmdir, dir);
 }
 
+// The directory a leading -d switch names (the first pass's rules), or null.
+const char *d_switch_dir(int argc, char **argv) {
+    if (argc <= 1 || std::strncmp(argv[1], "-d", 2) != 0 || argv[1][2] == 'e') {
+        return nullptr;
+    }
+    const char *dir = argv[1] + 2;
+    if (*dir == '=' || *dir == ':') {
+        dir++;
+    }
+    if (!*dir && argc > 2) {
+        dir = argv[2];
+    }
+    return *dir ? dir : nullptr;
+}
+
+// Makes dir, as an absolute name, the game directory and every file prefix, and changes
+// into it. A directory that does not exist keeps its name, so that the change reports it.
+void set_game_directory(const char *dir) {
+    char absolute[1024];
+    if (host_realdir(dir, absolute, sizeof absolute)) {
+        dir = absolute;
+    }
+    set_kelmdir(dir);
+    char *prefix = static_cast<char *>(alloc(std::strlen(kelmdir) + 2));
+    std::strcpy(prefix, kelmdir);
+    append_slash(prefix);
+    for (char *&p : fqn_prefix) {
+        p = prefix;
+    }
+    chdirx(kelmdir, 1);
+}
+
+// Before a game exists nothing of it is worth keeping: its lock goes with the program.
 void on_interrupt_exit(int sig) {
+    if (levelfile0_held()) {
+        clearlocks();
+    }
     zethrun_exit(sig);
 }
 
@@ -81,8 +117,12 @@ const char *switch_value(int &argc, char **&argv) {
     return nullptr;
 }
 
-// Copies a typed name into plname, cut at a character boundary.
+// Copies a typed name into plname, cut at a character boundary. A name of blanks only names
+// no one: the player is asked instead.
 void set_plname(const char *typed) {
+    if (std::strspn(typed, " ") == std::strlen(typed)) {
+        return;
+    }
     const char *name = str2ic(typed);
     size_t n = 0;
     while (name[n]) {
@@ -112,7 +152,7 @@ void first_pass(int &argc, char **&argv) {
         if (!*dir) {
             error("Flag -d must be followed by a directory name.");
         }
-        set_kelmdir(dir);
+        // already made the game directory of every prefix before the options were read
     }
     if (argc > 1) {
         if (!std::strncmp(argv[1], "-s", 2)) {
@@ -268,37 +308,28 @@ void pcmain(int argc, char **argv) {
         error("Zethrun: current directory path too long");
     }
     std::signal(SIGINT, on_interrupt_exit);
+    on_hangup(hangup_end);
 
-    // Read whole: a directory too long for its buffer must be refused, not passed over as if
-    // the variable were not set.
+    // One game directory, absolute, for every file prefix: a relative name would be taken
+    // again from inside the directory once start-up has changed into it.
     const char *dir = host_getenv("ZETHRUNDIR");
     if (!dir) {
         dir = host_getenv("KELMDIR");
     }
+    if (const char *d_dir = d_switch_dir(argc, argv)) {
+        dir = d_dir;
+    }
     if (!dir && argv[0]) {
-        const char *slash = std::strrchr(argv[0], '/');
-        if (slash) {
-            size_t n = static_cast<size_t>(slash - argv[0]);
-            if (n >= sizeof exepathbuf) {
-                error("Game directory name too long: %s", argv[0]);
-            }
-            std::memcpy(exepathbuf, argv[0], n);
-            exepathbuf[n] = '\0';
-        } else {
-            // Found through the search path: the binary's own directory.
-            std::snprintf(exepathbuf, sizeof exepathbuf, "%s", host_exe_dir());
+        // The binary's own directory, wherever it was started from (a relative name, a
+        // link, the search path).
+        if (std::strlen(host_exe_dir()) >= sizeof exepathbuf) {
+            error("Game directory name too long: %s", host_exe_dir());
         }
+        std::strcpy(exepathbuf, host_exe_dir());
         dir = exepathbuf;
     }
     if (dir) {
-        set_kelmdir(dir);
-        char *prefix = static_cast<char *>(alloc(std::strlen(kelmdir) + 2));
-        std::strcpy(prefix, kelmdir);
-        append_slash(prefix);
-        for (char *&p : fqn_prefix) {
-            p = prefix;
-        }
-        chdirx(kelmdir, 1);
+        set_game_directory(dir);
     }
 
     initoptions();

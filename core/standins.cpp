@@ -149,14 +149,6 @@ int doconduct() {
     return cmd_not_built();
 }
 
-int doset() {
-    return cmd_not_built();
-}
-
-int dotogglepickup() {
-    return cmd_not_built();
-}
-
 // Stand-ins for the timer queue and burning lights that the map display needs.
 
 // No burn timers run yet: putting a light out is dropping its light source.
@@ -173,21 +165,6 @@ void end_burn(object *obj, bool timer_attached) {
 
 void learn_egg_type(int species) {
     (void)species;
-}
-
-// Stand-ins for the options command work still to come: its help window and class menu.
-
-void option_help() {}
-
-// As an escaped menu: the caller keeps what `selected` held.
-int choose_classes_menu(const char *prompt, int category, bool several, const char *class_list,
-                        char *selected) {
-    (void)prompt;
-    (void)category;
-    (void)several;
-    (void)class_list;
-    (void)selected;
-    return -1;
 }
 
 // Stand-ins for the timer callbacks of burning lights, eggs, fuses and temporary polymorphs.

@@ -10,31 +10,9 @@
 
 void do_vicinity_map() {}
 
-// A search that finds nothing still takes its turn.
-int dosearch0(int aflag) {
-    (void)aflag;
-    return 1;
-}
-
-int dosearch() {
-    return dosearch0(0);
-}
-
-// ---- looking and help: not built yet --------------------------------------------------------
-
-int dohelp() {
-    return cmd_not_built();
-}
-
-int dohistory() {
-    return cmd_not_built();
-}
+// ---- looking: not built yet ---------------------------------------------------------------
 
 int dowhatis() {
-    return cmd_not_built();
-}
-
-int dowhatdoes() {
     return cmd_not_built();
 }
 
@@ -44,12 +22,6 @@ int doquickwhatis() {
 
 int doidtrap() {
     return cmd_not_built();
-}
-
-const char *dowhatdoes_core(char key, char *buf) {
-    (void)key;
-    (void)buf;
-    return nullptr;
 }
 
 // ---- the wish parser: until wishes are understood every description makes nothing ----------

@@ -3,6 +3,7 @@
 #include "dungeon/dungeon.h"
 
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "monsters/makemon.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
+#include "persist/files.h"
 #include "persist/save.h"
 #include "persist/version.h"
 #include "platform/windows.h"
@@ -83,15 +85,74 @@ void getname(char *dst, const unsigned char *p, size_t width) {
     dst[width - 1] = '\0';
 }
 
+// What is wrong with a description: thrown by the checks and the build, caught where the
+// dungeon is read, so that nothing of a refused description is kept.
+struct description_fault {
+    char why[160];
+};
+
+[[noreturn]] __attribute__((format(printf, 1, 2))) void refuse_description(const char *why, ...) {
+    description_fault f;
+    va_list args;
+    va_start(args, why);
+    std::vsnprintf(f.why, sizeof f.why, why, args);
+    va_end(args);
+    throw f;
+}
+
 void read_exact(dlb_handle *fd, unsigned char *buf, int n) {
     int got = dlb_fread(reinterpret_cast<char *>(buf), 1, n, fd);
     if (got != n) {
-        panic("Premature EOF on dungeon description file!\r\nExpected %d bytes - got %d.", n,
-              got < 0 ? 0 : got);
+        refuse_description("Premature EOF on dungeon description file!\r\nExpected %d bytes - got %d.",
+                           n, got < 0 ? 0 : got);
     }
 }
 
-void read_dgn(dlb_handle *fd, dgn_desc *d) {
+// A name field: printable ASCII, not empty unless allowed, at most `longest` characters,
+// ended by a zero and zero after it (the compiler pads so).
+bool name_field_ok(const unsigned char *p, size_t width, size_t longest, bool may_be_empty) {
+    size_t n = 0;
+    while (n < width && p[n]) {
+        if (p[n] < 0x20 || p[n] > 0x7E) {
+            return false;
+        }
+        n++;
+    }
+    if (n == width || n > longest || (n == 0 && !may_be_empty)) {
+        return false;
+    }
+    for (size_t k = n; k < width; k++) {
+        if (p[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool zero_bytes(const unsigned char *p, size_t n) {
+    for (size_t k = 0; k < n; k++) {
+        if (p[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool alignment_ok(int32_t bits) {
+    int a = (bits >> 4) & 7;
+    return a == 0 || a == 1 || a == 2 || a == 4;
+}
+
+bool letter_ok(unsigned char c, bool may_be_none) {
+    return (c == 0 && may_be_none) || (c > 0x20 && c < 0x7F);
+}
+
+// Levels a dungeon can have at most, given its base and random part.
+int most_levels(const dgn_desc &d) {
+    return d.lev_base + (d.lev_rand > 0 ? d.lev_rand - 1 : 0);
+}
+
+void read_dgn(dlb_handle *fd, dgn_desc *d, int index) {
     unsigned char b[72];
     read_exact(fd, b, sizeof b);
     getname(d->name, b, 24);
@@ -103,9 +164,27 @@ void read_dgn(dlb_handle *fd, dgn_desc *d) {
     d->nlevels = get32(b + 60);
     d->nbranches = get32(b + 64);
     d->bones_letter = char(b[68]);
+    if (!name_field_ok(b, 24, 23, false) || !name_field_ok(b + 24, 24, 14, true)) {
+        refuse_description("dungeon %d: a name out of its field", index + 1);
+    }
+    if (d->lev_base < 1 || d->lev_rand < 0 || most_levels(*d) > LEV_LIMIT) {
+        refuse_description("dungeon %d: a level count out of range", index + 1);
+    }
+    // a dungeon is never a town: bit 0 is a level's only
+    if ((d->flags & ~0x7E) || !alignment_ok(d->flags) || d->chance < 0 || d->chance > 100) {
+        refuse_description("dungeon %d: flags or chance out of range", index + 1);
+    }
+    if (d->nlevels < 0 || d->nlevels > MAX_LEVEL_DESCS || d->nbranches < 0 ||
+        d->nbranches > MAX_BRANCH_DESCS) {
+        refuse_description("dungeon %d: too many special levels or branches", index + 1);
+    }
+    if (!letter_ok(b[68], false) || !zero_bytes(b + 69, 3)) {
+        refuse_description("dungeon %d: a damaged record", index + 1);
+    }
 }
 
-void read_lev(dlb_handle *fd, lev_desc *l) {
+// `first` is the index of the dungeon's first level description, `index` this one's.
+void read_lev(dlb_handle *fd, lev_desc *l, int first, int index) {
     unsigned char b[48];
     read_exact(fd, b, sizeof b);
     getname(l->name, b, 24);
@@ -116,9 +195,27 @@ void read_lev(dlb_handle *fd, lev_desc *l) {
     l->chain = get32(b + 36);
     l->flags = get32(b + 40);
     l->bones_letter = char(b[44]);
+    if (!name_field_ok(b, 24, 14, false)) {
+        refuse_description("special level %d: a name out of its field", index + 1);
+    }
+    if (l->chain != -1 && (l->chain < first || l->chain >= index)) {
+        refuse_description("%s: chained to no earlier level of its dungeon", l->name);
+    }
+    if (l->base < -LEV_LIMIT || l->base > LEV_LIMIT || (l->base == 0 && l->chain < 0) ||
+        l->range < -1 || l->range > LEV_LIMIT) {
+        refuse_description("%s: a level range out of range", l->name);
+    }
+    if (l->chance < 0 || l->chance > 100 || l->rndlevs < 0 || l->rndlevs > 99 ||
+        (l->flags & ~0x7F) || !alignment_ok(l->flags)) {
+        refuse_description("%s: chance, variants or flags out of range", l->name);
+    }
+    if (!letter_ok(b[44], true) || !zero_bytes(b + 45, 3)) {
+        refuse_description("%s: a damaged record", l->name);
+    }
 }
 
-void read_br(dlb_handle *fd, br_desc *br) {
+// `first` and `count` give the level descriptions of the declaring dungeon.
+void read_br(dlb_handle *fd, br_desc *br, int first, int count, int index) {
     unsigned char b[44];
     read_exact(fd, b, sizeof b);
     getname(br->name, b, 24);
@@ -128,6 +225,147 @@ void read_br(dlb_handle *fd, br_desc *br) {
     br->type = get32(b + 32);
     br->up = get32(b + 36);
     br->entry = get32(b + 40);
+    if (!name_field_ok(b, 24, 23, false)) {
+        refuse_description("branch %d: a name out of its field", index + 1);
+    }
+    if (br->chain != -1 && (br->chain < first || br->chain >= first + count)) {
+        refuse_description("branch to %s: chained to no level of its dungeon", br->name);
+    }
+    if (br->base < -LEV_LIMIT || br->base > LEV_LIMIT || (br->base == 0 && br->chain < 0) ||
+        br->range < -1 || br->range > LEV_LIMIT || br->entry < -LEV_LIMIT ||
+        br->entry > LEV_LIMIT) {
+        refuse_description("branch to %s: a level range out of range", br->name);
+    }
+    if (br->type < 0 || br->type > 3 || br->up < 0 || br->up > 1) {
+        refuse_description("branch to %s: a kind out of range", br->name);
+    }
+}
+
+// The whole description, as the file holds it.
+struct description {
+    int n = 0;
+    dgn_desc dgn[MAXDUNGEON];
+    int first_lev[MAXDUNGEON], first_br[MAXDUNGEON];
+    lev_desc lev[MAX_LEVEL_DESCS];
+    br_desc br[MAX_BRANCH_DESCS];
+    int n_levs = 0, n_brs = 0;
+};
+
+// The dungeons and levels the game asks for by name.
+const char *const named_dungeons[] = {"The Quest", "Sokoban", "The Gnomish Mines",
+                                      "The Spider Caves", "Zirvak's Tower"};
+
+bool same_name(const char *a, const char *b) {
+    return strncmpi(a, b, INT_MAX) == 0;
+}
+
+int dungeon_named(const description &ds, const char *name) {
+    for (int i = 0; i < ds.n; i++) {
+        if (std::strcmp(ds.dgn[i].name, name) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Reads every record and checks each against its range and every name against the
+// description's own lists, before anything of it is used.
+void read_description(dlb_handle *fd, description *ds) {
+    unsigned char cnt[4];
+    read_exact(fd, cnt, 4);
+    int32_t n = get32(cnt);
+    if (n < 1 || n > MAXDUNGEON - 1) {
+        refuse_description("%d dungeons", int(n));
+    }
+    ds->n = n;
+    for (int i = 0; i < ds->n; i++) {
+        dgn_desc &d = ds->dgn[i];
+        read_dgn(fd, &d, i);
+        if (ds->n_levs + d.nlevels > MAX_LEVEL_DESCS || ds->n_brs + d.nbranches > MAX_BRANCH_DESCS) {
+            refuse_description("too many special levels or branches");
+        }
+        ds->first_lev[i] = ds->n_levs;
+        ds->first_br[i] = ds->n_brs;
+        for (int k = 0; k < d.nlevels; k++, ds->n_levs++) {
+            read_lev(fd, &ds->lev[ds->n_levs], ds->first_lev[i], ds->n_levs);
+        }
+        for (int k = 0; k < d.nbranches; k++, ds->n_brs++) {
+            read_br(fd, &ds->br[ds->n_brs], ds->first_lev[i], d.nlevels, ds->n_brs);
+        }
+    }
+    unsigned char extra;
+    if (dlb_fread(reinterpret_cast<char *>(&extra), 1, 1, fd) != 0) {
+        refuse_description("bytes after the last record");
+    }
+
+    int ledgers = 0;
+    bool optional_with_levels = false;
+    for (int i = 0; i < ds->n; i++) {
+        const dgn_desc &d = ds->dgn[i];
+        ledgers += most_levels(d);
+        for (int j = 0; j < i; j++) {
+            if (std::strcmp(ds->dgn[j].name, d.name) == 0) {
+                refuse_description("two dungeons named %s", d.name);
+            }
+        }
+        // Chains index the descriptions kept so far: a dungeon that may be left out with
+        // levels of its own would shift the chains after it.
+        for (int k = ds->first_lev[i]; k < ds->first_lev[i] + d.nlevels; k++) {
+            if (ds->lev[k].chain >= 0 && optional_with_levels) {
+                refuse_description("%s: chained after a dungeon that may be left out", ds->lev[k].name);
+            }
+            // a level of a fixed place is there in every dungeon this one can have
+            const lev_desc &l = ds->lev[k];
+            if (l.chain < 0 && (l.base > d.lev_base || l.base < -d.lev_base)) {
+                refuse_description("%s: outside its dungeon", l.name);
+            }
+            for (int m = 0; m < k; m++) {
+                if (same_name(ds->lev[m].name, l.name)) {
+                    refuse_description("two special levels named %s", l.name);
+                }
+            }
+        }
+        for (int k = ds->first_br[i]; k < ds->first_br[i] + d.nbranches; k++) {
+            const br_desc &br = ds->br[k];
+            if (br.chain >= 0 && optional_with_levels) {
+                refuse_description("branch to %s: chained after a dungeon that may be left out",
+                                   br.name);
+            }
+            if (br.chain < 0 && (br.base > d.lev_base || br.base < -d.lev_base)) {
+                refuse_description("branch to %s: outside its dungeon", br.name);
+            }
+            // a branch leads on to a dungeon declared after its own
+            if (dungeon_named(*ds, br.name) <= i) {
+                refuse_description("branch to %s: no such dungeon after this one", br.name);
+            }
+            if (d.chance) {
+                refuse_description("branch to %s: from a dungeon that may be left out", br.name);
+            }
+        }
+        optional_with_levels |= d.chance != 0 && d.nlevels > 0;
+        if (i > 0) {
+            int entries = 0;
+            for (int k = 0; k < ds->n_brs; k++) {
+                entries += std::strcmp(ds->br[k].name, d.name) == 0;
+            }
+            if (entries != 1) {
+                refuse_description("%s: %d branches lead to it", d.name, entries);
+            }
+        }
+    }
+    if (ledgers > 127) {
+        refuse_description("too many levels");
+    }
+    // the hero starts on the first dungeon's top level: always there, and not Gehennom
+    if (ds->dgn[0].chance != 0 || (ds->dgn[0].flags & 2)) {
+        refuse_description("%s: no dungeon to start in", ds->dgn[0].name);
+    }
+    for (const char *name : named_dungeons) {
+        int i = dungeon_named(*ds, name);
+        if (i < 0 || ds->dgn[i].chance != 0) {
+            refuse_description("no dungeon %s in every game", name);
+        }
+    }
 }
 
 void set_flags(dgn_flags *f, int32_t bits, bool town_too) {
@@ -144,14 +382,14 @@ int level_range(loader *pd, int dgn, int base, int range, int chain, int *out) {
     int last = dungeons[dgn].level_count;
     if (chain >= 0) {
         if (chain >= MAX_LEVEL_DESCS || !pd->final_lev[chain]) {
-            panic("level_range: empty chain level!");
+            refuse_description("level_range: empty chain level!");
         }
         base += pd->final_lev[chain]->level.dlevel;
     } else if (base < 0) {
         base = last + base + 1;
     }
     if (base < 1 || base > last) {
-        panic("level_range: base value out of range");
+        refuse_description("level_range: base value out of range");
     }
     *out = base;
     if (range == -1) {
@@ -293,43 +531,65 @@ void add_level(special_level_node *node) {
 struct level_map_row {
     const char *name;
     level_id *lev;
+    bool always; // the dungeon's structure needs it in every game
 };
 
 const level_map_row level_map[] = {
-    {"air", &dungeon_topology.air_level},
-    {"asmodeus", &dungeon_topology.asmodeus_level},
-    {"demogorg", &dungeon_topology.demogorgon_level},
-    {"geryon", &dungeon_topology.geryon_level},
-    {"dispater", &dungeon_topology.dispater_level},
-    {"yeenoghu", &dungeon_topology.yeenoghu_level},
-    {"astral", &dungeon_topology.astral_level},
-    {"baalz", &dungeon_topology.baalzebub_level},
-    {"bigroom", &dungeon_topology.bigroom_level},
-    {"castle", &dungeon_topology.castle_level},
-    {"earth", &dungeon_topology.earth_level},
-    {"fakewiz1", &dungeon_topology.portal_level},
-    {"fire", &dungeon_topology.fire_level},
-    {"juiblex", &dungeon_topology.juiblex_level},
-    {"knox", &dungeon_topology.knox_level},
-    {"blkmar", &dungeon_topology.blackmarket_level},
-    {"medusa", &dungeon_topology.medusa_level},
-    {"mine_end", &dungeon_topology.mineend_level},
-    {"oracle", &dungeon_topology.oracle_level},
-    {"orcus", &dungeon_topology.orcus_level},
-    {"sanctum", &dungeon_topology.sanctum_level},
-    {"valley", &dungeon_topology.valley_level},
-    {"water", &dungeon_topology.water_level},
-    {"wizard1", &dungeon_topology.wiz1_level},
-    {"wizard2", &dungeon_topology.wiz2_level},
-    {"wizard3", &dungeon_topology.wiz3_level},
-    {"nightmar", &dungeon_topology.nightmare_level},
-    {"beholder", &dungeon_topology.beholder_level},
-    {"lich", &dungeon_topology.lich_level},
-    {"x-strt", &dungeon_topology.qstart_level},
-    {"x-loca", &dungeon_topology.qlocate_level},
-    {"x-goal", &dungeon_topology.nemesis_level},
-    {"", nullptr},
+    {"air", &dungeon_topology.air_level, true},
+    {"asmodeus", &dungeon_topology.asmodeus_level, true},
+    {"demogorg", &dungeon_topology.demogorgon_level, false},
+    {"geryon", &dungeon_topology.geryon_level, false},
+    {"dispater", &dungeon_topology.dispater_level, false},
+    {"yeenoghu", &dungeon_topology.yeenoghu_level, false},
+    {"astral", &dungeon_topology.astral_level, true},
+    {"baalz", &dungeon_topology.baalzebub_level, true},
+    {"bigroom", &dungeon_topology.bigroom_level, false},
+    {"castle", &dungeon_topology.castle_level, true},
+    {"earth", &dungeon_topology.earth_level, true},
+    {"fakewiz1", &dungeon_topology.portal_level, true},
+    {"fire", &dungeon_topology.fire_level, true},
+    {"juiblex", &dungeon_topology.juiblex_level, true},
+    {"knox", &dungeon_topology.knox_level, true},
+    {"blkmar", &dungeon_topology.blackmarket_level, false},
+    {"medusa", &dungeon_topology.medusa_level, true},
+    {"mine_end", &dungeon_topology.mineend_level, true},
+    {"oracle", &dungeon_topology.oracle_level, true},
+    {"orcus", &dungeon_topology.orcus_level, true},
+    {"sanctum", &dungeon_topology.sanctum_level, true},
+    {"valley", &dungeon_topology.valley_level, true},
+    {"water", &dungeon_topology.water_level, true},
+    {"wizard1", &dungeon_topology.wiz1_level, true},
+    {"wizard2", &dungeon_topology.wiz2_level, true},
+    {"wizard3", &dungeon_topology.wiz3_level, true},
+    {"nightmar", &dungeon_topology.nightmare_level, false},
+    {"beholder", &dungeon_topology.beholder_level, false},
+    {"lich", &dungeon_topology.lich_level, false},
+    {"x-strt", &dungeon_topology.qstart_level, true},
+    {"x-loca", &dungeon_topology.qlocate_level, true},
+    {"x-goal", &dungeon_topology.nemesis_level, true},
+    {"", nullptr, false},
 };
+
+// Every level the game names is in the description, and those its structure needs are in
+// every game.
+void check_named_levels(const description &ds) {
+    for (const level_map_row *m = level_map; m->name[0]; m++) {
+        int k = 0;
+        while (k < ds.n_levs && !same_name(ds.lev[k].name, m->name)) {
+            k++;
+        }
+        if (k == ds.n_levs) {
+            refuse_description("no special level %s", m->name);
+        }
+        int owner = 0;
+        while (owner + 1 < ds.n && ds.first_lev[owner + 1] <= k) {
+            owner++;
+        }
+        if (m->always && (ds.lev[k].chance != 100 || ds.dgn[owner].chance != 0)) {
+            refuse_description("%s: not in every game", m->name);
+        }
+    }
+}
 
 // The first magic portal of the level's trap list.
 bool find_magic_portal(int *x, int *y) {
@@ -385,17 +645,65 @@ void free_dungeons() {
 }
 
 void init_dungeons() {
-    static loader pd; // large; one build at a time
-    std::memset(&pd, 0, sizeof pd);
-
     free_dungeons();
     dlb_handle *fd = dlb_fopen("dungeon", "rb");
     if (!fd) {
         char msg[512];
-        std::snprintf(msg, sizeof msg, "Cannot open dungeon description - \"%s\" from \n\"%s%s\" file!",
-                      "dungeon", fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "", "qzshare");
+        std::snprintf(msg, sizeof msg,
+                      "Cannot open dungeon description - \"%s\" from \n\"%s%s\" file!", "dungeon",
+                      fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "",
+                      dlb_unopened ? dlb_unopened : "qzshare");
         panic("%s", msg);
     }
+    char source[FQN_MAX_FILENAME + 32];
+    if (const char *lib = dlb_library_name(fd)) {
+        std::snprintf(source, sizeof source, "\"dungeon\" in \"%s%s\"",
+                      fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "", lib);
+    } else {
+        std::snprintf(source, sizeof source, "\"%s\"", fqname("dungeon", DATAPREFIX, 0));
+    }
+    char why[160];
+    bool ok = read_dungeons(fd, why, sizeof why);
+    dlb_fclose(fd);
+    if (!ok) {
+        panic("Dungeon description not valid: %s (%s).", why, source);
+    }
+}
+
+namespace {
+void build_from(dlb_handle *fd, loader &pd, description &ds);
+} // namespace
+
+bool read_dungeons(dlb_handle *fd, char *why, size_t whysize) {
+    static loader pd; // large; one build at a time
+    static description ds;
+    std::memset(&pd, 0, sizeof pd);
+    ds = description{};
+    free_dungeons();
+    try {
+        build_from(fd, pd, ds);
+    } catch (const description_fault &f) {
+        // the levels placed so far are in the chain; those still being placed are not
+        for (int k = 0; k < pd.n_levs && k < MAX_LEVEL_DESCS; k++) {
+            bool chained = false;
+            for (special_level_node *x = sp_levchn; x && !chained; x = x->next) {
+                chained = x == pd.final_lev[k];
+            }
+            if (!chained) {
+                std::free(pd.final_lev[k]);
+            }
+        }
+        free_dungeons();
+        n_dgns = 0;
+        std::snprintf(why, whysize, "%s", f.why);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void build_from(dlb_handle *fd, loader &pd, description &ds) {
     unsigned char stampbytes[VERSION_STAMP_SIZE];
     read_exact(fd, stampbytes, VERSION_STAMP_SIZE);
     if (iflags.window_inited) {
@@ -403,38 +711,21 @@ void init_dungeons() {
     }
     version_stamp stamp;
     version_stamp_from_bytes(stampbytes, &stamp);
-    if (!check_version(&stamp, "dungeon", true)) {
-        panic("Dungeon description not valid.");
+    if (!check_version(&stamp, "dungeon", false)) {
+        refuse_description("written by another version");
     }
+    read_description(fd, &ds);
+    check_named_levels(ds);
 
     sp_levchn = nullptr;
-    unsigned char cnt[4];
-    read_exact(fd, cnt, 4);
-    n_dgns = get32(cnt);
-    if (n_dgns > MAXDUNGEON - 1) {
-        panic("init_dungeons: too many dungeons");
-    }
-    if (n_dgns < 1) {
-        panic("Dungeon description not valid.");
-    }
-
-    for (int i = 0; i < n_dgns;) {
+    n_dgns = ds.n;
+    int next_lev = 0, next_br = 0; // the next records of the file to take
+    for (int i = 0, f = 0; i < n_dgns; f++) {
         dgn_desc &d = pd.dgn[i];
-        read_dgn(fd, &d);
-        // bound the counts before anything is read by them
-        if (d.nlevels < 0 || d.nlevels > MAX_LEVEL_DESCS || d.nbranches < 0 ||
-            d.nbranches > MAX_BRANCH_DESCS) {
-            panic("Dungeon description not valid.");
-        }
+        d = ds.dgn[f];
         if (!flags.debug_mode && d.chance && rn2(100) >= int(d.chance)) {
-            lev_desc skip_l;
-            br_desc skip_b;
-            for (int k = 0; k < d.nlevels; k++) {
-                read_lev(fd, &skip_l);
-            }
-            for (int k = 0; k < d.nbranches; k++) {
-                read_br(fd, &skip_b);
-            }
+            next_lev += d.nlevels;
+            next_br += d.nbranches;
             n_dgns--;
             continue;
         }
@@ -444,9 +735,6 @@ void init_dungeons() {
         std::snprintf(row.proto, sizeof row.proto, "%s", d.proto);
         row.bones_letter = d.bones_letter;
         int count = d.lev_rand ? d.lev_base + rn2(d.lev_rand) : d.lev_base;
-        if (count < 1) {
-            panic("Dungeon description not valid.");
-        }
         row.level_count = int8_t(count > LEV_LIMIT ? LEV_LIMIT : count);
         if (i == 0) {
             row.ledger_start = 0;
@@ -455,9 +743,6 @@ void init_dungeons() {
         } else {
             row.deepest_reached = 0;
             row.ledger_start = dungeons[i - 1].ledger_start + dungeons[i - 1].level_count;
-            if (row.ledger_start + row.level_count > 127) {
-                panic("init_dungeons: too many levels");
-            }
         }
         set_flags(&row.flags, d.flags, false);
         row.entry_level = 1;
@@ -470,7 +755,7 @@ void init_dungeons() {
                 }
             }
             if (b == pd.n_brs) {
-                panic("find_branch: can't find %s", row.name);
+                refuse_description("find_branch: can't find %s", row.name);
             }
             branch_record *br = add_branch(&pd, i, pd.br_declarer[b], &pd.br[b]);
             row.entry_level = br->end2.dlevel;
@@ -489,12 +774,9 @@ void init_dungeons() {
 
         pd.start = pd.n_levs;
         pd.n_levs += d.nlevels;
-        if (pd.n_levs > MAX_LEVEL_DESCS) {
-            panic("init_dungeon: too many special levels");
-        }
         for (int k = pd.start; k < pd.n_levs; k++) {
             lev_desc &l = pd.lev[k];
-            read_lev(fd, &l);
+            l = ds.lev[next_lev++];
             pd.final_lev[k] = nullptr;
             if (rn2(100) < int(l.chance)) {
                 auto *node = static_cast<special_level_node *>(alloc(sizeof(special_level_node)));
@@ -512,7 +794,7 @@ void init_dungeons() {
             }
         }
         if (!place_level(&pd, pd.start)) {
-            panic("init_dungeon:  couldn't place levels");
+            refuse_description("init_dungeon:  couldn't place levels");
         }
         for (int k = pd.start; k < pd.n_levs; k++) {
             if (pd.final_lev[k]) {
@@ -522,11 +804,8 @@ void init_dungeons() {
 
         int first_br = pd.n_brs;
         pd.n_brs += d.nbranches;
-        if (pd.n_brs > MAX_BRANCH_DESCS) {
-            panic("init_dungeon: too many branches");
-        }
         for (int k = first_br; k < pd.n_brs; k++) {
-            read_br(fd, &pd.br[k]);
+            pd.br[k] = ds.br[next_br++];
             pd.br_declarer[k] = i;
             if (i > 0) {
                 for (int j = 0; j < i; j++) {
@@ -539,7 +818,6 @@ void init_dungeons() {
         }
         i++;
     }
-    dlb_fclose(fd);
 
     for (int k = 0; k < 5; k++) {
         tune[k] = char('A' + rn2(7));
@@ -561,7 +839,7 @@ void init_dungeons() {
                 br = br->next;
             }
             if (!br) {
-                panic("insert_branch: not found");
+                refuse_description("insert_branch: not found");
             }
             br->end1.dnum = int8_t(n_dgns);
             insert_branch(br, true);
@@ -581,6 +859,8 @@ void init_dungeons() {
         }
     }
 }
+
+} // namespace
 
 void save_dungeon(int fd, bool write, bool release) {
     if (write) {

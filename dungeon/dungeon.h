@@ -2,9 +2,12 @@
 // depths, read once per game from the "dungeon" description and kept in the save file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/hero.h" // level_id
+
+struct dlb_handle;
 
 enum { MAXDUNGEON = 32, MAXLEVEL = 50, LEV_LIMIT = 50 };
 
@@ -106,6 +109,10 @@ extern char tune[6];
 
 // ---- building, saving and restoring
 void init_dungeons();
+// Reads the description from an open handle and builds the dungeon structure from it. False
+// when the description is refused (damaged, foreign, or not buildable): why gets the reason and
+// nothing of it is kept. init_dungeons refuses the game with it, naming the file.
+bool read_dungeons(dlb_handle *fd, char *why, size_t whysize);
 void free_dungeons();
 void save_dungeon(int fd, bool write, bool release);
 void restore_dungeon(int fd);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <vector>
 
 #include "core/decl.h"
 #include "core/rnd.h"
@@ -101,40 +103,6 @@ void set_pos(map_pos *p, int x, int y) {
     p->y = static_cast<int8_t>(y);
 }
 
-// ---- clearing the level record
-
-void clear_level() {
-    for (auto &column : level.cells) {
-        for (auto &cell : column) {
-            cell = zerorm;
-        }
-    }
-    for (int x = 0; x < COLNO; x++) {
-        for (int y = 0; y < ROWNO; y++) {
-            level.object_grid[x][y] = nullptr;
-            level.monster_grid[x][y] = nullptr;
-        }
-    }
-    level.object_list = nullptr;
-    level.buried_object_list = nullptr;
-    level.monster_list = nullptr;
-    level.damage_list = nullptr;
-    std::memset(&level.flags, 0, sizeof level.flags);
-    level.flags.hero_memory = 1;
-    nroom = 0;
-    rooms[0].high_x = -1;
-    nsubroom = 0;
-    subrooms[0].high_x = -1;
-    doorindex = 0;
-    init_rect();
-    vault_x = -1;
-    for (stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
-        s->x = 0;
-        s->y = 0;
-    }
-    made_branch = false;
-    clear_regions();
-}
 
 // ---- stairs
 
@@ -600,10 +568,49 @@ room *pos_to_room(int x, int y) {
 
 } // namespace
 
+// ---- clearing the level record
+
+void clear_level() {
+    for (auto &column : level.cells) {
+        for (auto &cell : column) {
+            cell = zerorm;
+        }
+    }
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            level.object_grid[x][y] = nullptr;
+            level.monster_grid[x][y] = nullptr;
+        }
+    }
+    level.object_list = nullptr;
+    level.buried_object_list = nullptr;
+    level.monster_list = nullptr;
+    level.damage_list = nullptr;
+    std::memset(&level.flags, 0, sizeof level.flags);
+    level.flags.hero_memory = 1;
+    nroom = 0;
+    rooms[0].high_x = -1;
+    nsubroom = 0;
+    subrooms[0].high_x = -1;
+    doorindex = 0;
+    init_rect();
+    vault_x = -1;
+    for (stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
+        s->x = 0;
+        s->y = 0;
+    }
+    made_branch = false;
+    // the arrival areas are the new level's own, or none
+    updest = arrival_area{};
+    dndest = arrival_area{};
+    clear_regions();
+}
+
 // ---- level making
 
 void mklev() {
-    if (getbones()) {
+    // a level the test harness names is laid exactly as written, never replaced by bones
+    if (!fixture_level_wanted() && getbones()) {
         return;
     }
     in_mklev = true;
@@ -612,6 +619,14 @@ void mklev() {
     }
     oinit();
     clear_level();
+    if (make_fixture_level()) {
+        in_mklev = false;
+        for (int i = 0; i < nroom; i++) {
+            topologize(&rooms[i]);
+        }
+        set_wall_state();
+        return;
+    }
 
     const level_id *lev = &u.level_now;
     if (special_level_node *sp = Is_special(lev)) {
@@ -1610,4 +1625,221 @@ void mkinvpos(int x, int y, int dist) {
         break;
     }
     newsym(x, y);
+}
+
+// ---- levels laid by hand for the test harness
+
+// MORVANE_LEVELS names a text file of levels of the main dungeon, each after a line
+// "level <depth>" (and "dark" after it for unlit rooms), one map row a line from row 0, laid
+// as the screen shows them (the map's column x on the line's column x - 1; column 0 of the map
+// is never used):
+//   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
+//   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
+//   '`' a boulder on the floor
+// Lines before the first level are comments. A level the file names is laid as written, with
+// nothing added; the others are made as always.
+
+namespace {
+
+struct fixture_map {
+    char cell[ROWNO][COLNO + 1];
+    bool lit;
+    bool found;
+};
+// cell[y][x] is the map's square (x, y); column 0 stays stone
+
+[[noreturn]] void bad_fixture(const char *file, int line, const char *why) {
+    panic("Level file %s, line %d: %s.", file, line, why);
+}
+
+// A square of the map, given as the screen shows it (column x - 1, row y).
+[[noreturn]] void bad_square(const char *file, int x, int y, const char *why) {
+    panic("Level file %s, level %d, column %d row %d: %s.", file, depth(&u.level_now), x - 1, y,
+          why);
+}
+
+bool is_floor_char(char c) {
+    return c == '.' || c == '<' || c == '>' || c == '{' || c == '`';
+}
+
+bool is_door_char(char c) {
+    return c == '+' || c == '\'' || c == ',';
+}
+
+// Reads the map of the level at `depth`, if the file has one.
+fixture_map read_fixture(const char *file, int depth) {
+    fixture_map m{};
+    std::memset(m.cell, ' ', sizeof m.cell);
+    FILE *fp = host_fopen(file, "r");
+    if (!fp) {
+        bad_fixture(file, 0, "cannot be read");
+    }
+    char line[256];
+    int lineno = 0, row = -1; // the map row the next line fills; -1 outside the level
+    while (std::fgets(line, sizeof line, fp)) {
+        lineno++;
+        size_t n = std::strcspn(line, "\r\n");
+        if (line[n] == '\0' && !std::feof(fp)) {
+            std::fclose(fp);
+            bad_fixture(file, lineno, "line too long");
+        }
+        line[n] = '\0';
+        int d = 0;
+        char dark[8] = "";
+        if (std::sscanf(line, "level %d %7s", &d, dark) >= 1) {
+            row = -1;
+            if (d == depth) {
+                m.found = true;
+                m.lit = std::strcmp(dark, "dark") != 0;
+                row = 0;
+            }
+            continue;
+        }
+        if (row < 0) {
+            continue; // a comment before the first level, or another level's row
+        }
+        if (row >= ROWNO) {
+            if (line[0]) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "more rows than the map has");
+            }
+            continue;
+        }
+        if (n > COLNO - 1) {
+            std::fclose(fp);
+            bad_fixture(file, lineno, "wider than the map");
+        }
+        for (size_t c = 0; c < n; c++) {
+            if (!std::strchr(" -|.#+',<>{`", line[c])) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a square the map cannot have");
+            }
+            m.cell[row][c + 1] = line[c];
+        }
+        row++;
+    }
+    std::fclose(fp);
+    return m;
+}
+
+char at(const fixture_map &m, int x, int y) {
+    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO ? m.cell[y][x] : ' ';
+}
+
+struct rect_room {
+    int lx, ly, hx, hy; // the floor
+};
+
+// Every room of the map: a rectangle of floor inside a wall that may hold doors.
+std::vector<rect_room> find_rooms(const fixture_map &m, const char *file) {
+    std::vector<rect_room> found;
+    auto wall = [](char c, char kind) { return c == kind || is_door_char(c); };
+    for (int y = 0; y < ROWNO; y++) {
+        for (int x = 0; x < COLNO; x++) {
+            if (at(m, x, y) != '-' || !wall(at(m, x + 1, y), '-') || !wall(at(m, x, y + 1), '|') ||
+                !is_floor_char(at(m, x + 1, y + 1))) {
+                continue;
+            }
+            int hx = x + 1, hy = y + 1;
+            while (wall(at(m, hx + 1, y), '-')) {
+                hx++;
+            }
+            while (wall(at(m, x, hy + 1), '|')) {
+                hy++;
+            }
+            rect_room r = {x + 1, y + 1, hx - 1, hy};
+            bool whole = r.lx <= r.hx && r.ly <= r.hy && at(m, x, hy + 1) == '-';
+            for (int cx = x; whole && cx <= hx; cx++) {
+                whole = wall(at(m, cx, hy + 1), '-');
+            }
+            for (int cy = y + 1; whole && cy <= hy; cy++) {
+                whole = wall(at(m, hx, cy), '|');
+                for (int cx = r.lx; whole && cx <= r.hx; cx++) {
+                    whole = is_floor_char(at(m, cx, cy));
+                }
+            }
+            if (!whole || x < 1 || r.hx + 1 >= COLNO || r.hy + 1 >= ROWNO) {
+                bad_square(file, x, y, "a room that is no rectangle");
+            }
+            found.push_back(r);
+        }
+    }
+    // the rooms in the order the level maker sorts them
+    std::sort(found.begin(), found.end(),
+              [](const rect_room &a, const rect_room &b) { return a.lx < b.lx; });
+    return found;
+}
+
+// The room whose wall (corners left out) holds the square.
+room *room_of_wall(int x, int y) {
+    for (int i = 0; i < nroom; i++) {
+        room &r = rooms[i];
+        bool side = (x == r.low_x - 1 || x == r.high_x + 1) && y >= r.low_y && y <= r.high_y;
+        bool top = (y == r.low_y - 1 || y == r.high_y + 1) && x >= r.low_x && x <= r.high_x;
+        if (side || top) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool fixture_level_wanted() {
+    const char *file = host_getenv("MORVANE_LEVELS");
+    return file && *file && u.level_now.dnum == 0;
+}
+
+bool make_fixture_level() {
+    if (!fixture_level_wanted()) {
+        return false;
+    }
+    const char *file = host_getenv("MORVANE_LEVELS");
+    fixture_map m = read_fixture(file, depth(&u.level_now));
+    if (!m.found) {
+        return false;
+    }
+    std::vector<rect_room> found = find_rooms(m, file);
+    if (found.size() > MAXNROFROOMS) {
+        bad_square(file, 1, 0, "more rooms than a level holds");
+    }
+    for (const rect_room &r : found) {
+        add_room(r.lx, r.ly, r.hx, r.hy, m.lit, RM_ORDINARY, false);
+    }
+    for (int y = 0; y < ROWNO; y++) {
+        for (int x = 1; x < COLNO; x++) {
+            char c = at(m, x, y);
+            map_cell &cell = level.cells[x][y];
+            room *croom = pos_to_room(x, y);
+            if (c == '#') {
+                cell.terrain = TER_CORRIDOR;
+            } else if (is_door_char(c)) {
+                room *owner = room_of_wall(x, y);
+                if (!owner) {
+                    bad_square(file, x, y, "a door outside a room's wall");
+                }
+                cell.terrain = TER_DOOR;
+                cell.info = c == '+' ? D_CLOSED : c == '\'' ? D_ISOPEN : D_NODOOR;
+                (void)add_door(x, y, owner);
+            } else if ((c == '<' || c == '>') && croom) {
+                bool up = c == '<';
+                mkstairs(x, y, up, croom);
+                branch_record *br = Is_branchlev(&u.level_now);
+                if (cell.terrain != TER_STAIRS && br) {
+                    place_branch(br, x, y); // the top level's way out is its branch
+                }
+                if (cell.terrain != TER_STAIRS) {
+                    bad_square(file, x, y, "a staircase this level cannot have");
+                }
+            } else if (c == '{' && croom) {
+                cell.terrain = TER_FOUNTAIN;
+                level.flags.fountain_count++;
+            } else if (c == '`' && croom) {
+                (void)mksobj_at(BOULDER, x, y, false, false);
+            } else if (c != ' ' && c != '-' && c != '|' && c != '.') {
+                bad_square(file, x, y, "a square outside every room");
+            }
+        }
+    }
+    return true;
 }

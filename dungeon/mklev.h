@@ -18,6 +18,12 @@ extern const char *const trap_engravings[TRAP_KINDS_WITH_ZERO];
 
 // ---- level making
 void mklev();
+// The test harness's hand-laid levels (MORVANE_LEVELS): whether one may be asked for here,
+// and laying it in place of a made level (false when the file has none for this level).
+bool fixture_level_wanted();
+bool make_fixture_level();
+// Empties the level record, its lists, rooms, doors and stairs for a new level.
+void clear_level();
 // Steps of a room-and-corridor level: rooms, stairs, corridors, niches, vault, special
 // rooms, the branch and the contents of the ordinary rooms.
 void make_room_level();

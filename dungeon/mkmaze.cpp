@@ -174,6 +174,8 @@ void knox_treasury() {
     }
 }
 
+} // namespace
+
 void fixup_special() {
     bool added_branch = false;
     if (was_waterlevel) {
@@ -234,7 +236,7 @@ void fixup_special() {
         }
     } else if (on_level(&u.level_now, &dungeon_topology.knox_level)) {
         knox_treasury();
-    } else if ((std::strcmp(urole.filecode, "Pri") == 0 && In_quest(&u.level_now)) ||
+    } else if ((urole.filecode && std::strcmp(urole.filecode, "Pri") == 0 && In_quest(&u.level_now)) ||
                on_level(&u.level_now, &dungeon_topology.castle_level)) {
         level.flags.graveyard = 1;
     } else if (on_level(&u.level_now, &dungeon_topology.sanctum_level)) {
@@ -265,6 +267,8 @@ void fixup_special() {
     }
     lregions.clear();
 }
+
+namespace {
 
 // ---- the file name of a special level
 

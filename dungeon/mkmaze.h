@@ -45,6 +45,9 @@ extern trap *wportal;
 // ---- making levels
 // Makes the level by its special-level name, or a maze.
 void makemaz(const char *name);
+// The adjustments a level needs once its file is loaded: regions, branch, the level's own
+// fixes and its message.
+void fixup_special();
 // Carves a maze from (x, y) over the maze grid.
 void walkfrom(int x, int y);
 // A random floor square of the maze grid.

@@ -771,168 +771,190 @@ bool still_chewing(int x, int y) {
 
 // ---- one step --------------------------------------------------------------------------------
 
-void domove() {
-    u_wipe_engr(rnd(5));
+namespace {
 
-    if (flags.travel_active) {
-        if (!findtravelpath(false)) {
-            (void)findtravelpath(true);
-        }
-        iflags.travel_first = 0;
-    }
+// What one step is about, as its phases work it out in turn.
+struct step_plan {
+    int wtcap = 0;           // the load, read once for the whole step
+    int x = 0, y = 0;        // the square stepped to
+    monster *mtmp = nullptr; // the monster met there
+    bool displacer = false;  // a displacer beast trades places instead of being fought
+    int bc_control = 0;      // how ball and chain follow the hero
+    int ballx = 0, bally = 0, chainx = 0, chainy = 0;
+    bool cause_delay = false; // dragging the ball costs a turn
+};
 
-    int wtcap = near_capacity();
+// Burden comes first: an overloaded or exhausted hero does not even choose a square.
+bool step_burden(step_plan &p) {
+    p.wtcap = near_capacity();
     bool low_hp =
         upolyd() ? (u.poly_hp < 5 && u.poly_hp != u.poly_hp_max) : (u.hp < 10 && u.hp != u.hp_max);
-    if ((wtcap >= OVERLOADED || (wtcap > SLT_ENCUMBER && low_hp)) && !Is_airlevel(&u.level_now)) {
-        if (wtcap < OVERLOADED) {
+    if ((p.wtcap >= OVERLOADED || (p.wtcap > SLT_ENCUMBER && low_hp)) &&
+        !Is_airlevel(&u.level_now)) {
+        if (p.wtcap < OVERLOADED) {
             You("へとへとで動けない．");
             exercise(A_CON, false);
         } else {
             pline("物を持ちすぎて倒れた．");
         }
         nomul(0);
-        return;
+        return false;
+    }
+    return true;
+}
+
+// On the air level a step may come to nothing before any square is chosen; ice under the feet
+// may make them fumble. (Inside an engulfer the engulfer itself is the target: domove.)
+bool step_air_or_ice() {
+    if (Is_airlevel(&u.level_now) && rn2(4) && !Levitation() && !Flying()) {
+        switch (rn2(3)) {
+        case 0:
+            You("その場で宙返りしてしまった．");
+            exercise(A_DEX, false);
+            break;
+        case 1:
+            You("自分の動きをうまく制御できない．");
+            break;
+        default:
+            pline("何もない空中を歩くのは難しい．");
+            exercise(A_DEX, true);
+            break;
+        }
+        return false;
     }
 
-    int x;
-    int y;
-    monster *mtmp = nullptr;
-    if (u_swallowed()) {
-        u.dx = u.dy = 0;
-        u.x = x = u.holder->x;
-        u.y = y = u.holder->y;
-        mtmp = u.holder;
-    } else {
-        if (Is_airlevel(&u.level_now) && rn2(4) && !Levitation() && !Flying()) {
-            switch (rn2(3)) {
-            case 0:
-                You("その場で宙返りしてしまった．");
-                exercise(A_DEX, false);
-                break;
-            case 1:
-                You("自分の動きをうまく制御できない．");
-                break;
-            default:
-                pline("何もない空中を歩くのは難しい．");
-                exercise(A_DEX, true);
-                break;
-            }
-            return;
+    hero_property &fumble = u.props[prop::fumbling];
+    bool on_ice = !Levitation() && is_ice(u.x, u.y);
+    if (on_ice) {
+        static int skates = 0;
+        if (!skates) {
+            skates = find_skates();
         }
-
-        hero_property &fumble = u.props[prop::fumbling];
-        bool on_ice = !Levitation() && is_ice(u.x, u.y);
-        if (on_ice) {
-            static int skates = 0;
-            if (!skates) {
-                skates = find_skates();
-            }
-            bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & MR_COLD) ||
-                              Flying() || is_floater_form() || clinger_form() ||
-                              youform()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
-            if (!protected_) {
-                if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
-                    fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE | 1;
-                }
-            } else {
-                fumble.intrinsic &= ~FROMOUTSIDE;
+        bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & MR_COLD) ||
+                          Flying() || is_floater_form() || clinger_form() ||
+                          youform()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
+        if (!protected_) {
+            if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
+                fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE | 1;
             }
         } else {
             fumble.intrinsic &= ~FROMOUTSIDE;
         }
+    } else {
+        fumble.intrinsic &= ~FROMOUTSIDE;
+    }
+    return true;
+}
 
-        x = u.x + u.dx;
-        y = u.y + u.dy;
-        if (u.steed && (!u.steed->can_move || u.steed->asleep)) {
-            Your("騎乗している%sからの反応がない！", Monnam(u.steed));
-            nomul(0);
-            return;
-        }
-        if (Stunned() || (Confusion() && !rn2(5)) || (u.steed && u.steed->confused)) {
-            int tries = 0;
-            do {
-                if (tries++ > 50) {
-                    nomul(0);
-                    return;
-                }
-                confdir();
-                x = u.x + u.dx;
-                y = u.y + u.dy;
-            } while (!isok(x, y) || bad_rock(&youmonst, x, y));
-        }
-        if (u_underwater()) {
-            water_friction();
-            if (!u.dx && !u.dy) {
+// Confusion and the like choose the square: an unresponsive steed, stunning or confusion (a
+// random direction), the drag of water, the map's edge, then a trap the hero knows of.
+bool step_confusion(step_plan &p) {
+    int x = u.x + u.dx;
+    int y = u.y + u.dy;
+    if (u.steed && (!u.steed->can_move || u.steed->asleep)) {
+        Your("騎乗している%sからの反応がない！", Monnam(u.steed));
+        nomul(0);
+        return false;
+    }
+    if (Stunned() || (Confusion() && !rn2(5)) || (u.steed && u.steed->confused)) {
+        int tries = 0;
+        do {
+            if (tries++ > 50) {
                 nomul(0);
-                return;
+                return false;
             }
+            confdir();
             x = u.x + u.dx;
             y = u.y + u.dy;
-        }
-        if (!isok(x, y)) {
+        } while (!isok(x, y) || bad_rock(&youmonst, x, y));
+    }
+    if (u_underwater()) {
+        water_friction();
+        if (!u.dx && !u.dy) {
             nomul(0);
-            return;
+            return false;
         }
-        trap *known = t_at(x, y);
-        if ((known && known->seen) || (Blind() && !Levitation() && !Flying() && !clinger_form() &&
-                                       is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
-            if (flags.run_style >= 2) {
-                nomul(0);
-                flags.turn_used = 0;
-                return;
-            }
+        x = u.x + u.dx;
+        y = u.y + u.dy;
+    }
+    p.x = x;
+    p.y = y;
+    if (!isok(x, y)) {
+        nomul(0);
+        return false;
+    }
+    trap *known = t_at(x, y);
+    if ((known && known->seen) || (Blind() && !Levitation() && !Flying() && !clinger_form() &&
+                                   is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
+        if (flags.run_style >= 2) {
             nomul(0);
+            flags.turn_used = 0;
+            return false;
         }
+        nomul(0);
+    }
+    return true;
+}
 
-        if (u.holder && (x != u.holder->x || y != u.holder->y)) {
-            monster *holder = u.holder;
-            if (dist2(u.x, u.y, holder->x, holder->y) > 2) {
-                u.holder = nullptr;
-                flags.status_dirty = 1;
-            } else if (sticks(youform())) {
-                You("%sを放した．", mon_nam(holder));
+// Trapped by a holder: a monster that holds the hero lets go, is shaken off, or keeps the hero
+// in place; then running stops short of a monster the hero can see.
+bool step_trapped(step_plan &p) {
+    const int x = p.x;
+    const int y = p.y;
+    if (u.holder && (x != u.holder->x || y != u.holder->y)) {
+        monster *holder = u.holder;
+        if (dist2(u.x, u.y, holder->x, holder->y) > 2) {
+            u.holder = nullptr;
+            flags.status_dirty = 1;
+        } else if (sticks(youform())) {
+            You("%sを放した．", mon_nam(holder));
+            u.holder = nullptr;
+            flags.status_dirty = 1;
+        } else {
+            int r = holder->can_move ? rn2(40) : rn2(8);
+            bool freed = r <= 2;
+            if (!freed) {
+                if (r == 3 && !holder->can_move) {
+                    holder->can_move = 0;
+                    holder->frozen_timer = 1;
+                    holder->asleep = 0;
+                }
+                freed = holder->tameness && !holder->confused && !u_has(prop::conflict);
+            }
+            if (freed) {
+                You("%sをひきはなした．", mon_nam(holder));
                 u.holder = nullptr;
                 flags.status_dirty = 1;
             } else {
-                int r = holder->can_move ? rn2(40) : rn2(8);
-                bool freed = r <= 2;
-                if (!freed) {
-                    if (r == 3 && !holder->can_move) {
-                        holder->can_move = 0;
-                        holder->frozen_timer = 1;
-                        holder->asleep = 0;
-                    }
-                    freed = holder->tameness && !holder->confused && !u_has(prop::conflict);
-                }
-                if (freed) {
-                    You("%sをひきはなした．", mon_nam(holder));
-                    u.holder = nullptr;
-                    flags.status_dirty = 1;
-                } else {
-                    You("%sから逃げられない！", mon_nam(holder));
-                    nomul(0);
-                    return;
-                }
+                You("%sから逃げられない！", mon_nam(holder));
+                nomul(0);
+                return false;
             }
         }
-
-        mtmp = m_at(x, y);
-        if (mtmp && flags.run_style &&
-            ((!Blind() && monster_visible(mtmp) &&
-              (!mon_disguised(mtmp) || u_has(prop::protection_from_shape_changers))) ||
-             monster_sensed(mtmp))) {
-            nomul(0);
-            flags.turn_used = 0;
-            return;
-        }
     }
+    p.mtmp = m_at(x, y);
+    monster *mtmp = p.mtmp;
+    if (mtmp && flags.run_style &&
+        ((!Blind() && monster_visible(mtmp) &&
+          (!mon_disguised(mtmp) || u_has(prop::protection_from_shape_changers))) ||
+         monster_sensed(mtmp))) {
+        nomul(0);
+        flags.turn_used = 0;
+        return false;
+    }
+    return true;
+}
 
+// The attack: a monster on the square is fought (or, with no-pickup, only approached) before
+// any thought of moving; a displacer beast may trade places instead.
+bool step_attack(step_plan &p) {
+    const int x = p.x;
+    const int y = p.y;
+    monster *&mtmp = p.mtmp;
     u.prev_x = u.x;
     u.prev_y = u.y;
     bhitpos.x = static_cast<int8_t>(x);
     bhitpos.y = static_cast<int8_t>(y);
-    bool displacer = false;
 
     if (mtmp) {
         nomul(0);
@@ -945,7 +967,7 @@ void domove() {
             } else {
                 You("%sのそばに移動した．", mon_nam(mtmp));
             }
-            return;
+            return false;
         }
         bool leave_alone = false;
         if (!flags.force_fight && mtmp->hidden && !monster_sensed(mtmp)) {
@@ -956,7 +978,7 @@ void domove() {
             mtmp = nullptr;
         } else {
             gethungry();
-            if (wtcap >= HVY_ENCUMBER && moves % 3) {
+            if (p.wtcap >= HVY_ENCUMBER && moves % 3) {
                 int &hp = upolyd() ? u.poly_hp : u.hp;
                 if (hp > 1) {
                     hp--;
@@ -967,19 +989,27 @@ void domove() {
                 }
             }
             if (multi < 0) {
-                return;
+                return false;
             }
             if (mtmp->species_number == PM_DISPLACER_BEAST && !rn2(2)) {
-                displacer = true;
+                p.displacer = true;
             } else if (attack(mtmp)) {
-                return;
+                return false;
             } else {
                 mtmp = nullptr;
             }
         }
     }
+    return true;
+}
 
-    if (!displacer) {
+// The move test: an attack on thin air, a steed that will not go, a rooted form, a trap that
+// holds the hero, and then the terrain's own test of the step.
+bool step_move_test(step_plan &p) {
+    const int x = p.x;
+    const int y = p.y;
+    monster *mtmp = p.mtmp;
+    if (!p.displacer) {
         if (flags.force_fight || (glyph_is_invisible_at(x, y) && !flags.no_pickup)) {
             bool explode = upolyd() && attacktype(youform(), 13);
             char where[64];
@@ -998,7 +1028,7 @@ void domove() {
                 u.poly_hp = -1;
                 rehumanize();
             }
-            return;
+            return false;
         }
         if (glyph_is_invisible_at(x, y)) {
             unmap_object(x, y);
@@ -1008,14 +1038,14 @@ void domove() {
         if (u.steed && !u.steed->can_move && (u.dx || u.dy)) {
             pline("%sは動こうとしない！", upstart(y_monnam(u.steed)));
             nomul(0);
-            return;
+            return false;
         }
         if (!youform()->mmove) {
             You("%sに根付いている．",
                 Levitation() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) ? "この場"
                                                                                          : "地面");
             nomul(0);
-            return;
+            return false;
         }
         if (u.trap_time) {
             switch (u.trap_kind) {
@@ -1117,34 +1147,38 @@ void domove() {
                 }
                 break;
             }
-            return;
+            return false;
         }
         if (!test_move(u.x, u.y, x - u.x, y - u.y, DO_MOVE)) {
             flags.turn_used = 0;
             nomul(0);
-            return;
+            return false;
         }
     } else if (!test_move(u.x, u.y, u.dx, u.dy, TEST_MOVE)) {
         if (attack(mtmp)) {
-            return;
+            return false;
         }
         flags.turn_used = 0;
         nomul(0);
-        return;
+        return false;
     }
+    return true;
+}
 
-    int bc_control = 0;
-    int ballx = 0, bally = 0, chainx = 0, chainy = 0;
-    bool cause_delay = false;
-    if (uball &&
-        !drag_ball(x, y, &bc_control, &ballx, &bally, &chainx, &chainy, &cause_delay, true)) {
-        return;
+// The step itself: ball and chain and regions may still refuse it; then the hero (and the
+// steed) stand on the new square, trading places with a displacer or a pet there.
+bool step_take(step_plan &p) {
+    const int x = p.x;
+    const int y = p.y;
+    if (uball && !drag_ball(x, y, &p.bc_control, &p.ballx, &p.bally, &p.chainx, &p.chainy,
+                            &p.cause_delay, true)) {
+        return false;
     }
     if (!in_out_region(x, y)) {
-        return;
+        return false;
     }
 
-    mtmp = m_at(x, y);
+    monster *mtmp = m_at(x, y);
     u.x = static_cast<int8_t>(u.x + u.dx);
     u.y = static_cast<int8_t>(u.y + u.dy);
     if (u.steed) {
@@ -1153,7 +1187,7 @@ void domove() {
         exercise_steed();
     }
 
-    if (displacer && mtmp) {
+    if (p.displacer && mtmp) {
         char name[OBJ_NAME_BUFSZ];
         u.trap_time = 0;
         std::snprintf(name, sizeof name, "%s", mon_nam(mtmp));
@@ -1235,7 +1269,12 @@ void domove() {
             }
         }
     }
+    return true;
+}
 
+// After the step: occupations and running react to the new square, hiding and disguise
+// change, sight and the map follow, and the square's own effects happen last.
+void step_after(step_plan &p) {
     reset_occupations();
     if (flags.run_style && flags.run_style < RUN_TRAVEL) {
         int t = level.cells[u.x][u.y].terrain;
@@ -1266,10 +1305,10 @@ void domove() {
         invocation_message();
     }
     if (uball) {
-        move_bc(0, bc_control, ballx, bally, chainx, chainy);
+        move_bc(0, p.bc_control, p.ballx, p.bally, p.chainx, p.chainy);
     }
     spoteffects(true);
-    if (cause_delay) {
+    if (p.cause_delay) {
         nomul(-2);
         nomovemsg = "";
     }
@@ -1288,6 +1327,39 @@ void domove() {
             }
         }
     }
+}
+
+} // namespace
+
+void domove() {
+    u_wipe_engr(rnd(5));
+
+    if (flags.travel_active) {
+        if (!findtravelpath(false)) {
+            (void)findtravelpath(true);
+        }
+        iflags.travel_first = 0;
+    }
+
+    step_plan p;
+    if (!step_burden(p)) {
+        return;
+    }
+    // swallowed: the only way out is through the engulfer
+    if (u_swallowed()) {
+        u.dx = u.dy = 0;
+        p.x = u.holder->x;
+        p.y = u.holder->y;
+        u.x = static_cast<int8_t>(p.x);
+        u.y = static_cast<int8_t>(p.y);
+        p.mtmp = u.holder;
+    } else if (!step_air_or_ice() || !step_confusion(p) || !step_trapped(p)) {
+        return;
+    }
+    if (!step_attack(p) || !step_move_test(p) || !step_take(p)) {
+        return;
+    }
+    step_after(p);
 }
 
 // ---- arriving on a square ------------------------------------------------------------------

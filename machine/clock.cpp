@@ -1,4 +1,5 @@
 // The clock, the environment and the binary's own directory.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,6 +50,14 @@ void host_delay_ms(int ms) {
 
 const char *host_getenv(const char *name) {
     return name != nullptr ? std::getenv(name) : nullptr;
+}
+
+int host_getpid() {
+    return static_cast<int>(getpid());
+}
+
+bool host_process_alive(int pid) {
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
 }
 
 const char *host_exe_dir() {

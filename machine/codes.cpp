@@ -1,76 +1,50 @@
-// Conversion between the console codes (EUC-JP, Shift-JIS, JIS) and the host's UTF-8.
-#include <iconv.h>
-
-#include <array>
+// Conversion between the console codes (EUC-JP, Shift-JIS, JIS) and the host's UTF-8, through
+// tables the build asked of the host's iconv (tools/codetab).
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "machine/internal.h"
 #include "machine/keys.h"
 
+// Made at build time: UTF-8 packed from the low byte up, 0 where the bytes are no character.
+extern const uint32_t mach_euc_utf8[94 * 94];      // A1A1-FEFE
+extern const uint32_t mach_euc_kana_utf8[63];      // 8EA1-8EDF
+extern const uint32_t mach_sjis_utf8[60 * 189];    // leads 81-9F E0-FC, trails 40-FC
+extern const uint32_t mach_sjis_kana_utf8[63];     // A1-DF
+// (code point << 16) | bytes of the code, sorted, for the code points the code can write.
+extern const uint32_t mach_euc_from_ucs[];
+extern const int mach_euc_from_ucs_count;
+extern const uint32_t mach_sjis_from_ucs[];
+extern const int mach_sjis_from_ucs_count;
+
 namespace {
 
-// iconv descriptor opened once and kept for the life of the program.
-iconv_t open_conv(const char *to, const char *from, const char *from_alt) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == (iconv_t)-1 && from_alt != nullptr) {
-        cd = iconv_open(to, from_alt);
-    }
-    return cd;
+// The bytes of a console character in `kcode` (0 EUC-JP, 1 Shift-JIS) for a code point of
+// the Basic Multilingual Plane; 0 when the code cannot write it.
+uint32_t console_code_of(int kcode, uint32_t cp) {
+    const uint32_t *table = kcode == 1 ? mach_sjis_from_ucs : mach_euc_from_ucs;
+    int n = kcode == 1 ? mach_sjis_from_ucs_count : mach_euc_from_ucs_count;
+    const uint32_t *end = table + n;
+    const uint32_t *at = std::lower_bound(table, end, cp << 16);
+    return at != end && (*at >> 16) == cp ? (*at & 0xFFFF) : 0;
 }
 
-iconv_t decoder(int kcode) {
-    static iconv_t euc = (iconv_t)-1;
-    static iconv_t sjis = (iconv_t)-1;
-    static bool opened = false;
-    if (!opened) {
-        opened = true;
-        euc = open_conv("UTF-8", "EUC-JP", nullptr);
-        sjis = open_conv("UTF-8", "CP932", "SHIFT_JIS");
+// The code point of a whole UTF-8 sequence of `len` bytes.
+uint32_t code_point(const char *s, size_t len) {
+    uint32_t cp = static_cast<uint8_t>(s[0]) & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+        cp = (cp << 6) | (static_cast<uint8_t>(s[k]) & 0x3F);
     }
-    return kcode == 1 ? sjis : euc;
+    return cp;
 }
 
-iconv_t encoder(int kcode) {
-    static iconv_t euc = (iconv_t)-1;
-    static iconv_t sjis = (iconv_t)-1;
-    static bool opened = false;
-    if (!opened) {
-        opened = true;
-        euc = iconv_open("EUC-JP", "UTF-8");
-        sjis = iconv_open("CP932", "UTF-8");
-        if (sjis == (iconv_t)-1) {
-            sjis = iconv_open("SHIFT_JIS", "UTF-8");
-        }
+void unpack(uint32_t code, std::string &out) {
+    out.clear();
+    for (; code != 0; code >>= 8) {
+        out.push_back(static_cast<char>(code & 0xFF));
     }
-    return kcode == 1 ? sjis : euc;
 }
-
-// Converts a whole buffer; false when iconv refuses any part of it.
-bool run_iconv(iconv_t cd, const char *in, size_t n, std::string &out) {
-    if (cd == (iconv_t)-1) {
-        return false;
-    }
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char buf[32];
-    char *ip = const_cast<char *>(in);
-    size_t il = n;
-    char *op = buf;
-    size_t ol = sizeof buf;
-    if (iconv(cd, &ip, &il, &op, &ol) == (size_t)-1 || il != 0) {
-        return false;
-    }
-    if (iconv(cd, nullptr, nullptr, &op, &ol) == (size_t)-1) {
-        return false;
-    }
-    out.assign(buf, op - buf);
-    return !out.empty();
-}
-
-// Decoded pairs, cached: the tty presenter decodes every row on every frame.
-// 0 not yet decoded, 1 not a character, else the UTF-8 bytes packed from the low byte up.
-std::array<uint32_t, 65536> pair_cache[2];
-
 
 } // namespace
 
@@ -100,54 +74,56 @@ bool mach_is_lead(int kcode, uint8_t b) {
     return false;
 }
 
-bool mach_char_utf8(int kcode, const uint8_t *bytes, int n, std::string &out) {
-    if (n == 1) {
-        uint8_t b = bytes[0];
-        if (b >= 0x20 && b < 0x7F) {
-            out.assign(1, static_cast<char>(b));
-            return true;
-        }
-        // Single-byte katakana of Shift-JIS; every other high byte alone is no character.
-        if (kcode == 1 && b >= 0xA1 && b <= 0xDF) {
-            return run_iconv(decoder(1), reinterpret_cast<const char *>(bytes), 1, out);
-        }
-        return false;
-    }
-    if (n != 2) {
-        return false;
-    }
-    uint8_t b1 = bytes[0];
-    uint8_t b2 = bytes[1];
-    int table = kcode == 1 ? 1 : 0;
+uint32_t mach_pair_utf8(int kcode, uint8_t b1, uint8_t b2) {
     if (kcode == 2) {
         // A JIS pair is a row and cell of 21h-7Eh; in EUC-JP the same pair has bit 7 set.
         if (b1 < 0x21 || b1 > 0x7E || b2 < 0x21 || b2 > 0x7E) {
-            return false;
+            return 0;
         }
         b1 |= 0x80;
         b2 |= 0x80;
     }
-    uint32_t &slot = pair_cache[table][(b1 << 8) | b2];
-    if (slot == 0) {
-        std::string s;
-        char in[2] = {static_cast<char>(b1), static_cast<char>(b2)};
-        slot = 1;
-        if (run_iconv(decoder(table), in, 2, s) && s.size() <= 4) {
-            uint32_t packed = 0;
-            for (size_t i = 0; i < s.size(); ++i) {
-                packed |= static_cast<uint32_t>(static_cast<uint8_t>(s[i])) << (8 * i);
-            }
-            slot = packed;
+    if (kcode == 1) {
+        if (b2 < 0x40 || b2 > 0xFC) {
+            return 0;
         }
+        if (b1 >= 0x81 && b1 <= 0x9F) {
+            return mach_sjis_utf8[(b1 - 0x81) * 189 + (b2 - 0x40)];
+        }
+        if (b1 >= 0xE0 && b1 <= 0xFC) {
+            return mach_sjis_utf8[(b1 - 0xE0 + 31) * 189 + (b2 - 0x40)];
+        }
+        return 0;
     }
-    if (slot == 1) {
-        return false;
+    if (b1 == 0x8E) {
+        return b2 >= 0xA1 && b2 <= 0xDF ? mach_euc_kana_utf8[b2 - 0xA1] : 0;
     }
-    out.clear();
-    for (uint32_t v = slot; v != 0; v >>= 8) {
-        out.push_back(static_cast<char>(v & 0xFF));
+    if (b1 < 0xA1 || b1 > 0xFE || b2 < 0xA1 || b2 > 0xFE) {
+        return 0;
     }
-    return true;
+    return mach_euc_utf8[(b1 - 0xA1) * 94 + (b2 - 0xA1)];
+}
+
+uint32_t mach_byte_utf8(int kcode, uint8_t b) {
+    if (b >= 0x20 && b < 0x7F) {
+        return b;
+    }
+    // Single-byte katakana of Shift-JIS; every other high byte alone is no character.
+    if (kcode == 1 && b >= 0xA1 && b <= 0xDF) {
+        return mach_sjis_kana_utf8[b - 0xA1];
+    }
+    return 0;
+}
+
+bool mach_char_utf8(int kcode, const uint8_t *bytes, int n, std::string &out) {
+    uint32_t code = 0;
+    if (n == 1) {
+        code = mach_byte_utf8(kcode, bytes[0]);
+    } else if (n == 2) {
+        code = mach_pair_utf8(kcode, bytes[0], bytes[1]);
+    }
+    unpack(code, out);
+    return code != 0;
 }
 
 std::string mach_utf8_to_console(const std::string &utf8, int kcode) {
@@ -169,15 +145,20 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode) {
                 break;
             }
         }
-        std::string ch = utf8.substr(i, len);
-        i += len;
+        uint32_t cp = broken ? 0 : code_point(utf8.data() + i, len);
         std::string enc;
         bool ok = lead < 0x80;
         if (ok) {
-            enc = ch;
-        } else if (!broken) {
-            ok = run_iconv(encoder(kcode == 1 ? 1 : 0), ch.data(), ch.size(), enc);
+            enc.assign(1, static_cast<char>(lead));
+        } else if (!broken && cp <= 0xFFFF) {
+            uint32_t code = console_code_of(kcode == 1 ? 1 : 0, cp);
+            ok = code != 0;
+            if (code > 0xFF) {
+                enc.push_back(static_cast<char>(code >> 8));
+            }
+            enc.push_back(static_cast<char>(code & 0xFF));
         }
+        i += len;
         if (ok && kcode == 2 && enc.size() == 1 && static_cast<uint8_t>(enc[0]) >= 0x80) {
             ok = false;
         }

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -42,9 +44,13 @@ std::string host_path(const char *dosname) {
                 continue;
             }
         }
-        bool lead = kcode == 2 ? (jis && b > 0x20 && b < 0x7F) : mach_is_lead(kcode, b);
+        // A JIS console's names can also come as the 8-bit form of its pairs (EUC-JP), as
+        // a name typed there is kept for files.
+        bool eight_bit_jis = kcode == 2 && b >= 0xA1 && b <= 0xFE;
+        bool lead =
+            kcode == 2 ? ((jis && b > 0x20 && b < 0x7F) || eight_bit_jis) : mach_is_lead(kcode, b);
         if (lead) {
-            if (i + 1 < n && mach_char_utf8(kcode, p + i, 2, ch)) {
+            if (i + 1 < n && mach_char_utf8(eight_bit_jis ? 0 : kcode, p + i, 2, ch)) {
                 out += ch;
                 i += 2;
                 continue;
@@ -102,4 +108,18 @@ char *host_getcwd(char *buf, size_t size) {
         return nullptr;
     }
     return getcwd(buf, size);
+}
+
+char *host_realdir(const char *dosname, char *buf, size_t size) {
+    if (buf == nullptr || size == 0) {
+        return nullptr;
+    }
+    char resolved[PATH_MAX];
+    struct stat st;
+    if (realpath(host_path(dosname).c_str(), resolved) == nullptr || stat(resolved, &st) != 0 ||
+        !S_ISDIR(st.st_mode) || std::strlen(resolved) >= size) {
+        return nullptr;
+    }
+    std::strcpy(buf, resolved);
+    return buf;
 }

@@ -23,6 +23,9 @@ bool host_exists(const char *dosname);
 // no drive letter); null when it does not fit. Handed back to these calls it names the same
 // directory as long as it is ASCII.
 char *host_getcwd(char *buf, size_t size);
+// Writes the absolute form of a directory (links resolved, as the host names it) into buf;
+// null when the directory does not exist or its name does not fit.
+char *host_realdir(const char *dosname, char *buf, size_t size);
 
 // The clock: MORVANE_CLOCK=<epoch seconds> fixes it (and so the game's random seed).
 time_t host_time();
@@ -30,6 +33,9 @@ struct tm *host_localtime(const time_t *t);
 void host_delay_ms(int ms);
 
 const char *host_getenv(const char *name);
+int host_getpid();
+// False only when no process of that id exists (one of another user counts as alive).
+bool host_process_alive(int pid);
 // The directory that holds the running binary (the game directory by default), with no
 // trailing separator.
 const char *host_exe_dir();

@@ -28,6 +28,29 @@ extern bool mach_screen_owned;
 // The console's raw mode (device information bit 5), shared by its input and output handles.
 extern bool mach_console_raw;
 
+// Columns of a row written since the presenter last took them, lo..hi; none when lo > hi.
+// Every write, scroll and clear marks what it touches (a write that changes nothing, nothing).
+struct mach_span {
+    uint8_t lo;
+    uint8_t hi;
+};
+extern mach_span mach_dirty[MACH_ROWS_MAX];
+extern bool mach_any_dirty;
+// A clear of the whole screen asks the presenter to start the terminal afresh.
+extern bool mach_fresh_screen;
+void mach_mark_all();
+// The presenter has shown everything: no row is marked.
+void mach_take_marks();
+
+// The glyph that starts at (row, col) of the screen: UTF-8 packed from the low byte up (a
+// broken byte shows as '?', a NUL as a blank) and the columns it covers, 1 or 2 (a two-byte
+// character, its two cells paired as the console code and its JIS marks say).
+struct mach_code {
+    uint32_t utf8;
+    int width;
+};
+mach_code mach_glyph_at(int row, int col);
+
 // One glyph of a decoded screen row: `width` columns from `col`, UTF-8 text.
 struct mach_glyph {
     uint8_t col;
@@ -52,6 +75,10 @@ void mach_console_reset();
 
 // UTF-8 of one console character of one or two bytes; false when the bytes are no character.
 bool mach_char_utf8(int kcode, const uint8_t *bytes, int n, std::string &out);
+// The same, packed from the low byte up; 0 when the bytes are no character. A JIS pair is
+// given as its two 7-bit bytes.
+uint32_t mach_pair_utf8(int kcode, uint8_t b1, uint8_t b2);
+uint32_t mach_byte_utf8(int kcode, uint8_t b);
 // Bytes of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none.
 size_t mach_utf8_length(uint8_t lead);
 // True when `b` starts a two-byte character in `kcode` (0 or 1; JIS pairs are marked by mode).
@@ -69,8 +96,6 @@ bool mach_script_active();
 // ---- signals --------------------------------------------------------------------------------
 
 extern volatile sig_atomic_t mach_hangup_signal;
-// Runs the hangup callback (or the default exit) when a hangup is pending.
-void mach_check_hangup();
 
 // ---- presenters -----------------------------------------------------------------------------
 
@@ -81,7 +106,7 @@ struct mach_presenter {
     void (*start)();                  // mach_init
     void (*stop)();                   // mach_shutdown and every exit path
     void (*take)();                   // the game now owns the screen
-    void (*present)();
+    void (*present)();                // writes what changed since the last one, if anything
     // Reads keys from the host into the queue; `block` waits for at least one.
     mach_fetch (*fetch)(bool block);
     void (*bell)();
@@ -89,11 +114,15 @@ struct mach_presenter {
     void (*shell_begin)();
     void (*shell_end)();
     void (*raw_changed)();
+    bool (*hidden)();                 // the player cannot see the screen now: keys wait
     bool delays;                      // host_delay_ms really sleeps
     bool shell_on_terminal;           // the shell gets the real terminal
 };
 
 extern const mach_presenter *mach_pres;
+// write(2) calls the tty presenter has made to the terminal (the sanitizers' own writes make
+// the process's count no measure of them).
+extern unsigned long mach_tty_writes;
 extern const mach_presenter mach_tty_presenter;
 extern const mach_presenter mach_headless_presenter;
 

@@ -34,22 +34,29 @@ bool script_feed() {
 }
 
 mach_key next_key() {
-    // The player (or a replay of a script) sees the screen as it stands at every key.
-    mach_present();
+    // A key wanted before the console was set up (a start-up warning's wait) is still read
+    // from the player's keyboard or the key script, never taken as the end of the keys.
+    if (!mach_running()) {
+        mach_init();
+    }
     for (;;) {
         mach_check_hangup();
-        if (!key_queue.empty()) {
+        // The player (or a replay of a script) sees the screen as it stands at every key; a
+        // frame goes out only when something changed.
+        mach_present();
+        // While the player cannot see the screen (a terminal too small), keys wait.
+        bool hidden = mach_pres->hidden != nullptr && mach_pres->hidden();
+        if (!hidden && !key_queue.empty()) {
             mach_key k = key_queue.front();
             key_queue.pop_front();
             return k;
         }
-        if (script_loaded) {
+        if (!hidden && script_loaded) {
             if (!script_feed()) {
                 mach_keys_exhausted();
             }
             continue;
         }
-        mach_present();
         mach_fetch r = mach_pres->fetch != nullptr ? mach_pres->fetch(true) : MACH_FETCH_NONE;
         if (r == MACH_FETCH_NONE) {
             mach_keys_exhausted();

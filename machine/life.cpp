@@ -75,7 +75,6 @@ void mach_init() {
         std::fprintf(stderr, "morvane: unknown presenter \"%s\"; using tty\n", which);
     }
     mach_script_load(std::getenv("MORVANE_KEYS"));
-    vga_load_font();
     running = true;
     hangup_fn_called = false;
     if (!exit_hook_set) {

@@ -81,14 +81,17 @@ void dos_set_device_info(int handle, int info); // AX=4401h
 int dos_shell(const char *comspec);
 
 // The game's standard output is the DOS console: bytes are written at the cursor as teletype
-// output; ESC $ B and ESC ( B switch the JIS two-byte mode of the console.
+// output; ESC $ B and ESC ( B switch the JIS two-byte mode of the console. A two-byte
+// character that would begin in the last column moves whole to the next line.
 void con_write(const char *bytes, size_t n);
+// Gives the host what was written, while the screen is not the game's; once it is, the screen
+// is shown at the next key read or pause.
 void con_flush();
 
 // ---- presenters and the test harness ---------------------------------------------------------
 
-// Makes the presenter show the current screen now (the tty presenter otherwise redraws when
-// a key is read or output settles).
+// Makes the presenter show the current screen now, writing only what changed (a key read and
+// a pause do it themselves).
 void mach_present();
 // Pushes a key as the BIOS would see it (tests and presenters).
 void mach_push_key(int scan, int ch, int shift);
@@ -107,3 +110,6 @@ bool mach_dump_vga_ppm(const char *path);
 // acted on at the next key read, from the program's main flow: `fn` is called there (it may
 // save the game and exit). With no callback the terminal is restored and the program exits.
 void mach_on_hangup(void (*fn)());
+// Acts on a pending hangup now (the callback, or the default ending); for loops that spend
+// turns without reading a key.
+void mach_check_hangup();

@@ -37,6 +37,7 @@ const mach_presenter mach_headless_presenter = {
     nullptr,           // shell_begin
     nullptr,           // shell_end
     nullptr,           // raw_changed
+    nullptr,           // hidden
     false,             // delays
     false,             // shell_on_terminal
 };

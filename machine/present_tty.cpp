@@ -14,6 +14,8 @@
 
 #include "machine/internal.h"
 
+unsigned long mach_tty_writes = 0;
+
 namespace {
 
 constexpr const char ENTER_SCREEN[] = "\x1b[?1049h\x1b=\x1b[0m\x1b[H\x1b[2J";
@@ -33,18 +35,11 @@ volatile sig_atomic_t screen_active = 0;
 volatile sig_atomic_t resized = 1;
 volatile sig_atomic_t redraw_all = 1;
 
-// What the terminal shows now, row by row, to redraw only what changed.
-struct shown_glyph {
-    uint8_t col, width, attr;
-    std::string utf8;
-    bool operator==(const shown_glyph &o) const {
-        return col == o.col && width == o.width && attr == o.attr && utf8 == o.utf8;
-    }
-};
-std::vector<shown_glyph> shown[MACH_ROWS_MAX];
 bool showing_small_note = false; // the terminal is too small and says so
+bool bell_pending = false;
 int term_cols = 80;
 int term_rows = 25;
+int rows_in_use = 24;            // rows the game uses (rows_needed), kept while no row past 24 changes
 
 std::vector<uint8_t> pending_input;
 
@@ -52,6 +47,7 @@ std::vector<uint8_t> pending_input;
 void write_all(const char *s, size_t n) {
     while (n > 0) {
         ssize_t w = write(out_fd, s, n);
+        ++mach_tty_writes;
         if (w < 0 && errno == EINTR) {
             continue;
         }
@@ -101,8 +97,11 @@ void restore_terminal() {
     }
 }
 
+void read_output_settings();
+
 void enter_screen() {
     input_raw_on();
+    read_output_settings();
     write_all(ENTER_SCREEN, sizeof ENTER_SCREEN - 1);
     screen_active = 1;
     redraw_all = 1;
@@ -248,42 +247,512 @@ void query_size() {
     }
 }
 
-// The rows the game uses: 24 at least, more when something stands below them.
-int rows_needed() {
-    int rows = mach_text_rows();
-    int last = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < MACH_COLS; ++c) {
-            const mach_cell &cell = mach_screen[r][c];
-            if ((cell.ch != ' ' && cell.ch != 0) || (cell.attr & 0x70) != 0) {
-                last = r;
-                break;
-            }
-        }
-    }
-    return last + 1 > 24 ? last + 1 : 24;
+// ---- frames ----------------------------------------------------------------------------------
+//
+// The terminal is drawn by difference: what it shows is kept cell by cell, the screen's dirty
+// marks say where to look, and a frame carries only the glyphs that differ, each reached by
+// the cheapest cursor move, with the colours set only where they change. One write() carries a
+// frame; when nothing differs nothing is written. Building a frame neither allocates nor
+// formats.
+
+// A cell as the terminal shows it: `part` 0 a glyph of one column, 1 the first column of a
+// two-column glyph, 2 its second, 3 broken (half of a wide glyph was written over).
+struct shown_cell {
+    uint32_t utf8;
+    uint8_t attr;
+    uint8_t part;
+};
+shown_cell shown[MACH_ROWS_MAX][MACH_COLS];
+constexpr shown_cell BROKEN = {0, 0, 3};
+
+// The terminal's cursor: at_col -1 when the column is not known (after a write into the last
+// column, where terminals differ on what a relative move does, or after a glyph whose width
+// they differ on); at_row -1 when nothing is known.
+int at_row = -1;
+int at_col = -1;
+// The terminal's pen as ANSI colours 0-15 and 0-7 and blink; -1 not known.
+int pen_fg = -1;
+int pen_bg = -1;
+int pen_blink = -1;
+// What the terminal's output settings make of the two control bytes moves may use.
+bool lf_returns = false; // a line feed arrives as CR LF (ONLCR): the next row's first column
+bool cr_usable = true;
+
+void read_output_settings() {
+    struct termios t;
+    bool post = isatty(out_fd) && tcgetattr(out_fd, &t) == 0 && (t.c_oflag & OPOST);
+    cr_usable = !post || !(t.c_oflag & (OCRNL | ONOCR));
+    lf_returns = post && (t.c_oflag & ONLCR);
 }
 
-void append_sgr(std::string &out, uint8_t attr) {
-    static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7}; // PC colour order to ANSI
-    int fg = attr & 15;
-    int bg = (attr >> 4) & 7;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "\x1b[0;%d;%d%sm",
-                  fg < 8 ? 30 + ansi[fg] : 90 + ansi[fg - 8], 40 + ansi[bg],
-                  (attr & 0x80) ? ";5" : "");
-    out += buf;
+char frame[1 << 17];
+size_t frame_len = 0;
+
+void flush_frame() {
+    write_all(frame, frame_len);
+    frame_len = 0;
+}
+
+void emit(const char *s, size_t n) {
+    if (frame_len + n > sizeof frame) {
+        flush_frame(); // only a frame larger than any screen gets here
+    }
+    std::memcpy(frame + frame_len, s, n);
+    frame_len += n;
+}
+
+template <size_t N>
+void emit(const char (&text)[N]) {
+    emit(text, N - 1);
+}
+
+void emit_ch(char c) {
+    emit(&c, 1);
+}
+
+void emit_num(int n) {
+    char buf[12];
+    int len = 0;
+    do {
+        buf[sizeof buf - 1 - len++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    emit(buf + sizeof buf - len, static_cast<size_t>(len));
+}
+
+// ESC [ n final, the count left out when it is 1.
+void emit_csi(int n, char final) {
+    emit("\x1b[");
+    if (n != 1) {
+        emit_num(n);
+    }
+    emit_ch(final);
+}
+
+void emit_utf8(uint32_t code) {
+    char buf[4];
+    size_t n = 0;
+    for (; code != 0; code >>= 8) {
+        buf[n++] = static_cast<char>(code & 0xFF);
+    }
+    emit(buf, n);
+}
+
+int digits(int n) {
+    return n >= 100 ? 3 : n >= 10 ? 2 : 1;
+}
+
+int csi_cost(int n) {
+    return n == 1 ? 3 : 3 + digits(n);
+}
+
+int cup_cost(int r, int c) {
+    return r == 0 && c == 0 ? 3 : 3 + digits(r + 1) + (c > 0 ? 1 + digits(c + 1) : 0);
+}
+
+int cha_cost(int c) {
+    return c == 0 ? 3 : 3 + digits(c + 1);
+}
+
+constexpr int ANSI[8] = {0, 4, 2, 6, 1, 5, 3, 7}; // PC colour order to ANSI
+
+int fg_of(uint8_t attr) {
+    return ANSI[attr & 7] + (attr & 8);
+}
+
+int bg_of(uint8_t attr) {
+    return ANSI[(attr >> 4) & 7];
+}
+
+// A blank shows only its background.
+bool looks_same(const shown_cell &old, mach_code g, uint8_t attr) {
+    if (old.part != (g.width == 2 ? 1 : 0) || old.utf8 != g.utf8) {
+        return false;
+    }
+    return g.utf8 == ' ' ? ((old.attr ^ attr) & 0x70) == 0 : old.attr == attr;
 }
 
 // Kana, kanji and full-width forms are wide on every terminal; other two-cell characters
-// (Greek, Cyrillic, box drawing, symbols) may be drawn narrow, so their cells are cleared
-// first and the cursor is placed after them explicitly.
-bool surely_wide(const std::string &utf8) {
-    if (utf8.size() != 3) {
+// (Greek, Cyrillic, box drawing, symbols) may be drawn narrow, so their two cells are erased
+// first and the cursor is not trusted after them.
+bool surely_wide(uint32_t utf8) {
+    if ((utf8 & 0xF0) != 0xE0 || (utf8 >> 24) != 0) {
         return false;
     }
-    unsigned cp = ((utf8[0] & 0x0F) << 12) | ((utf8[1] & 0x3F) << 6) | (utf8[2] & 0x3F);
-    return (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xFF01 && cp <= 0xFF60);
+    uint32_t cp = ((utf8 & 0x0F) << 12) | (((utf8 >> 8) & 0x3F) << 6) | ((utf8 >> 16) & 0x3F);
+    return (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xFF01 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6);
+}
+
+// The SGR that gives a glyph of `attr` its look (a blank needs only its background): its
+// bytes, and when `write` is set it is emitted and the pen follows. `fg`, `bg`, `blink` are the
+// pen to start from and become the pen after.
+int pen_change(int &fg, int &bg, int &blink, uint8_t attr, bool blank, bool write) {
+    int want_fg = fg_of(attr);
+    int want_bg = bg_of(attr);
+    int want_blink = (attr & 0x80) ? 1 : 0;
+    bool set_fg = !blank && fg != want_fg;
+    bool set_bg = bg != want_bg;
+    bool set_blink = !blank && blink != want_blink;
+    if (!set_fg && !set_bg && !set_blink) {
+        return 0;
+    }
+    int cost = 3 + (set_fg ? 2 : 0) + (set_bg ? 2 : 0) + (set_blink ? (want_blink ? 1 : 2) : 0) +
+               (set_fg + set_bg + set_blink - 1);
+    if (write) {
+        emit("\x1b[");
+        bool first = true;
+        auto param = [&](int v) {
+            if (!first) {
+                emit_ch(';');
+            }
+            first = false;
+            emit_num(v);
+        };
+        if (set_fg) {
+            param(want_fg < 8 ? 30 + want_fg : 90 + want_fg - 8);
+        }
+        if (set_bg) {
+            param(40 + want_bg);
+        }
+        if (set_blink) {
+            param(want_blink ? 5 : 25);
+        }
+        emit_ch('m');
+    }
+    if (set_fg) {
+        fg = want_fg;
+    }
+    bg = want_bg;
+    if (set_blink) {
+        blink = want_blink;
+    }
+    return cost;
+}
+
+void set_pen(uint8_t attr, bool blank) {
+    pen_change(pen_fg, pen_bg, pen_blink, attr, blank, true);
+}
+
+// Writing the glyphs the terminal already shows in row r from `from` up to `to` again, as a
+// way to move the cursor there: its bytes, or -1 when those cells cannot be written so (a
+// broken or unsure glyph among them, a glyph across `to`, or too long a way).
+int gap_cost(int r, int from, int to) {
+    if (to - from > 8 || shown[r][from].part >= 2) {
+        return -1;
+    }
+    int fg = pen_fg, bg = pen_bg, blink = pen_blink;
+    int cost = 0;
+    for (int c = from; c < to;) {
+        const shown_cell &g = shown[r][c];
+        if (g.part >= 2 || (g.part == 1 && (c + 1 >= to || !surely_wide(g.utf8)))) {
+            return -1;
+        }
+        cost += pen_change(fg, bg, blink, g.attr, g.utf8 == ' ', false);
+        for (uint32_t v = g.utf8; v != 0; v >>= 8) {
+            ++cost;
+        }
+        c += g.part == 1 ? 2 : 1;
+    }
+    return cost;
+}
+
+void emit_gap(int r, int from, int to) {
+    for (int c = from; c < to;) {
+        const shown_cell &g = shown[r][c];
+        set_pen(g.attr, g.utf8 == ' ');
+        emit_utf8(g.utf8);
+        c += g.part == 1 ? 2 : 1;
+    }
+}
+
+// Moves along a row from a known column: none, forward, back, backspaces, a carriage return
+// and forward, to a column, or over the cells between.
+enum along_way { ALONG_NONE, ALONG_CHA, ALONG_CR, ALONG_CUF, ALONG_CUB, ALONG_BS, ALONG_GAP };
+
+struct along_plan {
+    int cost;
+    along_way way;
+};
+
+along_plan along(int r, int from, int c, bool gap) {
+    if (from == c) {
+        return {0, ALONG_NONE};
+    }
+    along_plan best = {cha_cost(c), ALONG_CHA};
+    auto consider = [&](int cost, along_way way) {
+        if (cost >= 0 && cost < best.cost) {
+            best = {cost, way};
+        }
+    };
+    if (cr_usable) {
+        consider(1 + (c > 0 ? csi_cost(c) : 0), ALONG_CR);
+    }
+    if (c > from) {
+        consider(csi_cost(c - from), ALONG_CUF);
+        if (gap) {
+            consider(gap_cost(r, from, c), ALONG_GAP);
+        }
+    } else {
+        consider(csi_cost(from - c), ALONG_CUB);
+        consider(from - c, ALONG_BS);
+    }
+    return best;
+}
+
+void emit_along(along_way way, int r, int from, int c) {
+    switch (way) {
+    case ALONG_NONE: break;
+    case ALONG_CHA: emit_csi(c + 1, 'G'); break;
+    case ALONG_CR:
+        emit_ch('\r');
+        if (c > 0) {
+            emit_csi(c, 'C');
+        }
+        break;
+    case ALONG_CUF: emit_csi(c - from, 'C'); break;
+    case ALONG_CUB: emit_csi(from - c, 'D'); break;
+    case ALONG_BS:
+        for (int k = from; k > c; --k) {
+            emit_ch('\b');
+        }
+        break;
+    case ALONG_GAP: emit_gap(r, from, c); break;
+    }
+}
+
+// Puts the terminal's cursor on (r, c) by the shortest way from where it is.
+void move_to(int r, int c) {
+    if (at_row == r && at_col == c) {
+        return;
+    }
+    enum { CUP, ROW_ALONG, VERTICAL_ALONG, CHA_VERTICAL, CR_VERTICAL, LINE_FEEDS } way = CUP;
+    int best = cup_cost(r, c);
+    along_plan plan = {0, ALONG_NONE};
+    int k = at_row < 0 ? 0 : (r > at_row ? r - at_row : at_row - r);
+    if (at_row >= 0) {
+        if (at_col >= 0) {
+            along_plan a = along(r, at_col, c, k == 0);
+            int cost = a.cost + (k > 0 ? csi_cost(k) : 0);
+            if (cost < best) {
+                best = cost;
+                way = k == 0 ? ROW_ALONG : VERTICAL_ALONG;
+                plan = a;
+            }
+        } else {
+            // The column is not known: only absolute columns and a carriage return are safe.
+            int cost = cha_cost(c) + (k > 0 ? csi_cost(k) : 0);
+            if (cost < best) {
+                best = cost;
+                way = CHA_VERTICAL;
+            }
+            cost = 1 + (k > 0 ? csi_cost(k) : 0) + (c > 0 ? csi_cost(c) : 0);
+            if (cr_usable && cost < best) {
+                best = cost;
+                way = CR_VERTICAL;
+            }
+        }
+        // Line feeds, each with its carriage return, then forward.
+        if (lf_returns && r > at_row) {
+            int cost = k + (c > 0 ? csi_cost(c) : 0);
+            if (cost < best) {
+                best = cost;
+                way = LINE_FEEDS;
+            }
+        }
+    }
+    char vertical = r > at_row ? 'B' : 'A';
+    switch (way) {
+    case CUP:
+        emit("\x1b[");
+        if (r > 0 || c > 0) {
+            emit_num(r + 1);
+        }
+        if (c > 0) {
+            emit_ch(';');
+            emit_num(c + 1);
+        }
+        emit_ch('H');
+        break;
+    case ROW_ALONG: emit_along(plan.way, r, at_col, c); break;
+    case VERTICAL_ALONG:
+        emit_csi(k, vertical);
+        emit_along(plan.way, r, at_col, c);
+        break;
+    case CHA_VERTICAL:
+        emit_csi(c + 1, 'G');
+        if (k > 0) {
+            emit_csi(k, vertical);
+        }
+        break;
+    case CR_VERTICAL:
+        emit_ch('\r');
+        if (k > 0) {
+            emit_csi(k, vertical);
+        }
+        if (c > 0) {
+            emit_csi(c, 'C');
+        }
+        break;
+    case LINE_FEEDS:
+        for (int i = 0; i < k; ++i) {
+            emit_ch('\n');
+        }
+        if (c > 0) {
+            emit_csi(c, 'C');
+        }
+        break;
+    }
+    at_row = r;
+    at_col = c;
+}
+
+// Writes the glyph the screen has at (r, c) and notes what the terminal shows then.
+void put_glyph(int r, int c, mach_code g, uint8_t attr) {
+    move_to(r, c);
+    set_pen(attr, g.utf8 == ' ');
+    bool unsure = g.width == 2 && !surely_wide(g.utf8);
+    if (unsure) {
+        emit("\x1b[2X");
+    }
+    emit_utf8(g.utf8);
+    int end = c + g.width;
+    at_col = unsure || end >= term_cols ? -1 : end;
+    // A wide glyph written over by half loses its other half.
+    if (shown[r][c].part == 2) {
+        shown[r][c - 1] = BROKEN;
+    }
+    if (shown[r][end - 1].part == 1 && end < MACH_COLS) {
+        shown[r][end] = BROKEN;
+    }
+    shown[r][c] = {g.utf8, attr, static_cast<uint8_t>(g.width == 2 ? 1 : 0)};
+    if (g.width == 2) {
+        shown[r][c + 1] = {g.utf8, attr, 2};
+    }
+}
+
+// From a blank at (r, c) to the end of the row the screen is blank in one background: when
+// the terminal shows enough there that differs, one erase to the end of the line is shorter.
+bool erase_tail(int r, int c, uint8_t attr) {
+    int bg = (attr >> 4) & 7;
+    // Past the 80th column an erase colours what the game never draws.
+    if (bg != 0 && term_cols > MACH_COLS) {
+        return false;
+    }
+    int cost = 0;
+    int last = -1;
+    for (int k = c; k < MACH_COLS; ++k) {
+        const mach_cell &cell = mach_screen[r][k];
+        if ((cell.ch != ' ' && cell.ch != 0) || ((cell.attr >> 4) & 7) != bg) {
+            return false;
+        }
+        const shown_cell &old = shown[r][k];
+        if (old.part == 0 && old.utf8 == ' ' && ((old.attr >> 4) & 7) == bg) {
+            continue;
+        }
+        if (last >= 0 && k - last > 1) {
+            int gap = k - last - 1;
+            cost += gap < csi_cost(gap) ? gap : csi_cost(gap);
+        }
+        cost += 1;
+        last = k;
+    }
+    if (cost <= 3) {
+        return false;
+    }
+    move_to(r, c);
+    set_pen(attr, true);
+    emit("\x1b[K");
+    if (shown[r][c].part == 2) {
+        shown[r][c - 1] = BROKEN;
+    }
+    for (int k = c; k < MACH_COLS; ++k) {
+        shown[r][k] = {' ', attr, 0};
+    }
+    return true;
+}
+
+// The glyphs of row r that the marks lo..hi may have changed, from the glyph before them
+// (a first byte there may now pair with them, or no longer) until the row reads as the
+// terminal shows it again.
+void draw_row(int r, int lo, int hi) {
+    int c = 0;
+    if (lo > 0) {
+        c = shown[r][lo - 1].part == 2 ? lo - 2 : lo - 1;
+    }
+    while (c < MACH_COLS) {
+        const shown_cell &old = shown[r][c];
+        if (c > hi && old.part <= 1) {
+            break; // unchanged cells from a glyph start on: the rest is as shown
+        }
+        mach_code g = mach_glyph_at(r, c);
+        uint8_t attr = mach_screen[r][c].attr;
+        if (!looks_same(old, g, attr)) {
+            if (g.utf8 == ' ' && erase_tail(r, c, attr)) {
+                return;
+            }
+            put_glyph(r, c, g, attr);
+        }
+        c += g.width;
+    }
+}
+
+// The rows the game uses: 24 at least, more when something stands below them.
+int rows_needed() {
+    for (int r = mach_text_rows() - 1; r >= 24; --r) {
+        for (int c = 0; c < MACH_COLS; ++c) {
+            const mach_cell &cell = mach_screen[r][c];
+            if ((cell.ch != ' ' && cell.ch != 0) || (cell.attr & 0x70) != 0) {
+                return r + 1;
+            }
+        }
+    }
+    return 24;
+}
+
+// The terminal is cleared in grey on black, the screen's own blank, so blanks need no drawing.
+void start_afresh() {
+    emit("\x1b[0;37;40m\x1b[2J");
+    pen_fg = 7;
+    pen_bg = 0;
+    pen_blink = 0;
+    for (auto &row : shown) {
+        for (auto &cell : row) {
+            cell = {' ', 0x07, 0};
+        }
+    }
+    mach_mark_all();
+}
+
+// Widths of UTF-8 text on a terminal: one column for ASCII, two for the rest of this note.
+size_t cut_to_columns(const char *text, int columns) {
+    size_t n = 0;
+    int used = 0;
+    while (text[n] != '\0') {
+        size_t len = mach_utf8_length(static_cast<uint8_t>(text[n]));
+        int w = len == 1 ? 1 : 2;
+        if (len == 0 || used + w > columns) {
+            break;
+        }
+        used += w;
+        n += len;
+    }
+    return n;
+}
+
+// While the terminal is smaller than the screen, one line asks for room (in the host's own
+// UTF-8: it speaks to the player about the terminal, not for the game).
+void show_small_note(int need) {
+    // A u8 literal: UTF-8 whatever the execution character set of the build.
+    static constexpr char8_t TEXT[] = u8"端末の大きさを 80x%d 以上にしてください（いまは %dx%d）";
+    char note[160];
+    std::snprintf(note, sizeof note, reinterpret_cast<const char *>(TEXT), need, term_cols,
+                  term_rows);
+    emit("\x1b[0m\x1b[H\x1b[2J");
+    emit(note, cut_to_columns(note, term_cols));
+    at_row = -1;
+    at_col = -1;
+    pen_fg = pen_bg = pen_blink = -1;
 }
 
 void tty_present() {
@@ -296,21 +765,32 @@ void tty_present() {
         redraw_all = 1;
     }
     int rows = mach_text_rows();
-    int need = rows_needed();
-    std::string frame;
-    char buf[48];
-    if (term_cols < MACH_COLS || term_rows < need) {
+    int draw_rows = rows < term_rows ? rows : term_rows;
+    int cur_row = mach_cur_row < draw_rows ? mach_cur_row : draw_rows - 1;
+    if (!redraw_all && !mach_any_dirty && !mach_fresh_screen && !showing_small_note &&
+        !bell_pending && at_row == cur_row && at_col == mach_cur_col) {
+        return; // nothing to show
+    }
+    frame_len = 0;
+    if (bell_pending) {
+        bell_pending = false;
+        emit_ch('\a');
+    }
+    bool low_rows_changed = redraw_all || mach_fresh_screen;
+    for (int r = 24; r < rows; ++r) {
+        low_rows_changed = low_rows_changed || mach_dirty[r].lo <= mach_dirty[r].hi;
+    }
+    if (low_rows_changed) {
+        rows_in_use = rows_needed();
+    }
+    if (term_cols < MACH_COLS || term_rows < rows_in_use) {
         if (!showing_small_note || redraw_all) {
-            std::snprintf(buf, sizeof buf, "%dx%d", term_cols, term_rows);
-            std::string note = "Please make the terminal at least 80x" + std::to_string(need) +
-                               " (now " + buf + ").";
-            if (static_cast<int>(note.size()) > term_cols) {
-                note.resize(term_cols);
-            }
-            frame = "\x1b[0m\x1b[H\x1b[2J" + note;
-            write_all(frame.data(), frame.size());
+            show_small_note(rows_in_use);
             showing_small_note = true;
             redraw_all = 0;
+        }
+        if (frame_len > 0) {
+            flush_frame();
         }
         return;
     }
@@ -318,62 +798,24 @@ void tty_present() {
         showing_small_note = false;
         redraw_all = 1;
     }
-    frame += "\x1b[?25l";
-    if (redraw_all) {
-        // Cleared in grey on black, the screen's own blank, so blank rows need no drawing.
-        frame += "\x1b[0;37;40m\x1b[2J";
-        for (auto &row : shown) {
-            row.clear();
+    if (redraw_all || mach_fresh_screen) {
+        if (redraw_all) {
+            at_row = at_col = -1; // a resized terminal may have moved it
         }
+        start_afresh();
     }
     redraw_all = 0;
-    int draw_rows = rows < term_rows ? rows : term_rows;
-    mach_glyph glyphs[MACH_COLS];
-    std::vector<shown_glyph> now;
     for (int r = 0; r < draw_rows; ++r) {
-        int n = mach_decode_row(r, glyphs);
-        now.clear();
-        for (int i = 0; i < n; ++i) {
-            now.push_back({glyphs[i].col, glyphs[i].width, glyphs[i].attr, glyphs[i].utf8});
+        const mach_span &d = mach_dirty[r];
+        if (d.lo <= d.hi) {
+            draw_row(r, d.lo, d.hi);
         }
-        if (now == shown[r]) {
-            continue;
-        }
-        // Blanks in grey on black at the end of the row are left to an erase to its end.
-        size_t used = now.size();
-        while (used > 0 && now[used - 1].utf8 == " " && now[used - 1].attr == 0x07) {
-            --used;
-        }
-        if (used == 0 && shown[r].empty()) {
-            shown[r] = now; // blank, and blank on the terminal since the clear
-            continue;
-        }
-        std::snprintf(buf, sizeof buf, "\x1b[%d;1H", r + 1);
-        frame += buf;
-        int attr = -1;
-        for (size_t i = 0; i < used; ++i) {
-            const shown_glyph &g = now[i];
-            if (g.attr != attr) {
-                attr = g.attr;
-                append_sgr(frame, g.attr);
-            }
-            if (g.width == 2 && !surely_wide(g.utf8)) {
-                std::snprintf(buf, sizeof buf, "  \x1b[2D%s\x1b[%dG", g.utf8.c_str(),
-                              g.col + 3);
-                frame += buf;
-            } else {
-                frame += g.utf8;
-            }
-        }
-        if (used < now.size()) {
-            frame += "\x1b[0;37;40m\x1b[K";
-        }
-        shown[r] = now;
     }
-    std::snprintf(buf, sizeof buf, "\x1b[0m\x1b[%d;%dH\x1b[?25h", mach_cur_row + 1,
-                  mach_cur_col + 1);
-    frame += buf;
-    write_all(frame.data(), frame.size());
+    mach_take_marks();
+    move_to(cur_row, mach_cur_col);
+    if (frame_len > 0) {
+        flush_frame();
+    }
 }
 
 // Reads what the terminal sends and turns it into keys.
@@ -448,8 +890,18 @@ mach_fetch tty_fetch(bool block) {
     }
 }
 
+bool tty_hidden() {
+    return screen_active && showing_small_note;
+}
+
+// While the screen is the game's the bell rides with the next frame, so that a key still
+// costs one write.
 void tty_bell() {
-    write_str("\a");
+    if (screen_active) {
+        bell_pending = true;
+    } else {
+        write_str("\a");
+    }
 }
 
 void tty_host_out(const char *utf8, size_t n) {
@@ -485,6 +937,7 @@ const mach_presenter mach_tty_presenter = {
     tty_shell_begin,
     tty_shell_end,
     tty_raw_changed,
+    tty_hidden,
     true,  // delays
     true,  // shell_on_terminal
 };

@@ -8,6 +8,9 @@
 #include "machine/internal.h"
 
 mach_cell mach_screen[MACH_ROWS_MAX][MACH_COLS];
+mach_span mach_dirty[MACH_ROWS_MAX];
+bool mach_any_dirty = false;
+bool mach_fresh_screen = false;
 int mach_cur_row = 0;
 int mach_cur_col = 0;
 int mach_video_mode = 3;
@@ -22,6 +25,8 @@ constexpr uint8_t BLANK_ATTR = 7;
 // Escape bytes of the output stream held until they are known to be a JIS shift or not.
 char esc_held[3];
 int esc_count = 0;
+// The console output's last byte began a two-byte character: the next one completes it.
+bool pair_open = false;
 
 // Line mode (the screen not owned): how far the host's standard output has been given the
 // text of the screen. Writes run from here to the cursor, as on a DOS console.
@@ -30,6 +35,22 @@ int line_col = 0;
 
 int rows() {
     return mach_text_rows();
+}
+
+void mark(int row, int lo, int hi) {
+    mach_span &d = mach_dirty[row];
+    if (d.lo > d.hi) {
+        d.lo = static_cast<uint8_t>(lo);
+        d.hi = static_cast<uint8_t>(hi);
+    } else {
+        if (lo < d.lo) {
+            d.lo = static_cast<uint8_t>(lo);
+        }
+        if (hi > d.hi) {
+            d.hi = static_cast<uint8_t>(hi);
+        }
+    }
+    mach_any_dirty = true;
 }
 
 void draw_vga_cells(int row, int from, int to);
@@ -54,6 +75,9 @@ void scroll_screen_one(uint8_t attr) {
     }
     for (int c = 0; c < MACH_COLS; ++c) {
         blank_cell(mach_screen[n - 1][c], attr);
+    }
+    for (int r = 0; r < n; ++r) {
+        mark(r, 0, MACH_COLS - 1);
     }
     if (mach_video_mode == 0x12) {
         for (int r = 0; r < n; ++r) {
@@ -82,9 +106,13 @@ void draw_vga_cells(int row, int from, int to) {
 
 void put_cell(int row, int col, uint8_t ch, uint8_t attr) {
     mach_cell &c = mach_screen[row][col];
-    c.ch = ch;
-    c.attr = attr;
-    c.jis = mach_jis_mode ? 1 : 0;
+    uint8_t jis = mach_jis_mode ? 1 : 0;
+    if (c.ch != ch || c.attr != attr || c.jis != jis) {
+        c.ch = ch;
+        c.attr = attr;
+        c.jis = jis;
+        mark(row, col, col);
+    }
     if (mach_video_mode == 0x12) {
         // The byte may complete or break a pair with either neighbour.
         if (attr & 0x80) {
@@ -139,10 +167,21 @@ void teletype(uint8_t ch) {
 }
 
 // The game's standard output is a text stream, as a DOS C library keeps it: a newline is
-// written as CR LF.
+// written as CR LF. As a Japanese DOS console does, a two-byte character that would begin in
+// the last column moves whole to the next line.
 void console_byte(uint8_t b) {
     if (b == '\n') {
         teletype('\r');
+    }
+    if (pair_open || b < 0x20) {
+        pair_open = false;
+    } else if (mach_kcode == 2 ? (mach_jis_mode && b > 0x20 && b < 0x7F)
+                               : mach_is_lead(mach_kcode, b)) {
+        pair_open = true;
+        if (mach_cur_col == MACH_COLS - 1) {
+            teletype('\r');
+            teletype('\n');
+        }
     }
     teletype(b);
 }
@@ -261,10 +300,28 @@ void mach_screen_clear_all() {
     }
     mach_cur_row = 0;
     mach_cur_col = 0;
+    mach_mark_all();
+    mach_fresh_screen = true;
+}
+
+void mach_mark_all() {
+    for (int r = 0; r < MACH_ROWS_MAX; ++r) {
+        mark(r, 0, MACH_COLS - 1);
+    }
+}
+
+void mach_take_marks() {
+    for (mach_span &d : mach_dirty) {
+        d.lo = 1;
+        d.hi = 0;
+    }
+    mach_any_dirty = false;
+    mach_fresh_screen = false;
 }
 
 void mach_console_reset() {
     esc_count = 0;
+    pair_open = false;
     mach_jis_mode = false;
     line_row = 0;
     line_col = 0;
@@ -281,8 +338,17 @@ void mach_claim_screen() {
     }
 }
 
+// Every pair on the screen may read differently in the new code.
 void mach_set_console_code(int kcode) {
-    mach_kcode = (kcode >= 0 && kcode <= 2) ? kcode : 0;
+    int code = (kcode >= 0 && kcode <= 2) ? kcode : 0;
+    if (code != mach_kcode) {
+        // What line mode has not shown yet was written in the old code.
+        if (!mach_screen_owned) {
+            mach_line_sync();
+        }
+        mach_kcode = code;
+        mach_mark_all();
+    }
 }
 
 int mach_console_code() {
@@ -296,6 +362,7 @@ void bios_set_mode(int mode) {
     mach_video_mode = mode == 0x12 ? 0x12 : 3;
     mach_screen_clear_all();
     if (mach_video_mode == 0x12) {
+        vga_load_font(); // read when graphics first need it, not on the way to a text screen
         vga_reset();
     }
 }
@@ -346,6 +413,11 @@ void bios_scroll_up(int lines, int attr, int top, int left, int bottom, int righ
     if (lines <= 0 || lines > height) {
         lines = height;
         mach_claim_screen(); // clearing a window is the first thing a screen program does
+        // The whole screen cleared is the program drawing its screen anew (a redraw command,
+        // a new level): the terminal starts afresh too.
+        if (top == 0 && left == 0 && bottom == rows() - 1 && right == MACH_COLS - 1) {
+            mach_fresh_screen = true;
+        }
     } else {
         mach_line_sync();
         if (!mach_screen_owned && top <= line_row && line_row <= bottom) {
@@ -360,6 +432,7 @@ void bios_scroll_up(int lines, int attr, int top, int left, int bottom, int righ
                 blank_cell(mach_screen[r][c], static_cast<uint8_t>(attr));
             }
         }
+        mark(r, left, right);
         if (mach_video_mode == 0x12) {
             draw_vga_cells(r, left, right);
         }
@@ -432,56 +505,58 @@ void con_write(const char *bytes, size_t n) {
     mach_line_sync();
 }
 
+// In line mode the host gets the text now; while the screen is owned the next key read or
+// pause shows it, so that a key costs one frame however often the game flushes.
 void con_flush() {
-    mach_present();
+    if (!mach_screen_owned) {
+        mach_line_sync();
+    }
+}
+
+mach_code mach_glyph_at(int row, int col) {
+    const mach_cell &c = mach_screen[row][col];
+    if (col + 1 < MACH_COLS) {
+        const mach_cell &d = mach_screen[row][col + 1];
+        uint32_t code = 0;
+        if (mach_kcode == 2) {
+            if (c.jis && d.jis && c.ch > 0x20 && c.ch < 0x7F) {
+                code = mach_pair_utf8(2, c.ch, d.ch);
+            }
+        } else if (mach_is_lead(mach_kcode, c.ch)) {
+            code = mach_pair_utf8(mach_kcode, c.ch, d.ch);
+        }
+        if (code != 0) {
+            return {code, 2};
+        }
+    }
+    uint8_t b = c.ch;
+    if (b == 0) {
+        return {' ', 1};
+    }
+    if (mach_kcode == 2 && c.jis && b > 0x20 && b < 0x7F) {
+        return {'?', 1}; // half of a JIS pair
+    }
+    uint32_t code = mach_byte_utf8(mach_kcode, b);
+    return {code != 0 ? code : '?', 1};
 }
 
 int mach_decode_row(int row, mach_glyph out[MACH_COLS]) {
-    int n = 0;
     if (row < 0 || row >= MACH_ROWS_MAX) {
         return 0;
     }
-    const mach_cell *cells = mach_screen[row];
-    int col = 0;
-    std::string s;
-    while (col < MACH_COLS) {
-        const mach_cell &c = cells[col];
+    int n = 0;
+    for (int col = 0; col < MACH_COLS;) {
+        mach_code code = mach_glyph_at(row, col);
         mach_glyph &g = out[n++];
         g.col = static_cast<uint8_t>(col);
-        g.attr = c.attr;
-        g.width = 1;
-        bool pair = false;
-        if (col + 1 < MACH_COLS) {
-            const mach_cell &d = cells[col + 1];
-            if (mach_kcode == 2) {
-                pair = c.jis && d.jis && c.ch > 0x20 && c.ch < 0x7F;
-            } else {
-                pair = mach_is_lead(mach_kcode, c.ch);
-            }
-            if (pair) {
-                uint8_t bytes[2] = {c.ch, d.ch};
-                bool ok = (mach_kcode != 2 || (d.ch > 0x20 && d.ch < 0x7F)) &&
-                          mach_char_utf8(mach_kcode, bytes, 2, s);
-                if (!ok) {
-                    pair = false;
-                }
-            }
+        g.width = static_cast<uint8_t>(code.width);
+        g.attr = mach_screen[row][col].attr;
+        int k = 0;
+        for (uint32_t v = code.utf8; v != 0; v >>= 8) {
+            g.utf8[k++] = static_cast<char>(v & 0xFF);
         }
-        if (pair) {
-            g.width = 2;
-            col += 2;
-        } else {
-            uint8_t b = c.ch;
-            if (b == 0) {
-                s = " ";
-            } else if (mach_kcode == 2 && c.jis && b > 0x20 && b < 0x7F) {
-                s = "?"; // half of a JIS pair
-            } else if (!mach_char_utf8(mach_kcode, &b, 1, s)) {
-                s = "?";
-            }
-            col += 1;
-        }
-        std::snprintf(g.utf8, sizeof g.utf8, "%s", s.c_str());
+        g.utf8[k] = '\0';
+        col += code.width;
     }
     return n;
 }

@@ -42,5 +42,7 @@ void restore_cham(monster *mon);
 void setmangry(monster *mon);
 // Wakes every monster within the hero's level times 20 (squared distance).
 void wake_nearby();
+// Wakes the monsters within squared distance `distance` of (x, y).
+void wake_nearto(int x, int y, int distance);
 // A disguised monster shows itself.
 void seemimic(monster *mon);

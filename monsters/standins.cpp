@@ -196,6 +196,16 @@ void wake_nearby() {
     }
 }
 
+// Stand-in for waking the monsters near a loud noise somewhere on the level.
+
+void wake_nearto(int x, int y, int distance) {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0 && dist2(x, y, m->x, m->y) < distance) {
+            m->asleep = 0;
+        }
+    }
+}
+
 // Stand-ins for the monster life cycle that renaming a monster needs.
 
 void replmon(monster *old_mon, monster *new_mon) {

@@ -10,6 +10,7 @@
 dlb_library dlb_libs[DLB_MAX_LIBS];
 const dlb_procs_t *dlb_procs = nullptr;
 bool dlb_initialized = false;
+const char *dlb_unopened = nullptr;
 
 namespace {
 
@@ -226,11 +227,14 @@ namespace {
 
 bool lib_dlb_init() {
     memset(dlb_libs, 0, sizeof dlb_libs);
+    dlb_unopened = nullptr;
     if (!open_library(DLBFILE, &dlb_libs[0])) {
+        dlb_unopened = DLBFILE;
         return false;
     }
     if (!open_library(DLBFILE2, &dlb_libs[1])) {
         close_library(&dlb_libs[0]);
+        dlb_unopened = DLBFILE2;
         return false;
     }
     return true;
@@ -385,6 +389,13 @@ void dlb_cleanup() {
         dlb_initialized = false;
     }
     dlb_init_tried = false;
+}
+
+const char *dlb_library_name(const dlb_handle *dp) {
+    if (!dp || dp->fp || !dp->lib) {
+        return nullptr;
+    }
+    return dp->lib == &dlb_libs[0] ? DLBFILE : DLBFILE2;
 }
 
 dlb_handle *dlb_fopen(const char *name, const char *mode) {

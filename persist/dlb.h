@@ -56,11 +56,16 @@ extern dlb_library dlb_libs[DLB_MAX_LIBS];
 extern const dlb_procs_t lib_dlb_procs;
 extern const dlb_procs_t *dlb_procs;
 extern bool dlb_initialized;
+// The library that could not be opened (missing or damaged), so that a failure names it; null
+// while both are open.
+extern const char *dlb_unopened;
 
 bool dlb_init();
 void dlb_cleanup();
 dlb_handle *dlb_fopen(const char *name, const char *mode);
 int dlb_fclose(dlb_handle *dp);
+// The library that holds an open member ("qzshare" or "qzushare"); null for a plain file.
+const char *dlb_library_name(const dlb_handle *dp);
 int dlb_fread(char *buf, int size, int quan, dlb_handle *dp);
 int dlb_fseek(dlb_handle *dp, long pos, int whence);
 char *dlb_fgets(char *buf, int len, dlb_handle *dp);

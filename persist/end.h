@@ -2,6 +2,8 @@
 // end joins them as it is built).
 #pragma once
 
+#include <cstddef>
+
 // How a game ends (the `how` of done).
 enum end_cause {
     DIED = 0,
@@ -42,11 +44,20 @@ extern const char *delayed_killer;
 
 // Ends the game; returns only when the death is prevented.
 void done(int how);
-// The interrupt handler while a game exists.
+// The interrupt handler while a game exists: asks whether to quit.
 void done1(int sig);
 // The quit command.
 int done2();
+// A closed terminal or a termination request: the game is saved when it can be, its files go,
+// and the program ends with the terminal given back.
+[[noreturn]] void hangup_end();
 int dolistvanq();
+// The program's end after a game: data libraries closed, pending output written.
+[[noreturn]] void terminate(int status);
 
 [[noreturn]] void panic(const char *str, ...) __attribute__((format(printf, 1, 2)));
 void paniclog(const char *type, const char *reason);
+// Copies text into out (size bytes with its zero) as one printable line: a line break becomes a
+// blank, a control byte and a byte that begins no EUC-JP character become \xNN, and a cut
+// falls between whole characters and escapes. Returns the length written.
+size_t escape_log_text(const char *text, char *out, size_t size);

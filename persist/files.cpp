@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -63,9 +64,26 @@ pending_file *find_pending(int fd) {
     return nullptr;
 }
 
+// A temporary file still open when the program ends (a panic, a fatal error, a hangup) was
+// never finished: it goes, and the file it was to replace stays as it was.
+void discard_pending_files() {
+    for (auto &p : pending) {
+        if (p.fd >= 0) {
+            ::close(p.fd);
+            host_unlink(p.tmpname);
+            p.fd = -1;
+        }
+    }
+}
+
 // Creates `name` for writing by way of a temporary file; falls back to writing in place only
 // when every slot is busy (more files open for writing than the game ever holds).
 int create_replacing(const char *name, int mode) {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        atexit(discard_pending_files);
+    }
     pending_file *slot = find_pending(-1);
     if (!slot || strlen(name) + 4 >= sizeof slot->tmpname) {
         return host_open(name, O_WRONLY | O_CREAT | O_TRUNC, mode);
@@ -283,6 +301,24 @@ int open_levelfile_exclusively(const char *name, int oflag) {
     return fd;
 }
 
+const char *descriptor_name(int fd) {
+    if (fd < 0) {
+        return nullptr;
+    }
+    if (fd == lftrack.fd || fd == lf0_hold) {
+        static char name[LOCK_BUF];
+        snprintf(name, sizeof name, "%s", lock);
+        set_levelfile_name(name, 0);
+        return name;
+    }
+    pending_file *p = find_pending(fd);
+    return p ? p->finalname : nullptr;
+}
+
+bool levelfile0_held() {
+    return lf0_hold >= 0;
+}
+
 void really_close() {
     release_track_fd();
     if (lf0_hold >= 0) {
@@ -447,6 +483,59 @@ void compress_bonesfile() {
 
 // ---- score-file locks -----------------------------------------------------------------------
 
+namespace {
+
+// The lock this process holds, so that no way out of the program leaves it behind.
+char held_lock[FQN_MAX_FILENAME] = "";
+
+void release_held_lock() {
+    if (held_lock[0]) {
+        host_unlink(held_lock);
+        held_lock[0] = '\0';
+    }
+}
+
+// The owner's process id as its lock file holds it; 0 when it holds none (yet).
+int lock_owner(const char *lockfq) {
+    int fd = host_open(lockfq, O_RDONLY);
+    if (fd < 0) {
+        return 0;
+    }
+    char buf[16] = "";
+    ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) {
+        return 0;
+    }
+    buf[n] = '\0';
+    char *end = nullptr;
+    long pid = strtol(buf, &end, 10);
+    return (end != buf && pid > 0 && pid < 0x7FFFFFFF) ? static_cast<int>(pid) : 0;
+}
+
+// Takes the lock file, writing this process's id into it.
+bool take_lock(const char *lockfq) {
+    lockptr = host_open(lockfq, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (lockptr < 0) {
+        return false;
+    }
+    char pid[16];
+    int n = snprintf(pid, sizeof pid, "%d\n", host_getpid());
+    if (::write(lockptr, pid, static_cast<size_t>(n)) != n) {
+        // an owner nobody can read looks like one that is still starting: it is waited for
+        impossible("cannot write the lock %s", lockfq);
+    }
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        atexit(release_held_lock);
+    }
+    snprintf(held_lock, sizeof held_lock, "%s", lockfq);
+    return true;
+}
+
+} // namespace
+
 bool lock_file(const char *filename, int kind, int retries) {
     if (nesting++) {
         impossible("TRIED TO NEST LOCKS");
@@ -457,11 +546,20 @@ bool lock_file(const char *filename, int kind, int retries) {
     const char *lockfq = fqname(lockname, LOCKPREFIX, 2);
     const char *filefq = fqname(filename, kind, 0);
     lockptr = -1;
-    // Another game's lock is never removed: it is waited for, then given up on.
+    // Another game's lock is never removed: it is waited for, then given up on. A lock whose
+    // owner process is gone is another matter: nobody will ever release it.
     for (int left = retries - 1; left >= 1; --left) {
-        lockptr = host_open(lockfq, O_RDWR | O_CREAT | O_EXCL, 0200);
-        if (lockptr >= 0) {
+        if (take_lock(lockfq)) {
             return true;
+        }
+        int owner = lock_owner(lockfq);
+        if (owner && !host_process_alive(owner)) {
+            raw_printf("Taking over the stale lock %s (its process %d is gone).", lockfq, owner);
+            win_wait_synch(); // read before the game's screen covers it
+            host_unlink(lockfq);
+            if (take_lock(lockfq)) {
+                return true;
+            }
         }
         raw_printf("Waiting for access to %s.  (%d retries left).", filefq, left);
         host_delay_ms(50);
@@ -486,6 +584,7 @@ void unlock_file(const char *filename) {
     char lockname[FQN_MAX_FILENAME];
     snprintf(lockname, sizeof lockname, "%s_lock", filename);
     host_unlink(fqname(lockname, LOCKPREFIX, 2));
+    held_lock[0] = '\0';
     lockptr = 0;
     nesting--;
 }

@@ -48,6 +48,11 @@ void delete_levelfile(int ledger);
 void clearlocks();
 int open_levelfile_exclusively(const char *name, int oflag);
 void really_close();
+// True while this game holds level file 0, its own lock.
+bool levelfile0_held();
+// The name of the file a descriptor of the game writes (a level file, the save file), for a
+// message about it; null when the descriptor is not one of those.
+const char *descriptor_name(int fd);
 // The program's own close for every descriptor it closes. Named apart from the C library's
 // close: for the held level-0 descriptor it gives nothing up (it reopens the file read-only and
 // keeps the hold), and a level or save file written under a temporary name is put in place.

@@ -1,6 +1,7 @@
 #include "persist/save.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 #include "persist/end.h"
@@ -25,6 +26,9 @@ int mreadfd = -1;
 
 namespace {
 
+// The descriptor whose buffered write failed, so that the panic names its file.
+int unwritten_fd = -1;
+
 // One plain write of the whole block; a descriptor interrupted by a signal is written on.
 long write_all(int fd, const void *buf, size_t n) {
     const unsigned char *p = static_cast<const unsigned char *>(buf);
@@ -47,6 +51,7 @@ void bputc(unsigned char c) {
         // A full buffer that does not reach the file is the same loss as a short final write:
         // the buffer is still counted full, so bclose ends in the unwritten-data panic.
         if (write_all(bwritefd, outbuf, RECORD_BUFSZ) != RECORD_BUFSZ) {
+            unwritten_fd = bwritefd;
             bclose(bwritefd);
         }
         outbufp = 0;
@@ -84,6 +89,11 @@ void bufon() {
 void bufoff() {
     if (outbufp) {
         outbufp = 0;
+        const char *name = descriptor_name(unwritten_fd);
+        unwritten_fd = -1;
+        if (name) {
+            panic("closing file with buffered data still unwritten (%s)", name);
+        }
         panic("closing file with buffered data still unwritten");
     }
     outrunlength = -1;
@@ -99,6 +109,7 @@ void bflush(int fd) {
     }
     if (outbufp) {
         if (write_all(fd, outbuf, outbufp) != outbufp) {
+            unwritten_fd = fd;
             bclose(fd);
         }
     }
@@ -107,13 +118,23 @@ void bflush(int fd) {
 
 void bclose(int fd) {
     bufoff();
-    game_close(fd);
+    // A file the disk did not take at its close is as lost as one whose write fell short.
+    char name[FQN_MAX_FILENAME] = "";
+    if (const char *known = descriptor_name(fd)) {
+        snprintf(name, sizeof name, "%s", known);
+    }
+    if (game_close(fd) != 0 && name[0]) {
+        panic("cannot close file #%d (%s)", fd, name);
+    }
 }
 
 void bwrite(int fd, const void *loc, unsigned num) {
     const unsigned char *bp = static_cast<const unsigned char *>(loc);
     if (!compressing) {
         if (write_all(fd, loc, num) != static_cast<long>(num)) {
+            if (const char *name = descriptor_name(fd)) {
+                panic("cannot write %u bytes to file #%d (%s)", num, fd, name);
+            }
             panic("cannot write %u bytes to file #%d", num, fd);
         }
         return;

@@ -1,8 +1,11 @@
 // Stand-ins for the persist work still to be built: each does the neutral thing its callers
 // expect, until the function's own module replaces it.
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/cmd.h"
+#include "core/decl.h"
+#include "core/role.h"
 #include "display/jlib.h"
 #include "persist/bones.h"
 #include "persist/dlb.h"
@@ -13,15 +16,10 @@
 #include "persist/save.h"
 #include "persist/topten.h"
 #include "platform/pcsys.h"
+#include "platform/pctty.h"
 #include "platform/windows.h"
 
 // ---- the end of a game, restoring and the score list ----------------------------------------
-
-// The quit question is not built yet: an interrupt while a game exists is ignored, so the
-// game goes on and nothing is lost.
-void done1(int sig) {
-    (void)sig;
-}
 
 // No save format is readable yet: the restore fails and a new game starts.
 int dorecover(int fd) {
@@ -32,10 +30,6 @@ int dorecover(int fd) {
 void prscore(int argc, char **argv) {
     (void)argc;
     (void)argv;
-}
-
-int done2() {
-    return cmd_not_built();
 }
 
 int dosave() {
@@ -51,23 +45,37 @@ bool dosave0() {
     return false;
 }
 
-// Until the end of a game is built (disclosure, tombstone, scores), an end does what every end
-// must: the finished game's level files and lock go, the windows close, the data libraries are
-// let go and the program leaves through the port's exit, which restores the terminal. A panic
-// keeps the level files (what is on disk may be all that is left of the game), and an
-// interrupted game never comes here, so its files stay for recovery.
+// Until the end of a game is built, every end removes the game's files as a finished game's
+// go, closes the windows with the farewell line (and, for a hero who left the dungeon, the
+// line that says so), and leaves the program with the terminal restored.
 void done(int how) {
+    const bool windows = iflags.window_inited != 0;
+    // A panic keeps the level files of a game (what is on disk may be all that is left of
+    // it); before a game exists there is nothing to keep. Only the files of the game this
+    // process holds are removed.
+    const bool keep = program_state.panicking && program_state.something_worth_saving;
     program_state.gameover = 1;
-    if (!program_state.panicking) {
+    program_state.something_worth_saving = 0;
+    if (levelfile0_held() && !keep) {
         clearlocks();
     }
-    if (iflags.window_inited) {
+    char farewell[256] = "";
+    char escaped[256] = "";
+    if (windows) {
+        const char *title = (flags.female && urole.jname.f) ? urole.jname.f : urole.jname.m;
+        std::snprintf(farewell, sizeof farewell, "%s%sの%s．．．", Goodbye(0), title ? title : "",
+                      plname);
+        if (how == ESCAPED) {
+            std::snprintf(escaped, sizeof escaped, "あなたは迷宮から脱出した．");
+        }
         win_exit_qzwindows(nullptr);
-        iflags.window_inited = 0;
+        release_console();
+        win_raw_print(farewell);
+        if (escaped[0]) {
+            win_raw_print(escaped);
+        }
     }
-    dlb_cleanup();
-    jputchar(0);
-    zethrun_exit(how == QUIT || how == ESCAPED || how == ASCENDED ? EXIT_SUCCESS : EXIT_FAILURE);
+    terminate(how == QUIT || how == ESCAPED || how == ASCENDED ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 // Level file 0 keeps only what start-up wrote until saving the game is built.

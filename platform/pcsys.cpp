@@ -69,6 +69,14 @@ void zethrun_exit(int code) {
     std::exit(code);
 }
 
+void on_hangup(void (*fn)()) {
+    mach_on_hangup(fn);
+}
+
+void check_hangup() {
+    mach_check_hangup();
+}
+
 void append_slash(char *path) {
     size_t len = std::strlen(path);
     if (len == 0) {

@@ -11,5 +11,10 @@ void msmsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void getreturn(const char *text);
 void flushout();
 [[noreturn]] void zethrun_exit(int code);
+// A closed terminal or a termination request is acted on by `fn` (which ends the program) at
+// the next key read or the next check_hangup, whichever comes first.
+void on_hangup(void (*fn)());
+// Acts on a pending hangup now: for every loop that spends turns without reading a key.
+void check_hangup();
 void append_slash(char *path);
 int dosh();

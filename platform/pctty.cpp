@@ -9,6 +9,8 @@
 #include "core/decl.h"
 #include "display/jlib.h"
 #include "machine/machine.h"
+#include "persist/end.h"
+#include "persist/files.h"
 #include "platform/msdos.h"
 #include "platform/pcsys.h"
 #include "platform/video.h"
@@ -19,12 +21,21 @@ char kill_char = 21;
 
 void gettty() {
     mach_init();
-    mach_set_console_code(output_kcode);
+    follow_kcode();
     erase_char = 8;
     kill_char = 21;
     iflags.cbreak_mode = 1;
     disable_ctrlP();
     gr_init();
+}
+
+void follow_kcode() {
+    mach_set_console_code(output_kcode);
+}
+
+void release_console() {
+    flushout();
+    mach_shutdown();
 }
 
 void settty(const char *text) {
@@ -48,6 +59,10 @@ void error(const char *fmt, ...) {
     va_end(ap);
     if (iflags.window_inited) {
         win_end_screen();
+    }
+    // A fatal error before a game exists leaves no lock of it behind.
+    if (levelfile0_held() && !program_state.something_worth_saving) {
+        clearlocks();
     }
     xputc('\n');
     flushout();

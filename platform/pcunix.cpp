@@ -63,6 +63,12 @@ void getlock() {
     std::snprintf(path, sizeof path, "%s", fqname(lock, LEVELPREFIX, 0));
     // opened as the running game holds it: a file another game holds is a sharing violation
     int fd = sopen_denyrw(path, O_RDONLY, 0);
+    if (fd < 0 && errno == EACCES) {
+        // held: the game of that name is running now, not left over from one that ended
+        unlock_file("QZPERM");
+        host_chdir(orgdir);
+        error("A game under this name is being played now (%s is in use).", path);
+    }
     if (fd < 0 && errno != ENOENT) {
         host_chdir(orgdir);
         std::perror(path);

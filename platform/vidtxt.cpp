@@ -116,6 +116,8 @@ void txt_xputc(int c, int attr) {
 }
 
 // A two-byte character as its two bytes in two adjacent cells; the console's font draws it.
+// One that would begin in the last column moves whole to the next line, and what follows one
+// that ends there goes on the next line, as after any character in the last column.
 void txt_xputc2(int c1, int c2, int attr) {
     if (tc_gbl_data.cols == 0) {
         txt_get_scr_size();
@@ -125,15 +127,14 @@ void txt_xputc2(int c1, int c2, int attr) {
     }
     int x, y;
     txt_get_cursor(&x, &y);
+    if (x >= tc_gbl_data.cols - 1) {
+        advance(&x, &y, true);
+        txt_gotoxy(x, y);
+    }
     bios_write_char_attr(uint8_t(c1), uint8_t(attr), 1);
-    if (x < tc_gbl_data.cols - 1) {
-        x++;
-    }
-    txt_gotoxy(x, y);
+    txt_gotoxy(++x, y);
     bios_write_char_attr(uint8_t(c2), uint8_t(attr), 1);
-    if (x < tc_gbl_data.cols - 1) {
-        x++;
-    }
+    advance(&x, &y, false);
     txt_gotoxy(x, y);
 }
 

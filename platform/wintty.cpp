@@ -1990,6 +1990,9 @@ void tty_askname() {
         int n = 0;
         // The first byte of a pair that found no room: its second byte is refused with it.
         bool drop_second = false;
+        // A JIS console sends a two-byte character inside shift escapes; its pairs are kept
+        // in their 8-bit form, which the name's conversion takes as it stands.
+        bool jis_two_byte = false;
         for (;;) {
             int c = tty_qzgetch();
             if (c == -1) {
@@ -1998,10 +2001,21 @@ void tty_askname() {
             if (c == '\n') {
                 break;
             }
+            if (c == '\033' && input_kcode == KCODE_JIS && kbhit()) {
+                int c2 = tty_qzgetch();
+                if (c2 == '$' || c2 == '(') {
+                    (void)tty_qzgetch();
+                    jis_two_byte = c2 == '$';
+                    continue;
+                }
+            }
             if (c == '\033') {
                 n = 0;
                 name[0] = '\0';
                 break;
+            }
+            if (jis_two_byte && c > 0x20 && c < 0x7F) {
+                c |= 0x80;
             }
             if (drop_second) {
                 drop_second = false;
@@ -2022,9 +2036,20 @@ void tty_askname() {
                 drop_second = true;
                 continue;
             }
-            echo_name_byte(c & 0xFF);
+            if (input_kcode == KCODE_JIS && !iflags.graphics_mode) {
+                jputchar(c & 0xFF); // the 8-bit pair goes back out in the console's JIS
+            } else {
+                echo_name_byte(c & 0xFF);
+            }
             name[n++] = char(c);
             name[n] = '\0';
+        }
+        if (input_kcode == KCODE_JIS) {
+            jputchar(0);
+        }
+        // A name of blanks only names no one.
+        if (std::strspn(name, " ") == std::strlen(name)) {
+            n = 0;
         }
         if (n > 0) {
             tty_curs(BASE_WINDOW, 1, row + 1);

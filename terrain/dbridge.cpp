@@ -15,6 +15,26 @@ bool is_ice(int x, int y) {
     return c.terrain == TER_RAISED_DRAWBRIDGE && (c.info & DB_UNDER) == DB_ICE;
 }
 
+bool is_pool(int x, int y) {
+    if (x < 1 || x >= COLNO || y < 0 || y >= ROWNO) {
+        return false;
+    }
+    const map_cell &c = level.cells[x][y];
+    if (c.terrain == TER_POOL || c.terrain == TER_MOAT || c.terrain == TER_WATER) {
+        return true;
+    }
+    return c.terrain == TER_RAISED_DRAWBRIDGE && (c.info & DB_UNDER) == DB_MOAT;
+}
+
+bool is_lava(int x, int y) {
+    if (x < 1 || x >= COLNO || y < 0 || y >= ROWNO) {
+        return false;
+    }
+    const map_cell &c = level.cells[x][y];
+    return c.terrain == TER_LAVA ||
+           (c.terrain == TER_RAISED_DRAWBRIDGE && (c.info & DB_UNDER) == DB_LAVA);
+}
+
 bool is_db_wall(int x, int y) {
     return level.cells[x][y].terrain == TER_DRAWBRIDGE_WALL;
 }

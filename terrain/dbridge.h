@@ -7,6 +7,10 @@ bool is_lava(int x, int y);
 bool is_ice(int x, int y);
 // True for the wall side of a raised drawbridge.
 bool is_db_wall(int x, int y);
+// Finds a drawbridge at or next to (x, y) and moves (x, y) onto its span; false when none.
+bool find_drawbridge(int *x, int *y);
+// Lowers the drawbridge whose span is at (x, y).
+void open_drawbridge(int x, int y);
 // Makes a drawbridge at (x, y) whose wall is its neighbour in dir (0 north, 1 south, 2 east,
 // 3 west); false when that neighbour is not a wall.
 bool create_drawbridge(int x, int y, int dir, bool open);

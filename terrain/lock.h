@@ -1,8 +1,14 @@
-// Doors and locks: opening and closing, lock picking, forcing, locking magic.
+// Doors and locks: opening and closing the door next to the hero, the test that nothing stands
+// in a doorway, lock picking, forcing and locking magic.
 #pragma once
 
+// The open command; 1 when time was used.
 int doopen();
+// The close command; 1 when time was used.
 int doclose();
+// True, with a message, when a monster or an object blocks the doorway at (x, y); an unseen
+// monster found there is remembered.
+bool obstructed(int x, int y);
 int doforce();
 void reset_pick();
 // Whether the door at (x, y) belongs to an artifact's protected place.

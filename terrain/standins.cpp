@@ -23,18 +23,6 @@ void sense_engr_at(int x, int y, bool read_it) {
 
 void u_wipe_engr(int cnt) { (void)cnt; }
 
-bool is_lava(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
-bool is_pool(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
 void check_leash(int x, int y) {
     (void)x;
     (void)y;
@@ -50,10 +38,6 @@ int doapply() {
     return cmd_not_built();
 }
 
-int doclose() {
-    return cmd_not_built();
-}
-
 int doengrave() {
     return cmd_not_built();
 }
@@ -63,10 +47,6 @@ int dofire() {
 }
 
 int dojump() {
-    return cmd_not_built();
-}
-
-int doopen() {
     return cmd_not_built();
 }
 
@@ -288,6 +268,28 @@ bool float_down(long hmask, long emask) {
 
 bool unconscious() {
     return multi < 0 && u.asleep_turn != 0;
+}
+
+// Stand-in until living statues are built: the statue stays a statue, as it does when
+// nothing stands on the trap.
+bool activate_statue_trap(trap *t, int x, int y, bool shatter) {
+    (void)t;
+    (void)x;
+    (void)y;
+    (void)shatter;
+    return false;
+}
+
+// Stand-ins until drawbridges are built: no level has one yet, so none is ever found.
+bool find_drawbridge(int *x, int *y) {
+    (void)x;
+    (void)y;
+    return false;
+}
+
+void open_drawbridge(int x, int y) {
+    (void)x;
+    (void)y;
 }
 
 // Stand-in for burial: the object leaves the floor for the buried list, without rotting.

@@ -80,3 +80,5 @@ bool lava_effects();
 bool drown();
 // Takes the given bits off the levitation words; true when the hero no longer levitates.
 bool float_down(long hmask, long emask);
+// A statue trap brings its statue to life; true when a monster came of it.
+bool activate_statue_trap(trap *t, int x, int y, bool shatter);

@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: tools/test.sh [build-dir]
+# The tests write only into temporary directories of their own: a run that leaves a file in
+# the build directory (a panic log, a record, a level file) fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 cmake -S . -B "$dir" -G Ninja ${MORVANE_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$dir"
+listing() {
+  find "$dir" -path "$dir/Testing" -prune -o -print | sort
+}
+before=$(mktemp)
+trap 'rm -f "$before"' EXIT
+listing >"$before"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+if ! listing | diff "$before" - >/dev/null; then
+  echo "the tests left files in $dir:" >&2
+  listing | diff "$before" - | sed -n 's/^> /  /p' >&2
+  exit 1
+fi

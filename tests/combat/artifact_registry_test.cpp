@@ -16,6 +16,7 @@
 #include "dungeon/objects.h"
 #include "persist/save.h"
 #include "platform/windows.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(ArtifactRegistry, DiscoveriesMenuListsDiscoveredArtifactsUnderItsHeading)
     windowprocs = saved;
 
     ASSERT_EQ(menu_lines.size(), 3u);
-    EXPECT_EQ(menu_lines[0].text, "聖器");
+    EXPECT_TEXT_EQ(menu_lines[0].text, "聖器");
     EXPECT_EQ(menu_lines[0].attr, 4);
     EXPECT_EQ(menu_lines[1].glyph, objnum_to_glyph(HEAVY_HAMMER));
     EXPECT_EQ(menu_lines[2].glyph, objnum_to_glyph(CRYSTAL_BALL));

@@ -19,6 +19,7 @@
 #include "machine/machine.h"
 #include "monsters/makemon.h"
 #include "platform/windows.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ protected:
         windowprocs.win_get_qz_event = fake_event;
         windowprocs.win_cliparound = fake_clip;
         windowprocs.win_display_qzwindow = fake_display;
-        cmdtest::fill_quiet_port(windowprocs);
+        test_support::fill_quiet_port(windowprocs);
         keys_read = 0;
         printed.clear();
         positionbar.clear();
@@ -257,7 +258,7 @@ TEST_F(TurnLoop, CtrlAStopsAnOccupationWithoutRunningIt) {
     EXPECT_EQ(occupation, nullptr);
     EXPECT_EQ(occupation_steps, 0);
     ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed.back(), "あなたは休むのを中断した．");
+    EXPECT_TEXT_EQ(printed.back(), "あなたは休むのを中断した．");
 }
 
 TEST_F(TurnLoop, OtherKeyWaitsForTheNextCommand) {

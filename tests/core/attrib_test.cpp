@@ -1,6 +1,7 @@
 // Attributes: current values under worn items, permanent changes and their limits, strength
 // gain and loss, exercise and its checks, luck, abilities by level, hit points and alignment.
 #include "tests/core/hero_fixture.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(Attrib, RaisingAtTheRacialMaximumSaysSoOnlyWhenAskedAndFails) {
         flags.verbose = c.verbose;
         u.attr_base[A_DEX] = u.attr_max[A_DEX] = urace.attrmax[A_DEX];
         EXPECT_FALSE(adjattrib(A_DEX, 1, c.msgflg));
-        EXPECT_EQ(said("もう十分に機敏だ．"), c.message);
+        EXPECT_TEXT_EQ(said("もう十分に機敏だ．"), c.message);
         EXPECT_EQ(u.attr_base[A_DEX], urace.attrmax[A_DEX]);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "display/drawing.h"
 #include "tests/core/hero_fixture.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ protected:
     winid saved_status = -1;
 };
 
-bool has(const std::string &s, const std::string &part) {
-    return s.find(part) != std::string::npos;
+testing::AssertionResult has(const std::string &s, const std::string &part) {
+    return test_support::holds(s, part);
 }
 
 TEST_F(Botl, RankIndexFollowsTheFormula) {
@@ -135,7 +136,7 @@ TEST_F(Botl, TitlesNameTheirRole) {
             }
         }
     }
-    EXPECT_EQ(title_to_mon("ただの旅人", nullptr, nullptr), -1);
+    EXPECT_TEXT_EQ(title_to_mon("ただの旅人", nullptr, nullptr), -1);
 }
 
 TEST_F(Botl, StrengthText) {
@@ -182,7 +183,7 @@ TEST_F(Botl, SecondLineFields) {
     flags.time = 1;
     moves = 456;
     std::string l = line2(0);
-    EXPECT_EQ(l.rfind("地下:3  $:123 体:14(14) 魔:1(1) 鎧:6 ", 0), 0u) << l;
+    EXPECT_TEXT_EQ(l.rfind("地下:3  $:123 体:14(14) 魔:1(1) 鎧:6 ", 0), 0u) << l;
     EXPECT_TRUE(has(l, " 経験:1/17")) << l;
     EXPECT_TRUE(has(l, " 歩:456 ")) << l;
     flags.showexp = 0;
@@ -290,9 +291,9 @@ TEST_F(Botl, ANarrowWindowShortensStepByStepThenCuts) {
         EXPECT_EQ(bot2_abbrev, 0);
     }
     // the last resort cut drops a two-byte character whole
-    EXPECT_EQ(std::string(shorten_bot2("", 3)), "体:");
+    EXPECT_TEXT_EQ(std::string(shorten_bot2("", 3)), "体:");
     EXPECT_EQ(std::string(shorten_bot2("", 1)), "");
-    ASSERT_EQ(bare.substr(bare.size() - 3), " 乱");
+    ASSERT_TEXT_EQ(bare.substr(bare.size() - 3), " 乱");
     EXPECT_EQ(std::string(shorten_bot2("", static_cast<int>(bare.size()) - 1)),
               bare.substr(0, bare.size() - 2));
 }
@@ -301,15 +302,15 @@ TEST_F(Botl, LevelDescriptions) {
     char buf[BOTLSZ];
     u.level_now = {0, 7};
     EXPECT_EQ(describe_level(buf, false), 0);
-    EXPECT_STREQ(buf, "地下:7  ");
+    EXPECT_TEXT_EQ(buf, "地下:7  ");
     EXPECT_EQ(describe_level(buf, true), 0);
     EXPECT_TRUE(has(buf, "(7階) "));
     u.level_now = {8, 2};
     EXPECT_EQ(describe_level(buf, false), 1);
-    EXPECT_STREQ(buf, "故郷 2 ");
+    EXPECT_TEXT_EQ(buf, "故郷 2 ");
     u.level_now = {9, 2};
     EXPECT_EQ(describe_level(buf, false), 1);
-    EXPECT_STREQ(buf, "天上界 ");
+    EXPECT_TEXT_EQ(buf, "天上界 ");
 }
 
 TEST_F(Botl, BothLinesGoToTheStatusWindow) {

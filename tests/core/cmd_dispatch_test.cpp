@@ -13,6 +13,7 @@
 #include "hero/do.h"
 #include "monsters/monst.h"
 #include "platform/pckeys.h"
+#include "support/seen.h"
 
 using namespace cmdtest;
 
@@ -108,7 +109,7 @@ TEST_F(Dispatch, CountMakesSearchAnOccupation) {
     EXPECT_EQ(multi, 19);
     EXPECT_EQ(occupation, timed_occupation);
     EXPECT_EQ(timed_occ_fn, dosearch);
-    EXPECT_STREQ(occtxt, "捜す");
+    EXPECT_TEXT_EQ(occtxt, "捜す");
     EXPECT_EQ(save_cm, in_line);
     EXPECT_TRUE(said("数: 20"));
     EXPECT_FALSE(said("数: 2")) << "the count shows from 10 on";
@@ -154,7 +155,7 @@ TEST_F(Dispatch, CountIsHeldAtTheLimit) {
     rkelm(nullptr);
     EXPECT_EQ(multi, 32766) << "32767, less the turn being taken";
     EXPECT_EQ(last_multi, 32767);
-    EXPECT_EQ(messages.back(), "数: 32767");
+    EXPECT_TEXT_EQ(messages.back(), "数: 32767");
 }
 
 TEST_F(Dispatch, LeadingZeroCancelsTheCommand) {
@@ -171,7 +172,7 @@ TEST_F(Dispatch, EscapeWithMenuOnEscOpensTheMainMenu) {
     menu_answers.push_back(0);
     rkelm(nullptr);
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0].prompt, "メインメニュー");
+    EXPECT_TEXT_EQ(menus[0].prompt, "メインメニュー");
     EXPECT_FALSE(flags.turn_used);
 }
 
@@ -219,7 +220,7 @@ TEST_F(Dispatch, BuriedHeroCannotUseDiggingRows) {
     u.status_bits |= US_BURIED;
     type("a");
     rkelm(nullptr);
-    EXPECT_EQ(messages.back(), "あなたは埋まっている時にそんなことはできない！");
+    EXPECT_TEXT_EQ(messages.back(), "あなたは埋まっている時にそんなことはできない！");
     EXPECT_FALSE(flags.turn_used);
     messages.clear();
     type("s");
@@ -268,7 +269,7 @@ TEST_F(Dispatch, MovementKeysAndTheirStyles) {
         if (k.keys[0] == '-') {
             // the fight prefix strikes at the empty square
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0], "あなたは何もない空間を攻撃した．");
+            EXPECT_TEXT_EQ(messages[0], "あなたは何もない空間を攻撃した．");
         } else {
             EXPECT_TRUE(messages.empty());
         }
@@ -279,10 +280,10 @@ TEST_F(Dispatch, ControlKeysWithNumberPadReachTheTable) {
     iflags.number_pad = 1;
     keys.push_back(0x0a);
     rkelm(nullptr);
-    EXPECT_EQ(messages.back(), "'^J'コマンドは使えない．");
+    EXPECT_TEXT_EQ(messages.back(), "'^J'コマンドは使えない．");
     keys.push_back(0x09);
     rkelm(nullptr);
-    EXPECT_EQ(messages.back(), "'^I'コマンドは使えない．");
+    EXPECT_TEXT_EQ(messages.back(), "'^I'コマンドは使えない．");
 }
 
 TEST_F(Dispatch, ForceFightIsClearedAfterTheBlow) {
@@ -291,14 +292,14 @@ TEST_F(Dispatch, ForceFightIsClearedAfterTheBlow) {
     EXPECT_EQ(u.dx, -1);
     EXPECT_FALSE(flags.force_fight);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "あなたは何もない空間を攻撃した．");
+    EXPECT_TEXT_EQ(messages[0], "あなたは何もない空間を攻撃した．");
 }
 
 TEST_F(Dispatch, PrefixWithoutDirection) {
     iflags.cmdassist = 0;
     type("Fx");
     rkelm(nullptr);
-    EXPECT_EQ(messages.back(), "'Fx'コマンド？");
+    EXPECT_TEXT_EQ(messages.back(), "'Fx'コマンド？");
 
     iflags.cmdassist = 1;
     messages.clear();
@@ -307,7 +308,7 @@ TEST_F(Dispatch, PrefixWithoutDirection) {
     rkelm(nullptr);
     EXPECT_TRUE(messages.empty()) << "the help window replaces the message";
     ASSERT_FALSE(text_lines.empty());
-    EXPECT_EQ(text_lines.front(), "操作のヘルプ: 無効な方向指定です．");
+    EXPECT_TEXT_EQ(text_lines.front(), "操作のヘルプ: 無効な方向指定です．");
 
     text_lines.clear();
     type("F\033");
@@ -405,7 +406,7 @@ TEST_F(Dispatch, KeyPushedBackIsTheNextCommand) {
     pushch('{');
     EXPECT_TRUE(key_waiting());
     rkelm(nullptr);
-    EXPECT_EQ(messages.back(), "'{'コマンド？");
+    EXPECT_TEXT_EQ(messages.back(), "'{'コマンド？");
     EXPECT_FALSE(key_waiting());
 }
 
@@ -428,7 +429,7 @@ int count_step() {
 TEST_F(Dispatch, SetOccupationTimedOrPlain) {
     set_occupation(count_step, "数える", 3);
     EXPECT_EQ(occupation, timed_occupation);
-    EXPECT_STREQ(occtxt, "数える");
+    EXPECT_TEXT_EQ(occtxt, "数える");
     EXPECT_EQ(occtime, 0);
     steps = 0;
     multi = 2;
@@ -461,7 +462,7 @@ TEST_F(Dispatch, GetdirAnswers) {
         keys.push_back(k.key);
         EXPECT_EQ(getdir(nullptr), k.result);
         ASSERT_EQ(questions.size(), 1u);
-        EXPECT_EQ(questions[0], "どの方向？ [hykulnjb><]");
+        EXPECT_TEXT_EQ(questions[0], "どの方向？ [hykulnjb><]");
         EXPECT_EQ(u.dx, k.dx);
         EXPECT_EQ(u.dy, k.dy);
         EXPECT_EQ(u.dz, k.dz);
@@ -491,8 +492,8 @@ TEST_F(Dispatch, DirectionHelpFollowsTheKeypadAndTheForm) {
         EXPECT_EQ(text_lines[0], k.title);
         EXPECT_EQ(text_lines[1], k.first_row);
         EXPECT_EQ(text_lines[3], k.middle_row);
-        EXPECT_EQ(text_lines[7], "          <  上方向");
-        EXPECT_EQ(text_lines[11], "(このメッセージを表示したくない場合は設定ファイルに !cmdassist "
+        EXPECT_TEXT_EQ(text_lines[7], "          <  上方向");
+        EXPECT_TEXT_EQ(text_lines[11], "(このメッセージを表示したくない場合は設定ファイルに !cmdassist "
                                   "を設定してください．)");
     }
 }
@@ -502,7 +503,7 @@ TEST_F(Dispatch, GetdirReplaysFromTheRepeatQueue) {
     savech('l');
     in_doagain = 1;
     stail = 0;
-    EXPECT_EQ(getdir("何を？"), 1);
+    EXPECT_TEXT_EQ(getdir("何を？"), 1);
     in_doagain = 0;
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(u.dx, 1);
@@ -511,15 +512,15 @@ TEST_F(Dispatch, GetdirReplaysFromTheRepeatQueue) {
 TEST_F(Dispatch, GetAdjacentLoc) {
     keys.push_back('l');
     coord_xy at{};
-    EXPECT_EQ(get_adjacent_loc(nullptr, "だめ", 10, 5, &at), 1);
+    EXPECT_TEXT_EQ(get_adjacent_loc(nullptr, "だめ", 10, 5, &at), 1);
     EXPECT_EQ(at.x, 11);
     EXPECT_EQ(at.y, 5);
     keys.push_back('h');
-    EXPECT_EQ(get_adjacent_loc(nullptr, "だめ", 1, 5, &at), 0);
-    EXPECT_EQ(messages.back(), "だめ");
+    EXPECT_TEXT_EQ(get_adjacent_loc(nullptr, "だめ", 1, 5, &at), 0);
+    EXPECT_TEXT_EQ(messages.back(), "だめ");
     keys.push_back('\033');
-    EXPECT_EQ(get_adjacent_loc(nullptr, "だめ", 10, 5, &at), 0);
-    EXPECT_EQ(messages.back(), "え？");
+    EXPECT_TEXT_EQ(get_adjacent_loc(nullptr, "だめ", 10, 5, &at), 0);
+    EXPECT_TEXT_EQ(messages.back(), "え？");
 }
 
 TEST_F(Dispatch, LongQuestionsAreCutAtACharacter) {

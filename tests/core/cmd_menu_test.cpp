@@ -12,6 +12,7 @@
 #include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "support/seen.h"
 
 using namespace cmdtest;
 
@@ -51,12 +52,12 @@ TEST_F(Extended, ListLayout) {
     EXPECT_EQ(doextlist(), 0);
     ASSERT_EQ(text_lines.size(), 5u + EXTCMD_SHIPPED);
     EXPECT_EQ(text_lines[0], "");
-    EXPECT_EQ(text_lines[1], "            拡張コマンド一覧");
+    EXPECT_TEXT_EQ(text_lines[1], "            拡張コマンド一覧");
     EXPECT_EQ(text_lines[2], "");
-    EXPECT_EQ(text_lines[3], "    '#'を押したあとタイプせよ:");
+    EXPECT_TEXT_EQ(text_lines[3], "    '#'を押したあとタイプせよ:");
     EXPECT_EQ(text_lines[4], "");
-    EXPECT_EQ(text_lines[5], "    2weapon         - 両手持ちの切り替え.");
-    EXPECT_EQ(text_lines.back(), "    ?               - この拡張コマンド一覧を表示する.");
+    EXPECT_TEXT_EQ(text_lines[5], "    2weapon         - 両手持ちの切り替え.");
+    EXPECT_TEXT_EQ(text_lines.back(), "    ?               - この拡張コマンド一覧を表示する.");
     EXPECT_EQ(created_types, std::vector<int>{NHW_TEXT});
 }
 
@@ -72,7 +73,7 @@ TEST_F(Extended, ChosenRowRunsItsHandler) {
     keys.push_back('n');
     EXPECT_EQ(doextcmd(), 0);
     EXPECT_EQ(ext_answers.size(), 1u) << "only '?' asks again";
-    EXPECT_EQ(messages.back(), "通常モードを続ける．");
+    EXPECT_TEXT_EQ(messages.back(), "通常モードを続ける．");
 }
 
 TEST_F(Extended, OutOfRangeChoiceDoesNothing) {
@@ -86,7 +87,7 @@ TEST_F(Extended, MenuJoinsCommandsSharingALetter) {
     menu_answers = {0};
     EXPECT_EQ(extcmd_via_menu(), -1);
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0].prompt, "拡張コマンド: ");
+    EXPECT_TEXT_EQ(menus[0].prompt, "拡張コマンド: ");
     std::map<char, std::string> by_accel;
     for (const menu_line &l : menus[0].lines) {
         EXPECT_TRUE(by_accel.emplace(l.accel, l.text).second) << "one line a letter";
@@ -100,17 +101,17 @@ TEST_F(Extended, MenuJoinsCommandsSharingALetter) {
         std::string t = by_accel[a];
         return t.substr(0, t.find_last_not_of(' ') + 1);
     };
-    EXPECT_EQ(trimmed('2'), "2weapon [両手持ちの切り替え]");
-    EXPECT_EQ(trimmed('t'), "technique または turn または twoweapon");
-    EXPECT_EQ(trimmed('r'), "ride または rub");
-    EXPECT_EQ(trimmed('?'), "? [この拡張コマンド一覧を表示する]");
+    EXPECT_TEXT_EQ(trimmed('2'), "2weapon [両手持ちの切り替え]");
+    EXPECT_TEXT_EQ(trimmed('t'), "technique または turn または twoweapon");
+    EXPECT_TEXT_EQ(trimmed('r'), "ride または rub");
+    EXPECT_TEXT_EQ(trimmed('?'), "? [この拡張コマンド一覧を表示する]");
 }
 
 TEST_F(Extended, MenuNarrowsByLettersUntilOneIsLeft) {
     menu_answers = {'e', 'n'};
     EXPECT_EQ(extcmd_via_menu(), row_of("enhance"));
     ASSERT_EQ(menus.size(), 2u);
-    EXPECT_EQ(menus[1].prompt, "拡張コマンド: e");
+    EXPECT_TEXT_EQ(menus[1].prompt, "拡張コマンド: e");
     ASSERT_EQ(menus[1].lines.size(), 2u) << "fewer than 18: a line each";
     EXPECT_EQ(menus[1].lines[0].accel, 'n');
     EXPECT_EQ(menus[1].lines[1].accel, 'x');
@@ -120,7 +121,7 @@ TEST_F(Extended, MenuNothingPickedStartsOverThenGivesUp) {
     menu_answers = {'t', 0, 0};
     EXPECT_EQ(extcmd_via_menu(), -1);
     ASSERT_EQ(menus.size(), 3u);
-    EXPECT_EQ(menus[2].prompt, "拡張コマンド: ");
+    EXPECT_TEXT_EQ(menus[2].prompt, "拡張コマンド: ");
 }
 
 // ---- the command menus -----------------------------------------------------------------------
@@ -139,7 +140,7 @@ TEST_F(Menus, MainMenuHidesWizardOutsideDebugMode) {
     menu_answers = {0};
     EXPECT_EQ(domenusystem(), 0);
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0].prompt, "メインメニュー");
+    EXPECT_TEXT_EQ(menus[0].prompt, "メインメニュー");
     EXPECT_EQ(accels(menus[0]), (std::vector<char>{'g', 'i', 'a', 'p', 'd', '?'}));
 
     flags.debug_mode = 1;
@@ -155,7 +156,7 @@ TEST_F(Menus, EscapeInASubmenuReturnsToItsParent) {
     for (const shown_menu &m : menus) {
         prompts.push_back(m.prompt);
     }
-    EXPECT_EQ(prompts, (std::vector<std::string>{"メインメニュー", "所持品", "メインメニュー",
+    EXPECT_TEXT_EQ(prompts, (std::vector<std::string>{"メインメニュー", "所持品", "メインメニュー",
                                                  "行動", "メインメニュー"}));
 }
 
@@ -164,7 +165,7 @@ TEST_F(Menus, HeadingsAreBoldAndNotSelectable) {
     domenusystem();
     ASSERT_EQ(menus.size(), 2u);
     const menu_line &first = menus[1].lines[0];
-    EXPECT_EQ(first.text, "持ち物表示");
+    EXPECT_TEXT_EQ(first.text, "持ち物表示");
     EXPECT_EQ(first.accel, 0);
     EXPECT_EQ(first.attr, ATR_BOLD);
     EXPECT_EQ(first.ident, 0);
@@ -213,7 +214,7 @@ TEST_F(Menus, BuriedHeroSeesOnlyAllowedItems) {
     for (const menu_line &l : menus[1].lines) {
         texts.push_back(l.text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"持ち物表示", "持ち物一覧", "種類別の持ち物一覧",
+    EXPECT_TEXT_EQ(texts, (std::vector<std::string>{"持ち物表示", "持ち物一覧", "種類別の持ち物一覧",
                                                "使用できるアイテム", "装備する", "使用する",
                                                "聖器を発動させる [M-i]", "落す"}));
 }
@@ -283,7 +284,7 @@ TEST_F(Abilities, StealChance) {
 TEST_F(Abilities, StealRefusals) {
     keys.push_back('l');
     EXPECT_EQ(playersteal(), 0);
-    EXPECT_EQ(messages.back(), "そこには何もいない！");
+    EXPECT_TEXT_EQ(messages.back(), "そこには何もいない！");
 
     messages.clear();
     keys.push_back('.');
@@ -293,7 +294,7 @@ TEST_F(Abilities, StealRefusals) {
     u.status_bits |= US_SWALLOWED;
     keys.push_back('l');
     EXPECT_EQ(playersteal(), 1);
-    EXPECT_EQ(messages.back(), "周りを見回したが何も見つからない．");
+    EXPECT_TEXT_EQ(messages.back(), "周りを見回したが何も見つからない．");
 }
 
 TEST_F(Abilities, StealFromATameMonsterAlwaysWorks) {
@@ -308,10 +309,10 @@ TEST_F(Abilities, StealFromATameMonsterAlwaysWorks) {
     EXPECT_EQ(playersteal(), 1);
     EXPECT_EQ(pet.gold, 0) << "at most what it has";
     EXPECT_EQ(u.gold, 7);
-    EXPECT_EQ(messages.back(), "あなたは7枚の金貨を盗んだ．");
+    EXPECT_TEXT_EQ(messages.back(), "あなたは7枚の金貨を盗んだ．");
     keys.push_back('l');
     EXPECT_EQ(playersteal(), 1);
-    EXPECT_EQ(messages.back(), "盗めるものが見つからない．");
+    EXPECT_TEXT_EQ(messages.back(), "盗めるものが見つからない．");
     level.monster_grid[11][5] = nullptr;
 }
 
@@ -320,9 +321,9 @@ TEST_F(Abilities, ExploreMode) {
     EXPECT_EQ(enter_explore_mode(), 0);
     EXPECT_TRUE(flags.explore_mode);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "発見モードに移りますか？");
-    EXPECT_EQ(messages.front(), "警告！発見モードに入ったら通常モードには戻れない．");
-    EXPECT_EQ(messages.back(), "あなたはスコアがのらない発見モードに移行した．");
+    EXPECT_TEXT_EQ(questions[0], "発見モードに移りますか？");
+    EXPECT_TEXT_EQ(messages.front(), "警告！発見モードに入ったら通常モードには戻れない．");
+    EXPECT_TEXT_EQ(messages.back(), "あなたはスコアがのらない発見モードに移行した．");
 
     messages.clear();
     questions.clear();
@@ -334,7 +335,7 @@ TEST_F(Abilities, ExploreMode) {
     keys.push_back('n');
     enter_explore_mode();
     EXPECT_FALSE(flags.explore_mode);
-    EXPECT_EQ(messages.back(), "通常モードを続ける．");
+    EXPECT_TEXT_EQ(messages.back(), "通常モードを続ける．");
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "magic/worn.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
+#include "support/seen.h"
 
 // Lines that reached the raw print while a test ran.
 inline std::vector<std::string> &hero_lines() {
@@ -102,13 +103,8 @@ protected:
         urace = races[race];
     }
 
-    static bool said(const std::string &needle) {
-        for (const std::string &l : hero_lines()) {
-            if (l.find(needle) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
+    static testing::AssertionResult said(const std::string &needle) {
+        return test_support::told_part(hero_lines(), needle);
     }
 
     // Every inventory object of the kind.

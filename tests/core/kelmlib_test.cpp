@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "core/kelmlib.h"
+#include "support/game_state.h"
+#include "support/seen.h"
 #include "platform/windows.h"
 
 namespace {
@@ -109,30 +111,15 @@ TEST(Kelmlib, Rounddiv) {
 }
 
 TEST(KelmlibDeath, RounddivByZeroPanics) {
-    // The panic ends the program and leaves its line in the panic log of the directory it
-    // runs in.
-    char dir[] = "/tmp/morvane-rounddiv-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    // The panic ends the program and leaves its line in the panic log of the game directory.
     EXPECT_DEATH(
         {
-            if (chdir(dir) != 0) {
-                std::abort();
-            }
             choose_windows("tty");
             rounddiv(3, 0);
         },
         "");
-    std::string log;
-    if (FILE *f = std::fopen((std::string(dir) + "/paniclog").c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f)) {
-            log += line;
-        }
-        std::fclose(f);
-    }
+    std::string log = test_support::read_text(test_support::game_dir() + "paniclog");
     EXPECT_NE(log.find("division by zero in rounddiv"), std::string::npos) << log;
-    std::string cmd = std::string("rm -rf ") + dir;
-    (void)std::system(cmd.c_str());
 }
 
 TEST(Kelmlib, Strncmpi) {
@@ -212,6 +199,17 @@ protected:
     void TearDown() override { unsetenv("MORVANE_CLOCK"); }
     static void at(const char *epoch) { setenv("MORVANE_CLOCK", epoch, 1); }
 };
+
+// A clock far outside what the calendar can name reads as the first day of 1970.
+TEST_F(Calendar, ClockOutsideTheCalendarReadsTheEpoch) {
+    at("9223372036854775807");
+    EXPECT_EQ(getyear(), 1970);
+    EXPECT_EQ(yyyymmdd(0), 19700101);
+    EXPECT_TRUE(midnight());
+    EXPECT_FALSE(friday_13th());
+    EXPECT_GE(phase_of_the_moon(), 0);
+    EXPECT_LE(phase_of_the_moon(), 7);
+}
 
 TEST_F(Calendar, Dates) {
     at("1381449600"); // 2013-10-11 00:00 UTC, a Friday

@@ -1,6 +1,7 @@
 // The configuration file: keyword lines, directory prefixes, symbol lists, tile sets, duplicate
 // warnings, bad and overlong lines, and which file is read.
 #include "core/options_fixture.h"
+#include "support/seen.h"
 
 namespace options_test {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(Config, DuplicateWarnings) {
                 "OPTIONS=autop\n"
                 "OPTIONS=fruit:kiwi,time\n"
                 "OPTIONS=fruit:pear\n");
-    EXPECT_EQ(all_printed(), "\n警告 - 真偽オプションの重複設定: autopickup．\n|"
+    EXPECT_TEXT_EQ(all_printed(), "\n警告 - 真偽オプションの重複設定: autopickup．\n|"
                              "\n警告 - 文字列オプションの重複設定: fruit．\n|");
     EXPECT_EQ(iflags.opt_booldup, nullptr);
     EXPECT_EQ(iflags.opt_compdup, nullptr);

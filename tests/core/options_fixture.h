@@ -18,6 +18,8 @@
 #include "display/drawing.h"
 #include "display/jlib.h"
 #include "platform/windows.h"
+#include "support/temp_root.h"
+#include "support/seen.h"
 
 namespace options_test {
 
@@ -31,6 +33,11 @@ inline void fake_putstr(winid, int, const char *text) {
     printed.emplace_back(text);
 }
 inline void fake_nothing() {}
+inline winid fake_create(int) {
+    return 1;
+}
+inline void fake_window(winid) {}
+inline void fake_display(winid, boolean) {}
 inline void fake_number_pad(int) {}
 inline void fake_getlin(const char *prompt, char *out) {
     printed.emplace_back(prompt);
@@ -50,14 +57,15 @@ protected:
         windowprocs.win_update_inventory = fake_nothing;
         windowprocs.win_number_pad = fake_number_pad;
         windowprocs.win_getlin = fake_getlin;
+        windowprocs.win_create_qzwindow = fake_create;
+        windowprocs.win_display_qzwindow = fake_display;
+        windowprocs.win_destroy_qzwindow = fake_window;
         printed.clear();
         typed_answer.clear();
         std::memset(&flags, 0, sizeof flags);
         std::memset(&iflags, 0, sizeof iflags);
         output_kcode = input_kcode = KCODE_SJIS;
-        char tmpl[] = "/tmp/morvane-options-XXXXXX";
-        const char *made = mkdtemp(tmpl);
-        dir_ = made ? made : "/tmp";
+        dir_ = test_support::make_temp_dir("options");
         prefix_ = dir_ + "/";
         for (char *&p : fqn_prefix) {
             p = prefix_.data();
@@ -125,8 +133,8 @@ protected:
         }
         return s;
     }
-    static bool was_printed(const std::string &text) {
-        return all_printed().find(text) != std::string::npos;
+    static testing::AssertionResult was_printed(const std::string &text) {
+        return test_support::holds(all_printed(), text);
     }
 
     std::string dir_;

@@ -2,6 +2,7 @@
 #include "core/options_fixture.h"
 
 #include "dungeon/objects.h"
+#include "support/seen.h"
 
 namespace options_test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(Options, AbbreviatedBooleansTakeTheFirstRow) {
 TEST_F(Options, TooLongTextIsRefused) {
     std::string text(129, 'a');
     env_option(text);
-    EXPECT_EQ(all_printed(), "MORVANEOPTIONS内で文法エラー: オプションが長すぎます．|");
+    EXPECT_TEXT_EQ(all_printed(), "MORVANEOPTIONS内で文法エラー: オプションが長すぎます．|");
     printed.clear();
     // each item of a list is measured alone
     env_option(std::string(100, ' ') + "time," + std::string(100, ' ') + "showexp");
@@ -150,7 +151,7 @@ TEST_F(Options, PickupTypes) {
     EXPECT_TRUE(printed.empty()) << all_printed();
     env_option("pickup_types:$$");
     EXPECT_STREQ(flags.pickup_types, std::string({COIN_CLASS}).c_str());
-    EXPECT_EQ(all_printed(), "MORVANEOPTIONS内で文法エラー: pickup_types:$$．|");
+    EXPECT_TEXT_EQ(all_printed(), "MORVANEOPTIONS内で文法エラー: pickup_types:$$．|");
     printed.clear();
     env_option("pickup_types:all");
     EXPECT_EQ(flags.pickup_types[0], '\0');
@@ -167,7 +168,7 @@ TEST_F(Options, PickupTypesAskedInTheGame) {
     typed_answer = "!?";
     game_option("pickup_types");
     ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed[0].find("新しいpickup_typeを入力してください：["), 0u) << printed[0];
+    EXPECT_TEXT_EQ(printed[0].find("新しいpickup_typeを入力してください：["), 0u) << printed[0];
     EXPECT_NE(printed[0].find(" am] ($)"), std::string::npos) << printed[0];
     EXPECT_STREQ(flags.pickup_types, std::string({POTION_CLASS, SCROLL_CLASS}).c_str());
     typed_answer = "\033"; // escape keeps the old list
@@ -187,7 +188,7 @@ TEST_F(Options, Disclose) {
     EXPECT_TRUE(printed.empty()) << all_printed();
     env_option("disclose:yixq");
     EXPECT_STREQ(flags.disclose, "y----") << "the valid part stays";
-    EXPECT_EQ(all_printed(), "MORVANEOPTIONS内で文法エラー: disclose:yixq．|");
+    EXPECT_TEXT_EQ(all_printed(), "MORVANEOPTIONS内で文法エラー: disclose:yixq．|");
     printed.clear();
     env_option("!disclose:y");
     EXPECT_TRUE(was_printed("オプションdiscloseは値指定しながら無効指定にできません．"))
@@ -383,7 +384,7 @@ TEST_F(Options, NamesAndStrings) {
     env_option("dogname:" + std::string(80, 'd'));
     EXPECT_EQ(std::string(dogname), std::string(62, 'd'));
     env_option("catname:たま");
-    EXPECT_STREQ(catname, "たま");
+    EXPECT_TEXT_EQ(catname, "たま");
     env_option("name:" + std::string(40, 'n'));
     EXPECT_EQ(std::string(plname), std::string(31, 'n'));
     // a two-byte character that does not fit is dropped whole
@@ -444,8 +445,10 @@ TEST_F(Options, InTheGame) {
     EXPECT_EQ(flags.female, 0);
     printed.clear();
     game_option("!DECgraphics");
-    game_option("h");
     EXPECT_TRUE(printed.empty()) << all_printed();
+    game_option("h"); // the option help instead of a syntax error
+    EXPECT_TRUE(was_printed("                 Morvaneオプションヘルプ：")) << all_printed();
+    EXPECT_FALSE(was_printed("文法エラー: h． \"?g\"でヘルプ．")) << all_printed();
     need_redraw = 0;
     game_option("tileset:PLANER STYLE TILES");
     EXPECT_STREQ(tileset, "Planer style tiles");

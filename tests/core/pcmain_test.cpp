@@ -9,15 +9,14 @@
 
 #include "core/decl.h"
 #include "core/pcmain.h"
+#include "support/temp_root.h"
 
 namespace {
 
 class StartupInProcess : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/morvane-pcmain-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = test_support::make_temp_dir("pcmain");
         // a game directory holds the data libraries the build made
         const char *data = std::getenv("MORVANE_GAMEDIR");
         ASSERT_NE(data, nullptr);

@@ -7,6 +7,7 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/role.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -148,13 +149,13 @@ TEST_F(RoleChoice, SelectionQuestionNamesWhatIsStillOpen) {
 TEST_F(RoleChoice, SelectionTextsFallBackWhenTheBufferIsShort) {
     EXPECT_EQ(prompt(R_ARCHEOLOGIST, -1, -1, -1, 127),
               "適当にキャラクターを選んでよいですか？[ynq] ");
-    EXPECT_STREQ(root_plselection_prompt(nullptr, 100, R_KNIGHT, -1, -1, -1), "キャラクターの");
+    EXPECT_TEXT_EQ(root_plselection_prompt(nullptr, 100, R_KNIGHT, -1, -1, -1), "キャラクターの");
     char small[8];
     EXPECT_STREQ(root_plselection_prompt(small, sizeof small, R_ARCHEOLOGIST, RACE_HUMAN, GEND_MALE,
                                          ALIGN_LAWFUL),
                  "キャラクターの");
     char fits[32];
-    EXPECT_STREQ(root_plselection_prompt(fits, sizeof fits, R_KNIGHT, -1, -1, -1), "騎士の");
+    EXPECT_TEXT_EQ(root_plselection_prompt(fits, sizeof fits, R_KNIGHT, -1, -1, -1), "騎士の");
     EXPECT_EQ(post_attribs, 3);
     EXPECT_TRUE(pa.race && pa.gend && pa.align && !pa.role);
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/seen.h"
+
 namespace {
 
 std::string hex(const std::string &s) {
@@ -226,12 +228,12 @@ TEST_F(CountdownTest, SleepinessPutsAnAwakeHeroToSleepOnly) {
         std::vector<std::string> lines = turn();
         uint32_t next = timeout(prop::sleepy);
         if (c.falls_asleep) {
-            EXPECT_EQ(lines, std::vector<std::string>{"あなたは眠りに落ちた．"});
+            EXPECT_TEXT_EQ(lines, std::vector<std::string>{"あなたは眠りに落ちた．"});
             EXPECT_LT(multi, 0);
             EXPECT_GE(multi, -20);
             EXPECT_EQ(flags.sound, 0);
             EXPECT_NE(afternmv, nullptr);
-            EXPECT_STREQ(nomovemsg, "目を覚ました．");
+            EXPECT_TEXT_EQ(nomovemsg, "目を覚ました．");
             EXPECT_EQ(u.asleep_turn, monstermoves);
             EXPECT_GE(static_cast<int>(next), -multi + 1);
             EXPECT_LE(static_cast<int>(next), -multi + 100);
@@ -248,13 +250,13 @@ TEST_F(CountdownTest, FallAsleepWithoutTheWakingText) {
     fall_asleep(-10, false);
     EXPECT_EQ(multi, -10);
     EXPECT_EQ(flags.sound, 1);
-    EXPECT_STREQ(nomovemsg, "また動けるようになった．");
+    EXPECT_TEXT_EQ(nomovemsg, "また動けるようになった．");
 }
 
 TEST_F(CountdownTest, FireBurnsSlimeAway) {
     u.props[prop::slimed].intrinsic = 9;
     burn_away_slime();
-    EXPECT_EQ(hero_lines(), std::vector<std::string>{"あなたを覆っていたスライムは焼け落ちた！"});
+    EXPECT_TEXT_EQ(hero_lines(), std::vector<std::string>{"あなたを覆っていたスライムは焼け落ちた！"});
     EXPECT_EQ(u.props[prop::slimed].intrinsic, 0u);
     hero_lines().clear();
     burn_away_slime();
@@ -270,10 +272,10 @@ TEST_F(CountdownTest, SlimeStagesNameTheSlime) {
         }
     }
     ASSERT_EQ(all.size(), 4u);
-    EXPECT_EQ(all[0], "あなたは少し緑色になった．");
+    EXPECT_TEXT_EQ(all[0], "あなたは少し緑色になった．");
     EXPECT_EQ(all[1], slime_texts[1]);
     EXPECT_EQ(all[2], slime_texts[2]);
-    EXPECT_EQ(all[3], "あなたは緑スライムになりつつある．");
+    EXPECT_TEXT_EQ(all[3], "あなたは緑スライムになりつつある．");
 }
 
 TEST_F(CountdownTest, PropertyNamesFollowTheNumbers) {
@@ -340,7 +342,7 @@ TEST_F(CountdownTest, StranglingWithoutNeedOfAirSpeaksOfTheNeck) {
             all.push_back(l);
         }
     }
-    EXPECT_EQ(all, (std::vector<std::string>{"あなたの首が絞め上げられていく．",
+    EXPECT_TEXT_EQ(all, (std::vector<std::string>{"あなたの首が絞め上げられていく．",
                                              "脳の血液のめぐりが悪くなった．",
                                              "あなたの首を締め上げる力が強くなった．",
                                              "あなたは意識が遠くなってきた．"}));

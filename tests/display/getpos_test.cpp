@@ -20,6 +20,7 @@
 #include "hero/invent.h"
 #include "monsters/makemon.h"
 #include "platform/windows.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -71,13 +72,8 @@ int k_select_menu(winid, int, menu_pick **picks) {
     return 1;
 }
 
-bool said_has(const std::string &text) {
-    for (const std::string &s : said) {
-        if (s.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+testing::AssertionResult said_has(const std::string &text) {
+    return test_support::told_part(said, text);
 }
 
 class GetposTest : public testing::Test {
@@ -273,14 +269,14 @@ TEST_F(GetposTest, HelpNamesTheGoalAndTheExtraPickKeysOnlyForLooking) {
     press("?.");
     int x = 10;
     int y = 10;
-    EXPECT_EQ(getpos(&x, &y, false, "謎の物体"), 0);
+    EXPECT_TEXT_EQ(getpos(&x, &y, false, "謎の物体"), 0);
     EXPECT_TRUE(said_has("[hjkl]でカーソルを謎の物体へ移動できる．"));
     EXPECT_TRUE(said_has("目的地にカーソルを移動したら，[.][,][;][:]で決定．"));
     EXPECT_TRUE(said_has("スペースまたはエスケープで中断．"));
 
     said.clear();
     press("?.");
-    EXPECT_EQ(getpos(&x, &y, true, "移動先"), 0);
+    EXPECT_TEXT_EQ(getpos(&x, &y, true, "移動先"), 0);
     EXPECT_TRUE(said_has("目的地にカーソルを移動したら，[.]で決定．"));
     EXPECT_FALSE(said_has("スペースまたはエスケープで中断．"));
 }

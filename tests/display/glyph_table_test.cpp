@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/drawing.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(ClassSymbols, MonsterAndObjectClassTables) {
     EXPECT_STREQ(objexplain[6], "useful item (pick-axe, key, lamp...)");
     EXPECT_STREQ(objexplain[17], "splash of venom");
     EXPECT_STREQ(invisexplain, "remembered, unseen, creature");
-    EXPECT_STREQ(def_warnsyms[3].explanation, "あなたが気をもんでいる謎の怪物");
+    EXPECT_TEXT_EQ(def_warnsyms[3].explanation, "あなたが気をもんでいる謎の怪物");
     EXPECT_EQ(def_warnsyms[5].color, 13);
     EXPECT_EQ(zapcolors[4], 8);
     EXPECT_EQ(explcolors[6], 15);

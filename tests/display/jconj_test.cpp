@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "display/jconj.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -44,30 +45,30 @@ TEST(Jconj, FormsByClassAndEnding) {
 TEST(Jconj, UnknownVerbComesBackAsPassed) {
     const char *verb = "歌う";
     EXPECT_EQ(jpast(verb), verb);
-    EXPECT_EQ(jconj(verb, "ない"), verb);
+    EXPECT_TEXT_EQ(jconj(verb, "ない"), verb);
 }
 
 TEST(Jconj, PotentialForms) {
-    EXPECT_STREQ(jcan("食べる"), "食べられる");
-    EXPECT_STREQ(jcannot("使う"), "使えない");
-    EXPECT_STREQ(jcan("料理する"), "料理できる");
-    EXPECT_STREQ(jcannot("料理する"), "料理できない");
-    EXPECT_STREQ(jpolite("掘る"), "掘ります");
+    EXPECT_TEXT_EQ(jcan("食べる"), "食べられる");
+    EXPECT_TEXT_EQ(jcannot("使う"), "使えない");
+    EXPECT_TEXT_EQ(jcan("料理する"), "料理できる");
+    EXPECT_TEXT_EQ(jcannot("料理する"), "料理できない");
+    EXPECT_TEXT_EQ(jpolite("掘る"), "掘ります");
 }
 
 TEST(Jconj, SuffixMatchKeepsWholeCharacters) {
     // "込む" must not match inside a character; only a suffix on a character boundary counts.
     char odd[16];
     std::snprintf(odd, sizeof odd, "a%s", "込む");
-    EXPECT_STREQ(jpast(odd), "a込んだ");
+    EXPECT_TEXT_EQ(jpast(odd), "a込んだ");
 }
 
 TEST(Jconj, Adjectives) {
-    EXPECT_STREQ(jconj_adj("赤い"), "赤く");
-    EXPECT_STREQ(jconj_adj("奇妙な"), "奇妙に");
-    EXPECT_STREQ(jconj_adj("茶色の"), "茶色に");
-    EXPECT_STREQ(jconj_adj("静かだ"), "静かに");
-    EXPECT_STREQ(jconj_adj("緑"), "緑");
+    EXPECT_TEXT_EQ(jconj_adj("赤い"), "赤く");
+    EXPECT_TEXT_EQ(jconj_adj("奇妙な"), "奇妙に");
+    EXPECT_TEXT_EQ(jconj_adj("茶色の"), "茶色に");
+    EXPECT_TEXT_EQ(jconj_adj("静かだ"), "静かに");
+    EXPECT_TEXT_EQ(jconj_adj("緑"), "緑");
     EXPECT_STREQ(jconj_adj(""), "");
 }
 

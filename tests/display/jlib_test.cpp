@@ -8,6 +8,7 @@
 #include "display/jlib.h"
 #include "dungeon/objects.h"
 #include "machine/machine.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -203,13 +204,13 @@ TEST_F(JlibTest, Ic2strGivesShiftJis) {
                  "A",
                  ic2str("あA"));
     output_kcode = KCODE_JIS;
-    EXPECT_STREQ("あA", ic2str("あA"));
+    EXPECT_TEXT_EQ("あA", ic2str("あA"));
 }
 
 TEST_F(JlibTest, Str2icReadsJisEscapes) {
     input_kcode = KCODE_JIS;
-    EXPECT_STREQ("Aあい B", str2ic("A\033$B$\"$$\033(B B"));
-    EXPECT_STREQ("あ", str2ic("\033$@$\"\033(J"));
+    EXPECT_TEXT_EQ("Aあい B", str2ic("A\033$B$\"$$\033(B B"));
+    EXPECT_TEXT_EQ("あ", str2ic("\033$@$\"\033(J"));
     // an ESC that begins no known sequence is copied
     EXPECT_STREQ("\033xA", str2ic("\033xA"));
 }
@@ -272,8 +273,8 @@ TEST_F(JlibTest, SplitJapaneseRules) {
     EXPECT_STREQ("again", rest);
     // a rest that would start with "。" moves the cut two bytes earlier
     split_japanese("あいうえお。かきくけこ", first, rest, 10);
-    EXPECT_STREQ("あいうえ", first);
-    EXPECT_STREQ("お。かきくけこ", rest);
+    EXPECT_TEXT_EQ("あいうえ", first);
+    EXPECT_TEXT_EQ("お。かきくけこ", rest);
 }
 
 TEST_F(JlibTest, SplitJapaneseFullWidthSpaceOnlyAtACharacterStart) {
@@ -282,7 +283,7 @@ TEST_F(JlibTest, SplitJapaneseFullWidthSpaceOnlyAtACharacterStart) {
     split_japanese("ぁ、ぁ、ぁ、ぁ、", first, rest, 4);
     size_t n = std::strlen(first);
     EXPECT_EQ(0u, n % 2);
-    EXPECT_EQ(std::string("ぁ、ぁ、ぁ、ぁ、"), std::string(first) + rest);
+    EXPECT_TEXT_EQ(std::string("ぁ、ぁ、ぁ、ぁ、"), std::string(first) + rest);
 }
 
 TEST_F(JlibTest, JruboutCases) {
@@ -341,7 +342,7 @@ TEST_F(JlibTest, RandomReplacementKeepsTheKind) {
     }
     char sym[] = "◆"; // row 0x22 stays as it is
     jrndm_replace(sym);
-    EXPECT_STREQ("◆", sym);
+    EXPECT_TEXT_EQ("◆", sym);
 }
 
 TEST_F(JlibTest, CounterWords) {
@@ -376,20 +377,20 @@ TEST_F(JlibTest, CounterWords) {
     // The default counts small numbers only.
     int ring = bases[RING_CLASS] ? bases[RING_CLASS] : 0;
     EXPECT_STREQ("", numeral_of(ring, RING_CLASS, 12));
-    EXPECT_STREQ("つ", numeral_of(ring, RING_CLASS, 3));
-    EXPECT_STREQ("つ", numeral_of(EXPENSIVE_CAMERA + 100, FOOD_CLASS, 9));
+    EXPECT_TEXT_EQ("つ", numeral_of(ring, RING_CLASS, 3));
+    EXPECT_TEXT_EQ("つ", numeral_of(EXPENSIVE_CAMERA + 100, FOOD_CLASS, 9));
 }
 
 TEST_F(JlibTest, PutOnAndTakeOffVerbs) {
     const char *particle = nullptr;
-    EXPECT_STREQ("指にはめる", jonmsg_of(0, RING_CLASS, &particle));
-    EXPECT_STREQ("を", particle);
-    EXPECT_STREQ("指からはずす", joffmsg_of(0, RING_CLASS, &particle));
-    EXPECT_STREQ("手にする", jonmsg_of(DAGGER, WEAPON_CLASS, &particle));
-    EXPECT_STREQ("装備を解く", joffmsg_of(DAGGER, WEAPON_CLASS, &particle));
-    EXPECT_STREQ("の", particle);
-    EXPECT_STREQ("身につける", jonmsg_of(0, AMULET_CLASS, &particle));
-    EXPECT_STREQ("はずす", joffmsg_of(0, AMULET_CLASS, &particle));
+    EXPECT_TEXT_EQ("指にはめる", jonmsg_of(0, RING_CLASS, &particle));
+    EXPECT_TEXT_EQ("を", particle);
+    EXPECT_TEXT_EQ("指からはずす", joffmsg_of(0, RING_CLASS, &particle));
+    EXPECT_TEXT_EQ("手にする", jonmsg_of(DAGGER, WEAPON_CLASS, &particle));
+    EXPECT_TEXT_EQ("装備を解く", joffmsg_of(DAGGER, WEAPON_CLASS, &particle));
+    EXPECT_TEXT_EQ("の", particle);
+    EXPECT_TEXT_EQ("身につける", jonmsg_of(0, AMULET_CLASS, &particle));
+    EXPECT_TEXT_EQ("はずす", joffmsg_of(0, AMULET_CLASS, &particle));
     // armour by slot: find one kind of each
     struct Case {
         int slot;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/jtrns.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -122,10 +123,10 @@ TEST_F(JtrnsLookup, SwitchOffStopsOnlyTheForwardLookups) {
     EXPECT_EQ(jtrns_obj('!', healing), healing);
     EXPECT_EQ(jtrns_mon(ant), ant);
     EXPECT_EQ(jtrns_mon_gen(rat, 1), rat);
-    EXPECT_STREQ(etrns_obj('!', "回復の薬"), "healing");
-    EXPECT_STREQ(etrns_mon("巨大蟻"), "giant ant");
+    EXPECT_TEXT_EQ(etrns_obj('!', "回復の薬"), "healing");
+    EXPECT_TEXT_EQ(etrns_mon("巨大蟻"), "giant ant");
     EXPECT_EQ(set_trns_mode(1), 1);
-    EXPECT_STREQ(jtrns_obj('!', healing), "回復の薬");
+    EXPECT_TEXT_EQ(jtrns_obj('!', healing), "回復の薬");
 }
 
 struct were_case {
@@ -180,9 +181,9 @@ TEST_F(JtrnsLookup, ObjectClassesGiveTheirRowKinds) {
         EXPECT_EQ(objclass_to_sym(c.oclass), c.kind);
     }
     // The kinds found this way really reach the rows of those classes.
-    EXPECT_STREQ(jtrns_obj(objclass_to_sym(14), "boulder"), "大岩");
-    EXPECT_STREQ(jtrns_obj(objclass_to_sym(17), "acid venom"), "酸の毒液");
-    EXPECT_STREQ(jtrns_obj(objclass_to_sym(3), "plate mail"), "板金鎧");
+    EXPECT_TEXT_EQ(jtrns_obj(objclass_to_sym(14), "boulder"), "大岩");
+    EXPECT_TEXT_EQ(jtrns_obj(objclass_to_sym(17), "acid venom"), "酸の毒液");
+    EXPECT_TEXT_EQ(jtrns_obj(objclass_to_sym(3), "plate mail"), "板金鎧");
 }
 
 TEST(JtrnsHash, LeavesOutTheFirstByte) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "display/jtrns.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(JtrnsTable, KindGroupsStandInTheirOrderWithTheirCounts) {
     EXPECT_EQ(end.english, nullptr);
     EXPECT_EQ(end.japanese, nullptr);
     EXPECT_STREQ(jtrns_tab[0].english, "player");
-    EXPECT_STREQ(jtrns_tab[0].japanese, "あなた");
+    EXPECT_TEXT_EQ(jtrns_tab[0].japanese, "あなた");
 }
 
 // Walks every chain of one index: each row must sit on exactly one chain, in the bucket of its
@@ -166,7 +167,7 @@ TEST(JtrnsTable, ObjectNamesArePhrasedAsTheNamingCodeJoinsThem) {
             in_potion_looks = false;
         }
         if (in_potion_looks) {
-            EXPECT_EQ(std::strstr(r.japanese, "薬"), nullptr);
+            EXPECT_TEXT_EQ(std::strstr(r.japanese, "薬"), nullptr);
             ++potion_looks;
         }
         switch (r.kind) {

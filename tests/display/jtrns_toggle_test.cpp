@@ -8,6 +8,7 @@
 #include "core/hero.h"
 #include "display/jtrns.h"
 #include "platform/windows.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -64,14 +65,14 @@ TEST_F(JtrnsToggle, OnlyTheLookModeChanges) {
     dotogglelang();
     EXPECT_EQ(lang_mode, 0);
     EXPECT_EQ(trns_flg, 1);
-    EXPECT_STREQ(jtrns_mon("giant ant"), "巨大蟻");
+    EXPECT_TEXT_EQ(jtrns_mon("giant ant"), "巨大蟻");
     // Any value other than 0 counts as Japanese mode and goes to English-name mode.
     lang_mode = 5;
     message_lines.clear();
     dotogglelang();
     EXPECT_EQ(lang_mode, 0);
     ASSERT_EQ(message_lines.size(), 1u);
-    EXPECT_EQ(message_lines[0], "オリジナルモード");
+    EXPECT_TEXT_EQ(message_lines[0], "オリジナルモード");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -83,50 +84,50 @@ protected:
 
 TEST_F(MonsterNames, SeenMonstersByTheirSpecies) {
     monster *dog = make(PM_LITTLE_DOG);
-    EXPECT_STREQ(mon_nam(dog), "子犬");
-    EXPECT_STREQ(a_monnam(dog), "子犬");
-    EXPECT_STREQ(Monnam(dog), "子犬");
-    EXPECT_STREQ(Adjmonnam(dog, "怯えた"), "怯えた子犬");
+    EXPECT_TEXT_EQ(mon_nam(dog), "子犬");
+    EXPECT_TEXT_EQ(a_monnam(dog), "子犬");
+    EXPECT_TEXT_EQ(Monnam(dog), "子犬");
+    EXPECT_TEXT_EQ(Adjmonnam(dog, "怯えた"), "怯えた子犬");
 }
 
 TEST_F(MonsterNames, AnUnseenMonsterIsSomeoneUnlessItIsNeverIt) {
     monster *dog = make(PM_LITTLE_DOG, false);
-    EXPECT_STREQ(mon_nam(dog), "何者か");
-    EXPECT_STREQ(noit_mon_nam(dog), "子犬");
-    EXPECT_STREQ(m_monnam(dog), "子犬");
+    EXPECT_TEXT_EQ(mon_nam(dog), "何者か");
+    EXPECT_TEXT_EQ(noit_mon_nam(dog), "子犬");
+    EXPECT_TEXT_EQ(m_monnam(dog), "子犬");
 
     dog->tameness = 0;
-    EXPECT_STREQ(y_monnam(dog), "何者か") << "the untame take the definite article";
+    EXPECT_TEXT_EQ(y_monnam(dog), "何者か") << "the untame take the definite article";
     dog->tameness = 10;
-    EXPECT_STREQ(y_monnam(dog), "子犬");
+    EXPECT_TEXT_EQ(y_monnam(dog), "子犬");
     dog->tameness = 0;
 
     u.steed = dog;
-    EXPECT_STREQ(mon_nam(dog), "子犬") << "the hero's steed is never someone";
+    EXPECT_TEXT_EQ(mon_nam(dog), "子犬") << "the hero's steed is never someone";
     u.steed = nullptr;
 
     u.holder = dog;
-    EXPECT_STREQ(mon_nam(dog), "何者か");
+    EXPECT_TEXT_EQ(mon_nam(dog), "何者か");
     u.status_bits |= US_SWALLOWED;
-    EXPECT_STREQ(mon_nam(dog), "子犬") << "nor is the one that swallowed the hero";
+    EXPECT_TEXT_EQ(mon_nam(dog), "子犬") << "nor is the one that swallowed the hero";
     u.status_bits = 0;
     u.holder = nullptr;
 
     program_state.gameover = 1;
-    EXPECT_STREQ(mon_nam(dog), "子犬");
+    EXPECT_TEXT_EQ(mon_nam(dog), "子犬");
 }
 
 TEST_F(MonsterNames, SensedMonstersAreNamed) {
     monster *dog = make(PM_LITTLE_DOG, false);
     u.props[prop::detect_monsters].intrinsic = 10;
-    EXPECT_STREQ(mon_nam(dog), "子犬");
+    EXPECT_TEXT_EQ(mon_nam(dog), "子犬");
     u.props[prop::detect_monsters].intrinsic = 0;
 
     u.props[prop::blinded].intrinsic = 10;
     u.props[prop::telepathy].intrinsic = FROMOUTSIDE;
-    EXPECT_STREQ(mon_nam(dog), "子犬");
+    EXPECT_TEXT_EQ(mon_nam(dog), "子犬");
     monster *lichen = make(PM_LICHEN, false);
-    EXPECT_STREQ(mon_nam(lichen), "何者か") << "a mindless creature gives no thoughts away";
+    EXPECT_TEXT_EQ(mon_nam(lichen), "何者か") << "a mindless creature gives no thoughts away";
 }
 
 TEST_F(MonsterNames, InvisibleNamedGhostKeepsItsWords) {
@@ -134,27 +135,27 @@ TEST_F(MonsterNames, InvisibleNamedGhostKeepsItsWords) {
     name(ghost, "カスパル");
     ghost->invisible = 1;
     u.props[prop::detect_monsters].intrinsic = 10;
-    EXPECT_STREQ(Adjmonnam(ghost, "怒った"), "怒った姿の見えないカスパルの幽霊");
+    EXPECT_TEXT_EQ(Adjmonnam(ghost, "怒った"), "怒った姿の見えないカスパルの幽霊");
 }
 
 TEST_F(MonsterNames, NamedMonstersWithAndWithoutCalled) {
     monster *rat = make(PM_WERERAT);
     rat->female = 1;
     name(rat, "ニーナ");
-    EXPECT_STREQ(l_monnam(rat), "ニーナという名のねずみ女");
-    EXPECT_STREQ(mon_nam(rat), "ニーナ");
+    EXPECT_TEXT_EQ(l_monnam(rat), "ニーナという名のねずみ女");
+    EXPECT_TEXT_EQ(mon_nam(rat), "ニーナ");
     rat->female = 0;
-    EXPECT_STREQ(l_monnam(rat), "ニーナという名のねずみ男");
+    EXPECT_TEXT_EQ(l_monnam(rat), "ニーナという名のねずみ男");
 }
 
 TEST_F(MonsterNames, ShopkeeperInAnotherShape) {
     monster *shk = make(PM_LITTLE_DOG);
     shk->is_shopkeeper = 1;
     name(shk, "ガルド");
-    EXPECT_STREQ(mon_nam(shk), "ガルドという名の子犬");
-    EXPECT_STREQ(Adjmonnam(shk, "怒った"), "怒ったガルド");
+    EXPECT_TEXT_EQ(mon_nam(shk), "ガルドという名の子犬");
+    EXPECT_TEXT_EQ(Adjmonnam(shk, "怒った"), "怒ったガルド");
     shk->species_number = PM_SHOPKEEPER;
-    EXPECT_STREQ(mon_nam(shk), "ガルド");
+    EXPECT_TEXT_EQ(mon_nam(shk), "ガルド");
 }
 
 TEST_F(MonsterNames, PriestsAreNamedWithTheirOwnStateRestored) {
@@ -162,7 +163,7 @@ TEST_F(MonsterNames, PriestsAreNamedWithTheirOwnStateRestored) {
     priest->is_priest = 1;
     priest->invisible = 1;
     u.props[prop::detect_monsters].intrinsic = 10;
-    EXPECT_STRNE(mon_nam(priest), "何者か");
+    EXPECT_TEXT_NE(mon_nam(priest), "何者か");
     EXPECT_EQ(priest->invisible, 1);
     EXPECT_EQ(u.props[prop::hallucination_resistance].intrinsic, 0u);
 }
@@ -170,16 +171,16 @@ TEST_F(MonsterNames, PriestsAreNamedWithTheirOwnStateRestored) {
 TEST_F(MonsterNames, SaddleShowsUnlessBlindHallucinatingOrRidden) {
     monster *pony = make(PM_PONY);
     pony->worn_mask = 0x10;
-    EXPECT_STREQ(mon_nam(pony), "鞍のついている子馬");
+    EXPECT_TEXT_EQ(mon_nam(pony), "鞍のついている子馬");
     u.steed = pony;
     pony->tameness = 10;
-    EXPECT_STREQ(y_monnam(pony), "子馬");
+    EXPECT_TEXT_EQ(y_monnam(pony), "子馬");
     u.steed = nullptr;
     u.props[prop::blinded].intrinsic = 10;
-    EXPECT_STREQ(noit_mon_nam(pony), "子馬");
+    EXPECT_TEXT_EQ(noit_mon_nam(pony), "子馬");
     u.props[prop::blinded].intrinsic = 0;
     hallucinate(true);
-    EXPECT_STREQ(m_monnam(pony), "子馬");
+    EXPECT_TEXT_EQ(m_monnam(pony), "子馬");
 }
 
 TEST_F(MonsterNames, HallucinatedNamesComeFromSpeciesOrTheMadeUpList) {
@@ -202,9 +203,9 @@ TEST_F(MonsterNames, HallucinatedNamesComeFromSpeciesOrTheMadeUpList) {
         }
     }
     EXPECT_TRUE(saw_made_up);
-    EXPECT_STREQ(m_monnam(dog), "子犬") << "suppressed hallucination shows the truth";
+    EXPECT_TEXT_EQ(m_monnam(dog), "子犬") << "suppressed hallucination shows the truth";
     program_state.gameover = 1;
-    EXPECT_STREQ(mon_nam(dog), "子犬");
+    EXPECT_TEXT_EQ(mon_nam(dog), "子犬");
 }
 
 TEST_F(MonsterNames, RandomNamesSkipUniqueAndUngeneratedSpecies) {
@@ -260,10 +261,10 @@ TEST_F(MonsterNames, ColoursNeverBlackAndHallucinatedWhenAsked) {
         drawn.insert(rndcolor());
     }
     EXPECT_EQ(drawn.count(c_obj_colors[CLR_BLACK]), 0u);
-    EXPECT_EQ(drawn.count("無色の"), 1u);
+    EXPECT_TEXT_EQ(drawn.count("無色の"), 1u);
     EXPECT_EQ(drawn.size(), 15u) << "fourteen colour words and colourless";
 
-    EXPECT_STREQ(hcolor("青い"), "青い");
+    EXPECT_TEXT_EQ(hcolor("青い"), "青い");
     std::set<std::string> wild(std::begin(hcolors), std::end(hcolors));
     EXPECT_TRUE(wild.count(hcolor(nullptr)));
     hallucinate(true);
@@ -290,19 +291,19 @@ TEST_F(MonsterNames, PlayerMonstersGoByRankOutsideTheEndgame) {
         r->rank[NUM_RANKS - 1].f ? r->rank[NUM_RANKS - 1].f : r->rank[NUM_RANKS - 1].m;
     EXPECT_STREQ(mon_nam(valk), last);
     u.level_now = dungeon_topology.astral_level;
-    EXPECT_STREQ(mon_nam(valk), "ワルキューレ");
+    EXPECT_TEXT_EQ(mon_nam(valk), "ワルキューレ");
 }
 
 TEST_F(MonsterNames, DistantHighPriestOnTheAstralLevel) {
     monster *hp = make(PM_HIGH_PRIEST);
     char buf[MONNAM_BUFSZ];
     u.level_now = dungeon_topology.astral_level;
-    EXPECT_STREQ(distant_monnam(hp, ARTICLE_THE, buf), "法王");
+    EXPECT_TEXT_EQ(distant_monnam(hp, ARTICLE_THE, buf), "法王");
     hp->female = 1;
-    EXPECT_STREQ(distant_monnam(hp, ARTICLE_THE, buf), "女教皇");
+    EXPECT_TEXT_EQ(distant_monnam(hp, ARTICLE_THE, buf), "女教皇");
     hp->x = 11; // next to the hero
     viz_array[hp->y][hp->x] = IN_SIGHT | COULD_SEE;
-    EXPECT_STREQ(distant_monnam(hp, ARTICLE_THE, buf), "大神官");
+    EXPECT_TEXT_EQ(distant_monnam(hp, ARTICLE_THE, buf), "大神官");
 }
 
 TEST_F(MonsterNames, CoyoteJokeNames) {
@@ -310,7 +311,7 @@ TEST_F(MonsterNames, CoyoteJokeNames) {
     char buf[MONNAM_BUFSZ];
     coyote->cancelled = 1;
     const std::string base = x_monnam(coyote, ARTICLE_NONE, nullptr, 0, true);
-    EXPECT_EQ(std::string(coyotename(coyote, buf)), base + " - 犬科犬属");
+    EXPECT_TEXT_EQ(std::string(coyotename(coyote, buf)), base + " - 犬科犬属");
     coyote->cancelled = 0;
     std::set<std::string> jokes(std::begin(coynames), std::end(coynames) - 1);
     for (int i = 0; i < 50; ++i) {
@@ -336,19 +337,19 @@ TEST_F(MonsterNames, LongNamesAndUnknownSpeciesStayInBounds) {
         EXPECT_TRUE(whole_characters(n));
     }
     monster *odd = make(9999);
-    EXPECT_STREQ(noit_mon_nam(odd), "何か");
+    EXPECT_TEXT_EQ(noit_mon_nam(odd), "何か");
     odd->species_number = -3;
-    EXPECT_STREQ(noit_mon_nam(odd), "何か");
+    EXPECT_TEXT_EQ(noit_mon_nam(odd), "何か");
 }
 
 TEST_F(MonsterNames, CommonStringsAgreeWithTheirUses) {
-    EXPECT_STREQ(c_common_strings[CS_NOTHING_HAPPENS], "何も起きなかった．");
-    EXPECT_STREQ(c_common_strings[CS_ENOUGH_TRIES], "いい加減にしろ！");
-    EXPECT_STREQ(c_common_strings[CS_SOMETHING], "何か");
-    EXPECT_STREQ(c_common_strings[CS_SOMETHING_CAP], "何か");
-    EXPECT_STREQ(c_common_strings[CS_MOVE_AGAIN], "また動けるようになった．");
-    EXPECT_STREQ(c_common_strings[CS_NEVER_MIND], "え？");
-    EXPECT_STREQ(c_common_strings[CS_VISION_CLEARS], "視界がはっきりした．");
+    EXPECT_TEXT_EQ(c_common_strings[CS_NOTHING_HAPPENS], "何も起きなかった．");
+    EXPECT_TEXT_EQ(c_common_strings[CS_ENOUGH_TRIES], "いい加減にしろ！");
+    EXPECT_TEXT_EQ(c_common_strings[CS_SOMETHING], "何か");
+    EXPECT_TEXT_EQ(c_common_strings[CS_SOMETHING_CAP], "何か");
+    EXPECT_TEXT_EQ(c_common_strings[CS_MOVE_AGAIN], "また動けるようになった．");
+    EXPECT_TEXT_EQ(c_common_strings[CS_NEVER_MIND], "え？");
+    EXPECT_TEXT_EQ(c_common_strings[CS_VISION_CLEARS], "視界がはっきりした．");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
 #include "persist/end.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -175,30 +176,30 @@ TEST_F(ObjectNames, FullNamesOfCommonObjects) {
 TEST_F(ObjectNames, AnUnknownKindShowsItsAppearance) {
     object *cloak = make(ELVEN_CLOAK);
     know(ELVEN_CLOAK, false);
-    EXPECT_STREQ(xname(cloak), "色あせた外套");
+    EXPECT_TEXT_EQ(xname(cloak), "色あせた外套");
     call(ELVEN_CLOAK, "軽いの");
-    EXPECT_STREQ(xname(cloak), "軽いのと呼ばれるクローク");
+    EXPECT_TEXT_EQ(xname(cloak), "軽いのと呼ばれるクローク");
     object *gloves = make(LEATHER_GLOVES);
     know(LEATHER_GLOVES, false);
-    EXPECT_STREQ(xname(gloves), "一対の古い小手");
+    EXPECT_TEXT_EQ(xname(gloves), "一対の古い小手");
 }
 
 TEST_F(ObjectNames, ScrollsByWhatTheHeroKnows) {
     object *scroll = make(SCR_ENCHANT_ARMOR);
     know(SCR_ENCHANT_ARMOR, false);
-    EXPECT_STREQ(doname(scroll), "『ZELGO MER』と書かれた巻物");
+    EXPECT_TEXT_EQ(doname(scroll), "『ZELGO MER』と書かれた巻物");
 
     call(SCR_ENCHANT_ARMOR, "鎧用");
-    EXPECT_STREQ(xname(scroll), "鎧用と呼ばれる巻物");
+    EXPECT_TEXT_EQ(xname(scroll), "鎧用と呼ばれる巻物");
 
     know(SCR_ENCHANT_ARMOR);
-    EXPECT_STREQ(xname(scroll), "鎧に魔力を与える巻物");
+    EXPECT_TEXT_EQ(xname(scroll), "鎧に魔力を与える巻物");
 }
 
 TEST_F(ObjectNames, NamingFromAfarTeachesNoAppearance) {
     object *scroll = make(SCR_ENCHANT_ARMOR);
     know(SCR_ENCHANT_ARMOR, false);
-    EXPECT_STREQ(distant_name(scroll, xname), "巻物");
+    EXPECT_TEXT_EQ(distant_name(scroll, xname), "巻物");
     EXPECT_EQ(scroll->look_known, 0);
     EXPECT_EQ(u.props[prop::blinded].intrinsic, 0u);
     xname(scroll);
@@ -208,22 +209,22 @@ TEST_F(ObjectNames, NamingFromAfarTeachesNoAppearance) {
 TEST_F(ObjectNames, PotionsCalledDilutedAndHoly) {
     object *potion = make(POT_HEALING);
     know(POT_HEALING, false);
-    EXPECT_STREQ(xname(potion), "紫がかった赤色の薬");
+    EXPECT_TEXT_EQ(xname(potion), "紫がかった赤色の薬");
     call(POT_HEALING, "赤いの");
-    EXPECT_STREQ(xname(potion), "赤いのと呼ばれる薬");
+    EXPECT_TEXT_EQ(xname(potion), "赤いのと呼ばれる薬");
     potion->erosion = 1;
-    EXPECT_STREQ(xname(potion), "薄まった赤いのと呼ばれる薬");
+    EXPECT_TEXT_EQ(xname(potion), "薄まった赤いのと呼ばれる薬");
 
     object *water = make(POT_WATER);
     know(POT_WATER);
     water->bless_known = 1;
     water->blessed = 1;
-    EXPECT_STREQ(doname(water), "聖水");
+    EXPECT_TEXT_EQ(doname(water), "聖水");
     water->blessed = 0;
     water->cursed = 1;
-    EXPECT_STREQ(doname(water), "不浄な水");
+    EXPECT_TEXT_EQ(doname(water), "不浄な水");
     water->cursed = 0;
-    EXPECT_STREQ(doname(water), "呪われていない水");
+    EXPECT_TEXT_EQ(doname(water), "呪われていない水");
 }
 
 TEST_F(ObjectNames, WordOrderOfAPoisonedRustyCursedDagger) {
@@ -236,8 +237,8 @@ TEST_F(ObjectNames, WordOrderOfAPoisonedRustyCursedDagger) {
     dagger->erosion = 3;
     dagger->detail_known = 1;
     dagger->enchantment = -1;
-    EXPECT_STREQ(xname(dagger), "毒の塗られたオークの短剣");
-    EXPECT_STREQ(doname(dagger), "呪われた油の塗られた毒の塗られたかなり錆びた-1 オークの短剣");
+    EXPECT_TEXT_EQ(xname(dagger), "毒の塗られたオークの短剣");
+    EXPECT_TEXT_EQ(doname(dagger), "呪われた油の塗られた毒の塗られたかなり錆びた-1 オークの短剣");
 }
 
 TEST_F(ObjectNames, ErosionAndProofingWords) {
@@ -270,12 +271,12 @@ TEST_F(ObjectNames, ErosionAndProofingWords) {
 TEST_F(ObjectNames, NamedObjectsKeepTheirNameInFront) {
     object *daggers = make(DAGGER, 2);
     name(daggers, "ぴかり");
-    EXPECT_STREQ(xname(daggers), "ぴかりと名づけられた短剣");
-    EXPECT_STREQ(doname(daggers), "ぴかりと名づけられた2本の短剣");
+    EXPECT_TEXT_EQ(xname(daggers), "ぴかりと名づけられた短剣");
+    EXPECT_TEXT_EQ(doname(daggers), "ぴかりと名づけられた2本の短剣");
 
     object *scales = make(GRAY_DRAGON_SCALES);
     name(scales, "灰");
-    EXPECT_STREQ(doname(scales), "灰と名づけられた灰色ドラゴンの鱗一式");
+    EXPECT_TEXT_EQ(doname(scales), "灰と名づけられた灰色ドラゴンの鱗一式");
 }
 
 TEST_F(ObjectNames, ArtifactsGoByTheirProperNameOnceKnown) {
@@ -283,21 +284,21 @@ TEST_F(ObjectNames, ArtifactsGoByTheirProperNameOnceKnown) {
     know(LONG_SWORD);
     name(sword, "Excalibur");
     sword->artifact = ART_EXCALIBUR;
-    EXPECT_STREQ(xname(sword), "エクスカリバーと名づけられた長剣");
+    EXPECT_TEXT_EQ(xname(sword), "エクスカリバーと名づけられた長剣");
     sword->detail_known = 1;
     EXPECT_TRUE(obj_is_pname(sword));
-    EXPECT_STREQ(xname(sword), "エクスカリバー");
-    EXPECT_STREQ(doname(sword), "+0 エクスカリバー");
+    EXPECT_TEXT_EQ(xname(sword), "エクスカリバー");
+    EXPECT_TEXT_EQ(doname(sword), "+0 エクスカリバー");
 }
 
 TEST_F(ObjectNames, BlessingWordsByRole) {
     object *dagger = make(DAGGER);
     dagger->bless_known = 1;
-    EXPECT_STREQ(doname(dagger), "呪われていない短剣");
+    EXPECT_TEXT_EQ(doname(dagger), "呪われていない短剣");
 
     urole = roles[role_index(PM_PRIEST)];
     object *unseen = make(DAGGER);
-    EXPECT_STREQ(doname(unseen), "短剣");
+    EXPECT_TEXT_EQ(doname(unseen), "短剣");
     EXPECT_EQ(unseen->bless_known, 1) << "a priest learns the blessing by naming";
 }
 
@@ -308,7 +309,7 @@ TEST_F(ObjectNames, ChargedItemsHideTheUncursedWordButRingsKeepIt) {
     wand->detail_known = 1;
     wand->recharge_count = 1;
     wand->enchantment = 5;
-    EXPECT_STREQ(doname(wand), "打撃の杖(1:5)");
+    EXPECT_TEXT_EQ(doname(wand), "打撃の杖(1:5)");
 
     object *ring = make(RIN_ADORNMENT);
     know(RIN_ADORNMENT);
@@ -316,50 +317,50 @@ TEST_F(ObjectNames, ChargedItemsHideTheUncursedWordButRingsKeepIt) {
     ring->detail_known = 1;
     ring->enchantment = 1;
     ring->worn_mask = W_RINGL;
-    EXPECT_STREQ(doname(ring), "呪われていない+1 飾りの指輪(左手)");
+    EXPECT_TEXT_EQ(doname(ring), "呪われていない+1 飾りの指輪(左手)");
     ring->worn_mask = W_RINGR;
-    EXPECT_STREQ(doname(ring), "呪われていない+1 飾りの指輪(右手)");
+    EXPECT_TEXT_EQ(doname(ring), "呪われていない+1 飾りの指輪(右手)");
 }
 
 TEST_F(ObjectNames, WieldedAlternateAndQuiveredRemarks) {
     object *one = make(DAGGER);
     one->worn_mask = W_WEP;
-    EXPECT_STREQ(doname(one), "短剣(手にしている)");
+    EXPECT_TEXT_EQ(doname(one), "短剣(手にしている)");
     object *two = make(DAGGER, 2);
     two->worn_mask = W_WEP;
-    EXPECT_STREQ(doname(two), "2本の短剣(装備している)");
+    EXPECT_TEXT_EQ(doname(two), "2本の短剣(装備している)");
     mrg_to_wielded = true;
-    EXPECT_STREQ(doname(two), "2本の短剣");
+    EXPECT_TEXT_EQ(doname(two), "2本の短剣");
     mrg_to_wielded = false;
 
     object *spare = make(DAGGER);
     spare->worn_mask = W_SWAPWEP;
-    EXPECT_STREQ(doname(spare), "短剣(予備の武器;装備していない)");
+    EXPECT_TEXT_EQ(doname(spare), "短剣(予備の武器;装備していない)");
     u.two_weapon = 1;
-    EXPECT_STREQ(doname(spare), "短剣(左手にしている)");
+    EXPECT_TEXT_EQ(doname(spare), "短剣(左手にしている)");
 
     object *quiver = make(ARROW, 20);
     quiver->worn_mask = W_QUIVER;
-    EXPECT_STREQ(doname(quiver), "20本の矢(装填している)");
+    EXPECT_TEXT_EQ(doname(quiver), "20本の矢(装填している)");
 }
 
 TEST_F(ObjectNames, CandelabrumCandlesAndLamps) {
     object *c = make(CANDELABRUM_OF_INVOCATION);
     know(CANDELABRUM_OF_INVOCATION);
-    EXPECT_STREQ(doname(c), "招魂の燭台(一本も取りつけられていない)");
+    EXPECT_TEXT_EQ(doname(c), "招魂の燭台(一本も取りつけられていない)");
     c->enchantment = 7;
-    EXPECT_STREQ(doname(c), "招魂の燭台(7本取りつけられている)");
+    EXPECT_TEXT_EQ(doname(c), "招魂の燭台(7本取りつけられている)");
     c->lit = 1;
-    EXPECT_STREQ(doname(c), "招魂の燭台(7本光っている)");
+    EXPECT_TEXT_EQ(doname(c), "招魂の燭台(7本光っている)");
 
     object *wax = make(WAX_CANDLE);
     wax->age = 20L * objects[WAX_CANDLE].cost - 1;
-    EXPECT_NE(std::strstr(doname(wax), "使いさしの"), nullptr);
+    EXPECT_TEXT_NE(std::strstr(doname(wax), "使いさしの"), nullptr);
     wax->age = 20L * objects[WAX_CANDLE].cost;
-    EXPECT_EQ(std::strstr(doname(wax), "使いさしの"), nullptr);
+    EXPECT_TEXT_EQ(std::strstr(doname(wax), "使いさしの"), nullptr);
     object *magic = make(MAGIC_CANDLE);
     magic->age = 0;
-    EXPECT_EQ(std::strstr(doname(magic), "使いさしの"), nullptr);
+    EXPECT_TEXT_EQ(std::strstr(doname(magic), "使いさしの"), nullptr);
 }
 
 TEST_F(ObjectNames, CorpsesEggsTinsAndStatues) {
@@ -368,33 +369,33 @@ TEST_F(ObjectNames, CorpsesEggsTinsAndStatues) {
     corpse->species = PM_JACKAL;
     corpse->locked = 1;
     corpse->eaten = static_cast<uint32_t>(nut * 4 / 5);
-    EXPECT_STREQ(doname(corpse), "吸い尽くされたジャッカルの死体");
+    EXPECT_TEXT_EQ(doname(corpse), "吸い尽くされたジャッカルの死体");
     corpse->eaten += 1;
-    EXPECT_STREQ(doname(corpse), "吸いかけのジャッカルの死体");
+    EXPECT_TEXT_EQ(doname(corpse), "吸いかけのジャッカルの死体");
     corpse->locked = 0;
-    EXPECT_STREQ(doname(corpse), "食べかけのジャッカルの死体");
+    EXPECT_TEXT_EQ(doname(corpse), "食べかけのジャッカルの死体");
 
     object *egg = make(EGG);
     egg->species = PM_JACKAL;
     egg->enchantment = 1;
-    EXPECT_STREQ(doname(egg), "卵") << "a laid egg of an unknown species says nothing of it";
+    EXPECT_TEXT_EQ(doname(egg), "卵") << "a laid egg of an unknown species says nothing of it";
     egg->detail_known = 1;
-    EXPECT_STREQ(doname(egg), "ジャッカルの卵(あなたが産んだ)");
+    EXPECT_TEXT_EQ(doname(egg), "ジャッカルの卵(あなたが産んだ)");
 
     object *tin = make(TIN);
     tin->detail_known = 1;
     tin->enchantment = 1;
-    EXPECT_STREQ(xname(tin), "ホウレン草の缶詰");
+    EXPECT_TEXT_EQ(xname(tin), "ホウレン草の缶詰");
     tin->enchantment = 0;
-    EXPECT_STREQ(xname(tin), "空っぽの缶詰");
+    EXPECT_TEXT_EQ(xname(tin), "空っぽの缶詰");
     tin->species = PM_LICHEN;
-    EXPECT_STREQ(xname(tin), "地衣類の缶詰");
+    EXPECT_TEXT_EQ(xname(tin), "地衣類の缶詰");
     tin->species = PM_JACKAL;
-    EXPECT_STREQ(xname(tin), "ジャッカルの肉の缶詰");
+    EXPECT_TEXT_EQ(xname(tin), "ジャッカルの肉の缶詰");
 
     object *statue = make(STATUE);
     statue->species = PM_JACKAL;
-    EXPECT_STREQ(xname(statue), "ジャッカルの像");
+    EXPECT_TEXT_EQ(xname(statue), "ジャッカルの像");
 }
 
 TEST_F(ObjectNames, FruitNamesAndAnUnknownFruit) {
@@ -402,7 +403,7 @@ TEST_F(ObjectNames, FruitNamesAndAnUnknownFruit) {
     ffruit = &f;
     object *mold = make(SLIME_MOLD);
     mold->enchantment = 3;
-    EXPECT_STREQ(xname(mold), "みかん");
+    EXPECT_TEXT_EQ(xname(mold), "みかん");
     mold->enchantment = 4;
     EXPECT_STREQ(xname(mold), "");
     ffruit = nullptr;
@@ -430,7 +431,7 @@ TEST_F(ObjectNames, SamuraiCallKindsByTheirOwnNames) {
     urole = roles[role_index(PM_SAMURAI)];
     object *sword = make(SHORT_SWORD);
     know(SHORT_SWORD);
-    EXPECT_STREQ(xname(sword), "脇差");
+    EXPECT_TEXT_EQ(xname(sword), "脇差");
     EXPECT_STREQ(Japanese_item_name(SHORT_SWORD), "wakizashi");
     EXPECT_EQ(Japanese_item_name(DAGGER), nullptr);
 }
@@ -438,25 +439,25 @@ TEST_F(ObjectNames, SamuraiCallKindsByTheirOwnNames) {
 TEST_F(ObjectNames, VolleyOrdinal) {
     object *arrows = make(ARROW, 5);
     m_shot = volley_count{3, 2, ARROW, true};
-    EXPECT_STREQ(mshot_xname(arrows), "2本目の矢");
+    EXPECT_TEXT_EQ(mshot_xname(arrows), "2本目の矢");
     m_shot.kind = DAGGER;
-    EXPECT_STREQ(mshot_xname(arrows), "矢");
+    EXPECT_TEXT_EQ(mshot_xname(arrows), "矢");
 }
 
 TEST_F(ObjectNames, KindNamesForTheDiscoveriesList) {
     know(ORCISH_DAGGER, false);
-    EXPECT_STREQ(obj_typename(ORCISH_DAGGER), "粗末な短剣(粗末な短剣)");
-    EXPECT_STREQ(simple_typename(ORCISH_DAGGER), "粗末な短剣");
+    EXPECT_TEXT_EQ(obj_typename(ORCISH_DAGGER), "粗末な短剣(粗末な短剣)");
+    EXPECT_TEXT_EQ(simple_typename(ORCISH_DAGGER), "粗末な短剣");
     know(ORCISH_DAGGER);
-    EXPECT_STREQ(obj_typename(ORCISH_DAGGER), "オークの短剣(粗末な短剣)");
+    EXPECT_TEXT_EQ(obj_typename(ORCISH_DAGGER), "オークの短剣(粗末な短剣)");
 
     know(POT_HEALING, false);
-    EXPECT_STREQ(obj_typename(POT_HEALING), "(紫がかった赤色の薬)");
+    EXPECT_TEXT_EQ(obj_typename(POT_HEALING), "(紫がかった赤色の薬)");
     call(POT_HEALING, "赤いの");
-    EXPECT_STREQ(obj_typename(POT_HEALING), "赤いのと呼ばれる薬(紫がかった赤色の薬)");
+    EXPECT_TEXT_EQ(obj_typename(POT_HEALING), "赤いのと呼ばれる薬(紫がかった赤色の薬)");
     EXPECT_STREQ(simple_typename(POT_HEALING), "");
     know(POT_HEALING);
-    EXPECT_STREQ(simple_typename(POT_HEALING), "回復の薬");
+    EXPECT_TEXT_EQ(simple_typename(POT_HEALING), "回復の薬");
 }
 
 TEST_F(ObjectNames, DeathReasonNameLeavesTheObjectAsItWas) {
@@ -466,28 +467,28 @@ TEST_F(ObjectNames, DeathReasonNameLeavesTheObjectAsItWas) {
     name(dagger, "ぴかり");
     dagger->cursed = 1;
     dagger->greased = 1;
-    EXPECT_STREQ(killer_xname(dagger), "オークの短剣");
+    EXPECT_TEXT_EQ(killer_xname(dagger), "オークの短剣");
     EXPECT_EQ(dagger->cursed, 1);
     EXPECT_EQ(dagger->greased, 1);
     EXPECT_EQ(dagger->look_known, 0);
-    EXPECT_STREQ(obj_name(dagger), "ぴかり");
+    EXPECT_TEXT_EQ(obj_name(dagger), "ぴかり");
     EXPECT_FALSE(objects_flag(ORCISH_DAGGER, KF_KIND_KNOWN));
-    EXPECT_STREQ(objects[ORCISH_DAGGER].called_name, "臭いの");
+    EXPECT_TEXT_EQ(objects[ORCISH_DAGGER].called_name, "臭いの");
 
     object *corpse = make(CORPSE);
     corpse->species = PM_JACKAL;
-    EXPECT_STREQ(killer_cxname(corpse, false), "ジャッカルの死体");
+    EXPECT_TEXT_EQ(killer_cxname(corpse, false), "ジャッカルの死体");
 }
 
 TEST_F(ObjectNames, SingularNamesOneOfTheStack) {
     object *arrows = make(ARROW, 12);
     arrows->total_weight = 12;
-    EXPECT_STREQ(singular(arrows, doname), "矢");
+    EXPECT_TEXT_EQ(singular(arrows, doname), "矢");
     EXPECT_EQ(arrows->quantity, 12);
     EXPECT_EQ(arrows->total_weight, 12u);
     object *corpse = make(CORPSE, 2);
     corpse->species = PM_JACKAL;
-    EXPECT_STREQ(singular(corpse, xname), "ジャッカルの死体");
+    EXPECT_TEXT_EQ(singular(corpse, xname), "ジャッカルの死体");
 }
 
 TEST_F(ObjectNames, OutOfRangeKindsReadNoTable) {
@@ -546,10 +547,10 @@ TEST_F(ObjectNames, AFrontPartBeyondItsRoomLeavesTheBaseName) {
     }
     name(dagger, long_name.c_str());
     // 90 bytes of name and the 14-byte named word leave 8 bytes of room for the prefix
-    EXPECT_STREQ(doname(dagger), (long_name + "と名づけられた短剣").c_str());
+    EXPECT_TEXT_EQ(doname(dagger), (long_name + "と名づけられた短剣").c_str());
     dagger->bless_known = 1;
     dagger->blessed = 1;
-    EXPECT_STREQ(doname(dagger), "短剣");
+    EXPECT_TEXT_EQ(doname(dagger), "短剣");
 }
 
 TEST_F(ObjectNames, HallucinationNamesAnotherKindOfTheClass) {
@@ -572,12 +573,12 @@ TEST_F(ObjectNames, HallucinationNamesAnotherKindOfTheClass) {
         EXPECT_TRUE(weapons.count(n)) << n;
         seen.insert(n);
         std::string full = doname(dagger);
-        EXPECT_EQ(full.find("未払い"), std::string::npos) << full;
+        EXPECT_TEXT_EQ(full.find("未払い"), std::string::npos) << full;
         EXPECT_EQ(full.find('{'), std::string::npos) << full;
     }
     EXPECT_GT(seen.size(), 1u);
     program_state.gameover = 1;
-    EXPECT_STREQ(xname(dagger), "短剣") << "the end of the game shows the truth";
+    EXPECT_TEXT_EQ(xname(dagger), "短剣") << "the end of the game shows the truth";
 }
 
 TEST_F(ObjectNames, HallucinationWorksForEveryClassOfANewGame) {
@@ -611,9 +612,9 @@ TEST_F(ObjectNames, ArticleFormsCopyAndSingularOfNothing) {
 TEST_F(ObjectNames, PossessiveOfTheHerosOwnThings) {
     object *dagger = make(DAGGER);
     dagger->place = OBJ_INVENT;
-    EXPECT_STREQ(yname(dagger), "あなたの短剣");
+    EXPECT_TEXT_EQ(yname(dagger), "あなたの短剣");
     dagger->place = OBJ_FLOOR;
-    EXPECT_STREQ(yname(dagger), "短剣");
+    EXPECT_TEXT_EQ(yname(dagger), "短剣");
 }
 
 TEST_F(ObjectNames, CloakAndMimicNames) {
@@ -626,17 +627,17 @@ TEST_F(ObjectNames, CloakAndMimicNames) {
         SCOPED_TRACE(r.want);
         EXPECT_STREQ(cloak_simple_name(make(r.kind)), r.want);
     }
-    EXPECT_STREQ(cloak_simple_name(nullptr), "クローク");
+    EXPECT_TEXT_EQ(cloak_simple_name(nullptr), "クローク");
 
     monster m{};
-    EXPECT_STREQ(mimic_obj_name(&m), "何とかいうもの");
+    EXPECT_TEXT_EQ(mimic_obj_name(&m), "何とかいうもの");
     m.appearance_kind = 2;
     m.appearance = 0;
-    EXPECT_STREQ(mimic_obj_name(&m), "何とかいうもの");
+    EXPECT_TEXT_EQ(mimic_obj_name(&m), "何とかいうもの");
     m.appearance = GOLD_PIECE;
-    EXPECT_STREQ(mimic_obj_name(&m), "金貨");
+    EXPECT_TEXT_EQ(mimic_obj_name(&m), "金貨");
     m.appearance = 100000;
-    EXPECT_STREQ(mimic_obj_name(&m), "何とかいうもの");
+    EXPECT_TEXT_EQ(mimic_obj_name(&m), "何とかいうもの");
 }
 
 TEST_F(ObjectNames, WhatRemainsToBeIdentified) {
@@ -656,16 +657,16 @@ TEST_F(ObjectNames, WhatRemainsToBeIdentified) {
 
 TEST_F(ObjectNames, ObjectFormsOfTheWordTables) {
     object *arrows = make(ARROW, 12);
-    EXPECT_STREQ(numeral(arrows), "本");
+    EXPECT_TEXT_EQ(numeral(arrows), "本");
     object *rings = make(RIN_ADORNMENT, 12);
     EXPECT_STREQ(numeral(rings), "");
     const char *particle = nullptr;
     object *ring = make(RIN_ADORNMENT);
-    EXPECT_STREQ(jonmsg(ring, &particle), "指にはめる");
-    EXPECT_STREQ(particle, "を");
+    EXPECT_TEXT_EQ(jonmsg(ring, &particle), "指にはめる");
+    EXPECT_TEXT_EQ(particle, "を");
     object *dagger = make(DAGGER);
-    EXPECT_STREQ(joffmsg(dagger, &particle), "装備を解く");
-    EXPECT_STREQ(particle, "の");
+    EXPECT_TEXT_EQ(joffmsg(dagger, &particle), "装備を解く");
+    EXPECT_TEXT_EQ(particle, "の");
 }
 
 } // namespace

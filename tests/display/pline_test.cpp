@@ -8,6 +8,8 @@
 #include "core/hero.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "support/temp_root.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -63,12 +65,12 @@ TEST_F(Messages, PrefixesAndWrappers) {
     }
     tty_clear_qzwindow(WIN_MESSAGE);
     You("溺れた．");
-    EXPECT_EQ("あなたは溺れた．", row(0)) << "a format without arguments";
+    EXPECT_TEXT_EQ("あなたは溺れた．", row(0)) << "a format without arguments";
 }
 
 TEST_F(Messages, PrefixNeverTakesAnArgument) {
     You("%d本の%s", 3, "矢");
-    EXPECT_STREQ("あなたは3本の矢", toplines);
+    EXPECT_TEXT_EQ("あなたは3本の矢", toplines);
     pline("100%%");
     EXPECT_STREQ("100%", toplines + std::strlen(toplines) - 4);
 }
@@ -83,15 +85,15 @@ TEST_F(Messages, VerbalizeNeedsHearing) {
 TEST_F(Messages, NorepShowsOnceWhileOnTheLine) {
     Norep("同じ");
     Norep("同じ");
-    EXPECT_STREQ("同じ", toplines) << "not joined with itself";
+    EXPECT_TEXT_EQ("同じ", toplines) << "not joined with itself";
     pline("同じ");
-    EXPECT_STREQ("同じ  同じ", toplines) << "pline repeats";
+    EXPECT_TEXT_EQ("同じ  同じ", toplines) << "pline repeats";
     tty_clear_qzwindow(WIN_MESSAGE);
     toplines[0] = '\0';
     Norep("同じ");
     tty_clear_qzwindow(WIN_MESSAGE);
     Norep("同じ");
-    EXPECT_EQ("同じ", row(0)) << "after the line was cleared it shows again";
+    EXPECT_TEXT_EQ("同じ", row(0)) << "after the line was cleared it shows again";
 }
 
 TEST_F(Messages, YouHearTakesItsAdverb) {
@@ -177,9 +179,7 @@ protected:
     void SetUp() override {
         Messages::SetUp();
         iflags.window_inited = 0;
-        char tmpl[] = "/tmp/morvane-pline-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        dir = tmpl;
+        dir = test_support::make_temp_dir("pline");
         std::snprintf(prefix, sizeof prefix, "%s/", dir.c_str());
         saved = fqn_prefix[TROUBLEPREFIX];
         fqn_prefix[TROUBLEPREFIX] = prefix;

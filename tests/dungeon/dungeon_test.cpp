@@ -14,7 +14,9 @@
 #include "dungeon/level.h"
 #include "persist/dlb.h"
 #include "persist/save.h"
+#include "support/temp_root.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -137,8 +139,9 @@ TEST_F(DungeonTest, StructureSurvivesSaveAndRestore) {
     for (branch_record *b = branches; b; b = b->next) {
         nb++;
     }
-    char path[] = "/tmp/morvane-dgn-XXXXXX";
-    int fd = mkstemp(path);
+    std::string path_name = test_support::temp_file_name("dungeon-save");
+    const char *path = path_name.c_str();
+    int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     bufon();
     save_dungeon(fd, true, true);

@@ -17,7 +17,6 @@
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
-#include "dungeon/level_lists.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
@@ -27,6 +26,8 @@
 #include "monsters/mondata.h"
 #include "persist/dlb.h"
 #include "persist/save.h"
+#include "support/level_support.h"
+#include "support/temp_root.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -56,8 +57,9 @@ protected:
     void TearDown() override {
         clear_traps();
     }
+    // Frees what the last level holds; the level-change code does this in the game.
     static void clear_traps() {
-        clear_level_lists();
+        test_support::free_level_contents();
     }
     void make(int dlevel, unsigned seed) {
         clear_traps();
@@ -720,11 +722,10 @@ protected:
     std::string path;
     void SetUp() override {
         MklevTest::SetUp();
-        char tmpl[] = "/tmp/mklev_rooms_XXXXXX";
-        int fd = mkstemp(tmpl);
+        path = test_support::temp_file_name("rooms");
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ASSERT_GE(fd, 0);
         close(fd);
-        path = tmpl;
     }
     void TearDown() override {
         unlink(path.c_str());

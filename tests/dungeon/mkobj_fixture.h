@@ -40,16 +40,7 @@ inline void capture_line(const char *text) {
 class ObjectTest : public testing::Test {
 protected:
     void SetUp() override {
-        static char dir[] = "/tmp/mkobj_testXXXXXX";
-        static bool made = false;
-        if (!made) {
-            ASSERT_NE(mkdtemp(dir), nullptr);
-            std::strcat(dir, "/");
-            made = true;
-        }
-        for (auto &p : fqn_prefix) {
-            p = dir;
-        }
+        // every file prefix already names the process's own game directory
         saved_raw_print = windowprocs.win_raw_print;
         windowprocs.win_raw_print = capture_line;
         iflags.window_inited = 0;

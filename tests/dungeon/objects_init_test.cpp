@@ -24,6 +24,8 @@
 #include "persist/save.h"
 #include "platform/tile.h"
 #include "platform/windows.h"
+#include "support/temp_root.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -290,7 +292,7 @@ TEST_F(ObjectsGame, DiscoveriesCommandWithNothingShowsNoWindow) {
     EXPECT_EQ(menus_shown, 0);
     EXPECT_EQ(windows_open, 0);
     ASSERT_EQ(raw_lines.size(), 1u);
-    EXPECT_NE(raw_lines[0].find("まだ何も発見していない．．．"), std::string::npos);
+    EXPECT_TEXT_NE(raw_lines[0].find("まだ何も発見していない．．．"), std::string::npos);
 }
 
 TEST_F(ObjectsGame, DiscoveriesCommandListsKnownAndCalledKinds) {
@@ -305,11 +307,11 @@ TEST_F(ObjectsGame, DiscoveriesCommandListsKnownAndCalledKinds) {
     EXPECT_EQ(menus_shown, 1);
     EXPECT_EQ(windows_open, 0);
     ASSERT_GE(menu_lines.size(), 7u);
-    EXPECT_EQ(menu_lines[0].text, "発見物一覧");
+    EXPECT_TEXT_EQ(menu_lines[0].text, "発見物一覧");
     EXPECT_EQ(menu_lines[0].attr, ATR_BOLD);
     EXPECT_EQ(menu_lines[0].glyph, 8679);
     EXPECT_EQ(menu_lines[1].text, "");
-    EXPECT_EQ(menu_lines[2].text, "特殊アイテム");
+    EXPECT_TEXT_EQ(menu_lines[2].text, "特殊アイテム");
     EXPECT_EQ(menu_lines[3].glyph, OBJ_GLYPH_BASE + AMULET_OF_YENDOR);
     EXPECT_EQ(menu_lines[3].text.rfind("  ", 0), 0u);
     // the classes follow the inventory order: scrolls come before potions
@@ -440,8 +442,9 @@ TEST_F(ObjectsGame, SaveFileCarriesTheKnowledge) {
     std::strcpy(objects[RIN_CONFLICT].called_name, "fight");
     std::vector<int> look = appearances();
 
-    char path[] = "/tmp/morvane-objects-XXXXXX";
-    int fd = mkstemp(path);
+    std::string path_name = test_support::temp_file_name("names");
+    const char *path = path_name.c_str();
+    int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     bufon();
     savenames(fd, SAVENAMES_WRITE | SAVENAMES_FREE);

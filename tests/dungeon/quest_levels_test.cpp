@@ -21,7 +21,6 @@
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
-#include "dungeon/level_lists.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
@@ -30,6 +29,8 @@
 #include "monsters/monst.h"
 #include "persist/dlb.h"
 #include "platform/windows.h"
+#include "support/level_support.h"
+#include "support/temp_root.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -55,11 +56,7 @@ protected:
         data = std::string(dir) + "/";
         // the game's data is read from its directory; anything written goes to our own
         static std::string own;
-        if (own.empty()) {
-            char tmpl[] = "/tmp/questlev_XXXXXX";
-            ASSERT_NE(mkdtemp(tmpl), nullptr);
-            own = std::string(tmpl) + "/";
-        }
+        own = test_support::make_temp_dir("questlev") + "/";
         for (auto &p : fqn_prefix) {
             p = own.data();
         }
@@ -79,7 +76,7 @@ protected:
         init_artifacts();
     }
     void TearDown() override {
-        clear_level_lists();
+        test_support::free_level_contents();
         windowprocs.win_raw_print = saved_raw_print;
         urole = roles[0];
         init_dungeons();
@@ -102,7 +99,7 @@ protected:
     }
 
     void make(int8_t dlevel, unsigned seed) {
-        clear_level_lists();
+        test_support::free_level_contents();
         printed().clear();
         srandom(seed);
         u.level_now = {dungeon_topology.quest_dnum, dlevel};

@@ -24,17 +24,20 @@ struct soko_puzzle {
 class soko_solver {
 public:
     explicit soko_solver(const soko_puzzle &p) : p_(p) {
+        // pushes a boulder needs from each square to each hole, walls alone considered
         for (int h : p.holes) {
             std::vector<int> d(p.wall.size(), 1 << 20);
             std::deque<int> q{h};
             d[size_t(h)] = 0;
             while (!q.empty()) {
-                int s = q.front();
+                int t = q.front();
                 q.pop_front();
-                for (int n : neighbours(s)) {
-                    if (!p.wall[size_t(n)] && d[size_t(n)] > d[size_t(s)] + 1) {
-                        d[size_t(n)] = d[size_t(s)] + 1;
-                        q.push_back(n);
+                for (int dir = 0; dir < 4; dir++) {
+                    int b = step(t, dir ^ 1), hero = b < 0 ? -1 : step(b, dir ^ 1);
+                    if (b >= 0 && hero >= 0 && !p.wall[size_t(b)] && !p.wall[size_t(hero)] &&
+                        d[size_t(b)] > d[size_t(t)] + 1) {
+                        d[size_t(b)] = d[size_t(t)] + 1;
+                        q.push_back(b);
                     }
                 }
             }
@@ -181,17 +184,17 @@ private:
         return r;
     }
     long score(const std::vector<int> &b, const std::vector<int> &h) const {
+        // each hole left wants the boulder nearest to it, in pushes
         long s = long(h.size()) * 1000;
-        for (int x : b) {
+        for (size_t k = 0; k < p_.holes.size(); k++) {
+            if (!std::count(h.begin(), h.end(), p_.holes[k])) {
+                continue;
+            }
             int best = 1 << 20;
-            for (size_t k = 0; k < p_.holes.size(); k++) {
-                if (std::count(h.begin(), h.end(), p_.holes[k])) {
-                    best = std::min(best, dist_[k][size_t(x)]);
-                }
+            for (int x : b) {
+                best = std::min(best, dist_[k][size_t(x)]);
             }
-            if (!h.empty()) {
-                s += std::min(best, 99);
-            }
+            s += std::min(best, 99);
         }
         return s;
     }

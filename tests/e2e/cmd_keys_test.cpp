@@ -31,7 +31,7 @@ std::string row(const game_run &run, size_t n) {
 // Runs a fresh game of Alice with the keys; options as MORVANEOPTIONS when given.
 game_run play(const std::string &keys, const std::string &options = "") {
     temp_game_dir dir;
-    std::map<std::string, std::string> env;
+    std::map<std::string, std::string> env = {laid_levels(dir, room_level)};
     if (!options.empty()) {
         env["MORVANEOPTIONS"] = options;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "run_game.h"
 
@@ -32,30 +33,44 @@ int turn_counter(const std::string &screen) {
     return std::atoi(screen.c_str() + at + label.size());
 }
 
-TEST(MoveKeys, WalkingBackAndForthUsesTurns) {
-    temp_game_dir dir;
-    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", "1800000000"},
-                                              {"MORVANEOPTIONS", "time"}};
-    std::string keys;
+TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
+    struct walk_case {
+        std::string keys;
+        int turn; // the turn counter after the walk
+        int x, y; // where the hero stands
+    };
+    std::string back_and_forth;
     for (int i = 0; i < 6; i++) {
-        keys += "lhjk";
+        back_and_forth += "lhjk";
     }
-    game_run run =
-        run_game({"-u", "Walker-val-hum-fem"}, dir.path(), env, greet + greet + as_bytes(keys));
-    ASSERT_EQ(run.status, 3) << run.out;
-    int turns = turn_counter(run.screen);
-    // a step back undoes a step forth; walls refuse without using a turn
-    EXPECT_GT(turns, 1) << run.screen;
-    EXPECT_LE(turns, 25) << run.screen;
-    EXPECT_NE(run.screen.find('@'), std::string::npos) << run.screen;
+    const walk_case cases[] = {
+        {back_and_forth, 25, 22, 11}, // a step back undoes a step forth
+        {"hhhh", 2, 21, 11},          // one step, then the wall three times
+        {"kkkkk", 3, 22, 9},
+        {"llllllllllll", 9, 30, 11},
+        {"bu", 3, 22, 11},            // diagonal steps
+    };
+    for (const walk_case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        temp_game_dir dir;
+        std::map<std::string, std::string> env = {laid_levels(dir, room_level),
+                                                  {"MORVANEOPTIONS", "time"}};
+        game_run run =
+            run_game({"-u", "Walker-val-hum-fem"}, dir.path(), env, greet + greet + as_bytes(c.keys));
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(turn_counter(run.screen), c.turn) << run.screen;
+        std::vector<std::string> rows = rows_of(run.screen);
+        ASSERT_GT(rows.size(), size_t(c.y + 1)) << run.screen;
+        EXPECT_EQ(rows[size_t(c.y + 1)].find('@'), size_t(c.x)) << run.screen;
+    }
 }
 
 TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
     temp_game_dir dir;
-    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", "1800000000"}};
+    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", "1800000001"}};
     // keys that leave the game or the program on purpose are left out: the shell, suspend,
-    // save and quit
-    const std::string skip = "!SQ\x1A";
+    // save and quit (^Q too)
+    const std::string skip = "!SQ\x11\x1A";
     uint32_t seed = 12345;
     std::string keys;
     while (keys.size() < 10000) {
@@ -68,8 +83,8 @@ TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
     }
     game_run run =
         run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(), env, greet + greet + as_bytes(keys));
-    EXPECT_TRUE(run.status == 3 || run.status == 0) << "status " << run.status << "\n"
-                                                    << run.out.substr(0, 4000);
+    // every key was read: the game neither ended nor broke before the script ran out
+    EXPECT_EQ(run.status, 3) << run.out.substr(0, 4000) << "\n" << run.screen;
 }
 
 } // namespace

@@ -176,4 +176,30 @@ TEST(OptionsE2e, LongVariables) {
     EXPECT_NE(far.out.find("Game directory name too long"), std::string::npos) << far.out;
 }
 
+// A configuration file that never ends is read only so far, and the game starts.
+TEST(OptionsE2e, EndlessConfigurationFileIsReadOnlySoFar) {
+    temp_game_dir dir;
+    game_run run = run_game({"-n", "-@", "-u", "Alice"}, dir.path(),
+                            {{"MORVANEOPTIONS", "@/dev/zero"}}, "^J\n^J\n.\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("設定ファイル/dev/zeroは大きすぎるので，先は読まない．"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
+}
+
+// A bad line of the configuration file is reported and reading goes on; an option error waits
+// for Enter; then the game starts.
+TEST(OptionsE2e, BadConfigurationLinesAreReportedAndTheGameGoesOn) {
+    temp_game_dir dir;
+    write_file(dir.file("defaults.qz"), "OPT=color\nOPTIONS=frobnicate\nOPTIONS=time\n");
+    game_run run = run_game({"-n", "-@", "-u", "Alice"}, dir.path(), {}, "^J\n.\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("Bad option line:  \"OPT=color\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("defaults.qz内のOPTIONSに文法エラー: frobnicate．"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.screen.find("歩:"), std::string::npos) << "the line after the bad ones counts\n"
+                                                         << run.screen;
+}
+
 } // namespace

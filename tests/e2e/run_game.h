@@ -14,7 +14,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/temp_root.h"
 
 struct game_run {
     int status = -1;       // exit status; 128 + signal when killed
@@ -26,9 +29,7 @@ struct game_run {
 class temp_game_dir {
 public:
     temp_game_dir() {
-        char tmpl[] = "/tmp/morvane-e2e-XXXXXX";
-        const char *made = mkdtemp(tmpl);
-        path_ = made ? made : "";
+        path_ = test_support::make_temp_dir("e2e");
         // a game directory holds the data libraries the build made
         if (!path_.empty()) {
             for (const char *lib : {"qzshare", "qzushare"}) {
@@ -89,10 +90,13 @@ inline void write_file(const std::string &path, const std::string &text) {
 
 // Runs ZETHRUN_PATH with `args` in `cwd`. `env` entries are set (an empty value unsets the
 // variable); MORVANE_PRESENTER is headless and ZETHRUNDIR is `game_dir` unless env says
-// otherwise. `keys` (one key a line) becomes the key script when not empty.
+// otherwise. `keys` (one key a line) becomes the key script when not empty. `program`, when
+// given, is started in place of the binary, as a shell would: a name without '/' is looked
+// for on PATH, and it is the program's own argv[0].
 inline game_run run_game(const std::vector<std::string> &args, const std::string &game_dir,
                          const std::map<std::string, std::string> &env = {},
-                         const std::string &keys = "", const std::string &cwd = "") {
+                         const std::string &keys = "", const std::string &cwd = "",
+                         const std::string &program = "") {
     game_run run;
     std::string keys_file = game_dir + "/.keys";
     std::string dump_file = game_dir + "/.dump";
@@ -136,12 +140,13 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
             dup2(devnull, STDIN_FILENO);
         }
         std::vector<char *> argv;
-        argv.push_back(const_cast<char *>(ZETHRUN_PATH));
+        const char *exe = program.empty() ? ZETHRUN_PATH : program.c_str();
+        argv.push_back(const_cast<char *>(exe));
         for (const std::string &a : args) {
             argv.push_back(const_cast<char *>(a.c_str()));
         }
         argv.push_back(nullptr);
-        execv(ZETHRUN_PATH, argv.data());
+        execvp(exe, argv.data());
         _exit(122);
     }
     int wstatus = 0;
@@ -154,6 +159,38 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
     run.out = read_file(out_file);
     run.screen = read_file(dump_file);
     return run;
+}
+
+// Hand-laid levels for the game of `dir` (the map as the screen shows it, after a line "level
+// <depth>"; dungeon/mklev.h tells the squares): written into the directory, with the
+// environment entry that makes the game lay them in place of making levels.
+inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
+                                                       const std::string &levels) {
+    write_file(dir.file("levels.txt"), levels);
+    return {"MORVANE_LEVELS", dir.file("levels.txt")};
+}
+
+// One level of a lit room of floor from (21, 9) to (30, 14) on the screen, the hero on the
+// staircase at (22, 11): open floor on every side and walls a few steps away.
+inline const char *const room_level = "level 1\n"
+                                      "\n\n\n\n\n\n\n\n"
+                                      "                    ------------\n"
+                                      "                    |..........|\n"
+                                      "                    |..........|\n"
+                                      "                    |.<........|\n"
+                                      "                    |..........|\n"
+                                      "                    |..........|\n"
+                                      "                    |..........|\n"
+                                      "                    ------------\n";
+
+// Every character of `keys` as a key of its own.
+inline std::string one_key_a_line(const std::string &keys) {
+    std::string out;
+    for (char c : keys) {
+        out += c;
+        out += '\n';
+    }
+    return out;
 }
 
 // A key script of `n` copies of one key.

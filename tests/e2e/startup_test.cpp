@@ -48,7 +48,7 @@ TEST(Startup, UsageSwitches) {
 TEST(Startup, UsageAfterTheDirectorySwitch) {
     temp_game_dir dir;
     mkdir(dir.file("g").c_str(), 0755);
-    game_run run = run_game({"-d", "g", "-?"}, dir.path());
+    game_run run = run_game({"-d", "g", "-?"}, dir.path(), {}, "", dir.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
 }
@@ -81,7 +81,8 @@ TEST(Startup, ExistingDirectoryIsTakenInEveryForm) {
         mkdir(dir.file("g").c_str(), 0755);
         std::vector<std::string> args = form;
         args.insert(args.end(), {"-@", "-u", "Alice"});
-        game_run run = run_game(args, dir.path(), {}, repeat_key(".", 3));
+        // a relative directory is taken from where the game was started
+        game_run run = run_game(args, dir.path(), {}, repeat_key(".", 3), dir.path());
         EXPECT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(run.out.find("Cannot chdir"), std::string::npos) << run.out;
     }
@@ -248,16 +249,28 @@ TEST(Startup, TurnLoopRunsAScriptOfRests) {
     EXPECT_FALSE(run.screen.empty());
 }
 
+// The game cannot write its files: reported naming the file, and the game ends before the first
+// key is read. A directory below a plain file refuses even the super-user; the permission bits
+// bind everyone else too.
 TEST(Startup, UnwritableGameDirectoryIsReported) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the super-user";
+    {
+        temp_game_dir dir;
+        write_file(dir.file("plain"), "not a directory\n");
+        write_file(dir.file("defaults.qz"), "LEVELDIR=" + dir.file("plain") + "/levels\n");
+        game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, repeat_key(".", 2));
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find("Cannot open " + dir.file("plain") + "/levels\\Alice.0"),
+                  std::string::npos)
+            << run.out;
     }
-    temp_game_dir dir;
-    chmod(dir.path().c_str(), 0555);
-    game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, repeat_key(".", 2));
-    chmod(dir.path().c_str(), 0755);
-    EXPECT_NE(run.status, 3) << run.out;
-    EXPECT_FALSE(run.out.empty());
+    if (geteuid() != 0) {
+        temp_game_dir dir;
+        chmod(dir.path().c_str(), 0555);
+        game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, repeat_key(".", 2));
+        chmod(dir.path().c_str(), 0755);
+        EXPECT_NE(run.status, 3) << run.out;
+        EXPECT_FALSE(run.out.empty());
+    }
 }
 
 } // namespace

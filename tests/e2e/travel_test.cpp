@@ -10,8 +10,6 @@
 
 namespace {
 
-// This clock makes a first room of floor from (21, 9) to (30, 14) with the hero at (22, 11).
-const std::map<std::string, std::string> room_clock = {{"MORVANE_CLOCK", "1800000300"}};
 const std::string greet = "sp\nsp\n";
 
 struct spot {
@@ -30,21 +28,13 @@ spot hero_on(const std::string &screen) {
     return {};
 }
 
-std::string one_key_a_line(const std::string &keys) {
-    std::string out;
-    for (char c : keys) {
-        out += c;
-        out += '\n';
-    }
-    return out;
-}
-
 game_run play(const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-n", "-@", "-u", "Alice"}, dir.path(), room_clock, greet + keys);
+    return run_game({"-n", "-@", "-u", "Alice"}, dir.path(), {laid_levels(dir, room_level)},
+                    greet + keys);
 }
 
-TEST(Travel, TheFirstRoomIsWhereTheseTestsExpectIt) {
+TEST(Travel, TheLaidRoomIsWhereTheseTestsExpectIt) {
     game_run run = play("");
     ASSERT_EQ(run.status, 3) << run.out;
     spot hero = hero_on(run.screen);
@@ -88,6 +78,16 @@ TEST(Travel, EscapeAtTheCursorLeavesTheHeroWhereItStood) {
     spot hero = hero_on(run.screen);
     EXPECT_EQ(hero.x, 22) << run.screen;
     EXPECT_EQ(hero.y, 11) << run.screen;
+}
+
+// A travel once seen running for ever (its target picked with the cursor past the stairs)
+// comes to an end, under a bound the test itself keeps.
+TEST(Travel, TravelPastTheStairsComesToAnEnd) {
+    temp_game_dir dir;
+    game_run run = run_game({"10", ZETHRUN_PATH, "-u", "Tester"}, dir.path(),
+                            {{"MORVANE_CLOCK", "1700000647"}},
+                            "^J\nsp\n^J\nY\nb\nH\ny\n_\n<\n.\ng\n^[\n_\n-\nB\n.\n", "", "timeout");
+    EXPECT_EQ(run.status, 3) << "status 124 is the bound running out\n" << run.out;
 }
 
 } // namespace

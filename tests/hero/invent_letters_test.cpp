@@ -1,5 +1,6 @@
 // Inventory letters: rotation, kept letters, the full pack, position letters, gold as a count.
 #include "tests/hero/invent_fixture.h"
+#include "support/seen.h"
 
 namespace invtest {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(PackTest, AHeldArrivalIsShownWithItsArrivingCount) {
     EXPECT_EQ(held, arrows);
     EXPECT_EQ(arrows->quantity, 14);
     ASSERT_FALSE(cmdtest::messages.empty());
-    EXPECT_NE(cmdtest::messages.back().find("を手に入れた．"), std::string::npos)
+    EXPECT_TEXT_NE(cmdtest::messages.back().find("を手に入れた．"), std::string::npos)
         << cmdtest::messages.back();
     EXPECT_EQ(cmdtest::messages.back().rfind("a - ", 0), 0u) << cmdtest::messages.back();
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "support/seen.h"
+
 namespace invtest {
 namespace {
 
@@ -36,7 +38,7 @@ TEST_F(PackTest, EntryLineShowsTheOwnLetterOnlyWithFixedLetters) {
     object *a = addinv(make(ARROW, 4));
     a->letter = 'k';
     std::string name = doname(a);
-    EXPECT_EQ(std::string(xprname(a, nullptr, 'c', true, 0, 0)), "k - " + name + "．");
+    EXPECT_TEXT_EQ(std::string(xprname(a, nullptr, 'c', true, 0, 0)), "k - " + name + "．");
     flags.fixinv = 0;
     EXPECT_EQ(std::string(xprname(a, nullptr, 'c', false, 0, 0)), "c - " + name);
 }
@@ -48,12 +50,12 @@ TEST_F(PackTest, EntryLineFormsForACountGoldAndACost) {
     EXPECT_NE(line, std::string("a - ") + doname(a));
 
     object *gold = make(GOLD_PIECE, 12);
-    EXPECT_STREQ(xprname(gold, nullptr, '$', true, 0, 0), "12枚の金貨．");
+    EXPECT_TEXT_EQ(xprname(gold, nullptr, '$', true, 0, 0), "12枚の金貨．");
     dealloc_obj(gold);
 
     char want[128];
     std::snprintf(want, sizeof want, "%c - %-45s %6ld%s", '*', "合計：", 30L, "ゴールド");
-    EXPECT_STREQ(xprname(nullptr, "合計：", '*', false, 30, 0), want);
+    EXPECT_TEXT_EQ(xprname(nullptr, "合計：", '*', false, 30, 0), want);
 }
 
 TEST_F(PackTest, AnEmptyPackSaysSoAndMentionsGold) {
@@ -75,11 +77,11 @@ TEST_F(PackTest, TheInventoryMenuGoesClassByClassUnderHeadings) {
     const auto &lines = menus[0].lines;
     ASSERT_EQ(lines.size(), 4u);
     // the default order puts weapons before food
-    EXPECT_EQ(lines[0].text, "武器");
+    EXPECT_TEXT_EQ(lines[0].text, "武器");
     EXPECT_EQ(lines[0].ident, 0);
     EXPECT_EQ(lines[1].accel, 'b');
     EXPECT_EQ(lines[1].text, std::string(doname(dagger)));
-    EXPECT_EQ(lines[2].text, "食料");
+    EXPECT_TEXT_EQ(lines[2].text, "食料");
     EXPECT_EQ(lines[3].accel, 'a');
     EXPECT_EQ(lines[3].text, std::string(doname(apple)));
 }
@@ -93,7 +95,7 @@ TEST_F(PackTest, OneLetterUsesTheOneLineForm) {
     ASSERT_EQ(message_menus.size(), 1u);
     EXPECT_EQ(message_menus[0].letter, 'a');
     EXPECT_EQ(message_menus[0].how, PICK_ONE);
-    EXPECT_EQ(message_menus[0].text, std::string("a - ") + doname(dagger) + "．");
+    EXPECT_TEXT_EQ(message_menus[0].text, std::string("a - ") + doname(dagger) + "．");
     EXPECT_EQ(count, -1);
 }
 
@@ -144,7 +146,7 @@ TEST_F(PackTest, ClassListingAsksAndRefusesClassesNotCarried) {
         cmdtest::keys.push_back(r.key);
         EXPECT_EQ(dotypeinv(), 0);
         ASSERT_EQ(cmdtest::questions.size(), 1u);
-        EXPECT_EQ(cmdtest::questions[0], "どの種類の持ち物を見ますか？");
+        EXPECT_TEXT_EQ(cmdtest::questions[0], "どの種類の持ち物を見ますか？");
         if (r.said_text) {
             EXPECT_TRUE(said(r.said_text));
             EXPECT_TRUE(menus.empty());
@@ -243,7 +245,7 @@ TEST_F(PackTest, AMonstersGoldIsListedButNeverChosenNorKept) {
     object *chosen = display_minventory(&mon, MINV_ALL, "持ち物：");
     EXPECT_EQ(chosen, nullptr);
     ASSERT_EQ(cmdtest::menus.size(), 1u);
-    EXPECT_EQ(cmdtest::menus[0].prompt, "持ち物：");
+    EXPECT_TEXT_EQ(cmdtest::menus[0].prompt, "持ち物：");
     bool gold_line = false;
     for (const auto &l : cmdtest::menus[0].lines) {
         gold_line |= l.text.find("25") != std::string::npos;
@@ -254,7 +256,7 @@ TEST_F(PackTest, AMonstersGoldIsListedButNeverChosenNorKept) {
     EXPECT_EQ(mon.gold, 25);
 
     cmdtest::menu_answers = {'b'};
-    EXPECT_EQ(display_minventory(&mon, MINV_ALL, "持ち物："), dagger);
+    EXPECT_TEXT_EQ(display_minventory(&mon, MINV_ALL, "持ち物："), dagger);
     mon.inventory = nullptr;
     dagger->place = OBJ_FREE;
     dealloc_obj(dagger);
@@ -264,11 +266,11 @@ TEST_F(PackTest, AMonsterWithNothingWornShowsTheEmptyLine) {
     monster mon{};
     mon.form = &mons[PM_LICHEN];
     mon.species_number = PM_LICHEN;
-    EXPECT_EQ(display_minventory(&mon, 0, "装備："), nullptr);
+    EXPECT_TEXT_EQ(display_minventory(&mon, 0, "装備："), nullptr);
     ASSERT_EQ(cmdtest::menus.size(), 1u);
     ASSERT_EQ(cmdtest::menus[0].lines.size(), 3u);
-    EXPECT_EQ(cmdtest::menus[0].lines[0].text, "装備：");
-    EXPECT_EQ(cmdtest::menus[0].lines[2].text, "(何もない)");
+    EXPECT_TEXT_EQ(cmdtest::menus[0].lines[0].text, "装備：");
+    EXPECT_TEXT_EQ(cmdtest::menus[0].lines[2].text, "(何もない)");
 }
 
 TEST_F(PackTest, WornThingsAreListedByTheInUseCommand) {
@@ -296,7 +298,7 @@ TEST_F(PackTest, AdjustingSwapsWithTheHolderOfTheLetter) {
     cmdtest::keys = {'b'};
     EXPECT_EQ(doorganize(), 0);
     ASSERT_EQ(cmdtest::questions.size(), 1u);
-    EXPECT_EQ(cmdtest::questions[0], "どの文字に調整しますか[ac-zA-Z]？");
+    EXPECT_TEXT_EQ(cmdtest::questions[0], "どの文字に調整しますか[ac-zA-Z]？");
     EXPECT_EQ(dagger->letter, 'b');
     EXPECT_EQ(apple->letter, 'a');
     EXPECT_EQ(invent, apple);
@@ -326,7 +328,7 @@ TEST_F(PackTest, AdjustingOntoAMergeableStackJoinsIt) {
     EXPECT_EQ(arrows->quantity, 7);
     EXPECT_EQ(arrows->letter, 'a');
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("を合わせた．"), std::string::npos);
+    EXPECT_TEXT_NE(messages.back().find("を合わせた．"), std::string::npos);
 }
 
 TEST_F(PackTest, AdjustingRefusesNonLettersAndStopsOnEscape) {
@@ -336,7 +338,7 @@ TEST_F(PackTest, AdjustingRefusesNonLettersAndStopsOnEscape) {
     cmdtest::keys = {'@', '3', 27};
     doorganize();
     EXPECT_EQ(cmdtest::questions.size(), 3u);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "持ち物の文字を選んでください．"), 2);
+    EXPECT_TEXT_EQ(std::count(messages.begin(), messages.end(), "持ち物の文字を選んでください．"), 2);
     EXPECT_TRUE(said("え？"));
     EXPECT_EQ(dagger->letter, 'a');
 }

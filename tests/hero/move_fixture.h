@@ -25,6 +25,7 @@
 #include "monsters/monst.h"
 #include "platform/windows.h"
 #include "terrain/trap.h"
+#include "support/seen.h"
 
 namespace move_test {
 
@@ -37,13 +38,8 @@ inline void capture(const char *text) {
     told().emplace_back(text);
 }
 
-inline bool was_told(const std::string &text) {
-    for (const std::string &line : told()) {
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+inline testing::AssertionResult was_told(const std::string &text) {
+    return test_support::told_part(told(), text);
 }
 
 class MoveTest : public testing::Test {

@@ -1,5 +1,6 @@
 // Arriving on a square: the rooms entered, their one-time messages, and room membership.
 #include "move_fixture.h"
+#include "support/seen.h"
 
 namespace move_test {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(MoveTest, AThroneRoomAnnouncesItselfOnceAndTurnsOrdinary) {
         check_special_room(false);
         EXPECT_EQ(told().size(), pass == 0 ? 1u : 0u);
         if (pass == 0) {
-            EXPECT_EQ(told()[0], "あなたは華やかな玉座の間に入った！");
+            EXPECT_TEXT_EQ(told()[0], "あなたは華やかな玉座の間に入った！");
         }
         hero_at(17, 6);
         check_special_room(false);

@@ -222,17 +222,49 @@ TEST_F(ScreenTest, EscapesThatAreNoShiftAreWrittenAsTheyCame) {
     EXPECT_EQ(row(1), "?あ?" "?!"); // the ( was written in two-byte mode, with no partner
 }
 
-TEST_F(ScreenTest, PairCutByTheRowEndShowsAsBrokenBytes) {
-    mach_set_console_code(0);
-    bios_set_cursor(0, 79);
-    out("\xA4\xA2");
-    EXPECT_EQ(std::string(mach_row_utf8(0)).back(), '?');
-    EXPECT_EQ(row(1), "?");
-    mach_set_console_code(2);
-    bios_set_cursor(3, 79);
-    out("\x1b$B\x24\x22\x1b(B");
-    EXPECT_EQ(std::string(mach_row_utf8(3)).back(), '?');
-    EXPECT_EQ(row(4), "?");
+// Console output moves a two-byte character that would begin in the last column whole to the
+// next row; bytes put in the cells by the BIOS stay where they are, a cut pair as broken bytes.
+TEST_F(ScreenTest, PairAtTheRowEndMovesWholeOnTheConsoleAndShowsBrokenInTheCells) {
+    struct {
+        int kcode;
+        std::string bytes;
+        bool console;
+        std::string last; // what the last column of row 3 shows
+        std::string next; // row 4
+    } cases[] = {
+        {0, "\xA4\xA2x", true, "", "あx"},
+        {1, "\x82\xA0x", true, "", "あx"},
+        {1, "\x83\x5C", true, "", "ソ"}, // a second byte in the ASCII range
+        {2, "\x1b$B\x24\x22\x1b(Bx", true, "", "あx"},
+        {1, "\xB1\x82\xA0", true, "ｱ", "あ"}, // a one-byte kana fits the last column
+        {0, "\xA4\xA2", false, "?", "?"},
+        {2, "\x1b$B\x24\x22\x1b(B", false, "?", "?"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.next + (k.console ? " on the console" : " in the cells"));
+        mach_reset();
+        own();
+        mach_set_console_code(k.kcode);
+        bios_set_cursor(3, 79);
+        if (k.console) {
+            out(k.bytes);
+        } else {
+            for (size_t i = 0; i < k.bytes.size(); ++i) {
+                uint8_t b = static_cast<uint8_t>(k.bytes[i]);
+                if (b == 0x1b) {
+                    out(k.bytes.substr(i, 3)); // the JIS shifts go through the console
+                    i += 2;
+                    continue;
+                }
+                bios_write_char_attr(b, 7, 1);
+                int r, c;
+                bios_get_cursor(&r, &c);
+                bios_set_cursor(c == 79 ? r + 1 : r, c == 79 ? 0 : c + 1);
+            }
+        }
+        EXPECT_EQ(row(3), k.last.empty() ? "" : std::string(79, ' ') + k.last);
+        EXPECT_EQ(row(4), k.next);
+    }
 }
 
 TEST_F(ScreenTest, DumpWritesEveryRowAsUtf8) {

@@ -1,5 +1,5 @@
 // The terminal presenter seen through its output: the alternate screen, colours from the PC
-// attribute, kanji as UTF-8, redraw of changed rows only, and the terminal given back.
+// attribute, kanji as UTF-8, redraw of changed cells only, and the terminal given back.
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/machine/machine_fixture.h"
+#include "tests/support/vt_screen.h"
 
 namespace {
 
@@ -89,14 +90,39 @@ TEST_F(TtyTest, FramesUseTheAlternateScreenColoursAndUtf8) {
     ASSERT_NE(enter, std::string::npos);
     ASSERT_NE(leave, std::string::npos);
     EXPECT_EQ(s.find("before\n"), 0u) << "text before the screen is a plain line";
-    EXPECT_NE(s.find("\x1b[1;1H\x1b[0;93;44mHiあ"), std::string::npos);
-    EXPECT_NE(s.find("\x1b[0;91;40;5mrow two"), std::string::npos);
-    EXPECT_NE(s.find("\x1b[3;4H\x1b[?25h"), std::string::npos) << "the cursor is shown";
-    // The second frame redraws row 2 only.
-    EXPECT_EQ(count(s, "\x1b[1;1H\x1b[0;"), 1u);
-    EXPECT_EQ(count(s, "\x1b[3;1H\x1b[0;"), 2u);
-    EXPECT_EQ(count(s, "\x1b[2;1H"), 0u) << "a blank row is never drawn";
-    EXPECT_NE(s.find("\x1b[0;37;40mR"), std::string::npos);
+    std::string frames = s.substr(enter, leave - enter);
+    vt_screen vt;
+    vt.feed(frames);
+    EXPECT_TRUE(vt.faults().empty()) << vt.faults().front();
+    struct {
+        int row, col;
+        std::string text;
+        int fg, bg;
+        bool blink;
+    } cells[] = {
+        {0, 0, "H", 11, 4, false}, // yellow on blue
+        {0, 1, "i", 11, 4, false},
+        {0, 2, "あ", 11, 4, false},
+        {2, 0, "R", 7, 0, false},  // grey on black
+        {2, 1, "o", 9, 0, true},   // blinking light red
+        {2, 6, "o", 9, 0, true},
+    };
+    for (const auto &k : cells) {
+        SCOPED_TRACE(k.text);
+        const vt_cell &c = vt.cell(k.row, k.col);
+        EXPECT_EQ(c.text, k.text);
+        EXPECT_EQ(c.fg, k.fg);
+        EXPECT_EQ(c.bg, k.bg);
+        EXPECT_EQ(c.blink, k.blink);
+    }
+    EXPECT_EQ(vt.cell(0, 2).part, 1) << "the kanji is one glyph over two columns";
+    EXPECT_EQ(vt.row_text(1), std::string(80, ' ')) << "a blank row";
+    EXPECT_EQ(vt.cursor_row(), 2) << "the cursor is where the last write put it";
+    EXPECT_EQ(vt.cursor_col(), 0);
+    // The second frame writes the one changed cell: everything else went out once.
+    EXPECT_EQ(count(frames, "Hi"), 1u);
+    EXPECT_EQ(count(frames, "ow two"), 1u);
+    EXPECT_EQ(count(frames, "R"), 1u);
     // After the terminal is given back, the screen down to the cursor stays as lines.
     EXPECT_NE(s.find("Hiあ\n\nRow two\n", leave), std::string::npos);
     if (!HasFailure()) {
@@ -178,7 +204,8 @@ std::string drain(int master) {
     raise(SIGWINCH);
     mach_present();
     std::string second = drain(master);
-    bool asked = first.find("at least 80x24 (now 60x20)") != std::string::npos &&
+    bool asked = first.find("端末の大きさを 80x24 以上にしてください（いまは 60x20）") !=
+                     std::string::npos &&
                  first.find("the map") == std::string::npos;
     bool drawn = second.find("the map") != std::string::npos;
     std::exit(asked && drawn ? 7 : 1);

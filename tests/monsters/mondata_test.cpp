@@ -9,6 +9,7 @@
 #include "magic/worn.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -423,12 +424,12 @@ TEST_F(MonData, MovementWords) {
 TEST_F(MonData, Burning) {
     const attack_entry hug{AT_HUG, AD_PHYSICAL, 1, 1};
     const attack_entry claw{AT_CLAW, AD_FIRE, 1, 1};
-    EXPECT_STREQ(on_fire(&mons[PM_FIRE_ELEMENTAL], &claw), "すでに炎につつまれている");
-    EXPECT_STREQ(on_fire(&mons[PM_STEAM_VORTEX], &claw), "沸騰した");
-    EXPECT_STREQ(on_fire(&mons[PM_STONE_GOLEM], &claw), "熱くなった");
-    EXPECT_STREQ(on_fire(&mons[PM_GLASS_GOLEM], &claw), "溶けた");
-    EXPECT_STREQ(on_fire(&mons[PM_GIANT_ANT], &hug), "丸焼けになった");
-    EXPECT_STREQ(on_fire(&mons[PM_GIANT_ANT], &claw), "火だるまになった");
+    EXPECT_TEXT_EQ(on_fire(&mons[PM_FIRE_ELEMENTAL], &claw), "すでに炎につつまれている");
+    EXPECT_TEXT_EQ(on_fire(&mons[PM_STEAM_VORTEX], &claw), "沸騰した");
+    EXPECT_TEXT_EQ(on_fire(&mons[PM_STONE_GOLEM], &claw), "熱くなった");
+    EXPECT_TEXT_EQ(on_fire(&mons[PM_GLASS_GOLEM], &claw), "溶けた");
+    EXPECT_TEXT_EQ(on_fire(&mons[PM_GIANT_ANT], &hug), "丸焼けになった");
+    EXPECT_TEXT_EQ(on_fire(&mons[PM_GIANT_ANT], &claw), "火だるまになった");
 }
 
 TEST_F(MonData, EveryAliasNamesItsSpecies) {

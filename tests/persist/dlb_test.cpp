@@ -1,42 +1,12 @@
 // The data library: finding members, reading inside them, and refusing damaged directories.
 #include "persist/version.h"
 #include "persist_fixture.h"
+#include "support/library_image.h"
+#include "support/seen.h"
 
 namespace {
 
-struct member {
-    std::string name;
-    std::string bytes;
-};
-
-// A library in the directory format, offsets worked out the way any builder must.
-std::string make_library(const std::vector<member> &members, int revision = 1) {
-    long start = 0;
-    std::string dir;
-    for (;;) {
-        long names = 0;
-        for (const auto &m : members) {
-            names += static_cast<long>(m.name.size()) + 1;
-        }
-        long offset = start;
-        std::string body;
-        for (const auto &m : members) {
-            body += "n" + m.name + " " + std::to_string(offset) + "\n";
-            offset += static_cast<long>(m.bytes.size());
-        }
-        dir = std::to_string(revision) + " " + std::to_string(members.size()) + " " +
-              std::to_string(names) + " " + std::to_string(start) + " " + std::to_string(offset) +
-              "\n" + body;
-        if (static_cast<long>(dir.size()) == start) {
-            break;
-        }
-        start = static_cast<long>(dir.size());
-    }
-    for (const auto &m : members) {
-        dir += m.bytes;
-    }
-    return dir;
-}
+using member = library_member;
 
 class DlbTest : public PersistTest {
 protected:
@@ -258,7 +228,7 @@ TEST_F(DlbTest, TheBuiltLibrariesHoldTheOptionsText) {
     EXPECT_EQ(dp->fp, nullptr) << "options should be a library member";
     char line[256];
     ASSERT_NE(dlb_fgets(line, sizeof line, dp), nullptr);
-    EXPECT_EQ(strncmp(line, "この版の", strlen("この版の")), 0);
+    EXPECT_TEXT_EQ(strncmp(line, "この版の", strlen("この版の")), 0);
     dlb_fclose(dp);
 
     // The dungeon description goes into the other library, and begins with this build's stamp.

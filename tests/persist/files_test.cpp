@@ -7,6 +7,7 @@
 #include "persist/end.h"
 #include "persist/save.h"
 #include "persist_fixture.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -133,10 +134,10 @@ TEST_F(FilesTest, LevelFileFailuresSayWhichFile) {
     snprintf(lock, sizeof lock, "%s", "bob");
     char err[LEVELFILE_ERRBUF_SIZE];
     EXPECT_LT(create_levelfile(4, err), 0);
-    EXPECT_STREQ(err, "地下4階のファイル\"bob.4\"を開けない(errno 2)．");
+    EXPECT_TEXT_EQ(err, "地下4階のファイル\"bob.4\"を開けない(errno 2)．");
     EXPECT_FALSE(level_info[4] & LEVEL_FILE_EXISTS);
     EXPECT_LT(open_levelfile(5, err), 0);
-    EXPECT_STREQ(err, "地下5階のファイル\"bob.5\"を開けない(errno 2)．");
+    EXPECT_TEXT_EQ(err, "地下5階のファイル\"bob.5\"を開けない(errno 2)．");
     EXPECT_LT(open_levelfile(5, nullptr), 0);
     EXPECT_LT(create_levelfile(MAXLINFO, err), 0);
 }
@@ -365,7 +366,7 @@ TEST_F(BonesTest, AnUncreatableBonesFileSaysWhich) {
     char *id = nullptr;
     char err[LEVELFILE_ERRBUF_SIZE];
     EXPECT_LT(create_bonesfile(&lev, &id, err), 0);
-    EXPECT_STREQ(err, "地下D0.4階のファイル\"lee.bn\"を開けない(errno 2)．");
+    EXPECT_TEXT_EQ(err, "地下D0.4階のファイル\"lee.bn\"を開けない(errno 2)．");
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 // file that was damaged while the hero was away ends the game with a message naming the file.
 #include "persist_fixture.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "core/hero.h"
 #include "display/vision.h"
@@ -118,6 +121,32 @@ TEST_F(LevelChangeTest, ADamagedFileOfAVisitedLevelEndsTheGameNamingIt) {
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "1lock\\.1");
+}
+
+// A disk that fills while the level left is written ends the game naming the file; the file
+// of that level written before stays whole and no temporary file is left beside it.
+TEST_F(LevelChangeTest, AFullDiskEndsTheLevelChangeNamingTheFileAndKeepsTheOldOne) {
+    level_id two = {0, 2};
+    goto_level(&two, true, false, false);
+    level_id one = {0, 1};
+    goto_level(&one, true, false, false);
+    const std::string before = read_file("1lock.1");
+    // the limit also bounds the death test's own capture of the error stream, so it leaves
+    // room for the message while the level written is far larger
+    ASSERT_GT(before.size(), 2048u);
+    EXPECT_EXIT(
+        {
+            windowprocs.win_raw_print = raw_to_stderr;
+            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails as on a full disk
+            struct rlimit small;
+            small.rlim_cur = small.rlim_max = 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+            goto_level(&two, true, false, false);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "unwritten \\(.*1lock\\.1\\)");
+    EXPECT_EQ(read_file("1lock.1"), before);
+    EXPECT_FALSE(exists("1lock.1.tmp"));
 }
 
 } // namespace

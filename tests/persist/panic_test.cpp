@@ -3,6 +3,7 @@
 
 #include "persist/end.h"
 #include "persist_fixture.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -68,14 +69,14 @@ TEST_F(PanicTest, PanicBeforePlayLogsOneLineInTheLogForm) {
     std::string line = log.substr(strlen("earlier line\n"));
     EXPECT_TRUE(is_log_line(line, "panic boom 42")) << line;
     EXPECT_FALSE(exists("windows-closed")) << "no windows were up";
-    EXPECT_EQ(read_file("screen"), "プログラムの初期化に失敗した．\nboom 42\n");
+    EXPECT_TEXT_EQ(read_file("screen"), "プログラムの初期化に失敗した．\nboom 42\n");
 }
 
 TEST_F(PanicTest, TheWindowsAreClosedWhenTheyWereUp) {
     iflags.window_inited = 1;
     EXPECT_EXIT(panic("window %s", "trouble"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_TRUE(exists("windows-closed"));
-    EXPECT_EQ(read_file("screen"), "\r\nOops...\nプログラムの初期化に失敗した．\nwindow trouble\n");
+    EXPECT_TEXT_EQ(read_file("screen"), "\r\nOops...\nプログラムの初期化に失敗した．\nwindow trouble\n");
     EXPECT_NE(read_file("paniclog").find(": panic window trouble\n"), std::string::npos);
 }
 
@@ -96,7 +97,7 @@ TEST_F(PanicTest, AnUnsavedGameKeepsItsLevelFiles) {
     EXPECT_EXIT(panic("lost"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_TRUE(exists("jan.0"));
     EXPECT_TRUE(exists("jan.2"));
-    EXPECT_EQ(read_file("screen"), "突然迷宮が崩れた．\nlost\n");
+    EXPECT_TEXT_EQ(read_file("screen"), "突然迷宮が崩れた．\nlost\n");
 }
 
 TEST_F(PanicTest, PaniclogWritesOneLinePerEvent) {
@@ -113,6 +114,57 @@ TEST_F(PanicTest, PaniclogWritesOneLinePerEvent) {
     fqn_prefix[TROUBLEPREFIX] = missing;
     paniclog("impossible", "nowhere");
     EXPECT_EQ(read_file("paniclog"), log);
+}
+
+// Bytes out of a damaged file reach the log and the screen escaped, and never break the line.
+TEST_F(PanicTest, LoggedTextIsOnePrintableLine) {
+    struct escape_case {
+        std::string text, logged;
+    };
+    const escape_case cases[] = {
+        {"plain text", "plain text"},
+        {"a\x01" "b\x7F", "a\\x01b\\x7F"},
+        {"\x1B[2J", "\\x1B[2J"},
+        {"line one\r\nline two\n", "line one line two "},
+        {"tab\there", "tab\\x09here"},
+        {"迷宮", "迷宮"},
+        {"名\xA4", "名\\xA4"},          // a lead byte at the end
+        {"\xB0Z", "\\xB0Z"},            // a lead byte before ASCII
+        {"\x8E\xB1\x8F\xB0\xA1", "\x8E\xB1\x8F\xB0\xA1"}, // half-width kana, JIS X 0212
+        {"\x80\xFF\x8E\x41", "\\x80\\xFF\\x8EA"},
+    };
+    for (const escape_case &c : cases) {
+        SCOPED_TRACE(test_support::as_utf8(c.text));
+        std::remove(path("paniclog").c_str());
+        paniclog("impossible", c.text.c_str());
+        std::string log = read_file("paniclog");
+        EXPECT_TRUE(is_log_line(log, "impossible " + c.logged)) << test_support::as_utf8(log);
+    }
+    // a long reason is cut between whole characters
+    std::string wide;
+    for (int i = 0; i < 400; i++) {
+        wide += "迷";
+    }
+    char out[101];
+    size_t n = escape_log_text(wide.c_str(), out, sizeof out);
+    EXPECT_EQ(n, 100u);
+    EXPECT_EQ(std::string(out), wide.substr(0, 100));
+    n = escape_log_text(("x" + wide).c_str(), out, sizeof out);
+    EXPECT_EQ(n, 99u);
+    n = escape_log_text("\x01\x01\x01", out, 10);
+    EXPECT_EQ(std::string(out), "\\x01\\x01") << "an escape is not cut";
+}
+
+TEST_F(PanicTest, APanicReasonFromAFileIsShownAndLoggedEscaped) {
+    EXPECT_EXIT(panic("bad name %s in file", "ev\x1B[2J\r\nil\xA4"),
+                ::testing::ExitedWithCode(EXIT_FAILURE), "");
+    EXPECT_EQ(read_file("screen"), "\xA5\xD7\xA5\xED\xA5\xB0\xA5\xE9\xA5\xE0\xA4\xCE\xBD\xE9"
+                                   "\xB4\xFC\xB2\xBD\xA4\xCB\xBC\xBA\xC7\xD4\xA4\xB7\xA4\xBF"
+                                   "\xA1\xA5\nbad name ev\\x1B[2J il\\xA4 in file\n")
+        << test_support::as_utf8(read_file("screen"));
+    std::string log = read_file("paniclog");
+    EXPECT_TRUE(is_log_line(log, "panic bad name ev\\x1B[2J il\\xA4 in file"))
+        << test_support::as_utf8(log);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "persist/files.h"
 #include "persist/save.h"
 #include "platform/windows.h"
+#include "support/temp_root.h"
 
 inline std::vector<std::string> &raw_prints() {
     static std::vector<std::string> lines;
@@ -49,9 +50,7 @@ protected:
     static void nothing_text(const char *) {}
 
     void SetUp() override {
-        char tmpl[] = "/tmp/morvane-persist-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = test_support::make_temp_dir("persist");
         snprintf(prefix, sizeof prefix, "%s/", dir.c_str());
         for (int i = 0; i < PREFIX_COUNT; ++i) {
             saved_prefix[i] = fqn_prefix[i];

@@ -2,6 +2,7 @@
 #include "msgwin_fixture.h"
 
 #include "core/cmd.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(LineInput, ExtendedCommands) {
 TEST_F(LineInput, UnknownExtendedCommandIsNamed) {
     type("zzq\n");
     EXPECT_EQ(-1, tty_get_ext_cmd());
-    EXPECT_EQ("zzq:拡張コマンドエラー", std::string(toplines));
+    EXPECT_TEXT_EQ("zzq:拡張コマンドエラー", std::string(toplines));
 }
 
 TEST_F(LineInput, CompletionShowsTheGuessAndTakesItBack) {

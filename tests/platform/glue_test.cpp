@@ -85,6 +85,29 @@ TEST_F(PortTest, MsmsgIsBoundedAndConvertsKanji) {
     EXPECT_EQ("A\x82\xA2", cells(0, 0, 3));
 }
 
+// Raw output keeps a two-byte character whole: one that would begin in the last column goes to
+// the next line, and what follows one that ends there goes on the next line.
+TEST_F(PortTest, RawOutputMovesAPairThatMeetsTheLastColumnToTheNextLine) {
+    output_kcode = KCODE_SJIS;
+    struct {
+        int col;
+        std::string row2; // the bytes of columns 78 and 79 of row 2
+        std::string row3; // of columns 0-2 of row 3
+    } cases[] = {
+        {79, "  ", "\x82\xA0x"},
+        {78, "\x82\xA0", "x  "},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.col);
+        mach_reset();
+        tty_clear_qzwindow(BASE_WINDOW);
+        txt_gotoxy(k.col, 2);
+        msmsg("あx");
+        EXPECT_EQ(k.row2, cells(2, 78, 2));
+        EXPECT_EQ(k.row3, cells(3, 0, 3));
+    }
+}
+
 TEST_F(PortTest, ErrorIsBoundedAndExitsWithOne) {
     std::string big(10000, 'e');
     EXPECT_EXIT(error("fatal: %s", big.c_str()), ::testing::ExitedWithCode(1), "");

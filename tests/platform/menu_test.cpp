@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "persist/files.h"
+#include "support/temp_root.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -226,8 +228,8 @@ TEST_F(Menu, PreselectedLinesArePicked) {
 }
 
 TEST_F(Menu, OverlongItemIsReportedAndCut) {
-    char tmpl[] = "/tmp/morvane-menu-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(tmpl));
+    std::string scratch = test_support::make_temp_dir("menu");
+    const char *tmpl = scratch.c_str();
     char prefix[FQN_MAX_FILENAME];
     std::snprintf(prefix, sizeof prefix, "%s/", tmpl);
     char *saved = fqn_prefix[TROUBLEPREFIX];
@@ -244,7 +246,7 @@ TEST_F(Menu, OverlongItemIsReportedAndCut) {
     tty_add_menu(w, 0, &id, 0, 0, ATR_NONE, text.c_str(), 0);
     fqn_prefix[TROUBLEPREFIX] = saved;
     std::string stored = wins[w]->mlist->str;
-    EXPECT_EQ("? - " + std::string(250, 'm') + "ああ", stored)
+    EXPECT_TEXT_EQ("? - " + std::string(250, 'm') + "ああ", stored)
         << "cut at 255 bytes, the half character dropped";
     std::ifstream log(std::string(tmpl) + "/paniclog");
     std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());

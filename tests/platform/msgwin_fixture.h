@@ -20,6 +20,7 @@
 #include "display/pline.h"
 #include "platform/getline.h"
 #include "platform/topl.h"
+#include "support/temp_root.h"
 
 class MsgWinTest : public PortTest {
 protected:
@@ -77,9 +78,7 @@ protected:
     // Runs `fn` in a child that ends when the keys run out, and returns the screen it left, as
     // UTF-8 rows (only ASCII is compared from it).
     static std::vector<std::string> screen_when_keys_run_out(const std::function<void()> &fn) {
-        static int serial = 0;
-        std::string path = "/tmp/morvane-msgwin-" + std::to_string(getpid()) + "-" +
-                           std::to_string(serial++) + ".txt";
+        std::string path = test_support::temp_file_name("screen.txt");
         std::remove(path.c_str());
         setenv("MORVANE_DUMP", path.c_str(), 1);
         EXPECT_EXIT(

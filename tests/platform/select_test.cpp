@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/role.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -130,15 +131,15 @@ TEST_F(Selection, RoleMenuShowsTheCompatibleRolesInJapanese) {
     for (const std::string &r : rows) {
         all += r + "\n";
     }
-    EXPECT_EQ(rows.at(0).rfind(utf8(u8"職業選択"), 0), 0u) << all;
-    EXPECT_NE(all.find(utf8(u8"ドワーフの職業を選択してください．")), std::string::npos) << all;
+    EXPECT_TEXT_EQ(rows.at(0).rfind(utf8(u8"職業選択"), 0), 0u) << all;
+    EXPECT_TEXT_NE(all.find(utf8(u8"ドワーフの職業を選択してください．")), std::string::npos) << all;
     // dwarves are archeologists, cavemen and valkyries only
     for (const char8_t *line :
          {u8"a - 考古学者", u8"c - 洞窟人", u8"v - ワルキューレ", u8"* - 適当", u8"q - 中断"}) {
         SCOPED_TRACE(utf8(line));
         EXPECT_NE(all.find(utf8(line)), std::string::npos) << all;
     }
-    EXPECT_EQ(all.find(utf8(u8"野蛮人")), std::string::npos) << all;
+    EXPECT_TEXT_EQ(all.find(utf8(u8"野蛮人")), std::string::npos) << all;
 }
 
 TEST_F(Selection, EscapeAtTheQuestionLeavesEverythingToChance) {
@@ -223,7 +224,7 @@ TEST_F(AskName, TypedNameIsStoredAndTheCursorGoesBelow) {
     type("Bob\n");
     tty_askname();
     EXPECT_STREQ(plname, "Bob");
-    EXPECT_EQ(row(1), "あなたは誰？ Bob");
+    EXPECT_TEXT_EQ(row(1), "あなたは誰？ Bob");
     EXPECT_EQ(wins[BASE_WINDOW]->cury, 2);
 }
 
@@ -231,8 +232,8 @@ TEST_F(AskName, BackspaceTakesATwoByteCharacterWhole) {
     // the fixture types in EUC-JP
     type("あい\bう\177え\n");
     tty_askname();
-    EXPECT_STREQ(plname, "あえ");
-    EXPECT_EQ(row(1), "あなたは誰？ あえ");
+    EXPECT_TEXT_EQ(plname, "あえ");
+    EXPECT_TEXT_EQ(row(1), "あなたは誰？ あえ");
 }
 
 TEST_F(AskName, BackspaceOnAnEmptyNameDoesNothing) {
@@ -260,7 +261,7 @@ TEST_F(AskName, NameStopsAt31BytesAndNeverKeepsHalfACharacter) {
         type(c.keys);
         tty_askname();
         EXPECT_EQ(std::string(plname), c.want);
-        EXPECT_EQ(row(1), "あなたは誰？ " + c.want);
+        EXPECT_TEXT_EQ(row(1), "あなたは誰？ " + c.want);
     }
 }
 
@@ -268,8 +269,8 @@ TEST_F(AskName, EmptyNameAsksAgainUnderTheQuestion) {
     type("\nAl\033\nZed\n");
     tty_askname();
     EXPECT_STREQ(plname, "Zed");
-    EXPECT_EQ(row(0), "あなたのキャラクタの名前は？");
-    EXPECT_EQ(row(1), "あなたは誰？ Zed");
+    EXPECT_TEXT_EQ(row(0), "あなたのキャラクタの名前は？");
+    EXPECT_TEXT_EQ(row(1), "あなたは誰？ Zed");
 }
 
 TEST_F(AskName, TenEmptyNamesGiveUp) {
@@ -291,7 +292,7 @@ TEST_F(AskName, NameTypedInShiftJisIsStoredInTheInternalCode) {
     // "あ" in Shift-JIS
     type("\x82\xa0\n");
     tty_askname();
-    EXPECT_STREQ(plname, "あ");
+    EXPECT_TEXT_EQ(plname, "あ");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The message line: joining, --More--, the stop after ESC, long lines, history, questions.
 #include "msgwin_fixture.h"
+#include "support/seen.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ TEST_F(TopLine, EscAtMoreHidesTheTurnsMessagesButNotDeath) {
     pline("hidden");
     EXPECT_EQ("", row(0));
     pline("あなたは死にました．");
-    EXPECT_EQ("あなたは死にました．", row(0)) << "the death message is always shown";
+    EXPECT_TEXT_EQ("あなたは死にました．", row(0)) << "the death message is always shown";
 
     // the stop lasts until the next key read
     pline("%s", a.c_str());

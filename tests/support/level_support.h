@@ -1,12 +1,13 @@
-// Freeing what a made level holds between the levels a test makes; the level-change code does
-// this in the game.
+// Freeing what a level holds between tests, as the level-change code does in the game: its
+// traps and its object lists, every object with whatever it contains.
 #pragma once
 
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "terrain/trap.h"
 
-// An object with everything inside it.
+namespace test_support {
+
 inline void free_tree(object *o) {
     while (object *inner = o->contents) {
         obj_extract_self(inner);
@@ -15,8 +16,7 @@ inline void free_tree(object *o) {
     dealloc_obj(o);
 }
 
-// The level's traps and its floor and buried objects.
-inline void clear_level_lists() {
+inline void free_level_contents() {
     while (ftrap) {
         deltrap(ftrap);
     }
@@ -31,3 +31,5 @@ inline void clear_level_lists() {
         free_tree(o);
     }
 }
+
+} // namespace test_support

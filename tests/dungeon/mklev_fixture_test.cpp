@@ -1,0 +1,161 @@
+// Levels laid by hand for the test harness: a level the file names is laid exactly as written,
+// with nothing added, and a damaged file is refused naming its line.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mklev.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
+#include "monsters/monst.h"
+#include "persist/dlb.h"
+#include "support/game_state.h"
+#include "support/seen.h"
+#include "support/temp_root.h"
+#include "terrain/trap.h"
+
+namespace {
+
+// Two rooms joined by a corridor, as the screen shows them (map column x on line column x-1).
+const char *const two_rooms = "level 1\n"
+                              "\n"
+                              "                    ------------\n"
+                              "                    |..........|\n"
+                              "                    |.<........+######\n"
+                              "                    |..........|     #\n"
+                              "                    |....`.....|     #    ----,--\n"
+                              "                    ------------     #####'.....|\n"
+                              "                                          |..>.{|\n"
+                              "                                          -------\n"
+                              "level 3 dark\n"
+                              "\n"
+                              "   ----\n"
+                              "   |<>|\n"
+                              "   ----\n";
+
+class FixtureLevel : public testing::Test {
+protected:
+    std::string file;
+    void SetUp() override {
+        file = test_support::temp_file_name("levels.txt");
+        write(two_rooms);
+        setenv("MORVANE_LEVELS", file.c_str(), 1);
+        dlb_init();
+        vision_init();
+        init_objects();
+        init_dungeons();
+    }
+    void TearDown() override {
+        unsetenv("MORVANE_LEVELS");
+    }
+    void write(const std::string &text) const {
+        FILE *f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    static void make(int dlevel) {
+        u.level_now = {0, static_cast<int8_t>(dlevel)};
+        mklev();
+    }
+    // The square of map (x, y) lies at column x - 1 of the file's lines.
+    static int terrain(int column, int row) {
+        return level.cells[column + 1][row].terrain;
+    }
+};
+
+TEST_F(FixtureLevel, TheFirstLevelIsLaidAsWrittenWithNothingAdded) {
+    make(1);
+    ASSERT_EQ(nroom, 2);
+    EXPECT_EQ(rooms[0].low_x, 22);
+    EXPECT_EQ(rooms[0].high_x, 31);
+    EXPECT_EQ(rooms[0].low_y, 2);
+    EXPECT_EQ(rooms[0].high_y, 5);
+    EXPECT_EQ(rooms[1].low_x, 44);
+    EXPECT_EQ(rooms[1].high_y, 7);
+    EXPECT_TRUE(rooms[0].lit && rooms[1].lit);
+    struct square {
+        int column, row, terrain, info;
+    };
+    const square squares[] = {
+        {20, 1, TER_TOP_LEFT_CORNER, -1},  {31, 6, TER_BOTTOM_RIGHT_CORNER, -1},
+        {20, 2, TER_VERTICAL_WALL, -1},     {25, 1, TER_HORIZONTAL_WALL, -1},
+        {21, 2, TER_ROOM, -1},              {31, 3, TER_DOOR, D_CLOSED},
+        {42, 6, TER_DOOR, D_ISOPEN},        {46, 5, TER_DOOR, D_NODOOR},
+        {32, 3, TER_CORRIDOR, -1},          {37, 6, TER_CORRIDOR, -1},
+        {22, 3, TER_STAIRS, LA_UP},         {45, 7, TER_STAIRS, LA_DOWN},
+        {47, 7, TER_FOUNTAIN, -1},          {10, 9, TER_STONE, -1},
+    };
+    for (const square &s : squares) {
+        SCOPED_TRACE(std::to_string(s.column) + "," + std::to_string(s.row));
+        EXPECT_EQ(terrain(s.column, s.row), s.terrain);
+        if (s.info >= 0) {
+            EXPECT_EQ(level.cells[s.column + 1][s.row].info, s.info);
+        }
+    }
+    // the top level's way up is its branch out of the dungeon; the way down its own stairs
+    EXPECT_EQ(sstairs.x, 23);
+    EXPECT_EQ(sstairs.y, 3);
+    EXPECT_EQ(dnstair.x, 46);
+    EXPECT_EQ(dnstair.y, 7);
+    EXPECT_EQ(level.flags.fountain_count, 1);
+    EXPECT_EQ(doorindex, 3);
+    // one boulder and nothing else: no objects, monsters, traps or buried things
+    ASSERT_NE(level.object_list, nullptr);
+    EXPECT_EQ(level.object_list->kind, BOULDER);
+    EXPECT_EQ(level.object_list->x, 26);
+    EXPECT_EQ(level.object_list->y, 5);
+    EXPECT_EQ(level.object_list->next, nullptr);
+    EXPECT_EQ(level.buried_object_list, nullptr);
+    EXPECT_EQ(level.monster_list, nullptr);
+    EXPECT_EQ(ftrap, nullptr);
+    // the rooms know their squares
+    EXPECT_EQ(level.cells[22][2].room_number, ROOMOFFSET);
+    EXPECT_EQ(level.cells[45][7].room_number, ROOMOFFSET + 1);
+}
+
+TEST_F(FixtureLevel, ADarkLevelAndALevelTheFileDoesNotName) {
+    make(3);
+    ASSERT_EQ(nroom, 1);
+    EXPECT_FALSE(rooms[0].lit);
+    EXPECT_FALSE(level.cells[5][2].lit);
+    EXPECT_EQ(upstair.x, 5);
+    EXPECT_EQ(dnstair.x, 6);
+    // level 2 is not in the file: it is made as always, rooms joined by corridors
+    srandom(7);
+    make(2);
+    EXPECT_GE(nroom, 2);
+}
+
+TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
+    struct damage_case {
+        std::string text, message;
+    };
+    const damage_case cases[] = {
+        {"level 1\n\n   ---\n   |.|\n   |x|\n   ---\n", ", line 5: a square the map cannot have."},
+        {"level 1\n" + std::string(80, ' ') + "\n", ", line 2: wider than the map."},
+        {"level 1\n\n   ----\n   |..|\n   |.|\n   ----\n", ", level 1, column 3 row 1: a room that is no rectangle."},
+        {"level 1\n\n  ######\n  #  <\n", ", level 1, column 5 row 2: a square outside every room."},
+        {"level 1\n\n   ---\n   |.|\n   ---\n    +\n", ", level 1, column 4 row 4: a door outside a room's wall."},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.message);
+        write(c.text);
+        EXPECT_EXIT(make(1), testing::ExitedWithCode(EXIT_FAILURE), "");
+        std::string log = test_support::read_text(test_support::game_dir() + "paniclog");
+        EXPECT_NE(log.find(": panic Level file " + file + c.message + "\n"), std::string::npos)
+            << log;
+        std::remove((test_support::game_dir() + "paniclog").c_str());
+    }
+}
+
+} // namespace

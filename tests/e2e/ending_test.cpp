@@ -1,0 +1,277 @@
+// Every way a game ends, seen from the files it leaves: quitting, leaving by the up stairs, a
+// closed terminal, a termination request, a killed process and the recovery question; and the
+// shared lock, which no ending leaves behind.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "e2e/run_game.h"
+
+namespace {
+
+bool exists(const std::string &path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+// A game on the terminal presenter whose keyboard is a pipe held by the test: it waits at
+// its key reads for as long as the test likes.
+struct waiting_game {
+    pid_t pid = -1;
+    int keys = -1; // write end of the keyboard
+    std::string out;
+
+    waiting_game(const temp_game_dir &dir, const std::vector<std::string> &args) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        out = dir.file(".waiting-out");
+        pid = fork();
+        if (pid == 0) {
+            dup2(fds[0], STDIN_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(o, STDOUT_FILENO);
+            dup2(o, STDERR_FILENO);
+            setenv("MORVANE_PRESENTER", "tty", 1);
+            setenv("ZETHRUNDIR", dir.path().c_str(), 1);
+            setenv("MORVANE_CLOCK", "1704067200", 1);
+            for (const char *v : {"MORVANE_KEYS", "MORVANE_DUMP", "MORVANEOPTIONS", "KELMDIR"}) {
+                unsetenv(v);
+            }
+            std::vector<char *> argv = {const_cast<char *>(ZETHRUN_PATH)};
+            for (const std::string &a : args) {
+                argv.push_back(const_cast<char *>(a.c_str()));
+            }
+            argv.push_back(nullptr);
+            execv(ZETHRUN_PATH, argv.data());
+            _exit(122);
+        }
+        close(fds[0]);
+        keys = fds[1];
+    }
+    ~waiting_game() {
+        if (keys >= 0) {
+            close(keys);
+        }
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    // Waits (bounded) until `path` exists.
+    static bool appears(const std::string &path) {
+        for (int i = 0; i < 200 && !exists(path); i++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return exists(path);
+    }
+    // The exit status, or -1 when the game is still running after `ms`.
+    int wait_end(int ms) {
+        for (int waited = 0; waited <= ms; waited += 10) {
+            int st = 0;
+            if (waitpid(pid, &st, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+};
+
+const std::vector<std::string> kAlice = {"-n", "-@", "-u", "Alice"};
+
+// A game under the name killed outright (kill -9) in the middle of play: its files stay.
+void leave_killed_game(const temp_game_dir &dir) {
+    waiting_game g(dir, kAlice);
+    ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(g.pid, SIGKILL);
+    g.wait_end(1000);
+}
+
+// After an ending, the same name starts a new game at once.
+void expect_name_free(const temp_game_dir &dir) {
+    EXPECT_FALSE(exists(dir.file("Alice.0")));
+    EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    game_run again = run_game(kAlice, dir.path(), {}, ".\n");
+    EXPECT_EQ(again.status, 3) << again.out;
+    EXPECT_EQ(again.out.find("Recover?"), std::string::npos) << again.out;
+}
+
+TEST(Ending, QuittingFromInsideEndsCleanlyWithTheFarewell) {
+    struct way {
+        const char *name;
+        std::string keys;
+    };
+    // The first key takes the greeting's --More-- away.
+    const way ways[] = {
+        {"#quit", "sp\n#\nquit\n^J\ny\n"},
+        {"M-q", "sp\n0xf1\ny\n"},
+        {"the game menu", "sp\n~\ng\nq\ny\n"},
+    };
+    for (const way &w : ways) {
+        SCOPED_TRACE(w.name);
+        temp_game_dir dir;
+        game_run run = run_game(kAlice, dir.path(), {}, w.keys);
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        EXPECT_NE(run.out.find("のAlice．．．"), std::string::npos) << run.out;
+        expect_name_free(dir);
+    }
+}
+
+TEST(Ending, QuitAnsweredNoGoesOn) {
+    temp_game_dir dir;
+    game_run run = run_game(kAlice, dir.path(), {}, "sp\n0xf1\nn\n.\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(exists(dir.file("Alice.0")));
+}
+
+TEST(Ending, UpStairsOnTheFirstLevelLeavesTheDungeon) {
+    temp_game_dir dir;
+    game_run run = run_game(kAlice, dir.path(), {}, "sp\n<\ny\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.screen;
+    EXPECT_NE(run.out.find("あなたは迷宮から脱出した．"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("のAlice．．．"), std::string::npos) << run.out;
+    expect_name_free(dir);
+}
+
+TEST(Ending, HangupAndTerminationEndTheGameAndFreeTheName) {
+    for (int sig : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        temp_game_dir dir;
+        waiting_game g(dir, kAlice);
+        ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(g.pid, sig);
+        EXPECT_NE(g.wait_end(1000), -1) << "still running a second after the signal";
+        expect_name_free(dir);
+    }
+}
+
+TEST(Ending, ClosedTerminalEndsTheGame) {
+    temp_game_dir dir;
+    waiting_game g(dir, kAlice);
+    ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    close(g.keys); // the keyboard is gone
+    g.keys = -1;
+    EXPECT_NE(g.wait_end(1000), -1);
+    expect_name_free(dir);
+}
+
+TEST(Ending, SecondGameUnderANameInUseIsToldSo) {
+    temp_game_dir dir;
+    waiting_game g(dir, kAlice);
+    ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    game_run second = run_game(kAlice, dir.path(), {}, ".\n");
+    EXPECT_EQ(second.status, 1) << second.out;
+    EXPECT_NE(second.out.find("A game under this name is being played now"), std::string::npos)
+        << second.out;
+    EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    EXPECT_TRUE(exists(dir.file("Alice.0"))); // the running game's lock is untouched
+    kill(g.pid, SIGTERM);
+    EXPECT_NE(g.wait_end(1000), -1);
+}
+
+TEST(Ending, KilledGameIsOfferedForRecoveryAndNoAnswerLeavesTheSharedLock) {
+    struct answer {
+        const char *keys;
+        const char *told;
+    };
+    for (const answer &a :
+         {answer{"n\n^J\n", ""}, answer{"y\n^J\n", "Couldn't recover old game."}}) {
+        SCOPED_TRACE(a.keys);
+        temp_game_dir dir;
+        leave_killed_game(dir);
+        ASSERT_TRUE(exists(dir.file("Alice.0")));
+        // the question is asked on the game's screen once its windows are up
+        game_run run = run_game(kAlice, dir.path(), {}, a.keys);
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find(a.told), std::string::npos) << run.out;
+        EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+        EXPECT_TRUE(exists(dir.file("Alice.0"))); // kept for a recovery that can read it
+    }
+}
+
+TEST(Ending, HangupAtTheRecoveryQuestionLeavesNoSharedLock) {
+    temp_game_dir dir;
+    leave_killed_game(dir);
+    waiting_game asked(dir, kAlice);
+    ASSERT_TRUE(waiting_game::appears(asked.out));
+    for (int i = 0; i < 100 && read_file(asked.out).find("Recover?") == std::string::npos; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(exists(dir.file("QZPERM_lock"))); // held while the question waits
+    kill(asked.pid, SIGHUP);
+    EXPECT_NE(asked.wait_end(1000), -1);
+    EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    EXPECT_TRUE(exists(dir.file("Alice.0"))); // the old game's files are not this game's
+}
+
+TEST(Ending, StaleSharedLockIsTakenOver) {
+    temp_game_dir dir;
+    pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    write_file(dir.file("QZPERM_lock"), std::to_string(gone) + "\n");
+    // on the terminal presenter, whose output keeps every text the screen showed; the text
+    // waits for Enter so that the player reads it
+    waiting_game g(dir, kAlice);
+    std::string shown;
+    for (int i = 0; i < 200 && shown.find("Hit <Enter>") == std::string::npos; i++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        shown = read_file(g.out);
+    }
+    EXPECT_NE(shown.find("Taking over the stale lock"), std::string::npos) << shown;
+    ASSERT_EQ(write(g.keys, "\r", 1), 1);
+    ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(shown.find("I give up"), std::string::npos) << shown;
+    EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    kill(g.pid, SIGTERM);
+    EXPECT_NE(g.wait_end(1000), -1);
+}
+
+TEST(Ending, InterruptAtTheRoleQuestionLeavesNoLevelFile) {
+    temp_game_dir dir;
+    waiting_game g(dir, {"-n", "-u", "Alice"});
+    ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(g.pid, SIGINT);
+    EXPECT_NE(g.wait_end(1000), -1);
+    EXPECT_FALSE(exists(dir.file("Alice.0")));
+}
+
+TEST(Ending, FatalErrorBeforeTheHeroLeavesNoLevelFile) {
+    temp_game_dir dir;
+    unlink(dir.file("qzshare").c_str());
+    unlink(dir.file("qzushare").c_str());
+    game_run run = run_game(kAlice, dir.path(), {}, "^J\n");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(read_file(dir.file("paniclog")).find("qzshare\" file!"), std::string::npos);
+    EXPECT_FALSE(exists(dir.file("Alice.0"))) << run.out;
+}
+
+// The library that is missing is the one the failure names.
+TEST(Ending, MissingUserLibraryIsNamed) {
+    temp_game_dir dir;
+    unlink(dir.file("qzushare").c_str());
+    game_run run = run_game(kAlice, dir.path(), {}, "^J\n");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(read_file(dir.file("paniclog")).find("qzushare\" file!"), std::string::npos);
+}
+
+} // namespace

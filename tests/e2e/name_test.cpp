@@ -1,0 +1,58 @@
+// The player's name as typed at the prompt, in every console code, and texts printed while the
+// option list changes the code.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "e2e/run_game.h"
+
+namespace {
+
+TEST(PlayerName, TypedJapaneseNameIsWholeOnTheStatusLineAndInTheFileName) {
+    for (const char *kcode : {"J", "S", "E"}) {
+        SCOPED_TRACE(kcode);
+        temp_game_dir dir;
+        game_run run =
+            run_game({"-n", "-@"}, dir.path(), {{"MORVANEOPTIONS", std::string("kcode:") + kcode}},
+                     "花子\n^J\n.\n");
+        EXPECT_EQ(run.status, 3) << run.out;
+        std::vector<std::string> rows = rows_of(run.screen);
+        ASSERT_GE(rows.size(), 24u) << run.screen;
+        EXPECT_EQ(rows[22].rfind("花子 ", 0), 0u) << run.screen;
+        EXPECT_EQ(access(dir.file("花子.0").c_str(), F_OK), 0) << run.out;
+    }
+}
+
+TEST(PlayerName, NameOfBlanksIsAskedAgain) {
+    temp_game_dir dir;
+    game_run run = run_game({"-n", "-@"}, dir.path(), {}, "sp\nsp\n^J\nBob\n^J\n.\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.screen.find("ようこそBob，"), std::string::npos) << run.screen;
+    EXPECT_EQ(access(dir.file("Bob.0").c_str(), F_OK), 0) << run.out;
+    EXPECT_NE(access(dir.file("___.0").c_str(), F_OK), 0);
+}
+
+TEST(PlayerName, BlankNameSwitchLeavesTheQuestion) {
+    temp_game_dir dir;
+    game_run run = run_game({"-n", "-@", "-u", "  "}, dir.path(), {}, "Bob\n^J\n.\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(access(dir.file("Bob.0").c_str(), F_OK), 0) << run.out;
+}
+
+// An option error is printed in the code in force when it is printed, and a later kcode in
+// the same list (parsed first) is in force by then.
+TEST(PlayerName, ErrorBeforeALaterKcodeStaysReadable) {
+    for (const char *opts : {"frobnicate,kcode:J", "kcode:J,frobnicate", "frobnicate,kcode:E"}) {
+        SCOPED_TRACE(opts);
+        temp_game_dir dir;
+        game_run run = run_game({"-n", "-@", "-u", "Alice"}, dir.path(), {{"MORVANEOPTIONS", opts}},
+                                "^J\n.\n");
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.out.find("MORVANEOPTIONS内で文法エラー: frobnicate．"), std::string::npos)
+            << run.out;
+    }
+}
+
+} // namespace
