@@ -11,3 +11,5 @@ bool noattacks(const species *ptr) {
     }
     return true;
 }
+
+bool notonhead = false;

@@ -1,7 +1,22 @@
 // Monster-against-monster fights and their damage.
 #pragma once
 
+struct monster;
 struct species;
+
+// Bits of mattackm's result.
+constexpr int MM_MISS = 0x0;
+constexpr int MM_HIT = 0x1;
+constexpr int MM_DEF_DIED = 0x2;
+constexpr int MM_AGR_DIED = 0x4;
+
+// The square attacked is not the defender's head (a long worm's tail).
+extern bool notonhead;
+
+// One round of a monster's attacks on another.
+int mattackm(monster *magr, monster *mdef);
+// A monster under the hero's conflict fights a neighbour; nonzero when it acted.
+int fightm(monster *mon);
 
 // True when the species has no active attack.
 bool noattacks(const species *ptr);

@@ -2,6 +2,7 @@
 // expect, until the function's own module replaces it.
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
@@ -9,6 +10,7 @@
 #include "combat/weapon.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/kelmlib.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -16,6 +18,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/kelm.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
 
 // ---- techniques and the hero's own polymorph -------------------------------------------------
@@ -248,6 +251,7 @@ bool attack(monster *mon) {
         return false;
     }
     nomul(0);
+    pline("%sに攻撃しようとしたが，この世界にはまだ戦いがない．", mon_nam(mon));
     return true;
 }
 
@@ -338,4 +342,48 @@ void expels(monster *mon, species *form, bool message) {
         u.x = mon->x;
         u.y = mon->y;
     }
+}
+
+// ---- monsters' attacks: no blow lands yet, but the hero is told of each one
+
+int mattacku(monster *mon) {
+    // ranged attacks are not built either: only a monster whose blows reach says so
+    if (distmin(mon->x, mon->y, u.x, u.y) > 1) {
+        return 0;
+    }
+    if (canspotmon(mon)) {
+        pline("%sはあなたに襲いかかったが，この世界にはまだ戦いがない．", Monnam(mon));
+    } else {
+        pline("何者かがあなたに襲いかかったが，この世界にはまだ戦いがない．");
+    }
+    return 0;
+}
+
+int gazemu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (canspotmon(mon)) {
+        pline("%sはあなたをにらみつけた．", Monnam(mon));
+    }
+    return 0;
+}
+
+int mattackm(monster *magr, monster *mdef) {
+    (void)magr;
+    (void)mdef;
+    return MM_MISS;
+}
+
+int fightm(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+object *select_rwep(monster *mon) {
+    (void)mon;
+    return nullptr;
+}
+
+int mon_wield_item(monster *mon) {
+    (void)mon;
+    return 0;
 }

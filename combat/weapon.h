@@ -19,3 +19,7 @@ struct monster;
 struct object;
 // The monster's best hand-to-hand weapon among what it carries, or null.
 object *select_hwep(monster *mon);
+// The monster's best ranged weapon, or null.
+object *select_rwep(monster *mon);
+// The monster wields what its weapon_check asks for; 1 when that used its move.
+int mon_wield_item(monster *mon);

@@ -21,6 +21,7 @@
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
+#include "dungeon/mklev.h"
 #include "dungeon/mkmaze.h"
 #include "dungeon/o_init.h"
 #include "dungeon/region.h"
@@ -270,7 +271,7 @@ void new_turn(int wtcap) {
     int odds = (u.events & UE_UDEMIGOD)                   ? 25
                : (depth(&u.level_now) > depth(&dungeon_topology.castle_level)) ? 50
                                                           : 70;
-    if (!rn2(odds)) {
+    if (!rn2(odds) && !fixture_level_quiet()) {
         (void)makemon(nullptr, 0, 0, 0);
     }
     int moved = youmonst.movement + hero_move_amount(wtcap);

@@ -108,6 +108,11 @@ struct skill_record {
     uint16_t practice;
 };
 constexpr int P_NUM_SKILLS = 44;
+// Weapon skills asked about by name.
+constexpr int P_AXE = 3;
+constexpr int P_PICK_AXE = 4;
+constexpr int P_FIRST_SWORD = 5; // short sword
+constexpr int P_LAST_SWORD = 10; // saber
 constexpr int MAXSKILLADV = 60;
 
 // Attributes, in this order.

@@ -198,9 +198,21 @@ void unpoly_obj(void *arg, long timeout) {}
 
 void cleanup_unpoly(void *arg, long timeout) {}
 
-// Stand-in for burning lights: a light that a level file lights stays as it was made.
+// ---- lights that burn and forms that change for a while
 
 void begin_burn(object *obj, bool already_lit) {
     (void)obj;
     (void)already_lit;
+}
+
+int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool transform_msg,
+                  bool system_shape, bool your_fault) {
+    (void)mon;
+    (void)type;
+    (void)when;
+    (void)polyspot;
+    (void)transform_msg;
+    (void)system_shape;
+    (void)your_fault;
+    return 0;
 }

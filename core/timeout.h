@@ -5,6 +5,7 @@
 
 struct object;
 struct monster;
+struct species;
 
 // ---- the timer queue -----------------------------------------------------------------------
 
@@ -127,6 +128,9 @@ void attach_egg_hatch_timeout(object *egg);
 void attach_fig_transform_timeout(object *figurine);
 void hatch_egg(void *arg, long timeout);
 void unpoly_mon(void *arg, long timeout);
+// Changes a monster's form for a while (type null: a random form); nonzero when it changed.
+int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool transform_msg,
+                  bool system_shape, bool your_fault);
 // A lit fuse has burnt down.
 void bomb_blow(void *arg, long timeout);
 void unpoly_obj(void *arg, long timeout);

@@ -384,6 +384,10 @@ bool canspotmon(monster *mon) {
     return monster_is_seen(mon, ptr) || monster_is_sensed(mon, ptr);
 }
 
+bool can_see_monster(monster *mon) {
+    return monster_is_seen(mon, species_of(mon));
+}
+
 char *x_monnam(monster *mon, int article, const char *adjective, int suppress, bool called) {
     char *buf = monnam_buf;
     const size_t size = sizeof monnam_buf;

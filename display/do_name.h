@@ -47,6 +47,8 @@ extern const char *const c_common_strings[NUM_COMMON_STRINGS];
 
 // True when the hero can see or sense the monster where it is.
 bool canspotmon(monster *mon);
+// True when the hero sees the monster itself (not merely senses it).
+bool can_see_monster(monster *mon);
 
 char *x_monnam(monster *mon, int article, const char *adjective, int suppress, bool called);
 char *mon_nam(monster *mon);

@@ -75,7 +75,7 @@ struct map_cell {
     uint8_t was_lit : 1;
     uint8_t room_number : 6; // 0 none, 1 shared wall, 2 subroom wall, 3+ room index + 3
     uint8_t room_edge : 1;
-    uint8_t unused : 1;
+    uint8_t door_warned : 1; // the watch has warned the hero off picking this door's lock
 };
 static_assert(sizeof(map_cell) == 8);
 

@@ -1636,17 +1636,32 @@ void mkinvpos(int x, int y, int dist) {
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
 //   '`' a boulder on the floor
-// Lines before the first level are comments. A level the file names is laid as written, with
-// nothing added; the others are made as always.
+// A line "monster <column> <row> [peaceful] [asleep] <species name>" among a level's lines (it
+// is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
+// with the kit of its kind. "quiet" after the depth keeps the level free of the monsters that
+// come as time passes. Lines before the first level are comments. A level the file names is
+// laid as written, with nothing added; the others are made as always.
 
 namespace {
+
+struct fixture_monster {
+    int x, y; // on the map
+    int species;
+    bool peaceful, asleep;
+    int line;
+};
 
 struct fixture_map {
     char cell[ROWNO][COLNO + 1];
     bool lit;
+    bool quiet;
     bool found;
+    std::vector<fixture_monster> monsters;
 };
 // cell[y][x] is the map's square (x, y); column 0 stays stone
+
+// Depths whose laid level says "quiet", for this run of the program.
+bool quiet_depth[MAXLEVEL + 1];
 
 [[noreturn]] void bad_fixture(const char *file, int line, const char *why) {
     panic("Level file %s, line %d: %s.", file, line, why);
@@ -1685,18 +1700,43 @@ fixture_map read_fixture(const char *file, int depth) {
         }
         line[n] = '\0';
         int d = 0;
-        char dark[8] = "";
-        if (std::sscanf(line, "level %d %7s", &d, dark) >= 1) {
+        char word1[8] = "", word2[8] = "";
+        if (std::sscanf(line, "level %d %7s %7s", &d, word1, word2) >= 1) {
             row = -1;
             if (d == depth) {
                 m.found = true;
-                m.lit = std::strcmp(dark, "dark") != 0;
+                m.lit = std::strcmp(word1, "dark") != 0 && std::strcmp(word2, "dark") != 0;
+                m.quiet = std::strcmp(word1, "quiet") == 0 || std::strcmp(word2, "quiet") == 0;
                 row = 0;
             }
             continue;
         }
         if (row < 0) {
             continue; // a comment before the first level, or another level's row
+        }
+        int col = 0, mrow = 0, used = 0;
+        if (std::sscanf(line, "monster %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_monster fm{col + 1, mrow, -1, false, false, lineno};
+            const char *name = line + used;
+            for (;;) {
+                if (std::strncmp(name, "peaceful ", 9) == 0) {
+                    fm.peaceful = true;
+                    name += 9;
+                } else if (std::strncmp(name, "asleep ", 7) == 0) {
+                    fm.asleep = true;
+                    name += 7;
+                } else {
+                    break;
+                }
+            }
+            fm.species = name_to_mon(name);
+            if (fm.species < 0 || fm.species >= NUMMONS || col < 0 || col >= COLNO - 1 ||
+                mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a monster of no species, or off the map");
+            }
+            m.monsters.push_back(fm);
+            continue;
         }
         if (row >= ROWNO) {
             if (line[0]) {
@@ -1841,5 +1881,26 @@ bool make_fixture_level() {
             }
         }
     }
+    for (const fixture_monster &fm : m.monsters) {
+        if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {
+            bad_fixture(file, fm.line, "a monster on a square it cannot take");
+        }
+        monster *mon = makemon(&mons[fm.species], fm.x, fm.y, NO_MM_WAIT);
+        if (!mon) {
+            bad_fixture(file, fm.line, "a monster that cannot be made");
+        }
+        mon->peaceful = fm.peaceful;
+        mon->asleep = fm.asleep;
+        set_malign(mon);
+    }
+    int d = depth(&u.level_now);
+    if (d >= 0 && d <= MAXLEVEL) {
+        quiet_depth[d] = m.quiet;
+    }
     return true;
+}
+
+bool fixture_level_quiet() {
+    int d = depth(&u.level_now);
+    return fixture_level_wanted() && d >= 0 && d <= MAXLEVEL && quiet_depth[d];
 }

@@ -11,3 +11,9 @@ void show_region(region *reg, int x, int y);
 void clear_regions();
 // False forbids the hero's move to (x, y).
 bool in_out_region(int x, int y);
+
+struct monster;
+// False forbids the monster's move to (x, y) (a region that keeps it out).
+bool m_in_out_region(monster *mon, int x, int y);
+// The regions the monster stands in learn of its new square.
+void update_monster_region(monster *mon);

@@ -55,3 +55,15 @@ bool in_out_region(int x, int y) {
     (void)y;
     return true;
 }
+
+// ---- regions and the monsters in them
+
+bool m_in_out_region(monster *mon, int x, int y) {
+    (void)mon;
+    (void)x;
+    (void)y;
+    return true;
+}
+void update_monster_region(monster *mon) {
+    (void)mon;
+}

@@ -130,16 +130,7 @@ bool in_sokoban() {
 
 // The hero's form may flow under a door with what it carries.
 bool hero_can_ooze() {
-    if (!amorphous_form() || u.gold > 100) {
-        return false;
-    }
-    for (object *o = invent; o; o = o->next) {
-        int c = o->class_code;
-        if (c != GEM_CLASS && c != AMULET_CLASS && c != RING_CLASS && c != VENOM_CLASS) {
-            return false;
-        }
-    }
-    return true;
+    return can_ooze(&youmonst);
 }
 
 monster *m_at(int x, int y) {

@@ -175,16 +175,6 @@ object *getobj(const char *class_list, const char *action_key) {
     return nullptr;
 }
 
-// Stand-ins for the hero-movement work the level maker needs.
-
-bool enexto(map_pos *out, int x, int y, const species *ptr) {
-    (void)out;
-    (void)x;
-    (void)y;
-    (void)ptr;
-    return false;
-}
-
 // Stand-ins for the ball and chain, riding, dropping and placement: nobody is chained or
 // ridden yet, nothing falls into pools, and corpses stay dead.
 
@@ -240,64 +230,15 @@ bool revive_corpse(object *corpse, bool moldy) {
     return false;
 }
 
-void rloc_to(monster *mon, int x, int y) {
-    if (level.monster_grid[mon->x][mon->y] == mon) {
-        level.monster_grid[mon->x][mon->y] = nullptr;
-    }
-    place_monster(mon, x, y);
-}
-
-void rloc(monster *mon, bool suppress_impossible) {
-    (void)suppress_impossible;
-    // a bounded number of draws, then a scan of the level
-    for (int tries = 0; tries < 1000; tries++) {
-        int x = 1 + rn2(COLNO - 1), y = rn2(ROWNO);
-        if (ACCESSIBLE(level.cells[x][y].terrain) && !level.monster_grid[x][y] &&
-            !(x == u.x && y == u.y)) {
-            level.monster_grid[mon->x][mon->y] = nullptr;
-            place_monster(mon, x, y);
-            return;
-        }
-    }
-}
-
 // No level teleport is built: the boulder's draw is the current depth.
 int random_teleport_level() {
     return depth(&u.level_now);
-}
-
-bool goodpos(int x, int y, monster *mon, unsigned flags) {
-    (void)flags;
-    monster *there = level.monster_grid[x][y];
-    return ACCESSIBLE(level.cells[x][y].terrain) && (!there || there == mon) &&
-           !(x == u.x && y == u.y);
 }
 
 // Stand-ins for hero work still to come that objects need.
 
 void obj_no_longer_held(object *obj) {
     (void)obj;
-}
-
-void rloco(object *obj) {
-    for (int tries = 0; tries < 400; tries++) {
-        int x = 1 + rn2(COLNO - 1);
-        int y = rn2(ROWNO);
-        if (ACCESSIBLE(level.cells[x][y].terrain)) {
-            place_object(obj, x, y);
-            return;
-        }
-    }
-    for (int x = 1; x < COLNO; x++) {
-        for (int y = 0; y < ROWNO; y++) {
-            if (ACCESSIBLE(level.cells[x][y].terrain)) {
-                place_object(obj, x, y);
-                return;
-            }
-        }
-    }
-    // a level with no floor at all: the object still has to lie somewhere
-    place_object(obj, 1, 0);
 }
 
 // Stand-ins for the hero work the timers and countdowns call.

@@ -7,3 +7,7 @@ void forget_map(int howmuch);
 void forget_traps();
 // Takes the ball and chain off the hero.
 void unpunish();
+
+struct monster;
+// Debug mode: asks for a particular monster and makes it; null when none was made.
+monster *create_particular();

@@ -18,6 +18,7 @@
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
+#include "monsters/makemon.h"
 #include "monsters/monst.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
@@ -268,13 +269,6 @@ void initialspell(object *obj) {
     spl_book[i].retention = KEEN;
 }
 
-// Nothing is worn by monsters yet.
-object *which_armor(monster *mon, uint32_t slot) {
-    (void)mon;
-    (void)slot;
-    return nullptr;
-}
-
 // Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
 int find_mac(monster *mon) {
     return mon && mon->form ? mon->form->ac : 10;
@@ -394,4 +388,45 @@ void book_substitution(object *old_obj, object *new_obj) {
 void m_dowear(monster *mon, bool creation) {
     (void)mon;
     (void)creation;
+}
+
+// ---- magic on monsters that their creation and turns reach
+
+void mon_adjust_speed(monster *mon, int adjust, object *obj) {
+    (void)obj;
+    switch (adjust) {
+    case 2:
+        mon->perm_speed = 2;
+        mon->speed = 2;
+        break;
+    case 1:
+        if (mon->speed == 0) {
+            mon->speed = 2;
+        }
+        break;
+    case -1:
+        if (mon->speed == 2) {
+            mon->speed = 0;
+        }
+        break;
+    case -2:
+        mon->perm_speed = 1;
+        mon->speed = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+// Until resistance rolls exist no monster resists.
+bool resist(monster *mon, char oclass, int damage, int tell) {
+    (void)mon;
+    (void)oclass;
+    (void)damage;
+    (void)tell;
+    return false;
+}
+
+monster *create_particular() {
+    return nullptr;
 }

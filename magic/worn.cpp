@@ -2,7 +2,10 @@
 // and monster armour.
 #include "magic/worn.h"
 
+#include "core/decl.h"
+#include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "monsters/makemon.h"
 
 object *uarm = nullptr;
 object *uarmc = nullptr;
@@ -41,4 +44,35 @@ uint32_t armor_slot_mask(int slot) {
     default:
         return 0;
     }
+}
+
+object *which_armor(monster *mon, uint32_t slot) {
+    if (mon == &youmonst) {
+        switch (slot) {
+        case W_ARM:
+            return uarm;
+        case W_ARMC:
+            return uarmc;
+        case W_ARMH:
+            return uarmh;
+        case W_ARMS:
+            return uarms;
+        case W_ARMG:
+            return uarmg;
+        case W_ARMF:
+            return uarmf;
+        case W_ARMU:
+            return uarmu;
+        case W_AMUL:
+            return uamul;
+        default:
+            return nullptr;
+        }
+    }
+    for (object *o = mon->inventory; o; o = o->next) {
+        if (static_cast<uint32_t>(o->worn_mask) & slot) {
+            return o;
+        }
+    }
+    return nullptr;
 }

@@ -52,3 +52,5 @@ int find_mac(monster *mon);
 void clear_bypasses();
 // The monster puts on the best armour it carries (creation: at once, without delay).
 void m_dowear(monster *mon, bool creation);
+// Changes a monster's speed (adjust 2: permanently fast); obj, when given, caused it.
+void mon_adjust_speed(monster *mon, int adjust, object *obj);

@@ -12,3 +12,5 @@ bool get_mon_location(monster *mon, int *x, int *y, int flags);
 monster *revive(object *corpse);
 // Turns a boulder or statue into rocks where it lies.
 void fracture_rock(object *obj);
+// Whether the monster resists a magic of the object class (damage and tell as zapping does).
+bool resist(monster *mon, char oclass, int damage, int tell);

@@ -15,3 +15,14 @@ void update_mlstmv();
 // A monster's timed states run down by the turns it spent off the current level.
 void mon_catchup_elapsed_time(monster *mon, long turns);
 void abuse_dog(monster *mon);
+
+// Arrival codes of a monster migrating to another level.
+enum { MIGR_RANDOM = 0, MIGR_PORTAL = 8 };
+struct map_pos;
+struct object;
+// Sends the monster off the level to the ledger's level, to arrive there by the code.
+void migrate_to_level(monster *mon, int ledger, int arrival, map_pos *cc);
+// Tries to tame the monster (with food, or null); the monster, possibly a new record.
+monster *tamedog(monster *mon, object *food);
+// A pet that came back from death or revival trusts the hero less.
+void wary_dog(monster *mon, bool was_dead);

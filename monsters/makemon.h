@@ -117,20 +117,62 @@ inline char *mon_name(monster *m) {
                           : nullptr;
 }
 
+// The all-zero record every new monster starts from.
+extern const monster zeromonst;
+
 // Creates a monster of the species (null: a random one for the level) at (x, y) (0, 0: a
 // random square); null when none can be made.
 monster *makemon(species *ptr, int x, int y, int mmflags);
+// Whether a new monster of the species is peaceful to the hero (may draw).
+bool peace_minded(const species *ptr);
 // A monster's disguise, and its alignment record as a kill.
 void set_mimic_sym(monster *mon);
 void set_malign(monster *mon);
+// Counts a birth of the species; false when no more of it may be born.
+bool propagate(int mndx, bool tally, bool ghostly);
+// The fixed hit points of a golem species; 0 for any other.
+int golemhp(int mndx);
+// The light radius a monster of the species sheds; 0 for none.
+int emits_light(const species *ptr);
+// An elemental on its own elemental plane.
+bool is_home_elemental(const species *ptr);
+// Up to n companions of the monster's species around (x, y).
+void m_initgrp(monster *mon, int x, int y, int n);
+// Splits the monster in two (x 0: next to it); the copy, or null.
+monster *clone_mon(monster *mon, int x, int y);
+// The create-monster effect next to the hero; true when the hero noticed a new monster.
+bool create_critters(int cnt, species *ptr);
+// Applies a bag of tricks; the number of monsters it made.
+int bagotricks(object *bag);
 
 // ---- choosing a species
-// A random species for the level; null while species choice is not built.
+// A random species for the level by its difficulty window; null when none fits.
 species *rndmonst();
-// Forgets the cached weights of random monster generation (-1: all).
+// Forgets the cached weights of random monster generation (-1: all; a species: that one).
 void reset_rndmonst(int mndx);
-// A random species of the class for the level; null while species choice is not built.
-species *mkclass(int mclass, int flags);
+// The total weight of the cached choice (-1 while it is stale).
+int rndmonst_total();
+// The weight the level's alignment adds to a species in the random choice.
+int align_shift(const species *ptr);
+// Whether the species may not be chosen at random here and now.
+bool uncommon(int mndx);
+// A random species of the class for the level; pm_mkclass gives its index or -1.
+species *mkclass(int mclass, int allowed);
+int pm_mkclass(int mclass, int allowed);
+// How many of the species may ever be born.
+int mbirth_limit(int mndx);
+// The level a new monster of the species gets here.
+int adj_lev(const species *ptr);
+// The monster gains hit points and maybe a level and a new form; its form, or null when it died.
+species *grow_up(monster *mon, monster *victim);
 
-// Gives the monster a new object of the kind; the object, or null.
-object *mongets(monster *mon, int kind);
+// ---- starting goods
+// Gives the monster a new object of the kind; the object's enchantment (0 for kind 0).
+int mongets(monster *mon, int kind);
+// A stack of rn2(n) + 3 missiles of the kind.
+void m_initthrow(monster *mon, int kind, int n);
+// The general weapon roll, and arming by class.
+void m_initweap_normal(monster *mon);
+void m_initweap(monster *mon);
+// The class goods, item rolls and gold of a new monster.
+void m_initinv(monster *mon);

@@ -5,3 +5,7 @@ struct species;
 
 // A random demon of the alignment; null while demons are not chosen.
 species *ndemon(int alignment);
+
+struct monster;
+// A bribing demon talks to the hero; nonzero when it is gone.
+int demon_talk(monster *mon);

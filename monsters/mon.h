@@ -2,7 +2,13 @@
 // water and lava, eggs and genocide, corpses, shape-changers, waking and anger.
 #pragma once
 
+struct map_pos;
 struct monster;
+struct object;
+struct species;
+
+// Monsters detached from the map and not yet freed.
+extern int pending_removals;
 
 // ---- turns
 // Lets the monsters with movement left act; nonzero while one still may.
@@ -15,19 +21,78 @@ void mcalcdistress();
 bool minliquid(monster *mon);
 
 // ---- the level's monster list
+// Frees the dead monsters of the level's list.
+void dmonsfree();
+// Takes a live monster off the list and the grid; the record is kept.
+void relmon(monster *mon);
+// Puts the new record in the old one's place (level list, monster grid, steed, hold, light,
+// timers, the carrier link of its inventory) and frees the old record.
+void replmon(monster *old_mon, monster *new_mon);
+// Cuts a dying monster loose from everything; it stays listed with 0 hit points.
+void m_detach(monster *mon, const species *ptr);
+// Removes a monster without a corpse or any drop but its special objects.
+void mongone(monster *mon);
+// Ends the monster's hold on the hero.
+void unstuck(monster *mon);
 // Moves the monster next to the hero.
 void mnexto(monster *mon);
-// Puts the new record in the old one's place (level list, monster grid, steed, the carrier
-// link of its inventory) and frees the old record.
-void replmon(monster *old_mon, monster *new_mon);
-// The weight a monster carries.
-int curr_mon_load(monster *mon);
-// Frees the records of monsters that died while the level was being made.
-void dmonsfree();
-// Removes a monster from the level without a corpse or messages.
-void mongone(monster *mon);
-// Moves a monster to (x, y) or the nearest free square; move_other moves one standing there.
+// Moves the monster to (x, y) or near it; 1 when a monster moved aside did not get back there.
 int mnearto(monster *mon, int x, int y, bool move_other);
+// Its worn amulet of life saving, or null.
+object *mlifesaver(monster *mon);
+// Lets that amulet act on a dying monster; hp stays 0 when it does not.
+void lifesaved_monster(monster *mon);
+
+// The hero counts as invisible to the monsters that look for him (his invisibility not blocked).
+bool hero_invisible();
+
+// ---- the squares a monster may step to
+constexpr long ALLOW_TRAPS = 0x20000;
+constexpr long ALLOW_U = 0x40000;
+constexpr long ALLOW_M = 0x80000;
+constexpr long ALLOW_TM = 0x100000;
+constexpr long ALLOW_ALL = ALLOW_U | ALLOW_M | ALLOW_TM | ALLOW_TRAPS;
+constexpr long NOTONL = 0x200000;
+constexpr long OPENDOOR = 0x400000;
+constexpr long UNLOCKDOOR = 0x800000;
+constexpr long BUSTDOOR = 0x1000000;
+constexpr long ALLOW_ROCK = 0x2000000;
+constexpr long ALLOW_WALL = 0x4000000;
+constexpr long ALLOW_DIG = 0x8000000;
+constexpr long ALLOW_BARS = 0x10000000;
+constexpr long ALLOW_SANCT = 0x20000000;
+constexpr long ALLOW_SSM = 0x40000000;
+constexpr long NOGARLIC = 0x80000000L;
+// The squares next to the monster it may enter with the permissions of flag, each with the
+// permissions it needed; their number (at most 8).
+int mfndpos(monster *mon, map_pos *poss, long *info, long flag);
+// (x, y) is next to the monster or under it (never diagonally for a grid bug).
+bool monnear(monster *mon, int x, int y);
+
+// ---- eating and picking up
+// The weight a monster carries, and the most it can.
+int curr_mon_load(monster *mon);
+int max_mon_load(monster *mon);
+bool can_carry(monster *mon, object *obj);
+// What the monster eats or picks up where it stands; 2 when it died of it.
+int meatobj(monster *mon);
+int meatcorpse(monster *mon);
+int meatmetal(monster *mon);
+void mpickgold(monster *mon);
+// Picks up objects of the classes in the list (null: what it can use); true when it did.
+bool mpickstuff(monster *mon, const char *classes);
+
+// ---- death
+// The monster dies: life saving may keep it; the record stays listed until dmonsfree.
+void mondead(monster *mon);
+// As mondead, leaving a corpse by the species rules.
+void mondied(monster *mon);
+// Killed by something other than the hero, and killed with the hero's credit.
+void monkilled(monster *mon, const char *fltxt, int how);
+void mon_xkilled(monster *mon, const char *fltxt, int how);
+
+// ---- the town watch
+void angry_guards(bool silent);
 
 // ---- eggs, genocide and corpses
 int can_be_hatched(int mndx);
@@ -37,12 +102,22 @@ void kill_genocided_monsters();
 int undead_to_corpse(int mndx);
 // A shape-changer read back from a file takes up its changing again.
 void restore_cham(monster *mon);
+// The shape-changer kind of a species; 0 for none.
+int pm_to_cham(int mndx);
 
-// ---- waking and anger
-void setmangry(monster *mon);
+// ---- waking, anger and poison
+// The hero is poisoned by the named source (fatal < 0: a poisoned missile).
+void poisoned(const char *reason, int typ, const char *pkiller, int fatal);
+void poisontell(int typ);
+// A monster's reaction on noticing the hero (a shriek, a gaze).
+void m_respond(monster *mon);
 // Wakes every monster within the hero's level times 20 (squared distance).
 void wake_nearby();
-// Wakes the monsters within squared distance `distance` of (x, y).
+// Wakes the sleeping monsters within that squared distance of (x, y) (0: the whole level).
 void wake_nearto(int x, int y, int distance);
 // A disguised monster shows itself.
 void seemimic(monster *mon);
+// The hero disturbed it: awake and angry.
+void wakeup(monster *mon);
+// A peaceful monster turns hostile.
+void setmangry(monster *mon);

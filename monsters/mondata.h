@@ -73,3 +73,54 @@ const char *locomotion(const species *ptr, const char *def);
 const char *stagger(const species *ptr, const char *def);
 const char *jumpedthrough(const species *ptr, const char *def);
 const char *on_fire(const species *ptr, const attack_entry *mattk);
+
+// ---- what a species is, by its row (one test each; the table's flags spell them out)
+inline bool is_flyer(const species *p) { return p->flags1 & M1_FLY; }
+inline bool is_floater(const species *p) { return p->mlet == S_EYE; }
+inline bool is_clinger(const species *p) { return p->flags1 & M1_CLING; }
+inline bool is_swimmer(const species *p) { return p->flags1 & M1_SWIM; }
+inline bool passes_walls(const species *p) { return p->flags1 & M1_WALLWALK; }
+inline bool amorphous(const species *p) { return p->flags1 & M1_AMORPHOUS; }
+inline bool tunnels(const species *p) { return p->flags1 & M1_TUNNEL; }
+inline bool needspick(const species *p) { return p->flags1 & M1_NEEDPICK; }
+inline bool hides_under(const species *p) { return p->flags1 & M1_CONCEAL; }
+inline bool is_hider(const species *p) { return p->flags1 & M1_HIDE; }
+inline bool amphibious(const species *p) { return p->flags1 & M1_AMPHIBIOUS; }
+inline bool breathless(const species *p) { return p->flags1 & M1_BREATHLESS; }
+inline bool nohands(const species *p) { return p->flags1 & M1_NOHANDS; }
+inline bool mindless(const species *p) { return p->flags1 & M1_MINDLESS; }
+inline bool is_animal(const species *p) { return p->flags1 & M1_ANIMAL; }
+inline bool regenerates(const species *p) { return p->flags1 & M1_REGEN; }
+inline bool perceives(const species *p) { return p->flags1 & M1_SEE_INVIS; }
+inline bool can_teleport(const species *p) { return p->flags1 & M1_TPORT; }
+inline bool metallivorous(const species *p) { return p->flags1 & M1_METALLIVORE; }
+inline bool is_undead(const species *p) { return p->flags2 & M2_UNDEAD; }
+inline bool is_mercenary(const species *p) { return p->flags2 & M2_MERC; }
+inline bool is_human(const species *p) { return p->flags2 & M2_HUMAN; }
+inline bool is_elf(const species *p) { return p->flags2 & M2_ELF; }
+inline bool is_dwarf(const species *p) { return p->flags2 & M2_DWARF; }
+inline bool is_orc(const species *p) { return p->flags2 & M2_ORC; }
+inline bool is_lord(const species *p) { return p->flags2 & M2_LORD; }
+inline bool is_prince(const species *p) { return p->flags2 & M2_PRINCE; }
+inline bool is_minion_species(const species *p) { return p->flags2 & M2_MINION; }
+inline bool is_giant(const species *p) { return p->flags2 & M2_GIANT; }
+inline bool is_demon(const species *p) { return p->flags2 & M2_DEMON; }
+inline bool is_wanderer(const species *p) { return p->flags2 & M2_WANDER; }
+inline bool throws_rocks(const species *p) { return p->flags2 & M2_ROCKTHROW; }
+inline bool likes_gold(const species *p) { return p->flags2 & M2_GREEDY; }
+inline bool likes_gems(const species *p) { return p->flags2 & M2_JEWELS; }
+inline bool likes_objs(const species *p) { return p->flags2 & M2_COLLECT; }
+inline bool likes_magic(const species *p) { return p->flags2 & M2_MAGIC; }
+inline bool always_hostile(const species *p) { return p->flags2 & M2_HOSTILE; }
+inline bool always_peaceful(const species *p) { return p->flags2 & M2_PEACEFUL; }
+inline bool is_covetous(const species *p) { return p->flags3 & M3_COVETOUS; }
+inline bool verysmall(const species *p) { return p->msize < MZ_SMALL; }
+// Hands and not tiny: a door handle is within its reach.
+inline bool can_open_doors(const species *p) { return !nohands(p) && !verysmall(p); }
+inline bool is_rider(const species *p) {
+    return p == &mons[PM_DEATH] || p == &mons[PM_FAMINE] || p == &mons[PM_PESTILENCE];
+}
+// Golems, the undead, vortices and manes: nothing in them lives.
+inline bool nonliving(const species *p) {
+    return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX || p == &mons[PM_MANES];
+}

@@ -3,5 +3,32 @@
 
 struct monster;
 
+// ---- a monster's turn
+// The whole action of a monster, and whether the hero's occupation is interrupted by it.
+int dochugw(monster *mon);
+// 1 when the monster died or must not be touched again this move.
+int dochug(monster *mon);
+// One step: 0 did not move, 1 moved, 2 died, 3 did not move and may not attack.
+int m_move(monster *mon, int after);
+// Where the monster believes the hero is.
+void set_apparxy(monster *mon);
+
+// ---- small tests of movement
+// The creature (youmonst for the hero) may flow under a door with what it carries.
+bool can_ooze(monster *mon);
+// The hero, sticking to it, holds the monster (with the message).
+bool itsstuck(monster *mon);
+// Index of a breath attack that breaks doors, or -1.
+int bust_door_breath(monster *mon);
+// A booby-trapped door explodes on the monster; true when it died.
+bool mb_trapped(monster *mon);
+
+// ---- fear, scaring and regeneration
+// Starts or extends the monster's flight (fleetime 0: without limit).
+void monflee(monster *mon, int fleetime, bool first, bool fleemsg);
+// The distance and fear flags of a monster's turn.
+void distfleeck(monster *mon, int *inrange, int *nearby, int *scared);
 // True when something on (x, y) scares the monster away.
 bool onscary(int x, int y, monster *mon);
+// Hit points, energy and two timers, once a turn.
+void mon_regen(monster *mon, bool digest_meal);

@@ -2,58 +2,48 @@
 // expect, until the function's own module replaces it.
 #include <cstdlib>
 
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/pline.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "hero/teleport.h"
 #include "monsters/dog.h"
+#include "monsters/dogmove.h"
 #include "monsters/makemon.h"
+#include "monsters/mcastu.h"
 #include "monsters/minion.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "monsters/mplayer.h"
+#include "monsters/mthrowu.h"
+#include "monsters/muse.h"
 #include "monsters/steal.h"
 #include "monsters/were.h"
 #include "monsters/wizard.h"
 #include "monsters/worm.h"
 
-// Stand-ins for the monster work still to be built: the level has no monsters yet.
-
-int movemon() {
-    return 0;
-}
-
-int mcalcmove(monster *mon) {
-    (void)mon;
-    return NORMAL_SPEED;
-}
-
-void mcalcdistress() {}
-
-monster *makemon(species *ptr, int x, int y, int mmflags) {
-    (void)ptr;
-    (void)x;
-    (void)y;
-    (void)mmflags;
-    return nullptr;
-}
+// Stand-ins for the pets, the arch-enemy and the lycanthropes still to be built.
 
 monster *makedog() {
     return nullptr;
 }
 
-void mnexto(monster *mon) { (void)mon; }
-
 void amulet() {}
 void intervene() {}
 void you_were() {}
 
-void aggravate() {}
-
-void setmangry(monster *mon) {
-    mon->peaceful = 0;
+void aggravate() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0) {
+            m->asleep = 0;
+        }
+    }
 }
 
 // Stand-ins for the long worm's tail and the lists of monsters off the level.
@@ -61,12 +51,6 @@ void setmangry(monster *mon) {
 // No worm has segments until the long worm is built.
 void see_wsegs(monster *worm) {
     (void)worm;
-}
-
-// Stand-ins for monster-generation work still to come: nothing is cached yet.
-
-void reset_rndmonst(int mndx) {
-    (void)mndx;
 }
 
 // Stand-ins for monster work still to come that a level change calls.
@@ -100,36 +84,12 @@ void restore_cham(monster *mon) {
 // Stand-ins for the monster work the level maker needs: no species is chosen yet, so callers
 // fall back to a random monster.
 
-species *mkclass(int mclass, int flags) {
-    (void)mclass;
-    (void)flags;
-    return nullptr;
-}
-
 species *ndemon(int alignment) {
     (void)alignment;
     return nullptr;
 }
 
-void set_mimic_sym(monster *mon) {
-    (void)mon;
-}
-
-void set_malign(monster *mon) {
-    (void)mon;
-}
-
 // Stand-ins for monster code: no traps or water act on monsters yet.
-
-bool minliquid(monster *mon) {
-    (void)mon;
-    return false;
-}
-
-void seemimic(monster *mon) {
-    mon->appearance_kind = 0;
-    mon->appearance = 0;
-}
 
 int curr_mon_load(monster *mon) {
     int load = 0;
@@ -143,13 +103,6 @@ void abuse_dog(monster *mon) {
     (void)mon;
 }
 
-bool onscary(int x, int y, monster *mon) {
-    (void)x;
-    (void)y;
-    (void)mon;
-    return false;
-}
-
 // Stand-in for the long worm question that monster names need.
 
 // No worm segments are tracked yet, so none is known to be in view.
@@ -160,10 +113,6 @@ bool worm_known(monster *worm) {
 
 // Stand-ins for monster work still to come that objects need. No level-based choice of
 // species exists yet, so callers fall back on their own draw.
-
-species *rndmonst() {
-    return nullptr;
-}
 
 int undead_to_corpse(int mndx) {
     return mndx;
@@ -186,90 +135,257 @@ bool mon_has_amulet(monster *mon) {
     (void)mon;
     return false;
 }
-// Stand-in for waking the monsters near the hero after a loud noise.
-
-void wake_nearby() {
-    for (monster *m = level.monster_list; m; m = m->next) {
-        if (m->hp > 0 && dist2(u.x, u.y, m->x, m->y) < u.exp_level * 20) {
-            m->asleep = 0;
-        }
-    }
-}
-
-// Stand-in for waking the monsters near a loud noise somewhere on the level.
-
-void wake_nearto(int x, int y, int distance) {
-    for (monster *m = level.monster_list; m; m = m->next) {
-        if (m->hp > 0 && dist2(x, y, m->x, m->y) < distance) {
-            m->asleep = 0;
-        }
-    }
-}
-
-// Stand-ins for the monster life cycle that renaming a monster needs.
-
-void replmon(monster *old_mon, monster *new_mon) {
-    for (monster **link = &level.monster_list; *link; link = &(*link)->next) {
-        if (*link == old_mon) {
-            *link = new_mon;
-            break;
-        }
-    }
-    int x = old_mon->x;
-    int y = old_mon->y;
-    if (x >= 0 && x < COLNO && y >= 0 && y < ROWNO && level.monster_grid[x][y] == old_mon) {
-        level.monster_grid[x][y] = new_mon;
-    }
-    if (u.steed == old_mon) {
-        u.steed = new_mon;
-    }
-    for (object *o = new_mon->inventory; o; o = o->next) {
-        o->link.carrier = new_mon;
-    }
-    std::free(old_mon);
-}
-
 // ---- monster inventories: no kits are given yet; what a monster picks up goes into its pack
-
-object *mongets(monster *mon, int kind) {
-    (void)mon;
-    (void)kind;
-    return nullptr;
-}
 
 int mpickobj(monster *mon, object *obj) {
     return add_to_minv(mon, obj);
 }
 
-// Stand-ins for the monster list upkeep the special levels need.
+// ---- stand-ins that the monsters' turns and creation reach ------------------------------------
 
-void dmonsfree() {}
-
-// Takes the monster off the map and out of the level's list and frees it.
-void mongone(monster *mon) {
-    if (mon->x >= 0 && mon->x < COLNO && mon->y >= 0 && mon->y < ROWNO &&
-        level.monster_grid[mon->x][mon->y] == mon) {
-        level.monster_grid[mon->x][mon->y] = nullptr;
-    }
-    for (monster **p = &level.monster_list; *p; p = &(*p)->next) {
-        if (*p == mon) {
-            *p = mon->next;
-            break;
-        }
-    }
-    discard_minvent(mon);
-    std::free(mon);
+// Monsters neither eat nor pick things up yet, and carry what they were made with.
+int max_mon_load(monster *mon) {
+    (void)mon;
+    return 1000;
+}
+bool can_carry(monster *mon, object *obj) {
+    (void)mon;
+    (void)obj;
+    return false;
+}
+int meatobj(monster *mon) {
+    (void)mon;
+    return 0;
+}
+int meatcorpse(monster *mon) {
+    (void)mon;
+    return 0;
+}
+int meatmetal(monster *mon) {
+    (void)mon;
+    return 0;
+}
+void mpickgold(monster *mon) {
+    (void)mon;
+}
+bool mpickstuff(monster *mon, const char *classes) {
+    (void)mon;
+    (void)classes;
+    return false;
 }
 
-int mnearto(monster *mon, int x, int y, bool move_other) {
-    (void)move_other;
-    if (level.monster_grid[x][y] && level.monster_grid[x][y] != mon) {
-        return 0;
+// A death without its rewards or corpse: life saving has its chance, then the monster is cut
+// loose and freed with the others after the monsters' move.
+void mondead(monster *mon) {
+    lifesaved_monster(mon);
+    if (mon->hp > 0) {
+        return;
     }
-    mon->x = static_cast<int8_t>(x);
-    mon->y = static_cast<int8_t>(y);
-    level.monster_grid[x][y] = mon;
-    return 1;
+    vitals_count_death(monsndx(mon->form));
+    m_detach(mon, mon->form);
+}
+void mondied(monster *mon) {
+    mondead(mon);
+}
+void monkilled(monster *mon, const char *fltxt, int how) {
+    (void)fltxt;
+    (void)how;
+    if (can_see_monster(mon)) {
+        pline("%sは死んだ！", Monnam(mon));
+    }
+    mondead(mon);
+}
+void mon_xkilled(monster *mon, const char *fltxt, int how) {
+    monkilled(mon, fltxt, how);
+}
+
+// No town watch stands on these levels yet.
+void angry_guards(bool silent) {
+    (void)silent;
+}
+
+// No species changes shape yet.
+int pm_to_cham(int mndx) {
+    (void)mndx;
+    return 0;
+}
+
+// No migration list exists yet: a monster that leaves the level is lost to it.
+void migrate_to_level(monster *mon, int ledger, int arrival, map_pos *cc) {
+    (void)ledger;
+    (void)arrival;
+    (void)cc;
+    mongone(mon);
+}
+monster *tamedog(monster *mon, object *food) {
+    (void)mon;
+    (void)food;
+    return nullptr;
+}
+void wary_dog(monster *mon, bool was_dead) {
+    (void)mon;
+    (void)was_dead;
+}
+int dog_move(monster *mon, int after) {
+    (void)mon;
+    (void)after;
+    return 0;
+}
+
+// No long worm grows a tail yet.
+int get_wormno() {
+    return 0;
+}
+void initworm(monster *worm, int wseg_count) {
+    (void)worm;
+    (void)wseg_count;
+}
+int count_wsegs(monster *worm) {
+    (void)worm;
+    return 0;
+}
+void place_worm_tail_randomly(monster *worm, int x, int y) {
+    (void)worm;
+    (void)x;
+    (void)y;
+}
+void remove_worm(monster *worm) {
+    if (isok(worm->x, worm->y) && level.monster_grid[worm->x][worm->y] == worm) {
+        level.monster_grid[worm->x][worm->y] = nullptr;
+    }
+}
+void place_wsegs(monster *worm) {
+    (void)worm;
+}
+void wormgone(monster *worm) {
+    worm->worm_number = 0;
+}
+void worm_move(monster *worm) {
+    (void)worm;
+}
+void worm_nomove(monster *worm) {
+    (void)worm;
+}
+void wormhitu(monster *worm) {
+    (void)worm;
+}
+
+// A dying monster's goods fall where it stood (no special objects are kept apart yet).
+void relobj(monster *mon, int show, bool is_pet) {
+    (void)show;
+    (void)is_pet;
+    bool on_map = isok(mon->x, mon->y) && mon->x;
+    while (object *o = mon->inventory) {
+        mon->inventory = o->next;
+        o->next = nullptr;
+        o->place = OBJ_FREE;
+        o->worn_mask = 0;
+        if (on_map) {
+            place_object(o, mon->x, mon->y);
+        } else {
+            dealloc_obj(o);
+        }
+    }
+    mon->wielded = nullptr;
+    mon->worn_mask = 0;
+    if (mon->gold > 0 && on_map) {
+        (void)mkgold(mon->gold, mon->x, mon->y);
+    }
+    mon->gold = 0;
+    if (on_map) {
+        newsym(mon->x, mon->y);
+    }
+}
+void mdrop_special_objs(monster *mon) {
+    (void)mon;
+}
+
+int tactics(monster *mon) {
+    (void)mon;
+    return 0;
+}
+void cuss(monster *mon) {
+    (void)mon;
+}
+int demon_talk(monster *mon) {
+    (void)mon;
+    return 0;
+}
+void were_change(monster *mon) {
+    (void)mon;
+}
+
+// Missiles are not thrown yet, so nobody is lined up; breath does not reach doors.
+bool lined_up(monster *mon) {
+    (void)mon;
+    return false;
+}
+void breamspot(monster *mon, const attack_entry *mattk, int dx, int dy) {
+    (void)mon;
+    (void)mattk;
+    (void)dx;
+    (void)dy;
+}
+void m_useup(monster *mon, object *obj) {
+    if (obj->quantity > 1) {
+        obj->quantity--;
+        obj->total_weight = static_cast<uint32_t>(weight(obj));
+        return;
+    }
+    extract_nobj(obj, &mon->inventory);
+    if (mon->wielded == obj) {
+        mon->wielded = nullptr;
+    }
+    mon->worn_mask &= ~static_cast<uint32_t>(obj->worn_mask);
+    obj->worn_mask = 0;
+    obj->place = OBJ_FREE;
+    dealloc_obj(obj);
+}
+
+// Monsters use no items and cast no spells yet.
+bool find_defensive(monster *mon) {
+    (void)mon;
+    return false;
+}
+int use_defensive(monster *mon) {
+    (void)mon;
+    return 0;
+}
+bool find_offensive(monster *mon) {
+    (void)mon;
+    return false;
+}
+bool find_misc(monster *mon) {
+    (void)mon;
+    return false;
+}
+int use_misc(monster *mon) {
+    (void)mon;
+    return 0;
+}
+int rnd_offensive_item(monster *mon) {
+    (void)mon;
+    return 0;
+}
+int rnd_defensive_item(monster *mon) {
+    (void)mon;
+    return 0;
+}
+int rnd_misc_item(monster *mon) {
+    (void)mon;
+    return 0;
+}
+bool searches_for_item(monster *mon, object *obj) {
+    (void)mon;
+    (void)obj;
+    return false;
+}
+int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, bool foundyou) {
+    (void)mon;
+    (void)mattk;
+    (void)thinks_it_foundyou;
+    (void)foundyou;
+    return 0;
 }
 
 // Player-monsters are made as plain monsters of their species until their kit is built.

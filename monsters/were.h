@@ -3,3 +3,7 @@
 
 // The hero's lycanthropy takes hold of him.
 void you_were();
+
+struct monster;
+// A lycanthrope may change form, once a turn.
+void were_change(monster *mon);

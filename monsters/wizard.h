@@ -10,3 +10,7 @@ void intervene();
 void resurrect();
 void aggravate();
 bool mon_has_amulet(monster *mon);
+// A covetous monster's tactics toward what it wants; its result is not used by the turn.
+int tactics(monster *mon);
+// The arch-enemy and the like curse the hero.
+void cuss(monster *mon);

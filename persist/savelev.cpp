@@ -13,6 +13,7 @@
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/timeout.h"
+#include "display/drawing.h"
 #include "display/light.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -25,8 +26,11 @@
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "monsters/worm.h"
 #include "persist/end.h"
 #include "persist/save.h"
+#include "society/gypsy.h"
+#include "society/priest.h"
 #include "society/shk.h"
 #include "terrain/trap.h"
 
@@ -316,6 +320,48 @@ void mon_from_file(monster *m, const uint8_t in[MON_FILE_SIZE], uint32_t *form, 
     m->eating_timer = int32_t(get32(in + 108));
 }
 
+// Each field that names a square, a species, an object kind or a length the record's kinds
+// allow; a record that fails any of them is a damaged file.
+bool monster_fields_ok(const monster *m) {
+    auto on_map = [](int x, int y) { return x >= 0 && x < COLNO && y >= 0 && y < ROWNO; };
+    if (m->id == 0 || !on_map(m->x, m->y) || !on_map(m->believed_x, m->believed_y)) {
+        return false;
+    }
+    for (const auto &step : m->track) {
+        if (!on_map(step[0], step[1])) {
+            return false;
+        }
+    }
+    if (m->species_number < 0 || m->species_number >= NUMMONS || m->birth_species < 0 ||
+        m->birth_species >= NUMMONS) {
+        return false;
+    }
+    if (m->hp <= 0 || m->hp_max < 0 || m->experience_level > 63 || m->name_length > 64 ||
+        m->appearance_kind > 3 || m->speed > 2 || m->perm_speed > 2) {
+        return false;
+    }
+    if ((m->appearance_kind == 1 && m->appearance >= unsigned(MAXPCHARS)) ||
+        (m->appearance_kind == 2 && m->appearance >= unsigned(NUM_OBJECTS)) ||
+        (m->appearance_kind == 3 && m->appearance >= unsigned(NUMMONS))) {
+        return false;
+    }
+    // the extension is its species' own, with a pet or minion part, or a minion copy's
+    int base = mons[m->species_number].extension_length;
+    int ext = m->extension_length;
+    if (ext != base && ext != base + PET_EXTENSION_LEN && ext != base + MINION_EXTENSION_LEN &&
+        ext != PRIEST_EXTENSION_LEN) {
+        return false;
+    }
+    // what the role bits and tameness will read must be there
+    if ((m->is_shopkeeper && ext < SHOP_EXTENSION_LEN) || (m->is_guard && ext < GUARD_EXTENSION_LEN) ||
+        (m->is_priest && ext < PRIEST_EXTENSION_LEN) || (m->is_gypsy && ext < GYPSY_EXTENSION_LEN) ||
+        (m->is_minion && ext < MINION_EXTENSION_LEN) ||
+        (m->tameness && !m->is_minion && ext < PET_EXTENSION_LEN)) {
+        return false;
+    }
+    return true;
+}
+
 void free_mon_chain(monster *chain) {
     while (chain) {
         monster *next = chain->next;
@@ -595,12 +641,15 @@ monster *rest_monchn(chain_state &st) {
         uint32_t offset = form - base;
         size_t row = offset / sizeof(species);
         if (m->extension_length < 0 || m->extension_length + m->name_length != len ||
-            row >= size_t(NUMMONS) || m->x < 0 || m->x >= COLNO || m->y < 0 || m->y >= ROWNO ||
-            m->id == 0 || (m->name_length && mon_extension(m)[len - 1] != '\0')) {
+            row >= size_t(NUMMONS) || !monster_fields_ok(m) ||
+            (m->name_length && mon_extension(m)[len - 1] != '\0')) {
             rd.fail("a monster record out of range");
             break;
         }
         m->form = &mons[row];
+        if (st.ghostly && !propagate(m->species_number, true, true)) {
+            m->hp_max = -100; // the bones reader purges it
+        }
         if (st.ghostly) {
             uint32_t nid = next_ident();
             add_id_mapping(m->id, nid);
@@ -623,6 +672,13 @@ monster *rest_monchn(chain_state &st) {
                     break;
                 }
             }
+        }
+        if (m->is_shopkeeper) {
+            restshk(m, st.ghostly);
+        } else if (m->is_priest) {
+            restpriest(m, st.ghostly);
+        } else if (m->is_gypsy && st.ghostly) {
+            gypsy_init(m);
         }
     }
     if (!rd.ok) {
@@ -815,6 +871,9 @@ void savemonchn(int fd, monster *chain, int mode) {
 void savelev(int fd, int ledger, int mode) {
     bool writing = mode != SAVE_FREE;
     if (writing) {
+        if (pending_removals) {
+            dmonsfree();
+        }
         if (fd < 0) {
             panic("Save on bad file!");
         }
@@ -1051,9 +1110,16 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             rd.fail("a floor object off the map");
         }
     }
+    // one monster a square: a second one would be lost from the grid
+    static bool taken[COLNO][ROWNO];
+    std::memset(taken, 0, sizeof taken);
     for (const monster *m = mons_read; rd.ok && m; m = m->next) {
         if (!isok(m->x, m->y)) {
             rd.fail("a monster off the map");
+        } else if (taken[m->x][m->y] && !m->buried) {
+            rd.fail("two monsters on one square");
+        } else if (!m->buried) {
+            taken[m->x][m->y] = true;
         }
     }
 
@@ -1112,6 +1178,10 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     level.monster_list = mons_read;
     if (u.level_now.dlevel != 0) {
         for (monster *m = mons_read; m; m = m->next) {
+            if (ghostly && !m->is_shopkeeper) {
+                m->peaceful = peace_minded(m->form);
+                set_malign(m);
+            }
             if (!ghostly && monstermoves > omoves) {
                 mon_catchup_elapsed_time(m, long(monstermoves) - omoves);
             }
@@ -1146,8 +1216,14 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     }
     std::memset(level.monster_grid, 0, sizeof level.monster_grid);
     for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->is_shopkeeper) {
+            set_residency(m, true);
+        }
         if (m != u.steed) {
             place_monster(m, m->x, m->y);
+        }
+        if (m->worm_number) {
+            place_wsegs(m);
         }
     }
     // The first level of a branch leads back to the branch's other end; a level that is not

@@ -15,3 +15,11 @@ char *priestname(monster *mon, char *buf);
 // A minion roaming the level; null when none is made.
 monster *mk_roamer(species *ptr, int alignment, int x, int y, bool peaceful);
 void reset_hostility(monster *mon);
+// A temple priest's own move: -2 gone, -1 nothing special, 0 stayed, 1 moved.
+int pri_move(monster *priest);
+// The priest's shrine is of the hero's alignment.
+bool p_coaligned(monster *priest);
+// The square (the monster's own when one is given) is in a temple the hero may shelter in.
+bool in_your_sanctuary(monster *mon, int x, int y);
+// After a level is read: a priest from bones serves this level's shrine.
+void restpriest(monster *priest, bool ghostly);

@@ -8,3 +8,14 @@ bool ok_to_quest();
 void onquest();
 // Whether the quest leader still lives.
 bool quest_leader_alive();
+
+struct monster;
+struct species;
+// The quest's own choice of a random monster, or null.
+species *qt_montype();
+// The species of the hero's quest leader (31), nemesis (32) or guardians (33); -1 for none.
+int quest_info(int what);
+// A nemesis records whether it is in battle.
+void quest_stat_check(monster *mon);
+// A quest monster next to the hero speaks.
+void quest_talk(monster *mon);

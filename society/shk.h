@@ -61,3 +61,21 @@ void pay_for_damage(const char *dmgstr, bool cant_mollify);
 void check_unpaid(object *obj);
 // Writes the possessive word for an object ("あなたの" for the hero's own) into buf.
 char *shk_your(char *buf, object *obj);
+
+// ---- shopkeepers on the move
+// The shopkeeper's own move: -2 gone, -1 nothing special, 0 stayed, 1 moved.
+int shk_move(monster *shk);
+// A shopkeeper back in its shop takes its bill up again.
+void after_shk_move(monster *shk);
+// The shopkeeper turns on the hero after a theft from (x, y).
+void make_angry_shk(monster *shk, int x, int y);
+// A shopkeeper leaves for good.
+void shkgone(monster *shk);
+// The shop's records follow a shopkeeper whose record was replaced.
+void replshk(monster *old_shk, monster *new_shk);
+// The black market's keeper calls its guards.
+void blkmar_guards(monster *shk);
+// After a level is read: the shopkeeper's bill is linked again (from bones: its shop moves to
+// this level), and its residency of its shop is given up or taken.
+void restshk(monster *shk, bool ghostly);
+void set_residency(monster *shk, bool leaving);

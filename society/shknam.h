@@ -16,3 +16,5 @@ extern const shop_type shtypes[NUM_SHOP_TYPES + 1]; // an all-zero row ends the 
 
 // Marks the level as having a shop; shopkeepers and stock are not made yet.
 void stock_room(int shop_index, room *sroom);
+// A draw from the shop kind's stock table: minus an object kind, or an object class (0 any).
+int get_shop_item(int shop_kind);

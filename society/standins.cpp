@@ -6,13 +6,16 @@
 #include "combat/polyself.h"
 #include "core/cmd.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "society/gypsy.h"
 #include "society/pray.h"
 #include "society/priest.h"
 #include "society/quest.h"
@@ -341,4 +344,91 @@ void subfrombill(object *obj, monster *shkp) {
 monster *shop_keeper(int room) {
     (void)room;
     return nullptr;
+}
+
+// ---- the special movers and the quest's monsters
+
+int shk_move(monster *shk) {
+    (void)shk;
+    return -1;
+}
+void after_shk_move(monster *shk) {
+    (void)shk;
+}
+void make_angry_shk(monster *shk, int x, int y) {
+    (void)x;
+    (void)y;
+    setmangry(shk);
+}
+void shkgone(monster *shk) {
+    (void)shk;
+}
+void replshk(monster *old_shk, monster *new_shk) {
+    (void)old_shk;
+    (void)new_shk;
+}
+void blkmar_guards(monster *shk) {
+    (void)shk;
+}
+int get_shop_item(int shop_kind) {
+    (void)shop_kind;
+    return 0;
+}
+int gd_move(monster *guard) {
+    (void)guard;
+    return -1;
+}
+int pri_move(monster *priest) {
+    (void)priest;
+    return -1;
+}
+bool p_coaligned(monster *priest) {
+    (void)priest;
+    return false;
+}
+bool in_your_sanctuary(monster *mon, int x, int y) {
+    (void)mon;
+    (void)x;
+    (void)y;
+    return false;
+}
+species *qt_montype() {
+    return nullptr;
+}
+int quest_info(int what) {
+    switch (what) {
+    case 0:
+        return urole.questarti;
+    case MS_LEADER:
+        return urole.ldrnum;
+    case MS_NEMESIS:
+        return urole.neminum;
+    case MS_GUARDIAN:
+        return urole.guardnum;
+    default:
+        impossible("quest_info(%d)", what);
+        return -1;
+    }
+}
+void quest_stat_check(monster *mon) {
+    (void)mon;
+}
+void quest_talk(monster *mon) {
+    (void)mon;
+}
+void gypsy_init(monster *gypsy) {
+    gypsy->peaceful = 1;
+    gypsy->asleep = 0;
+}
+void restshk(monster *shk, bool ghostly) {
+    (void)shk;
+    (void)ghostly;
+}
+void set_residency(monster *shk, bool leaving) {
+    (void)shk;
+    (void)leaving;
+}
+void restpriest(monster *priest, bool ghostly) {
+    (void)priest;
+    (void)ghostly;
 }

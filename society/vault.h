@@ -7,3 +7,7 @@
 void invault();
 // Gold inside carried containers.
 int32_t hidden_gold();
+
+struct monster;
+// The vault guard's own move: -2 gone, -1 nothing special, 0 stayed, 1 moved.
+int gd_move(monster *guard);

@@ -22,3 +22,5 @@ void m_unleash(monster *mon, bool feedback);
 
 // ---- figurines
 void fig_transform(void *arg, long timeout);
+// The leash in the hero's pack tied to the monster, or null.
+object *get_mleash(monster *mon);

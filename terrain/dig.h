@@ -34,3 +34,7 @@ object *bury_an_obj(object *obj);
 void make_grave(int x, int y, const char *text);
 void rot_organic(void *arg, long timeout);
 void rot_corpse(void *arg, long timeout);
+// True while the hero is digging.
+bool is_digging();
+// A tunnelling monster digs through its square; true when it died of it.
+bool mdig_tunnel(monster *mon);

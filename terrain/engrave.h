@@ -17,3 +17,5 @@ void del_engr_at(int x, int y);
 // The word for the ground at (x, y), and for what is overhead.
 const char *surface(int x, int y);
 const char *ceiling(int x, int y);
+// A readable engraving at (x, y), not a headstone, holds the text (case ignored).
+bool sengr_at(const char *text, int x, int y);

@@ -13,3 +13,5 @@ int doforce();
 void reset_pick();
 // Whether the door at (x, y) belongs to an artifact's protected place.
 bool artifact_door(int x, int y);
+// True while the hero picks or forces a lock; the lock's square in x, y (0, 0 otherwise).
+bool picking_lock(int *x, int *y);

@@ -1,7 +1,10 @@
 // Stand-ins for the terrain work still to be built: each does the neutral thing its callers
 // expect, until the function's own module replaces it.
+#include <cstdlib>
+
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/hero.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "terrain/apply.h"
@@ -290,6 +293,47 @@ bool find_drawbridge(int *x, int *y) {
 void open_drawbridge(int x, int y) {
     (void)x;
     (void)y;
+}
+
+// ---- what monsters meet on the ground
+
+bool picking_lock(int *x, int *y) {
+    *x = *y = 0;
+    return false;
+}
+bool is_digging() {
+    return false;
+}
+bool mdig_tunnel(monster *mon) {
+    (void)mon;
+    return false;
+}
+// No engraving is kept yet, so none can be read.
+bool sengr_at(const char *text, int x, int y) {
+    (void)text;
+    (void)x;
+    (void)y;
+    return false;
+}
+object *get_mleash(monster *mon) {
+    (void)mon;
+    return nullptr;
+}
+bool um_dist(int x, int y, int n) {
+    return std::abs(u.x - x) > n || std::abs(u.y - y) > n;
+}
+void water_damage(object *chain, bool force, bool here) {
+    (void)chain;
+    (void)force;
+    (void)here;
+}
+int fire_damage(object *chain, bool force, bool here, int x, int y) {
+    (void)chain;
+    (void)force;
+    (void)here;
+    (void)x;
+    (void)y;
+    return 0;
 }
 
 // Stand-in for burial: the object leaves the floor for the buried list, without rotting.

@@ -82,3 +82,11 @@ bool drown();
 bool float_down(long hmask, long emask);
 // A statue trap brings its statue to life; true when a monster came of it.
 bool activate_statue_trap(trap *t, int x, int y, bool shatter);
+
+struct monster;
+struct object;
+// The hero is more than n squares from (x, y) along either axis.
+bool um_dist(int x, int y, int n);
+// Wets the objects of a chain; fire burns them (burnt count).
+void water_damage(object *chain, bool force, bool here);
+int fire_damage(object *chain, bool force, bool here, int x, int y);

@@ -18,6 +18,7 @@
 #include "dungeon/level.h"
 #include "machine/machine.h"
 #include "monsters/makemon.h"
+#include "monsters/monst.h"
 #include "platform/windows.h"
 #include "support/seen.h"
 
@@ -175,6 +176,7 @@ TEST_F(TurnLoop, EncumbranceCutsTheGain) {
     }
     // Riding after a move, the steed's gain counts, cut the same way; fast or not.
     monster steed{};
+    steed.form = &mons[PM_JACKAL]; // speed 12
     u.steed = &steed;
     u.moved = 1;
     u.props[prop::fast].intrinsic = 40;

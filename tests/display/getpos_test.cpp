@@ -19,6 +19,7 @@
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "monsters/makemon.h"
+#include "monsters/monst.h"
 #include "platform/windows.h"
 #include "support/seen.h"
 
@@ -311,6 +312,8 @@ protected:
     monster *new_monster(int extension) {
         auto *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + extension));
         m->extension_length = static_cast<int16_t>(extension);
+        m->form = &mons[PM_JACKAL];
+        m->hp = m->hp_max = 1;
         for (int i = 0; i < extension; i++) {
             mon_extension(m)[i] = static_cast<uint8_t>(i + 1);
         }

@@ -136,6 +136,57 @@ TEST_F(FixtureLevel, ADarkLevelAndALevelTheFileDoesNotName) {
     EXPECT_GE(nroom, 2);
 }
 
+TEST_F(FixtureLevel, AQuietLevelIsNoted) {
+    write("level 1 quiet\n"
+          "\n"
+          "   ----\n"
+          "   |<>|\n"
+          "   ----\n"
+          "level 2 dark quiet\n"
+          "\n"
+          "   ----\n"
+          "   |<>|\n"
+          "   ----\n"
+          "level 3\n"
+          "\n"
+          "   ----\n"
+          "   |<>|\n"
+          "   ----\n");
+    struct {
+        int dlevel;
+        bool quiet, lit;
+    } cases[] = {{1, true, true}, {2, true, false}, {3, false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dlevel);
+        make(c.dlevel);
+        EXPECT_EQ(fixture_level_quiet(), c.quiet);
+        EXPECT_EQ(rooms[0].lit != 0, c.lit);
+    }
+}
+
+TEST_F(FixtureLevel, MonstersAreLaidWhereTheFileSays) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |..........|\n"
+          "monster 24 3 jackal\n"
+          "monster 26 3 peaceful asleep dwarf\n"
+          "                    |.<........|\n"
+          "                    ------------\n");
+    make(1);
+    monster *jackal = level.monster_grid[25][3];
+    monster *dwarf = level.monster_grid[27][3];
+    ASSERT_NE(jackal, nullptr);
+    ASSERT_NE(dwarf, nullptr);
+    EXPECT_EQ(jackal->form, &mons[PM_JACKAL]);
+    EXPECT_FALSE(jackal->peaceful);
+    EXPECT_FALSE(jackal->asleep);
+    EXPECT_EQ(dwarf->form, &mons[PM_DWARF]);
+    EXPECT_TRUE(dwarf->peaceful);
+    EXPECT_TRUE(dwarf->asleep);
+    EXPECT_EQ(terrain(22, 3), TER_STAIRS) << "a monster line is no row of the map";
+}
+
 TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
     struct damage_case {
         std::string text, message;
@@ -146,6 +197,8 @@ TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
         {"level 1\n\n   ----\n   |..|\n   |.|\n   ----\n", ", level 1, column 3 row 1: a room that is no rectangle."},
         {"level 1\n\n  ######\n  #  <\n", ", level 1, column 5 row 2: a square outside every room."},
         {"level 1\n\n   ---\n   |.|\n   ---\n    +\n", ", level 1, column 4 row 4: a door outside a room's wall."},
+        {"level 1\n\n   ---\nmonster 4 2 no such thing\n", ", line 4: a monster of no species, or off the map."},
+        {"level 1\n\n   ---\n   |.|\n   ---\nmonster 3 2 jackal\n", ", line 6: a monster on a square it cannot take."},
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,5 +1,6 @@
 // Random levels of rooms and corridors: stairs, doors, connection, walls, special rooms and the
 // room table on file.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +24,11 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "dungeon/rect.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
+#include "monsters/monstr.h"
+#include "persist/savelev.h"
 #include "persist/dlb.h"
 #include "persist/save.h"
 #include "support/level_support.h"
@@ -861,6 +866,67 @@ TEST_F(RoomFileTest, DamagedTablesAreRefusedWholeAndChangeNothing) {
     }
     encode(good);
     EXPECT_TRUE(restore());
+}
+
+} // namespace
+
+namespace {
+
+// Frees the monsters the last level was made with.
+void clear_monsters() {
+    while (monster *m = level.monster_list) {
+        level.monster_list = m->next;
+        free_monster_record(m);
+    }
+    std::memset(level.monster_grid, 0, sizeof level.monster_grid);
+    pending_removals = 0;
+}
+
+// The difficulties of the monsters on the level: those it was made with (when asked) and those
+// the turns then make at random.
+std::vector<int> difficulties_made(bool made_with_level, int made_later) {
+    std::vector<int> seen;
+    if (made_with_level) {
+        for (monster *m = level.monster_list; m; m = m->next) {
+            seen.push_back(monstr[m->species_number]);
+        }
+    }
+    for (int i = 0; i < made_later; i++) {
+        if (monster *m = makemon(nullptr, 0, 0, 0)) {
+            seen.push_back(monstr[m->species_number]);
+        }
+    }
+    return seen;
+}
+
+TEST_F(MklevTest, NewLevelsAreInhabitedByTheirDifficultyWindow) {
+    struct {
+        int dlevel, hero_level, low, high;
+    } cases[] = {
+        {1, 1, 0, 1}, // a new game's first level, everything on it
+        {10, 8, 1, 9}, // deeper, with a stronger hero: 10 / 6 = 1, (10 + 8 + 1) / 2 = 9; the
+                       // special rooms there ask for their own species, so only later ones count
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.dlevel) + "/" + std::to_string(c.hero_level));
+        int top = 0, inhabited = 0;
+        for (unsigned clock = 1704067200; clock < 1704067200 + 200 * 86400; clock += 86400) {
+            std::memset(mvitals, 0, sizeof mvitals);
+            u.exp_level = c.hero_level;
+            reset_rndmonst(-1);
+            make(c.dlevel, clock);
+            std::vector<int> seen = difficulties_made(c.dlevel == 1, 20);
+            inhabited += !seen.empty();
+            for (int d : seen) {
+                ASSERT_GE(d, c.low) << "clock " << clock;
+                ASSERT_LE(d, c.high) << "clock " << clock;
+                top = std::max(top, d);
+            }
+            clear_monsters();
+        }
+        EXPECT_EQ(inhabited, 200);
+        EXPECT_EQ(top, c.high) << "the window is used to its top";
+    }
 }
 
 } // namespace

@@ -107,8 +107,10 @@ TEST_F(CreateTest, BoxContentCountsFollowTheirBase) {
             object *box = mksobj_at(c.kind, 5, 5, true, false);
             int n = count_contents(box);
             ASSERT_LE(n, c.max);
-            // like items stack, so the kit's many small items are counted one by one
-            top = std::max(top, c.kind == MEDICAL_KIT ? count_items(box) : n);
+            // like items stack (the kit's small items, an ice box's corpses of one species),
+            // so those are counted one by one
+            bool stacks = c.kind == MEDICAL_KIT || c.kind == ICE_BOX;
+            top = std::max(top, stacks ? count_items(box) : n);
         }
         EXPECT_GE(top, c.max * 3 / 4);
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const boulder_room = "level 1\n"
+const char *const boulder_room = "level 1 quiet\n"
                                  "\n"
                                  "   ---------\n"
                                  "   |.<`..``|\n"

@@ -65,12 +65,13 @@ TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
     }
 }
 
-TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
-    temp_game_dir dir;
-    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", "1800000001"}};
+// One game of 10,000 random keys under the clock; it may end, but never crash.
+void random_keys_run(const temp_game_dir &dir, const char *clock) {
+    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
     // keys that leave the game or the program on purpose are left out: the shell, suspend,
-    // save and quit (^Q too)
-    const std::string skip = "!SQ\x11\x1A";
+    // save and quit (^Q too), and the way up (from the first level it leaves the dungeon,
+    // which ends the game as soon as monsters have moved the hero onto its staircase)
+    const std::string skip = "!SQ\x11\x1A<";
     uint32_t seed = 12345;
     std::string keys;
     while (keys.size() < 10000) {
@@ -85,6 +86,15 @@ TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
         run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(), env, greet + greet + as_bytes(keys));
     // every key was read: the game neither ended nor broke before the script ran out
     EXPECT_EQ(run.status, 3) << run.out.substr(0, 4000) << "\n" << run.screen;
+}
+
+TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
+    // each clock makes another dungeon with other monsters in it
+    for (const char *clock : {"1800000000", "1704067200", "1717000000", "1760000000"}) {
+        SCOPED_TRACE(clock);
+        temp_game_dir dir;
+        random_keys_run(dir, clock);
+    }
 }
 
 } // namespace

@@ -98,6 +98,9 @@ protected:
         flags.verbose = 1;
         multi = 0;
         mklev();
+        // the walk is through the terrain: the level's monsters, who cannot be fought yet,
+        // would only stand in the way
+        test_support::free_level_monsters();
         u_on_upstairs();
         level.flags.hero_memory = 1;
         vision_reset();

@@ -17,7 +17,10 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "hero/do.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
+#include "monsters/monst.h"
 
 namespace {
 
@@ -65,6 +68,23 @@ protected:
         u_on_upstairs();
     }
 
+    // Each monster of the level as (species, square, hit points, its kit's kinds and counts).
+    static std::vector<std::string> monsters_here() {
+        std::vector<std::string> out;
+        for (monster *m = level.monster_list; m; m = m->next) {
+            std::string line = std::to_string(m->species_number) + "@" + std::to_string(m->x) +
+                               "," + std::to_string(m->y) + " hp " + std::to_string(m->hp) + "/" +
+                               std::to_string(m->hp_max) + " gold " + std::to_string(m->gold);
+            for (object *o = m->inventory; o; o = o->next) {
+                line += " " + std::to_string(o->kind) + "x" + std::to_string(o->quantity);
+                EXPECT_EQ(o->link.carrier, m);
+            }
+            out.push_back(line);
+            EXPECT_EQ(level.monster_grid[m->x][m->y], m);
+        }
+        return out;
+    }
+
     static std::vector<std::pair<int, int>> floor_objects() {
         std::vector<std::pair<int, int>> out;
         for (object *o = level.object_list; o; o = o->next) {
@@ -105,6 +125,48 @@ TEST_F(LevelChangeTest, TheLevelLeftComesBackFromItsFile) {
     }
     EXPECT_TRUE(same) << "the map came back changed";
     EXPECT_EQ(floor_objects(), objects);
+}
+
+TEST_F(LevelChangeTest, EachLevelsMonstersComeBackWhereTheyWere) {
+    // a few armed ones besides what the level was made with, none on the down staircase
+    in_mklev = true;
+    for (int mndx : {PM_SOLDIER, PM_HILL_ORC, PM_DWARF}) {
+        (void)makemon(&mons[mndx], 0, 0, 0);
+    }
+    in_mklev = false;
+    if (monster *m = level.monster_grid[dnstair.x][dnstair.y]) {
+        mongone(m);
+        dmonsfree();
+    }
+    level.monster_list->hp = 1; // a wounded one keeps its wound
+    std::vector<std::string> one_before = monsters_here();
+    ASSERT_GE(one_before.size(), 3u);
+
+    level_id two = {0, 2};
+    goto_level(&two, true, false, false);
+    std::vector<std::string> two_before = monsters_here();
+    EXPECT_FALSE(two_before.empty()) << "a new level gets its monsters";
+
+    level_id one = {0, 1};
+    goto_level(&one, true, false, false);
+    EXPECT_EQ(monsters_here(), one_before);
+    goto_level(&two, true, false, false);
+    EXPECT_EQ(monsters_here(), two_before);
+}
+
+TEST_F(LevelChangeTest, ADamagedMonsterRecordIsRefusedNamingTheFile) {
+    ASSERT_NE(level.monster_list, nullptr);
+    level.monster_list->species_number = 9999; // written as it is, refused when read
+    level_id two = {0, 2};
+    goto_level(&two, true, false, false);
+    level_id one = {0, 1};
+    EXPECT_EXIT(
+        {
+            windowprocs.win_raw_print = raw_to_stderr;
+            goto_level(&one, true, false, false);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "1lock\\.1");
 }
 
 TEST_F(LevelChangeTest, ADamagedFileOfAVisitedLevelEndsTheGameNamingIt) {

@@ -180,6 +180,36 @@ TEST_F(LevelFileTest, ALevelReadBackWritesTheSameBytesAgain) {
     EXPECT_TRUE(first == second) << "the second writing differs";
 }
 
+TEST_F(LevelFileTest, MonstersWithTheirKitsWriteTheSameBytesAgain) {
+    build_level();
+    // armed monsters made as a level makes them, one of them named
+    in_mklev = true;
+    int made = 0;
+    for (int x = 1; x < COLNO && made < 12; x++) {
+        for (int y = 0; y < ROWNO && made < 12; y++) {
+            if (level.cells[x][y].terrain == TER_ROOM && !level.monster_grid[x][y] &&
+                (x * 3 + y) % 11 == 0) {
+                static const int kinds[] = {PM_SOLDIER, PM_DWARF, PM_GHOST, PM_HILL_ORC};
+                made += makemon(&mons[kinds[made % 4]], x, y, NO_MM_WAIT) != nullptr;
+            }
+        }
+    }
+    in_mklev = false;
+    ASSERT_GE(made, 8);
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    int back = 0;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        back++;
+        if (m->species_number == PM_GHOST) {
+            EXPECT_NE(mon_name(m), nullptr) << "a ghost keeps its name";
+        }
+    }
+    EXPECT_EQ(back, made + 1);
+    std::string second = write_level(SAVE_WRITE);
+    EXPECT_TRUE(first == second) << "the second writing differs";
+}
+
 TEST_F(LevelFileTest, EverythingComesBackInItsPlaceAndOrder) {
     build_level();
     map_cell before[COLNO][ROWNO];
@@ -340,6 +370,31 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
         {"object class past the last", [] { level.object_list->class_code = MAXOCLASSES; }},
         {"monster column off the map", [] { level.monster_list->x = COLNO; }},
         {"monster species past the table", [] { level.monster_list->form = &mons[NUMMONS]; }},
+        {"monster birth species past the table",
+         [] { level.monster_list->species_number = NUMMONS; }},
+        {"monster first form negative", [] { level.monster_list->birth_species = -1; }},
+        {"monster's belief about the hero off the map",
+         [] { level.monster_list->believed_y = ROWNO; }},
+        {"monster's track off the map", [] { level.monster_list->track[2][0] = -1; }},
+        {"monster posing as an object past the table",
+         [] {
+             level.monster_list->appearance_kind = 2;
+             level.monster_list->appearance = NUM_OBJECTS;
+         }},
+        {"monster posing as no kind of thing", [] { level.monster_list->appearance_kind = 4; }},
+        {"dead monster", [] { level.monster_list->hp = 0; }},
+        {"shopkeeper without its shop record", [] { level.monster_list->is_shopkeeper = 1; }},
+        {"pet without its pet record", [] { level.monster_list->tameness = 10; }},
+        {"two monsters on one square",
+         [] {
+             monster *twin = static_cast<monster *>(std::calloc(1, sizeof(monster)));
+             std::memcpy(static_cast<void *>(twin), level.monster_list, sizeof(monster));
+             twin->id = 999;
+             twin->inventory = nullptr;
+             twin->wielded = nullptr;
+             twin->next = level.monster_list;
+             level.monster_list = twin;
+         }},
         {"staircase off the map", [] { dnstair.y = ROWNO; }},
         {"door off the map", [] { doors[3].x = COLNO + 1; }},
         {"arrival area off the map", [] { dndest.high_x = COLNO; }},

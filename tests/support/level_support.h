@@ -1,9 +1,13 @@
 // Freeing what a level holds between tests, as the level-change code does in the game: its
-// traps and its object lists, every object with whatever it contains.
+// traps, its monsters and its object lists, every object with whatever it contains.
 #pragma once
+
+#include <cstring>
 
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "monsters/mon.h"
+#include "persist/savelev.h"
 #include "terrain/trap.h"
 
 namespace test_support {
@@ -16,7 +20,18 @@ inline void free_tree(object *o) {
     dealloc_obj(o);
 }
 
+// The level's monsters with what they carry, and the grid that held them.
+inline void free_level_monsters() {
+    while (monster *m = level.monster_list) {
+        level.monster_list = m->next;
+        free_monster_record(m);
+    }
+    std::memset(level.monster_grid, 0, sizeof level.monster_grid);
+    pending_removals = 0;
+}
+
 inline void free_level_contents() {
+    free_level_monsters();
     while (ftrap) {
         deltrap(ftrap);
     }

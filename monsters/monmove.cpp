@@ -1,0 +1,1256 @@
+// A monster's turn: waking, its special behaviour, moving and attacking; where it goes, doors on
+// its way, what frightens it, and how it recovers.
+#include "monsters/monmove.h"
+#include "combat/artifact.h"
+#include "combat/mhitm.h"
+#include "combat/mhitu.h"
+#include "combat/weapon.h"
+#include "core/allmain.h"
+#include "core/attrib.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mklev.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/objects.h"
+#include "dungeon/region.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
+#include "hero/track.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/dogmove.h"
+#include "monsters/makemon.h"
+#include "monsters/mcastu.h"
+#include "monsters/minion.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/muse.h"
+#include "monsters/wizard.h"
+#include "monsters/worm.h"
+#include "persist/end.h"
+#include "society/priest.h"
+#include "society/quest.h"
+#include "society/shk.h"
+#include "society/vault.h"
+#include "terrain/dbridge.h"
+#include "terrain/dig.h"
+#include "terrain/engrave.h"
+#include "terrain/lock.h"
+#include "terrain/trap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int BOLT_LIM = 8;
+constexpr int KILLED_BY_AN = 0; // the cause of death takes an article
+constexpr int SQSRCHRADIUS = 5;
+
+// Weapon-choice states of weapon_check.
+enum {
+    NO_WEAPON_WANTED = 0,
+    NEED_WEAPON = 1,
+    NEED_HTH_WEAPON = 3,
+    NEED_PICK_AXE = 4,
+    NEED_AXE = 5,
+    NEED_PICK_OR_AXE = 6
+};
+
+// Object classes a monster collects, as class-number lists.
+const char practical[] = {WEAPON_CLASS, ARMOR_CLASS, GEM_CLASS, FOOD_CLASS, 0};
+const char magical[] = {
+    AMULET_CLASS, POTION_CLASS, SCROLL_CLASS, WAND_CLASS, RING_CLASS, SPBOOK_CLASS, 0};
+const char indigestion[] = {BALL_CLASS, ROCK_CLASS, 0};
+const char boulder_class[] = {ROCK_CLASS, 0};
+const char gem_class[] = {GEM_CLASS, 0};
+
+bool class_in(const char *list, int cls) {
+    return cls != 0 && std::strchr(list, cls) != nullptr;
+}
+
+monster *mon_on(int x, int y) {
+    monster *m = level.monster_grid[x][y];
+    return m && !m->buried ? m : nullptr;
+}
+
+bool hero_conflict() {
+    return u_has(prop::conflict);
+}
+
+bool hero_stealthy() {
+    return u_has(prop::stealth) && !u.props[prop::stealth].blocked;
+}
+
+bool hero_telepathic_blind() {
+    const species *form = youmonst.form;
+    return hero_blind() &&
+           (u_has(prop::telepathy) ||
+            (form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
+                      form == &mons[PM_MASTER_MIND_FLAYER])));
+}
+
+bool on_black_market() {
+    return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
+}
+
+int hero_hp() {
+    return upolyd() ? u.poly_hp : u.hp;
+}
+
+bool is_pick(const object *obj) {
+    return obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
+           objects[obj->kind].skill == P_PICK_AXE;
+}
+
+bool is_axe(const object *obj) {
+    return obj && obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == P_AXE;
+}
+
+// The monster sees the hero where he stands.
+bool m_canseeu(monster *mon) {
+    return (!hero_invisible() || perceives(mon->form)) && !u_underwater() && !u_buried() &&
+           !mon->buried && pos_could_see(mon->x, mon->y);
+}
+
+// The hero sees or senses the monster.
+bool hero_notices(monster *mon) {
+    return can_see_monster(mon) || monster_sensed(mon);
+}
+
+// A sleeping monster the hero disturbs wakes.
+bool disturb(monster *mon) {
+    const species *p = mon->form;
+    if (!pos_could_see(mon->x, mon->y) || dist2(mon->x, mon->y, u.x, u.y) > 100) {
+        return false;
+    }
+    if (hero_stealthy() && !(p == &mons[PM_ETTIN] && rn2(10))) {
+        return false;
+    }
+    bool shy = p->mlet == S_NYMPH || p == &mons[PM_JABBERWOCK] ||
+               p == &mons[PM_VORPAL_JABBERWOCK] || p->mlet == S_LEPRECHAUN;
+    if (shy && rn2(50)) {
+        return false;
+    }
+    if (!(u_has(prop::aggravate_monster) || p->mlet == S_DOG || p->mlet == S_HUMAN ||
+          (!rn2(7) && mon->appearance_kind != 1 && mon->appearance_kind != 2))) {
+        return false;
+    }
+    mon->asleep = 0;
+    return true;
+}
+
+// The town watch notices the hero at a lock or digging.
+void watch_on_duty(monster *mon) {
+    int x, y;
+    if (picking_lock(&x, &y) && isok(x, y) && IS_DOOR(level.cells[x][y].terrain) &&
+        (level.cells[x][y].info & D_LOCKED)) {
+        if (!pos_could_see(mon->x, mon->y)) {
+            return;
+        }
+        pline("%sは叫んだ：", Amonnam(mon));
+        map_cell &door = level.cells[x][y];
+        if (door.door_warned) {
+            verbalize("待て！ぬすっと！おまえを逮捕する！");
+            angry_guards(!flags.sound);
+        } else {
+            verbalize("おい，鍵をこじ開けるのを止めろ！");
+            bool listed = false;
+            for (int i = doorindex - 1; i >= 0 && !listed; i--) {
+                listed = doors[i].x == x && doors[i].y == y;
+            }
+            if (listed || add_door(x, y, nullptr) >= 0) {
+                door.door_warned = 1;
+            }
+        }
+        stop_occupation();
+    } else if (is_digging()) {
+        watch_dig(mon, digging.x, digging.y, false);
+    }
+}
+
+// Mind flayers cast a wave of psychic energy now and then; true when the flayer died of it.
+void mind_blast(monster *mon) {
+    if (can_see_monster(mon)) {
+        pline("%sは精神を集中している．", Monnam(mon));
+    }
+    if (dist2(mon->x, mon->y, u.x, u.y) > BOLT_LIM * BOLT_LIM) {
+        You("精神エネルギーの波動を感じた．");
+        return;
+    }
+    pline("あなたは精神エネルギーの波動を浴びた！");
+    if (mon->peaceful && (!hero_conflict() || resist(mon, RING_CLASS, 0, 0))) {
+        pline("心がなごんだ．");
+    } else {
+        bool senses = monster_sensed(mon);
+        if (senses || (hero_telepathic_blind() && rn2(2)) || !rn2(10)) {
+            pline("それはあなたの%sを直撃した！", senses ? "テレパシー能力"
+                                                  : hero_telepathic_blind()
+                                                      ? "潜在的なテレパシー能力"
+                                                      : "精神");
+            int dmg = mon->form == &mons[PM_CTHULHU] ? 10 + rn2(10) : 4 + rn2(4);
+            if (u_has(prop::half_spell_damage)) {
+                dmg = (dmg + 1) / 2;
+            }
+            losehp(dmg, "精神攻撃で", KILLED_BY_AN);
+        }
+    }
+    monster *next;
+    for (monster *m2 = level.monster_list; m2; m2 = next) {
+        next = m2->next;
+        if (m2 == mon || m2->hp <= 0 || m2->peaceful == mon->peaceful || mindless(m2->form)) {
+            continue;
+        }
+        const species *p = m2->form;
+        bool telepathic = p == &mons[PM_FLOATING_EYE] || p == &mons[PM_MIND_FLAYER] ||
+                          p == &mons[PM_MASTER_MIND_FLAYER];
+        if ((telepathic && (rn2(2) || m2->blind_timer)) || !rn2(10)) {
+            if (pos_in_sight(m2->x, m2->y)) {
+                pline("それは%sを直撃した．", mon_nam(m2));
+            }
+            m2->hp -= rnd(15);
+            if (m2->hp <= 0) {
+                if (mon->hero_kill_credit) {
+                    mon_xkilled(m2, "", AD_BRAIN_EATING);
+                } else {
+                    monkilled(m2, "", AD_BRAIN_EATING);
+                }
+            } else {
+                m2->asleep = 0;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// ---- fear, scaring and regeneration ------------------------------------------------------------
+
+void monflee(monster *mon, int fleetime, bool first, bool fleemsg) {
+    if (u.holder == mon) {
+        if (u_swallowed()) {
+            expels(mon, mon->form, true);
+        } else if (!(youmonst.form && sticks(youmonst.form))) {
+            unstuck(mon);
+            You("解放された！");
+        }
+    }
+    if (first && mon->fleeing) {
+        return;
+    }
+    if (!fleetime) {
+        mon->flee_timer = 0;
+    } else if (!mon->fleeing || mon->flee_timer) {
+        fleetime += mon->flee_timer;
+        if (fleetime == 1) {
+            fleetime = 2;
+        }
+        mon->flee_timer = static_cast<uint8_t>(std::min(fleetime, 127));
+    }
+    if (!mon->fleeing && fleemsg && can_see_monster(mon) && !mon->frozen_timer) {
+        pline("%sは怯えて逃げ出した！", Monnam(mon));
+    }
+    mon->fleeing = 1;
+}
+
+void distfleeck(monster *mon, int *inrange, int *nearby, int *scared) {
+    int seescaryx, seescaryy;
+    *inrange = dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= BOLT_LIM * BOLT_LIM;
+    *nearby = *inrange && monnear(mon, mon->believed_x, mon->believed_y);
+    if (mon->can_see && (!hero_invisible() || perceives(mon->form))) {
+        seescaryx = u.x;
+        seescaryy = u.y;
+    } else {
+        seescaryx = mon->believed_x;
+        seescaryy = mon->believed_y;
+    }
+    if (*nearby &&
+        (onscary(seescaryx, seescaryy, mon) || (!mon->peaceful && in_your_sanctuary(mon, 0, 0)))) {
+        *scared = 1;
+        monflee(mon, rn2(7) ? rnd(10) : rnd(100), true, true);
+    } else {
+        *scared = 0;
+    }
+}
+
+bool onscary(int x, int y, monster *mon) {
+    const species *p = mon->form;
+    if (mon->is_shopkeeper || mon->is_guard || mon->is_arch_enemy || !mon->can_see ||
+        mon->peaceful || p->mlet == S_HUMAN || (is_minion_species(p) && p->alignment > 0) ||
+        p == &mons[PM_ANGEL] || p == &mons[PM_CTHULHU] || is_rider(p) || p == &mons[PM_MINOTAUR]) {
+        return false;
+    }
+    return sobj_at(SCR_SCARE_MONSTER, x, y) || sengr_at("Elbereth", x, y) ||
+           ((p->flags2 & M2_VAMPIRE) && level.cells[x][y].terrain == TER_ALTAR);
+}
+
+void mon_regen(monster *mon, bool digest_meal) {
+    if (mon->hp < mon->hp_max && mon->form->mlet != S_GOLEM &&
+        (moves % 20 == 0 || regenerates(mon->form))) {
+        mon->hp++;
+    }
+    if (mon->energy < mon->energy_max && (moves % 20 == 0 || rn2(mon->experience_level + 5) > 15)) {
+        mon->energy += 1 + rn2(mon->experience_level % 10 + 1);
+        mon->energy = std::min(mon->energy, mon->energy_max);
+    }
+    if (mon->special_timer) {
+        mon->special_timer--;
+    }
+    if (digest_meal && mon->eating_timer) {
+        mon->eating_timer--;
+    }
+}
+
+// ---- a monster's turn -------------------------------------------------------------------------
+
+int dochugw(monster *mon) {
+    int x = mon->x, y = mon->y;
+    bool already_noticed = occupation && hero_notices(mon);
+    int rd = dochug(mon);
+    if (rd || !occupation || u.props[prop::confusion].intrinsic) {
+        return rd;
+    }
+    if (mon->peaceful && !hero_hallucinating()) {
+        return rd;
+    }
+    if (dist2(mon->x, mon->y, u.x, u.y) > 49) {
+        return rd;
+    }
+    if (already_noticed && pos_could_see(x, y) && dist2(x, y, u.x, u.y) <= 49) {
+        return rd;
+    }
+    bool noticed = can_see_monster(mon) || (monster_sensed(mon) && pos_could_see(mon->x, mon->y));
+    if (noticed && mon->can_move && !noattacks(mon->form) && !onscary(u.x, u.y, mon)) {
+        stop_occupation();
+    }
+    return rd;
+}
+
+int dochug(monster *mon) {
+    const species *mdat = mon->form;
+    int inrange = 0, nearby = 0, scared = 0;
+    int tmp = 0;
+
+    if (mon->strategy & STRAT_ARRIVE) {
+        mon->strategy &= ~STRAT_ARRIVE;
+    }
+    if ((mon->strategy & STRAT_WAITFORU) && (m_canseeu(mon) || mon->hp < mon->hp_max)) {
+        mon->strategy &= ~STRAT_WAITFORU;
+    }
+    quest_stat_check(mon);
+    if (!mon->can_move || (mon->strategy & (STRAT_WAITFORU | STRAT_CLOSE))) {
+        if (hero_hallucinating()) {
+            newsym(mon->x, mon->y);
+        }
+        if (mon->can_move && (mon->strategy & STRAT_CLOSE) && !mon->asleep &&
+            monnear(mon, u.x, u.y)) {
+            quest_talk(mon);
+        }
+        return 0;
+    }
+    if (mon->asleep && !disturb(mon)) {
+        if (hero_hallucinating()) {
+            newsym(mon->x, mon->y);
+        }
+        return 0;
+    }
+    wipe_engr_at(mon->x, mon->y, 1);
+    if (mon->confused && !rn2(50)) {
+        mon->confused = 0;
+    }
+    if (mon->stunned && !rn2(10)) {
+        mon->stunned = 0;
+    }
+    if (mon->fleeing && !rn2(40) && can_teleport(mdat) && !mon->is_arch_enemy &&
+        !level.flags.no_teleport) {
+        (void)rloc(mon, false);
+        return 0;
+    }
+    if (mdat->sound == MS_SHRIEK && !um_dist(mon->x, mon->y, 1)) {
+        m_respond(mon);
+    }
+    if (mdat == &mons[PM_MEDUSA] && pos_could_see(mon->x, mon->y)) {
+        m_respond(mon);
+    }
+    if (mon->hp <= 0) {
+        return 1;
+    }
+    if (mon->fleeing && !mon->flee_timer && mon->hp == mon->hp_max && !rn2(25)) {
+        mon->fleeing = 0;
+    }
+    set_apparxy(mon);
+    if (is_covetous(mdat)) {
+        (void)tactics(mon);
+    }
+    distfleeck(mon, &inrange, &nearby, &scared);
+
+    if (find_defensive(mon)) {
+        if (use_defensive(mon) != 0) {
+            return 1;
+        }
+    } else if (find_misc(mon)) {
+        if (use_misc(mon) != 0) {
+            return 1;
+        }
+    }
+
+    if (nearby && mdat->sound == MS_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
+        if (mon->believed_x == u.x && mon->believed_y == u.y) {
+            if (demon_talk(mon)) {
+                return 1;
+            }
+        } else {
+            pline("%sは何もない空間に向かってささやいた．",
+                  pos_in_sight(mon->believed_x, mon->believed_y) ? Monnam(mon) : "何か");
+            if (youmonst.form && is_demon(youmonst.form)) {
+                if (!tele_restrict(mon)) {
+                    (void)rloc(mon, false);
+                }
+            } else {
+                mon->invisible = 0;
+                mon->perm_invisible = 0;
+                newsym(mon->x, mon->y);
+                pline("%sは怒った！", Amonnam(mon));
+                mon->peaceful = 0;
+                set_malign(mon);
+            }
+        }
+    }
+
+    if ((mdat == &mons[PM_WATCHMAN] || mdat == &mons[PM_WATCH_CAPTAIN]) && mon->peaceful &&
+        isok(u.x + u.dx, u.y + u.dy) && in_town(u.x + u.dx, u.y + u.dy) && mon->can_see &&
+        m_canseeu(mon) && !rn2(3)) {
+        watch_on_duty(mon);
+    }
+
+    if ((mdat == &mons[PM_MIND_FLAYER] || mdat == &mons[PM_MASTER_MIND_FLAYER] ||
+         mdat == &mons[PM_CTHULHU]) &&
+        !rn2(20)) {
+        mind_blast(mon);
+        if (mon->hp <= 0) {
+            return 1;
+        }
+    }
+
+    if ((!mon->peaceful || hero_conflict()) && inrange &&
+        dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 8 &&
+        attacktype(mdat, AT_WEAPON)) {
+        if (!(scared && is_pick(mon->wielded)) && mon->weapon_check == NEED_WEAPON &&
+            !(mon->trapped && !nearby && select_rwep(mon))) {
+            mon->weapon_check = NEED_HTH_WEAPON;
+            if (mon_wield_item(mon) != 0) {
+                return 0;
+            }
+        }
+    }
+
+    bool moves_instead = !nearby || mon->fleeing || scared || mon->confused || mon->stunned ||
+                         (mon->invisible && !rn2(3)) ||
+                         (mdat->mlet == S_LEPRECHAUN && !u.gold && (mon->gold || rn2(2))) ||
+                         (is_wanderer(mdat) && !rn2(4)) ||
+                         (hero_conflict() && !mon->is_arch_enemy && !on_black_market()) ||
+                         (!mon->can_see && !rn2(4)) || mon->peaceful;
+    if (moves_instead) {
+        if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
+            for (const attack_entry &a : mdat->mattk) {
+                if (a.kind == AT_MAGIC && (a.damage == AD_MAGE || a.damage == AD_CLERICAL)) {
+                    if (castmu(mon, &a, false, false)) {
+                        break;
+                    }
+                }
+            }
+        }
+        tmp = m_move(mon, 0);
+        distfleeck(mon, &inrange, &nearby, &scared);
+        switch (tmp) {
+        case 0:
+        case 3:
+            if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
+                return 1;
+            }
+            if (hero_hallucinating()) {
+                newsym(mon->x, mon->y);
+            }
+            break;
+        case 1:
+            if (mon->asleep || !mon->can_move) {
+                return 0;
+            }
+            if (!nearby && (ranged_attk(mdat) || find_offensive(mon))) {
+                break;
+            }
+            if (u_swallowed() && mon == u.holder) {
+                return mattacku(mon);
+            }
+            return 0;
+        case 2:
+            return 1;
+        default:
+            break;
+        }
+    }
+
+    if (!mon->peaceful ||
+        (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_black_market())) {
+        if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && tmp != 3) {
+            if (mattacku(mon)) {
+                return 1;
+            }
+        }
+        if (mon->worm_number) {
+            wormhitu(mon);
+        }
+    }
+    if (mon->can_move && !mon->asleep && nearby) {
+        quest_talk(mon);
+    }
+    if (inrange && mdat->sound == MS_CUSS && !mon->peaceful && pos_could_see(mon->x, mon->y) &&
+        !mon->invisible && !rn2(5)) {
+        cuss(mon);
+    }
+    return tmp == 2;
+}
+
+// ---- small tests of movement ------------------------------------------------------------------
+
+bool can_ooze(monster *mon) {
+    const species *p = mon == &youmonst ? youmonst.form : mon->form;
+    if (!p || !amorphous(p)) {
+        return false;
+    }
+    int gold = mon == &youmonst ? u.gold : mon->gold;
+    if (gold > 100) {
+        return false;
+    }
+    for (object *o = mon == &youmonst ? invent : mon->inventory; o; o = o->next) {
+        int k = o->kind, c = o->class_code;
+        if ((k >= LARGE_BOX && k <= BAG_OF_TRICKS) || k == MEDICAL_KIT) {
+            if (o->contents) {
+                return false;
+            }
+        }
+        bool fits =
+            c == GEM_CLASS || c == AMULET_CLASS || c == RING_CLASS || c == VENOM_CLASS ||
+            (k >= ARROW && k <= BOOMERANG) || (k >= DAGGER && k <= CRYSKNIFE) || k == SLING ||
+            (c == ARMOR_CLASS && (objects[k].skill == ARM_CLOAK || objects[k].skill == ARM_GLOVES ||
+                                  objects[k].skill == ARM_SHIRT)) ||
+            k == FEDORA || k == LEATHER_JACKET || k == CREDIT_CARD ||
+            (k == CORPSE && o->species >= 0 && o->species < NUMMONS &&
+             verysmall(&mons[o->species])) ||
+            k == FORTUNE_COOKIE || k == CANDY_BAR || k == PANCAKE || k == LEMBAS_WAFER ||
+            k == LUMP_OF_ROYAL_JELLY || k == SACK || k == OILSKIN_SACK || k == BAG_OF_HOLDING ||
+            k == BAG_OF_TRICKS || k == TALLOW_CANDLE || k == WAX_CANDLE || k == LEASH ||
+            k == STETHOSCOPE || k == BLINDFOLD || k == TOWEL || k == TIN_WHISTLE ||
+            k == MAGIC_WHISTLE || k == MAGIC_MARKER || k == TIN_OPENER || k == SKELETON_KEY ||
+            k == LOCK_PICK;
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool itsstuck(monster *mon) {
+    if (youmonst.form && sticks(youmonst.form) && mon == u.holder && !u_swallowed()) {
+        pline("%sはあなたから逃げられない！", Monnam(mon));
+        return true;
+    }
+    return false;
+}
+
+int bust_door_breath(monster *mon) {
+    if (mon->cancelled || mon->special_timer) {
+        return -1;
+    }
+    for (int i = 0; i < NATTK; i++) {
+        const attack_entry &a = mon->form->mattk[i];
+        if (a.kind == AT_BREATH &&
+            (a.damage == AD_ACID || a.damage == AD_MAGIC_MISSILE || a.damage == AD_FIRE ||
+             a.damage == AD_COLD || a.damage == AD_DISINTEGRATION || a.damage == AD_SHOCK)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool mb_trapped(monster *mon) {
+    if (flags.verbose) {
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("ちゅどーん！扉が爆発するのを見た．");
+        } else if (flags.sound) {
+            You_hear("遠方で爆発する音を聞いた．");
+        }
+    }
+    wake_nearto(mon->x, mon->y, 7 * 7);
+    mon->stunned = 1;
+    mon->hp -= rnd(15);
+    if (mon->hp <= 0) {
+        mondied(mon);
+        if (mon->hp <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void set_apparxy(monster *mon) {
+    int mx = mon->believed_x, my = mon->believed_y;
+    if (mon->tameness || mon == u.holder || (mx == u.x && my == u.y)) {
+        mon->believed_x = u.x;
+        mon->believed_y = u.y;
+        return;
+    }
+    bool notseen = !mon->can_see || (hero_invisible() && !perceives(mon->form));
+    bool displaced = u_has(prop::displaced);
+    int disp;
+    if (notseen || u_underwater()) {
+        disp = (mon->form == &mons[PM_XORN] && u.gold && !u_underwater()) ? 0 : 1;
+    } else if (displaced) {
+        disp = pos_could_see(mx, my) ? 2 : 1;
+    } else {
+        disp = 0;
+    }
+    bool gotu = disp == 0 || (notseen ? !rn2(3) : displaced ? !rn2(4) : false);
+    if (!gotu) {
+        bool found = false;
+        for (int tries = 0; tries < 200; tries++) {
+            mx = u.x - disp + rn2(2 * disp + 1);
+            my = u.y - disp + rn2(2 * disp + 1);
+            if (!isok(mx, my)) {
+                continue;
+            }
+            if (disp != 2 && mx == mon->x && my == mon->y) {
+                continue;
+            }
+            if ((mx != u.x || my != u.y) && !passes_walls(mon->form) &&
+                (!ACCESSIBLE(level.cells[mx][my].terrain) ||
+                 (closed_door(mx, my) && !can_ooze(mon)))) {
+                continue;
+            }
+            if (!pos_could_see(mx, my)) {
+                continue;
+            }
+            found = true;
+            break;
+        }
+        gotu = !found;
+    }
+    if (gotu) {
+        mx = u.x;
+        my = u.y;
+    }
+    mon->believed_x = static_cast<int8_t>(mx);
+    mon->believed_y = static_cast<int8_t>(my);
+}
+
+// ---- moving -----------------------------------------------------------------------------------
+
+namespace {
+
+struct appetites {
+    bool gold = false, gems = false, objs = false, magic = false, rock = false, conceals = false,
+         items = false, set = false;
+    bool any_but_items() const {
+        return gold || gems || objs || magic || rock || conceals;
+    }
+};
+
+void compute_appetites(monster *mon, appetites &a) {
+    const species *p = mon->form;
+    int cap = max_mon_load(mon);
+    int pctload = cap > 0 ? curr_mon_load(mon) * 100 / cap : 100;
+    a.gold = likes_gold(p) && pctload < 95;
+    a.gems = likes_gems(p) && pctload < 85;
+    a.items = !mindless(p) && !is_animal(p) && pctload < 75;
+    a.objs = (likes_objs(p) || attacktype(p, AT_WEAPON)) && pctload < 75;
+    a.magic = likes_magic(p) && pctload < 85;
+    a.rock = throws_rocks(p) && pctload < 50 && !In_sokoban(&u.level_now);
+    a.conceals = hides_under(p);
+    a.set = true;
+}
+
+bool is_unicorn(const species *p) {
+    return p->mlet == S_UNICORN && likes_gems(p);
+}
+
+bool petrifying_corpse(const object *o) {
+    if (o->kind != CORPSE || o->species < 0 || o->species >= NUMMONS) {
+        return false;
+    }
+    int s = o->species;
+    return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_BASILISK || s == PM_ASPHYNX;
+}
+
+// Whether the monster wants the floor object, by its appetites.
+bool wants(monster *mon, const appetites &a, object *o) {
+    const species *p = mon->form;
+    int c = o->class_code;
+    bool rider_corpse =
+        o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS && is_rider(&mons[o->species]);
+    return (a.gold && c == COIN_CLASS) ||
+           (a.objs && class_in(practical, c) &&
+            (o->kind != CORPSE || (p->mlet == S_NYMPH && !rider_corpse))) ||
+           (a.magic && class_in(magical, c)) || (a.items && searches_for_item(mon, o)) ||
+           (a.rock && o->kind == BOULDER) ||
+           (a.gems && c == GEM_CLASS && objects_material(o->kind) != MAT_MINERAL) ||
+           (a.conceals && !pos_in_sight(o->x, o->y)) ||
+           (p == &mons[PM_GELATINOUS_CUBE] && !class_in(indigestion, c) && !petrifying_corpse(o));
+}
+
+// Messages of a monster passing a door it opens, unlocks or breaks.
+void door_message(bool seen, const char *see, const char *hear) {
+    if (!flags.verbose) {
+        return;
+    }
+    if (seen) {
+        You("%s", see);
+    } else if (flags.sound) {
+        You_hear("%s", hear);
+    }
+}
+
+// The door the monster stands on after its step; false when it died of a trapped door.
+bool pass_door(monster *mon, bool can_open, bool can_unlock, int omx, int omy, bool seen) {
+    const species *p = mon->form;
+    map_cell &here = level.cells[mon->x][mon->y];
+    bool btrapped = (here.info & D_TRAPPED) != 0;
+    int mx = mon->x, my = mon->y;
+    if ((here.info & (D_LOCKED | D_CLOSED)) && amorphous(p)) {
+        if (flags.verbose && can_see_monster(mon)) {
+            pline("%sが扉の下から%s出てきた．", Monnam(mon),
+                  (p == &mons[PM_FOG_CLOUD] || p == &mons[PM_YELLOW_LIGHT]) ? "流れ" : "にじみ");
+        }
+        return true;
+    }
+    if ((here.info & D_LOCKED) && can_unlock) {
+        if (btrapped) {
+            here.info = D_NODOOR;
+            newsym(mx, my);
+            unblock_point(mx, my);
+            return !mb_trapped(mon);
+        }
+        door_message(seen, "扉の錠がはずれ，開くのを見た．", "扉の錠がはずれ，開く音を聞いた．");
+        here.info = D_ISOPEN;
+        unblock_point(mx, my);
+        return true;
+    }
+    if (here.info == D_CLOSED && can_open) {
+        if (btrapped) {
+            here.info = D_NODOOR;
+            newsym(mx, my);
+            unblock_point(mx, my);
+            return !mb_trapped(mon);
+        }
+        door_message(seen, "扉が開くのを見た．", "扉が開く音を聞いた．");
+        here.info = D_ISOPEN;
+        unblock_point(mx, my);
+        return true;
+    }
+    if (here.info & (D_LOCKED | D_CLOSED)) {
+        int breath = bust_door_breath(mon);
+        if (breath >= 0) {
+            breamspot(mon, &p->mattk[breath], sgn(mx - omx), sgn(my - omy));
+        } else if (btrapped) {
+            here.info = D_NODOOR;
+            newsym(mx, my);
+            unblock_point(mx, my);
+            if (mb_trapped(mon)) {
+                return false;
+            }
+        } else {
+            door_message(seen, "扉が破壊されるのを見た．", "扉が破壊される音を聞いた．");
+            here.info = ((here.info & D_LOCKED) && !rn2(2)) ? D_NODOOR : D_BROKEN;
+            unblock_point(mx, my);
+        }
+        if (*in_rooms(mx, my, RM_SHOP_BASE)) {
+            add_damage(mx, my, 0L);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int m_move(monster *mon, int after) {
+    const species *ptr = mon->form;
+    int omx = mon->x, omy = mon->y;
+    int mmoved = 0;
+    appetites like;
+
+    if (mon->trapped) {
+        int i = mintrap(mon);
+        if (i >= 2) {
+            newsym(omx, omy);
+            return 2;
+        }
+        if (i == 1) {
+            return 0;
+        }
+    }
+    if (mon->eating_timer) {
+        mon->eating_timer--;
+        return 3;
+    }
+    if (hides_under(ptr) && level.object_grid[omx][omy] && rn2(10)) {
+        return 0;
+    }
+    set_apparxy(mon);
+    bool can_tunnel = tunnels(ptr);
+    bool can_open = can_open_doors(ptr);
+    bool can_unlock =
+        (can_open && m_carrying(mon, SKELETON_KEY)) || mon->is_arch_enemy || is_rider(ptr);
+    bool doorbuster = is_giant(ptr) || bust_door_breath(mon) >= 0;
+    int gx = mon->believed_x, gy = mon->believed_y;
+
+    if (!mon->worm_number) {
+        if (mon->tameness) {
+            mmoved = dog_move(mon, after);
+            goto postmov;
+        }
+        if (mon->is_shopkeeper) {
+            mmoved = shk_move(mon);
+            if (mmoved == -2) {
+                return 2;
+            }
+            if (mmoved >= 0) {
+                goto postmov;
+            }
+            mmoved = 0;
+        }
+        if (mon->is_guard) {
+            mmoved = gd_move(mon);
+            if (mmoved == -2) {
+                return 2;
+            }
+            if (mmoved >= 0) {
+                goto postmov;
+            }
+            mmoved = 0;
+        }
+        if (is_covetous(ptr)) {
+            int tx = (mon->strategy >> 16) & 0xff, ty = (mon->strategy >> 8) & 0xff;
+            monster *intruder = isok(tx, ty) ? mon_on(tx, ty) : nullptr;
+            if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
+                notonhead = intruder->x != tx || intruder->y != ty;
+                if (mattackm(mon, intruder) == MM_DEF_DIED) {
+                    return 2;
+                }
+                mmoved = 1;
+            } else {
+                mmoved = 0;
+            }
+            goto postmov;
+        }
+        if (mon->is_priest) {
+            mmoved = pri_move(mon);
+            if (mmoved == -2) {
+                return 2;
+            }
+            if (mmoved >= 0) {
+                goto postmov;
+            }
+            mmoved = 0;
+        }
+        if (ptr == &mons[PM_MAIL_DAEMON]) {
+            if (flags.sound && can_see_monster(mon)) {
+                verbalize("遅くなってすまない！");
+            }
+            mongone(mon);
+            return 2;
+        }
+        if (ptr == &mons[PM_TENGU] && !rn2(5) && !mon->cancelled && !tele_restrict(mon)) {
+            if (mon->hp < 7 || mon->peaceful || rn2(2)) {
+                (void)rloc(mon, false);
+            } else {
+                mnexto(mon);
+            }
+            mmoved = 1;
+            goto postmov;
+        }
+    }
+
+    {
+        if (u_swallowed() && !mon->fleeing && u.holder != mon) {
+            return 1;
+        }
+        int appr = mon->fleeing ? -1 : 1;
+        if (mon->confused || (u_swallowed() && mon == u.holder)) {
+            appr = 0;
+        } else {
+            bool should_see = pos_could_see(omx, omy) &&
+                              (level.cells[gx][gy].lit || !level.cells[omx][omy].lit) &&
+                              dist2(omx, omy, gx, gy) <= 36;
+            bool hero_mimics_strange =
+                youmonst.appearance_kind == 2 && youmonst.appearance == STRANGE_OBJECT;
+            bool hero_mimics_gold =
+                youmonst.appearance_kind == 2 && youmonst.appearance == GOLD_PIECE;
+            if (!mon->can_see || (should_see && hero_invisible() && !perceives(ptr) && rn2(11)) ||
+                hero_mimics_strange || (u.status_bits & US_UNDETECTED) ||
+                (hero_mimics_gold && !likes_gold(ptr)) || (mon->peaceful && !mon->is_shopkeeper) ||
+                ((ptr == &mons[PM_STALKER] || ptr->mlet == S_BAT || ptr->mlet == S_LIGHT) &&
+                 !rn2(3))) {
+                appr = 0;
+            }
+            if (ptr == &mons[PM_LEPRECHAUN] && appr == 1 && mon->gold > u.gold) {
+                appr = -1;
+            }
+            if (!should_see && can_track(ptr)) {
+                if (map_pos *cp = gettrack(omx, omy)) {
+                    gx = cp->x;
+                    gy = cp->y;
+                }
+            }
+        }
+
+        if (!mon->peaceful || !rn2(10)) {
+            bool in_line =
+                lined_up(mon) &&
+                distmin(omx, omy, mon->believed_x, mon->believed_y) <=
+                    (youmonst.form && throws_rocks(youmonst.form) ? 20 : acurrstr() / 2 + 1);
+            if (appr != 1 || !in_line) {
+                compute_appetites(mon, like);
+            }
+        }
+
+        int minr = SQSRCHRADIUS;
+        if (distmin(mon->believed_x, mon->believed_y, omx, omy) < SQSRCHRADIUS && !mon->peaceful) {
+            minr--;
+        }
+        if (!mon->peaceful && is_mercenary(ptr)) {
+            minr = 1;
+        }
+        bool in_shop = *in_rooms(omx, omy, RM_SHOP_BASE) != 0;
+        bool search = like.any_but_items() && (!in_shop || (!rn2(25) && !mon->is_shopkeeper));
+        if (!search && like.gold) {
+            like.items = like.gems = like.objs = like.magic = like.rock = like.conceals = false;
+            search = true;
+        }
+        if (search) {
+            int hx = std::min(COLNO - 1, omx + minr), hy = std::min(ROWNO - 1, omy + minr);
+            int lx = std::max(1, omx - minr), ly = std::max(0, omy - minr);
+            for (object *o = level.object_list; o; o = o->next) {
+                if (o->kind == ROCK) {
+                    continue;
+                }
+                int xx = o->x, yy = o->y;
+                if (xx < lx || xx > hx || yy < ly || yy > hy) {
+                    continue;
+                }
+                if (monster *mtoo = mon_on(xx, yy);
+                    mtoo && (mtoo->asleep || mtoo->hidden ||
+                             (mtoo->appearance && !mtoo->is_arch_enemy) || !mtoo->form->mmove)) {
+                    continue;
+                }
+                if (!wants(mon, like, o) || !touch_artifact(o, mon)) {
+                    continue;
+                }
+                if (!can_carry(mon, o) || (!throws_rocks(ptr) && sobj_at(BOULDER, xx, yy)) ||
+                    (is_unicorn(ptr) && objects_material(o->kind) != MAT_GEMSTONE) ||
+                    onscary(xx, yy, mon)) {
+                    continue;
+                }
+                minr = distmin(omx, omy, xx, yy);
+                hx = std::min(COLNO - 1, omx + minr);
+                hy = std::min(ROWNO - 1, omy + minr);
+                lx = std::max(1, omx - minr);
+                ly = std::max(0, omy - minr);
+                gx = xx;
+                gy = yy;
+                if (gx == omx && gy == omy) {
+                    mmoved = 3;
+                    goto postmov;
+                }
+            }
+        }
+        if (minr < SQSRCHRADIUS && appr == -1) {
+            if (distmin(omx, omy, mon->believed_x, mon->believed_y) <= 3) {
+                gx = mon->believed_x;
+                gy = mon->believed_y;
+            } else {
+                appr = 1;
+            }
+        }
+
+        if (can_tunnel && needspick(ptr) && (!mon->peaceful || hero_conflict()) &&
+            dist2(omx, omy, mon->believed_x, mon->believed_y) <= 8) {
+            can_tunnel = false;
+        }
+        long flag = 0;
+        if (mon->peaceful && (!hero_conflict() || resist(mon, RING_CLASS, 0, 0))) {
+            flag |= ALLOW_SANCT | ALLOW_SSM;
+        } else {
+            flag |= ALLOW_U;
+        }
+        if (is_minion_species(ptr) || is_rider(ptr)) {
+            flag |= ALLOW_SANCT;
+        }
+        if (is_unicorn(ptr) && !level.flags.no_teleport) {
+            flag |= NOTONL;
+        }
+        if (passes_walls(ptr)) {
+            flag |= ALLOW_WALL | ALLOW_ROCK;
+        }
+        if (passes_bars(ptr) && !In_sokoban(&u.level_now)) {
+            flag |= ALLOW_BARS;
+        }
+        if (can_tunnel) {
+            flag |= ALLOW_DIG;
+        }
+        if (is_human(ptr) || ptr == &mons[PM_MINOTAUR]) {
+            flag |= ALLOW_SSM;
+        }
+        if (is_undead(ptr) && ptr->mlet != S_GHOST) {
+            flag |= NOGARLIC;
+        }
+        if (throws_rocks(ptr)) {
+            flag |= ALLOW_ROCK;
+        }
+        if (can_open) {
+            flag |= OPENDOOR;
+        }
+        if (can_unlock) {
+            flag |= UNLOCKDOOR;
+        }
+        if (doorbuster) {
+            flag |= BUSTDOOR;
+        }
+
+        map_pos poss[9];
+        long info[9] = {};
+        int cnt = mfndpos(mon, poss, info, flag);
+        int chcnt = 0;
+        int jcnt = std::min(4, cnt - 1);
+        int chi = -1;
+        int nix = omx, niy = omy;
+        int nidist = dist2(nix, niy, gx, gy);
+        if (!mon->peaceful && level.flags.short_sighted &&
+            nidist > (pos_could_see(nix, niy) ? 144 : 36) && appr == 1) {
+            appr = 0;
+        }
+        bool avoid = false;
+        if (is_unicorn(ptr) && level.flags.no_teleport) {
+            for (int i = 0; i < cnt; i++) {
+                if (!(info[i] & NOTONL)) {
+                    avoid = true;
+                }
+            }
+        }
+        for (int i = 0; i < cnt; i++) {
+            if (avoid && (info[i] & NOTONL)) {
+                continue;
+            }
+            int nx = poss[i].x, ny = poss[i].y;
+            bool skip = false;
+            if (appr != 0) {
+                for (int j = 0; j < jcnt && !skip; j++) {
+                    if (nx == mon->track[j][0] && ny == mon->track[j][1] && rn2(4 * (cnt - j))) {
+                        skip = true;
+                    }
+                }
+            }
+            if (skip) {
+                continue;
+            }
+            int ndist = dist2(nx, ny, gx, gy);
+            bool nearer = ndist < nidist;
+            if ((appr == 1 && nearer) || (appr == -1 && !nearer) || (!appr && !rn2(++chcnt)) ||
+                !mmoved) {
+                nix = nx;
+                niy = ny;
+                nidist = ndist;
+                chi = i;
+                mmoved = 1;
+            }
+        }
+
+        if (mmoved) {
+            if ((u.x != nix || u.y != niy) && itsstuck(mon)) {
+                return 3;
+            }
+            if (can_tunnel && needspick(ptr) &&
+                ((IS_ROCK(level.cells[nix][niy].terrain) && may_dig(nix, niy)) ||
+                 closed_door(nix, niy))) {
+                if (closed_door(nix, niy)) {
+                    mon->weapon_check = NEED_PICK_OR_AXE;
+                } else if (IS_TREE(level.cells[nix][niy].terrain) ||
+                           (level.cells[nix][niy].terrain == TER_STONE && level.flags.arboreal)) {
+                    if (!is_axe(mon->wielded)) {
+                        mon->weapon_check = NEED_AXE;
+                    }
+                } else if (!is_pick(mon->wielded)) {
+                    mon->weapon_check = NEED_PICK_AXE;
+                }
+                if (mon->weapon_check >= NEED_PICK_AXE && mon_wield_item(mon)) {
+                    return 3;
+                }
+            }
+            if (info[chi] & ALLOW_U) {
+                nix = mon->believed_x;
+                niy = mon->believed_y;
+            }
+            if (nix == u.x && niy == u.y) {
+                mon->believed_x = u.x;
+                mon->believed_y = u.y;
+                return 0;
+            }
+            if ((info[chi] & ALLOW_M) || (nix == mon->believed_x && niy == mon->believed_y)) {
+                monster *mtmp2 = mon_on(nix, niy);
+                if (!mtmp2) {
+                    return 3;
+                }
+                notonhead = nix != mtmp2->x || niy != mtmp2->y;
+                int mstatus = mattackm(mon, mtmp2);
+                if (mstatus & MM_AGR_DIED) {
+                    return 2;
+                }
+                if ((mstatus & MM_HIT) && !(mstatus & MM_DEF_DIED) && rn2(4) &&
+                    mtmp2->movement >= NORMAL_SPEED) {
+                    mtmp2->movement -= NORMAL_SPEED;
+                    notonhead = false;
+                    mstatus = mattackm(mtmp2, mon);
+                    if (mstatus & MM_DEF_DIED) {
+                        return 2;
+                    }
+                }
+                return 3;
+            }
+            if (!m_in_out_region(mon, nix, niy)) {
+                return 3;
+            }
+            if (level.monster_grid[omx][omy] == mon) {
+                level.monster_grid[omx][omy] = nullptr;
+            }
+            place_monster(mon, nix, niy);
+            for (int j = 3; j > 0; j--) {
+                mon->track[j][0] = mon->track[j - 1][0];
+                mon->track[j][1] = mon->track[j - 1][1];
+            }
+            mon->track[0][0] = static_cast<int8_t>(omx);
+            mon->track[0][1] = static_cast<int8_t>(omy);
+            if (mon->worm_number) {
+                worm_move(mon);
+            }
+        } else {
+            if (is_unicorn(ptr) && rn2(2) && !tele_restrict(mon)) {
+                (void)rloc(mon, false);
+                return 1;
+            }
+            if (mon->worm_number) {
+                worm_nomove(mon);
+            }
+        }
+    }
+
+postmov:
+    if (mmoved == 1 || mmoved == 3) {
+        bool seen = pos_in_sight(mon->x, mon->y);
+        if (mmoved == 1) {
+            newsym(omx, omy);
+            if (mintrap(mon) >= 2) {
+                if (mon->x) {
+                    newsym(mon->x, mon->y);
+                }
+                return 2;
+            }
+            ptr = mon->form;
+            int t = level.cells[mon->x][mon->y].terrain;
+            if (IS_DOOR(t) && !passes_walls(ptr) && !can_tunnel) {
+                if (!pass_door(mon, can_open, can_unlock, omx, omy, seen)) {
+                    return 2;
+                }
+            } else if (t == TER_IRON_BARS) {
+                if (flags.verbose && can_see_monster(mon)) {
+                    Norep("%sは鉄の棒%sを%sすり抜けた．", Monnam(mon),
+                          passes_walls(ptr) ? "" : "の間", locomotion(ptr, ""));
+                }
+            }
+            if (can_tunnel && mdig_tunnel(mon)) {
+                return 2;
+            }
+            if (u_swallowed() && mon == u.holder && (mon->x != omx || mon->y != omy)) {
+                u.prev_x = u.x;
+                u.prev_y = u.y;
+                u.x = mon->x;
+                u.y = mon->y;
+                swallowed(0);
+            } else {
+                newsym(mon->x, mon->y);
+            }
+        }
+        if (level.object_grid[mon->x][mon->y] && mon->can_move) {
+            if (like.set) {
+                compute_appetites(mon, like);
+            }
+            if (metallivorous(ptr) && meatmetal(mon) == 2) {
+                return 2;
+            }
+            if (g_at(mon->x, mon->y) && like.gold) {
+                mpickgold(mon);
+            }
+            if ((ptr == &mons[PM_GELATINOUS_CUBE] || ptr == &mons[PM_TASMANIAN_DEVIL]) &&
+                meatobj(mon) == 2) {
+                return 2;
+            }
+            if ((ptr == &mons[PM_GHOUL] || ptr == &mons[PM_GHAST]) && meatcorpse(mon) == 2) {
+                return 2;
+            }
+            if (!*in_rooms(mon->x, mon->y, RM_SHOP_BASE) || !rn2(25)) {
+                bool picked = false;
+                if (like.objs) {
+                    picked |= mpickstuff(mon, practical);
+                }
+                if (like.magic) {
+                    picked |= mpickstuff(mon, magical);
+                }
+                if (like.rock) {
+                    picked |= mpickstuff(mon, boulder_class);
+                }
+                if (like.gems) {
+                    picked |= mpickstuff(mon, gem_class);
+                }
+                if (like.items) {
+                    picked |= mpickstuff(mon, nullptr);
+                }
+                if (picked) {
+                    mmoved = 3;
+                }
+            }
+            if (mon->invisible) {
+                newsym(mon->x, mon->y);
+                if (mon->worm_number) {
+                    see_wsegs(mon);
+                }
+            }
+        }
+        if (hides_under(ptr) || ptr->mlet == S_EEL) {
+            if (mon->hidden || (mon->can_move && !mon->asleep && rn2(5))) {
+                mon->hidden = ptr->mlet != S_EEL
+                                  ? level.object_grid[mon->x][mon->y] != nullptr
+                                  : is_pool(mon->x, mon->y) &&
+                                        !on_level(&u.level_now, &dungeon_topology.water_level);
+            }
+            newsym(mon->x, mon->y);
+        }
+        if (mon->is_shopkeeper) {
+            after_shk_move(mon);
+        }
+    }
+    return mmoved;
+}

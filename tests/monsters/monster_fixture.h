@@ -1,0 +1,92 @@
+// Monsters on a level built by hand: the movement fixture's stone and rooms, a depth-1 dungeon,
+// fresh species vitals and choice cache, and monsters placed where a test wants them.
+#pragma once
+
+#include <cstring>
+
+#include "hero/move_fixture.h"
+
+#include "core/kelmlib.h"
+#include "core/role.h"
+#include "display/drawing.h"
+#include "dungeon/dungeon.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
+#include "persist/savelev.h"
+
+namespace monster_test {
+
+using move_test::told;
+using move_test::was_told;
+
+class MonsterTest : public move_test::MoveTest {
+protected:
+    void SetUp() override {
+        MoveTest::SetUp();
+        saved_dungeon = dungeons[0];
+        dungeons[0].depth_start = 1;
+        dungeons[0].flags = {};
+        std::memset(&mvitals, 0, sizeof mvitals);
+        reset_rndmonst(-1);
+        pending_removals = 0;
+        occupation = nullptr;
+        in_mklev = false;
+        u.exp_level = 1;
+        u.align_type = 0;
+        u.align_record = 10;
+        u.steed = nullptr;
+        u.holder = nullptr;
+        flags.sound = 1;
+        monstermoves = moves;
+    }
+
+    void TearDown() override {
+        while (monster *m = level.monster_list) {
+            level.monster_list = m->next;
+            free_monster_record(m);
+        }
+        std::memset(level.monster_grid, 0, sizeof level.monster_grid);
+        std::memset(&mvitals, 0, sizeof mvitals);
+        reset_rndmonst(-1);
+        pending_removals = 0;
+        dungeons[0] = saved_dungeon;
+        MoveTest::TearDown();
+    }
+
+    // A room of floor (lx..hx, ly..hy) with the hero standing in it, everything in view.
+    void room_with_hero(int lx, int ly, int hx, int hy, int ux, int uy) {
+        room_at(lx, ly, hx, hy);
+        hero_at(ux, uy);
+        see_all();
+    }
+
+    // A monster of the species at (x, y), awake, hostile and without a kit.
+    monster *put(int mndx, int x, int y) {
+        monster *m = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT | MM_ANGRY);
+        if (m) {
+            m->asleep = 0;
+            m->peaceful = 0;
+            m->strategy = 0;
+            m->hidden = 0;
+            m->appearance_kind = 0;
+            m->appearance = 0;
+        }
+        return m;
+    }
+
+    int count_monsters() const {
+        int n = 0;
+        for (monster *m = level.monster_list; m; m = m->next) {
+            n += m->hp > 0;
+        }
+        return n;
+    }
+
+    dungeon_record saved_dungeon{};
+};
+
+} // namespace monster_test
