@@ -1,6 +1,6 @@
 // The quest's levels of every role: each is built from its own file, keeps its way in and out
-// where the hero can walk to it, holds the role's own artifact on the goal, and its source
-// names the role's own leader, guardians, nemesis and enemies.
+// where the hero can walk to it, holds the role's leader and guardians at home and its nemesis
+// and artifact on the goal, and its source names the role's own people and enemies.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +25,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/dlb.h"
@@ -104,7 +105,22 @@ protected:
         srandom(seed);
         u.level_now = {dungeon_topology.quest_dnum, dlevel};
         init_artifacts(); // a fresh game: no artifact exists yet
+        std::memset(mvitals, 0, sizeof mvitals); // nor any unique monster
+        reset_rndmonst(-1);                      // the monsters that fit this level
         mklev();
+    }
+
+    // The level's monsters of the species, and how many of them are peaceful.
+    static int placed(int pm, int *peaceful) {
+        int n = 0;
+        *peaceful = 0;
+        for (monster *m = level.monster_list; m; m = m->next) {
+            if (m->hp > 0 && monsndx(m->form) == pm) {
+                n++;
+                *peaceful += m->peaceful;
+            }
+        }
+        return n;
     }
 
     void (*saved_raw_print)(const char *) = nullptr;
@@ -168,6 +184,18 @@ TEST_F(QuestLevelTest, EveryLevelIsBuiltFromItsFileWithItsWaysInAndOutWalkable) 
                 for (const std::string &line : printed()) {
                     EXPECT_EQ(line.find("Couldn't"), std::string::npos) << line;
                     EXPECT_EQ(line.find("making a maze"), std::string::npos) << line;
+                    EXPECT_EQ(line.find("プログラムに障害発生"), std::string::npos) << "a fault";
+                }
+                // the role's own people stand where the files put them
+                int calm = 0;
+                if (k == STRT) {
+                    EXPECT_EQ(placed(urole.ldrnum, &calm), 1) << "the leader";
+                    EXPECT_EQ(calm, 1) << "a peaceful leader";
+                    EXPECT_GE(placed(urole.guardnum, &calm), 4) << "the guardians";
+                    EXPECT_GE(calm, 4) << "peaceful guardians";
+                } else if (k == GOAL) {
+                    EXPECT_EQ(placed(urole.neminum, &calm), 1) << "the nemesis";
+                    EXPECT_EQ(calm, 0) << "a hostile nemesis";
                 }
                 EXPECT_EQ(upstair.x != 0, k != STRT) << "up stairs";
                 EXPECT_EQ(dnstair.x != 0, k != GOAL) << "down stairs";

@@ -4,73 +4,105 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/decl.h"
-#include "core/flag.h"
-#include "core/hero.h"
-#include "display/vision.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/level.h"
-#include "dungeon/mklev.h"
-#include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
-#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "dungeon/sokoban_solver.h"
-#include "dungeon/sp_lev.h"
-#include "monsters/mondata.h"
-#include "persist/dlb.h"
+#include "dungeon/splev_fixture.h"
+#include "monsters/monst.h"
 #include "persist/files.h"
 #include "terrain/trap.h"
 
 namespace {
 
-class LevelFilesTest : public testing::Test {
+using splev_test::told;
+
+// The tree of the sources, from this file's place in it.
+std::string source_root() {
+    std::string here = __FILE__;
+    size_t cut = here.rfind("tests/dungeon/");
+    return cut == std::string::npos ? std::string() : here.substr(0, cut);
+}
+
+// The source lines of a compiled level file.
+std::vector<std::string> source_of(const std::string &lev) {
+    std::string stem = lev.substr(0, lev.size() - 4);
+    for (const char *sub : {"", "quest/"}) {
+        std::ifstream in(source_root() + "dat/levels/" + sub + stem + ".lvl");
+        if (in) {
+            std::vector<std::string> lines;
+            for (std::string l; std::getline(in, l);) {
+                lines.push_back(l);
+            }
+            return lines;
+        }
+    }
+    return {};
+}
+
+// The quoted value of key="..." in a line, empty when the line has none.
+std::string quoted(const std::string &line, const std::string &key) {
+    size_t at = line.find(key + "=\"");
+    if (at == std::string::npos) {
+        return "";
+    }
+    at += key.size() + 2;
+    size_t end = line.find('"', at);
+    return end == std::string::npos ? "" : line.substr(at, end - at);
+}
+
+// Monsters of a named species and objects of a named kind that a maze file always makes:
+// records with no chance and no alignment (minions and chances may make nothing), by name. A
+// rooms file makes a room's contents only when the room finds a place, so it promises nothing.
+void sure_records(const std::vector<std::string> &lines, std::map<std::string, int> *monsters,
+                  std::map<std::string, int> *objects) {
+    bool maze = false;
+    for (const std::string &l : lines) {
+        if (l.empty() || l[0] == '#') {
+            continue;
+        }
+        maze = l.rfind("maze", 0) == 0;
+        break;
+    }
+    for (const std::string &l : lines) {
+        if (!maze) {
+            break;
+        }
+        if (l.find("chance=") != std::string::npos) {
+            continue;
+        }
+        if (l.rfind("monster ", 0) == 0 && l.find("align=") == std::string::npos) {
+            std::string sp = quoted(l, "species");
+            if (!sp.empty()) {
+                (*monsters)[sp]++;
+            }
+        } else if (l.rfind("object ", 0) == 0) {
+            std::string k = quoted(l, "kind");
+            if (!k.empty()) {
+                (*objects)[k]++;
+            }
+        }
+    }
+}
+
+int objects_of_kind(object *chain, int kind) {
+    int n = 0;
+    for (object *o = chain; o; o = o->next) {
+        n += o->kind == kind;
+        n += objects_of_kind(o->contents, kind);
+    }
+    return n;
+}
+
+class LevelFilesTest : public splev_test::SplevTest {
 protected:
-    void SetUp() override {
-        const char *dir = std::getenv("MORVANE_GAMEDIR");
-        ASSERT_NE(dir, nullptr);
-        static std::string prefix;
-        prefix = std::string(dir) + "/";
-        for (auto &p : fqn_prefix) {
-            p = prefix.data();
-        }
-        dlb_init();
-        std::memset(&u, 0, sizeof u);
-        std::memset(mvitals, 0, sizeof mvitals);
-        flags.debug_mode = 1; // every dungeon exists
-        x_maze_max = 78;
-        y_maze_max = 20;
-        srandom(7);
-        vision_init();
-        init_objects();
-        init_dungeons();
-        flags.debug_mode = 0;
-    }
-    void TearDown() override { free_level(); }
-
-    static void free_level() {
-        while (ftrap) {
-            deltrap(ftrap);
-        }
-        while (level.object_list) {
-            object *o = level.object_list;
-            remove_object(o);
-            dealloc_obj(o);
-        }
-        while (level.buried_object_list) {
-            object *o = level.buried_object_list;
-            obj_extract_self(o);
-            dealloc_obj(o);
-        }
-        unsetup_waterlevel();
-        was_waterlevel = false;
-    }
-
     // Every level file in the data library.
     static std::vector<std::string> level_files() {
         std::vector<std::string> out;
@@ -228,12 +260,10 @@ TEST_F(LevelFilesTest, EveryFileLoadsWithItsWaysInAndOutReachable) {
 
         for (unsigned seed : {3u, 1234u}) {
             SCOPED_TRACE(seed);
-            free_level();
-            srandom(seed);
-            u.level_now = level_for(file);
-            clear_level();
+            enter(level_for(file), seed);
             ASSERT_TRUE(load_special(file.c_str())) << sp_load_error;
             fixup_special();
+            EXPECT_TRUE(no_fault());
             EXPECT_LE(nroom, MAXNROFROOMS);
             EXPECT_LE(nsubroom, MAXNROFROOMS);
             EXPECT_LE(doorindex, DOORMAX);
@@ -275,6 +305,33 @@ TEST_F(LevelFilesTest, EveryFileLoadsWithItsWaysInAndOutReachable) {
                     }
                 }
                 EXPECT_TRUE(any) << "an arrival area with nowhere to stand";
+            }
+            // what the file always makes is there: its named monsters and objects
+            std::map<std::string, int> monsters, objects;
+            sure_records(source_of(file), &monsters, &objects);
+            for (const auto &[name, want] : monsters) {
+                int pm = name_to_mon(name.c_str()), have = 0;
+                ASSERT_GE(pm, 0) << name;
+                for (monster *m = level.monster_list; m; m = m->next) {
+                    have += m->hp > 0 && monsndx(m->form) == pm;
+                }
+                EXPECT_GE(have, want) << "monsters: " << name;
+            }
+            for (const auto &[name, want] : objects) {
+                int kind = -1;
+                for (int i = 1; i < NUM_OBJECTS && kind < 0; i++) {
+                    const char *n = obj_actual_name(i);
+                    if (n && name == n) {
+                        kind = i;
+                    }
+                }
+                ASSERT_GE(kind, 0) << name;
+                int have = objects_of_kind(level.object_list, kind) +
+                           objects_of_kind(level.buried_object_list, kind);
+                for (monster *m = level.monster_list; m; m = m->next) {
+                    have += objects_of_kind(m->inventory, kind);
+                }
+                EXPECT_GE(have, want) << "objects: " << name;
             }
             if (In_sokoban(&u.level_now)) {
                 soko_puzzle p = puzzle_of_level();
