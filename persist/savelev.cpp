@@ -1226,10 +1226,13 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             place_wsegs(m);
         }
     }
-    // The first level of a branch leads back to the branch's other end; a level that is not
-    // a branch level keeps no portal.
-    branch_record *br = Is_branchlev(&u.level_now);
-    if (br && u.level_now.dlevel == 1) {
+    // A bones level came from another game: the first level of a branch leads back to this
+    // game's other end of it, and a level that is no branch level here keeps no portal. A level
+    // of this game keeps the portals its file placed.
+    branch_record *br = ghostly ? Is_branchlev(&u.level_now) : nullptr;
+    if (!ghostly) {
+        // nothing to fix
+    } else if (br && u.level_now.dlevel == 1) {
         level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
         if (br->kind != BR_PORTAL) {
             sstairs.destination = other;

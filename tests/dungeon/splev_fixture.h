@@ -3,7 +3,6 @@
 // the making told (a reported fault among them fails the test that looks).
 #pragma once
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -38,9 +37,6 @@ inline std::vector<std::string> &told() {
 
 inline void keep_line(const char *text) {
     told().emplace_back(text ? text : "");
-    if (std::getenv("LEVEL_DEBUG")) {
-        std::fprintf(stderr, "%s\n", text ? text : "");
-    }
 }
 
 // The line the game adds after every reported fault.
