@@ -39,25 +39,6 @@ int fg_neighbours(int x, int y, int fg, int bg) {
     return n;
 }
 
-void init_map(int bg) {
-    for (int x = 1; x < COLNO; x++) {
-        for (int y = 0; y < ROWNO; y++) {
-            level.cells[x][y].terrain = static_cast<int8_t>(bg);
-        }
-    }
-}
-
-void init_fill(int bg, int fg) {
-    int turned = 0;
-    while (turned < SEEDED) {
-        int x = 2 + rn2(WIDTH - 1), y = rnd(HEIGHT - 1);
-        if (level.cells[x][y].terrain == bg) {
-            level.cells[x][y].terrain = static_cast<int8_t>(fg);
-            turned++;
-        }
-    }
-}
-
 void copy_back() {
     for (int x = 2; x <= WIDTH; x++) {
         for (int y = 1; y < HEIGHT; y++) {
@@ -98,58 +79,6 @@ void pass_three(int bg, int fg) {
         }
     }
     copy_back();
-}
-
-void join_map(int bg, int fg) {
-    for (int x = 2; x <= WIDTH; x++) {
-        for (int y = 1; y < HEIGHT; y++) {
-            map_cell &c = level.cells[x][y];
-            if (c.terrain != fg || c.room_number != NO_ROOM) {
-                continue;
-            }
-            min_rx = max_rx = x;
-            min_ry = max_ry = y;
-            n_loc_filled = 0;
-            flood_fill_rm(x, y, nroom + ROOMOFFSET, false, false);
-            if (n_loc_filled > 3) {
-                add_room(min_rx, min_ry, max_rx, max_ry, false, RM_ORDINARY, true);
-                rooms[nroom - 1].irregular = 1;
-                if (nroom >= MAXNROFROOMS) {
-                    goto joinm;
-                }
-            } else {
-                // a pocket too small to be a room is filled in
-                for (int sx = min_rx; sx <= max_rx; sx++) {
-                    for (int sy = min_ry; sy <= max_ry; sy++) {
-                        map_cell &s = level.cells[sx][sy];
-                        if (s.room_number == nroom + ROOMOFFSET) {
-                            s.terrain = static_cast<int8_t>(bg);
-                            s.room_number = NO_ROOM;
-                        }
-                    }
-                }
-            }
-        }
-    }
-joinm:
-    // the rooms are joined in the order they were found, never sorted
-    room *croom = &rooms[0];
-    for (room *croom2 = &rooms[1]; croom2->high_x >= 0 && croom2 < &rooms[nroom]; croom2++) {
-        map_pos sm, em;
-        if (!somexy(croom, &sm) || !somexy(croom2, &em)) {
-            impossible("No start/end room loc in join_map.");
-            sm.x = static_cast<int8_t>(croom->low_x + (croom->high_x - croom->low_x) / 2);
-            sm.y = static_cast<int8_t>(croom->low_y + (croom->high_y - croom->low_y) / 2);
-            em.x = static_cast<int8_t>(croom2->low_x + (croom2->high_x - croom2->low_x) / 2);
-            em.y = static_cast<int8_t>(croom2->low_y + (croom2->high_y - croom2->low_y) / 2);
-        }
-        (void)dig_corridor(&sm, &em, false, fg, bg);
-        bool right = croom2->low_x > croom->high_x;
-        bool above_or_below = croom2->high_y < croom->low_y || croom2->low_y > croom->high_y;
-        if (right || (above_or_below && rn2(3))) {
-            croom = croom2;
-        }
-    }
 }
 
 void finish_map(int fg, int bg, bool lit, bool walled) {
@@ -273,6 +202,77 @@ void fill_rm(int sx, int sy, int rmno, bool lit, bool anyroom, int fg_typ) {
 }
 
 } // namespace
+
+void init_map(int bg) {
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            level.cells[x][y].terrain = static_cast<int8_t>(bg);
+        }
+    }
+}
+
+void init_fill(int bg, int fg) {
+    int turned = 0;
+    while (turned < SEEDED) {
+        int x = 2 + rn2(WIDTH - 1), y = rnd(HEIGHT - 1);
+        if (level.cells[x][y].terrain == bg) {
+            level.cells[x][y].terrain = static_cast<int8_t>(fg);
+            turned++;
+        }
+    }
+}
+
+void join_map(int bg, int fg) {
+    for (int x = 2; x <= WIDTH; x++) {
+        for (int y = 1; y < HEIGHT; y++) {
+            map_cell &c = level.cells[x][y];
+            if (c.terrain != fg || c.room_number != NO_ROOM) {
+                continue;
+            }
+            min_rx = max_rx = x;
+            min_ry = max_ry = y;
+            n_loc_filled = 0;
+            flood_fill_rm(x, y, nroom + ROOMOFFSET, false, false);
+            if (n_loc_filled > 3) {
+                add_room(min_rx, min_ry, max_rx, max_ry, false, RM_ORDINARY, true);
+                rooms[nroom - 1].irregular = 1;
+                if (nroom >= MAXNROFROOMS) {
+                    goto joinm;
+                }
+            } else {
+                // a pocket too small to be a room is filled in
+                for (int sx = min_rx; sx <= max_rx; sx++) {
+                    for (int sy = min_ry; sy <= max_ry; sy++) {
+                        map_cell &s = level.cells[sx][sy];
+                        if (s.room_number == nroom + ROOMOFFSET) {
+                            s.terrain = static_cast<int8_t>(bg);
+                            s.room_number = NO_ROOM;
+                        }
+                    }
+                }
+            }
+        }
+    }
+joinm:
+    // the rooms are joined in the order they were found, never sorted
+    room *croom = &rooms[0];
+    for (room *croom2 = &rooms[1]; croom2->high_x >= 0 && croom2 < &rooms[nroom]; croom2++) {
+        map_pos sm, em;
+        if (!somexy(croom, &sm) || !somexy(croom2, &em)) {
+            impossible("No start/end room loc in join_map.");
+            sm.x = static_cast<int8_t>(croom->low_x + (croom->high_x - croom->low_x) / 2);
+            sm.y = static_cast<int8_t>(croom->low_y + (croom->high_y - croom->low_y) / 2);
+            em.x = static_cast<int8_t>(croom2->low_x + (croom2->high_x - croom2->low_x) / 2);
+            em.y = static_cast<int8_t>(croom2->low_y + (croom2->high_y - croom2->low_y) / 2);
+        }
+        (void)dig_corridor(&sm, &em, false, fg, bg);
+        bool right = croom2->low_x > croom->high_x;
+        bool above_or_below = croom2->high_y < croom->low_y || croom2->low_y > croom->high_y;
+        if (right || (above_or_below && rn2(3))) {
+            croom = croom2;
+        }
+    }
+}
 
 void flood_fill_rm(int sx, int sy, int rmno, bool lit, bool anyroom) {
     fill_rm(sx, sy, rmno, lit, anyroom, level.cells[sx][sy].terrain);

@@ -74,6 +74,12 @@ enum { DRY = 0x1, WET = 0x2, HOT = 0x4 };
 
 // ---- cave maps
 void mkmap(lev_init *init);
+// The steps of mkmap that shape the cave, in its order: every square becomes bg; 624 squares of
+// bg are turned to fg; after the smoothing, the pockets of fg become rooms joined by corridors
+// (pockets of 3 squares or fewer are filled in).
+void init_map(int bg);
+void init_fill(int bg, int fg);
+void join_map(int bg, int fg);
 void flood_fill_rm(int sx, int sy, int rmno, bool lit, bool anyroom);
 void remove_rooms(int lx, int ly, int hx, int hy);
 // Bounding box and count of the last flood fill.
