@@ -563,7 +563,7 @@ bool read_part(reader &r, part_rec &p, bool cave, int *xs, int *ys, int *walks) 
         lens.push_back(c);
     }
     for (int k = 0; k < m; k++) {
-        std::vector<spot_rec> list(size_t(lens[size_t(k)]));
+        std::vector<spot_rec> list(static_cast<size_t>(lens[size_t(k)]));
         for (auto &s : list) {
             if (!r.s8(&s.x)) {
                 return false;
