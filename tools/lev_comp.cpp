@@ -1532,6 +1532,11 @@ void compile(std::istream &in) {
             if (line.find('\t') != std::string::npos) {
                 fail("a tab in a map row");
             }
+            for (char c : line) {
+                if (map_char_terrain(c) < 0 && (c == '\0' || !std::strchr("<>0^{", c))) {
+                    fail(std::string("unknown map character '") + c + "'");
+                }
+            }
             cur_part()->rows.push_back(line);
             continue;
         }
