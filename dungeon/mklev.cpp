@@ -1638,9 +1638,12 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor
 // A line "monster <column> <row> [peaceful] [asleep] <species name>" among a level's lines (it
 // is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
-// with the kit of its kind. "quiet" after the depth keeps the level free of the monsters that
-// come as time passes. Lines before the first level are comments. A level the file names is
-// laid as written, with nothing added; the others are made as always.
+// with the kit of its kind; a line "branch <column> <row>" puts the level's branch there (its
+// staircase or portal), when the level has one. "quiet" after the depth keeps the level free
+// of the monsters that come as time passes; "filler" lays the level only where no special
+// level is, so that the special levels are made from their files as always. Lines before the
+// first level are comments. A level the file names is laid as written, with nothing added;
+// the others are made as always.
 
 namespace {
 
@@ -1655,7 +1658,9 @@ struct fixture_map {
     char cell[ROWNO][COLNO + 1];
     bool lit;
     bool quiet;
+    bool filler;
     bool found;
+    int branch_x, branch_y, branch_line; // 0: no branch square given
     std::vector<fixture_monster> monsters;
 };
 // cell[y][x] is the map's square (x, y); column 0 stays stone
@@ -1700,13 +1705,18 @@ fixture_map read_fixture(const char *file, int depth) {
         }
         line[n] = '\0';
         int d = 0;
-        char word1[8] = "", word2[8] = "";
-        if (std::sscanf(line, "level %d %7s %7s", &d, word1, word2) >= 1) {
+        char words[3][8] = {"", "", ""};
+        if (std::sscanf(line, "level %d %7s %7s %7s", &d, words[0], words[1], words[2]) >= 1) {
             row = -1;
             if (d == depth) {
+                auto said = [&words](const char *w) {
+                    return !std::strcmp(words[0], w) || !std::strcmp(words[1], w) ||
+                           !std::strcmp(words[2], w);
+                };
                 m.found = true;
-                m.lit = std::strcmp(word1, "dark") != 0 && std::strcmp(word2, "dark") != 0;
-                m.quiet = std::strcmp(word1, "quiet") == 0 || std::strcmp(word2, "quiet") == 0;
+                m.lit = !said("dark");
+                m.quiet = said("quiet");
+                m.filler = said("filler");
                 row = 0;
             }
             continue;
@@ -1715,6 +1725,16 @@ fixture_map read_fixture(const char *file, int depth) {
             continue; // a comment before the first level, or another level's row
         }
         int col = 0, mrow = 0, used = 0;
+        if (std::sscanf(line, "branch %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a branch off the map");
+            }
+            m.branch_x = col + 1;
+            m.branch_y = mrow;
+            m.branch_line = lineno;
+            continue;
+        }
         if (std::sscanf(line, "monster %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
             fixture_monster fm{col + 1, mrow, -1, false, false, lineno};
             const char *name = line + used;
@@ -1836,7 +1856,7 @@ bool make_fixture_level() {
     }
     const char *file = host_getenv("MORVANE_LEVELS");
     fixture_map m = read_fixture(file, depth(&u.level_now));
-    if (!m.found) {
+    if (!m.found || (m.filler && Is_special(&u.level_now))) {
         return false;
     }
     std::vector<rect_room> found = find_rooms(m, file);
@@ -1879,6 +1899,16 @@ bool make_fixture_level() {
             } else if (c != ' ' && c != '-' && c != '|' && c != '.') {
                 bad_square(file, x, y, "a square outside every room");
             }
+        }
+    }
+    if (m.branch_x) {
+        branch_record *br = Is_branchlev(&u.level_now);
+        if (br && !made_branch) {
+            if (level.cells[m.branch_x][m.branch_y].terrain != TER_ROOM ||
+                !pos_to_room(m.branch_x, m.branch_y)) {
+                bad_fixture(file, m.branch_line, "a branch on no floor of a room");
+            }
+            place_branch(br, m.branch_x, m.branch_y);
         }
     }
     for (const fixture_monster &fm : m.monsters) {
