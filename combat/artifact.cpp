@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr std::int8_t A_LAWFUL = 1;
-constexpr std::int8_t A_NEUTRAL = 0;
-constexpr std::int8_t A_CHAOTIC = -1;
-constexpr std::int16_t NON_PM = -1;
 constexpr attack_entry NO_ATTK = {0, 0, 0, 0};
 constexpr std::int8_t SKILL_UNSKILLED = 1;
 constexpr std::int8_t SKILL_EXPERT = 4;
@@ -483,18 +479,18 @@ void save_artifacts(int fd) {
 
 bool restore_artifacts(int fd) {
     std::uint8_t exist[ARTIEXIST_SIZE];
-    std::uint8_t disco[ARTIDISCO_SIZE];
-    if (mread(fd, exist, sizeof exist) < 0 || mread(fd, disco, sizeof disco) < 0) {
+    std::uint8_t found[ARTIDISCO_SIZE];
+    if (mread(fd, exist, sizeof exist) < 0 || mread(fd, found, sizeof found) < 0) {
         return false;
     }
     // A discovery number outside the table would index past it later: refuse the record.
-    for (int i = 0; i < ARTIDISCO_SIZE && disco[i]; ++i) {
-        if (!is_artifact_number(disco[i])) {
+    for (int i = 0; i < ARTIDISCO_SIZE && found[i]; ++i) {
+        if (!is_artifact_number(found[i])) {
             return false;
         }
     }
     std::memcpy(artiexist, exist, sizeof artiexist);
-    std::memcpy(artidisco, disco, sizeof artidisco);
+    std::memcpy(artidisco, found, sizeof artidisco);
     kelm_artifacts();
     return true;
 }

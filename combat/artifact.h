@@ -61,8 +61,6 @@ enum {
     INVK_OBJ_DETECTION = 82
 };
 
-constexpr std::int8_t A_NONE = -128; // no alignment
-
 struct artifact_record {
     std::int16_t otyp;     // base object kind; 0 ends the table
     const char *name;      // English; translated for display

@@ -3,6 +3,7 @@
 #pragma once
 
 struct species;
+struct monster;
 
 // The hero's own form row while not polymorphed (filled when the hero's form is set up).
 extern species upermonst;
@@ -26,5 +27,32 @@ int dohide();
 int domindblast();
 
 // ---- body parts
-// The Japanese word for a body part of the hero's current form.
+// Body-part numbers: the index into every table of body-part words.
+enum {
+    BP_ARM = 0,
+    BP_EYE = 1,
+    BP_FACE = 2,
+    BP_FINGER = 3,
+    BP_FINGERTIP = 4,
+    BP_FOOT = 5,
+    BP_HAND = 6,
+    BP_HANDED = 7, // the hand used to grip or hold
+    BP_HEAD = 8,
+    BP_LEG = 9,
+    BP_LIGHT_HEADED = 10, // dizziness
+    BP_NECK = 11,
+    BP_SPINE = 12,
+    BP_TOE = 13,
+    BP_HAIR = 14, // hair or body covering
+    BP_BLOOD = 15,
+    BP_LUNG = 16,
+    BP_NOSE = 17,
+    BP_STOMACH = 18,
+    NUM_BODY_PARTS = 19
+};
+// The Japanese word for a body part (BP_*) of the hero's current form.
 const char *body_part(int part);
+// The word for a body part of a monster.
+const char *mbodypart(monster *mon, int part);
+// Turns the hero into a monster of the species; true when the hero now has that form.
+bool polymon(int species);

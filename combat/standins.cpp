@@ -283,26 +283,7 @@ bool confers_luck(object *obj) {
 
 // Until forms are built the hero is always of human shape.
 const char *body_part(int part) {
-    switch (part) {
-    case 3:
-        return "指";
-    case 5:
-        return "足";
-    case 6:
-        return "手";
-    case 9:
-        return "脚";
-    case 11:
-        return "首";
-    case 13:
-        return "つま先";
-    case 16:
-        return "肺";
-    case 17:
-        return "鼻";
-    default:
-        return "体";
-    }
+    return mbodypart(&youmonst, part);
 }
 
 // Stand-in for the technique clocks the countdowns run each turn.
@@ -386,4 +367,55 @@ object *select_rwep(monster *mon) {
 int mon_wield_item(monster *mon) {
     (void)mon;
     return 0;
+}
+
+// Stand-ins for the body words of forms, until forms have their own: every body is a human's.
+
+namespace {
+
+const char *const humanoid_parts[] = {
+    "腕", // arm
+    "目", // eye
+    "顔", // face
+    "指", // finger
+    "指先", // fingertip
+    "足", // foot
+    "手", // hand
+    "手にする", // handedness
+    "頭", // head
+    "足", // leg
+    "めまいがした", // dizziness
+    "首", // neck
+    "背骨", // spine
+    "爪先", // toe
+    "髪", // hair
+    "血", // blood
+    "肺", // lung
+    "鼻", // nose
+    "胃", // stomach
+};
+
+} // namespace
+
+const char *mbodypart(monster *mon, int part) {
+    (void)mon;
+    if (part < 0 || part >= static_cast<int>(sizeof humanoid_parts / sizeof humanoid_parts[0])) {
+        return "体";
+    }
+    return humanoid_parts[part];
+}
+
+// Stand-ins for polymorph and for hits with objects: no new form is taken, and a hit leaves
+// the monster standing.
+
+bool polymon(int species) {
+    (void)species;
+    return false;
+}
+
+bool hmon(monster *mon, object *obj, int how) {
+    (void)mon;
+    (void)obj;
+    (void)how;
+    return true;
 }

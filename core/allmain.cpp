@@ -46,6 +46,7 @@
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -53,10 +54,8 @@ namespace {
 enum { CHANGE_NONE, CHANGE_POLYMORPH, CHANGE_WERE };
 int pending_change = CHANGE_NONE;
 
-constexpr int SEA_MONSTER_CLASS = 57;
 constexpr int TECH_BLINK = 29;
 constexpr int TECH_CHI_HEALING = 32;
-constexpr int LAVA_TRAP = 3;
 
 char pbar[80];
 
@@ -148,8 +147,8 @@ void regenerate_hp(int wtcap) {
     int con = acurr(A_CON) + u.health_bonus;
     bool regen = u_regenerating();
 
-    if (upolyd() && youmonst.form && youmonst.form->mlet == SEA_MONSTER_CLASS &&
-        !is_pool(u.x, u.y) && !Is_waterlevel(&u.level_now)) {
+    if (upolyd() && youmonst.form && youmonst.form->mlet == S_EEL && !is_pool(u.x, u.y) &&
+        !Is_waterlevel(&u.level_now)) {
         if (u.poly_hp > 1) {
             u.poly_hp--;
             flags.status_dirty = 1;
@@ -368,7 +367,7 @@ void monsters_and_turns() {
 }
 
 void sinking_in_lava(bool didmove) {
-    if (!u.trap_time || u.trap_kind != LAVA_TRAP) {
+    if (!u.trap_time || u.trap_kind != UTRAP_LAVA) {
         return;
     }
     if (!is_lava(u.x, u.y)) {
@@ -382,10 +381,10 @@ void sinking_in_lava(bool didmove) {
     long long left = static_cast<long long>(u.trap_time) - 256;
     u.trap_time = static_cast<uint32_t>(left < 0 ? 0 : left);
     if (left < 256) {
-        killer_format = 1;
+        killer_format = KILLED_BY;
         killer = "どろどろの溶岩で";
         You("溶岩に深く沈み，溶けた．");
-        done(7);
+        done(DISSOLVED);
     } else if (didmove && !u.moved) {
         Norep("あなたは溶岩の中に沈み込んでいく．");
         u.trap_time += static_cast<uint32_t>(rnd(4));
@@ -396,10 +395,10 @@ void sinking_in_lava(bool didmove) {
 
 void moveloop_start() {
     flags.moon_phase = phase_of_the_moon();
-    if (flags.moon_phase == 4) {
+    if (flags.moon_phase == FULL_MOON) {
         pline("ラッキー！今晩は満月だ．");
         change_luck(1);
-    } else if (flags.moon_phase == 0) {
+    } else if (flags.moon_phase == NEW_MOON) {
         pline("注意しろ！今晩は新月だ．");
     }
     flags.friday13 = friday_13th();

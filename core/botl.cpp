@@ -255,19 +255,19 @@ void bot_raw(int names) {
 
 } // namespace
 
-int xlev_to_rank(int level) {
-    if (level < 3) {
+int xlev_to_rank(int xlev) {
+    if (xlev < 3) {
         return 0;
     }
-    if (level > 30) {
+    if (xlev > 30) {
         return 8;
     }
-    return (level + 2) / 4;
+    return (xlev + 2) / 4;
 }
 
-const char *rank_of(int level, int species, bool female) {
+const char *rank_of(int xlev, int species, bool female) {
     const role_record &role = role_of_species(species);
-    for (int i = xlev_to_rank(level); i >= 0; i--) {
+    for (int i = xlev_to_rank(xlev); i >= 0; i--) {
         if (female && role.rank[i].f) {
             return role.rank[i].f;
         }
@@ -396,18 +396,18 @@ int describe_level(char *buffer, bool verbose) {
 }
 
 void bot2str(char *buffer) {
-    int level = bot2_abbrev;
+    int abbrev = bot2_abbrev;
     buffer[0] = '\0';
-    if (level <= 3) {
+    if (abbrev <= 3) {
         describe_level(buffer, false);
-        if (level <= 0) {
+        if (abbrev <= 0) {
             append(buffer, "%c:%-2ld ", oc_syms[COIN_CLASS], static_cast<long>(u.gold));
         }
     }
     append(buffer, "体:%d(%d) 魔:%d(%d) 鎧:%-2d", shown_hp(), shown_hpmax(), u.energy, u.energy_max,
            u.ac);
     if (!upolyd()) {
-        if (flags.showexp && level <= 2) {
+        if (flags.showexp && abbrev <= 2) {
             append(buffer, " 経験:%u/%-1ld", static_cast<unsigned>(u.exp_level),
                    static_cast<long>(u.experience));
         } else {
@@ -416,15 +416,15 @@ void bot2str(char *buffer) {
     } else {
         append(buffer, " HD:%d", shown_hitdice());
     }
-    if (flags.showweight && level <= 2) {
+    if (flags.showweight && abbrev <= 2) {
         append(buffer, " 荷重:%ld/%ld", static_cast<long>(inv_weight() + weight_cap()),
                static_cast<long>(weight_cap()));
     }
-    if (flags.time && level <= 2) {
+    if (flags.time && abbrev <= 2) {
         append(buffer, " 歩:%ld ", static_cast<long>(moves));
     }
     unsigned hs = hunger_index();
-    if (level <= 1) {
+    if (abbrev <= 1) {
         if (hs != 1) {
             append(buffer, " %s", hu_stat[hs]);
         }
@@ -434,12 +434,12 @@ void bot2str(char *buffer) {
     unsigned cond = conditions();
     for (const condition_word &w : condition_words) {
         if (cond & w.bit) {
-            append(buffer, "%s", level <= 1 ? w.full : w.brief);
+            append(buffer, "%s", abbrev <= 1 ? w.full : w.brief);
         }
     }
     int cap = encumbrance();
     if (cap > 0) {
-        append(buffer, " %s", level <= 1 ? enc_stat[cap] : enc_abbrev_stat[cap]);
+        append(buffer, " %s", abbrev <= 1 ? enc_stat[cap] : enc_abbrev_stat[cap]);
     }
 }
 

@@ -12,8 +12,8 @@ extern int bot2_abbrev; // 0 normally; 1 to 4 while the second line is being sho
 typedef void (*botl_raw_handler)(int names, int count, const char **fields, const char **last);
 extern botl_raw_handler raw_handler;
 
-int xlev_to_rank(int level);
-const char *rank_of(int level, int species, bool female);
+int xlev_to_rank(int xlev);
+const char *rank_of(int xlev, int species, bool female);
 int title_to_mon(const char *text, int *rank_out, int *length_out);
 void max_rank_sz();
 

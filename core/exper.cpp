@@ -189,7 +189,7 @@ void losexp(const char *drainer, bool force) {
         reset_rndmonst(-1);
     } else {
         if (drainer) {
-            killer_format = 1;
+            killer_format = KILLED_BY;
             killer = drainer;
             done(DIED);
         }

@@ -80,7 +80,7 @@ struct game_flags {
     char inv_order[18];
     char pickup_types[18];
     char disclose[6];
-    int8_t menu_style;
+    int8_t menu_style; // MENU_*
 };
 static_assert(sizeof(game_flags) == 176, "the save layout of flags is fixed");
 static_assert(offsetof(game_flags, scores_top) == 52);
@@ -88,6 +88,9 @@ static_assert(offsetof(game_flags, travel_active) == 76);
 static_assert(offsetof(game_flags, run_style) == 80);
 static_assert(offsetof(game_flags, inv_order) == 132);
 static_assert(offsetof(game_flags, menu_style) == 174);
+
+// Values of flags.menu_style.
+enum { MENU_TRADITIONAL = 0, MENU_COMBINATION = 1, MENU_PARTIAL = 2, MENU_FULL = 3 };
 
 // Never saved: a restored game keeps the interface settings of the run that restores it.
 struct interface_flags {

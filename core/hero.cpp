@@ -3,7 +3,9 @@
 
 #include <cstring>
 
+#include "core/decl.h"
 #include "core/record_io.h"
+#include "monsters/monst.h"
 
 namespace {
 
@@ -146,4 +148,67 @@ void rest_hero(const uint8_t in[HERO_RECORD_SIZE]) {
     hero_fields(r);
     // The text always ends inside its field, whatever the file held.
     u.sick_cause[SICK_CAUSE_LEN - 1] = '\0';
+}
+
+// ---- the hero's state ---------------------------------------------------------------------
+
+namespace {
+
+const species &form() {
+    return mons[u.species_now];
+}
+
+bool form_has(uint32_t flag1) {
+    return (form().flags1 & flag1) != 0;
+}
+
+} // namespace
+
+bool hero_levitating() {
+    return u_has(prop::levitation) || form().mlet == S_EYE;
+}
+
+bool hero_flying() {
+    return u_has(prop::flying) || form_has(M1_FLY) ||
+           (u.steed && u.steed->form && (u.steed->form->flags1 & M1_FLY));
+}
+
+bool hero_stunned() {
+    return u_has(prop::stunned) || u.species_now == PM_STALKER || form().mlet == S_BAT;
+}
+
+bool hero_confused() {
+    return u_has(prop::confusion);
+}
+
+bool hero_passes_walls() {
+    return u_has(prop::passes_walls) || form_has(M1_WALLWALK);
+}
+
+bool hero_water_walking() {
+    return u_has(prop::water_walking);
+}
+
+bool hero_breathes_anywhere() {
+    return u_has(prop::magical_breathing) || form_has(M1_BREATHLESS);
+}
+
+bool hero_resists_stoning() {
+    return u_has(prop::stoning_resistance) || (form().mresists & MR_STONE);
+}
+
+bool hero_resists_fire() {
+    return u_has(prop::fire_resistance) || (form().mresists & MR_FIRE);
+}
+
+bool hero_half_physical_damage() {
+    return u_has(prop::half_physical_damage);
+}
+
+bool hero_handless() {
+    return form_has(M1_NOHANDS);
+}
+
+bool hero_limbless() {
+    return (form().flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS);
 }

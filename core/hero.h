@@ -286,3 +286,22 @@ inline bool u_underwater() { return (u.status_bits & US_UNDERWATER) != 0; }
 inline bool u_buried() { return (u.status_bits & US_BURIED) != 0; }
 // Has the property: its intrinsic or extrinsic word is nonzero.
 inline bool u_has(int prop) { return u.props[prop].intrinsic || u.props[prop].extrinsic; }
+
+// ---- the hero's state as the form and the worn items make it --------------------------------
+// Each counts the current form as well as the property words: a floating form levitates, a
+// flying steed flies, a stalker or bat form is stunned.
+
+bool hero_levitating();
+bool hero_flying();
+bool hero_stunned();
+bool hero_confused();
+bool hero_passes_walls();
+bool hero_water_walking();
+// Magical breathing, or a form that needs no air.
+bool hero_breathes_anywhere();
+bool hero_resists_stoning();
+bool hero_resists_fire();
+bool hero_half_physical_damage();
+// The hero's form has no hands, or no limbs at all.
+bool hero_handless();
+bool hero_limbless();

@@ -37,7 +37,10 @@ struct tm *getlt();
 int getyear();
 int getmonth();
 long yyyymmdd(time_t t);
+// The moon's phase, 0 (new) to 7; 4 is full.
 int phase_of_the_moon();
+constexpr int NEW_MOON = 0;
+constexpr int FULL_MOON = 4;
 bool friday_13th();
 bool groundhog_day();
 bool night();

@@ -28,7 +28,6 @@
 #include "hero/kelm.h"
 #include "hero/pickup.h"
 #include "machine/host.h"
-#include "machine/machine.h"
 #include "magic/do_wear.h"
 #include "monsters/dog.h"
 #include "monsters/mon.h"
@@ -387,10 +386,10 @@ void qzusage() {
                       "\nUsage: %s [-d dir] -s [-r race] [-p profession] [maxrank] [name]...\n"
                       "       or",
                       hname);
-        con_write(first, std::strlen(first));
-        con_write(second, std::strlen(second));
-        con_write("\n", 1);
-        con_flush();
+        console_write(first, std::strlen(first));
+        console_write(second, std::strlen(second));
+        console_write("\n", 1);
+        flushout();
     }
 }
 

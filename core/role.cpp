@@ -22,8 +22,6 @@ constexpr role_advance adv(int a, int b, int c, int d, int e, int f) {
             static_cast<std::int8_t>(d), static_cast<std::int8_t>(e), static_cast<std::int8_t>(f)};
 }
 
-constexpr std::int16_t NON_PM = -1;
-
 } // namespace
 
 // clang-format off

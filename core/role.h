@@ -15,6 +15,12 @@ constexpr std::int16_t ROLE_MALE = 0x1000;
 constexpr std::int16_t ROLE_FEMALE = 0x2000;
 constexpr std::int16_t ROLE_NEUTER = 0x4000;
 
+// ---- alignment values (of a species row, an artifact, a god)
+constexpr std::int8_t A_NONE = -128; // no alignment
+constexpr std::int8_t A_CHAOTIC = -1;
+constexpr std::int8_t A_NEUTRAL = 0;
+constexpr std::int8_t A_LAWFUL = 1;
+
 // An index passed for a choice: nothing chosen yet, or "choose at random".
 constexpr int ROLE_NONE = -1;
 constexpr int ROLE_RANDOM = -2;

@@ -21,12 +21,6 @@ void sanity_check() {}
 
 void decl_init() {}
 
-// Every command of the table that is not built yet answers through this.
-int cmd_not_built() {
-    pline("そのコマンドはまだ使えない．");
-    return 0;
-}
-
 // Debug mode, options and self-report: outside debug mode the debug commands refuse as they
 // always will; inside it, and for the other commands, the player is told the command is not
 // there yet.
@@ -215,4 +209,11 @@ int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool tr
     (void)system_shape;
     (void)your_fault;
     return 0;
+}
+
+// Stand-in until lightsabers are built: it goes out as any light does.
+void lightsaber_deactivate(object *obj, bool timer_attached) {
+    if (obj->lit) {
+        end_burn(obj, timer_attached);
+    }
 }

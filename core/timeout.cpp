@@ -654,14 +654,7 @@ const char *const choke_texts2[STAGED_TEXTS] = {
 
 namespace {
 
-// body_part words used here
-constexpr int BP_FOOT = 5;
-constexpr int BP_NECK = 11;
 // killer_format values
-constexpr int KILLED_BY = 1;
-constexpr int NO_KILLER_PREFIX = 2;
-constexpr int FULL_MOON = 4;
-constexpr int DISMOUNT_FELL = 1; // dismount_steed's reason: thrown off
 // The slippery-ice grant of fumbling.
 constexpr uint32_t FUMBLE_FROM_ICE = FROMOUTSIDE;
 // What float_down takes off when timed levitation ends: the timeout and the controlled bit.

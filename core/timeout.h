@@ -135,3 +135,5 @@ int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool tr
 void bomb_blow(void *arg, long timeout);
 void unpoly_obj(void *arg, long timeout);
 void cleanup_unpoly(void *arg, long timeout);
+// Switches a lit lightsaber off.
+void lightsaber_deactivate(object *obj, bool timer_attached);

@@ -62,7 +62,7 @@ int search_aid() {
 
 // The monster part of a search by command; true when the search ends here.
 bool search_monster(int x, int y, monster *m) {
-    if (m->appearance_kind != 0) {
+    if (m->appearance_kind != M_AP_NOTHING) {
         seemimic(m);
     } else if (monster_spotted(m)) {
         return false; // nothing hidden about it
@@ -210,7 +210,7 @@ void findone(int x, int y, void *arg) {
     }
     monster *m = level.monster_grid[x][y];
     if (m && !m->buried) {
-        if (m->appearance_kind != 0) {
+        if (m->appearance_kind != M_AP_NOTHING) {
             seemimic(m);
             count++;
         }

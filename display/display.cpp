@@ -59,7 +59,6 @@ constexpr int SYM_LIT_CORRIDOR = 21;
 constexpr int SYM_FIRST_TRAP = 41; // symbol of trap kind k is 41 + k
 
 // mimic appearance kinds
-enum { M_AP_NOTHING = 0, M_AP_FURNITURE = 1, M_AP_OBJECT = 2, M_AP_MONSTER = 3 };
 
 bool on_map(int x, int y) {
     return x >= 1 && x < COLNO && y >= 0 && y < ROWNO;
@@ -226,7 +225,7 @@ object *boulder_at(int x, int y) {
 
 // Trap kinds that hold a monster caught in them and are seen with it.
 bool holding_trap(int kind) {
-    return kind == 5 || kind == 11 || kind == 12 || kind == 18;
+    return kind == BEAR_TRAP || kind == PIT || kind == SPIKED_PIT || kind == WEB;
 }
 
 } // namespace
@@ -876,7 +875,7 @@ void set_mimic_blocking() {
             continue;
         }
         bool blocks = (m->appearance_kind == M_AP_FURNITURE &&
-                       (m->appearance == 15 || m->appearance == 16)) ||
+                       (m->appearance == S_vcdoor || m->appearance == S_hcdoor)) ||
                       (m->appearance_kind == M_AP_OBJECT && m->appearance == BOULDER);
         if (!blocks) {
             continue;

@@ -15,6 +15,7 @@
 #include "display/jtrns.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -448,7 +449,7 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
     if (show_invisible) {
         append(buf, size, "姿の見えない");
     }
-    if (show_saddle && (mon->worn_mask & 0x10) && !hero_blind() && !hero_hallucinating()) {
+    if (show_saddle && (mon->worn_mask & W_SADDLE) && !hero_blind() && !hero_hallucinating()) {
         append(buf, size, "鞍のついている");
     }
     const char *own = mon_name(mon);

@@ -180,8 +180,8 @@ constexpr int trap_to_glyph(int trap_kind) {
 constexpr int explosion_to_glyph(int kind, int part) {
     return GLYPH_EXPLODE_OFF + MAXEXPCHARS * kind + part;
 }
-constexpr int warning_to_glyph(int level) {
-    return GLYPH_WARNING_OFF + level;
+constexpr int warning_to_glyph(int warn_level) {
+    return GLYPH_WARNING_OFF + warn_level;
 }
 static_assert(trap_to_glyph(1) == 3640 && cmap_to_glyph(S_room) == 3617);
 

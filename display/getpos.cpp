@@ -126,7 +126,8 @@ int stored_length(const char *name) {
 
 // Whether the hero perceives the monster with the eyes, as naming needs.
 bool naming_sees(monster *mon) {
-    if (mon->hidden || mon->appearance_kind == 1 || mon->appearance_kind == 2) {
+    if (mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
+        mon->appearance_kind == M_AP_OBJECT) {
         return false;
     }
     if (mon->invisible && !hero_sees_invisible()) {
@@ -209,7 +210,7 @@ void name_carried_object() {
             std::snprintf(buf, sizeof buf, "%s", jtrns_obj('A', english));
         }
         slip_name(buf);
-        pline("刻んでいる間に%sが滑ってしまった．", body_part(6));
+        pline("刻んでいる間に%sが滑ってしまった．", body_part(BP_HAND));
         win_display_qzwindow(WIN_MESSAGE, false);
         You("刻んだ: 「%s」．", buf);
     }

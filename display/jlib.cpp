@@ -10,7 +10,7 @@
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
-#include "machine/machine.h"
+#include "platform/pcsys.h"
 #include "platform/video.h"
 
 int output_kcode = KCODE_SJIS;
@@ -32,7 +32,7 @@ kanji_pending jbuffer_default;
 kanji_pending cbuffer_default;
 
 void console_escape(const char *bytes, int n) {
-    con_write(bytes, size_t(n));
+    console_write(bytes, size_t(n));
 }
 
 void (*escape_sink)(const char *bytes, int n) = console_escape;
@@ -702,11 +702,11 @@ const char *jonmsg_of(int otyp, int oclass, const char **particle) {
     static char buf[VERB_BUFSZ];
     *particle = "を";
     if (oclass == RING_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sにはめる", body_part(3));
+        std::snprintf(buf, sizeof buf, "%sにはめる", body_part(BP_FINGER));
         return buf;
     }
     if (oclass == WEAPON_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sにする", body_part(6));
+        std::snprintf(buf, sizeof buf, "%sにする", body_part(BP_HAND));
         return buf;
     }
     if (oclass == ARMOR_CLASS && valid_kind(otyp)) {
@@ -731,7 +731,7 @@ const char *joffmsg_of(int otyp, int oclass, const char **particle) {
     static char buf[VERB_BUFSZ];
     *particle = "を";
     if (oclass == RING_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sからはずす", body_part(3));
+        std::snprintf(buf, sizeof buf, "%sからはずす", body_part(BP_FINGER));
         return buf;
     }
     if (oclass == WEAPON_CLASS) {

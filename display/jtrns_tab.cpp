@@ -637,7 +637,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'@', "exterminator", "駆除人"}, // 629
     {'@', "warrior", "戦士"}, // 630
     {'@', "apprentice", "弟子"}, // 631
-    {'@', "Yeoman Warder", "衛兵"}, // 632
+    {'@', "Yeoman Warder", "衛士"}, // 632
     {'@', "man", "男"}, // 633
     {'@', "woman", "女"}, // 634
     {'@', "Quetzalcoatl", "ケツァルコアトル"}, // 635
@@ -1060,7 +1060,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {']', "iron shoes", "鉄の靴"}, // 1051
     {']', "hard shoes", "堅い靴"}, // 1052
     {']', "high boots", "長靴"}, // 1053
-    {']', "jackboots", "乗馬靴"}, // 1054
+    {']', "jackboots", "ジャックブーツ"}, // 1054
     {']', "speed boots", "速さの靴"}, // 1055
     {']', "combat boots", "戦闘靴"}, // 1056
     {']', "water walking boots", "水上歩行の靴"}, // 1057
@@ -1335,7 +1335,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'!', "yellow", "黄色の"}, // 1324
     {'!', "emerald", "エメラルド色の"}, // 1325
     {'!', "dark green", "暗緑色の"}, // 1326
-    {'!', "cyan", "空色の"}, // 1327
+    {'!', "cyan", "浅葱色の"}, // 1327
     {'!', "sky blue", "青空色の"}, // 1328
     {'!', "brilliant blue", "鮮やかな青色の"}, // 1329
     {'!', "magenta", "赤紫色の"}, // 1330
@@ -1483,7 +1483,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'+', "light green", "薄緑色の魔法書"}, // 1472
     {'+', "dark green", "深緑色の魔法書"}, // 1473
     {'+', "turquoise", "青緑色の魔法書"}, // 1474
-    {'+', "cyan", "空色の魔法書"}, // 1475
+    {'+', "cyan", "浅葱色の魔法書"}, // 1475
     {'+', "light blue", "水色の魔法書"}, // 1476
     {'+', "dark blue", "紺色の魔法書"}, // 1477
     {'+', "indigo", "藍色の魔法書"}, // 1478
@@ -1872,7 +1872,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'S', "trap", "罠"}, // 1860
     {'S', "web", "蜘蛛の巣"}, // 1861
     {'S', "altar", "祭壇"}, // 1862
-    {'S', "opulent throne", "豪華な玉座"}, // 1863
+    {'S', "opulent throne", "華やかな玉座"}, // 1863
     {'S', "sink", "流し台"}, // 1864
     {'S', "fountain", "泉"}, // 1865
     {'S', "water filled area", "水で満たされた場所"}, // 1866
@@ -1880,7 +1880,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'S', "ice", "氷"}, // 1868
     {'S', "molten lava", "溶岩"}, // 1869
     {'S', "lowered drawbridge", "降りている跳ね橋"}, // 1870
-    {'S', "raised drawbridge", "上がっている跳ね橋"}, // 1871
+    {'S', "raised drawbridge", "上っている跳ね橋"}, // 1871
     {'S', "air filled area", "空気で満たされた場所"}, // 1872
     {'S', "air", "空気"}, // 1873
     {'S', "cloud filled area", "雲で満たされた場所"}, // 1874

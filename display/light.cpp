@@ -327,12 +327,12 @@ bool restore_light_sources(int fd) {
             ok = false;
             break;
         }
-        int16_t range = get16(rec + 6), flags = get16(rec + 8), type = get16(rec + 10);
+        int16_t range = get16(rec + 6), lflags = get16(rec + 8), type = get16(rec + 10);
         // The range indexes the circle tables; the type and the id flag decide what the owner
         // field is taken for.
         ok = rec[4] < COLNO && rec[5] < ROWNO && range >= 1 && range <= MAX_LIGHT_RANGE &&
-             (type == LS_OBJECT || type == LS_MONSTER) && (flags & LSF_NEEDS_FIXUP) &&
-             !(flags & ~(LSF_SHOW | LSF_NEEDS_FIXUP | LSF_UNPLACED));
+             (type == LS_OBJECT || type == LS_MONSTER) && (lflags & LSF_NEEDS_FIXUP) &&
+             !(lflags & ~(LSF_SHOW | LSF_NEEDS_FIXUP | LSF_UNPLACED));
         if (!ok) {
             break;
         }
@@ -340,7 +340,7 @@ bool restore_light_sources(int fd) {
         ls->x = rec[4];
         ls->y = rec[5];
         ls->range = range;
-        ls->flags = flags;
+        ls->flags = lflags;
         ls->type = type;
         ls->owner = ls_number(get32(rec + 12));
         ls->next = read_list;

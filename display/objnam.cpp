@@ -35,14 +35,10 @@
 namespace {
 
 // ---- worn-mask bits read here beside those of the worn slots (magic/standins.h)
-constexpr int32_t W_SADDLE = 1 << 20;
-constexpr int32_t W_BALL = 1 << 21;
 
 // ---- skills read here
 constexpr int SKILL_FIREARM_AMMO = -25;
 constexpr int SKILL_LIGHTSABER = 32;
-
-constexpr int HAND = 6; // body part number of the hand
 
 struct japanese_item {
     int kind;
@@ -408,7 +404,7 @@ void glorkum(object *obj, char *buf, size_t size) {
 
 // A corpse or figurine-like name with the hero's hand word inside brackets.
 void hand_remark(char *bp, size_t size, const char *side) {
-    appendf(bp, size, "(%s%s)", side, body_part(HAND));
+    appendf(bp, size, "(%s%s)", side, body_part(BP_HAND));
 }
 
 // The candle kinds that burn down ("使いさしの" when partly used).
@@ -549,10 +545,10 @@ void add_erosion_words(object *obj, char *prefix, size_t size) {
     if (!(iron || copper || flammable || is_rottable(obj) || crysknife)) {
         return;
     }
-    auto intensity = [&](int level) {
-        if (level == 2) {
+    auto intensity = [&](int degree) {
+        if (degree == 2) {
             append(prefix, size, "とても");
-        } else if (level == 3) {
+        } else if (degree == 3) {
             append(prefix, size, "かなり");
         }
     };
@@ -781,12 +777,12 @@ char *doname(object *obj) {
         if (obj->quantity != 1) {
             append(bp, bsize, "(装備している)");
         } else {
-            appendf(bp, bsize, "(%sにしている)", body_part(HAND));
+            appendf(bp, bsize, "(%sにしている)", body_part(BP_HAND));
         }
     }
     if (obj->worn_mask & W_SWAPWEP) {
         if (u.two_weapon) {
-            appendf(bp, bsize, "(左%sにしている)", body_part(HAND));
+            appendf(bp, bsize, "(左%sにしている)", body_part(BP_HAND));
         } else {
             append(bp, bsize, "(予備の武器;装備していない)");
         }
@@ -799,9 +795,9 @@ char *doname(object *obj) {
         int x = 0;
         int y = 0;
         if (obj->contents && get_obj_location(obj, &x, &y, 0) && costly_spot(x, y)) {
-            const char *rooms = in_rooms(x, y, 0);
-            if (*rooms && shop_keeper(*rooms)) {
-                price += contained_cost(obj->contents, shop_keeper(*rooms), 0L, false, true);
+            const char *here = in_rooms(x, y, 0);
+            if (*here && shop_keeper(*here)) {
+                price += contained_cost(obj->contents, shop_keeper(*here), 0L, false, true);
             }
         }
         appendf(bp, bsize, "(未払い，%ld%s)", price, currency(price));
@@ -1123,8 +1119,7 @@ const char *cloak_simple_name(object *cloak) {
 }
 
 const char *mimic_obj_name(monster *mimic) {
-    constexpr int APPEARS_AS_OBJECT = 2;
-    if (mimic->appearance_kind == APPEARS_AS_OBJECT && mimic->appearance != 0) {
+    if (mimic->appearance_kind == M_AP_OBJECT && mimic->appearance != 0) {
         const uint32_t kind = mimic->appearance;
         if (kind == GOLD_PIECE) {
             return "金貨";

@@ -9,16 +9,34 @@
 
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/options.h"
 #include "core/pcmain.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "display/display.h"
+#include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jlib.h"
+#include "display/jtrns.h"
 #include "display/objnam.h"
 #include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "monsters/makemon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/worm.h"
 #include "persist/dlb.h"
 #include "platform/windows.h"
+#include "terrain/dbridge.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -373,5 +391,532 @@ int dohelp() {
         std::free(selected);
         help_action(choice);
     }
+    return 0;
+}
+
+// ---- the look command ------------------------------------------------------------------------
+
+namespace {
+
+constexpr char look_goal[] = "謎の物体";
+constexpr char mon_interior[] = "怪物の内部";
+
+// Appends to a 256-byte buffer, cutting at a character boundary.
+void append_bounded(char *buf, const char *text) {
+    size_t n = std::strlen(buf);
+    if (n + 1 >= BUFSZ) {
+        return;
+    }
+    copy_bounded(buf + n, text, BUFSZ - n);
+}
+
+// The map character a glyph shows.
+int glyph_char(int glyph, int x, int y) {
+    if (glyph >= GLYPH_CMAP_OFF && glyph < GLYPH_CMAP_OFF + MAXPCHARS) {
+        return showsyms[glyph - GLYPH_CMAP_OFF];
+    }
+    if ((glyph >= GLYPH_OBJ_OFF && glyph < GLYPH_CMAP_OFF) ||
+        (glyph >= GLYPH_BODY_OFF && glyph < GLYPH_RIDDEN_OFF)) {
+        int kind = glyph >= GLYPH_OBJ_OFF ? glyph - GLYPH_OBJ_OFF : CORPSE;
+        int sym = oc_syms[static_cast<unsigned char>(objects[kind].class_code) % MAXOCLASSES];
+        if (sym == '`' && glyph == objnum_to_glyph(BOULDER) && iflags.boulder) {
+            sym = iflags.boulder;
+        }
+        return sym;
+    }
+    int species = -1;
+    if (glyph >= GLYPH_MON_OFF && glyph < GLYPH_PET_OFF) {
+        species = glyph - GLYPH_MON_OFF;
+    } else if (glyph >= GLYPH_PET_OFF && glyph < GLYPH_INVISIBLE) {
+        species = glyph - GLYPH_PET_OFF;
+    } else if (glyph >= GLYPH_DETECT_OFF && glyph < GLYPH_BODY_OFF) {
+        species = glyph - GLYPH_DETECT_OFF;
+    } else if (glyph >= GLYPH_RIDDEN_OFF && glyph < GLYPH_OBJ_OFF) {
+        species = glyph - GLYPH_RIDDEN_OFF;
+    }
+    if (species >= 0) {
+        return monsyms[mons[species].mlet];
+    }
+    if (glyph >= GLYPH_SWALLOW_OFF && glyph < GLYPH_WARNING_OFF) {
+        return showsyms[S_sw_tl + (glyph - GLYPH_SWALLOW_OFF) % NUM_SWALLOW_PARTS];
+    }
+    if (glyph == GLYPH_INVISIBLE) {
+        return 'I';
+    }
+    if (glyph >= GLYPH_WARNING_OFF && glyph < MAX_GLYPH) {
+        return warnsyms[glyph - GLYPH_WARNING_OFF];
+    }
+    impossible("do_look:  bad glyph %d at (%d,%d)", glyph, x, y);
+    return ' ';
+}
+
+// How the hero perceives a monster, as a list of the ways joined by "，"; empty when plain
+// sight is the only one.
+void perceived_ways(monster *m, char *out) {
+    out[0] = '\0';
+    bool in_view = m->worm_number ? worm_known(m) : pos_in_sight(m->x, m->y);
+    bool sees = (m->worm_number ? worm_known(m)
+                                : pos_in_sight(m->x, m->y) || monster_seen_by_infravision(m)) &&
+                monster_visible(m);
+    char warned[BUFSZ];
+    std::snprintf(warned, sizeof warned, "%s警告", jtrns_mon(m->form->mname));
+    const struct {
+        bool holds;
+        const char *text;
+    } ways[] = {
+        {in_view && monster_visible(m) && !m->invisible, "通常視覚"},
+        {sees && m->invisible, "透明視覚"},
+        {(!m->invisible || hero_sees_invisible()) && monster_seen_by_infravision(m), "赤外視覚"},
+        {monster_sensed_by_telepathy(m), "テレパシー"},
+        {sees && u.xray_range > 0 && dist2(u.x, u.y, m->x, m->y) <= u.xray_range * u.xray_range,
+         "精神視覚"},
+        {u_has(prop::detect_monsters), "怪物探知"},
+        {monster_warned_of_kind(m), hero_hallucinating() ? "偏執的妄想" : warned},
+    };
+    int n = 0;
+    for (const auto &w : ways) {
+        n += w.holds;
+    }
+    if (n <= 1 && ways[0].holds) {
+        return;
+    }
+    bool first = true;
+    for (const auto &w : ways) {
+        if (w.holds) {
+            if (!first) {
+                append_bounded(out, "，");
+            }
+            append_bounded(out, w.text);
+            first = false;
+        }
+    }
+}
+
+// The terrain around an object: where it lies, when that is not plain floor.
+const char *object_setting(int x, int y) {
+    int ter = level.cells[x][y].terrain;
+    if (ter == TER_STONE || ter == TER_SECRET_CORRIDOR) {
+        return "，岩に埋めこまれている";
+    }
+    if (IS_WALL(ter) || ter == TER_SECRET_DOOR) {
+        return "，壁に埋めこまれている";
+    }
+    if (closed_door(x, y)) {
+        return "，扉に埋めこまれている";
+    }
+    if (is_pool(x, y)) {
+        return "，水中にある";
+    }
+    if (is_lava(x, y)) {
+        return "，溶岩に沈んでいる";
+    }
+    return "";
+}
+
+// What the hero perceives at (x, y): the text, the help key, the ways of seeing a monster and
+// its species.
+void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species **pm) {
+    if (query_lang_mode() == 0) {
+        set_trns_mode(0);
+    }
+    buf[0] = monbuf[0] = help_key[0] = '\0';
+    *pm = nullptr;
+    int glyph = glyph_at(x, y);
+    if (x == u.x && y == u.y && hero_senses_self()) {
+        bool invisible = (u_has(prop::invisible) || u.species_now == PM_STALKER ||
+                          u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
+                         !u.props[prop::invisible].blocked;
+        std::snprintf(buf, BUFSZ, "%s%sという名の%s", invisible ? "姿の見えない" : "", plname,
+                      jtrns_mon(mons[u.species_now].mname));
+        copy_bounded(help_key, mons[u.species_now].mname, BUFSZ);
+        if (u.steed) {
+            char riding[BUFSZ];
+            std::snprintf(riding, sizeof riding, "，%sに乗っている", y_monnam(u.steed));
+            append_bounded(buf, riding);
+        }
+        if ((hero_invisible_to_self() || (u.status_bits & US_UNDETECTED)) && !hero_blind() &&
+            !u_swallowed()) {
+            int senses = 0;
+            if (u_has(prop::infravision) || (mons[u.species_now].flags3 & M3_INFRAVISION)) {
+                senses |= 1;
+            }
+            if (u.props[prop::telepathy].extrinsic) {
+                senses |= 2;
+            }
+            if (u_has(prop::detect_monsters)) {
+                senses |= 4;
+            }
+            if (senses) {
+                char seen[BUFSZ];
+                std::snprintf(
+                    seen, sizeof seen, " [視認：%s%s%s%s%s]", (senses & 1) ? "赤外線" : "",
+                    (senses & 3) == 3 ? "，" : "", (senses & 2) ? "テレパシー" : "",
+                    ((senses & 4) && (senses & 3)) ? "，" : "", (senses & 4) ? "怪物探知" : "");
+                append_bounded(buf, seen);
+            }
+        }
+    } else if (u_swallowed()) {
+        bool blind = hero_blind();
+        std::snprintf(help_key, BUFSZ, "interior of %s",
+                      blind || !u.holder ? "a monster" : a_monnam(u.holder));
+        std::snprintf(buf, BUFSZ, "%sの内部", blind || !u.holder ? "怪物" : a_monnam(u.holder));
+        *pm = u.holder ? u.holder->form : nullptr;
+    } else if ((glyph >= GLYPH_MON_OFF && glyph < GLYPH_INVISIBLE) ||
+               (glyph >= GLYPH_DETECT_OFF && glyph < GLYPH_BODY_OFF) ||
+               (glyph >= GLYPH_RIDDEN_OFF && glyph < GLYPH_OBJ_OFF)) {
+        bhitpos.x = static_cast<int8_t>(x);
+        bhitpos.y = static_cast<int8_t>(y);
+        monster *m = level.monster_grid[x][y];
+        if (m && !m->buried) {
+            bool accurate = !hero_hallucinating();
+            char name[MONNAM_BUFSZ];
+            if (m->species_number == PM_COYOTE && accurate) {
+                (void)coyotename(m, name);
+            } else {
+                (void)distant_monnam(m, ARTICLE_NONE, name);
+            }
+            copy_bounded(help_key, name, BUFSZ);
+            *pm = m->form;
+            std::snprintf(buf, BUFSZ, "%s%s%s",
+                          (m->tameness && accurate)   ? "手なずけられた"
+                          : (m->peaceful && accurate) ? "友好的な"
+                                                      : "",
+                          name, (x != m->x || y != m->y) ? "の尻尾" : "");
+            if (u.holder == m) {
+                append_bounded(buf, upolyd() && sticks(&mons[u.species_now])
+                                        ? "，あなたが掴まえている"
+                                        : "，あなたを掴まえている");
+            }
+            if (m->leashed) {
+                append_bounded(buf, "，紐で結ばれている");
+            }
+            if (m->trapped && pos_in_sight(m->x, m->y)) {
+                trap *t = t_at(m->x, m->y);
+                int tt = t ? t->kind : 0;
+                if (tt == BEAR_TRAP || tt == PIT || tt == SPIKED_PIT || tt == WEB) {
+                    char held[BUFSZ];
+                    std::snprintf(held, sizeof held, ", %sに捕まっている",
+                                  jtrns_obj('^', defsyms[S_water + tt].explanation));
+                    append_bounded(buf, held);
+                }
+            }
+            perceived_ways(m, monbuf);
+        }
+    } else if ((glyph >= GLYPH_OBJ_OFF && glyph < GLYPH_CMAP_OFF) ||
+               (glyph >= GLYPH_BODY_OFF && glyph < GLYPH_RIDDEN_OFF)) {
+        int kind = glyph >= GLYPH_OBJ_OFF ? glyph - GLYPH_OBJ_OFF : CORPSE;
+        object *o = vobj_at(x, y);
+        if (o && o->kind == kind) {
+            copy_bounded(buf, distant_name(o, xname), BUFSZ);
+        } else if (kind != STRANGE_OBJECT) {
+            object *temp = mksobj(kind, false, false);
+            if (temp) {
+                if (temp->class_code == COIN_CLASS) {
+                    temp->quantity = 2; // a pile reads as coins, not a coin
+                }
+                if (kind == SLIME_MOLD) {
+                    temp->species = current_fruit;
+                }
+                copy_bounded(buf, distant_name(temp, xname), BUFSZ);
+                dealloc_obj(temp);
+            }
+        }
+        copy_bounded(help_key, buf, BUFSZ);
+        append_bounded(buf, object_setting(x, y));
+    } else if (glyph >= trap_to_glyph(1) && glyph <= trap_to_glyph(TRAPNUM - 1)) {
+        int tt = glyph - trap_to_glyph(1) + 1;
+        int sym = hero_hallucinating() ? S_arrow_trap + 2 + rn2(20) : S_water + tt;
+        copy_bounded(buf, jtrns_obj('^', defsyms[sym].explanation), BUFSZ);
+        copy_bounded(help_key, buf, BUFSZ);
+    } else if (glyph < GLYPH_CMAP_OFF || glyph >= GLYPH_CMAP_OFF + MAXPCHARS) {
+        copy_bounded(buf, "部屋の暗い部分", BUFSZ);
+    } else {
+        int s = glyph - GLYPH_CMAP_OFF;
+        const map_cell &cell = level.cells[x][y];
+        switch (s) {
+        case S_ndoor:
+            if (is_drawbridge_wall(x, y) >= 0) {
+                copy_bounded(buf, "降りている跳ね橋", BUFSZ);
+                copy_bounded(help_key, "跳ね橋", BUFSZ);
+            } else if ((cell.info & ~D_TRAPPED) == D_BROKEN) {
+                copy_bounded(buf, "壊れた扉", BUFSZ);
+            } else {
+                copy_bounded(buf, "出入り口", BUFSZ);
+            }
+            break;
+        case S_altar:
+            if (In_endgame(&u.level_now)) {
+                copy_bounded(buf, "属性の祭壇", BUFSZ);
+            } else {
+                int a = cell.info & 0x17;
+                int alignment = a == 0 ? -128 : a == AM_LAWFUL ? 1 : a - 2;
+                std::snprintf(buf, BUFSZ, "%sの祭壇", align_str(alignment));
+            }
+            copy_bounded(help_key, "祭壇", BUFSZ);
+            break;
+        case S_pool:
+        case S_water:
+            copy_bounded(buf, level.flags.lethe ? "泡立つ水" : "水", BUFSZ);
+            break;
+        case S_cloud:
+            copy_bounded(buf, Is_airlevel(&u.level_now) ? "曇っている場所" : "霧/蒸気の雲", BUFSZ);
+            copy_bounded(help_key, "雲", BUFSZ);
+            break;
+        default:
+            copy_bounded(buf, jtrns_obj('S', defsyms[s].explanation), BUFSZ);
+            break;
+        }
+    }
+    if (!help_key[0]) {
+        copy_bounded(help_key, buf, BUFSZ);
+    }
+    set_trns_mode(1);
+    if (hero_hallucinating()) {
+        *pm = nullptr;
+    }
+}
+
+bool is_trap_symbol(int s) {
+    return s >= S_arrow_trap && s <= S_polymorph_trap;
+}
+
+} // namespace
+
+int append_str(char *buf, const char *text) {
+    if (strstri(buf, text)) {
+        return 0;
+    }
+    append_bounded(buf, "または");
+    append_bounded(buf, text);
+    return 1;
+}
+
+int do_look(int quick) {
+    bool from_screen = true;
+    char out_str[BUFSZ];
+    int sym = 0;
+    if (!quick) {
+        char ans = yn_function("カーソルで物体を指定する？", ynqchars, 'q');
+        if (ans == 'q') {
+            return 0;
+        }
+        if (ans == 'n') {
+            from_screen = false;
+            out_str[0] = '\0';
+            win_getlin("何を調べる？(文字を入れてね)", out_str);
+            if (out_str[0] == '\0' || out_str[0] == '\033') {
+                return 0;
+            }
+            if (out_str[1]) {
+                checkfile(out_str, nullptr, true, true);
+                return 0;
+            }
+            sym = static_cast<unsigned char>(out_str[0]);
+        }
+    }
+    int cx = u.x, cy = u.y;
+    boolean save_verbose = flags.verbose;
+    if (from_screen) {
+        flags.verbose = flags.verbose && !quick;
+    }
+    int pick = 0;
+    do {
+        out_str[0] = '\0';
+        int found = 0;
+        bool need_to_look = false;
+        bool trap_named = false;
+        int venom_hits = 0;
+        const char *firstmatch = nullptr;
+        const species *pm = nullptr;
+        char look_buf[BUFSZ] = "", monbuf[BUFSZ] = "", help_key[BUFSZ] = "";
+        if (from_screen) {
+            pline(flags.verbose ? "カーソルを物体に移動してください．"
+                                : "物体を指定してください．");
+            pick = getpos(&cx, &cy, quick != 0, look_goal);
+            if (pick < 0 || cx < 0) {
+                break;
+            }
+            flags.verbose = 0;
+            sym = glyph_char(glyph_at(cx, cy), cx, cy);
+        }
+        auto add = [&](const char *english, const char *shown) {
+            if (!found) {
+                std::snprintf(out_str, sizeof out_str, "%c       %s", sym, shown);
+                jcut(out_str);
+                firstmatch = english;
+                found = 1;
+            } else {
+                found += append_str(out_str, shown);
+            }
+        };
+        for (int i = 0; i < MAXMCLASSES; i++) {
+            int cls_sym = from_screen ? monsyms[i] : def_monsyms[i];
+            if (sym == cls_sym && monexplain[i]) {
+                need_to_look = true;
+                add(monexplain[i], jtrns_obj('S', monexplain[i]));
+            }
+        }
+        bool on_hero = from_screen && cx == u.x && cy == u.y;
+        if (((on_hero && sym == monsyms[S_HUMAN]) ||
+             (!from_screen && sym == def_monsyms[S_HUMAN] && !iflags.showrace)) &&
+            urace.malenum != PM_HUMAN && urace.malenum != PM_ELF && !upolyd()) {
+            found += append_str(out_str, "あなた");
+        }
+        if (from_screen && u_swallowed()) {
+            for (int i = 0; i < NUM_SWALLOW_PARTS; i++) {
+                if (sym == showsyms[S_sw_tl + i]) {
+                    add(mon_interior, mon_interior);
+                    need_to_look = true;
+                    break;
+                }
+            }
+        }
+        for (int i = 1; i < MAXOCLASSES; i++) {
+            int cls_sym = from_screen ? oc_syms[i] : def_oc_syms[i];
+            if (sym != cls_sym) {
+                continue;
+            }
+            need_to_look = true;
+            if (from_screen && i == VENOM_CLASS) {
+                venom_hits++;
+                continue;
+            }
+            add(objexplain[i], jtrns_obj('S', objexplain[i]));
+        }
+        if (sym == 'I') {
+            add(invisexplain, jtrns_obj('S', invisexplain));
+        }
+        for (int i = 0; i < MAXPCHARS; i++) {
+            const char *x_str = defsyms[i].explanation;
+            int map_sym = from_screen ? showsyms[i] : defsyms[i].sym;
+            if (sym != map_sym || !x_str || !*x_str) {
+                continue;
+            }
+            bool trap_sym = is_trap_symbol(i);
+            bool lethe_water = !std::strcmp(x_str, "water") && level.flags.lethe;
+            if (!found) {
+                if (trap_sym) {
+                    std::snprintf(out_str, sizeof out_str, "%c       罠", sym);
+                    trap_named = true;
+                } else {
+                    std::snprintf(out_str, sizeof out_str, "%c       %s", sym,
+                                  lethe_water ? "泡立つ水" : jtrns_obj('S', x_str));
+                }
+                jcut(out_str);
+                firstmatch = x_str;
+                found = 1;
+            } else if (!u_swallowed() && !(trap_named && trap_sym) &&
+                       !(found >= 3 && i >= S_vodbridge && i <= S_hcdbridge)) {
+                found += append_str(out_str, lethe_water ? "泡立つ水" : jtrns_obj('S', x_str));
+                if (trap_sym) {
+                    trap_named = true;
+                }
+            }
+            if (i == S_altar || trap_sym) {
+                need_to_look = true;
+            }
+        }
+        for (int i = 1; i < WARNCOUNT; i++) {
+            int warn_sym = from_screen ? warnsyms[i] : def_warnsyms[i].sym;
+            if (sym != warn_sym) {
+                continue;
+            }
+            add(def_warnsyms[i].explanation, def_warnsyms[i].explanation);
+            if (from_screen && sobj_at(BOULDER, cx, cy)) {
+                append_bounded(out_str, " co-located with a boulder");
+            }
+            break;
+        }
+        if (venom_hits && found < 2) {
+            add("splash of venom", jtrns_obj('S', "splash of venom"));
+        }
+        if (iflags.boulder && sym == iflags.boulder) {
+            if (!found) {
+                std::snprintf(out_str, sizeof out_str, "%c       岩", sym);
+                firstmatch = "boulder";
+                found = 1;
+            } else {
+                found += append_str(out_str, "岩");
+            }
+        }
+        if (from_screen && (found > 1 || need_to_look)) {
+            lookat(cx, cy, look_buf, monbuf, help_key, &pm);
+            if (help_key[0]) {
+                char part[BUFSZ + 4];
+                std::snprintf(part, sizeof part, " (%s)", look_buf);
+                append_bounded(out_str, part);
+                found = 1;
+            }
+            if (monbuf[0]) {
+                char part[BUFSZ + 4];
+                std::snprintf(part, sizeof part, "[%s]", monbuf);
+                append_bounded(out_str, part);
+            }
+            if (flags.debug_mode && pm) {
+                monster *m = level.monster_grid[cx][cy];
+                if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUMMONS &&
+                    &mons[m->birth_species] != pm) {
+                    char part[BUFSZ];
+                    std::snprintf(part, sizeof part, " [polymorphed from a %s]",
+                                  mons[m->birth_species].mname);
+                    append_bounded(out_str, part);
+                }
+            }
+            firstmatch = help_key;
+        }
+        if (found) {
+            pline("%s", out_str);
+            if (found == 1 && pick != 1 && pick != 2 && (pick == 3 || (flags.help && !quick))) {
+                const char *key = firstmatch ? firstmatch : "";
+                if (level.flags.lethe && !std::strcmp(key, "water")) {
+                    key = "lethe";
+                }
+                char key_copy[BUFSZ];
+                copy_bounded(key_copy, key, sizeof key_copy);
+                checkfile(key_copy, pm, false, pick == 3);
+            }
+        } else {
+            pline("そんな名前は聞いたことがない．");
+        }
+    } while (from_screen && !quick && pick != 2);
+    flags.verbose = save_verbose;
+    return 0;
+}
+
+int dowhatis() {
+    return do_look(0);
+}
+
+int doquickwhatis() {
+    return do_look(1);
+}
+
+int doidtrap() {
+    if (!getdir("^")) {
+        return 0;
+    }
+    int x = u.x + u.dx, y = u.y + u.dy;
+    for (trap *t = ftrap; t; t = t->next) {
+        if (t->tx != x || t->ty != y) {
+            continue;
+        }
+        if (!t->seen) {
+            break;
+        }
+        int tt = t->kind;
+        if ((u.dz < 0 && (tt == HOLE || tt == TRAPDOOR)) || (u.dz > 0 && tt == ROCKTRAP)) {
+            break;
+        }
+        if (hero_hallucinating()) {
+            tt = rn2(TRAPNUM - 1) + 1;
+        }
+        const char *prefix = !t->made_by_hero            ? ""
+                             : tt == WEB                 ? "あなたが張った"
+                             : (tt == PIT || tt == HOLE) ? "あなたが掘った"
+                                                         : "あなたが仕掛けた";
+        pline("それは%s%sだ．", prefix, jtrns_obj('^', defsyms[S_water + tt].explanation));
+        return 0;
+    }
+    pline("そこには罠はみあたらない．");
     return 0;
 }

@@ -17,6 +17,10 @@ int dowhatis();
 int dowhatdoes();
 int doquickwhatis();
 int doidtrap();
+// The engine of '/' and ';': quick picks one square on the map at once, without questions.
+int do_look(int quick);
+// Adds "または" and text to buf (256 bytes) unless buf holds text already; 1 when added.
+int append_str(char *buf, const char *text);
 // The explanation of a command key, written into buf (256 bytes); null when the key has none.
 const char *dowhatdoes_core(char key, char *buf);
 // Shows the entry of the help database "data" for a name. With a species and typed false the

@@ -10,20 +10,6 @@
 
 void do_vicinity_map() {}
 
-// ---- looking: not built yet ---------------------------------------------------------------
-
-int dowhatis() {
-    return cmd_not_built();
-}
-
-int doquickwhatis() {
-    return cmd_not_built();
-}
-
-int doidtrap() {
-    return cmd_not_built();
-}
-
 // ---- the wish parser: until wishes are understood every description makes nothing ----------
 
 object *readobjnam(char *text, object *no_wish, bool from_user) {

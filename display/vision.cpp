@@ -9,6 +9,7 @@
 #include "core/flag.h"
 #include "core/hero.h"
 #include "display/display.h"
+#include "display/drawing.h"
 #include "display/light.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
@@ -16,6 +17,7 @@
 #include "hero/invent.h"
 #include "monsters/makemon.h"
 #include "persist/end.h"
+#include "terrain/trap.h"
 
 uint8_t **viz_array;
 int8_t *viz_rmin, *viz_rmax;
@@ -297,7 +299,7 @@ void view_from(int srow, int scol, uint8_t **rows, int8_t *left_most, int8_t *ri
 }
 
 bool pit_trapped() {
-    return u.trap_time && u.trap_kind == 1;
+    return u.trap_time && u.trap_kind == UTRAP_PIT;
 }
 
 int sgn_(int v) {
@@ -336,7 +338,7 @@ void vision_init() {
 int does_block(int x, int y, const map_cell *cell) {
     int t = cell->terrain;
     if (t < TER_POOL || t == TER_CLOUD || t == TER_WATER ||
-        (t == TER_MOAT && (u.status_bits & 0x02))) {
+        (t == TER_MOAT && (u.status_bits & US_UNDERWATER))) {
         return 1;
     }
     if (t == TER_DOOR && (cell->info & (D_CLOSED | D_LOCKED | D_TRAPPED))) {
@@ -347,8 +349,9 @@ int does_block(int x, int y, const map_cell *cell) {
     }
     monster *m = level.monster_grid[x][y];
     if (m && !m->buried && (!m->invisible || hero_sees_invisible())) {
-        if ((m->appearance_kind == 1 && (m->appearance == 15 || m->appearance == 16)) ||
-            (m->appearance_kind == 2 && m->appearance == BOULDER)) {
+        if ((m->appearance_kind == M_AP_FURNITURE &&
+             (m->appearance == S_vcdoor || m->appearance == S_hcdoor)) ||
+            (m->appearance_kind == M_AP_OBJECT && m->appearance == BOULDER)) {
             return 1;
         }
     }
@@ -453,7 +456,7 @@ void vision_recalc(int control) {
     };
     bool underwater = false;
 
-    if ((u.status_bits & 0x01) || control == 2) {
+    if ((u.status_bits & US_SWALLOWED) || control == 2) {
         // nothing to see
     } else if (hero_blind()) {
         view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
@@ -474,7 +477,7 @@ void vision_recalc(int control) {
             newsym(hx, hy);
         }
         return;
-    } else if ((u.status_bits & 0x02) && !Is_waterlevel(&u.level_now)) {
+    } else if ((u.status_bits & US_UNDERWATER) && !Is_waterlevel(&u.level_now)) {
         underwater = true;
         for (int y = hy - 1; y <= hy + 1; y++) {
             for (int x = hx - 1; x <= hx + 1; x++) {
@@ -494,7 +497,7 @@ void vision_recalc(int control) {
         view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
     }
 
-    if (control != 2 && !(u.status_bits & 0x01)) {
+    if (control != 2 && !(u.status_bits & US_SWALLOWED)) {
         int xr = u.xray_range;
         if (xr == 0) {
             set_in_sight(hx, hy);

@@ -1200,7 +1200,7 @@ int8_t level_difficulty() {
     if (In_endgame(&u.level_now)) {
         return int8_t(depth(&dungeon_topology.sanctum_level) + u.exp_level / 2);
     }
-    if (u.carried_specials & 0x01) {
+    if (u.carried_specials & UC_AMULET) {
         return deepest_lev_reached(false);
     }
     return depth(&u.level_now);
@@ -1488,7 +1488,7 @@ void next_level(bool at_stairs) {
 
 void prev_level(bool at_stairs) {
     if (at_stairs && u.x == sstairs.x && u.y == sstairs.y) {
-        if (u.level_now.dlevel == 1 && u.level_now.dnum == 0 && !(u.carried_specials & 0x01)) {
+        if (u.level_now.dlevel == 1 && u.level_now.dnum == 0 && !(u.carried_specials & UC_AMULET)) {
             done(ESCAPED);
             return;
         }

@@ -12,6 +12,7 @@
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
+#include "display/drawing.h"
 #include "display/light.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -1635,15 +1636,17 @@ void mkinvpos(int x, int y, int dist) {
 // is never used):
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
-//   '`' a boulder on the floor
+//   '`' a boulder on the floor   '}' water
 // A line "monster <column> <row> [peaceful] [asleep] <species name>" among a level's lines (it
 // is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
-// with the kit of its kind; a line "branch <column> <row>" puts the level's branch there (its
-// staircase or portal), when the level has one. "quiet" after the depth keeps the level free
-// of the monsters that come as time passes; "filler" lays the level only where no special
-// level is, so that the special levels are made from their files as always. Lines before the
-// first level are comments. A level the file names is laid as written, with nothing added;
-// the others are made as always.
+// with the kit of its kind. A line "object <column> <row> [<count>] <class symbol> <name>" puts
+// an object of that kind there, uncursed and of no enchantment ("object 5 3 = searching" is a
+// ring of searching); "sink <column> <row>" makes a sink of a floor square; "branch <column>
+// <row>" puts the level's branch there (its staircase or portal), when the level has one.
+// "quiet" after the depth keeps the level free of the monsters that come as time passes;
+// "filler" lays the level only where no special level is, so that the special levels are made
+// from their files as always. Lines before the first level are comments. A level the file
+// names is laid as written, with nothing added; the others are made as always.
 
 namespace {
 
@@ -1651,6 +1654,13 @@ struct fixture_monster {
     int x, y; // on the map
     int species;
     bool peaceful, asleep;
+    int line;
+};
+
+struct fixture_object {
+    int x, y; // on the map
+    int kind;
+    int count;
     int line;
 };
 
@@ -1662,7 +1672,20 @@ struct fixture_map {
     bool found;
     int branch_x, branch_y, branch_line; // 0: no branch square given
     std::vector<fixture_monster> monsters;
+    std::vector<fixture_object> objects;
+    std::vector<fixture_object> sinks;
 };
+
+// The kind of the class symbol whose actual name is `name`; -1 for none.
+int fixture_kind(char sym, const char *name) {
+    for (int k = 1; k < NUM_OBJECTS; k++) {
+        const char *actual = obj_actual_name(k);
+        if (actual && def_oc_syms[objects[k].class_code] == sym && !std::strcmp(actual, name)) {
+            return k;
+        }
+    }
+    return -1;
+}
 // cell[y][x] is the map's square (x, y); column 0 stays stone
 
 // Depths whose laid level says "quiet", for this run of the program.
@@ -1679,7 +1702,7 @@ bool quiet_depth[MAXLEVEL + 1];
 }
 
 bool is_floor_char(char c) {
-    return c == '.' || c == '<' || c == '>' || c == '{' || c == '`';
+    return c == '.' || c == '<' || c == '>' || c == '{' || c == '`' || c == '}';
 }
 
 bool is_door_char(char c) {
@@ -1758,6 +1781,33 @@ fixture_map read_fixture(const char *file, int depth) {
             m.monsters.push_back(fm);
             continue;
         }
+        if (std::sscanf(line, "object %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_object fo{col + 1, mrow, -1, 1, lineno};
+            const char *rest = line + used;
+            int count = 0, n_used = 0;
+            if (std::sscanf(rest, "%d %n", &count, &n_used) == 1 && n_used > 0) {
+                fo.count = count;
+                rest += n_used;
+            }
+            if (rest[0] && rest[1] == ' ') {
+                fo.kind = fixture_kind(rest[0], rest + 2);
+            }
+            if (fo.kind < 0 || fo.count < 1 || fo.count > 32767 || col < 0 || col >= COLNO - 1 ||
+                mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "an object of no kind, or off the map");
+            }
+            m.objects.push_back(fo);
+            continue;
+        }
+        if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a sink off the map");
+            }
+            m.sinks.push_back({col + 1, mrow, 0, 0, lineno});
+            continue;
+        }
         if (row >= ROWNO) {
             if (line[0]) {
                 std::fclose(fp);
@@ -1770,7 +1820,7 @@ fixture_map read_fixture(const char *file, int depth) {
             bad_fixture(file, lineno, "wider than the map");
         }
         for (size_t c = 0; c < n; c++) {
-            if (!std::strchr(" -|.#+',<>{`", line[c])) {
+            if (!std::strchr(" -|.#+',<>{`}", line[c])) {
                 std::fclose(fp);
                 bad_fixture(file, lineno, "a square the map cannot have");
             }
@@ -1896,6 +1946,8 @@ bool make_fixture_level() {
                 level.flags.fountain_count++;
             } else if (c == '`' && croom) {
                 (void)mksobj_at(BOULDER, x, y, false, false);
+            } else if (c == '}' && croom) {
+                cell.terrain = TER_POOL;
             } else if (c != ' ' && c != '-' && c != '|' && c != '.') {
                 bad_square(file, x, y, "a square outside every room");
             }
@@ -1910,6 +1962,27 @@ bool make_fixture_level() {
             }
             place_branch(br, m.branch_x, m.branch_y);
         }
+    }
+    for (const fixture_object &fs : m.sinks) {
+        map_cell &cell = level.cells[fs.x][fs.y];
+        if (cell.terrain != TER_ROOM) {
+            bad_fixture(file, fs.line, "a sink not on a room's floor");
+        }
+        cell.terrain = TER_SINK;
+        level.flags.sink_count++;
+    }
+    for (const fixture_object &fo : m.objects) {
+        if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
+            bad_fixture(file, fo.line, "an object inside rock or a wall");
+        }
+        object *o = mksobj_at(fo.kind, fo.x, fo.y, false, false);
+        if (!o) {
+            bad_fixture(file, fo.line, "an object that cannot be made");
+        }
+        o->cursed = o->blessed = 0;
+        o->enchantment = 0;
+        o->quantity = fo.count;
+        o->total_weight = static_cast<uint32_t>(weight(o));
     }
     for (const fixture_monster &fm : m.monsters) {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {

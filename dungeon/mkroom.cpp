@@ -8,6 +8,7 @@
 #include "core/decl.h"
 #include "core/record_io.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "display/drawing.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -34,8 +35,6 @@ const squad_row squadprob[NSQUAD] = {
 };
 
 namespace {
-
-constexpr int8_t A_NONE = -128;
 
 bool gone(int mndx) {
     return (mvitals[mndx].mvflags & G_GONE) != 0;

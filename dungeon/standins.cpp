@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/rnd.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -15,6 +16,7 @@
 #include "dungeon/sp_lev.h"
 #include "persist/end.h"
 #include "society/shknam.h"
+#include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
 // ---- regions, growths and storms: none exist yet ------------------------------------------

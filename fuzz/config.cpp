@@ -14,6 +14,12 @@
 
 namespace {
 
+// The player's answer when an empty name in the file makes the game ask for one; the quiet
+// port asks nobody, and the question would be asked for ever.
+void answer_name() {
+    std::snprintf(plname, sizeof plname, "%s", "Fuzz");
+}
+
 void free_option_lists() {
     free_menu_coloring();
     while (ffruit) {
@@ -36,6 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
         p = nowhere;
     }
     test_support::fill_quiet_port(windowprocs);
+    windowprocs.win_askname = answer_name;
     initoptions();
     free_option_lists(); // the start state owns no lists
     test_support::record_globals();

@@ -1,18 +1,25 @@
 #include "hero/do.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/polyself.h"
+#include "combat/uhitm.h"
 #include "combat/weapon.h"
 #include "core/alloc.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/getpos.h"
+#include "display/jconj.h"
+#include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
@@ -22,14 +29,19 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/ball.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "hero/track.h"
 #include "magic/fountain.h"
+#include "magic/potion.h"
 #include "magic/read.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
@@ -47,9 +59,12 @@
 #include "society/priest.h"
 #include "society/quest.h"
 #include "society/questpgr.h"
+#include "society/shk.h"
 #include "terrain/apply.h"
+#include "terrain/dbridge.h"
 #include "terrain/dig.h"
 #include "terrain/dokick.h"
+#include "terrain/dothrow.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -83,7 +98,7 @@ bool hero_form_flag1(uint32_t bit) {
 }
 
 bool hero_levitates() {
-    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == 5);
+    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == S_EYE);
 }
 
 bool hero_flies() {
@@ -201,8 +216,8 @@ int dodown() {
     if (hero_levitates()) {
         const hero_property &lev = u.props[prop::levitation];
         // Levitation the hero controls, or an invoked artifact's, can be ended at will.
-        if (((lev.intrinsic & 0x10000000) || (lev.extrinsic & 0x2000)) &&
-            float_down(0x10FFFFFF, 0x2000)) {
+        if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & W_ARTI)) &&
+            float_down(PROP_CONTROLLED | PROP_TIMEOUT, W_ARTI)) {
             return 1;
         }
         floating_above(stairs ? "階段" : ladder ? "はしご" : surface(u.x, u.y));
@@ -351,9 +366,9 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
     } else if (near_capacity() > 0 || uball || u_has(prop::fumbling)) {
         You("%sを転げ落ちた．", word);
         if (u.steed) {
-            dismount_steed(1);
+            dismount_steed(DISMOUNT_FELL);
         } else {
-            losehp(rnd(3), "階段を転げ落ちて", 1);
+            losehp(rnd(3), "階段を転げ落ちて", KILLED_BY);
         }
         selftouch("落ちながら，あなたは");
     } else if (at_ladder) {
@@ -364,7 +379,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
 // The level file of a visited level cannot be used: the game cannot go on.
 [[noreturn]] void lost_level(const char *text) {
     static char reason[LEVELFILE_ERRBUF_SIZE];
-    std::strncpy(reason, text, sizeof reason - 1);
+    std::snprintf(reason, sizeof reason, "%s", text);
     killer = reason;
     done(TRICKED);
     error("Cannot continue this game.");
@@ -380,7 +395,7 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         newlevel->dlevel = dunlevs_in_dungeon(newlevel);
     }
     if (new_dungeon && In_endgame(newlevel)) {
-        if (!(u.carried_specials & 0x01)) {
+        if (!(u.carried_specials & UC_AMULET)) {
             return;
         }
         special_level_node *earth = find_level("earth");
@@ -554,7 +569,7 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             pline("%s", msg);
         }
     }
-    if (new_dungeon && In_endgame(&u.level_now) && (u.carried_specials & 0x01)) {
+    if (new_dungeon && In_endgame(&u.level_now) && (u.carried_specials & UC_AMULET)) {
         resurrect();
     }
     if (new_dungeon && In_Z_tower(&u.level_now) && In_hell(&u.level_prev)) {
@@ -589,23 +604,23 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     pickup(1);
 }
 
-void schedule_goto(const level_id *level, bool at_stairs, bool falling, int portal_flag,
+void schedule_goto(const level_id *dest, bool at_stairs, bool falling, int portal_flag,
                    const char *pre_msg, const char *post_msg) {
-    uint8_t kind = 0x40;
+    uint8_t kind = GOTO_PENDING;
     if (at_stairs) {
-        kind |= 0x01;
+        kind |= GOTO_AT_STAIRS;
     }
     if (falling) {
-        kind |= 0x02;
+        kind |= GOTO_FALLING;
     }
     if (portal_flag) {
-        kind |= 0x04;
+        kind |= GOTO_PORTAL;
     }
     if (portal_flag < 0) {
-        kind |= 0x80;
+        kind |= GOTO_ONE_USE_PORTAL;
     }
     u.goto_kind = kind;
-    u.level_goto = *level;
+    u.level_goto = *dest;
     auto copy = [](char **slot, const char *msg) {
         if (!msg) {
             return;
@@ -626,8 +641,8 @@ void deferred_goto() {
         if (dfr_pre_msg) {
             pline("%s", dfr_pre_msg);
         }
-        goto_level(&dest, kind & 0x01, kind & 0x02, kind & 0x04);
-        if (kind & 0x80) {
+        goto_level(&dest, kind & GOTO_AT_STAIRS, kind & GOTO_FALLING, kind & GOTO_PORTAL);
+        if (kind & GOTO_ONE_USE_PORTAL) {
             trap *t = t_at(u.x, u.y);
             if (t) {
                 deltrap(t);
@@ -645,8 +660,724 @@ void deferred_goto() {
     dfr_post_msg = nullptr;
 }
 
-// ---- waiting ---------------------------------------------------------------------------------
+// ---- waiting, wiping and the legs ------------------------------------------------------------
 
 int donull() {
     return 1; // the turn passes and nothing else happens
+}
+
+namespace {
+
+constexpr uint32_t LEFT_SIDE = 0x20000;
+constexpr uint32_t RIGHT_SIDE = 0x40000;
+constexpr uint32_t BOTH_SIDES = LEFT_SIDE | RIGHT_SIDE;
+
+// The occupation text of wiping, kept while the occupation runs.
+char wipe_text[39];
+
+int wipeoff() {
+    u.creamed = u.creamed < 4 ? 0 : u.creamed - 4;
+    uint32_t &blind = u.props[prop::blinded].intrinsic;
+    uint32_t left = blind & PROP_TIMEOUT;
+    left = left < 4 ? 0 : left - 4;
+    blind = (blind & ~PROP_TIMEOUT) | left;
+    if (!left) {
+        You("%sからネバネバを拭った．", body_part(BP_FACE));
+        u.creamed = 0;
+        blind = (blind & ~PROP_TIMEOUT) | 1;
+        make_blinded(0, true);
+        return 0;
+    }
+    if (!u.creamed) {
+        Your("%sはきれいになった．", body_part(BP_FACE));
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+int dowipe() {
+    if (u.creamed) {
+        std::snprintf(wipe_text, sizeof wipe_text, "%sを拭いている", body_part(BP_FACE));
+        set_occupation(wipeoff, wipe_text, 0);
+        return 1;
+    }
+    Your("%sは汚れていない．", body_part(BP_FACE));
+    return 1;
+}
+
+void set_wounded_legs(uint32_t side, int turns) {
+    hero_property &legs = u.props[prop::wounded_legs];
+    bool wounded = legs.intrinsic || legs.extrinsic;
+    if (!wounded) {
+        u.attr_temp[A_DEX]--;
+        flags.status_dirty = 1;
+    }
+    if (!wounded || (legs.intrinsic & PROP_TIMEOUT)) {
+        legs.intrinsic =
+            (legs.intrinsic & ~PROP_TIMEOUT) | (static_cast<uint32_t>(turns) & PROP_TIMEOUT);
+    }
+    legs.extrinsic = side;
+    (void)encumber_msg();
+}
+
+void heal_legs() {
+    hero_property &legs = u.props[prop::wounded_legs];
+    if (legs.intrinsic || legs.extrinsic) {
+        if (u.attr_temp[A_DEX] < 0) {
+            u.attr_temp[A_DEX]++;
+            flags.status_dirty = 1;
+        }
+        if (!u.steed) {
+            if ((legs.extrinsic & BOTH_SIDES) == BOTH_SIDES) {
+                Your("両%sは回復した．", makeplural(body_part(BP_LEG)));
+            } else {
+                Your("%sは回復した．", body_part(BP_LEG));
+            }
+        }
+        legs.intrinsic = legs.extrinsic = 0;
+    }
+    (void)encumber_msg();
+}
+
+// ---- dropping --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr char drop_types[] = {COUNT_CODE, COIN_CLASS, ANY_CLASS_CODE, 0};
+
+bool hero_blind_floating() {
+    return hero_blind() && hero_levitating();
+}
+
+bool petrifier_species(int mndx) {
+    return mndx == PM_CHICKATRICE || mndx == PM_COCKATRICE || mndx == PM_ASPHYNX ||
+           mndx == PM_BASILISK;
+}
+
+bool kind_known(int kind) {
+    return objects_flag(kind, KF_KIND_KNOWN);
+}
+
+// A ring down the sink: the sink tells what the ring is, most rings are lost.
+void dosinkring(object *obj) {
+    bool ideed = true;
+    You("%sを排水口に落した．", doname(obj));
+    obj->in_use = 1;
+    bool neg = obj->enchantment < 0;
+    switch (obj->kind) {
+    case RIN_SEARCHING:
+        You("%sを失った気がしたが，気のせいだった！", xname(obj));
+        obj->in_use = 0;
+        dropx(obj);
+        trycall(obj);
+        return;
+    case RIN_SLOW_DIGESTION:
+        pline("指輪は逆流した！");
+        obj->in_use = 0;
+        dropx(obj);
+        trycall(obj);
+        return;
+    case RIN_LEVITATION:
+        pline("流し台は一瞬，上下に震えた．");
+        break;
+    case RIN_POISON_RESISTANCE:
+        pline("腐った%sのような匂いがした．", fruitname(false));
+        break;
+    case RIN_AGGRAVATE_MONSTER:
+    case MEAT_RING:
+        pline("数匹のハエがブンブン流し台の回りを飛びまわった．");
+        break;
+    case RIN_SHOCK_RESISTANCE:
+        pline("流し台が電気でピリピリしはじめた．");
+        break;
+    case RIN_CONFLICT:
+        You_hear("排水口から大きな音が聞こえてきた．");
+        break;
+    case RIN_SUSTAIN_ABILITY:
+        pline("水の流れが一定になったようだ．");
+        break;
+    case RIN_GAIN_STRENGTH:
+        pline("水の流れが%sなったようだ．", neg ? "弱く" : "強く");
+        break;
+    case RIN_GAIN_CONSTITUTION:
+        pline("流れる水の量が%sなったようだ．", neg ? "少なく" : "多く");
+        break;
+    case RIN_GAIN_INTELLIGENCE:
+    case RIN_GAIN_WISDOM:
+        pline("水の流れが%sなったようだ．", neg ? "ゆるやかに" : "活発に");
+        break;
+    case RIN_GAIN_DEXTERITY:
+        pline("水の流れが%sなったようだ．", neg ? "遅く" : "速く");
+        break;
+    case RIN_INCREASE_ACCURACY:
+        pline_The("水が排水口%sようになったようだ．", neg ? "から反れる" : "めがけて流れる");
+        break;
+    case RIN_INCREASE_DAMAGE:
+        pline_The("水の勢いが%sなったようだ．", neg ? "弱く" : "強く");
+        break;
+    case RIN_HUNGER: {
+        ideed = false;
+        object *next = nullptr;
+        for (object *o = level.object_grid[u.x][u.y]; o; o = next) {
+            next = o->link.next_here;
+            if (o == uball || o == uchain || obj_resists(o, 1, 99)) {
+                continue;
+            }
+            if (!hero_blind()) {
+                pline("突然，%sは流し台から消えた！", doname(o));
+                ideed = true;
+            }
+            delobj(o);
+        }
+        break;
+    }
+    case RIN_SLEEPING:
+        You_hear("排水管から大きないびきが聞こえてきた．");
+        break;
+    default:
+        ideed = false;
+        break;
+    }
+    if (!hero_blind() && !ideed && obj->kind != RIN_HUNGER) {
+        ideed = true;
+        switch (obj->kind) {
+        case RIN_ADORNMENT:
+            pline("蛇口は一瞬明るく輝いた．");
+            break;
+        case RIN_MOOD:
+            pline("流し台はとてもステキに見えた．");
+            break;
+        case RIN_PROTECTION:
+            pline("流し台は一瞬%s輝いた．", jconj_adj(hcolor(neg ? "黒い" : "銀色の")));
+            break;
+        case RIN_WARNING:
+            pline("流し台は一瞬%s輝いた．", jconj_adj(hcolor("白い")));
+            break;
+        case RIN_PROTECTION_FROM_SHAPE_CHANGERS:
+            pline("流し台の泉との差異が明確に見えた．");
+            break;
+        case RIN_STEALTH:
+            pline("一瞬，流し台が床に溶けこんだように見えた．");
+            break;
+        case RIN_COLD_RESISTANCE:
+            pline("一瞬，冷水の蛇口が明るく輝いた．");
+            break;
+        case RIN_FIRE_RESISTANCE:
+            pline("一瞬，熱湯の蛇口が明るく輝いた．");
+            break;
+        case RIN_INVISIBILITY:
+            pline("流し台に何が起きたのか見えなかった．");
+            break;
+        case RIN_SEE_INVISIBLE:
+            You("流し台の上に何らかの気配が見えた．");
+            break;
+        case RIN_FREE_ACTION:
+            pline("指輪がするりと排水口を滑り落ちていくのを見た！");
+            break;
+        case RIN_REGENERATION:
+            pline("流し台が新品のように見えた．");
+            break;
+        case RIN_TELEPORTATION:
+            pline("流し台は一瞬消えた．");
+            break;
+        case RIN_TELEPORT_CONTROL:
+            pline("流し台はどこかに転送されようとしているように見えた．");
+            break;
+        case RIN_POLYMORPH:
+            pline("流し台は一瞬泉のように見えた．");
+            break;
+        case RIN_POLYMORPH_CONTROL:
+            pline("流し台は一瞬規則正しく噴出する間欠泉のように見えた．");
+            break;
+        default:
+            ideed = false;
+            break;
+        }
+    }
+    if (ideed) {
+        trycall(obj);
+    } else {
+        You_hear("指輪が排水口に当りながら落る音を聞いた．");
+    }
+    if (!rn2(20)) {
+        pline("しかし，流し台に%sは流れてない．", doname(obj));
+        obj->in_use = 0;
+        dropx(obj);
+    } else {
+        useup(obj);
+    }
+}
+
+} // namespace
+
+void trycall(object *obj) {
+    if (!kind_known(obj->kind) && !objects[obj->kind].called_name) {
+        docall(obj);
+    }
+}
+
+bool canletgo(object *obj, const char *word) {
+    uint32_t worn = static_cast<uint32_t>(obj->worn_mask);
+    if (worn & 0xf007fu) {
+        if (*word) {
+            Norep("あなたが身につけているものを%sことはできない．", word);
+        }
+        return false;
+    }
+    if (obj->kind == LOADSTONE && obj->cursed) {
+        if (*word) {
+            pline("どういうわけか，あなたは石を%sことはできない！", word);
+        }
+        obj->species = -1; // forget the count a refused split left behind
+        obj->bless_known = 1;
+        return false;
+    }
+    if (obj->kind == LEASH && leash_attached(obj)) {
+        if (*word) {
+            pline("紐はあなたの%sに結びつけられている．", body_part(BP_HAND));
+        }
+        return false;
+    }
+    if (worn & W_SADDLE) {
+        if (*word) {
+            You("乗っている間は%sを%sことはできない．", "何か", word);
+        }
+        return false;
+    }
+    return true;
+}
+
+void doaltarobj(object *obj) {
+    if (hero_blind()) {
+        return;
+    }
+    u.conduct.god_contacts++;
+    if (obj->class_code != COIN_CLASS && (obj->blessed || obj->cursed)) {
+        char name[OBJ_NAME_BUFSZ];
+        std::snprintf(name, sizeof name, "%s", doname(obj));
+        pline("%sが祭壇に触れると%s光った．", name,
+              jconj_adj(hcolor(obj->blessed ? "琥珀色の" : "黒い")));
+        if (!hero_hallucinating()) {
+            obj->bless_known = 1;
+        }
+    } else {
+        pline("%sを祭壇の上に置いた．", Doname2(obj));
+        obj->bless_known = 1;
+    }
+}
+
+bool boulder_hits_pool(object *otmp, int rx, int ry, bool pushing) {
+    if (!otmp || otmp->kind != BOULDER) {
+        impossible("Not a boulder?");
+        return false;
+    }
+    if (Is_waterlevel(&u.level_now) || (!is_pool(rx, ry) && !is_lava(rx, ry))) {
+        return false;
+    }
+    bool lava = is_lava(rx, ry);
+    char what[OBJ_NAME_BUFSZ];
+    std::snprintf(what, sizeof what, "%s", waterbody_name(rx, ry));
+    char boulder[OBJ_NAME_BUFSZ];
+    std::snprintf(boulder, sizeof boulder, "%s", the(xname(otmp)));
+    int chance = rn2(10); // water fills 9 times in 10, lava once
+    bool fills_up = lava ? chance == 0 : chance != 0;
+    if (fills_up) {
+        map_cell &cell = level.cells[rx][ry];
+        if (cell.terrain == TER_RAISED_DRAWBRIDGE) {
+            cell.info = static_cast<uint8_t>((cell.info & ~DB_UNDER) | DB_FLOOR);
+        } else {
+            cell.terrain = TER_ROOM;
+        }
+        if (trap *t = t_at(rx, ry)) {
+            (void)delfloortrap(t);
+        }
+        bury_objs(rx, ry);
+        newsym(rx, ry);
+        if (pushing) {
+            You("%sを%sの中へ押しこんだ．", boulder, what);
+            if (flags.verbose && !hero_blind()) {
+                pline("さぁ渡れるぞ！");
+            }
+        }
+    }
+    if (!fills_up || !pushing) {
+        bool seen = pushing ? !hero_blind() : pos_in_sight(rx, ry);
+        if (!u_underwater()) {
+            if (seen) {
+                pline("%sを%sに%sと大きなしぶきがあがった．", boulder, what,
+                      fills_up ? "埋め込む" : "落す");
+            } else if (flags.sound) {
+                You_hear("%sと言う音を聞いた．", lava ? "シューッ" : "パシャッ");
+            }
+            wake_nearto(rx, ry, 40);
+        }
+        if (fills_up && u_underwater() && rx == u.x && ry == u.y) {
+            u.status_bits &= ~US_UNDERWATER;
+            docrt();
+            vision_full_recalc = 1;
+            You("いつのまにか乾いた場所にいた！");
+        } else if (lava && dist2(u.x, u.y, rx, ry) <= 2) {
+            bool resists = hero_resists_fire();
+            pline("どろどろの溶岩でダメージを受けた%s", resists ? "．" : "！");
+            burn_away_slime();
+            losehp(resists ? d(1, 6) : d(3, 6), "どろどろの溶岩で", KILLED_BY);
+        } else if (!fills_up && flags.verbose && seen) {
+            pline("それはあとかたもなく沈んだ！");
+        }
+    }
+    if (pushing) {
+        delobj(otmp);
+    } else {
+        obfree(otmp, nullptr);
+    }
+    return true;
+}
+
+bool flooreffects(object *obj, int x, int y, const char *verb) {
+    if (obj->place != OBJ_FREE) {
+        panic("flooreffects: obj not free");
+    }
+    obj->next = nullptr;
+    obj->link.next_here = nullptr;
+    if (obj->kind == BOULDER && boulder_hits_pool(obj, x, y, false)) {
+        return true;
+    }
+    trap *t = t_at(x, y);
+    if (obj->kind == BOULDER && t &&
+        (t->kind == PIT || t->kind == SPIKED_PIT || t->kind == TRAPDOOR || t->kind == HOLE)) {
+        monster *mtmp = level.monster_grid[x][y];
+        if (mtmp && mtmp->buried) {
+            mtmp = nullptr;
+        }
+        bool hero_here = u.trap_time && u.x == x && u.y == y;
+        if ((mtmp && mtmp->trapped) || hero_here) {
+            if (*verb) {
+                pline("岩は%s落し穴へ%s．", mtmp ? "" : "あなたといっしょに", jpast(verb));
+            }
+            if (mtmp) {
+                const species *ptr = mtmp->form;
+                if (!(ptr->flags1 & M1_WALLWALK) && !(ptr->flags2 & M2_ROCKTHROW)) {
+                    bool whirly = ptr->mlet == S_VORTEX || monsndx(ptr) == PM_AIR_ELEMENTAL;
+                    if (hmon(mtmp, obj, 3) && !whirly) {
+                        return false; // the boulder rests on the monster
+                    }
+                }
+                mtmp->trapped = 0;
+            } else {
+                if (!hero_passes_walls() && !(mons[u.species_now].flags2 & M2_ROCKTHROW)) {
+                    losehp(rnd(15), "岩の下で潰されて", NO_KILLER_PREFIX);
+                    return false;
+                }
+                u.trap_time = 0;
+            }
+        }
+        if (*verb) {
+            if (hero_blind()) {
+                if (x == u.x && y == u.y) {
+                    You_hear("足元で何かが砕ける音を聞いた．");
+                } else {
+                    You_hear("岩が%s音を聞いた．", verb);
+                }
+            } else if (pos_in_sight(x, y)) {
+                pline_The("岩は%s%sを埋めた．", t->seen ? "" : "隠されていた",
+                          t->kind == TRAPDOOR ? "落し扉"
+                          : t->kind == HOLE   ? "穴"
+                                              : "落し穴");
+            }
+        }
+        deltrap(t);
+        obfree(obj, nullptr);
+        bury_objs(x, y);
+        newsym(x, y);
+        return true;
+    }
+    if (is_lava(x, y)) {
+        return fire_damage(obj, false, false, x, y) > 0;
+    }
+    if (is_pool(x, y)) {
+        if (x == u.x && y == u.y && flags.sound &&
+            (hero_blind() || hero_levitating() || hero_flying())) {
+            if (!u_underwater()) {
+                if (weight(obj) > 9) {
+                    pline("バシャッ！");
+                } else if (hero_levitating() || hero_flying()) {
+                    pline("ポチャン！");
+                }
+            }
+            map_background(x, y, 0);
+            newsym(x, y);
+        }
+        water_damage(obj, false, false);
+    } else if (x == u.x && y == u.y && t && t->seen && (t->kind == PIT || t->kind == SPIKED_PIT) &&
+               !(u.trap_time && u.trap_kind == 1)) {
+        if (hero_blind() && flags.sound) {
+            You_hear("%sが下の方へ転がっていく音を聞いた．", the(xname(obj)));
+        } else {
+            pline("%sは%s落とし穴に転がりおちた．", the(xname(obj)),
+                  t->made_by_hero ? "あなたの仕掛けた" : "");
+        }
+    }
+    if (objects[obj->kind].skill == skill::lightsaber && obj->lit) {
+        if (pos_in_sight(x, y)) {
+            You("%sが停止するのを見た．", the(xname(obj)));
+        }
+        lightsaber_deactivate(obj, true);
+    }
+    return false;
+}
+
+void dropy(object *obj) {
+    if (obj == uwep) {
+        setuwep(nullptr);
+    }
+    if (obj == uquiver) {
+        setuqwep(nullptr);
+    }
+    if (obj == uswapwep) {
+        setuswapwep(nullptr);
+    }
+    if (!u_swallowed()) {
+        if (flooreffects(obj, u.x, u.y, "落ちる")) {
+            return;
+        }
+        place_object(obj, u.x, u.y);
+        if (obj == uball) {
+            drop_ball(u.x, u.y);
+        } else {
+            sellobj(obj, u.x, u.y);
+        }
+        stackobj(obj);
+        if (hero_blind_floating()) {
+            map_object(obj, 0);
+        }
+        newsym(u.x, u.y);
+        return;
+    }
+    if (obj == uball) {
+        return;
+    }
+    monster *engulfer = u.holder;
+    int kind = obj->kind;
+    int mndx = obj->species;
+    bool gone = mpickobj(engulfer, obj);
+    if (gone || kind != CORPSE || !(engulfer->form->flags1 & M1_ANIMAL)) {
+        return;
+    }
+    if (mndx == PM_CHAMELEON || mndx == PM_GREEN_SLIME) {
+        (void)newcham(engulfer, mndx == PM_CHAMELEON ? nullptr : &mons[PM_GREEN_SLIME], false,
+                      mndx == PM_GREEN_SLIME);
+        delobj(obj);
+    } else if (petrifier_species(mndx)) {
+        minstapetrify(engulfer, true);
+        if (!u_swallowed()) {
+            delobj(obj);
+        }
+    } else if (mndx == PM_WRAITH) {
+        (void)grow_up(engulfer, nullptr);
+        delobj(obj);
+    } else if (mndx == PM_NURSE) {
+        engulfer->hp = engulfer->hp_max;
+        delobj(obj);
+    }
+}
+
+void dropx(object *obj) {
+    if (obj->class_code != COIN_CLASS || obj == invent) {
+        freeinv(obj);
+    }
+    if (!u_swallowed()) {
+        if (ship_object(obj, u.x, u.y, false)) {
+            return;
+        }
+        if (level.cells[u.x][u.y].terrain == TER_ALTAR) {
+            doaltarobj(obj);
+        }
+    }
+    dropy(obj);
+}
+
+int drop(object *obj) {
+    if (!obj) {
+        return 0;
+    }
+    if (!canletgo(obj, "置く")) {
+        return 0;
+    }
+    if (obj == uwep) {
+        if (welded(uwep)) {
+            weldmsg(obj);
+            return 0;
+        }
+        setuwep(nullptr);
+    }
+    if (obj == uquiver) {
+        setuqwep(nullptr);
+    }
+    if (obj == uswapwep) {
+        setuswapwep(nullptr);
+    }
+    if (u_swallowed()) {
+        if (flags.verbose) {
+            char name[OBJ_NAME_BUFSZ], whose[OBJ_NAME_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", doname(obj));
+            std::snprintf(whose, sizeof whose, "%s", s_suffix(mon_nam(u.holder)));
+            pline("%sを%sの%sに置いた．", name, whose, mbodypart(u.holder, BP_STOMACH));
+        }
+    } else {
+        int ter = level.cells[u.x][u.y].terrain;
+        if ((obj->class_code == RING_CLASS || obj->kind == MEAT_RING) && ter == TER_SINK) {
+            dosinkring(obj);
+            return 1;
+        }
+        if (!can_reach_floor()) {
+            if (flags.verbose) {
+                You("%sを置いた．", doname(obj));
+            }
+            if (obj->class_code != COIN_CLASS || obj == invent) {
+                freeinv(obj);
+            }
+            hitfloor(obj);
+            return 1;
+        }
+        if (ter != TER_ALTAR && flags.verbose) {
+            You("%sを置いた．", doname(obj));
+        }
+    }
+    dropx(obj);
+    return 1;
+}
+
+int dodrop() {
+    bool in_shop = inside_shop(u.x, u.y) != 0;
+    if (in_shop) {
+        sellobj_state(1);
+    }
+    const char *types = (invent || u.gold) ? drop_types : drop_types + sizeof drop_types - 1;
+    int result = drop(getobj(types, "drop"));
+    if (in_shop) {
+        sellobj_state(0);
+    }
+    reset_occupations();
+    return result;
+}
+
+namespace {
+
+// The menu part of 'D'; retry is a menu request of the class question (-2, -3) or 0.
+int menu_drop(int retry) {
+    int n_dropped = 0;
+    object *u_gold = purse_into_pack();
+    bool all_categories = true;
+    bool drop_everything = false;
+    menu_pick *pick_list = nullptr;
+    if (retry) {
+        all_categories = retry == -2;
+    } else if (flags.menu_style == MENU_FULL) {
+        all_categories = false;
+        int n = query_category("どの種類の道具を置きますか？", invent,
+                               UNPAID_TYPES | ALL_TYPES | CHOOSE_ALL | BUC_ALLBKNOWN |
+                                   BUC_UNKNOWN_TYPES,
+                               &pick_list, PICK_ANY);
+        if (!n) {
+            goto drop_done;
+        }
+        for (int i = 0; i < n; i++) {
+            int id = pick_list[i].item.a_int;
+            if (id == ALL_TYPES_SELECTED) {
+                all_categories = true;
+            } else if (id == 'A') {
+                drop_everything = true;
+            } else {
+                add_valid_menu_class(id);
+            }
+        }
+        std::free(pick_list);
+        pick_list = nullptr;
+    } else if (flags.menu_style == MENU_COMBINATION) {
+        unsigned results = 0;
+        all_categories = false;
+        int i = ggetobj("drop", drop, 0, true, &results);
+        if (i == -2) {
+            all_categories = true;
+        }
+        if (results & ALL_FINISHED) {
+            n_dropped = i;
+            goto drop_done;
+        }
+    }
+    if (drop_everything) {
+        object *next = nullptr;
+        for (object *o = invent; o; o = next) {
+            next = o->next;
+            n_dropped += drop(o);
+        }
+    } else {
+        int n = query_objlist("どれを置きますか？", invent, USE_INVLET | INVORDER_SORT, &pick_list,
+                              PICK_ANY, all_categories ? allow_all : allow_category);
+        for (int i = 0; i < n; i++) {
+            object *o = static_cast<object *>(pick_list[i].item.a_void);
+            long cnt = pick_list[i].count;
+            if (cnt < o->quantity) {
+                if (welded(o)) {
+                    // a welded stack goes whole or not at all
+                } else if (o->kind == LOADSTONE && o->cursed) {
+                    o->species = static_cast<int32_t>(cnt);
+                } else if (o->class_code == COIN_CLASS) {
+                    // the head keeps the count; the rest goes back to the purse below
+                    (void)splitobj(o, static_cast<int32_t>(o->quantity - cnt));
+                } else {
+                    o = splitobj(o, static_cast<int32_t>(cnt));
+                }
+            }
+            n_dropped += drop(o);
+        }
+        std::free(pick_list);
+    }
+drop_done:
+    purse_out_of_pack(u_gold);
+    return n_dropped;
+}
+
+} // namespace
+
+int doddrop() {
+    add_valid_menu_class(0);
+    bool in_shop = inside_shop(u.x, u.y) != 0;
+    if (in_shop) {
+        sellobj_state(1);
+    }
+    int result = 0;
+    int retry = 0;
+    if (flags.menu_style == MENU_TRADITIONAL) {
+        result = ggetobj("drop", drop, 0, false, nullptr);
+        if (result < -1) {
+            retry = result;
+        }
+    }
+    if (flags.menu_style != MENU_TRADITIONAL || retry) {
+        result = menu_drop(retry);
+    }
+    if (in_shop) {
+        sellobj_state(0);
+    }
+    reset_occupations();
+    return result;
+}
+
+void obj_no_longer_held(object *obj) {
+    if (!obj) {
+        return;
+    }
+    if (obj->kind == STATUE || (obj->kind >= LARGE_BOX && obj->kind <= BAG_OF_TRICKS) ||
+        obj->kind == MEDICAL_KIT) {
+        for (object *c = obj->contents; c; c = c->next) {
+            obj_no_longer_held(c);
+        }
+    }
+    if (obj->kind == CRYSKNIFE && (!obj->proofed || !rn2(10))) {
+        obj->kind = WORM_TOOTH;
+        obj->proofed = 0;
+    }
 }

@@ -3,9 +3,18 @@
 // wounded legs, and corpses that revive.
 #pragma once
 
+#include <cstdint>
+
 #include "core/hero.h" // level_id
 
 struct object;
+
+// Bits of u.goto_kind, the level change put off to a safe point (0: none pending).
+constexpr uint8_t GOTO_AT_STAIRS = 0x01;
+constexpr uint8_t GOTO_FALLING = 0x02;
+constexpr uint8_t GOTO_PORTAL = 0x04;
+constexpr uint8_t GOTO_PENDING = 0x40;
+constexpr uint8_t GOTO_ONE_USE_PORTAL = 0x80; // the trap under the hero goes after arriving
 
 extern bool at_ladder;      // only around the stairs commands' next_level / prev_level
 extern level_id new_dlevel; // the destination of the change in progress
@@ -15,7 +24,7 @@ extern char *dfr_post_msg;  // shown just after it, or null
 int dodown();
 int doup();
 void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal);
-void schedule_goto(const level_id *level, bool at_stairs, bool falling, int portal_flag,
+void schedule_goto(const level_id *dest, bool at_stairs, bool falling, int portal_flag,
                    const char *pre_msg, const char *post_msg);
 void deferred_goto();
 int currentlevel_rewrite();
@@ -25,6 +34,13 @@ void save_currentstate();
 
 int dodrop();
 int doddrop();
+// Drops one object the hero chose; 1 when dropped.
+int drop(object *obj);
+// Whether the hero can let go of the object (verb "" stays silent).
+bool canletgo(object *obj, const char *verb);
+void doaltarobj(object *obj);
+// Asks the player to name the kind when it is neither known nor called.
+void trycall(object *obj);
 // Drops an object at the hero's feet (dropy: already out of the pack; dropx: still in it).
 void dropy(object *obj);
 void dropx(object *obj);
@@ -38,7 +54,8 @@ void obj_no_longer_held(object *obj);
 int donull();
 int dowipe();
 int dopickup();
-// The wounded legs are whole again.
+// Wounds the legs (side: the side bits) for that many turns, and heals them.
+void set_wounded_legs(uint32_t side, int turns);
 void heal_legs();
 
 // ---- corpses that revive or mould ------------------------------------------------------------

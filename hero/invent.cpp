@@ -8,6 +8,7 @@
 
 #include "combat/artifact.h"
 #include "combat/polyself.h"
+#include "combat/weapon.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
@@ -20,10 +21,13 @@
 #include "display/do_name.h"
 #include "display/drawing.h"
 #include "display/getpos.h"
+#include "display/jconj.h"
+#include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/light.h"
 #include "display/objnam.h"
 #include "display/pline.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
@@ -31,18 +35,26 @@
 #include "hero/do.h"
 #include "hero/kelm.h"
 #include "hero/pickup.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
 #include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "platform/topl.h"
 #include "platform/windows.h"
+#include "society/pray.h"
 #include "society/quest.h"
 #include "society/questpgr.h"
 #include "society/shk.h"
 #include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/engrave.h"
+#include "terrain/trap.h"
 
 object *invent = nullptr;
 int lastinvnr = NUM_INVLETS - 1;
@@ -53,11 +65,6 @@ int only_y = 0;
 
 namespace {
 
-constexpr int HAND = 6; // body-part word of the hand
-constexpr uint32_t W_SADDLE = 0x100000;
-// Menu styles of flags.menu_style.
-constexpr int MENU_PARTIAL = 2;
-constexpr int MENU_FULL = 3;
 
 // The menu window the letter-limited listing uses while a permanent inventory window is up.
 winid local_menu = WIN_ERR;
@@ -443,6 +450,34 @@ object *mkgoldobj(int32_t amount) {
     gold->total_weight = static_cast<uint32_t>(weight(gold));
     flags.status_dirty = 1;
     return gold;
+}
+
+object *purse_into_pack() {
+    if (!u.gold) {
+        return nullptr;
+    }
+    int32_t amount = u.gold;
+    object *purse = mkgoldobj(amount);
+    purse->in_use = 1;
+    u.gold = amount;
+    assigninvlet(purse);
+    purse->next = invent;
+    invent = purse;
+    purse->place = OBJ_INVENT;
+    return purse;
+}
+
+void purse_out_of_pack(object *purse) {
+    if (!purse || !invent || invent->class_code != COIN_CLASS) {
+        return; // it all went where it was put
+    }
+    object *g = invent;
+    invent = g->next;
+    g->next = nullptr;
+    g->place = OBJ_FREE;
+    g->in_use = 0;
+    dealloc_obj(g);
+    update_inventory();
 }
 
 int jumble_pack() {
@@ -1154,11 +1189,15 @@ int dotypeinv() {
     }
     int pick = 0;
     if (flags.menu_style == MENU_PARTIAL || flags.menu_style == MENU_FULL) {
-        pick = query_category("どの種類の持ち物を見ますか？", invent,
-                              (unpaid ? UNPAID_TYPES : 0) | (billx ? BILLED_TYPES : 0));
-        if (!pick) {
+        menu_pick *picks = nullptr;
+        int n = query_category("どの種類の持ち物を見ますか？", invent,
+                               (unpaid ? UNPAID_TYPES : 0) | (billx ? BILLED_TYPES : 0), &picks,
+                               PICK_ONE);
+        if (n <= 0) {
             return 0;
         }
+        pick = picks[0].item.a_int;
+        std::free(picks);
     } else {
         char offered[MAXOCLASSES + 8] = {};
         if (u.gold) {
@@ -1268,14 +1307,14 @@ int doprgold() {
 int doprwep() {
     if (!uwep) {
         if (!u.two_weapon) {
-            You("%sに武器をもっていない．", body_part(HAND));
+            You("%sに武器をもっていない．", body_part(BP_HAND));
             return 0;
         }
         if (!uswapwep) {
-            You("どちらの%sにも武器をもっていない．", body_part(HAND));
+            You("どちらの%sにも武器をもっていない．", body_part(BP_HAND));
             return 0;
         }
-        Your("右%sに武器をもっていない．", body_part(HAND));
+        Your("右%sに武器をもっていない．", body_part(BP_HAND));
     } else {
         prinv(nullptr, uwep, 0);
     }
@@ -1283,7 +1322,7 @@ int doprwep() {
         if (uswapwep) {
             prinv(nullptr, uswapwep, 0);
         } else {
-            Your("もう片方の%sに武器を持っていない．", body_part(HAND));
+            Your("もう片方の%sに武器を持っていない．", body_part(BP_HAND));
         }
     }
     return 0;
@@ -1300,10 +1339,6 @@ void show_letters(std::initializer_list<object *> objs) {
         }
     }
     (void)display_inventory(letters, false);
-}
-
-bool is_worn_mask(const object *obj) {
-    return (static_cast<uint32_t>(obj->worn_mask) & 0x1f077fu) != 0;
 }
 
 } // namespace
@@ -1353,7 +1388,7 @@ int doprtool() {
 int doprinuse() {
     char letters[NUM_INVLETS + 2] = {};
     for (object *o = invent; o; o = o->next) {
-        if (is_worn_mask(o) || tool_in_use(o)) {
+        if (is_worn(o) || tool_in_use(o)) {
             append_char(letters, sizeof letters, static_cast<char>(obj_to_let(o)));
         }
     }
@@ -1525,13 +1560,28 @@ void identify_pack(int limit) {
         return;
     }
     bool first = true;
+    if (flags.menu_style == MENU_TRADITIONAL) {
+        int n = 0;
+        do {
+            n = ggetobj("identify", identify, limit, false, nullptr);
+            if (n < 0) {
+                break;
+            }
+            limit -= n;
+        } while (n > 0 && limit > 0);
+        if (n == 0 || n < -1) {
+            // nothing chosen, or a menu asked for: the menus finish the job
+        } else {
+            limit = 0;
+        }
+    }
     while (limit > 0) {
         char prompt[64];
         std::snprintf(prompt, sizeof prompt, "どれを%sに識別しますか？", first ? "最初" : "次");
         first = false;
         menu_pick *picks = nullptr;
-        int n = query_objlist(prompt, invent, (flags.fixinv ? USE_INVLET : 0) | INVORDER_SORT,
-                              &picks, PICK_ANY, not_fully_identified);
+        int n = query_objlist(prompt, invent, SIGNAL_NOMENU | USE_INVLET | INVORDER_SORT, &picks,
+                              PICK_ANY, not_fully_identified);
         if (n < 0) {
             std::free(picks);
             pline("これで全部だ．");
@@ -1697,4 +1747,1080 @@ void compactify(char *letters) {
         in = run + 1;
     }
     *out = '\0';
+}
+
+namespace {
+
+// One prompt row: the action key, the question word, its particle and the verb.
+struct trans_verb_row {
+    const char *en;
+    const char *what;
+    const char *particle;
+    const char *jp;
+};
+
+constexpr trans_verb_row trans_verb_list[] = {
+    {"adjust", "どれ", "を", "調整する"},                 // adjust
+    {"appraise", "どれ", "を", "鑑定する"},               // appraise
+    {"bless", "どれ", "を", "祝福する"},                  // bless
+    {"call", "どれ", "を", "呼ぶ"},                       // call
+    {"charge", "どれ", "を", "充填する"},                 // charge
+    {"dip into", "どれ", "に", "浸す"},                   // dip into
+    {"dip", "どれ", "を", "浸す"},                        // dip
+    {"draw blood with", "どれ", "で", "採血する"},        // draw blood with
+    {"dress your wounds with", "どれ", "を", "傷に巻く"}, // dress your wounds with
+    {"drink", "どれ", "を", "飲む"},                      // drink
+    {"drop", "どれ", "を", "置く"},                       // drop
+    {"eat", "どれ", "を", "食べる"},                      // eat
+    {"grease", "どれ", "に", "塗る"},                     // grease
+    {"have identified", "どれ", "を", "識別する"},        // have identified
+    {"improve", "どれ", "を", "強化する"},                // improve
+    {"invoke", "ど", "の", "魔力を使う"},                 // invoke
+    {"name", "どれ", "を", "名づける"},                   // name
+    {"pawn", "どれ", "を", "質に入れる"},                 // pawn
+    {"poison", "どれ", "に", "毒を塗る"},                 // poison
+    {"put on", "どれ", "を", "身につける"},               // put on
+    {"read", "どれ", "を", "読む"},                       // read
+    {"ready", "どれ", "を", "装填する"},                  // ready
+    {"revive", "どれ", "を", "蘇生する"},                 // revive
+    {"remove", "どれ", "を", "外す"},                     // remove
+    {"rub", "どれ", "を", "こする"},                      // rub
+    {"rub on the stone", "どれ", "を", "石でこする"},     // rub on the stone
+    {"sacrifice", "どれ", "を", "捧げる"},                // sacrifice
+    {"take off", "ど", "の", "装備を解く"},               // take off
+    {"throw", "どれ", "を", "投げる"},                    // throw
+    {"tin", "どれ", "を", "缶詰めにする"},                // tin
+    {"uncurse", "どれ", "の", "呪いを解く"},              // uncurse
+    {"untrap with", "どれ", "を", "使って解除する"},      // untrap with
+    {"use or apply", "どれ", "を", "使う"},               // use or apply
+    {"wear", "どれ", "を", "身につける"},                 // wear
+    {"write on", "どれ", "に", "書く"},                   // write on
+    {"write with", "どれ", "を", "使って書く"},           // write with
+    {"zap", "どれ", "を", "振りかざす"},                  // zap
+    {nullptr, nullptr, nullptr, nullptr},                 // end
+};
+static_assert(sizeof trans_verb_list / sizeof trans_verb_list[0] == 38, "37 rows and the end");
+
+// The rows made at each use: wielding names the form's own way of holding, any other key is
+// its own verb.
+trans_verb_row wield_row = {"wield", "どれ", "を", nullptr};
+trans_verb_row dummy_row = {nullptr, "どれ", "を", nullptr};
+
+const trans_verb_row *trans_verb(const char *key) {
+    if (!std::strcmp(key, "wield")) {
+        wield_row.jp = body_part(7);
+        return &wield_row;
+    }
+    for (const trans_verb_row *r = trans_verb_list; r->en; r++) {
+        if (!std::strcmp(key, r->en)) {
+            return r;
+        }
+    }
+    dummy_row.en = key;
+    dummy_row.jp = key;
+    return &dummy_row;
+}
+
+bool taking_off(const char *key) {
+    return !std::strcmp(key, "take off") || !std::strcmp(key, "remove");
+}
+
+bool putting_on(const char *key) {
+    return !std::strcmp(key, "wear") || !std::strcmp(key, "put on");
+}
+
+bool wearing_armor() {
+    return uarm || uarmc || uarmf || uarmg || uarmh || uarms || uarmu;
+}
+
+bool is_gray_stone(int kind) {
+    return kind >= FIRST_GRAY_STONE && kind <= LAST_GRAY_STONE;
+}
+
+bool is_lightsaber(int kind) {
+    return kind >= GREEN_LIGHTSABER && kind <= RED_DOUBLE_LIGHTSABER;
+}
+
+bool kind_known(int kind) {
+    return objects_flag(kind, KF_KIND_KNOWN);
+}
+
+// The class list and the action key allow_ugly filters floor objects by.
+const char *valid_ugly_classes = "";
+const char *ugly_word = "";
+
+bool ckunpaid(object *obj) {
+    return obj->unpaid;
+}
+
+bool ckvalidcat(object *obj) {
+    return allow_category(obj);
+}
+
+constexpr char removeables[] = {ARMOR_CLASS, WEAPON_CLASS, RING_CLASS, AMULET_CLASS, TOOL_CLASS, 0};
+
+constexpr char coin_list[] = {COIN_CLASS, 0};
+constexpr int QBUFSZ_INV = 256;
+constexpr long MAX_COUNT = 32767; // a typed count is held there, as the command count is
+
+void append_text(char *buf, size_t size, const char *text) {
+    size_t n = std::strlen(buf);
+    if (n + 1 < size) {
+        std::snprintf(buf + n, size - n, "%s", text);
+    }
+}
+
+char next_chain_letter(char c) {
+    return c == 'z' ? 'A' : static_cast<char>(c + 1);
+}
+
+} // namespace
+
+bool is_worn(object *obj) {
+    return (static_cast<uint32_t>(obj->worn_mask) & W_WORN) != 0;
+}
+
+int ugly_checks(const char *let, const char *word, object *otmp) {
+    int kind = otmp->kind;
+    int cls = otmp->class_code;
+    uint32_t worn = static_cast<uint32_t>(otmp->worn_mask);
+    auto is = [word](const char *w) { return !std::strcmp(word, w); };
+    if (taking_off(word)) {
+        if (!(worn & 0xf007fu) || (otmp == uarm && uarmc) || (otmp == uarmu && (uarm || uarmc))) {
+            return 1;
+        }
+        return 0;
+    }
+    if (putting_on(word)) {
+        if (worn & 0xf007fu) {
+            return 1;
+        }
+        if ((cls == FOOD_CLASS && kind != MEAT_RING) ||
+            (cls == TOOL_CLASS && kind != BLINDFOLD && kind != TOWEL && kind != LENSES)) {
+            return 2;
+        }
+        return 0;
+    }
+    if (is("ready")) {
+        return (otmp == uwep || (otmp == uswapwep && u.two_weapon)) ? 1 : 0;
+    }
+    if (is("wield") || is("improve")) {
+        return (cls == TOOL_CLASS && objects[kind].skill == skill::none) ? 2 : 0;
+    }
+    if (is("eat")) {
+        return is_edible(otmp) ? 0 : 2;
+    }
+    if (is("revive")) {
+        return kind == CORPSE ? 0 : 2;
+    }
+    if (is("sacrifice")) {
+        return (kind == CORPSE || kind == SEVERED_HAND || kind == EYEBALL ||
+                kind == AMULET_OF_YENDOR || kind == FAKE_AMULET_OF_YENDOR)
+                   ? 0
+                   : 2;
+    }
+    if (is("write with")) {
+        return (cls == TOOL_CLASS && kind != MAGIC_MARKER && kind != TOWEL &&
+                !(is_lightsaber(kind) && otmp->lit))
+                   ? 2
+                   : 0;
+    }
+    if (is("tin")) {
+        return (kind == CORPSE && tinnable(otmp)) ? 0 : 2;
+    }
+    if (is("rub")) {
+        if ((cls == TOOL_CLASS && kind != OIL_LAMP && kind != BRASS_LANTERN &&
+             kind != MAGIC_LAMP) ||
+            (cls == GEM_CLASS && !is_gray_stone(kind))) {
+            return 2;
+        }
+        return 0;
+    }
+    if (is("rub on the stone")) {
+        return (let && let[0] == GEM_CLASS && otmp->look_known && kind_known(kind)) ? 2 : 0;
+    }
+    bool untrap = is("untrap with");
+    if (is("use or apply") || untrap) {
+        int skill = objects[kind].skill;
+        if (cls == WEAPON_CLASS && skill != skill::axe && skill != skill::pick_axe &&
+            skill != skill::polearms && skill != skill::lance && kind != BULLWHIP &&
+            kind != SUBMACHINE_GUN && kind != ASSAULT_RIFLE && kind != AUTO_SHOTGUN &&
+            kind != FRAG_GRENADE && kind != GAS_GRENADE && kind != STICK_OF_DYNAMITE) {
+            return 2;
+        }
+        if (cls == POTION_CLASS && !(kind == POT_OIL && otmp->look_known && kind_known(POT_OIL)) &&
+            !(untrap && kind == POT_WATER && otmp->look_known && kind_known(POT_WATER))) {
+            return 2;
+        }
+        if (cls == FOOD_CLASS && kind != CREAM_PIE && kind != EUCALYPTUS_LEAF) {
+            return 2;
+        }
+        if (cls == GEM_CLASS && !is_gray_stone(kind)) {
+            return 2;
+        }
+        if (!untrap) {
+            return 0;
+        }
+    }
+    if (is("invoke")) {
+        if (!otmp->artifact && !objects_flag(kind, KF_ONE_OF_A_KIND) &&
+            !(kind == FAKE_AMULET_OF_YENDOR && !otmp->detail_known) && kind != MIRROR &&
+            kind != CRYSTAL_BALL && kind != MAGIC_LAMP &&
+            !(kind == OIL_LAMP && !(otmp->look_known && kind_known(OIL_LAMP)))) {
+            return 2;
+        }
+        return 0;
+    }
+    if (untrap) {
+        return (cls == TOOL_CLASS && kind != CAN_OF_GREASE) ? 2 : 0;
+    }
+    if (is("charge")) {
+        return is_chargeable(otmp) ? 0 : 2;
+    }
+    if (is("poison")) {
+        int skill = objects[kind].skill;
+        if (cls != WEAPON_CLASS ||
+            (skill > skill::saber && (skill < skill::polearms || skill > skill::lance)) ||
+            skill == -skill::firearm || kind == STICK_OF_DYNAMITE) {
+            return 2;
+        }
+        return 0;
+    }
+    if (is("draw blood with") || is("dress your wounds with")) {
+        return (cls == TOOL_CLASS && kind != MEDICAL_KIT) ? 2 : 0;
+    }
+    return 0;
+}
+
+bool allow_ugly(object *obj) {
+    return std::strchr(valid_ugly_classes, obj->class_code) &&
+           !ugly_checks(valid_ugly_classes, ugly_word, obj);
+}
+
+void silly_thing(const char *verb, object *obj) {
+    const char *use = nullptr;
+    const char *key = nullptr;
+    int cls = obj->class_code;
+    bool wear = !std::strcmp(verb, "身につける");
+    bool remove = !std::strcmp(verb, "外す");
+    if (cls == ARMOR_CLASS) {
+        if (wear) {
+            use = "身につける";
+            key = "W";
+        } else if (remove) {
+            use = "外す";
+            key = "T";
+        }
+    } else if (cls == RING_CLASS || obj->kind == MEAT_RING || cls == AMULET_CLASS ||
+               obj->kind == LENSES || obj->kind == BLINDFOLD || obj->kind == TOWEL) {
+        if (wear) {
+            use = "身につける";
+            key = "P";
+        } else if (remove) {
+            use = "外す";
+            key = "R";
+        }
+    }
+    if (use) {
+        pline("それを%sには'%s'コマンドを使うこと．", use, key);
+    } else {
+        pline("%s？そりゃばかげている．", verb);
+    }
+}
+
+object thisplace = {};
+
+object *getobj(const char *class_list, const char *word) {
+    const trans_verb_row *tv = trans_verb(word);
+    const char *let = class_list ? class_list : "";
+    bool allowcnt = false, allowgold = false, usegold = false, allowall = false;
+    bool allownone = false, allowfloor = false, allowhere = false, useboulder = false;
+    object *floorchain = nullptr;
+    if (*let == COUNT_CODE) {
+        let++;
+        allowcnt = true;
+    }
+    if (*let == COIN_CLASS) {
+        let++;
+        allowgold = u.gold != 0;
+        const species &form = mons[u.species_now];
+        usegold = !(std::strcmp(word, "eat") == 0 &&
+                    (!(form.flags1 & M1_METALLIVORE) || u.species_now == PM_RUST_MONSTER));
+    }
+    if (*let == ANY_CLASS_CODE) {
+        let++;
+        allowall = std::strcmp(word, "read") != 0;
+    }
+    if (*let == HANDS_CODE) {
+        let++;
+        allownone = true;
+    }
+    if (*let == FLOOR_CODE) {
+        let++;
+        allowfloor = true;
+        if (u_swallowed()) {
+            floorchain = u.holder ? u.holder->inventory : nullptr;
+        } else if (can_reach_floorobj()) {
+            floorchain = level.object_grid[u.x][u.y];
+        }
+    }
+    if (*let == HERE_CODE) {
+        let++;
+        allowhere = true;
+    }
+    bool walk_here = !u_swallowed();
+    if (let[0] == WEAPON_CLASS && !std::strcmp(word, "throw") &&
+        (mons[u.species_now].flags2 & M2_ROCKTHROW)) {
+        useboulder = true;
+    }
+
+    char buf[NUM_INVLETS + 8] = {};
+    char lets[NUM_INVLETS + 8] = {};
+    char altlets[NUM_INVLETS + 8] = {};
+    size_t bn = 0, an = 0;
+    if (allownone) {
+        buf[bn++] = '-';
+    }
+    if (allowgold) {
+        buf[bn++] = GOLD_SYM;
+    }
+    if (bn && buf[bn - 1] == '-') {
+        buf[bn++] = ' ';
+    }
+    size_t letters_at = bn;
+    int offered = 0, already = 0;
+    char ilet = 'a';
+    for (object *o = invent; o; o = o->next, ilet = next_chain_letter(ilet)) {
+        if (!flags.fixinv) {
+            o->letter = ilet;
+        }
+        if (!*let || std::strchr(let, o->class_code) || (useboulder && o->kind == BOULDER)) {
+            int ugly = ugly_checks(let, word, o);
+            if (ugly == 1) {
+                already++;
+                continue;
+            }
+            if (ugly == 2) {
+                continue;
+            }
+            uint32_t mask = 0;
+            if (putting_on(word) && let[0] == ARMOR_CLASS && o->class_code == ARMOR_CLASS &&
+                !canwearobj(o, &mask, false)) {
+                if (an < NUM_INVLETS) {
+                    altlets[an++] = o->letter;
+                }
+                allowall = true;
+                continue;
+            }
+            if (bn < NUM_INVLETS + 4) {
+                buf[bn++] = o->letter;
+                offered++;
+            }
+        } else if (!std::strcmp(word, "read") &&
+                   (o->kind == FORTUNE_COOKIE || o->kind == T_SHIRT)) {
+            allowall = true;
+        }
+    }
+    buf[bn] = '\0';
+    if (bn && buf[bn - 1] == ' ') {
+        buf[--bn] = '\0';
+    }
+    std::snprintf(lets, sizeof lets, "%s", buf + letters_at);
+    if (offered > 5) {
+        compactify(buf + letters_at);
+    }
+    bool floor_offered = allowfloor && floorchain;
+    if (!allowall && floor_offered) {
+        char ugly_classes[MAXOCLASSES + 2] = {};
+        std::snprintf(ugly_classes, sizeof ugly_classes, "%s%s", usegold ? coin_list : "", let);
+        valid_ugly_classes = ugly_classes;
+        ugly_word = word;
+        bool any = false;
+        for (object *o = floorchain; o && !any; o = walk_here ? o->link.next_here : o->next) {
+            any = allow_ugly(o);
+        }
+        valid_ugly_classes = "";
+        floor_offered = any;
+    }
+    if (!offered && !allowall && !allowgold && !allownone && !floor_offered && !allowhere) {
+        You("%s%sものを持っていない．", already ? "他に" : "", jconj(tv->jp, "れる"));
+        return nullptr;
+    }
+    char qbuf[QBUFSZ_INV];
+    std::snprintf(qbuf, sizeof qbuf, "%s%s%sか？[", tv->what, tv->particle, jpolite(tv->jp));
+    size_t open_at = std::strlen(qbuf);
+    if (buf[0]) {
+        append_text(qbuf, sizeof qbuf, buf);
+        append_text(qbuf, sizeof qbuf, " or ?");
+    }
+    append_text(qbuf, sizeof qbuf, "*");
+    if (floor_offered) {
+        append_text(qbuf, sizeof qbuf, ",");
+    }
+    if (allowhere) {
+        append_text(qbuf, sizeof qbuf, ".");
+    }
+    size_t qlen = std::strlen(qbuf);
+    if (!buf[0] && qlen - 1 > open_at) {
+        char last = qbuf[qlen - 1];
+        qbuf[qlen - 1] = '\0';
+        char tail[8];
+        std::snprintf(tail, sizeof tail, " or %c", last);
+        append_text(qbuf, sizeof qbuf, tail);
+    }
+    append_text(qbuf, sizeof qbuf, "]");
+
+    object *otmp = nullptr;
+    long cnt = 0;
+    bool prezero = false;
+    for (;;) {
+        cnt = 0;
+        prezero = false;
+        char key = in_doagain ? static_cast<char>(readchar()) : yn_function(qbuf, nullptr, '\0');
+        if (key == '0') {
+            prezero = true;
+        }
+        if (key >= '0' && key <= '9') {
+            if (!allowcnt) {
+                pline("このコマンドに数字はつかえない．");
+                continue;
+            }
+            while (key >= '0' && key <= '9') {
+                savech(key);
+                cnt = cnt * 10 + (key - '0');
+                if (cnt > MAX_COUNT) {
+                    cnt = MAX_COUNT;
+                }
+                key = static_cast<char>(readchar());
+            }
+        }
+        if (std::strchr(quitchars, key) || key == 27) {
+            if (flags.verbose) {
+                pline("え？");
+            }
+            return nullptr;
+        }
+        if (key == '-') {
+            return allownone ? const_cast<object *>(&zeroobj) : nullptr;
+        }
+        if (key == GOLD_SYM) {
+            if (!usegold) {
+                You("金貨%s%sことはできない．", tv->particle, tv->jp);
+                return nullptr;
+            }
+            if (!u.gold) {
+                pline("一銭も持ってない．");
+                return nullptr;
+            }
+            if (cnt == 0 && prezero) {
+                return nullptr;
+            }
+            if (cnt < 0) {
+                pline("その技はとあるゲームのカジノで使えたけど，もはや使えないよ．");
+                return nullptr;
+            }
+            return mkgoldobj(cnt > 0 && cnt < u.gold ? static_cast<int32_t>(cnt) : u.gold);
+        }
+        if (key == '.') {
+            if (allowhere) {
+                return &thisplace;
+            }
+            pline("%s？そりゃばかげている．", tv->jp);
+            return nullptr;
+        }
+        if (key == ',') {
+            if (!allowfloor) {
+                pline("%s？そりゃばかげている．", tv->jp);
+                return nullptr;
+            }
+            if (floor_offered) {
+                char fq[QBUFSZ_INV];
+                std::snprintf(fq, sizeof fq, "何を%s？", tv->jp);
+                char ugly_classes[MAXOCLASSES + 2] = {};
+                std::snprintf(ugly_classes, sizeof ugly_classes, "%s%s", usegold ? coin_list : "",
+                              let);
+                valid_ugly_classes = ugly_classes;
+                ugly_word = word;
+                menu_pick *pick = nullptr;
+                int n = query_objlist(fq, floorchain,
+                                      (walk_here ? BY_NEXTHERE : 0) | INVORDER_SORT | SIGNAL_CANCEL,
+                                      &pick, PICK_ONE, allowall ? allow_all : allow_ugly);
+                valid_ugly_classes = "";
+                if (n == -2) {
+                    if (flags.verbose) {
+                        pline("え？");
+                    }
+                    return nullptr;
+                }
+                if (n <= 0) {
+                    continue;
+                }
+                otmp = static_cast<object *>(pick[0].item.a_void);
+                long want = cnt > 0 ? cnt : pick[0].count;
+                std::free(pick);
+                if (allowcnt && want > 0 && want < otmp->quantity) {
+                    otmp = splitobj(otmp, static_cast<int32_t>(want));
+                }
+                return otmp;
+            }
+            if (hero_levitating() || hero_flying()) {
+                You("%sいるため%sものに%sが届かない．", hero_levitating() ? "浮いて" : "飛んで",
+                    tv->jp, body_part(BP_HAND));
+            } else {
+                pline("そこには%sものがない．", tv->jp);
+            }
+            return nullptr;
+        }
+        if (key == '?' || key == '*') {
+            const char *choices = nullptr;
+            if (key == '?') {
+                choices = (!lets[0] && altlets[0]) ? altlets : lets;
+            }
+            long ctmp = -1;
+            key = display_pickinv(choices, true, allowcnt ? &ctmp : nullptr);
+            if (!key) {
+                continue;
+            }
+            if (key == 27) {
+                if (flags.verbose) {
+                    pline("え？");
+                }
+                return nullptr;
+            }
+            if (allowcnt && ctmp >= 0) {
+                cnt = ctmp > MAX_COUNT ? MAX_COUNT : ctmp;
+                prezero = cnt == 0;
+            }
+        }
+        if (allowcnt && (cnt > 0 || prezero) && !std::strcmp(word, "throw")) {
+            if (cnt == 0) {
+                return nullptr;
+            }
+            save_cm = in_line;
+            multi = static_cast<int>(cnt - 1);
+            cnt = 0;
+            prezero = false;
+        }
+        savech(key);
+        otmp = nullptr;
+        for (object *o = invent; o; o = o->next) {
+            if (o->letter == key) {
+                otmp = o;
+                break;
+            }
+        }
+        if (!otmp) {
+            You("そんなものは持っていない．");
+            if (in_doagain) {
+                return nullptr;
+            }
+            continue;
+        }
+        if (cnt < 0 || otmp->quantity < cnt) {
+            You("そんなに沢山は持っていない！せいぜい%ld%sってとこだ．",
+                static_cast<long>(otmp->quantity), numeral(otmp));
+            if (in_doagain) {
+                return nullptr;
+            }
+            continue;
+        }
+        break;
+    }
+    if (!allowall && let[0] && !std::strchr(let, otmp->class_code) &&
+        !(useboulder && otmp->kind == BOULDER)) {
+        silly_thing(tv->jp, otmp);
+        return nullptr;
+    }
+    if (allowcnt && (cnt > 0 || prezero)) {
+        if (cnt == 0) {
+            return nullptr;
+        }
+        if (cnt != otmp->quantity) {
+            if (otmp->kind == LOADSTONE && otmp->cursed) {
+                otmp->species = static_cast<int32_t>(cnt);
+            } else {
+                otmp = splitobj(otmp, static_cast<int32_t>(cnt));
+            }
+        }
+    }
+    return otmp;
+}
+
+int askchain(object **objchn, const char *olets, bool allflag, int (*fn)(object *),
+             bool (*ckfn)(object *), int mx, const char *word) {
+    bool takeoff = taking_off(word);
+    bool ident = !std::strcmp(word, "identify");
+    bool nodot = !std::strcmp(word, "nodot") || !std::strcmp(word, "drop") || ident || takeoff;
+    bool ininv = *objchn == invent;
+    int cnt = 0, dud = 0;
+    const char *classes = olets;
+    for (;;) {
+        char ilet = 'a' - 1;
+        if (*objchn && (*objchn)->class_code == COIN_CLASS) {
+            ilet--;
+        }
+        object *next = nullptr;
+        for (object *o = *objchn; o; o = next) {
+            ilet = ilet == 'z' ? 'A' : static_cast<char>(ilet + 1);
+            next = o->next;
+            if (classes && *classes && o->class_code != *classes) {
+                continue;
+            }
+            if ((takeoff && !is_worn(o)) || (ident && !not_fully_identified(o)) ||
+                (ckfn && !ckfn(o))) {
+                continue;
+            }
+            char sym = 'y';
+            if (!allflag) {
+                char qbuf[QBUFSZ_INV];
+                std::snprintf(qbuf, sizeof qbuf, "%s？",
+                              ininv ? xprname(o, nullptr, ilet, !nodot, 0, 0) : doname(o));
+                sym = yn_function(
+                    qbuf, (takeoff || ident || o->quantity < 2) ? ynaqchars : ynNaqchars, 'n');
+            }
+            object *whole = o;
+            object *part = o;
+            if (sym == '#') {
+                if (yn_number <= 0) {
+                    sym = 'n';
+                } else {
+                    sym = 'y';
+                    if (yn_number < o->quantity && !welded(o) &&
+                        !(o->cursed && o->kind == LOADSTONE)) {
+                        part = splitobj(o, static_cast<int32_t>(yn_number));
+                    }
+                }
+            }
+            if (sym == 'q') {
+                if (ident) {
+                    cnt = -1;
+                }
+                return cnt;
+            }
+            if (sym == 'a') {
+                allflag = true;
+                sym = 'y';
+            }
+            if (sym == 'y') {
+                int tmp = fn(part);
+                if (tmp < 0) {
+                    if (!container_gone(fn) && part != whole) {
+                        (void)merged(&whole, &part);
+                    }
+                    return cnt;
+                }
+                cnt += tmp;
+                if (--mx == 0) {
+                    return cnt;
+                }
+                sym = 'n';
+            }
+            if (sym == 'n' && nodot) {
+                dud++;
+            }
+        }
+        if (classes && *classes && *++classes) {
+            continue;
+        }
+        break;
+    }
+    if (!takeoff && (dud || cnt)) {
+        pline("これで全部だ．");
+    } else if (!dud && !cnt) {
+        pline("それはできない．");
+    }
+    return cnt;
+}
+
+int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned *resultflags) {
+    const trans_verb_row *tv = trans_verb(word);
+    bool takeoff = taking_off(word);
+    bool ident = !std::strcmp(word, "identify");
+    bool allowgold = u.gold && !std::strcmp(word, "drop");
+    if (resultflags) {
+        *resultflags = 0;
+    }
+    if (!invent && !allowgold) {
+        You("%sものは持っていない．", jcan(tv->jp));
+        return 0;
+    }
+    add_valid_menu_class(0);
+    obj_filter filter = takeoff ? is_worn : ident ? not_fully_identified : nullptr;
+    char ilets[MAXOCLASSES + 24] = {};
+    int itemcount = 0;
+    int iletct = collect_obj_classes(ilets, invent, false, allowgold, filter, &itemcount);
+    if (ident && !iletct) {
+        return -1;
+    }
+    auto add_letter = [&](char c) {
+        if (iletct < static_cast<int>(sizeof ilets) - 1) {
+            ilets[iletct++] = c;
+            ilets[iletct] = '\0';
+        }
+    };
+    if (takeoff) {
+        if (invent) {
+            add_letter(' ');
+        }
+    } else if (iletct) {
+        add_letter(' ');
+        if (count_unpaid(invent)) {
+            add_letter('u');
+        }
+        if (count_buc(invent, BUC_BLESSED)) {
+            add_letter('B');
+        }
+        if (count_buc(invent, BUC_UNCURSED)) {
+            add_letter('U');
+        }
+        if (count_buc(invent, BUC_CURSED)) {
+            add_letter('C');
+        }
+        if (count_buc(invent, BUC_UNKNOWN)) {
+            add_letter('X');
+        }
+        add_letter('a');
+    }
+    add_letter('i');
+    if (!combo) {
+        add_letter('m');
+    }
+    char buf[256] = {};
+    for (;;) {
+        char qbuf[QBUFSZ_INV + MAXOCLASSES + 24];
+        std::snprintf(qbuf, sizeof qbuf, "どの種類のもの%s%sか？[%s]", tv->particle,
+                      jpolite(tv->jp), ilets);
+        buf[0] = '\0';
+        win_getlin(qbuf, buf);
+        if (buf[0] == 27) {
+            return 0;
+        }
+        if (std::strchr(buf, 'i')) {
+            if (display_inventory(nullptr, true) == 27) {
+                return 0;
+            }
+            continue;
+        }
+        break;
+    }
+    char extra_removeables[4] = {};
+    if (takeoff) {
+        int n = 0;
+        for (object *o : {uwep, uswapwep, uquiver}) {
+            if (o && !std::strchr(extra_removeables, o->class_code)) {
+                extra_removeables[n++] = o->class_code;
+            }
+        }
+    }
+    char olets[MAXOCLASSES + 1] = {};
+    int oletct = 0;
+    bool allflag = false, m_seen = false, gold_handled = false;
+    int gold_result = 0;
+    bool (*ckfn)(object *) = nullptr;
+    for (const char *ip = buf; *ip; ip++) {
+        char sym = *ip;
+        if (sym == ' ') {
+            continue;
+        }
+        int cls = def_char_to_objclass(sym);
+        if (takeoff && cls != MAXOCLASSES) {
+            if (std::strchr(extra_removeables, cls)) {
+                // the hands' and the quiver's contents can always be put down
+            } else if (!std::strchr(removeables, cls)) {
+                pline("それはできない．");
+                return 0;
+            } else if (cls == ARMOR_CLASS && !wearing_armor()) {
+                You("鎧を着ていない．");
+                return 0;
+            } else if (cls == WEAPON_CLASS && !uwep && !uswapwep && !uquiver) {
+                You("何も装備していない．");
+                return 0;
+            } else if (cls == RING_CLASS && !uright && !uleft) {
+                You("指輪を身につけていない．");
+                return 0;
+            } else if (cls == AMULET_CLASS && !uamul) {
+                You("魔除けを身につけていない．");
+                return 0;
+            } else if (cls == TOOL_CLASS && !ublindf) {
+                You("目隠しをしていない．");
+                return 0;
+            }
+        }
+        if (cls == COIN_CLASS && !combo) {
+            if (allowgold) {
+                gold_result += fn(mkgoldobj(u.gold));
+                gold_handled = true;
+                allowgold = false;
+            } else if (!u.gold) {
+                You("一銭も持っていない．");
+            }
+        } else if (sym == 'a') {
+            allflag = true;
+        } else if (sym == 'A') {
+            // one at a time: what the walk does anyway
+        } else if (sym == 'u') {
+            add_valid_menu_class('u');
+            ckfn = ckunpaid;
+        } else if (sym == 'B' || sym == 'U' || sym == 'C' || sym == 'X') {
+            add_valid_menu_class(sym);
+            ckfn = ckvalidcat;
+        } else if (sym == 'm') {
+            m_seen = true;
+        } else if (cls == MAXOCLASSES) {
+            pline("%cに属する物を持っていない．", sym);
+        } else if (cls == VENOM_CLASS) {
+            // venom is never carried
+        } else if (!std::strchr(olets, cls) && oletct < MAXOCLASSES) {
+            add_valid_menu_class(cls);
+            olets[oletct++] = static_cast<char>(cls);
+            olets[oletct] = '\0';
+        }
+    }
+    if (m_seen) {
+        return (allflag || (!oletct && ckfn != ckunpaid)) ? -2 : -3;
+    }
+    if (flags.menu_style != MENU_TRADITIONAL && combo && !allflag) {
+        return 0;
+    }
+    if (gold_handled && !oletct) {
+        return gold_result ? gold_result : 1;
+    }
+    int cnt = askchain(&invent, olets, allflag, fn, ckfn, mx, word);
+    if (combo && allflag && resultflags) {
+        *resultflags |= ALL_FINISHED;
+    }
+    return gold_result + cnt;
+}
+
+// ---- looking at the floor --------------------------------------------------------------------
+
+const char *dfeature_at(int x, int y, char *buf) {
+    const map_cell &cell = level.cells[x][y];
+    int ltyp = cell.terrain;
+    int cmap = -1;
+    const char *dfeature = nullptr;
+    static char altbuf[OBJ_NAME_BUFSZ];
+    auto at = [x, y](const stairway &s) { return s.x && s.x == x && s.y == y; };
+    if (IS_DOOR(ltyp)) {
+        switch (cell.info & 0x1f) {
+        case D_NODOOR:
+            cmap = S_ndoor;
+            break;
+        case D_BROKEN:
+            dfeature = "壊れた扉";
+            break;
+        case D_ISOPEN:
+            cmap = S_vodoor;
+            break;
+        default:
+            cmap = S_vcdoor;
+            break;
+        }
+        if (is_drawbridge_wall(x, y) >= 0) {
+            dfeature = "降りている跳ね橋";
+            cmap = -1;
+        }
+    } else if (ltyp == TER_FOUNTAIN) {
+        cmap = S_fountain;
+    } else if (ltyp == TER_THRONE) {
+        cmap = S_throne;
+    } else if (is_lava(x, y)) {
+        cmap = S_lava;
+    } else if (is_ice(x, y)) {
+        cmap = S_ice;
+    } else if (is_pool(x, y)) {
+        dfeature = "水たまり";
+    } else if (ltyp == TER_SINK) {
+        cmap = S_sink;
+    } else if (ltyp == TER_TOILET) {
+        cmap = S_toilet;
+    } else if (ltyp == TER_ALTAR) {
+        int a = cell.info & 0x17;
+        int alignment = a == 0 ? -128 : a == AM_LAWFUL ? 1 : a - 2;
+        std::snprintf(altbuf, sizeof altbuf, "%sの祭壇(%s)", a_gname(), align_str(alignment));
+        dfeature = altbuf;
+    } else if (at(upstair) || (at(sstairs) && sstairs.up)) {
+        cmap = S_upstair;
+    } else if (at(dnstair) || (at(sstairs) && !sstairs.up)) {
+        cmap = S_dnstair;
+    } else if (at(upladder)) {
+        cmap = S_upladder;
+    } else if (at(dnladder)) {
+        cmap = S_dnladder;
+    } else if (ltyp == TER_DRAWBRIDGE_WALL) {
+        cmap = S_vcdbridge;
+    } else if (ltyp == TER_TREE) {
+        cmap = S_tree;
+    } else if (ltyp == TER_IRON_BARS) {
+        dfeature = "鉄の棒";
+    } else if (ltyp == TER_GRAVE) {
+        cmap = S_grave;
+    } else if (ltyp == TER_LOWERED_DRAWBRIDGE) {
+        cmap = S_vodbridge;
+    }
+    if (cmap >= 0) {
+        dfeature = jtrns_obj('S', defsyms[cmap].explanation);
+    }
+    if (!dfeature) {
+        return nullptr;
+    }
+    std::snprintf(buf, OBJ_NAME_BUFSZ, "%s", dfeature);
+    return buf;
+}
+
+namespace {
+
+bool is_petrifier_species(int species) {
+    return species == PM_CHICKATRICE || species == PM_COCKATRICE || species == PM_ASPHYNX ||
+           species == PM_BASILISK;
+}
+
+} // namespace
+
+bool will_feel_cockatrice(object *obj, bool force) {
+    return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
+           is_petrifier_species(obj->species);
+}
+
+void feel_cockatrice(object *obj, bool force) {
+    if (!will_feel_cockatrice(obj, force)) {
+        return;
+    }
+    const char *name = jtrns_mon(mons[obj->species].mname);
+    char kbuf[OBJ_NAME_BUFSZ];
+    std::snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
+    if (poly_when_stoned(&mons[u.species_now])) {
+        You("%sの死体に素%sで触った．", name, body_part(BP_HAND));
+    } else {
+        pline("%sの死体に触れるのは致命的な間違いだ．．．", name);
+    }
+    instapetrify(kbuf);
+}
+
+int look_here(int obj_cnt, bool picked_some) {
+    bool blind = hero_blind();
+    const char *verb = blind ? "があるような気がした" : "をみつけた";
+    bool skip_objects = obj_cnt > 4;
+    if (u_swallowed() && u.holder) {
+        monster *engulfer = u.holder;
+        You("%sの%sに何があるか%s．", mon_nam(engulfer), mbodypart(engulfer, 18),
+            blind ? "さぐった" : "見回した");
+        if (!engulfer->inventory) {
+            pline(blind ? "あなたは何もないような気がした．" : "あなたは何もみつけられなかった．");
+        } else {
+            for (object *o = engulfer->inventory; o; o = o->next) {
+                if (o->kind == CORPSE) {
+                    feel_cockatrice(o, false);
+                }
+            }
+            char title[64];
+            std::snprintf(title, sizeof title, "ここにある%sものは．．．", blind ? "らしい" : "");
+            (void)display_minventory(engulfer, MINV_ALL, title);
+        }
+        return blind;
+    }
+    if (!skip_objects) {
+        trap *t = t_at(u.x, u.y);
+        if (t && t->seen) {
+            pline("ここには%sがある．",
+                  jtrns_obj('^', defsyms[trap_to_defsym(t->kind)].explanation));
+        }
+    }
+    object *otmp = level.object_grid[u.x][u.y];
+    char fbuf2[OBJ_NAME_BUFSZ];
+    const char *dfeature = dfeature_at(u.x, u.y, fbuf2);
+    if (dfeature && !std::strcmp(dfeature, "水たまり") && u_underwater()) {
+        dfeature = nullptr;
+    }
+    if (blind) {
+        bool drift = Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now);
+        if (level.cells[u.x][u.y].terrain == TER_ALTAR && dfeature) {
+            You("ここに何があるのか調べようとした．");
+        } else {
+            You("何が%s%sのか調べようとした．", drift ? "" : surface(u.x, u.y),
+                drift ? "浮いている" : "の上にある");
+        }
+        if (dfeature && !drift && !std::strcmp(dfeature, surface(u.x, u.y))) {
+            dfeature = nullptr;
+        }
+        if (!can_reach_floor()) {
+            pline("しかし届かない！");
+            return 0;
+        }
+    }
+    char fbuf[OBJ_NAME_BUFSZ + 64] = "";
+    if (dfeature) {
+        std::snprintf(fbuf, sizeof fbuf, "ここには%sがある．", an(dfeature));
+        int ter = level.cells[u.x][u.y].terrain;
+        if (flags.suppress_alert < 0x700 &&
+            (ter == TER_FOUNTAIN || ter == TER_SINK || ter == TER_TOILET)) {
+            append_text(fbuf, sizeof fbuf, "  \"q.\"を使って水を飲める．");
+        }
+    }
+    if (!otmp || is_lava(u.x, u.y) || (is_pool(u.x, u.y) && !u_underwater())) {
+        if (dfeature) {
+            pline("%s", fbuf);
+        }
+        sense_engr_at(u.x, u.y, false);
+        if (!skip_objects) {
+            if (blind) {
+                pline("なにもないような気がする．");
+            } else if (!dfeature) {
+                pline("なにもみつけられなかった．");
+            }
+        }
+        return blind;
+    }
+    if (skip_objects) {
+        if (dfeature) {
+            pline("%s", fbuf);
+        }
+        sense_engr_at(u.x, u.y, false);
+        pline("ここには%sものが%sある．", obj_cnt <= 10 ? "いくつか" : "沢山の",
+              picked_some ? "さらに" : "");
+        return blind;
+    }
+    if (!otmp->link.next_here) {
+        if (dfeature) {
+            pline("%s", fbuf);
+        }
+        sense_engr_at(u.x, u.y, false);
+        if (otmp->invisible && !hero_sees_invisible()) {
+            verb = "があるような気がした";
+        }
+        pline("%s%s．", doname(otmp), verb);
+        if (otmp->kind == CORPSE) {
+            feel_cockatrice(otmp, false);
+        }
+        return blind;
+    }
+    win_display_qzwindow(WIN_MESSAGE, 0);
+    winid win = win_create_qzwindow(NHW_MENU);
+    if (dfeature) {
+        win_putstr(win, 0, fbuf);
+        win_putstr(win, 0, "");
+    }
+    win_putstr(win, 0, blind ? "ここにあるらしいものは．．．" : "ここにあるものは．．．");
+    object *felt = nullptr;
+    for (object *o = otmp; o; o = o->link.next_here) {
+        if (o->kind == CORPSE && will_feel_cockatrice(o, false)) {
+            char line[OBJ_NAME_BUFSZ + 8];
+            std::snprintf(line, sizeof line, "%s...", doname(o));
+            win_putstr(win, 0, line);
+            felt = o;
+            break;
+        }
+        win_putstr(win, 0, doname(o));
+    }
+    win_display_qzwindow(win, 1);
+    win_destroy_qzwindow(win);
+    if (felt) {
+        feel_cockatrice(felt, false);
+    }
+    sense_engr_at(u.x, u.y, false);
+    return blind;
+}
+
+int dolook() {
+    return look_here(0, false);
 }

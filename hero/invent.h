@@ -40,6 +40,11 @@ void delobj(object *obj);
 void delallobj(int x, int y);
 void consume_obj_charge(object *obj, bool maybe_unpaid);
 object *mkgoldobj(int32_t amount);
+// For a menu of the pack with the purse in it: a gold object of the whole purse at the head of
+// the pack (null without gold), still counted in u.gold; and taken off again with what is left
+// of it, which stays counted in the purse.
+object *purse_into_pack();
+void purse_out_of_pack(object *purse);
 // Damage count for the hero: 2 for each object that would have moved while letters are fixed.
 int jumble_pack();
 
@@ -94,10 +99,35 @@ constexpr int BUC_UNKNOWN = 0x400;
 
 // ---- choosing objects ------------------------------------------------------------------------
 
-// Class-list code of getobj: any object may be chosen.
+// Codes that open a class list of getobj, in this order: a count may be typed (before the coin
+// class, which lets gold be chosen), any object may be chosen, '-' means bare hands, ',' takes a
+// floor object, '.' the hero's own square.
+constexpr char COUNT_CODE = 19;
 constexpr char ANY_CLASS_CODE = 20;
-// Asks for one pack object for the action; null when none was chosen.
+constexpr char HANDS_CODE = 21;
+constexpr char FLOOR_CODE = 22;
+constexpr char HERE_CODE = 23;
+// What getobj answers for '.': the hero's square, an object on no list.
+extern object thisplace;
+
+// Asks for one object for the action (its English key); zeroobj for '-', &thisplace for '.', a
+// new gold object for '$', a pack or floor object; null when none was chosen.
 object *getobj(const char *class_list, const char *action_key);
+// Asks for classes and walks the pack with askchain, calling fn on each object chosen; the sum
+// of fn's results, -1 (identify: nothing left), -2 / -3 (a menu was asked for: everything or the
+// classes in valid_menu_classes), 0 when nothing was done.
+constexpr unsigned ALL_FINISHED = 0x01;
+int ggetobj(const char *action_key, int (*fn)(object *), int mx, bool combo, unsigned *resultflags);
+// One question an object of the chain (olets: the classes in order, or null for any); the sum
+// of fn's results.
+int askchain(object **objchn, const char *olets, bool allflag, int (*fn)(object *),
+             bool (*ckfn)(object *), int mx, const char *action_key);
+// 0 offer the object for the action, 1 not: it is in that state already, 2 not: unsuitable.
+int ugly_checks(const char *class_list, const char *action_key, object *obj);
+bool allow_ugly(object *obj);
+void silly_thing(const char *verb, object *obj);
+// Worn, wielded, quivered, on a finger or over the eyes, or a worn saddle.
+bool is_worn(object *obj);
 // Rewrites each run of three or more consecutive letters as first letter, '-', last letter.
 void compactify(char *letters);
 
@@ -114,6 +144,14 @@ int doprinuse();
 int doprgold();
 // Looking at what lies here.
 int dolook();
+// Describes the hero's square: count is what the caller counted there, picked_some says the
+// hero just picked something up. 1 when feeling the floor blind took the turn.
+int look_here(int obj_cnt, bool picked_some);
+// The dungeon feature of a square (into buf, 256 bytes), or null when it has none worth naming.
+const char *dfeature_at(int x, int y, char *buf);
+// A blind (or forced) touch of a petrifying corpse without gloves or resistance, and its end.
+bool will_feel_cockatrice(object *obj, bool force);
+void feel_cockatrice(object *obj, bool force);
 
 // ---- arriving objects and identification -----------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
 #include "combat/uhitm.h"
+#include "combat/weapon.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -18,6 +19,7 @@
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/drawing.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -160,7 +162,7 @@ object *boulder_at(int x, int y) {
 }
 
 bool mon_disguised(const monster *m) {
-    return m->appearance_kind == 1 || m->appearance_kind == 2;
+    return m->appearance_kind == M_AP_FURNITURE || m->appearance_kind == M_AP_OBJECT;
 }
 
 bool safe_pet(monster *m) {
@@ -1040,12 +1042,12 @@ bool step_move_test(step_plan &p) {
         }
         if (u.trap_time) {
             switch (u.trap_kind) {
-            case 1: // pit
+            case UTRAP_PIT:
                 if (!rn2(2) && boulder_at(u.x, u.y)) {
-                    Your("%sは割れ目にはまった．", body_part(9));
+                    Your("%sは割れ目にはまった．", body_part(BP_LEG));
                     win_display_qzwindow(WIN_MESSAGE, 0);
                     win_clear_qzwindow(WIN_MESSAGE);
-                    You("%sを引き抜いた．", body_part(9));
+                    You("%sを引き抜いた．", body_part(BP_LEG));
                 } else if (Flying() && !in_sokoban()) {
                     You("穴から飛び出した．");
                     u.trap_time = 0;
@@ -1068,7 +1070,7 @@ bool step_move_test(step_plan &p) {
                     }
                 }
                 break;
-            case 3: // lava
+            case UTRAP_LAVA:
                 if (flags.verbose) {
                     if (u.steed) {
                         Norep("%sは%s．", upstart(y_monnam(u.steed)), "溶岩にはまった");
@@ -1089,7 +1091,7 @@ bool step_move_test(step_plan &p) {
                 }
                 u.moved = 1;
                 break;
-            case 2: // web
+            case UTRAP_WEB:
                 if (uwep && uwep->artifact == 2) {
                     u.trap_time = 0;
                     pline("スティングはくもの巣を切りさいた！");
@@ -1109,7 +1111,7 @@ bool step_move_test(step_plan &p) {
                     }
                 }
                 break;
-            case 4: // stuck in the floor
+            case UTRAP_IN_FLOOR:
                 if (!--u.trap_time) {
                     if (u.steed) {
                         pline("%sは体をくねらせて抜けた．", upstart(y_monnam(u.steed)));
@@ -1125,7 +1127,7 @@ bool step_move_test(step_plan &p) {
                     }
                 }
                 break;
-            default: // bear trap
+            default: // UTRAP_BEAR_TRAP
                 if (flags.verbose) {
                     if (u.steed) {
                         Norep("%sは%s．", upstart(y_monnam(u.steed)), "熊の罠につかまった");
@@ -1284,8 +1286,9 @@ void step_after(step_plan &p) {
     } else if (u.dx || u.dy) {
         u.status_bits &= ~US_UNDETECTED;
     }
-    if ((u.dx || u.dy) && (youmonst.appearance_kind == 1 || youmonst.appearance_kind == 2)) {
-        youmonst.appearance_kind = 0;
+    if ((u.dx || u.dy) &&
+        (youmonst.appearance_kind == M_AP_FURNITURE || youmonst.appearance_kind == M_AP_OBJECT)) {
+        youmonst.appearance_kind = M_AP_NOTHING;
     }
 
     check_leash(u.prev_x, u.prev_y);
@@ -1769,14 +1772,14 @@ void spoteffects(bool pick) {
             hero_property saved = lev;
             lev.intrinsic = lev.extrinsic = 0;
             You("床に叩きつけられた！");
-            losehp(25 - acurr(A_CON) + rn2(8), "流し台に落ちて", 1);
+            losehp(25 - acurr(A_CON) + rn2(8), "流し台に落ちて", KILLED_BY);
             exercise(A_DEX, false);
             selftouch("落ちながら，あなたは");
             for (object *o = level.object_grid[u.x][u.y]; o; o = o->link.next_here) {
                 if (o->class_code == WEAPON_CLASS ||
                     (o->class_code == TOOL_CLASS && objects[o->kind].skill != 0)) {
                     You("%sの上に落ちた．", doname(o));
-                    losehp(rnd(3), "流し台に落ちて", 1);
+                    losehp(rnd(3), "流し台に落ちて", KILLED_BY);
                     exercise(A_CON, false);
                 }
             }
@@ -1904,8 +1907,9 @@ void lookaround() {
                 continue;
             }
             bool as_corridor = false;
-            if (closed_door(x, y) || (mtmp && mtmp->appearance_kind == 1 &&
-                                      (mtmp->appearance == 15 || mtmp->appearance == 16))) {
+            if (closed_door(x, y) ||
+                (mtmp && mtmp->appearance_kind == M_AP_FURNITURE &&
+                 (mtmp->appearance == S_vcdoor || mtmp->appearance == S_hcdoor))) {
                 if (x != u.x && y != u.y) {
                     continue;
                 }
@@ -2208,7 +2212,7 @@ void losehp(int n, const char *cause, int cause_form) {
         killer_format = cause_form;
         killer = cause;
         You("死にました．．．");
-        done(0);
+        done(DIED);
     } else if (n > 0 && u.hp * 10 < u.hp_max) {
         maybe_wail();
     }
@@ -2267,12 +2271,11 @@ int weight_cap() {
         carrcap = 1000;
     }
     if (!Flying()) {
-        // the wounded-legs words carry the left and right side bits
         uint32_t legs = u.props[prop::wounded_legs].extrinsic;
-        if (legs & 0x20000u) {
+        if (legs & LEFT_SIDE) {
             carrcap -= 100;
         }
-        if (legs & 0x40000u) {
+        if (legs & RIGHT_SIDE) {
             carrcap -= 100;
         }
     }
@@ -2376,4 +2379,69 @@ int encumber_msg() {
     }
     oldcap = newcap;
     return newcap;
+}
+
+// ---- the pickup command ----------------------------------------------------------------------
+
+int dopickup() {
+    // the count: the dispatcher has taken one off multi already
+    int count = (multi || (save_cm && *save_cm == ',')) ? multi + 1 : 0;
+    multi = 0;
+    if (u_swallowed()) {
+        monster *engulfer = u.holder;
+        if (engulfer && engulfer->inventory) {
+            int tmpcount = -count;
+            return loot_mon(engulfer, &tmpcount, nullptr);
+        }
+        if (engulfer && (engulfer->form->flags1 & M1_ANIMAL)) {
+            You("%sの舌を拾った．", mon_nam(engulfer));
+            pline("しかし，それはぬるぬるして不快だったので捨ててしまった．");
+        } else {
+            pline("ここには拾えるものがない%s．", Blind() ? "ようだ" : "");
+        }
+        return 1;
+    }
+    // what keeps the hero above water or lava keeps the bottom out of reach
+    bool kept_above = (u_has(prop::water_walking) && !Is_waterlevel(&u.level_now)) ||
+                      is_floater_form() || clinger_form() ||
+                      (Flying() && !hero_breathes_anywhere());
+    if (is_pool(u.x, u.y)) {
+        if (kept_above) {
+            You("物を拾いあげるために水に飛びこめない．");
+            return 0;
+        }
+        if (!u_underwater()) {
+            pline("何かを拾うのはおろか，底さえ見えない．");
+            return 0;
+        }
+    }
+    if (is_lava(u.x, u.y)) {
+        if (kept_above) {
+            You_cant("物を拾い上げるために底までいけない．");
+            return 0;
+        }
+        if (u.species_now != PM_FIRE_ELEMENTAL && u.species_now != PM_SALAMANDER) {
+            pline("何かを拾い上げようとしたら，あなたは丸焦げになってしまうだろう．");
+            return 0;
+        }
+    }
+    if (!level.object_grid[u.x][u.y]) {
+        pline("ここには拾えるものはない．");
+        return 0;
+    }
+    if (!can_reach_floor()) {
+        if (u.steed && u.skills[skill::riding].level < skill::basic) {
+            You("まだ十分に技量を積んでいないので，%sから届かない．", y_monnam(u.steed));
+        } else {
+            You("%sにたどりつくことができない．", surface(u.x, u.y));
+        }
+        return 0;
+    }
+    trap *here = t_at(u.x, u.y);
+    if (here && here->seen && (here->kind == PIT || here->kind == SPIKED_PIT) &&
+        !(u.trap_time && u.trap_kind == 1)) {
+        You("落し穴の底に%sが届かなかった．", body_part(6));
+        return 0;
+    }
+    return pickup(-count);
 }

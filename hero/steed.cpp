@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/decl.h"
+#include "display/do_name.h"
 #include "display/pline.h"
 #include "dungeon/level.h"
 #include "monsters/makemon.h"
@@ -22,4 +24,8 @@ void place_monster(monster *mon, int x, int y) {
     mon->x = static_cast<int8_t>(x);
     mon->y = static_cast<int8_t>(y);
     level.monster_grid[x][y] = mon;
+}
+
+void rider_cant_reach() {
+    You("まだ十分に技量を積んでいないので，%sから届かない．", y_monnam(u.steed));
 }

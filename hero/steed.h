@@ -4,6 +4,17 @@
 
 struct monster;
 
+// Why the hero leaves the steed (dismount_steed's reason).
+enum {
+    DISMOUNT_GENERIC = 0, // no message
+    DISMOUNT_FELL = 1,
+    DISMOUNT_THROWN = 2,
+    DISMOUNT_POLY = 3,     // the hero's new form cannot ride
+    DISMOUNT_ENGULFED = 4, // the caller gives the message
+    DISMOUNT_BONES = 5,    // the hero died; the steed is left next to him
+    DISMOUNT_BYCHOICE = 6
+};
+
 extern bool in_steed_dismounting; // while the hero is being set down from the steed
 
 int doride();
@@ -11,3 +22,5 @@ void dismount_steed(int reason);
 void exercise_steed();
 // Puts a monster on (x, y) of the monster grid.
 void place_monster(monster *mon, int x, int y);
+// The refusal of a rider whose skill is too low to reach the floor.
+void rider_cant_reach();

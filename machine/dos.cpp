@@ -28,18 +28,18 @@ constexpr int DEV_CON_OUT = 0x02; // bit 1: console output
 
 // AH=02h: the character goes to the console as it is (a line feed is only a line feed); the
 // bell rings the presenter's bell.
-void dos_putchar(int c) {
+void mach_dos_putchar(int c) {
     mach_console_put_raw(static_cast<uint8_t>(c));
 }
 
 // AH=0Eh: a single drive holds everything, so selecting one changes nothing.
-void dos_select_drive(int drive) {
+void mach_dos_select_drive(int drive) {
     (void)drive;
 }
 
 // AX=4400h: the three standard handles are the console (a character device, raw when set so);
 // any other handle is a character device or a file as the host says.
-int dos_get_device_info(int handle) {
+int mach_dos_get_device_info(int handle) {
     if (handle >= 0 && handle <= 2) {
         int info = DEV_CHAR | (handle == 0 ? DEV_CON_IN : DEV_CON_OUT);
         return mach_console_raw ? (info | DEV_RAW) : info;
@@ -53,7 +53,7 @@ int dos_get_device_info(int handle) {
 
 // AX=4401h: only the raw bit of the console is kept; in raw mode the terminal's interrupt key
 // reaches the game as a key instead of raising a signal.
-void dos_set_device_info(int handle, int info) {
+void mach_dos_set_device_info(int handle, int info) {
     if (handle < 0 || handle > 2) {
         return;
     }
@@ -69,7 +69,7 @@ void dos_set_device_info(int handle, int info) {
 // The command interpreter: `comspec` (the game's COMSPEC), else $SHELL, else /bin/sh. The
 // terminal is handed back while it runs. Returns the interpreter's exit status, or -1 when it
 // cannot be started.
-int dos_shell(const char *comspec) {
+int mach_dos_shell(const char *comspec) {
     std::string prog;
     if (comspec != nullptr && *comspec != '\0') {
         prog = comspec;

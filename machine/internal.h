@@ -128,8 +128,8 @@ extern const mach_presenter mach_headless_presenter;
 
 // ---- VGA ------------------------------------------------------------------------------------
 
-void vga_reset();
-void vga_draw_char(int row, int col, uint8_t ch, uint8_t attr);
+void mach_vga_reset();
+void mach_vga_draw_char(int row, int col, uint8_t ch, uint8_t attr);
 // A two-byte character (as UTF-8) over the two cells from `col`, from the 16x16 font.
-void vga_draw_wide(int row, int col, const char *utf8, uint8_t attr);
-void vga_load_font();
+void mach_vga_draw_wide(int row, int col, const char *utf8, uint8_t attr);
+void mach_vga_load_font();

@@ -12,7 +12,7 @@ namespace {
 
 std::deque<mach_key> key_queue;
 int last_shift = 0;
-int dos_pending_scan = -1; // second half of an extended key read through DOS
+int mach_dos_pending_scan = -1; // second half of an extended key read through DOS
 
 bool script_loaded = false;
 std::vector<std::string> script_lines;
@@ -72,7 +72,7 @@ mach_key next_key() {
 void mach_keys_reset() {
     key_queue.clear();
     last_shift = 0;
-    dos_pending_scan = -1;
+    mach_dos_pending_scan = -1;
 }
 
 // The script of one path is read once: starting the machine again (after a shell escape,
@@ -147,7 +147,7 @@ bool bios_key_waiting() {
     if (key_queue.empty() && !script_loaded && mach_pres->fetch != nullptr) {
         mach_pres->fetch(false);
     }
-    return !key_queue.empty() || dos_pending_scan >= 0;
+    return !key_queue.empty() || mach_dos_pending_scan >= 0;
 }
 
 // AH=02h.
@@ -157,16 +157,16 @@ int bios_shift_state() {
 
 // AH=07h: no echo; an extended key (character 0, or E0h from the grey keys) gives 0 and its
 // scan code on the next call.
-int dos_read_key() {
-    if (dos_pending_scan >= 0) {
-        int scan = dos_pending_scan;
-        dos_pending_scan = -1;
+int mach_dos_read_key() {
+    if (mach_dos_pending_scan >= 0) {
+        int scan = mach_dos_pending_scan;
+        mach_dos_pending_scan = -1;
         return scan;
     }
     mach_key k = next_key();
     last_shift = k.shift;
     if (k.ch == 0 || (k.ch == 0xE0 && k.scan != 0)) {
-        dos_pending_scan = k.scan & 0xFF;
+        mach_dos_pending_scan = k.scan & 0xFF;
         return 0;
     }
     return k.ch & 0xFF;

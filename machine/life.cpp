@@ -121,7 +121,7 @@ void mach_reset() {
     mach_screen_clear_all();
     mach_console_reset();
     mach_keys_reset();
-    vga_reset();
+    mach_vga_reset();
     mach_hangup_signal = 0;
 }
 

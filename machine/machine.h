@@ -55,12 +55,12 @@ mach_cell mach_cell_at(int row, int col);
 
 // ---- VGA, mode 12h ---------------------------------------------------------------------------
 
-void vga_port_out(uint16_t port, uint8_t value); // 3C4h/3C5h, 3CEh/3CFh, 3C6h, 3C8h/3C9h
-uint8_t vga_port_in(uint16_t port);
+void mach_vga_port_out(uint16_t port, uint8_t value); // 3C4h/3C5h, 3CEh/3CFh, 3C6h, 3C8h/3C9h
+uint8_t mach_vga_port_in(uint16_t port);
 // Video memory at A0000h as the CPU sees it through the current map mask, read map, write
 // mode and bit mask (latches included).
-void vga_mem_write(uint32_t offset, uint8_t value);
-uint8_t vga_mem_read(uint32_t offset);
+void mach_vga_mem_write(uint32_t offset, uint8_t value);
+uint8_t mach_vga_mem_read(uint32_t offset);
 const uint8_t *bios_font_8x16();               // the font behind real-mode vector 43h
 
 // ---- BIOS keyboard, interrupt 16h ------------------------------------------------------------
@@ -71,14 +71,14 @@ int bios_shift_state();                        // AH=02h: bit 0 right Shift, 1 l
 
 // ---- DOS, interrupt 21h ----------------------------------------------------------------------
 
-void dos_putchar(int c);                       // AH=02h (the game uses it for the bell)
-int dos_read_key();                            // AH=07h: no echo; 0 then the scan code for an
-                                               // extended key
-void dos_select_drive(int drive);              // AH=0Eh: no drives here, nothing happens
-int dos_get_device_info(int handle);           // AX=4400h: bit 7 character device, bit 5 raw
-void dos_set_device_info(int handle, int info); // AX=4401h
+void mach_dos_putchar(int c);                        // AH=02h (the game uses it for the bell)
+int mach_dos_read_key();                             // AH=07h: no echo; 0 then the scan code for an
+                                                     // extended key
+void mach_dos_select_drive(int drive);               // AH=0Eh: no drives here, nothing happens
+int mach_dos_get_device_info(int handle);            // AX=4400h: bit 7 character device, bit 5 raw
+void mach_dos_set_device_info(int handle, int info); // AX=4401h
 // Runs the command interpreter (COMSPEC, else the user's shell) with the console handed back.
-int dos_shell(const char *comspec);
+int mach_dos_shell(const char *comspec);
 
 // The game's standard output is the DOS console: bytes are written at the cursor as teletype
 // output; ESC $ B and ESC ( B switch the JIS two-byte mode of the console. A two-byte

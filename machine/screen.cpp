@@ -97,9 +97,9 @@ void draw_vga_cells(int row, int from, int to) {
             continue;
         }
         if (g.width == 2) {
-            vga_draw_wide(row, g.col, g.utf8, g.attr);
+            mach_vga_draw_wide(row, g.col, g.utf8, g.attr);
         } else {
-            vga_draw_char(row, g.col, mach_screen[row][g.col].ch, g.attr & 0x7F);
+            mach_vga_draw_char(row, g.col, mach_screen[row][g.col].ch, g.attr & 0x7F);
         }
     }
 }
@@ -119,7 +119,7 @@ void put_cell(int row, int col, uint8_t ch, uint8_t attr) {
             // Bit 7: the glyph is XORed onto what the cell shows.
             draw_vga_cells(row, col - 1, col - 1);
             draw_vga_cells(row, col + 1, col + 1);
-            vga_draw_char(row, col, ch, attr);
+            mach_vga_draw_char(row, col, ch, attr);
         } else {
             draw_vga_cells(row, col - 1, col + 1);
         }
@@ -362,8 +362,8 @@ void bios_set_mode(int mode) {
     mach_video_mode = mode == 0x12 ? 0x12 : 3;
     mach_screen_clear_all();
     if (mach_video_mode == 0x12) {
-        vga_load_font(); // read when graphics first need it, not on the way to a text screen
-        vga_reset();
+        mach_vga_load_font(); // read when graphics first need it, not on the way to a text screen
+        mach_vga_reset();
     }
 }
 

@@ -121,7 +121,7 @@ void load_wide_font() {
 
 } // namespace
 
-void vga_reset() {
+void mach_vga_reset() {
     for (auto &p : planes) {
         p.fill(0);
     }
@@ -143,7 +143,7 @@ void vga_reset() {
 
 // The ASCII glyphs of unifont's hex file (one "XXXX:32 hex digits" line per 8x16 glyph);
 // without the file every glyph is blank.
-void vga_load_font() {
+void mach_vga_load_font() {
     static bool loaded = false;
     if (loaded) {
         return;
@@ -181,11 +181,11 @@ void vga_load_font() {
 }
 
 const uint8_t *bios_font_8x16() {
-    vga_load_font();
+    mach_vga_load_font();
     return font.data();
 }
 
-void vga_port_out(uint16_t port, uint8_t value) {
+void mach_vga_port_out(uint16_t port, uint8_t value) {
     switch (port) {
     case 0x3C4:
         seq_index = value;
@@ -231,7 +231,7 @@ void vga_port_out(uint16_t port, uint8_t value) {
     }
 }
 
-uint8_t vga_port_in(uint16_t port) {
+uint8_t mach_vga_port_in(uint16_t port) {
     switch (port) {
     case 0x3C4: return seq_index;
     case 0x3C5: return seq_index == 2 ? map_mask : 0;
@@ -262,7 +262,7 @@ uint8_t vga_port_in(uint16_t port) {
 // Write mode 0: the CPU byte (or set/reset where enabled) under the bit mask, the latches
 // elsewhere. Write mode 2: the low four bits of the CPU byte are a colour, spread over the
 // planes under the bit mask. Only planes in the map mask change.
-void vga_mem_write(uint32_t offset, uint8_t value) {
+void mach_vga_mem_write(uint32_t offset, uint8_t value) {
     if (offset >= PLANE_SIZE) {
         return;
     }
@@ -284,7 +284,7 @@ void vga_mem_write(uint32_t offset, uint8_t value) {
 }
 
 // Read mode 0: every read loads the four latches and returns the plane of the read map.
-uint8_t vga_mem_read(uint32_t offset) {
+uint8_t mach_vga_mem_read(uint32_t offset) {
     if (offset >= PLANE_SIZE) {
         return 0xFF;
     }
@@ -303,7 +303,7 @@ void bios_set_palette_register(int reg, int value) {
 
 // AH=09h in mode 12h: the glyph in the attribute's colour on colour 0; bit 7 of the attribute
 // XORs it onto the picture instead.
-void vga_draw_char(int row, int col, uint8_t ch, uint8_t attr) {
+void mach_vga_draw_char(int row, int col, uint8_t ch, uint8_t attr) {
     if (row < 0 || row >= MACH_VGA_ROWS || col < 0 || col >= MACH_COLS) {
         return;
     }
@@ -322,7 +322,7 @@ void vga_draw_char(int row, int col, uint8_t ch, uint8_t attr) {
     }
 }
 
-void vga_draw_wide(int row, int col, const char *utf8, uint8_t attr) {
+void mach_vga_draw_wide(int row, int col, const char *utf8, uint8_t attr) {
     if (row < 0 || row >= MACH_VGA_ROWS || col < 0 || col + 1 >= MACH_COLS) {
         return;
     }

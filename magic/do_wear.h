@@ -1,6 +1,10 @@
 // Putting on and taking off armour, rings, amulets and eyewear; the hero's armour class.
 #pragma once
 
+#include <cstdint>
+
+struct object;
+
 void set_wear();
 // Recomputes the hero's armour class; marks the status lines when it changed.
 void find_ac();
@@ -11,3 +15,5 @@ int doputon();
 int doremring();
 int dowear();
 int dotakeoff();
+// Whether the hero can put on the armour now, writing its slot mask; noisy tells why not.
+bool canwearobj(object *obj, uint32_t *mask, bool noisy);

@@ -22,3 +22,7 @@ bool maybe_finished_meal(bool stopping);
 int eaten_stat(int base, object *obj);
 // Hands food in use over to its new record.
 void food_substitution(object *old_obj, object *new_obj);
+// Whether the hero's current form can eat the object.
+bool is_edible(object *obj);
+// Whether the hero can take or eat objects from the floor here.
+bool can_reach_floorobj();

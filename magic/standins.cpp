@@ -2,9 +2,14 @@
 // expect, until the function's own module replaces it.
 #include <initializer_list>
 
+#include "combat/polyself.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/hero.h"
+#include "core/rnd.h"
+#include "display/objnam.h"
 #include "display/pline.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/kelm.h"
@@ -20,6 +25,8 @@
 #include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "terrain/dbridge.h"
+#include "terrain/engrave.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
@@ -139,7 +146,7 @@ void dryup(int x, int y) {
 
 // Stand-ins for the object and monster locators.
 
-bool get_obj_location(const object *obj, int *x, int *y, int flags) {
+bool get_obj_location(const object *obj, int *x, int *y, int locflags) {
     *x = 0;
     *y = 0;
     switch (obj->place) {
@@ -154,15 +161,15 @@ bool get_obj_location(const object *obj, int *x, int *y, int flags) {
     case OBJ_MINVENT:
         return obj->link.carrier && get_mon_location(obj->link.carrier, x, y, 0);
     case OBJ_BURIED:
-        if (flags & 2) {
+        if (locflags & 2) {
             *x = obj->x;
             *y = obj->y;
             return true;
         }
         return false;
     case OBJ_CONTAINED:
-        if ((flags & 1) && obj->link.container) {
-            return get_obj_location(obj->link.container, x, y, flags);
+        if ((locflags & 1) && obj->link.container) {
+            return get_obj_location(obj->link.container, x, y, locflags);
         }
         return false;
     default:
@@ -170,8 +177,8 @@ bool get_obj_location(const object *obj, int *x, int *y, int flags) {
     }
 }
 
-bool get_mon_location(monster *mon, int *x, int *y, int flags) {
-    (void)flags;
+bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
+    (void)locflags;
     if (mon == &youmonst) {
         *x = u.x;
         *y = u.y;
@@ -429,4 +436,84 @@ bool resist(monster *mon, char oclass, int damage, int tell) {
 
 monster *create_particular() {
     return nullptr;
+}
+
+// Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
+// those Parts are built.
+
+bool welded(object *obj) {
+    if (!obj || obj != uwep || !obj->cursed) {
+        return false;
+    }
+    bool weapon_like = obj->class_code == WEAPON_CLASS ||
+                       (obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0) ||
+                       obj->kind == HEAVY_IRON_BALL || obj->kind == IRON_CHAIN ||
+                       obj->kind == TIN_OPENER;
+    if (weapon_like) {
+        obj->bless_known = 1;
+    }
+    return weapon_like;
+}
+
+void weldmsg(object *obj) {
+    pline("%sを%sに構えた！", xname(obj), body_part(6));
+}
+
+bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
+    (void)noisy;
+    if (obj->class_code != ARMOR_CLASS) {
+        return false;
+    }
+    *mask = armor_slot_mask(objects[obj->kind].skill);
+    return true;
+}
+
+bool is_edible(object *obj) {
+    return obj->class_code == FOOD_CLASS;
+}
+
+bool can_reach_floorobj() {
+    if (!can_reach_floor()) {
+        return false;
+    }
+    if (!is_pool(u.x, u.y) && !is_lava(u.x, u.y)) {
+        return true;
+    }
+    bool boots_walk =
+        (u.props[prop::water_walking].extrinsic & W_ARMF) && !Is_waterlevel(&u.level_now);
+    bool clings = (mons[u.species_now].flags1 & M1_CLING) != 0;
+    bool breathless = (mons[u.species_now].flags1 & M1_BREATHLESS) != 0;
+    return !boots_walk && !clings && !(hero_flying() && !breathless);
+}
+
+bool is_chargeable(object *obj) {
+    if (obj->class_code == WAND_CLASS) {
+        return true;
+    }
+    if (obj->class_code == SPBOOK_CLASS) {
+        return obj->kind != SPE_BOOK_OF_THE_DEAD;
+    }
+    if (obj->class_code == RING_CLASS) {
+        return objects_flag(obj->kind, KF_CHARGEABLE) &&
+               (objects_flag(obj->kind, KF_KIND_KNOWN) || objects[obj->kind].called_name);
+    }
+    return obj->class_code == TOOL_CLASS && objects_flag(obj->kind, KF_CHARGEABLE);
+}
+
+bool obj_resists(object *obj, int ochance, int achance) {
+    if (obj->kind == AMULET_OF_YENDOR || obj->kind == SPE_BOOK_OF_THE_DEAD ||
+        obj->kind == CANDELABRUM_OF_INVOCATION || obj->kind == BELL_OF_OPENING ||
+        (obj->kind == CORPSE && (obj->species == PM_DEATH || obj->species == PM_PESTILENCE ||
+                                 obj->species == PM_FAMINE))) {
+        return true;
+    }
+    int chance = rn2(100);
+    return chance < (obj->artifact ? achance : ochance);
+}
+
+void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
+    (void)mon;
+    (void)obj;
+    (void)on;
+    (void)silently;
 }

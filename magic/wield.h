@@ -13,3 +13,6 @@ int dotwoweapon();
 // Ends two-weapon combat.
 void untwoweapon();
 void drop_uswapwep();
+// The wielded object is welded to the hero's hand (and its curse becomes known).
+bool welded(object *obj);
+void weldmsg(object *obj);

@@ -19,11 +19,23 @@ constexpr uint32_t W_ARMOR = 0x7F;
 constexpr uint32_t W_WEP = 0x100;
 constexpr uint32_t W_QUIVER = 0x200;
 constexpr uint32_t W_SWAPWEP = 0x400;
-constexpr long W_ART = 0x1000; // the property source "carried artifact"
 constexpr uint32_t W_AMUL = 0x10000;
 constexpr uint32_t W_RINGL = 0x20000;
 constexpr uint32_t W_RINGR = 0x40000;
 constexpr uint32_t W_TOOL = 0x80000; // eye cover
+constexpr uint32_t W_SADDLE = 0x100000;
+constexpr uint32_t W_BALL = 0x200000;
+constexpr uint32_t W_CHAIN = 0x400000;
+constexpr uint32_t W_SKIN = 0x10000000; // with W_ARM: dragon scales merged into the skin
+// Every bit under which an object is worn, wielded or readied.
+constexpr uint32_t W_WORN =
+    W_ARMOR | W_WEP | W_QUIVER | W_SWAPWEP | W_AMUL | W_RINGL | W_RINGR | W_TOOL | W_SADDLE;
+// Property sources beside the slots: a carried artifact, an invoked one.
+constexpr long W_ART = 0x1000;
+constexpr long W_ARTI = 0x2000;
+// The sides of wounded legs, in the extrinsic word of that property.
+constexpr uint32_t LEFT_SIDE = W_RINGL;
+constexpr uint32_t RIGHT_SIDE = W_RINGR;
 
 // ---- the hero's slots
 // body armour, cloak, helmet, shield, gloves, boots, shirt
@@ -54,3 +66,5 @@ void clear_bypasses();
 void m_dowear(monster *mon, bool creation);
 // Changes a monster's speed (adjust 2: permanently fast); obj, when given, caused it.
 void mon_adjust_speed(monster *mon, int adjust, object *obj);
+// A monster puts on or takes off a worn object: its granted intrinsic follows.
+void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently);

@@ -18,6 +18,7 @@
 #include "display/drawing.h"
 #include "display/jtrns.h"
 #include "display/light.h"
+#include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
@@ -36,12 +37,14 @@
 #include "magic/fountain.h"
 #include "magic/potion.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
+#include "monsters/muse.h"
 #include "monsters/steal.h"
 #include "monsters/were.h"
 #include "monsters/wizard.h"
@@ -119,7 +122,8 @@ bool stays_hidden(monster *mon) {
             return true;
         }
     }
-    return mon->appearance_kind == 1 || mon->appearance_kind == 2 || mon->hidden;
+    return mon->appearance_kind == M_AP_FURNITURE || mon->appearance_kind == M_AP_OBJECT ||
+           mon->hidden;
 }
 
 } // namespace
@@ -392,7 +396,7 @@ void m_detach(monster *mon, const species *ptr) {
 void mongone(monster *mon) {
     mon->hp = 0;
     if (mon == u.steed) {
-        dismount_steed(0);
+        dismount_steed(DISMOUNT_GENERIC);
     }
     mdrop_special_objs(mon);
     discard_minvent(mon);
@@ -755,6 +759,255 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
     }
 }
 
+// ---- eating and picking up -------------------------------------------------------------------
+
+namespace {
+
+bool petrifier_corpse(const object *obj) {
+    int pm = obj->species;
+    return obj->kind == CORPSE &&
+           (pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX);
+}
+
+bool mon_resists_stoning(monster *mon) {
+    return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
+}
+
+// Silver burns lycanthropes, vampires, demons, the shade and imps other than the tengu.
+bool hates_silver(const species *ptr) {
+    return (ptr->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) ||
+           monsndx(ptr) == PM_SHADE || (ptr->mlet == S_IMP && monsndx(ptr) != PM_TENGU);
+}
+
+// What the hero is told of an object the monster takes: its full name up close.
+const char *seen_name(monster *mon, object *obj) {
+    return dist2(u.x, u.y, mon->x, mon->y) <= 5 ? doname(obj) : distant_name(obj, doname);
+}
+
+} // namespace
+
+int curr_mon_load(monster *mon) {
+    bool rocks_free = (mon->form->flags2 & M2_ROCKTHROW) != 0;
+    int load = 0;
+    for (object *o = mon->inventory; o; o = o->next) {
+        if (o->kind == BOULDER && rocks_free) {
+            continue;
+        }
+        load += static_cast<int>(o->total_weight);
+    }
+    return load;
+}
+
+int max_mon_load(monster *mon) {
+    const species *ptr = mon->form;
+    bool strong = (ptr->flags2 & M2_STRONG) != 0;
+    long load = 0;
+    if (!ptr->cwt) {
+        load = 500L * ptr->msize;
+    } else if (strong && ptr->cwt <= 1450) {
+        load = 1000;
+    } else {
+        load = 1000L * ptr->cwt / 1450;
+    }
+    if (!strong) {
+        load /= 2;
+    }
+    return load < 1 ? 1 : static_cast<int>(load);
+}
+
+bool can_carry(monster *mon, object *obj) {
+    const species *ptr = mon->form;
+    if (ptr->flags1 & M1_NOTAKE) {
+        return false;
+    }
+    if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !mon_resists_stoning(mon)) {
+        return false;
+    }
+    if (obj->kind == CORPSE &&
+        (obj->species == PM_DEATH || obj->species == PM_PESTILENCE || obj->species == PM_FAMINE)) {
+        return false;
+    }
+    if (objects_material(obj->kind) == MAT_SILVER && hates_silver(ptr) &&
+        !(obj->kind == BELL_OF_OPENING && (ptr->flags3 & M3_COVETOUS))) {
+        return false;
+    }
+    if (mon == u.steed) {
+        return false;
+    }
+    if (mon->is_shopkeeper) {
+        return true;
+    }
+    if (mon->peaceful && !mon->tameness) {
+        return false;
+    }
+    if (obj->kind == BOULDER && (ptr->flags2 & M2_ROCKTHROW)) {
+        return true;
+    }
+    if (ptr->mlet == S_NYMPH) {
+        return obj->class_code != ROCK_CLASS;
+    }
+    return curr_mon_load(mon) + static_cast<int>(obj->total_weight) <= max_mon_load(mon);
+}
+
+int meatcorpse(monster *mon) {
+    if (mon->tameness) {
+        return 0;
+    }
+    for (object *o = level.object_grid[mon->x][mon->y]; o; o = o->link.next_here) {
+        if (o->kind != CORPSE || o->age + 50 > monstermoves) {
+            continue;
+        }
+        if (pos_in_sight(mon->x, mon->y) && flags.verbose) {
+            char name[MONNAM_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", Monnam(mon));
+            pline("%sは%sを食べている！", name, distant_name(o, doname));
+        } else if (flags.sound && flags.verbose) {
+            You("何かをむさぼり食らう恐ろしい音を聞いた！");
+        }
+        mon->eating_timer = 2;
+        delobj(o);
+        newsym(mon->x, mon->y);
+        return 1;
+    }
+    return 0;
+}
+
+int meatobj(monster *mon) {
+    if (mon->tameness) {
+        return 0;
+    }
+    int ate = 0, engulfed = 0;
+    char engulf_text[OBJ_NAME_BUFSZ + MONNAM_BUFSZ] = "";
+    object *next = nullptr;
+    for (object *o = level.object_grid[mon->x][mon->y]; o; o = next) {
+        next = o->link.next_here;
+        bool seen = pos_in_sight(mon->x, mon->y);
+        if (objects_material(o->kind) < MAT_BONE && !obj_resists(o, 5, 95) &&
+            touch_artifact(o, mon)) {
+            if ((petrifier_corpse(o) && !mon_resists_stoning(mon)) ||
+                o->kind == AMULET_OF_STRANGULATION || o->kind == RIN_SLOW_DIGESTION) {
+                continue;
+            }
+            ate++;
+            if (seen && flags.verbose) {
+                char name[MONNAM_BUFSZ];
+                std::snprintf(name, sizeof name, "%s", Monnam(mon));
+                pline("%sは%sを食べている！", name, distant_name(o, doname));
+            } else if (flags.sound && flags.verbose) {
+                You_hear("ごくんと飲み込む音を聞いた．");
+            }
+            if (mon->hp < mon->hp_max) {
+                mon->hp += objects[o->kind].weight;
+                if (mon->hp > mon->hp_max) {
+                    mon->hp = mon->hp_max;
+                }
+            }
+            if (o->kind == MEDICAL_KIT) {
+                delete_contents(o);
+            } else {
+                while (object *inside = o->contents) {
+                    obj_extract_self(inside);
+                    if (o->kind == ICE_BOX && inside->kind == CORPSE) {
+                        inside->age = monstermoves - inside->age;
+                        start_corpse_timeout(inside);
+                    }
+                    (void)mpickobj(mon, inside);
+                }
+            }
+            bool food = o->kind == CORPSE || o->kind == EGG || o->kind == TIN;
+            bool died_growing = false;
+            if (food && o->species == PM_CHAMELEON) {
+                (void)mon_spec_poly(mon, nullptr, 0, false, seen && flags.verbose, false, false);
+            } else if (food && o->species == PM_WRAITH) {
+                died_growing = grow_up(mon, nullptr) == nullptr;
+            } else if (food && o->species == PM_NURSE) {
+                mon->hp = mon->hp_max;
+            }
+            delobj(o);
+            if (mon->form != &mons[PM_GELATINOUS_CUBE]) {
+                return died_growing ? 2 : 1;
+            }
+        } else if (o->class_code != ROCK_CLASS && o != uball && o != uchain) {
+            engulfed++;
+            char name[MONNAM_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", Monnam(mon));
+            if (engulfed == 1) {
+                std::snprintf(engulf_text, sizeof engulf_text, "%sは%sを飲み込んだ．", name,
+                              distant_name(o, doname));
+            } else if (engulfed == 2) {
+                std::snprintf(engulf_text, sizeof engulf_text, "%sはいくつかの物を飲み込んだ．",
+                              name);
+            }
+            obj_extract_self(o);
+            (void)mpickobj(mon, o);
+        }
+        if (mon->invisible) {
+            newsym(mon->x, mon->y);
+        }
+    }
+    if (engulfed) {
+        if (pos_in_sight(mon->x, mon->y) && flags.verbose) {
+            pline("%s", engulf_text);
+        } else if (flags.sound && flags.verbose) {
+            You_hear("ズルズルという音を聞いた．");
+        }
+    }
+    return (ate || engulfed) ? 1 : 0;
+}
+
+void mpickgold(monster *mon) {
+    object *gold = g_at(mon->x, mon->y);
+    if (!gold) {
+        return;
+    }
+    bool golden = objects_material(gold->kind) == MAT_GOLD;
+    mon->gold += gold->quantity;
+    delobj(gold);
+    if (pos_in_sight(mon->x, mon->y)) {
+        if (flags.verbose && !mon->is_guard) {
+            pline("%sは%sを拾った．", Monnam(mon), golden ? "金貨" : "お金");
+        }
+        newsym(mon->x, mon->y);
+    }
+}
+
+bool mpickstuff(monster *mon, const char *classes) {
+    if (mon->is_shopkeeper && inhishop(mon)) {
+        return false;
+    }
+    bool sees_invisible = (mon->form->flags1 & M1_SEE_INVIS) != 0;
+    for (object *o = level.object_grid[mon->x][mon->y]; o; o = o->link.next_here) {
+        bool wanted = classes ? std::strchr(classes, o->class_code) != nullptr
+                              : searches_for_item(mon, o);
+        if (!wanted) {
+            continue;
+        }
+        if (o->kind == CORPSE && mon->form->mlet != S_NYMPH && !petrifier_corpse(o) &&
+            o->species != PM_LIZARD &&
+            !(o->species >= 0 && o->species < NUMMONS && (mons[o->species].flags1 & M1_ACID))) {
+            continue;
+        }
+        if (!touch_artifact(o, mon) || !can_carry(mon, o) || is_pool(mon->x, mon->y) ||
+            (o->invisible && !sees_invisible)) {
+            continue;
+        }
+        if (pos_in_sight(mon->x, mon->y) && flags.verbose) {
+            char name[MONNAM_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", Monnam(mon));
+            pline("%sは%sを拾った．", name, seen_name(mon, o));
+        }
+        obj_extract_self(o);
+        if (o->kind == BOULDER) {
+            unblock_point(mon->x, mon->y);
+        }
+        (void)mpickobj(mon, o);
+        m_dowear(mon, false);
+        newsym(mon->x, mon->y);
+        return true;
+    }
+    return false;
+}
+
 // ---- waking, anger and poison -----------------------------------------------------------------
 
 namespace {
@@ -805,12 +1058,12 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
         }
         static char cause[MONNAM_BUFSZ];
         std::snprintf(cause, sizeof cause, "%sの攻撃で", pkiller);
-        losehp(dam, cause, 0);
+        losehp(dam, cause, KILLED_BY_AN);
     }
     if (u.hp <= 0) {
-        killer_format = 0;
+        killer_format = KILLED_BY_AN;
         killer = pkiller;
-        done(3);
+        done(POISONING);
     }
     (void)encumber_msg();
 }
@@ -862,7 +1115,7 @@ void wake_nearto(int x, int y, int distance) {
 void seemimic(monster *mon) {
     unsigned old_kind = mon->appearance_kind;
     unsigned old_appearance = mon->appearance;
-    mon->appearance_kind = 0;
+    mon->appearance_kind = M_AP_NOTHING;
     mon->appearance = 0;
     bool blocked_sight =
         (old_kind == 1 && (old_appearance == S_vcdoor || old_appearance == S_hcdoor)) ||

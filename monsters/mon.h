@@ -121,3 +121,7 @@ void seemimic(monster *mon);
 void wakeup(monster *mon);
 // A peaceful monster turns hostile.
 void setmangry(monster *mon);
+
+// ---- change of form
+// The monster changes form (species null: a random one); 1 when it changed.
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg);

@@ -157,8 +157,6 @@ const move_words ooze_words = {"にじみ", "這って", "震え", "震えた"};
 const move_words immobile_words = {"くねり", "くねって", "のたうち", "のたうった"};
 const move_words crawl_words = {"這いずり", "這いずって", "たじろぎ", "たじろいだ"};
 
-constexpr std::uint32_t W_HELMET = 0x4;
-
 bool is_golem(const species *ptr) {
     return ptr->mlet == S_GOLEM;
 }
@@ -221,7 +219,7 @@ const move_words *move_table(const species *ptr) {
 }
 
 bool visor_protects(monster *mdef) {
-    object *helm = which_armor(mdef, W_HELMET);
+    object *helm = which_armor(mdef, W_ARMH);
     const char *desc = helm ? obj_appearance(helm->kind) : nullptr;
     return desc && std::strcmp(desc, "visored helmet") == 0;
 }

@@ -150,7 +150,8 @@ bool disturb(monster *mon) {
         return false;
     }
     if (!(u_has(prop::aggravate_monster) || p->mlet == S_DOG || p->mlet == S_HUMAN ||
-          (!rn2(7) && mon->appearance_kind != 1 && mon->appearance_kind != 2))) {
+          (!rn2(7) && mon->appearance_kind != M_AP_FURNITURE &&
+           mon->appearance_kind != M_AP_OBJECT))) {
         return false;
     }
     mon->asleep = 0;
@@ -898,9 +899,9 @@ int m_move(monster *mon, int after) {
                               (level.cells[gx][gy].lit || !level.cells[omx][omy].lit) &&
                               dist2(omx, omy, gx, gy) <= 36;
             bool hero_mimics_strange =
-                youmonst.appearance_kind == 2 && youmonst.appearance == STRANGE_OBJECT;
+                youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == STRANGE_OBJECT;
             bool hero_mimics_gold =
-                youmonst.appearance_kind == 2 && youmonst.appearance == GOLD_PIECE;
+                youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == GOLD_PIECE;
             if (!mon->can_see || (should_see && hero_invisible() && !perceives(ptr) && rn2(11)) ||
                 hero_mimics_strange || (u.status_bits & US_UNDETECTED) ||
                 (hero_mimics_gold && !likes_gold(ptr)) || (mon->peaceful && !mon->is_shopkeeper) ||
@@ -920,11 +921,11 @@ int m_move(monster *mon, int after) {
         }
 
         if (!mon->peaceful || !rn2(10)) {
-            bool in_line =
+            bool lined =
                 lined_up(mon) &&
                 distmin(omx, omy, mon->believed_x, mon->believed_y) <=
                     (youmonst.form && throws_rocks(youmonst.form) ? 20 : acurrstr() / 2 + 1);
-            if (appr != 1 || !in_line) {
+            if (appr != 1 || !lined) {
                 compute_appetites(mon, like);
             }
         }

@@ -280,6 +280,7 @@ struct species {
 extern species mons[NUMMONS + 1];
 
 // ---- species numbers
+constexpr int NON_PM = -1; // no species
 constexpr int PM_GIANT_ANT = 0;
 constexpr int PM_GIANT_TICK = 1;
 constexpr int PM_KILLER_BEE = 2;

@@ -91,14 +91,6 @@ species *ndemon(int alignment) {
 
 // Stand-ins for monster code: no traps or water act on monsters yet.
 
-int curr_mon_load(monster *mon) {
-    int load = 0;
-    for (object *o = mon->inventory; o; o = o->next) {
-        load += static_cast<int>(o->total_weight);
-    }
-    return load;
-}
-
 void abuse_dog(monster *mon) {
     (void)mon;
 }
@@ -143,35 +135,10 @@ int mpickobj(monster *mon, object *obj) {
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
 
-// Monsters neither eat nor pick things up yet, and carry what they were made with.
-int max_mon_load(monster *mon) {
-    (void)mon;
-    return 1000;
-}
-bool can_carry(monster *mon, object *obj) {
-    (void)mon;
-    (void)obj;
-    return false;
-}
-int meatobj(monster *mon) {
-    (void)mon;
-    return 0;
-}
-int meatcorpse(monster *mon) {
-    (void)mon;
-    return 0;
-}
+// No monster eats metal yet.
 int meatmetal(monster *mon) {
     (void)mon;
     return 0;
-}
-void mpickgold(monster *mon) {
-    (void)mon;
-}
-bool mpickstuff(monster *mon, const char *classes) {
-    (void)mon;
-    (void)classes;
-    return false;
 }
 
 // A death without its rewards or corpse: life saving has its chance, then the monster is cut
@@ -392,4 +359,15 @@ int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, boo
 monster *mk_mplayer(species *ptr, int x, int y, bool special) {
     (void)special;
     return makemon(ptr, x, y, 0);
+}
+
+// Stand-in for the changes of form that objects set off, until shape-changing is built: no
+// one changes form.
+
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
+    (void)mon;
+    (void)ptr;
+    (void)polyspot;
+    (void)msg;
+    return 0;
 }

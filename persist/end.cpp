@@ -13,7 +13,6 @@
 #include "display/display.h"
 #include "display/jlib.h"
 #include "hero/kelm.h"
-#include "machine/machine.h"
 #include "persist/dlb.h"
 #include "persist/files.h"
 #include "persist/save.h"
@@ -109,7 +108,7 @@ void panic(const char *str, ...) {
         win_exit_qzwindows(nullptr);
         iflags.window_inited = 0;
     } else {
-        mach_shutdown();
+        release_console();
     }
     if (program_state.gameover) {
         panic_print("ゲーム終了時の処理が崩壊した．");
@@ -135,14 +134,12 @@ void panic(const char *str, ...) {
     // checkpoint are all that is left of it, so they are kept for recovery.
     if (program_state.something_worth_saving && !program_state.gameover) {
         if (!dosave0()) {
-            mach_shutdown();
-            exit(EXIT_FAILURE);
+            zethrun_exit(EXIT_FAILURE);
         }
     }
     done(PANICKED);
     // done returns only when a death is prevented; a panic is never prevented.
-    mach_shutdown();
-    exit(EXIT_FAILURE);
+    zethrun_exit(EXIT_FAILURE);
 }
 
 void terminate(int status) {

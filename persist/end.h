@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+struct object;
+
 // How a game ends (the `how` of done).
 enum end_cause {
     DIED = 0,
@@ -37,6 +39,10 @@ struct sinfo {
 };
 extern sinfo program_state;
 
+// How the killer text is phrased (killer_format): with an article and the cause's suffix, with
+// the suffix, alone, or already ending in "に" before "殺された".
+enum { KILLED_BY_AN = 0, KILLED_BY = 1, NO_KILLER_PREFIX = 2, KILLED_BY_NI = 3 };
+
 // The cause of death, how it is to be phrased, and one set ahead of a delayed death (stoning).
 extern const char *killer;
 extern int killer_format;
@@ -61,3 +67,5 @@ void paniclog(const char *type, const char *reason);
 // blank, a control byte and a byte that begins no EUC-JP character become \xNN, and a cut
 // falls between whole characters and escapes. Returns the length written.
 size_t escape_log_text(const char *text, char *out, size_t size);
+// Lists the contents of the containers of the list (all false: its first object only).
+void container_contents(object *list, bool identified, bool all);

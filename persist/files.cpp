@@ -263,8 +263,9 @@ void delete_levelfile(int ledger) {
     host_unlink(fq);
     // and what a rewrite cut short by a panic may have left beside it
     char tmp[FQN_MAX_FILENAME + 4];
-    snprintf(tmp, sizeof tmp, "%s.tmp", fq);
-    host_unlink(tmp);
+    if (snprintf(tmp, sizeof tmp, "%s.tmp", fq) < static_cast<int>(sizeof tmp)) {
+        host_unlink(tmp);
+    }
     level_info[ledger] &= static_cast<uint8_t>(~LEVEL_FILE_EXISTS);
 }
 
@@ -530,7 +531,10 @@ bool take_lock(const char *lockfq) {
         hooked = true;
         atexit(release_held_lock);
     }
-    snprintf(held_lock, sizeof held_lock, "%s", lockfq);
+    // a name too long to keep is not kept: cut, it would name another file
+    if (snprintf(held_lock, sizeof held_lock, "%s", lockfq) >= static_cast<int>(sizeof held_lock)) {
+        held_lock[0] = '\0';
+    }
     return true;
 }
 

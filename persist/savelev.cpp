@@ -22,6 +22,7 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "hero/steed.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
@@ -337,12 +338,12 @@ bool monster_fields_ok(const monster *m) {
         return false;
     }
     if (m->hp <= 0 || m->hp_max < 0 || m->experience_level > 63 || m->name_length > 64 ||
-        m->appearance_kind > 3 || m->speed > 2 || m->perm_speed > 2) {
+        m->appearance_kind > M_AP_MONSTER || m->speed > 2 || m->perm_speed > 2) {
         return false;
     }
-    if ((m->appearance_kind == 1 && m->appearance >= unsigned(MAXPCHARS)) ||
-        (m->appearance_kind == 2 && m->appearance >= unsigned(NUM_OBJECTS)) ||
-        (m->appearance_kind == 3 && m->appearance >= unsigned(NUMMONS))) {
+    if ((m->appearance_kind == M_AP_FURNITURE && m->appearance >= unsigned(MAXPCHARS)) ||
+        (m->appearance_kind == M_AP_OBJECT && m->appearance >= unsigned(NUM_OBJECTS)) ||
+        (m->appearance_kind == M_AP_MONSTER && m->appearance >= unsigned(NUMMONS))) {
         return false;
     }
     // the extension is its species' own, with a pet or minion part, or a minion copy's
@@ -513,6 +514,11 @@ struct chain_state {
 
 object *rest_objchn(chain_state &st, bool frozen, int depth);
 
+// The kinds whose records may carry contents: containers and statues.
+bool holds_contents(int kind) {
+    return (kind >= LARGE_BOX && kind <= BAG_OF_TRICKS) || kind == MEDICAL_KIT || kind == STATUE;
+}
+
 // Reads one object record (and its contents); null with rd failed on a broken file.
 object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool *had_next) {
     level_reader &rd = st.rd;
@@ -553,6 +559,11 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
         }
     }
     if (had_contents) {
+        if (!holds_contents(o->kind)) {
+            std::free(o);
+            rd.fail("contents in an object that holds none");
+            return nullptr;
+        }
         if (depth >= MAX_CHAIN_DEPTH) {
             std::free(o);
             rd.fail("containers nested too deep");
@@ -667,7 +678,7 @@ monster *rest_monchn(chain_state &st) {
         }
         if (had_wielded) {
             for (object *o = m->inventory; o; o = o->next) {
-                if (o->worn_mask & 0x100) {
+                if (o->worn_mask & W_WEP) {
                     m->wielded = o;
                     break;
                 }

@@ -7,6 +7,8 @@
 #include "core/decl.h"
 #include "core/role.h"
 #include "display/jlib.h"
+#include "dungeon/mkobj.h"
+#include "hero/invent.h"
 #include "persist/bones.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
@@ -102,3 +104,14 @@ int recover_savefile() {
 }
 
 void genl_outrip(winid window, int how) {}
+
+// Stand-in for the disclosure of container contents until the end of a game is built: the
+// first container's contents as a list.
+void container_contents(object *list, bool identified, bool all) {
+    (void)identified;
+    for (object *o = list; o; o = all ? o->next : nullptr) {
+        if (o->contents) {
+            (void)display_cinventory(o);
+        }
+    }
+}

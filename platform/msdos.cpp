@@ -18,10 +18,10 @@ enum { DEV_ISDEV = 0x80, DEV_RAW = 0x20 };
 // Interrupt 21h AX=4400h (get) or AX=4401h (set, DH = 0); returns DX.
 int dos_ioctl(int handle, int mode, int value) {
     if (mode == 1) {
-        dos_set_device_info(handle, value & 0xFF);
-        return dos_get_device_info(handle);
+        mach_dos_set_device_info(handle, value & 0xFF);
+        return mach_dos_get_device_info(handle);
     }
-    return dos_get_device_info(handle);
+    return mach_dos_get_device_info(handle);
 }
 
 // In raw mode the console hands ^P, ^S and ^C to the game; files and pipes keep their mode.
@@ -61,5 +61,5 @@ void chdrive(const char *path) {
     if (letter >= 'a' && letter <= 'z') {
         letter = char(letter - 'a' + 'A');
     }
-    dos_select_drive(letter - 'A');
+    mach_dos_select_drive(letter - 'A');
 }

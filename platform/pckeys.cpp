@@ -156,9 +156,9 @@ int tgetch() {
     int ch;
     if (!iflags.BIOS) {
         // Interrupt 21h AH=07h: a 0 announces an extended key, whose scan code follows.
-        ch = dos_read_key();
+        ch = mach_dos_read_key();
         if (ch == 0) {
-            int scan = dos_read_key();
+            int scan = mach_dos_read_key();
             if (keypad_scan(scan)) {
                 ch = pad_row(scan).normal;
             } else if (scan >= SCANLO && scan <= SCANHI) {

@@ -53,6 +53,10 @@ void getreturn(const char *text) {
     }
 }
 
+void console_write(const char *bytes, size_t n) {
+    con_write(bytes, n);
+}
+
 void flushout() {
     std::fflush(stdout);
     con_flush();
@@ -100,7 +104,7 @@ int dosh() {
     std::strcpy(comspec, value);
     win_suspend_qzwindows("To return to Zethrun, enter \"exit\" at the system prompt.\n");
     chdirx(orgdir, 0);
-    if (dos_shell(comspec) < 0) {
+    if (mach_dos_shell(comspec) < 0) {
         raw_printf("Can't spawn \"%s\"!", comspec);
         getreturn("to continue");
     }

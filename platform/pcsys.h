@@ -1,6 +1,8 @@
 // DOS glue: output outside the windows, the program exit, directory names and the shell escape.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/msdos.h"
 #include "platform/pctty.h"
 #include "platform/pcunix.h"
@@ -8,6 +10,8 @@
 extern const char *const COMSPEC; // name of the variable that names the command interpreter
 
 void msmsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Bytes written to the standard output, the DOS console, at its cursor (outside the windows).
+void console_write(const char *bytes, size_t n);
 void getreturn(const char *text);
 void flushout();
 [[noreturn]] void zethrun_exit(int code);

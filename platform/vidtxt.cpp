@@ -162,7 +162,7 @@ void txt_qzbell() {
     if (flags.silent) {
         return;
     }
-    dos_putchar(7);
+    mach_dos_putchar(7);
 }
 
 void txt_startup(int *wid, int *hgt) {

@@ -14,6 +14,7 @@
 #include "core/options.h"
 #include "core/role.h"
 #include "display/display.h"
+#include "display/drawing.h"
 #include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/mapglyph.h"
@@ -827,7 +828,8 @@ void tty_print_glyph(winid window, int x, int y, int glyph) {
             term_start_color(color);
         }
     }
-    bool reverse = ((special & 8) && iflags.hilite_pet) || ((special & 4) && iflags.use_inverse);
+    bool reverse =
+        ((special & MG_PET) && iflags.hilite_pet) || ((special & MG_DETECT) && iflags.use_inverse);
     if (reverse) {
         term_start_attr(ATR_INVERSE);
     }

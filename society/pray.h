@@ -4,3 +4,5 @@
 int dopray();
 int dosacrifice();
 int doturn();
+// The name of the god of the altar under the hero.
+const char *a_gname();

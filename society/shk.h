@@ -79,3 +79,12 @@ void blkmar_guards(monster *shk);
 // this level), and its residency of its shop is given up or taken.
 void restshk(monster *shk, bool ghostly);
 void set_residency(monster *shk, bool leaving);
+// ---- selling
+// An object put down or put into a container in a shop is offered to the shopkeeper.
+void sellobj(object *obj, int x, int y);
+// The selling mode of the drops that follow (0 normal, 1 the hero means to sell).
+void sellobj_state(int mode);
+// Gold taken from a shop floor: off the credit first, the rest is debt.
+void costly_gold(int x, int y, long amount);
+// Shop goods taken from outside the shop.
+void remote_burglary(int x, int y);

@@ -5,10 +5,12 @@
 
 #include "combat/polyself.h"
 #include "core/cmd.h"
+#include "core/decl.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
+#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
@@ -235,7 +237,7 @@ void intemple(int roomno) {
         You("見つめられているような気がした．");
         break;
     default:
-        pline("あなたの%sを震えが走った．", body_part(10));
+        pline("あなたの%sを震えが走った．", body_part(BP_LIGHT_HEADED));
         break;
     }
 }
@@ -434,4 +436,47 @@ void set_residency(monster *shk, bool leaving) {
 void restpriest(monster *priest, bool ghostly) {
     (void)priest;
     (void)ghostly;
+}
+
+// Stand-ins for selling and shop theft until shops trade: nothing is bought, nothing is owed.
+
+void sellobj(object *obj, int x, int y) {
+    (void)obj;
+    (void)x;
+    (void)y;
+}
+
+void sellobj_state(int mode) {
+    (void)mode;
+}
+
+void costly_gold(int x, int y, long amount) {
+    (void)x;
+    (void)y;
+    (void)amount;
+}
+
+void remote_burglary(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+// Stand-in until the gods are built: the role's god of the altar's alignment, by name.
+const char *a_gname() {
+    const map_cell &cell = level.cells[u.x][u.y];
+    if (cell.terrain != TER_ALTAR) {
+        return nullptr;
+    }
+    int a = cell.info & AM_MASK;
+    const char *god = a == AM_LAWFUL    ? urole.lgod
+                      : a == AM_NEUTRAL ? urole.ngod
+                      : a == AM_CHAOTIC ? urole.cgod
+                                        : "Moloch";
+    if (!god) {
+        god = "Moloch";
+    }
+    if (*god == '_') {
+        god++;
+    }
+    return jtrns_mon(god);
 }

@@ -24,3 +24,9 @@ void m_unleash(monster *mon, bool feedback);
 void fig_transform(void *arg, long timeout);
 // The leash in the hero's pack tied to the monster, or null.
 object *get_mleash(monster *mon);
+
+// ---- lights and tins
+// Puts a lit lamp, candle or torch out; true when a light went out.
+bool snuff_lit(object *obj);
+// A corpse whole enough to go into a tin.
+bool tinnable(object *corpse);

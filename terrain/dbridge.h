@@ -14,3 +14,6 @@ void open_drawbridge(int x, int y);
 // Makes a drawbridge at (x, y) whose wall is its neighbour in dir (0 north, 1 south, 2 east,
 // 3 west); false when that neighbour is not a wall.
 bool create_drawbridge(int x, int y, int dir, bool open);
+// For the wall square of a drawbridge (a door or the raised bridge's wall), the direction of its
+// span (0 north, 1 south, 2 east, 3 west); -1 for any other square.
+int is_drawbridge_wall(int x, int y);

@@ -19,3 +19,7 @@ const char *surface(int x, int y);
 const char *ceiling(int x, int y);
 // A readable engraving at (x, y), not a headstone, holds the text (case ignored).
 bool sengr_at(const char *text, int x, int y);
+
+// The hero can touch the floor of the own square; has a hand free for using things.
+bool can_reach_floor();
+bool freehand();

@@ -59,7 +59,7 @@ const char *blind_or_seen_ending() {
 // A mimic passing for a closed door in the doorway; the hero walks into it.
 bool mimic_as_closed_door(int x, int y) {
     monster *m = level.monster_grid[x][y];
-    if (!m || m->buried || m->appearance_kind != 1 ||
+    if (!m || m->buried || m->appearance_kind != M_AP_FURNITURE ||
         (m->appearance != S_vcdoor && m->appearance != S_hcdoor) ||
         u_has(prop::protection_from_shape_changers)) {
         return false;
@@ -224,8 +224,8 @@ int doclose() {
 
 bool obstructed(int x, int y) {
     monster *m = level.monster_grid[x][y];
-    if (m && !m->buried && m->appearance_kind != 1) {
-        if (m->appearance_kind == 2) {
+    if (m && !m->buried && m->appearance_kind != M_AP_FURNITURE) {
+        if (m->appearance_kind == M_AP_OBJECT) {
             pline("何かが出入口にある．");
         } else if (canspotmon(m)) {
             pline("%sが立ちふさがっている！", Monnam(m));

@@ -5,8 +5,13 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
+#include "core/timeout.h"
+#include "display/pline.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "hero/do.h"
+#include "monsters/monst.h"
+#include "persist/end.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -16,7 +21,7 @@
 #include "terrain/lock.h"
 #include "terrain/trap.h"
 
-// Stand-ins for the terrain work still to be built: no engravings, water or lava yet.
+// Stand-ins for the terrain work still to be built: no engravings yet.
 
 void sense_engr_at(int x, int y, bool read_it) {
     (void)x;
@@ -171,9 +176,9 @@ void del_engr_at(int x, int y) {
 // Stand-ins for traps, digging and water: until their code exists they do nothing, so a step
 // onto a trap or into water is a plain step.
 
-void dotrap(trap *t, unsigned flags) {
+void dotrap(trap *t, unsigned trflags) {
     (void)t;
-    (void)flags;
+    (void)trflags;
 }
 
 int mintrap(monster *mon) {
@@ -239,19 +244,6 @@ void selftouch(const char *arg) {
 bool may_dig(int x, int y) {
     const map_cell &c = level.cells[x][y];
     return !((IS_STWALL(c.terrain) || IS_TREE(c.terrain)) && (c.info & W_NONDIGGABLE));
-}
-
-// Only plain ground is told apart until the terrain words exist.
-const char *surface(int x, int y) {
-    (void)x;
-    (void)y;
-    return "地面";
-}
-
-const char *ceiling(int x, int y) {
-    (void)x;
-    (void)y;
-    return "天井";
 }
 
 // Stand-ins for the terrain work the timers and countdowns call.
@@ -322,11 +314,48 @@ object *get_mleash(monster *mon) {
 bool um_dist(int x, int y, int n) {
     return std::abs(u.x - x) > n || std::abs(u.y - y) > n;
 }
+// Stand-ins for the traps, water and fire that objects meet, until their Parts are built:
+// nothing is spoiled, burnt or shipped, no box trap fires, and stoning kills as it always must.
+
+void instapetrify(const char *cause) {
+    if (hero_resists_stoning()) {
+        return;
+    }
+    pline("石になった．．．");
+    killer_format = KILLED_BY;
+    killer = cause;
+    done(STONING);
+}
+
+void minstapetrify(monster *mon, bool by_hero) {
+    (void)mon;
+    (void)by_hero;
+}
+
+bool chest_trap(object *box, int part, bool disarm) {
+    (void)box;
+    (void)part;
+    (void)disarm;
+    return false;
+}
+
+int delfloortrap(trap *t) {
+    if (!t || t->kind == MAGIC_PORTAL || t->kind == LEVEL_TELEP || t->kind == TELEP_TRAP) {
+        return 0;
+    }
+    if (u.trap_time && t->tx == u.x && t->ty == u.y) {
+        u.trap_time = 0;
+    }
+    deltrap(t);
+    return 1;
+}
+
 void water_damage(object *chain, bool force, bool here) {
     (void)chain;
     (void)force;
     (void)here;
 }
+
 int fire_damage(object *chain, bool force, bool here, int x, int y) {
     (void)chain;
     (void)force;
@@ -343,4 +372,32 @@ object *bury_an_obj(object *obj) {
     obj_extract_self(obj);
     add_to_buried(obj);
     return next;
+}
+
+bool snuff_lit(object *obj) {
+    if (!obj->lit) {
+        return false;
+    }
+    end_burn(obj, true);
+    return true;
+}
+
+bool tinnable(object *corpse) {
+    return !corpse->eaten && !corpse->locked && corpse->species >= 0 && corpse->species < NUMMONS &&
+           mons[corpse->species].cnutrit;
+}
+
+bool ship_object(object *obj, int x, int y, bool shop_floor_obj) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    (void)shop_floor_obj;
+    return false;
+}
+
+void hitfloor(object *obj) {
+    if (level.cells[u.x][u.y].terrain == TER_ALTAR) {
+        doaltarobj(obj);
+    }
+    dropy(obj);
 }

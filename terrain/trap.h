@@ -7,6 +7,7 @@
 #include "core/hero.h" // level_id
 
 struct monster;
+struct object;
 
 // Trap kinds.
 enum {
@@ -51,6 +52,9 @@ struct trap {
 
 extern trap *ftrap; // the level's traps, newest first
 
+// What holds the hero (u.trap_kind, while u.trap_time runs).
+enum { UTRAP_BEAR_TRAP = 0, UTRAP_PIT = 1, UTRAP_WEB = 2, UTRAP_LAVA = 3, UTRAP_IN_FLOOR = 4 };
+
 // The trap at a square, or null.
 trap *t_at(int x, int y);
 // Records a trap of the kind at the square (changing the one there) and returns it.
@@ -63,7 +67,7 @@ void fill_pit(int x, int y);
 
 // ---- meeting traps
 // The hero meets the trap.
-void dotrap(trap *t, unsigned flags);
+void dotrap(trap *t, unsigned trflags);
 // A monster meets the trap of its square: 0 nothing happened, 1 trapped, 2 died, 3 moved away.
 int mintrap(monster *mon);
 int dountrap();
@@ -82,11 +86,16 @@ bool drown();
 bool float_down(long hmask, long emask);
 // A statue trap brings its statue to life; true when a monster came of it.
 bool activate_statue_trap(trap *t, int x, int y, bool shatter);
-
-struct monster;
-struct object;
 // The hero is more than n squares from (x, y) along either axis.
 bool um_dist(int x, int y, int n);
+// Unless the hero resists, turns the hero to stone with the given cause.
+void instapetrify(const char *cause);
+// Turns a monster to stone unless it resists (by_hero: the hero gets the kill).
+void minstapetrify(monster *mon, bool by_hero);
+// A box's trap goes off (part: the body part hurt); true when the box was destroyed.
+bool chest_trap(object *box, int part, bool disarm);
+// Removes a trap lying on the floor, freeing whoever is caught in it; 1 when removed.
+int delfloortrap(trap *t);
 // Wets the objects of a chain; fire burns them (burnt count).
 void water_damage(object *chain, bool force, bool here);
 int fire_damage(object *chain, bool force, bool here, int x, int y);

@@ -322,9 +322,9 @@ TEST_F(Dispatch, MovePrefixBeforeCommaAsksForTheMenu) {
     type("m,");
     rkelm(nullptr);
     EXPECT_TRUE(iflags.menu_requested);
-    // the pickup command is not built yet and says only that, using no turn
+    // nothing lies on the square: the pickup command says so and uses no turn
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front(), "そのコマンドはまだ使えない．");
+    EXPECT_EQ(messages.front(), "ここには拾えるものはない．");
     EXPECT_FALSE(flags.turn_used);
 }
 

@@ -26,6 +26,7 @@ struct menu_line {
     int attr;
     int ident;
     std::string text;
+    bool auto_accel = false; // the letter was given by the menu, not the caller
 };
 
 struct shown_menu {
@@ -76,8 +77,18 @@ inline void fake_destroy(winid) {}
 inline void fake_start_menu(winid) {
     menus.push_back({});
 }
+// Lines without an accelerator get the next free letter, as the terminal menu gives them.
 inline void fake_add_menu(winid, int, const menu_ident *id, char accel, char, int attr,
                           const char *text, boolean) {
+    if (!accel && id->a_void) {
+        int given = 0;
+        for (const menu_line &l : menus.back().lines) {
+            given += l.auto_accel;
+        }
+        accel = static_cast<char>(given < 26 ? 'a' + given : 'A' + given - 26);
+        menus.back().lines.push_back({accel, attr, id->a_int, text, true});
+        return;
+    }
     menus.back().lines.push_back({accel, attr, id->a_int, text});
 }
 inline void fake_end_menu(winid, const char *prompt) {

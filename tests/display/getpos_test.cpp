@@ -59,8 +59,9 @@ winid k_create(int) {
 }
 void k_destroy(winid) {}
 void k_update() {}
-char k_yn(const char *, const char *, char) {
-    return 'y';
+// The object question takes the first letter; every other question is answered yes.
+char k_yn(const char *question, const char *, char) {
+    return std::strncmp(question, "どれを", std::strlen("どれを")) == 0 ? 'a' : 'y';
 }
 void k_start_menu(winid) {}
 void k_add_menu(winid, int, const menu_ident *, char, char, int, const char *, boolean) {}

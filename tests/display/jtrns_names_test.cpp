@@ -1,6 +1,9 @@
 // Every name the game tables hand to the translation table finds its row there.
 #include <cctype>
+#include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,49 @@ TEST(JtrnsNames, RoleAndRaceNamesReadAsTheRoleTablesSay) {
         SCOPED_TRACE(races[i].noun);
         EXPECT_STREQ(jtrns_mon(races[i].noun), races[i].jnoun);
     }
+}
+
+// An unidentified object is known by its appearance alone: two appearances of one class that
+// differ in English must differ in Japanese too.
+TEST(JtrnsNames, AppearancesOfOneClassReadApart) {
+    std::map<std::pair<int, std::string>, std::string> english_of;
+    for (int k = 1; k < NUM_OBJECTS; ++k) {
+        const object_kind &o = shipped_objects[k];
+        const char *look = obj_descr[o.descr_index].descr;
+        if (look == nullptr) {
+            continue;
+        }
+        int kind = objclass_to_sym(o.class_code);
+        std::string japanese = jtrns_obj(kind, look);
+        SCOPED_TRACE(std::string("appearance ") + look);
+        auto [it, fresh] = english_of.insert({{kind, japanese}, look});
+        EXPECT_TRUE(fresh || it->second == look) << "reads like " << it->second;
+    }
+}
+
+// Words that once said another appearance's colour or kind: each now has its own.
+TEST(JtrnsNames, LookAlikeAppearancesHaveTheirOwnWords) {
+    const struct {
+        int kind;
+        const char *english;
+        const char *word_of_another; // part of the other appearance's Japanese
+    } cases[] = {
+        {'!', "cyan", "空色"},      // the sky blue potion
+        {'+', "cyan", "空色"},      // the same colour on a spellbook
+        {']', "jackboots", "乗馬"}, // the riding boots
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(std::strstr(jtrns_obj(c.kind, c.english), c.word_of_another), nullptr);
+    }
+}
+
+// The yeoman, the Yeoman Warder and the Chief Yeoman Warder are one word and its chief.
+TEST(JtrnsNames, TheYeomenShareOneWord) {
+    const std::string yeoman = jtrns_mon("yeoman");
+    EXPECT_EQ(jtrns_mon("Yeoman"), yeoman);
+    EXPECT_EQ(jtrns_mon("Yeoman Warder"), yeoman);
+    EXPECT_EQ(jtrns_mon("Chief Yeoman Warder"), yeoman + "長");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "display/jtrns.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
@@ -170,7 +171,9 @@ TEST_F(MonsterNames, PriestsAreNamedWithTheirOwnStateRestored) {
 
 TEST_F(MonsterNames, SaddleShowsUnlessBlindHallucinatingOrRidden) {
     monster *pony = make(PM_PONY);
-    pony->worn_mask = 0x10;
+    pony->worn_mask = W_ARMG; // worn, but not a saddle
+    EXPECT_TEXT_EQ(mon_nam(pony), "子馬");
+    pony->worn_mask = W_SADDLE;
     EXPECT_TEXT_EQ(mon_nam(pony), "鞍のついている子馬");
     u.steed = pony;
     pony->tameness = 10;

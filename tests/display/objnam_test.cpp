@@ -29,12 +29,6 @@
 
 namespace {
 
-constexpr int32_t W_WEP = 1 << 8;
-constexpr int32_t W_QUIVER = 1 << 9;
-constexpr int32_t W_SWAPWEP = 1 << 10;
-constexpr int32_t W_RINGL = 1 << 17;
-constexpr int32_t W_RINGR = 1 << 18;
-
 // An object with room for an individual name behind it, as the record keeps it.
 struct named_object {
     object o;
@@ -570,6 +564,11 @@ TEST_F(ObjectNames, HallucinationNamesAnotherKindOfTheClass) {
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {
         std::string n = xname(dagger);
+        // the made-up weapon may come poisoned, as a weapon of that kind can
+        const std::string poisoned = "毒の塗られた";
+        if (n.compare(0, poisoned.size(), poisoned) == 0) {
+            n.erase(0, poisoned.size());
+        }
         EXPECT_TRUE(weapons.count(n)) << n;
         seen.insert(n);
         std::string full = doname(dagger);

@@ -230,6 +230,29 @@ TEST_F(FixtureLevel, AFillerLevelGivesWayToTheSpecialLevelThere) {
     EXPECT_NE(level.monster_list, nullptr);
 }
 
+TEST_F(FixtureLevel, ObjectsSinksAndWaterAreLaidWhereTheFileSays) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |...}......|\n"
+          "object 24 3 12 ) arrow\n"
+          "object 25 3 ( bag of holding\n"
+          "sink 26 3\n"
+          "                    |.<........|\n"
+          "                    ------------\n");
+    make(1);
+    object *arrows = level.object_grid[25][3];
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_EQ(arrows->kind, ARROW);
+    EXPECT_EQ(arrows->quantity, 12);
+    EXPECT_FALSE(arrows->cursed);
+    object *bag = level.object_grid[26][3];
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->kind, BAG_OF_HOLDING);
+    EXPECT_EQ(terrain(26, 3), TER_SINK);
+    EXPECT_EQ(terrain(24, 2), TER_POOL);
+}
+
 TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
     struct damage_case {
         std::string text, message;
@@ -242,6 +265,9 @@ TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
         {"level 1\n\n   ---\n   |.|\n   ---\n    +\n", ", level 1, column 4 row 4: a door outside a room's wall."},
         {"level 1\n\n   ---\nmonster 4 2 no such thing\n", ", line 4: a monster of no species, or off the map."},
         {"level 1\n\n   ---\n   |.|\n   ---\nmonster 3 2 jackal\n", ", line 6: a monster on a square it cannot take."},
+        {"level 1\n\n   ---\nobject 4 2 ) no such thing\n", ", line 4: an object of no kind, or off the map."},
+        {"level 1\n\n   ---\n   |.|\n   ---\nobject 3 2 ) dagger\n", ", line 6: an object inside rock or a wall."},
+        {"level 1\n\n   ---\n   |<|\n   ---\nsink 4 3\n", ", line 6: a sink not on a room's floor."},
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.message);

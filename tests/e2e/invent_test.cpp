@@ -134,9 +134,10 @@ TEST(Inventory, TheClassQuestionNamesTheClassesCarried) {
     ASSERT_EQ(run.status, 3) << run.out;
     std::vector<std::string> rows = menu_rows(run.screen, "どの種類の持ち物を見ますか？");
     ASSERT_GE(rows.size(), 5u) << run.screen;
-    EXPECT_EQ(rows[1], ") - 武器");
-    EXPECT_EQ(rows[2], "[ - 鎧");
-    EXPECT_EQ(rows[3], "% - 食料");
+    // letters in the menu's order; the class symbols pick as group keys
+    EXPECT_EQ(rows[1], "a - 武器");
+    EXPECT_EQ(rows[2], "b - 鎧");
+    EXPECT_EQ(rows[3], "c - 食料");
     EXPECT_EQ(rows.back(), "(end)");
 }
 

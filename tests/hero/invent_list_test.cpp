@@ -294,11 +294,11 @@ namespace {
 TEST_F(PackTest, AdjustingSwapsWithTheHolderOfTheLetter) {
     object *dagger = addinv(make(DAGGER)); // 'a'
     object *apple = addinv(make(APPLE));   // 'b'
-    cmdtest::menu_answers = {'a'};
-    cmdtest::keys = {'b'};
+    cmdtest::keys = {'a', 'b'};
     EXPECT_EQ(doorganize(), 0);
-    ASSERT_EQ(cmdtest::questions.size(), 1u);
-    EXPECT_TEXT_EQ(cmdtest::questions[0], "どの文字に調整しますか[ac-zA-Z]？");
+    ASSERT_EQ(cmdtest::questions.size(), 2u);
+    EXPECT_TEXT_EQ(cmdtest::questions[0], "どれを調整しますか？[ab or ?*]");
+    EXPECT_TEXT_EQ(cmdtest::questions[1], "どの文字に調整しますか[ac-zA-Z]？");
     EXPECT_EQ(dagger->letter, 'b');
     EXPECT_EQ(apple->letter, 'a');
     EXPECT_EQ(invent, apple);
@@ -321,8 +321,7 @@ TEST_F(PackTest, AdjustingOntoAMergeableStackJoinsIt) {
     }
     *tail = more;
     more->place = OBJ_INVENT;
-    cmdtest::menu_answers = {'c'};
-    cmdtest::keys = {'a'};
+    cmdtest::keys = {'c', 'a'};
     doorganize();
     EXPECT_EQ(pack_size(), 2);
     EXPECT_EQ(arrows->quantity, 7);
@@ -334,10 +333,9 @@ TEST_F(PackTest, AdjustingOntoAMergeableStackJoinsIt) {
 TEST_F(PackTest, AdjustingRefusesNonLettersAndStopsOnEscape) {
     object *dagger = addinv(make(DAGGER));
     addinv(make(APPLE));
-    cmdtest::menu_answers = {'a'};
-    cmdtest::keys = {'@', '3', 27};
+    cmdtest::keys = {'a', '@', '3', 27};
     doorganize();
-    EXPECT_EQ(cmdtest::questions.size(), 3u);
+    EXPECT_EQ(cmdtest::questions.size(), 4u);
     EXPECT_TEXT_EQ(std::count(messages.begin(), messages.end(), "持ち物の文字を選んでください．"), 2);
     EXPECT_TRUE(said("え？"));
     EXPECT_EQ(dagger->letter, 'a');

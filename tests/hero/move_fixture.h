@@ -25,6 +25,7 @@
 #include "monsters/monst.h"
 #include "platform/windows.h"
 #include "terrain/trap.h"
+#include "support/quiet_port.h"
 #include "support/seen.h"
 
 namespace move_test {
@@ -45,8 +46,10 @@ inline testing::AssertionResult was_told(const std::string &text) {
 class MoveTest : public testing::Test {
 protected:
     void SetUp() override {
-        saved_raw_print = windowprocs.win_raw_print;
+        saved_procs = windowprocs;
         windowprocs.win_raw_print = capture;
+        // what lies where the hero arrives is described, and the screen brought up to date
+        test_support::fill_quiet_port(windowprocs);
         iflags.window_inited = 0;
         told().clear();
 
@@ -90,7 +93,7 @@ protected:
     }
 
     void TearDown() override {
-        windowprocs.win_raw_print = saved_raw_print;
+        windowprocs = saved_procs;
         for (int x = 0; x < COLNO; x++) {
             for (int y = 0; y < ROWNO; y++) {
                 while (object *o = level.object_grid[x][y]) {
@@ -188,7 +191,7 @@ protected:
         domove();
     }
 
-    void (*saved_raw_print)(const char *) = nullptr;
+    window_procs saved_procs{};
 };
 
 } // namespace move_test

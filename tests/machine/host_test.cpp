@@ -109,39 +109,39 @@ TEST_F(HostTest, EnvironmentAndExeDir) {
 TEST_F(HostTest, ConsoleDeviceWordsKeepTheRawBit) {
     for (int handle : {0, 1}) {
         SCOPED_TRACE(handle);
-        int info = dos_get_device_info(handle);
+        int info = mach_dos_get_device_info(handle);
         EXPECT_NE(info & 0x80, 0);
         EXPECT_EQ(info & 0x20, 0);
     }
-    dos_set_device_info(0, dos_get_device_info(0) | 0x20);
-    EXPECT_NE(dos_get_device_info(0) & 0x20, 0);
-    EXPECT_NE(dos_get_device_info(1) & 0x20, 0); // one console behind both handles
-    dos_set_device_info(1, dos_get_device_info(1) & ~0x20);
-    EXPECT_EQ(dos_get_device_info(0) & 0x20, 0);
+    mach_dos_set_device_info(0, mach_dos_get_device_info(0) | 0x20);
+    EXPECT_NE(mach_dos_get_device_info(0) & 0x20, 0);
+    EXPECT_NE(mach_dos_get_device_info(1) & 0x20, 0); // one console behind both handles
+    mach_dos_set_device_info(1, mach_dos_get_device_info(1) & ~0x20);
+    EXPECT_EQ(mach_dos_get_device_info(0) & 0x20, 0);
     // A file is no character device.
     std::string path = temp_path("morvane_devinfo");
     int fd = open(path.c_str(), O_CREAT | O_RDWR, 0600);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(dos_get_device_info(fd) & 0x80, 0);
+    EXPECT_EQ(mach_dos_get_device_info(fd) & 0x80, 0);
     close(fd);
     std::remove(path.c_str());
-    dos_select_drive(3); // one drive only: nothing to see, nothing breaks
+    mach_dos_select_drive(3); // one drive only: nothing to see, nothing breaks
 }
 
 TEST_F(HostTest, ShellRunsTheInterpreterAndReportsOneThatCannotStart) {
-    EXPECT_EQ(dos_shell("/bin/true"), 0);
-    EXPECT_EQ(dos_shell("/bin/false"), 1);
-    EXPECT_EQ(dos_shell("/nonexistent/command.com"), -1);
+    EXPECT_EQ(mach_dos_shell("/bin/true"), 0);
+    EXPECT_EQ(mach_dos_shell("/bin/false"), 1);
+    EXPECT_EQ(mach_dos_shell("/nonexistent/command.com"), -1);
     setenv("SHELL", "/bin/true", 1);
-    EXPECT_EQ(dos_shell(nullptr), 0);
+    EXPECT_EQ(mach_dos_shell(nullptr), 0);
 }
 
 TEST_F(HostTest, DosPutcharWritesOnTheConsoleAndTheBellWritesNothing) {
-    dos_putchar('A');
-    dos_putchar(7);
-    dos_putchar('B');
-    dos_putchar('\n');
-    dos_putchar('C');
+    mach_dos_putchar('A');
+    mach_dos_putchar(7);
+    mach_dos_putchar('B');
+    mach_dos_putchar('\n');
+    mach_dos_putchar('C');
     EXPECT_EQ(row(0), "AB");
     EXPECT_EQ(row(1), "  C"); // AH=02h adds no carriage return
 }

@@ -51,13 +51,13 @@ TEST_F(KeysTest, DosReadGivesZeroThenTheScanCodeForExtendedKeys) {
     mach_push_key(0x48, 0xE0, 0); // grey Up
     mach_push_key(0x1C, 0x0D, 0); // Enter
     mach_push_key(0, 0xE0, 0);    // a Shift-JIS first byte typed as text, no scan code
-    EXPECT_EQ(dos_read_key(), 0);
+    EXPECT_EQ(mach_dos_read_key(), 0);
     EXPECT_TRUE(bios_key_waiting());
-    EXPECT_EQ(dos_read_key(), 0x3B);
-    EXPECT_EQ(dos_read_key(), 0);
-    EXPECT_EQ(dos_read_key(), 0x48);
-    EXPECT_EQ(dos_read_key(), 0x0D);
-    EXPECT_EQ(dos_read_key(), 0xE0);
+    EXPECT_EQ(mach_dos_read_key(), 0x3B);
+    EXPECT_EQ(mach_dos_read_key(), 0);
+    EXPECT_EQ(mach_dos_read_key(), 0x48);
+    EXPECT_EQ(mach_dos_read_key(), 0x0D);
+    EXPECT_EQ(mach_dos_read_key(), 0xE0);
 }
 
 TEST(KeyScript, EveryLineForm) {

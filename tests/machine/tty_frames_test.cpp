@@ -485,7 +485,7 @@ size_t count_of(const std::string &hay, const std::string &needle) {
     std::string resized = one_present(reader);
     std::string after = one_present(reader);
     unsigned long writes = mach_tty_writes;
-    dos_putchar(7); // the bell rides with the frame
+    mach_dos_putchar(7); // the bell rides with the frame
     put_text(6, "x");
     std::string bell = one_present(reader);
     bool ok = count_of(first, "the map") == 1 && same.empty() &&

@@ -9,18 +9,18 @@
 namespace {
 
 void gc(uint8_t index, uint8_t value) {
-    vga_port_out(0x3CE, index);
-    vga_port_out(0x3CF, value);
+    mach_vga_port_out(0x3CE, index);
+    mach_vga_port_out(0x3CF, value);
 }
 
 void map_mask(uint8_t value) {
-    vga_port_out(0x3C4, 2);
-    vga_port_out(0x3C5, value);
+    mach_vga_port_out(0x3C4, 2);
+    mach_vga_port_out(0x3C5, value);
 }
 
 uint8_t plane_byte(int plane, uint32_t offset) {
     gc(4, static_cast<uint8_t>(plane));
-    return vga_mem_read(offset);
+    return mach_vga_mem_read(offset);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(VgaTest, WriteMode0WritesTheByteIntoTheMaskedPlanes) {
     map_mask(0x05);
-    vga_mem_write(100, 0xA5);
+    mach_vga_mem_write(100, 0xA5);
     struct {
         int plane;
         uint8_t value;
@@ -48,10 +48,10 @@ TEST_F(VgaTest, WriteMode0WritesTheByteIntoTheMaskedPlanes) {
 
 TEST_F(VgaTest, BitMaskKeepsLatchedBitsFromTheLastRead) {
     map_mask(0x0F);
-    vga_mem_write(7, 0xFF);
-    vga_mem_read(7); // latches now hold FFh in every plane
+    mach_vga_mem_write(7, 0xFF);
+    mach_vga_mem_read(7); // latches now hold FFh in every plane
     gc(8, 0x0F);
-    vga_mem_write(7, 0x00);
+    mach_vga_mem_write(7, 0x00);
     for (int p = 0; p < 4; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(plane_byte(p, 7), 0xF0);
@@ -62,8 +62,8 @@ TEST_F(VgaTest, WriteMode2SpreadsAColourOverThePlanes) {
     map_mask(0x0F);
     gc(5, 0x02);
     gc(8, 0x81);
-    vga_mem_read(200);
-    vga_mem_write(200, 0x0A); // colour 1010b
+    mach_vga_mem_read(200);
+    mach_vga_mem_write(200, 0x0A); // colour 1010b
     gc(5, 0x00);
     EXPECT_EQ(plane_byte(0, 200), 0x00);
     EXPECT_EQ(plane_byte(1, 200), 0x81);
@@ -73,12 +73,12 @@ TEST_F(VgaTest, WriteMode2SpreadsAColourOverThePlanes) {
 
 TEST_F(VgaTest, DacTakesThreeValuesPerEntryAndPpmShowsThem) {
     bios_set_palette_register(3, 3);
-    vga_port_out(0x3C8, 3);
+    mach_vga_port_out(0x3C8, 3);
     for (uint8_t v : {63, 0, 21}) {
-        vga_port_out(0x3C9, v);
+        mach_vga_port_out(0x3C9, v);
     }
     map_mask(0x03); // colour 3 in the top-left eight pixels
-    vga_mem_write(0, 0xFF);
+    mach_vga_mem_write(0, 0xFF);
     std::string path = temp_path("vga.ppm");
     ASSERT_TRUE(mach_dump_vga_ppm(path.c_str()));
     std::ifstream in(path, std::ios::binary);

@@ -335,9 +335,11 @@ TEST_F(MonData, GenderAndPronouns) {
     EXPECT_EQ(pronoun_gender(&ant), 2);
     monster kop = make(PM_KEYSTONE_KOP);
     EXPECT_EQ(pronoun_gender(&kop), 0);
-    monster queen = make(PM_QUEEN_BEE); // unique: gendered though an animal
+    monster cerberus = make(PM_CERBERUS); // unique: gendered though an animal
+    EXPECT_EQ(pronoun_gender(&cerberus), 0);
+    monster queen = make(PM_QUEEN_BEE); // every beehive has one: an animal like any other
     queen.female = 1;
-    EXPECT_EQ(pronoun_gender(&queen), 1);
+    EXPECT_EQ(pronoun_gender(&queen), 2);
     u.props[prop::telepathy].extrinsic = 0;
     EXPECT_EQ(pronoun_gender(&nymph), 2) << "a nymph the hero cannot perceive is \"it\"";
 }

@@ -2,7 +2,9 @@
 // the fully given rows, the rows other code tests by number, and every named constant.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <set>
 #include <string>
 #include <vector>
@@ -708,7 +710,92 @@ std::vector<int> rows_where(bool (*pred)(const species &)) {
     return out;
 }
 
+// FNV-1a over every field of every row (the end row too), little-endian, names with their
+// terminating zero: padding between fields plays no part.
+class table_digest {
+public:
+    void bytes(const void *p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            h_ = (h_ ^ static_cast<const unsigned char *>(p)[i]) * 0x100000001b3ULL;
+        }
+    }
+    template <typename T> void field(T v) {
+        auto u = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(v));
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            unsigned char b = static_cast<unsigned char>(u >> (8 * i));
+            bytes(&b, 1);
+        }
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+std::uint64_t species_table_digest() {
+    table_digest d;
+    for (int i = 0; i <= NUMMONS; ++i) {
+        const species &s = mons[i];
+        if (s.mname) {
+            d.bytes(s.mname, std::strlen(s.mname) + 1);
+        } else {
+            d.field<std::uint8_t>(0xff);
+        }
+        d.field(s.mlet);
+        d.field(s.mlevel);
+        d.field(s.mmove);
+        d.field(s.ac);
+        d.field(s.mr);
+        d.field(s.alignment);
+        d.field(s.geno);
+        for (const attack_entry &a : s.mattk) {
+            d.field(a.kind);
+            d.field(a.damage);
+            d.field(a.dice);
+            d.field(a.sides);
+        }
+        d.field(s.cwt);
+        d.field(s.cnutrit);
+        d.field(s.extension_length);
+        d.field(s.sound);
+        d.field(s.msize);
+        d.field(s.mresists);
+        d.field(s.mconveys);
+        d.field(s.flags1);
+        d.field(s.flags2);
+        d.field(s.flags3);
+        d.field(s.mcolor);
+    }
+    return d.value();
+}
+
 } // namespace
+
+// The rows are written with named constants; this digest of the compiled table was taken when
+// they were bare numbers, so a slip in spelling a row out changes it. A deliberate change to
+// the table pins the new digest in the same commit.
+TEST(SpeciesTable, CompiledTableIsPinned) {
+    EXPECT_EQ(species_table_digest(), 0x6b5f847707b0a907ULL)
+        << std::hex << "digest 0x" << species_table_digest() << ": the species table changed";
+}
+
+// The rules every row keeps: magic resistance is a percentage, and a unique species cannot be
+// genocided (the given rows mark none so). The queen bee is not unique: every beehive has its
+// queen, and her eggs hatch.
+TEST(SpeciesTable, MagicResistanceIsAPercentageAndUniquesStayOutOfGenocide) {
+    for (int i = 0; i < NUMMONS; ++i) {
+        const species &s = mons[i];
+        SCOPED_TRACE(std::to_string(i) + " " + s.mname);
+        EXPECT_GE(s.mr, 0);
+        EXPECT_LE(s.mr, 100);
+        if (s.geno & G_UNIQ) {
+            EXPECT_FALSE(s.geno & G_GENO) << "a unique species is genocidable";
+        }
+    }
+    EXPECT_FALSE(mons[PM_QUEEN_BEE].geno & G_UNIQ);
+    EXPECT_TRUE(mons[PM_QUEEN_BEE].geno & G_GENO);
+    EXPECT_EQ(mons[PM_MAIL_DAEMON].mr, 100);
+}
 
 TEST(SpeciesTable, EveryNamedConstantIsItsRow) {
     for (int i = 0; i < NUMMONS; ++i) {

@@ -48,6 +48,9 @@ void put_inside(object *box, object *o) {
     box->contents = o;
 }
 
+void mark_current_level();
+void expect_marked_level_untouched();
+
 class LevelFileTest : public PersistTest {
 protected:
     void SetUp() override {
@@ -152,6 +155,21 @@ protected:
         savelev(fd, LEDGER, mode);
         bclose(fd);
         return read_file(file_name());
+    }
+
+    // The level of build_level, spoiled, written by the real writer and read back: refused
+    // with a message, the level on hand untouched.
+    void expect_damage_refused(void (*spoil)()) {
+        clear_level();
+        build_level();
+        spoil();
+        std::string bytes = write_level(SAVE_WRITE);
+        clear_level();
+        mark_current_level();
+        write_file(file_name(), bytes);
+        EXPECT_FALSE(read_level());
+        EXPECT_NE(getlev_error[0], '\0');
+        expect_marked_level_untouched();
     }
 
     bool read_level() {
@@ -402,17 +420,70 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.what);
-        clear_level();
-        build_level();
-        c.spoil();
-        std::string bytes = write_level(SAVE_WRITE);
-        clear_level();
-        mark_current_level();
-        write_file(file_name(), bytes);
-        EXPECT_FALSE(read_level());
-        EXPECT_NE(getlev_error[0], '\0');
-        expect_marked_level_untouched();
+        expect_damage_refused(c.spoil);
     }
+}
+
+// A container's contents come back only whole: one damaged record inside, contents in an
+// object that holds none, or containers nested past the bound refuse the file.
+TEST_F(LevelFileTest, DamagedContainerRecordsAreRefusedWhole) {
+    struct damage_case {
+        const char *what;
+        void (*spoil)();
+    };
+    const damage_case cases[] = {
+        {"a record inside a box of a kind past the table",
+         [] {
+             object *box = new_obj(LARGE_BOX, TOOL_CLASS);
+             put_inside(box, new_obj(7, WEAPON_CLASS));
+             object *bad = new_obj(8, WEAPON_CLASS);
+             bad->kind = NUM_OBJECTS + 4;
+             put_inside(box, bad);
+             place_object(box, 12, 12);
+         }},
+        {"a dagger with contents",
+         [] {
+             object *dagger = new_obj(DAGGER, WEAPON_CLASS);
+             put_inside(dagger, new_obj(7, WEAPON_CLASS));
+             place_object(dagger, 12, 12);
+         }},
+        {"sacks nested past the bound",
+         [] {
+             object *outer = new_obj(SACK, TOOL_CLASS);
+             object *at = outer;
+             for (int i = 0; i < 40; i++) {
+                 object *inner = new_obj(SACK, TOOL_CLASS);
+                 put_inside(at, inner);
+                 at = inner;
+             }
+             place_object(outer, 12, 12);
+         }},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_damage_refused(c.spoil);
+    }
+}
+
+TEST_F(LevelFileTest, ContainersAsFullAsTheBoundAllowsComeBack) {
+    build_level();
+    object *chest = new_obj(CHEST, TOOL_CLASS);
+    for (int i = 0; i < 500; i++) {
+        put_inside(chest, new_obj(1 + i % 20, WEAPON_CLASS));
+    }
+    place_object(chest, 12, 12);
+    write_level(SAVE_WRITE | SAVE_FREE);
+    clear_level();
+    ASSERT_TRUE(read_level()) << getlev_error;
+    object *back = level.object_grid[12][12];
+    ASSERT_NE(back, nullptr);
+    int n = 0;
+    for (object *o = back->contents; o; o = o->next) {
+        EXPECT_EQ(o->place, OBJ_CONTAINED);
+        EXPECT_EQ(o->link.container, back);
+        n++;
+    }
+    EXPECT_EQ(n, 500);
 }
 
 TEST_F(LevelFileTest, AFileOfAnotherGameOrLevelEndsTheGame) {

@@ -283,15 +283,15 @@ TEST_F(PortTest, ShellEscapeWithoutInterpreterSaysSoAndTakesNoTime) {
 
 TEST_F(PortTest, RawModeIsSetOnConsolesOnlyAndGivenBack) {
     iflags.rawio = 1;
-    int before_in = dos_get_device_info(0);
-    int before_out = dos_get_device_info(1);
+    int before_in = mach_dos_get_device_info(0);
+    int before_out = mach_dos_get_device_info(1);
     disable_ctrlP();
     EXPECT_EQ(before_in, old_stdin);
     EXPECT_EQ(before_out, old_stdout);
     for (int h : {0, 1}) {
         SCOPED_TRACE(h);
         int before = h ? before_out : before_in;
-        int now = dos_get_device_info(h);
+        int now = mach_dos_get_device_info(h);
         if (before & 0x80) {
             EXPECT_TRUE(now & 0x20) << "a console goes raw";
         } else {
@@ -299,18 +299,18 @@ TEST_F(PortTest, RawModeIsSetOnConsolesOnlyAndGivenBack) {
         }
     }
     enable_ctrlP();
-    EXPECT_EQ(before_in, dos_get_device_info(0));
-    EXPECT_EQ(before_out, dos_get_device_info(1));
+    EXPECT_EQ(before_in, mach_dos_get_device_info(0));
+    EXPECT_EQ(before_out, mach_dos_get_device_info(1));
     iflags.rawio = 0;
 }
 
 TEST_F(PortTest, RawModeNeedsTheRawioOption) {
     iflags.rawio = 0;
     old_stdin = old_stdout = 0;
-    int before = dos_get_device_info(0);
+    int before = mach_dos_get_device_info(0);
     disable_ctrlP();
     EXPECT_EQ(0, old_stdin);
-    EXPECT_EQ(before, dos_get_device_info(0));
+    EXPECT_EQ(before, mach_dos_get_device_info(0));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         EXPECT_FALSE(bios_key_waiting()) << "every key typed was read";
         while (bios_key_waiting()) {
-            (void)dos_read_key();
+            (void)mach_dos_read_key();
         }
         toplines[0] = '\0';
         ttyDisplay->toplin = TOPL_EMPTY; // nothing left for the player to see

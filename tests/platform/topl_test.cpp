@@ -225,7 +225,7 @@ TEST_F(TopLine, QuestionAnswers) {
         EXPECT_EQ(TOPL_SEEN, ttyDisplay->toplin);
         EXPECT_EQ(0, ttyDisplay->inread);
         while (bios_key_waiting()) {
-            (void)dos_read_key();
+            (void)mach_dos_read_key();
         }
     }
 }

@@ -231,8 +231,11 @@ void reset_game_state(unsigned seed) {
     restore_globals();
     jlib_reset_streams();
     fresh_game_dir();
+    // Every test starts with the machine off, as a program does: one that a key read switched on
+    // would keep the next start-up from loading its own key script.
     if (mach_running()) {
         mach_reset();
+        mach_shutdown();
     }
     for (char *&p : fqn_prefix) {
         p = dir_path().data();
