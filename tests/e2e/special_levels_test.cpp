@@ -1,11 +1,12 @@
 // Special levels through the real binary: walking down from the first level over laid levels,
 // the hero reaches the Gnomish Mines by their branch, the Oracle and the big room where the clock
-// puts them, each shown as its file draws it; and the first Sokoban level is known whole as
-// soon as the hero climbs into it.
+// puts them, each shown as its file draws it; the first Sokoban level is known whole as soon as
+// the hero climbs into it; and a refused level file leaves a maze in its level's place.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,8 +47,66 @@ std::string down(int n) {
     return k;
 }
 
-game_run play(const std::vector<int> &plain, const std::string &keys) {
+// Repacks the game directory's first data library with member `name` holding `bytes` in place
+// of what it held, every other member kept as it was.
+void replace_member(const temp_game_dir &dir, const std::string &name, const std::string &bytes) {
+    const std::string lib = read_file(dir.file("qzshare"));
+    std::istringstream in(lib);
+    long revision = 0, count = 0, names = 0, first = 0, total = 0;
+    in >> revision >> count >> names >> first >> total;
+    std::vector<std::pair<std::string, long>> members;
+    for (long i = 0; i < count; i++) {
+        std::string member;
+        long offset = 0;
+        in >> member >> offset;
+        members.push_back({member.substr(1), offset}); // past the handling character
+    }
+    ASSERT_EQ(long(members.size()), count);
+    std::string cmd = std::string(MORVANE_GAMEDIR) + "/librarian '" + dir.file("qzshare") + "'";
+    bool found = false;
+    for (size_t i = 0; i < members.size(); i++) {
+        const long end = i + 1 < members.size() ? members[i + 1].second : total;
+        std::string body = lib.substr(size_t(members[i].second), size_t(end - members[i].second));
+        if (members[i].first == name) {
+            body = bytes;
+            found = true;
+        }
+        const std::string file = dir.file("member" + std::to_string(i));
+        write_file(file, body);
+        cmd += " '" + members[i].first + "=" + file + "'";
+    }
+    ASSERT_TRUE(found) << name;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+
+// The bytes of member `name` of the game's own first library.
+std::string member_of_library(const std::string &name) {
     temp_game_dir dir;
+    const std::string lib = read_file(dir.file("qzshare"));
+    std::istringstream in(lib);
+    long revision = 0, count = 0, names = 0, first = 0, total = 0;
+    in >> revision >> count >> names >> first >> total;
+    std::string prev;
+    long prev_offset = -1;
+    for (long i = 0; i < count; i++) {
+        std::string member;
+        long offset = 0;
+        in >> member >> offset;
+        if (prev == name) {
+            return lib.substr(size_t(prev_offset), size_t(offset - prev_offset));
+        }
+        prev = member.substr(1);
+        prev_offset = offset;
+    }
+    return prev == name ? lib.substr(size_t(prev_offset), size_t(total - prev_offset)) : "";
+}
+
+game_run play(const std::vector<int> &plain, const std::string &keys,
+              const std::string &member = "", const std::string &bytes = "") {
+    temp_game_dir dir;
+    if (!member.empty()) {
+        replace_member(dir, member, bytes);
+    }
     return run_game({"-u", "Seer-val-hum-fem"}, dir.path(),
                     {{"MORVANE_CLOCK", CLOCK}, laid_levels(dir, closets(plain))}, START + keys);
 }
@@ -335,6 +394,63 @@ TEST(SpecialLevels, SokobansFirstLevelIsKnownWholeOnArrival) {
         }
     }
     EXPECT_TRUE(known) << "the screen shows no first Sokoban level as drawn\n" << run.screen;
+}
+
+// A level file of a kind the game does not know, or cut short, is refused by name and the level
+// is a plain maze in its place: cells on odd squares, walls on the even squares between them.
+TEST(SpecialLevels, ARefusedOracleFileGivesAMazeInItsPlace) {
+    special oracle = first_special_below({}, 4);
+    ASSERT_GT(oracle.depth, 0);
+    const std::string good = member_of_library("oracle.lev");
+    ASSERT_GT(good.size(), 40u);
+    std::string unknown = good;
+    unknown[16] = 3; // the kind byte after the version stamp
+    const struct {
+        const char *what;
+        std::string bytes;
+        const char *logged;
+    } rows[] = {
+        {"kind 3", unknown, "Couldn't load \"oracle.lev\" - making a maze."},
+        {"cut short", good.substr(0, good.size() / 2), "oracle.lev: "},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        temp_game_dir dir;
+        replace_member(dir, "oracle.lev", r.bytes);
+        std::map<std::string, std::string> env = {{"MORVANE_CLOCK", CLOCK},
+                                                  laid_levels(dir, closets())};
+        game_run run = run_game({"-u", "Seer-val-hum-fem"}, dir.path(), env,
+                                START + down(oracle.depth - 1) + "^[\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(depth_of(run.screen), oracle.depth) << run.screen;
+        std::string log = read_file(dir.file("paniclog"));
+        EXPECT_NE(log.find(r.logged), std::string::npos) << log;
+        EXPECT_NE(log.find("Couldn't load \"oracle.lev\" - making a maze."), std::string::npos)
+            << log;
+        // the hero stands on a cell of the maze, its four corners wall posts; no court is drawn
+        std::vector<std::string> shown = screen_rows(run.screen);
+        int hx = -1, hy = -1;
+        for (int y = 1; y < 21; y++) {
+            for (int x = 1; x < 80; x++) {
+                EXPECT_NE(glyph(shown, x, y), '{') << run.screen;
+                if (glyph(shown, x, y) == '@') {
+                    hx = x;
+                    hy = y;
+                }
+            }
+        }
+        ASSERT_GT(hx, 0) << run.screen;
+        EXPECT_TRUE(hx % 2 == 1 && hy % 2 == 1) << hx << "," << hy << "\n" << run.screen;
+        // the walls may be of any of the maze's materials, but they are one material
+        const char post = glyph(shown, hx - 1, hy - 1);
+        EXPECT_TRUE(wall(post) || post == '#') << run.screen;
+        for (int dx : {-1, 1}) {
+            for (int dy : {-1, 1}) {
+                const char c = glyph(shown, hx + dx, hy + dy);
+                EXPECT_TRUE(c == post || (wall(c) && wall(post))) << run.screen;
+            }
+        }
+    }
 }
 
 } // namespace
