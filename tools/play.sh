@@ -15,5 +15,11 @@ if [ ${#need[@]} -gt 0 ]; then
   fi
 fi
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build
+# only the game and its data: the tests are tools/test.sh's; the compiler's chatter goes to a
+# log that is shown only when the build fails
+echo "building the game (build/build.log)..."
+if ! cmake --build build --target zethrun gamedata >build/build.log 2>&1; then
+  tail -40 build/build.log >&2
+  exit 1
+fi
 exec build/zethrun "$@"
