@@ -603,6 +603,26 @@ void need_context(const char *what) {
     }
 }
 
+// The class a record names: -11 random, -(j + 1) entry j of the part's class list, or the
+// class symbol itself.
+int class_of(args &a, bool (*is_symbol)(char), const char *what) {
+    std::string c = a.get("class", "random");
+    if (c == "random") {
+        return -11;
+    }
+    if (c.rfind("list:", 0) == 0) {
+        int j = to_int(c.substr(5), "class list entry");
+        if (j < 0 || j >= MAX_LIST) {
+            fail("class list entry 0..9");
+        }
+        return -(j + 1);
+    }
+    if (c.size() != 1 || !is_symbol(c[0])) {
+        fail(std::string("no such ") + what + " class: " + c);
+    }
+    return c[0];
+}
+
 std::string monster_record(args &a, bool in_room) {
     position p = parse_pos(take_pos(a, "monster"), in_room);
     int species = -1, cls = -11;
@@ -614,20 +634,7 @@ std::string monster_record(args &a, bool in_room) {
             fail("give a species or a class, not both");
         }
     } else {
-        std::string c = a.get("class", "random");
-        if (c == "random") {
-            cls = -11;
-        } else if (c.rfind("list:", 0) == 0) {
-            int j = to_int(c.substr(5), "class list entry");
-            if (j < 0 || j >= MAX_LIST) {
-                fail("class list entry 0..9");
-            }
-            cls = -(j + 1);
-        } else if (c.size() == 1 && is_monclass_symbol(c[0])) {
-            cls = c[0];
-        } else {
-            fail("no such monster class: " + c);
-        }
+        cls = class_of(a, is_monclass_symbol, "monster");
     }
     int align = -12;
     if (a.has("align")) {
@@ -701,20 +708,7 @@ std::string object_record(args &a, bool in_room) {
             fail("give a kind or a class, not both");
         }
     } else {
-        std::string c = a.get("class", "random");
-        if (c == "random") {
-            cls = -11;
-        } else if (c.rfind("list:", 0) == 0) {
-            int j = to_int(c.substr(5), "class list entry");
-            if (j < 0 || j >= MAX_LIST) {
-                fail("class list entry 0..9");
-            }
-            cls = -(j + 1);
-        } else if (c.size() == 1 && is_objclass_symbol(c[0])) {
-            cls = c[0];
-        } else {
-            fail("no such object class: " + c);
-        }
+        cls = class_of(a, is_objclass_symbol, "object");
     }
     int corpse = -1;
     if (a.has("of")) {
@@ -1509,6 +1503,29 @@ std::string encode() {
     return out;
 }
 
+// The statements that check every word they are given themselves; null for any other.
+void (*own_checked_statement(const std::string &kw))(args &) {
+    static const struct {
+        const char *kw;
+        void (*run)(args &);
+    } statements[] = {
+        {"area", statement_area},
+        {"lregion", statement_lregion},
+        {"region", statement_region},
+        {"door", statement_door},
+        {"drawbridge", statement_drawbridge},
+        {"mazewalk", statement_mazewalk},
+        {"room", statement_room},
+        {"corridor", statement_corridor},
+    };
+    for (const auto &st : statements) {
+        if (kw == st.kw) {
+            return st.run;
+        }
+    }
+    return nullptr;
+}
+
 void compile(std::istream &in) {
     std::string line;
     bool in_map = false;
@@ -1580,29 +1597,8 @@ void compile(std::istream &in) {
             statement_classes(a, kw == "monclasses");
         } else if (kw == "places") {
             statement_places(a);
-        } else if (kw == "area") {
-            statement_area(a);
-            continue;
-        } else if (kw == "lregion") {
-            statement_lregion(a);
-            continue;
-        } else if (kw == "region") {
-            statement_region(a);
-            continue;
-        } else if (kw == "door") {
-            statement_door(a);
-            continue;
-        } else if (kw == "drawbridge") {
-            statement_drawbridge(a);
-            continue;
-        } else if (kw == "mazewalk") {
-            statement_mazewalk(a);
-            continue;
-        } else if (kw == "room") {
-            statement_room(a);
-            continue;
-        } else if (kw == "corridor") {
-            statement_corridor(a);
+        } else if (auto *own = own_checked_statement(kw)) {
+            own(a);
             continue;
         } else if (kw == "monster" || kw == "object" || kw == "gold" || kw == "engrave" ||
                    kw == "trap" || kw == "altar" || kw == "fountain" || kw == "stair" ||
