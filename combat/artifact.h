@@ -199,6 +199,12 @@ bool defends(int adtyp, const object *obj);
 bool protects(int adtyp, const object *obj);
 // Turns the powers an artifact gives by being carried on or off.
 void set_artifact_intrinsic(object *obj, bool on, long mask);
+// The artifact's special hit on mdef (either may be youmonst); true when it did something
+// and said so. *dmgptr may grow.
+bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll);
+// The artifact's to-hit and damage bonuses against the monster (tmp: the damage so far).
+int spec_abon(object *obj, monster *mon);
+int spec_dbon(object *obj, monster *mon, int tmp);
 // Whether the creature may hold the artifact (false: it was refused, with its effects).
 bool touch_artifact(object *obj, monster *who);
 

@@ -18,5 +18,12 @@ int mattackm(monster *magr, monster *mdef);
 // A monster under the hero's conflict fights a neighbour; nonzero when it acted.
 int fightm(monster *mon);
 
+// The worn slots that keep an attack of that kind from touching a petrifying target: 0 none
+// can, -1 the attack makes no contact.
+long attk_protection(int aatyp);
 // True when the species has no active attack.
 bool noattacks(const species *ptr);
+// Puts the monster to sleep for amt turns (how: the kind of attack); true when it slept.
+bool sleep_monst(monster *mon, int amt, int how);
+// A monster that fell asleep lets go of the hero.
+void slept_monst(monster *mon);

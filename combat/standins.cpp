@@ -2,6 +2,7 @@
 // expect, until the function's own module replaces it.
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
@@ -11,15 +12,19 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
+#include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/kelm.h"
+#include "magic/worn.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
 
 // ---- techniques and the hero's own polymorph -------------------------------------------------
 
@@ -102,10 +107,6 @@ bool artifact_light(const object *obj) {
 
 namespace {
 
-constexpr int P_ISRESTRICTED = -1;
-constexpr int P_UNSKILLED = 1;
-constexpr int P_BASIC = 2;
-constexpr int P_EXPERT = 4;
 constexpr int P_RIDING = 43;
 
 // English skill names, by skill number, for error reports.
@@ -242,23 +243,6 @@ bool protects(int adtyp, const object *obj) {
     return false;
 }
 
-// Stand-ins for the fight code: until blows exist a bump into a monster spends the step,
-// except that a safe pet is left for the step to swap places with.
-
-bool attack(monster *mon) {
-    if (mon->tameness && flags.safe_pet && canspotmon(mon) && !u_has(prop::confusion) &&
-        !hero_hallucinating() && !u_has(prop::stunned)) {
-        return false;
-    }
-    nomul(0);
-    pline("%sに攻撃しようとしたが，この世界にはまだ戦いがない．", mon_nam(mon));
-    return true;
-}
-
-void stumble_onto_mimic(monster *mon) {
-    (void)mon;
-}
-
 void mdamageu(monster *mon, int n) {
     (void)mon;
     losehp(n, "monster", 1);
@@ -369,53 +353,189 @@ int mon_wield_item(monster *mon) {
     return 0;
 }
 
-// Stand-ins for the body words of forms, until forms have their own: every body is a human's.
+// ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
+
+// The species' own entry: no attack is changed by the ones before it yet.
+const attack_entry *getmattk(const species *ptr, int indx, const int prev_result[],
+                             attack_entry *alt) {
+    (void)prev_result;
+    (void)alt;
+    return &ptr->mattk[indx];
+}
+
+// No armour cancels magic yet.
+int magic_negation(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+const char *mpoisons_subj(monster *mon, const attack_entry *mattk) {
+    (void)mon;
+    (void)mattk;
+    return "攻撃";
+}
+
+// Nobody seduces anybody yet.
+int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
+    (void)magr;
+    (void)mdef;
+    (void)mattk;
+    return 0;
+}
+
+monster *cloneu() {
+    pline("しかし，この世界ではまだ分裂できない．");
+    return nullptr;
+}
+
+// No monster falls asleep from a blow yet.
+bool sleep_monst(monster *mon, int amt, int how) {
+    (void)mon;
+    (void)amt;
+    (void)how;
+    return false;
+}
+
+void slept_monst(monster *mon) {
+    (void)mon;
+}
+
+// ---- artifact hits: no artifact strikes harder yet ---------------------------------------------
+
+bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll) {
+    (void)magr;
+    (void)mdef;
+    (void)otmp;
+    (void)dmgptr;
+    (void)dieroll;
+    return false;
+}
+
+int spec_abon(object *obj, monster *mon) {
+    (void)obj;
+    (void)mon;
+    return 0;
+}
+
+int spec_dbon(object *obj, monster *mon, int tmp) {
+    (void)obj;
+    (void)mon;
+    (void)tmp;
+    return 0;
+}
+
+// ---- skills: no blow trains a skill or gains from one yet --------------------------------------
+
+int weapon_type(object *obj) {
+    if (!obj) {
+        return P_NONE;
+    }
+    int skill = objects[obj->kind].skill;
+    return skill < 0 ? -skill : skill;
+}
+
+int uwep_skill_type() {
+    return weapon_type(uwep);
+}
+
+int weapon_hit_bonus(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+int weapon_dam_bonus(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+int skill_bonus(int skill) {
+    (void)skill;
+    return 0;
+}
+
+void use_skill(int skill, int degree) {
+    (void)skill;
+    (void)degree;
+}
+
+// ---- monsters' weapons: a monster simply lets go of what it wielded ----------------------------
+
+void setmnotwielded(monster *mon, object *obj) {
+    if (obj) {
+        obj->worn_mask &= ~static_cast<int32_t>(W_WEP);
+    }
+    if (mon->wielded == obj) {
+        mon->wielded = nullptr;
+    }
+}
+
+void possibly_unwield(monster *mon, bool polyspot) {
+    (void)polyspot;
+    if (mon->wielded && mon->wielded->place != OBJ_MINVENT) {
+        mon->wielded = nullptr;
+    }
+}
+
+// ---- the hero's forms: no form is taken and no body is told apart yet --------------------------
+
+bool polymon(int species) {
+    (void)species;
+    pline("しかし，この世界ではまだ姿は変わらない．");
+    return false;
+}
 
 namespace {
 
-const char *const humanoid_parts[] = {
-    "腕", // arm
-    "目", // eye
-    "顔", // face
-    "指", // finger
-    "指先", // fingertip
-    "足", // foot
-    "手", // hand
-    "手にする", // handedness
-    "頭", // head
-    "足", // leg
-    "めまいがした", // dizziness
-    "首", // neck
-    "背骨", // spine
-    "爪先", // toe
-    "髪", // hair
-    "血", // blood
-    "肺", // lung
-    "鼻", // nose
-    "胃", // stomach
+// The words of a human body, by body-part number.
+const char *const humanoid_parts[NUM_BODY_PARTS] = {
+    "腕",           // arm
+    "目",           // eye
+    "顔",           // face
+    "指",           // finger
+    "指先",         // fingertip
+    "足",           // foot
+    "手",           // hand
+    "手にする",     // handed
+    "頭",           // head
+    "足",           // leg
+    "めまいがした", // light headed
+    "首",           // neck
+    "背骨",         // spine
+    "爪先",         // toe
+    "髪",           // hair
+    "血",           // blood
+    "肺",           // lung
+    "鼻",           // nose
+    "胃",           // stomach
 };
 
 } // namespace
 
 const char *mbodypart(monster *mon, int part) {
     (void)mon;
-    if (part < 0 || part >= static_cast<int>(sizeof humanoid_parts / sizeof humanoid_parts[0])) {
+    if (part < 0 || part >= NUM_BODY_PARTS) {
         return "体";
     }
     return humanoid_parts[part];
 }
 
-// Stand-ins for polymorph and for hits with objects: no new form is taken, and a hit leaves
-// the monster standing.
-
-bool polymon(int species) {
-    (void)species;
-    return false;
+void ugolemeffects(int damtype, int dam) {
+    (void)damtype;
+    (void)dam;
 }
 
-bool hmon(monster *mon, object *obj, int how) {
-    (void)mon;
-    (void)obj;
-    (void)how;
-    return true;
+// ---- explosions: a blast is told and reaches only the hero beside it ---------------------------
+
+void explode(int x, int y, int type, int dam, int olet, int expltype) {
+    (void)type;
+    (void)olet;
+    (void)expltype;
+    if (pos_in_sight(x, y)) {
+        pline("爆発が起きた！");
+    } else if (flags.sound) {
+        You_hear("爆発音を聞いた．");
+    }
+    if (distmin(x, y, u.x, u.y) <= 1 && dam > 0) {
+        losehp(dam, killer ? killer : "爆発で", killer ? killer_format : 1);
+    }
 }

@@ -4,6 +4,16 @@
 #include <cstdint>
 
 constexpr int MAXTECH = 42;
+// Technique numbers the fight asks about.
+enum {
+    T_BERSERK = 1,
+    T_KIII = 2,
+    T_FLURRY = 6, // missile flurry
+    T_EVISCERATE = 8,
+    T_E_FIST = 15, // elemental fist
+    T_PRIMAL_ROAR = 16,
+    T_CHI_STRIKE = 30
+};
 struct tech_slot {
     int32_t id; // 0 empty
     int32_t level;

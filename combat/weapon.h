@@ -69,9 +69,46 @@ int enhance_weapon_skill();
 
 struct monster;
 struct object;
+// The damage of a weapon (or other object) hitting the monster (youmonst: the hero).
+int dmgval(object *otmp, monster *mon);
+// The to-hit bonus of the weapon against the monster.
+int hitval(object *otmp, monster *mon);
+
+// What a monster's weapon_check asks for.
+enum {
+    NO_WEAPON_WANTED = 0,
+    NEED_WEAPON = 1,
+    NEED_RANGED_WEAPON = 2,
+    NEED_HTH_WEAPON = 3,
+    NEED_PICK_AXE = 4,
+    NEED_AXE = 5,
+    NEED_PICK_OR_AXE = 6
+};
 // The monster's best hand-to-hand weapon among what it carries, or null.
 object *select_hwep(monster *mon);
 // The monster's best ranged weapon, or null.
 object *select_rwep(monster *mon);
 // The monster wields what its weapon_check asks for; 1 when that used its move.
 int mon_wield_item(monster *mon);
+
+// ---- the hero's bonuses
+// The to-hit bonus from strength and dexterity, and the damage bonus from strength.
+int abon();
+int dbon();
+
+// ---- skills the blows train
+// The skill the object trains (P_NONE for none); that of the hero's primary weapon.
+int weapon_type(object *obj);
+int uwep_skill_type();
+// The bonuses a skill gives the weapon's blows.
+int weapon_hit_bonus(object *obj);
+int weapon_dam_bonus(object *obj);
+int skill_bonus(int skill);
+// Practice in a skill.
+void use_skill(int skill, int degree);
+
+// ---- monsters giving up their weapons
+// The monster stops wielding the object (it stays in its inventory).
+void setmnotwielded(monster *mon, object *obj);
+// The monster lets go of a wielded weapon that is no longer there to wield, or is not for it.
+void possibly_unwield(monster *mon, bool polyspot);

@@ -109,10 +109,33 @@ struct skill_record {
 };
 constexpr int P_NUM_SKILLS = 44;
 // Weapon skills asked about by name.
+constexpr int P_NONE = 0;
+constexpr int P_DAGGER = 1;
 constexpr int P_AXE = 3;
 constexpr int P_PICK_AXE = 4;
 constexpr int P_FIRST_SWORD = 5; // short sword
 constexpr int P_LAST_SWORD = 10; // saber
+constexpr int P_SABER = 10;
+constexpr int P_PADDLE = 12;
+constexpr int P_POLEARMS = 18;
+constexpr int P_SPEAR = 19;
+constexpr int P_JAVELIN = 20;
+constexpr int P_LANCE = 22;
+constexpr int P_BOW = 23;
+constexpr int P_FIREARM = 25;
+constexpr int P_CROSSBOW = 26;
+constexpr int P_LIGHTSABER = 32;
+constexpr int P_BARE_HANDED_COMBAT = 40;
+constexpr int P_MARTIAL_ARTS = 41;
+constexpr int P_TWO_WEAPON_COMBAT = 42;
+// Skill levels of a skill record.
+constexpr int P_ISRESTRICTED = -1;
+constexpr int P_UNSKILLED = 1;
+constexpr int P_BASIC = 2;
+constexpr int P_SKILLED = 3;
+constexpr int P_EXPERT = 4;
+constexpr int P_MASTER = 5;
+constexpr int P_GRAND_MASTER = 6;
 constexpr int MAXSKILLADV = 60;
 
 // Attributes, in this order.

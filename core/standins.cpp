@@ -217,3 +217,19 @@ void lightsaber_deactivate(object *obj, bool timer_attached) {
         end_burn(obj, timer_attached);
     }
 }
+
+// ---- temporary forms and burning lights the fight asks about -----------------------------------
+
+// No monster changes form for a while yet.
+int mon_poly(monster *mon, bool your_fault, const char *change_fmt) {
+    (void)mon;
+    (void)your_fault;
+    (void)change_fmt;
+    return 0;
+}
+
+// Lights burn at their own pace until burning is built.
+void burn_faster(object *obj, long adj) {
+    (void)obj;
+    (void)adj;
+}

@@ -654,7 +654,6 @@ const char *const choke_texts2[STAGED_TEXTS] = {
 
 namespace {
 
-// killer_format values
 // The slippery-ice grant of fumbling.
 constexpr uint32_t FUMBLE_FROM_ICE = FROMOUTSIDE;
 // What float_down takes off when timed levitation ends: the timeout and the controlled bit.

@@ -117,6 +117,8 @@ void burn_away_slime();
 void begin_burn(object *obj, bool already_lit);
 // Puts a lit object out.
 void end_burn(object *obj, bool timer_attached);
+// The light burns faster by the turns given.
+void burn_faster(object *obj, long adj);
 // A lit light's burn stage has come.
 void burn_object(void *arg, long timeout);
 // A burn timer stopped early: the light goes out and keeps the fuel it did not use.
@@ -131,6 +133,8 @@ void unpoly_mon(void *arg, long timeout);
 // Changes a monster's form for a while (type null: a random form); nonzero when it changed.
 int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool transform_msg,
                   bool system_shape, bool your_fault);
+// A random temporary change of form (change_fmt tells it); nonzero when it changed.
+int mon_poly(monster *mon, bool your_fault, const char *change_fmt);
 // A lit fuse has burnt down.
 void bomb_blow(void *arg, long timeout);
 void unpoly_obj(void *arg, long timeout);

@@ -233,7 +233,6 @@ constexpr kit_item Xtra_food_shipped[] = {{0, U, F, 2, 0}, END};
 constexpr kit_item Wishing_shipped[] = {{WAN_WISHING, 3, WA, 1, 0}, END};
 // clang-format on
 
-constexpr int P_BASIC = 2, P_SKILLED = 3, P_EXPERT = 4, P_MASTER = 5, P_GRAND_MASTER = 6;
 constexpr int P_FIRST_SPELL = 33, P_LAST_SPELL = 39;
 
 } // namespace

@@ -1637,23 +1637,25 @@ void mkinvpos(int x, int y, int dist) {
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
 //   '`' a boulder on the floor   '}' water
-// A line "monster <column> <row> [peaceful] [asleep] <species name>" among a level's lines (it
-// is not a row of the map) puts a monster there, awake and hostile unless it says otherwise,
-// with the kit of its kind. A line "object <column> <row> [<count>] <class symbol> <name>" puts
-// an object of that kind there, uncursed and of no enchantment ("object 5 3 = searching" is a
-// ring of searching); "sink <column> <row>" makes a sink of a floor square; "branch <column>
-// <row>" puts the level's branch there (its staircase or portal), when the level has one.
-// "quiet" after the depth keeps the level free of the monsters that come as time passes;
-// "filler" lays the level only where no special level is, so that the special levels are made
-// from their files as always. Lines before the first level are comments. A level the file
-// names is laid as written, with nothing added; the others are made as always.
+// A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
+// lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
+// <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
+// searching" is a ring of searching); objects are laid before monsters, so a monster that hides
+// under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
+// floor square; "branch <column> <row>" puts the level's branch there (its staircase or
+// portal), when the level has one. "quiet" after the depth keeps the level free of the monsters
+// that come as time passes; "filler" lays the level only where no special level is, so that the
+// special levels are made from their files as always. Lines before the first level are
+// comments. A level the file names is laid as written, with nothing added; the others are made
+// as always.
 
 namespace {
 
 struct fixture_monster {
     int x, y; // on the map
     int species;
-    bool peaceful, asleep;
+    bool peaceful, asleep, tame;
     int line;
 };
 
@@ -1759,12 +1761,15 @@ fixture_map read_fixture(const char *file, int depth) {
             continue;
         }
         if (std::sscanf(line, "monster %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
-            fixture_monster fm{col + 1, mrow, -1, false, false, lineno};
+            fixture_monster fm{col + 1, mrow, -1, false, false, false, lineno};
             const char *name = line + used;
             for (;;) {
                 if (std::strncmp(name, "peaceful ", 9) == 0) {
                     fm.peaceful = true;
                     name += 9;
+                } else if (std::strncmp(name, "tame ", 5) == 0) {
+                    fm.tame = true;
+                    name += 5;
                 } else if (std::strncmp(name, "asleep ", 7) == 0) {
                     fm.asleep = true;
                     name += 7;
@@ -1992,7 +1997,8 @@ bool make_fixture_level() {
         if (!mon) {
             bad_fixture(file, fm.line, "a monster that cannot be made");
         }
-        mon->peaceful = fm.peaceful;
+        mon->peaceful = fm.peaceful || fm.tame;
+        mon->tameness = fm.tame ? 10 : 0;
         mon->asleep = fm.asleep;
         set_malign(mon);
     }

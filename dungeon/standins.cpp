@@ -69,3 +69,11 @@ bool m_in_out_region(monster *mon, int x, int y) {
 void update_monster_region(monster *mon) {
     (void)mon;
 }
+
+// No regions are made yet: the dying Cthulhu leaves no cloud.
+void create_cthulhu_death_cloud(int x, int y, int radius, int damage) {
+    (void)x;
+    (void)y;
+    (void)radius;
+    (void)damage;
+}

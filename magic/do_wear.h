@@ -17,3 +17,6 @@ int dowear();
 int dotakeoff();
 // Whether the hero can put on the armour now, writing its slot mask; noisy tells why not.
 bool canwearobj(object *obj, uint32_t *mask, bool noisy);
+struct monster;
+// Acid or rust on a piece of the victim's armour (youmonst: the hero).
+void erode_armor(monster *victim, bool acid_dmg);

@@ -1,6 +1,7 @@
 // Hunger and eating: the nutrition counter, the eat command and its occupation.
 #pragma once
 
+struct monster;
 struct object;
 
 // ---- hunger
@@ -26,3 +27,15 @@ void food_substitution(object *old_obj, object *new_obj);
 bool is_edible(object *obj);
 // Whether the hero can take or eat objects from the floor here.
 bool can_reach_floorobj();
+// The hunger counter rises by n (the hero ate).
+void lesshungry(int n);
+// The hunger state follows the counter (incr: it rose).
+void newuhs(bool incr);
+// The hero, in a vampire form, bites the monster; true when that ended the attack.
+bool bite_monster(monster *mon);
+struct species;
+// Whether the species' flesh is vegan or vegetarian food.
+bool vegan(const species *ptr);
+bool vegetarian(const species *ptr);
+// A meal broke the vegetarian conduct.
+void violated_vegetarian();

@@ -7,6 +7,7 @@
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/rnd.h"
+#include "display/do_name.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -25,6 +26,7 @@
 #include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
 
@@ -500,20 +502,86 @@ bool is_chargeable(object *obj) {
     return obj->class_code == TOOL_CLASS && objects_flag(obj->kind, KF_CHARGEABLE);
 }
 
+// ---- what the fight asks of magic and equipment still to come ----------------------------------
+
+// No monster's goods burn, freeze or shock yet.
+int destroy_mitem(monster *mon, int osym, int dmgtyp) {
+    (void)mon;
+    (void)osym;
+    (void)dmgtyp;
+    return 0;
+}
+
 bool obj_resists(object *obj, int ochance, int achance) {
-    if (obj->kind == AMULET_OF_YENDOR || obj->kind == SPE_BOOK_OF_THE_DEAD ||
-        obj->kind == CANDELABRUM_OF_INVOCATION || obj->kind == BELL_OF_OPENING ||
-        (obj->kind == CORPSE && (obj->species == PM_DEATH || obj->species == PM_PESTILENCE ||
-                                 obj->species == PM_FAMINE))) {
+    if (obj_resists_destruction(obj)) {
         return true;
     }
     int chance = rn2(100);
     return chance < (obj->artifact ? achance : ochance);
 }
 
+// A potion only breaks on the monster: no potion acts on one yet.
+void potionhit(monster *mon, object *obj, bool your_fault) {
+    (void)your_fault;
+    pline("瓶は%sに当たって割れた．", mon_nam(mon));
+    obfree(obj, nullptr);
+}
+
+// The meal is counted, without the risk of choking yet.
+void lesshungry(int n) {
+    long sum = static_cast<long>(u.nutrition) + n;
+    u.nutrition = static_cast<int32_t>(sum > 2000 ? 2000 : sum);
+}
+
+void newuhs(bool incr) {
+    (void)incr;
+}
+
+// No form bites for blood yet.
+bool bite_monster(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+// No two weapons are held yet, so nothing stops two-weapon combat either.
+bool can_twoweapon() {
+    return true;
+}
+
+void uwepgone() {
+    if (uwep) {
+        setuwep(nullptr);
+        unweapon = true;
+    }
+}
+
+// Nothing erodes yet.
+void erode_obj(object *target, bool acid_dmg, bool fade_scrolls) {
+    (void)target;
+    (void)acid_dmg;
+    (void)fade_scrolls;
+}
+
+void erode_armor(monster *victim, bool acid_dmg) {
+    (void)victim;
+    (void)acid_dmg;
+}
+
+// No monster's worn goods grant anything yet.
 void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
     (void)mon;
     (void)obj;
     (void)on;
     (void)silently;
+}
+
+void bypass_obj(object *obj) {
+    obj->bypass = 1;
+    flags.bypasses_set = 1;
+}
+
+// No enchantment is drained yet.
+bool drain_item(object *obj) {
+    (void)obj;
+    return false;
 }

@@ -16,3 +16,12 @@ void drop_uswapwep();
 // The wielded object is welded to the hero's hand (and its curse becomes known).
 bool welded(object *obj);
 void weldmsg(object *obj);
+// The next blow prints the hero's way of fighting (what is wielded is no weapon, or changed).
+extern bool unweapon;
+// Whether two-weapon combat is still possible.
+bool can_twoweapon();
+// The wielded weapon is gone.
+void uwepgone();
+// One step of erosion of a weapon (acid: corrosion, else rust); fade: the erosion may be
+// rubbed out instead.
+void erode_obj(object *target, bool acid_dmg, bool fade_scrolls);

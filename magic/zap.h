@@ -14,5 +14,17 @@ monster *revive(object *corpse);
 void fracture_rock(object *obj);
 // Whether the monster resists a magic of the object class (damage and tell as zapping does).
 bool resist(monster *mon, char oclass, int damage, int tell);
+// Takes enchantment from the object; true when it lost some.
+bool drain_item(object *obj);
+// Fire, cold or electricity reaches the hero's items of the class.
+void destroy_item(int osym, int dmgtyp);
+// Fire, cold or electricity reaches the monster's items of the class; the damage it takes.
+int destroy_mitem(monster *mon, int osym, int dmgtyp);
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
+
+// ---- hit and miss messages of missiles and beams
+void hit(const char *str, monster *mon, const char *force);
+void miss(const char *str, monster *mon);
+// The punctuation of a hit of that force.
+const char *exclam(int force);

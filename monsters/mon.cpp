@@ -2,20 +2,26 @@
 // the records on it, the squares a monster may step to, waking, anger and poison.
 #include "monsters/mon.h"
 #include "combat/artifact.h"
+#include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
+#include "combat/polyself.h"
+#include "combat/weapon.h"
 #include "core/allmain.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jtrns.h"
 #include "display/light.h"
 #include "display/objnam.h"
@@ -55,6 +61,7 @@
 #include "society/quest.h"
 #include "society/shk.h"
 #include "society/sounds.h"
+#include "society/vault.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -773,12 +780,6 @@ bool mon_resists_stoning(monster *mon) {
     return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
 }
 
-// Silver burns lycanthropes, vampires, demons, the shade and imps other than the tengu.
-bool hates_silver(const species *ptr) {
-    return (ptr->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) ||
-           monsndx(ptr) == PM_SHADE || (ptr->mlet == S_IMP && monsndx(ptr) != PM_TENGU);
-}
-
 // What the hero is told of an object the monster takes: its full name up close.
 const char *seen_name(monster *mon, object *obj) {
     return dist2(u.x, u.y, mon->x, mon->y) <= 5 ? doname(obj) : distant_name(obj, doname);
@@ -1185,4 +1186,839 @@ void setmangry(monster *mon) {
             pline("%sも怒った．．．", jtrns_mon(mons[guardian].mname));
         }
     }
+}
+
+// ---- death -------------------------------------------------------------------------------------
+
+const int16_t cham_to_pm[4] = {
+    -1,              // not a shape-changer
+    PM_CHAMELEON,    // chameleon
+    PM_DOPPELGANGER, // doppelganger
+    PM_SANDESTIN,    // sandestin
+};
+
+bool stoned = false;
+
+namespace {
+
+// Lycanthropes in animal form, and the human form whose death is counted.
+struct were_pair {
+    int animal;
+    int human;
+};
+constexpr were_pair were_forms[] = {
+    {PM_WEREJACKAL_ANIMAL, PM_WEREJACKAL},   // werejackal
+    {PM_WEREWOLF_ANIMAL, PM_WEREWOLF},       // werewolf
+    {PM_WERERAT_ANIMAL, PM_WERERAT},         // wererat
+    {PM_WEREPANTHER_ANIMAL, PM_WEREPANTHER}, // werepanther
+    {PM_WERETIGER_ANIMAL, PM_WERETIGER},     // weretiger
+    {PM_WERESNAKE_ANIMAL, PM_WERESNAKE},     // weresnake
+    {PM_WERESPIDER_ANIMAL, PM_WERESPIDER},   // werespider
+};
+
+// Golems, vortices, the undead and manes are destroyed rather than killed.
+const char *death_verb(const species *ptr) {
+    return nonliving(ptr) ? "倒された" : "殺された";
+}
+
+// The hero saw the monster die where it was (a long worm by any part of it).
+bool death_seen(monster *mon) {
+    if (mon->worm_number) {
+        return worm_known(mon);
+    }
+    return pos_in_sight(mon->x, mon->y);
+}
+
+// The pet extension's mark that the hero killed (or tried to kill) it.
+void pet_killed_by_hero(monster *mon) {
+    constexpr int FLAGS_OFFSET = 36;
+    mon_extension(mon)[FLAGS_OFFSET] |= 0x1;
+}
+
+bool hero_hallucinates_unprotected() {
+    if (!u.props[prop::hallucination].intrinsic) {
+        return false;
+    }
+    if (u.props[prop::hallucination_resistance].extrinsic) {
+        return false;
+    }
+    return !(upolyd() && dmgtype(youmonst.form, AD_HALLUCINATION));
+}
+
+bool is_quest_leader(const monster *mon) {
+    return quest_status.leader_id != 0 && mon->id == quest_status.leader_id;
+}
+
+// A corpse or statue keeps the monster itself when it may come back as it was.
+bool keeps_traits(monster *mon) {
+    const species *ptr = mon->form;
+    return mon->is_shopkeeper || mon->is_gypsy || mon->tameness || (ptr->geno & G_UNIQ) ||
+           is_rider(ptr) || ptr->mlet == S_TROLL ||
+           (ptr->mlet == S_FUNGUS && ptr != &mons[PM_LICHEN]) || is_quest_leader(mon) ||
+           dmgtype(ptr, AD_CHARM_THEFT) || dmgtype(ptr, AD_SEDUCTION);
+}
+
+// The treasure of a small monster may not be large.
+bool too_big_for_small(const object *obj) {
+    if (obj->kind == FOOD_RATION || obj->kind == LEASH || obj->kind == FIGURINE) {
+        return false;
+    }
+    const int skill = objects[obj->kind].skill;
+    const bool weapon = obj->class_code == WEAPON_CLASS;
+    const bool weptool = weapon || obj->class_code == TOOL_CLASS;
+    return obj->total_weight > 3 || objects_flag(obj->kind, KF_BULKY) ||
+           (weapon && (skill == P_SPEAR || skill == P_JAVELIN)) ||
+           (weptool && (skill == P_POLEARMS || skill == P_LANCE)) || obj->kind == MORNING_STAR;
+}
+
+} // namespace
+
+void mondead(monster *mon) {
+    if (mon->hp != 0) {
+        mon->hp = -1;
+    }
+    if (mon->is_guard && !grddead(mon)) {
+        return;
+    }
+    if (stop_timer(TT_UNPOLY_MON, mon)) {
+        const bool noticed = (u_swallowed() && u.holder == mon) || pos_in_sight(mon->x, mon->y);
+        mon->hp = mon->hp_max;
+        if (noticed) {
+            pline("だがちょっと待て．．．");
+        }
+        const int birth = mon->birth_species;
+        if (birth >= 0 && birth < NUMMONS && newcham(mon, &mons[birth], false, noticed)) {
+            mon->hp = mon->hp_max / 2;
+            if (mon->hp > 0) {
+                return;
+            }
+        } else {
+            if (noticed) {
+                pline("%sは震えた！", Monnam(mon));
+            }
+            mon->hp = 0;
+        }
+    }
+    lifesaved_monster(mon);
+    if (mon->hp > 0) {
+        return;
+    }
+    if (mon == u.steed) {
+        dismount_steed(0);
+    }
+    species *died_as = mon->form;
+    if (mon->shapechanger && mon->shapechanger < 4) {
+        set_mon_data(mon, &mons[cham_to_pm[mon->shapechanger]], -1);
+    } else {
+        for (const were_pair &w : were_forms) {
+            if (mon->form == &mons[w.animal]) {
+                set_mon_data(mon, &mons[w.human], -1);
+                break;
+            }
+        }
+    }
+    const int mndx = monsndx(mon->form);
+    vitals_count_death(mndx);
+    if (is_quest_leader(mon)) {
+        quest_status.bits[2] |= 0x10;
+    }
+    if (mndx == PM_MAIL_DAEMON) {
+        mvitals[mndx].mvflags |= G_GENOD;
+    }
+    if (mon->form->mlet == S_KOP) {
+        switch (rnd(5)) {
+        case 1:
+            (void)makemon(mon->form, dnstair.x, dnstair.y, 0);
+            break;
+        case 2:
+            (void)makemon(mon->form, 0, 0, 0);
+            break;
+        default:
+            break;
+        }
+    }
+    if (mon->is_arch_enemy) {
+        wizdead();
+    }
+    if (mon->form->sound == MS_NEMESIS) {
+        nemdead();
+    }
+    if (isok(mon->x, mon->y) && memory_glyph(mon->x, mon->y) == GLYPH_INVISIBLE) {
+        unmap_object(mon->x, mon->y);
+    }
+    m_detach(mon, died_as);
+}
+
+void mondied(monster *mon) {
+    mondead(mon);
+    if (mon->hp > 0) {
+        return;
+    }
+    if (corpse_chance(mon, nullptr, false) &&
+        (accessible(mon->x, mon->y) || is_pool(mon->x, mon->y))) {
+        (void)make_corpse(mon);
+    }
+}
+
+void monkilled(monster *mon, const char *fltxt, int how) {
+    const bool seen = death_seen(mon);
+    if (seen && fltxt) {
+        if (*fltxt) {
+            pline("%sは%sによって%s！", Monnam(mon), fltxt, death_verb(mon->form));
+        } else {
+            pline("%sは%s！", Monnam(mon), death_verb(mon->form));
+        }
+    }
+    const bool sad = !seen && mon->tameness && !mon->summoned;
+    if (how == AD_DIGESTION || how == -AD_RANDOM_BREATH) {
+        mondead(mon);
+    } else {
+        mondied(mon);
+    }
+    if (sad && mon->hp <= 0) {
+        You("悲しい気持におそわれたが，すぐに過ぎさった．");
+    }
+}
+
+void mon_xkilled(monster *mon, const char *fltxt, int how) {
+    const bool seen = death_seen(mon);
+    if (seen && fltxt) {
+        pline("%sは%s%s%s！", Monnam(mon), fltxt, *fltxt ? "によって" : "", death_verb(mon->form));
+    }
+    const bool sad = !seen && mon->tameness && !mon->summoned;
+    xkilled(mon, how == AD_DIGESTION || how == -AD_RANDOM_BREATH ? 2 : 0);
+    if (sad && mon->hp <= 0) {
+        You("悲しい気持におそわれたが，すぐに過ぎさった．");
+    }
+}
+
+void killed(monster *mon) {
+    xkilled(mon, 1);
+}
+
+void xkilled(monster *mon, int dest) {
+    const int x = mon->x, y = mon->y;
+    const bool inside = u_swallowed() && u.holder == mon;
+    u.conduct.kills++;
+    if (dest & 1) {
+        if (inside || canspotmon(mon)) {
+            You("%s%sを倒した！", mon->tameness ? "かわいそうな" : "", mon_nam(mon));
+        } else {
+            You("何者かを倒した！");
+        }
+    }
+    if (mon->trapped && isok(x, y)) {
+        if (trap *t = t_at(x, y);
+            t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, x, y)) {
+            dest |= 2;
+        }
+    }
+    if (mon->tameness && !mon->is_minion && mon->extension_length >= PET_EXTENSION_LEN) {
+        pet_killed_by_hero(mon);
+    }
+    if (stoned) {
+        monstone(mon);
+    } else {
+        mondead(mon);
+    }
+    if (mon->hp > 0) {
+        stoned = false;
+        if (!inside && !pos_in_sight(x, y)) {
+            pline("いや，違うかも．．．");
+        }
+        return;
+    }
+    species *ptr = mon->form;
+    const int mndx = monsndx(ptr);
+    bool leave_things = true;
+    if (stoned) {
+        stoned = false;
+        leave_things = false;
+    } else if ((dest & 2) ||
+               (level.flags.graveyard && is_undead(ptr) && mndx != PM_VECNA && rn2(3))) {
+        leave_things = false;
+    }
+    if (leave_things) {
+        bool redisp = false;
+        if (mndx == PM_MAIL_DAEMON) {
+            if (object *mail = mksobj_at(SCR_MAIL, x, y, false, false)) {
+                stackobj(mail);
+            }
+            redisp = true;
+        }
+        if ((!accessible(x, y) && !is_pool(x, y)) || (x == u.x && y == u.y)) {
+            if (inside) {
+                spoteffects(true);
+            }
+            newsym(x, y);
+        } else {
+            if (!rn2(6) && !(mvitals[mndx].mvflags & MV_NOCORPSE) && !nohands(ptr) &&
+                ptr->mlet != S_KOP) {
+                if (object *treasure = mkobj_at(0, x, y, true)) {
+                    if (ptr->msize < MZ_MEDIUM && too_big_for_small(treasure)) {
+                        delobj(treasure);
+                    } else {
+                        redisp = true;
+                    }
+                }
+            }
+            if (corpse_chance(mon, nullptr, false)) {
+                (void)make_corpse(mon);
+            }
+            if (redisp) {
+                newsym(x, y);
+            }
+        }
+    }
+
+    // the punishments, in this order
+    if (is_human(ptr) && !always_hostile(ptr) && mon->kill_align <= 0 &&
+        !(mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD) && u.align_type != -1) {
+        u.props[prop::telepathy].intrinsic &= ~PROP_PERMANENT;
+        change_luck(-2);
+        You("殺人鬼だ！");
+        if (hero_blind() && !u_has(prop::telepathy)) {
+            see_monsters();
+        }
+    }
+    if ((mon->peaceful && !rn2(2)) || mon->tameness) {
+        change_luck(-1);
+    }
+    if (ptr->mlet == S_UNICORN && likes_gems(ptr) &&
+        ((ptr->alignment > 0) - (ptr->alignment < 0)) ==
+            ((u.align_type > 0) - (u.align_type < 0))) {
+        change_luck(-5);
+        You("罪を感じた．．．");
+    }
+    more_experienced(experience(mon), 0);
+    newexplevel();
+
+    const int limit = 10 + moves / 200;
+    if (is_quest_leader(mon)) {
+        adjalign(-(u.align_record + limit / 2));
+        pline("%sよくない行為だった．．．", (u.events & UE_QCOMPLETED) ? "たぶん" : "");
+    } else if (ptr->sound == MS_NEMESIS) {
+        adjalign(limit / 4);
+    } else if (ptr->sound == MS_GUARDIAN) {
+        adjalign(-(limit / 8));
+        pline("%s",
+              hero_hallucinates_unprotected() ? "シンジマッター！" : "よくない行為だった．．．");
+    } else if (mon->is_priest) {
+        if (p_coaligned(mon)) {
+            adjalign(-2);
+            u.divine_protection = 0;
+        } else {
+            adjalign(2);
+        }
+        if (ptr->alignment == A_NONE) {
+            adjalign(limit / 4);
+        }
+    } else if (mon->tameness) {
+        adjalign(-15);
+        if (hero_hallucinates_unprotected()) {
+            pline("聴衆の喝采を浴びた！");
+        } else {
+            You_hear("遠くで雷鳴を聞いた．．．");
+        }
+    } else if (mon->peaceful) {
+        adjalign(-5);
+        pline("%s", hero_hallucinates_unprotected() ? "シンジマッター！"
+                                                    : "神は恐らくこれをよしとしないだろう．．．");
+    }
+    adjalign(mon->kill_align);
+}
+
+void monstone(monster *mon) {
+    const int x = mon->x, y = mon->y;
+    lifesaved_monster(mon);
+    if (mon->hp > 0) {
+        return;
+    }
+    mon->trapped = 0;
+    const species *ptr = mon->form;
+    if (ptr->msize == MZ_TINY && rn2(2 + ((ptr->geno & G_FREQ) >= 3 ? 1 : 0))) {
+        (void)mksobj_at(ROCK, x, y, true, false);
+    } else {
+        object *kept = nullptr;
+        while (object *o = mon->inventory) {
+            obj_extract_self(o);
+            if (o->worn_mask) {
+                update_mon_intrinsics(mon, o, false, true);
+            }
+            obj_no_longer_held(o);
+            if (o->worn_mask & W_WEP) {
+                setmnotwielded(mon, o);
+            }
+            o->worn_mask = 0;
+            if (o->kind == BOULDER || obj_resists(o, 0, 0)) {
+                if (!flooreffects(o, x, y, "落ちる")) {
+                    place_object(o, x, y);
+                }
+            } else {
+                if (o->lit) {
+                    end_burn(o, true);
+                }
+                o->next = kept;
+                kept = o;
+            }
+        }
+        mon->worn_mask = 0;
+        mon->wielded = nullptr;
+        object *statue =
+            mkcorpstat(STATUE, keeps_traits(mon) ? mon : nullptr, monsndx(ptr), x, y, false);
+        if (statue) {
+            if (char *name = mon_name(mon)) {
+                statue = oname(statue, name);
+            }
+            while (object *o = kept) {
+                kept = o->next;
+                o->next = nullptr;
+                (void)add_to_container(statue, o);
+            }
+            if (mon->gold > 0) {
+                if (object *gold = mksobj(GOLD_PIECE, false, false)) {
+                    gold->quantity = mon->gold;
+                    gold->total_weight = static_cast<uint32_t>(weight(gold));
+                    (void)add_to_container(statue, gold);
+                }
+                mon->gold = 0;
+            }
+            if (ptr->geno & G_UNIQ) {
+                statue->enchantment = 1;
+            }
+            statue->total_weight = static_cast<uint32_t>(weight(statue));
+            stackobj(statue);
+        } else {
+            while (object *o = kept) {
+                kept = o->next;
+                o->next = nullptr;
+                place_object(o, x, y);
+            }
+        }
+    }
+    if (memory_glyph(x, y) == GLYPH_INVISIBLE) {
+        unmap_object(x, y);
+    }
+    if (pos_in_sight(x, y)) {
+        newsym(x, y);
+    }
+    const bool inside = u_swallowed() && u.holder == mon;
+    (void)stop_timer(TT_UNPOLY_MON, mon);
+    mondead(mon);
+    if (inside && is_animal(ptr)) {
+        object *statue = sobj_at(STATUE, x, y);
+        You("新しくできた%sから%s出た．", statue ? xname(statue) : "彫像",
+            locomotion(youmonst.form, "飛び"));
+    }
+}
+
+void mon_to_stone(monster *mon) {
+    if (mon->form->mlet != S_GOLEM) {
+        impossible("Can't polystone %s!", a_monnam(mon));
+        return;
+    }
+    const bool seen = can_see_monster(mon);
+    if (seen) {
+        pline("%sは凝固した．．．", Monnam(mon));
+    }
+    const int before = monsndx(mon->form);
+    if (newcham(mon, &mons[PM_STONE_GOLEM], false, false)) {
+        if (mon->birth_species == before) {
+            mon->birth_species = PM_STONE_GOLEM;
+        }
+        if (seen) {
+            pline("なんと%sになってしまった．", a_monnam(mon));
+        }
+    } else if (seen) {
+        pline("．．．そして普通に戻った．");
+    }
+}
+
+// ---- corpses -----------------------------------------------------------------------------------
+
+int undead_to_corpse(int mndx) {
+    switch (mndx) {
+    case PM_KOBOLD_MUMMY:
+    case PM_KOBOLD_ZOMBIE:
+        return PM_KOBOLD;
+    case PM_GNOME_MUMMY:
+    case PM_GNOME_ZOMBIE:
+        return PM_GNOME;
+    case PM_ORC_MUMMY:
+    case PM_ORC_ZOMBIE:
+        return PM_ORC;
+    case PM_DWARF_MUMMY:
+    case PM_DWARF_ZOMBIE:
+        return PM_DWARF;
+    case PM_ELF_MUMMY:
+    case PM_ELF_ZOMBIE:
+        return PM_ELF;
+    case PM_HUMAN_MUMMY:
+    case PM_HUMAN_ZOMBIE:
+    case PM_VAMPIRE:
+    case PM_VAMPIRE_LORD:
+    case PM_VAMPIRE_MAGE:
+        return PM_HUMAN;
+    case PM_ETTIN_MUMMY:
+    case PM_ETTIN_ZOMBIE:
+        return PM_ETTIN;
+    case PM_GIANT_MUMMY:
+    case PM_GIANT_ZOMBIE:
+        return PM_GIANT;
+    case PM_TROLL_MUMMY:
+        return PM_TROLL;
+    default:
+        return mndx;
+    }
+}
+
+int genus(int mndx, int mode) {
+    struct guardian_row {
+        int guardian;
+        int role;
+    };
+    static constexpr guardian_row guardians[] = {
+        {PM_STUDENT, PM_ARCHEOLOGIST}, // student
+        {PM_CHIEFTAIN, PM_BARBARIAN},  // chieftain
+        {PM_NEANDERTHAL, PM_CAVEMAN},  // neanderthal
+        {PM_ATTENDANT, PM_HEALER},     // attendant
+        {PM_PAGE, PM_KNIGHT},          // page
+        {PM_ABBOT, PM_MONK},           // abbot
+        {PM_ACOLYTE, PM_PRIEST},       // acolyte
+        {PM_HUNTER, PM_RANGER},        // hunter
+        {PM_THUG, PM_ROGUE},           // thug
+        {PM_ROSHI, PM_SAMURAI},        // roshi
+        {PM_GUIDE, PM_TOURIST},        // guide
+        {PM_WARRIOR, PM_VALKYRIE},     // warrior
+        {PM_APPRENTICE, PM_WIZARD},    // apprentice
+    };
+    for (const guardian_row &g : guardians) {
+        if (g.guardian == mndx) {
+            return mode ? g.role : PM_HUMAN;
+        }
+    }
+    if (mndx < 0 || mndx >= NUMMONS) {
+        return mndx;
+    }
+    const uint32_t f2 = mons[mndx].flags2;
+    if (f2 & M2_HUMAN) {
+        return PM_HUMAN;
+    }
+    if (f2 & M2_ELF) {
+        return PM_ELF;
+    }
+    if (f2 & M2_DWARF) {
+        return PM_DWARF;
+    }
+    if (f2 & M2_GNOME) {
+        return PM_GNOME;
+    }
+    if (f2 & M2_ORC) {
+        return PM_ORC;
+    }
+    return mndx;
+}
+
+bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
+    const species *ptr = mon->form;
+    const int mndx = monsndx(ptr);
+    if (mndx == PM_ZIRVAK_THE_IMPALER || ptr->mlet == S_LICH) {
+        if (pos_in_sight(mon->x, mon->y) && !was_swallowed) {
+            pline("%sの体は粉々になった．", Monnam(mon));
+        }
+        return mndx == PM_VECNA;
+    }
+    for (const attack_entry &a : ptr->mattk) {
+        if (a.kind != AT_EXPLODE_DEATH) {
+            continue;
+        }
+        int dmg = a.dice ? d(a.dice, a.sides) : a.sides ? d(mon->experience_level + 1, a.sides) : 0;
+        static char killer_buf[MONNAM_BUFSZ];
+        if (was_swallowed && magr) {
+            if (magr == &youmonst) {
+                pline("%sの中で爆発が起きた！", body_part(BP_STOMACH));
+                std::snprintf(killer_buf, sizeof killer_buf, "%sの爆発で", jtrns_mon(ptr->mname));
+                if (u_has(prop::half_physical_damage)) {
+                    dmg = (dmg + 1) / 2;
+                }
+                losehp(dmg, killer_buf, 0);
+            } else {
+                if (flags.sound) {
+                    You_hear("爆発音を聞いた．");
+                }
+                magr->hp -= dmg;
+                if (magr->hp <= 0) {
+                    mondied(magr);
+                }
+                if (magr->hp <= 0) {
+                    if (canspotmon(magr)) {
+                        pline("%sはビリっと破れた！", Monnam(magr));
+                    }
+                } else if (can_see_monster(magr)) {
+                    pline("%sは消化不良のようだ．", Monnam(magr));
+                }
+            }
+        } else {
+            std::snprintf(killer_buf, sizeof killer_buf, "%sの爆発", jtrns_mon(ptr->mname));
+            killer = killer_buf;
+            killer_format = 0;
+            explode(mon->x, mon->y, -1, dmg, MON_EXPLODE, EXPL_NOXIOUS);
+        }
+        return false;
+    }
+    if (mndx == PM_CTHULHU) {
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("%sの身体が有毒なガスの中で溶けてゆく！", s_suffix(Monnam(mon)));
+        } else {
+            You_hear("しゅーしゅー，ぶくぶくという音を聞いた！");
+        }
+        create_cthulhu_death_cloud(mon->x, mon->y, 3, 8);
+        return false;
+    }
+    if (level.flags.graveyard && is_undead(ptr) && mndx != PM_VECNA && rn2(3)) {
+        return false;
+    }
+    if (ptr->msize > MZ_MEDIUM || mndx == PM_LIZARD || ptr->mlet == S_GOLEM ||
+        (mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD) || is_rider(ptr)) {
+        return true;
+    }
+    const int a = (ptr->geno & G_FREQ) < 2 ? 1 : 0;
+    const int b = ptr->msize == MZ_TINY ? 1 : 0;
+    return !rn2(2 + a + b);
+}
+
+namespace {
+
+// d(n, s) objects of the kind at (x, y), each made on its own; the last one.
+object *golem_leavings(int kind, int count, int x, int y, bool init) {
+    object *last = nullptr;
+    for (int i = 0; i < count; i++) {
+        if (object *o = mksobj_at(kind, x, y, init, false)) {
+            last = o;
+        }
+    }
+    return last;
+}
+
+// One of the artifacts that a few uniques leave, cursed, on the square.
+object *artifact_leaving(int kind, int artinum, int x, int y) {
+    object *obj = mksobj(kind, true, false);
+    if (!obj) {
+        return nullptr;
+    }
+    obj = oname(obj, artiname(artinum));
+    obj->quantity = 1;
+    curse(obj);
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+    place_object(obj, x, y);
+    stackobj(obj);
+    newsym(x, y);
+    return obj;
+}
+
+} // namespace
+
+object *make_corpse(monster *mon) {
+    const species *ptr = mon->form;
+    const int mndx = monsndx(ptr);
+    const int x = mon->x, y = mon->y;
+    object *obj = nullptr;
+    bool plain_corpse = false; // the row ends with an ordinary corpse
+    bool golem = false;        // golem leavings carry no name
+    switch (mndx) {
+    case PM_WHITE_UNICORN:
+    case PM_GRAY_UNICORN:
+    case PM_BLACK_UNICORN:
+        if (mon->revived && rn2(20)) {
+            if (can_see_monster(mon)) {
+                pline("最近再生した%sの角は粉々になった．", s_suffix(Monnam(mon)));
+            }
+        } else {
+            (void)mksobj_at(UNICORN_HORN, x, y, true, false);
+        }
+        plain_corpse = true;
+        break;
+    case PM_LONG_WORM:
+        (void)mksobj_at(WORM_TOOTH, x, y, true, false);
+        plain_corpse = true;
+        break;
+    case PM_GRAY_DRAGON:
+    case PM_SILVER_DRAGON:
+    case PM_SHIMMERING_DRAGON:
+    case PM_DEEP_DRAGON:
+    case PM_RED_DRAGON:
+    case PM_WHITE_DRAGON:
+    case PM_ORANGE_DRAGON:
+    case PM_BLACK_DRAGON:
+    case PM_BLUE_DRAGON:
+    case PM_GREEN_DRAGON:
+    case PM_YELLOW_DRAGON:
+        if (!rn2(mon->revived ? 20 : 3)) {
+            const int kind = GRAY_DRAGON_SCALES + (mndx - PM_GRAY_DRAGON);
+            if (object *scales = mksobj_at(kind, x, y, false, false)) {
+                scales->enchantment = 0;
+                scales->cursed = 0;
+                scales->blessed = 0;
+            }
+        }
+        plain_corpse = true;
+        break;
+    case PM_MEDUSA:
+        if (monster *pegasus = makemon(&mons[PM_PEGASUS], x, y, 0)) {
+            You("何かが%sの死体から飛び出してくるのを%s．", mon_nam(mon),
+                hero_blind() ? "感じた" : "見た");
+            pegasus->peaceful = 1;
+            pegasus->tameness = 0;
+        }
+        plain_corpse = true;
+        break;
+    case PM_LEATHER_GOLEM:
+        obj = golem_leavings(LEATHER_ARMOR, d(2, 4), x, y, true);
+        golem = true;
+        break;
+    case PM_WOOD_GOLEM:
+        obj = golem_leavings(QUARTERSTAFF, d(2, 4), x, y, true);
+        golem = true;
+        break;
+    case PM_CLAY_GOLEM:
+        obj = mksobj_at(ROCK, x, y, false, false);
+        if (obj) {
+            obj->quantity = 50 + rn2(20);
+            obj->total_weight = static_cast<uint32_t>(weight(obj));
+        }
+        golem = true;
+        break;
+    case PM_STONE_GOLEM:
+        obj = mkcorpstat(STATUE, nullptr, mndx, x, y, false);
+        break;
+    case PM_GLASS_GOLEM:
+        for (int n = d(2, 4); n > 0; n--) {
+            if (object *o = mksobj_at(JADE + rnd(9), x, y, true, false)) {
+                obj = o;
+            }
+        }
+        golem = true;
+        break;
+    case PM_IRON_GOLEM:
+    case PM_STEEL_GOLEM:
+        obj = golem_leavings(IRON_CHAIN, d(2, 6), x, y, true);
+        golem = true;
+        break;
+    case PM_RUBY_GOLEM:
+        obj = golem_leavings(RUBY, d(2, 4), x, y, true);
+        golem = true;
+        break;
+    case PM_DIAMOND_GOLEM:
+        obj = golem_leavings(DIAMOND, d(2, 4), x, y, true);
+        golem = true;
+        break;
+    case PM_SAPPHIRE_GOLEM:
+        obj = golem_leavings(SAPPHIRE, d(2, 4), x, y, true);
+        golem = true;
+        break;
+    case PM_CRYSTAL_GOLEM:
+        for (int n = d(2, 4); n > 0; n--) {
+            if (object *o = mksobj_at(rnd_class(bases[GEM_CLASS], LAST_GEM), x, y, true, false)) {
+                obj = o;
+            }
+        }
+        golem = true;
+        break;
+    case PM_PLASTIC_GOLEM:
+        obj = golem_leavings(CREDIT_CARD, d(2, 2), x, y, true);
+        golem = true;
+        break;
+    case PM_GOLD_GOLEM:
+        obj = mkgold(200 - rnl(101), x, y);
+        golem = true;
+        break;
+    case PM_WAX_GOLEM:
+        obj = golem_leavings(WAX_CANDLE, d(2, 4), x, y, true);
+        golem = true;
+        break;
+    case PM_PAPER_GOLEM:
+        obj = golem_leavings(SCR_BLANK_PAPER, rnd(4), x, y, true);
+        golem = true;
+        break;
+    case PM_WIGHT:
+    case PM_GHOUL:
+    case PM_GHAST:
+    case PM_FRANKENSTEINS_MONSTER:
+        obj = mkcorpstat(CORPSE, nullptr, mndx, x, y, true);
+        if (obj) {
+            obj->age -= 100;
+        }
+        break;
+    case PM_VAMPIRE:
+    case PM_VAMPIRE_LORD:
+    case PM_VAMPIRE_MAGE:
+    case PM_KOBOLD_MUMMY:
+    case PM_GNOME_MUMMY:
+    case PM_ORC_MUMMY:
+    case PM_DWARF_MUMMY:
+    case PM_ELF_MUMMY:
+    case PM_HUMAN_MUMMY:
+    case PM_ETTIN_MUMMY:
+    case PM_GIANT_MUMMY:
+    case PM_TROLL_MUMMY:
+    case PM_KOBOLD_ZOMBIE:
+    case PM_GNOME_ZOMBIE:
+    case PM_ORC_ZOMBIE:
+    case PM_DWARF_ZOMBIE:
+    case PM_ELF_ZOMBIE:
+    case PM_HUMAN_ZOMBIE:
+    case PM_ETTIN_ZOMBIE:
+    case PM_GIANT_ZOMBIE:
+        obj = mkcorpstat(CORPSE, mon, undead_to_corpse(mndx), x, y, true);
+        if (obj) {
+            obj->age -= 100;
+        }
+        break;
+    case PM_KILLER_TRIPE_RATION:
+        (void)mksobj_at(TRIPE_RATION, x, y, true, false);
+        newsym(x, y);
+        return nullptr;
+    case PM_KILLER_FOOD_RATION:
+        (void)mksobj_at(FOOD_RATION, x, y, true, false);
+        newsym(x, y);
+        return nullptr;
+    case PM_NIGHTMARE:
+        pline("あとには彼女の角だけが残った．．．");
+        return artifact_leaving(UNICORN_HORN, ART_NIGHTHORN, x, y);
+    case PM_BEHOLDER:
+        pline("あとには一つの目玉だけが残った．．．");
+        return artifact_leaving(EYEBALL, ART_EYE_OF_THE_BEHOLDER, x, y);
+    case PM_VECNA:
+        pline("あとには一本の腕だけが残った．．．");
+        return artifact_leaving(SEVERED_HAND, ART_HAND_OF_VECNA, x, y);
+    default:
+        plain_corpse = true;
+        break;
+    }
+    if (plain_corpse) {
+        if (mvitals[mndx].mvflags & MV_NOCORPSE) {
+            return nullptr;
+        }
+        obj = mkcorpstat(CORPSE, keeps_traits(mon) ? mon : nullptr, mndx, x, y, true);
+    }
+    if (golem) {
+        mon->name_length = 0;
+    }
+    if (!obj) {
+        newsym(x, y);
+        return nullptr;
+    }
+    if (flags.bypasses_set) {
+        bypass_obj(obj);
+    }
+    if (char *name = mon_name(mon)) {
+        obj = oname(obj, name);
+    }
+    if (hero_blind() && !monster_sensed(mon)) {
+        obj->look_known = 0;
+    }
+    obj->invisible = mon->perm_invisible;
+    stackobj(obj);
+    newsym(x, y);
+    return obj;
 }

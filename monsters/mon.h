@@ -2,6 +2,8 @@
 // water and lava, eggs and genocide, corpses, shape-changers, waking and anger.
 #pragma once
 
+#include <cstdint>
+
 struct map_pos;
 struct monster;
 struct object;
@@ -90,6 +92,17 @@ void mondied(monster *mon);
 // Killed by something other than the hero, and killed with the hero's credit.
 void monkilled(monster *mon, const char *fltxt, int how);
 void mon_xkilled(monster *mon, const char *fltxt, int how);
+// The hero kills the monster: flags 1 say so, 2 leave no corpse.
+void xkilled(monster *mon, int xkill_flags);
+void killed(monster *mon);
+// A golem's element heals or slows it.
+void golemeffects(monster *mon, int damtype, int dam);
+// A golem turned to stone becomes a stone golem.
+void mon_to_stone(monster *mon);
+// An attack turned its target to stone: the next xkilled leaves a statue.
+extern bool stoned;
+// Turned to stone: a statue holds what it carried.
+void monstone(monster *mon);
 
 // ---- the town watch
 void angry_guards(bool silent);
@@ -100,8 +113,19 @@ bool dead_species(int mndx, bool egg);
 void kill_genocided_monsters();
 // The species whose corpse an undead of that species leaves.
 int undead_to_corpse(int mndx);
+// The base race of a species (mode 1: the role of a quest guardian).
+int genus(int mndx, int mode);
+// Whether the dead monster leaves remains (the deaths that destroy the body happen here);
+// magr is the engulfer of a swallowed one.
+bool corpse_chance(monster *mon, monster *magr, bool was_swallowed);
+// The remains of the monster on its square; the object left, or null.
+object *make_corpse(monster *mon);
+// The natural species of the shape-changer kinds 1 to 3.
+extern const int16_t cham_to_pm[4];
 // A shape-changer read back from a file takes up its changing again.
 void restore_cham(monster *mon);
+// The monster changes form (ptr null: a random one); nonzero when it changed.
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg);
 // The shape-changer kind of a species; 0 for none.
 int pm_to_cham(int mndx);
 

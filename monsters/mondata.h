@@ -105,6 +105,13 @@ inline bool is_prince(const species *p) { return p->flags2 & M2_PRINCE; }
 inline bool is_minion_species(const species *p) { return p->flags2 & M2_MINION; }
 inline bool is_giant(const species *p) { return p->flags2 & M2_GIANT; }
 inline bool is_demon(const species *p) { return p->flags2 & M2_DEMON; }
+inline bool is_vampire(const species *p) { return p->flags2 & M2_VAMPIRE; }
+inline bool is_were(const species *p) { return p->flags2 & M2_WERE; }
+// Lycanthropes, vampires, demons, shades and the imps but the tengu: silver burns them.
+inline bool hates_silver(const species *p) {
+    return (p->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || p == &mons[PM_SHADE] ||
+           (p->mlet == S_IMP && p != &mons[PM_TENGU]);
+}
 inline bool is_wanderer(const species *p) { return p->flags2 & M2_WANDER; }
 inline bool throws_rocks(const species *p) { return p->flags2 & M2_ROCKTHROW; }
 inline bool likes_gold(const species *p) { return p->flags2 & M2_GREEDY; }

@@ -61,18 +61,7 @@
 namespace {
 
 constexpr int BOLT_LIM = 8;
-constexpr int KILLED_BY_AN = 0; // the cause of death takes an article
 constexpr int SQSRCHRADIUS = 5;
-
-// Weapon-choice states of weapon_check.
-enum {
-    NO_WEAPON_WANTED = 0,
-    NEED_WEAPON = 1,
-    NEED_HTH_WEAPON = 3,
-    NEED_PICK_AXE = 4,
-    NEED_AXE = 5,
-    NEED_PICK_OR_AXE = 6
-};
 
 // Object classes a monster collects, as class-number lists.
 const char practical[] = {WEAPON_CLASS, ARMOR_CLASS, GEM_CLASS, FOOD_CLASS, 0};

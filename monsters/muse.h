@@ -17,3 +17,11 @@ int rnd_defensive_item(monster *mon);
 int rnd_misc_item(monster *mon);
 // Whether the monster goes after the object to use it.
 bool searches_for_item(monster *mon, object *obj);
+// 0 nothing used, 1 the monster died of it, 2 it used an item (its move is spent).
+int use_offensive(monster *mon);
+// Whether the monster reflects; fmt, when given, tells it with the monster and the reflector.
+bool mon_reflects(monster *mon, const char *fmt);
+// Whether the hero reflects; fmt tells it with the name and the word for what reflected.
+bool ureflects(const char *fmt, const char *name);
+// A monster turning to stone eats or drinks a cure; true when it was cured.
+bool munstone(monster *mon, bool by_you);

@@ -106,10 +106,6 @@ bool worm_known(monster *worm) {
 // Stand-ins for monster work still to come that objects need. No level-based choice of
 // species exists yet, so callers fall back on their own draw.
 
-int undead_to_corpse(int mndx) {
-    return mndx;
-}
-
 int can_be_hatched(int mndx) {
     (void)mndx;
     return -1;
@@ -139,31 +135,6 @@ int mpickobj(monster *mon, object *obj) {
 int meatmetal(monster *mon) {
     (void)mon;
     return 0;
-}
-
-// A death without its rewards or corpse: life saving has its chance, then the monster is cut
-// loose and freed with the others after the monsters' move.
-void mondead(monster *mon) {
-    lifesaved_monster(mon);
-    if (mon->hp > 0) {
-        return;
-    }
-    vitals_count_death(monsndx(mon->form));
-    m_detach(mon, mon->form);
-}
-void mondied(monster *mon) {
-    mondead(mon);
-}
-void monkilled(monster *mon, const char *fltxt, int how) {
-    (void)fltxt;
-    (void)how;
-    if (can_see_monster(mon)) {
-        pline("%sは死んだ！", Monnam(mon));
-    }
-    mondead(mon);
-}
-void mon_xkilled(monster *mon, const char *fltxt, int how) {
-    monkilled(mon, fltxt, how);
 }
 
 // No town watch stands on these levels yet.
@@ -361,13 +332,53 @@ monster *mk_mplayer(species *ptr, int x, int y, bool special) {
     return makemon(ptr, x, y, 0);
 }
 
-// Stand-in for the changes of form that objects set off, until shape-changing is built: no
-// one changes form.
+// ---- what the fight asks of monster work still to come -----------------------------------------
 
-int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
+// No golem is healed or slowed by its element yet.
+void golemeffects(monster *mon, int damtype, int dam) {
     (void)mon;
+    (void)damtype;
+    (void)dam;
+}
+
+// No monster changes its form yet.
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     (void)ptr;
     (void)polyspot;
-    (void)msg;
+    if (msg && canspotmon(mon)) {
+        pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", Monnam(mon));
+    }
     return 0;
 }
+
+// Nothing reflects yet.
+bool mon_reflects(monster *mon, const char *fmt) {
+    (void)mon;
+    (void)fmt;
+    return false;
+}
+
+bool ureflects(const char *fmt, const char *name) {
+    (void)fmt;
+    (void)name;
+    return false;
+}
+
+// No monster carries a cure for stoning yet.
+bool munstone(monster *mon, bool by_you) {
+    (void)mon;
+    (void)by_you;
+    return false;
+}
+
+// No long worm has a tail to cut yet.
+bool cutworm(monster *worm, int x, int y, object *weapon) {
+    (void)worm;
+    (void)x;
+    (void)y;
+    (void)weapon;
+    return false;
+}
+
+// The arch-enemy does not rise again yet.
+void wizdead() {}

@@ -14,3 +14,5 @@ bool mon_has_amulet(monster *mon);
 int tactics(monster *mon);
 // The arch-enemy and the like curse the hero.
 void cuss(monster *mon);
+// The arch-enemy has died.
+void wizdead();

@@ -21,3 +21,6 @@ void worm_move(monster *worm);
 void worm_nomove(monster *worm);
 // The tail's hits on the hero.
 void wormhitu(monster *worm);
+struct object;
+// A hit at (x, y) may cut the long worm; true when its tail was cut.
+bool cutworm(monster *worm, int x, int y, object *weapon);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 struct object;
+struct monster;
 
 // How a game ends (the `how` of done).
 enum end_cause {
@@ -50,6 +51,8 @@ extern const char *delayed_killer;
 
 // Ends the game; returns only when the death is prevented.
 void done(int how);
+// The killing blow of a monster: the killer text is made from it, then done.
+void done_in_by(monster *mon);
 // The interrupt handler while a game exists: asks whether to quit.
 void done1(int sig);
 // The quit command.

@@ -6,9 +6,11 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/role.h"
+#include "display/do_name.h"
 #include "display/jlib.h"
 #include "dungeon/mkobj.h"
 #include "hero/invent.h"
+#include "display/pline.h"
 #include "persist/bones.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
@@ -114,4 +116,14 @@ void container_contents(object *list, bool identified, bool all) {
             (void)display_cinventory(o);
         }
     }
+}
+
+// The killing blow of a monster names it as the cause, then the game ends.
+void done_in_by(monster *mon) {
+    static char cause[MONNAM_BUFSZ];
+    You("死にました．．．");
+    std::snprintf(cause, sizeof cause, "%s", a_monnam(mon));
+    killer_format = KILLED_BY_AN;
+    killer = cause;
+    done(DIED);
 }

@@ -1,6 +1,16 @@
 // The quest: its status, the leader's and nemesis' talk, and who may enter.
 #pragma once
 
+#include <cstdint>
+
+// The quest's progress: bits of the story told so far and the leader's monster id. Zero in a
+// new game, saved whole with the game and never reset.
+struct quest_status_record {
+    uint8_t bits[4];
+    uint32_t leader_id;
+};
+extern quest_status_record quest_status;
+
 // The hero takes the quest artifact in hand.
 void artitouch();
 // Whether the hero may go down to the quest's home level.
@@ -19,3 +29,5 @@ int quest_info(int what);
 void quest_stat_check(monster *mon);
 // A quest monster next to the hero speaks.
 void quest_talk(monster *mon);
+// The quest nemesis has died.
+void nemdead();

@@ -480,3 +480,20 @@ const char *a_gname() {
     }
     return jtrns_mon(god);
 }
+
+// ---- what the fight asks of the vault, the quest and the gods ----------------------------------
+
+// No vault guard leaves a fake corridor yet: it may die at once.
+bool grddead(monster *guard) {
+    (void)guard;
+    return true;
+}
+
+void nemdead() {
+    quest_status.bits[1] |= 0x40;
+}
+
+void ghod_hitsu(monster *priest) {
+    (void)priest;
+    You_feel("神が見ている気がした．");
+}

@@ -9,3 +9,8 @@ int dothrow();
 int dofire();
 // An object the hero lets fall from above lands on the hero's square.
 void hitfloor(object *obj);
+struct monster;
+// The monster is thrown range squares along (dx, dy).
+void mhurtle(monster *mon, int dx, int dy, int range);
+// Whether the object breaks when it hits something hard.
+bool breaktest(object *obj);

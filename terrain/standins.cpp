@@ -6,10 +6,16 @@
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/timeout.h"
+#include "display/do_name.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
 #include "hero/do.h"
+#include "magic/zap.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
 #include "terrain/apply.h"
@@ -327,11 +333,6 @@ void instapetrify(const char *cause) {
     done(STONING);
 }
 
-void minstapetrify(monster *mon, bool by_hero) {
-    (void)mon;
-    (void)by_hero;
-}
-
 bool chest_trap(object *box, int part, bool disarm) {
     (void)box;
     (void)part;
@@ -372,6 +373,82 @@ object *bury_an_obj(object *obj) {
     obj_extract_self(obj);
     add_to_buried(obj);
     return next;
+}
+
+// ---- erosion, stoning and knock-backs the fight asks about -------------------------------------
+
+// Nothing erodes yet.
+bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *victim) {
+    (void)otmp;
+    (void)ostr;
+    (void)type;
+    (void)print;
+    (void)victim;
+    return false;
+}
+
+// No armour burns yet.
+bool burnarmor(monster *victim) {
+    (void)victim;
+    return false;
+}
+
+// A monster's stoning is the statue's end at once, without the monsters' cures yet.
+void minstapetrify(monster *mon, bool by_hero) {
+    if ((mon->form->mresists & MR_STONE) || (mon->intrinsics & MR_STONE)) {
+        return;
+    }
+    if (poly_when_stoned(mon->form)) {
+        mon_to_stone(mon);
+        return;
+    }
+    if (pos_in_sight(mon->x, mon->y)) {
+        pline("%sは石になった．", Monnam(mon));
+    }
+    if (by_hero) {
+        stoned = true;
+        xkilled(mon, 0);
+    } else {
+        monstone(mon);
+    }
+}
+
+// No monster wields what can stone it yet.
+void mselftouch(monster *mon, const char *arg, bool byplayer) {
+    (void)mon;
+    (void)arg;
+    (void)byplayer;
+}
+
+void mon_drain_en(monster *mon, int n) {
+    mon->energy = mon->energy > n ? mon->energy - n : 0;
+}
+
+// No monster is thrown back yet: it only staggers where it stands.
+void mhurtle(monster *mon, int dx, int dy, int range) {
+    (void)mon;
+    (void)dx;
+    (void)dy;
+    (void)range;
+}
+
+// Glass and the things that shatter like it break.
+bool breaktest(object *obj) {
+    if (obj_resists(obj, 1, 99)) {
+        return false;
+    }
+    if (objects_material(obj->kind) == MAT_GLASS && obj->class_code != GEM_CLASS) {
+        return true;
+    }
+    switch (obj->kind) {
+    case EXPENSIVE_CAMERA:
+    case EGG:
+    case CREAM_PIE:
+    case MIRROR:
+        return true;
+    default:
+        return obj->class_code == POTION_CLASS;
+    }
 }
 
 bool snuff_lit(object *obj) {

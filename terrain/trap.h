@@ -96,6 +96,18 @@ void minstapetrify(monster *mon, bool by_hero);
 bool chest_trap(object *box, int part, bool disarm);
 // Removes a trap lying on the floor, freeing whoever is caught in it; 1 when removed.
 int delfloortrap(trap *t);
+// Erosion kinds of rust_dmg.
+enum { ERODE_BURN = 0, ERODE_RUST = 1, ERODE_ROT = 2, ERODE_CORRODE = 3 };
+// Erodes the object (ostr names it) by the kind; see the callers for what print changes.
+bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *victim);
+// Fire burns one piece of the victim's armour; false only for no victim.
+bool burnarmor(monster *victim);
+// The hero's energy is drained by n.
+void drain_en(int n);
+// A monster touches what it wields bare-handed (a petrifying corpse).
+void mselftouch(monster *mon, const char *arg, bool byplayer);
+// The monster's energy is drained by n.
+void mon_drain_en(monster *mon, int n);
 // Wets the objects of a chain; fire burns them (burnt count).
 void water_damage(object *chain, bool force, bool here);
 int fire_damage(object *chain, bool force, bool here, int x, int y);

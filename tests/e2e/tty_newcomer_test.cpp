@@ -27,9 +27,9 @@ struct checkout {
                           "/tools/' && cp '" + ZETHRUN_PATH + "' '" + root + "/qzshare' '" + root +
                           "/qzushare' '" + root + "/build/'";
         ok = std::system(cmd.c_str()) == 0;
-        // the two targets the play command builds, with nothing in them
         write_file(root + "/CMakeLists.txt",
                    "cmake_minimum_required(VERSION 3.16)\nproject(checkout NONE)\n"
+                   // the play command builds these two; the game is already in build/
                    "add_custom_target(zethrun)\nadd_custom_target(gamedata)\n");
         symlink((root + "/build/zethrun").c_str(), (root + "/links/morvane").c_str());
     }

@@ -294,7 +294,7 @@ TEST_F(ObjectsTest, ABoulderFillsAPitButNotOnASurvivingTrappedMonster) {
     monster mon{};
     mon.form = &mons[PM_JACKAL];
     mon.species_number = PM_JACKAL;
-    mon.hp = mon.hp_max = 10;
+    mon.hp = mon.hp_max = 100; // more than any boulder's blow takes
     mon.trapped = 1;
     mon.x = static_cast<int8_t>(u.x + 2);
     mon.y = u.y;

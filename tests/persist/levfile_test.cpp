@@ -5,11 +5,13 @@
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/light.h"
+#include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -225,6 +228,69 @@ TEST_F(LevelFileTest, MonstersWithTheirKitsWriteTheSameBytesAgain) {
     }
     EXPECT_EQ(back, made + 1);
     std::string second = write_level(SAVE_WRITE);
+    EXPECT_TRUE(first == second) << "the second writing differs";
+}
+
+TEST_F(LevelFileTest, CorpsesStatuesAndWoundedMonstersWriteTheSameBytesAgain) {
+    build_level();
+    vision_init(); // deaths redraw their squares
+    // a pet and a unique die keeping themselves in their corpses, a monster turns to stone,
+    // others die plainly, and the living are hurt
+    int squares = 0, dead = 0, wounded = 0;
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            if (level.cells[x][y].terrain != TER_ROOM || level.monster_grid[x][y] ||
+                level.object_grid[x][y] || (x * 3 + y) % 7 != 0) {
+                continue;
+            }
+            static const int kinds[] = {PM_KITTEN, PM_MEDUSA,       PM_HILL_ORC,   PM_COYOTE,
+                                        PM_DWARF,  PM_HUMAN_ZOMBIE, PM_WOOD_GOLEM, PM_RED_DRAGON};
+            monster *m = makemon(&mons[kinds[squares % 8]], x, y, NO_MM_WAIT | NO_MINVENT);
+            if (!m) {
+                continue;
+            }
+            switch (squares++ % 4) {
+            case 0:
+                m->tameness = m->form == &mons[PM_KITTEN] ? 10 : 0;
+                (void)make_corpse(m);
+                mongone(m);
+                dead++;
+                break;
+            case 1:
+                monstone(m);
+                dead++;
+                break;
+            case 2:
+                m->hp = m->hp_max > 1 ? m->hp_max / 2 : 1;
+                wounded++;
+                break;
+            default:
+                mondied(m);
+                dead++;
+                break;
+            }
+        }
+    }
+    dmonsfree();
+    ASSERT_GE(dead, 6);
+    ASSERT_GE(wounded, 2);
+    int attached = 0, statues = 0;
+    for (object *o = level.object_list; o; o = o->next) {
+        attached += o->attachment == OATTACHED_MONST;
+        statues += o->kind == STATUE;
+    }
+    ASSERT_GE(attached, 1) << "a corpse keeps its monster";
+    ASSERT_GE(statues, 1);
+
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    int hurt = 0;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        hurt += m->hp < m->hp_max;
+    }
+    EXPECT_EQ(hurt, wounded);
+    std::string second = write_level(SAVE_WRITE);
+    EXPECT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the second writing differs";
 }
 

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "combat/artifact.h"
+#include "combat/mhitm.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
+#include "combat/uhitm.h"
 #include "core/attrib.h"
 #include "core/botl.h"
 #include "core/cmd.h"
@@ -42,8 +44,10 @@
 #include "hero/steed.h"
 #include "machine/machine.h"
 #include "magic/spell.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
@@ -59,6 +63,7 @@
 #include "platform/video.h"
 #include "platform/windows.h"
 #include "platform/wintty.h"
+#include "society/quest.h"
 #include "society/shk.h"
 #include "support/temp_root.h"
 #include "terrain/dig.h"
@@ -151,6 +156,9 @@ void keep_all() {
     keep(uquiver), keep(uamul), keep(uleft), keep(uright), keep(spl_book), keep(uskin);
     keep(uwep), keep(uswapwep), keep(uarmh);
     keep(digging), keep(m_shot), keep(thrownobj), keep(ftrap), keep(billobjs);
+    // the fight
+    keep(stoned), keep(override_confirmation), keep(barehanded_hit), keep(unweapon);
+    keep(notonhead), keep(quest_status);
     // the window port and the console
     keep(old_stdin), keep(old_stdout), keep(erase_char), keep(kill_char), keep(glyph2tile);
     keep(toplines), keep(yn_number), keep(morc), keep(tc_gbl_data), keep(attrib_text_normal);

@@ -1,0 +1,3134 @@
+// The hero's attack on a monster: whether a blow is struck at all, the roll to hit, the attack
+// sequence of the hero's form, the damage of weapon, bare-handed and object hits, and the
+// passive defences of what was struck.
+#include "combat/uhitm.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/explode.h"
+#include "combat/mhitm.h"
+#include "combat/mhitu.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
+#include "combat/weapon.h"
+#include "core/attrib.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/drawing.h"
+#include "display/jtrns.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/tmp_at.h"
+#include "display/vision.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "hero/teleport.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/potion.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/minion.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
+#include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/muse.h"
+#include "monsters/worm.h"
+#include "persist/end.h"
+#include "platform/windows.h"
+#include "society/pray.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/dothrow.h"
+#include "terrain/engrave.h"
+#include "terrain/trap.h"
+
+int8_t override_confirmation = 0;
+bool barehanded_hit = false;
+
+namespace {
+
+// The last twenty-sided roll of a melee attack; hmon reads it.
+int dieroll = 0;
+
+// ---- the hero's state as the fight sees it -----------------------------------------------------
+
+const species *youform() {
+    return youmonst.form ? youmonst.form : &mons[u.species_now];
+}
+
+bool Blind() {
+    return hero_blind();
+}
+
+bool Hallucination() {
+    return hero_hallucinating();
+}
+
+// Stalkers and bats are always stunned.
+bool Stunned() {
+    return u_has(prop::stunned) || youform() == &mons[PM_STALKER] || youform()->mlet == S_BAT;
+}
+
+bool Confusion() {
+    return u_has(prop::confusion);
+}
+
+bool sees(monster *mon) {
+    return can_see_monster(mon);
+}
+
+bool senses(monster *mon) {
+    return monster_sensed(mon);
+}
+
+bool spots(monster *mon) {
+    return canspotmon(mon);
+}
+
+bool engulfed_by(monster *mon) {
+    return u_swallowed() && u.holder == mon;
+}
+
+bool unseen_mark(int x, int y) {
+    return memory_glyph(x, y) == GLYPH_INVISIBLE;
+}
+
+bool warning_glyph(int glyph) {
+    return glyph >= GLYPH_WARNING_OFF && glyph < GLYPH_WARNING_OFF + WARNCOUNT;
+}
+
+bool disguised(monster *mon) {
+    return mon->appearance_kind != 0;
+}
+
+bool protected_from_shapechangers() {
+    return u_has(prop::protection_from_shape_changers);
+}
+
+bool is_stormbringer(const object *obj) {
+    return obj && obj->artifact == ART_STORMBRINGER;
+}
+
+bool any_telepathy() {
+    return u_has(prop::telepathy) || youform() == &mons[PM_FLOATING_EYE] ||
+           youform() == &mons[PM_MIND_FLAYER] || youform() == &mons[PM_MASTER_MIND_FLAYER];
+}
+
+// Blind and telepathic, or wearing the telepathy: the hero senses what hides.
+bool telepathic_enough() {
+    return (Blind() && any_telepathy()) || u.props[prop::telepathy].extrinsic;
+}
+
+bool hero_is_invisible() {
+    return hero_invisible();
+}
+
+bool magic_resistant_hero() {
+    return u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+}
+
+bool has_free_action() {
+    return u.props[prop::free_action].extrinsic != 0;
+}
+
+bool resists_hero(int property, uint32_t form_bit) {
+    return u_has(property) || (youmonst.intrinsics & form_bit) != 0 ||
+           (youform()->mresists & form_bit) != 0;
+}
+
+int skill_level(int skill) {
+    return u.skills[skill].level;
+}
+
+// A robe of some kind (or nothing) on the body and no shield: how a monk likes to fight.
+bool robed_or_bare() {
+    return (!uarm || (uarm->kind >= ROBE && uarm->kind <= ROBE_OF_WEAKNESS)) && !uarms;
+}
+
+bool petrifies(const species *ptr) {
+    return ptr == &mons[PM_COCKATRICE] || ptr == &mons[PM_CHICKATRICE] ||
+           ptr == &mons[PM_ASPHYNX] || ptr == &mons[PM_BASILISK];
+}
+
+bool petrifies(int mndx) {
+    return mndx >= 0 && mndx < NUMMONS && petrifies(&mons[mndx]);
+}
+
+bool resists_stoning_hero() {
+    return u.props[prop::stoning_resistance].extrinsic || (youform()->mresists & MR_STONE);
+}
+
+// Sets the timeout of a property's intrinsic word, keeping its permanent bits.
+void set_timeout(int property, uint32_t turns) {
+    uint32_t &word = u.props[property].intrinsic;
+    word = (word & ~PROP_TIMEOUT) | (turns & PROP_TIMEOUT);
+}
+
+bool is_weptool(const object *obj) {
+    return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
+}
+
+bool weapon_or_weptool(const object *obj) {
+    return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
+}
+
+int kind_skill(const object *obj) {
+    return objects[obj->kind].skill;
+}
+
+// A weapon held in both hands.
+bool bimanual(const object *obj) {
+    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) &&
+           objects_flag(obj->kind, KF_BULKY);
+}
+
+// Ammunition and missiles have negative skills: ammunition -26 to -23, missiles -29 to -27.
+bool is_ammo(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && s >= -26 &&
+           s <= -23;
+}
+
+bool is_missile(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) && s >= -29 && s <= -27;
+}
+
+bool is_launcher(const object *obj) {
+    int s = kind_skill(obj);
+    return obj->class_code == WEAPON_CLASS && s >= P_BOW && s <= P_CROSSBOW;
+}
+
+bool is_pole(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) &&
+           (s == P_POLEARMS || s == P_LANCE);
+}
+
+bool is_lightsaber(const object *obj) {
+    return kind_skill(obj) == P_LIGHTSABER;
+}
+
+// The ammunition matches the launcher: its skill is the launcher's negated and both kinds
+// name the same ammunition.
+bool ammo_and_launcher(const object *ammo, const object *launcher) {
+    return launcher && is_ammo(ammo) && kind_skill(launcher) == -kind_skill(ammo) &&
+           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
+}
+
+bool is_silver(const object *obj) {
+    return objects_material(obj->kind) == MAT_SILVER;
+}
+
+bool thick_skinned(const species *ptr) {
+    return (ptr->flags1 & M1_THICK_HIDE) != 0;
+}
+
+bool has_head(const species *ptr) {
+    return !(ptr->flags1 & M1_NOHEAD);
+}
+
+bool has_eyes(const species *ptr) {
+    return !(ptr->flags1 & M1_NOEYES);
+}
+
+bool unsolid(const species *ptr) {
+    return (ptr->flags1 & M1_UNSOLID) != 0;
+}
+
+// A creature of form `ptr` uses hands: it has them, is not tiny and is not an ant.
+bool uses_hands(const species *ptr) {
+    return !nohands(ptr) && ptr->msize != MZ_TINY && ptr->mlet != S_ANT;
+}
+
+// The engulfed hero's victim is shown at the engulfer's square; the hero was drawn on top.
+bool engulf_shown() {
+    return !(hero_is_invisible() && !hero_sees_invisible());
+}
+
+void hold_hero(monster *mon) {
+    u.holder = mon;
+    flags.status_dirty = 1;
+}
+
+// The square the hero's step aims at.
+int target_x() {
+    return u.x + u.dx;
+}
+int target_y() {
+    return u.y + u.dy;
+}
+
+const char *exclam_or_stop(monster *mon, int dam) {
+    return sees(mon) ? exclam(dam) : "．";
+}
+
+} // namespace
+
+// ---- before the blow ---------------------------------------------------------------------------
+
+void stumble_onto_mimic(monster *mon) {
+    if (!u.holder && !mon->fleeing && dmgtype(mon->form, AD_STICKING)) {
+        hold_hero(mon);
+    }
+    if (Blind()) {
+        if (!any_telepathy()) {
+            pline("待て！それは%sだ！", "怪物");
+        } else if (mon->appearance_kind == 3) {
+            pline("待て！それは%sだ！", a_monnam(mon));
+        }
+    } else {
+        int glyph = memory_glyph(mon->x, mon->y);
+        const char *fmt = "待て！それは%sだ！";
+        if (glyph == GLYPH_CMAP_OFF + S_vcdoor || glyph == GLYPH_CMAP_OFF + S_hcdoor) {
+            fmt = "扉は実は%sだった！";
+        } else if (glyph == GLYPH_OBJ_OFF + GOLD_PIECE) {
+            fmt = "金貨は%sだった！";
+        }
+        const char *name = mon->invisible && !hero_sees_invisible() ? "怪物" : a_monnam(mon);
+        pline(fmt, name);
+    }
+    wakeup(mon);
+}
+
+void check_caitiff(monster *mon) {
+    if (urole.malenum == PM_KNIGHT && u.align_type == 1 && u.align_record > -10 &&
+        (!mon->can_move || mon->asleep || (mon->fleeing && !mon->avenge))) {
+        pline("やっていることがまるで蛮族だ！");
+        adjalign(-1);
+    }
+}
+
+int find_roll_to_hit(monster *mon) {
+    // every addition is made on a signed byte, as the sum always was
+    int8_t tmp = 1;
+    auto add = [&tmp](int n) { tmp = static_cast<int8_t>(tmp + n); };
+    add(hero_luck());
+    add(abon());
+    add(find_mac(mon));
+    add(u.hit_bonus);
+    add(upolyd() ? youform()->mlevel : u.exp_level);
+
+    check_caitiff(mon);
+    if (urole.malenum == PM_SAMURAI && mon->peaceful && u.align_record > -10) {
+        You("恥ずべきことに罪無き者を手にかけた！");
+        adjalign(-1);
+    }
+    if (mon->stunned) {
+        add(2);
+    }
+    if (mon->fleeing) {
+        add(2);
+    }
+    if (mon->asleep) {
+        mon->asleep = 0;
+        add(2);
+    }
+    if (!mon->can_move) {
+        add(4);
+        if (!rn2(10)) {
+            mon->can_move = 1;
+            mon->frozen_timer = 0;
+        }
+    }
+    if (is_orc(mon->form) && (upolyd() ? is_elf(youform()) : urace.malenum == PM_ELF)) {
+        add(1);
+    }
+    if (urole.malenum == PM_MONK && !upolyd() && !uwep && !(u.two_weapon && uswapwep)) {
+        if (robed_or_bare()) {
+            add(u.exp_level / 3 + 2);
+        } else {
+            pline("鎧がちょっと邪魔だ．．．");
+            add(u.exp_level / 9 + 1);
+        }
+    }
+    if (tech_inuse(T_KIII)) {
+        add(4);
+    }
+    if (tech_inuse(T_BERSERK)) {
+        add(2);
+    }
+    int burden = near_capacity();
+    if (burden > 0) {
+        add(-(2 * burden - 1));
+    }
+    if (u.trap_time) {
+        add(-3);
+    }
+    return tmp;
+}
+
+int attack_checks(monster *mon, bool barehanded) {
+    int retval = (!barehanded && u.two_weapon && uswapwep) ? 3 : 1;
+    mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
+    if (engulfed_by(mon) || flags.force_fight) {
+        return retval;
+    }
+    const int x = mon->x, y = mon->y;
+    const int shown = glyph_at(x, y);
+    if (!spots(mon) && !warning_glyph(shown) && !unseen_mark(x, y) &&
+        !(!Blind() && mon->hidden && hides_under(mon->form))) {
+        pline("待て！そこには姿の見えない%sがいる！", c_common_strings[CS_SOMETHING]);
+        map_invisible(x, y);
+        if (disguised(mon) && !protected_from_shapechangers() && !u.holder && !mon->fleeing &&
+            dmgtype(mon->form, AD_STICKING)) {
+            hold_hero(mon);
+        }
+        wakeup(mon);
+        return 0;
+    }
+    if (disguised(mon) && !protected_from_shapechangers() && !senses(mon) &&
+        !warning_glyph(shown)) {
+        if (unseen_mark(x, y)) {
+            seemimic(mon);
+            return retval;
+        }
+        stumble_onto_mimic(mon);
+        return 0;
+    }
+    if (mon->hidden && !sees(mon) && !warning_glyph(shown) &&
+        (hides_under(mon->form) || mon->form->mlet == S_EEL)) {
+        mon->asleep = 0;
+        mon->hidden = 0;
+        newsym(x, y);
+        if (unseen_mark(x, y)) {
+            seemimic(mon);
+            return retval;
+        }
+        if (!telepathic_enough()) {
+            if (Blind() || (is_pool(x, y) && !u_underwater())) {
+                pline("待て！そこには怪物が隠れている！");
+            } else if (object *top = level.object_grid[x][y]) {
+                // the names share one ring of buffers: keep the first before the second
+                char what[OBJ_NAME_BUFSZ];
+                std::snprintf(what, sizeof what, "%s", doname(top));
+                pline("待て！%sの下に%sが隠れている！", what, l_monnam(mon));
+            }
+            return 0;
+        }
+    }
+    if ((mon->hidden || disguised(mon)) && senses(mon)) {
+        mon->hidden = 0;
+        wakeup(mon);
+    }
+    if (!flags.confirm || !mon->peaceful || Confusion() || Stunned() || Hallucination()) {
+        return retval;
+    }
+    if (!barehanded && is_stormbringer(uwep)) {
+        override_confirmation = 1;
+        return retval;
+    }
+    if (!spots(mon)) {
+        return retval;
+    }
+    char question[MONNAM_BUFSZ + 64];
+    std::snprintf(question, sizeof question, "本当に%sを攻撃するの？", mon_nam(mon));
+    if (yn_function(question, "yn", 'n') != 'y') {
+        if (!barehanded && u.two_weapon && is_stormbringer(uswapwep)) {
+            override_confirmation = 2;
+            return 2;
+        }
+        flags.turn_used = 0;
+        return 0;
+    }
+    return retval;
+}
+
+bool attack(monster *mon) {
+    // 1. a pet the hero can see is not hit by walking into it
+    if (mon->tameness && spots(mon) && flags.safe_pet && !Confusion() && !Stunned() &&
+        !Hallucination() && !flags.force_fight && !is_stormbringer(uwep) &&
+        !(u.two_weapon && is_stormbringer(uswapwep))) {
+        bool blocked = uball != nullptr || !rn2(7) || mon->form == &mons[PM_BABY_LONG_WORM] ||
+                       mon->form == &mons[PM_LONG_WORM] || mon->form == &mons[PM_LONG_WORM_TAIL];
+        if (!blocked) {
+            for (const char *r = in_rooms(mon->x, mon->y, RM_SHOP_BASE); *r && !blocked; r++) {
+                monster *shk = shop_keeper(*r - ROOMOFFSET);
+                blocked = shk && inhishop(shk);
+            }
+        }
+        if (!blocked) {
+            blocked = IS_ROCK(level.cells[u.x][u.y].terrain) && !passes_walls(mon->form);
+        }
+        if (blocked) {
+            monflee(mon, rnd(6), false, false);
+            char name[MONNAM_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", y_monnam(mon));
+            name[0] = highc(name[0]);
+            You("止まった．行く手に%sがいる！", name);
+            return true;
+        }
+        if ((!mon->can_move || mon->frozen_timer || mon->form->mmove == 0) && rn2(6)) {
+            pline("%sは動きそうにない！", Monnam(mon));
+            return true;
+        }
+        return false;
+    }
+
+    // 2. whether a blow is struck at all
+    override_confirmation = 0;
+    if (!attack_checks(mon, uwep == nullptr)) {
+        return true;
+    }
+
+    bool strike = true;
+    if (upolyd() && noattacks(youform())) {
+        You("物理的に怪物を攻撃するすべがない．");
+        mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
+        strike = false;
+    } else if (check_capacity("あなたは物を持ちすぎており戦うことができない．")) {
+        strike = false;
+    }
+
+    if (strike) {
+        if (u.two_weapon && !can_twoweapon()) {
+            untwoweapon();
+        }
+        if (unweapon) {
+            unweapon = false;
+            if (flags.verbose) {
+                if (uwep) {
+                    You("%sで怪物をなぐりつけた．", aobjnam(uwep, nullptr));
+                } else if (tech_inuse(T_EVISCERATE)) {
+                    You("爪でモンスターをなで斬りにした．");
+                } else if (uses_hands(youform())) {
+                    if (skill_level(P_MARTIAL_ARTS) > P_SKILLED) {
+                        You("マーシャルアーツの構えをとった．");
+                    } else {
+                        You("%s%sで怪物を%sつけた．", uarmg ? "グローブをはめた" : "",
+                            body_part(BP_HAND), urole.malenum == PM_MONK ? "打ち" : "なぐり");
+                    }
+                }
+            }
+        }
+        exercise(A_STR, true);
+        u_wipe_engr(3);
+
+        // a leprechaun may dodge first
+        if (mon->form->mlet == S_LEPRECHAUN && mon->can_move && !mon->asleep && !mon->confused &&
+            mon->can_see && !rn2(7)) {
+            if (m_move(mon, 0) == 2 || mon->x != target_x() || mon->y != target_y()) {
+                return false;
+            }
+        }
+
+        (void)hmonas(mon, find_roll_to_hit(mon));
+        if (mon->hp <= 0) {
+            repeat_hit = 0;
+        }
+    }
+    mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
+
+    if (flags.force_fight && mon->hp > 0 && !spots(mon) && !unseen_mark(u.x + u.dx, u.y + u.dy) &&
+        !engulfed_by(mon)) {
+        map_invisible(u.x + u.dx, u.y + u.dy);
+    }
+    return true;
+}
+
+// ---- one hit -----------------------------------------------------------------------------------
+
+namespace {
+
+// The enchantment a weapon needs to hurt the monster at all (its highest +N bit).
+int needed_enchantment(const monster *mon) {
+    uint32_t r = mon->intrinsics;
+    return (r & MR_PLUS4) ? 4 : (r & MR_PLUS3) ? 3 : (r & MR_PLUS2) ? 2 : (r & MR_PLUS1) ? 1 : 0;
+}
+
+// The enchantment the hero's form hits as (its highest hit-as bit).
+int form_hits_as() {
+    uint32_t r = youmonst.intrinsics | youform()->mresists;
+    return (r & MR_HITAS4)   ? 4
+           : (r & MR_HITAS3) ? 3
+           : (r & MR_HITAS2) ? 2
+           : (r & MR_HITAS1) ? 1
+                             : 0;
+}
+
+// The state of one call of hmon.
+struct hit_state {
+    int dmg = 0;
+    bool hittxt = false;
+    bool get_dmg_bonus = true;
+    bool ispoisoned = false;
+    bool needpoismsg = false;
+    bool poiskilled = false;
+    bool silvermsg = false;
+    bool silverobj = false;
+    int jousting = 0;
+    bool burning = false;
+    bool destroyed = false;
+    bool staked = false; // a stake through a vampire's heart
+    bool already_killed = false;
+    bool unarmed = false;
+    bool valid_weapon_attack = false;
+    bool no_effect = false;
+    int blow_ench = 0;
+    int needed_ench = 0;
+    char saved_oname[OBJ_NAME_BUFSZ] = "";
+};
+
+// The fire, cold and shock of the elemental fist: what the element does to the monster's goods
+// before and after its resistance is asked.
+struct fist_element {
+    const char *struck, *unaffected; // Monnam, mon_nam
+    int damage_kind;
+    uint32_t resistance;
+    int burnt_first[2]; // classes destroyed whatever the resistance (0: none)
+    int burnt_class;     // the class destroyed when the element takes, and again after
+    bool lost_when_unaffected; // the extra damage goes however the element failed
+};
+const fist_element fist_elements[3] = {
+    {"%sは燃えた！", "炎は%sに影響がない！", AD_FIRE, MR_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
+     POTION_CLASS, false},
+    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", AD_COLD, MR_COLD, {0, 0},
+     POTION_CLASS, true},
+    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", AD_SHOCK, MR_ELEC, {WAND_CLASS, 0},
+     RING_CLASS, false},
+};
+
+void elemental_fist(monster *mon, hit_state &st) {
+    int extra = st.no_effect ? 0 : d(2, 4);
+    const int element = rn2(4);
+    switch (element) {
+    case 0:
+    case 1:
+    case 2: {
+        const fist_element &e = fist_elements[element];
+        if (!Blind()) {
+            pline(e.struck, Monnam(mon));
+        }
+        for (int cls : e.burnt_first) {
+            if (cls) {
+                extra += destroy_mitem(mon, cls, e.damage_kind);
+            }
+        }
+        if (!st.no_effect && !(mon->intrinsics & e.resistance)) {
+            extra += destroy_mitem(mon, e.burnt_class, e.damage_kind);
+        } else {
+            if (!st.no_effect) {
+                shieldeff(mon->x, mon->y);
+            }
+            if (!Blind()) {
+                pline_The(e.unaffected, mon_nam(mon));
+            }
+            golemeffects(mon, e.damage_kind, extra);
+            if (e.lost_when_unaffected || (mon->intrinsics & e.resistance)) {
+                extra = 0;
+            }
+            extra += destroy_mitem(mon, e.burnt_class, e.damage_kind);
+        }
+        break;
+    }
+    default:
+        if (!Blind()) {
+            pline("%sは酸を浴びた！", Monnam(mon));
+        }
+        if (st.no_effect || (mon->intrinsics & MR_ACID)) {
+            if (!Blind()) {
+                pline_The("酸は%sを侵すことができない！", Monnam(mon));
+            }
+            extra = 0;
+        }
+        break;
+    }
+    if (extra > 0) {
+        st.dmg += extra;
+    }
+    st.hittxt = true;
+}
+
+// The bare-handed blow (step 4 of hmon).
+void bare_hands(monster *mon, hit_state &st) {
+    const species *ptr = mon->form;
+    if (urole.malenum == PM_MONK && !upolyd()) {
+        st.blow_ench = std::max(st.blow_ench, u.exp_level / 4);
+        st.no_effect = st.blow_ench < st.needed_ench;
+    }
+    int martial = skill_level(P_MARTIAL_ARTS);
+    if (martial <= P_UNSKILLED) {
+        st.dmg = ptr == &mons[PM_SHADE] ? 0 : rnd(2);
+    } else if (ptr == &mons[PM_SHADE]) {
+        st.dmg = rn2(3);
+    } else {
+        int dice;
+        if (urole.malenum == PM_MONK && !upolyd() && martial >= P_GRAND_MASTER &&
+            u.exp_level > 16) {
+            dice = 6;
+        } else if (u.exp_level <= 2 * martial + 1) {
+            dice = (u.exp_level + 2) / 3;
+        } else {
+            dice = martial - 1;
+        }
+        st.dmg = d(dice, 2);
+        if (robed_or_bare()) {
+            st.dmg *= 2;
+        } else {
+            st.dmg += 2;
+        }
+    }
+    st.valid_weapon_attack = st.dmg > 1;
+    if (uarmg) {
+        if (uarmg->blessed && (is_undead(ptr) || is_demon(ptr))) {
+            st.dmg += rnd(4);
+        }
+        st.dmg += uarmg->enchantment;
+    } else {
+        int rings = (uleft && is_silver(uleft)) + (uright && is_silver(uright));
+        if (rings && hates_silver(ptr)) {
+            st.dmg += rnd(20);
+            st.silvermsg = true;
+        }
+    }
+    if (tech_inuse(T_CHI_STRIKE) && u.energy > 0) {
+        You("力の高まりを感じた．");
+        int power = u.exp_level / 5 + 10;
+        st.dmg += std::min<int>(u.energy, power);
+        u.energy = std::max(0, u.energy - power);
+        flags.status_dirty = 1;
+    }
+    if (tech_inuse(T_E_FIST)) {
+        elemental_fist(mon, st);
+    }
+    st.get_dmg_bonus = true;
+}
+
+// A wielded potion breaks on the monster; false when the call ends (the monster died).
+bool potion_hit(monster *mon, object *&obj, hit_state &st) {
+    if (!u.two_weapon || obj == uwep) {
+        if (obj->quantity > 1) {
+            obj = splitobj(obj, 1);
+        } else {
+            setuwep(nullptr);
+        }
+    } else if (obj->quantity > 1) {
+        obj = splitobj(obj, 1);
+    } else {
+        setuswapwep(nullptr);
+    }
+    freeinv(obj);
+    potionhit(mon, obj, true);
+    if (mon->hp <= 0) {
+        return false;
+    }
+    st.dmg = mon->form == &mons[PM_SHADE] ? 0 : 1;
+    st.hittxt = true;
+    st.get_dmg_bonus = true;
+    return true;
+}
+
+// An egg splatters or turns to stone (the branch of eggs).
+enum class branch_end { go_on, stop_alive, stop_dead };
+
+branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
+    st.dmg = 1;
+    st.hittxt = true;
+    st.get_dmg_bonus = false;
+    if (obj == uwep) {
+        unweapon = true;
+    }
+    const int mndx = obj->species;
+    const bool known = obj->detail_known;
+    if (obj->enchantment && mndx >= 0) {
+        change_luck(-std::min<int>(obj->quantity, 5));
+    }
+    if (petrifies(mndx)) {
+        pline("ビチャッ！あなたは%sに%s%sの卵を命中させた！", mon_nam(mon),
+              obj->quantity > 1 ? "複数の" : "", known ? jtrns_mon(mons[mndx].mname) : "石化");
+        if (how == HMON_THROWN) {
+            obfree(obj, nullptr);
+        } else {
+            useupall(obj);
+        }
+        if (!munstone(mon, true)) {
+            minstapetrify(mon, true);
+        }
+        if (!(mon->intrinsics & MR_STONE)) {
+            return mon->hp > 0 ? branch_end::stop_alive : branch_end::stop_dead;
+        }
+        return branch_end::go_on;
+    }
+    const bool named = mndx >= 0 && known;
+    You("%sに%s%s%s卵を命中させた．", mon_nam(mon), obj->quantity > 1 ? "複数の" : "",
+        named ? jtrns_mon(mons[mndx].mname) : "", named ? "の" : "");
+    if (petrifies(mon->form) && monstermoves - obj->age <= 400) {
+        pline("もう卵が孵化することはないだろう．．．");
+        if (obj->timer_count) {
+            obj_stop_timers(obj);
+        }
+        obj->kind = ROCK;
+        obj->class_code = GEM_CLASS;
+        obj->artifact = 0;
+        obj->enchantment = 0;
+        obj->detail_known = 0;
+        obj->look_known = 0;
+        obj->bless_known = 0;
+        obj->total_weight = static_cast<uint32_t>(weight(obj));
+        if (how == HMON_THROWN) {
+            place_object(obj, mon->x, mon->y);
+        }
+    } else {
+        pline("ビチャッ！");
+        if (how == HMON_THROWN) {
+            obfree(obj, nullptr);
+        } else {
+            useupall(obj);
+        }
+        exercise(A_WIS, false);
+    }
+    return branch_end::go_on;
+}
+
+void pie_or_venom_hit(monster *mon, object *obj, int how) {
+    const bool pie = obj->kind == CREAM_PIE;
+    mon->asleep = 0;
+    if (!can_blnd(&youmonst, mon, pie ? AT_WEAPON : AT_SPIT, obj)) {
+        pline(pie ? "ベチャッ！" : "ピチャッ！");
+        setmangry(mon);
+    } else {
+        if (Blind()) {
+            pline(pie ? "ベチャッ！" : "ピチャッ！");
+        } else if (pie) {
+            char what[OBJ_NAME_BUFSZ];
+            if (how == HMON_MELEE && obj->quantity > 1) {
+                std::snprintf(what, sizeof what, "%s", An(singular(obj, xname)));
+            } else {
+                std::snprintf(what, sizeof what, "%s", The(xname(obj)));
+            }
+            char whom[MONNAM_BUFSZ + 64];
+            std::snprintf(whom, sizeof whom, "%s", mon_nam(mon));
+            if (has_eyes(mon->form) && mon->form != &mons[PM_FLOATING_EYE]) {
+                std::snprintf(whom + std::strlen(whom), sizeof whom - std::strlen(whom), "の%s",
+                              mbodypart(mon, BP_FACE));
+            }
+            pline("%sは%sにぶちまけられた！", what, whom);
+        } else {
+            pline("毒液が%sの目を%s潰した！", mon_nam(mon), mon->can_see ? "" : "さらに");
+        }
+        setmangry(mon);
+        mon->can_see = 0;
+        int t = mon->blind_timer + rn2(25) + 21;
+        mon->blind_timer = static_cast<uint8_t>(std::min(t, 127));
+    }
+    if (how == HMON_THROWN) {
+        obfree(obj, nullptr);
+    } else {
+        useup(obj);
+    }
+}
+
+// Hits with anything that is no weapon, weapon-tool or gem; stops the call when it says so.
+branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
+    const species *ptr = mon->form;
+    if (obj->class_code == POTION_CLASS) {
+        return potion_hit(mon, obj, st) ? branch_end::go_on : branch_end::stop_dead;
+    }
+    if (ptr == &mons[PM_SHADE] && obj->kind != BOULDER && obj->kind != HEAVY_IRON_BALL &&
+        obj->kind != IRON_CHAIN && obj->kind != MIRROR && obj->kind != CLOVE_OF_GARLIC &&
+        !is_silver(obj)) {
+        st.dmg = 0;
+        st.get_dmg_bonus = true;
+        return branch_end::go_on;
+    }
+    switch (obj->kind) {
+    case BOULDER:
+    case HEAVY_IRON_BALL:
+    case IRON_CHAIN:
+        st.dmg = dmgval(obj, mon);
+        st.get_dmg_bonus = true;
+        break;
+    case EXPENSIVE_CAMERA: {
+        char your[OBJ_NAME_BUFSZ];
+        You("%sカメラを壊すことに成功した．おめでとう！", shk_your(your, obj));
+        useup(obj);
+        return branch_end::stop_alive;
+    }
+    case MIRROR:
+        if (breaktest(obj)) {
+            char your[OBJ_NAME_BUFSZ];
+            You("%s鏡を割ってしまった．なんて縁起の悪い！", shk_your(your, obj));
+            change_luck(-2);
+            useup(obj);
+            obj = nullptr;
+            st.unarmed = false;
+            st.hittxt = true;
+            st.get_dmg_bonus = false;
+        } else {
+            st.get_dmg_bonus = true;
+        }
+        st.dmg = 1;
+        break;
+    case CORPSE:
+        if (petrifies(obj->species)) {
+            You("%sを%sの死体で攻撃した．", mon_nam(mon), jtrns_mon(mons[obj->species].mname));
+            if (!munstone(mon, true)) {
+                minstapetrify(mon, true);
+            }
+            if (!(mon->intrinsics & MR_STONE)) {
+                return mon->hp > 0 ? branch_end::stop_alive : branch_end::stop_dead;
+            }
+            st.dmg = 1;
+            st.hittxt = true;
+        } else {
+            st.dmg = obj->species >= 0 && obj->species < NUMMONS ? mons[obj->species].msize + 1 : 1;
+        }
+        st.get_dmg_bonus = true;
+        break;
+    case EGG:
+        return egg_hit(mon, obj, how, st);
+    case CLOVE_OF_GARLIC:
+        if (is_undead(ptr)) {
+            monflee(mon, d(2, 4), false, true);
+        }
+        st.dmg = 1;
+        st.get_dmg_bonus = true;
+        break;
+    case CREAM_PIE:
+    case BLINDING_VENOM:
+        pie_or_venom_hit(mon, obj, how);
+        obj = nullptr;
+        st.dmg = 0;
+        st.hittxt = true;
+        st.get_dmg_bonus = false;
+        break;
+    case ACID_VENOM:
+        if (mon->intrinsics & MR_ACID) {
+            pline("毒液は%sに命中したが効果がなかった．", mon_nam(mon));
+            st.dmg = 0;
+        } else {
+            Your("毒液が%sを灼いた！", mon_nam(mon));
+            st.dmg = dmgval(obj, mon);
+        }
+        if (how == HMON_THROWN) {
+            obfree(obj, nullptr);
+        } else {
+            useup(obj);
+        }
+        obj = nullptr;
+        st.hittxt = true;
+        st.get_dmg_bonus = false;
+        break;
+    default: {
+        int n = static_cast<int>(obj->total_weight) / 100;
+        st.dmg = n > 0 ? std::min(rnd(n), 6) : 1;
+        if (is_silver(obj) && hates_silver(ptr)) {
+            st.dmg += rnd(20);
+            st.silvermsg = true;
+            st.silverobj = true;
+        }
+        st.get_dmg_bonus = true;
+        break;
+    }
+    }
+    return branch_end::go_on;
+}
+
+// The tail of hmon after any path: the temple priest's god, the watch.
+void hmon_tail(monster *mon, bool anger_guards) {
+    if (mon->is_priest && !rn2(2)) {
+        ghod_hitsu(mon);
+    }
+    if (anger_guards) {
+        (void)angry_guards(!flags.sound);
+    }
+}
+
+} // namespace
+
+bool hmon(monster *mon, object *obj, int how) {
+    hit_state st;
+    const species *ptr = mon->form;
+    const bool anger_guards =
+        mon->peaceful && (mon->is_shopkeeper || mon->is_priest || ptr == &mons[PM_WATCHMAN] ||
+                          ptr == &mons[PM_WATCH_CAPTAIN]);
+    st.unarmed = !uwep && !uarm && !uarms;
+    object *launcher = how == HMON_FIRED ? uwep : how == HMON_FIRED_OFFHAND ? uswapwep : nullptr;
+    st.needed_ench = needed_enchantment(mon);
+    if (obj) {
+        st.blow_ench = std::max<int>(obj->enchantment, 0);
+    }
+    if (upolyd()) {
+        st.blow_ench = form_hits_as();
+    }
+    st.no_effect = st.blow_ench < st.needed_ench;
+    wakeup(mon);
+
+    if (!obj) {
+        bare_hands(mon, st);
+    } else if (obj->class_code == WEAPON_CLASS || is_weptool(obj) || obj->class_code == GEM_CLASS) {
+        if (obj->artifact == ART_MAGICBANE) {
+            st.blow_ench = 4;
+        } else if (obj->artifact) {
+            st.blow_ench += 2;
+        }
+        if (is_lightsaber(obj)) {
+            st.blow_ench = 4;
+        }
+        int skill = kind_skill(obj);
+        st.ispoisoned = obj->class_code == WEAPON_CLASS &&
+                        (skill <= P_SABER || (skill >= P_POLEARMS && skill <= P_LANCE)) &&
+                        skill != -P_FIREARM && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
+        st.no_effect = !st.ispoisoned && st.blow_ench < st.needed_ench;
+        std::snprintf(st.saved_oname, sizeof st.saved_oname, "%s", cxname(obj));
+        bool improper =
+            is_launcher(obj) || (how == HMON_MELEE && (is_missile(obj) || is_ammo(obj))) ||
+            (how == HMON_MELEE && !u.steed && is_pole(obj)) || (is_lightsaber(obj) && !obj->lit) ||
+            ((how == HMON_FIRED || how == HMON_FIRED_OFFHAND) && is_ammo(obj) &&
+             !ammo_and_launcher(obj, launcher));
+        if (improper) {
+            st.dmg = (ptr == &mons[PM_SHADE] && obj->kind != SILVER_ARROW) ? 0 : rnd(2);
+            st.get_dmg_bonus = true;
+        } else {
+            st.dmg = dmgval(obj, mon);
+            st.valid_weapon_attack = st.dmg > 1;
+            if (st.valid_weapon_attack && mon != u.holder) {
+                if (mon->fleeing && urole.malenum == PM_ROGUE && !upolyd()) {
+                    You("%sを背後から攻撃した！", mon_nam(mon));
+                    st.dmg += rnd(u.exp_level);
+                    st.hittxt = true;
+                } else if (dieroll == 2 && obj == uwep && !u.two_weapon &&
+                           obj->class_code == WEAPON_CLASS &&
+                           (bimanual(obj) ||
+                            (urole.malenum == PM_SAMURAI && obj->kind == KATANA && !uarms)) &&
+                           uwep_skill_type() >= 0 && skill_level(uwep_skill_type()) >= P_SKILLED &&
+                           mon->wielded && objects_material(mon->wielded->kind) > MAT_LEATHER &&
+                           mon->wielded->kind != RUBBER_HOSE &&
+                           !obj_resists(mon->wielded,
+                                        50 + 15 * std::max<int>(obj->erosion, obj->erosion2),
+                                        100)) {
+                    object *monwep = mon->wielded;
+                    setmnotwielded(mon, monwep);
+                    mon->wielded = nullptr;
+                    mon->weapon_check = NEED_WEAPON;
+                    char wname[OBJ_NAME_BUFSZ];
+                    std::snprintf(wname, sizeof wname, "%s", xname(monwep));
+                    pline("%sの%sはあなたの一撃で粉々になった！", Monnam(mon), wname);
+                    m_useup(mon, monwep);
+                    if (rn2(4)) {
+                        monflee(mon, d(2, 3), true, true);
+                    }
+                    st.hittxt = true;
+                }
+            }
+            if (obj->artifact) {
+                if (artifact_hit(&youmonst, mon, obj, &st.dmg, dieroll)) {
+                    if (mon->hp <= 0) {
+                        return false;
+                    }
+                    if (st.dmg == 0) {
+                        return true;
+                    }
+                    st.hittxt = true;
+                }
+            }
+            if (is_silver(obj) && hates_silver(ptr)) {
+                st.silvermsg = true;
+                st.silverobj = true;
+            }
+            if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == P_LANCE &&
+                mon != u.holder && !u_has(prop::fumbling) && !Stunned() &&
+                (obj == uwep || (u.two_weapon && obj == uswapwep))) {
+                int rating = skill_level(P_LANCE);
+                if (u.two_weapon) {
+                    rating = std::min(rating, skill_level(P_TWO_WEAPON_COMBAT));
+                }
+                if (rating == P_ISRESTRICTED) {
+                    rating = P_UNSKILLED;
+                }
+                int r = rn2(5);
+                if (rating > r) {
+                    st.jousting = 1;
+                    if (r == 0 && rnl(50) == 49 && !unsolid(ptr) && !obj_resists(obj, 0, 100)) {
+                        st.jousting = -1;
+                    }
+                    st.valid_weapon_attack = true;
+                }
+            }
+            if (how != HMON_MELEE && ammo_and_launcher(obj, launcher)) {
+                if (launcher->artifact) {
+                    st.dmg += spec_dbon(launcher, mon, st.dmg);
+                }
+                if (urole.malenum == PM_SAMURAI && obj->kind == YA && launcher->kind == YUMI) {
+                    st.dmg++;
+                } else if (urace.malenum == PM_ELF && obj->kind == ELVEN_ARROW &&
+                           launcher->kind == ELVEN_BOW) {
+                    st.dmg++;
+                    if (tech_inuse(T_FLURRY)) {
+                        st.dmg += 2;
+                    }
+                } else if (urace.malenum == PM_DROW && obj->kind == DARK_ELVEN_ARROW &&
+                           launcher->kind == DARK_ELVEN_BOW) {
+                    st.dmg += 2;
+                    if (tech_inuse(T_FLURRY)) {
+                        st.dmg *= 2;
+                    }
+                }
+            }
+            if (obj->kind == TORCH && obj->lit && !(mon->intrinsics & MR_FIRE)) {
+                st.dmg++;
+                if (mon->intrinsics & MR_COLD) {
+                    st.dmg += rnd(3);
+                }
+                st.burning = true;
+            }
+            st.get_dmg_bonus = true;
+        }
+    } else {
+        branch_end end = object_hit(mon, obj, how, st);
+        if (end != branch_end::go_on) {
+            hmon_tail(mon, anger_guards);
+            return end == branch_end::stop_alive;
+        }
+    }
+
+    // 7. the bonuses every blow may get
+    if (st.get_dmg_bonus && st.dmg > 0) {
+        st.dmg += u.damage_bonus;
+        if (!(obj && how != HMON_MELEE && ammo_and_launcher(obj, launcher))) {
+            st.dmg += dbon();
+        }
+    }
+    if (tech_inuse(T_KIII)) {
+        st.dmg *= 2;
+    }
+    if (tech_inuse(T_BERSERK)) {
+        st.dmg += 4;
+    }
+    if (tech_inuse(T_EVISCERATE)) {
+        st.dmg += rnd(u.exp_level / 2 + 1) + u.exp_level / 2;
+        You("%sを切り裂いた！", mon_nam(mon));
+        st.hittxt = true;
+    }
+    if (st.valid_weapon_attack) {
+        object *wep = obj && launcher && is_ammo(obj) ? launcher : obj;
+        st.dmg += weapon_dam_bonus(wep);
+        int skill = weapon_type(wep);
+        if (how == HMON_MELEE && u.two_weapon && rn2(2)) {
+            skill = P_TWO_WEAPON_COMBAT;
+        }
+        use_skill(skill, 1);
+    }
+    if (st.ispoisoned) {
+        int nopoison = std::max(2, 10 - static_cast<int>(obj->total_weight) / 10);
+        if (urole.malenum == PM_SAMURAI) {
+            You("恥ずべきことに毒の武器を使用した！");
+            adjalign(u.align_type > 0 ? -1 : u.align_type < 0 ? 1 : 0);
+        } else if (u.align_type == 1 && u.align_record > -10) {
+            You("毒の武器を使用するのは卑怯で邪悪だと感じた．");
+            adjalign(-1);
+        }
+        if (!rn2(nopoison)) {
+            obj->trapped = 0;
+            Your("%sにはもう毒が塗られていない．", xname(obj));
+        }
+        if (mon->intrinsics & MR_POISON) {
+            st.needpoismsg = true;
+        } else if (!rn2(10)) {
+            st.poiskilled = true;
+        } else {
+            st.dmg += rnd(6);
+        }
+    }
+
+    // 8. floors
+    if (st.dmg < 1) {
+        st.dmg = 0;
+        if (ptr == &mons[PM_SHADE]) {
+            if (!st.hittxt) {
+                Your("攻撃は%sをすり抜けた．", mon_nam(mon));
+                st.hittxt = true;
+            }
+        } else if (st.get_dmg_bonus) {
+            st.dmg = 1;
+        }
+    }
+
+    // 9. jousting, 10. a staggering blow
+    if (st.jousting) {
+        st.dmg += obj == uwep ? d(2, 10) : d(2, 2);
+        You("%sに突撃した%s", mon_nam(mon), exclam_or_stop(mon, st.dmg));
+        if (st.jousting < 0) {
+            Your("%sは衝撃で砕け散った！", xname(obj));
+            if (u.two_weapon) {
+                untwoweapon();
+            }
+            if (obj == uwep) {
+                uwepgone();
+            }
+            useup(obj);
+            obj = nullptr;
+        }
+        if (st.dmg < mon->hp) {
+            mhurtle(mon, u.dx, u.dy, 1);
+            if (mon->hp <= 0) {
+                st.already_killed = true;
+            }
+        }
+        st.hittxt = true;
+    } else if (st.unarmed && how == HMON_MELEE && !obj && st.dmg > 1 && !upolyd() &&
+               rnd(100) < skill_level(P_BARE_HANDED_COMBAT) && ptr->msize <= MZ_MEDIUM &&
+               !thick_skinned(ptr)) {
+        if (spots(mon)) {
+            pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
+        }
+        if (st.dmg < mon->hp) {
+            mhurtle(mon, u.dx, u.dy, 1);
+            if (mon->hp <= 0) {
+                st.already_killed = true;
+            }
+        }
+        st.hittxt = true;
+    }
+
+    // 11. a blow that cannot hurt it
+    if (st.no_effect && st.dmg) {
+        if (st.silvermsg) {
+            st.dmg = 8;
+        } else {
+            Your("攻撃は%sにダメージを与えられなかったようだ．", mon_nam(mon));
+            st.hittxt = true;
+            st.dmg = 0;
+        }
+    }
+
+    // 12. a wooden stake in a vampire
+    if (obj && obj->kind == WOODEN_STAKE && is_vampire(ptr)) {
+        if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(P_DAGGER) > P_SKILLED ||
+            obj->artifact == ART_STAKE_OF_VAN_HELSING) {
+            if (!rn2(10)) {
+                You("%sの心臓に杭を突き刺した．", mon_nam(mon));
+                st.staked = true;
+            } else {
+                You("%sに杭を打ち込んだ．", mon_nam(mon));
+                st.dmg += rnd(6) + 2;
+            }
+        } else {
+            You("%sに杭を打ち込んだ．", mon_nam(mon));
+            st.dmg += rnd(6);
+        }
+        st.hittxt = true;
+    }
+
+    // 13. the monk's blows
+    if (urole.malenum == PM_MONK && how == HMON_MELEE && !upolyd() && !uwep && robed_or_bare() &&
+        dist2(u.x, u.y, mon->x, mon->y) <= 2 && !obj) {
+        int r = rnd(100);
+        if (r < u.exp_level / 8 && !thick_skinned(ptr)) {
+            if (spots(mon)) {
+                You("%sに極めて大きな打撃を与えた！", mon_nam(mon));
+            }
+            st.dmg *= 2;
+            st.hittxt = true;
+        } else if (r < u.exp_level / 4 && !thick_skinned(ptr)) {
+            if (spots(mon)) {
+                You("%sに極めて大きな打撃を与えた！", mon_nam(mon));
+            }
+            st.dmg += st.dmg / 2;
+            st.hittxt = true;
+        } else if (r < u.exp_level / 2 && ptr->msize <= MZ_MEDIUM && !thick_skinned(ptr)) {
+            if (spots(mon)) {
+                pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
+            }
+            if (st.dmg < mon->hp) {
+                mhurtle(mon, u.dx, u.dy, 1);
+                if (mon->hp <= 0) {
+                    st.already_killed = true;
+                }
+            }
+            st.hittxt = true;
+        }
+    }
+
+    // 14. the damage is taken
+    if (!st.already_killed) {
+        mon->hp -= st.dmg;
+    }
+    if (mon->hp > mon->hp_max) {
+        mon->hp = mon->hp_max;
+    }
+    if (mon->hp <= 0) {
+        st.destroyed = true;
+    }
+
+    // 15. a pet that was hit runs from the hero
+    if (mon->tameness && !(mon->fleeing && !mon->flee_timer) && st.dmg > 0) {
+        abuse_dog(mon);
+        monflee(mon, 10 * rnd(st.dmg), false, false);
+    }
+
+    // 16. puddings divide under iron
+    if ((ptr == &mons[PM_BLACK_PUDDING] || ptr == &mons[PM_BROWN_PUDDING]) && obj &&
+        how == HMON_MELEE && objects_material(obj->kind) == MAT_IRON && mon->hp > 1 &&
+        !mon->cancelled) {
+        if (clone_mon(mon, 0, 0)) {
+            // the hit is still told after the division
+            pline("あなたの攻撃で%sは分裂した！", Monnam(mon));
+        }
+    }
+
+    // 17. the hit message
+    if (!st.hittxt && (!st.destroyed || (how != HMON_MELEE && m_shot.count > 1 && obj &&
+                                         m_shot.kind == obj->kind))) {
+        if (how != HMON_MELEE && obj) {
+            hit(mshot_xname(obj), mon, exclam(st.dmg));
+        } else if (!flags.verbose) {
+            pline("攻撃は命中した．");
+        } else {
+            Your("%sへの%sは命中した%s", mon_nam(mon),
+                 urole.malenum == PM_BARBARIAN ? "強打" : "攻撃", exclam_or_stop(mon, st.dmg));
+        }
+    }
+
+    // 18. a burning torch
+    if (st.burning && obj) {
+        const bool water = ptr == &mons[PM_WATER_ELEMENTAL];
+        if (!Blind()) {
+            char tname[OBJ_NAME_BUFSZ];
+            std::snprintf(tname, sizeof tname, "%s", xname(obj));
+            Your("%sは%s%s．", tname, mon_nam(mon), water ? "の一部を蒸発させた" : "を燃やした");
+        }
+        if (!rn2(2) && burnarmor(mon)) {
+            if (!rn2(3)) {
+                (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+            }
+            if (!rn2(3)) {
+                (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
+            }
+            if (!rn2(5)) {
+                (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
+            }
+        }
+        if (water) {
+            if (!Blind()) {
+                Your("%sの火が消えた．", xname(obj));
+            }
+            end_burn(obj, true);
+        } else {
+            burn_faster(obj, 1);
+        }
+    }
+
+    // 19. silver burns
+    if (st.silvermsg) {
+        char fmt[OBJ_NAME_BUFSZ + 64];
+        if (!st.silverobj) {
+            std::snprintf(fmt, sizeof fmt, "%s", "あなたの銀の指輪が%sを焼き焦がした！");
+        } else if (st.saved_oname[0]) {
+            std::snprintf(fmt, sizeof fmt, "%s%s%s", st.saved_oname,
+                          std::strstr(st.saved_oname, "銀") ? "" : "の銀", "が%sを焼き焦がした！");
+        } else {
+            std::snprintf(fmt, sizeof fmt, "%s", "銀が%sを焼き焦がした！");
+        }
+        const bool perceived = sees(mon) || senses(mon);
+        if (!perceived) {
+            std::snprintf(fmt, sizeof fmt, "%s", "%sは焼き焦げた！");
+        }
+        char whom[MONNAM_BUFSZ + 16];
+        std::snprintf(whom, sizeof whom, "%s", mon_nam(mon));
+        if (ptr->mlet != S_GHOST) {
+            std::snprintf(whom, sizeof whom, "%sの肉体", s_suffix(mon_nam(mon)));
+        }
+        if (!perceived) {
+            whom[0] = highc(whom[0]);
+        }
+        // the format is built from the game's own texts and the object's name
+        char line[sizeof fmt + sizeof whom];
+        const char *p = std::strstr(fmt, "%s");
+        std::snprintf(line, sizeof line, "%.*s%s%s", p ? int(p - fmt) : int(std::strlen(fmt)), fmt,
+                      p ? whom : "", p ? p + 2 : "");
+        pline("%s", line);
+    }
+
+    // 20. poison
+    if (st.needpoismsg) {
+        pline("毒は%sに効かなかったようだ．", mon_nam(mon));
+    }
+    if (st.poiskilled) {
+        pline("毒は致死量だった．．．");
+        if (!st.already_killed) {
+            xkilled(mon, 0);
+        }
+        hmon_tail(mon, anger_guards);
+        return false;
+    }
+
+    // 21. death or the after-effects
+    bool alive = true;
+    if (st.staked) {
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("%sの肉体が蒸発した！", Monnam(mon));
+        }
+        if (!st.already_killed) {
+            xkilled(mon, 2);
+        }
+        alive = false;
+    } else if (mon->hp <= 0) {
+        if (!st.already_killed) {
+            killed(mon);
+        }
+        alive = false;
+    } else {
+        if (how == HMON_MELEE && u.confuse_touch && !mon->confused) {
+            if (u.confuse_touch == 1) {
+                if (!Blind()) {
+                    Your("%sの%s輝きはなくなった．", makeplural(body_part(BP_HAND)),
+                         hcolor("赤い"));
+                } else {
+                    Your("%sの痺れがとれた．", makeplural(body_part(BP_HAND)));
+                }
+            } else if (!Blind()) {
+                Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BP_HAND)),
+                     hcolor("赤い"));
+            } else {
+                pline("%sの痺れがとれてきた．", makeplural(body_part(BP_HAND)));
+            }
+            u.confuse_touch--;
+            if (!resist(mon, SPBOOK_CLASS, 0, 0)) {
+                mon->confused = 1;
+                if (mon->can_move && !mon->asleep && !mon->stunned && sees(mon)) {
+                    pline("%sは混乱しているようだ．", Monnam(mon));
+                }
+            }
+        }
+        showdmg(st.dmg);
+    }
+    hmon_tail(mon, anger_guards);
+    return alive;
+}
+
+// ---- the attack sequence -----------------------------------------------------------------------
+
+namespace {
+
+constexpr int hit_touch[3] = {0, HIT_BODY, HIT_BODY | HIT_FATAL};
+constexpr int hit_notouch[3] = {0, HIT_OTHER, HIT_OTHER | HIT_FATAL};
+
+// The two weapon rolls and their to-hit values: primary roll, secondary roll, primary to-hit,
+// secondary to-hit.
+int rolls[4] = {};
+
+int result_of(const int table[3], int r) {
+    return table[std::clamp(r, 0, 2)];
+}
+
+bool holds_weapon() {
+    return uwep || (u.two_weapon && uswapwep);
+}
+
+bool hero_is_vampire() {
+    return upolyd() ? is_vampire(youform()) : urace.malenum == PM_VAMPIRE;
+}
+
+bool touch_petrifies_or_medusa(const species *ptr) {
+    return petrifies(ptr) || ptr == &mons[PM_MEDUSA];
+}
+
+// The Riders and green slime are not bitten by a vampire that holds a weapon.
+bool vampire_shuns(const species *ptr) {
+    return ptr == &mons[PM_DEATH] || ptr == &mons[PM_PESTILENCE] || ptr == &mons[PM_FAMINE] ||
+           ptr == &mons[PM_GREEN_SLIME];
+}
+
+const char *fury_cry(int n) {
+    switch (n) {
+    case 0:
+    case 1:
+        return "グルルルルルッ！";
+    case 2:
+        return "ガルルルルルルッ！";
+    case 3:
+        return "グルルァッルルッッ！";
+    case 4:
+        return "ガルァグルルググルァ！";
+    case 5:
+        return "ガァァッッルッルルルッ！";
+    default:
+        return "グルルルルルルラルルルルッ！";
+    }
+}
+
+// One weapon attack with the hand given; the result bits.
+int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool secondary, int tx,
+                  int ty) {
+    object *weapon = secondary ? uswapwep : uwep;
+    int tohit = tmp;
+    if (weapon) {
+        tohit += hitval(weapon, mon) - (secondary ? 2 : 0);
+    }
+    int roll = rnd(20);
+    bool hit = roll < tohit;
+    if (hit) {
+        exercise(A_DEX, true);
+    } else if (u_swallowed()) {
+        hit = true;
+    }
+    rolls[secondary ? 1 : 0] = roll;
+    rolls[secondary ? 3 : 2] = tohit;
+    if (hit && mattk->damage == AD_SLEEP) {
+        barehanded_hit = weapon == nullptr;
+    }
+    if (override_confirmation && flags.verbose) {
+        if (override_confirmation == 1) {
+            Your("武器は血に飢えている！");
+        } else {
+            pline("誰にも黒の刃を妨げることはできない！");
+        }
+    }
+    if (!hit) {
+        missum(mon, tohit, roll, mattk);
+        return 0;
+    }
+    notonhead = mon->x != u.x + u.dx || mon->y != u.y + u.dy;
+    const int hp_before = mon->hp;
+    bool alive;
+    if (!secondary) {
+        if (weapon_or_weptool(uwep)) {
+            u.conduct.weapon_hits++;
+        }
+        dieroll = roll;
+        alive = hmon(mon, uwep, HMON_MELEE);
+    } else {
+        if (mon->x != tx || mon->y != ty) {
+            return 0;
+        }
+        if (uswapwep) {
+            u.conduct.weapon_hits++;
+        }
+        dieroll = roll;
+        alive = hmon(mon, uswapwep, HMON_MELEE);
+    }
+    bool counted = true;
+    if (alive) {
+        if (!rn2(25) && mon->hp < mon->hp_max / 2 && !engulfed_by(mon)) {
+            if (!rn2(3)) {
+                monflee(mon, rnd(100), false, true);
+            } else {
+                monflee(mon, 0, false, true);
+            }
+            if (u.holder == mon && !u_swallowed() && !sticks(youform())) {
+                u.holder = nullptr;
+                flags.status_dirty = 1;
+            }
+        }
+        if (mon->hp == hp_before) {
+            counted = false;
+            if (weapon_or_weptool(uwep)) {
+                u.conduct.weapon_hits--;
+            }
+        }
+        if (mon->worm_number && counted) {
+            (void)cutworm(mon, tx, ty, secondary ? uswapwep : uwep);
+        }
+    }
+    if (urace.malenum == PM_WEREWOLF && alive && !tech_inuse(T_EVISCERATE)) {
+        if (!rn2(24)) {
+            repeat_hit += rn2(4) + 1;
+            pline("%s", fury_cry(repeat_hit));
+        }
+    } else if (tech_inuse(T_EVISCERATE) && alive) {
+        if (repeat_hit == 0) {
+            int level = 0;
+            for (const tech_slot &t : tech_list) {
+                if (t.id == T_EVISCERATE) {
+                    level = t.level;
+                }
+            }
+            int n = level >= 6 ? 4 : level - 2;
+            repeat_hit = std::max(n, 0);
+            mon->frozen_timer = static_cast<uint8_t>(std::clamp(n, 0, 127));
+        }
+        mon->stunned = 1;
+        mon->can_move = 0;
+    }
+    int result = 0;
+    if (counted) {
+        result |= secondary ? HIT_USWAPWEP : HIT_UWEP;
+    }
+    if (!alive || mon->hp <= 0) {
+        return result | HIT_FATAL;
+    }
+    if (mon->x == tx && mon->y == ty && mattk->damage != AD_PHYSICAL && mattk->damage != AD_MAGE) {
+        if (damageum(mon, mattk) == 2) {
+            result |= HIT_FATAL;
+        }
+    }
+    return result;
+}
+
+// The touching attacks' roll and hit text (step 5 of the sequence).
+int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
+    dieroll = rnd(20);
+    if (!(dieroll < tmp || u_swallowed())) {
+        missum(mon, tmp, dieroll, mattk);
+        return 0;
+    }
+    if (!u_swallowed()) {
+        if (int lure = could_seduce(&youmonst, mon, mattk)) {
+            You("%sへ%s%s．", mon_nam(mon), lure == 2 ? "魅力的に" : "誘惑的に",
+                mon->can_see && has_eyes(mon->form) ? "微笑みかけた" : "話しかけた");
+            return result_of(hit_notouch, damageum(mon, mattk));
+        }
+    }
+    wakeup(mon);
+    if (mon->form == &mons[PM_SHADE] && !(mattk->kind == AT_KICK && uarmf && uarmf->blessed)) {
+        Your("攻撃は%sを傷つけずにすり抜けた．", mon_nam(mon));
+        return 0;
+    }
+    switch (mattk->kind) {
+    case AT_KICK:
+        You("%sを蹴った．", mon_nam(mon));
+        break;
+    case AT_BITE:
+        You("%sに噛みついた．", mon_nam(mon));
+        break;
+    case AT_STING:
+        You("%sを突き刺した．", mon_nam(mon));
+        break;
+    case AT_BUTT:
+        You("%sに頭突きをくらわした．", mon_nam(mon));
+        break;
+    case AT_TOUCH:
+        You("%sに触れた．", mon_nam(mon));
+        break;
+    case AT_TENTACLE:
+        Your("触手が%sの体液を吸いとった．", mon_nam(mon));
+        break;
+    default:
+        Your("%sへの攻撃は命中した．", mon_nam(mon));
+        break;
+    }
+    return result_of(hit_touch, damageum(mon, mattk));
+}
+
+int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[NATTK]) {
+    wakeup(mon);
+    if (mon->form == &mons[PM_SHADE]) {
+        You("%sを羽交い絞めにしようとしたが通り抜けた．", mon_nam(mon));
+        return 0;
+    }
+    if (sticks(mon->form) || u_swallowed()) {
+        return 0;
+    }
+    if (mon == u.holder) {
+        const char *how = "押し潰されている";
+        if (youform() == &mons[PM_ROPE_GOLEM]) {
+            how = breathless(mon->form) ? "巻きつかれている" : "首を絞められている";
+        }
+        pline("%sは%s．", Monnam(mon), how);
+    } else if (i >= 2 && sum[i - 1] && sum[i - 2]) {
+        You("%sをつかまえた！", mon_nam(mon));
+        hold_hero(mon);
+    } else {
+        return 0;
+    }
+    return result_of(hit_touch, damageum(mon, mattk));
+}
+
+int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
+    dieroll = rnd(20 + i);
+    if (dieroll >= tmp) {
+        missum(mon, tmp, dieroll, mattk);
+        return 0;
+    }
+    wakeup(mon);
+    if (mon->form == &mons[PM_SHADE]) {
+        You("%sを飲みこもうとしたが失敗した．", mon_nam(mon));
+        return 0;
+    }
+    const species *ptr = mon->form;
+    int result = result_of(hit_touch, gulpum(mon, mattk));
+    if ((result & HIT_FATAL) && (ptr->mlet == S_ZOMBIE || ptr->mlet == S_MUMMY) && rn2(5) &&
+        !u_has(prop::sickness_resistance) && youform()->mlet != S_FUNGUS &&
+        youform() != &mons[PM_GHOUL] && !defends(AD_DISEASE, uwep)) {
+        You_feel("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
+        mdamageu(mon, rnd(8));
+    }
+    return result;
+}
+
+// The form explodes at the target; the form ends afterwards.
+int explode_attack(monster *mon, const attack_entry *mattk) {
+    wakeup(mon);
+    int dmg = d(mattk->dice, mattk->sides);
+    You("爆発した！");
+    bool killed_it = false;
+    switch (mattk->damage) {
+    case AD_FIRE:
+    case AD_COLD:
+    case AD_SHOCK: {
+        const char *word = mattk->damage == AD_FIRE   ? "炎"
+                           : mattk->damage == AD_COLD ? "冷気"
+                                                      : "電撃";
+        uint32_t bit = mattk->damage == AD_FIRE   ? MR_FIRE
+                       : mattk->damage == AD_COLD ? MR_COLD
+                                                  : MR_ELEC;
+        if (!(mon->intrinsics & bit)) {
+            pline("%sは%sの爆風を浴びた！", Monnam(mon), word);
+            mon->hp -= dmg;
+            if (mon->hp <= 0) {
+                killed(mon);
+                killed_it = true;
+            }
+        } else {
+            shieldeff(mon->x, mon->y);
+            if (mon->form->mlet == S_GOLEM) {
+                golemeffects(mon, mattk->damage, dmg);
+            } else {
+                pline("%sの爆風は%sに影響を与えなかったようだ．", word, mon_nam(mon));
+            }
+        }
+        break;
+    }
+    case AD_BLINDING:
+        if (!resists_blnd(mon)) {
+            pline("%sはまばゆい光で目がくらんだ！", Monnam(mon));
+            mon->can_see = 0;
+            mon->blind_timer = static_cast<uint8_t>(std::min(127, mon->blind_timer + dmg));
+        }
+        break;
+    case AD_HALLUCINATION:
+        if (has_eyes(mon->form) && mon->can_see) {
+            pline("%sはまばゆい光の影響を受けた！", Monnam(mon));
+            mon->confused = 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return result_of(hit_notouch, killed_it ? 2 : 1);
+}
+
+int gaze_attack(monster *mon, const attack_entry *mattk) {
+    if (Blind()) {
+        return 0;
+    }
+    if (!sees(mon) && rn2(3)) {
+        You("あたりを睨みつけたが外した！");
+        return 0;
+    }
+    You("%sを睨みつけた．．．", mon_nam(mon));
+    if (mon->form == &mons[PM_MEDUSA] && !mon->cancelled) {
+        pline("メデューサを睨むのは全く良くない考えだ．");
+        You("石になった．．．");
+        killer_format = 1;
+        killer = "恐ろしいメデューサの顔を故意に見つめて";
+        done(STONING);
+        return 0;
+    }
+    if (!mon->can_see || mon->asleep) {
+        pline("何も起こらなかった．");
+        return 0;
+    }
+    if (hero_is_invisible() && !perceives(mon->form)) {
+        pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
+        return 0;
+    }
+    return result_of(hit_notouch, damageum(mon, mattk));
+}
+
+} // namespace
+
+bool hmonas(monster *mon, int tmp) {
+    int sum[NATTK] = {};
+    int total = 0;
+    bool use_secondary = false;
+    const int tx = mon->x, ty = mon->y;
+    const int start_form = u.species_now;
+    const bool start_poly = upolyd();
+    attack_entry spare{};
+    for (int i = 0; i < NATTK; i++) {
+        sum[i] = 0;
+        const species *form = youform();
+        const attack_entry *mattk = getmattk(form, i, sum, &spare);
+        int hit_flag = 0;
+        bool weapon = false;
+        bool no_passive = false;
+        int kind = mattk->kind;
+        switch (kind) {
+        case AT_NONE:
+        case AT_EXPLODE_DEATH:
+            continue;
+        case AT_CLAW:
+        case AT_BITE:
+        case AT_BUTT:
+        case AT_TOUCH:
+        case AT_STING:
+        case AT_TENTACLE:
+            if (kind == AT_CLAW && uses_hands(form) && form != &mons[PM_MARILITH]) {
+                weapon = true;
+                break;
+            }
+            if ((kind == AT_CLAW || kind == AT_BITE) && is_vampire(form) && holds_weapon() &&
+                vampire_shuns(mon->form)) {
+                break; // no roll, but the passive defence answers
+            }
+            if (i == 0 && uwep && form->mlet == S_LICH) {
+                weapon = true;
+                break;
+            }
+            if (holds_weapon() && touch_petrifies_or_medusa(mon->form)) {
+                break; // no roll, but the passive defence answers
+            }
+            sum[i] = touch_attack(mon, mattk, tmp);
+            break;
+        case AT_KICK:
+            sum[i] = touch_attack(mon, mattk, tmp);
+            break;
+        case AT_HUG:
+            sum[i] = hug_attack(mon, mattk, i, sum);
+            break;
+        case AT_ENGULF:
+            sum[i] = engulf_attack(mon, mattk, i, tmp);
+            break;
+        case AT_EXPLODE:
+            sum[i] = explode_attack(mon, mattk);
+            hit_flag = -1;
+            break;
+        case AT_GAZE:
+            sum[i] = gaze_attack(mon, mattk);
+            break;
+        case AT_SPIT:
+        case AT_BREATH:
+            break;
+        case AT_MULTIPLY:
+            (void)cloneu();
+            break;
+        case AT_MAGIC:
+            if (i == 0 &&
+                (form->mlet == S_KOBOLD || form->mlet == S_ORC || form->mlet == S_GNOME)) {
+                weapon = true;
+            } else {
+                no_passive = true;
+            }
+            break;
+        case AT_WEAPON:
+            weapon = true;
+            break;
+        default:
+            impossible("strange attack of yours (%d)", kind);
+            break;
+        }
+        if (no_passive) {
+            continue;
+        }
+        if (weapon) {
+            bool secondary = use_secondary;
+            use_secondary = !use_secondary;
+            if (secondary && !u.two_weapon) {
+                continue;
+            }
+            object *hand = secondary ? uswapwep : uwep;
+            // an empty hand does not touch what petrifies while the other holds a weapon
+            if (!(holds_weapon() && !hand && touch_petrifies_or_medusa(mon->form))) {
+                sum[i] = weapon_attack(mon, mattk, tmp, secondary, tx, ty);
+            }
+        }
+        if (hit_flag == -1) {
+            u.poly_hp = -1;
+            rehumanize();
+        }
+        if (sum[i] & HIT_FATAL) {
+            return passive(mon, sum[i], 0, kind) != 0;
+        }
+        (void)passive(mon, sum[i], 1, kind);
+        total |= sum[i];
+        if (u.species_now != start_form || upolyd() != start_poly || multi < 0) {
+            break;
+        }
+    }
+    return total != 0;
+}
+
+// ---- the damage kinds of the hero's form -------------------------------------------------------
+
+namespace {
+
+// Steals from the target (the damage kinds of theft).
+void steal_it(monster *mon, const attack_entry *mattk) {
+    if (!mon->inventory) {
+        return;
+    }
+    object *stealoid = nullptr;
+    if (could_seduce(&youmonst, mon, mattk)) {
+        // the worn suit goes to the end of the list, to be taken off last
+        for (object **link = &mon->inventory; *link;) {
+            object *o = *link;
+            if (o->worn_mask & W_ARM) {
+                if (stealoid) {
+                    panic("steal_it: multiple worn suits");
+                }
+                *link = o->next;
+                o->next = nullptr;
+                stealoid = o;
+            } else {
+                link = &o->next;
+            }
+        }
+        if (stealoid) {
+            object **end = &mon->inventory;
+            while (*end) {
+                end = &(*end)->next;
+            }
+            *end = stealoid;
+            if (gender(mon) == (flags.female ? 1 : 0) && youform()->mlet == S_NYMPH) {
+                You("%sをうっとりさせた．彼女はよろこんで持ち物を差し出した．", mon_nam(mon));
+            } else {
+                You("%sを誘惑した．%sは服を脱ぎはじめた．", mon_nam(mon),
+                    pronoun_gender(mon) == 1   ? "彼女"
+                    : pronoun_gender(mon) == 0 ? "彼"
+                                               : "それ");
+            }
+        }
+    }
+    while (object *otmp = mon->inventory) {
+        if (!upolyd()) {
+            break;
+        }
+        obj_extract_self(otmp);
+        const uint32_t worn = static_cast<uint32_t>(otmp->worn_mask);
+        if (worn) {
+            mon->worn_mask &= ~worn;
+            if (worn & W_WEP) {
+                setmnotwielded(mon, otmp);
+                mon->wielded = nullptr;
+            }
+            otmp->worn_mask = 0;
+            update_mon_intrinsics(mon, otmp, false, false);
+            if (otmp == stealoid) {
+                pline("%sは脱ぎ終えた．", Monnam(mon));
+            }
+        }
+        char what[OBJ_NAME_BUFSZ];
+        std::snprintf(what, sizeof what, "%s", doname(otmp));
+        otmp = hold_another_object(otmp, "あなたは%sを取り上げようとして落としてしまった．", what,
+                                   "を盗んだ．");
+        if (!otmp || otmp->place != OBJ_INVENT) {
+            continue;
+        }
+        if (otmp->kind == CORPSE && petrifies(otmp->species) && !uarmg && !resists_stoning_hero()) {
+            static char kbuf[OBJ_NAME_BUFSZ];
+            std::snprintf(kbuf, sizeof kbuf, "%sの死体を盗んで",
+                          jtrns_mon(mons[otmp->species].mname));
+            instapetrify(kbuf);
+            break;
+        }
+        if (worn & W_WEP) {
+            possibly_unwield(mon, false);
+        } else if (worn & W_ARMG) {
+            mselftouch(mon, nullptr, true);
+            if (mon->hp <= 0) {
+                break;
+            }
+        }
+        if (!stealoid) {
+            break;
+        }
+    }
+}
+
+// The gold of the target goes to the hero.
+void steal_gold(monster *mon) {
+    if (mon->gold) {
+        u.gold += mon->gold;
+        mon->gold = 0;
+        You("財布が重くなったようだ．");
+        flags.status_dirty = 1;
+    }
+    exercise(A_DEX, true);
+}
+
+bool has_blood(const species *ptr) {
+    if (ptr->mlet == S_JELLY || ptr->mlet == S_BLOB || ptr->mlet == S_FUNGUS ||
+        ptr->mlet == S_VORTEX || ptr->mlet == S_LIGHT) {
+        return false;
+    }
+    if (ptr->mlet == S_ELEMENTAL && ptr != &mons[PM_STALKER]) {
+        return false;
+    }
+    if (ptr->mlet == S_GOLEM || ptr->mlet == S_GHOST) {
+        return false;
+    }
+    if (ptr->mlet == S_PUDDING && ptr != &mons[PM_BLACK_PUDDING]) {
+        return false;
+    }
+    if (ptr->mlet == S_FOOD && ptr != &mons[PM_KILLER_TRIPE_RATION]) {
+        return false;
+    }
+    return true;
+}
+
+// Damage kind 0 and those handled like it.
+int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
+    const species *ptr = mon->form;
+    if (mattk->kind == AT_WEAPON && uwep) {
+        return 0;
+    }
+    if (mattk->kind == AT_KICK) {
+        if (ptr == &mons[PM_SHADE]) {
+            if (uarmf && uarmf->blessed) {
+                return rnd(4);
+            }
+            impossible("bad shade attack function flow?");
+            return 0;
+        }
+        if (thick_skinned(ptr)) {
+            return 0;
+        }
+    }
+    if (mattk->kind == AT_HUG && youform() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
+        return (dmg + 1) / 2;
+    }
+    return dmg;
+}
+
+void eat_brain(monster *mon, const attack_entry *mattk, int &dmg) {
+    const species *ptr = mon->form;
+    if (notonhead || !has_head(ptr)) {
+        pline("%sは傷ついてないようだ．", Monnam(mon));
+        dmg = 0;
+        if (!u_has(prop::unchanging) && ptr == &mons[PM_GREEN_SLIME] && !u_has(prop::slimed)) {
+            You("スライムを吸ってしまい，とても気分が悪くなった．");
+            set_timeout(prop::slimed, 10);
+            static char kbuf[OBJ_NAME_BUFSZ];
+            std::snprintf(kbuf, sizeof kbuf, "%sを啜って", jtrns_mon(ptr->mname));
+            delayed_killer = kbuf;
+            flags.status_dirty = 1;
+        }
+        return;
+    }
+    if (m_slips_free(mon, mattk)) {
+        dmg = 0;
+        return;
+    }
+    if ((mon->worn_mask & W_ARMH) && rn2(8)) {
+        pline("%sの兜が頭への攻撃を防いだ．", Monnam(mon));
+        return;
+    }
+    You("%sの脳を食べた！", mon_nam(mon));
+    u.conduct.meals++;
+    if (petrifies(ptr) && !resists_stoning_hero() && !u_has(prop::stoned)) {
+        set_timeout(prop::stoned, 5);
+        killer_format = 0;
+        static char kbuf[OBJ_NAME_BUFSZ];
+        std::snprintf(kbuf, sizeof kbuf, "%sの脳で", jtrns_mon(ptr->mname));
+        delayed_killer = kbuf;
+    }
+    if (!vegan(ptr)) {
+        u.conduct.non_vegan_meals++;
+    }
+    if (!vegetarian(ptr)) {
+        violated_vegetarian();
+    }
+    if (mindless(ptr)) {
+        pline("%sは気にかけていない．", Monnam(mon));
+        return;
+    }
+    dmg += rnd(10);
+    morehungry(-rnd(30));
+    if (u.attr_base[A_INT] < u.attr_max[A_INT]) {
+        u.attr_base[A_INT] =
+            static_cast<int8_t>(std::min<int>(u.attr_base[A_INT] + rnd(4), u.attr_max[A_INT]));
+        flags.status_dirty = 1;
+    }
+    exercise(A_WIS, true);
+}
+
+void wrap_around(monster *mon, const attack_entry *mattk, int &dmg) {
+    const species *ptr = mon->form;
+    if (sticks(ptr)) {
+        dmg = 0;
+        return;
+    }
+    if (!u.holder && !rn2(10)) {
+        if (m_slips_free(mon, mattk)) {
+            dmg = 0;
+        } else {
+            You("%sに巻きついた！", mon_nam(mon));
+            hold_hero(mon);
+        }
+        return;
+    }
+    if (u.holder == mon) {
+        if (is_pool(u.x, u.y) && !is_swimmer(ptr) && !amphibious(ptr) && !breathless(ptr)) {
+            You("%sを溺れさせた．．．", mon_nam(mon));
+            dmg = mon->hp;
+        } else if (mattk->kind == AT_HUG) {
+            pline("%sは押し潰されている．", Monnam(mon));
+        }
+        return;
+    }
+    if (flags.verbose) {
+        You("%sの%sに触れた．", mon_nam(mon), mbodypart(mon, BP_LEG));
+    }
+    dmg = 0;
+}
+
+void level_drain(monster *mon, const attack_entry *mattk, bool negated, int &dmg) {
+    const species *ptr = mon->form;
+    if (negated || rn2(3) || resists_drli(mon)) {
+        return;
+    }
+    int n = std::min(d(2, 6), mon->hp);
+    if (hero_is_vampire() && mattk->kind == AT_BITE && has_blood(ptr) &&
+        (!is_undead(ptr) || is_vampire(ptr))) {
+        if (flags.verbose) {
+            You("生き血を啜った．");
+        }
+        lesshungry(n * 6);
+    }
+    pline("%sは突然弱くなったようだ！", Monnam(mon));
+    mon->hp_max -= n;
+    if (n < mon->hp) {
+        showdmg(n);
+    }
+    mon->hp -= n;
+    if (mon->hp <= 0 || mon->experience_level == 0) {
+        pline("%sは死んだ！", Monnam(mon));
+        xkilled(mon, 0);
+    } else {
+        mon->experience_level--;
+    }
+    dmg = 0;
+}
+
+} // namespace
+
+int damageum(monster *mon, const attack_entry *mattk) {
+    const species *ptr = mon->form;
+    int dmg = d(mattk->dice, mattk->sides);
+    bool negated = rn2(3) < magic_negation(mon) && rn2(50);
+
+    int hits_as = form_hits_as();
+    uint32_t r = mon->intrinsics;
+    bool no_effect = ((r & MR_PLUS1) && hits_as < 1) || ((r & MR_PLUS2) && hits_as < 2) ||
+                     ((r & MR_PLUS3) && hits_as < 3) || ((r & MR_PLUS4) && hits_as < 4);
+
+    if (is_demon(youform()) && !rn2(13) && !uwep && youform() != &mons[PM_SUCCUBUS] &&
+        youform() != &mons[PM_INCUBUS] && youform() != &mons[PM_BALROG]) {
+        pline("地獄から援軍が現れた！");
+        species *kind = const_cast<species *>(youform());
+        if (!rn2(6)) {
+            if (species *demon = ndemon(u.align_type)) {
+                kind = demon;
+            }
+        }
+        if (monster *helper = makemon(kind, u.x, u.y, 0)) {
+            (void)tamedog(helper, nullptr);
+        }
+        exercise(A_WIS, true);
+        return 0;
+    }
+
+    const bool seen = !Blind();
+    switch (mattk->damage) {
+    case AD_PHYSICAL:
+    case AD_LEG_WOUNDING:
+    case AD_HEALING:
+    case AD_LYCANTHROPY:
+        dmg = physical_damage(mon, mattk, dmg);
+        break;
+    case AD_FIRE:
+        if (negated) {
+            dmg = 0;
+            break;
+        }
+        if (seen) {
+            pline("%sは%s！", Monnam(mon), on_fire(ptr, mattk));
+        }
+        if (ptr == &mons[PM_STRAW_GOLEM] || ptr == &mons[PM_PAPER_GOLEM]) {
+            if (seen) {
+                pline("%sは燃え尽きた！", Monnam(mon));
+            }
+            xkilled(mon, 2);
+            dmg = 0;
+            break;
+        }
+        if (ptr == &mons[PM_WAX_GOLEM]) {
+            if (seen) {
+                pline("%sはバラバラに崩れた！", Monnam(mon));
+            }
+            xkilled(mon, 3);
+            return 2;
+        }
+        dmg += destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
+        dmg += destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
+        if (r & MR_FIRE) {
+            if (seen) {
+                pline("炎は%sを焼くことができない！", mon_nam(mon));
+            }
+            golemeffects(mon, AD_FIRE, dmg);
+            shieldeff(mon->x, mon->y);
+            dmg = 0;
+        }
+        dmg += destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+        break;
+    case AD_COLD:
+        if (negated) {
+            dmg = 0;
+            break;
+        }
+        if (seen) {
+            pline("%sは氷で覆われた！", Monnam(mon));
+        }
+        if (r & MR_COLD) {
+            shieldeff(mon->x, mon->y);
+            if (seen) {
+                pline("冷気は%sを凍らせることができない！", mon_nam(mon));
+            }
+            golemeffects(mon, AD_COLD, dmg);
+            dmg = 0;
+        }
+        dmg += destroy_mitem(mon, POTION_CLASS, AD_COLD);
+        break;
+    case AD_SLEEP:
+        if (mattk->kind == AT_GAZE && mon_reflects(mon, nullptr)) {
+            (void)mon_reflects(mon, "しかしそれは%sの%sで反射した！");
+            if (resists_hero(prop::sleep_resistance, MR_SLEEP) || has_free_action()) {
+                pline("あなたはあくびした．");
+            } else {
+                nomul(-rnd(10));
+                u.asleep_turn = moves;
+                nomovemsg = "目を覚ました．";
+                if (seen) {
+                    You("反射してきた睨みで突然眠りにおちた！");
+                } else {
+                    You("突然眠りにおちた！");
+                }
+            }
+            dmg = 0;
+            break;
+        }
+        if (!negated && !mon->asleep) {
+            if (mattk->kind == AT_WEAPON && !barehanded_hit) {
+                dmg = 0;
+            } else if (sleep_monst(mon, rnd(10), -1)) {
+                if (seen) {
+                    You("%sを眠らせた！", Monnam(mon));
+                }
+                slept_monst(mon);
+            } else {
+                dmg = 0;
+            }
+        } else {
+            dmg = 0;
+        }
+        break;
+    case AD_SHOCK:
+        if (negated) {
+            dmg = 0;
+            break;
+        }
+        if (seen) {
+            pline("%sは電撃をくらった！", Monnam(mon));
+        }
+        dmg += destroy_mitem(mon, WAND_CLASS, AD_SHOCK);
+        if (r & MR_ELEC) {
+            if (seen) {
+                pline("電撃は%sに影響を与えない！", mon_nam(mon));
+            }
+            golemeffects(mon, AD_SHOCK, dmg);
+            shieldeff(mon->x, mon->y);
+            dmg = 0;
+        }
+        dmg += destroy_mitem(mon, RING_CLASS, AD_SHOCK);
+        break;
+    case AD_STR_POISON:
+    case AD_DEX_POISON:
+    case AD_CON_POISON:
+        if (!negated && !rn2(8)) {
+            Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, mattk));
+            if (r & MR_POISON) {
+                pline("毒は%sには効かないようだ．", mon_nam(mon));
+            } else if (!rn2(10)) {
+                Your("与えた毒は致死量だった．．．");
+                dmg = mon->hp;
+            } else {
+                dmg += rn2(10) + 6;
+            }
+        }
+        break;
+    case AD_ACID:
+        if (r & MR_ACID) {
+            dmg = 0;
+        }
+        break;
+    case AD_BLINDING:
+        if (can_blnd(&youmonst, mon, mattk->kind, nullptr)) {
+            if (seen && mon->can_see) {
+                pline("%sは目が見えなくなった．", Monnam(mon));
+            }
+            mon->can_see = 0;
+            mon->blind_timer = static_cast<uint8_t>(std::min(127, mon->blind_timer + dmg));
+        }
+        dmg = 0;
+        break;
+    case AD_STUN:
+        if (seen) {
+            pline("%sは一瞬%s．", Monnam(mon), stagger(ptr, "よろめいた"));
+        }
+        mon->stunned = 1;
+        dmg = physical_damage(mon, mattk, dmg);
+        break;
+    case AD_SLOW:
+        if (!negated && mon->speed != 1) {
+            unsigned old = mon->speed;
+            mon_adjust_speed(mon, -1, nullptr);
+            if (mon->speed != old && sees(mon)) {
+                pline("%sはのろくなった．", Monnam(mon));
+            }
+        }
+        break;
+    case AD_PARALYSIS:
+        if (!negated && mon->can_move && !rn2(3) && dmg < mon->hp) {
+            if (seen) {
+                pline("%sは動けなくなった！", Monnam(mon));
+            }
+            mon->can_move = 0;
+            mon->frozen_timer = static_cast<uint8_t>(rnd(10));
+        }
+        break;
+    case AD_LEVEL_DRAIN:
+        level_drain(mon, mattk, negated, dmg);
+        break;
+    case AD_ENERGY_DRAIN:
+        if (!resists_magm(mon)) {
+            mon_drain_en(mon, mon->experience_level ? rnd(mon->experience_level) + 1 : 1);
+        } else if (seen) {
+            shieldeff(mon->x, mon->y);
+            pline("%sは影響を受けない．", Monnam(mon));
+        }
+        break;
+    case AD_PETRIFICATION:
+        if (!munstone(mon, true)) {
+            minstapetrify(mon, true);
+        }
+        dmg = 0;
+        break;
+    case AD_STICKING:
+        if (!negated && !sticks(ptr)) {
+            hold_hero(mon);
+        }
+        break;
+    case AD_GOLD_THEFT:
+        steal_gold(mon);
+        dmg = 0;
+        break;
+    case AD_ITEM_THEFT:
+    case AD_CHARM_THEFT:
+    case AD_SEDUCTION:
+        steal_it(mon, mattk);
+        dmg = 0;
+        break;
+    case AD_TELEPORT:
+        if (dmg < 1) {
+            dmg = 1;
+        }
+        if (!negated && dmg < mon->hp) {
+            const bool was_seen = sees(mon) || engulfed_by(mon);
+            char name[MONNAM_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", Monnam(mon));
+            if (u_teleport_mon(mon, false) && was_seen && !sees(mon)) {
+                pline("%sは突然消えた！", name);
+            }
+        }
+        break;
+    case AD_RUST:
+        if (ptr == &mons[PM_IRON_GOLEM]) {
+            pline("%sはバラバラに崩れた！", Monnam(mon));
+            xkilled(mon, 0);
+        } else if (!nonliving(ptr)) {
+            hurtmarmor(mon, AD_RUST);
+        }
+        dmg = 0;
+        break;
+    case AD_CONFUSION:
+        if (!mon->confused) {
+            if (sees(mon)) {
+                pline("%sは混乱したようだ．", Monnam(mon));
+            }
+        } else if (sees(mon)) {
+            pline("%sはますます混乱した．", Monnam(mon));
+        }
+        mon->confused = 1;
+        break;
+    case AD_WRAP:
+        wrap_around(mon, mattk, dmg);
+        break;
+    case AD_BRAIN_EATING:
+        eat_brain(mon, mattk, dmg);
+        break;
+    case AD_ROT:
+        if (ptr == &mons[PM_WOOD_GOLEM] || ptr == &mons[PM_LEATHER_GOLEM]) {
+            pline("%sはバラバラに崩れた！", Monnam(mon));
+            xkilled(mon, 0);
+        } else if (!nonliving(ptr)) {
+            hurtmarmor(mon, AD_ROT);
+        }
+        dmg = 0;
+        break;
+    case AD_DEATH:
+        if (rn2(16)) {
+            break;
+        }
+        if (mattk->kind == AT_GAZE) {
+            You("%sのいる方向を見た！", mon_nam(mon));
+            if (mon_reflects(mon, nullptr)) {
+                shieldeff(mon->x, mon->y);
+                (void)mon_reflects(mon, "しかしそれは%sの%sで反射した！");
+                if (!magic_resistant_hero()) {
+                    You("死んだ．．．");
+                    killer_format = 1;
+                    killer = "反射された死の睨みで";
+                    done(DIED);
+                } else {
+                    You("一瞬震えた．．．");
+                }
+                dmg = 0;
+                break;
+            }
+        }
+        if (is_undead(ptr)) {
+            if (seen) {
+                pline("何かが動かなくなった．．．");
+            }
+        } else if (resists_magm(mon)) {
+            if (seen) {
+                pline("%sは一瞬震えた．．．", Monnam(mon));
+            }
+        } else {
+            dmg = mon->hp;
+        }
+        break;
+    case AD_SLIMING:
+        if (!negated && !rn2(4) && ptr != &mons[PM_FIRE_VORTEX] &&
+            ptr != &mons[PM_FLAMING_SPHERE] && ptr != &mons[PM_FIRE_ELEMENTAL] &&
+            ptr != &mons[PM_SALAMANDER] && ptr != &mons[PM_GREEN_SLIME]) {
+            You("%sをスライムに変えた．", mon_nam(mon));
+            (void)newcham(mon, &mons[PM_GREEN_SLIME], false, seen);
+            dmg = 0;
+        }
+        break;
+    case AD_CALMING:
+        if (!mon->is_arch_enemy && ptr != &mons[PM_MEDUSA] && !is_covetous(ptr) &&
+            !(ptr->geno & G_UNIQ)) {
+            You("%sを落ちつかせた．", mon_nam(mon));
+            mon->peaceful = 1;
+            mon->tameness = 0;
+            dmg = 0;
+        }
+        break;
+    case AD_DISENCHANT:
+        break;
+    case AD_POLYMORPH:
+        if (dmg < mon->hp) {
+            if (resists_magm(mon)) {
+                shieldeff(mon->x, mon->y);
+            } else if (!mon_poly(mon, true, "%sは奇形な変化をしはじめた！")) {
+                dmg = 0;
+            }
+        }
+        break;
+    case AD_CORROSION:
+        hurtmarmor(mon, AD_CORROSION);
+        dmg = 0;
+        break;
+    case AD_TICKLING:
+        if (!negated && mon->can_move && !rn2(3) && dmg < mon->hp) {
+            if (seen) {
+                You("容赦なく%sをくすぐった！", mon_nam(mon));
+            }
+            mon->can_move = 0;
+            mon->frozen_timer = static_cast<uint8_t>(rnd(10));
+        }
+        break;
+    case AD_CURSE:
+        if (night() && !rn2(10) && !mon->cancelled) {
+            if (ptr == &mons[PM_CLAY_GOLEM]) {
+                if (seen) {
+                    pline("%sの頭から何かの文字が幾つか消えた！", Monnam(mon));
+                }
+                xkilled(mon, 0);
+            } else {
+                mon->cancelled = 1;
+                You("くすくす笑った．");
+            }
+        }
+        dmg = 0;
+        break;
+    default:
+        dmg = 0;
+        break;
+    }
+
+    mon->strategy &= ~STRAT_WAITFORU;
+    if (mon->hp <= 0) {
+        // a case that killed the target itself left nothing more to do but the messages
+        dmg = 0;
+    }
+    if (no_effect && dmg && mon->hp > 0) {
+        You("%sにダメージを与えられなかったようだ．", mon_nam(mon));
+        return 1;
+    }
+    if (dmg < mon->hp) {
+        showdmg(dmg);
+    }
+    mon->hp -= dmg;
+    if (mon->hp > 0) {
+        return 1;
+    }
+    if (mon->tameness && !pos_in_sight(mon->x, mon->y)) {
+        You("一瞬気まずくなった．");
+        if (dmg) {
+            xkilled(mon, 0);
+        }
+    } else if (!flags.verbose) {
+        You("倒した！");
+        if (dmg) {
+            xkilled(mon, 0);
+        }
+    } else if (dmg) {
+        killed(mon);
+    }
+    return 2;
+}
+
+// ---- misses, grabs, armour and engulfing -------------------------------------------------------
+
+void missum(monster *mon, int tmp, int roll, const attack_entry *mattk) {
+    const bool nearmiss = tmp == roll;
+    object *blocker = nullptr;
+    if (tmp < roll) {
+        int total = tmp;
+        for (object *o = mon->inventory; o; o = o->next) {
+            if (static_cast<uint32_t>(o->worn_mask) & mon->worn_mask) {
+                int base = objects[o->kind].bonus1;
+                total += base + o->enchantment -
+                         std::min<int>(base, std::max<int>(o->erosion, o->erosion2));
+                if (total > roll) {
+                    blocker = o;
+                    break;
+                }
+            }
+        }
+    }
+    if (could_seduce(&youmonst, mon, mattk)) {
+        You("%sに友好的なふりをした．", mon_nam(mon));
+    } else if (spots(mon) && flags.verbose) {
+        if (!blocker || nearmiss) {
+            Your("%sへの攻撃は%s外れた．", mon_nam(mon), nearmiss ? "ぎりぎり" : "");
+        } else {
+            char owner[MONNAM_BUFSZ];
+            std::snprintf(owner, sizeof owner, "%s", Monnam(mon));
+            pline("%sはあなたの攻撃を%sによって%s．", owner, aobjnam(blocker, nullptr),
+                  rn2(2) ? "防いだ" : "弾いた");
+        }
+    } else {
+        Your("何者かへの攻撃は%s外れた．", nearmiss && flags.verbose ? "ぎりぎり" : "");
+    }
+    if (!mon->asleep && mon->can_move) {
+        wakeup(mon);
+    }
+}
+
+bool m_slips_free(monster *mon, const attack_entry *mattk) {
+    object *obj;
+    if (mattk->damage == AD_BRAIN_EATING) {
+        obj = which_armor(mon, W_ARMH);
+    } else {
+        obj = which_armor(mon, W_ARMC);
+        if (!obj) {
+            obj = which_armor(mon, W_ARM);
+        }
+        if (!obj) {
+            obj = which_armor(mon, W_ARMU);
+        }
+    }
+    if (!obj || !(obj->greased || obj->kind == OILSKIN_CLOAK)) {
+        return false;
+    }
+    if (obj->cursed && !rn2(3)) {
+        return false;
+    }
+    const char *his = pronoun_gender(mon) == 1 ? "彼女の" : pronoun_gender(mon) == 0 ? "彼の" : "";
+    const char *name = obj->greased || objects_flag(obj->kind, KF_KIND_KNOWN)
+                           ? xname(obj)
+                           : cloak_simple_name(obj);
+    You("%s%sとしたが，%s%s%sで滑った！", mon_nam(mon),
+        mattk->damage == AD_WRAP ? "に巻きつこう" : "を掴もう", his,
+        obj->greased ? "脂の塗られた" : "滑りやすい", name);
+    if (obj->greased && !rn2(2)) {
+        pline("脂は落ちてしまった．");
+        obj->greased = 0;
+    }
+    return true;
+}
+
+void hurtmarmor(monster *mon, int damage_kind) {
+    const int hurt = damage_kind == AD_RUST        ? ERODE_RUST
+                     : damage_kind == AD_CORROSION ? ERODE_CORRODE
+                                                   : ERODE_ROT;
+    for (;;) {
+        object *target = nullptr;
+        switch (rn2(5)) {
+        case 0:
+            target = which_armor(mon, W_ARMH);
+            break;
+        case 2:
+            target = which_armor(mon, W_ARMG);
+            break;
+        case 3:
+            target = which_armor(mon, W_ARMF);
+            break;
+        case 4:
+            target = which_armor(mon, W_ARMS);
+            break;
+        default:
+            target = which_armor(mon, W_ARMC);
+            if (!target) {
+                target = which_armor(mon, W_ARM);
+            }
+            if (!target) {
+                target = which_armor(mon, W_ARMU);
+            }
+            if (target) {
+                (void)rust_dmg(target, xname(target), hurt, true, mon);
+            }
+            return;
+        }
+        if (target && rust_dmg(target, xname(target), hurt, false, mon)) {
+            return;
+        }
+    }
+}
+
+void end_engulf() {
+    if (engulf_shown()) {
+        tmp_at(DISP_END, 0);
+        newsym(u.x, u.y);
+    }
+}
+
+int gulpum(monster *mon, const attack_entry *mattk) {
+    const species *ptr = mon->form;
+    int dmg = d(mattk->dice, mattk->sides);
+    if (ptr->msize >= MZ_HUGE || u.nutrition >= 1500 || u_swallowed()) {
+        return 0;
+    }
+    for (object *o = mon->inventory; o; o = o->next) {
+        (void)snuff_lit(o);
+    }
+    if (petrifies(ptr) && !resists_stoning_hero()) {
+        You("%sに噛みついた．", mon_nam(mon));
+        static char kbuf[MONNAM_BUFSZ + 32];
+        std::snprintf(kbuf, sizeof kbuf, "%sを完全に飲み込んで", a_monnam(mon));
+        instapetrify(kbuf);
+        return 0;
+    }
+    if (engulf_shown()) {
+        map_location(u.x, u.y, 1);
+        int glyph = Hallucination() ? rn2(NUMMONS) : u.species_now;
+        tmp_at(DISP_BEAM_ALWAYS, GLYPH_MON_OFF + glyph);
+        tmp_at(mon->x, mon->y);
+    }
+    You("%sを飲み込んだ！", mon_nam(mon));
+    win_delay_output();
+    win_delay_output();
+
+    const bool slow_digestion = u_has(prop::slow_digestion);
+    switch (mattk->damage) {
+    case AD_PHYSICAL:
+        if (youform() == &mons[PM_FOG_CLOUD]) {
+            pline("%sはあなたの湿気に苦しめられている．", Monnam(mon));
+            if ((amphibious(ptr) || breathless(ptr)) && ptr != &mons[PM_FIRE_VORTEX] &&
+                ptr != &mons[PM_FLAMING_SPHERE] && ptr != &mons[PM_FIRE_ELEMENTAL] &&
+                ptr != &mons[PM_SALAMANDER]) {
+                pline("%sは傷ついていないようだ．", Monnam(mon));
+                dmg = 0;
+            }
+        } else {
+            pline("%sを瓦礫で痛めつけた！", Monnam(mon));
+        }
+        break;
+    case AD_FIRE:
+    case AD_COLD:
+    case AD_SHOCK:
+        if (rn2(2)) {
+            if (mattk->damage == AD_FIRE) {
+                if (mon->intrinsics & MR_FIRE) {
+                    pline("%sは温まったようだ．", Monnam(mon));
+                    dmg = 0;
+                } else {
+                    pline("%sは燃えてカラカラになった！", Monnam(mon));
+                }
+            } else if (mattk->damage == AD_COLD) {
+                if (mon->intrinsics & MR_COLD) {
+                    pline("%sは涼しげだ．", Monnam(mon));
+                    dmg = 0;
+                } else {
+                    pline("%sは凍死しそうだ！", Monnam(mon));
+                }
+            } else {
+                pline("%sの回りの空気は電気でピリピリしている．", mon_nam(mon));
+                if (mon->intrinsics & MR_ELEC) {
+                    pline("しかし，%sは平気なようだ．", mon_nam(mon));
+                    dmg = 0;
+                }
+            }
+            golemeffects(mon, mattk->damage, dmg);
+        } else {
+            dmg = 0;
+        }
+        break;
+    case AD_ACID:
+        pline("%sを粘液で覆った！", Monnam(mon));
+        if (mon->intrinsics & MR_ACID) {
+            pline("しかし，%sはなんともない．", mon_nam(mon));
+            dmg = 0;
+        }
+        break;
+    case AD_BLINDING:
+        if (can_blnd(&youmonst, mon, mattk->kind, nullptr)) {
+            if (mon->can_see) {
+                pline("%sは目が見えなくなった！", Monnam(mon));
+            }
+            mon->can_see = 0;
+            mon->blind_timer = static_cast<uint8_t>(std::min(127, mon->blind_timer + dmg));
+        }
+        dmg = 0;
+        break;
+    case AD_DIGESTION:
+        if (is_rider(ptr)) {
+            pline("残念ながら，それを食べるのは致命的な間違いだ．");
+            end_engulf();
+            static char kbuf[OBJ_NAME_BUFSZ];
+            std::snprintf(kbuf, sizeof kbuf, "愚かにも%sを食べて", jtrns_mon(ptr->mname));
+            killer_format = 1;
+            killer = kbuf;
+            done(DIED);
+            return 0;
+        }
+        if (!slow_digestion) {
+            u.conduct.meals++;
+            if (!vegan(ptr)) {
+                u.conduct.non_vegan_meals++;
+            }
+            if (!vegetarian(ptr)) {
+                violated_vegetarian();
+            }
+            if (object *amulet = mlifesaver(mon)) {
+                m_useup(mon, amulet);
+            }
+            newuhs(false);
+            const int mndx = monsndx(ptr);
+            char name[MONNAM_BUFSZ];
+            std::snprintf(name, sizeof name, "%s", mon_nam(mon));
+            xkilled(mon, 2);
+            if (mon->hp <= 0) {
+                int turns = 1 + ptr->cwt / 256;
+                if (corpse_chance(mon, &youmonst, true) && !(mvitals[mndx].mvflags & MV_NOCORPSE)) {
+                    u.nutrition += (ptr->cnutrit + 1) / 2;
+                } else {
+                    turns = 0;
+                }
+                static char msgbuf[MONNAM_BUFSZ + 64];
+                if (ptr == &mons[PM_GREEN_SLIME]) {
+                    std::snprintf(msgbuf, sizeof msgbuf,
+                                  "%sはあなたとうまく折り合いをつけられないようだ．",
+                                  jtrns_mon(ptr->mname));
+                    if (!u_has(prop::unchanging)) {
+                        set_timeout(prop::slimed, 5);
+                        flags.status_dirty = 1;
+                    }
+                } else {
+                    std::snprintf(msgbuf, sizeof msgbuf, "あなたは%sを完全に消化した．", name);
+                    exercise(A_CON, true);
+                }
+                if (turns == 0) {
+                    pline("%s", msgbuf);
+                } else {
+                    You("%sを消化している．", name);
+                    nomul(-(slow_digestion ? 2 * turns : turns));
+                    nomovemsg = msgbuf;
+                }
+            } else {
+                You("%sの中でシューシューという音を立てているものを大急ぎで吐き戻した．",
+                    body_part(BP_STOMACH));
+            }
+            end_engulf();
+            return 2;
+        }
+        dmg = 0;
+        break;
+    default:
+        break;
+    }
+    end_engulf();
+    mon->hp -= dmg;
+    if (mon->hp <= 0) {
+        killed(mon);
+        if (mon->hp <= 0) {
+            return 2;
+        }
+    }
+    You("%sを%sした！", mon_nam(mon), is_animal(youform()) ? "吐き戻" : "排出");
+    if (slow_digestion || is_animal(youform())) {
+        pline("どうも%sの味は好きになれない．", mon_nam(mon));
+    }
+    return 0;
+}
+
+// ---- passive defences --------------------------------------------------------------------------
+
+namespace {
+
+const attack_entry *passive_entry(const species *ptr) {
+    for (const attack_entry &a : ptr->mattk) {
+        if (a.kind == AT_NONE) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+int passive_damage(const monster *mon, const attack_entry *a) {
+    if (a->dice) {
+        return d(a->dice, a->sides);
+    }
+    if (a->sides) {
+        return d(mon->experience_level + 1, a->sides);
+    }
+    return 0;
+}
+
+object *striking_weapon(int hitbits) {
+    return (hitbits & HIT_UWEP) ? uwep : (hitbits & HIT_USWAPWEP) ? uswapwep : nullptr;
+}
+
+bool hits_with_hands(int attack_kind) {
+    return attack_kind == AT_CLAW || attack_kind == AT_TOUCH || attack_kind == AT_WEAPON ||
+           attack_kind == AT_MAGIC;
+}
+
+// Whether the hero's strike touched the petrifying defender (step 3 of passive).
+bool exposed_to_touch(int hitbits, int attack_kind) {
+    const uint32_t slot = attack_kind == AT_MAGIC ? W_ARMG : attk_protection(attack_kind);
+    const bool bare = (hitbits & HIT_BODY) || ((hitbits & HIT_UWEP) && !uwep) ||
+                      ((hitbits & HIT_USWAPWEP) && !uswapwep);
+    switch (slot) {
+    case 0:
+        return true;
+    case W_ARMG:
+        return bare && !uarmg;
+    case W_ARMF:
+        return !uarmf;
+    case W_ARMH:
+        return !uarmh;
+    case W_ARMC | W_ARMG:
+        return !uarmc || !uarmg;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int passive(monster *mon, int hitbits, int alive, int attack_kind) {
+    const species *ptr = mon->form;
+    if (hitbits && attack_kind == AT_BITE && is_vampire(youform())) {
+        if (bite_monster(mon)) {
+            return 2;
+        }
+    }
+    const attack_entry *a = passive_entry(ptr);
+    if (!a) {
+        return hitbits | alive;
+    }
+    int dmg = passive_damage(mon, a);
+    object *weapon = striking_weapon(hitbits);
+
+    switch (a->damage) {
+    case AD_MAGIC_MISSILE:
+        if (magic_resistant_hero()) {
+            shieldeff(u.x, u.y);
+            pline("魔法の矢の雨をなんとかかわした！");
+        } else {
+            pline("突如空中に現れた魔法の矢が命中した！");
+            mdamageu(mon, dmg);
+        }
+        break;
+    case AD_ACID:
+        if (hitbits) {
+            if (rn2(2)) {
+                if (!Blind() && flags.verbose) {
+                    You("%sの酸を浴びせられた！", mon_nam(mon));
+                } else {
+                    You("何かを浴びせられた！");
+                }
+                if (!(u.props[prop::acid_resistance].extrinsic ||
+                      (youform()->mresists & MR_ACID))) {
+                    mdamageu(mon, dmg);
+                }
+                if (!rn2(30)) {
+                    erode_armor(&youmonst, true);
+                }
+            }
+            if (attack_kind == AT_KICK) {
+                if (uarmf && !rn2(6)) {
+                    (void)rust_dmg(uarmf, xname(uarmf), ERODE_CORRODE, true, &youmonst);
+                }
+            } else if (hits_with_hands(attack_kind)) {
+                passive_obj(mon, weapon, a);
+            }
+        }
+        exercise(A_STR, false);
+        break;
+    case AD_PETRIFICATION:
+        if (hitbits && exposed_to_touch(hitbits, attack_kind) && !resists_stoning_hero()) {
+            if (!(poly_when_stoned(youform()) && polymon(PM_STONE_GOLEM))) {
+                You("石になった．．．");
+                done_in_by(mon);
+                return 2;
+            }
+        }
+        break;
+    case AD_RUST:
+    case AD_CORROSION:
+        if (hitbits && !mon->cancelled) {
+            if (attack_kind == AT_KICK) {
+                if (uarmf) {
+                    (void)rust_dmg(uarmf, xname(uarmf),
+                                   a->damage == AD_RUST ? ERODE_RUST : ERODE_CORRODE, true,
+                                   &youmonst);
+                }
+            } else if (hits_with_hands(attack_kind)) {
+                passive_obj(mon, weapon, a);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (mon->hp > 0 && alive && !mon->cancelled && rn2(3)) {
+        switch (a->damage) {
+        case AD_FIRE:
+            if (monnear(mon, u.x, u.y)) {
+                if (resists_hero(prop::fire_resistance, MR_FIRE)) {
+                    shieldeff(u.x, u.y);
+                    You("暖かさを感じた．");
+                    ugolemeffects(AD_FIRE, dmg);
+                } else {
+                    You("突然，猛烈に熱くなった！");
+                    mdamageu(mon, dmg);
+                }
+            }
+            break;
+        case AD_COLD:
+            if (monnear(mon, u.x, u.y)) {
+                if (resists_hero(prop::cold_resistance, MR_COLD)) {
+                    shieldeff(u.x, u.y);
+                    You("ひんやりした．");
+                    ugolemeffects(AD_COLD, dmg);
+                } else {
+                    You("突然，猛烈に寒くなった！");
+                    mdamageu(mon, dmg);
+                    mon->hp += dmg / 2;
+                    if (mon->hp_max < mon->hp) {
+                        mon->hp_max = mon->hp;
+                    }
+                    if (mon->hp_max > 8 * (mon->experience_level + 1)) {
+                        (void)split_mon(mon, &youmonst);
+                    }
+                }
+            }
+            break;
+        case AD_SHOCK:
+            if (resists_hero(prop::shock_resistance, MR_ELEC)) {
+                shieldeff(u.x, u.y);
+                You("ピリピリと痺れを感じた．");
+                ugolemeffects(AD_SHOCK, dmg);
+            } else {
+                You("電気ショックをうけた！");
+                mdamageu(mon, dmg);
+            }
+            break;
+        case AD_STR_POISON:
+            if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(youform())) {
+                pline("胞子の雲はあなたを取り巻いた！");
+            } else {
+                pline("あなたは胞子の雲を吸い込んでしまった！");
+                poisoned("胞子", A_STR, "胞子の雲", 30);
+            }
+            break;
+        case AD_STUN:
+            if (!Stunned()) {
+                make_stunned(dmg, true);
+            }
+            break;
+        case AD_PARALYSIS:
+            if (ptr == &mons[PM_FLOATING_EYE]) {
+                if (!sees(mon)) {
+                    break;
+                }
+                if (mon->can_see) {
+                    char owner[MONNAM_BUFSZ];
+                    std::snprintf(owner, sizeof owner, "%s", Monnam(mon));
+                    if (ureflects("%sのにらみは%sによって反射された．", owner)) {
+                        break;
+                    }
+                    if (has_free_action()) {
+                        You("%sのにらみで一瞬硬直した！", mon_nam(mon));
+                    } else {
+                        You("%sのにらみで動けなくなった！", mon_nam(mon));
+                        int turns = (acurr(A_WIS) <= 12 && !rn2(4)) ? 127 : dmg;
+                        nomul(-turns);
+                    }
+                } else {
+                    pline("%sは防御できない．", Adjmonnam(mon, "目の見えない"));
+                    if (!rn2(500)) {
+                        change_luck(-1);
+                    }
+                }
+            } else if (has_free_action()) {
+                You("一瞬硬直した．");
+            } else {
+                You("%sによって動けなくなった！", mon_nam(mon));
+                nomovemsg = nullptr;
+                nomul(-dmg);
+                exercise(A_DEX, false);
+            }
+            break;
+        case AD_DISENCHANT:
+            if (hitbits) {
+                if (attack_kind == AT_KICK) {
+                    if (uarmf) {
+                        passive_obj(mon, uarmf, a);
+                    }
+                } else if (attack_kind == AT_BITE || attack_kind == AT_BUTT ||
+                           (attack_kind >= AT_STING && attack_kind < AT_WEAPON)) {
+                    // these blows touch no object
+                } else if (weapon) {
+                    passive_obj(mon, weapon, a);
+                } else if ((hitbits & (HIT_UWEP | HIT_USWAPWEP)) && uarmg) {
+                    passive_obj(mon, uarmg, a);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return hitbits | alive;
+}
+
+void passive_obj(monster *mon, object *obj, const attack_entry *mattk) {
+    if (!mattk) {
+        mattk = passive_entry(mon->form);
+    }
+    if (!mattk || !obj) {
+        return;
+    }
+    switch (mattk->damage) {
+    case AD_RUST:
+        if (!mon->cancelled) {
+            erode_obj(obj, false, false);
+        }
+        break;
+    case AD_ACID:
+        if (!rn2(6)) {
+            erode_obj(obj, true, false);
+        }
+        break;
+    case AD_CORROSION:
+        if (!mon->cancelled) {
+            erode_obj(obj, true, false);
+        }
+        break;
+    case AD_DISENCHANT:
+        if (!mon->cancelled && drain_item(obj) && obj->place == OBJ_INVENT &&
+            (obj->detail_known || obj->class_code == ARMOR_CLASS)) {
+            Your("%sから魔力が消えた．", xname(obj));
+        }
+        break;
+    default:
+        break;
+    }
+    if (obj->place == OBJ_INVENT) {
+        win_update_inventory();
+    }
+}
+
+int flash_hits_mon(monster *mon, object *light) {
+    const bool seen = sees(mon);
+    int result = 0;
+    if (mon->asleep) {
+        mon->asleep = 0;
+        if (seen) {
+            pline("まばゆい光で%sが目を覚ました．", mon_nam(mon));
+            result = 1;
+        }
+        return result;
+    }
+    if (mon->form->mlet == S_LIGHT || resists_blnd(mon)) {
+        return 0;
+    }
+    int lx = u.x, ly = u.y;
+    (void)get_obj_location(light, &lx, &ly, 0);
+    int dist = dist2(lx, ly, mon->x, mon->y);
+    if (seen) {
+        pline("%sはまばゆい光で目がくらんだ！", Monnam(mon));
+        result = 1;
+    }
+    if (mon->form == &mons[PM_GREMLIN]) {
+        int amt =
+            light->kind == WAN_LIGHT ? d(1 + light->enchantment, 4) : rn2(std::min(mon->hp, 4));
+        pline("%sは%s！", Monnam(mon), amt > mon->hp / 2 ? "苦痛の声をあげた" : "激痛で叫んだ");
+        mon->hp -= amt;
+        if (mon->hp <= 0) {
+            if (flags.monsters_moving) {
+                monkilled(mon, "", AD_BLINDING);
+            } else {
+                killed(mon);
+            }
+        } else if (pos_in_sight(mon->x, mon->y) && !spots(mon)) {
+            map_invisible(mon->x, mon->y);
+        }
+    }
+    if (mon->hp > 0) {
+        if (!flags.monsters_moving) {
+            setmangry(mon);
+        }
+        if (dist < 9 && !mon->is_shopkeeper && rn2(4)) {
+            if (!rn2(4)) {
+                monflee(mon, 0, false, true);
+            } else {
+                monflee(mon, rnd(100), false, true);
+            }
+        }
+        mon->can_see = 0;
+        mon->blind_timer = static_cast<uint8_t>(dist < 3 ? 0 : rnd(1 + 50 / dist));
+    }
+    return result;
+}

@@ -1,0 +1,3 @@
+#include "society/quest.h"
+
+quest_status_record quest_status = {};
