@@ -42,6 +42,7 @@
 #include "hero/teleport.h"
 #include "magic/fountain.h"
 #include "magic/potion.h"
+#include "magic/read.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -867,6 +868,89 @@ int meatcorpse(monster *mon) {
         }
         mon->eating_timer = 2;
         delobj(o);
+        newsym(mon->x, mon->y);
+        return 1;
+    }
+    return 0;
+}
+
+int meatmetal(monster *mon) {
+    if (mon->tameness) {
+        return 0; // a pet's meals are its own
+    }
+    const bool rusty = mon->form == &mons[PM_RUST_MONSTER];
+    object *next = nullptr;
+    for (object *o = level.object_grid[mon->x][mon->y]; o; o = next) {
+        next = o->link.next_here;
+        int mat = objects_material(o->kind);
+        if (rusty ? mat != MAT_IRON : (mat < MAT_IRON || mat > MAT_MITHRIL)) {
+            continue;
+        }
+        if (obj_resists(o, 5, 95) || !touch_artifact(o, mon)) {
+            continue;
+        }
+        const bool shown = pos_in_sight(mon->x, mon->y) && flags.verbose;
+        char name[MONNAM_BUFSZ];
+        std::snprintf(name, sizeof name, "%s", Monnam(mon));
+        if (rusty && o->proofed) {
+            // the proofing is what it cannot stomach: it bites the proofing off and gives up
+            if (shown) {
+                pline("%sは%sを食べている！", name, distant_name(o, doname));
+            }
+            o->proofed = 0;
+            mon->stunned = 1;
+            if (can_see_monster(mon) && flags.verbose) {
+                pline("%sは%sをペッと吐き出した！", name, distant_name(o, doname));
+            }
+            continue;
+        }
+        if (o->kind == AMULET_OF_STRANGULATION || o->kind == RIN_SLOW_DIGESTION) {
+            continue;
+        }
+        if (shown) {
+            pline("%sは%sを食べている！", name, distant_name(o, doname));
+        } else if (flags.sound && flags.verbose) {
+            You_hear("バリバリと食べる音を聞いた．");
+        }
+        mon->eating_timer = static_cast<int32_t>(o->total_weight / 2u + 1u);
+        if (mon->hp < mon->hp_max) {
+            mon->hp = std::min(mon->hp + static_cast<int>(objects[o->kind].weight), mon->hp_max);
+        }
+        if (o == uball) {
+            unpunish();
+            delobj(o);
+        } else if (o == uchain) {
+            unpunish(); // the chain goes with the punishment
+        } else {
+            const bool food = o->kind == CORPSE || o->kind == EGG || o->kind == TIN;
+            const int pm = food ? o->species : NON_PM;
+            const bool poly = pm == PM_CHAMELEON, grow = pm == PM_WRAITH, heal = pm == PM_NURSE;
+            const bool stone = pm == PM_COCKATRICE || pm == PM_CHICKATRICE ||
+                               pm == PM_BASILISK || pm == PM_ASPHYNX || pm == PM_MEDUSA;
+            delobj(o);
+            if (poly) {
+                (void)mon_spec_poly(mon, nullptr, 0, false, shown, false, false);
+            } else if (grow) {
+                if (grow_up(mon, nullptr) == nullptr) {
+                    return 2;
+                }
+            } else if (stone) {
+                if (poly_when_stoned(mon->form)) {
+                    mon_to_stone(mon);
+                } else if (!(mon->intrinsics & MR_STONE)) {
+                    if (can_see_monster(mon)) {
+                        pline("%sは石になった！", name);
+                    }
+                    monstone(mon);
+                    return 2;
+                }
+            } else if (heal) {
+                mon->hp = mon->hp_max;
+            }
+        }
+        if (rnd(25) <= 2) {
+            (void)mksobj_at(ROCK, mon->x, mon->y, true, false);
+        }
         newsym(mon->x, mon->y);
         return 1;
     }

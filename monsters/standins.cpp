@@ -131,12 +131,6 @@ int mpickobj(monster *mon, object *obj) {
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
 
-// No monster eats metal yet.
-int meatmetal(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
 // No town watch stands on these levels yet.
 void angry_guards(bool silent) {
     (void)silent;

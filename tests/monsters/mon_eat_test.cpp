@@ -33,6 +33,13 @@ protected:
         place_object(o, x, y);
         return o;
     }
+    static int daggers_at(int x, int y) {
+        int n = 0;
+        for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+            n += o->kind == DAGGER;
+        }
+        return n;
+    }
 };
 
 TEST_F(MonEatTest, TheLoadAMonsterCanCarry) {
@@ -179,6 +186,99 @@ TEST_F(MonEatTest, APeacefulMonsterPicksUpNothing) {
     const char weapons[] = {WEAPON_CLASS, 0};
     EXPECT_FALSE(mpickstuff(orc, weapons));
     EXPECT_EQ(dagger->place, OBJ_FLOOR);
+}
+
+TEST_F(MonEatTest, ARustMonsterSpitsOutProofedIronAndEatsThePlainIronBelow) {
+    monster *rust = put(PM_RUST_MONSTER, 20, 5);
+    ASSERT_NE(rust, nullptr);
+    const int plain_weight = static_cast<int>(floor(DAGGER, 20, 5)->total_weight);
+    object *proofed = floor(DAGGER, 20, 5); // on top: met first
+    proofed->proofed = 1;
+    srandom(3);
+    EXPECT_EQ(meatmetal(rust), 1);
+    EXPECT_TRUE(was_told("をペッと吐き出した！"));
+    EXPECT_TRUE(rust->stunned);
+    EXPECT_EQ(proofed->proofed, 0);
+    EXPECT_EQ(daggers_at(20, 5), 1); // the plain one is eaten, the spat-out one lies there
+    EXPECT_EQ(rust->eating_timer, plain_weight / 2 + 1);
+    // the spat-out dagger has lost what saved it
+    rust->stunned = 0;
+    EXPECT_EQ(meatmetal(rust), 1);
+    EXPECT_EQ(daggers_at(20, 5), 0);
+}
+
+TEST_F(MonEatTest, TheRustMonsterWantsIronOnlyWhereTheMoleTakesAnyMetal) {
+    monster *rust = put(PM_RUST_MONSTER, 20, 5);
+    ASSERT_NE(rust, nullptr);
+    floor(BRONZE_PLATE_MAIL, 20, 5);
+    object *saber = floor(SILVER_SABER, 20, 5);
+    EXPECT_EQ(meatmetal(rust), 0);
+    EXPECT_EQ(level.object_grid[20][5], saber);
+    monster *mole = put(PM_ROCK_MOLE, 22, 5);
+    ASSERT_NE(mole, nullptr);
+    floor(BRONZE_PLATE_MAIL, 22, 5);
+    object *top = floor(SILVER_SABER, 22, 5);
+    srandom(3);
+    EXPECT_EQ(meatmetal(mole), 1);
+    EXPECT_NE(level.object_grid[22][5], top);
+}
+
+TEST_F(MonEatTest, NoMetalEaterSwallowsStrangulationOrSlowDigestion) {
+    monster *mole = put(PM_ROCK_MOLE, 20, 5);
+    ASSERT_NE(mole, nullptr);
+    object *amulet = floor(AMULET_OF_STRANGULATION, 20, 5);
+    object *ring = floor(RIN_SLOW_DIGESTION, 20, 5);
+    EXPECT_EQ(meatmetal(mole), 0);
+    EXPECT_EQ(amulet->place, OBJ_FLOOR);
+    EXPECT_EQ(ring->place, OBJ_FLOOR);
+}
+
+TEST_F(MonEatTest, ATinOfCockatriceStonesAnEaterThatDoesNotResist) {
+    struct row {
+        const char *what;
+        bool resists;
+        int want;
+    };
+    const row rows[] = {{"no resistance: a statue", false, 2}, {"resistant: a meal", true, 1}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        monster *mole = put(PM_ROCK_MOLE, 20, 5);
+        ASSERT_NE(mole, nullptr);
+        if (r.resists) {
+            mole->intrinsics |= MR_STONE;
+        }
+        object *tin = floor(TIN, 20, 5);
+        tin->species = PM_COCKATRICE;
+        srandom(3);
+        EXPECT_EQ(meatmetal(mole), r.want);
+        bool statue = false;
+        for (object *o = level.object_grid[20][5]; o; o = o->link.next_here) {
+            statue |= o->kind == STATUE;
+        }
+        EXPECT_EQ(statue, !r.resists);
+        EXPECT_EQ(was_told("は石になった！"), !r.resists);
+        if (r.resists) {
+            mongone(mole);
+        }
+        while (object *o = level.object_grid[20][5]) {
+            delobj(o);
+        }
+        told().clear();
+    }
+}
+
+TEST_F(MonEatTest, AMealHealsByTheKindsWeightAndNeverPastTheMaximum) {
+    monster *mole = put(PM_ROCK_MOLE, 20, 5);
+    ASSERT_NE(mole, nullptr);
+    mole->hp_max = 20;
+    mole->hp = 19;
+    floor(DAGGER, 20, 5);
+    srandom(3);
+    EXPECT_EQ(meatmetal(mole), 1);
+    EXPECT_EQ(mole->hp, 20);
+    mole->tameness = 5; // a pet eats as pets do, not here
+    floor(DAGGER, 20, 5);
+    EXPECT_EQ(meatmetal(mole), 0);
 }
 
 } // namespace
