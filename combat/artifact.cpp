@@ -582,3 +582,11 @@ int disp_artifact_discoveries(int window) {
     }
     return count;
 }
+
+long arti_cost(const object *obj) {
+    if (!obj->artifact || obj->artifact > NROFARTIFACTS) {
+        return objects[obj->kind].cost;
+    }
+    const long own = artilist[obj->artifact].cost;
+    return own ? own : 100L * objects[obj->kind].cost;
+}

@@ -168,6 +168,8 @@ struct object;
 
 // ---- procedures
 void init_artifacts();
+// The base price of an object: an artifact's own price, or 100 times its kind's when that is 0.
+long arti_cost(const object *obj);
 void init_artifacts1();
 void kelm_artifacts();
 void save_artifacts(int fd);

@@ -89,3 +89,10 @@ static_assert(sizeof(attack_entry) == 4, "attack records are four bytes on file 
 
 // Six attack records per species row.
 constexpr int NATTK = 6;
+
+struct species;
+// The attack to use at index indx (0..5) of the species, given the results of the attacks
+// already made this round (above 0: it hit): the species' own entry, or a stun copy of it in
+// alt_attk_buf where a repeated disease, pestilence or famine touch follows a hit.
+const attack_entry *getmattk(const species *mptr, int indx, const int prev_result[],
+                             attack_entry *alt_attk_buf);

@@ -3,27 +3,52 @@
 
 struct attack_entry;
 struct monster;
+struct object;
 struct species;
 
-// One round of the monster's attacks on the hero; 1 when the monster died of it.
+// ---- one monster's round of attacks
+// All attacks of one move of the monster; 1 when the monster died of it.
 int mattacku(monster *mon);
+// One attack that hit: its damage kind's effect and the damage. 1 the attack is over, 2 the
+// attacker died, 3 it left (or froze) and makes no more attacks this turn.
+int hitmu(monster *mon, const attack_entry *mattk);
 // The monster's gaze at the hero; 2 when the gazer died of it.
 int gazemu(monster *mon, const attack_entry *mattk);
-
-// A monster's damage to the hero.
-void mdamageu(monster *mon, int n);
 // The engulfer lets the hero go (with a message when `message`).
 void expels(monster *mon, species *form, bool message);
-
-// The armour's magic cancellation of the creature (youmonst: the hero): 0 to 3.
-int magic_negation(monster *mon);
-// The word for the poisoning part of the attack.
-const char *mpoisons_subj(monster *mon, const attack_entry *mattk);
 // The attack entry to use for index indx of the species (prev_result: the earlier attacks of
 // the sequence, alt: a spare entry the substitute may be written into).
 const attack_entry *getmattk(const species *ptr, int indx, const int prev_result[],
                              attack_entry *alt);
-// Whether the attack seduces the defender: 0 no, 1 yes, 2 a same-sex charm.
-int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk);
-// The hero's form splits off a tame copy; the copy, or null.
+// The polymorphed hero splits in two; the copy, or null.
 monster *cloneu();
+
+// ---- texts of hits and misses
+void hitmsg(monster *mon, const attack_entry *mattk);
+// A roll at or above the to-hit value: the miss and the armour that stopped it.
+void missmu(monster *mon, int tohit, int roll, const attack_entry *mattk);
+// An attack at a square where the hero is not.
+void wildmiss(monster *mon, const attack_entry *mattk);
+
+// ---- damage and defences
+// A monster's damage to the hero (0: "not hurt").
+void mdamageu(monster *mon, int n);
+// The magic cancellation of the creature's worn armour (youmonst: the hero).
+int magic_negation(monster *mon);
+// The hero gets free of a grab (a slippery cloak, free action).
+bool u_slip_free(monster *mon, const attack_entry *mattk);
+// Rust (24), corrosion (44) or rot (others) harms one piece of the hero's armour.
+void hurtarmor(int attk);
+// The hero catches the species' disease; false when the hero resisted.
+bool diseasemu(const species *mdat);
+// The word for what of the attack poisoned.
+const char *mpoisons_subj(monster *mon, const attack_entry *mattk);
+// The hero loses intrinsic speed.
+void u_slow_down();
+
+// ---- seduction
+// 0 no charm, 1 the attacker can charm the defender (opposite sexes), 2 a same-sex nymph;
+// either creature may be youmonst. mattk may be null.
+int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk);
+// The succubus or incubus encounter; nonzero when it took place.
+int doseduce(monster *mon);

@@ -29,7 +29,7 @@ int dohide();
 int domindblast();
 
 // ---- body parts, gender and golem forms
-// Body-part numbers: the index of every body-part word table.
+// Body-part numbers: the index into every table of body-part words.
 enum {
     BP_ARM = 0,
     BP_EYE = 1,
@@ -52,11 +52,12 @@ enum {
     BP_STOMACH = 18,
     NUM_BODY_PARTS = 19
 };
-struct monster;
-// The Japanese word for a body part of the monster's current species (never null).
-const char *mbodypart(monster *mon, int part);
-// The word for a body part of the hero's current form.
+// The Japanese word for a body part (BP_*) of the hero's current form (never null).
 const char *body_part(int part);
+// The word for a body part of a monster's current species (never null).
+const char *mbodypart(monster *mon, int part);
+// Turns the hero into a monster of the species; true when the hero now has that form.
+bool polymon(int species);
 // The sex word the hero's form takes: 2 neuter (or not humanoid), else 0 male, 1 female.
 int poly_gender();
 // A flesh or iron golem form healed by electricity or fire.

@@ -243,11 +243,6 @@ bool protects(int adtyp, const object *obj) {
     return false;
 }
 
-void mdamageu(monster *mon, int n) {
-    (void)mon;
-    losehp(n, "monster", 1);
-}
-
 // Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
 
 object *mk_artifact(object *obj, int alignment) {
@@ -264,11 +259,6 @@ bool confers_luck(object *obj) {
 }
 
 // Stand-in for the hero-form service the Japanese word tables call.
-
-// Until forms are built the hero is always of human shape.
-const char *body_part(int part) {
-    return mbodypart(&youmonst, part);
-}
 
 // Stand-in for the technique clocks the countdowns run each turn.
 
@@ -295,34 +285,7 @@ object *select_hwep(monster *mon) {
     return nullptr;
 }
 
-// Stand-in until engulfing is built: nothing engulfs the hero yet; should anything have, it
-// lets go and the hero stands where it stood.
-void expels(monster *mon, species *form, bool message) {
-    (void)form;
-    (void)message;
-    u.status_bits &= ~US_SWALLOWED;
-    u.swallow_time = 0;
-    u.holder = nullptr;
-    if (mon) {
-        u.x = mon->x;
-        u.y = mon->y;
-    }
-}
-
 // ---- monsters' attacks: no blow lands yet, but the hero is told of each one
-
-int mattacku(monster *mon) {
-    // ranged attacks are not built either: only a monster whose blows reach says so
-    if (distmin(mon->x, mon->y, u.x, u.y) > 1) {
-        return 0;
-    }
-    if (canspotmon(mon)) {
-        pline("%sはあなたに襲いかかったが，この世界にはまだ戦いがない．", Monnam(mon));
-    } else {
-        pline("何者かがあなたに襲いかかったが，この世界にはまだ戦いがない．");
-    }
-    return 0;
-}
 
 int gazemu(monster *mon, const attack_entry *mattk) {
     (void)mattk;
@@ -354,39 +317,6 @@ int mon_wield_item(monster *mon) {
 }
 
 // ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
-
-// The species' own entry: no attack is changed by the ones before it yet.
-const attack_entry *getmattk(const species *ptr, int indx, const int prev_result[],
-                             attack_entry *alt) {
-    (void)prev_result;
-    (void)alt;
-    return &ptr->mattk[indx];
-}
-
-// No armour cancels magic yet.
-int magic_negation(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
-const char *mpoisons_subj(monster *mon, const attack_entry *mattk) {
-    (void)mon;
-    (void)mattk;
-    return "攻撃";
-}
-
-// Nobody seduces anybody yet.
-int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
-    (void)magr;
-    (void)mdef;
-    (void)mattk;
-    return 0;
-}
-
-monster *cloneu() {
-    pline("しかし，この世界ではまだ分裂できない．");
-    return nullptr;
-}
 
 // No monster falls asleep from a blow yet.
 bool sleep_monst(monster *mon, int amt, int how) {
@@ -511,19 +441,6 @@ const char *const humanoid_parts[NUM_BODY_PARTS] = {
 
 } // namespace
 
-const char *mbodypart(monster *mon, int part) {
-    (void)mon;
-    if (part < 0 || part >= NUM_BODY_PARTS) {
-        return "体";
-    }
-    return humanoid_parts[part];
-}
-
-void ugolemeffects(int damtype, int dam) {
-    (void)damtype;
-    (void)dam;
-}
-
 // ---- explosions: a blast is told and reaches only the hero beside it ---------------------------
 
 void explode(int x, int y, int type, int dam, int olet, int expltype) {
@@ -538,4 +455,27 @@ void explode(int x, int y, int type, int dam, int olet, int expltype) {
     if (distmin(x, y, u.x, u.y) <= 1 && dam > 0) {
         losehp(dam, killer ? killer : "爆発で", killer ? killer_format : 1);
     }
+}
+
+// Stand-ins until flinging is built: nothing is flung about by a blast.
+
+void scatter(int x, int y, int force, unsigned scflags, object *obj) {
+    (void)x;
+    (void)y;
+    (void)force;
+    (void)scflags;
+    (void)obj;
+}
+
+void splatter_burning_oil(int x, int y) {
+    explode(x, y, 11, d(4, 4), POTION_CLASS, 5);
+}
+
+// No technique is ever in use yet, so none can end.
+void docalm() {}
+
+// The succubus and incubus encounter is not built: the monster's charm is told and fails.
+int doseduce(monster *mon) {
+    pline("%sはあなたを誘惑しようとしたが，この世界にはまだ誘惑がない．", Monnam(mon));
+    return 0;
 }

@@ -27,6 +27,8 @@ extern tech_slot tech_list[MAXTECH];
 int tech_inuse(int tech);
 // Learns and forgets the techniques of the levels between.
 void adjtech(int oldlevel, int newlevel);
+// Every technique the hero has in use ends (with its message).
+void docalm();
 // The technique clocks, once a turn.
 void tech_timeout();
 int dotech();

@@ -130,6 +130,10 @@ int wiz_show_vision();
 int wiz_show_wmodes();
 int doattributes();
 int doconduct();
+// The attributes window (final: 0 during play, 1 a game that ends alive, 2 a dead hero).
+void enlightenment(int final);
+// The voluntary-conduct window, in the past tense when final is not 0.
+void show_conduct(int final);
 
 // The answer of a command whose code is not built yet: it says so on the message line and
 // uses no turn (0).

@@ -115,8 +115,8 @@ template <class Io> void hero_fields(Io &io) {
     io.field(1220, u.cleansed_turn);
     io.field(1224, u.asleep_turn);
     io.field(1228, u.vault_time);
-    io.pointer(1232, u.holder);
-    io.pointer(1236, u.steed);
+    io.pointer(HERO_HOLDER_AT, u.holder);
+    io.pointer(HERO_STEED_AT, u.steed);
     io.field(1240, u.gallop_time);
     io.field(1244, u.ride_turns);
     io.field(1248, u.deaths);

@@ -292,6 +292,9 @@ extern hero u;
 // ---- the saved form ----------------------------------------------------------------------
 
 constexpr int HERO_RECORD_SIZE = 1516;
+// Where the record keeps the links to the monster holding the hero and to the steed.
+constexpr int HERO_HOLDER_AT = 1232;
+constexpr int HERO_STEED_AT = 1236;
 
 // Writes `u` into its 1516-byte little-endian file layout (padding zero, pointers zero).
 void save_hero(uint8_t out[HERO_RECORD_SIZE]);
@@ -307,6 +310,11 @@ inline bool u_swallowed() { return (u.status_bits & US_SWALLOWED) != 0; }
 inline bool u_invulnerable() { return (u.status_bits & US_INVULNERABLE) != 0; }
 inline bool u_underwater() { return (u.status_bits & US_UNDERWATER) != 0; }
 inline bool u_buried() { return (u.status_bits & US_BURIED) != 0; }
+// The hunger state of a hero who has fainted from hunger.
+constexpr uint32_t HUNGER_FAINTED = 5;
+inline bool is_fainted() {
+    return u.hunger_state == HUNGER_FAINTED;
+}
 // Has the property: its intrinsic or extrinsic word is nonzero.
 inline bool u_has(int prop) { return u.props[prop].intrinsic || u.props[prop].extrinsic; }
 

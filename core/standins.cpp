@@ -143,6 +143,17 @@ int doconduct() {
     return cmd_not_built();
 }
 
+// The self-report is not built yet: the end of a game says so where it would show it.
+void enlightenment(int final) {
+    (void) final;
+    pline("属性の一覧はまだ見られない．");
+}
+
+void show_conduct(int final) {
+    (void) final;
+    pline("行動の一覧はまだ見られない．");
+}
+
 // Stand-ins for the timer queue and burning lights that the map display needs.
 
 // No burn timers run yet: putting a light out is dropping its light source.

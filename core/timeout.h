@@ -117,7 +117,7 @@ void burn_away_slime();
 void begin_burn(object *obj, bool already_lit);
 // Puts a lit object out.
 void end_burn(object *obj, bool timer_attached);
-// The light burns faster by the turns given.
+// A lit light burns adj turns sooner.
 void burn_faster(object *obj, long adj);
 // A lit light's burn stage has come.
 void burn_object(void *arg, long timeout);

@@ -898,41 +898,44 @@ void save_dungeon(int fd, bool write, bool release) {
     }
 }
 
-namespace {
-
-void must_read(int fd, void *buf, unsigned len) {
-    if (mread(fd, buf, len) != 0) {
-        panic("restore_dungeon: premature end of the dungeon structure");
+bool restore_dungeon(int fd) {
+    // Everything is read and checked before any of it replaces the structure in use, so a
+    // damaged save changes nothing.
+    int32_t n = 0;
+    if (!mread_whole(fd, &n, sizeof n) || n < 1 || n > MAXDUNGEON - 1) {
+        return false;
     }
-}
-
-} // namespace
-
-void restore_dungeon(int fd) {
-    int32_t n;
-    must_read(fd, &n, sizeof n);
-    if (n < 1 || n > MAXDUNGEON - 1) {
-        panic("restore_dungeon: bad dungeon count %d", n);
+    static dungeon_record rows[MAXDUNGEON];
+    dungeon_topology_t topology;
+    char tune_read[sizeof tune];
+    int32_t count = 0;
+    if (!mread_whole(fd, rows, unsigned(sizeof(dungeon_record) * size_t(n))) ||
+        !mread_whole(fd, &topology, sizeof topology) ||
+        !mread_whole(fd, tune_read, sizeof tune_read) || !mread_whole(fd, &count, sizeof count) ||
+        count < 0 || count > MAX_BRANCH_DESCS) {
+        return false;
     }
-    n_dgns = n;
-    must_read(fd, dungeons, unsigned(sizeof(dungeon_record) * size_t(n)));
-    must_read(fd, &dungeon_topology, sizeof dungeon_topology);
-    must_read(fd, tune, sizeof tune);
-    tune[5] = '\0';
-    int32_t count;
-    must_read(fd, &count, sizeof count);
-    if (count < 0 || count > MAX_BRANCH_DESCS) {
-        panic("restore_dungeon: bad branch count %d", count);
+    int32_t ledgers = 0;
+    for (int i = 0; i < n; i++) {
+        const dungeon_record &d = rows[i];
+        if (d.level_count < 1 || d.level_count > MAXLEVEL || d.ledger_start != ledgers ||
+            d.depth_start < -INT8_MAX || d.depth_start > INT8_MAX || d.deepest_reached < 0 ||
+            d.deepest_reached > d.level_count) {
+            return false;
+        }
+        ledgers += d.level_count;
     }
-    branch_record **tail = &branches;
-    while (branches) {
-        branch_record *nx = branches->next;
-        std::free(branches);
-        branches = nx;
+    if (ledgers > INT8_MAX) {
+        return false;
     }
-    for (int i = 0; i < count; i++) {
+    branch_record *read_list = nullptr, **tail = &read_list;
+    bool ok = true;
+    for (int i = 0; i < count && ok; i++) {
         unsigned char rec[20];
-        must_read(fd, rec, sizeof rec);
+        if (!mread_whole(fd, rec, sizeof rec)) {
+            ok = false;
+            break;
+        }
         auto *b = static_cast<branch_record *>(alloc(sizeof(branch_record)));
         std::memset(b, 0, sizeof *b);
         std::memcpy(&b->id, rec + 4, 4);
@@ -942,14 +945,37 @@ void restore_dungeon(int fd) {
         b->end1_up = rec[16];
         *tail = b;
         tail = &b->next;
+        ok = b->kind >= BR_STAIR && b->kind <= BR_PORTAL && b->end1.dnum >= 0 &&
+             b->end1.dnum <= n && b->end2.dnum >= 0 && b->end2.dnum < n;
     }
-    int32_t linfo;
-    must_read(fd, &linfo, sizeof linfo);
-    if (linfo < 0 || linfo >= MAXLINFO) {
-        panic("level information count larger (%d) than allocated size", linfo);
+    int32_t linfo = 0;
+    static uint8_t info[MAXLINFO];
+    map_pos pos{};
+    ok = ok && mread_whole(fd, &linfo, sizeof linfo) && linfo == ledgers &&
+         mread_whole(fd, info, unsigned(linfo)) && mread_whole(fd, &pos, sizeof pos);
+    if (!ok) {
+        while (read_list) {
+            branch_record *nx = read_list->next;
+            std::free(read_list);
+            read_list = nx;
+        }
+        return false;
     }
-    must_read(fd, level_info, unsigned(linfo));
-    must_read(fd, &inv_pos, sizeof inv_pos);
+    n_dgns = n;
+    std::memcpy(dungeons, rows, sizeof(dungeon_record) * size_t(n));
+    dungeon_topology = topology;
+    std::memcpy(tune, tune_read, sizeof tune);
+    tune[5] = '\0';
+    while (branches) {
+        branch_record *nx = branches->next;
+        std::free(branches);
+        branches = nx;
+    }
+    branches = read_list;
+    std::memset(level_info, 0, sizeof level_info);
+    std::memcpy(level_info, info, size_t(linfo));
+    inv_pos = pos;
+    return true;
 }
 
 int8_t maxledgerno() {

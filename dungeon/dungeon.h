@@ -115,7 +115,8 @@ void init_dungeons();
 bool read_dungeons(dlb_handle *fd, char *why, size_t whysize);
 void free_dungeons();
 void save_dungeon(int fd, bool write, bool release);
-void restore_dungeon(int fd);
+// Reads what save_dungeon wrote; false (and nothing changed) when it does not hold together.
+bool restore_dungeon(int fd);
 int8_t maxledgerno();
 
 // ---- queries

@@ -610,8 +610,8 @@ void clear_level() {
 // ---- level making
 
 void mklev() {
-    // a level the test harness names is laid exactly as written, never replaced by bones
-    if (!fixture_level_wanted() && getbones()) {
+    // a level the test harness lays is laid exactly as written, never replaced by bones
+    if (!fixture_level_laid_here() && getbones()) {
         return;
     }
     in_mklev = true;
@@ -1636,17 +1636,20 @@ void mkinvpos(int x, int y, int dist) {
 // is never used):
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
-//   '`' a boulder on the floor   '}' water
+//   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
 // otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
 // <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
-// searching" is a ring of searching); objects are laid before monsters, so a monster that hides
+// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
+// species); objects are laid before monsters, so a monster that hides
 // under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
-// floor square; "branch <column> <row>" puts the level's branch there (its staircase or
-// portal), when the level has one. "quiet" after the depth keeps the level free of the monsters
-// that come as time passes; "filler" lays the level only where no special level is, so that the
-// special levels are made from their files as always. Lines before the first level are
+// floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
+// gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
+// it needs its other end); "branch <column> <row>" puts the level's branch there (its staircase
+// or portal), when the level has one. "quiet" after the depth keeps the level free of the
+// monsters that come as time passes; "filler" lays the level only where no special level is, so
+// that the special levels are made from their files as always. Lines before the first level are
 // comments. A level the file names is laid as written, with nothing added; the others are made
 // as always.
 
@@ -1664,6 +1667,14 @@ struct fixture_object {
     int kind;
     int count;
     int line;
+    int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
+};
+
+struct fixture_trap {
+    int x, y; // on the map
+    int kind;
+    bool seen;
+    int line;
 };
 
 struct fixture_map {
@@ -1676,6 +1687,7 @@ struct fixture_map {
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
+    std::vector<fixture_trap> traps;
 };
 
 // The kind of the class symbol whose actual name is `name`; -1 for none.
@@ -1707,8 +1719,18 @@ bool is_floor_char(char c) {
     return c == '.' || c == '<' || c == '>' || c == '{' || c == '`' || c == '}';
 }
 
+// The trap kind of an English trap name; 0 for none.
+int trap_kind_named(const char *name) {
+    for (int k = 1; k < TRAPNUM; k++) {
+        if (!std::strcmp(name, trap_name(k))) {
+            return k;
+        }
+    }
+    return 0;
+}
+
 bool is_door_char(char c) {
-    return c == '+' || c == '\'' || c == ',';
+    return c == '+' || c == '\'' || c == ',' || c == 'S';
 }
 
 // Reads the map of the level at `depth`, if the file has one.
@@ -1795,7 +1817,15 @@ fixture_map read_fixture(const char *file, int depth) {
                 rest += n_used;
             }
             if (rest[0] && rest[1] == ' ') {
-                fo.kind = fixture_kind(rest[0], rest + 2);
+                static constexpr char corpse_of[] = "corpse of ";
+                if (std::strncmp(rest + 2, corpse_of, sizeof corpse_of - 1) == 0) {
+                    fo.species = name_to_mon(rest + 2 + sizeof corpse_of - 1);
+                    fo.kind = fo.species >= 0 && fo.species < NUMMONS
+                                  ? fixture_kind(rest[0], "corpse")
+                                  : -1;
+                } else {
+                    fo.kind = fixture_kind(rest[0], rest + 2);
+                }
             }
             if (fo.kind < 0 || fo.count < 1 || fo.count > 32767 || col < 0 || col >= COLNO - 1 ||
                 mrow < 0 || mrow >= ROWNO) {
@@ -1813,6 +1843,25 @@ fixture_map read_fixture(const char *file, int depth) {
             m.sinks.push_back({col + 1, mrow, 0, 0, lineno});
             continue;
         }
+        if (std::sscanf(line, "trap %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_trap ft{col + 1, mrow, 0, false, lineno};
+            const char *name = line + used;
+            if (std::strncmp(name, "seen ", 5) == 0) {
+                ft.seen = true;
+                name += 5;
+            }
+            ft.kind = trap_kind_named(name);
+            if (ft.kind == MAGIC_PORTAL) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a magic portal, which needs its other end elsewhere");
+            }
+            if (!ft.kind || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a trap of no kind, or off the map");
+            }
+            m.traps.push_back(ft);
+            continue;
+        }
         if (row >= ROWNO) {
             if (line[0]) {
                 std::fclose(fp);
@@ -1825,7 +1874,7 @@ fixture_map read_fixture(const char *file, int depth) {
             bad_fixture(file, lineno, "wider than the map");
         }
         for (size_t c = 0; c < n; c++) {
-            if (!std::strchr(" -|.#+',<>{`}", line[c])) {
+            if (!std::strchr(" -|.#+',<>{`}S", line[c])) {
                 std::fclose(fp);
                 bad_fixture(file, lineno, "a square the map cannot have");
             }
@@ -1905,6 +1954,11 @@ bool fixture_level_wanted() {
     return file && *file && u.level_now.dnum == 0;
 }
 
+bool fixture_level_laid_here() {
+    return fixture_level_wanted() &&
+           read_fixture(host_getenv("MORVANE_LEVELS"), depth(&u.level_now)).found;
+}
+
 bool make_fixture_level() {
     if (!fixture_level_wanted()) {
         return false;
@@ -1933,8 +1987,8 @@ bool make_fixture_level() {
                 if (!owner) {
                     bad_square(file, x, y, "a door outside a room's wall");
                 }
-                cell.terrain = TER_DOOR;
-                cell.info = c == '+' ? D_CLOSED : c == '\'' ? D_ISOPEN : D_NODOOR;
+                cell.terrain = c == 'S' ? TER_SECRET_DOOR : TER_DOOR;
+                cell.info = c == '+' || c == 'S' ? D_CLOSED : c == '\'' ? D_ISOPEN : D_NODOOR;
                 (void)add_door(x, y, owner);
             } else if ((c == '<' || c == '>') && croom) {
                 bool up = c == '<';
@@ -1984,6 +2038,9 @@ bool make_fixture_level() {
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }
+        if (fo.species >= 0) {
+            o->species = fo.species;
+        }
         o->cursed = o->blessed = 0;
         o->enchantment = 0;
         o->quantity = fo.count;
@@ -2001,6 +2058,16 @@ bool make_fixture_level() {
         mon->tameness = fm.tame ? 10 : 0;
         mon->asleep = fm.asleep;
         set_malign(mon);
+    }
+    for (const fixture_trap &ft : m.traps) {
+        if (!ACCESSIBLE(level.cells[ft.x][ft.y].terrain) || t_at(ft.x, ft.y) ||
+            level.cells[ft.x][ft.y].terrain == TER_STAIRS) {
+            bad_fixture(file, ft.line, "a trap on a square it cannot take");
+        }
+        trap *t = maketrap(ft.x, ft.y, ft.kind);
+        if (t && ft.seen) {
+            t->seen = 1;
+        }
     }
     int d = depth(&u.level_now);
     if (d >= 0 && d <= MAXLEVEL) {

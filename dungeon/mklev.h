@@ -21,6 +21,8 @@ void mklev();
 // The test harness's hand-laid levels (MORVANE_LEVELS): whether one may be asked for here,
 // and laying it in place of a made level (false when the file has none for this level).
 bool fixture_level_wanted();
+// Whether the file lays the level about to be made.
+bool fixture_level_laid_here();
 bool make_fixture_level();
 // Empties the level record, its lists, rooms, doors and stairs for a new level.
 void clear_level();

@@ -84,3 +84,7 @@ void mk_bubble(int x, int y, int n);
 void mv_bubble(bubble *b, int dx, int dy, bool initial);
 // The liquid at a square, as messages name it.
 const char *waterbody_name(int x, int y);
+// The water level's bubbles with the game state (mode as the level file's); only on that level.
+void save_waterlevel(int fd, int mode);
+// False when what was read does not hold together.
+bool restore_waterlevel(int fd);

@@ -1209,3 +1209,28 @@ struct live_table_filler {
     }
 } fill_live_table;
 } // namespace
+
+const char *const materialnm[MAT_MINERAL + 1] = {
+    "謎の物質",     // none
+    "液体",         // liquid
+    "蝋",           // wax
+    "植物",         // veggy
+    "肉",           // flesh
+    "紙",           // paper
+    "布",           // cloth
+    "革",           // leather
+    "木",           // wood
+    "骨",           // bone
+    "竜の皮",       // dragon hide
+    "鉄",           // iron
+    "金属",         // metal
+    "銅",           // copper
+    "銀",           // silver
+    "金",           // gold
+    "プラチナ",     // platinum
+    "ミスリル",     // mithril
+    "プラスチック", // plastic
+    "ガラス",       // glass
+    "宝石",         // gemstone
+    "鉱物"          // mineral
+};

@@ -68,6 +68,8 @@ enum {
     MAT_GEMSTONE = 20,
     MAT_MINERAL = 21
 };
+// The word for each material, by number.
+extern const char *const materialnm[MAT_MINERAL + 1];
 
 // ---- kind flags ------------------------------------------------------------------------------
 enum : uint32_t {

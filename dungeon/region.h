@@ -17,5 +17,8 @@ struct monster;
 bool m_in_out_region(monster *mon, int x, int y);
 // The regions the monster stands in learn of its new square.
 void update_monster_region(monster *mon);
+
+// The regions the hero stands in learn of the hero's new square.
+void update_player_regions();
 // The poison cloud Cthulhu dissolves into.
 void create_cthulhu_death_cloud(int x, int y, int radius, int damage);

@@ -9,8 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/options.h"
+#include "core/pcmain.h"
 #include "platform/windows.h"
 #include "support/game_state.h"
 #include "support/quiet_port.h"
@@ -55,6 +60,44 @@ inline int memory_file(const uint8_t *data, size_t size) {
     }
     lseek(fd, 0, SEEK_SET);
     return fd;
+}
+
+// A game begun as start-up begins it, under the fixed clock, in a directory of its own (removed
+// at exit) that holds the data libraries from the directory MORVANE_GAMEDIR names: `args` are the
+// command line after the program's name. Returns the directory; the windows are quiet after.
+inline std::string start_game(const char *dir_template, std::vector<std::string> args) {
+    static std::string dir;
+    std::vector<char> tmpl(dir_template, dir_template + std::strlen(dir_template) + 1);
+    check(mkdtemp(tmpl.data()) != nullptr);
+    dir = tmpl.data();
+    const char *libs = std::getenv("MORVANE_GAMEDIR");
+    if (!libs) {
+        std::fprintf(stderr, "MORVANE_GAMEDIR must name the directory of the data libraries\n");
+        std::abort();
+    }
+    for (const char *lib : {"qzshare", "qzushare"}) {
+        std::filesystem::copy_file(std::string(libs) + "/" + lib, dir + "/" + lib);
+    }
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
+    setenv("ZETHRUNDIR", dir.c_str(), 1);
+    setenv("MORVANE_CLOCK", "1704067200", 1);
+    setenv("MORVANE_PRESENTER", "headless", 1);
+    const std::string keys = dir + "/keys";
+    std::ofstream(keys) << "sp\nsp\nsp\nsp\n";
+    setenv("MORVANE_KEYS", keys.c_str(), 1);
+    args.insert(args.begin(), "zethrun");
+    std::vector<char *> argv;
+    for (std::string &a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pcmain(int(args.size()), argv.data());
+    windowprocs = window_procs{};
+    test_support::fill_quiet_port(windowprocs);
+    return dir;
 }
 
 } // namespace fuzz

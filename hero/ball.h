@@ -10,3 +10,9 @@ void placebc();
 void unplacebc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
+void unplacebc();
+// Before the hero goes blind: which of ball and chain lies on top, and what the map shows
+// under them (already_blind: only the hero's own square).
+void set_bc(int already_blind);
+// The ball follows the hero falling into a pit.
+void ballfall();

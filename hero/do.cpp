@@ -199,12 +199,6 @@ const char *held_word() {
     return "巻き込まれていて";
 }
 
-// The name of the level file of a ledger number, for messages.
-const char *levelfile_name(int ledger) {
-    set_levelfile_name(lock, ledger);
-    return fqname(lock, LEVELPREFIX, 1);
-}
-
 } // namespace
 
 int dodown() {

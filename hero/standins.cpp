@@ -24,13 +24,7 @@
 
 // Stand-ins for the hero-movement work still to be built.
 
-void tele() {}
-
 // ---- commands of the hero's movement and inventory not built yet ---------------------------
-
-int dotele() {
-    return cmd_not_built();
-}
 
 int doride() {
     return cmd_not_built();
@@ -75,11 +69,6 @@ bool revive_corpse(object *corpse, bool moldy) {
     return false;
 }
 
-// No level teleport is built: the boulder's draw is the current depth.
-int random_teleport_level() {
-    return depth(&u.level_now);
-}
-
 // Stand-ins for the hero work the timers and countdowns call.
 
 void moldy_corpse(void *arg, long timeout) {}
@@ -93,8 +82,28 @@ void drop_ball(int x, int y) {
     (void)y;
 }
 
-// Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
-
 void placebc() {}
 
+// Stand-ins for riding: no monster wears a saddle yet.
+
+bool can_saddle(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+bool can_ride(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+// Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
+
 void unplacebc() {}
+
+void ballfall() {}
+
+// Stand-in for the ball and chain seen by a hero going blind: nobody is punished yet, so
+// there is nothing on the map to remember.
+void set_bc(int already_blind) {
+    (void)already_blind;
+}

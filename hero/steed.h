@@ -24,3 +24,7 @@ void exercise_steed();
 void place_monster(monster *mon, int x, int y);
 // The refusal of a rider whose skill is too low to reach the floor.
 void rider_cant_reach();
+
+// Whether a monster can wear a saddle, and whether the hero can ride it.
+bool can_saddle(monster *mon);
+bool can_ride(monster *mon);

@@ -1,26 +1,35 @@
 // Fit squares for creatures and objects, and moving monsters and objects about the level.
 #include "hero/teleport.h"
 #include "core/alloc.h"
+#include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/getpos.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
+#include "hero/track.h"
+#include "magic/eat.h"
+#include "magic/potion.h"
+#include "magic/spell.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
@@ -30,10 +39,12 @@
 #include "monsters/wizard.h"
 #include "monsters/worm.h"
 #include "persist/end.h"
+#include "platform/windows.h"
 #include "society/shk.h"
 #include "society/sounds.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 #include <algorithm>
@@ -643,4 +654,580 @@ bool u_teleport_mon(monster *mon, bool feedback) {
     }
     (void)rloc(mon, false);
     return true;
+}
+
+// ---- the hero teleports -----------------------------------------------------------------------
+
+namespace {
+
+// Whether the hero may teleport onto (x, y) (traps only when allowed).
+bool teleok(int x, int y, bool trapok) {
+    if (!trapok && t_at(x, y)) {
+        return false;
+    }
+    if (!goodpos(x, y, &youmonst, 0)) {
+        return false;
+    }
+    if (!tele_jump_ok(u.x, u.y, x, y)) {
+        return false;
+    }
+    return in_out_region(x, y);
+}
+
+// Teleport control as the teleports read it: a form that blurs its senses spoils it.
+bool hero_controls_teleport() {
+    if (flags.debug_mode) {
+        return true;
+    }
+    return (u_has(prop::teleport_control) ||
+            (youmonst.form && (youmonst.form->flags1 & M1_TPORT_CNTRL))) &&
+           !u.props[prop::stunned].intrinsic && u.species_now != PM_STALKER &&
+           !(youmonst.form && youmonst.form->mlet == S_BAT);
+}
+
+bool on_held_still_level() {
+    const level_id *still[] = {&dungeon_topology.knox_level, &dungeon_topology.blackmarket_level,
+                               &dungeon_topology.nightmare_level, &dungeon_topology.beholder_level,
+                               &dungeon_topology.lich_level};
+    for (const level_id *l : still) {
+        if (on_level(&u.level_now, l)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hero_has_amulet() {
+    return (u.carried_specials & UC_AMULET) || (u.steed && mon_has_amulet(u.steed));
+}
+
+bool hero_floats() {
+    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == S_EYE);
+}
+
+// A controlled level teleport, asked for: the depth, or 0 when it falls to a random draw.
+// stop: the teleport ends without moving; exact: a level chosen from the debug menu.
+int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
+    const char *qbuf = "何階に移動しますか？";
+    for (int trycnt = 0;; trycnt++) {
+        char prompt[128];
+        std::snprintf(prompt, sizeof prompt, "%s%s", qbuf,
+                      trycnt == 0        ? ""
+                      : flags.debug_mode ? " [type a number or ? for a menu]"
+                                         : " [数字をいれてね]");
+        char buf[256] = "";
+        win_getlin(prompt, buf);
+        (void)mungspaces(buf);
+        if (buf[0] == '\033' && !buf[1]) {
+            if (u_has(prop::confusion) && rnl(5)) {
+                pline("おっと．．．");
+                return 0;
+            }
+            *stop = true;
+            return 0;
+        }
+        if (!std::strcmp(buf, "*")) {
+            return 0;
+        }
+        if (u_has(prop::confusion) && rnl(5)) {
+            pline("おっと．．．");
+            return 0;
+        }
+        if (flags.debug_mode && !std::strcmp(buf, "?")) {
+            int8_t lev = 0, dn = 0;
+            int d = print_dungeon(true, &lev, &dn);
+            if (!d) {
+                *stop = true;
+                return 0;
+            }
+            chosen->dnum = dn;
+            chosen->dlevel = lev;
+            if (In_endgame(chosen) && !In_endgame(&u.level_now)) {
+                char text[128];
+                std::snprintf(text, sizeof text, "Destination is earth level");
+                if (!(u.carried_specials & UC_AMULET)) {
+                    if (object *amulet = mksobj(AMULET_OF_YENDOR, true, false)) {
+                        (void)addinv(amulet);
+                        std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text),
+                                      " with the amulet");
+                    }
+                }
+                if (special_level_node *earth = find_level("earth")) {
+                    *chosen = earth->level;
+                }
+                pline("%s.", text);
+            }
+            *exact = true;
+            return d;
+        }
+        int n = lev_by_name(buf);
+        if (n) {
+            return n;
+        }
+        if (flags.debug_mode) {
+            if (special_level_node *s = find_level(buf)) {
+                schedule_goto(&s->level, false, false, 0, nullptr, nullptr);
+                *stop = true;
+                return 0;
+            }
+        }
+        n = std::atoi(buf);
+        if (n) {
+            return n;
+        }
+        const bool numeric = digit(buf[0]) || (buf[0] == '-' && digit(buf[1]));
+        if (numeric) {
+            if (trycnt >= 9) {
+                return 0;
+            }
+            if (yn_function("どこでもない場所に行きます？よろしいですか？", "ynq", 'q') != 'y') {
+                *stop = true;
+                return 0;
+            }
+            You("身体が移動しはじめると，苦しみ%s．．．",
+                youmonst.form && youmonst.form->sound != MS_SILENT ? "の叫び声をあげた"
+                                                                   : "で身もだえした");
+            win_display_qzwindow(WIN_MESSAGE, 0);
+            Your("存在は消滅した．");
+            if (invent) {
+                Your("持ちものはドサッと%sに落ちた．", surface(u.x, u.y));
+            }
+            killer_format = NO_KILLER_PREFIX;
+            killer = "自殺行為で";
+            done(DIED);
+            pline("エネルギーを帯びた塵が雲となり結合しはじめた．");
+            Your("身体は再び実体化した．%s", invent ? "そして全ての持ち物を拾い上げた．" : "");
+            *stop = true;
+            return 0;
+        }
+        if (trycnt >= 9) {
+            return 0;
+        }
+    }
+}
+
+// The hero leaves the dungeon upward by a level teleport to a negative depth.
+void teleport_out_of_dungeon(int newlev) {
+    if (*u.shops_prev) {
+        in_mklev = true;
+        u_left_shop(reinterpret_cast<char *>(u.shops_prev), true);
+        in_mklev = false;
+        u.shops[0] = u.shops_prev[0] = 0;
+    }
+    if (newlev <= -10) {
+        You("天国に辿りついた．");
+        verbalize("汝，死ぬには早すぎるがそれもよかろう．");
+        killer_format = NO_KILLER_PREFIX;
+        killer = "若くして天国に行き";
+    } else if (newlev == -9) {
+        You("狂ったような幸せを感じた．");
+        pline("(実際，あなたはクラウド・ナインにいるのだ！) ");
+        win_display_qzwindow(WIN_MESSAGE, 0);
+    } else {
+        You("雲の遥か上にいる．．．");
+    }
+    const char *escape = nullptr;
+    if (!killer) {
+        if (hero_floats()) {
+            escape = "羽毛のように地面に降り立った";
+        } else if (u.props[prop::flying].extrinsic || (youmonst.form && is_flyer(youmonst.form)) ||
+                   (u.steed && is_flyer(u.steed->form))) {
+            escape = "ゆっくり地面に降り立った";
+        } else {
+            pline("不幸にも，あなたは飛びかたを知らない．");
+            You("自らの死への数千フィートを真っ逆さまに落ちていった．");
+            killer_format = NO_KILLER_PREFIX;
+            killer = "迷宮を瞬間移動で飛びだし墜落して";
+        }
+    }
+    if (killer) {
+        level_id saved = u.level_now;
+        u.level_now.dnum = 0;
+        u.level_now.dlevel = static_cast<int8_t>(newlev <= -10 ? -10 : 0);
+        done(DIED);
+        u.level_now = saved;
+        escape = "気がついたら地上に戻っていた";
+    }
+    You("%s．", escape);
+}
+
+} // namespace
+
+void teleds(int nux, int nuy, bool allow_drag) {
+    bool ball_active = false, ball_still_in_range = false;
+    if (uball && uball->place != OBJ_FREE) {
+        if (uball->place != OBJ_INVENT && distmin(nux, nuy, uball->x, uball->y) <= 2) {
+            ball_still_in_range = true;
+        } else if (!(allow_drag && distmin(u.x, u.y, nux, nuy) <= 1)) {
+            unplacebc();
+            allow_drag = false;
+        }
+        ball_active = true;
+    }
+    flags.status_dirty = 1;
+    u.prev_x = u.x;
+    u.prev_y = u.y;
+    u.trap_time = 0;
+    u.holder = nullptr;
+    const species *form = youmonst.form;
+    bool hidden = false;
+    if (form && hides_under(form)) {
+        hidden = level.object_grid[nux][nuy] != nullptr;
+    } else if (form && form->mlet == S_EEL) {
+        hidden = is_pool(nux, nuy);
+    } else if (form && form->mlet == S_MIMIC) {
+        youmonst.appearance_kind = 0;
+    }
+    u.status_bits = hidden ? (u.status_bits | US_UNDETECTED) : (u.status_bits & ~US_UNDETECTED);
+    if (u_swallowed()) {
+        u.swallow_time = 0;
+        u.status_bits &= ~US_SWALLOWED;
+        if (uball && uball->place == OBJ_FREE) {
+            ball_active = true;
+            allow_drag = false;
+        }
+        docrt();
+    }
+    if (ball_active && (ball_still_in_range || allow_drag)) {
+        int bc_control = 0, ballx = 0, bally = 0, chainx = 0, chainy = 0;
+        bool cause_delay = false;
+        if (drag_ball(nux, nuy, &bc_control, &ballx, &bally, &chainx, &chainy, &cause_delay,
+                      allow_drag)) {
+            move_bc(0, bc_control, ballx, bally, chainx, chainy);
+        }
+    }
+    u.x = static_cast<int8_t>(nux);
+    u.y = static_cast<int8_t>(nuy);
+    fill_pit(u.prev_x, u.prev_y);
+    if (ball_active && !ball_still_in_range && !allow_drag) {
+        placebc();
+    }
+    initrack();
+    update_player_regions();
+    if (u.steed) {
+        u.steed->x = u.x;
+        u.steed->y = u.y;
+    }
+    newsym(u.prev_x, u.prev_y);
+    see_monsters();
+    vision_full_recalc = 1;
+    nomul(0);
+    vision_recalc(0);
+    spoteffects(true);
+    invocation_message();
+}
+
+bool safe_teleds(bool allow_drag) {
+    for (int tcnt = 0; tcnt <= 400; tcnt++) {
+        int nux = rnd(COLNO - 1);
+        int nuy = rn2(ROWNO);
+        if (teleok(nux, nuy, tcnt > 200)) {
+            teleds(nux, nuy, allow_drag);
+            return true;
+        }
+    }
+    return false;
+}
+
+void tele() {
+    if (level.flags.no_teleport && !flags.debug_mode) {
+        pline("奇妙な力が瞬間移動を防いだ！");
+        return;
+    }
+    if (!(u.props[prop::blinded].intrinsic & PROP_TIMEOUT)) {
+        make_blinded(0, false);
+    }
+    if ((hero_has_amulet() || On_W_tower_level(&u.level_now)) && !flags.debug_mode) {
+        You("一瞬方向感覚を失った．");
+        return;
+    }
+    if (hero_controls_teleport()) {
+        if (unconscious()) {
+            pline("意識がないため，あなたは瞬間移動を制御できない．");
+        } else {
+            pline("どの位置に瞬間移動しますか？");
+            int cx = u.x, cy = u.y;
+            if (getpos(&cx, &cy, true, "移動したい場所") < 0) {
+                return;
+            }
+            if (isok(cx, cy) && teleok(cx, cy, false)) {
+                teleds(cx, cy, false);
+                return;
+            }
+            pline("おっと．．．");
+        }
+    }
+    (void)safe_teleds(false);
+}
+
+void vault_tele() {
+    room *vault = search_special(RM_VAULT);
+    map_pos c;
+    if (vault && somexy(vault, &c) && teleok(c.x, c.y, false)) {
+        teleds(c.x, c.y, false);
+        return;
+    }
+    tele();
+}
+
+int dotele() {
+    trap *t = t_at(u.x, u.y);
+    if (t && (!t->seen || t->kind != TELEP_TRAP)) {
+        t = nullptr;
+    }
+    bool used_trap = false;
+    bool one_shot = false;
+    if (t) {
+        if (t->once) {
+            pline("これは一度かぎりの倉庫への瞬間移動装置だ．");
+            if (yn_function("飛び込む？", "yn", 'n') == 'n') {
+                t = nullptr;
+            } else {
+                one_shot = true;
+                deltrap(t);
+                newsym(u.x, u.y);
+            }
+        }
+        if (t) {
+            used_trap = true;
+            You("瞬間移動の罠に%s込んだ．", locomotion(youmonst.form, "飛び"));
+        }
+    }
+    if (!used_trap) {
+        bool castit = false;
+        int spell = -1;
+        const bool at_will =
+            (u_has(prop::teleportitis) && u.exp_level >= (urole.malenum == PM_WIZARD ? 8 : 12)) ||
+            (youmonst.form && can_teleport(youmonst.form));
+        if (!at_will) {
+            if (objects_flag(SPE_TELEPORT_AWAY, KF_KIND_KNOWN) && !u_has(prop::confusion)) {
+                for (int i = 0; i < MAXSPELL && spl_book[i].id; i++) {
+                    if (spl_book[i].id == SPE_TELEPORT_AWAY) {
+                        castit = true;
+                        spell = i;
+                        break;
+                    }
+                }
+            }
+            if (!castit && !flags.debug_mode) {
+                if (u_has(prop::teleportitis)) {
+                    You("自分の意思で瞬間移動できない．");
+                } else {
+                    You("そんな呪文は知らない．");
+                }
+                return 0;
+            }
+        }
+        if ((u.nutrition <= 10 || acurr(A_STR) < 6) && !flags.debug_mode) {
+            You("瞬間移動%sだけの強さがない．", castit ? "の呪文を唱える" : "する");
+            return 1;
+        }
+        int energy = objects[SPE_TELEPORT_AWAY].bonus2 * 5;
+        if (u.energy <= energy) {
+            if (flags.debug_mode) {
+                energy = u.energy;
+            } else {
+                You("瞬間移動%sだけの魔力がない．", castit ? "の呪文を唱える" : "する");
+                return 1;
+            }
+        }
+        if (check_capacity("あなたは物を持ちすぎており集中することができない．")) {
+            return 1;
+        }
+        if (castit) {
+            exercise(A_WIS, true);
+            if (spelleffects(spell, true)) {
+                return 1;
+            }
+            if (!flags.debug_mode) {
+                return 0;
+            }
+        } else {
+            u.energy -= energy;
+            flags.status_dirty = 1;
+        }
+    }
+    if (!next_to_u()) {
+        You("一瞬震えた．");
+        return 0;
+    }
+    if (one_shot) {
+        vault_tele();
+    } else {
+        tele();
+    }
+    (void)next_to_u();
+    if (!used_trap && !one_shot) {
+        morehungry(10);
+    }
+    return 1;
+}
+
+void tele_trap(trap *t) {
+    if (In_endgame(&u.level_now) || hero_resists_magic()) {
+        if (hero_resists_magic()) {
+            shieldeff(u.x, u.y);
+        }
+        You("ねじられるような感覚をおぼえた．");
+    } else if (!next_to_u()) {
+        You("一瞬震えた．");
+    } else if (t->once) {
+        deltrap(t);
+        newsym(u.x, u.y);
+        vault_tele();
+    } else {
+        tele();
+    }
+}
+
+void level_tele_trap(trap *t) {
+    You("別の階への瞬間移動の罠に%s込んだ！",
+        hero_floats() ? "浮いたまま入り" : locomotion(youmonst.form, "踏み"));
+    const bool antimagic = hero_resists_magic();
+    if (antimagic) {
+        shieldeff(u.x, u.y);
+    }
+    if (antimagic || In_endgame(&u.level_now)) {
+        You("ねじられたような感覚をおぼえた．");
+        return;
+    }
+    if (!hero_blind()) {
+        You("まばゆい光で一瞬目がくらんだ．");
+    } else {
+        You("一瞬方向感覚を失った．");
+    }
+    deltrap(t);
+    newsym(u.x, u.y);
+    level_tele();
+}
+
+void domagicportal(trap *t) {
+    if (!next_to_u()) {
+        You("一瞬震えた．");
+        return;
+    }
+    if (!on_level(&u.level_now, &u.level_prev)) {
+        return; // just come through a portal
+    }
+    pline("魔法の入口が作動した！");
+    if (In_endgame(&u.level_now) && !(u.carried_specials & UC_AMULET)) {
+        You("一瞬めまいを感じたが，何も起きなかった．．．");
+        return;
+    }
+    level_id target = t->dst;
+    schedule_goto(&target, false, false, 1, nullptr,
+                  "一瞬めまいを感じたが，その感覚は過ぎ去った．");
+}
+
+int random_teleport_level() {
+    const int cur = depth(&u.level_now);
+    if (!rn2(5) || on_held_still_level()) {
+        return cur;
+    }
+    const dungeon_record &dg = dungeons[u.level_now.dnum];
+    const int min_depth = In_quest(&u.level_now) ? dg.depth_start : 1;
+    int max_depth = dg.depth_start + dunlevs_in_dungeon(&u.level_now) - 1;
+    if (In_hell(&u.level_now) && !(u.events & UE_INVOKED)) {
+        max_depth--;
+    }
+    int n = min_depth + rn2(cur - min_depth + 3);
+    if (n >= cur) {
+        n++;
+    }
+    if (n > max_depth) {
+        n = max_depth;
+        if (Is_botlevel(&u.level_now)) {
+            n = max_depth - rnd(3);
+        }
+    }
+    if (n < min_depth) {
+        n = min_depth;
+        if (n == cur) {
+            n = cur + rnd(3);
+            if (n > max_depth) {
+                n = max_depth;
+            }
+        }
+    }
+    return n;
+}
+
+void level_tele() {
+    if ((hero_has_amulet() || In_endgame(&u.level_now) || In_sokoban(&u.level_now)) &&
+        !flags.debug_mode) {
+        You("一瞬方向感覚を大きく失った．");
+        return;
+    }
+    int newlev = 0;
+    bool exact = false;
+    level_id newlevel{};
+    bool random_draw = true;
+    if (hero_controls_teleport()) {
+        bool stop = false;
+        newlev = ask_teleport_depth(&stop, &exact, &newlevel);
+        if (stop) {
+            return;
+        }
+        if (newlev) {
+            random_draw = false;
+            if (!exact) {
+                if (on_held_still_level() && newlev > 0) {
+                    You("一瞬震えた．");
+                    return;
+                }
+                if (In_quest(&u.level_now) && newlev > 0) {
+                    newlev += dungeons[u.level_now.dnum].depth_start - 1;
+                }
+            }
+        }
+    }
+    if (random_draw) {
+        newlev = random_teleport_level();
+        if (newlev == depth(&u.level_now)) {
+            You("一瞬震えた．");
+            return;
+        }
+    }
+    if (!next_to_u()) {
+        You("一瞬震えた．");
+        return;
+    }
+    if (In_endgame(&u.level_now)) {
+        const level_id astral = dungeon_topology.astral_level;
+        const int levels = dunlevs_in_dungeon(&astral);
+        if (newlev < 0 && newlev > -levels) {
+            level_id dest{astral.dnum, static_cast<int8_t>(levels + newlev)};
+            schedule_goto(&dest, false, false, 0, nullptr, nullptr);
+        } else {
+            You("そこには行けない．");
+        }
+        return;
+    }
+    killer = nullptr;
+    if (newlev < 0 && !exact) {
+        teleport_out_of_dungeon(newlev);
+        newlevel.dnum = 0;
+        newlevel.dlevel = 0;
+    } else if (!exact) {
+        const dungeon_record &dg = dungeons[u.level_now.dnum];
+        const int bottom = dg.depth_start + dunlevs_in_dungeon(&u.level_now);
+        if (u.level_now.dnum == dungeon_topology.medusa_level.dnum && newlev >= bottom) {
+            find_hell(&newlevel);
+        } else {
+            if (!flags.debug_mode) {
+                if (In_hell(&u.level_now) && !(u.events & UE_INVOKED) && newlev >= bottom - 1) {
+                    newlev = bottom - 2;
+                    pline("おっと．．．");
+                }
+                if (In_quest(&u.level_now) && newlev < depth(&dungeon_topology.qstart_level)) {
+                    newlev = depth(&dungeon_topology.qstart_level);
+                }
+            }
+            get_level(&newlevel, newlev);
+        }
+    }
+    schedule_goto(&newlevel, false, false, 0, nullptr, nullptr);
+    if (u.goto_kind && !flags.monsters_moving) {
+        deferred_goto();
+    }
 }

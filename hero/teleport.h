@@ -23,13 +23,27 @@ int epathto(map_pos *positions, int n, int x, int y, const species *ptr);
 void xpathto(int radius, int x, int y, bool (*visit)(void *, int, int), void *data);
 
 // ---- the hero
+struct trap;
+// Puts the hero on (x, y) of this level with all that goes with it, then the square's effects.
+void teleds(int nux, int nuy, bool allow_drag);
+// teleds to a random acceptable square; false when none was found (the hero stays).
+bool safe_teleds(bool allow_drag);
+// Teleports the hero within the level (controlled or random).
 void tele();
+// Into the level's vault, else as tele.
+void vault_tele();
+// The ^T command.
 int dotele();
-// The level a random level teleport draws.
+// The hero on a teleportation trap, a level teleporter or a magic portal.
+void tele_trap(trap *t);
+void level_tele_trap(trap *t);
+void domagicportal(trap *t);
+// Teleports the hero to another level (asked for under teleport control).
+void level_tele();
+// The depth a random level teleport draws.
 int random_teleport_level();
 
 // ---- monsters and objects
-struct trap;
 // Puts a monster on (x, y) of the current level.
 void rloc_to(monster *mon, int x, int y);
 // Moves the monster to a random acceptable square; false when none was found.

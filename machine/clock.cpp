@@ -56,6 +56,10 @@ int host_getpid() {
     return static_cast<int>(getpid());
 }
 
+int host_getuid() {
+    return static_cast<int>(getuid());
+}
+
 bool host_process_alive(int pid) {
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
 }

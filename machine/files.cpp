@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,20 +78,41 @@ FILE *host_fopen(const char *dosname, const char *mode) {
     return std::fopen(host_path(dosname).c_str(), mode);
 }
 
+void host_crash_point() {
+    static long left = [] {
+        const char *v = std::getenv("MORVANE_CRASH_AT");
+        return v ? std::atol(v) : 0L;
+    }();
+    if (left > 0 && --left == 0) {
+        std::raise(SIGKILL);
+    }
+}
+
 int host_open(const char *dosname, int flags, int mode) {
+    if (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) {
+        host_crash_point();
+    }
     return open(host_path(dosname).c_str(), flags, mode);
 }
 
 int host_creat(const char *dosname, int mode) {
+    host_crash_point();
     return creat(host_path(dosname).c_str(), static_cast<mode_t>(mode));
 }
 
 int host_unlink(const char *dosname) {
+    host_crash_point();
     return unlink(host_path(dosname).c_str());
 }
 
 int host_rename(const char *from, const char *to) {
+    host_crash_point();
     return std::rename(host_path(from).c_str(), host_path(to).c_str());
+}
+
+long host_write(int fd, const void *buf, size_t n) {
+    host_crash_point();
+    return static_cast<long>(write(fd, buf, n));
 }
 
 int host_chdir(const char *dosname) {
@@ -100,6 +122,16 @@ int host_chdir(const char *dosname) {
 bool host_exists(const char *dosname) {
     struct stat st;
     return stat(host_path(dosname).c_str(), &st) == 0;
+}
+
+bool host_file_times(const char *dosname, long long *mtime_ns, long long *size) {
+    struct stat st;
+    if (stat(host_path(dosname).c_str(), &st) != 0) {
+        return false;
+    }
+    *mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    *size = static_cast<long long>(st.st_size);
+    return true;
 }
 
 // The host's own path, as it stands ('/' separators, UTF-8); null when buf is too small.

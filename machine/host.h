@@ -17,8 +17,17 @@ int host_open(const char *dosname, int flags, int mode = 0); // flags as open(2)
 int host_creat(const char *dosname, int mode);
 int host_unlink(const char *dosname);
 int host_rename(const char *from, const char *to);
+// write(2) on a descriptor of a game file.
+long host_write(int fd, const void *buf, size_t n);
+// The test harness's crash point: with MORVANE_CRASH_AT=n the n-th change to a file (an open
+// for writing, a creation, a write, a rename or a removal) kills the process outright before it
+// is made, as a power cut would. Every file-changing service above passes through it.
+void host_crash_point();
 int host_chdir(const char *dosname);
 bool host_exists(const char *dosname);
+// The time a file was last written (nanoseconds since the epoch) and its size; false when it
+// does not exist.
+bool host_file_times(const char *dosname, long long *mtime_ns, long long *size);
 // Writes the working directory into buf as the host names it ('/' separators, ASCII or UTF-8,
 // no drive letter); null when it does not fit. Handed back to these calls it names the same
 // directory as long as it is ASCII.
@@ -34,6 +43,8 @@ void host_delay_ms(int ms);
 
 const char *host_getenv(const char *name);
 int host_getpid();
+// The user the program runs as: the owner stored in save files and score entries.
+int host_getuid();
 // False only when no process of that id exists (one of another user counts as alive).
 bool host_process_alive(int pid);
 // The directory that holds the running binary (the game directory by default), with no

@@ -1,14 +1,40 @@
-// Potions: the status setters, drinking, vapours, dipping and mixing.
+// Potions: the hero's status timeouts and their setters, drinking, vapours, dipping and mixing.
 #pragma once
 
-struct monster;
+#include <cstdint>
 
-// Each sets the timeout of its property (0 ends it).
+struct monster;
+struct object;
+
+// ---- timeouts of the intrinsic word (low 24 bits; the permanent flags above stay)
+// A value clamped to a timeout: 0 .. 0xFFFFFF.
+long itimeout(long val);
+// The timeout of old (its permanent bits ignored) plus incr, clamped.
+long itimeout_incr(long old, long incr);
+// Replaces the timeout of the word, keeping its top eight bits.
+void set_itimeout(uint32_t *which, long val);
+void incr_itimeout(uint32_t *which, long incr);
+
+// ---- the status setters: each sets (never adds to) its timeout, 0 ends it; talk false
+// prints nothing
 void make_stunned(long xtime, bool talk);
 void make_confused(long xtime, bool talk);
 void make_blinded(long xtime, bool talk);
-void make_hallucinated(long xtime, bool talk, long mask);
+// With mask nonzero, the resistance's extrinsic bits of mask are edited instead of the
+// timeout. 1 when the hero's hallucination changed.
+int make_hallucinated(long xtime, bool talk, long mask);
 void make_vomiting(long xtime, bool talk);
+// Sickness kinds (the two type bits).
+constexpr int SICK_VOMITABLE = 1; // food poisoning
+constexpr int SICK_NONVOMITABLE = 2;
+constexpr int SICK_ALL = 3;
+// xtime > 0 makes the hero sick of the type bits; xtime <= 0 cures them. cause may be null.
+void make_sick(long xtime, const char *cause, bool talk, int type);
+// Heals nhp (raising the maximum by nxtra past it) and cures what is asked.
+void healup(int nhp, int nxtra, bool curesick, bool cureblind);
+// Ends an object's use that showed nothing; obj (used up) and txt may be null.
+void strange_feeling(object *obj, const char *txt);
+
 int dodrink();
 int dodip();
 // Splits a gremlin-like creature in two; true when a copy was made.

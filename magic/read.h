@@ -15,3 +15,13 @@ struct monster;
 monster *create_particular();
 // Wands, spellbooks, and the rings and tools that hold charges.
 bool is_chargeable(object *obj);
+// Amnesia: percent of the levels and of the object kinds are forgotten.
+void forget_levels(int percent);
+void forget_objects(int percent);
+
+struct object;
+// The effect of reading a scroll (or of a spell that works as one); a stand-in (magic/standins)
+// of which only remove curse works yet.
+int seffects(object *sobj);
+// Amnesia: map, traps, levels and objects forgotten by how much.
+void forget(int howmuch);

@@ -2,3 +2,5 @@
 #pragma once
 
 int dosit();
+// A curse takes away one of the hero's intrinsics.
+void attrcurse();

@@ -24,3 +24,5 @@ int docast();
 int dovspell();
 // The spell school of a spellbook kind.
 int spell_skilltype(int kind);
+// Casts the spell of the list's slot (at the hero's self when asked); nonzero when it was cast.
+int spelleffects(int spell, bool atme);

@@ -13,6 +13,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
@@ -332,39 +333,7 @@ int eaten_stat(int base, object *obj) {
     return v < 1 ? 1 : static_cast<int>(v);
 }
 
-// Stand-ins for the status setters, vomiting, hunger and hearing that the countdowns call.
-
-namespace {
-
-void set_itimeout(int p, long xtime) {
-    uint32_t t = xtime < 0                    ? 0
-                 : xtime > long{PROP_TIMEOUT} ? PROP_TIMEOUT
-                                              : static_cast<uint32_t>(xtime);
-    u.props[p].intrinsic = (u.props[p].intrinsic & ~PROP_TIMEOUT) | t;
-    flags.status_dirty = 1;
-}
-
-} // namespace
-
-void make_stunned(long xtime, bool talk) {
-    set_itimeout(prop::stunned, xtime);
-}
-
-void make_confused(long xtime, bool talk) {
-    set_itimeout(prop::confusion, xtime);
-}
-
-void make_blinded(long xtime, bool talk) {
-    set_itimeout(prop::blinded, xtime);
-}
-
-void make_hallucinated(long xtime, bool talk, long mask) {
-    set_itimeout(prop::hallucination, xtime);
-}
-
-void make_vomiting(long xtime, bool talk) {
-    set_itimeout(prop::vomiting, xtime);
-}
+// Stand-ins for vomiting, hunger and hearing that the countdowns call.
 
 void vomit() {
     nomul(-2);
@@ -584,4 +553,111 @@ void bypass_obj(object *obj) {
 bool drain_item(object *obj) {
     (void)obj;
     return false;
+}
+
+int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
+    (void)x;
+    (void)y;
+    (void)give_feedback;
+    (void)u_caused;
+    return 0;
+}
+
+void destroy_item(int oclass, int dmgtyp) {
+    (void)oclass;
+    (void)dmgtyp;
+}
+
+void forget(int howmuch) {
+    forget_map(howmuch);
+    forget_traps();
+}
+
+void melt_ice(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+monster *montraits(object *obj, map_pos *cc) {
+    (void)obj;
+    (void)cc;
+    return nullptr;
+}
+
+int seffects(object *sobj) {
+    if (sobj->kind != SCR_REMOVE_CURSE) {
+        pline("しかし，その巻物の力はまだこの世界に届かない．");
+        return 0;
+    }
+    const bool confused = u_has(prop::confusion);
+    const bool hallu = u_has(prop::hallucination);
+    if (confused && hallu) {
+        You("フォースの力が向けられているのを感じた！");
+    } else if (confused) {
+        You("助けて欲しいような気がした．");
+    } else if (hallu) {
+        You("宇宙原理の調和に触れたような気がした．");
+    } else {
+        pline("誰かがあなたを助けているような気がした．");
+    }
+    if (sobj->cursed) {
+        pline("巻物はこなごなになった．");
+        return 0;
+    }
+    for (object *o = invent; o; o = o->next) {
+        uint32_t worn = o->worn_mask & ~(W_BALL | 0x1000u | 0x2000u);
+        if (!sobj->blessed) {
+            worn &= ~(W_SWAPWEP | W_QUIVER); // spare weapons count only for a blessed scroll
+        }
+        if (sobj->blessed || worn || o->kind == LOADSTONE || o->kind == HEALTHSTONE) {
+            if (confused) {
+                blessorcurse(o, 2);
+            } else {
+                uncurse(o);
+            }
+        }
+    }
+    return 0;
+}
+
+// Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
+int spelleffects(int spell, bool atme) {
+    (void)spell;
+    (void)atme;
+    pline("呪文を唱える術はまだこの世界にない．");
+    return 0;
+}
+
+void attrcurse() {
+    You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
+}
+
+void forget_levels(int percent) {
+    (void)percent;
+}
+
+void forget_objects(int percent) {
+    (void)percent;
+}
+
+// A worn piece of the hero's armour: cloak, else body armour, else shirt, each of helmet,
+// gloves, boots and shield taking its place one time in four. Monsters wear nothing yet.
+object *some_armor(monster *victim) {
+    if (victim != &youmonst) {
+        return nullptr;
+    }
+    object *otmph = uarmc ? uarmc : uarm ? uarm : uarmu;
+    if (uarmh && (!otmph || !rn2(4))) {
+        otmph = uarmh;
+    }
+    if (uarmg && (!otmph || !rn2(4))) {
+        otmph = uarmg;
+    }
+    if (uarmf && (!otmph || !rn2(4))) {
+        otmph = uarmf;
+    }
+    if (uarms && (!otmph || !rn2(4))) {
+        otmph = uarms;
+    }
+    return otmph;
 }

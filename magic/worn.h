@@ -68,5 +68,7 @@ void m_dowear(monster *mon, bool creation);
 void mon_adjust_speed(monster *mon, int adjust, object *obj);
 // A monster puts on or takes off a worn object: its granted intrinsic follows.
 void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently);
+// A random piece of the hero's worn armour, or null.
+object *some_armor(monster *victim);
 // The object is passed over by the object-list walk under way.
 void bypass_obj(object *obj);

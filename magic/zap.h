@@ -23,6 +23,13 @@ int destroy_mitem(monster *mon, int osym, int dmgtyp);
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
 
+// Scrolls and books burning on a square; the count burnt.
+int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused);
+// The ice at (x, y) melts.
+void melt_ice(int x, int y);
+struct map_pos;
+// The creature remembered in a corpse or statue, made again at the position; null when none.
+monster *montraits(object *obj, map_pos *cc);
 // ---- hit and miss messages of missiles and beams
 void hit(const char *str, monster *mon, const char *force);
 void miss(const char *str, monster *mon);

@@ -16,8 +16,16 @@ void update_mlstmv();
 void mon_catchup_elapsed_time(monster *mon, long turns);
 void abuse_dog(monster *mon);
 
-// Arrival codes of a monster migrating to another level.
-enum { MIGR_RANDOM = 0, MIGR_PORTAL = 8 };
+// Arrival codes of a monster or an object migrating to another level.
+enum {
+    MIGR_NOWHERE = -1, // it cannot go (no object leaves by such a square)
+    MIGR_RANDOM = 0,
+    MIGR_STAIRS_UP = 3,
+    MIGR_LADDER_UP = 5,
+    MIGR_SSTAIRS = 7,
+    MIGR_PORTAL = 8,
+    MIGR_NEAR_PLAYER = 9
+};
 struct map_pos;
 struct object;
 // Sends the monster off the level to the ledger's level, to arrive there by the code.
@@ -26,3 +34,7 @@ void migrate_to_level(monster *mon, int ledger, int arrival, map_pos *cc);
 monster *tamedog(monster *mon, object *food);
 // A pet that came back from death or revival trusts the hero less.
 void wary_dog(monster *mon, bool was_dead);
+// A tame monster fed by its blow: its next hunger comes the turns later.
+void dog_hungry_later(monster *mon, int turns);
+// Makes the monster a fresh pet: tame by its kind, peaceful, its pet record new.
+void initedog(monster *mon);

@@ -9,3 +9,5 @@ species *ndemon(int alignment);
 struct monster;
 // A bribing demon talks to the hero; nonzero when it is gone.
 int demon_talk(monster *mon);
+// A demon calls demons of its kind to its side.
+void msummon(monster *mon);

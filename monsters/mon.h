@@ -146,6 +146,15 @@ void wakeup(monster *mon);
 // A peaceful monster turns hostile.
 void setmangry(monster *mon);
 
+// ---- deaths by the hero's hand and by stone
+// The hero kills the monster (flags bit 1: announce it, bit 2: no corpse or treasure).
+void xkilled(monster *mon, int xkill_flags);
+void killed(monster *mon);
+// The monster turns to stone: a statue holds what it carried.
+void monstone(monster *mon);
+// A golem turned to stone becomes a stone golem.
+void mon_to_stone(monster *mon);
+
 // ---- change of form
 // The monster changes form (species null: a random one); 1 when it changed.
 int newcham(monster *mon, species *ptr, bool polyspot, bool msg);

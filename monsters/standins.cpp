@@ -11,6 +11,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "hero/teleport.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/dogmove.h"
 #include "monsters/makemon.h"
@@ -44,13 +45,6 @@ void aggravate() {
             m->asleep = 0;
         }
     }
-}
-
-// Stand-ins for the long worm's tail and the lists of monsters off the level.
-
-// No worm has segments until the long worm is built.
-void see_wsegs(monster *worm) {
-    (void)worm;
 }
 
 // Stand-ins for monster work still to come that a level change calls.
@@ -93,14 +87,6 @@ species *ndemon(int alignment) {
 
 void abuse_dog(monster *mon) {
     (void)mon;
-}
-
-// Stand-in for the long worm question that monster names need.
-
-// No worm segments are tracked yet, so none is known to be in view.
-bool worm_known(monster *worm) {
-    (void)worm;
-    return false;
 }
 
 // Stand-ins for monster work still to come that objects need. No level-based choice of
@@ -162,44 +148,6 @@ int dog_move(monster *mon, int after) {
     (void)mon;
     (void)after;
     return 0;
-}
-
-// No long worm grows a tail yet.
-int get_wormno() {
-    return 0;
-}
-void initworm(monster *worm, int wseg_count) {
-    (void)worm;
-    (void)wseg_count;
-}
-int count_wsegs(monster *worm) {
-    (void)worm;
-    return 0;
-}
-void place_worm_tail_randomly(monster *worm, int x, int y) {
-    (void)worm;
-    (void)x;
-    (void)y;
-}
-void remove_worm(monster *worm) {
-    if (isok(worm->x, worm->y) && level.monster_grid[worm->x][worm->y] == worm) {
-        level.monster_grid[worm->x][worm->y] = nullptr;
-    }
-}
-void place_wsegs(monster *worm) {
-    (void)worm;
-}
-void wormgone(monster *worm) {
-    worm->worm_number = 0;
-}
-void worm_move(monster *worm) {
-    (void)worm;
-}
-void worm_nomove(monster *worm) {
-    (void)worm;
-}
-void wormhitu(monster *worm) {
-    (void)worm;
 }
 
 // A dying monster's goods fall where it stood (no special objects are kept apart yet).
@@ -365,14 +313,128 @@ bool munstone(monster *mon, bool by_you) {
     return false;
 }
 
-// No long worm has a tail to cut yet.
-bool cutworm(monster *worm, int x, int y, object *weapon) {
-    (void)worm;
-    (void)x;
-    (void)y;
-    (void)weapon;
-    return false;
-}
-
 // The arch-enemy does not rise again yet.
 void wizdead() {}
+
+// Stand-in for iron bars until monster missiles are built: bars stop whatever flies at them,
+// and nothing breaks on them.
+bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit) {
+    (void)obj_p;
+    (void)x;
+    (void)y;
+    (void)always_hit;
+    (void)whodidit;
+    return true;
+}
+
+// Stand-in for the flight of monster missiles: one that meets a monster misses it.
+int ohitmon(monster *thrower, monster *target, object *obj, int range, bool verbose) {
+    (void)thrower;
+    (void)target;
+    (void)obj;
+    (void)range;
+    (void)verbose;
+    return 0;
+}
+
+// Stand-in for theft: what the hero wears or wields simply comes off.
+void remove_worn_item(object *obj, bool unchain) {
+    (void)unchain;
+    if (obj->worn_mask) {
+        setworn(nullptr, obj->worn_mask);
+    }
+}
+
+int breamu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (!lined_up(mon)) {
+        return 1;
+    }
+    if (mon->cancelled) {
+        if (flags.sound) {
+            if (canspotmon(mon)) {
+                pline("%sは咳きこんだ．", Monnam(mon));
+            } else {
+                You_hear("咳の音を聞いた．");
+            }
+        }
+        return 0;
+    }
+    if (canspotmon(mon)) {
+        pline("%sは息を吐こうとしたが，この世界にはまだ息の攻撃がない．", Monnam(mon));
+    }
+    return 1;
+}
+
+int buzzmu(monster *mon, const attack_entry *mattk) {
+    if (mattk->damage > 10 || mon->cancelled) {
+        return 0;
+    }
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは呪文を放とうとしたが，この世界にはまだ呪文がない．", Monnam(mon));
+    }
+    return 1;
+}
+
+void dog_hungry_later(monster *mon, int turns) {
+    (void)mon;
+    (void)turns;
+}
+
+void initedog(monster *mon) {
+    mon->tameness = (mon->form->flags2 & M2_DOMESTIC) ? 10 : 5;
+    mon->peaceful = 1;
+}
+
+void msummon(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sは仲間を呼んだが，この世界ではまだ誰も来ない．", Monnam(mon));
+    }
+}
+
+void new_were(monster *mon) {
+    if (canspotmon(mon)) {
+        pline("%sは姿を変えようとしたが，この世界にはまだ変身がない．", Monnam(mon));
+    }
+}
+
+int spitmu(monster *mon, const attack_entry *mattk) {
+    (void)mattk;
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは毒を吐こうとしたが，この世界にはまだ毒吐きがない．", Monnam(mon));
+    }
+    return 0;
+}
+
+int steal(monster *mon, char *objnambuf) {
+    objnambuf[0] = '\0';
+    pline("%sはあなたの持ち物に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+    return 0;
+}
+
+void stealamulet(monster *mon) {
+    pline("%sはあなたの宝物に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+}
+
+void stealgold(monster *mon) {
+    pline("%sはあなたの金貨に手を伸ばしたが，この世界にはまだ盗みがない．", Monnam(mon));
+}
+
+void thrwmu(monster *mon) {
+    if (lined_up(mon) && canspotmon(mon)) {
+        pline("%sは飛び道具を構えたが，この世界にはまだ飛び道具がない．", Monnam(mon));
+    }
+}
+
+int use_offensive(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
+    (void)ptr;
+    (void)yours;
+    (void)genbuf;
+    *visible = 0;
+    return 0;
+}

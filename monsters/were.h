@@ -7,3 +7,9 @@ void you_were();
 struct monster;
 // A lycanthrope may change form, once a turn.
 void were_change(monster *mon);
+// A lycanthrope changes between its human and its animal form.
+void new_were(monster *mon);
+struct species;
+// Animals of the lycanthrope's kind come to it: how many came; how many the hero saw and
+// their kind's English name come back through the pointers.
+int were_summon(species *ptr, bool yours, int *visible, char *genbuf);

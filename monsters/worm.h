@@ -1,10 +1,31 @@
-// Long worms: their tails of segments, moving, growing and being cut.
+// Long worms: their tails of segments, moving, growing and being cut, and the level file's
+// section that keeps them.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 struct monster;
+struct object;
+
+constexpr int MAX_NUM_WORMS = 32; // worm numbers 1..31; 0 is never given out
+
+// One segment of a tail; the last of a chain lies under the head itself.
+struct worm_segment {
+    worm_segment *nseg; // the next segment towards the head; null on the last
+    int8_t wx, wy;      // 0, 0: not on the map yet
+};
+
+// The current level's chains: first (tail end) and last (head end) segment of each worm
+// number, and the turn each worm next grows (0: not set yet).
+extern worm_segment *wtails[MAX_NUM_WORMS];
+extern worm_segment *wheads[MAX_NUM_WORMS];
+extern int32_t wgrowtime[MAX_NUM_WORMS];
 
 // Redraws every tail segment of a long worm.
 void see_wsegs(monster *worm);
+// Shows every tail segment with the tail glyph (the detected form when asked).
+void detect_wsegs(monster *worm, bool use_detection_glyph);
 // True when segments of the long worm are known to be in view.
 bool worm_known(monster *worm);
 
@@ -12,6 +33,7 @@ bool worm_known(monster *worm);
 // A free worm number (1..31), or 0 when all are taken.
 int get_wormno();
 void initworm(monster *worm, int wseg_count);
+// The tail segments behind the head.
 int count_wsegs(monster *worm);
 void place_worm_tail_randomly(monster *worm, int x, int y);
 void remove_worm(monster *worm);
@@ -21,6 +43,16 @@ void worm_move(monster *worm);
 void worm_nomove(monster *worm);
 // The tail's hits on the hero.
 void wormhitu(monster *worm);
-struct object;
-// A hit at (x, y) may cut the long worm; true when its tail was cut.
+// A hit at (x, y) may cut the worm; true when its tail was shortened or cut in two.
 bool cutworm(monster *worm, int x, int y, object *weapon);
+
+// ---- the level file's section
+// Writes (and with the free bit releases) every chain of the level.
+void save_worm(int fd, int mode);
+// The section as read back, every count and square checked, before it replaces anything.
+struct worm_section {
+    std::vector<worm_segment> chain[MAX_NUM_WORMS]; // wx, wy of each segment, tail end first
+    int32_t growtime[MAX_NUM_WORMS];
+};
+// Makes the chains of a section read whole the level's own.
+void rest_worm(const worm_section &section);

@@ -6,25 +6,95 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/artifact.h"
+#include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
+#include "core/role.h"
 #include "display/display.h"
+#include "display/do_name.h"
 #include "display/jlib.h"
+#include "display/jtrns.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
+#include "magic/eat.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+#include "persist/bones.h"
 #include "persist/dlb.h"
 #include "persist/files.h"
+#include "persist/restore.h"
 #include "persist/save.h"
+#include "persist/topten.h"
 #include "persist/version.h"
 #include "platform/pcsys.h"
+#include "platform/pctty.h"
 #include "platform/windows.h"
+#include "society/priest.h"
+#include "society/shk.h"
+#include "society/vault.h"
+#include "terrain/dig.h"
+#include "terrain/trap.h"
 
 sinfo program_state;
 
 const char *killer = nullptr;
 int killer_format = 0;
 const char *delayed_killer = nullptr;
+
+const char *const ends[NUM_END_CAUSES + 1] = {
+    "死んだ",               // died
+    "裏切られて死んだ",     // betrayed
+    "窒息した",             // choking
+    "毒におかされた",       // poisoning
+    "餓死した",             // starving
+    "溺死した",             // drowning
+    "焼死した",             // burning
+    "溶岩に溶けた",         // dissolved
+    "押し潰された",         // crushed
+    "石になった",           // stoned
+    "どろどろに溶けた",     // turned to slime
+    "虐殺された",           // genocided
+    "パニックにおちいった", // panicked
+    "奇妙な出来事に会った", // tricked
+    "抜けた",               // quit
+    "脱出した",             // escaped
+    "昇天した",             // ascended
+    "殺された",             // the suffix of killer format 3
+};
+
+const char *const killed_by_prefix[NUM_END_CAUSES] = {
+    "死んだ",             // died
+    "に裏切られて死んだ", // betrayed
+    "で窒息した",         // choking
+    "の毒で死んだ",       // poisoning
+    "",                   // starving
+    "溺死した",           // drowning
+    "焼死した",           // burning
+    "溶岩に溶けた",       // dissolved
+    "押し潰された",       // crushed
+    "石になった",         // stoned
+    "にスライムにされた", // turned to slime
+    "虐殺された",         // genocided
+    "",                   // panicked
+    "",                   // tricked
+    "",                   // quit
+    "",                   // escaped
+    "",                   // ascended
+};
 
 namespace {
 
@@ -106,6 +176,7 @@ void panic(const char *str, ...) {
         panic_print("\r\nOops...");
         win_wait_synch();
         win_exit_qzwindows(nullptr);
+        release_console(); // what follows is read on the terminal
         iflags.window_inited = 0;
     } else {
         release_console();
@@ -133,9 +204,11 @@ void panic(const char *str, ...) {
     // A game that can still be saved is saved; when that fails, its level files and the
     // checkpoint are all that is left of it, so they are kept for recovery.
     if (program_state.something_worth_saving && !program_state.gameover) {
-        if (!dosave0()) {
-            zethrun_exit(EXIT_FAILURE);
+        if (dosave0(false)) {
+            panic_print("ゲームは保存しておいた．同じ名前で始めれば続きから遊べる．");
+            terminate(EXIT_FAILURE);
         }
+        zethrun_exit(EXIT_FAILURE);
     }
     done(PANICKED);
     // done returns only when a death is prevented; a panic is never prevented.
@@ -152,8 +225,18 @@ void terminate(int status) {
 
 namespace {
 
+constexpr int END_BUFSZ = 256;
+constexpr uint32_t HELD_IN_LAVA = 3; // u.trap_kind while sinking in lava
+
+// The killer text done composes: a private copy, so that the caller's buffer may go.
+char killer_buf[END_BUFSZ];
+
 void on_interrupt(int sig) {
     done1(sig);
+}
+
+void on_closing_interrupt(int sig) {
+    done_intr(sig);
 }
 
 // Back to play after a quit or an interrupt that was not meant.
@@ -166,7 +249,816 @@ void resume_play() {
     }
 }
 
+// Appends to a bounded buffer, cut between whole characters.
+void append(char *buf, size_t size, const char *text) {
+    size_t len = std::strlen(buf);
+    std::snprintf(buf + len, size - len, "%s", text);
+    jcut(buf, size - 1);
+}
+
 } // namespace
+
+// ---- a monster's killing blow ------------------------------------------------------------
+
+void done_in_by(monster *mtmp) {
+    char buf[END_BUFSZ] = "";
+    const bool distorted = hero_hallucinating() && canspotmon(mtmp);
+    You("死にました．．．");
+    win_mark_synch();
+    killer_format = KILLED_BY_AN;
+    const species *form = youmonst.form;
+    const bool mind_sense =
+        form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
+                 form == &mons[PM_MASTER_MIND_FLAYER]);
+    if (hero_blind() && !u_has(prop::telepathy) && !mind_sense) {
+        append(buf, sizeof buf, "暗闇の中何者か");
+        killer_format = KILLED_BY;
+    } else {
+        if (mtmp->invisible) {
+            append(buf, sizeof buf, "透明な");
+        }
+        if (distorted) {
+            append(buf, sizeof buf, "幻覚で歪んだ");
+        }
+        const char *own = mon_name(mtmp);
+        if (mtmp->species_number == PM_GHOST) {
+            if (own) {
+                char part[END_BUFSZ];
+                std::snprintf(part, sizeof part, "%sの", own);
+                append(buf, sizeof buf, part);
+            }
+            append(buf, sizeof buf, "幽霊");
+        } else if (mtmp->is_shopkeeper) {
+            char part[END_BUFSZ];
+            std::snprintf(part, sizeof part, "%sという名の%s店主", shkname(mtmp),
+                          mtmp->female ? "女" : "");
+            append(buf, sizeof buf, part);
+            killer_format = KILLED_BY;
+        } else if (mtmp->is_priest || mtmp->is_minion) {
+            append(buf, sizeof buf, m_monnam(mtmp));
+        } else {
+            if (own) {
+                append(buf, sizeof buf, own);
+                append(buf, sizeof buf, "と呼ばれる");
+            }
+            append(buf, sizeof buf, jtrns_mon_gen(mtmp->form->mname, mtmp->female));
+        }
+    }
+    // what the dead hero will rise as
+    const species *ptr = mtmp->form;
+    if (ptr->mlet == S_WRAITH) {
+        u.rise_as = PM_WRAITH;
+    } else if (ptr->mlet == S_MUMMY && urace.mummynum != -1) {
+        u.rise_as = urace.mummynum;
+    } else if (ptr->mlet == S_VAMPIRE && mtmp->species_number != PM_FIRE_VAMPIRE &&
+               mtmp->species_number != PM_STAR_VAMPIRE && urace.malenum == PM_HUMAN) {
+        u.rise_as = PM_VAMPIRE;
+    } else if (mtmp->species_number == PM_GHOUL) {
+        u.rise_as = PM_GHOUL;
+    }
+    if (u.rise_as >= 0 && (mvitals[u.rise_as].mvflags & G_GENOD)) {
+        u.rise_as = -1;
+    }
+    static char killed_by[END_BUFSZ];
+    const int pm = mtmp->species_number;
+    if (pm == PM_CHICKATRICE || pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_ASPHYNX) {
+        append(buf, sizeof buf, "の攻撃で");
+        if (multi) {
+            append(buf, sizeof buf, "為す術も無く");
+        }
+        std::snprintf(killed_by, sizeof killed_by, "%s", buf);
+        killer = killed_by;
+        done(STONING);
+    } else if (mtmp->traitor) {
+        if (multi) {
+            append(buf, sizeof buf, "に為す術も無く");
+        }
+        std::snprintf(killed_by, sizeof killed_by, "%s", buf);
+        killer = killed_by;
+        done(BETRAYED);
+    } else {
+        append(buf, sizeof buf, multi ? "に為す術も無く" : "に");
+        killer_format = KILLED_BY_NI;
+        std::snprintf(killed_by, sizeof killed_by, "%s", buf);
+        killer = killed_by;
+        done(DIED);
+    }
+}
+
+void savelife(int how) {
+    u.swallow_time = 0;
+    u.hp = u.hp_max;
+    if (u.nutrition < 500) {
+        u.nutrition = 500;
+        u.hunger_state = 1; // not hungry
+    }
+    hero_property &sick = u.props[prop::sick];
+    if ((sick.intrinsic & PROP_TIMEOUT) == 1) {
+        sick.intrinsic &= ~PROP_TIMEOUT;
+        u.sick_kind = 0;
+    }
+    if (how == CHOKING) {
+        init_uhunger();
+    }
+    nomovemsg = "あなたは生きながらえた．";
+    flags.turn_used = 0;
+    multi = multi > 0 ? 0 : -1;
+    if (u.trap_time && u.trap_kind == HELD_IN_LAVA) {
+        u.trap_time = 0;
+    }
+    flags.status_dirty = 1;
+    u.rise_as = -1;
+    u.props[prop::unchanging].intrinsic &= ~PROP_TIMEOUT;
+    curs_on_u();
+}
+
+// ---- disclosure -------------------------------------------------------------------------
+
+bool should_query_disclose_option(int category, char *defquery) {
+    static const char categories[] = "iavgc";
+    const char *at = std::strchr(categories, category);
+    *defquery = 'n';
+    if (category && at) {
+        switch (flags.disclose[at - categories]) {
+        case '+':
+            *defquery = 'y';
+            return false;
+        case '-':
+            *defquery = 'n';
+            return false;
+        case 'y':
+            *defquery = 'y';
+            return true;
+        case 'n':
+            *defquery = 'n';
+            return true;
+        default:
+            break;
+        }
+    }
+    impossible("should_query_disclose_option: bad category %c", category);
+    return true;
+}
+
+namespace {
+
+bool is_listed_container(const object *o) {
+    return ((o->kind >= LARGE_BOX && o->kind < BAG_OF_TRICKS) || o->kind == MEDICAL_KIT ||
+            o->kind == STATUE);
+}
+
+} // namespace
+
+void container_contents(object *list, bool identified, bool all) {
+    for (object *box = list; box; box = box->next) {
+        if (is_listed_container(box)) {
+            if (box->contents) {
+                winid tmpwin = win_create_qzwindow(NHW_MENU);
+                char buf[END_BUFSZ];
+                std::snprintf(buf, sizeof buf, "%sの中身：", the(xname(box)));
+                win_putstr(tmpwin, 0, buf);
+                win_putstr(tmpwin, 0, "");
+                for (object *obj = box->contents; obj; obj = obj->next) {
+                    if (identified) {
+                        fully_identify_obj(obj);
+                    }
+                    win_putstr(tmpwin, 0, doname(obj));
+                }
+                win_display_qzwindow(tmpwin, true);
+                win_destroy_qzwindow(tmpwin);
+                if (all) {
+                    container_contents(box->contents, identified, true);
+                }
+            } else {
+                pline("%sは空っぽだ．", xname(box));
+                win_display_qzwindow(WIN_MESSAGE, false);
+            }
+        }
+        if (!all) {
+            break;
+        }
+    }
+}
+
+namespace {
+
+// The question before a list of the end (the default taken without asking when not asked; 'q'
+// silences the rest of the end's texts): the window of the list, titled, when it is wanted,
+// else WIN_ERR.
+winid asked_list_window(const char *question, char defquery, bool ask, const char *title) {
+    const char c = ask ? yn_function(question, ynqchars, defquery) : defquery;
+    if (c == 'q') {
+        program_state.stopprint++;
+    }
+    if (c != 'y') {
+        return WIN_ERR;
+    }
+    const winid w = win_create_qzwindow(NHW_MENU);
+    win_putstr(w, 0, title);
+    win_putstr(w, 0, "");
+    return w;
+}
+
+} // namespace
+
+long list_vanquished(char defquery, bool ask) {
+    int ntypes = 0, max_lev = 0;
+    long total_killed = 0;
+    for (int i = 0; i < NUMMONS; i++) {
+        if (mvitals[i].died) {
+            ntypes++;
+            total_killed += mvitals[i].died;
+            if (mons[i].mlevel > max_lev) {
+                max_lev = mons[i].mlevel;
+            }
+        }
+    }
+    if (ntypes == 0) {
+        return 0;
+    }
+    const winid klwin = asked_list_window("倒したモンスターの一覧を見ますか？", defquery, ask,
+                                          "倒したモンスター：");
+    if (klwin != WIN_ERR) {
+        for (int lev = max_lev; lev >= 0; lev--) {
+            for (int i = 0; i < NUMMONS; i++) {
+                int nkilled = mvitals[i].died;
+                if (!nkilled || mons[i].mlevel != lev) {
+                    continue;
+                }
+                char buf[END_BUFSZ];
+                const char *name = jtrns_mon(mons[i].mname);
+                if ((mons[i].geno & G_UNIQ) && i != PM_HIGH_PRIEST) {
+                    if (nkilled > 1) {
+                        std::snprintf(buf, sizeof buf, "%s (%d回)", name, nkilled);
+                    } else {
+                        std::snprintf(buf, sizeof buf, "%s", name);
+                    }
+                } else if (nkilled == 1) {
+                    std::snprintf(buf, sizeof buf, "%s", name);
+                } else {
+                    std::snprintf(buf, sizeof buf, "%d体の%s", nkilled, name);
+                }
+                win_putstr(klwin, 0, buf);
+            }
+        }
+        if (ntypes > 1) {
+            char buf[END_BUFSZ];
+            win_putstr(klwin, 0, "");
+            std::snprintf(buf, sizeof buf, "%ld匹のモンスターを倒した．", total_killed);
+            win_putstr(klwin, 0, buf);
+        }
+        win_display_qzwindow(klwin, true);
+        win_destroy_qzwindow(klwin);
+    }
+    return total_killed;
+}
+
+int dolistvanq() {
+    if (!list_vanquished('y', false)) {
+        pline("モンスターをまだ一体も倒していない．");
+    }
+    return 0;
+}
+
+int num_genocides() {
+    int n = 0;
+    for (int i = 0; i < NUMMONS; i++) {
+        if (mvitals[i].mvflags & G_GENOD) {
+            n++;
+        }
+    }
+    return n;
+}
+
+namespace {
+
+void list_genocided(char defquery, bool ask) {
+    int ngenocided = num_genocides();
+    if (ngenocided == 0) {
+        return;
+    }
+    const winid klwin =
+        asked_list_window("虐殺した種の一覧を見ますか？", defquery, ask, "虐殺した種:");
+    if (klwin != WIN_ERR) {
+        for (int i = 0; i < NUMMONS; i++) {
+            if (mvitals[i].mvflags & G_GENOD) {
+                win_putstr(klwin, 0, jtrns_mon(mons[i].mname));
+            }
+        }
+        char buf[END_BUFSZ];
+        win_putstr(klwin, 0, "");
+        std::snprintf(buf, sizeof buf, "%d種類の種を虐殺した．", ngenocided);
+        win_putstr(klwin, 0, buf);
+        win_display_qzwindow(klwin, true);
+        win_destroy_qzwindow(klwin);
+    }
+}
+
+void disclose(int how, bool taken) {
+    char c = 'n', defquery = 'n';
+    if (invent && !program_state.stopprint) {
+        char qbuf[END_BUFSZ];
+        if (taken) {
+            std::snprintf(qbuf, sizeof qbuf, "%sとき何を持っていたか見ますか？",
+                          how == QUIT ? "やめた" : "死んだ");
+        } else {
+            std::snprintf(qbuf, sizeof qbuf, "%s", "持ち物を識別しますか？");
+        }
+        bool ask = should_query_disclose_option('i', &defquery);
+        c = ask ? yn_function(qbuf, ynqchars, defquery) : defquery;
+        if (c == 'y') {
+            hero_property &halu = u.props[prop::hallucination];
+            const bool was_hallucinating = hero_hallucinating();
+            if (was_hallucinating) {
+                halu.intrinsic &= ~PROP_TIMEOUT; // the hero sees the pack for what it is
+            }
+            for (object *obj = invent; obj; obj = obj->next) {
+                fully_identify_obj(obj);
+            }
+            (void)display_inventory(nullptr, true);
+            container_contents(invent, true, true);
+            if (was_hallucinating) {
+                halu.intrinsic = (halu.intrinsic & ~PROP_TIMEOUT) | 20;
+            }
+        }
+        if (c == 'q') {
+            program_state.stopprint++;
+        }
+    }
+    const int final = how >= PANICKED ? 1 : 2;
+    bool ask = should_query_disclose_option('a', &defquery);
+    if (!program_state.stopprint) {
+        c = ask ? yn_function("属性を見ますか？", ynqchars, defquery) : defquery;
+        if (c == 'y') {
+            enlightenment(final);
+        }
+        if (c == 'q') {
+            program_state.stopprint++;
+        }
+    }
+    ask = should_query_disclose_option('v', &defquery);
+    if (!program_state.stopprint) {
+        (void)list_vanquished(defquery, ask);
+    }
+    ask = should_query_disclose_option('g', &defquery);
+    if (!program_state.stopprint) {
+        list_genocided(defquery, ask);
+    }
+    ask = should_query_disclose_option('c', &defquery);
+    if (!program_state.stopprint) {
+        c = ask ? yn_function("どういう行動をとったか見ますか？", ynqchars, defquery) : defquery;
+        if (c == 'y') {
+            show_conduct(final);
+        }
+        if (c == 'q') {
+            program_state.stopprint++;
+        }
+    }
+}
+
+// ---- the tally of an escape ---------------------------------------------------------------
+
+// One kind counted by the escape tally.
+struct valuable {
+    long count;
+    int kind;
+};
+
+constexpr int NUM_GEM_SLOTS = LAST_GEM - DILITHIUM_CRYSTAL + 2; // the last is all glass
+constexpr int NUM_AMULET_SLOTS = AMULET_OF_YENDOR - AMULET_OF_CHANGE + 1;
+valuable gems[NUM_GEM_SLOTS];
+valuable amulets[NUM_AMULET_SLOTS];
+
+void count_valuables(object *list) {
+    for (object *obj = list; obj; obj = obj->next) {
+        if (obj->contents) {
+            count_valuables(obj->contents); // a container with contents is not counted itself
+            continue;
+        }
+        if (obj->artifact) {
+            continue;
+        }
+        if (obj->class_code == AMULET_CLASS && obj->kind >= AMULET_OF_CHANGE &&
+            obj->kind <= AMULET_OF_YENDOR) {
+            amulets[obj->kind - AMULET_OF_CHANGE].count += obj->quantity;
+        } else if (obj->class_code == GEM_CLASS && obj->kind >= DILITHIUM_CRYSTAL &&
+                   obj->kind <= LAST_GLASS) {
+            int slot = obj->kind <= LAST_GEM ? obj->kind - DILITHIUM_CRYSTAL : NUM_GEM_SLOTS - 1;
+            gems[slot].count += obj->quantity;
+        }
+    }
+}
+
+void get_valuables(object *list) {
+    for (int i = 0; i < NUM_GEM_SLOTS; i++) {
+        gems[i] = {0, i < NUM_GEM_SLOTS - 1 ? DILITHIUM_CRYSTAL + i : FIRST_GLASS};
+    }
+    for (int i = 0; i < NUM_AMULET_SLOTS; i++) {
+        amulets[i] = {0, AMULET_OF_CHANGE + i};
+    }
+    count_valuables(list);
+}
+
+long valuables_worth(const valuable *list, int size) {
+    long worth = 0;
+    for (int i = 0; i < size; i++) {
+        if (list[i].count && !(list == gems && i == NUM_GEM_SLOTS - 1)) {
+            worth += list[i].count * objects[list[i].kind].cost;
+        }
+    }
+    return worth;
+}
+
+// Writes the counted kinds, most first.
+void list_valuables(winid endwin, valuable *list, int size) {
+    for (int i = 0; i < size; i++) {
+        for (int j = i + 1; j < size; j++) {
+            if (list[j].count > list[i].count) {
+                valuable t = list[i];
+                list[i] = list[j];
+                list[j] = t;
+            }
+        }
+    }
+    for (int i = 0; i < size && list[i].count; i++) {
+        char buf[END_BUFSZ];
+        if (list[i].kind >= FIRST_GLASS && list[i].kind <= LAST_GLASS) {
+            std::snprintf(buf, sizeof buf, "%ld個の価値のない色つきガラス，", list[i].count);
+        } else {
+            object *otmp = mksobj(list[i].kind, false, false);
+            discover_object(otmp->kind, true, false);
+            otmp->detail_known = 1;
+            otmp->look_known = 1;
+            otmp->quantity = int32_t(list[i].count);
+            const long value = list[i].count * objects[list[i].kind].cost;
+            std::snprintf(buf, sizeof buf, "%ld個の%s(%ld%sの価値)，", list[i].count, xname(otmp),
+                          value, currency(2));
+            obfree(otmp, nullptr);
+        }
+        win_putstr(endwin, 0, buf);
+    }
+}
+
+bool special_in_score(const object *obj) {
+    return obj->artifact || obj->kind == CANDELABRUM_OF_INVOCATION ||
+           obj->kind == BELL_OF_OPENING || obj->kind == SPE_BOOK_OF_THE_DEAD;
+}
+
+// The artifacts and unique items carried out: their worth when counting, else their lines.
+long artifact_score(object *list, bool counting, winid endwin) {
+    long points = 0;
+    for (object *otmp = list; otmp; otmp = otmp->next) {
+        if (special_in_score(otmp)) {
+            const long value = arti_cost(otmp);
+            points += value * 5 / 2;
+            if (!counting) {
+                discover_object(otmp->kind, true, false);
+                otmp->detail_known = otmp->look_known = otmp->bless_known = otmp->proof_known = 1;
+                char buf[END_BUFSZ];
+                const char *name = otmp->artifact
+                                       ? xname(otmp)
+                                       : jtrns_obj(otmp->class_code, obj_actual_name(otmp->kind));
+                std::snprintf(buf, sizeof buf, "%s(%ld%s，%ldポイントの価値)，", name, value,
+                              currency(value), value * 5 / 2);
+                win_putstr(endwin, 0, buf);
+            }
+        }
+        if (otmp->contents) {
+            points += artifact_score(otmp->contents, counting, endwin);
+        }
+    }
+    return points;
+}
+
+long clamp_score(long long v) {
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : long(v);
+}
+
+} // namespace
+
+long end_score_gain(long gold_now, long gold_at_start, int deepest, int how) {
+    long long gain = gold_now - gold_at_start;
+    if (gain < 0) {
+        gain = 0;
+    }
+    if (how < PANICKED) {
+        gain -= gain / 10;
+    }
+    gain += 50LL * (deepest - 1);
+    if (deepest > 20) {
+        gain += deepest > 30 ? 10000 : 1000LL * (deepest - 20);
+    }
+    return clamp_score(gain);
+}
+
+// ---- the end -----------------------------------------------------------------------------
+
+void done(int how) {
+    const bool taken_windows = iflags.window_inited != 0;
+    if (how == TRICKED) {
+        if (killer) {
+            paniclog("trickery", killer);
+            killer = nullptr;
+        }
+        if (flags.debug_mode) {
+            You("とても扱いにくい%sのようだ．", debug_name);
+            return;
+        }
+    }
+    if (how == ASCENDED || (!killer && how == GENOCIDED)) {
+        killer_format = NO_KILLER_PREFIX;
+    }
+    if (!killer && (how == STARVING || how == BURNING)) {
+        killer_format = KILLED_BY;
+    }
+    std::snprintf(killer_buf, sizeof killer_buf, "%s",
+                  (!killer || how >= PANICKED) ? ends[how] : killer);
+    jcut(killer_buf, sizeof killer_buf - 1);
+    killer = killer_buf;
+    if (how < PANICKED) {
+        u.deaths++;
+    }
+
+    if (how == STONING && uamul && uamul->kind == AMULET_VERSUS_STONE) {
+        pline("ちょっとまった．．．");
+        discover_object(AMULET_VERSUS_STONE, true, true);
+        const bool crumbles = uamul->cursed;
+        Your("魔除けは%s%s！", hero_blind() ? "暖かくなりはじめ" : "輝きはじめ",
+             crumbles ? "，崩れていく" : "た");
+        if (crumbles) {
+            useup(uamul);
+        } else if (uamul->blessed) {
+            unbless(uamul);
+        } else {
+            curse(uamul);
+        }
+        (void)uunstone();
+        (void)adjattrib(A_CON, -1, true);
+        if (u.hp_max <= 0) {
+            u.hp_max = 1;
+        }
+        savelife(how);
+        killer = nullptr;
+        killer_format = 0;
+        return;
+    }
+    if (how <= GENOCIDED && u.props[prop::life_saving].extrinsic) {
+        pline("ちょっとまった．．．");
+        discover_object(AMULET_OF_LIFE_SAVING, true, true);
+        Your("魔除けは%s！", hero_blind() ? "暖かくなりはじめた" : "輝きはじめた");
+        if (how == CHOKING) {
+            You("胃の中のものを吐いた．．．");
+        }
+        You("気分がとてもよくなった！");
+        pline("魔除けはこなごなにくだけた！");
+        if (uamul) {
+            useup(uamul);
+        }
+        (void)adjattrib(A_CON, -1, true);
+        if (u.hp_max <= 0) {
+            u.hp_max = 10;
+        }
+        savelife(how);
+        if (how == GENOCIDED) {
+            pline("残念ながら，あなたはもう虐殺されている．．．");
+        } else {
+            killer = nullptr;
+            killer_format = 0;
+            return;
+        }
+    }
+    if ((flags.debug_mode || flags.explore_mode) && how <= GENOCIDED) {
+        if (yn_function("死んでみる？", ynchars, 'n') != 'y') {
+            pline("了解．では，あなたは%sなかった．", how == CHOKING ? "窒息し" : "死な");
+            if (u.hp_max <= 0) {
+                u.hp_max = u.exp_level * 8;
+            }
+            savelife(how);
+            killer = nullptr;
+            killer_format = 0;
+            return;
+        }
+    }
+
+    // ---- the game is over
+    program_state.gameover = 1;
+    program_state.something_worth_saving = 0;
+    iflags.vision_inited = 0;
+    inven_inuse(true);
+    if (moves <= 1 && how <= GENOCIDED) {
+        pline("注意一秒，怪我一生，死亡一歩．");
+    }
+    if (taken_windows) {
+        win_wait_synch();
+    }
+    std::signal(SIGINT, on_closing_interrupt);
+
+    const bool bones_ok = how <= TURNED_SLIME && can_make_bones();
+    if (how == TURNED_SLIME) {
+        u.rise_as = PM_GREEN_SLIME;
+    }
+    object *corpse = nullptr;
+    if (bones_ok && u.rise_as < 0) {
+        if (how == BURNING) {
+            u.rise_as = -3; // nothing is left
+        } else if (how == STONING) {
+            u.rise_as = -2; // a statue
+        } else if (u.rise_as == -1 && !(mvitals[u.species_now].mvflags & MV_NOCORPSE)) {
+            int mnum = u.species_now;
+            if (!upolyd()) {
+                mnum = (flags.female && urace.femalenum != -1) ? urace.femalenum : urace.malenum;
+                mnum = undead_to_corpse(mnum);
+            }
+            corpse = mk_named_object(CORPSE, mnum, u.x, u.y, plname);
+            char grave[END_BUFSZ];
+            std::snprintf(grave, sizeof grave, "%s%s%sの墓", killer,
+                          killer_format == NO_KILLER_PREFIX ? ""
+                          : killer_format == KILLED_BY_NI   ? ends[NUM_END_CAUSES]
+                                                            : killed_by_prefix[how],
+                          plname);
+            jcut(grave, sizeof grave - 1);
+            make_grave(u.x, u.y, grave);
+        }
+    }
+    if (how == TURNED_SLIME) {
+        killer_format = NO_KILLER_PREFIX;
+    } else if (how == QUIT) {
+        killer_format = NO_KILLER_PREFIX;
+        if (u.hp < 1) {
+            how = DIED;
+            u.deaths++;
+            std::snprintf(killer_buf, sizeof killer_buf, "%s", "カロンの舟に乗っている間に抜けた");
+        }
+    } else if (how == ESCAPED || how == PANICKED) {
+        killer_format = NO_KILLER_PREFIX;
+    }
+
+    bool taken = false;
+    if (how != PANICKED) {
+        taken = paybill(how == ESCAPED ? -1 : how == QUIT ? 0 : 1);
+        paygd();
+        clearpriests();
+    }
+    // only the files of the game this process holds are its to remove
+    if (levelfile0_held()) {
+        clearlocks();
+    }
+    if (taken_windows) {
+        win_display_qzwindow(WIN_MESSAGE, false);
+    }
+    // nothing can be asked or shown while no windows are up
+    if (taken_windows && std::strcmp(flags.disclose, "-----") != 0 && how != PANICKED) {
+        disclose(how, taken);
+    }
+    if (bones_ok && taken) {
+        finish_paybill();
+    }
+
+    // the score
+    const int deepest = deepest_lev_reached(false);
+    const long umoney = long(u.gold) + hidden_gold();
+    long long score =
+        (long long)u.score_experience + end_score_gain(umoney, u.gold_start, deepest, how);
+    if (how == ASCENDED) {
+        score *= 2;
+    }
+    u.score_experience = int32_t(clamp_score(score));
+
+    if (bones_ok && (!flags.debug_mode || yn_function("骨をうめる？", ynchars, 'n') == 'y')) {
+        savebones(corpse);
+    }
+    u.gold = int32_t(clamp_score(umoney));
+
+    winid endwin = WIN_ERR;
+    if (taken_windows) {
+        win_wait_synch();
+        win_display_qzwindow(WIN_MESSAGE, true);
+        win_destroy_qzwindow(WIN_MAP);
+        win_destroy_qzwindow(WIN_STATUS);
+        win_destroy_qzwindow(WIN_MESSAGE);
+        WIN_MESSAGE = WIN_STATUS = WIN_MAP = WIN_ERR;
+        if (!program_state.stopprint || flags.tombstone) {
+            endwin = win_create_qzwindow(NHW_TEXT);
+        }
+        if (how <= TURNED_SLIME && flags.tombstone && endwin != WIN_ERR) {
+            win_outrip(endwin, how);
+        }
+    } else {
+        program_state.stopprint = 1;
+    }
+
+    if (u.carried_specials & UC_AMULET) {
+        char buf[END_BUFSZ] = "魔除けを手に";
+        append(buf, sizeof buf, killer_buf);
+        std::memcpy(killer_buf, buf, sizeof killer_buf);
+    } else if (how == ESCAPED) {
+        if (on_level(&u.level_now, &dungeon_topology.astral_level)) {
+            std::snprintf(killer_buf, sizeof killer_buf, "%s", "天上で恥辱を受け脱出した");
+        } else if (carrying(FAKE_AMULET_OF_YENDOR)) {
+            std::snprintf(killer_buf, sizeof killer_buf, "%s", "偽物の魔除けを掴まされ脱出した");
+        }
+    }
+
+    char pbuf[END_BUFSZ];
+    if (!program_state.stopprint) {
+        const char *title = how == ASCENDED                   ? (flags.female ? "女神" : "神")
+                            : (flags.female && urole.jname.f) ? urole.jname.f
+                                                              : urole.jname.m;
+        std::snprintf(pbuf, sizeof pbuf, "%s%sの%s．．．", Goodbye(0), title, plname);
+        win_putstr(endwin, 0, pbuf);
+        win_putstr(endwin, 0, "");
+    }
+    if (how == ESCAPED || how == ASCENDED) {
+        get_valuables(invent);
+        long long tally = (long long)u.score_experience + valuables_worth(gems, NUM_GEM_SLOTS) +
+                          valuables_worth(amulets, NUM_AMULET_SLOTS) +
+                          artifact_score(invent, true, endwin);
+        keepdogs(true);
+        viz_array[0][0] |= IN_SIGHT;
+        std::snprintf(pbuf, sizeof pbuf, "%s", "あなた");
+        bool pets = false;
+        for (monster *mtmp = mydogs; mtmp; mtmp = mtmp->next) {
+            if (mtmp->tameness) {
+                char part[END_BUFSZ];
+                std::snprintf(part, sizeof part, "と%s", mon_nam(mtmp));
+                append(pbuf, sizeof pbuf, part);
+                tally += mtmp->hp;
+                pets = true;
+            }
+        }
+        append(pbuf, sizeof pbuf, "は");
+        u.score_experience = int32_t(clamp_score(tally));
+        char line[END_BUFSZ];
+        std::snprintf(line, sizeof line, "%ldポイントマークし%s．", long(u.score_experience),
+                      how == ASCENDED ? "昇天した" : "迷宮から脱出した");
+        if (!program_state.stopprint) {
+            if (pets) {
+                win_putstr(endwin, 0, pbuf);
+                win_putstr(endwin, 0, line);
+            } else {
+                append(pbuf, sizeof pbuf, line);
+                win_putstr(endwin, 0, pbuf);
+            }
+            (void)artifact_score(invent, false, endwin);
+            list_valuables(endwin, amulets, NUM_AMULET_SLOTS);
+            list_valuables(endwin, gems, NUM_GEM_SLOTS);
+        }
+    } else if (!program_state.stopprint) {
+        const level_id &here = u.level_now;
+        if (here.dnum == 0 && here.dlevel <= 0) {
+            std::snprintf(pbuf, sizeof pbuf, "迷宮の領域を越え%s．",
+                          here.dlevel < 0 ? "消え去った" : ends[how]);
+        } else {
+            std::snprintf(pbuf, sizeof pbuf, "あなたは%s",
+                          on_level(&here, &dungeon_topology.astral_level)
+                              ? "天上界にて"
+                              : jtrns_obj('d', dungeons[here.dnum].name));
+            if (!In_endgame(&here) && !on_level(&here, &dungeon_topology.knox_level)) {
+                char part[END_BUFSZ];
+                std::snprintf(part, sizeof part, "の地下%d階で",
+                              In_quest(&here) ? int(dunlev(&here)) : int(depth(&here)));
+                append(pbuf, sizeof pbuf, part);
+            }
+        }
+        char part[END_BUFSZ];
+        std::snprintf(part, sizeof part, " %ldポイントをマークし，", long(u.score_experience));
+        append(pbuf, sizeof pbuf, part);
+        win_putstr(endwin, 0, pbuf);
+    }
+    if (!program_state.stopprint) {
+        std::snprintf(pbuf, sizeof pbuf, "%ld枚の金貨を持って，%ld歩動いた．", long(u.gold),
+                      long(moves));
+        win_putstr(endwin, 0, pbuf);
+        std::snprintf(pbuf, sizeof pbuf, "%sとき，あなたはレベル%uで，最大体力は%dであった．",
+                      ends[how], unsigned(u.exp_level), int(u.hp_max));
+        win_putstr(endwin, 0, pbuf);
+        win_putstr(endwin, 0, "");
+        win_display_qzwindow(endwin, true);
+    }
+    if (endwin != WIN_ERR) {
+        win_destroy_qzwindow(endwin);
+    }
+    // once the windows are closed the list is read on the terminal
+    if (flags.toptenwin) {
+        topten(how);
+        if (taken_windows) {
+            win_exit_qzwindows(nullptr);
+            release_console();
+        }
+    } else {
+        if (taken_windows) {
+            win_exit_qzwindows(nullptr);
+            release_console();
+        }
+        topten(how);
+    }
+    if (program_state.stopprint) {
+        panic_print("");
+        panic_print("");
+    }
+    // a game ended by a fault says so to whatever started the program
+    terminate(how == PANICKED || how == TRICKED ? EXIT_FAILURE : EXIT_SUCCESS);
+}
 
 void done1(int sig) {
     (void)sig;
@@ -180,7 +1072,7 @@ void done1(int sig) {
 }
 
 int done2() {
-    if (yn_function("本当に？", "yn", 'n') != 'y') {
+    if (yn_function("本当に？", ynchars, 'n') != 'y') {
         std::signal(SIGINT, on_interrupt);
         resume_play();
         if (multi == 0) {
@@ -193,11 +1085,17 @@ int done2() {
     return 0;
 }
 
+void done_intr(int sig) {
+    (void)sig;
+    program_state.stopprint++;
+    std::signal(SIGINT, SIG_IGN);
+}
+
 void hangup_end() {
     // A game that cannot be saved is lost with its terminal; its files must not stand in the
     // way of the next game under the same name.
     if (program_state.something_worth_saving && !program_state.gameover) {
-        (void)dosave0();
+        (void)dosave0(false);
     }
     if (levelfile0_held()) {
         clearlocks();

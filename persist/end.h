@@ -1,9 +1,10 @@
-// The end of a game: its causes, the fatal-error exit and the panic log (the rest of the game's
-// end joins them as it is built).
+// The end of a game: its causes, death and its prevention, quitting, the disclosure of what
+// the hero had and did, the closing texts, the fatal-error exit and the panic log.
 #pragma once
 
 #include <cstddef>
 
+struct monster;
 struct object;
 struct monster;
 
@@ -28,6 +29,12 @@ enum end_cause {
     ASCENDED = 16
 };
 
+constexpr int NUM_END_CAUSES = 17;
+// What the hero did, by cause (a last entry, "殺された", follows killer format 3).
+extern const char *const ends[NUM_END_CAUSES + 1];
+// The suffix that follows a killer's name, by cause.
+extern const char *const killed_by_prefix[NUM_END_CAUSES];
+
 // The state of the process as a whole (never saved).
 struct sinfo {
     int gameover;               // the game has ended
@@ -49,14 +56,28 @@ extern const char *killer;
 extern int killer_format;
 extern const char *delayed_killer;
 
-// Ends the game; returns only when the death is prevented.
+// Ends the game; returns only when the death is prevented or refused.
 void done(int how);
 // The killing blow of a monster: the killer text is made from it, then done.
 void done_in_by(monster *mon);
+// Restores a hero whose death was prevented.
+void savelife(int how);
 // The interrupt handler while a game exists: asks whether to quit.
 void done1(int sig);
 // The quit command.
 int done2();
+// The interrupt handler while the closing texts run: they are cut short.
+void done_intr(int sig);
+// The vanquished list; the total number of kills.
+long list_vanquished(char defquery, bool ask);
+int num_genocides();
+// Reads the disclose option for a category of "iavgc": whether to ask, and the answer
+// taken when not asking (or offered first when asking).
+bool should_query_disclose_option(int category, char *defquery);
+// Lists the contents of the containers on the list (only its first object unless all).
+void container_contents(object *list, bool identified, bool all);
+// The score of an ending with the hero's gold, deepest level and cause, as done adds it.
+long end_score_gain(long gold_now, long gold_at_start, int deepest, int how);
 // A closed terminal or a termination request: the game is saved when it can be, its files go,
 // and the program ends with the terminal given back.
 [[noreturn]] void hangup_end();
@@ -70,5 +91,3 @@ void paniclog(const char *type, const char *reason);
 // blank, a control byte and a byte that begins no EUC-JP character become \xNN, and a cut
 // falls between whole characters and escapes. Returns the length written.
 size_t escape_log_text(const char *text, char *out, size_t size);
-// Lists the contents of the containers of the list (all false: its first object only).
-void container_contents(object *list, bool identified, bool all);

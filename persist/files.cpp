@@ -36,6 +36,7 @@ int lockptr = 0;
 int lf0_hold = -1;
 
 constexpr int LEVELFILE_MODE = 0660;
+constexpr int MAX_LEDGER_FILES = 255; // ledger numbers a level file name can carry
 constexpr int SUFFIX_ROOM = 12; // "." and the digits of any int, with the terminating zero
 
 // Files written under a temporary name and put in place when closed, so that a write that
@@ -44,6 +45,7 @@ struct pending_file {
     int fd;
     char tmpname[FQN_MAX_FILENAME + 4];
     char finalname[FQN_MAX_FILENAME];
+    int hold; // level file 0 only: a descriptor on the new file that carries the game's hold
 };
 constexpr int MAX_PENDING = 8;
 pending_file pending[MAX_PENDING] = {};
@@ -66,12 +68,20 @@ pending_file *find_pending(int fd) {
 
 // A temporary file still open when the program ends (a panic, a fatal error, a hangup) was
 // never finished: it goes, and the file it was to replace stays as it was.
+void discard_pending(pending_file &p) {
+    ::close(p.fd);
+    if (p.hold >= 0) {
+        ::close(p.hold);
+        p.hold = -1;
+    }
+    host_unlink(p.tmpname);
+    p.fd = -1;
+}
+
 void discard_pending_files() {
     for (auto &p : pending) {
         if (p.fd >= 0) {
-            ::close(p.fd);
-            host_unlink(p.tmpname);
-            p.fd = -1;
+            discard_pending(p);
         }
     }
 }
@@ -99,6 +109,7 @@ int create_replacing(const char *name, int mode) {
             }
         }
         slot->fd = fd;
+        slot->hold = -1;
     }
     return fd;
 }
@@ -345,8 +356,79 @@ int game_close(int fd) {
         if (r != 0) {
             host_unlink(p->tmpname);
         }
+        if (p->hold >= 0) {
+            // a new level file 0: the hold moves to it, and the old file's descriptors go
+            int hold = p->hold;
+            p->hold = -1;
+            if (r == 0) {
+                release_track_fd();
+                if (lf0_hold >= 0) {
+                    ::close(lf0_hold);
+                }
+                lf0_hold = hold;
+                open_levelfile(0, nullptr);
+                lftrack.in_use = 0;
+            } else {
+                ::close(hold);
+            }
+        }
     }
     return r;
+}
+
+void abandon_file(int fd) {
+    if (pending_file *p = fd >= 0 ? find_pending(fd) : nullptr) {
+        discard_pending(*p);
+        return;
+    }
+    ::close(fd);
+}
+
+int rewrite_levelfile0(char *errbuf) {
+    if (errbuf) {
+        *errbuf = '\0';
+    }
+    set_levelfile_name(lock, 0);
+    const char *fq = fqname(lock, LEVELPREFIX, 0);
+    int fd = create_replacing(fq, LEVELFILE_MODE);
+    pending_file *p = fd >= 0 ? find_pending(fd) : nullptr;
+    if (p) {
+        // The new file is held before it takes the old one's place, so no other game ever
+        // finds level file 0 free while this one runs.
+        p->hold = dup(fd);
+        if (p->hold < 0 || flock(p->hold, LOCK_EX | LOCK_NB) != 0) {
+            int e = errno;
+            discard_pending(*p);
+            errno = e;
+            fd = -1;
+        }
+    } else if (fd >= 0) {
+        ::close(fd); // no slot for a temporary: level file 0 is never written in place
+        errno = EMFILE;
+        fd = -1;
+    }
+    if (fd < 0) {
+        levelfile_error(errbuf, 0);
+    }
+    return fd;
+}
+
+void clear_leftover_levelfiles() {
+    for (int ledger = MAX_LEDGER_FILES; ledger >= 0; ledger--) {
+        const char *fq = levelfile_name(ledger);
+        host_unlink(fq);
+        char tmp[FQN_MAX_FILENAME + 4];
+        if (snprintf(tmp, sizeof tmp, "%s.tmp", fq) < static_cast<int>(sizeof tmp)) {
+            host_unlink(tmp);
+        }
+    }
+}
+
+const char *levelfile_name(int ledger) {
+    static char name[LOCK_BUF];
+    snprintf(name, sizeof name, "%s", lock);
+    set_levelfile_name(name, ledger);
+    return fqname(name, LEVELPREFIX, 1);
 }
 
 int sopen_denyrw(const char *dosname, int oflag, int mode) {
@@ -389,7 +471,7 @@ void set_savefile_name() {
 }
 
 void save_savefile_name(int fd) {
-    if (::write(fd, SAVEF, sizeof SAVEF) != static_cast<ssize_t>(sizeof SAVEF)) {
+    if (host_write(fd, SAVEF, sizeof SAVEF) != static_cast<ssize_t>(sizeof SAVEF)) {
         panic("cannot write %u bytes to file #%d", static_cast<unsigned>(sizeof SAVEF), fd);
     }
 }
@@ -409,6 +491,12 @@ int delete_savefile() {
 
 int restore_saved_game() {
     set_savefile_name();
+    // what a save cut short left beside the save file is no save
+    char tmp[FQN_MAX_FILENAME + 4];
+    if (snprintf(tmp, sizeof tmp, "%s.tmp", fqname(SAVEF, SAVEPREFIX, 0)) <
+        static_cast<int>(sizeof tmp)) {
+        host_unlink(tmp);
+    }
     int fd = open_savefile();
     if (fd < 0) {
         return fd;
@@ -522,7 +610,7 @@ bool take_lock(const char *lockfq) {
     }
     char pid[16];
     int n = snprintf(pid, sizeof pid, "%d\n", host_getpid());
-    if (::write(lockptr, pid, static_cast<size_t>(n)) != n) {
+    if (host_write(lockptr, pid, static_cast<size_t>(n)) != n) {
         // an owner nobody can read looks like one that is still starting: it is waited for
         impossible("cannot write the lock %s", lockfq);
     }

@@ -57,6 +57,17 @@ const char *descriptor_name(int fd);
 // close: for the held level-0 descriptor it gives nothing up (it reopens the file read-only and
 // keeps the hold), and a level or save file written under a temporary name is put in place.
 int game_close(int fd);
+// Closes a file being written under a temporary name without putting it in place: the file
+// it was to replace stays as it was.
+void abandon_file(int fd);
+// Creates the new contents of level file 0 beside it; closed with game_close, the new file takes
+// the old one's place and the game's hold with it. Failure: -1, with the level-file failure text.
+int rewrite_levelfile0(char *errbuf);
+// Removes every level file of the player's name, level file 0 included, by name: the files a game
+// that ended without its program left behind.
+void clear_leftover_levelfiles();
+// The full name of a level file, for a message about it.
+const char *levelfile_name(int ledger);
 // Opens a file and denies it to every other copy of the game while the descriptor stays open
 // (the DOS deny-read-and-write sharing mode). A file another game holds gives -1 with errno
 // EACCES, as a sharing violation would. Start-up's game lock opens level file 0 with it.

@@ -1,7 +1,27 @@
 // Restoring a saved game, and rebuilding a save file from an interrupted game's level files.
 #pragma once
 
-// Reads the saved game from the open file; nonzero when the game was restored.
+#include <cstdint>
+
+struct fruit_entry;
+
+// Reads the saved game from the open file (positioned after its stamp); nonzero when the game
+// was restored. A file that is not whole, or not this player's, is refused and kept: nothing
+// of it is applied and no level file is written from it.
 int dorecover(int fd);
+// Writes the level now in memory to the level file of the ledger (and frees it); 2.
+int restlevelfile(int fd, int ledger);
+// Links the hero to the monster holding it and to the steed, by their stored ids, on the
+// current level; false when one of them is not there.
+bool restlevelstate(uint32_t stuck_id, uint32_t steed_id);
+// Finishes what was being used up when the game was saved.
+void inven_inuse(bool quietly);
+// Reads a fruit chain (it comes back reversed); *ok false and nothing returned when damaged.
+fruit_entry *loadfruitchn(int fd, bool *ok);
+
 // Rebuilds the save file from an interrupted game's level files; nonzero on success.
 int recover_savefile();
+// True when the player's save file is whole and at least as new as the checkpoint that level
+// file 0 holds (or level file 0 holds none): the save is then the game to go on with, and the
+// level files left beside it are stale.
+bool save_supersedes_checkpoint();

@@ -1,12 +1,52 @@
 #include "persist/save.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <unistd.h>
 
+#include "combat/artifact.h"
+#include "combat/tech.h"
+#include "core/attrib.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/kelmlib.h"
+#include "core/options.h"
+#include "core/record_io.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/light.h"
+#include "display/pline.h"
+#include "display/tmp_at.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkmaze.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "machine/host.h"
+#include "magic/spell.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
+#include "monsters/mondata.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/rumors.h"
+#include "persist/savelev.h"
+#include "persist/version.h"
 #include "platform/pcsys.h"
+#include "platform/pctty.h"
+#include "platform/windows.h"
+#include "society/quest.h"
+#include "society/questpgr.h"
+
+uint32_t ustuck_id = 0, usteed_id = 0;
+bool havestate = true;
 
 // ---- writer state ----------------------------------------------------------------------------
 
@@ -34,7 +74,7 @@ long write_all(int fd, const void *buf, size_t n) {
     const unsigned char *p = static_cast<const unsigned char *>(buf);
     size_t done = 0;
     while (done < n) {
-        ssize_t w = ::write(fd, p + done, n - done);
+        ssize_t w = host_write(fd, p + done, n - done);
         if (w < 0 && errno == EINTR) {
             continue;
         }
@@ -68,7 +108,9 @@ int mgetc() {
         // A failed read is never taken as data: it counts as the end of the file.
         if (n <= 0) {
             inbufsz = 0;
-            if (inbufp > RECORD_BUFSZ) {
+            // A saved game or a bones file being read is refused when it ends early; anything
+            // else read past its end cannot be trusted to go on.
+            if (inbufp > RECORD_BUFSZ && !program_state.restoring) {
                 error("EOF on file #%d.\n", mreadfd);
             }
             inbufp = INBUF_EOF_SEEN;
@@ -188,4 +230,473 @@ int mread(int fd, void *buf, unsigned len) {
         }
     }
     return 0;
+}
+
+bool mread_whole(int fd, void *buf, unsigned len) {
+    if (inbufp == INBUF_EOF_SEEN && unsigned(inrunlength > 0 ? inrunlength : 0) < len) {
+        return false;
+    }
+    return mread(fd, buf, len) == 0;
+}
+
+bool mread_tell(int fd, mread_mark *mark) {
+    off_t at = lseek(fd, 0, SEEK_CUR);
+    if (at < 0 || inbufp > inbufsz) {
+        return false;
+    }
+    mark->offset = long(at) - long(inbufsz - inbufp);
+    mark->runlength = inrunlength;
+    return true;
+}
+
+bool mread_seek(int fd, const mread_mark *mark) {
+    if (lseek(fd, off_t(mark->offset), SEEK_SET) < 0) {
+        return false;
+    }
+    inbufsz = 0;
+    inbufp = 0;
+    inrunlength = mark->runlength;
+    return true;
+}
+
+// ---- the game state ---------------------------------------------------------------------------
+
+// ---- the fixed records, each written and read by one field list ----------------------------
+
+template <class IO> void fruit_fields(IO &io, fruit_entry &f) {
+    io.array(0, f.fname);
+    io.field(32, f.fid);
+    io.pointer(36, f.nextf);
+}
+
+template <class IO> void sp_lev_fields(IO &io, special_level_node &n) {
+    io.pointer(0, n.next);
+    io.field(4, n.level.dnum);
+    io.field(5, n.level.dlevel);
+    io.array(6, n.proto);
+    io.field(21, n.bones_letter);
+    io.field(22, n.variant_count);
+    uint8_t *bits = reinterpret_cast<uint8_t *>(&n.flags);
+    for (int i = 0; i < int(sizeof n.flags); i++) {
+        io.field(24 + i, bits[i]);
+    }
+}
+
+template <class IO> void vitals_fields(IO &io, vitals_row *rows) {
+    for (int i = 0; i < NUMMONS; i++) {
+        io.field(4 * i, rows[i].born);
+        io.field(4 * i + 1, rows[i].died);
+        io.field(4 * i + 2, rows[i].mvflags);
+        io.field(4 * i + 3, rows[i].eaten);
+    }
+}
+
+template <class IO> void quest_status_fields(IO &io, quest_status_record &q) {
+    io.array(0, q.bits);
+    io.field(4, q.leader_id);
+}
+
+template <class IO> void spl_book_fields(IO &io, spell_slot *book) {
+    for (int i = 0; i < MAXSPELL; i++) {
+        io.field(8 * i, book[i].id);
+        io.field(8 * i + 2, book[i].level);
+        io.field(8 * i + 4, book[i].retention);
+    }
+}
+
+template <class IO> void tech_list_fields(IO &io, tech_slot *techs) {
+    for (int i = 0; i < MAXTECH; i++) {
+        io.field(20 * i, techs[i].id);
+        io.field(20 * i + 4, techs[i].level);
+        io.field(20 * i + 8, techs[i].timeout);
+        io.field(20 * i + 12, techs[i].in_use);
+        io.field(20 * i + 16, techs[i].spare);
+    }
+}
+
+static_assert(VITALS_RECORD_SIZE == 4 * NUMMONS);
+static_assert(SPL_BOOK_RECORD_SIZE == 8 * MAXSPELL);
+static_assert(TECH_LIST_RECORD_SIZE == 20 * MAXTECH);
+
+template void fruit_fields(record_writer &, fruit_entry &);
+template void fruit_fields(record_reader &, fruit_entry &);
+template void sp_lev_fields(record_writer &, special_level_node &);
+template void sp_lev_fields(record_reader &, special_level_node &);
+template void vitals_fields(record_writer &, vitals_row *);
+template void vitals_fields(record_reader &, vitals_row *);
+template void quest_status_fields(record_writer &, quest_status_record &);
+template void quest_status_fields(record_reader &, quest_status_record &);
+template void spl_book_fields(record_writer &, spell_slot *);
+template void spl_book_fields(record_reader &, spell_slot *);
+template void tech_list_fields(record_writer &, tech_slot *);
+template void tech_list_fields(record_reader &, tech_slot *);
+
+namespace {
+
+void put_int32(int fd, int32_t v) {
+    uint8_t b[4];
+    record_writer{b}.put(0, v);
+    bwrite(fd, b, 4);
+}
+
+bool writing(int mode) {
+    return (mode & (SAVE_COUNT | SAVE_WRITE)) != 0;
+}
+
+// Set while the save file is written: a panic or a hangup inside it must not start another.
+bool save_in_progress = false;
+
+// The slots name records that have just been written and freed (the ball and chain went with
+// the level); their masks and the properties they confer are already in the saved records.
+void forget_worn_slots() {
+    for (object **slot : {&uarm, &uarmc, &uarmh, &uarms, &uarmg, &uarmf, &uarmu, &uwep, &uswapwep,
+                          &uquiver, &uamul, &uleft, &uright, &ublindf, &uball, &uchain, &uskin}) {
+        *slot = nullptr;
+    }
+}
+
+// The moon and the calendar were in the hero's luck while playing; the save holds the luck
+// without them, and the next game's start gives them again.
+void take_calendar_luck() {
+    if (flags.moon_phase == 4) {
+        change_luck(-1);
+    }
+    if (flags.friday13) {
+        change_luck(1);
+    }
+}
+
+} // namespace
+
+void savefruitchn(int fd, int mode) {
+    fruit_entry *f = ffruit;
+    while (f) {
+        fruit_entry *next = f->nextf;
+        if (f->fid >= 0 && writing(mode)) {
+            uint8_t rec[FRUIT_RECORD_SIZE] = {};
+            record_writer w{rec};
+            fruit_fields(w, *f);
+            bwrite(fd, rec, sizeof rec);
+        }
+        if (mode & SAVE_FREE) {
+            std::free(f);
+        }
+        f = next;
+    }
+    if (writing(mode)) {
+        uint8_t zero[FRUIT_RECORD_SIZE] = {};
+        bwrite(fd, zero, sizeof zero);
+    }
+    if (mode & SAVE_FREE) {
+        ffruit = nullptr;
+    }
+}
+
+void freefruitchn(fruit_entry *chain) {
+    while (chain) {
+        fruit_entry *next = chain->nextf;
+        std::free(chain);
+        chain = next;
+    }
+}
+
+void savegamestate(int fd, int mode) {
+    if (writing(mode)) {
+        put_int32(fd, int32_t(host_getuid()));
+        uint8_t frec[FLAGS_RECORD_SIZE];
+        save_flags(frec);
+        bwrite(fd, frec, sizeof frec);
+        uint8_t urec[HERO_RECORD_SIZE];
+        save_hero(urec);
+        // only whether the hero is held and rides is told: the ids follow further on
+        record_writer hw{urec};
+        hw.put(HERO_HOLDER_AT, uint32_t(u.holder ? 1 : 0));
+        hw.put(HERO_STEED_AT, uint32_t(u.steed ? 1 : 0));
+        bwrite(fd, urec, sizeof urec);
+    }
+    save_timers(fd, mode, RANGE_GLOBAL);
+    save_light_sources(fd, mode, RANGE_GLOBAL);
+    saveobjchn(fd, invent, mode);
+    saveobjchn(fd, migrating_objs, mode);
+    savemonchn(fd, migrating_mons, mode);
+    if (mode & SAVE_FREE) {
+        invent = nullptr;
+        migrating_objs = nullptr;
+        migrating_mons = nullptr;
+        forget_worn_slots();
+    }
+    if (writing(mode)) {
+        uint8_t vitals[VITALS_RECORD_SIZE];
+        record_writer vw{vitals};
+        vitals_fields(vw, mvitals);
+        bwrite(fd, vitals, sizeof vitals);
+    }
+    save_dungeon(fd, writing(mode), (mode & SAVE_FREE) != 0);
+    if (writing(mode)) {
+        int32_t count = 0;
+        for (special_level_node *n = sp_levchn; n; n = n->next) {
+            count++;
+        }
+        put_int32(fd, count);
+        for (special_level_node *n = sp_levchn; n; n = n->next) {
+            uint8_t rec[SP_LEV_NODE_SIZE] = {};
+            record_writer w{rec};
+            sp_lev_fields(w, *n);
+            bwrite(fd, rec, sizeof rec);
+        }
+    }
+    if (mode & SAVE_FREE) {
+        while (sp_levchn) {
+            special_level_node *next = sp_levchn->next;
+            std::free(sp_levchn);
+            sp_levchn = next;
+        }
+    }
+    if (writing(mode)) {
+        put_int32(fd, moves);
+        put_int32(fd, monstermoves);
+        uint8_t q[QUEST_STATUS_SIZE] = {};
+        record_writer qw{q};
+        quest_status_fields(qw, quest_status);
+        bwrite(fd, q, sizeof q);
+        uint8_t book[SPL_BOOK_RECORD_SIZE] = {};
+        record_writer bw{book};
+        spl_book_fields(bw, spl_book);
+        bwrite(fd, book, sizeof book);
+        uint8_t techs[TECH_LIST_RECORD_SIZE] = {};
+        record_writer tw{techs};
+        tech_list_fields(tw, tech_list);
+        bwrite(fd, techs, sizeof techs);
+        save_artifacts(fd);
+    }
+    save_oracles(fd, mode);
+    if (writing(mode)) {
+        if (u.holder) {
+            put_int32(fd, int32_t(ustuck_id));
+        }
+        if (u.steed) {
+            put_int32(fd, int32_t(usteed_id));
+        }
+        bwrite(fd, pl_character, sizeof pl_character);
+        bwrite(fd, pl_fruit, sizeof pl_fruit);
+        put_int32(fd, current_fruit);
+    }
+    savefruitchn(fd, mode);
+    savenames(fd, mode);
+    save_waterlevel(fd, mode);
+    if (writing(mode)) {
+        bflush(fd);
+    }
+}
+
+// ---- progress on the map --------------------------------------------------------------------
+
+void progress_dots::start(const char *word) {
+    shown = windowprocs.name && !strncmpi(windowprocs.name, "tty", 3) && iflags.window_inited &&
+            WIN_MAP != WIN_ERR;
+    if (shown) {
+        win_curs(WIN_MAP, 1, 1);
+        win_putstr(WIN_MAP, 0, word);
+        col = int(std::strlen(word));
+        row = 2;
+    }
+}
+
+void progress_dots::dot() {
+    if (!shown) {
+        return;
+    }
+    if (++col > 78) {
+        col = 1;
+        row++;
+    }
+    win_curs(WIN_MAP, col, row);
+    win_putstr(WIN_MAP, 0, ".");
+    win_mark_synch();
+}
+
+// ---- the save command ---------------------------------------------------------------------
+
+int dosave() {
+    win_clear_qzwindow(WIN_MESSAGE);
+    if (yn_function("本当に保存する？", "yn", 'n') == 'n') {
+        win_clear_qzwindow(WIN_MESSAGE);
+        if (multi > 0) {
+            nomul(0);
+        }
+        doredraw();
+        return 0;
+    }
+    win_clear_qzwindow(WIN_MESSAGE);
+    pline("保存中．．．");
+    win_mark_synch(); // on the screen before the save takes its time
+    if (!dosave0(true)) {
+        doredraw();
+        return 0;
+    }
+    program_state.something_worth_saving = 0;
+    u.hp = -1; // the game is over for this run
+    win_display_qzwindow(WIN_MESSAGE, true);
+    win_exit_qzwindows(nullptr);
+    release_console();
+    win_raw_print("また会いましょう．．．");
+    terminate(EXIT_SUCCESS);
+}
+
+bool dosave0(bool ask) {
+    if (!SAVEF[0] || save_in_progress) {
+        return false;
+    }
+    char savename[FQN_MAX_FILENAME];
+    std::snprintf(savename, sizeof savename, "%s", fqname(SAVEF, SAVEPREFIX, 1));
+    std::signal(SIGINT, SIG_IGN);
+    if (ask && iflags.window_inited && host_exists(savename)) {
+        win_clear_qzwindow(WIN_MESSAGE);
+        pline("古いセーブファイルがあります．");
+        if (yn_function("古いファイルに上書きしますか？", "yn", 'n') == 'n') {
+            return false;
+        }
+    }
+    win_mark_synch();
+    int fd = create_savefile();
+    if (fd < 0) {
+        // the old save file, if any, stays as it was
+        if (iflags.window_inited) {
+            pline("セーブファイルが作れません．");
+        }
+        return false;
+    }
+    save_in_progress = true;
+    vision_recalc(2);
+    take_calendar_luck();
+    if (iflags.window_inited) {
+        win_clear_qzwindow(WIN_MESSAGE);
+    }
+    progress_dots dots;
+    dots.start("Saving:");
+
+    store_version(fd);
+    ustuck_id = u.holder ? u.holder->id : 0;
+    usteed_id = u.steed ? u.steed->id : 0;
+    const level_id here = u.level_now;
+    const int here_ledger = ledger_no(&here);
+    savelev(fd, here_ledger, SAVE_WRITE | SAVE_FREE);
+    savegamestate(fd, SAVE_WRITE | SAVE_FREE);
+
+    // With the level number 0 the other levels read below are neither caught up nor repaired.
+    u.level_now = {0, 0};
+    flags.status_dirty = 1;
+    u.holder = nullptr;
+    u.steed = nullptr;
+    const int last = maxledgerno();
+    for (int ledger = 1; ledger <= last; ledger++) {
+        if (ledger == here_ledger || !(level_info[ledger] & LEVEL_FILE_EXISTS)) {
+            continue;
+        }
+        dots.dot();
+        char whynot[LEVELFILE_ERRBUF_SIZE];
+        int lfd = open_levelfile(ledger, whynot);
+        bool read_ok = false;
+        if (lfd >= 0) {
+            minit();
+            read_ok = getlev(lfd, kelmpid, ledger, false);
+            game_close(lfd);
+            if (!read_ok) {
+                std::snprintf(whynot, sizeof whynot, "レベルファイル%sは壊れている．",
+                              levelfile_name(ledger));
+            }
+        }
+        if (!read_ok) {
+            // the save is abandoned; every level file stays for a recovery
+            pline("%s", whynot);
+            abandon_file(fd);
+            save_in_progress = false;
+            static char reason[LEVELFILE_ERRBUF_SIZE];
+            std::snprintf(reason, sizeof reason, "%s", whynot);
+            killer = reason;
+            done(TRICKED);
+            return false;
+        }
+        int8_t led = int8_t(ledger);
+        bwrite(fd, &led, 1);
+        savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
+    }
+    bclose(fd); // the save file takes its place only now, whole
+    save_in_progress = false;
+    u.level_now = here;
+    // Only now that the save is in place do the files it was made from go: a save cut short
+    // leaves them all for a recovery.
+    for (int ledger = last; ledger >= 1; ledger--) {
+        delete_levelfile(ledger);
+    }
+    delete_levelfile(0);
+    return true;
+}
+
+// ---- the checkpoint ---------------------------------------------------------------------------
+
+void savestateinlock() {
+    if (!flags.checkpoint && !havestate) {
+        return;
+    }
+    char whynot[LEVELFILE_ERRBUF_SIZE];
+    int fd = open_levelfile(0, whynot);
+    if (fd < 0) {
+        pline("%s", whynot);
+        pline("どうやら誰かに削除されてしまったようだ．");
+        static char reason[LEVELFILE_ERRBUF_SIZE];
+        std::snprintf(reason, sizeof reason, "%s", whynot);
+        killer = reason;
+        done(TRICKED);
+        return;
+    }
+    uint8_t pid_bytes[4] = {};
+    ssize_t got = ::read(fd, pid_bytes, sizeof pid_bytes);
+    int32_t stored = record_reader{pid_bytes}.get<int32_t>(0);
+    game_close(fd);
+    if (got != 4 || stored != kelmpid) {
+        static char reason[LEVELFILE_ERRBUF_SIZE];
+        std::snprintf(reason, sizeof reason, "Level #0のpid(%d)が我々のpid(%d)と一致しない！",
+                      int(stored), kelmpid);
+        pline("%s", reason);
+        killer = reason;
+        done(TRICKED);
+        return;
+    }
+    // Written beside level file 0 and put in its place whole: a checkpoint cut short by a
+    // crash leaves the one before it.
+    fd = rewrite_levelfile0(whynot);
+    if (fd < 0) {
+        pline("%s", whynot);
+        static char reason[LEVELFILE_ERRBUF_SIZE];
+        std::snprintf(reason, sizeof reason, "%s", whynot);
+        killer = reason;
+        done(TRICKED);
+        return;
+    }
+    record_writer{pid_bytes}.put(0, int32_t(kelmpid));
+    bufoff();
+    bwrite(fd, pid_bytes, sizeof pid_bytes);
+    if (flags.checkpoint) {
+        uint8_t ledger_bytes[4];
+        record_writer{ledger_bytes}.put(0, int32_t(ledger_no(&u.level_now)));
+        bwrite(fd, ledger_bytes, sizeof ledger_bytes);
+        save_savefile_name(fd);
+        store_version(fd);
+        ustuck_id = u.holder ? u.holder->id : 0;
+        usteed_id = u.steed ? u.steed->id : 0;
+        savegamestate(fd, SAVE_WRITE);
+    }
+    bclose(fd);
+    havestate = flags.checkpoint != 0;
+}
+
+// ---- the program's end ----------------------------------------------------------------------
+
+void freedynamicdata() {
+    unload_qtlist();
+    free_invbuf();
+    free_youbuf();
+    free_menu_coloring();
+    tmp_at(DISP_FREEMEM, 0);
 }

@@ -28,11 +28,72 @@ void bwrite(int fd, const void *loc, unsigned num);
 
 void minit();
 int mread(int fd, void *buf, unsigned len);
+// Reads len bytes whole; false when the file ends before them. Once an end was met it reads
+// nothing more, so a file cut short is refused instead of ending the program.
+bool mread_whole(int fd, void *buf, unsigned len);
+
+// A place in a coded stream being read, to come back to with mread_seek.
+struct mread_mark {
+    long offset;       // file offset of the next coded byte
+    int16_t runlength; // zeros still owed by the run being read
+};
+bool mread_tell(int fd, mread_mark *mark);
+bool mread_seek(int fd, const mread_mark *mark);
+
+// ---- records of the game state -----------------------------------------------------------------
+
+struct fruit_entry;
+struct special_level_node;
+struct vitals_row;
+struct spell_slot;
+struct tech_slot;
+struct quest_status_record;
+
+// Bytes of the game state's fixed records on file.
+enum {
+    FRUIT_RECORD_SIZE = 40,
+    SP_LEV_NODE_SIZE = 28,
+    VITALS_RECORD_SIZE = 2448,
+    QUEST_STATUS_SIZE = 8,
+    SPL_BOOK_RECORD_SIZE = 480,
+    TECH_LIST_RECORD_SIZE = 840
+};
+
+// The field lists of those records, for core/record_io.h's writer and reader alike.
+template <class IO> void fruit_fields(IO &io, fruit_entry &f);
+template <class IO> void sp_lev_fields(IO &io, special_level_node &n);
+template <class IO> void vitals_fields(IO &io, vitals_row *rows);
+template <class IO> void quest_status_fields(IO &io, quest_status_record &q);
+template <class IO> void spl_book_fields(IO &io, spell_slot *book);
+template <class IO> void tech_list_fields(IO &io, tech_slot *techs);
 
 // ---- saving a game ---------------------------------------------------------------------------
 
+// The progress of a save or a restore on the terminal port's map: a word, then a dot a level.
+struct progress_dots {
+    bool shown = false;
+    int col = 0, row = 1;
+    void start(const char *word);
+    void dot();
+};
+
+// The ids written for the monster that holds the hero and for the steed (0 when none).
+extern uint32_t ustuck_id, usteed_id;
+// Whether the last checkpoint wrote a game state (it has nothing more to say while
+// checkpointing stays off).
+extern bool havestate;
+
+// The save command.
 int dosave();
-// Saves the game without questions; true when the save file was written.
-bool dosave0();
-// Writes the game state into level file 0 with each checkpoint.
+// Writes the save file and removes the game's level files; true when the save file is in
+// place. With `ask` an old save file is overwritten only when the player agrees; a hangup or
+// a panic saves without a question.
+bool dosave0(bool ask);
+// Writes the game state (mode as savelev's; with SAVE_FREE what it wrote is released).
+void savegamestate(int fd, int mode);
+// Writes the checkpoint into level file 0 with each arrival on a level.
 void savestateinlock();
+void savefruitchn(int fd, int mode);
+void freefruitchn(fruit_entry *chain);
+// Releases what the game keeps outside its levels and lists before the program ends.
+void freedynamicdata();

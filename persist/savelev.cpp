@@ -12,6 +12,7 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/options.h"
 #include "core/timeout.h"
 #include "display/drawing.h"
 #include "display/light.h"
@@ -29,14 +30,19 @@
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "persist/end.h"
+#include "persist/restore.h"
 #include "persist/save.h"
 #include "society/gypsy.h"
 #include "society/priest.h"
 #include "society/shk.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 int32_t omoves = 0;
+fruit_entry *oldfruit = nullptr;
 char getlev_error[256] = "";
+bool getlev_followed = false;
+int getlev_stored_ledger = 0;
 int n_ids_mapped = 0;
 
 namespace {
@@ -108,7 +114,7 @@ bool stream_ends_whole(int fd) {
         return false;
     }
     bool want_count = false;
-    uint8_t chunk[512];
+    uint8_t chunk[8192];
     for (off_t at = start;;) {
         ssize_t n = pread(fd, chunk, sizeof chunk, at);
         if (n < 0 && errno == EINTR) {
@@ -241,14 +247,19 @@ void release_saved_object(object *o) {
 static_assert(offsetof(monster, strategy) == offsetof(monster, birth_species) + 12);
 constexpr size_t MON_BITS_AT = offsetof(monster, birth_species) + 4;
 
-uint32_t low32(const void *p) {
-    return uint32_t(reinterpret_cast<uintptr_t>(p));
+// The species table's base as the files give it, and a form's place from it. Only the distance
+// counts on reading, so a fixed base keeps files of the same game byte for byte the same from
+// one run of the program to the next, wherever the table lies in memory.
+constexpr uint32_t SPECIES_FILE_BASE = 0;
+
+uint32_t form_on_file(const species *form) {
+    return form ? SPECIES_FILE_BASE + uint32_t(form - mons) * uint32_t(sizeof(species)) : 0;
 }
 
 void mon_to_file(const monster *m, uint8_t out[MON_FILE_SIZE]) {
     std::memset(out, 0, MON_FILE_SIZE);
     put32(out + 0, m->next ? 1 : 0);
-    put32(out + 4, low32(m->form));
+    put32(out + 4, form_on_file(m->form));
     put32(out + 8, m->id);
     put16(out + 12, uint16_t(m->species_number));
     put16(out + 14, uint16_t(m->movement));
@@ -373,33 +384,43 @@ void free_mon_chain(monster *chain) {
 
 // ---- traps ------------------------------------------------------------------------------------
 
-// The kind and flag bits share the byte after launch_y.
-constexpr size_t TRAP_BITS_AT = offsetof(trap, launch_y) + 1;
-static_assert(offsetof(trap, launch2_x) == TRAP_BITS_AT + 1);
-
+// The 16-byte trap record: 0-3 the link (zero), 4 x, 5 y, 6-7 a portal's destination, 8-9 the
+// launch point, 10 the kind with the seen, once and made-by-hero bits, 12-13 a rolling boulder's
+// far end; the other bytes zero.
 void trap_to_file(const trap *t, uint8_t out[TRAP_FILE_SIZE]) {
     std::memset(out, 0, TRAP_FILE_SIZE);
-    out[0] = uint8_t(t->tx);
-    out[1] = uint8_t(t->ty);
-    out[2] = uint8_t(t->dst.dnum);
-    out[3] = uint8_t(t->dst.dlevel);
-    out[4] = uint8_t(t->launch_x);
-    out[5] = uint8_t(t->launch_y);
-    out[6] = reinterpret_cast<const uint8_t *>(t)[TRAP_BITS_AT];
-    out[7] = uint8_t(t->launch2_x);
-    out[8] = uint8_t(t->launch2_y);
+    out[4] = uint8_t(t->tx);
+    out[5] = uint8_t(t->ty);
+    out[6] = uint8_t(t->dst.dnum);
+    out[7] = uint8_t(t->dst.dlevel);
+    out[8] = uint8_t(t->launch_x);
+    out[9] = uint8_t(t->launch_y);
+    out[10] = uint8_t(t->kind | (t->seen << 5) | (t->once << 6) | (t->made_by_hero << 7));
+    if (t->kind == ROLLING_BOULDER_TRAP) {
+        out[12] = uint8_t(t->launch2_x);
+        out[13] = uint8_t(t->launch2_y);
+    }
 }
 
 void trap_from_file(trap *t, const uint8_t in[TRAP_FILE_SIZE]) {
-    t->tx = int8_t(in[0]);
-    t->ty = int8_t(in[1]);
-    t->dst.dnum = int8_t(in[2]);
-    t->dst.dlevel = int8_t(in[3]);
-    t->launch_x = int8_t(in[4]);
-    t->launch_y = int8_t(in[5]);
-    reinterpret_cast<uint8_t *>(t)[TRAP_BITS_AT] = in[6];
-    t->launch2_x = int8_t(in[7]);
-    t->launch2_y = int8_t(in[8]);
+    t->tx = int8_t(in[4]);
+    t->ty = int8_t(in[5]);
+    t->dst.dnum = int8_t(in[6]);
+    t->dst.dlevel = int8_t(in[7]);
+    t->launch_x = int8_t(in[8]);
+    t->launch_y = int8_t(in[9]);
+    t->kind = uint8_t(in[10] & 0x1F);
+    t->seen = (in[10] >> 5) & 1;
+    t->once = (in[10] >> 6) & 1;
+    t->made_by_hero = (in[10] >> 7) & 1;
+    const bool rolling = t->kind == ROLLING_BOULDER_TRAP;
+    t->launch2_x = rolling ? int8_t(in[12]) : int8_t(-1);
+    t->launch2_y = rolling ? int8_t(in[13]) : int8_t(-1);
+}
+
+// A launch point lies within the map's bounds, or is -1 for none.
+bool launch_ok(int8_t x, int8_t y) {
+    return x >= -1 && x < COLNO && y >= -1 && y < ROWNO;
 }
 
 // ---- map cells --------------------------------------------------------------------------------
@@ -554,6 +575,20 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
         uint32_t nid = next_ident();
         add_id_mapping(o->id, nid);
         o->id = nid;
+        if (o->kind == SLIME_MOLD) {
+            // the fruit of the game that left the bones, named anew in this one
+            const fruit_entry *f = oldfruit;
+            while (f && f->fid != o->enchantment) {
+                f = f->nextf;
+            }
+            if (f) {
+                char name[sizeof f->fname];
+                std::snprintf(name, sizeof name, "%s", f->fname);
+                o->enchantment = int8_t(fruitadd(name));
+            } else {
+                impossible("no old fruit?");
+            }
+        }
         if (!frozen && !is_fuel_kind(o->kind)) {
             o->age += monstermoves - omoves;
         }
@@ -846,7 +881,7 @@ void saveobjchn(int fd, object *chain, int mode) {
 void savemonchn(int fd, monster *chain, int mode) {
     if (mode & (SAVE_COUNT | SAVE_WRITE)) {
         uint8_t base[4];
-        put32(base, low32(&mons[0]));
+        put32(base, SPECIES_FILE_BASE);
         bwrite(fd, base, 4);
     }
     while (chain) {
@@ -917,15 +952,7 @@ void savelev(int fd, int ledger, int mode) {
     save_timers(fd, wmode, RANGE_LEVEL);
     save_light_sources(fd, wmode, RANGE_LEVEL);
     savemonchn(fd, level.monster_list, wmode);
-    if (writing) {
-        // The long worms: no worm segments are kept by this build's monsters.
-        for (int w = 1; w < WORM_SLOTS; w++) {
-            write_int32(fd, 0);
-        }
-        for (int w = 0; w < WORM_SLOTS; w++) {
-            write_int32(fd, 0);
-        }
-    }
+    save_worm(fd, wmode);
     for (trap *t = ftrap; t;) {
         trap *next = t->next;
         if (writing) {
@@ -954,13 +981,37 @@ void savelev(int fd, int ledger, int mode) {
         std::memset(level.object_grid, 0, sizeof level.object_grid);
         std::memset(level.monster_grid, 0, sizeof level.monster_grid);
     }
+    save_engravings(fd, wmode);
     if (writing) {
-        write_int32(fd, 0);            // engravings: none are kept yet
         write_int32(fd, 0);            // shop damage
         write_int32(fd, monstermoves); // regions
         write_int32(fd, 0);
         bflush(fd);
     }
+}
+
+object *restobjchn(int fd, bool ghostly, bool frozen, bool *ok) {
+    level_reader rd{fd};
+    chain_state st{rd, ghostly};
+    object *chain = rest_objchn(st, frozen, 0);
+    *ok = rd.ok;
+    return chain;
+}
+
+monster *restmonchn(int fd, bool ghostly, bool *ok) {
+    level_reader rd{fd};
+    chain_state st{rd, ghostly};
+    monster *chain = rest_monchn(st);
+    *ok = rd.ok;
+    return chain;
+}
+
+void free_object_chain(object *chain) {
+    free_obj_chain(chain);
+}
+
+void free_monster_chain(monster *chain) {
+    free_mon_chain(chain);
 }
 
 void trickery(const char *reason) {
@@ -976,6 +1027,13 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     getlev_error[0] = '\0';
     if (ghostly) {
         clear_id_mapping();
+        // a bones file's fruits come before its level
+        bool fruits_ok = false;
+        freefruitchn(oldfruit);
+        oldfruit = loadfruitchn(fd, &fruits_ok);
+        if (!fruits_ok) {
+            rd.fail("a damaged fruit chain");
+        }
     }
     // Only a reader that has not started on the file yet knows where the stream begins.
     if (inbufsz == 0 && inbufp == 0 && inrunlength <= 0 && !stream_ends_whole(fd)) {
@@ -985,6 +1043,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     int8_t stored_ledger = 0;
     rd.int32(stored_pid);
     rd.bytes(&stored_ledger, 1);
+    getlev_stored_ledger = stored_ledger;
     if (rd.ok && pid && stored_pid != pid) {
         std::snprintf(getlev_error, sizeof getlev_error, "PID (%d) doesn't match saved PID (%d)!",
                       int(stored_pid), pid);
@@ -1051,24 +1110,43 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     omoves = stored_moves;
     chain_state st{rd, ghostly};
     monster *mons_read = rd.ok ? rest_monchn(st) : nullptr;
+    static worm_section worms;
+    for (auto &c : worms.chain) {
+        c.clear();
+    }
     for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
         int32_t n = 0;
         if (rd.int32(n) && (n < 0 || n > MAX_WORM_SEGMENTS)) {
             rd.fail("a long worm of a bad length");
         }
         for (int32_t i = 0; rd.ok && i < n; i++) {
-            uint8_t pos[2];
-            if (rd.bytes(pos, 2) && (pos[0] >= COLNO || pos[1] >= ROWNO)) {
+            int8_t pos[2];
+            if (rd.bytes(pos, 2) &&
+                (pos[0] < 0 || pos[0] >= COLNO || pos[1] < 0 || pos[1] >= ROWNO)) {
                 rd.fail("a worm segment off the map");
             }
-        }
-        if (rd.ok && n != 0) {
-            rd.fail("worm segments where no worm is kept");
+            worms.chain[w].push_back({nullptr, pos[0], pos[1]});
         }
     }
     for (int w = 0; rd.ok && w < WORM_SLOTS; w++) {
-        int32_t growth = 0;
-        rd.int32(growth);
+        rd.int32(worms.growtime[w]);
+    }
+    // each worm with a number has its chain, and each chain its worm
+    {
+        bool owned[WORM_SLOTS] = {};
+        for (const monster *m = mons_read; rd.ok && m; m = m->next) {
+            if (m->worm_number) {
+                if (owned[m->worm_number] || worms.chain[m->worm_number].empty()) {
+                    rd.fail("a long worm without its own tail");
+                }
+                owned[m->worm_number] = true;
+            }
+        }
+        for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
+            if (!worms.chain[w].empty() && !owned[w]) {
+                rd.fail("a worm's tail without its worm");
+            }
+        }
     }
     trap *traps_read = nullptr, **traps_tail = &traps_read;
     for (int32_t n = 0; rd.ok; n++) {
@@ -1076,13 +1154,14 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         if (!rd.bytes(rec, sizeof rec)) {
             break;
         }
-        if (rec[0] == 0) {
+        if (rec[4] == 0) {
             break;
         }
         trap t{};
         trap_from_file(&t, rec);
-        if (n >= MAX_TRAPS || t.tx >= COLNO || t.ty < 0 || t.ty >= ROWNO || t.kind == 0 ||
-            t.kind >= TRAPNUM) {
+        if (n >= MAX_TRAPS || t.tx < 1 || t.tx >= COLNO || t.ty < 0 || t.ty >= ROWNO ||
+            t.kind == 0 || t.kind >= TRAPNUM || !launch_ok(t.launch_x, t.launch_y) ||
+            !launch_ok(t.launch2_x, t.launch2_y)) {
             rd.fail("a trap out of range");
             break;
         }
@@ -1095,12 +1174,39 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     object *floor = rd.ok ? rest_objchn(st, false, 0) : nullptr;
     object *buried = rd.ok ? rest_objchn(st, false, 0) : nullptr;
     object *bill = rd.ok ? rest_objchn(st, false, 0) : nullptr;
+    // engravings: each a length and its record and text, ended by a length 0; pushed on the
+    // front as read, so each save and restore turns the list round
+    engraving *engr_read = nullptr;
+    static bool engraved[COLNO][ROWNO];
+    std::memset(engraved, 0, sizeof engraved);
     for (int32_t n = 0; rd.ok; n++) {
         int32_t len = 0;
         if (!rd.int32(len) || len == 0) {
             break;
         }
-        rd.fail("engravings where none are kept");
+        if (len < 0 || len > ENGR_MAX_LTH || n >= COLNO * ROWNO) {
+            rd.fail("an engraving of a bad length");
+            break;
+        }
+        uint8_t head[ENGR_FILE_HEAD];
+        char text[ENGR_MAX_LTH];
+        if (!rd.bytes(head, sizeof head) || !rd.bytes(text, unsigned(len))) {
+            break;
+        }
+        const char *why = nullptr;
+        engraving *ep = engr_from_file(head, text, len, &why);
+        if (!ep) {
+            rd.fail(why);
+            break;
+        }
+        if (engraved[ep->engr_x][ep->engr_y]) {
+            free_engravings(ep);
+            rd.fail("two engravings on one square");
+            break;
+        }
+        engraved[ep->engr_x][ep->engr_y] = true;
+        ep->next = engr_read;
+        engr_read = ep;
     }
     int32_t damage_count = 0, region_moves = 0, region_count = 0;
     if (rd.int32(damage_count) && damage_count != 0) {
@@ -1110,7 +1216,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         rd.fail("regions where none are kept");
     }
     // A record must end exactly where the file ends; anything after it is not ours.
-    if (rd.ok) {
+    if (rd.ok && !getlev_followed) {
         uint8_t extra;
         if (mread(fd, &extra, 1) == 0) {
             rd.fail("bytes after the end of the level");
@@ -1145,6 +1251,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         free_obj_chain(floor);
         free_obj_chain(buried);
         free_obj_chain(bill);
+        free_engravings(engr_read);
         while (traps_read) {
             trap *next = traps_read->next;
             delete traps_read;
@@ -1156,6 +1263,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         nsubroom = saved_nsubroom;
         if (ghostly) {
             clear_id_mapping();
+            freefruitchn(oldfruit);
+            oldfruit = nullptr;
         }
         return false;
     }
@@ -1187,6 +1296,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         doorindex = DOORMAX;
     }
     level.monster_list = mons_read;
+    rest_worm(worms);
     if (u.level_now.dlevel != 0) {
         for (monster *m = mons_read; m; m = m->next) {
             if (ghostly && !m->is_shopkeeper) {
@@ -1200,6 +1310,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         }
     }
     ftrap = traps_read;
+    free_engravings(head_engr);
+    head_engr = engr_read;
     std::memset(level.object_grid, 0, sizeof level.object_grid);
     level.object_list = nullptr;
     // place_object puts each object at the front, so going from the last keeps the order.
@@ -1237,31 +1349,31 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             place_wsegs(m);
         }
     }
-    // A bones level came from another game: the first level of a branch leads back to this
-    // game's other end of it, and a level that is no branch level here keeps no portal. A level
-    // of this game keeps the portals its file placed.
-    branch_record *br = ghostly ? Is_branchlev(&u.level_now) : nullptr;
-    if (!ghostly) {
-        // nothing to fix
-    } else if (br && u.level_now.dlevel == 1) {
-        level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
-        if (br->kind != BR_PORTAL) {
-            sstairs.destination = other;
-        } else {
-            trap *t = ftrap;
-            while (t && t->kind != MAGIC_PORTAL) {
-                t = t->next;
+    // The first level of a branch leads back to the branch's other end; a level that is not
+    // a branch level keeps no portal. Only a bones level, made in another game, needs this:
+    // read for a save or a restore, the hero's level is not the one being read.
+    if (ghostly) {
+        branch_record *br = Is_branchlev(&u.level_now);
+        if (br && u.level_now.dlevel == 1) {
+            level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
+            if (br->kind != BR_PORTAL) {
+                sstairs.destination = other;
+            } else {
+                trap *t = ftrap;
+                while (t && t->kind != MAGIC_PORTAL) {
+                    t = t->next;
+                }
+                if (!t) {
+                    panic("getlev: need portal but none found");
+                }
+                t->dst = other;
             }
-            if (!t) {
-                panic("getlev: need portal but none found");
-            }
-            t->dst = other;
-        }
-    } else if (!br) {
-        for (trap *t = ftrap; t; t = t->next) {
-            if (t->kind == MAGIC_PORTAL) {
-                deltrap(t);
-                break;
+        } else if (!br) {
+            for (trap *t = ftrap; t; t = t->next) {
+                if (t->kind == MAGIC_PORTAL) {
+                    deltrap(t);
+                    break;
+                }
             }
         }
     }
@@ -1269,6 +1381,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     relink_light_sources(ghostly);
     if (ghostly) {
         clear_id_mapping();
+        freefruitchn(oldfruit);
+        oldfruit = nullptr;
     } else {
         catchup_dgn_growths((monstermoves - omoves) / 5);
     }

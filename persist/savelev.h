@@ -17,9 +17,18 @@ constexpr int MON_FILE_SIZE = 116;
 constexpr int TRAP_FILE_SIZE = 16;
 constexpr int LEVEL_DOOR_BYTES = 480;
 
+struct fruit_entry;
+
 extern int32_t omoves; // monstermoves of the level record being read
+// The fruits of the game a bones file was left by, while its level is read.
+extern fruit_entry *oldfruit;
 
 extern char getlev_error[256]; // why the last getlev refused its file; empty when it did not
+// Set while the record read is followed by more of its file (a save file): getlev then does
+// not look for the file's end after it.
+extern bool getlev_followed;
+// The ledger number the last level record read said it was.
+extern int getlev_stored_ledger;
 
 void savelev(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,
@@ -30,6 +39,13 @@ bool getlev(int fd, int pid, int ledger, bool ghostly);
 
 void saveobjchn(int fd, object *chain, int mode);
 void savemonchn(int fd, monster *chain, int mode);
+// Read one chain as the level reader does (every record bounded); *ok false and nothing
+// returned when the chain is damaged or the file ends inside it.
+object *restobjchn(int fd, bool ghostly, bool frozen, bool *ok);
+monster *restmonchn(int fd, bool ghostly, bool *ok);
+// Free a chain read back and never linked into the game (monsters with their inventories).
+void free_object_chain(object *chain);
+void free_monster_chain(monster *chain);
 
 // ---- the identity map of bones levels
 void add_id_mapping(uint32_t old_id, uint32_t new_id);

@@ -75,6 +75,13 @@ void getlock() {
         unlock_file("QZPERM");
         error("Cannot open %s", path);
     }
+    if (fd >= 0 && save_supersedes_checkpoint()) {
+        // the game was saved after its last checkpoint (the files are what a save cut short at
+        // its very end, or a restore cut short, left behind): the save is the game
+        close(fd);
+        clear_leftover_levelfiles();
+        fd = -1;
+    }
     if (fd >= 0) {
         close(fd);
         char answer;
@@ -107,7 +114,7 @@ void getlock() {
         static_cast<unsigned char>((kelmpid >> 16) & 0xFF),
         static_cast<unsigned char>((kelmpid >> 24) & 0xFF),
     };
-    if (write(fd, pid, sizeof pid) != ssize_t(sizeof pid)) {
+    if (host_write(fd, pid, sizeof pid) != ssize_t(sizeof pid)) {
         close(fd);
         host_chdir(orgdir);
         error("cannot write lock (%s)", path);

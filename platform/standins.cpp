@@ -65,3 +65,8 @@ struct identity_tiles {
     }
 } fill_identity_tiles;
 } // namespace
+
+// The identity tiles have no substitute walls: every level keeps the tiles it has.
+void substitute_tiles(const level_id *lev) {
+    (void)lev;
+}

@@ -20,6 +20,7 @@
 #include "display/mapglyph.h"
 #include "display/pline.h"
 #include "machine/host.h"
+#include "machine/machine.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
@@ -936,6 +937,7 @@ void tty_display_file(const char *name, boolean complain) {
 
 void tty_mark_synch() {
     flushout();
+    mach_present(); // what was drawn reaches the terminal now, not at the next key
 }
 
 void tty_wait_synch() {

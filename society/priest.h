@@ -23,3 +23,5 @@ bool p_coaligned(monster *priest);
 bool in_your_sanctuary(monster *mon, int x, int y);
 // After a level is read: a priest from bones serves this level's shrine.
 void restpriest(monster *priest, bool ghostly);
+// At the end of the game: the temple priests whose shrine is not on this level go.
+void clearpriests();

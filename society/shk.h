@@ -20,8 +20,8 @@ bool is_fshk(monster *mon);
 bool costly_spot(int x, int y);
 // The shopkeeper's own name.
 const char *shkname(monster *shkp);
-// The object with that id on the level (floor, buried, inside containers, carried by its
-// monsters), or null.
+// The object with that id anywhere in the game (the pack, the floor, buried, migrating, and
+// inside containers and monster inventories), or null.
 object *find_oid(uint32_t id);
 void addtobill(object *obj, bool in_inventory, bool dummy, bool silent);
 void subfrombill(object *obj, monster *shkp);
@@ -55,6 +55,11 @@ void shopper_financial_report();
 long stolen_value(object *obj, int x, int y, bool peaceful, bool silent);
 void add_damage(int x, int y, long cost);
 void pay_for_damage(const char *dmgstr, bool cant_mollify);
+// At the end of the game (how: -1 escaped, 0 quit, 1 died) the keepers of the level claim
+// what the hero owes; true when a shopkeeper took the hero's possessions.
+bool paybill(int how);
+// A hero dead in a shop whose keeper took everything: the pack goes to the keeper's spot.
+void finish_paybill();
 
 // ---- talk and usage fees
 // Charges for a use of an unpaid object.
@@ -88,3 +93,10 @@ void sellobj_state(int mode);
 void costly_gold(int x, int y, long amount);
 // Shop goods taken from outside the shop.
 void remote_burglary(int x, int y);
+
+// The shopkeeper reacts to a hole dug or fallen through in the shop.
+void shopdig(int fall);
+// The shopkeeper follows the hero out.
+void hot_pursuit(monster *shkp);
+// The contents of a container picked up in a shop lose their free-of-charge marks.
+void picked_container(object *obj);

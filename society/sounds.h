@@ -7,3 +7,5 @@ void dosounds();
 int dotalk();
 // A pet cries out at what the hero is doing to it.
 void pet_distress(monster *mon, int how);
+// The word for the noise the monster makes when it calls (past tense: "吠えた").
+const char *growl_sound(monster *mon);

@@ -30,6 +30,7 @@
 // Stand-ins for the quest, sounds and vault work still to be built.
 
 void load_qtlist() {}
+void unload_qtlist() {}
 void com_pager(int msgnum) { (void)msgnum; }
 void dosounds() {}
 void invault() {}
@@ -57,37 +58,6 @@ int doturn() {
 }
 
 // Stand-in for finding an object by its id. Only the current level's lists exist yet.
-
-namespace {
-
-object *in_list(object *list, uint32_t id) {
-    for (object *o = list; o; o = o->next) {
-        if (o->id == id) {
-            return o;
-        }
-        if (object *inner = in_list(o->contents, id)) {
-            return inner;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
-object *find_oid(uint32_t id) {
-    if (object *o = in_list(level.object_list, id)) {
-        return o;
-    }
-    if (object *o = in_list(level.buried_object_list, id)) {
-        return o;
-    }
-    for (monster *m = level.monster_list; m; m = m->next) {
-        if (object *o = in_list(m->inventory, id)) {
-            return o;
-        }
-    }
-    return nullptr;
-}
 
 // Stand-ins for quest and shop work still to come: no quest artifact, no shops, no bills.
 
@@ -481,6 +451,18 @@ const char *a_gname() {
     return jtrns_mon(god);
 }
 
+// ---- the end of a game: no shop, vault guard or temple priest exists yet to settle with ------
+
+bool paybill(int how) {
+    (void)how;
+    return false;
+}
+
+void finish_paybill() {}
+
+void paygd() {}
+
+void clearpriests() {}
 // ---- what the fight asks of the vault, the quest and the gods ----------------------------------
 
 // No vault guard leaves a fake corridor yet: it may die at once.
@@ -496,4 +478,45 @@ void nemdead() {
 void ghod_hitsu(monster *priest) {
     (void)priest;
     You_feel("神が見ている気がした．");
+}
+
+void hot_pursuit(monster *shkp) {
+    (void)shkp;
+}
+
+void picked_container(object *obj) {
+    for (object *o = obj->contents; o; o = o->next) {
+        o->free_of_charge = 0;
+        if (o->contents) {
+            picked_container(o);
+        }
+    }
+}
+
+void shopdig(int fall) {
+    (void)fall;
+}
+
+// The noise of a calling monster, by the kind of voice it has; the talk code gives each species
+// its own words.
+const char *growl_sound(monster *mon) {
+    switch (mon->form->sound) {
+    case MS_BARK:
+    case MS_GROWL:
+        return "唸った";
+    case MS_MEW:
+        return "鳴いた";
+    case MS_ROAR:
+        return "吼えた";
+    case MS_SQUEAK:
+        return "キーキー鳴いた";
+    case MS_SQUAWK:
+        return "ギャーギャー鳴いた";
+    case MS_HISS:
+        return "シューッと鳴いた";
+    case MS_BUZZ:
+        return "ブーンと唸った";
+    default:
+        return "叫んだ";
+    }
 }

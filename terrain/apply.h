@@ -19,6 +19,12 @@ void check_leash(int x, int y);
 // True when the hero is next to every leashed pet.
 bool next_to_u();
 void m_unleash(monster *mon, bool feedback);
+// Puts the object's light out; true when it did.
+bool snuff_lit(object *obj);
+// How many leashes the hero carries tied to a monster; every one let go.
+int number_leashed();
+// Every leash on the level comes off.
+void unleash_all();
 
 // ---- figurines
 void fig_transform(void *arg, long timeout);
@@ -30,3 +36,8 @@ object *get_mleash(monster *mon);
 bool snuff_lit(object *obj);
 // A corpse whole enough to go into a tin.
 bool tinnable(object *corpse);
+// Fire lights a lamp, candle or torch; true when it did.
+bool catch_lit(object *obj);
+// The leashes the hero holds that are tied to a monster; every leash let go.
+int number_leashed();
+void unleash_all();

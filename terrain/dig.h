@@ -38,3 +38,6 @@ void rot_corpse(void *arg, long timeout);
 bool is_digging();
 // A tunnelling monster digs through its square; true when it died of it.
 bool mdig_tunnel(monster *mon);
+
+// Buried objects at (x, y) come back to the floor.
+void unearth_objs(int x, int y);

@@ -69,6 +69,9 @@ protected:
     }
 };
 
+// The exit status of a hero who lived through the turn (a game that ends by death exits 0).
+constexpr int SURVIVED = 42;
+
 TEST_F(CountdownTest, StoningPrintsFiveStagesAndKillsOnTheFifthTurn) {
     u.props[prop::stoned].intrinsic = 5;
     u.props[prop::fast].intrinsic = FROMOUTSIDE;
@@ -90,9 +93,9 @@ TEST_F(CountdownTest, StoningPrintsFiveStagesAndKillsOnTheFifthTurn) {
             windowprocs.win_raw_print = hex_to_stderr;
             turn();
             std::fprintf(stderr, "survived\n");
-            std::exit(0);
+            std::exit(SURVIVED);
         },
-        [](int s) { return WIFEXITED(s) && WEXITSTATUS(s) != 0; }, last);
+        [](int s) { return WIFEXITED(s) && WEXITSTATUS(s) != SURVIVED; }, last);
 }
 
 TEST_F(CountdownTest, NothingCountsDownWhilePraying) {

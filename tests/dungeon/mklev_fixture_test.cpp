@@ -87,13 +87,20 @@ TEST_F(FixtureLevel, TheFirstLevelIsLaidAsWrittenWithNothingAdded) {
         int column, row, terrain, info;
     };
     const square squares[] = {
-        {20, 1, TER_TOP_LEFT_CORNER, -1},  {31, 6, TER_BOTTOM_RIGHT_CORNER, -1},
-        {20, 2, TER_VERTICAL_WALL, -1},     {25, 1, TER_HORIZONTAL_WALL, -1},
-        {21, 2, TER_ROOM, -1},              {31, 3, TER_DOOR, D_CLOSED},
-        {42, 6, TER_DOOR, D_ISOPEN},        {46, 5, TER_DOOR, D_NODOOR},
-        {32, 3, TER_CORRIDOR, -1},          {37, 6, TER_CORRIDOR, -1},
-        {22, 3, TER_STAIRS, LA_UP},         {45, 7, TER_STAIRS, LA_DOWN},
-        {47, 7, TER_FOUNTAIN, -1},          {10, 9, TER_STONE, -1},
+        {20, 1, TER_TOP_LEFT_CORNER, -1},
+        {31, 6, TER_BOTTOM_RIGHT_CORNER, -1},
+        {20, 2, TER_VERTICAL_WALL, -1},
+        {25, 1, TER_HORIZONTAL_WALL, -1},
+        {21, 2, TER_ROOM, -1},
+        {31, 3, TER_DOOR, D_CLOSED},
+        {42, 6, TER_DOOR, D_ISOPEN},
+        {46, 5, TER_DOOR, D_NODOOR},
+        {32, 3, TER_CORRIDOR, -1},
+        {37, 6, TER_CORRIDOR, -1},
+        {22, 3, TER_STAIRS, LA_UP},
+        {45, 7, TER_STAIRS, LA_DOWN},
+        {47, 7, TER_FOUNTAIN, -1},
+        {10, 9, TER_STONE, -1},
     };
     for (const square &s : squares) {
         SCOPED_TRACE(std::to_string(s.column) + "," + std::to_string(s.row));
@@ -253,6 +260,37 @@ TEST_F(FixtureLevel, ObjectsSinksAndWaterAreLaidWhereTheFileSays) {
     EXPECT_EQ(terrain(24, 2), TER_POOL);
 }
 
+TEST_F(FixtureLevel, ASecretDoorIsLaidHiddenInItsWall) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |.<........S\n"
+          "                    ------------\n");
+    make(1);
+    EXPECT_EQ(terrain(31, 2), TER_SECRET_DOOR);
+}
+
+TEST_F(FixtureLevel, TrapsAreLaidWhereTheFileSaysAndSeenWhenItSaysSo) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |..........|\n"
+          "trap 24 3 bear trap\n"
+          "trap 25 3 seen rolling boulder trap\n"
+          "                    |.<........|\n"
+          "                    ------------\n");
+    make(1);
+    trap *bear = t_at(25, 3);
+    ASSERT_NE(bear, nullptr);
+    EXPECT_EQ(bear->kind, BEAR_TRAP);
+    EXPECT_FALSE(bear->seen);
+    trap *boulder = t_at(26, 3);
+    ASSERT_NE(boulder, nullptr);
+    EXPECT_EQ(boulder->kind, ROLLING_BOULDER_TRAP);
+    EXPECT_TRUE(boulder->seen);
+    EXPECT_EQ(terrain(22, 3), TER_STAIRS) << "a trap line is no row of the map";
+}
+
 TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
     struct damage_case {
         std::string text, message;
@@ -260,14 +298,30 @@ TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
     const damage_case cases[] = {
         {"level 1\n\n   ---\n   |.|\n   |x|\n   ---\n", ", line 5: a square the map cannot have."},
         {"level 1\n" + std::string(80, ' ') + "\n", ", line 2: wider than the map."},
-        {"level 1\n\n   ----\n   |..|\n   |.|\n   ----\n", ", level 1, column 3 row 1: a room that is no rectangle."},
-        {"level 1\n\n  ######\n  #  <\n", ", level 1, column 5 row 2: a square outside every room."},
-        {"level 1\n\n   ---\n   |.|\n   ---\n    +\n", ", level 1, column 4 row 4: a door outside a room's wall."},
-        {"level 1\n\n   ---\nmonster 4 2 no such thing\n", ", line 4: a monster of no species, or off the map."},
-        {"level 1\n\n   ---\n   |.|\n   ---\nmonster 3 2 jackal\n", ", line 6: a monster on a square it cannot take."},
-        {"level 1\n\n   ---\nobject 4 2 ) no such thing\n", ", line 4: an object of no kind, or off the map."},
-        {"level 1\n\n   ---\n   |.|\n   ---\nobject 3 2 ) dagger\n", ", line 6: an object inside rock or a wall."},
-        {"level 1\n\n   ---\n   |<|\n   ---\nsink 4 3\n", ", line 6: a sink not on a room's floor."},
+        {"level 1\n\n   ----\n   |..|\n   |.|\n   ----\n",
+         ", level 1, column 3 row 1: a room that is no rectangle."},
+        {"level 1\n\n  ######\n  #  <\n",
+         ", level 1, column 5 row 2: a square outside every room."},
+        {"level 1\n\n   ---\n   |.|\n   ---\n    +\n",
+         ", level 1, column 4 row 4: a door outside a room's wall."},
+        {"level 1\n\n   ---\nmonster 4 2 no such thing\n",
+         ", line 4: a monster of no species, or off the map."},
+        {"level 1\n\n   ---\n   |.|\n   ---\nmonster 3 2 jackal\n",
+         ", line 6: a monster on a square it cannot take."},
+        {"level 1\n\n   ---\nobject 4 2 ) no such thing\n",
+         ", line 4: an object of no kind, or off the map."},
+        {"level 1\n\n   ---\n   |.|\n   ---\nobject 3 2 ) dagger\n",
+         ", line 6: an object inside rock or a wall."},
+        {"level 1\n\n   ---\n   |<|\n   ---\nsink 4 3\n",
+         ", line 6: a sink not on a room's floor."},
+        {"level 1\n\n   ---\ntrap 4 2 no such trap\n",
+         ", line 4: a trap of no kind, or off the map."},
+        {"level 1\n\n   ---\ntrap 4 2 magic portal\n",
+         ", line 4: a magic portal, which needs its other end elsewhere."},
+        {"level 1\n\n   ---\n   |.|\n   ---\ntrap 3 2 pit\n",
+         ", line 6: a trap on a square it cannot take."},
+        {"level 1\n\n   ---\n   |<|\n   ---\ntrap 4 2 pit\n",
+         ", line 6: a trap on a square it cannot take."},
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.message);

@@ -594,17 +594,19 @@ TEST_F(MklevTest, ShopTypeSteersTheShopInDebugMode) {
 }
 
 // A trap niche: a secret corridor behind a secret door, holding a trap that has gone off
-// once, unless the floor cannot be fallen through.
+// once, unless the floor cannot be fallen through. A trap door opens the corridor's floor, which
+// leaves it a plain corridor.
 TEST_F(MklevTest, TrapDoorNicheBecomesFallingRockWhereTheFloorIsHard) {
     struct Case {
         const char *what;
         bool hard_floor;
         int kind;
         bool once;
+        int niche;
     };
     const Case cases[] = {
-        {"ordinary floor", false, TRAPDOOR, true},
-        {"hard floor", true, ROCKTRAP, false},
+        {"ordinary floor", false, TRAPDOOR, true, TER_CORRIDOR},
+        {"hard floor", true, ROCKTRAP, false, TER_SECRET_CORRIDOR},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -620,7 +622,7 @@ TEST_F(MklevTest, TrapDoorNicheBecomesFallingRockWhereTheFloorIsHard) {
             EXPECT_EQ(level.cells[dx][dy].terrain, TER_SECRET_DOOR);
             int ny = dy == 7 ? 6 : 14;
             ASSERT_TRUE(dy == 7 || dy == 13) << dy;
-            EXPECT_EQ(level.cells[dx][ny].terrain, TER_SECRET_CORRIDOR);
+            EXPECT_EQ(level.cells[dx][ny].terrain, c.niche);
             trap *t = t_at(dx, ny);
             ASSERT_NE(t, nullptr);
             EXPECT_EQ(t->kind, c.kind);

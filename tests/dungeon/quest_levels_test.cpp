@@ -62,6 +62,8 @@ protected:
             p = own.data();
         }
         fqn_prefix[DATAPREFIX] = data.data();
+        // a game directory has its score record, whose entries name some statues
+        std::fclose(std::fopen((own + "record").c_str(), "w"));
         saved_raw_print = windowprocs.win_raw_print;
         windowprocs.win_raw_print = keep_line;
         iflags.window_inited = 0;

@@ -3,6 +3,7 @@
 // the making told (a reported fault among them fails the test that looks).
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,6 +26,7 @@
 #include "monsters/mondata.h"
 #include "persist/dlb.h"
 #include "platform/windows.h"
+#include "support/game_state.h"
 #include "support/level_support.h"
 #include "support/seen.h"
 
@@ -49,6 +51,8 @@ protected:
         windowprocs.win_raw_print = keep_line;
         iflags.window_inited = 0;
         told().clear();
+        // a game directory has its score record, whose entries name some statues
+        std::fclose(std::fopen((test_support::game_dir() + "record").c_str(), "w"));
         ASSERT_TRUE(dlb_init());
         std::memset(&u, 0, sizeof u);
         std::memset(mvitals, 0, sizeof mvitals);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "e2e/run_game.h"
+#include "support/seen.h"
 
 namespace {
 
@@ -108,6 +109,9 @@ void expect_name_free(const temp_game_dir &dir) {
     EXPECT_EQ(again.out.find("Recover?"), std::string::npos) << again.out;
 }
 
+// The questions of the end of a game answered no, and the closing window dismissed.
+const std::string kEndAnswers = "n\nn\nn\nsp\nsp\n";
+
 TEST(Ending, QuittingFromInsideEndsCleanlyWithTheFarewell) {
     struct way {
         const char *name;
@@ -122,10 +126,21 @@ TEST(Ending, QuittingFromInsideEndsCleanlyWithTheFarewell) {
     for (const way &w : ways) {
         SCOPED_TRACE(w.name);
         temp_game_dir dir;
-        game_run run = run_game(kAlice, dir.path(), {}, w.keys);
+        // the closing window, kept on the screen while it waits
+        game_run shown = run_game(kAlice, dir.path(), {}, w.keys + "n\nn\nn\n");
+        EXPECT_EQ(shown.status, 3) << shown.out;
+        EXPECT_NE(shown.screen.find("のAlice．．．"), std::string::npos) << shown.screen;
+        EXPECT_NE(shown.screen.find("抜けたとき，あなたはレベル1で"), std::string::npos)
+            << shown.screen;
+        temp_game_dir whole;
+        game_run run = run_game(kAlice, whole.path(), {}, w.keys + kEndAnswers);
         EXPECT_EQ(run.status, 0) << run.out << run.screen;
-        EXPECT_NE(run.out.find("のAlice．．．"), std::string::npos) << run.out;
-        expect_name_free(dir);
+        // the ending is logged, and the score list follows the closed windows
+        EXPECT_NE(
+            test_support::as_utf8(read_file(whole.file("logfile"))).find(" Alice,抜けた Conduct="),
+            std::string::npos);
+        EXPECT_NE(run.out.find("Alice-"), std::string::npos) << run.out;
+        expect_name_free(whole);
     }
 }
 
@@ -138,14 +153,28 @@ TEST(Ending, QuitAnsweredNoGoesOn) {
 
 TEST(Ending, UpStairsOnTheFirstLevelLeavesTheDungeon) {
     temp_game_dir dir;
-    game_run run = run_game(kAlice, dir.path(), {}, "sp\n<\ny\n");
+    game_run shown = run_game(kAlice, dir.path(), {}, "sp\n<\ny\nn\nn\nn\n");
+    EXPECT_NE(shown.screen.find("あなたは0ポイントマークし迷宮から脱出した．"), std::string::npos)
+        << shown.screen;
+    EXPECT_NE(shown.screen.find("のAlice．．．"), std::string::npos) << shown.screen;
+    temp_game_dir whole;
+    game_run run = run_game(kAlice, whole.path(), {}, "sp\n<\ny\n" + kEndAnswers);
     EXPECT_EQ(run.status, 0) << run.out << run.screen;
-    EXPECT_NE(run.out.find("あなたは迷宮から脱出した．"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("のAlice．．．"), std::string::npos) << run.out;
-    expect_name_free(dir);
+    EXPECT_NE(
+        test_support::as_utf8(read_file(whole.file("logfile"))).find(" Alice,脱出した Conduct="),
+        std::string::npos);
+    expect_name_free(whole);
 }
 
-TEST(Ending, HangupAndTerminationEndTheGameAndFreeTheName) {
+// After a hangup the game is in its save file, and the name starts it again where it was.
+void expect_saved_and_resumed(const temp_game_dir &dir) {
+    EXPECT_TRUE(exists(dir.file("Alice.sav")));
+    EXPECT_FALSE(exists(dir.file("Alice.1")));
+    expect_name_free(dir);
+    EXPECT_FALSE(exists(dir.file("Alice.sav"))) << "a restored game's save file goes";
+}
+
+TEST(Ending, HangupAndTerminationSaveTheGameAndFreeTheName) {
     for (int sig : {SIGHUP, SIGTERM}) {
         SCOPED_TRACE(sig);
         temp_game_dir dir;
@@ -154,11 +183,11 @@ TEST(Ending, HangupAndTerminationEndTheGameAndFreeTheName) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         kill(g.pid, sig);
         EXPECT_NE(g.wait_end(1000), -1) << "still running a second after the signal";
-        expect_name_free(dir);
+        expect_saved_and_resumed(dir);
     }
 }
 
-TEST(Ending, ClosedTerminalEndsTheGame) {
+TEST(Ending, ClosedTerminalSavesTheGame) {
     temp_game_dir dir;
     waiting_game g(dir, kAlice);
     ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
@@ -166,7 +195,7 @@ TEST(Ending, ClosedTerminalEndsTheGame) {
     close(g.keys); // the keyboard is gone
     g.keys = -1;
     EXPECT_NE(g.wait_end(1000), -1);
-    expect_name_free(dir);
+    expect_saved_and_resumed(dir);
 }
 
 TEST(Ending, SecondGameUnderANameInUseIsToldSo) {
@@ -185,23 +214,25 @@ TEST(Ending, SecondGameUnderANameInUseIsToldSo) {
 }
 
 TEST(Ending, KilledGameIsOfferedForRecoveryAndNoAnswerLeavesTheSharedLock) {
-    struct answer {
-        const char *keys;
-        const char *told;
-    };
-    for (const answer &a :
-         {answer{"n\n^J\n", ""}, answer{"y\n^J\n", "Couldn't recover old game."}}) {
-        SCOPED_TRACE(a.keys);
-        temp_game_dir dir;
-        leave_killed_game(dir);
-        ASSERT_TRUE(exists(dir.file("Alice.0")));
-        // the question is asked on the game's screen once its windows are up
-        game_run run = run_game(kAlice, dir.path(), {}, a.keys);
-        EXPECT_EQ(run.status, 1) << run.out;
-        EXPECT_NE(run.out.find(a.told), std::string::npos) << run.out;
-        EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
-        EXPECT_TRUE(exists(dir.file("Alice.0"))); // kept for a recovery that can read it
-    }
+    temp_game_dir dir;
+    leave_killed_game(dir);
+    ASSERT_TRUE(exists(dir.file("Alice.0")));
+    // the question is asked on the game's screen once its windows are up
+    game_run run = run_game(kAlice, dir.path(), {}, "n\n^J\n");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    EXPECT_TRUE(exists(dir.file("Alice.0"))); // kept for a recovery that can read it
+}
+
+TEST(Ending, KilledGameIsRecoveredFromItsCheckpoint) {
+    temp_game_dir dir;
+    leave_killed_game(dir);
+    game_run run = run_game(kAlice, dir.path(), {}, "y\n^J\nsp\n");
+    EXPECT_EQ(run.status, 3) << run.out << run.screen;
+    EXPECT_EQ(run.out.find("Couldn't recover"), std::string::npos) << run.out;
+    EXPECT_NE(run.screen.find("Alice"), std::string::npos) << run.screen;
+    EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    EXPECT_FALSE(exists(dir.file("Alice.sav"))) << "the rebuilt save was restored";
 }
 
 TEST(Ending, HangupAtTheRecoveryQuestionLeavesNoSharedLock) {

@@ -153,13 +153,19 @@ TEST(Fight, ALizardAlwaysLeavesItsCorpseAndAGridBugNever) {
         char leaves;
     } cases[] = {{"lizard", '%'}, {"grid bug", '.'}};
     for (const auto &c : cases) {
+        int kills = 0;
         for (const char *clock : CLOCKS) {
             SCOPED_TRACE(std::string(c.name) + " " + clock);
+            // it bites back now: on some clocks the hero falls first, and that clock says nothing
             fight_result r = fight_until_told(pocket_with(std::string("monster 23 10 asleep ") + c.name + "\n"),
                                               "を倒した！", 30, "Alice-val-hum-fem", clock);
-            ASSERT_GT(r.blows, 0) << "it never died";
+            if (r.blows == 0) {
+                continue;
+            }
+            kills++;
             EXPECT_EQ(screen_at(r.game, 23, 11), c.leaves) << r.game.screen;
         }
+        EXPECT_GT(kills, 0) << c.name << " never died";
     }
 }
 
@@ -185,7 +191,10 @@ TEST(Fight, BareHandsPassThroughAShade) {
     int through = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        game_run run = play(levels, "^[\n^[\n" + fight_east(6) + "^P\n", "Alice-tou-hum-fem", clock);
+        game_run run = play(levels, "^[\n^[\n" + fight_east(1) + "^P\n", "Alice-tou-hum-fem", clock);
+        if (run.status == 1) {
+            continue; // the shade, woken, touched her to death first: no history to read
+        }
         ASSERT_EQ(run.status, 3) << run.out;
         through += run.screen.find("あなたの攻撃は亡霊をすり抜けた．") != std::string::npos;
         EXPECT_EQ(run.screen.find("倒した"), std::string::npos) << run.screen;

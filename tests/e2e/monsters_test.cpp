@@ -24,25 +24,6 @@ char screen_at(const game_run &run, size_t column, size_t row) {
     return rows[row][column];
 }
 
-// A lit room, the hero on its up staircase at screen (22, 11) and one monster in it. Monster
-// lines give the map's column and row as the file lays them: screen row = map row + 1.
-std::string room_with(const std::string &monster_line) {
-    return std::string("level 1 quiet\n"
-                       "\n\n\n\n\n\n\n\n"
-                       "                    ------------\n"
-                       "                    |..........|\n"
-                       "                    |.<........|\n") +
-           monster_line +
-           "                    |..........|\n"
-           "                    ------------\n";
-}
-
-game_run play(const std::string &levels, const std::string &keys,
-              const char *who = "Alice-val-hum-fem") {
-    temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
-}
-
 TEST(Monsters, DrawnByTheirClassAndNamedInJapaneseAsTheyCome) {
     struct monster_case {
         const char *species;
@@ -55,17 +36,17 @@ TEST(Monsters, DrawnByTheirClassAndNamedInJapaneseAsTheyCome) {
     };
     for (const monster_case &c : cases) {
         SCOPED_TRACE(c.species);
-        std::string levels = room_with(std::string("monster 28 10 ") + c.species + "\n");
-        game_run start = play(levels, START);
+        std::string levels = small_room_with(std::string("monster 28 10 ") + c.species + "\n");
+        game_run start = play_laid(levels, START);
         ASSERT_EQ(start.status, 3) << start.out;
         EXPECT_EQ(screen_at(start, 28, 11), c.symbol) << start.screen;
 
         // the hero waits until the monster has come, then recalls the last message: its blow,
         // told by its name
-        game_run later = play(levels, START + repeat_key("s", 16) + "^P\n");
+        game_run later = play_laid(levels, START + repeat_key("s", 16) + "^P\n");
         ASSERT_EQ(later.status, 3) << later.out;
-        std::string attack = std::string(c.japanese) + "はあなたに襲いかかった";
-        EXPECT_NE(later.screen.find(attack), std::string::npos) << later.screen;
+        std::string top = rows_of(later.screen).empty() ? "" : rows_of(later.screen)[0];
+        EXPECT_NE(top.find(c.japanese), std::string::npos) << later.screen;
         bool beside = false;
         for (int dx = -1; dx <= 1; dx++) {
             for (int dy = -1; dy <= 1; dy++) {
@@ -98,7 +79,7 @@ TEST(Monsters, ADoorStopsOrLetsThroughByWhatTheMonsterCanDo) {
     };
     for (const door_case &c : cases) {
         SCOPED_TRACE(c.species);
-        game_run run = play(levels(c.species), START + repeat_key("s", 10));
+        game_run run = play_laid(levels(c.species), START + repeat_key("s", 10));
         ASSERT_EQ(run.status, 3) << run.out;
         bool in_room = false;
         for (size_t x = 21; x <= 30; x++) {
@@ -130,17 +111,17 @@ TEST(Monsters, TheyAreWhereTheyWereWhenTheHeroComesBack) {
                              "   |.....|\n"
                              "   -------\n";
     std::string to_stairs = START + one_key_a_line("lllll");
-    game_run left = play(two_levels, to_stairs);
+    game_run left = play_laid(two_levels, to_stairs);
     ASSERT_EQ(left.status, 3) << left.out;
     EXPECT_EQ(screen_at(left, 6, 4), 'd') << left.screen;
     EXPECT_EQ(screen_at(left, 9, 4), 'o') << left.screen;
 
-    game_run below = play(two_levels, to_stairs + ">\n");
+    game_run below = play_laid(two_levels, to_stairs + ">\n");
     ASSERT_EQ(below.status, 3) << below.out;
     EXPECT_NE(rows_of(below.screen)[23].find("地下:2"), std::string::npos) << below.screen;
     EXPECT_EQ(screen_at(below, 7, 4), ':') << below.screen;
 
-    game_run back = play(two_levels, to_stairs + ">\n<\n");
+    game_run back = play_laid(two_levels, to_stairs + ">\n<\n");
     ASSERT_EQ(back.status, 3) << back.out;
     EXPECT_NE(rows_of(back.screen)[23].find("地下:1"), std::string::npos) << back.screen;
     EXPECT_EQ(screen_at(back, 6, 4), 'd') << back.screen;
@@ -152,35 +133,21 @@ TEST(Monsters, OnARealTerminalAMonsterIsDrawnAndNamed) {
         GTEST_SKIP() << "tmux is not installed";
     }
     temp_game_dir dir;
-    std::pair<std::string, std::string> laid =
-        laid_levels(dir, room_with("monster 28 10 jackal\n"));
-    write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
-                                       " MORVANE_CLOCK=1704067200 " + laid.first + "=" +
-                                       laid.second + " " + sanitizer_env() + ZETHRUN_PATH +
-                                       " -u Alice-val-hum-fem\necho EXIT=$?\n");
     tmux_pane s("morvane_monsters");
     ASSERT_TRUE(s.started());
-    s.type("sh " + dir.file("run.sh"));
-    s.key("Enter");
-    // the choices the name leaves open, then the welcome texts
-    for (int i = 0; i < 10; i++) {
+    ASSERT_TRUE(start_laid_game(s, dir, small_room_with("monster 28 10 jackal\n"), "|.@.....d..|"))
+        << s.screen();
+    // its bite, landed or not, is told by its name on the message line
+    auto bitten = [&s] {
         std::string scr = s.screen();
-        if (scr.find("[ynq]") != std::string::npos) {
-            s.type("y");
-        } else if (scr.find("--More--") != std::string::npos) {
-            s.key("Escape");
-        } else if (scr.find("|.@.....d..|") != std::string::npos) {
-            break;
-        }
-        usleep(300 * 1000);
-    }
-    ASSERT_TRUE(s.wait_for("|.@.....d..|")) << s.screen();
-    for (int i = 0;
-         i < 8 && s.screen().find("ジャッカルはあなたに襲いかかった") == std::string::npos; i++) {
+        return scr.find("ジャッカルは噛みついた") != std::string::npos ||
+               scr.find("ジャッカルの攻撃") != std::string::npos;
+    };
+    for (int i = 0; i < 8 && !bitten(); i++) {
         s.type("s");
         usleep(200 * 1000);
     }
-    EXPECT_TRUE(s.wait_for("ジャッカルはあなたに襲いかかった")) << s.screen();
+    EXPECT_TRUE(bitten()) << s.screen();
 }
 
 } // namespace

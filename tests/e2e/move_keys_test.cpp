@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,15 +49,15 @@ TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
         {"hhhh", 2, 21, 11},          // one step, then the wall three times
         {"kkkkk", 3, 22, 9},
         {"llllllllllll", 9, 30, 11},
-        {"bu", 3, 22, 11},            // diagonal steps
+        {"bu", 3, 22, 11}, // diagonal steps
     };
     for (const walk_case &c : cases) {
         SCOPED_TRACE(c.keys);
         temp_game_dir dir;
         std::map<std::string, std::string> env = {laid_levels(dir, room_level),
                                                   {"MORVANEOPTIONS", "time"}};
-        game_run run =
-            run_game({"-u", "Walker-val-hum-fem"}, dir.path(), env, greet + greet + as_bytes(c.keys));
+        game_run run = run_game({"-u", "Walker-val-hum-fem"}, dir.path(), env,
+                                greet + greet + as_bytes(c.keys));
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(turn_counter(run.screen), c.turn) << run.screen;
         std::vector<std::string> rows = rows_of(run.screen);
@@ -65,16 +66,13 @@ TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
     }
 }
 
-// One game of 10,000 random keys under the clock; it may end, but never crash.
-void random_keys_run(const temp_game_dir &dir, const char *clock) {
-    std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
-    // keys that leave the game or the program on purpose are left out: the shell, suspend,
-    // save and quit (^Q too), and the way up (from the first level it leaves the dungeon,
-    // which ends the game as soon as monsters have moved the hero onto its staircase)
-    const std::string skip = "!SQ\x11\x1A<";
-    uint32_t seed = 12345;
+// Random keys, without those that leave the game or the program on purpose: the shell,
+// suspend, save and quit (^S and ^Q too), and the way up (from the first level it leaves the dungeon,
+// which ends the game as soon as monsters have moved the hero onto its staircase).
+std::string random_keys(uint32_t &seed, size_t n) {
+    const std::string skip = "!SQ\x11\x13\x1A<";
     std::string keys;
-    while (keys.size() < 10000) {
+    while (keys.size() < n) {
         seed = seed * 1103515245u + 12345u;
         unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
         if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
@@ -82,18 +80,43 @@ void random_keys_run(const temp_game_dir &dir, const char *clock) {
         }
         keys += static_cast<char>(c);
     }
-    game_run run =
-        run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(), env, greet + greet + as_bytes(keys));
-    // every key was read: the game neither ended nor broke before the script ran out
-    EXPECT_EQ(run.status, 3) << run.out.substr(0, 4000) << "\n" << run.screen;
+    return keys;
+}
+
+// One game of the keys under the clock: it may end with the hero's death (monsters fight back),
+// cleanly and with the farewell, but it never breaks. True when every key was read.
+bool random_game(const char *clock, const std::string &keys) {
+    temp_game_dir dir; // a game that ran out of keys leaves its files behind
+    game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(), {{"MORVANE_CLOCK", clock}},
+                            greet + greet + as_bytes(keys));
+    const std::string report = run.out.substr(0, 4000) + "\n" + run.screen;
+    EXPECT_EQ(run.out.find("Sanitizer"), std::string::npos) << report;
+    EXPECT_EQ(run.out.find("runtime error"), std::string::npos) << report;
+    if (run.status == 3) {
+        return true; // every key was read: the game neither ended nor broke
+    }
+    // the one other way out: the hero died (or the keys found another way to end the game), and
+    // the game came to its end as a finished game does
+    EXPECT_EQ(run.status, 0) << "status " << run.status << "\n" << report;
+    return false;
 }
 
 TEST(MoveKeys, TenThousandRandomKeysNeverCrashTheGame) {
     // each clock makes another dungeon with other monsters in it
     for (const char *clock : {"1800000000", "1704067200", "1717000000", "1760000000"}) {
         SCOPED_TRACE(clock);
-        temp_game_dir dir;
-        random_keys_run(dir, clock);
+        uint32_t seed = 12345;
+        // one long game, which the monsters may well end
+        (void)random_game(clock, random_keys(seed, 10000));
+        // and the keys again a thousand a game: most games outlive their keys, so these are
+        // played, not cut short by a death
+        int played_out = 0;
+        seed = 12345;
+        for (int game = 0; game < 10; game++) {
+            SCOPED_TRACE(game);
+            played_out += random_game(clock, random_keys(seed, 1000)) ? 1 : 0;
+        }
+        EXPECT_GE(played_out, 5);
     }
 }
 

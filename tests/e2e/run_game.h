@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,9 +21,9 @@
 #include "support/temp_root.h"
 
 struct game_run {
-    int status = -1;       // exit status; 128 + signal when killed
-    std::string out;       // standard output and standard error, in order
-    std::string screen;    // the screen dump written when the key script ran out
+    int status = -1;    // exit status; 128 + signal when killed
+    std::string out;    // standard output and standard error, in order
+    std::string screen; // the screen dump written when the key script ran out
 };
 
 // A temporary directory that is removed again with everything in it.
@@ -47,8 +48,12 @@ public:
     }
     temp_game_dir(const temp_game_dir &) = delete;
     temp_game_dir &operator=(const temp_game_dir &) = delete;
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &name) const { return path_ + "/" + name; }
+    const std::string &path() const {
+        return path_;
+    }
+    std::string file(const std::string &name) const {
+        return path_ + "/" + name;
+    }
 
 private:
     std::string path_;
@@ -92,11 +97,12 @@ inline void write_file(const std::string &path, const std::string &text) {
 // variable); MORVANE_PRESENTER is headless and ZETHRUNDIR is `game_dir` unless env says
 // otherwise. `keys` (one key a line) becomes the key script when not empty. `program`, when
 // given, is started in place of the binary, as a shell would: a name without '/' is looked
-// for on PATH, and it is the program's own argv[0].
+// for on PATH, and it is the program's own argv[0]. `kill_after_us`, when not negative, kills
+// the game outright (SIGKILL) that many microseconds after it was started.
 inline game_run run_game(const std::vector<std::string> &args, const std::string &game_dir,
                          const std::map<std::string, std::string> &env = {},
                          const std::string &keys = "", const std::string &cwd = "",
-                         const std::string &program = "") {
+                         const std::string &program = "", long kill_after_us = -1) {
     game_run run;
     std::string keys_file = game_dir + "/.keys";
     std::string dump_file = game_dir + "/.dump";
@@ -149,6 +155,10 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
         execvp(exe, argv.data());
         _exit(122);
     }
+    if (kill_after_us >= 0) {
+        usleep(static_cast<useconds_t>(kill_after_us));
+        kill(pid, SIGKILL);
+    }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     if (WIFEXITED(wstatus)) {
@@ -168,6 +178,27 @@ inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
                                                        const std::string &levels) {
     write_file(dir.file("levels.txt"), levels);
     return {"MORVANE_LEVELS", dir.file("levels.txt")};
+}
+
+// One level of a small lit room, the hero on its up staircase at screen (22, 11), with the
+// lines given after the hero's row (monster and object lines give the map's column and row as
+// the file lays them: the screen's row is the map's + 1).
+inline std::string small_room_with(const std::string &lines) {
+    return std::string("level 1 quiet\n"
+                       "\n\n\n\n\n\n\n\n"
+                       "                    ------------\n"
+                       "                    |..........|\n"
+                       "                    |.<........|\n") +
+           lines +
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+// A game of the levels and keys in a fresh directory of its own.
+inline game_run play_laid(const std::string &levels, const std::string &keys,
+                          const char *who = "Alice-val-hum-fem") {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
 }
 
 // One level of a lit room of floor from (21, 9) to (30, 14) on the screen, the hero on the

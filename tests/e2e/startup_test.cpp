@@ -215,7 +215,8 @@ TEST(Startup, SwitchParsingEndsAtAPlainWord) {
     game_run run = run_game({"-n", "-@", "-u", "Alice", "word", "-u", "Bob"}, dir.path(), {},
                             repeat_key(".", 1));
     EXPECT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(read_file(dir.file("Alice.0")), std::string("\x01\x00\x00\x00", 4));
+    // Alice's level file 0 holds her game's instance number, then its checkpoint
+    EXPECT_EQ(read_file(dir.file("Alice.0")).substr(0, 4), std::string("\x01\x00\x00\x00", 4));
     EXPECT_EQ(read_file(dir.file("Bob.0")), "");
 }
 

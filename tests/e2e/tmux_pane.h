@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+
+#include "run_game.h"
 
 inline bool have_tmux() {
     return std::system("tmux -V >/dev/null 2>&1") == 0;
@@ -48,6 +51,10 @@ public:
     bool started() const {
         return started_;
     }
+    // The session's name, for a tmux command of the test's own.
+    const std::string &name() const {
+        return name_;
+    }
     void type(const std::string &text) {
         std::system(("tmux send-keys -t " + name_ + " -l '" + text + "'").c_str());
     }
@@ -72,3 +79,52 @@ private:
     std::string name_;
     bool started_ = false;
 };
+
+// Through the end of a game on the pane: each question of what to show answered no, each
+// closing window dismissed, until the shell prints `done_mark` (the command's own echo). The
+// screens passed on the way are kept in `seen`.
+inline bool through_the_end(tmux_pane &s, const std::string &done_mark,
+                            std::string *seen = nullptr) {
+    for (int i = 0; i < 60; i++) {
+        std::string shown = s.screen();
+        if (seen) {
+            *seen += shown;
+        }
+        if (shown.find(done_mark) != std::string::npos) {
+            return true;
+        }
+        if (shown.find("[ynq]") != std::string::npos) {
+            s.type("n");
+        } else if (shown.find("--More--") != std::string::npos) {
+            s.key("Enter");
+        }
+        usleep(200 * 1000);
+    }
+    return false;
+}
+
+// Starts the game in the pane on the hand-laid levels of `dir` (written there by laid_levels)
+// with the hero chosen by `who`, answers the choice the name leaves open and takes the welcome
+// texts away; true once `ready` shows. The game's exit status follows as "EXIT=<status>".
+inline bool start_laid_game(tmux_pane &s, const temp_game_dir &dir, const std::string &levels,
+                            const std::string &ready, const char *who = "Alice-val-hum-fem") {
+    std::pair<std::string, std::string> laid = laid_levels(dir, levels);
+    write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
+                                       " MORVANE_CLOCK=1704067200 " + laid.first + "=" +
+                                       laid.second + " " + sanitizer_env() + ZETHRUN_PATH + " -u " +
+                                       who + "\necho EXIT=$?\n");
+    s.type("sh " + dir.file("run.sh"));
+    s.key("Enter");
+    for (int i = 0; i < 10; i++) {
+        std::string scr = s.screen();
+        if (scr.find("[ynq]") != std::string::npos) {
+            s.type("y");
+        } else if (scr.find("--More--") != std::string::npos) {
+            s.key("Escape");
+        } else if (scr.find(ready) != std::string::npos) {
+            break;
+        }
+        usleep(300 * 1000);
+    }
+    return s.wait_for(ready);
+}

@@ -78,8 +78,10 @@ TEST(TtyNewcomer, EveryWayOfStartingReachesTheGame) {
         s.key("Enter");
         ASSERT_TRUE(s.wait_for("本当に？")) << s.screen();
         s.type("y");
-        ASSERT_TRUE(s.wait_for("EXIT=0")) << s.screen();
-        EXPECT_NE(s.screen().find("のAlice．．．"), std::string::npos) << s.screen();
+        // the questions of the end answered no, the farewell read and dismissed
+        std::string seen;
+        ASSERT_TRUE(through_the_end(s, "EXIT=0", &seen)) << s.screen();
+        EXPECT_NE(seen.find("のAlice．．．"), std::string::npos) << seen;
         EXPECT_NE(access((c.top.path() + "/build/record").c_str(), F_OK), -1);
         EXPECT_EQ(access((c.top.path() + "/build/Alice.0").c_str(), F_OK), -1);
         EXPECT_EQ(access((c.top.path() + "/build/QZPERM_lock").c_str(), F_OK), -1);

@@ -58,7 +58,7 @@ TEST(TtyObjects, DropLookAndPickUpOnTheTerminal) {
     s.key("Enter");
     ASSERT_TRUE(s.wait_for("本当に？")) << s.screen();
     s.type("y");
-    ASSERT_TRUE(s.wait_for("EXIT=0")) << s.screen();
+    ASSERT_TRUE(through_the_end(s, "EXIT=0")) << s.screen();
 }
 
 } // namespace

@@ -190,7 +190,8 @@ TEST_F(ObjectsTest, ABlindHandOnACockatriceCorpseStopsTheList) {
     EXPECT_EQ(text_lines.size(), 4u);
     u.props[prop::stoning_resistance].intrinsic = 0;
     text_lines.clear();
-    EXPECT_EXIT(dolook(), testing::ExitedWithCode(EXIT_FAILURE), "");
+    // the game ends as any game does, by the end of a game
+    EXPECT_EXIT(dolook(), testing::ExitedWithCode(EXIT_SUCCESS), "");
     blind(false);
 }
 

@@ -23,12 +23,26 @@
 #include "hero/track.h"
 #include "magic/worn.h"
 #include "monsters/monst.h"
+#include "persist/dlb.h"
+#include "persist/files.h"
 #include "platform/windows.h"
+#include "support/game_state.h"
 #include "terrain/trap.h"
 #include "support/quiet_port.h"
 #include "support/seen.h"
 
 namespace move_test {
+
+// Points every file prefix at the process's own game directory and opens its data libraries,
+// for a test that reads the dungeon's description.
+inline void data_from_game_dir() {
+    static std::string prefix;
+    prefix = test_support::game_dir();
+    for (auto &p : fqn_prefix) {
+        p = prefix.data();
+    }
+    dlb_init();
+}
 
 inline std::vector<std::string> &told() {
     static std::vector<std::string> lines;

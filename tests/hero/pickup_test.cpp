@@ -246,7 +246,8 @@ TEST_F(ObjectsTest, ACockatriceCorpseInBareHandsIsTheEnd) {
     object *corpse = floor_obj(CORPSE);
     corpse->species = PM_COCKATRICE;
     keys = {'y'};
-    EXPECT_EXIT(dopickup(), testing::ExitedWithCode(EXIT_FAILURE), "");
+    // the game ends as any game does, by the end of a game
+    EXPECT_EXIT(dopickup(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(ObjectsTest, APitsEdgeIsOutOfReachAndItsBottomIsNot) {

@@ -99,8 +99,11 @@ protected:
         multi = 0;
         mklev();
         // the walk is through the terrain: the level's monsters, who cannot be fought yet,
-        // would only stand in the way
+        // would only stand in the way, and its traps would hold, move or drop the walker
         test_support::free_level_monsters();
+        while (ftrap) {
+            deltrap(ftrap);
+        }
         u_on_upstairs();
         level.flags.hero_memory = 1;
         vision_reset();

@@ -206,16 +206,18 @@ TEST_F(DeathTest, NothingIsLeftWhenTheKillLeavesNothingOrABoulderBuriesIt) {
         dmonsfree();
     }
     EXPECT_EQ(level.object_grid[14][7], nullptr);
-    maketrap(16, 7, PIT);
-    mksobj_at(BOULDER, 16, 7, false, false);
     for (int i = 0; i < 30; i++) {
+        // the boulder buries the body and then fills the pit, so each kill gets a fresh pair
+        maketrap(16, 7, PIT);
+        mksobj_at(BOULDER, 16, 7, false, false);
         monster *m = put(PM_RED_DRAGON, 16, 7);
         m->trapped = 1;
         xkilled(m, 0);
         dmonsfree();
+        ASSERT_EQ(t_at(16, 7), nullptr);
     }
     EXPECT_EQ(objects_at(16, 7, CORPSE), 0);
-    EXPECT_EQ(objects_at(16, 7, BOULDER), 1);
+    EXPECT_EQ(objects_at(16, 7, BOULDER), 0);
 }
 
 TEST_F(DeathTest, WhoLeavesACorpse) {

@@ -36,8 +36,9 @@ TEST_F(MonMoveTest, AMonsterThatSeesTheHeroComesAndAttacks) {
     ASSERT_TRUE(monnear(m, u.x, u.y));
     told().clear();
     (void)dochug(m);
-    EXPECT_TRUE(was_told("あなたに襲いかかった"))
-        << "the blow is told, though fights are not built";
+    // the bite is told, whether it lands or not
+    EXPECT_TRUE(was_told("ジャッカルは噛みついた！") || was_told("ジャッカルの攻撃は"))
+        << test_support::listing(told());
 }
 
 TEST_F(MonMoveTest, AFleeingMonsterMovesAway) {
@@ -116,6 +117,7 @@ TEST_F(MonMoveTest, AScrollOfScareMonsterKeepsMonstersOff) {
     object *scroll = mksobj(SCR_SCARE_MONSTER, false, false);
     place_object(scroll, 13, 7); // right between the hero and the corridor of the room
     monster *m = put(PM_JACKAL, 20, 7);
+    u.hp = u.hp_max = 10000; // the bites it gets in from beside the scroll do not end the test
     for (int i = 0; i < 150; i++) {
         (void)dochug(m);
         ASSERT_FALSE(m->x == 13 && m->y == 7) << "on the scroll after " << i << " turns";
@@ -131,7 +133,8 @@ TEST_F(MonMoveTest, AScrollOfScareMonsterKeepsMonstersOff) {
     told().clear();
     (void)dochug(m);
     EXPECT_TRUE(m->fleeing);
-    EXPECT_FALSE(was_told("あなたに襲いかかった"));
+    EXPECT_FALSE(was_told("ジャッカルは噛みついた！") || was_told("ジャッカルの攻撃は"))
+        << test_support::listing(told());
 }
 
 TEST_F(MonMoveTest, WhoIsNeverFrightened) {

@@ -21,6 +21,7 @@
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ void no_curs(winid, int, int) {}
 void no_glyph(winid, int, int, int) {}
 void no_cliparound(int, int) {}
 void no_update() {}
+char answer_no(const char *, const char *, char) {
+    return 'n';
+}
 void raw_to_stderr(const char *text) {
     std::fprintf(stderr, "%s\n", text ? text : "");
 }
@@ -52,6 +56,7 @@ protected:
         windowprocs.win_print_glyph = no_glyph;
         windowprocs.win_cliparound = no_cliparound;
         windowprocs.win_update_inventory = no_update;
+        windowprocs.win_yn_function = answer_no; // the end of a game asks what to show
         dlb_init();
         std::memset(&u, 0, sizeof u);
         std::memset(mvitals, 0, sizeof mvitals);
@@ -66,6 +71,12 @@ protected:
         u.level_now = {0, 1};
         mklev();
         u_on_upstairs();
+        make_level0(); // every arrival writes the checkpoint into it
+        program_state.something_worth_saving = 1;
+    }
+    void TearDown() override {
+        program_state = {};
+        PersistTest::TearDown();
     }
 
     // Each monster of the level as (species, square, hit points, its kit's kinds and counts).

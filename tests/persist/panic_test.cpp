@@ -69,14 +69,16 @@ TEST_F(PanicTest, PanicBeforePlayLogsOneLineInTheLogForm) {
     std::string line = log.substr(strlen("earlier line\n"));
     EXPECT_TRUE(is_log_line(line, "panic boom 42")) << line;
     EXPECT_FALSE(exists("windows-closed")) << "no windows were up";
-    EXPECT_TEXT_EQ(read_file("screen"), "プログラムの初期化に失敗した．\nboom 42\n");
+    // the closing texts are skipped without windows, two empty lines in their place
+    EXPECT_TEXT_EQ(read_file("screen"), "プログラムの初期化に失敗した．\nboom 42\n\n\n");
 }
 
 TEST_F(PanicTest, TheWindowsAreClosedWhenTheyWereUp) {
     iflags.window_inited = 1;
     EXPECT_EXIT(panic("window %s", "trouble"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_TRUE(exists("windows-closed"));
-    EXPECT_TEXT_EQ(read_file("screen"), "\r\nOops...\nプログラムの初期化に失敗した．\nwindow trouble\n");
+    EXPECT_TEXT_EQ(read_file("screen"),
+                   "\r\nOops...\nプログラムの初期化に失敗した．\nwindow trouble\n\n\n");
     EXPECT_NE(read_file("paniclog").find(": panic window trouble\n"), std::string::npos);
 }
 
@@ -86,7 +88,7 @@ TEST_F(PanicTest, APanicInsideAPanicAbortsAtOnce) {
     EXPECT_FALSE(exists("paniclog"));
 }
 
-// The save cannot be made yet, so the game's files are all there is to recover it from.
+// A game whose save cannot be made keeps its files: they are all there is to recover it from.
 TEST_F(PanicTest, AnUnsavedGameKeepsItsLevelFiles) {
     snprintf(lock, sizeof lock, "%s", "jan");
     ASSERT_GE(create_levelfile(0, nullptr), 0);
@@ -160,7 +162,7 @@ TEST_F(PanicTest, APanicReasonFromAFileIsShownAndLoggedEscaped) {
                 ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_EQ(read_file("screen"), "\xA5\xD7\xA5\xED\xA5\xB0\xA5\xE9\xA5\xE0\xA4\xCE\xBD\xE9"
                                    "\xB4\xFC\xB2\xBD\xA4\xCB\xBC\xBA\xC7\xD4\xA4\xB7\xA4\xBF"
-                                   "\xA1\xA5\nbad name ev\\x1B[2J il\\xA4 in file\n")
+                                   "\xA1\xA5\nbad name ev\\x1B[2J il\\xA4 in file\n\n\n")
         << test_support::as_utf8(read_file("screen"));
     std::string log = read_file("paniclog");
     EXPECT_TRUE(is_log_line(log, "panic bad name ev\\x1B[2J il\\xA4 in file"))

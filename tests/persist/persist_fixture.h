@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/decl.h"
 #include "dungeon/level.h"
 #include "persist/dlb.h"
@@ -91,6 +93,16 @@ protected:
         }
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
+    }
+
+    // Level file 0 as start-up leaves it: the game's lock, holding the instance number.
+    static void make_level0() {
+        kelmpid = 1;
+        int fd = create_levelfile(0, nullptr);
+        ASSERT_GE(fd, 0);
+        const unsigned char pid[4] = {1, 0, 0, 0};
+        ASSERT_EQ(::write(fd, pid, sizeof pid), ssize_t(sizeof pid));
+        game_close(fd);
     }
 
     std::string path(const std::string &name) const {

@@ -51,9 +51,11 @@
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
+#include "monsters/worm.h"
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "platform/msdos.h"
@@ -68,6 +70,7 @@
 #include "support/temp_root.h"
 #include "terrain/dig.h"
 #include "terrain/dothrow.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 namespace test_support {
@@ -143,7 +146,11 @@ void keep_all() {
     keep(outbufp), keep(outrunlength), keep(bwritefd), keep(compressing), keep(inbuf);
     keep(inbufsz), keep(inbufp), keep(inrunlength), keep(mreadfd), keep(omoves);
     keep(getlev_error), keep(n_ids_mapped), keep(killer), keep(killer_format);
-    keep(delayed_killer);
+    keep(delayed_killer), keep(ustuck_id), keep(usteed_id), keep(havestate);
+    keep(getlev_followed), keep(getlev_stored_ledger), keep(true_rumor_size);
+    keep(true_rumor_start), keep(true_rumor_end), keep(false_rumor_size);
+    keep(false_rumor_start), keep(false_rumor_end), keep(oracle_flg), keep(oracle_cnt);
+    keep(oracle_loc), keep(quest_status), keep(wtails), keep(wheads), keep(wgrowtime);
     // the hero's doings
     keep(at_ladder), keep(new_dlevel), keep(dfr_pre_msg), keep(dfr_post_msg), keep(invent);
     keep(lastinvnr), keep(mrg_to_wielded), keep(this_type), keep(only_x), keep(only_y);
@@ -155,7 +162,7 @@ void keep_all() {
     keep(ublindf), keep(uarm), keep(uarmc), keep(uarms), keep(uarmg), keep(uarmf), keep(uarmu);
     keep(uquiver), keep(uamul), keep(uleft), keep(uright), keep(spl_book), keep(uskin);
     keep(uwep), keep(uswapwep), keep(uarmh);
-    keep(digging), keep(m_shot), keep(thrownobj), keep(ftrap), keep(billobjs);
+    keep(digging), keep(m_shot), keep(thrownobj), keep(ftrap), keep(billobjs), keep(head_engr);
     // the fight
     keep(stoned), keep(override_confirmation), keep(barehanded_hit), keep(unweapon);
     keep(notonhead), keep(quest_status);

@@ -1,0 +1,139 @@
+// Time to save a game of fifty visited levels, each with forty monsters and a hundred objects,
+// and to restore it again: the pair a player waits through on S and on the next start.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/decl.h"
+#include "core/pcmain.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "hero/do.h"
+#include "monsters/makemon.h"
+#include "persist/files.h"
+#include "persist/restore.h"
+#include "persist/save.h"
+#include "platform/windows.h"
+#include "tests/support/quiet_port.h"
+
+namespace {
+
+constexpr int LEVELS = 50, MONSTERS = 40, OBJECTS = 100;
+
+std::string bench_dir;
+
+// Level file 0 as start-up writes it before a saved game is looked for.
+bool start_again() {
+    int fd = create_levelfile(0, nullptr);
+    const unsigned char pid[4] = {1, 0, 0, 0};
+    const bool ok = fd >= 0 && ::write(fd, pid, sizeof pid) == ssize_t(sizeof pid);
+    if (fd >= 0) {
+        game_close(fd);
+    }
+    return ok;
+}
+
+// The level the hero stands on filled with the bench's monsters and objects.
+void populate() {
+    for (int i = 0; i < MONSTERS; i++) {
+        (void)makemon(nullptr, 0, 0, 0);
+    }
+    for (int i = 0; i < OBJECTS; i++) {
+        // somewhere on the floor of the map: a square the hero could stand on
+        for (int tries = 0; tries < 200; tries++) {
+            const int x = 1 + std::rand() % (COLNO - 1), y = std::rand() % ROWNO;
+            if (ACCESSIBLE(level.cells[x][y].terrain)) {
+                (void)mkobj_at(0, x, y, true);
+                break;
+            }
+        }
+    }
+}
+
+// A new game under a fixed clock that has visited fifty levels of the dungeons, filled.
+bool make_game() {
+    char tmpl[] = "/tmp/morvane-savebench-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+        return false;
+    }
+    bench_dir = tmpl;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(bench_dir, ec);
+    });
+    const char *data = std::getenv("MORVANE_GAMEDIR");
+    const std::string from = data ? data : MORVANE_GAMEDIR;
+    for (const char *lib : {"qzshare", "qzushare"}) {
+        std::error_code ec;
+        std::filesystem::copy_file(from + "/" + lib, bench_dir + "/" + lib, ec);
+        if (ec) {
+            return false;
+        }
+    }
+    setenv("ZETHRUNDIR", bench_dir.c_str(), 1);
+    setenv("MORVANE_CLOCK", "1704067200", 1);
+    setenv("MORVANE_PRESENTER", "headless", 1);
+    const std::string keys = bench_dir + "/keys";
+    std::ofstream(keys) << "sp\nsp\nsp\nsp\n";
+    setenv("MORVANE_KEYS", keys.c_str(), 1);
+    char a0[] = "zethrun", a1[] = "-n", a2[] = "-@", a3[] = "-u", a4[] = "Bench";
+    char *argv[] = {a0, a1, a2, a3, a4, nullptr};
+    pcmain(5, argv);
+    windowprocs = window_procs{};
+    test_support::fill_quiet_port(windowprocs);
+    std::srand(1);
+    populate();
+    int visited = 1;
+    // down the main dungeon, then every other dungeon but the planes, until fifty are seen
+    for (int dnum = 0; dnum < n_dgns && visited < LEVELS; dnum++) {
+        level_id lev = {int8_t(dnum), 1};
+        if (In_endgame(&lev)) {
+            continue;
+        }
+        const int count = dunlevs_in_dungeon(&lev);
+        for (int d = dnum == 0 ? 2 : 1; d <= count && visited < LEVELS; d++) {
+            level_id next = {int8_t(dnum), int8_t(d)};
+            goto_level(&next, true, false, false);
+            populate();
+            visited++;
+        }
+    }
+    return visited == LEVELS;
+}
+
+void BM_save_and_restore_fifty_levels(benchmark::State &state) {
+    static const bool made = make_game();
+    if (!made) {
+        state.SkipWithError("the game of fifty levels could not be made");
+        return;
+    }
+    double save_bytes = 0;
+    for (auto _ : state) {
+        if (!dosave0(false)) {
+            state.SkipWithError("the save was not written");
+            break;
+        }
+        std::error_code ec;
+        save_bytes = double(std::filesystem::file_size(bench_dir + "/Bench.sav", ec));
+        int fd = -1;
+        if (!start_again() || (fd = restore_saved_game()) < 0 || dorecover(fd) != 1) {
+            state.SkipWithError("the save was not restored");
+            break;
+        }
+    }
+    state.counters["save_bytes"] = save_bytes;
+}
+
+} // namespace
+
+BENCHMARK(BM_save_and_restore_fifty_levels)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

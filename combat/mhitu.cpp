@@ -1,0 +1,2596 @@
+// Monster attacks on the hero, their hits by damage kind, and the damage they do.
+#include "combat/mhitu.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/mhitm.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
+#include "combat/weapon.h"
+#include "core/allmain.h"
+#include "core/attrib.h"
+#include "core/botl.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/exper.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/getpos.h"
+#include "display/jconj.h"
+#include "display/jtrns.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/ball.h"
+#include "hero/do.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
+#include "magic/eat.h"
+#include "magic/potion.h"
+#include "magic/read.h"
+#include "magic/sit.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mcastu.h"
+#include "monsters/minion.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
+#include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/muse.h"
+#include "monsters/steal.h"
+#include "monsters/were.h"
+#include "monsters/worm.h"
+#include "persist/end.h"
+#include "platform/windows.h"
+#include "society/sounds.h"
+#include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/engrave.h"
+#include "terrain/trap.h"
+
+namespace {
+
+// The weapon of the weapon attack under way and its roll, for hitmu and the artifact hit.
+object *mon_currwep = nullptr;
+int mhitu_dieroll = 0;
+
+constexpr int BUFSZ = 256;
+constexpr uint32_t HUNGER_STATE_FAINTED = 5;
+constexpr uint32_t TRAP_IN_WEB = 2; // the hero's trap kind while caught in a web
+
+// Weapon skills that make a poor club in melee.
+constexpr int P_POLEARMS = 18;
+constexpr int P_LANCE = 22;
+constexpr int P_BOW = 23;
+constexpr int P_CROSSBOW = 26;
+constexpr int P_DART = 27;
+constexpr int P_BOOMERANG = 29;
+constexpr int P_LIGHTSABER = 32;
+
+// ---- the hero's form and state
+
+const species *uform() {
+    if (youmonst.form) {
+        return youmonst.form;
+    }
+    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
+}
+
+bool uform_is(int pm) {
+    return uform() == &mons[pm];
+}
+
+bool touch_petrifies(const species *ptr) {
+    return ptr == &mons[PM_COCKATRICE] || ptr == &mons[PM_CHICKATRICE] ||
+           ptr == &mons[PM_BASILISK] || ptr == &mons[PM_ASPHYNX];
+}
+
+bool flaming(const species *ptr) {
+    return ptr == &mons[PM_FIRE_VORTEX] || ptr == &mons[PM_FLAMING_SPHERE] ||
+           ptr == &mons[PM_FIRE_ELEMENTAL] || ptr == &mons[PM_SALAMANDER];
+}
+
+bool thick_skinned(const species *ptr) {
+    return (ptr->flags1 & M1_THICK_HIDE) != 0;
+}
+
+bool is_whirly(const species *ptr) {
+    return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL];
+}
+
+bool has_head(const species *ptr) {
+    return !(ptr->flags1 & M1_NOHEAD);
+}
+
+bool resists_ston(monster *mon) {
+    return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
+}
+
+bool resists_acid(monster *mon) {
+    return ((mon->form->mresists | mon->intrinsics) & MR_ACID) != 0;
+}
+
+bool mon_resists(monster *mon, uint32_t bit) {
+    return ((mon->form->mresists | mon->intrinsics) & bit) != 0;
+}
+
+// A property by its own words or worn items; the form's resistance bit too when given.
+bool has_prop(int p, uint32_t form_bit = 0) {
+    return u_has(p) || (form_bit && (uform()->mresists & form_bit)) ||
+           (form_bit && (youmonst.intrinsics & form_bit));
+}
+
+bool fire_res() {
+    return has_prop(prop::fire_resistance, MR_FIRE);
+}
+bool cold_res() {
+    return has_prop(prop::cold_resistance, MR_COLD);
+}
+bool sleep_res() {
+    return has_prop(prop::sleep_resistance, MR_SLEEP);
+}
+bool shock_res() {
+    return has_prop(prop::shock_resistance, MR_ELEC);
+}
+// Acid and stoning resistance come only from worn items and the form.
+bool acid_res() {
+    return u.props[prop::acid_resistance].extrinsic || (uform()->mresists & MR_ACID);
+}
+bool stone_res() {
+    return u.props[prop::stoning_resistance].extrinsic || (uform()->mresists & MR_STONE);
+}
+bool drain_res() {
+    return u_has(prop::drain_resistance) || resists_drli(&youmonst);
+}
+bool half_phys() {
+    return u_has(prop::half_physical_damage);
+}
+bool free_action() {
+    return u.props[prop::free_action].extrinsic != 0;
+}
+bool magic_res() {
+    return u.props[prop::antimagic].extrinsic != 0 ||
+           (upolyd() && uform()->mr >= 100); // a form whose resistance is whole
+}
+bool unchanging() {
+    return u_has(prop::unchanging);
+}
+bool slow_digestion() {
+    return u_has(prop::slow_digestion);
+}
+bool levitating() {
+    return u_has(prop::levitation) || uform()->mlet == S_EYE;
+}
+bool flying() {
+    return u_has(prop::flying) || (uform()->flags1 & M1_FLY);
+}
+bool magical_breathing() {
+    return u_has(prop::magical_breathing);
+}
+bool breathless_form() {
+    return magical_breathing() || (uform()->flags1 & M1_BREATHLESS);
+}
+bool amphibious_form() {
+    return breathless_form() || (uform()->flags1 & M1_AMPHIBIOUS);
+}
+bool swimming() {
+    return u_has(prop::swimming) || (uform()->flags1 & M1_SWIM) ||
+           (u.steed && (u.steed->form->flags1 & M1_SWIM));
+}
+bool fainted() {
+    return u.hunger_state == HUNGER_STATE_FAINTED;
+}
+
+int mlevel(const species *ptr) {
+    return ptr->mlevel;
+}
+
+// ---- object kinds
+
+bool is_launcher(const object *o) {
+    return o->class_code == WEAPON_CLASS && objects[o->kind].skill >= P_BOW &&
+           objects[o->kind].skill <= P_CROSSBOW;
+}
+bool is_ammo(const object *o) {
+    return (o->class_code == WEAPON_CLASS || o->class_code == GEM_CLASS) &&
+           objects[o->kind].skill >= -P_CROSSBOW && objects[o->kind].skill <= -P_BOW;
+}
+bool is_missile(const object *o) {
+    return (o->class_code == WEAPON_CLASS || o->class_code == TOOL_CLASS) &&
+           objects[o->kind].skill >= -P_BOOMERANG && objects[o->kind].skill <= -P_DART;
+}
+bool is_pole(const object *o) {
+    return (o->class_code == WEAPON_CLASS || o->class_code == TOOL_CLASS) &&
+           (objects[o->kind].skill == P_POLEARMS || objects[o->kind].skill == P_LANCE);
+}
+bool is_lightsaber(const object *o) {
+    return o->class_code == WEAPON_CLASS && objects[o->kind].skill == P_LIGHTSABER;
+}
+bool is_metallic(const object *o) {
+    int m = objects_material(o->kind);
+    return m >= MAT_IRON && m <= MAT_MITHRIL;
+}
+int greatest_erosion(const object *o) {
+    return o->erosion > o->erosion2 ? o->erosion : o->erosion2;
+}
+// The armour class a worn piece gives.
+int arm_bonus(const object *o) {
+    int base = objects[o->kind].bonus1;
+    int worse = greatest_erosion(o);
+    return base + o->enchantment - (worse < base ? worse : base);
+}
+bool petrifying_corpse(const object *o) {
+    return o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS &&
+           touch_petrifies(&mons[o->species]);
+}
+
+// A bounded copy of a message for a text the game keeps (a delayed cause of death).
+char *keep_text(char *buf, size_t size, const char *fmt, const char *arg) {
+    std::snprintf(buf, size, fmt, arg);
+    return buf;
+}
+
+// ---- pieces shared by the attack kinds
+
+void status_now() {
+    if (flags.status_dirty && iflags.window_inited) {
+        bot();
+    }
+}
+
+// The hero starts turning to stone from the monster's touch; true when it began.
+bool start_stoning(monster *mtmp) {
+    if (u.props[prop::stoned].intrinsic || stone_res()) {
+        return false;
+    }
+    if (poly_when_stoned(uform()) && polymon(PM_STONE_GOLEM)) {
+        return false;
+    }
+    static char cause[128];
+    set_itimeout(&u.props[prop::stoned].intrinsic, 5);
+    delayed_killer = keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(mtmp));
+    flags.status_dirty = 1;
+    return true;
+}
+
+// A golem form undone by what it is made of.
+void ugolemdestroy() {
+    int lev = mlevel(uform());
+    u.hp -= lev;
+    u.hp_max -= lev;
+    if (u.hp_max < 1) {
+        u.hp_max = 1;
+    }
+    u.poly_hp = 0;
+    flags.status_dirty = 1;
+    rehumanize();
+}
+
+// The hero is helpless for n turns, then can move again with the usual words.
+void paralyse(int n) {
+    nomul(-n);
+    nomovemsg = nullptr;
+}
+
+// A monster's weapon worn by the hero's form that rusts or corrodes what strikes it.
+void urustm(monster *mon, object *obj) {
+    if (!mon || !obj) {
+        return;
+    }
+    const bool corrode = dmgtype_fromattack(uform(), AD_CORROSION, AT_NONE) != nullptr ||
+                         dmgtype_fromattack(uform(), AD_CORROSION, AT_EXPLODE_DEATH) != nullptr;
+    const bool rust = dmgtype_fromattack(uform(), AD_RUST, AT_NONE) != nullptr ||
+                      dmgtype_fromattack(uform(), AD_RUST, AT_EXPLODE_DEATH) != nullptr;
+    if (!corrode && !rust) {
+        return;
+    }
+    const int mat = objects_material(obj->kind);
+    if (corrode ? (mat != MAT_IRON && mat != MAT_COPPER) : mat != MAT_IRON) {
+        return;
+    }
+    const int erosion = corrode ? obj->erosion2 : obj->erosion;
+    if (erosion >= 3) {
+        return;
+    }
+    if (obj->greased || obj->proofed || (obj->blessed && rn2(3))) {
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("どういうわけか，%sの武器は影響を受けない．", mon_nam(mon));
+        }
+        if (obj->greased && !rn2(2)) {
+            obj->greased = 0;
+        }
+        return;
+    }
+    if (pos_in_sight(mon->x, mon->y)) {
+        pline("%sの%sは%s%s！", Monnam(mon), xname(obj), erosion ? "さらに" : "",
+              corrode ? "腐食した" : "錆びた");
+    }
+    if (corrode) {
+        obj->erosion2++;
+    } else {
+        obj->erosion++;
+    }
+}
+
+// ---- the attack that went where the hero is not
+
+bool blue_on_blue(monster *mtmp) {
+    if (mtmp->confused || u_has(prop::conflict) || mtmp->fleeing || mindless(mtmp->form)) {
+        return false;
+    }
+    if (!lined_up(mtmp)) {
+        return false;
+    }
+    int dx = sgn(mtmp->believed_x - mtmp->x);
+    int dy = sgn(mtmp->believed_y - mtmp->y);
+    if (!dx && !dy) {
+        return false;
+    }
+    int x = mtmp->x, y = mtmp->y;
+    for (int steps = 0; steps < COLNO; steps++) {
+        x += dx;
+        y += dy;
+        if (!isok(x, y) || (x == mtmp->believed_x && y == mtmp->believed_y)) {
+            return false;
+        }
+        monster *m = level.monster_grid[x][y];
+        if (m && m->hp > 0 && !m->buried && clear_path(mtmp->x, mtmp->y, x, y) && !m->hidden &&
+            (!m->invisible || perceives(mtmp->form))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
+int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
+    const species *form = uform();
+    if ((u.status_bits & US_UNDETECTED) && !range2 && foundyou && !u_swallowed()) {
+        u.status_bits &= ~US_UNDETECTED;
+        if (is_hider(form)) {
+            You("%sから落ちた！", ceiling(u.x, u.y));
+            map_pos cc;
+            if (enexto(&cc, u.x, u.y, form)) {
+                int mx = mtmp->x, my = mtmp->y;
+                if (level.monster_grid[mx][my] == mtmp) {
+                    level.monster_grid[mx][my] = nullptr;
+                }
+                newsym(mx, my);
+                place_monster(mtmp, u.x, u.y);
+                if (mtmp->worm_number) {
+                    worm_move(mtmp);
+                }
+                teleds(cc.x, cc.y, true);
+                set_apparxy(mtmp);
+                newsym(u.x, u.y);
+            } else {
+                pline("%sは落ちてきた%s(あなた)によって死んだ！", Monnam(mtmp),
+                      jtrns_mon(form->mname));
+                killed(mtmp);
+                newsym(u.x, u.y);
+                return mtmp->hp > 0 ? 0 : 1;
+            }
+            if (form->mlet != S_PIERCER) {
+                return 0; // trappers do not strike
+            }
+            object *helm = which_armor(mtmp, W_ARMH);
+            if (helm && is_metallic(helm)) {
+                Your("攻撃は%sの兜をかすめた．", mon_nam(mtmp));
+            } else if (3 + find_mac(mtmp) <= rnd(20)) {
+                pline("%sは降ってきた穴喰い(あなた)に攻撃された！", Monnam(mtmp));
+                mtmp->hp -= d(3, 6);
+                if (mtmp->hp < 1) {
+                    killed(mtmp);
+                }
+            } else {
+                pline("%sはもう少しで降ってきた穴喰い(あなた)に当たるところだった！", Monnam(mtmp));
+            }
+        } else if (hides_under(form) || form->mlet == S_EEL) {
+            object *obj = level.object_grid[u.x][u.y];
+            bool in_water = form->mlet == S_EEL && is_pool(u.x, u.y);
+            if (obj || in_water) {
+                // an egg's count is no part of what the monster sees
+                int8_t saved = 0;
+                if (obj && obj->kind == EGG) {
+                    saved = obj->enchantment;
+                    obj->enchantment = 0;
+                }
+                if (!youseeit) {
+                    pline("何者かがあなたが隠れているところに踏み込もうとしたを移動しようとした．");
+                } else if (obj && !in_water) {
+                    pline("待て，%s！%sという名の%sが%sの下に隠れている！", m_monnam(mtmp), plname,
+                          jtrns_mon(form->mname), doname(obj));
+                } else {
+                    pline("待て，%s！%sという名の%sが隠れている！", m_monnam(mtmp), plname,
+                          jtrns_mon(form->mname));
+                }
+                if (obj && obj->kind == EGG) {
+                    obj->enchantment = saved;
+                }
+            } else {
+                impossible("hiding under nothing?");
+            }
+            newsym(u.x, u.y);
+        }
+        return 0;
+    }
+    if (form->mlet == S_MIMIC && youmonst.appearance_kind && !range2 && foundyou &&
+        !u_swallowed()) {
+        if (!youseeit) {
+            pline("何者かがあなたに引っかかった．");
+        } else {
+            pline("待て，%s！それは%sという名の%sだ！", m_monnam(mtmp), plname,
+                  jtrns_mon(form->mname));
+        }
+        u.holder = mtmp;
+        youmonst.appearance_kind = 0;
+        youmonst.appearance = 0;
+        newsym(u.x, u.y);
+        return 0;
+    }
+    if (youmonst.appearance_kind == 2 && !range2 && foundyou && !u_swallowed()) {
+        if (!youseeit) {
+            pline("%sはあなた%sした！", c_common_strings[CS_SOMETHING_CAP],
+                  likes_gold(mtmp->form) && youmonst.appearance == GOLD_PIECE ? "を拾おうと"
+                                                                              : "の邪魔を");
+        } else {
+            pline("待て，%s！その%sは%sという名の%sだ！", m_monnam(mtmp), mimic_obj_name(&youmonst),
+                  plname, jtrns_mon(mons[u.species_now].mname));
+        }
+        if (multi < 0) {
+            char buf[BUFSZ];
+            std::snprintf(buf, sizeof buf, "あなたはふたたび%sになった．",
+                          upolyd() ? jtrns_mon(form->mname) : "自分自身");
+            unmul(buf);
+        }
+        return 0;
+    }
+    return -1;
+}
+
+// A lycanthrope changes form and calls its kind.
+void were_calls(monster *mtmp, bool youseeit) {
+    const species *mdat = mtmp->form;
+    if (mdat->flags2 & M2_HUMAN) {
+        if (!rn2(5 - (night() ? 2 : 0)) && !mtmp->cancelled) {
+            new_were(mtmp);
+        }
+    } else if (!rn2(30) && !mtmp->cancelled) {
+        new_were(mtmp);
+    }
+    mdat = mtmp->form;
+    if (rn2(4) || mtmp->cancelled) {
+        return;
+    }
+    int numseen = 0;
+    char genericwere[BUFSZ];
+    std::snprintf(genericwere, sizeof genericwere, "%s", "creature");
+    int numhelp = were_summon(mtmp->form, false, &numseen, genericwere);
+    const char *kind = std::strcmp(genericwere, "creature") == 0 ? "何か" : jtrns_mon(genericwere);
+    if (youseeit) {
+        pline("%sは助けを呼んだ！", Monnam(mtmp));
+        if (numhelp > 0) {
+            if (numseen == 0) {
+                You_feel("何者かに囲まれたような気がする．");
+            }
+        } else {
+            pline("しかし何も来なかった．");
+        }
+        return;
+    }
+    const char *from_nowhere = "";
+    if (flags.sound) {
+        pline("何かが%s！", growl_sound(mtmp));
+    } else {
+        from_nowhere = "どこからともなく";
+    }
+    if (numhelp > 0) {
+        if (numseen < 1) {
+            You_feel("何者かに囲まれたような気がする．");
+        } else {
+            pline("%sが%s現れた！", kind, from_nowhere);
+        }
+    }
+}
+
+// ---- engulfing and exploding
+
+int gulpmu(monster *mtmp, const attack_entry *mattk) {
+    trap *t = t_at(u.x, u.y);
+    int tmp = d(mattk->dice, mattk->sides);
+    if (!u_swallowed()) {
+        if (uform()->msize >= MZ_HUGE) {
+            return 0;
+        }
+        if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
+            return 0;
+        }
+        if (uball) {
+            unplacebc();
+        }
+        if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
+            level.monster_grid[mtmp->x][mtmp->y] = nullptr;
+        }
+        newsym(mtmp->x, mtmp->y);
+        mtmp->trapped = 0;
+        place_monster(mtmp, u.x, u.y);
+        newsym(mtmp->x, mtmp->y);
+        if (is_animal(mtmp->form) && u.steed) {
+            char steed[MONNAM_BUFSZ];
+            std::snprintf(steed, sizeof steed, "%s", mon_nam(u.steed));
+            pline("%sは突進しあなたを%sから引き落した！", Monnam(mtmp), steed);
+            dismount_steed(DISMOUNT_ENGULFED);
+        } else {
+            pline("%sはあなたを飲みこんだ！", Monnam(mtmp));
+        }
+        stop_occupation();
+        reset_occupations();
+        if (u.trap_time) {
+            You("%sから解放された！", u.trap_kind == TRAP_IN_WEB ? "くもの巣" : "罠");
+            u.trap_time = 0;
+        }
+        if (number_leashed() > 0) {
+            pline("紐はパチンと切れた．");
+            unleash_all();
+        }
+        if (touch_petrifies(uform()) && !resists_ston(mtmp)) {
+            minstapetrify(mtmp, true);
+            return mtmp->hp > 0 ? 0 : 2;
+        }
+        win_display_qzwindow(WIN_MESSAGE, false);
+        vision_recalc(2);
+        u.status_bits |= US_SWALLOWED;
+        u.holder = mtmp;
+        flags.status_dirty = 1;
+        int tim = 25 - mtmp->experience_level;
+        if (tim > 0) {
+            tim = rnd(tim) / 2;
+        } else if (tim < 0) {
+            tim = -(rnd(-tim) / 2);
+        }
+        tim += -u.ac + 10;
+        u.swallow_time = static_cast<uint32_t>(tim < 2 ? 2 : tim);
+        swallowed(1);
+        for (object *o = invent; o; o = o->next) {
+            (void)snuff_lit(o);
+        }
+    }
+
+    if (mtmp != u.holder) {
+        return 0;
+    }
+    if (u.swallow_time > 0) {
+        u.swallow_time--;
+    }
+
+    switch (mattk->damage) {
+    case AD_PHYSICAL:
+        if (mtmp->species_number == PM_FOG_CLOUD) {
+            const species *f = uform();
+            You("湿気に苦しめられ，%s", flaming(f)          ? "くすぶった！"
+                                        : breathless_form() ? "少々不快に感じた．"
+                                        : amphibious_form() ? "安らぎを感じた．"
+                                                            : "息をするのがやっとだ！");
+            if (amphibious_form() && !flaming(f)) {
+                tmp = 0;
+            }
+        } else {
+            You("瓦礫で痛めつけられた！");
+            exercise(A_STR, false);
+        }
+        break;
+    case AD_FIRE:
+        if (mtmp->cancelled || !rn2(2)) {
+            tmp = 0;
+            break;
+        }
+        if (fire_res()) {
+            shieldeff(u.x, u.y);
+            You_feel("ポカポカした．");
+            ugolemeffects(AD_FIRE, tmp);
+            tmp = 0;
+        } else {
+            You("燃えてカラカラになった！");
+        }
+        burn_away_slime();
+        break;
+    case AD_COLD:
+        if (mtmp->cancelled || !rn2(2)) {
+            tmp = 0;
+            break;
+        }
+        if (cold_res()) {
+            shieldeff(u.x, u.y);
+            You_feel("ひんやりした．");
+            ugolemeffects(AD_COLD, tmp);
+            tmp = 0;
+        } else {
+            You("凍死しそうだ！");
+        }
+        break;
+    case AD_SHOCK:
+        if (mtmp->cancelled || !rn2(2)) {
+            tmp = 0;
+            break;
+        }
+        pline("あなたの回りの空気は電気でピリピリしている．");
+        if (shock_res()) {
+            shieldeff(u.x, u.y);
+            You("傷つかないようだ．");
+            ugolemeffects(AD_SHOCK, tmp);
+            tmp = 0;
+        }
+        break;
+    case AD_ACID: {
+        if (acid_res()) {
+            You("無害とおぼしき粘つくもので覆われた．");
+            tmp = 0;
+        } else {
+            if (hero_hallucinating()) {
+                pline("げげん！あなたはぬるぬるだ！");
+            } else {
+                You("べとべとになった！身体が灼ける！");
+            }
+            exercise(A_STR, false);
+        }
+        bool shoggoth =
+            mtmp->species_number == PM_SHOGGOTH || mtmp->species_number == PM_GIANT_SHOGGOTH;
+        for (object *o = invent; o; o = o->next) {
+            int mat = objects_material(o->kind);
+            if ((mat == MAT_IRON || mat == MAT_COPPER) && (shoggoth || !rn2(9))) {
+                (void)rust_dmg(o, xname(o), ERODE_CORRODE, false, &youmonst);
+            }
+        }
+        break;
+    }
+    case AD_BLINDING:
+        if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
+            if (!hero_blind()) {
+                You_cant("何も見えない！");
+                make_blinded(tmp, false);
+                if (!hero_blind()) {
+                    Your("%s", c_common_strings[CS_VISION_CLEARS]);
+                }
+            } else {
+                // kept blind until let out
+                make_blinded(static_cast<long>(u.props[prop::blinded].intrinsic & PROP_TIMEOUT) + 1,
+                             false);
+            }
+        }
+        tmp = 0;
+        break;
+    case AD_DIGESTION:
+        if (slow_digestion()) {
+            u.swallow_time = 0;
+            tmp = 0;
+        } else if (u.swallow_time == 0) {
+            pline("%sはあなたを完全に消化した！", Monnam(mtmp));
+            tmp = u.hp;
+            if (half_phys()) {
+                tmp *= 2;
+            }
+        } else {
+            pline("%sはあなたを%s消化している！", Monnam(mtmp),
+                  u.swallow_time == 2   ? "徹底的に"
+                  : u.swallow_time == 1 ? "完全に"
+                                        : "");
+            exercise(A_STR, false);
+        }
+        break;
+    case AD_DISEASE:
+        if (!diseasemu(mtmp->form)) {
+            tmp = 0;
+        }
+        break;
+    default:
+        tmp = 0;
+        break;
+    }
+
+    if (half_phys()) {
+        tmp = (tmp + 1) / 2;
+    }
+    mdamageu(mtmp, tmp);
+    if (tmp) {
+        stop_occupation();
+    }
+
+    if (touch_petrifies(uform()) && !resists_ston(mtmp)) {
+        pline("%sは慌ててあなたを%sした！", Monnam(mtmp),
+              is_animal(mtmp->form) ? "吐き戻" : "排出");
+        expels(mtmp, mtmp->form, false);
+    } else if (!u.swallow_time || uform()->msize >= MZ_HUGE) {
+        You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
+        if (flags.verbose &&
+            (is_animal(mtmp->form) || (dmgtype(mtmp->form, AD_DIGESTION) && slow_digestion()))) {
+            pline("どうも%s好みの味じゃなかったようだ．", mon_nam(mtmp));
+        }
+        expels(mtmp, mtmp->form, false);
+    }
+    return 1;
+}
+
+int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
+    if (mtmp->cancelled) {
+        return 0;
+    }
+    if (!ufound) {
+        const bool water = isok(mtmp->believed_x, mtmp->believed_y) &&
+                           level.cells[mtmp->believed_x][mtmp->believed_y].terrain == TER_WATER;
+        pline("%sは何もない%sで爆発した！", can_see_monster(mtmp) ? Monnam(mtmp) : "何者か",
+              water ? "水中" : "空間");
+    } else {
+        int tmp = d(mattk->dice, mattk->sides);
+        bool not_affected = defends(mattk->damage, uwep);
+        hitmsg(mtmp, mattk);
+        switch (mattk->damage) {
+        case AD_COLD:
+        case AD_FIRE:
+        case AD_SHOCK:
+            not_affected = not_affected || (mattk->damage == AD_COLD   ? cold_res()
+                                            : mattk->damage == AD_FIRE ? fire_res()
+                                                                       : shock_res());
+            if (!not_affected) {
+                if (acurr(A_DEX) > rnd(20)) {
+                    You("身を屈めて爆発をさけた．");
+                    tmp = (tmp + 1) / 2;
+                } else if (flags.verbose) {
+                    You("爆発に巻き込まれた！");
+                }
+                if (mattk->damage == AD_FIRE) {
+                    burn_away_slime();
+                }
+                if (half_phys()) {
+                    tmp = (tmp + 1) / 2;
+                }
+                mdamageu(mtmp, tmp);
+            }
+            break;
+        case AD_BLINDING:
+            not_affected = resists_blnd(&youmonst);
+            if (!not_affected) {
+                bool bright = can_see_monster(mtmp);
+                if (!bright) {
+                    int half = tmp / 2;
+                    tmp = half;
+                    bright = (half > 0 ? rnd(half) : 0) > u.exp_level;
+                }
+                if (bright) {
+                    You("まばゆい光に目がくらんだ！");
+                    make_blinded(tmp, false);
+                    if (!hero_blind()) {
+                        Your("%s", c_common_strings[CS_VISION_CLEARS]);
+                    }
+                } else if (flags.verbose) {
+                    You("そのまぶしさは危険というほどではないと思った．");
+                }
+            }
+            break;
+        case AD_HALLUCINATION:
+            not_affected = not_affected || hero_blind() || uform_is(PM_BLACK_LIGHT) ||
+                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(uform(), AD_STUN);
+            if (!not_affected) {
+                if (!hero_hallucinating()) {
+                    You("万華鏡の光に捕らえられた！");
+                }
+                bool chg =
+                    make_hallucinated(itimeout_incr(u.props[prop::hallucination].intrinsic, tmp),
+                                      false, 0) != 0;
+                You("%s．", chg ? "酔いしれた" : "影響を受けなかった");
+            }
+            break;
+        default:
+            break;
+        }
+        if (not_affected) {
+            You("影響を受けないようだ．");
+            ugolemeffects(mattk->damage, tmp);
+        }
+    }
+    mondead(mtmp);
+    wake_nearto(mtmp->x, mtmp->y, 7 * 7);
+    return mtmp->hp > 0 ? 0 : 2;
+}
+
+// ---- the hero's form answers a blow that hurt
+
+int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
+    const attack_entry *oldu_mattk = nullptr;
+    for (const attack_entry &a : olduasmon->mattk) {
+        if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
+            oldu_mattk = &a;
+            break;
+        }
+    }
+    if (!oldu_mattk) {
+        return 1;
+    }
+    int tmp;
+    if (oldu_mattk->dice) {
+        tmp = d(oldu_mattk->dice, oldu_mattk->sides);
+    } else if (oldu_mattk->sides) {
+        tmp = d(mlevel(olduasmon) + 1, oldu_mattk->sides);
+    } else {
+        tmp = 0;
+    }
+
+    // what the old form does whether or not the hero still has it
+    switch (oldu_mattk->damage) {
+    case AD_ACID:
+        if (!rn2(2)) {
+            pline("%sはあなたの酸をくらった！", Monnam(mtmp));
+            if (resists_acid(mtmp)) {
+                pline("%sは影響を受けない．", Monnam(mtmp));
+                tmp = 0;
+            }
+        } else {
+            tmp = 0;
+        }
+        if (!rn2(30)) {
+            object *arm = some_armor(mtmp);
+            if (arm) {
+                (void)rust_dmg(arm, xname(arm), ERODE_CORRODE, true, mtmp);
+            }
+        }
+        if (!rn2(6) && mtmp->wielded) {
+            (void)rust_dmg(mtmp->wielded, xname(mtmp->wielded), ERODE_CORRODE, true, mtmp);
+        }
+        goto assess_dmg;
+    case AD_PETRIFICATION: {
+        long protector = attk_protection(mattk->kind);
+        long wornitems = static_cast<long>(mtmp->worn_mask);
+        // a wielded weapon counts as gloves
+        if (mtmp->wielded) {
+            wornitems |= W_ARMG;
+        }
+        if (!resists_ston(mtmp) &&
+            (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
+            if (poly_when_stoned(mtmp->form)) {
+                mon_to_stone(mtmp);
+                return 1;
+            }
+            pline("%sは石になった！", Monnam(mtmp));
+            // killed by the hero with stoning
+            xkilled(mtmp, 0);
+            return mtmp->hp > 0 ? 1 : 2;
+        }
+        return 1;
+    }
+    case AD_DISENCHANT:
+        if (mon_currwep) {
+            (void)drain_item(mon_currwep);
+        }
+        return 1;
+    default:
+        break;
+    }
+
+    // the rest only while the hero still has a form that answers
+    if (!upolyd()) {
+        return 1;
+    }
+    {
+        const attack_entry *now = nullptr;
+        for (const attack_entry &a : uform()->mattk) {
+            if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
+                now = &a;
+                break;
+            }
+        }
+        if (!now) {
+            return 1;
+        }
+        if (!rn2(3)) {
+            return 1;
+        }
+        switch (now->damage) {
+        case AD_PHYSICAL:
+            if (now->kind == AT_EXPLODE_DEATH) {
+                pline("あなたは爆発した！");
+                // the explosion is the end of the form
+                rehumanize();
+            }
+            goto assess_dmg;
+        case AD_FIRE:
+            if (mon_resists(mtmp, MR_FIRE)) {
+                shieldeff(mtmp->x, mtmp->y);
+                pline("%sは暖かくなった．", Monnam(mtmp));
+                golemeffects(mtmp, AD_FIRE, tmp);
+                return 1;
+            }
+            pline("%sは突然熱くなった！", Monnam(mtmp));
+            goto assess_dmg;
+        case AD_COLD:
+            if (mon_resists(mtmp, MR_COLD)) {
+                shieldeff(mtmp->x, mtmp->y);
+                pline("%sはひんやりした．", Monnam(mtmp));
+                golemeffects(mtmp, AD_COLD, tmp);
+                return 1;
+            }
+            pline("%sは突然凍りづけになった！", Monnam(mtmp));
+            u.poly_hp += tmp / 2;
+            if (u.poly_hp_max < u.poly_hp) {
+                u.poly_hp_max = u.poly_hp;
+            }
+            if (u.poly_hp_max > (mlevel(uform()) + 1) * 8) {
+                (void)split_mon(&youmonst, mtmp);
+            }
+            goto assess_dmg;
+        case AD_SHOCK:
+            if (mon_resists(mtmp, MR_ELEC)) {
+                shieldeff(mtmp->x, mtmp->y);
+                pline("%sはちょっとピリピリした．", Monnam(mtmp));
+                golemeffects(mtmp, AD_SHOCK, tmp);
+                return 1;
+            }
+            pline("%sは電気ショックをうけた！", Monnam(mtmp));
+            goto assess_dmg;
+        case AD_STUN:
+            if (!mtmp->stunned) {
+                mtmp->stunned = 1;
+                pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
+            }
+            return 1;
+        case AD_PARALYSIS: {
+            if (tmp > 127) {
+                tmp = 127;
+            }
+            if (uform_is(PM_FLOATING_EYE)) {
+                if (!rn2(4)) {
+                    tmp = 127;
+                }
+                if (mtmp->can_see && !(mtmp->form->flags1 & M1_NOEYES) && rn2(3) &&
+                    (perceives(mtmp->form) || !hero_invisible())) {
+                    if (hero_blind()) {
+                        pline("盲目の%sであるあなたは，にらみで防御することができない．",
+                              jtrns_mon(uform()->mname));
+                    } else if (mon_reflects(mtmp, "あなたのにらみは%sの%sで反射した．")) {
+                        // told by the reflector
+                    } else {
+                        pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
+                        mtmp->can_move = 0;
+                        mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+                        return 3;
+                    }
+                }
+                return 1;
+            }
+            pline("%sは動けない．", Monnam(mtmp));
+            mtmp->can_move = 0;
+            mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+            return 3;
+        }
+        default:
+            return 1;
+        }
+    }
+
+assess_dmg:
+    if (tmp <= 0) {
+        return 1;
+    }
+    mtmp->hp -= tmp;
+    if (mtmp->hp <= 0) {
+        pline("%sは死んだ！", Monnam(mtmp));
+        xkilled(mtmp, 0);
+        return mtmp->hp > 0 ? 1 : 2;
+    }
+    return 1;
+}
+
+// The monster's weapon is told as it swings.
+void mswings(monster *mtmp, object *otmp) {
+    if (!flags.verbose || hero_blind() || !can_see_monster(mtmp)) {
+        return;
+    }
+    const bool pierce = objects_direction(otmp->kind) == PIERCE;
+    pline("%sは%s%s．", Monnam(mtmp), xname(otmp), pierce ? "を突いた" : "を振りまわした");
+}
+
+} // namespace
+
+// ---- attack entries ------------------------------------------------------------------------
+
+const attack_entry *getmattk(const species *mptr, int indx, const int prev_result[],
+                             attack_entry *alt_attk_buf) {
+    const attack_entry *attk = &mptr->mattk[indx];
+    if (indx > 0 && prev_result[indx - 1] > 0 &&
+        (attk->damage == AD_DISEASE || attk->damage == AD_PESTILENCE ||
+         attk->damage == AD_FAMINE) &&
+        attk->damage == mptr->mattk[indx - 1].damage) {
+        *alt_attk_buf = *attk;
+        alt_attk_buf->damage = AD_STUN;
+        return alt_attk_buf;
+    }
+    return attk;
+}
+
+// ---- one monster's round of attacks ----------------------------------------------------------
+
+int mattacku(monster *mtmp) {
+    attack_entry alt_attk{};
+    int sum[NATTK] = {};
+    const species *mdat = mtmp->form;
+    const bool ranged = dist2(mtmp->x, mtmp->y, u.x, u.y) > 3;
+    bool range2 = !monnear(mtmp, mtmp->believed_x, mtmp->believed_y);
+    bool foundyou = mtmp->believed_x == u.x && mtmp->believed_y == u.y;
+    const bool youseeit = can_see_monster(mtmp);
+
+    if (!ranged) {
+        nomul(0);
+    }
+    if (mtmp->hp <= 0 || (u_underwater() && !is_swimmer(mdat))) {
+        return 0;
+    }
+
+    if (u_swallowed()) {
+        if (mtmp != u.holder) {
+            return 0;
+        }
+        mtmp->believed_x = u.x;
+        mtmp->believed_y = u.y;
+        range2 = false;
+        foundyou = true;
+        if (u_invulnerable()) {
+            return 0;
+        }
+    } else if (u.steed) {
+        if (mtmp == u.steed) {
+            return 0;
+        }
+        if ((is_orc(mdat) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2) {
+            int j = mattackm(mtmp, u.steed);
+            if (j & MM_AGR_DIED) {
+                return 1;
+            }
+            if ((j & MM_DEF_DIED) || u.moved) {
+                return 0;
+            }
+            return (mattackm(u.steed, mtmp) & MM_DEF_DIED) ? 1 : 0;
+        }
+    }
+
+    int found = hero_found(mtmp, youseeit, range2, foundyou);
+    if (found >= 0) {
+        return found;
+    }
+
+    // the roll must come under this
+    int tmp = u.ac >= 0 ? u.ac : -rnd(-u.ac);
+    tmp += 10 + mtmp->experience_level;
+    if (multi < 0) {
+        tmp += 4;
+    }
+    if ((hero_invisible() && !perceives(mdat)) || !mtmp->can_see) {
+        tmp -= 2;
+    }
+    if (mtmp->trapped) {
+        tmp -= 2;
+    }
+    if (tmp <= 0) {
+        tmp = 1;
+    }
+
+    if ((mdat->mlet == S_EEL || mtmp->species_number == PM_STAR_VAMPIRE) && mtmp->invisible &&
+        pos_in_sight(mtmp->x, mtmp->y)) {
+        mtmp->invisible = 0;
+        newsym(mtmp->x, mtmp->y);
+    }
+
+    if (!range2 && is_demon(mdat) && !mtmp->shapechanger && mtmp->species_number != PM_BALROG &&
+        mtmp->species_number != PM_SUCCUBUS && mtmp->species_number != PM_INCUBUS &&
+        !mtmp->cancelled && !rn2(13)) {
+        msummon(mtmp);
+    }
+    if ((mdat->flags2 & M2_WERE) && !range2 && !mtmp->shapechanger) {
+        were_calls(mtmp, youseeit);
+        mdat = mtmp->form;
+    }
+
+    if (u_invulnerable()) {
+        if (mtmp == u.holder) {
+            pline("%sは締めつけをわずかに緩めた．", Monnam(mtmp));
+        } else if (!range2) {
+            if (youseeit || monster_sensed(mtmp)) {
+                pline("%sはあなたを攻撃しかけたが，ひっこめた．", Monnam(mtmp));
+            } else {
+                pline("何かがあなたのすぐそばで動く気配を感じた．");
+            }
+        }
+        return 0;
+    }
+
+    if (!blue_on_blue(mtmp) && find_offensive(mtmp)) {
+        int used = use_offensive(mtmp);
+        if (used != 0) {
+            return used == 1;
+        }
+    }
+
+    for (int i = 0; i < NATTK; i++) {
+        sum[i] = 0;
+        const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
+        if (u_swallowed() && mattk->kind != AT_ENGULF) {
+            continue;
+        }
+        int roll = 0;
+        switch (mattk->kind) {
+        case AT_CLAW:
+        case AT_BITE:
+        case AT_KICK:
+        case AT_BUTT:
+        case AT_TOUCH:
+        case AT_STING:
+        case AT_TENTACLE:
+            if (!range2 && (!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
+                            !touch_petrifies(uform()))) {
+                if (foundyou) {
+                    roll = rnd(20 + i);
+                    if (tmp > roll) {
+                        if (mattk->kind != AT_KICK || !thick_skinned(uform())) {
+                            sum[i] = hitmu(mtmp, mattk);
+                        }
+                    } else {
+                        missmu(mtmp, tmp, roll, mattk);
+                    }
+                } else {
+                    wildmiss(mtmp, mattk);
+                }
+            }
+            break;
+        case AT_HUG:
+            if ((!range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
+                sum[i] = hitmu(mtmp, mattk);
+            }
+            break;
+        case AT_GAZE:
+            if (mtmp->species_number != PM_MEDUSA) {
+                sum[i] = gazemu(mtmp, mattk);
+            }
+            break;
+        case AT_EXPLODE:
+            if (!range2) {
+                sum[i] = explmu(mtmp, mattk, foundyou);
+            }
+            break;
+        case AT_ENGULF:
+            if (!range2) {
+                if (foundyou) {
+                    roll = u_swallowed() ? 0 : rnd(20 + i);
+                    if (u_swallowed() || tmp > roll) {
+                        flush_screen(1);
+                        sum[i] = gulpmu(mtmp, mattk);
+                    } else {
+                        missmu(mtmp, tmp, roll, mattk);
+                    }
+                } else if (is_animal(mtmp->form)) {
+                    pline("%sは息を吸いこんた！", Monnam(mtmp));
+                } else if (youseeit) {
+                    pline("%sは突進し，戻った！", Monnam(mtmp));
+                } else {
+                    You_hear("すぐそばで%sを聞いた．",
+                             is_whirly(mtmp->form) ? "気流の轟音" : "粘液のしぶき");
+                }
+            }
+            break;
+        case AT_BREATH:
+            if (range2 && !blue_on_blue(mtmp)) {
+                sum[i] = breamu(mtmp, mattk);
+            }
+            break;
+        case AT_SPIT:
+            if (range2 && !blue_on_blue(mtmp)) {
+                sum[i] = spitmu(mtmp, mattk);
+            }
+            break;
+        case AT_WEAPON:
+            if (range2) {
+                if (!blue_on_blue(mtmp)) {
+                    thrwmu(mtmp);
+                }
+                break;
+            }
+            if (mtmp->weapon_check == NEED_WEAPON || !mtmp->wielded) {
+                mtmp->weapon_check = NEED_HTH_WEAPON;
+                if (mon_wield_item(mtmp) != 0) {
+                    break;
+                }
+            }
+            if (foundyou) {
+                object *otmp = mtmp->wielded;
+                int hittmp = 0;
+                if (otmp) {
+                    hittmp = hitval(otmp, &youmonst);
+                    tmp += hittmp;
+                    mswings(mtmp, otmp);
+                }
+                mon_currwep = otmp;
+                roll = mhitu_dieroll = rnd(20 + i);
+                if (tmp > roll) {
+                    sum[i] = hitmu(mtmp, mattk);
+                } else {
+                    missmu(mtmp, tmp, roll, mattk);
+                }
+                mon_currwep = nullptr;
+                // to-hit bonuses do not pile up over the round
+                tmp -= hittmp;
+            } else {
+                wildmiss(mtmp, mattk);
+            }
+            break;
+        case AT_MAGIC:
+            if (range2) {
+                if (!blue_on_blue(mtmp)) {
+                    sum[i] = buzzmu(mtmp, mattk);
+                }
+            } else {
+                sum[i] = castmu(mtmp, mattk, true, foundyou);
+            }
+            break;
+        case AT_MULTIPLY:
+            if (!range2) {
+                (void)clone_mon(mtmp, 0, 0);
+            }
+            break;
+        default:
+            break;
+        }
+        status_now();
+        // a blow may wake a sleeping hero before it is too late
+        if (sum[i] == 1 && u.asleep_turn && u.asleep_turn < monstermoves && !rn2(10)) {
+            multi = -1;
+            nomovemsg = "あなたは起こされた．";
+        }
+        if (sum[i] == 2) {
+            return 1;
+        }
+        if (sum[i] == 3) {
+            break;
+        }
+    }
+    return 0;
+}
+
+void expels(monster *mtmp, species *mdat, bool message) {
+    if (message) {
+        if (is_animal(mdat)) {
+            You("吐きだされた！");
+        } else {
+            const attack_entry *a = attacktype_fordmg(mdat, AT_ENGULF, -1);
+            if (!a) {
+                impossible("Swallower has no engulfing attack?");
+            } else {
+                const char *from = "から体液にまみれて";
+                if (is_whirly(mdat)) {
+                    from = a->damage == AD_COLD    ? "の冷気の風の中から"
+                           : a->damage == AD_SHOCK ? "の火花の雨の中から"
+                                                   : "から";
+                }
+                You("%s%s脱出した！", mon_nam(mtmp), from);
+            }
+        }
+    }
+    unstuck(mtmp);
+    mnexto(mtmp);
+    newsym(u.x, u.y);
+    spoteffects(true);
+    if (distmin(mtmp->x, mtmp->y, u.x, u.y) > 1) {
+        pline("ビューン．．あなたは少し離れた床に投げ出された．");
+    }
+}
+
+// The hero's things of the class meet the element when the attacker's level beats the roll.
+namespace {
+// A paralysing or tickling blow: free action shrugs it off (free_text), else the hero cannot
+// move for rnd(10) turns, told blind or by the attacker's name (seen_fmt).
+void hold_still(monster *mtmp, const char *free_text, const char *blind_text,
+                const char *seen_fmt, bool tires_con) {
+    if (free_action()) {
+        You("%s", free_text);
+        return;
+    }
+    if (hero_blind()) {
+        You("%s", blind_text);
+    } else {
+        You(seen_fmt, mon_nam(mtmp));
+    }
+    paralyse(rnd(10));
+    exercise(A_DEX, false);
+    if (tires_con) {
+        exercise(A_CON, false);
+    }
+}
+
+void expose_items(const monster *mtmp, int odds, int oclass, int kind) {
+    if (mtmp->experience_level > rn2(odds)) {
+        destroy_item(oclass, kind);
+    }
+}
+} // namespace
+
+// ---- one attack that hit --------------------------------------------------------------------
+
+int hitmu(monster *mtmp, const attack_entry *mattk) {
+    const species *mdat = mtmp->form;
+    const species *olduasmon = uform();
+    bool permdmg = false;
+
+    if (!canspotmon(mtmp)) {
+        map_invisible(mtmp->x, mtmp->y);
+    }
+    if ((hides_under(mdat) || mdat->mlet == S_EEL) && mtmp->hidden) {
+        mtmp->hidden = 0;
+        if (!monster_sensed_by_telepathy(mtmp)) {
+            object *obj = level.object_grid[mtmp->x][mtmp->y];
+            if (obj && hero_blind() && !obj->look_known) {
+                pline("%sが何かの下に隠れている！", Amonnam(mtmp));
+            } else if (is_pool(mtmp->x, mtmp->y) && !u_underwater()) {
+                pline("%sが水中に隠れている！", Amonnam(mtmp));
+            } else if (obj) {
+                pline("%sが%sの下に隠れている！", Amonnam(mtmp), doname(obj));
+            }
+            newsym(mtmp->x, mtmp->y);
+        }
+    }
+
+    int dmg = d(mattk->dice, mattk->sides);
+    if (is_undead(mdat) && midnight()) {
+        dmg += d(mattk->dice, mattk->sides);
+    }
+    const bool uncancelled = !mtmp->cancelled && (rn2(3) >= magic_negation(&youmonst) || !rn2(50));
+    int res;
+
+    switch (mattk->damage) {
+    case AD_PHYSICAL:
+        if (mattk->kind == AT_HUG && !sticks(uform())) {
+            if (!u.holder && rn2(2)) {
+                if (u_slip_free(mtmp, mattk)) {
+                    dmg = 0;
+                } else {
+                    u.holder = mtmp;
+                    flags.status_dirty = 1;
+                    You("%sにつかまえられている！", mon_nam(mtmp));
+                }
+            } else if (u.holder == mtmp) {
+                exercise(A_STR, false);
+                if (mtmp->species_number == PM_ROPE_GOLEM) {
+                    if (breathless_form()) {
+                        You("首を絞められている．");
+                        dmg = (dmg + 1) / 2;
+                    } else {
+                        You("%sている．", "首を絞められ");
+                    }
+                } else {
+                    You("%sている．", "押し潰され");
+                }
+            }
+        } else if (mattk->kind == AT_WEAPON && mon_currwep) {
+            object *otmp = mon_currwep;
+            bool burning = false;
+            if (petrifying_corpse(otmp) && !u.props[prop::stoned].intrinsic) {
+                dmg = 1;
+                pline("%sは%sの死体で攻撃した．", Monnam(mtmp),
+                      jtrns_mon(mons[otmp->species].mname));
+                if (start_stoning(mtmp)) {
+                    return 1;
+                }
+                break;
+            }
+            if (otmp->kind == TORCH && otmp->lit && !fire_res()) {
+                dmg++;
+                burning = true;
+            }
+            if (is_launcher(otmp) || is_ammo(otmp) || is_missile(otmp) || is_pole(otmp) ||
+                (is_lightsaber(otmp) && !otmp->lit)) {
+                // a poor club
+                dmg = (uform_is(PM_SHADE) && otmp->kind != SILVER_ARROW) ? 0 : rnd(2);
+            } else {
+                dmg += dmgval(otmp, &youmonst);
+            }
+            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(uform())) {
+                pline("銀があなたの肉体を焦がした！");
+            }
+            if (otmp->kind == WOODEN_STAKE && (uform()->flags2 & M2_VAMPIRE)) {
+                pline("%sはあなたに杭を打ち込んだ．", Monnam(mtmp));
+                if (otmp->artifact == ART_STAKE_OF_VAN_HELSING) {
+                    if (!rn2(10)) {
+                        pline("%sはあなたの心臓を杭で突き刺した．", Monnam(mtmp));
+                        killer = "心臓を木の杭で突き刺されて";
+                        killer_format = KILLED_BY;
+                        u.rise_as = -1; // nothing rises from this grave
+                        done(DIED);
+                    }
+                    dmg += rnd(6) + 2;
+                } else {
+                    dmg += rnd(6);
+                }
+            }
+            if (otmp->trapped && (otmp->class_code == WEAPON_CLASS)) {
+                poisoned(simple_typename(otmp->kind), A_STR, killer_xname(otmp), 10);
+                int n = 10 - objects[otmp->kind].weight / 10;
+                if (!rn2(n < 2 ? 2 : n)) {
+                    otmp->trapped = 0;
+                    pline("%sの武器にはもう毒が塗られていない．", Monnam(mtmp));
+                }
+            }
+            if (dmg <= 0) {
+                dmg = 1;
+            }
+            if (!(otmp->artifact && artifact_hit(mtmp, &youmonst, otmp, &dmg, mhitu_dieroll))) {
+                hitmsg(mtmp, mattk);
+            }
+            if (burning) {
+                pline("%sによってあなた%sは%s！", hero_blind() ? "それ" : xname(otmp),
+                      uform_is(PM_WATER_ELEMENTAL) ? "の一部" : "",
+                      uform_is(PM_WATER_ELEMENTAL) ? "蒸発してしまった" : "燃やされた");
+                if (!rn2(2) && burnarmor(&youmonst)) {
+                    dmg++;
+                    if (!rn2(4)) {
+                        burn_away_slime();
+                    }
+                    if (!rn2(3)) {
+                        destroy_item(POTION_CLASS, AD_FIRE);
+                    }
+                    if (!rn2(3)) {
+                        destroy_item(SCROLL_CLASS, AD_FIRE);
+                    }
+                    if (!rn2(5)) {
+                        destroy_item(SPBOOK_CLASS, AD_FIRE);
+                    }
+                }
+                burn_faster(otmp, 1);
+            }
+            if (!dmg) {
+                break;
+            }
+            if (upolyd() && (uform_is(PM_BROWN_PUDDING) || uform_is(PM_BLACK_PUDDING)) &&
+                objects_material(otmp->kind) == MAT_IRON && u.poly_hp > 1 &&
+                u.poly_hp > (u.ac > 0 ? dmg : dmg + u.ac)) {
+                int split = dmg + (u.ac < 0 ? u.ac : 0);
+                if (split < 1) {
+                    split = 1;
+                }
+                if (split > 1) {
+                    exercise(A_STR, false);
+                }
+                u.poly_hp -= split;
+                flags.status_dirty = 1;
+                dmg = 0;
+                if (cloneu()) {
+                    pline("%sの攻撃によってあなたは分裂した！", mon_nam(mtmp));
+                }
+                break;
+            }
+            urustm(mtmp, otmp);
+        } else if (mattk->kind != AT_TOUCH || dmg != 0 || mtmp != u.holder) {
+            hitmsg(mtmp, mattk);
+        }
+        break;
+
+    case AD_FIRE:
+        hitmsg(mtmp, mattk);
+        if (!uncancelled) {
+            dmg = 0;
+            break;
+        }
+        pline("あなたは%s！", on_fire(uform(), mattk));
+        if (uform_is(PM_STRAW_GOLEM) || uform_is(PM_PAPER_GOLEM)) {
+            You("焦げた！");
+            rehumanize();
+            break;
+        }
+        if (fire_res()) {
+            pline("火はぜんぜん熱くない！");
+            dmg = 0;
+        } else if (uform_is(PM_WAX_GOLEM)) {
+            You("燃え上がった！");
+            ugolemdestroy();
+            break;
+        }
+        expose_items(mtmp, 20, SCROLL_CLASS, AD_FIRE);
+        expose_items(mtmp, 20, POTION_CLASS, AD_FIRE);
+        expose_items(mtmp, 25, SPBOOK_CLASS, AD_FIRE);
+        burn_away_slime();
+        break;
+
+    case AD_COLD:
+        hitmsg(mtmp, mattk);
+        if (!uncancelled) {
+            dmg = 0;
+            break;
+        }
+        You("氷で覆われた！");
+        if (cold_res()) {
+            pline("氷は冷さを感じさせない！");
+            dmg = 0;
+        }
+        expose_items(mtmp, 20, POTION_CLASS, AD_COLD);
+        break;
+
+    case AD_SLEEP:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && multi >= 0 && !rn2(5) && !sleep_res()) {
+            fall_asleep(-rnd(10), true);
+            if (hero_blind()) {
+                You("眠りにおちた！");
+            } else {
+                You("%sに眠らされた！", mon_nam(mtmp));
+            }
+        }
+        break;
+
+    case AD_SHOCK:
+        hitmsg(mtmp, mattk);
+        if (!uncancelled) {
+            dmg = 0;
+            break;
+        }
+        You("電撃をくらった！");
+        if (shock_res()) {
+            pline("電撃はしびれを感じさせない！");
+            dmg = 0;
+        }
+        expose_items(mtmp, 20, WAND_CLASS, AD_SHOCK);
+        expose_items(mtmp, 20, RING_CLASS, AD_SHOCK);
+        break;
+
+    case AD_STR_POISON:
+    case AD_DEX_POISON:
+    case AD_CON_POISON:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && !rn2(8)) {
+            char buf[BUFSZ];
+            std::snprintf(buf, sizeof buf, "%sの%s", Monnam(mtmp), mpoisons_subj(mtmp, mattk));
+            int attr = mattk->damage == AD_STR_POISON   ? A_STR
+                       : mattk->damage == AD_DEX_POISON ? A_DEX
+                                                        : A_CON;
+            poisoned(buf, attr, jtrns_mon(mdat->mname), 30);
+        }
+        break;
+
+    case AD_ACID:
+        hitmsg(mtmp, mattk);
+        if (mtmp->cancelled || rn2(3)) {
+            dmg = 0;
+        } else if (acid_res()) {
+            You("酸で覆われた．しかし傷つかない．");
+            dmg = 0;
+        } else {
+            You("酸で覆われた！身体が灼ける！！");
+            exercise(A_STR, false);
+        }
+        break;
+
+    case AD_BLINDING:
+        if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
+            if (!hero_blind()) {
+                You("%sの攻撃で目が見えなくなった！", mon_nam(mtmp));
+            }
+            make_blinded(itimeout_incr(u.props[prop::blinded].intrinsic, dmg), false);
+            if (!hero_blind()) {
+                Your("%s", c_common_strings[CS_VISION_CLEARS]);
+            }
+        }
+        dmg = 0;
+        break;
+
+    case AD_STUN:
+        hitmsg(mtmp, mattk);
+        if (!mtmp->cancelled && !rn2(4)) {
+            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic, dmg), true);
+            dmg /= 2;
+        }
+        break;
+
+    case AD_SLOW:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && u.props[prop::fast].intrinsic && !defends(AD_SLOW, uwep) && !rn2(4)) {
+            u_slow_down();
+        }
+        break;
+
+    case AD_PARALYSIS:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && multi >= 0 && !rn2(3)) {
+            hold_still(mtmp, "一瞬硬直した．", "動けない！", "%sによって動けなくなった！", false);
+        }
+        break;
+
+    case AD_LEVEL_DRAIN: {
+        hitmsg(mtmp, mattk);
+        const species *f = uform();
+        const bool bloodless =
+            f->mlet == S_BLOB || f->mlet == S_JELLY || f->mlet == S_VORTEX || f->mlet == S_LIGHT ||
+            f->mlet == S_FUNGUS || f->mlet == S_GHOST || f->mlet == S_GOLEM ||
+            (f->mlet == S_ELEMENTAL && f != &mons[PM_STALKER]) ||
+            (f->mlet == S_PUDDING && f != &mons[PM_BLACK_PUDDING]) ||
+            (f->mlet == mons[PM_KILLER_TRIPE_RATION].mlet && f != &mons[PM_KILLER_TRIPE_RATION]) ||
+            (is_undead(f) && !(f->flags2 & M2_VAMPIRE));
+        if (mattk->kind == AT_BITE && (mdat->flags2 & M2_VAMPIRE) && !bloodless) {
+            You("血を吸われた！");
+            if (mtmp->tameness && !mtmp->is_minion) {
+                dog_hungry_later(mtmp, f->cnutrit / 20 + 1);
+            }
+        }
+        if (uncancelled && !rn2(3) && !drain_res()) {
+            losexp("生命力を吸収されて", false);
+        }
+        break;
+    }
+
+    case AD_ENERGY_DRAIN:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && !rn2(4)) {
+            drain_en(dmg);
+        }
+        dmg = 0;
+        break;
+
+    case AD_LEG_WOUNDING: {
+        uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
+        const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
+        const char *leg = body_part(BP_LEG);
+        if (u.steed || levitating() || flying() || uform()->mlet == S_EYE) {
+            pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(mtmp), sidestr, leg);
+            dmg = 0;
+        } else if (mtmp->cancelled) {
+            pline("%sはあなたの%s%sに鼻をすりよせた！", Monnam(mtmp), sidestr, leg);
+            dmg = 0;
+        } else {
+            if (uarmf) {
+                if (rn2(2) && (uarmf->kind == LOW_BOOTS || uarmf->kind == IRON_SHOES)) {
+                    pline("%sはあなたの%s%sの覆われていない部分をちくりと刺した！", Monnam(mtmp),
+                          sidestr, leg);
+                } else if (!rn2(5)) {
+                    pline("%sはあなたの%sの靴の上からちくりと刺した！", Monnam(mtmp), sidestr);
+                } else {
+                    pline("%sはあなたの%sの靴をひっかいた！", Monnam(mtmp), sidestr);
+                    dmg = 0;
+                    break;
+                }
+            } else {
+                pline("%sはあなたの%s%sをちくりと刺した！", Monnam(mtmp), sidestr, leg);
+            }
+            int dex = acurr(A_DEX);
+            set_wounded_legs(side, rnd(60 - dex > 1 ? 60 - dex : 1));
+            exercise(A_STR, false);
+            exercise(A_DEX, false);
+        }
+        break;
+    }
+
+    case AD_PETRIFICATION:
+        hitmsg(mtmp, mattk);
+        if (!rn2(3)) {
+            if (mtmp->cancelled) {
+                if (flags.sound) {
+                    You_hear("%sがゴホッゴホッという音を聞いた！", mon_nam(mtmp));
+                }
+            } else {
+                if (flags.sound) {
+                    You_hear("%sがシューッと唸る声を聞いた！", mon_nam(mtmp));
+                }
+                if (!rn2(10) || (flags.moon_phase == 0 && !have_lizard())) {
+                    if (start_stoning(mtmp)) {
+                        return 1;
+                    }
+                }
+            }
+        }
+        break;
+
+    case AD_STICKING:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && !u.holder && !sticks(uform())) {
+            u.holder = mtmp;
+        }
+        break;
+
+    case AD_GOLD_THEFT:
+        hitmsg(mtmp, mattk);
+        if (mdat->mlet != uform()->mlet && !mtmp->cancelled) {
+            stealgold(mtmp);
+        }
+        break;
+
+    case AD_ITEM_THEFT:
+    case AD_CHARM_THEFT: {
+        const bool animal = is_animal(mdat);
+        if (!animal && (dmgtype(uform(), AD_CHARM_THEFT) || dmgtype(uform(), AD_SEDUCTION))) {
+            pline("%sは%s．", Monnam(mtmp),
+                  mtmp->inventory ? "ある迷宮冒険家が置いてった品々を自慢した"
+                                  : "窃盗がいかに困難か淡々と述べた");
+            if (!tele_restrict(mtmp)) {
+                (void)rloc(mtmp, false);
+            }
+            return 3;
+        }
+        if (mtmp->cancelled) {
+            if (!animal) {
+                if (!hero_blind()) {
+                    const bool same = gender(mtmp) == 2 || gender(mtmp) == poly_gender();
+                    char name[MONNAM_BUFSZ];
+                    std::snprintf(name, sizeof name, "%s", Adjmonnam(mtmp, "地味な"));
+                    pline("%sはあなたを%sしようとしたが，あなたは%s．", name,
+                          same ? "魅了" : "誘惑", same ? "影響を受けない" : "興味を持てない");
+                }
+                if (rn2(3)) {
+                    if (!tele_restrict(mtmp)) {
+                        (void)rloc(mtmp, false);
+                    }
+                    return 3;
+                }
+                break;
+            }
+            hitmsg(mtmp, mattk);
+            break;
+        }
+        if (animal) {
+            hitmsg(mtmp, mattk);
+        }
+        char buf[BUFSZ];
+        buf[0] = '\0';
+        switch (steal(mtmp, buf)) {
+        case -1:
+            return 2;
+        case 0:
+            break;
+        default:
+            if (!animal && !tele_restrict(mtmp)) {
+                (void)rloc(mtmp, false);
+            }
+            if (animal && buf[0] && can_see_monster(mtmp)) {
+                pline("%sは%sを持って%s逃げ出した．", Monnam(mtmp), buf,
+                      locomotion(mdat, "走って"));
+            }
+            monflee(mtmp, 0, false, false);
+            return 3;
+        }
+        break;
+    }
+
+    case AD_TELEPORT:
+        hitmsg(mtmp, mattk);
+        if (uncancelled) {
+            if (flags.verbose) {
+                pline("自分のいる位置が突然不明確になった！");
+            }
+            tele();
+        }
+        break;
+
+    case AD_RUST:
+        hitmsg(mtmp, mattk);
+        if (mtmp->cancelled) {
+            break;
+        }
+        if (uform_is(PM_IRON_GOLEM)) {
+            You("錆びついた！");
+            ugolemdestroy();
+            break;
+        }
+        hurtarmor(AD_RUST);
+        break;
+
+    case AD_CONFUSION:
+        hitmsg(mtmp, mattk);
+        if (!mtmp->cancelled && !rn2(4) && !mtmp->special_timer) {
+            mtmp->special_timer = rn2(6) + dmg;
+            if (u.props[prop::confusion].intrinsic) {
+                You("ますます混乱した．");
+            } else {
+                You("混乱してきた．");
+            }
+            make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, dmg), false);
+        }
+        dmg = 0;
+        break;
+
+    case AD_HEALING:
+        if (mtmp->cancelled) {
+            hitmsg(mtmp, mattk);
+            break;
+        }
+        if (!uwep && !uarmu && !uarm && !uarmh && !uarms && !uarmg && !uarmc && !uarmf) {
+            bool goaway = false;
+            pline("%sの攻撃は命中した．(気にしないように．)", Monnam(mtmp));
+            if (upolyd()) {
+                u.poly_hp += rnd(7);
+                if (!rn2(7)) {
+                    u.poly_hp_max++;
+                    if (!rn2(13)) {
+                        goaway = true;
+                    }
+                }
+                if (u.poly_hp > u.poly_hp_max) {
+                    u.poly_hp = u.poly_hp_max;
+                }
+            } else {
+                u.hp += rnd(7);
+                if (!rn2(7)) {
+                    // the care of a nurse has a limit
+                    if (u.hp_max < 5 * u.exp_level + d(2 * u.exp_level, 10)) {
+                        u.hp_max++;
+                    }
+                    if (!rn2(13)) {
+                        goaway = true;
+                    }
+                }
+                if (u.hp > u.hp_max) {
+                    u.hp = u.hp_max;
+                }
+            }
+            if (!rn2(3)) {
+                exercise(A_STR, true);
+            }
+            if (!rn2(3)) {
+                exercise(A_CON, true);
+            }
+            if (u.props[prop::sick].intrinsic) {
+                make_sick(0, nullptr, false, SICK_ALL);
+            }
+            flags.status_dirty = 1;
+            if (goaway) {
+                mongone(mtmp);
+                return 2;
+            }
+            if (!rn2(33)) {
+                if (!tele_restrict(mtmp)) {
+                    (void)rloc(mtmp, false);
+                }
+                monflee(mtmp, d(3, 6), true, false);
+                return 3;
+            }
+            dmg = 0;
+        } else if (urole.malenum == PM_HEALER) {
+            if (!(moves % 5)) {
+                verbalize("先生，ご協力いただかないとお助けできません．");
+            }
+            dmg = 0;
+        } else {
+            hitmsg(mtmp, mattk);
+        }
+        break;
+
+    case AD_WRAP:
+        if ((!mtmp->cancelled || u.holder == mtmp) && !sticks(uform())) {
+            if (!u.holder && !rn2(10)) {
+                if (u_slip_free(mtmp, mattk)) {
+                    dmg = 0;
+                } else {
+                    pline("%sはあなたに身体を絡みつかせた！", Monnam(mtmp));
+                    u.holder = mtmp;
+                    flags.status_dirty = 1;
+                }
+            } else if (u.holder == mtmp) {
+                if (is_pool(mtmp->x, mtmp->y) && !swimming() && !amphibious_form()) {
+                    const int t = level.cells[mtmp->x][mtmp->y].terrain;
+                    const bool moat = t != TER_POOL && t != TER_WATER &&
+                                      !on_level(&u.level_now, &dungeon_topology.medusa_level) &&
+                                      !Is_waterlevel(&u.level_now);
+                    pline("あなたは%sに絡みつかれて溺れた．．．", mon_nam(mtmp));
+                    static char cause[BUFSZ];
+                    std::snprintf(cause, sizeof cause, "%sの%sに絡みつかれて", moat ? "堀" : "池",
+                                  jtrns_mon(mdat->mname));
+                    killer = cause;
+                    killer_format = KILLED_BY;
+                    done(DROWNING);
+                } else if (mattk->kind == AT_HUG) {
+                    You("押し潰された．");
+                }
+            } else {
+                dmg = 0;
+                if (flags.verbose) {
+                    pline("%sはあなたの%sに触れた．", Monnam(mtmp), body_part(BP_LEG));
+                }
+            }
+        } else {
+            dmg = 0;
+        }
+        break;
+
+    case AD_LYCANTHROPY:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && !rn2(4) && u.were_species < 0 &&
+            !u_has(prop::protection_from_shape_changers) && !(uform()->flags2 & M2_WERE) &&
+            !defends(AD_LYCANTHROPY, uwep)) {
+            You_feel("熱があるような気がした．");
+            exercise(A_CON, false);
+            u.were_species = monsndx(mdat);
+            upermonst.flags2 |= M2_WERE;
+        }
+        break;
+
+    case AD_BRAIN_EATING:
+        hitmsg(mtmp, mattk);
+        if (defends(AD_BRAIN_EATING, uwep) || !has_head(uform())) {
+            You("傷ついていないようだ．");
+            break;
+        }
+        if (u_slip_free(mtmp, mattk)) {
+            break;
+        }
+        if (uarmh && rn2(8)) {
+            Your("兜が頭への攻撃を防いだ．");
+            break;
+        }
+        if (mtmp->tameness && !mtmp->is_minion) {
+            dog_hungry_later(mtmp, rnd(60));
+            mtmp->confused = 0;
+        }
+        // taken now, and once more below: the brain is eaten twice over
+        mdamageu(mtmp, half_phys() ? (dmg + 1) / 2 : dmg);
+        if (!uarmh || uarmh->kind != DUNCE_CAP) {
+            Your("脳は食べられた！");
+            if (u.attr_base[A_INT] <= urace.attrmin[A_INT]) {
+                int lifesaved = 0;
+                object *wore_amulet = uamul;
+                for (;;) {
+                    if (lifesaved && (flags.debug_mode || flags.explore_mode)) {
+                        if (wore_amulet && !uamul) {
+                            // the amulet saved it once: the lack of brain still kills
+                            wore_amulet = nullptr;
+                        } else {
+                            u.attr_base[A_INT] = static_cast<int8_t>(urace.attrmin[A_INT] + 2);
+                            You_feel("かかしのような気持がした．");
+                            break;
+                        }
+                    }
+                    if (lifesaved) {
+                        pline("残念ながらあなたには脳がない．");
+                    } else {
+                        Your("最後の思考が薄れてゆき，消えた．");
+                    }
+                    killer = "脳を失って";
+                    killer_format = KILLED_BY;
+                    done(DIED);
+                    lifesaved++;
+                }
+            }
+        }
+        (void)adjattrib(A_INT, -rnd(2), false);
+        forget_levels(25);
+        forget_objects(25);
+        exercise(A_WIS, false);
+        break;
+
+    case AD_DISEASE:
+        hitmsg(mtmp, mattk);
+        if (!diseasemu(mdat) || u_invulnerable()) {
+            dmg = 0;
+        }
+        break;
+
+    case AD_ROT:
+        hitmsg(mtmp, mattk);
+        if (mtmp->cancelled) {
+            break;
+        }
+        if (uform_is(PM_LEATHER_GOLEM) || uform_is(PM_WOOD_GOLEM)) {
+            You("腐った！");
+            ugolemdestroy();
+            break;
+        }
+        hurtarmor(AD_ROT);
+        break;
+
+    case AD_SEDUCTION:
+        if (could_seduce(mtmp, &youmonst, mattk) == 1 && !mtmp->cancelled) {
+            if (doseduce(mtmp)) {
+                return 3;
+            }
+        }
+        break;
+
+    case AD_DEATH:
+        pline("%sは死の腕をのばした．", Monnam(mtmp));
+        if (is_undead(uform())) {
+            pline("今のは死の宣告だったのかな？");
+            break;
+        }
+        switch (rn2(20)) {
+        case 19:
+        case 18:
+        case 17:
+            if (!magic_res()) {
+                killer_format = KILLED_BY;
+                killer = "死の宣告で";
+                done(DIED);
+                dmg = 0;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            You_feel("生きる力が奪われていくような気がした．．．");
+            permdmg = true;
+            break;
+        case 4:
+        case 3:
+        case 2:
+        case 1:
+        case 0:
+            if (magic_res()) {
+                shieldeff(u.x, u.y);
+            }
+            pline("運のよいことになんともなかった！");
+            dmg = 0;
+            break;
+        }
+        break;
+
+    case AD_PESTILENCE:
+        pline("%sは腕をのばした，あなたは悪寒を感じた．", Monnam(mtmp));
+        (void)diseasemu(mdat);
+        if (u_invulnerable()) {
+            dmg = 0;
+        }
+        break;
+
+    case AD_FAMINE:
+        pline("%sは腕を伸ばした，あなたの体はしなびた．", Monnam(mtmp));
+        exercise(A_CON, false);
+        if (!fainted()) {
+            morehungry(rn2(40) + 40);
+        }
+        break;
+
+    case AD_SLIMING:
+        hitmsg(mtmp, mattk);
+        if (!uncancelled) {
+            break;
+        }
+        if (flaming(uform())) {
+            pline("スライムは焼け落ちた！");
+            dmg = 0;
+        } else if (unchanging() || uform_is(PM_GREEN_SLIME)) {
+            You("影響を受けない．");
+            dmg = 0;
+        } else if (u.props[prop::slimed].intrinsic) {
+            pline("ウゲェー！");
+        } else {
+            You("非常に気分が悪い．");
+            set_itimeout(&u.props[prop::slimed].intrinsic, 10);
+            static char cause[128];
+            delayed_killer = keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(mtmp));
+            flags.status_dirty = 1;
+        }
+        break;
+
+    case AD_CALMING:
+        hitmsg(mtmp, mattk);
+        if (uncancelled) {
+            docalm();
+        }
+        break;
+
+    case AD_DISENCHANT:
+        hitmsg(mtmp, mattk);
+        if (uncancelled) {
+            object *obj = some_armor(&youmonst);
+            if (obj && drain_item(obj)) {
+                Your("%sから魔力が消えた．", xname(obj));
+            }
+        }
+        break;
+
+    case AD_POLYMORPH:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && !unchanging() && !magic_res()) {
+            if (flags.verbose) {
+                You("奇形な変化をしはじめた！");
+            }
+            polyself(0);
+        }
+        break;
+
+    case AD_CORROSION:
+        hitmsg(mtmp, mattk);
+        if (!mtmp->cancelled) {
+            hurtarmor(AD_CORROSION);
+        }
+        break;
+
+    case AD_TICKLING:
+        hitmsg(mtmp, mattk);
+        if (uncancelled && multi >= 0 && !rn2(3)) {
+            hold_still(mtmp, "身の毛のよだつ触手に身体をまさぐられた！", "容赦なくくすぐられた！",
+                       "容赦なく%sにくすぐられた！", true);
+        }
+        break;
+
+    case AD_AMULET_THEFT:
+        hitmsg(mtmp, mattk);
+        if ((u.carried_specials & (UC_AMULET | UC_BELL | UC_BOOK | UC_MENORAH | UC_QUESTART)) &&
+            !rn2(20)) {
+            stealamulet(mtmp);
+        }
+        break;
+
+    case AD_CURSE:
+        hitmsg(mtmp, mattk);
+        if ((mtmp->species_number == PM_GREMLIN && !night()) || mtmp->cancelled || rn2(10)) {
+            break;
+        }
+        if (flags.sound) {
+            if (hero_blind()) {
+                You_hear("笑い声を聞いた．");
+            } else {
+                pline("%sはクスクス笑った．", Monnam(mtmp));
+            }
+        }
+        if (uform_is(PM_CLAY_GOLEM)) {
+            pline("いくつかの文字があなたの頭から消えた！");
+            ugolemdestroy();
+            break;
+        }
+        attrcurse();
+        break;
+
+    default:
+        // magic missile, disintegration, digestion, hallucination and the unused kinds do
+        // nothing in a blow
+        dmg = 0;
+        break;
+    }
+
+    if (u.hp < 1) {
+        done_in_by(mtmp);
+    }
+
+    if (dmg && u.ac < -10) {
+        int cut = (-10 - u.ac) / 5 + 1;
+        cut = cut < 1 ? 1 : cut > 10 ? 10 : cut;
+        dmg -= rnd(cut);
+        if (dmg < 1) {
+            dmg = 1;
+        }
+    }
+    if (dmg) {
+        if (half_phys()) {
+            dmg = (dmg + 1) / 2;
+        } else if ((urole.malenum == PM_PRIEST) && uarmh &&
+                   uarmh->artifact == ART_MITRE_OF_HOLINESS &&
+                   (is_undead(mdat) || is_demon(mdat))) {
+            dmg = (dmg + 1) / 2;
+        }
+        if (permdmg) {
+            // Death takes some of the most the hero can have
+            int perm = rn2(dmg / 2 + 1);
+            if (upolyd() || u.hp_max > 25 * u.exp_level) {
+                perm = dmg;
+            } else if (u.hp_max > 10 * u.exp_level) {
+                perm += dmg / 2;
+            } else if (u.hp_max > 5 * u.exp_level) {
+                perm += dmg / 4;
+            }
+            int32_t *hpmax = upolyd() ? &u.poly_hp_max : &u.hp_max;
+            int floor = upolyd() ? (mlevel(uform()) < u.exp_level ? mlevel(uform()) : u.exp_level)
+                                 : u.exp_level;
+            if (*hpmax - perm > floor) {
+                *hpmax -= perm;
+            } else if (*hpmax > floor) {
+                *hpmax = floor;
+            }
+            flags.status_dirty = 1;
+        }
+        mdamageu(mtmp, dmg);
+    }
+
+    if (mtmp->hp <= 0) {
+        res = 2;
+    } else if (dmg) {
+        res = passiveum(olduasmon, mtmp, mattk);
+    } else {
+        res = 1;
+    }
+    stop_occupation();
+    return res;
+}
+
+monster *cloneu() {
+    if (u.poly_hp <= 1 || !upolyd()) {
+        return nullptr;
+    }
+    int mndx = monsndx(uform());
+    if (mvitals[mndx].mvflags & G_EXTINCT) {
+        return nullptr;
+    }
+    monster *mon = makemon(&mons[mndx], u.x, u.y, NO_MINVENT | MM_EDOG);
+    if (!mon) {
+        return nullptr;
+    }
+    mon = christen_monst(mon, plname);
+    initedog(mon);
+    mon->experience_level = static_cast<uint8_t>(mlevel(uform()));
+    mon->hp_max = u.poly_hp_max;
+    mon->hp = u.poly_hp / 2;
+    u.poly_hp -= mon->hp;
+    flags.status_dirty = 1;
+    return mon;
+}
+
+// ---- texts of hits and misses ----------------------------------------------------------------
+
+void hitmsg(monster *mtmp, const attack_entry *mattk) {
+    int compat = could_seduce(mtmp, &youmonst, mattk);
+    if (compat && !mtmp->cancelled && !mtmp->special_timer) {
+        pline("%sはあなたに%s%s．", Monnam(mtmp), compat == 2 ? "魅了的に" : "誘惑的に",
+              hero_blind() ? "語りかけた" : "微笑んだ");
+        return;
+    }
+    switch (mattk->kind) {
+    case AT_CLAW:
+        pline("%sは引っかいた！", Monnam(mtmp));
+        break;
+    case AT_BITE:
+        pline("%sは噛みついた！", Monnam(mtmp));
+        break;
+    case AT_KICK:
+        pline("%sは蹴とばした%s", Monnam(mtmp), thick_skinned(uform()) ? "．" : "！");
+        break;
+    case AT_BUTT:
+        pline("%sは頭突きをくらわした！", Monnam(mtmp));
+        break;
+    case AT_TOUCH:
+        pline("%sはあなたに触れた！", Monnam(mtmp));
+        break;
+    case AT_STING:
+        pline("%sは突きさした！", Monnam(mtmp));
+        break;
+    case AT_EXPLODE:
+    case AT_EXPLODE_DEATH:
+        pline("%sは爆発した！", Monnam(mtmp));
+        break;
+    case AT_TENTACLE:
+        pline("%sの触手があなたの体液を吸いとった！", Monnam(mtmp));
+        break;
+    case AT_MULTIPLY:
+        break;
+    default:
+        pline("%sの攻撃は命中した！", Monnam(mtmp));
+        break;
+    }
+}
+
+void missmu(monster *mtmp, int tohit, int roll, const attack_entry *mattk) {
+    const bool nearmiss = roll == tohit;
+    object *blocker = nullptr;
+    bool divine = false;
+    if (!nearmiss) {
+        // the worn piece that turned the blow
+        int total = tohit;
+        auto try_piece = [&](object *piece) {
+            if (piece) {
+                total += arm_bonus(piece);
+                if (roll < total) {
+                    blocker = piece;
+                }
+            }
+        };
+        try_piece(uarmu);
+        if (total <= roll) {
+            try_piece(uarm);
+        }
+        if (uarmg && !rn2(10)) {
+            try_piece(uarmg);
+        }
+        if (uarmf && !rn2(10)) {
+            try_piece(uarmf);
+        }
+        if (uarmh && !rn2(5)) {
+            try_piece(uarmh);
+        }
+        if (total <= roll) {
+            try_piece(uarmc);
+        }
+        if (total <= roll) {
+            try_piece(uarms);
+        }
+        if (total <= roll && roll < total + u.divine_protection) {
+            divine = true;
+        }
+    }
+    if (!canspotmon(mtmp)) {
+        map_invisible(mtmp->x, mtmp->y);
+    }
+    if (could_seduce(mtmp, &youmonst, mattk) && !mtmp->cancelled) {
+        pline("%sは友好的なふりをしている．", Monnam(mtmp));
+    } else {
+        if (!flags.verbose || (!nearmiss && !blocker && !divine)) {
+            pline("%sの攻撃ははずれた．", Monnam(mtmp));
+        } else if (divine) {
+            pline("%sの攻撃は黄金色のかすみによってさえぎられた．", Monnam(mtmp));
+        } else if (blocker) {
+            Your("%sが%sの攻撃を%s．", simple_typename(blocker->kind), mon_nam(mtmp),
+                 rn2(2) ? "防いだ" : "はじいた");
+        } else {
+            pline("%sの攻撃は空を切った．", Monnam(mtmp));
+        }
+        // the wielded weapon stays wielded: only its wear is told here
+        object *mwep = mtmp->wielded;
+        if (mwep && rnd(100) < (mwep->erosion * 5) / 2 && can_see_monster(mtmp)) {
+            if (mwep->enchantment <= -5) {
+                pline("%sの%sはひどく傷んでいる！", Monnam(mtmp), xname(mwep));
+            } else {
+                mwep->enchantment--;
+                pline("%sの%sはさらに傷んだ！", Monnam(mtmp), xname(mwep));
+            }
+        }
+    }
+    stop_occupation();
+}
+
+void wildmiss(monster *mtmp, const attack_entry *mattk) {
+    if (!flags.verbose || !pos_in_sight(mtmp->x, mtmp->y)) {
+        return;
+    }
+    const int seduce = (mattk->damage == AD_CHARM_THEFT || mattk->damage == AD_SEDUCTION)
+                           ? could_seduce(mtmp, &youmonst, mattk)
+                           : 0;
+    const bool compat = seduce != 0;
+    const bool invis = hero_invisible();
+    if (!mtmp->can_see || (invis && !perceives(mtmp->form))) {
+        if (compat) {
+            pline("%sはあなたに触れようとして空を切った！", Monnam(mtmp));
+            return;
+        }
+        switch (rn2(3)) {
+        case 0: {
+            const species *p = mtmp->form;
+            const char *verb = mattk->kind == AT_BITE   ? "噛みつく"
+                               : mattk->kind == AT_KICK ? "蹴とばす"
+                               : (mattk->kind == AT_STING || mattk->kind == AT_BUTT ||
+                                  (nohands(p) && (p->flags1 & M1_NOLIMBS)))
+                                   ? "突進する"
+                                   : "振り回す";
+            pline("%sは激しく%sが，はずした！", Monnam(mtmp), jpast(verb));
+            break;
+        }
+        case 1:
+            pline("%sの攻撃はあなたの脇腹をかすめた．", Monnam(mtmp));
+            break;
+        default:
+            pline("%sは%sを打ちつけた！", Monnam(mtmp), u_underwater() ? "水" : "何もないところ");
+            break;
+        }
+    } else if (u_has(prop::displaced)) {
+        if (compat) {
+            pline("%sは%sあなたの幻影に対して%s微笑んだ．．．", Monnam(mtmp), invis ? "透明な" : "",
+                  seduce == 2 ? "魅力的に" : "誘惑的に");
+        } else {
+            pline("%sはあなたの%s幻影を攻撃して空振りした！", Monnam(mtmp), invis ? "透明な" : "");
+        }
+    } else if (u_underwater()) {
+        if (compat) {
+            pline("%sはあなたの歪んだ幻影の方へ向かった．", Monnam(mtmp));
+        } else {
+            pline("%sは水の反射に惑わされ，はずした！", Monnam(mtmp));
+        }
+    } else {
+        impossible("%s attacks you without knowing your location?", mtmp->form->mname);
+    }
+}
+
+// ---- damage and defences ---------------------------------------------------------------------
+
+void mdamageu(monster *mtmp, int n) {
+    if (u_invulnerable() || n == 0) {
+        pline("あなたは傷つかない．");
+        return;
+    }
+    long dmg = n;
+    if (mtmp && mtmp->tameness && tech_inuse(T_PRIMAL_ROAR)) {
+        dmg *= 2;
+    }
+    if (flags.showdmg) {
+        pline("[%ld pts.]", dmg);
+    }
+    flags.status_dirty = 1;
+    // the counters never wrap, however large the blow
+    auto take = [dmg](int32_t &hp) {
+        long left = static_cast<long>(hp) - dmg;
+        hp = static_cast<int32_t>(left < -1000000 ? -1000000 : left > INT32_MAX ? INT32_MAX : left);
+    };
+    if (upolyd()) {
+        take(u.poly_hp);
+        if (u.poly_hp < 1) {
+            if (u_has(prop::polymorph_control) || !rn2(3)) {
+                int lev = mlevel(uform());
+                u.hp -= lev;
+                u.hp_max -= lev;
+                if (u.hp_max < 1) {
+                    u.hp_max = 1;
+                }
+            }
+            rehumanize();
+        }
+        return;
+    }
+    take(u.hp);
+    if (u.hp < 1) {
+        if (mtmp) {
+            done_in_by(mtmp);
+        } else {
+            done(DIED);
+        }
+    }
+}
+
+int magic_negation(monster *mon) {
+    int mc = 0;
+    auto consider = [&mc](const object *o) {
+        if (o && objects[o->kind].bonus2 > mc) {
+            mc = objects[o->kind].bonus2;
+        }
+    };
+    if (mon == &youmonst) {
+        for (const object *o : {uarm, uarmc, uarmh, uarmu, uarmg, uarmf, uarms}) {
+            consider(o);
+        }
+    } else {
+        for (uint32_t slot : {W_ARM, W_ARMC, W_ARMH, W_ARMU, W_ARMG, W_ARMF, W_ARMS, W_SADDLE}) {
+            consider(which_armor(mon, slot));
+        }
+    }
+    return mc;
+}
+
+bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
+    object *obj = uarmc ? uarmc : uarm ? uarm : uarmu;
+    if (mattk->damage == AD_BRAIN_EATING) {
+        obj = uarmh;
+    }
+    if (obj && (obj->greased || obj->kind == OILSKIN_CLOAK) && (!obj->cursed || rn2(3))) {
+        const char *name = (obj->greased || objects_flag(obj->kind, KF_KIND_KNOWN))
+                               ? xname(obj)
+                               : cloak_simple_name(obj);
+        pline("%sは%sとしたが，%s%sで滑った！", Monnam(mtmp),
+              mattk->damage == AD_WRAP ? "あなたに巻きつこう" : "あなたを掴もう",
+              obj->greased ? "油の塗られた" : "滑りやすい", name);
+        if (obj->greased && !rn2(2)) {
+            pline("脂は落ちてしまった．");
+            obj->greased = 0;
+            if (windowprocs.win_update_inventory) {
+                win_update_inventory();
+            }
+        }
+        return true;
+    }
+    if (free_action() && rnl(10) <= 4) {
+        pline("%sはあなた%sが，あなたは素早く振りほどいた！", Monnam(mtmp),
+              mattk->damage == AD_WRAP ? "に巻きついた" : "を掴んだ");
+        return true;
+    }
+    return false;
+}
+
+void hurtarmor(int attk) {
+    const int hurt = attk == AD_RUST        ? ERODE_RUST
+                     : attk == AD_CORROSION ? ERODE_CORRODE
+                                            : ERODE_ROT;
+    // until a piece is hit; the body slot always ends it
+    for (;;) {
+        object *target = nullptr;
+        switch (rn2(5)) {
+        case 0:
+            target = uarmh;
+            break;
+        case 1:
+            if (object *body = uarmc ? uarmc : uarm ? uarm : uarmu) {
+                (void)rust_dmg(body, xname(body), hurt, true, &youmonst);
+            }
+            return;
+        case 2:
+            target = uarms;
+            break;
+        case 3:
+            target = uarmg;
+            break;
+        default:
+            target = uarmf;
+            break;
+        }
+        if (target && rust_dmg(target, xname(target), hurt, false, &youmonst)) {
+            return;
+        }
+    }
+}
+
+bool diseasemu(const species *mdat) {
+    if (u.props[prop::sickness_resistance].intrinsic || uform()->mlet == S_FUNGUS ||
+        uform_is(PM_GHOUL) || defends(AD_DISEASE, uwep)) {
+        You_feel("すこし気分が悪くなったような気がした．");
+        return false;
+    }
+    const uint32_t sick = u.props[prop::sick].intrinsic & PROP_TIMEOUT;
+    make_sick(sick ? sick / 3 + 1 : rn2(acurr(A_CON)) + 20, jtrns_mon(mdat->mname), true,
+              SICK_NONVOMITABLE);
+    return true;
+}
+
+const char *mpoisons_subj(monster *mtmp, const attack_entry *mattk) {
+    switch (mattk->kind) {
+    case AT_WEAPON: {
+        object *mwep = mtmp == &youmonst ? uwep : mtmp->wielded;
+        return mwep && mwep->trapped ? "武器" : "攻撃";
+    }
+    case AT_BITE:
+        return "噛みつき";
+    case AT_TOUCH:
+        return "接触";
+    case AT_GAZE:
+        return "にらみ";
+    default:
+        return "突きさし";
+    }
+}
+
+void u_slow_down() {
+    u.props[prop::fast].intrinsic = 0;
+    if (!u_has(prop::fast)) {
+        You("動きが遅くなった．");
+    } else {
+        Your("速さは自前のものではなくなったようだ．");
+    }
+    exercise(A_DEX, false);
+}
+
+// ---- seduction -----------------------------------------------------------------------------
+
+int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
+    const species *pagr;
+    bool agrinvis;
+    int genagr;
+    if (magr == &youmonst) {
+        pagr = uform();
+        agrinvis = hero_invisible();
+        genagr = poly_gender();
+    } else {
+        pagr = magr->form;
+        agrinvis = magr->invisible;
+        genagr = gender(magr);
+    }
+    if (is_animal(pagr)) {
+        return 0;
+    }
+    bool defperc;
+    int gendef;
+    if (mdef == &youmonst) {
+        defperc = hero_sees_invisible();
+        gendef = poly_gender();
+    } else {
+        defperc = perceives(mdef->form);
+        gendef = gender(mdef);
+    }
+    if (agrinvis && !defperc && mattk && mattk->damage != AD_SEDUCTION) {
+        return 0;
+    }
+    if (pagr->mlet != S_NYMPH && ((pagr != &mons[PM_INCUBUS] && pagr != &mons[PM_SUCCUBUS]) ||
+                                  (mattk && mattk->damage != AD_SEDUCTION))) {
+        return 0;
+    }
+    if (genagr == 1 - gendef) {
+        return 1;
+    }
+    return pagr->mlet == S_NYMPH ? 2 : 0;
+}

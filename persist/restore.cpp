@@ -1,0 +1,822 @@
+#include "persist/restore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "combat/artifact.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
+#include "core/alloc.h"
+#include "core/attrib.h"
+#include "core/botl.h"
+#include "core/decl.h"
+#include "core/options.h"
+#include "core/pcmain.h"
+#include "core/record_io.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/jtrns.h"
+#include "display/light.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkmaze.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "machine/host.h"
+#include "magic/spell.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+#include "persist/end.h"
+#include "persist/files.h"
+#include "persist/rumors.h"
+#include "persist/save.h"
+#include "persist/savelev.h"
+#include "persist/version.h"
+#include "platform/pcsys.h"
+#include "platform/tile.h"
+#include "platform/windows.h"
+#include "society/quest.h"
+#include "society/questpgr.h"
+#include "society/shk.h"
+
+namespace {
+
+constexpr int MAX_FRUITS = 127; // fruit ids are kept in an object's enchantment byte
+
+// ---- what a refused restore puts back ----------------------------------------------------
+
+// The globals a restore overwrites before it knows the whole file is good, as they were: a
+// refused file leaves the game the player starts instead exactly as it would have been.
+struct kept_bytes {
+    void *at;
+    size_t size;
+    std::vector<unsigned char> bytes;
+};
+
+struct restore_snapshot {
+    std::vector<kept_bytes> kept;
+    fruit_entry *fruits = nullptr;
+    std::vector<branch_record> branch_rows; // the branch list, which the restore replaces
+
+    template <typename T> void keep(T &global) {
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(&global);
+        kept.push_back({&global, sizeof global, std::vector<unsigned char>(p, p + sizeof global)});
+    }
+    void take() {
+        keep(flags), keep(u), keep(moves), keep(monstermoves), keep(mvitals), keep(spl_book);
+        keep(tech_list), keep(quest_status), keep(artiexist), keep(artidisco);
+        keep(level_info), keep(pl_character), keep(pl_fruit), keep(current_fruit);
+        keep(timer_id), keep(dungeons), keep(n_dgns), keep(dungeon_topology), keep(tune);
+        keep(inv_pos), keep(ustuck_id), keep(usteed_id);
+        fruits = ffruit;
+        for (const branch_record *b = branches; b; b = b->next) {
+            branch_rows.push_back(*b);
+        }
+    }
+    void put_back() {
+        for (const kept_bytes &k : kept) {
+            std::memcpy(k.at, k.bytes.data(), k.size);
+        }
+        if (ffruit != fruits) {
+            freefruitchn(ffruit);
+            ffruit = fruits;
+        }
+        while (branches) {
+            branch_record *next = branches->next;
+            std::free(branches);
+            branches = next;
+        }
+        branch_record **tail = &branches;
+        for (const branch_record &row : branch_rows) {
+            auto *b = static_cast<branch_record *>(alloc(sizeof(branch_record)));
+            *b = row;
+            b->next = nullptr;
+            *tail = b;
+            tail = &b->next;
+        }
+    }
+};
+
+// Everything a refused restore read into the game's lists goes again.
+void forget_restored_lists() {
+    for (object **slot : {&uarm, &uarmc, &uarmh, &uarms, &uarmg, &uarmf, &uarmu, &uwep, &uswapwep,
+                          &uquiver, &uamul, &uleft, &uright, &ublindf, &uball, &uchain, &uskin}) {
+        *slot = nullptr;
+    }
+    free_object_chain(invent);
+    free_object_chain(migrating_objs);
+    free_monster_chain(migrating_mons);
+    invent = nullptr;
+    migrating_objs = nullptr;
+    migrating_mons = nullptr;
+    u.holder = nullptr;
+    u.steed = nullptr;
+    // none existed before the restore; some may still hold ids in place of their owners
+    while (timer_base) {
+        timer_element *next = timer_base->next;
+        std::free(timer_base);
+        timer_base = next;
+    }
+    while (light_base) {
+        light_source *next = light_base->next;
+        delete light_base;
+        light_base = next;
+    }
+    savelev(-1, 0, SAVE_FREE);
+    while (sp_levchn) {
+        special_level_node *next = sp_levchn->next;
+        std::free(sp_levchn);
+        sp_levchn = next;
+    }
+    save_oracles(-1, SAVE_FREE);
+}
+
+// ---- reading the game state -------------------------------------------------------------
+
+bool read_int32(int fd, int32_t &v) {
+    uint8_t b[4];
+    if (!mread_whole(fd, b, sizeof b)) {
+        return false;
+    }
+    v = record_reader{b}.get<int32_t>(0);
+    return true;
+}
+
+bool on_map(int x, int y) {
+    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
+}
+
+bool species_ok(int32_t pm) {
+    return pm >= 0 && pm < NUMMONS;
+}
+
+// What of the hero record other code uses as an index or a square.
+bool hero_record_ok() {
+    // the hero stands on a square of the map: column 0 is never one
+    return on_map(u.x, u.y) && u.x >= 1 && u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON &&
+           u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
+           species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
+           u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
+           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0;
+}
+
+bool flags_record_ok() {
+    return flags.moon_phase >= 0 && flags.moon_phase <= 7 && flags.pickup_burden >= 0 &&
+           flags.pickup_burden <= 5 && flags.run_style >= 0 && flags.run_style <= 3 &&
+           flags.pantheon_role >= -1 && flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
+}
+
+// Each worn bit names one slot, and each slot takes one object.
+bool worn_masks_ok(const object *chain) {
+    constexpr uint32_t known =
+        W_ARMOR | W_WEP | W_QUIVER | W_SWAPWEP | W_AMUL | W_RINGL | W_RINGR | W_TOOL;
+    uint32_t taken = 0;
+    for (const object *o = chain; o; o = o->next) {
+        uint32_t m = uint32_t(o->worn_mask);
+        if ((m & ~known) || (m & taken)) {
+            return false;
+        }
+        taken |= m;
+    }
+    return true;
+}
+
+bool read_sp_levchn(int fd) {
+    int32_t count = 0;
+    if (!read_int32(fd, count) || count < 0 || count > MAXLINFO) {
+        return false;
+    }
+    special_level_node *first = nullptr, **tail = &first;
+    bool ok = true;
+    for (int32_t i = 0; i < count && ok; i++) {
+        uint8_t rec[SP_LEV_NODE_SIZE];
+        if (!mread_whole(fd, rec, sizeof rec)) {
+            ok = false;
+            break;
+        }
+        auto *n = static_cast<special_level_node *>(std::calloc(1, sizeof(special_level_node)));
+        if (!n) {
+            panic("Memory allocation failure; cannot get %u bytes",
+                  unsigned(sizeof(special_level_node)));
+        }
+        record_reader r{rec};
+        sp_lev_fields(r, *n);
+        n->proto[sizeof n->proto - 1] = '\0';
+        *tail = n;
+        tail = &n->next;
+        ok = n->level.dnum >= 0 && n->level.dnum < n_dgns && n->level.dlevel >= 1 &&
+             n->level.dlevel <= dungeons[n->level.dnum].level_count;
+    }
+    if (!ok) {
+        while (first) {
+            special_level_node *next = first->next;
+            std::free(first);
+            first = next;
+        }
+        return false;
+    }
+    while (sp_levchn) {
+        special_level_node *next = sp_levchn->next;
+        std::free(sp_levchn);
+        sp_levchn = next;
+    }
+    sp_levchn = first;
+    return true;
+}
+
+bool objects_have_kinds(const spell_slot *book) {
+    for (int i = 0; i < MAXSPELL; i++) {
+        if (book[i].id < 0 || book[i].id >= NUM_OBJECTS) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every object or monster a global timer waits for came back with the game state:
+// relinking one that names nothing would end the program.
+bool global_timer_owners_present() {
+    for (const timer_element *t = timer_base; t; t = t->next) {
+        if (!(t->flags & TM_NEEDS_FIXUP)) {
+            continue;
+        }
+        uint32_t id = uint32_t(reinterpret_cast<uintptr_t>(t->arg));
+        if (t->kind == TIMER_OBJECT) {
+            if (!find_oid(id)) {
+                return false;
+            }
+        } else if (t->kind != TIMER_MONSTER || !find_mid(id, 7)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The ledger numbers of the other levels in the rest of the file, each checked by reading
+// it whole; empty with `ok` false when one is damaged, repeated or not of this dungeon.
+std::vector<int> check_other_levels(int fd, int here, bool *ok) {
+    std::vector<int> seen;
+    *ok = false;
+    const int last = maxledgerno();
+    for (;;) {
+        uint8_t led = 0;
+        if (!mread_whole(fd, &led, 1)) {
+            break; // the end of the file ends the levels
+        }
+        if (led < 1 || led > last || led == here) {
+            return {};
+        }
+        for (int l : seen) {
+            if (l == led) {
+                return {};
+            }
+        }
+        if (!getlev(fd, 0, 0, false)) {
+            return {};
+        }
+        savelev(-1, led, SAVE_FREE);
+        if (getlev_stored_ledger != led) {
+            return {};
+        }
+        seen.push_back(led);
+    }
+    // every level the game had a file of is in the save: a save cut between two levels is
+    // as damaged as one cut inside a level
+    for (int l = 1; l <= last; l++) {
+        bool saved = false;
+        for (int s : seen) {
+            saved = saved || s == l;
+        }
+        if (l != here && (level_info[l] & LEVEL_FILE_EXISTS) && !saved) {
+            return {};
+        }
+    }
+    *ok = true;
+    return seen;
+}
+
+} // namespace
+
+// ---- the fruit chain -----------------------------------------------------------------------
+
+fruit_entry *loadfruitchn(int fd, bool *ok) {
+    fruit_entry *chain = nullptr;
+    *ok = false;
+    for (int n = 0;; n++) {
+        uint8_t rec[FRUIT_RECORD_SIZE];
+        if (!mread_whole(fd, rec, sizeof rec) || n > MAX_FRUITS) {
+            freefruitchn(chain);
+            return nullptr;
+        }
+        fruit_entry f{};
+        record_reader r{rec};
+        fruit_fields(r, f);
+        if (f.fid == 0) {
+            break;
+        }
+        if (f.fid < 0 || f.fid > MAX_FRUITS || !std::memchr(f.fname, '\0', sizeof f.fname)) {
+            freefruitchn(chain);
+            return nullptr;
+        }
+        auto *fr = static_cast<fruit_entry *>(alloc(sizeof(fruit_entry)));
+        *fr = f;
+        fr->nextf = chain;
+        chain = fr;
+    }
+    *ok = true;
+    return chain;
+}
+
+// ---- restoring ------------------------------------------------------------------------------
+
+bool restlevelstate(uint32_t stuck, uint32_t steed) {
+    if (stuck) {
+        monster *m = level.monster_list;
+        while (m && m->id != stuck) {
+            m = m->next;
+        }
+        if (!m) {
+            return false; // "Cannot find the monster ustuck."
+        }
+        u.holder = m;
+        flags.status_dirty = 1;
+    }
+    if (steed) {
+        monster *m = level.monster_list;
+        while (m && m->id != steed) {
+            m = m->next;
+        }
+        if (!m) {
+            return false; // "Cannot find the monster usteed."
+        }
+        u.steed = m;
+        if (on_map(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
+            level.monster_grid[m->x][m->y] = nullptr; // it travels with the hero
+        }
+    }
+    return true;
+}
+
+int restlevelfile(int fd, int ledger) {
+    (void)fd;
+    char whynot[LEVELFILE_ERRBUF_SIZE];
+    int nfd = create_levelfile(ledger, whynot);
+    if (nfd < 0) {
+        panic("restlevelfile: %s", whynot);
+    }
+    bufon();
+    savelev(nfd, ledger, SAVE_WRITE | SAVE_FREE);
+    bclose(nfd);
+    return 2;
+}
+
+void inven_inuse(bool quietly) {
+    for (object *o = invent, *next; o; o = next) {
+        next = o->next;
+        if (o->kind == GOLD_PIECE) {
+            if (!o->in_use) {
+                impossible("inven_inuse: !in_use gold in inventory");
+            }
+            useupall(o);
+            continue;
+        }
+        if (o->in_use) {
+            if (!quietly) {
+                pline("%sを処分します．．．", doname(o));
+            }
+            useup(o);
+        }
+    }
+}
+
+namespace {
+
+char refused_name[FQN_MAX_FILENAME];
+
+// A save that cannot be restored is kept for whatever can still read it; the player is told
+// which file it is, and a new game starts.
+int refuse_save(int fd, restore_snapshot &snap, bool told) {
+    if (!told) {
+        pline("セーブファイル%sは壊れている．ファイルはそのまま残しておく．", refused_name);
+    }
+    win_display_qzwindow(WIN_MESSAGE, true);
+    game_close(fd);
+    forget_restored_lists();
+    snap.put_back();
+    getlev_followed = false;
+    program_state.restoring = 0;
+    return 0;
+}
+
+} // namespace
+
+int dorecover(int fd) {
+    std::snprintf(refused_name, sizeof refused_name, "%s", fqname(SAVEF, SAVEPREFIX, 0));
+    restore_snapshot snap;
+    snap.take();
+    program_state.restoring = 1;
+    getlev_followed = true;
+    minit();
+    mread_mark start{};
+    if (!mread_tell(fd, &start) || !getlev(fd, 0, 0, false)) {
+        return refuse_save(fd, snap, false);
+    }
+
+    int32_t uid = 0;
+    if (!read_int32(fd, uid)) {
+        return refuse_save(fd, snap, false);
+    }
+    if (uid != host_getuid()) {
+        pline("セーブされたゲームはあなたのものではない．");
+        if (!flags.debug_mode) {
+            return refuse_save(fd, snap, true);
+        }
+    }
+
+    uint8_t frec[FLAGS_RECORD_SIZE];
+    if (!mread_whole(fd, frec, sizeof frec)) {
+        return refuse_save(fd, snap, false);
+    }
+    const bool explore_asked = flags.explore_mode;
+    rest_flags(frec);
+    flags.bypasses_set = 0; // the stored value is never used
+    if (explore_asked) {
+        flags.explore_mode = 1;
+    }
+    if (!flags_record_ok()) {
+        return refuse_save(fd, snap, false);
+    }
+    role_init();
+    uint8_t urec[HERO_RECORD_SIZE];
+    if (!mread_whole(fd, urec, sizeof urec)) {
+        return refuse_save(fd, snap, false);
+    }
+    record_reader hr{urec};
+    const bool held = hr.get<uint32_t>(HERO_HOLDER_AT) != 0;
+    const bool riding = hr.get<uint32_t>(HERO_STEED_AT) != 0;
+    rest_hero(urec);
+    if (!hero_record_ok()) {
+        return refuse_save(fd, snap, false);
+    }
+    init_uasmon();
+    win_cliparound(u.x, u.y);
+
+    if (u.hp <= 0 && (!upolyd() || u.poly_hp <= 0)) {
+        u.x = u.y = 0;
+        You("再開できるほど健康ではなかった．");
+        dungeon_topology.wiz1_level.dlevel = 0;
+        u.level_now = {0, 1};
+        return refuse_save(fd, snap, true);
+    }
+
+    bool ok = restore_timers(fd, RANGE_GLOBAL, false, 0) && restore_light_sources(fd);
+    invent = ok ? restobjchn(fd, false, false, &ok) : nullptr;
+    migrating_objs = ok ? restobjchn(fd, false, false, &ok) : nullptr;
+    migrating_mons = ok ? restmonchn(fd, false, &ok) : nullptr;
+    if (!ok || !worn_masks_ok(invent)) {
+        return refuse_save(fd, snap, false);
+    }
+    for (object *o = invent; o; o = o->next) {
+        o->place = OBJ_INVENT;
+    }
+    for (object *o = migrating_objs; o; o = o->next) {
+        o->place = OBJ_MIGRATING;
+    }
+    uint8_t vitals[VITALS_RECORD_SIZE];
+    if (!mread_whole(fd, vitals, sizeof vitals)) {
+        return refuse_save(fd, snap, false);
+    }
+    record_reader vr{vitals};
+    vitals_fields(vr, mvitals);
+    defer_see_monsters = true;
+    for (object *o = invent; o; o = o->next) {
+        if (o->worn_mask) {
+            setworn(o, uint32_t(o->worn_mask));
+        }
+    }
+    if (object *wielded = uwep) {
+        setuwep(nullptr);
+        setuwep(wielded);
+    }
+
+    if (!restore_dungeon(fd) || u.level_now.dnum >= n_dgns ||
+        u.level_now.dlevel > dungeons[u.level_now.dnum].level_count || !read_sp_levchn(fd)) {
+        return refuse_save(fd, snap, false);
+    }
+    int32_t stored_moves = 0, stored_monstermoves = 0;
+    uint8_t q[QUEST_STATUS_SIZE], book_rec[SPL_BOOK_RECORD_SIZE], tech_rec[TECH_LIST_RECORD_SIZE];
+    if (!read_int32(fd, stored_moves) || !read_int32(fd, stored_monstermoves) || stored_moves < 1 ||
+        stored_monstermoves < 1 || !mread_whole(fd, q, sizeof q) ||
+        !mread_whole(fd, book_rec, sizeof book_rec) ||
+        !mread_whole(fd, tech_rec, sizeof tech_rec)) {
+        return refuse_save(fd, snap, false);
+    }
+    spell_slot book[MAXSPELL];
+    record_reader br{book_rec};
+    spl_book_fields(br, book);
+    if (!objects_have_kinds(book)) {
+        return refuse_save(fd, snap, false);
+    }
+    moves = stored_moves;
+    monstermoves = stored_monstermoves;
+    record_reader qr{q};
+    quest_status_fields(qr, quest_status);
+    std::memcpy(spl_book, book, sizeof spl_book);
+    record_reader tr{tech_rec};
+    tech_list_fields(tr, tech_list);
+    if (!restore_artifacts(fd) || !restore_oracles(fd)) {
+        return refuse_save(fd, snap, false);
+    }
+    int32_t stuck = 0, steed = 0;
+    if ((held && !read_int32(fd, stuck)) || (riding && !read_int32(fd, steed)) ||
+        (held && stuck == 0) || (riding && steed == 0)) {
+        return refuse_save(fd, snap, false);
+    }
+    char character[sizeof pl_character], fruit[sizeof pl_fruit];
+    int32_t cur_fruit = 0;
+    if (!mread_whole(fd, character, sizeof character) || !mread_whole(fd, fruit, sizeof fruit) ||
+        !read_int32(fd, cur_fruit) || !std::memchr(character, '\0', sizeof character) ||
+        !std::memchr(fruit, '\0', sizeof fruit)) {
+        return refuse_save(fd, snap, false);
+    }
+    std::memcpy(pl_character, character, sizeof pl_character);
+    std::memcpy(pl_fruit, fruit, sizeof pl_fruit);
+    current_fruit = cur_fruit;
+    fruit_entry *fruits = loadfruitchn(fd, &ok);
+    if (!ok) {
+        return refuse_save(fd, snap, false);
+    }
+    if (ffruit != snap.fruits) {
+        freefruitchn(ffruit);
+    }
+    ffruit = fruits;
+    if (!restnames(fd) || !restore_waterlevel(fd) || !global_timer_owners_present()) {
+        return refuse_save(fd, snap, false);
+    }
+    relink_timers(false);
+    relink_light_sources(false);
+    if (!restlevelstate(uint32_t(stuck), uint32_t(steed))) {
+        return refuse_save(fd, snap, false);
+    }
+
+    // The rest of the file is read once to see that it is whole before any level file is
+    // written from it: a damaged save changes nothing on disk.
+    mread_mark levels{};
+    const int here = ledger_no(&u.level_now);
+    u.holder = nullptr;
+    u.steed = nullptr;
+    savelev(-1, here, SAVE_FREE);
+    std::vector<int> others;
+    if (mread_tell(fd, &levels)) {
+        others = check_other_levels(fd, here, &ok);
+    } else {
+        ok = false;
+    }
+    if (!ok) {
+        return refuse_save(fd, snap, false);
+    }
+
+    // ---- the whole file is good: the level files are written from it
+    mread_seek(fd, &start);
+    if (!getlev(fd, 0, 0, false)) {
+        return refuse_save(fd, snap, false);
+    }
+    restlevelfile(fd, here);
+    flags.status_dirty = 1;
+    win_clear_qzwindow(WIN_MAP);
+    win_clear_qzwindow(WIN_MESSAGE);
+    progress_dots dots;
+    dots.start("Restoring:");
+    mread_seek(fd, &levels);
+    for (int ledger : others) {
+        uint8_t led = 0;
+        if (!mread_whole(fd, &led, 1) || led != ledger || !getlev(fd, 0, 0, false)) {
+            panic("dorecover: the save file %s changed while it was read", refused_name);
+        }
+        dots.dot();
+        restlevelfile(fd, ledger);
+    }
+    mread_seek(fd, &start);
+    if (!getlev(fd, 0, 0, false)) {
+        panic("dorecover: the save file %s changed while it was read", refused_name);
+    }
+    getlev_followed = false;
+    game_close(fd);
+    restlevelstate(uint32_t(stuck), uint32_t(steed));
+    // the checkpoint comes last, once every level file it refers to is in place
+    savestateinlock();
+    if (!flags.debug_mode && !flags.explore_mode) {
+        delete_savefile();
+    }
+
+    substitute_tiles(&u.level_now);
+    You("%s%sの地下%d階に戻ってきた．",
+        flags.debug_mode     ? "ウィザードモード中の"
+        : flags.explore_mode ? "探検モード中の"
+                             : "",
+        jtrns_obj('d', dungeons[u.level_now.dnum].name), int(depth(&u.level_now)));
+    max_rank_sz();
+    for (object *o = level.object_list; o; o = o->next) {
+        if (o->worn_mask) {
+            setworn(o, uint32_t(o->worn_mask));
+        }
+    }
+    inven_inuse(false);
+    load_qtlist();
+    reset_attribute_clock();
+    vision_reset();
+    vision_full_recalc = 1;
+    run_timers();
+    docrt();
+    program_state.restoring = 0;
+    win_clear_qzwindow(WIN_MESSAGE);
+    program_state.something_worth_saving++;
+    welcome(0);
+    return 1;
+}
+
+// ---- rebuilding a save file after a crash ------------------------------------------------------
+
+namespace {
+
+constexpr int COPY_CHUNK = 16384;
+constexpr int MAX_LEDGER = 255;
+
+// Copies everything left in one descriptor to the other; false when a read fails or a write
+// takes less than was read.
+bool copy_bytes(int from, int to) {
+    static char buf[COPY_CHUNK];
+    for (;;) {
+        ssize_t n = ::read(from, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = host_write(to, buf + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) {
+                continue;
+            }
+            if (w <= 0) {
+                return false;
+            }
+            done += w;
+        }
+    }
+}
+
+bool read_exact(int fd, void *buf, size_t n) {
+    size_t got = 0;
+    while (got < n) {
+        ssize_t r = ::read(fd, static_cast<char *>(buf) + got, n - got);
+        if (r < 0 && errno == EINTR) {
+            continue;
+        }
+        if (r <= 0) {
+            return false;
+        }
+        got += size_t(r);
+    }
+    return true;
+}
+
+} // namespace
+
+int recover_savefile() {
+    char whynot[LEVELFILE_ERRBUF_SIZE];
+    int gfd = open_levelfile(0, whynot);
+    if (gfd < 0) {
+        raw_printf("%s\n", whynot);
+        return 0;
+    }
+    uint8_t word[4];
+    if (!read_exact(gfd, word, sizeof word)) {
+        raw_printf("\nCheckpoint data incompletely written or subsequently clobbered. Recovery "
+                   "impossible.");
+        really_close();
+        return 0;
+    }
+    if (!read_exact(gfd, word, sizeof word)) {
+        raw_printf("\nCheckpointing was not in effect for %s -- recovery impossible.\n", lock);
+        really_close();
+        return 0;
+    }
+    const int32_t here = record_reader{word}.get<int32_t>(0);
+    char savename[SAVEF_SIZE];
+    unsigned char stamp[VERSION_STAMP_SIZE];
+    if (!read_exact(gfd, savename, sizeof savename) || !read_exact(gfd, stamp, sizeof stamp) ||
+        here < 1 || here > MAX_LEDGER) {
+        raw_printf("\nError reading %s -- can't recover.\n", lock);
+        really_close();
+        return 0;
+    }
+    set_savefile_name();
+    int sfd = create_savefile();
+    if (sfd < 0) {
+        raw_printf("\nCannot recover savefile %s.\n", SAVEF);
+        really_close();
+        return 0;
+    }
+    int lfd = open_levelfile(here, whynot);
+    if (lfd < 0) {
+        raw_printf("\n%s\n", whynot);
+        abandon_file(sfd);
+        really_close();
+        return 0;
+    }
+    bool ok = host_write(sfd, stamp, sizeof stamp) == ssize_t(sizeof stamp);
+    if (!ok) {
+        raw_printf("\nError writing %s; recovery failed.", SAVEF);
+        ::close(lfd);
+        abandon_file(sfd);
+        really_close();
+        return 0;
+    }
+    // The current level, then the rest of level file 0 (the game state), then every other
+    // level behind its ledger number.
+    ok = copy_bytes(lfd, sfd) && copy_bytes(gfd, sfd);
+    ::close(lfd);
+    std::vector<int> copied = {here};
+    for (int ledger = 1; ok && ledger <= MAX_LEDGER; ledger++) {
+        if (ledger == here) {
+            continue;
+        }
+        int fd = open_levelfile(ledger, nullptr);
+        if (fd < 0) {
+            continue;
+        }
+        uint8_t led = uint8_t(ledger);
+        ok = host_write(sfd, &led, 1) == 1 && copy_bytes(fd, sfd);
+        ::close(fd);
+        copied.push_back(ledger);
+    }
+    if (!ok) {
+        raw_printf("\nError writing %s; recovery failed.", SAVEF);
+        abandon_file(sfd);
+        really_close();
+        return 0;
+    }
+    if (game_close(sfd) != 0) {
+        raw_printf("\nError writing %s; recovery failed.", SAVEF);
+        really_close();
+        return 0;
+    }
+    really_close();
+    // only now that the save file is in place, whole, do the files it was made from go
+    for (int ledger : copied) {
+        host_unlink(levelfile_name(ledger));
+    }
+    host_unlink(levelfile_name(0));
+    return 1;
+}
+
+bool save_supersedes_checkpoint() {
+    set_savefile_name();
+    char savename[FQN_MAX_FILENAME];
+    std::snprintf(savename, sizeof savename, "%s", fqname(SAVEF, SAVEPREFIX, 0));
+    long long save_time = 0, save_size = 0, lock_time = 0, lock_size = 0;
+    if (!host_file_times(savename, &save_time, &save_size) ||
+        !host_file_times(levelfile_name(0), &lock_time, &lock_size)) {
+        return false;
+    }
+    int fd = host_open(savename, O_RDONLY);
+    if (fd < 0) {
+        return false;
+    }
+    unsigned char bytes[VERSION_STAMP_SIZE];
+    version_stamp stamp{};
+    bool whole = read_exact(fd, bytes, sizeof bytes);
+    ::close(fd);
+    if (!whole) {
+        return false;
+    }
+    version_stamp_from_bytes(bytes, &stamp);
+    if (!check_version(&stamp, savename, false)) {
+        return false;
+    }
+    // level file 0 with nothing after the instance number and the ledger holds no checkpoint
+    return lock_size <= 8 || save_time >= lock_time;
+}

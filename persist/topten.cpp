@@ -1,0 +1,857 @@
+#include "persist/topten.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/alloc.h"
+#include "core/decl.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/getpos.h"
+#include "display/jlib.h"
+#include "display/jtrns.h"
+#include "display/pline.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "machine/host.h"
+#include "monsters/mondata.h"
+#include "monsters/monst.h"
+#include "persist/dlb.h"
+#include "persist/end.h"
+#include "persist/files.h"
+#include "platform/windows.h"
+
+namespace {
+
+constexpr int LINE_BUFSZ = 512; // one line of the record, bounded
+constexpr int OUT_BUFSZ = 1024;
+constexpr int SPLIT_AT = 70;  // bytes of a printed line before it continues on the next
+constexpr int HP_COLUMN = 73; // the hit points end here
+constexpr int SEARCH_BUFSZ = 255;
+
+winid toptenwin = WIN_ERR;
+
+void topten_print(const char *text) {
+    if (toptenwin != WIN_ERR) {
+        win_putstr(toptenwin, ATR_NONE, text);
+    } else {
+        win_raw_print(text);
+    }
+}
+
+void topten_print_bold(const char *text) {
+    if (toptenwin != WIN_ERR) {
+        win_putstr(toptenwin, ATR_BOLD, text);
+    } else {
+        win_raw_print_bold(text);
+    }
+}
+
+// Copies at most `limit` bytes of src, cut between whole characters.
+void copy_cut(char *dst, const char *src, size_t limit) {
+    size_t n = std::strlen(src);
+    if (n > limit) {
+        n = limit;
+    }
+    std::memcpy(dst, src, n);
+    dst[n] = '\0';
+    jcut(dst, limit);
+}
+
+// A three-letter code read from a line, cut to its room.
+bool take_code(const char *&p, char out[4]) {
+    while (*p == ' ') {
+        p++;
+    }
+    size_t n = std::strcspn(p, " ,\n");
+    if (n == 0) {
+        return false;
+    }
+    copy_cut(out, p, n < 3 ? n : 3);
+    p += n;
+    return true;
+}
+
+// Lines of versions before this one's tail carry a gender letter in place of the race,
+// gender and alignment codes.
+bool old_tail(const toptenentry *tt) {
+    return tt->ver_major == 0 && tt->ver_minor == 0 && tt->patchlevel <= 5;
+}
+
+bool end_of_list(toptenentry *tt) {
+    tt->points = 0;
+    return false;
+}
+
+bool parse_entry(const char *line, toptenentry *tt) {
+    int consumed = 0;
+    if (std::sscanf(line, "%d.%d.%d %ld %d %d %d %d %d %d %ld %ld %d %n", &tt->ver_major,
+                    &tt->ver_minor, &tt->patchlevel, &tt->points, &tt->deathdnum, &tt->deathlev,
+                    &tt->maxlvl, &tt->hp, &tt->maxhp, &tt->deaths, &tt->deathdate, &tt->birthdate,
+                    &tt->uid, &consumed) != 13 ||
+        consumed == 0) {
+        return end_of_list(tt);
+    }
+    const char *p = line + consumed;
+    if (old_tail(tt)) {
+        char role[4], gend[4];
+        if (!take_code(p, role) || !take_code(p, gend)) {
+            return end_of_list(tt);
+        }
+        int r = str2role(role);
+        copy_cut(tt->plrole, r >= 0 ? roles[r].filecode : role, 3);
+        std::snprintf(tt->plrace, sizeof tt->plrace, "%s", "?");
+        std::snprintf(tt->plgend, sizeof tt->plgend, "%s", gend[0] == 'M' ? "Mal" : "Fem");
+        std::snprintf(tt->plalign, sizeof tt->plalign, "%s", "?");
+    } else if (!take_code(p, tt->plrole) || !take_code(p, tt->plrace) ||
+               !take_code(p, tt->plgend) || !take_code(p, tt->plalign)) {
+        return end_of_list(tt);
+    }
+    if (*p == ' ') {
+        p++;
+    }
+    const char *comma = std::strchr(p, ',');
+    if (!comma) {
+        return end_of_list(tt);
+    }
+    copy_cut(tt->name, p, size_t(comma - p) < TT_NAME_LEN ? size_t(comma - p) : TT_NAME_LEN);
+    char death[LINE_BUFSZ];
+    std::snprintf(death, sizeof death, "%s", comma + 1);
+    death[std::strcspn(death, "\n")] = '\0';
+    tt->conduct = TT_CONDUCT_UNKNOWN;
+    if (char *c = std::strstr(death, " Conduct=")) {
+        char *end = nullptr;
+        long v = std::strtol(c + 9, &end, 10);
+        if (end != c + 9) {
+            tt->conduct = v < 0 ? 0 : v > TT_CONDUCT_UNKNOWN ? TT_CONDUCT_UNKNOWN : int(v);
+            std::memmove(c, end, std::strlen(end) + 1);
+        }
+    }
+    copy_cut(tt->death, death, TT_DEATH_LEN);
+    if (tt->deathdate < 19000000) {
+        tt->deathdate += 19000000;
+    }
+    if (tt->birthdate < 19000000) {
+        tt->birthdate += 19000000;
+    }
+    if (tt->points < 0) {
+        tt->points = 0;
+    }
+    return true;
+}
+
+} // namespace
+
+void readentry(FILE *rfile, toptenentry *tt) {
+    char line[LINE_BUFSZ];
+    toptenentry *next = tt->tt_next;
+    *tt = toptenentry{};
+    tt->tt_next = next;
+    if (!std::fgets(line, sizeof line, rfile)) {
+        tt->points = 0;
+        return;
+    }
+    if (!std::strchr(line, '\n') && !std::feof(rfile)) {
+        // longer than any line this program writes: a damaged record
+        tt->points = 0;
+        return;
+    }
+    (void)parse_entry(line, tt);
+}
+
+void writeentry(FILE *rfile, const toptenentry *tt) {
+    std::fprintf(rfile, "%d.%d.%d %ld %d %d %d %d %d %d %ld %ld %d ", tt->ver_major, tt->ver_minor,
+                 tt->patchlevel, tt->points, tt->deathdnum, tt->deathlev, tt->maxlvl, tt->hp,
+                 tt->maxhp, tt->deaths, tt->deathdate, tt->birthdate, tt->uid);
+    const bool blank = std::strspn(tt->name, " ") == std::strlen(tt->name);
+    if (old_tail(tt)) {
+        std::fprintf(rfile, "%s %c %s,%s\n", tt->plrole, tt->plgend[0], blank ? "_" : tt->name,
+                     tt->death);
+    } else {
+        std::fprintf(rfile, "%s %s %s %s %s,%s Conduct=%d\n", tt->plrole, tt->plrace, tt->plgend,
+                     tt->plalign, blank ? "_" : tt->name, tt->death, tt->conduct);
+    }
+}
+
+namespace {
+
+void free_ttlist(toptenentry *tt) {
+    while (tt && tt->points > 0) {
+        toptenentry *next = tt->tt_next;
+        std::free(tt);
+        tt = next;
+    }
+    std::free(tt); // the end mark
+}
+
+toptenentry *new_entry() {
+    auto *tt = static_cast<toptenentry *>(alloc(sizeof(toptenentry)));
+    *tt = toptenentry{};
+    return tt;
+}
+
+const char *dungeon_name_of(int dnum) {
+    if (dnum < 0 || dnum >= n_dgns) {
+        return "";
+    }
+    return jtrns_obj('d', dungeons[dnum].name);
+}
+
+bool in_endgame_dungeon(int dnum) {
+    const level_id lev = {int8_t(dnum), 1};
+    return n_dgns > 0 && dnum >= 0 && dnum < n_dgns && In_endgame(&lev);
+}
+
+bool in_ludios(int dnum) {
+    return n_dgns > 0 && dnum == dungeon_topology.knox_level.dnum;
+}
+
+const char *plane_name(int lev) {
+    switch (lev) {
+    case -5:
+        return "天上界";
+    case -4:
+        return "水の精霊界";
+    case -3:
+        return "火の精霊界";
+    case -2:
+        return "風の精霊界";
+    case -1:
+        return "地の精霊界";
+    default:
+        return "Void";
+    }
+}
+
+// The conducts an ascension kept, joined by "-".
+void kept_conducts(int conduct, char *out, size_t size) {
+    static const char *const names[] = {"Food", "Vgn",  "Vgt",  "Ath",  "Weap", "Pac",
+                                        "Ill",  "Poly", "Form", "Wish", "Art",  "Geno"};
+    out[0] = '\0';
+    for (int bit = 0; bit < 12; bit++) {
+        if (conduct & (1 << bit)) {
+            continue;
+        }
+        // a kept food conduct says the two lesser ones; a kept wish conduct says the artifact one
+        if (((bit == 1 || bit == 2) && !(conduct & 1)) || (bit == 2 && !(conduct & 2)) ||
+            (bit == 10 && !(conduct & (1 << 9)))) {
+            continue;
+        }
+        size_t len = std::strlen(out);
+        std::snprintf(out + len, size - len, "%s%s", len ? "-" : "", names[bit]);
+    }
+}
+
+const char *const death_prefixes[] = {"魔除けを手に", "天上で恥辱を受け", "偽物の魔除けを掴まされ"};
+
+void entry_text(const toptenentry *t1, char *line, size_t size) {
+    const char *death = t1->death;
+    const char *prefix = "";
+    for (const char *p : death_prefixes) {
+        if (!std::strncmp(death, p, std::strlen(p))) {
+            prefix = p;
+            death += std::strlen(p);
+            break;
+        }
+    }
+    char part[OUT_BUFSZ];
+    if (!std::strcmp(death, "脱出した") || !std::strcmp(death, "escaped")) {
+        std::snprintf(part, sizeof part, "%s迷宮から脱出した[最大地下%d階]", prefix, t1->maxlvl);
+    } else if (!std::strcmp(death, "昇天した") || !std::strcmp(death, "ascended")) {
+        char kept[128] = "";
+        if (t1->conduct != TT_CONDUCT_UNKNOWN) {
+            char joined[100];
+            kept_conducts(t1->conduct, joined, sizeof joined);
+            if (joined[0]) {
+                std::snprintf(kept, sizeof kept, "(%s) ", joined);
+            }
+        }
+        std::snprintf(part, sizeof part, "%s%s昇天し%s神となった", prefix, kept,
+                      t1->plgend[0] == 'F' ? "女" : "");
+    } else {
+        char place[OUT_BUFSZ] = "";
+        if (in_endgame_dungeon(t1->deathdnum)) {
+            int lev = t1->deathlev;
+            if (t1->ver_major == 0 && t1->ver_minor == 0 && t1->patchlevel <= 6) {
+                lev--;
+            }
+            std::snprintf(place, sizeof place, "%sにて", plane_name(lev));
+        } else {
+            std::snprintf(place, sizeof place, "%s", dungeon_name_of(t1->deathdnum));
+            if (!in_ludios(t1->deathdnum)) {
+                size_t len = std::strlen(place);
+                std::snprintf(place + len, sizeof place - len, "の地下%d階にて", t1->deathlev);
+                if (t1->maxlvl != t1->deathlev) {
+                    len = std::strlen(place);
+                    std::snprintf(place + len, sizeof place - len, "[最大地下%d階]", t1->maxlvl);
+                }
+            }
+        }
+        std::snprintf(part, sizeof part, "%s%s%s", place, prefix, death);
+    }
+    size_t len = std::strlen(line);
+    // cut between characters when the line is full
+    if (std::snprintf(line + len, size - len, "%s．", part) >= int(size - len)) {
+        jcut(line, size - 1);
+    }
+}
+
+} // namespace
+
+void format_entry(int rank, const toptenentry *t1, char *out, size_t size) {
+    char line[OUT_BUFSZ];
+    if (rank) {
+        std::snprintf(line, sizeof line, "%3d", rank);
+    } else {
+        std::snprintf(line, sizeof line, "%s", "   ");
+    }
+    size_t len = std::strlen(line);
+    std::snprintf(line + len, sizeof line - len, " %10ld  %.10s-%s", t1->points, t1->name,
+                  t1->plrole);
+    if (std::strcmp(t1->plrace, "?")) {
+        len = std::strlen(line);
+        std::snprintf(line + len, sizeof line - len, "-%s", t1->plrace);
+    }
+    len = std::strlen(line);
+    std::snprintf(line + len, sizeof line - len, "-%s", t1->plgend);
+    if (std::strcmp(t1->plalign, "?")) {
+        len = std::strlen(line);
+        std::snprintf(line + len, sizeof line - len, "-%s", t1->plalign);
+    }
+    len = std::strlen(line);
+    std::snprintf(line + len, sizeof line - len, "%s", "は");
+    entry_text(t1, line, sizeof line);
+    jcut(line, sizeof line - 1);
+
+    char hpbuf[16], maxbuf[24];
+    if (t1->hp > 0) {
+        std::snprintf(hpbuf, sizeof hpbuf, "%d", t1->hp);
+    } else {
+        std::snprintf(hpbuf, sizeof hpbuf, "%s", "-");
+    }
+    std::snprintf(maxbuf, sizeof maxbuf, " %s[%d]",
+                  t1->maxhp < 10    ? "  "
+                  : t1->maxhp < 100 ? " "
+                                    : "",
+                  t1->maxhp);
+
+    out[0] = '\0';
+    auto add_line = [&](const char *text) {
+        size_t o = std::strlen(out);
+        std::snprintf(out + o, size - o, "%s%s", o ? "\n" : "", text);
+    };
+    // A long line goes on in lines that begin with 16 blanks, split between characters.
+    char text[OUT_BUFSZ];
+    std::snprintf(text, sizeof text, "%s", line);
+    const int hplen = int(std::strlen(hpbuf));
+    while (int(std::strlen(text)) > SPLIT_AT - 1) {
+        char first[OUT_BUFSZ], rest[OUT_BUFSZ];
+        split_japanese(text, first, rest, SPLIT_AT);
+        if (!rest[0]) {
+            break;
+        }
+        add_line(first);
+        // the rest goes on after 16 blanks; it is shorter than the text it was cut from
+        std::memset(text, ' ', 16);
+        std::memcpy(text + 16, rest, std::strlen(rest) + 1);
+    }
+    char last[OUT_BUFSZ];
+    int pad = HP_COLUMN - hplen - int(std::strlen(text));
+    std::snprintf(last, sizeof last, "%s%*s%s%s", text, pad > 0 ? pad : 1, "", hpbuf, maxbuf);
+    add_line(last);
+}
+
+namespace {
+
+void outentry(int rank, const toptenentry *t1, bool bold) {
+    char text[OUT_BUFSZ * 2];
+    format_entry(rank, t1, text, sizeof text);
+    for (char *line = text; line;) {
+        char *nl = std::strchr(line, '\n');
+        if (nl) {
+            *nl = '\0';
+        }
+        if (bold) {
+            topten_print_bold(line);
+        } else {
+            topten_print(line);
+        }
+        line = nl ? nl + 1 : nullptr;
+    }
+}
+
+void outheader() {
+    char linebuf[OUT_BUFSZ];
+    std::snprintf(linebuf, sizeof linebuf, "%-71sHp [max]", " No  Points     Name");
+    topten_print(linebuf);
+}
+
+int conduct_bits() {
+    const hero_conduct &c = u.conduct;
+    const int32_t counters[11] = {
+        c.meals,           c.non_vegan_meals, c.non_vegetarian_meals, c.god_contacts,
+        c.weapon_hits,     c.kills,           c.reads_and_writes,     c.objects_polymorphed,
+        c.self_polymorphs, c.wishes,          c.artifact_wishes};
+    int bits = 0;
+    for (int i = 0; i < 11; i++) {
+        if (counters[i]) {
+            bits |= 1 << i;
+        }
+    }
+    for (int i = 0; i < NUMMONS; i++) {
+        if (mvitals[i].mvflags & G_GENOD) {
+            bits |= 1 << 11;
+            break;
+        }
+    }
+    return bits;
+}
+
+const char *align_code() {
+    for (const align_record &a : aligns) {
+        if (a.value == u.align_type) {
+            return a.filecode;
+        }
+    }
+    return "?";
+}
+
+void fill_entry(toptenentry *t0, int how) {
+    t0->ver_major = 0;
+    t0->ver_minor = 0;
+    t0->patchlevel = 7;
+    t0->points = u.score_experience;
+    t0->deathdnum = u.level_now.dnum;
+    t0->deathlev = depth(&u.level_now);
+    t0->maxlvl = deepest_lev_reached(true);
+    t0->hp = u.hp;
+    t0->maxhp = u.hp_max;
+    t0->deaths = u.deaths;
+    t0->uid = host_getuid();
+    copy_cut(t0->plrole, urole.filecode ? urole.filecode : "?", 3);
+    copy_cut(t0->plrace, urace.filecode ? urace.filecode : "?", 3);
+    copy_cut(t0->plgend, genders[flags.female ? 1 : 0].filecode, 3);
+    copy_cut(t0->plalign, align_code(), 3);
+    copy_cut(t0->name, plname, TT_NAME_LEN);
+    char death[OUT_BUFSZ];
+    const char *kill_text = killer ? killer : "";
+    switch (killer_format) {
+    default:
+        impossible("bad killer format?");
+        [[fallthrough]];
+    case KILLED_BY_AN:
+    case KILLED_BY: {
+        char cut[TT_DEATH_LEN + 1];
+        copy_cut(cut, kill_text, TT_DEATH_LEN);
+        std::snprintf(death, sizeof death, "%s%s", cut, killed_by_prefix[how]);
+        break;
+    }
+    case NO_KILLER_PREFIX:
+        std::snprintf(death, sizeof death, "%s", kill_text);
+        break;
+    case KILLED_BY_NI:
+        std::snprintf(death, sizeof death, "%s%s", kill_text, ends[NUM_END_CAUSES]);
+        break;
+    }
+    copy_cut(t0->death, death, TT_DEATH_LEN);
+    t0->deathdate = yyyymmdd(0);
+    t0->birthdate = yyyymmdd(u.birth_time);
+    t0->conduct = conduct_bits();
+}
+
+// Writes the record anew beside it and puts it in place whole.
+FILE *open_record_rewrite(char *tmpname, size_t size) {
+    std::snprintf(tmpname, size, "%s.tmp", fqname("record", SCOREPREFIX, 0));
+    return host_fopen(tmpname, "w");
+}
+
+} // namespace
+
+void topten(int how) {
+    if (program_state.panicking) {
+        return;
+    }
+    if (flags.toptenwin) {
+        toptenwin = win_create_qzwindow(NHW_TEXT);
+    }
+    toptenentry *t0 = new_entry();
+    fill_entry(t0, how);
+    bool t0_listed = false;
+
+    if (lock_file("logfile", SCOREPREFIX, 10)) {
+        FILE *lfile = fopen_datafile("logfile", "a", SCOREPREFIX);
+        if (!lfile) {
+            win_raw_print("Cannot open log file!");
+        } else {
+            writeentry(lfile, t0);
+            std::fclose(lfile);
+        }
+        unlock_file("logfile");
+    }
+
+    toptenentry *tt_head = nullptr;
+    if (flags.debug_mode || flags.explore_mode) {
+        if (how != PANICKED) {
+            char buf[OUT_BUFSZ];
+            topten_print("");
+            std::snprintf(buf, sizeof buf, "%sモードでプレイしたのでスコアリストには載らない．",
+                          flags.debug_mode ? "ウィザード" : "発見");
+            topten_print(buf);
+        }
+    } else if (lock_file("record", SCOREPREFIX, 60)) {
+        FILE *rfile = fopen_datafile("record", "r", SCOREPREFIX);
+        if (!rfile) {
+            win_raw_print("Cannot open record file!");
+            unlock_file("record");
+        } else {
+            topten_print("");
+            if (t0->points < 0) {
+                t0->points = 0;
+            }
+            // ---- the record read and the new entry merged in
+            toptenentry **link = &tt_head;
+            int rank0 = -1, rank1 = 0, rank = 1;
+            int occ_cnt = 3;
+            bool refused = false, changed = false;
+            for (;;) {
+                toptenentry *t1 = new_entry();
+                readentry(rfile, t1);
+                if (!refused && rank0 < 0 && t1->points < t0->points && rank <= TT_ENTRYMAX) {
+                    rank0 = rank++;
+                    *link = t0;
+                    link = &t0->tt_next;
+                    t0_listed = true;
+                    changed = true;
+                    occ_cnt--;
+                }
+                if (t1->points == 0) {
+                    *link = t1; // the end mark
+                    break;
+                }
+                if (!std::strncmp(t1->name, t0->name, TT_NAME_LEN) &&
+                    !std::strncmp(t1->plrole, t0->plrole, 3)) {
+                    if (--occ_cnt == 0 && rank0 < 0 && !refused) {
+                        refused = true;
+                        rank1 = rank;
+                        char buf[OUT_BUFSZ];
+                        std::snprintf(buf, sizeof buf,
+                                      "あなたは以前の%ldポイントのスコアに届かなかった．",
+                                      t1->points);
+                        topten_print(buf);
+                        topten_print("");
+                    }
+                    if (occ_cnt < 0) {
+                        std::free(t1); // one entry too many of this player and role
+                        changed = true;
+                        continue;
+                    }
+                }
+                if (rank > TT_ENTRYMAX) {
+                    std::free(t1);
+                    changed = true;
+                    continue;
+                }
+                *link = t1;
+                link = &t1->tt_next;
+                rank++;
+            }
+            std::fclose(rfile);
+
+            FILE *wfile = nullptr;
+            char tmpname[FQN_MAX_FILENAME + 8];
+            bool write_ok = true;
+            if (changed) {
+                wfile = open_record_rewrite(tmpname, sizeof tmpname);
+                if (!wfile) {
+                    win_raw_print("Cannot write record file");
+                    write_ok = false;
+                }
+            }
+            if (write_ok) {
+                if (!program_state.stopprint && t0_listed) {
+                    char buf[OUT_BUFSZ];
+                    if (rank0 <= 10) {
+                        topten_print("あなたはトップ10リストに載った！");
+                    } else {
+                        std::snprintf(buf, sizeof buf, "あなたは，トップ%dリストの%d位に載った！",
+                                      TT_ENTRYMAX, rank0);
+                        topten_print(buf);
+                    }
+                    topten_print("");
+                }
+                if (!program_state.stopprint) {
+                    outheader();
+                }
+                const int shown_rank = t0_listed ? rank0 : rank1;
+                bool printed_t0 = false;
+                int r = 1;
+                toptenentry *t1 = tt_head;
+                for (; t1 && t1->points != 0; t1 = t1->tt_next, r++) {
+                    if (wfile) {
+                        writeentry(wfile, t1);
+                    }
+                    if (program_state.stopprint) {
+                        continue;
+                    }
+                    const bool top = r <= flags.scores_top;
+                    const bool around = shown_rank > 0 && r >= shown_rank - flags.scores_around &&
+                                        r <= shown_rank + flags.scores_around;
+                    const bool own =
+                        flags.scores_own && !std::strncmp(t1->name, t0->name, TT_NAME_LEN);
+                    if (!(top || around || own)) {
+                        continue;
+                    }
+                    if (around && !top && !own && !flags.scores_own &&
+                        r == shown_rank - flags.scores_around && r > flags.scores_top + 1) {
+                        topten_print("");
+                    }
+                    if (t1 == t0) {
+                        outentry(r, t1, true);
+                        printed_t0 = true;
+                    } else if (!t0_listed && r == rank1) {
+                        outentry(r, t1, true);
+                        outentry(0, t0, true);
+                        printed_t0 = true;
+                    } else {
+                        outentry(r, t1, false);
+                    }
+                }
+                if (!program_state.stopprint && !printed_t0) {
+                    outentry(0, t0, true);
+                }
+                if (wfile) {
+                    bool ok = std::fflush(wfile) == 0 && !std::ferror(wfile);
+                    ok = std::fclose(wfile) == 0 && ok;
+                    if (!ok || host_rename(tmpname, fqname("record", SCOREPREFIX, 0)) != 0) {
+                        host_unlink(tmpname);
+                        win_raw_print("Cannot write record file");
+                    }
+                }
+            }
+            unlock_file("record");
+        }
+    }
+    free_ttlist(tt_head);
+    if (!t0_listed) {
+        std::free(t0);
+    }
+    if (toptenwin != WIN_ERR) {
+        win_display_qzwindow(toptenwin, true);
+        win_destroy_qzwindow(toptenwin);
+        toptenwin = WIN_ERR;
+    }
+}
+
+// ---- the -s listing ------------------------------------------------------------------------
+
+namespace {
+
+bool score_wanted(bool current_ver, int rank, const toptenentry *t1, int playerct, char **players) {
+    if (current_ver && (t1->ver_major != 0 || t1->ver_minor != 0 || t1->patchlevel != 7)) {
+        return false;
+    }
+    for (int i = 0; i < playerct; i++) {
+        const char *p = players[i];
+        if (p[0] == '-' && std::strchr("prga", p[1]) && p[2] == '\0' && i + 1 < playerct) {
+            const char *word = players[++i];
+            int want, have;
+            switch (p[1]) {
+            case 'p':
+                want = str2role(word), have = str2role(t1->plrole);
+                break;
+            case 'r':
+                want = str2race(word), have = str2race(t1->plrace);
+                break;
+            case 'g':
+                want = str2gend(word), have = str2gend(t1->plgend);
+                break;
+            default:
+                want = str2align(word), have = str2align(t1->plalign);
+                break;
+            }
+            if (want >= 0 && want == have) {
+                return true;
+            }
+            continue;
+        }
+        if (!std::strcmp(p, "all") || !std::strncmp(t1->name, p, TT_NAME_LEN) ||
+            (p[0] == '-' && p[1] == t1->plrole[0] && p[2] == '\0') ||
+            (std::isdigit(static_cast<unsigned char>(p[0])) && rank <= std::atoi(p))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void prscore(int argc, char **argv) {
+    if (argc < 2 || std::strncmp(argv[1], "-s", 2) != 0) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "prscore: bad arguments (%d)", argc);
+        win_raw_print(buf);
+        return;
+    }
+    FILE *rfile = fopen_datafile("record", "r", SCOREPREFIX);
+    if (!rfile) {
+        win_raw_print("Cannot open record file!");
+        return;
+    }
+    const bool dungeon_read_here = n_dgns == 0;
+    if (dungeon_read_here) {
+        (void)dlb_init();
+        init_dungeons();
+    }
+
+    // the selectors: what follows -s in its word, then the arguments after it
+    static char selfname[PL_NSIZ];
+    std::vector<char *> players;
+    bool current_ver = true;
+    if (argv[1][2]) {
+        players.push_back(argv[1] + 2);
+    }
+    for (int i = 2; i < argc; i++) {
+        if (!std::strcmp(argv[i], "-v")) {
+            current_ver = false;
+        } else {
+            players.push_back(argv[i]);
+        }
+    }
+    const bool no_selectors = players.empty();
+    if (no_selectors) {
+        std::snprintf(selfname, sizeof selfname, "%s", plname[0] ? plname : "kelmplayer");
+        players.push_back(selfname);
+    }
+
+    toptenentry *tt_head = nullptr, **link = &tt_head;
+    for (;;) {
+        toptenentry *t1 = new_entry();
+        readentry(rfile, t1);
+        *link = t1;
+        if (t1->points == 0) {
+            break;
+        }
+        link = &t1->tt_next;
+    }
+    std::fclose(rfile);
+
+    win_raw_print("");
+    bool any = false;
+    int rank = 1;
+    for (toptenentry *t1 = tt_head; t1->points != 0; t1 = t1->tt_next, rank++) {
+        if (score_wanted(current_ver, rank, t1, int(players.size()), players.data())) {
+            any = true;
+            break;
+        }
+    }
+    if (any) {
+        outheader();
+        rank = 1;
+        for (toptenentry *t1 = tt_head; t1->points != 0; t1 = t1->tt_next, rank++) {
+            if (score_wanted(current_ver, rank, t1, int(players.size()), players.data())) {
+                outentry(rank, t1, false);
+            }
+        }
+    } else {
+        char pbuf[SEARCH_BUFSZ + 1];
+        std::snprintf(pbuf, sizeof pbuf, "Cannot find any %sentries for ",
+                      current_ver ? "current " : "");
+        if (no_selectors) {
+            std::strncat(pbuf, "you.", sizeof pbuf - std::strlen(pbuf) - 1);
+        } else {
+            if (players.size() > 1) {
+                std::strncat(pbuf, "any of ", sizeof pbuf - std::strlen(pbuf) - 1);
+            }
+            for (size_t i = 0; i < players.size(); i++) {
+                if (std::strlen(pbuf) + std::strlen(players[i]) + 2 > SEARCH_BUFSZ - 3) {
+                    std::strncat(pbuf, "...", sizeof pbuf - std::strlen(pbuf) - 1);
+                    break;
+                }
+                std::strncat(pbuf, players[i], sizeof pbuf - std::strlen(pbuf) - 1);
+                if (i + 1 < players.size()) {
+                    const bool flag = players[i][0] == '-' && std::strchr("prga", players[i][1]);
+                    std::strncat(pbuf, flag ? " " : ":", sizeof pbuf - std::strlen(pbuf) - 1);
+                }
+            }
+        }
+        win_raw_print(pbuf);
+        char usage[SEARCH_BUFSZ + 1];
+        std::snprintf(usage, sizeof usage,
+                      "Usage: %s -s [-v] <playertypes> [maxrank] [playernames]", hname);
+        win_raw_print(usage);
+        win_raw_print("Player types are: [-p role] [-r race] [-g gender] [-a align]");
+    }
+    free_ttlist(tt_head);
+    if (dungeon_read_here) {
+        free_dungeons();
+        n_dgns = 0;
+        dlb_cleanup();
+    }
+}
+
+// ---- corpses named after former players ------------------------------------------------------
+
+object *tt_oname(object *otmp) {
+    if (!otmp) {
+        return nullptr;
+    }
+    FILE *rfile = fopen_datafile("record", "r", SCOREPREFIX);
+    if (!rfile) {
+        impossible("Cannot open record file!");
+        return nullptr;
+    }
+    toptenentry tt{};
+    int want = rnd(10);
+    bool found = false;
+    for (int rank = 1; rank <= want; rank++) {
+        readentry(rfile, &tt);
+        if (tt.points == 0) {
+            break;
+        }
+        found = rank == want;
+    }
+    if (!found) {
+        // the list ended first: its first entry, when there is one
+        std::rewind(rfile);
+        readentry(rfile, &tt);
+    }
+    std::fclose(rfile);
+    if (tt.points == 0) {
+        return nullptr;
+    }
+    if (otmp->kind == CORPSE) {
+        obj_stop_timers(otmp);
+    }
+    int species = PM_HUMAN;
+    int r = -1;
+    for (int i = 0; i < NUM_ROLES; i++) {
+        if (!std::strcmp(roles[i].filecode, tt.plrole)) {
+            r = i;
+        }
+    }
+    if (r >= 0) {
+        species = (tt.plgend[0] == 'F' && roles[r].femalenum != -1) ? roles[r].femalenum
+                                                                    : roles[r].malenum;
+        if (species < 0) {
+            species = PM_HUMAN;
+        }
+    } else if (!std::strcmp(tt.plrole, "E")) {
+        species = PM_RANGER;
+    } else {
+        impossible("What weird role is this? (%s)", tt.plrole);
+        species = PM_HUMAN_MUMMY;
+    }
+    otmp->species = species;
+    otmp->total_weight = uint32_t(weight(otmp));
+    otmp = oname(otmp, tt.name);
+    if (otmp->kind == CORPSE) {
+        start_corpse_timeout(otmp);
+    }
+    return otmp;
+}

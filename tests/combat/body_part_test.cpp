@@ -1,0 +1,122 @@
+// The words for the parts of a creature's body, the sex word of the hero's form, and golem
+// forms healed by the element that hurts others.
+#include <string>
+
+#include "combat/attack.h"
+#include "combat/polyself.h"
+#include "core/decl.h"
+#include "core/hero_fixture.h"
+#include "monsters/monst.h"
+
+namespace {
+
+class BodyPartTest : public HeroTest {};
+
+TEST_F(BodyPartTest, EachSpeciesNamesItsPartsByTheFirstRuleThatFits) {
+    struct part_case {
+        int species;
+        int part;
+        const char *word;
+    } cases[] = {
+        {PM_HUMAN, BP_HAND, "手"},
+        {PM_HUMAN, BP_HANDED, "手にする"},
+        {PM_HUMAN, BP_LIGHT_HEADED, "めまいがした"},
+        {PM_MIND_FLAYER, BP_HAND, "手"}, // humanoid
+        {PM_MIND_FLAYER, BP_HAIR, "髪"},
+        {PM_FOREST_CENTAUR, BP_HAND, "手"}, // humanoid hands come before the horse's
+        {PM_FOREST_CENTAUR, BP_HAIR, "たてがみ"},
+        {PM_PONY, BP_HAND, "前爪"},
+        {PM_ROTHE, BP_HAIR, "毛皮"}, // the animal's, not the horse's
+        {PM_ROTHE, BP_FOOT, "後蹄"},
+        {PM_YELLOW_LIGHT, BP_HAND, "光"},
+        {PM_YELLOW_LIGHT, BP_EYE, "目"}, // on to the animal table
+        {PM_RED_DRAGON, BP_HAIR, "鱗"},
+        {PM_RED_DRAGON, BP_HAND, "前爪"},
+        {PM_SHARK, BP_HAIR, "頭"},
+        {PM_SHARK, BP_ARM, "ひれ"},
+        {PM_GIANT_EEL, BP_STOMACH, "胃"},
+        {PM_JELLYFISH, BP_TOE, "触手"},
+        {PM_BROWN_PUDDING, BP_EYE, "黒い斑点"},
+        {PM_FLOATING_EYE, BP_EYE, "角膜"},
+        {PM_FLOATING_EYE, BP_HAND, "触手"},
+        {PM_RAVEN, BP_NOSE, "くちばし"},
+        {PM_SNAKE, BP_NECK, "首"},
+        {PM_SNAKE, BP_SPINE, "体"},
+        {PM_BROWN_PUDDING, BP_BLOOD, "体液"},
+        {PM_FOG_CLOUD, BP_HEAD, "渦の中心"},
+        {PM_LICHEN, BP_HEAD, "傘"},
+        {PM_WOLF, BP_TOE, "後爪先"},
+    };
+    for (const part_case &c : cases) {
+        SCOPED_TRACE(mons[c.species].mname);
+        SCOPED_TRACE(c.part);
+        monster m{};
+        m.form = &mons[c.species];
+        EXPECT_TEXT_EQ(mbodypart(&m, c.part), c.word);
+        // the hero's own form is asked the same way
+        youmonst.form = &mons[c.species];
+        EXPECT_TEXT_EQ(body_part(c.part), c.word);
+    }
+}
+
+TEST_F(BodyPartTest, TheFormsSexWordIsNeuterForBeastsAndNeuters) {
+    struct {
+        int species;
+        bool female;
+        int gender;
+    } cases[] = {
+        {PM_HUMAN, false, 0},
+        {PM_HUMAN, true, 1},
+        {PM_WOLF, true, 2},        // not humanoid
+        {PM_STONE_GOLEM, true, 2}, // humanoid but neuter
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(mons[c.species].mname);
+        youmonst.form = &mons[c.species];
+        flags.female = c.female;
+        EXPECT_EQ(poly_gender(), c.gender);
+    }
+}
+
+TEST_F(BodyPartTest, GolemFormsHealFromTheirElement) {
+    struct golem_case {
+        int species;
+        int damtype;
+        int damage;
+        int hp, hpmax;
+        int after;
+        bool told;
+    } cases[] = {
+        {PM_IRON_GOLEM, AD_FIRE, 20, 10, 40, 30, true},
+        {PM_IRON_GOLEM, AD_FIRE, 20, 35, 40, 40, true},   // capped at the maximum
+        {PM_IRON_GOLEM, AD_FIRE, 20, 40, 40, 40, false},  // already whole
+        {PM_IRON_GOLEM, AD_SHOCK, 20, 10, 40, 10, false}, // the wrong element
+        {PM_FLESH_GOLEM, AD_SHOCK, 12, 10, 40, 12, true},
+        {PM_FLESH_GOLEM, AD_SHOCK, 5, 10, 40, 10, false}, // 5 / 6 heals nothing
+        {PM_STONE_GOLEM, AD_FIRE, 20, 10, 40, 10, false},
+    };
+    for (const golem_case &c : cases) {
+        SCOPED_TRACE(mons[c.species].mname);
+        SCOPED_TRACE(c.damage);
+        u.species_natural = PM_HUMAN;
+        u.species_now = c.species;
+        youmonst.form = &mons[c.species];
+        u.poly_hp = c.hp;
+        u.poly_hp_max = c.hpmax;
+        hero_lines().clear();
+        ugolemeffects(c.damtype, c.damage);
+        EXPECT_EQ(u.poly_hp, c.after);
+        EXPECT_EQ(test_support::told(hero_lines(), "奇妙なことに，前より気分がよくなった．") ==
+                      true,
+                  c.told)
+            << test_support::listing(hero_lines());
+    }
+    // the hero in his own body is no golem
+    u.species_now = u.species_natural = PM_IRON_GOLEM;
+    u.hp = 10;
+    u.poly_hp = 10;
+    ugolemeffects(AD_FIRE, 20);
+    EXPECT_EQ(u.poly_hp, 10);
+}
+
+} // namespace

@@ -1,0 +1,411 @@
+// A game saved with S and resumed under the same name, a death and what it leaves (the questions,
+// the tombstone, the record, the log, the -s listing), and bones left by one game and found by
+// the next, all through the binary.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/run_game.h"
+#include "e2e/tmux_pane.h"
+#include "support/seen.h"
+
+namespace {
+
+bool exists(const std::string &path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+// The files of the game beside the save: what a saved or finished game must not leave.
+std::vector<std::string> level_files(const temp_game_dir &dir, const std::string &name) {
+    std::vector<std::string> out;
+    for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+        std::string f = e.path().filename().string();
+        if (f.rfind(name + ".", 0) == 0 && f != name + ".sav") {
+            out.push_back(f);
+        }
+    }
+    return out;
+}
+
+// Rows 1 to the end of a screen dump: the map and the status lines, without the message line.
+std::vector<std::string> below_messages(const std::string &screen) {
+    std::vector<std::string> rows = rows_of(screen);
+    if (!rows.empty()) {
+        rows.erase(rows.begin());
+    }
+    return rows;
+}
+
+const std::vector<std::string> kAlice = {"-n", "-p", "Valkyrie", "-@", "-u", "Alice"};
+
+// A lit room with a pile of three on the stairs and a sleeping newt in a corner; the hero does
+// not pick up as he walks, so that the pile stays.
+const char *const pile_room = "level 1 quiet\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "                    ------------\n"
+                              "                    |..........|\n"
+                              "                    |..........|\n"
+                              "                    |.<........|\n"
+                              "                    |..........|\n"
+                              "                    |..........|\n"
+                              "                    |.........>|\n"
+                              "                    ------------\n"
+                              "object 22 11 ) dagger\n"
+                              "object 22 11 3 ) arrow\n"
+                              "object 22 11 ( bag of holding\n"
+                              "monster 30 9 asleep newt\n";
+
+// The greeting and the look at the pile dismissed, then steps away and back onto the pile.
+const std::string kPlay = "sp\nsp\nl\nl\nj\nk\nh\nh\nsp\n";
+
+// A new game under Alice on the pile room, played by `keys`, in a directory of its own.
+game_run fresh_game(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game(kAlice, dir.path(),
+                    {laid_levels(dir, pile_room), {"MORVANEOPTIONS", "time,!autopickup"}}, keys);
+}
+
+TEST(SaveRestore, SaveAsksSavesAndTheSameNameResumesTheSameGame) {
+    // the game as it stands without a save: map, status with the turn, pile and pack
+    const game_run map_ref = fresh_game(kPlay);
+    ASSERT_EQ(map_ref.status, 3) << map_ref.out;
+    ASSERT_NE(map_ref.screen.find("歩:"), std::string::npos) << map_ref.screen;
+    const std::string pile_ref = fresh_game(kPlay + ":\n").screen;
+    ASSERT_NE(pile_ref.find("矢"), std::string::npos) << pile_ref;
+    const std::string pack_ref = fresh_game(kPlay + "i\n").screen;
+
+    const game_run question = fresh_game(kPlay + "S\n");
+    EXPECT_NE(question.screen.find("本当に保存する？"), std::string::npos) << question.screen;
+
+    temp_game_dir saved;
+    const std::map<std::string, std::string> env = {laid_levels(saved, pile_room),
+                                                    {"MORVANEOPTIONS", "time,!autopickup"}};
+    const game_run save = run_game(kAlice, saved.path(), env, kPlay + "S\ny\n");
+    EXPECT_EQ(save.status, 0) << save.out << save.screen;
+    EXPECT_NE(save.out.find("また会いましょう．．．"), std::string::npos) << save.out;
+    ASSERT_TRUE(exists(saved.file("Alice.sav")));
+    EXPECT_TRUE(level_files(saved, "Alice").empty());
+    const std::string bytes = read_file(saved.file("Alice.sav"));
+
+    // each look at the resumed game starts from the same save file
+    auto resumed = [&](const std::string &keys) {
+        for (const std::string &f : level_files(saved, "Alice")) {
+            std::filesystem::remove(saved.file(f));
+        }
+        write_file(saved.file("Alice.sav"), bytes);
+        return run_game(kAlice, saved.path(), env, keys);
+    };
+    // the return is told first, and the greeting of a resumed game follows it
+    const game_run told = resumed("sp\n^P\n^P\n");
+    EXPECT_NE(told.screen.find("あなたは運命の地下迷宮の地下1階に戻ってきた．"), std::string::npos)
+        << told.screen;
+    const game_run back = resumed("sp\n");
+    EXPECT_NE(back.screen.find("Morvaneの世界へ！あなたは"), std::string::npos) << back.screen;
+    EXPECT_EQ(below_messages(back.screen), below_messages(map_ref.screen)) << back.screen;
+    EXPECT_EQ(resumed("sp\n:\n").screen, pile_ref);
+    EXPECT_EQ(below_messages(resumed("sp\ni\n").screen), below_messages(pack_ref));
+
+    // cut short, the save is refused by name and kept as it is
+    const std::string cut = bytes.substr(0, bytes.size() / 2);
+    for (const std::string &f : level_files(saved, "Alice")) {
+        std::filesystem::remove(saved.file(f));
+    }
+    write_file(saved.file("Alice.sav"), cut);
+    const game_run refused = run_game(kAlice, saved.path(), env, "sp\n");
+    EXPECT_NE(refused.screen.find("Alice.savは壊れている．"), std::string::npos) << refused.screen;
+    EXPECT_EQ(read_file(saved.file("Alice.sav")), cut);
+}
+
+// A level whose stairs down lead onto a cockatrice corpse, and that level.
+const char *const corpse_below = "level 1 quiet\n"
+                                 "\n\n\n\n\n\n\n\n"
+                                 "                    ------------\n"
+                                 "                    |..........|\n"
+                                 "                    |..........|\n"
+                                 "                    |.<>.......|\n"
+                                 "                    |..........|\n"
+                                 "                    ------------\n"
+                                 "level 2 quiet\n"
+                                 "\n\n\n\n"
+                                 "          -----\n"
+                                 "          |...|\n"
+                                 "          |.<.|\n"
+                                 "          |...|\n"
+                                 "          -----\n"
+                                 "object 12 6 % corpse of cockatrice\n";
+
+// A cockatrice corpse where the hero starts: picked up bare-handed at once, on the first turn.
+const char *const corpse_at_start = "level 1 quiet\n"
+                                    "\n\n\n\n\n\n\n\n"
+                                    "                    ------------\n"
+                                    "                    |..........|\n"
+                                    "                    |.<........|\n"
+                                    "                    |..........|\n"
+                                    "                    ------------\n"
+                                    "object 22 10 % corpse of cockatrice\n";
+
+// Gold picked up on the way to a cockatrice corpse, picked up bare-handed as well.
+const char *const gold_then_corpse = "level 1 quiet\n"
+                                     "\n\n\n\n\n\n\n\n"
+                                     "                    ------------\n"
+                                     "                    |..........|\n"
+                                     "                    |..........|\n"
+                                     "                    |.<........|\n"
+                                     "                    |..........|\n"
+                                     "                    ------------\n"
+                                     "object 23 11 100 $ gold piece\n"
+                                     "object 24 11 % corpse of cockatrice\n";
+
+TEST(Death, OnTheFirstTurnTheWarningComesFirstThenTheQuestionsAndTheTombstone) {
+    temp_game_dir dir;
+    const auto levels = laid_levels(dir, corpse_at_start);
+    const std::string touch = "sp\nsp\n";
+    const game_run warned = run_game(kAlice, dir.path(), {levels}, touch);
+    EXPECT_NE(warned.screen.find("注意一秒，怪我一生，死亡一歩．"), std::string::npos)
+        << warned.screen;
+    const game_run asked = run_game(kAlice, dir.path(), {levels}, touch + "sp\n");
+    EXPECT_NE(asked.screen.find("持ち物を識別しますか？"), std::string::npos) << asked.screen;
+
+    // with every disclosure off the tombstone follows the warning at once
+    const game_run stone =
+        run_game(kAlice, dir.path(), {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                 touch + "sp\n");
+    EXPECT_EQ(stone.screen.find("識別しますか"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("REST"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("|      Alice       |"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("|       0 Au       |"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("2024"), std::string::npos) << stone.screen;
+}
+
+TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
+    temp_game_dir dir;
+    const auto levels = laid_levels(dir, gold_then_corpse);
+    const game_run run =
+        run_game(kAlice, dir.path(), {levels, {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                 "sp\nl\nl\n" + repeat_key("sp", 8));
+    EXPECT_EQ(run.status, 0) << run.out << run.screen;
+    EXPECT_NE(run.out.find("あなたはトップ10リストに載った！"), std::string::npos) << run.out;
+    const std::string log = test_support::as_utf8(read_file(dir.file("logfile")));
+    EXPECT_NE(log.find(" Val "), std::string::npos) << log;
+    EXPECT_NE(log.find("石になった Conduct="), std::string::npos) << log;
+    // the hundred gold pieces less the tenth a death costs
+    EXPECT_NE(test_support::as_utf8(read_file(dir.file("record"))).find("0.0.7 90 "),
+              std::string::npos);
+    EXPECT_TRUE(level_files(dir, "Alice").empty());
+
+    const game_run listed = run_game({"-s", "Alice"}, dir.path());
+    EXPECT_EQ(listed.status, 0) << listed.out;
+    EXPECT_NE(listed.out.find(" No  Points     Name"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos) << listed.out;
+}
+
+// A record line of `points` for a player and role, in the record's own form.
+std::string record_line(long points, const std::string &name, const std::string &role) {
+    return "0.0.7 " + std::to_string(points) + " 0 1 1 0 14 1 20240101 20240101 0 " + role +
+           " Hum Fem Neu " + name + ",quit Conduct=0\n";
+}
+
+TEST(Death, ARecordThatHasNoRoomForTheScoreIsLeftAsItWas) {
+    struct full_case {
+        const char *name;
+        std::string record;
+        const char *told;
+    };
+    std::string three, hundred;
+    for (int i = 0; i < 3; i++) {
+        three += record_line(1000, "Alice", "Val");
+    }
+    for (int i = 0; i < 100; i++) {
+        hundred += record_line(5000 - i, "P" + std::to_string(i), "Sam");
+    }
+    const full_case cases[] = {
+        {"three better games of the name and role", three,
+         "あなたは以前の1000ポイントのスコアに届かなかった．"},
+        {"a hundred better games", hundred, "\n            90  Alice-Val-"}, // last, unranked
+    };
+    for (const full_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        write_file(dir.file("record"), c.record);
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("トップ10"), std::string::npos) << run.out;
+        EXPECT_EQ(read_file(dir.file("record")), c.record);
+    }
+}
+
+// Debug mode, which asks before bones are taken or deleted, so that no draw decides them.
+const std::vector<std::string> kDebugger = {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"};
+
+// A debug-mode death on the second level, its bones buried when asked; the game's end.
+game_run die_below(const temp_game_dir &dir) {
+    return run_game(kDebugger, dir.path(),
+                    {laid_levels(dir, corpse_below), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                    "sp\nl\n>\nsp\nsp\ny\ny\n" + repeat_key("sp", 4));
+}
+
+TEST(Bones, ADeathBelowLeavesBonesThatTheNextGameThereFindsAndDeletes) {
+    temp_game_dir dir;
+    const game_run died = die_below(dir);
+    EXPECT_EQ(died.status, 0) << died.out << died.screen;
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    const auto levels = laid_levels(dir, corpse_below);
+
+    // a second game lays only its first level: the second is made, so the bones may take it
+    write_file(dir.file("levels.txt"),
+               std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
+    const game_run found = run_game(kDebugger, dir.path(), {levels}, "sp\nl\n>\ny\ny\n");
+    EXPECT_FALSE(exists(dir.file("bonD0.2")));
+    // the dead hero's small room, and the statue the stoning made of him, named after him
+    EXPECT_NE(found.screen.find("          |.@.|"), std::string::npos) << found.screen;
+    EXPECT_NE(found.screen.find("tolmenと名づけられたワルキューレの像"), std::string::npos)
+        << found.screen;
+}
+
+TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
+    temp_game_dir dir;
+    const game_run died = die_below(dir);
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    const auto levels = laid_levels(dir, corpse_below);
+    // the same bones under the name of the third level, where a second game goes next
+    std::filesystem::rename(dir.file("bonD0.2"), dir.file("bonD0.3"));
+    std::string two_levels = "level 1 quiet\n"
+                             "\n\n\n\n\n\n\n\n"
+                             "                    ------------\n"
+                             "                    |..........|\n"
+                             "                    |.<>.......|\n"
+                             "                    |..........|\n"
+                             "                    ------------\n";
+    two_levels += two_levels;
+    two_levels.replace(two_levels.rfind("level 1"), 7, "level 2");
+    write_file(dir.file("levels.txt"), two_levels);
+    const std::string bones = read_file(dir.file("bonD0.3"));
+    const std::string down_twice = "sp\nl\n>\nl\n>\ny\n";
+    const game_run told = run_game(kDebugger, dir.path(), {levels}, down_twice);
+    EXPECT_NE(told.screen.find("この骨のレベルは'D0.2'であって，'D0.3'ではない！"),
+              std::string::npos)
+        << told.screen;
+    for (const char *f : {"tolmen.0", "tolmen.1", "tolmen.2", "tolmen.3"}) {
+        std::filesystem::remove(dir.file(f));
+    }
+    write_file(dir.file("bonD0.3"), bones);
+    const game_run tricked = run_game(kDebugger, dir.path(), {levels}, down_twice + "sp\nsp\nsp\n");
+    EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
+}
+
+// Eight levels of a room each, their stairs side by side, and the way through them three times
+// down and up again before the game is saved: every step a level change, checkpointed.
+std::string eight_levels() {
+    std::string out;
+    for (int depth = 1; depth <= 8; depth++) {
+        out += "level " + std::to_string(depth) +
+               " quiet\n"
+               "\n\n\n\n\n\n\n\n"
+               "                    ------------\n"
+               "                    |..........|\n"
+               "                    |.<>.......|\n"
+               "                    |..........|\n"
+               "                    ------------\n";
+    }
+    return out;
+}
+
+std::string down_and_up_then_save() {
+    std::string keys = "sp\n";
+    for (int round = 0; round < 3; round++) {
+        keys += repeat_key("l\n>", 7) + repeat_key("h\n<", 7);
+    }
+    return keys + "S\ny\n";
+}
+
+TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
+    // the game killed at its n-th change to a file; the number of changes the whole game makes
+    auto killed_at = [](const temp_game_dir &dir, long n) {
+        return run_game(kAlice, dir.path(),
+                        {laid_levels(dir, eight_levels()), {"MORVANE_CRASH_AT", std::to_string(n)}},
+                        down_and_up_then_save());
+    };
+    long lo = 1, hi = 1 << 16; // killed at lo; not at hi
+    while (hi - lo > 1) {
+        const long mid = (lo + hi) / 2;
+        temp_game_dir probe;
+        (killed_at(probe, mid).status == 128 + SIGKILL ? lo : hi) = mid;
+    }
+    const long changes = lo;
+    ASSERT_GT(changes, 200);
+
+    temp_game_dir unsaved;
+    const std::string play = down_and_up_then_save();
+    const std::vector<std::string> unsaved_rows =
+        rows_of(run_game(kAlice, unsaved.path(), {laid_levels(unsaved, eight_levels())},
+                         play.substr(0, play.size() - 4))
+                    .screen);
+    ASSERT_GT(unsaved_rows.size(), 2u);
+    const std::vector<std::string> saved_status(unsaved_rows.end() - 2, unsaved_rows.end());
+
+    int resumed = 0, recovered = 0, given_up = 0;
+    for (int trial = 0; trial < 100; trial++) {
+        // spread over the game, the last trial at its very last change
+        const long at = 1 + (changes - 1) * trial / 99;
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
+        temp_game_dir dir;
+        const auto levels = laid_levels(dir, eight_levels());
+        const game_run cut = killed_at(dir, at);
+        ASSERT_EQ(cut.status, 128 + SIGKILL) << cut.out;
+        const bool saved = exists(dir.file("Alice.sav"));
+        const bool checkpointed = exists(dir.file("Alice.0"));
+        // level file 0 with nothing past the game's instance number: killed in its start-up,
+        // before the first checkpoint
+        const bool started_only = checkpointed && read_file(dir.file("Alice.0")).size() <= 4;
+        std::string left = "left:";
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            left += " " + e.path().filename().string() + "(" +
+                    std::to_string(e.is_regular_file() ? e.file_size() : 0) + ")";
+        }
+        SCOPED_TRACE(left);
+
+        // the next start under the name: the save restored, the checkpoint recovered, a new
+        // game when there was neither, or the rebuild refused when only the lock was written
+        game_run next = run_game(kAlice, dir.path(), {levels}, "y\n^J\nsp\nsp\n");
+        if (started_only && !saved) {
+            // no checkpoint to rebuild from: the rebuild says so and leaves the files as they
+            // are, and the game had not begun
+            EXPECT_EQ(next.status, 1) << next.out;
+            EXPECT_NE(next.out.find("Couldn't recover old game."), std::string::npos) << next.out;
+            EXPECT_EQ(read_file(dir.file("Alice.0")).size(), 4u);
+            given_up++;
+            continue;
+        }
+        if (saved) {
+            // the status of the game as it was saved
+            const std::vector<std::string> rows = rows_of(next.screen);
+            ASSERT_GT(rows.size(), 2u) << next.out;
+            EXPECT_EQ(std::vector<std::string>(rows.end() - 2, rows.end()), saved_status)
+                << next.screen;
+            resumed++;
+        } else if (checkpointed) {
+            recovered++;
+        }
+        EXPECT_EQ(next.status, 3) << next.out << next.screen;
+        EXPECT_EQ(next.out.find("Couldn't recover"), std::string::npos) << next.out;
+        EXPECT_EQ(next.out.find("崩れた"), std::string::npos) << next.out;
+        EXPECT_NE(next.screen.find("地下:"), std::string::npos) << next.out << next.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav"))) << "a restored save stays";
+    }
+    // the trials reached every way back
+    EXPECT_GT(resumed, 0);
+    EXPECT_GT(recovered, 50);
+    EXPECT_GT(given_up, 0);
+}
+
+} // namespace

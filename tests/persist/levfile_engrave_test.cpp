@@ -1,0 +1,237 @@
+// Traps and engravings in the level file: a level without traps still ends its trap section,
+// engravings come back where they were and can be read at once, and a damaged engraving record
+// refuses the whole file; the wear of a text under a seed is the same every time.
+#include "core/decl.h"
+#include "core/hero.h"
+#include "dungeon/level.h"
+#include "dungeon/mkroom.h"
+#include "monsters/makemon.h"
+#include "persist/save.h"
+#include "persist/savelev.h"
+#include "persist_fixture.h"
+#include "terrain/engrave.h"
+#include "terrain/trap.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int LEDGER = 4;
+
+// Level files code runs of zero bytes as a zero and the run's length less one; these give the
+// plain bytes and code them again, so that a test can damage one field.
+std::string plain_bytes(const std::string &coded) {
+    std::string out;
+    for (size_t i = 0; i < coded.size(); i++) {
+        if (coded[i] != '\0') {
+            out += coded[i];
+        } else if (i + 1 < coded.size()) {
+            out.append(size_t(static_cast<unsigned char>(coded[++i])) + 1, '\0');
+        }
+    }
+    return out;
+}
+
+std::string coded_bytes(const std::string &plain) {
+    std::string out;
+    for (size_t i = 0; i < plain.size();) {
+        if (plain[i] != '\0') {
+            out += plain[i++];
+            continue;
+        }
+        size_t run = 0;
+        while (i < plain.size() && plain[i] == '\0' && run < 256) {
+            run++;
+            i++;
+        }
+        out += '\0';
+        out += static_cast<char>(run - 1);
+    }
+    return out;
+}
+
+class EngravingFileTest : public PersistTest {
+protected:
+    void SetUp() override {
+        PersistTest::SetUp();
+        clear_level();
+        u.level_now = {0, int8_t(LEDGER)};
+        u.steed = nullptr;
+        kelmpid = 1;
+        monstermoves = moves = 500;
+    }
+    void TearDown() override {
+        clear_level();
+        PersistTest::TearDown();
+    }
+
+    static void clear_level() {
+        savelev(-1, 0, SAVE_FREE);
+        std::memset(static_cast<void *>(&level), 0, sizeof level);
+        nroom = nsubroom = 0;
+        rooms[0].high_x = -1;
+        std::memset(doors, 0, sizeof doors);
+        upstair = dnstair = upladder = dnladder = sstairs = stairway{};
+        updest = dndest = arrival_area{};
+        for (int x = 1; x < COLNO; x++) {
+            for (int y = 0; y < ROWNO; y++) {
+                level.cells[x][y].terrain = TER_ROOM;
+            }
+        }
+    }
+
+    std::string file_name() const {
+        char name[64];
+        std::snprintf(name, sizeof name, "1lock.%d", LEDGER);
+        return dir + "/" + name;
+    }
+
+    // The level written to its file and kept in memory; the file's plain bytes.
+    std::string write_level() {
+        char err[LEVELFILE_ERRBUF_SIZE];
+        int fd = create_levelfile(LEDGER, err);
+        EXPECT_GE(fd, 0) << err;
+        bufon();
+        savelev(fd, LEDGER, SAVE_WRITE);
+        bclose(fd);
+        std::ifstream in(file_name(), std::ios::binary);
+        return plain_bytes(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+
+    void put_file(const std::string &plain) {
+        std::ofstream(file_name(), std::ios::binary) << coded_bytes(plain);
+    }
+
+    bool read_level() {
+        char err[LEVELFILE_ERRBUF_SIZE];
+        int fd = open_levelfile(LEDGER, err);
+        EXPECT_GE(fd, 0) << err;
+        minit();
+        bool ok = getlev(fd, kelmpid, LEDGER, false);
+        game_close(fd);
+        return ok;
+    }
+};
+
+TEST_F(EngravingFileTest, ALevelWithoutTrapsEndsItsTrapSectionWithOneZeroRecord) {
+    std::string none = write_level();
+    (void)maketrap(20, 5, ARROW_TRAP);
+    std::string one = write_level();
+    // the one trap's record comes before the same closing zero record
+    EXPECT_EQ(one.size(), none.size() + TRAP_FILE_SIZE);
+    size_t at = 0;
+    while (at < none.size() && none[at] == one[at]) {
+        at++;
+    }
+    // the files first differ at the trap's column, byte 4 of its record after the zero link
+    ASSERT_GE(at, 4u);
+    size_t record = at - 4;
+    ASSERT_LE(record + 2 * TRAP_FILE_SIZE, one.size());
+    EXPECT_EQ(one[record + 4], 20);
+    EXPECT_EQ(one[record + 5], 5);
+    EXPECT_EQ(none.substr(record, TRAP_FILE_SIZE), std::string(TRAP_FILE_SIZE, '\0'))
+        << "the zero record stands where the other file has its trap";
+    EXPECT_EQ(one.substr(record + TRAP_FILE_SIZE), none.substr(record)) << "the rest is the same";
+
+    clear_level();
+    put_file(none);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    EXPECT_EQ(ftrap, nullptr);
+}
+
+TEST_F(EngravingFileTest, EngravingsComeBackInPlaceAndReadableAtOnce) {
+    make_engr_at(10, 4, "Elbereth", 900, ENGRAVE); // readable only from turn 900
+    make_engr_at(30, 8, "ここを掘れ", 0, ENGR_DUST);
+    engraving *worn = engr_at(30, 8);
+    ASSERT_NE(worn, nullptr);
+    std::memcpy(worn->engr_txt, "  ", 2); // worn blanks at its start
+    std::string bytes = write_level();
+
+    clear_level();
+    moves = 700;
+    put_file(bytes);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    engraving *e = engr_at(10, 4);
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(e->engr_txt, "Elbereth");
+    EXPECT_EQ(e->engr_type, ENGRAVE);
+    EXPECT_EQ(e->engr_time, 700) << "readable from the turn it came back";
+    EXPECT_TRUE(sengr_at("elbereth", 10, 4));
+    engraving *d = engr_at(30, 8);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(std::strncmp(d->engr_txt, "  ", 2), 0) << "the text starts at its first byte again";
+    EXPECT_EQ(std::strlen(d->engr_txt), std::strlen("ここを掘れ"));
+}
+
+TEST_F(EngravingFileTest, AnEngravingRecordOutOfBoundsRefusesTheWholeFile) {
+    make_engr_at(10, 4, "Elbereth", 0, ENGRAVE);
+    (void)maketrap(20, 5, ARROW_TRAP);
+    std::string good = write_level();
+    // the engraving's length is the int32 before its 24-byte head, just before the text
+    size_t text = good.find("Elbereth");
+    ASSERT_NE(text, std::string::npos);
+    size_t len_at = text - ENGR_FILE_HEAD - 4;
+    int32_t len = 0;
+    std::memcpy(&len, good.data() + len_at, 4);
+    ASSERT_EQ(len, 9);
+
+    struct damage_case {
+        const char *what;
+        size_t at;
+        int32_t value;
+    };
+    const damage_case cases[] = {
+        {"a length above the longest text", len_at, ENGR_MAX_LTH + 1},
+        {"a negative length", len_at, -5},
+    };
+    clear_level();
+    put_file(good);
+    ASSERT_TRUE(read_level()) << "the file as written is sound: " << getlev_error;
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bad = good;
+        std::memcpy(&bad[c.at], &c.value, 4);
+        clear_level();
+        put_file(bad);
+        EXPECT_FALSE(read_level());
+        EXPECT_NE(getlev_error[0], '\0');
+        EXPECT_EQ(head_engr, nullptr) << "nothing of the file became the level";
+        EXPECT_EQ(ftrap, nullptr);
+    }
+    // a text without its end inside the length it claims
+    std::string unended = good;
+    unended[text + 8] = 'X';
+    clear_level();
+    put_file(unended);
+    EXPECT_FALSE(read_level());
+    EXPECT_EQ(head_engr, nullptr);
+    EXPECT_EQ(ftrap, nullptr);
+}
+
+TEST(WipeoutText, TheSameSeedWearsTheSameWayAndOthersDiffer) {
+    const char *text = "Elbereth is written here; beware.";
+    char a[64], b[64], c[64];
+    std::snprintf(a, sizeof a, "%s", text);
+    std::snprintf(b, sizeof b, "%s", text);
+    std::snprintf(c, sizeof c, "%s", text);
+    wipeout_text(a, 12, 77);
+    wipeout_text(b, 12, 77);
+    wipeout_text(c, 12, 78);
+    EXPECT_STREQ(a, b);
+    EXPECT_STRNE(a, text) << "twelve characters of wear change something";
+    EXPECT_STRNE(a, c);
+    EXPECT_LE(std::strlen(a), std::strlen(text)) << "only worn blanks at the end are cut";
+    EXPECT_NE(a[std::strlen(a) - 1], ' ');
+    // nothing to wear, or no wear asked
+    char empty[4] = "";
+    wipeout_text(empty, 5, 3);
+    EXPECT_STREQ(empty, "");
+    char kept[16] = "Elbereth";
+    wipeout_text(kept, 0, 3);
+    EXPECT_STREQ(kept, "Elbereth");
+}
+
+} // namespace

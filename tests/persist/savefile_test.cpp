@@ -1,0 +1,320 @@
+// A game saved and restored in a process of its own: a new game that has visited a few levels
+// is saved; the save is cut at every byte and damaged field by field, and each broken file is
+// refused and kept with nothing of it applied; the whole file restores, and saving again gives
+// the same bytes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/decl.h"
+#include "core/options.h"
+#include "core/pcmain.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "hero/do.h"
+#include "hero/invent.h"
+#include "magic/spell.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
+#include "persist/end.h"
+#include "persist/files.h"
+#include "persist/restore.h"
+#include "persist/rumors.h"
+#include "persist/save.h"
+#include "platform/windows.h"
+#include "support/quiet_port.h"
+#include "support/temp_root.h"
+
+namespace {
+
+std::string read_bytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_bytes(const std::string &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Level files of the game beside its lock: what a refused restore must not have written.
+std::vector<std::string> level_files(const std::string &dir) {
+    std::vector<std::string> out;
+    for (const auto &e : std::filesystem::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind("Alice.", 0) == 0 && name != "Alice.sav" && name != "Alice.0") {
+            out.push_back(name);
+        }
+    }
+    return out;
+}
+
+// Level file 0 as start-up writes it before a saved game is looked for.
+void start_again() {
+    int fd = create_levelfile(0, nullptr);
+    const unsigned char pid[4] = {1, 0, 0, 0};
+    if (fd < 0 || ::write(fd, pid, sizeof pid) != ssize_t(sizeof pid)) {
+        std::fprintf(stderr, "level file 0 not written\n");
+        std::_Exit(90);
+    }
+    game_close(fd);
+}
+
+// Restores the save file as start-up does; the result of dorecover, or -1 when the stamp fails.
+int restore_now() {
+    start_again();
+    int fd = restore_saved_game();
+    return fd < 0 ? -1 : dorecover(fd);
+}
+
+class SaveFileInProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = test_support::make_temp_dir("savefile");
+        const char *data = std::getenv("MORVANE_GAMEDIR");
+        ASSERT_NE(data, nullptr);
+        for (const char *lib : {"qzshare", "qzushare"}) {
+            std::filesystem::copy_file(std::string(data) + "/" + lib, dir_ + "/" + lib);
+        }
+        results_ = dir_ + "/results";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string failures() const {
+        return read_bytes(results_);
+    }
+    std::string dir_, results_;
+};
+
+// Everything below runs in a child: start-up, the game and its saves are the whole process.
+struct trial {
+    std::string dir, results;
+    FILE *out = nullptr;
+
+    void fail(const std::string &what) {
+        std::fprintf(out, "%s\n", what.c_str());
+        std::fflush(out);
+    }
+
+    // A new game under the fixed clock that has gone down three levels and up one, so that it
+    // has level files behind it and its hero stands on the third; or through the levels given.
+    void play(const std::vector<int> &depths = {2, 3, 4, 3}) {
+        setenv("ZETHRUNDIR", dir.c_str(), 1);
+        setenv("MORVANE_CLOCK", "1704067200", 1);
+        setenv("MORVANE_PRESENTER", "headless", 1);
+        const std::string keys = dir + "/keys";
+        write_bytes(keys, "sp\nsp\nsp\nsp\n");
+        setenv("MORVANE_KEYS", keys.c_str(), 1);
+        char a0[] = "zethrun", a1[] = "-n", a2[] = "-@", a3[] = "-u", a4[] = "Alice";
+        char *argv[] = {a0, a1, a2, a3, a4, nullptr};
+        pcmain(5, argv);
+        // from here on nothing is drawn and nothing waits for a key
+        windowprocs = window_procs{};
+        test_support::fill_quiet_port(windowprocs);
+        for (int depth : depths) {
+            level_id next = {0, int8_t(depth)};
+            goto_level(&next, true, false, false);
+        }
+    }
+
+    // The save made now, as bytes; the game state is gone afterwards, as after a save.
+    std::string save() {
+        if (!dosave0(false)) {
+            fail("the save was not written");
+            return "";
+        }
+        return read_bytes(dir + "/Alice.sav");
+    }
+
+    // A broken save is refused, kept byte for byte, and leaves no level file and the lock as it
+    // was.
+    void expect_refused(const std::string &bytes, const std::string &what) {
+        write_bytes(dir + "/Alice.sav", bytes);
+        start_again();
+        const std::string lock_before = read_bytes(dir + "/Alice.0");
+        const int fd = restore_saved_game();
+        const int got = fd < 0 ? -1 : dorecover(fd);
+        if (got > 0) {
+            fail(what + ": restored");
+            (void)save(); // the game is whole again; back to the start
+            return;
+        }
+        if (read_bytes(dir + "/Alice.sav") != bytes) {
+            fail(what + ": the save file was not kept as it was");
+        }
+        if (!level_files(dir).empty()) {
+            fail(what + ": a level file was written from it");
+        }
+        if (read_bytes(dir + "/Alice.0") != lock_before) {
+            fail(what + ": the checkpoint was written from it");
+        }
+        if (program_state.restoring) {
+            fail(what + ": still restoring");
+        }
+    }
+
+    void run() {
+        out = std::fopen(results.c_str(), "w");
+        play();
+        const std::string good = save();
+        if (good.size() < 1000) {
+            fail("a save of " + std::to_string(good.size()) + " bytes");
+            return;
+        }
+        // cut at every byte: the stamp, every record, between two levels, one byte short
+        for (size_t cut = 0; cut < good.size(); cut++) {
+            expect_refused(good.substr(0, cut), "cut at " + std::to_string(cut));
+        }
+        // bytes after the last level are no level
+        expect_refused(good + std::string("\x05", 1), "a stray byte at the end");
+
+        // the whole file: restored, its files written, and saved again to the same bytes
+        write_bytes(dir + "/Alice.sav", good);
+        if (restore_now() != 1) {
+            fail("the whole save was refused");
+            return;
+        }
+        if (level_files(dir).size() != 4) { // the level it stands on and the three behind it
+            fail("the restore wrote " + std::to_string(level_files(dir).size()) + " level files");
+        }
+        if (std::filesystem::exists(dir + "/Alice.sav")) {
+            fail("a restored save file stays");
+        }
+        if (save() != good) {
+            fail("saved again, the file differs");
+        }
+
+        // fields damaged one at a time, each written by a save and refused on reading
+        struct damage {
+            const char *name;
+            std::function<void()> spoil;
+        };
+        const damage cases[] = {
+            {"the hero off the map", [] { u.x = 0; }},
+            {"the hero in no dungeon", [] { u.level_now.dnum = MAXDUNGEON - 1; }},
+            {"the hero's form no species", [] { u.species_now = 9999; }},
+            {"a dead hero", [] { u.hp = 0; }},
+            {"a moon phase past the last", [] { flags.moon_phase = 9; }},
+            {"a pack object of no kind", [] { invent->kind = 9999; }},
+            {"two weapons in one hand",
+             [] {
+                 for (object *o = invent; o; o = o->next) {
+                     o->worn_mask = int32_t(W_WEP);
+                 }
+             }},
+            {"a spell of no book", [] { spl_book[0].id = 30000; }},
+            {"a monster of no species", [] { level.monster_list->species_number = 9999; }},
+            {"a floor object off the map", [] { level.object_list->x = 120; }},
+            {"a fruit number past the table",
+             [] {
+                 if (ffruit) {
+                     ffruit->fid = 300;
+                 }
+             }},
+            {"more untold oracles than a file holds",
+             [] {
+                 std::free(oracle_loc);
+                 oracle_cnt = 5000;
+                 oracle_loc = static_cast<int32_t *>(std::calloc(5000, sizeof(int32_t)));
+                 oracle_flg = 1;
+             }},
+            {"a holder not on the level",
+             [] {
+                 static monster ghost_holder{};
+                 ghost_holder.id = 987654;
+                 u.holder = &ghost_holder;
+             }},
+        };
+        for (const damage &c : cases) {
+            write_bytes(dir + "/Alice.sav", good);
+            if (restore_now() != 1) {
+                fail(std::string(c.name) + ": the good save was refused");
+                return;
+            }
+            if (!invent || !level.monster_list || !level.object_list) {
+                fail(std::string(c.name) + ": no pack, monster or floor object to spoil");
+                return;
+            }
+            c.spoil();
+            const std::string bad = save();
+            expect_refused(bad, c.name);
+        }
+        std::fclose(out);
+    }
+};
+
+// Ten levels visited, saved, restored and saved again: the same bytes, and a third round too.
+[[noreturn]] void run_ten_levels(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2, 3, 4, 5, 6, 7, 8, 9, 10, 6});
+    const std::string first = t.save();
+    for (int round = 1; round <= 2; round++) {
+        if (restore_now() != 1) {
+            t.fail("restore " + std::to_string(round) + " refused");
+            break;
+        }
+        if (level_files(dir).size() != 10) {
+            t.fail("restore " + std::to_string(round) + " wrote " +
+                   std::to_string(level_files(dir).size()) + " level files");
+        }
+        if (t.save() != first) {
+            t.fail("save " + std::to_string(round + 1) + " differs from the first");
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+[[noreturn]] void run_trial(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.run();
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, ABrokenSaveIsRefusedAndKeptAndTheWholeOneRestoresToTheSameBytes) {
+    EXPECT_EXIT(run_trial(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+TEST_F(SaveFileInProcess, TenLevelsSavedRestoredAndSavedAgainGiveTheSameBytes) {
+    EXPECT_EXIT(run_ten_levels(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// A game in play that panics: the panic saves it as the save command would.
+[[noreturn]] void run_panic(const std::string &dir) {
+    trial t;
+    t.dir = dir;
+    t.play();
+    panic("the level fell apart");
+}
+
+TEST_F(SaveFileInProcess, APanicInPlaySavesTheGame) {
+    EXPECT_EXIT(run_panic(dir_), testing::ExitedWithCode(EXIT_FAILURE), "");
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/Alice.sav"));
+    EXPECT_TRUE(level_files(dir_).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/Alice.0"));
+    EXPECT_NE(read_bytes(dir_ + "/paniclog").find("the level fell apart"), std::string::npos);
+}
+
+} // namespace

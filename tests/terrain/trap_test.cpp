@@ -1,0 +1,340 @@
+// Traps, water and drawbridges on a level built by hand: how long a web holds by strength, the
+// fumbling hero on a seen trap, levitation ending over a pool, a drawbridge over its moat, and
+// objects that go down the stairs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "core/decl.h"
+#include "core/rnd.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/mkobj.h"
+#include "hero/do.h"
+#include "hero/move_fixture.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/monst.h"
+#include "terrain/dbridge.h"
+#include "terrain/dokick.h"
+#include "terrain/trap.h"
+
+namespace {
+
+using move_test::MoveTest;
+using move_test::told;
+using move_test::was_told;
+
+class TrapTest : public MoveTest {
+protected:
+    void SetUp() override {
+        MoveTest::SetUp();
+        room_at(10, 5, 20, 9);
+        hero_at(14, 7);
+        see_all();
+        u.hp = u.hp_max = 1000;
+    }
+
+    // A trap of the kind under the hero, laid fresh.
+    trap *under_hero(int kind, bool seen = false) {
+        if (trap *old = t_at(u.x, u.y)) {
+            deltrap(old);
+        }
+        trap *t = maketrap(u.x, u.y, kind);
+        t->seen = seen;
+        return t;
+    }
+
+    void free_hero() {
+        u.trap_time = 0;
+        u.trap_kind = 0;
+        u.hp = u.hp_max;
+        multi = 0;
+        nomovemsg = nullptr;
+        afternmv = nullptr;
+    }
+};
+
+// Strength as the attribute scale writes it: 18/xx is 18 + xx.
+TEST_F(TrapTest, AWebHoldsAsLongAsTheHerosStrengthSays) {
+    struct strength_case {
+        int strength;
+        int low, high; // the hold counter's range
+    };
+    const strength_case cases[] = {
+        {3, 6, 11}, {4, 4, 9},  {5, 4, 9},  {6, 4, 7},  {8, 4, 7},  {9, 2, 5},  {11, 2, 5},
+        {12, 2, 3}, {14, 2, 3}, {15, 1, 2}, {17, 1, 2}, {18, 1, 1}, {68, 1, 1},
+    };
+    for (const strength_case &c : cases) {
+        SCOPED_TRACE(c.strength);
+        u.attr_base[A_STR] = u.attr_max[A_STR] = static_cast<int8_t>(c.strength);
+        std::set<int> counters;
+        for (unsigned seed = 1; seed <= 60; seed++) {
+            free_hero();
+            trap *web = under_hero(WEB);
+            srandom(seed);
+            told().clear();
+            dotrap(web, 0);
+            ASSERT_EQ(u.trap_kind, UTRAP_WEB);
+            counters.insert(u.trap_time);
+            EXPECT_TRUE(was_told("あなたはつまずいてくもの巣にひっかかった！"));
+        }
+        EXPECT_EQ(*counters.begin(), c.low);
+        EXPECT_EQ(*counters.rbegin(), c.high);
+        EXPECT_EQ(static_cast<int>(counters.size()), c.high - c.low + 1);
+    }
+    // from 18/51 on the hero tears through: no hold, and the web is gone
+    u.attr_base[A_STR] = u.attr_max[A_STR] = 69;
+    free_hero();
+    trap *web = under_hero(WEB);
+    told().clear();
+    dotrap(web, 0);
+    EXPECT_EQ(u.trap_time, 0);
+    EXPECT_EQ(t_at(u.x, u.y), nullptr);
+    EXPECT_TRUE(was_told("くもの巣を切り裂いた！"));
+}
+
+TEST_F(TrapTest, AFumblingHeroNeverEscapesASeenTrapAndASteadyOneSometimesDoes) {
+    struct fumble_case {
+        bool fumbling;
+        bool some_escape;
+    };
+    for (const fumble_case c : {fumble_case{true, false}, fumble_case{false, true}}) {
+        SCOPED_TRACE(c.fumbling ? "fumbling" : "steady");
+        u.props[prop::fumbling].intrinsic = c.fumbling ? FROMOUTSIDE : 0;
+        int escapes = 0;
+        for (unsigned seed = 1; seed <= 100; seed++) {
+            free_hero();
+            trap *t = under_hero(SQKY_BOARD, true);
+            srandom(seed);
+            told().clear();
+            dotrap(t, 0);
+            escapes += was_told("あなたはきしむ床板をするりと避けた．") ? 1 : 0;
+        }
+        EXPECT_EQ(escapes > 0, c.some_escape) << escapes;
+        if (!c.fumbling) {
+            EXPECT_GT(escapes, 8); // one in five: 20 expected
+            EXPECT_LT(escapes, 35);
+        }
+    }
+    u.props[prop::fumbling].intrinsic = 0;
+}
+
+// The pit the blast leaves is a seen trap: the hero falls in unless he slips past it, one time
+// in five, as past any trap he knows of.
+TEST_F(TrapTest, ALandMineWoundsBothLegsAndLeavesAPitTheHeroFallsInto) {
+    int fell = 0;
+    const int trials = 100;
+    for (unsigned seed = 1; seed <= trials; seed++) {
+        SCOPED_TRACE(seed);
+        free_hero();
+        u.props[prop::wounded_legs] = {};
+        u.attr_temp[A_DEX] = 0;
+        trap *mine = under_hero(LANDMINE);
+        srandom(seed);
+        told().clear();
+        dotrap(mine, 0);
+        ASSERT_TRUE(was_told("ちゅどーん！！地雷の起爆スイッチを踏んだ！"));
+        const hero_property &legs = u.props[prop::wounded_legs];
+        EXPECT_EQ(legs.extrinsic & (W_RINGL | W_RINGR), W_RINGL | W_RINGR);
+        uint32_t turns = legs.intrinsic & PROP_TIMEOUT;
+        EXPECT_GE(turns, 41u);
+        EXPECT_LE(turns, 75u);
+        EXPECT_LT(u.hp, u.hp_max);
+        trap *pit = t_at(u.x, u.y);
+        ASSERT_NE(pit, nullptr);
+        EXPECT_EQ(pit->kind, PIT);
+        bool in_pit = u.trap_time > 0 && u.trap_kind == UTRAP_PIT;
+        EXPECT_NE(in_pit, was_told("落とし穴をするりと避けた．"));
+        EXPECT_EQ(in_pit, was_told("あなたは落し穴に落ちた！"));
+        fell += in_pit;
+    }
+    EXPECT_GT(fell, 65); // 80 expected
+    EXPECT_LT(fell, 95);
+}
+
+class PoolTest : public TrapTest {
+protected:
+    void SetUp() override {
+        TrapTest::SetUp();
+        level.cells[u.x][u.y].terrain = TER_POOL;
+        u.props[prop::levitation].intrinsic = 5; // timed
+    }
+};
+
+TEST_F(PoolTest, LevitationEndingOverAPoolDropsTheHeroInAndOutOnTheNearestLand) {
+    told().clear();
+    EXPECT_EQ(float_down(PROP_TIMEOUT, 0), 1);
+    EXPECT_TRUE(was_told("あなたは水の中に落ちた！"));
+    EXPECT_TRUE(was_told("あなたは岩のように沈んだ．"));
+    EXPECT_TRUE(was_told("あなたは水からはいあがろうとした．"));
+    EXPECT_TRUE(was_told("ハァハァ！よかった．"));
+    EXPECT_FALSE(is_pool(u.x, u.y));
+    EXPECT_LE(std::abs(u.x - 14) + std::abs(u.y - 7), 2);
+    EXPECT_FALSE(u_underwater());
+}
+
+TEST_F(PoolTest, AnAmphibiousHeroSinksWithoutDrowning) {
+    u.props[prop::magical_breathing].extrinsic = W_AMUL;
+    told().clear();
+    float_down(PROP_TIMEOUT, 0);
+    EXPECT_TRUE(was_told("あなたは水の中に落ちた．"));
+    EXPECT_TRUE(was_told("しかし，あなたは溺れなかった．"));
+    EXPECT_EQ(u.x, 14);
+    EXPECT_TRUE(u_underwater());
+    u.props[prop::magical_breathing].extrinsic = 0;
+    u.status_bits &= ~US_UNDERWATER;
+}
+
+TEST_F(PoolTest, WithNoLandToCrawlToTheHeroDrowns) {
+    for (int x = 13; x <= 15; x++) {
+        for (int y = 6; y <= 8; y++) {
+            level.cells[x][y].terrain = TER_POOL;
+        }
+    }
+    EXPECT_EXIT(
+        {
+            float_down(PROP_TIMEOUT, 0);
+            std::exit(7); // only a hero who lived on gets here
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), ""); // a finished game, as every death is
+}
+
+TEST_F(TrapTest, ARaisedDrawbridgeSpansAPoolAndClosingItKillsWhatStandsThere) {
+    // the span lies on the room's top row of floor, its wall in the room's north wall
+    level.cells[15][5].terrain = TER_MOAT;
+    ASSERT_TRUE(create_drawbridge(15, 5, DB_NORTH, false));
+    EXPECT_TRUE(is_pool(15, 5)) << "a raised bridge leaves its moat open";
+    EXPECT_EQ(is_drawbridge_wall(15, 4), DB_NORTH);
+
+    open_drawbridge(15, 5);
+    EXPECT_FALSE(is_pool(15, 5));
+    close_drawbridge(15, 5);
+    EXPECT_TRUE(is_pool(15, 5)) << "raised again, the span is water once more";
+
+    // an orc on the span dies every time: carried into the closing wall, or left to the moat
+    int behind = 0, drowned = 0;
+    for (unsigned seed = 1; seed <= 40; seed++) {
+        SCOPED_TRACE(seed);
+        open_drawbridge(15, 5);
+        monster *orc = makemon(&mons[PM_HILL_ORC], 15, 5, NO_MM_WAIT);
+        ASSERT_NE(orc, nullptr);
+        srandom(seed);
+        told().clear();
+        close_drawbridge(15, 5);
+        bool caught = was_told("丘オークは跳ね橋の裏に移動した．");
+        bool fell = was_told("丘オークは堀の中に落ちた．");
+        bool standing = false;
+        for (int x = 0; x < COLNO; x++) {
+            for (int y = 0; y < ROWNO; y++) {
+                standing = standing || level.monster_grid[x][y] == orc;
+            }
+        }
+        EXPECT_FALSE(standing);
+        EXPECT_NE(caught, fell);
+        behind += caught;
+        drowned += fell;
+        if (standing) {
+            mongone(orc);
+        }
+    }
+    EXPECT_GT(behind, 0);
+    EXPECT_GT(drowned, 0);
+
+    // a ghost passes walls: the bridge goes through it, every time
+    for (unsigned seed = 1; seed <= 10; seed++) {
+        open_drawbridge(15, 5);
+        monster *ghost = makemon(&mons[PM_GHOST], 15, 5, NO_MM_WAIT);
+        ASSERT_NE(ghost, nullptr);
+        srandom(seed);
+        told().clear();
+        close_drawbridge(15, 5);
+        EXPECT_EQ(level.monster_grid[15][5], ghost) << "still where it was";
+        EXPECT_GT(ghost->hp, 0);
+        mongone(ghost);
+    }
+}
+
+TEST_F(TrapTest, AnArrowOnTheDownStairsFallsOneTimeInThreeAndAPotionBreaks) {
+    level.cells[16][7].terrain = TER_STAIRS;
+    dnstair = {16, 7, {0, 2}, 0};
+    u.level_now = {0, 1};
+    int gone = 0;
+    const int trials = 300;
+    for (unsigned seed = 1; seed <= trials; seed++) {
+        object *arrow = mksobj(ARROW, false, false);
+        place_object(arrow, 16, 7);
+        srandom(seed);
+        if (ship_object(arrow, 16, 7, false)) {
+            gone++;
+        } else {
+            obj_extract_self(arrow);
+            dealloc_obj(arrow);
+        }
+    }
+    EXPECT_GT(gone, 70); // 100 expected
+    EXPECT_LT(gone, 130);
+
+    // a potion that would go down breaks on the way, heard from above
+    bool heard = false;
+    for (unsigned seed = 1; seed <= 30 && !heard; seed++) {
+        object *potion = mksobj(POT_WATER, false, false);
+        place_object(potion, 16, 7);
+        srandom(seed);
+        told().clear();
+        if (ship_object(potion, 16, 7, false)) {
+            heard = was_told("こもったグシャッという音を聞いた．");
+            EXPECT_TRUE(heard);
+        } else {
+            obj_extract_self(potion);
+            dealloc_obj(potion);
+        }
+    }
+    EXPECT_TRUE(heard);
+}
+
+} // namespace
+
+namespace {
+
+// A trap door falls within the dungeon, except from the castle, whose trap doors lead to the top
+// of Gehennom.
+TEST_F(TrapTest, ATrapDoorLeadsDownTheDungeonAndTheCastlesIntoGehennom) {
+    move_test::data_from_game_dir();
+    init_dungeons();
+    const level_id castle = dungeon_topology.castle_level;
+    ASSERT_GT(castle.dlevel, 0);
+    level_id hell{};
+    find_hell(&hell);
+    ASSERT_NE(hell.dnum, castle.dnum);
+
+    u.level_now = castle;
+    trap *door = under_hero(TRAPDOOR);
+    told().clear();
+    dotrap(door, 0);
+    EXPECT_TRUE(was_told("落し扉があなたの足元に開いた！"));
+    EXPECT_TRUE(u.goto_kind & GOTO_PENDING);
+    EXPECT_TRUE(u.goto_kind & GOTO_FALLING);
+    EXPECT_EQ(u.level_goto.dnum, hell.dnum);
+    EXPECT_EQ(u.level_goto.dlevel, hell.dlevel);
+
+    // from the third level of the first dungeon: one level down three times in four
+    int one_down = 0;
+    for (unsigned seed = 1; seed <= 200; seed++) {
+        u.goto_kind = 0;
+        u.level_now = {0, 3};
+        trap *t = under_hero(TRAPDOOR);
+        srandom(seed);
+        dotrap(t, 0);
+        ASSERT_TRUE(u.goto_kind & GOTO_PENDING);
+        EXPECT_EQ(u.level_goto.dnum, 0);
+        EXPECT_GE(u.level_goto.dlevel, 4);
+        one_down += u.level_goto.dlevel == 4;
+    }
+    EXPECT_GT(one_down, 130); // 150 expected
+    EXPECT_LT(one_down, 170);
+    u.goto_kind = 0;
+}
+
+} // namespace
