@@ -406,40 +406,13 @@ void possibly_unwield(monster *mon, bool polyspot) {
     }
 }
 
-// ---- the hero's forms: no form is taken and no body is told apart yet --------------------------
+// ---- the hero's forms: no form is taken yet -----------------------------------------------------
 
 bool polymon(int species) {
     (void)species;
     pline("しかし，この世界ではまだ姿は変わらない．");
     return false;
 }
-
-namespace {
-
-// The words of a human body, by body-part number.
-const char *const humanoid_parts[NUM_BODY_PARTS] = {
-    "腕",           // arm
-    "目",           // eye
-    "顔",           // face
-    "指",           // finger
-    "指先",         // fingertip
-    "足",           // foot
-    "手",           // hand
-    "手にする",     // handed
-    "頭",           // head
-    "足",           // leg
-    "めまいがした", // light headed
-    "首",           // neck
-    "背骨",         // spine
-    "爪先",         // toe
-    "髪",           // hair
-    "血",           // blood
-    "肺",           // lung
-    "鼻",           // nose
-    "胃",           // stomach
-};
-
-} // namespace
 
 // ---- explosions: a blast is told and reaches only the hero beside it ---------------------------
 

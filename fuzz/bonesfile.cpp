@@ -70,11 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         int fd = host_open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         fuzz::check(fd >= 0);
         store_version(fd);
-        for (size_t done = 0; done < size;) {
-            ssize_t w = write(fd, data + done, size - done);
-            fuzz::check(w > 0);
-            done += size_t(w);
-        }
+        fuzz::write_whole(fd, data, size);
         close(fd);
     }
     if (getbones()) {

@@ -49,15 +49,20 @@ inline void check_reason(const char *why, size_t size) {
     check(n > 0 && n < size);
 }
 
-// The bytes as a file that lives in memory only, read from its start.
-inline int memory_file(const uint8_t *data, size_t size) {
-    int fd = memfd_create("fuzz", 0);
-    check(fd >= 0);
+// All of the bytes written to fd.
+inline void write_whole(int fd, const uint8_t *data, size_t size) {
     for (size_t done = 0; done < size;) {
         ssize_t w = write(fd, data + done, size - done);
         check(w > 0);
         done += size_t(w);
     }
+}
+
+// The bytes as a file that lives in memory only, read from its start.
+inline int memory_file(const uint8_t *data, size_t size) {
+    int fd = memfd_create("fuzz", 0);
+    check(fd >= 0);
+    write_whole(fd, data, size);
     lseek(fd, 0, SEEK_SET);
     return fd;
 }

@@ -120,6 +120,10 @@ struct mach_presenter {
 };
 
 extern const mach_presenter *mach_pres;
+// Writes all n bytes to fd. A terminal or pipe that another program left non-blocking refuses a
+// write while it is full: that is waited out, not taken as the end of the output. False only
+// when fd is gone. Each write(2) made counts in *calls when given. Safe in signal handlers.
+bool mach_write_fully(int fd, const char *s, size_t n, unsigned long *calls = nullptr);
 // write(2) calls the tty presenter has made to the terminal (the sanitizers' own writes make
 // the process's count no measure of them).
 extern unsigned long mach_tty_writes;

@@ -1,5 +1,8 @@
 // Power-on, shut-down and the choice of presenter; the signals that must give the terminal back.
+#include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <csignal>
 #include <cstdio>
@@ -131,4 +134,34 @@ void mach_present() {
     } else if (mach_pres->present != nullptr) {
         mach_pres->present();
     }
+}
+
+bool mach_write_fully(int fd, const char *s, size_t n, unsigned long *calls) {
+    const int saved_errno = errno; // a signal handler may be the caller
+    bool whole = true;
+    while (n > 0) {
+        ssize_t w = write(fd, s, n);
+        if (calls != nullptr) {
+            ++*calls;
+        }
+        if (w < 0 && errno == EINTR) {
+            continue;
+        }
+        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            struct pollfd p = {fd, POLLOUT, 0};
+            if (poll(&p, 1, -1) < 0 && errno != EINTR) {
+                whole = false;
+                break;
+            }
+            continue;
+        }
+        if (w <= 0) {
+            whole = false;
+            break;
+        }
+        s += w;
+        n -= static_cast<size_t>(w);
+    }
+    errno = saved_errno;
+    return whole;
 }

@@ -8,14 +8,7 @@ namespace {
 // Console text before the screen is owned still reaches standard output, so usage and error
 // texts can be read by whoever ran the program.
 void headless_host_out(const char *utf8, size_t n) {
-    while (n > 0) {
-        ssize_t w = write(STDOUT_FILENO, utf8, n);
-        if (w <= 0) {
-            return;
-        }
-        utf8 += w;
-        n -= static_cast<size_t>(w);
-    }
+    (void)mach_write_fully(STDOUT_FILENO, utf8, n);
 }
 
 mach_fetch headless_fetch(bool block) {

@@ -43,20 +43,9 @@ int rows_in_use = 24;            // rows the game uses (rows_needed), kept while
 
 std::vector<uint8_t> pending_input;
 
-// Only write(2): these also run inside signal handlers.
+// These also run inside signal handlers.
 void write_all(const char *s, size_t n) {
-    while (n > 0) {
-        ssize_t w = write(out_fd, s, n);
-        ++mach_tty_writes;
-        if (w < 0 && errno == EINTR) {
-            continue;
-        }
-        if (w <= 0) {
-            return;
-        }
-        s += w;
-        n -= static_cast<size_t>(w);
-    }
+    (void)mach_write_fully(out_fd, s, n, &mach_tty_writes);
 }
 
 void write_str(const char *s) {
@@ -828,7 +817,7 @@ mach_fetch tty_fetch(bool block) {
         if (rc > 0) {
             uint8_t buf[256];
             ssize_t n = read(in_fd, buf, sizeof buf);
-            if (n == 0 || (n < 0 && errno != EINTR)) {
+            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
                 return MACH_FETCH_EOF;
             }
             if (n > 0) {
@@ -859,8 +848,8 @@ mach_fetch tty_fetch(bool block) {
     for (;;) {
         uint8_t buf[256];
         ssize_t n = read(in_fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) {
-            return MACH_FETCH_INTERRUPTED;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return MACH_FETCH_INTERRUPTED; // a non-blocking terminal with nothing for us after all
         }
         if (n <= 0) {
             return MACH_FETCH_EOF;

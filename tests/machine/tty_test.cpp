@@ -1,6 +1,7 @@
 // The terminal presenter seen through its output: the alternate screen, colours from the PC
 // attribute, kanji as UTF-8, redraw of changed cells only, and the terminal given back.
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "tests/machine/machine_fixture.h"
 #include "tests/support/vt_screen.h"
@@ -215,5 +217,57 @@ TEST_F(TtyTest, SmallTerminalAsksForMoreRoomAndRedrawsWhenItGrows) {
     std::string keys = temp_path("tty_keys3.txt");
     std::ofstream(keys) << "a\n";
     EXPECT_EXIT(small_then_big(keys), testing::ExitedWithCode(7), "");
+    std::remove(keys.c_str());
+}
+
+namespace {
+// In the child: a terminal left non-blocking by another program and already full of what that
+// program printed, read by a slow reader that catches up later.
+[[noreturn]] void frame_into_a_full_nonblocking_terminal(const std::string &keys) {
+    struct winsize size = {25, 80, 0, 0};
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
+        std::exit(2);
+    }
+    mach_shutdown();
+    dup2(slave, STDOUT_FILENO);
+    int null = open("/dev/null", O_RDONLY);
+    dup2(null, STDIN_FILENO);
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+    const std::string earlier(100, 'x');
+    while (write(STDOUT_FILENO, earlier.data(), earlier.size()) > 0) {
+    }
+    std::string seen;
+    std::thread reader([&] {
+        usleep(200 * 1000);
+        char buf[4096];
+        while (seen.find("the map") == std::string::npos) {
+            struct pollfd p = {master, POLLIN, 0};
+            if (poll(&p, 1, 2000) <= 0) {
+                break; // nothing more is coming
+            }
+            ssize_t n = read(master, buf, sizeof buf);
+            if (n <= 0) {
+                break;
+            }
+            seen.append(buf, static_cast<size_t>(n));
+        }
+    });
+    setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("MORVANE_KEYS", keys.c_str(), 1);
+    mach_init();
+    bios_set_mode(3);
+    put(5, 0, "the map", 0x07);
+    mach_present();
+    reader.join();
+    std::exit(seen.find("the map") != std::string::npos ? 7 : 1);
+}
+} // namespace
+
+TEST_F(TtyTest, AFullNonBlockingTerminalGetsTheWholeFrameOnceItHasRoom) {
+    std::string keys = temp_path("tty_keys4.txt");
+    std::ofstream(keys) << "a\n";
+    EXPECT_EXIT(frame_into_a_full_nonblocking_terminal(keys), testing::ExitedWithCode(7), "");
     std::remove(keys.c_str());
 }
