@@ -15,6 +15,7 @@
 #include "persist/files.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
+#include "terrain/engrave.h"
 #include "support/game_state.h"
 
 namespace {
@@ -54,14 +55,14 @@ protected:
         return ok;
     }
 
-    static void reverse_light_sources() {
-        light_source *back = nullptr;
-        while (light_source *ls = light_base) {
-            light_base = ls->next;
-            ls->next = back;
-            back = ls;
+    template <class Node> static void reverse(Node *&head) {
+        Node *back = nullptr;
+        while (Node *n = head) {
+            head = n->next;
+            n->next = back;
+            back = n;
         }
-        light_base = back;
+        head = back;
     }
 
     // The levels a file makes: the special levels, and every level of a dungeon that has its
@@ -100,9 +101,11 @@ TEST_F(LevelSaveTest, EveryFileLevelOfAHundredGamesWritesTheSameBytesAfterReadin
             std::string first = write_level(ledger, SAVE_WRITE | SAVE_FREE);
             ASSERT_FALSE(first.empty());
             ASSERT_TRUE(read_level(ledger)) << getlev_error;
-            // the reader pushes each light source at the head of the list, so they come back
-            // in reverse order; put back in order, the level is what it was, byte for byte
-            reverse_light_sources();
+            // the reader pushes each light source and engraving at the head of its list, so
+            // they come back in reverse order; put back in order, the level is what it was,
+            // byte for byte
+            reverse(light_base);
+            reverse(head_engr);
             std::string second = write_level(ledger, SAVE_WRITE | SAVE_FREE);
             ASSERT_EQ(first.size(), second.size());
             ASSERT_TRUE(first == second) << "the second writing differs";
