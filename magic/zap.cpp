@@ -642,14 +642,44 @@ void zap_strike_fx(int x, int y, int type) {
 
 // ---- zapping oneself -----------------------------------------------------------------------------
 
+namespace {
+
+// A wand of the element at oneself: the damage unless resisted, a resisted element healing or
+// slowing a golem form instead.
+int self_element(int adtyp, const char *resisted, const char *hurt) {
+    if (hero_resists(adtyp)) {
+        shieldeff(u.x, u.y);
+        pline("%s", resisted);
+        ugolemeffects(adtyp, d(12, 6));
+        return 0;
+    }
+    pline("%s", hurt);
+    return d(12, 6);
+}
+
+} // namespace
+
 int zapyourself(object *obj, bool ordinary) {
     int damage = 0;
+    // these wands name themselves whatever they then do; the rest as each case says
+    switch (obj->kind) {
+    case WAN_STRIKING:
+    case WAN_DRAINING:
+    case WAN_MAGIC_MISSILE:
+    case WAN_FIRE:
+    case WAN_COLD:
+    case WAN_LIGHTNING:
+    case WAN_FIREBALL:
+    case WAN_SLEEP:
+    case WAN_UNDEAD_TURNING:
+        learn_kind(obj->kind);
+        break;
+    default:
+        break;
+    }
     switch (obj->kind) {
     case WAN_STRIKING:
     case SPE_FORCE_BOLT:
-        if (obj->kind == WAN_STRIKING) {
-            learn_kind(WAN_STRIKING);
-        }
         if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             pline("ボイン！");
@@ -665,9 +695,6 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_DRAINING:
     case SPE_DRAIN_LIFE:
-        if (obj->kind == WAN_DRAINING) {
-            learn_kind(WAN_DRAINING);
-        }
         if (!u_has(prop::drain_resistance) && !resists_drli(&youmonst)) {
             losexp("生命力を吸収されて", false);
         } else {
@@ -677,9 +704,6 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_MAGIC_MISSILE:
     case SPE_MAGIC_MISSILE:
-        if (obj->kind == WAN_MAGIC_MISSILE) {
-            learn_kind(WAN_MAGIC_MISSILE);
-        }
         if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             pline("魔法の矢ははねかえった！");
@@ -690,17 +714,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_FIRE:
     case FIRE_HORN:
-        if (obj->kind == WAN_FIRE) {
-            learn_kind(WAN_FIRE);
-        }
-        if (hero_resists(AD_FIRE)) {
-            shieldeff(u.x, u.y);
-            pline("少々暑すぎるようだ．");
-            ugolemeffects(AD_FIRE, d(12, 6));
-        } else {
-            pline("自分を火だるまにした！");
-            damage = d(12, 6);
-        }
+        damage = self_element(AD_FIRE, "少々暑すぎるようだ．", "自分を火だるまにした！");
         if (u_has(prop::slimed)) {
             pline("スライムが焼け落ちた！");
         }
@@ -713,31 +727,14 @@ int zapyourself(object *obj, bool ordinary) {
     case WAN_COLD:
     case FROST_HORN:
     case SPE_CONE_OF_COLD:
-        if (obj->kind == WAN_COLD) {
-            learn_kind(WAN_COLD);
-        }
-        if (hero_resists(AD_COLD)) {
-            shieldeff(u.x, u.y);
-            pline("ちょっと冷たく感じた．");
-            ugolemeffects(AD_COLD, d(12, 6));
-        } else {
-            pline("アイスキャンデーのようになった！");
-            damage = d(12, 6);
-        }
+        damage = self_element(AD_COLD, "ちょっと冷たく感じた．", "アイスキャンデーのようになった！");
         destroy_item(POTION_CLASS, AD_COLD);
         break;
     case WAN_LIGHTNING:
     case SPE_LIGHTNING:
-        if (obj->kind == WAN_LIGHTNING) {
-            learn_kind(WAN_LIGHTNING);
-        }
-        if (hero_resists(AD_SHOCK)) {
-            shieldeff(u.x, u.y);
-            pline("自分自身に電撃を撃ったが，傷つかなかった．");
-            ugolemeffects(AD_SHOCK, d(12, 6));
-        } else {
-            pline("自分自身に電撃をくらわせた！");
-            damage = d(12, 6);
+        damage = self_element(AD_SHOCK, "自分自身に電撃を撃ったが，傷つかなかった．",
+                              "自分自身に電撃をくらわせた！");
+        if (damage) {
             exercise(A_CON, false);
         }
         destroy_item(WAND_CLASS, AD_SHOCK);
@@ -746,17 +743,11 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_FIREBALL:
     case SPE_FIREBALL:
-        if (obj->kind == WAN_FIREBALL) {
-            learn_kind(WAN_FIREBALL);
-        }
         pline("自分の目の前でファイアボールを炸裂させた！");
         explode(u.x, u.y, 11, d(6, 6), WAND_CLASS, EXPL_FIERY);
         break;
     case WAN_SLEEP:
     case SPE_SLEEP:
-        if (obj->kind == WAN_SLEEP) {
-            learn_kind(WAN_SLEEP);
-        }
         if (hero_resists(AD_SLEEP)) {
             shieldeff(u.x, u.y);
             You("眠くならない！");
@@ -857,9 +848,6 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_UNDEAD_TURNING:
     case SPE_TURN_UNDEAD:
-        if (obj->kind == WAN_UNDEAD_TURNING) {
-            learn_kind(WAN_UNDEAD_TURNING);
-        }
         unturn_dead(&youmonst);
         if (is_undead(uform_now())) {
             pline("恐怖し%sくらくらした．",

@@ -26,16 +26,33 @@ std::string room_with_wand(const std::string &wand, int charges, const std::stri
            "                    ------------\n";
 }
 
-// Picks the wand up (it takes the letter f), zaps it in the direction, answers the --More--
-// prompts with spaces (a space is no command) and shows the message history newest first.
-std::string zap_keys(const std::string &dir) {
-    return START + ",\nz\nf\n" + dir + "\n" + repeat_key("sp", 6) + "^P\n";
-}
-
 game_run play(const std::string &levels, const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
                     {laid_levels(dir, levels), {"MORVANEOPTIONS", "msg_window:r"}}, keys);
+}
+
+// The letter the wand at the hero's feet takes after his kit, read from the message history
+// (the wand may be picked up on arrival already; the pick-up key then finds nothing more).
+std::string wand_letter() {
+    static std::string letter;
+    if (letter.empty()) {
+        game_run run = play(room_with_wand("striking", 4, ""), START + ",\n^P\n");
+        for (const std::string &row : rows_of(run.screen)) {
+            if (row.size() > 3 && row[1] == ' ' && row[2] == '-' &&
+                row.find("杖") != std::string::npos) {
+                letter = row.substr(0, 1);
+            }
+        }
+    }
+    return letter;
+}
+
+// Picks the wand up, zaps it in the direction, answers the --More-- prompts with spaces (a
+// space is no command) and shows the message history newest first.
+std::string zap_keys(const std::string &dir) {
+    return START + ",\nz\n" + wand_letter() + "\n" + dir + "\n" + repeat_key("sp", 6) +
+           "^P\n";
 }
 
 testing::AssertionResult shows(const std::string &text, const std::string &part) {
@@ -78,7 +95,7 @@ TEST(Zap, EveryWandKindAtAMonsterDoesWhatItsKindDoes) {
 TEST(Zap, AWandOfNoChargesUsuallyDoesNothingAndOneBelowCrumbles) {
     game_run run = play(room_with_wand("striking", 0, ""), zap_keys("l") + "^[\ni\n");
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_TRUE(shows(run.screen, "f - "));
+    EXPECT_TRUE(shows(run.screen, wand_letter() + " - "));
 
     run = play(room_with_wand("striking", 0, ""), zap_keys("l"));
     EXPECT_TRUE(shows(run.screen, "何も起きなかった．"));
@@ -90,13 +107,22 @@ TEST(Zap, AWandOfNoChargesUsuallyDoesNothingAndOneBelowCrumbles) {
 }
 
 TEST(Zap, ARayBouncesOffTheWallAndIsDrawnAsItFlies) {
-    // the keys end on the bounce's --More--, while the ray still lies on the map
-    game_run run = play(room_with_wand("fire", 4, ""), START + ",\nz\nf\nl\n");
+    // the east wall three squares away: the shortest ray (seven squares) reaches it
+    const std::string narrow = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------\n"
+                               "                    |....|\n"
+                               "                    |.<..|\n"
+                               "object 22 10 enchantment 4 / fire\n"
+                               "                    |....|\n"
+                               "                    ------\n";
+    // the keys end at the first --More-- after the bounce, while the ray still lies on the map
+    game_run run = play(narrow, START + ",\nz\n" + wand_letter() + "\nl\n");
     ASSERT_EQ(run.status, 3) << run.out;
     std::vector<std::string> rows = rows_of(run.screen);
     ASSERT_GT(rows.size(), 11u);
     EXPECT_TRUE(shows(rows[0], "火の閃光は反射した！"));
-    EXPECT_TRUE(shows(rows[11], "@--------|")) << "the beam fills the row up to the wall";
+    EXPECT_TRUE(shows(rows[11], "---|")) << "the beam fills the row up to the wall";
 }
 
 TEST(Zap, AFireballBurstsBeforeTheFirstWallAndNeverBounces) {
@@ -115,7 +141,7 @@ TEST(Zap, CancellingTheDirectionSpendsTheChargeWithAGlow) {
 }
 
 TEST(Zap, TheWandOfDeathAtOneselfKills) {
-    const std::string keys = START + ",\nz\nf\n.\n";
+    const std::string keys = START + ",\nz\n" + wand_letter() + "\n.\n";
     game_run run = play(room_with_wand("death", 4, ""), keys);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(rows_of(run.screen)[0], "純粋なエネルギーを自分自身に照射した．"));
