@@ -245,7 +245,7 @@ void hero_takes_blast(int damu, int hurt, int type, int adtyp, int olet, bool yo
             }
             rehumanize();
         } else {
-            static char cause[OBJ_NAME_BUFSZ];
+            static char cause[2 * OBJ_NAME_BUFSZ];
             if (type >= 0 && olet != SCROLL_CLASS && yours) {
                 std::snprintf(cause, sizeof cause, "自分の起こした%sに巻き込まれて", str);
                 killer_format = KILLED_BY;

@@ -343,14 +343,7 @@ bool zap_updown(object *obj) {
         } else if (striking && u.dz < 0 && rn2(3) && !on_named_level("air") &&
                    !on_named_level("water") && !on_named_level("x-strt") && !u_underwater()) {
             pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y), body_part(BP_HEAD));
-            const bool metal_hat = uarmh && objects_material(uarmh->kind) >= MAT_IRON &&
-                                   objects_material(uarmh->kind) <= MAT_MITHRIL;
-            losehp(metal_hat ? rnd(2) : rnd(6), "落岩で", KILLED_BY_AN);
-            if (object *rock = mksobj_at(ROCK, x, y, false, false)) {
-                (void)xname(rock);
-                stackobj(rock);
-            }
-            newsym(x, y);
+            rock_hits_hero();
         } else if (!striking && u.dz > 0 && ttmp && ttmp->kind == TRAPDOOR) {
             if (!hero_blind()) {
                 if (ttmp->seen) {

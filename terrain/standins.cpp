@@ -224,8 +224,10 @@ object *bury_an_obj(object *obj) {
 
 // ---- digging beams, holes, locking magic, broken wands and breaking: still to come
 
-void zap_dig() {
-    pline("光線は一瞬きらめいたが，この世界ではまだ掘ることができない．");
+bool dighole(bool pit_only) {
+    (void)pit_only;
+    pline("光線は床を一瞬照らしたが，この世界ではまだ床に穴は開かない．");
+    return false;
 }
 
 bool dig_check(monster *madeby, bool verbose, int x, int y) {

@@ -134,6 +134,15 @@ TEST(Zap, AFireballBurstsBeforeTheFirstWallAndNeverBounces) {
     EXPECT_TRUE(shows(run.screen, "コヨーテは火の玉につつまれた！"));
 }
 
+TEST(Zap, ADiggingBeamBoresThroughTheWall) {
+    game_run run = play(room_with_wand("digging", 4, ""), START + ",\nz\n" + wand_letter() + "\nl\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    std::vector<std::string> rows = rows_of(run.screen);
+    ASSERT_GT(rows.size(), 11u);
+    EXPECT_EQ(rows[11], "                    |.@.........") << "the east wall is a doorway now";
+    EXPECT_EQ(rows[10], "                    |..........|");
+}
+
 TEST(Zap, CancellingTheDirectionSpendsTheChargeWithAGlow) {
     game_run run = play(room_with_wand("striking", 4, ""), zap_keys("^["));
     ASSERT_EQ(run.status, 3) << run.out;
