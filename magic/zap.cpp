@@ -163,6 +163,12 @@ bool quest_artifact_knight() {
     return false;
 }
 
+// The kind is identified (as a beam or a zap at oneself reveals it).
+void make_known(int kind) {
+    discover_object(kind, true, true);
+}
+
+// The kind is identified by zapping it, and the hero learns from it.
 void learn_kind(int kind) {
     if (!objects_flag(kind, KF_KIND_KNOWN)) {
         discover_object(kind, true, true);
@@ -498,7 +504,7 @@ void weffects(object *obj) {
         switch (kind) {
         case WAN_PROBING:
             probe_monster(u.steed);
-            learn_kind(WAN_PROBING);
+            make_known(WAN_PROBING);
             return;
         case WAN_TELEPORTATION:
         case SPE_TELEPORT_AWAY: {
@@ -506,7 +512,7 @@ void weffects(object *obj) {
             tele();
             if (u_has(prop::teleport_control) || !pos_in_sight(ox, oy) ||
                 dist2(ox, oy, u.x, u.y) >= 16) {
-                learn_kind(kind);
+                make_known(kind);
             }
             return;
         }
@@ -665,7 +671,7 @@ int zapyourself(object *obj, bool ordinary) {
     case WAN_FIREBALL:
     case WAN_SLEEP:
     case WAN_UNDEAD_TURNING:
-        learn_kind(obj->kind);
+        make_known(obj->kind);
         break;
     default:
         break;
@@ -761,7 +767,7 @@ int zapyourself(object *obj, bool ordinary) {
             killer = "自分が撃った死の光線によって";
             pline("純粋なエネルギーを自分自身に照射した．");
             You("死にました．");
-            learn_kind(obj->kind);
+            make_known(obj->kind);
             done(DIED);
         }
         break;
@@ -787,7 +793,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_POLYMORPH:
         if (!u_has(prop::unchanging)) {
-            learn_kind(WAN_POLYMORPH);
+            make_known(WAN_POLYMORPH);
             polyself(0);
         }
         break;
@@ -813,7 +819,7 @@ int zapyourself(object *obj, bool ordinary) {
             incr_itimeout(&u.props[prop::invisible].intrinsic, d(obj->enchantment, 250));
         }
         if (was_seen) {
-            learn_kind(WAN_MAKE_INVISIBLE);
+            make_known(WAN_MAKE_INVISIBLE);
             newsym(u.x, u.y);
             self_invis_message();
         }
@@ -822,7 +828,7 @@ int zapyourself(object *obj, bool ordinary) {
     case WAN_SPEED_MONSTER:
         if (!(u.props[prop::fast].intrinsic & PROP_PERMANENT)) {
             You(u_has(prop::fast) ? "速さに慣れてきた．" : "動きが速くなった．");
-            learn_kind(WAN_SPEED_MONSTER);
+            make_known(WAN_SPEED_MONSTER);
             exercise(A_DEX, true);
         }
         u.props[prop::fast].intrinsic |= FROMOUTSIDE;
@@ -831,13 +837,13 @@ int zapyourself(object *obj, bool ordinary) {
     case SPE_SLOW_MONSTER:
         if (u.props[prop::fast].intrinsic & (PROP_TIMEOUT | PROP_PERMANENT)) {
             u_slow_down();
-            learn_kind(obj->kind);
+            make_known(obj->kind);
         }
         break;
     case WAN_TELEPORTATION:
     case SPE_TELEPORT_AWAY:
         tele();
-        learn_kind(obj->kind);
+        make_known(obj->kind);
         break;
     case WAN_UNDEAD_TURNING:
     case SPE_TURN_UNDEAD:
@@ -859,7 +865,7 @@ int zapyourself(object *obj, bool ordinary) {
         You_feel("気分がよくなった．");
         healup(d(5, 6), 0, false, false);
         exercise(A_STR, true);
-        learn_kind(WAN_HEALING);
+        make_known(WAN_HEALING);
         break;
     case WAN_EXTRA_HEALING:
         You_feel("気分がとてもよくなった．");
@@ -867,7 +873,7 @@ int zapyourself(object *obj, bool ordinary) {
         (void)make_hallucinated(0, true, 0);
         exercise(A_STR, true);
         exercise(A_CON, true);
-        learn_kind(WAN_EXTRA_HEALING);
+        make_known(WAN_EXTRA_HEALING);
         break;
     case WAN_LIGHT:
     case EXPENSIVE_CAMERA: {
@@ -876,7 +882,7 @@ int zapyourself(object *obj, bool ordinary) {
         if (!resists_blnd(&youmonst)) {
             You("まばゆい光で目がくらんだ！");
             make_blinded(blindness, false);
-            learn_kind(obj->kind);
+            make_known(obj->kind);
             if (!hero_blind()) {
                 Your("%s", c_common_strings[CS_VISION_CLEARS]);
             }
@@ -887,7 +893,7 @@ int zapyourself(object *obj, bool ordinary) {
     case SPE_KNOCK:
         if (uball) {
             if (obj->kind == WAN_OPENING) {
-                learn_kind(WAN_OPENING);
+                make_known(WAN_OPENING);
             }
             Your("鎖は一瞬震えた．");
         }
@@ -896,7 +902,7 @@ int zapyourself(object *obj, bool ordinary) {
         for (object *o = invent; o; o = o->next) {
             o->detail_known = 1;
         }
-        learn_kind(WAN_PROBING);
+        make_known(WAN_PROBING);
         ustatusline();
         break;
     case WAN_FEAR:
@@ -1025,7 +1031,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
                 case SPE_KNOCK:
                     if (is_db_wall(x, y)) {
                         if (seen) {
-                            learn_kind(obj->kind);
+                            make_known(obj->kind);
                         }
                         open_drawbridge(bx, by);
                     }
@@ -1033,7 +1039,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
                 case WAN_LOCKING:
                 case SPE_WIZARD_LOCK:
                     if (seen && level.cells[bx][by].terrain == TER_LOWERED_DRAWBRIDGE) {
-                        learn_kind(obj->kind);
+                        make_known(obj->kind);
                     }
                     close_drawbridge(bx, by);
                     break;
@@ -1042,7 +1048,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
                     if (level.cells[bx][by].terrain != TER_RAISED_DRAWBRIDGE) {
                         destroy_drawbridge(bx, by);
                     }
-                    learn_kind(obj->kind);
+                    make_known(obj->kind);
                     break;
                 default:
                     break;
@@ -1103,7 +1109,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
             case WAN_STRIKING:
                 if (doorlock(obj, x, y)) {
                     if (pos_in_sight(x, y) || obj->kind == WAN_STRIKING) {
-                        learn_kind(obj->kind);
+                        make_known(obj->kind);
                     }
                     if (level.cells[x][y].info == D_BROKEN && *in_rooms(x, y, RM_SHOP_BASE)) {
                         shopdoor = true;
@@ -1230,7 +1236,7 @@ int bhitpile(object *obj, bhito_fn fhito, int tx, int ty) {
         trap *t = t_at(tx, ty);
         if (t && t->kind == STATUE_TRAP && activate_statue_trap(t, tx, ty, true) &&
             obj->kind == WAN_STRIKING) {
-            learn_kind(WAN_STRIKING);
+            make_known(WAN_STRIKING);
         }
     }
     poly_zapped = -1;
@@ -1353,7 +1359,7 @@ int bhitm(monster *mtmp, object *otmp) {
         } else {
             miss(zap_type_text, mtmp);
         }
-        learn_kind(otmp->kind);
+        make_known(otmp->kind);
         break;
     case WAN_SLOW_MONSTER:
     case SPE_SLOW_MONSTER:
@@ -1410,7 +1416,7 @@ int bhitm(monster *mtmp, object *otmp) {
             if (!mtmp->shapechanger && !rn2(25)) {
                 if (canspotmon(mtmp)) {
                     pline("%sは身震いした！", Monnam(mtmp));
-                    learn_kind(otmp->kind);
+                    make_known(otmp->kind);
                 }
                 for (object *o = mtmp->inventory; o; o = o->next) {
                     bypass_obj(o);
@@ -1419,7 +1425,7 @@ int bhitm(monster *mtmp, object *otmp) {
             } else if (mon_spec_poly(mtmp, nullptr, 0, otmp->kind != POT_POLYMORPH,
                                      canspotmon(mtmp), 0, 1)) {
                 if (!hero_hallucinating() && canspotmon(mtmp)) {
-                    learn_kind(otmp->kind);
+                    make_known(otmp->kind);
                 }
             }
         }
@@ -1444,7 +1450,7 @@ int bhitm(monster *mtmp, object *otmp) {
              dist2(u.x, u.y, mtmp->x, mtmp->y) <= 36);
         if (was_visible && mtmp->invisible && knows) {
             pline("%sは透明になった！", name);
-            learn_kind(WAN_MAKE_INVISIBLE);
+            make_known(WAN_MAKE_INVISIBLE);
         }
         break;
     }
@@ -1458,7 +1464,7 @@ int bhitm(monster *mtmp, object *otmp) {
         wake = false;
         reveal_invis = true;
         probe_monster(mtmp);
-        learn_kind(WAN_PROBING);
+        make_known(WAN_PROBING);
         break;
     case WAN_OPENING:
     case SPE_KNOCK:
@@ -1533,7 +1539,7 @@ int bhitm(monster *mtmp, object *otmp) {
                 pline("%sが%s元気に%sようだ．", Monnam(mtmp), extra ? "とても" : "",
                       is_spell ? "なった" : "なりつつある");
             }
-            learn_kind(otmp->kind);
+            make_known(otmp->kind);
         }
         if (mtmp->tameness || mtmp->peaceful) {
             adjalign(urole.malenum == PM_HEALER ? 1 : sgn(u.align_type));
@@ -1563,7 +1569,7 @@ int bhitm(monster *mtmp, object *otmp) {
                 }
             }
         }
-        learn_kind(otmp->kind);
+        make_known(otmp->kind);
         break;
     }
     case SPE_STONE_TO_FLESH: {
@@ -1586,7 +1592,7 @@ int bhitm(monster *mtmp, object *otmp) {
     }
     case WAN_LIGHT:
         if (flash_hits_mon(mtmp, otmp)) {
-            learn_kind(WAN_LIGHT);
+            make_known(WAN_LIGHT);
             reveal_invis = true;
         }
         break;
@@ -1596,7 +1602,7 @@ int bhitm(monster *mtmp, object *otmp) {
             slept_monst(mtmp);
         }
         if (!hero_blind()) {
-            learn_kind(WAN_SLEEP);
+            make_known(WAN_SLEEP);
         }
         break;
     case WAN_FEAR:
@@ -1774,7 +1780,7 @@ int bhito(object *obj, object *otmp) {
     if (obj == uchain) {
         if (otmp->kind == WAN_OPENING || otmp->kind == SPE_KNOCK) {
             unpunish();
-            learn_kind(otmp->kind);
+            make_known(otmp->kind);
             return 1;
         }
         return 0;
@@ -1795,7 +1801,7 @@ int bhito(object *obj, object *otmp) {
             }
             res = 0;
         }
-        learn_kind(otmp->kind);
+        make_known(otmp->kind);
         break;
     case WAN_DRAINING:
     case SPE_DRAIN_LIFE:
@@ -1838,7 +1844,7 @@ int bhito(object *obj, object *otmp) {
         }
         if (obj_shudders(obj)) {
             if (pos_in_sight(obj->x, obj->y)) {
-                learn_kind(otmp->kind);
+                make_known(otmp->kind);
             }
             do_osshock(obj);
             break;
@@ -1857,7 +1863,7 @@ int bhito(object *obj, object *otmp) {
         if (obj->kind == LARGE_BOX || obj->kind == CHEST) {
             res = boxlock(obj, otmp);
             if (res) {
-                learn_kind(otmp->kind);
+                make_known(otmp->kind);
             }
         } else {
             res = 0;
@@ -1890,7 +1896,7 @@ int bhito(object *obj, object *otmp) {
             res = 1;
         }
         if (res) {
-            learn_kind(WAN_PROBING);
+            make_known(WAN_PROBING);
         }
         break;
     case SPE_STONE_TO_FLESH:
