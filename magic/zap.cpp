@@ -1524,8 +1524,6 @@ int bhitm(monster *mtmp, object *otmp) {
         mtmp->blind_timer = 0;
         if (otmp->class_code == WAND_CLASS && !otmp->cursed) {
             mtmp->can_see = 1;
-        } else if (otmp->class_code != WAND_CLASS) {
-            mtmp->can_see = 1;
         }
         if (canspotmon(mtmp)) {
             if (disguised_mimic) {
@@ -1846,6 +1844,7 @@ int bhito(object *obj, object *otmp) {
             if (pos_in_sight(obj->x, obj->y)) {
                 make_known(otmp->kind);
             }
+            obj_zapped = true;
             do_osshock(obj);
             break;
         }
