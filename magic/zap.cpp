@@ -2112,7 +2112,7 @@ namespace {
 void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
     const int abstype = std::abs(type) % 10;
     int dam = 0;
-    char killer_buf[OBJ_NAME_BUFSZ];
+    static char killer_buf[OBJ_NAME_BUFSZ];
     std::snprintf(killer_buf, sizeof killer_buf, "%sによって", fltxt);
     switch (abstype) {
     case 0:
