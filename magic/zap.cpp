@@ -1636,25 +1636,9 @@ int bhitm(monster *mtmp, object *otmp) {
 
 namespace {
 
+// The species has no flesh to give: its statue or figurine becomes a meatball.
 bool fleshless(int pm) {
-    const species *p = &mons[pm];
-    switch (p->mlet) {
-    case S_BLOB:
-    case S_JELLY:
-    case S_FUNGUS:
-    case S_VORTEX:
-    case S_LIGHT:
-    case S_GHOST:
-        return true;
-    case S_ELEMENTAL:
-        return pm != PM_STALKER;
-    case S_GOLEM:
-        return pm != PM_FLESH_GOLEM && pm != PM_LEATHER_GOLEM && pm != PM_FRANKENSTEINS_MONSTER;
-    case S_PUDDING:
-        return pm != PM_BLACK_PUDDING;
-    default:
-        return false;
-    }
+    return vegetarian(&mons[pm]);
 }
 
 // Stone to flesh on one object; 1 when it changed.
