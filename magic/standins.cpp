@@ -675,8 +675,9 @@ int spell_damage_bonus(int kind) {
     return 0;
 }
 
-void unturn_dead(monster *mon) {
+int unturn_dead(monster *mon) {
     (void)mon;
+    return 0;
 }
 
 object *poly_obj(object *obj, int id) {

@@ -107,11 +107,6 @@ namespace {
 
 constexpr char zap_syms[] = {WAND_CLASS, 0};
 
-// Set when an object hit by a beam shuddered (was polymorphed).
-bool obj_zapped = false;
-// The material of an object a polymorph zap changed, -1 before any.
-int poly_zapped = -1;
-
 // Battle cries of the discharge sigil, by attack spell.
 const char *const yell_types[10] = {"マーリンの知識と共に！",
                                     "ウィツロポチトリの情熱よ！",
@@ -190,6 +185,8 @@ void flash_blinds_hero(long duration) {
 } // namespace
 
 object *current_wand = nullptr;
+int poly_zapped = -1;
+bool obj_zapped = false;
 
 bool hero_resists(int adtyp) {
     switch (adtyp) {
@@ -847,7 +844,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_UNDEAD_TURNING:
     case SPE_TURN_UNDEAD:
-        unturn_dead(&youmonst);
+        (void)unturn_dead(&youmonst);
         if (is_undead(uform_now())) {
             pline("恐怖し%sくらくらした．",
                   hero_stunned() ? "さらに" : "");
@@ -1383,9 +1380,7 @@ int bhitm(monster *mtmp, object *otmp) {
     case WAN_UNDEAD_TURNING:
     case SPE_TURN_UNDEAD: {
         wake = false;
-        object *before = mtmp->inventory;
-        unturn_dead(mtmp);
-        if (mtmp->inventory != before) {
+        if (unturn_dead(mtmp)) {
             wake = true;
         }
         if (!is_undead(mtmp->form)) {
@@ -1828,11 +1823,9 @@ int bhito(object *obj, object *otmp) {
             if (pos_in_sight(obj->x, obj->y)) {
                 make_known(otmp->kind);
             }
-            obj_zapped = true;
             do_osshock(obj);
             break;
         }
-        poly_zapped = objects_material(obj->kind);
         object *made = poly_obj(obj, STRANGE_OBJECT);
         if (made) {
             newsym(made->x, made->y);

@@ -37,7 +37,12 @@ void miss(const char *str, monster *mon);
 const char *exclam(int force);
 
 // ---- zapping: the command, the charge rule and the dispatch of a zap --------------------------
-extern object *current_wand; // the wand being zapped, null once something destroyed it
+// The wand being zapped, null once something destroyed it.
+extern object *current_wand;
+// The material a polymorph beam set shuddering over a pile (-1 none yet), and whether any
+// object fell apart; the pile walker reads and resets them.
+extern int poly_zapped;
+extern bool obj_zapped;
 // How the beam walker travels.
 enum { ZAPPED_WAND = 0, THROWN_WEAPON = 1, KICKED_WEAPON = 2, FLASHED_LIGHT = 3, INVIS_BEAM = 4 };
 
@@ -87,21 +92,22 @@ bool mon_resists_ad(monster *mon, int adtyp);
 // ---- magic on objects and monsters (their own module still to come)
 // A wish: the player names an object and gets it.
 void makewish();
-// Cancels the creature (youdefend: the hero); true when it was cancelled.
+// Cancels the creature (youmonst: the hero); false when it resisted.
 bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
                   bool self_cancel);
 // The probing report of a monster and its inventory.
 void probe_monster(monster *mon);
 // The bonus a spell of that kind adds to its damage for this hero.
 int spell_damage_bonus(int kind);
-// Undead turning: the corpses mon (or the hero) carries come back to life.
-void unturn_dead(monster *mon);
-// The object becomes one of another kind of its class (id: that kind, or any); the new object.
+// Undead turning: the corpses mon (or the hero) carries come back to life; how many did.
+int unturn_dead(monster *mon);
+// The object becomes one of another kind (id: that kind, or 0 any of its class); the new one.
 object *poly_obj(object *obj, int id);
 // Whether a polymorphed object shudders and falls apart instead.
 bool obj_shudders(object *obj);
+// Polymorph destroys part of a stack instead.
 void do_osshock(object *obj);
-// Takes the magic out of an object.
+// Takes the magic out of an object; a shop charges for what it loses.
 void cancel_item(object *obj);
 // A statue breaks where it stands, its contents left on the floor; true when it broke.
 bool break_statue(object *obj);
