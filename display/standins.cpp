@@ -21,6 +21,11 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
     return const_cast<object *>(&zeroobj);
 }
 
+// The hero's probing report is still to come.
+void ustatusline() {
+    pline("あなた自身を探査したが，探査の術はまだこの世界にない．");
+}
+
 // Detection is not built yet: nothing shows, the hero feels it and the detector is spent.
 namespace {
 int detect_nothing(object *obj) {

@@ -269,6 +269,12 @@ int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, boo
     return 0;
 }
 
+// Player-monsters are made as plain monsters of their species until their kit is built.
+monster *mk_mplayer(species *ptr, int x, int y, bool special) {
+    (void)special;
+    return makemon(ptr, x, y, 0);
+}
+
 // ---- what the fight asks of monster work still to come -----------------------------------------
 
 // No golem is healed or slowed by its element yet.
@@ -432,6 +438,12 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     (void)genbuf;
     *visible = 0;
     return 0;
+}
+
+// A disguised mimic shows nothing yet when magic reaches it.
+void mimic_hit_msg(monster *mtmp, int otyp) {
+    (void)mtmp;
+    (void)otyp;
 }
 
 // Purification without the beast's punishments: the lycanthropy goes and a hero in the

@@ -22,13 +22,18 @@ std::string room_with(const std::string &things) {
 
 const std::string greet = "sp\nsp\nsp\nsp\n";
 
-// A valkyrie (food ration 'd'; what she picks up from the square east of the stairs comes
-// next, from 'f') with the turn counter shown.
+// A valkyrie (food ration 'd') with the turn counter shown.
 game_run play(const std::string &things, const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
                     {laid_levels(dir, room_with(things)), {"MORVANEOPTIONS", "time"}},
                     greet + keys);
+}
+
+// The letter of what she picks up from the square east of the stairs, as a key of the script.
+std::string picked() {
+    static const char letter = letter_after_pack(play("", "i\n").screen);
+    return std::string(1, letter) + "\n";
 }
 
 std::string row(const game_run &run, int n) {
@@ -91,7 +96,7 @@ TEST(EatE2e, HungerStatesShowOnTheStatusLineAndWeakToFaintingFaintsAtOnce) {
     }
 }
 
-TEST(EatE2e, AHeroOfConstitution18StarvesToDeathAndTheGameEnds) {
+TEST(EatE2e, AHeroWhoNeverEatsStarvesToDeathAndTheGameEnds) {
     // each counted search runs until hunger or a faint breaks it off; a space clears what was
     // said before the next
     temp_game_dir dir;
@@ -152,35 +157,55 @@ TEST(EatE2e, AMealBrokenOffAndSavedIsResumedInTheRestoredGame) {
 
 TEST(EatE2e, AnOldCorpseIsRottenAndMakesTheHeroIll) {
     // picked up at once, then left to lie in the pack for three hundred turns
-    game_run run = play("object 23 11 % corpse [jackal]\n", "l\n" + counted(300, 's') + "e\nf\n");
+    game_run run =
+        play("object 23 11 % corpse [jackal]\n", "l\n" + counted(300, 's') + "e\n" + picked());
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(row(run, 0).rfind("オェ！この肉は腐っている！", 0), 0u) << run.screen;
     run = play("object 23 11 % corpse [jackal]\n",
-               "l\n" + counted(300, 's') + "e\nf\nsp\nsp\nsp\ni\n");
+               "l\n" + counted(300, 's') + "e\n" + picked() + "sp\nsp\nsp\ni\n");
     EXPECT_EQ(run.screen.find("ジャッカルの死体"), std::string::npos) << run.screen;
 }
 
 TEST(EatE2e, AFreshCorpseCanGrantItsSpeciesIntrinsic) {
-    // a floating eye always gives telepathy to whoever eats it
-    game_run run = play("object 23 11 % corpse [floating eye]\n", "l\ne\nf\n");
+    // a floating eye always gives telepathy to whoever eats it; how the meal tasted comes first,
+    // so the whole history is read
+    temp_game_dir dir;
+    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                            {laid_levels(dir, room_with("object 23 11 % corpse [floating eye]\n")),
+                             {"MORVANEOPTIONS", "time,msg_window:full"}},
+                            greet + "l\ne\n" + picked() + "sp\nsp\n^P\n");
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_NE(row(run, 0).find("あなたは奇妙な精神的鋭さを感じた．"), std::string::npos)
+    EXPECT_NE(run.screen.find("あなたは浮遊眼の死体を食べ終えた．"), std::string::npos)
         << run.screen;
+    EXPECT_NE(run.screen.find("あなたは奇妙な精神的鋭さを感じた．"), std::string::npos)
+        << run.screen;
+}
+
+// The strength the status line shows ("18", "18/02").
+std::string strength(const game_run &run) {
+    size_t at = run.screen.find("強:");
+    if (at == std::string::npos) {
+        return "";
+    }
+    at += std::string("強:").size();
+    return run.screen.substr(at, run.screen.find(' ', at) - at);
 }
 
 TEST(EatE2e, ASpinachTinGivesStrengthAndSixHundredNutrition) {
     game_run before = play("object 23 11 +1 % tin\n", "l\n");
     ASSERT_EQ(before.status, 3) << before.out;
-    ASSERT_NE(before.screen.find("強:18/02"), std::string::npos) << before.screen;
-    game_run run = play("object 23 11 +1 % tin\n", "l\ne\nf\nsp\nsp\ny\n");
+    // a valkyrie's strength is 18 or more, as her clock draws it
+    const std::string was = strength(before);
+    ASSERT_EQ(was.rfind("18", 0), 0u) << before.screen;
+    game_run run = play("object 23 11 +1 % tin\n", "l\ne\n" + picked() + "sp\nsp\ny\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(row(run, 0), "ポパイのような気分になった！") << run.screen;
-    // strength of 18/xx rises by a random step
-    EXPECT_EQ(run.screen.find("強:18/02"), std::string::npos) << run.screen;
-    EXPECT_NE(run.screen.find("強:18/"), std::string::npos) << run.screen;
+    // strength of 18 or 18/xx rises by a random step of the hundredths
+    EXPECT_NE(strength(run), was) << run.screen;
+    EXPECT_EQ(strength(run).rfind("18/", 0), 0u) << run.screen;
     // 900 less the turns spent, and 600: satiated
     EXPECT_NE(status2(run).find("満腹"), std::string::npos) << run.screen;
-    run = play("object 23 11 +1 % tin\n", "l\ne\nf\nsp\nsp\ny\ni\n");
+    run = play("object 23 11 +1 % tin\n", "l\ne\n" + picked() + "sp\nsp\ny\ni\n");
     EXPECT_EQ(run.screen.find("缶詰"), std::string::npos) << run.screen;
 }
 
