@@ -12,6 +12,7 @@ enum {
     T_EVISCERATE = 8,
     T_E_FIST = 15, // elemental fist
     T_PRIMAL_ROAR = 16,
+    T_SIGIL_TEMPEST = 20,
     T_CHI_STRIKE = 30
 };
 struct tech_slot {

@@ -58,7 +58,6 @@ void find_ac() {
 void clear_bypasses() {}
 void glibr() {}
 void gethungry() {}
-void age_spells() {}
 void reset_eat() {}
 
 bool maybe_finished_meal(bool stopping) {
@@ -116,10 +115,6 @@ int dozap() {
     return cmd_not_built();
 }
 
-int docast() {
-    return cmd_not_built();
-}
-
 int dodip() {
     return cmd_not_built();
 }
@@ -129,10 +124,6 @@ int dosit() {
 }
 
 int dotwoweapon() {
-    return cmd_not_built();
-}
-
-int dovspell() {
     return cmd_not_built();
 }
 
@@ -262,23 +253,6 @@ void setuswapwep(object *obj) {
     setworn(obj, W_SWAPWEP);
 }
 
-void initialspell(object *obj) {
-    int i = 0;
-    for (; i < MAXSPELL && spl_book[i].id; i++) {
-        if (spl_book[i].id == obj->kind) {
-            pline("Error: Spell %s already known.", obj_actual_name(obj->kind));
-            return;
-        }
-    }
-    if (i == MAXSPELL) {
-        pline("Too many spells memorized!");
-        return;
-    }
-    spl_book[i].id = obj->kind;
-    spl_book[i].level = objects[obj->kind].bonus2;
-    spl_book[i].retention = KEEN;
-}
-
 // Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
 int find_mac(monster *mon) {
     return mon && mon->form ? mon->form->ac : 10;
@@ -353,11 +327,6 @@ int Hear_again() {
 void untwoweapon() {}
 
 void food_substitution(object *old_obj, object *new_obj) {
-    (void)old_obj;
-    (void)new_obj;
-}
-
-void book_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
     (void)new_obj;
 }
@@ -620,14 +589,6 @@ int seffects(object *sobj) {
     return 0;
 }
 
-// Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
-int spelleffects(int spell, bool atme) {
-    (void)spell;
-    (void)atme;
-    pline("呪文を唱える術はまだこの世界にない．");
-    return 0;
-}
-
 void attrcurse() {
     You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
 }
@@ -660,4 +621,58 @@ object *some_armor(monster *victim) {
         otmph = uarms;
     }
     return otmph;
+}
+
+// ---- what spells ask of zapping, drinking and thrones still to come -------------------------
+
+// The power of a cast or zap that has no effect here yet: the hero is told so.
+namespace {
+void power_not_here() {
+    pline("しかし，その魔力はまだこの世界に届かない．");
+}
+} // namespace
+
+void weffects(object *obj) {
+    (void)obj;
+    power_not_here();
+}
+
+int zapyourself(object *obj, bool ordinary) {
+    (void)obj;
+    (void)ordinary;
+    power_not_here();
+    return 0;
+}
+
+void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
+    (void)type;
+    (void)nd;
+    (void)sx;
+    (void)sy;
+    (void)dx;
+    (void)dy;
+    power_not_here();
+}
+
+int spell_damage_bonus(int spell_kind) {
+    (void)spell_kind;
+    return 0;
+}
+
+void unturn_dead(monster *mon) {
+    (void)mon;
+}
+
+int peffects(object *obj) {
+    (void)obj;
+    power_not_here();
+    return 0;
+}
+
+void rndcurse() {
+    You_feel("何かに呪われかけたが，この世界ではまだ何も呪われない．");
+}
+
+void take_gold() {
+    You_feel("財布が軽くなりかけたが，この世界ではまだ何も失われない．");
 }

@@ -35,3 +35,17 @@ void hit(const char *str, monster *mon, const char *force);
 void miss(const char *str, monster *mon);
 // The punctuation of a hit of that force.
 const char *exclam(int force);
+
+// ---- the zap itself, shared with spells and instruments
+// The effect of a zapped wand or cast spell (a pseudo object of its book) in the hero's
+// direction.
+void weffects(object *obj);
+// The wand, spell or horn turned on the hero (ordinary: by the hero's own zap); the damage
+// still to be taken.
+int zapyourself(object *obj, bool ordinary);
+// A ray of the kind and strength from (sx, sy) in the direction (dx, dy).
+void buzz(int type, int nd, int sx, int sy, int dx, int dy);
+// What the hero's level and role add to the spell's effect.
+int spell_damage_bonus(int spell_kind);
+// The dead near the creature (the hero for &youmonst) rise: corpses carried are revived.
+void unturn_dead(monster *mon);

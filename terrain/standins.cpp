@@ -50,6 +50,12 @@ int dojump() {
     return cmd_not_built();
 }
 
+// No jump is made yet: the caller tells the hero nothing happened.
+int jump(int magic) {
+    (void)magic;
+    return 0;
+}
+
 int doforce() {
     return cmd_not_built();
 }
