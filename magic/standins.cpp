@@ -87,8 +87,11 @@ int dowieldquiver() {
     return cmd_not_built();
 }
 
+// Until reading is built, only spellbooks can be read: each is studied.
 int doread() {
-    return cmd_not_built();
+    static const char books[] = {SPBOOK_CLASS, 0};
+    object *obj = getobj(books, "read");
+    return obj ? study_book(obj) : 0;
 }
 
 int doremring() {
