@@ -22,6 +22,7 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "magic/potion.h"
 #include "dungeon/rect.h"
 #include "dungeon/region.h"
 #include "dungeon/sp_lev.h"
@@ -1615,16 +1616,18 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
-// <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
-// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
-// species); objects are laid before monsters, so a monster that hides
-// under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
-// floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
-// gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
-// it needs its other end). "quiet" after the depth keeps the level free of the monsters that
-// come as time passes. Lines before the first level are comments. A level the file names is
-// laid as written, with nothing added; the others are made as always.
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [charges <n>]
+// [blessed|cursed] <class symbol> <name>" puts an object of that kind there, uncursed and of no
+// enchantment unless it says otherwise ("object 5 3 = searching" is a ring of searching;
+// "object 5 3 % corpse of cockatrice" is the corpse of that species; "object 5 3 charges 9
+// blessed ( magic marker" a blessed marker of 9 charges); objects are laid before monsters, so a
+// monster that hides under things is made hidden under one on its square. "sink <column> <row>"
+// makes a sink of a floor square. A line "trap <column> <row> [seen] <trap name>" (the names the
+// look command gives in English) lays a trap there, known to the hero when it says seen (not a
+// magic portal: it needs its other end). "quiet" after the depth keeps the level free of the
+// monsters that come as time passes. "hero confused <turns>" makes the hero arrive confused for
+// that long. Lines before the first level are comments. A level the file names is laid as
+// written, with nothing added; the others are made as always.
 
 namespace {
 
@@ -1641,6 +1644,8 @@ struct fixture_object {
     int count;
     int line;
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
+    int charges = 0;  // its enchantment or charges
+    int bless = 0;    // 1 blessed, -1 cursed
 };
 
 struct fixture_trap {
@@ -1655,6 +1660,7 @@ struct fixture_map {
     bool lit;
     bool quiet;
     bool found;
+    long confused; // turns of confusion the hero arrives with
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
@@ -1772,6 +1778,22 @@ fixture_map read_fixture(const char *file, int depth) {
                 fo.count = count;
                 rest += n_used;
             }
+            int charges = 0;
+            if (std::sscanf(rest, "charges %d %n", &charges, &n_used) == 1 && n_used > 0) {
+                if (charges < -128 || charges > 127) {
+                    std::fclose(fp);
+                    bad_fixture(file, lineno, "charges out of range");
+                }
+                fo.charges = charges;
+                rest += n_used;
+            }
+            if (std::strncmp(rest, "blessed ", 8) == 0) {
+                fo.bless = 1;
+                rest += 8;
+            } else if (std::strncmp(rest, "cursed ", 7) == 0) {
+                fo.bless = -1;
+                rest += 7;
+            }
             if (rest[0] && rest[1] == ' ') {
                 static constexpr char corpse_of[] = "corpse of ";
                 if (std::strncmp(rest + 2, corpse_of, sizeof corpse_of - 1) == 0) {
@@ -1789,6 +1811,15 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "an object of no kind, or off the map");
             }
             m.objects.push_back(fo);
+            continue;
+        }
+        long turns = 0;
+        if (std::sscanf(line, "hero confused %ld", &turns) == 1) {
+            if (turns < 1 || turns > 0xFFFFFF) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a confusion of no length");
+            }
+            m.confused = turns;
             continue;
         }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
@@ -1924,6 +1955,9 @@ bool make_fixture_level() {
     if (!m.found) {
         return false;
     }
+    if (m.confused) {
+        set_itimeout(&u.props[prop::confusion].intrinsic, m.confused);
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -1987,8 +2021,9 @@ bool make_fixture_level() {
         if (fo.species >= 0) {
             o->species = fo.species;
         }
-        o->cursed = o->blessed = 0;
-        o->enchantment = 0;
+        o->cursed = fo.bless < 0;
+        o->blessed = fo.bless > 0;
+        o->enchantment = static_cast<int8_t>(fo.charges);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
     }

@@ -178,8 +178,7 @@ void open_chasm(int x, int y) {
             mtmp->hp -= rnd(6);
             if (mtmp->hp <= 0) {
                 if (pos_in_sight(x, y)) {
-                    pline("%s%sは死んだ！", mtmp->tameness ? "かわいそうな" : "",
-                          mon_nam(mtmp));
+                    pline("%s%sは死んだ！", mtmp->tameness ? "かわいそうな" : "", mon_nam(mtmp));
                 } else {
                     pline("何者かは死んだ！");
                 }
@@ -370,8 +369,7 @@ void awaken_monsters(int distance) {
 
 void awaken_soldiers() {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (!alive(mtmp) || !(mtmp->form->flags2 & M2_MERC) ||
-            mtmp->species_number == PM_GUARD) {
+        if (!alive(mtmp) || !(mtmp->form->flags2 & M2_MERC) || mtmp->species_number == PM_GUARD) {
             continue;
         }
         mtmp->peaceful = 0;

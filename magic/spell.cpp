@@ -14,8 +14,8 @@
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
-#include "core/role.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "display/detect.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -32,7 +32,6 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
-#include "persist/end.h"
 #include "hero/kelm.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"
@@ -48,6 +47,7 @@
 #include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "monsters/wizard.h"
+#include "persist/end.h"
 #include "platform/windows.h"
 #include "society/shk.h"
 #include "terrain/apply.h"
@@ -121,8 +121,7 @@ void poisoned_book(object *spellbook) {
         if (uarmg->proofed || (mat != MAT_IRON && mat != MAT_COPPER)) {
             pline("小手は影響を受けなかったようだ．");
         } else if (uarmg->erosion2 == 3) {
-            pline("小手は完全に腐食してしまっている%s．",
-                  hero_blind() ? "ようだ" : "ように見える");
+            pline("小手は完全に腐食してしまっている%s．", hero_blind() ? "ようだ" : "ように見える");
         } else if (uarmg->greased) {
             grease_protect(uarmg, "小手", &youmonst);
         } else {
@@ -177,7 +176,7 @@ bool is_metallic_kind(int kind) {
 
 // The letter that names the spell of an index in the traditional menu.
 char spell_letter(int i) {
-    return i < 26 ? static_cast<char>('a' + i)
+    return i < 26   ? static_cast<char>('a' + i)
            : i < 52 ? static_cast<char>('A' + i - 26)
                     : static_cast<char>('0' + i - 52);
 }
@@ -223,8 +222,7 @@ int cursed_book(object *spellbook) {
             shieldeff(u.x, u.y);
             pline("本は強力なエネルギーを放出したが，あなたは傷つかない！");
         } else {
-            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！",
-                  body_part(BP_FACE));
+            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！", body_part(BP_FACE));
             losehp(2 * rnd(10) + 5, "強力なルーン文字のエネルギーで", KILLED_BY);
         }
         return 1;
@@ -510,8 +508,8 @@ int study_book(object *spellbook) {
     if (!spellbook->blessed && spellbook->kind != SPE_BOOK_OF_THE_DEAD) {
         bool bad = spellbook->cursed;
         if (!bad) {
-            int ability = acurr(A_INT) + 4 + u.exp_level / 2 - 2 * lev +
-                          (hero_wears_lenses() ? 2 : 0);
+            int ability =
+                acurr(A_INT) + 4 + u.exp_level / 2 - 2 * lev + (hero_wears_lenses() ? 2 : 0);
             if (u.species_natural == PM_WIZARD && !confused && ability <= 19 &&
                 !spellbook->enchantment) {
                 char qbuf[256];
@@ -589,8 +587,7 @@ int study_book(object *spellbook) {
         }
         multi = 0;
     }
-    You("ルーン文字を%sしはじめた．",
-        spellbook->kind == SPE_BOOK_OF_THE_DEAD ? "詠唱" : "記憶");
+    You("ルーン文字を%sしはじめた．", spellbook->kind == SPE_BOOK_OF_THE_DEAD ? "詠唱" : "記憶");
     book = spellbook;
     set_occupation(learn, "学ぶ", 0);
     return 1;
@@ -669,8 +666,7 @@ int dospellmenu(const char *prompt, int action, int *spell) {
     bool trad = flags.menu_style == MENU_TRADITIONAL;
     char buf[256];
     if (tabs) {
-        std::snprintf(buf, sizeof buf, "%s%s", "呪文名\tレベル\t分類\t成功率",
-                      trad ? "\tKey" : "");
+        std::snprintf(buf, sizeof buf, "%s%s", "呪文名\tレベル\t分類\t成功率", trad ? "\tKey" : "");
     } else {
         std::snprintf(buf, sizeof buf, "%-28s     レベル %-6s 成功率%s", "    呪文名", "分類",
                       trad ? "  Key" : "");
@@ -694,12 +690,12 @@ int dospellmenu(const char *prompt, int action, int *spell) {
             len = std::snprintf(buf, sizeof buf, "%s\t%-d%s\t%s\t%-d%%", name, s.level, forgot,
                                 sname, percent_success(i));
         } else {
-            len = std::snprintf(buf, sizeof buf, "%-28s  %2d%s   %-6s %3d%%", name, s.level,
-                                forgot, sname, percent_success(i));
+            len = std::snprintf(buf, sizeof buf, "%-28s  %2d%s   %-6s %3d%%", name, s.level, forgot,
+                                sname, percent_success(i));
         }
         if (trad && len > 0 && static_cast<size_t>(len) < sizeof buf) {
-            std::snprintf(buf + len, sizeof buf - static_cast<size_t>(len),
-                          tabs ? "\t%c" : "%4c ", spell_letter(i));
+            std::snprintf(buf + len, sizeof buf - static_cast<size_t>(len), tabs ? "\t%c" : "%4c ",
+                          spell_letter(i));
         }
         menu_ident id{};
         id.a_int = i + 1;
@@ -817,8 +813,8 @@ int percent_success(int spell) {
     int special = urole.spelheal;
     int stat = acurr(urole.spelstat);
     if (uarm) {
-        bool robe = uarm->kind == ROBE || uarm->kind == ROBE_OF_PROTECTION ||
-                    uarm->kind == ROBE_OF_POWER;
+        bool robe =
+            uarm->kind == ROBE || uarm->kind == ROBE_OF_PROTECTION || uarm->kind == ROBE_OF_POWER;
         if (!robe) {
             splcaster += 5;
         }
@@ -944,9 +940,8 @@ void cast_protection() {
 }
 
 void make_spheres(int species_no) {
-    int skill = school_level(spell_skilltype(species_no == PM_FLAMING_SPHERE
-                                                 ? SPE_FLAME_SPHERE
-                                                 : SPE_FREEZE_SPHERE));
+    int skill = school_level(
+        spell_skilltype(species_no == PM_FLAMING_SPHERE ? SPE_FLAME_SPHERE : SPE_FREEZE_SPHERE));
     int count = skill >= P_SKILLED ? skill - 1 : 1;
     for (int i = 0; i < count; i++) {
         if (monster *mtmp = make_helper(species_no, u.x, u.y)) {
@@ -1183,8 +1178,7 @@ int spelleffects(int spell, bool atme) {
                          "素晴らしい！ クールになったような気がする！");
         break;
     case SPE_ENDURE_COLD:
-        resistance_spell(kind, prop::cold_resistance, "暖かくなってきたような気がした．",
-                         nullptr);
+        resistance_spell(kind, prop::cold_resistance, "暖かくなってきたような気がした．", nullptr);
         break;
     case SPE_RESIST_SLEEP:
         resistance_spell(kind, prop::sleep_resistance, "もはや疲れ知らずになったような気がした．",

@@ -212,8 +212,7 @@ int dowrite(object *pen) {
     }
     pen->enchantment = static_cast<int8_t>(pen->enchantment - actualcost);
 
-    if (!known && !objects[kind].called_name &&
-        rnl(u.species_natural == PM_WIZARD ? 3 : 15)) {
+    if (!known && !objects[kind].called_name && rnl(u.species_natural == PM_WIZARD ? 3 : 15)) {
         You("%s！", by_descr ? "書くのに失敗した" : "どうやって書くのか知らない");
         if (is_book) {
             You("丁寧に書いた：「我が日記」．しかしあっと言う間に消えてしまった．");
@@ -235,15 +234,14 @@ int dowrite(object *pen) {
 
     useup(paper);
     if (is_book) {
-        pline("魔法書は妙に反りかえり，そして%sになった．",
-              jtrns_obj('+', obj_appearance(kind)));
+        pline("魔法書は妙に反りかえり，そして%sになった．", jtrns_obj('+', obj_appearance(kind)));
     }
     new_obj->blessed = curseval > 0;
     new_obj->cursed = curseval < 0;
     if (kind == SCR_MAIL) {
         new_obj->enchantment = 1;
     }
-    new_obj = hold_another_object(new_obj, "おっと！%sはあなたの手から滑り落ちた！",
-                                  xname(new_obj), nullptr);
+    new_obj = hold_another_object(new_obj, "おっと！%sはあなたの手から滑り落ちた！", xname(new_obj),
+                                  nullptr);
     return 1;
 }
