@@ -1,0 +1,175 @@
+// Spells, the marker and the spell list through the real binary, on a room laid by hand:
+// studying a book for its time, the list with its chances, a confused cast, the list kept by
+// a save, and writing with too little ink or with a line of any bytes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+const char *const options = "time,!autopickup";
+
+// The small room with the given object lines under the hero and the level lines before it.
+std::string room(const std::string &objects, const std::string &head = "") {
+    return "level 1 quiet\n" + head +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n" +
+           objects +
+           "                    |..........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+game_run play(const std::string &who, const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", options}}, greet + keys);
+}
+
+bool has(const std::string &screen, const std::string &text) {
+    return screen.find(text) != std::string::npos;
+}
+
+int turn_shown(const std::string &screen) {
+    size_t at = screen.find("歩:");
+    return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + std::strlen("歩:"));
+}
+
+// The inventory letter of the first line of the pack list that holds the text.
+char letter_of(const std::string &screen, const std::string &text) {
+    for (const std::string &row : rows_of(screen)) {
+        size_t at = row.find(text);
+        size_t dash = row.find(" - ");
+        if (at != std::string::npos && dash != std::string::npos && dash > 0) {
+            return row[dash - 1];
+        }
+    }
+    return '?';
+}
+
+// Picks up everything under the hero (one menu) and shows the pack.
+const std::string pick_all = ",\n,\n^J\n";
+
+TEST(Spells, StudyTakesTheBooksTimeAndTeachesItsSpellWhichTheListShows) {
+    struct {
+        const char *book;
+        int turns; // reading and the study: the book's level and delay
+        const char *line;
+    } cases[] = {
+        {"healing", 1 + 2 * 2 + 1, "回復の魔法書"},               // level 1, delay 2
+        {"cure sickness", 1 + 2 * 2 * 3 + 1, "病気回復の魔法書"}, // level 3, delay 3
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.book);
+        const std::string levels = room(std::string("object 22 10 blessed + ") + c.book + "\n");
+        const game_run pack = play("Alice-val-hum-fem", levels, pick_all + "i\n");
+        const char letter = letter_of(pack.screen, "魔法書");
+        ASSERT_NE(letter, '?') << pack.screen;
+        const int before = turn_shown(pack.screen);
+        ASSERT_GT(before, 0) << pack.screen;
+
+        const std::string read = pick_all + "r\n" + letter + "\n";
+        const game_run studied = play("Alice-val-hum-fem", levels, read + repeat_key("sp", 3));
+        EXPECT_EQ(turn_shown(studied.screen), before + c.turns) << studied.screen;
+
+        const game_run listed =
+            play("Alice-val-hum-fem", levels, read + repeat_key("sp", 3) + "+\n");
+        const std::regex line(std::string(c.line) +
+                              R"( +\d+ +(攻撃|治癒|予知|補助|護り|肉体|物質) +\d+%)");
+        bool found = false;
+        for (const std::string &row : rows_of(listed.screen)) {
+            found = found || std::regex_search(row, line);
+        }
+        EXPECT_TRUE(found) << listed.screen;
+        EXPECT_TRUE(has(listed.screen, "現在記憶している呪文一覧")) << listed.screen;
+        EXPECT_TRUE(has(listed.screen, "成功率")) << listed.screen;
+    }
+}
+
+TEST(Spells, AConfusedWizardFailsTheCastAndLosesHalfItsEnergy) {
+    const std::string levels = room("", "hero confused 50\n");
+    const game_run before = play("Alice-wiz-hum-fem-neu", levels, "");
+    std::smatch m;
+    const std::regex energy(R"(魔:(\d+)\((\d+)\))");
+    ASSERT_TRUE(std::regex_search(before.screen, m, energy)) << before.screen;
+    const int full = std::stoi(m[1]);
+    ASSERT_GE(full, 5) << "a wizard has the energy for force bolt";
+
+    for (int cast = 1; cast <= 2; cast++) {
+        SCOPED_TRACE(cast);
+        std::string keys;
+        for (int i = 1; i < cast; i++) {
+            keys += "Z\na\nsp\n";
+        }
+        const game_run run = play("Alice-wiz-hum-fem-neu", levels, keys + "Z\na\n");
+        EXPECT_TRUE(has(run.screen, "呪文を正しく唱えることができなかった．")) << run.screen;
+        ASSERT_TRUE(std::regex_search(run.screen, m, energy)) << run.screen;
+        // force bolt is of level 1: five energy, of which a failure costs two
+        EXPECT_EQ(std::stoi(m[1]), full - 2 * cast) << run.screen;
+    }
+}
+
+TEST(Spells, TheSpellListOutlivesASave) {
+    const std::string levels = room("object 22 10 blessed + healing\n");
+    const char letter =
+        letter_of(play("Alice-val-hum-fem", levels, pick_all + "i\n").screen, "魔法書");
+    ASSERT_NE(letter, '?');
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, levels),
+                                                    {"MORVANEOPTIONS", options}};
+    const std::string study = greet + pick_all + "r\n" + letter + "\n" + repeat_key("sp", 3);
+    const game_run saved = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, study + "S\ny\n");
+    ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
+    const game_run resumed = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, "sp\nsp\n+\n");
+    EXPECT_TRUE(has(resumed.screen, "回復の魔法書")) << resumed.screen;
+    EXPECT_TRUE(has(resumed.screen, "治癒")) << resumed.screen;
+}
+
+TEST(Marker, TooLittleInkForIdentifyIsTold) {
+    const std::string levels =
+        room("object 22 10 charges 6 ( magic marker\nobject 22 10 ? blank paper\n");
+    const game_run pack = play("Alice-val-hum-fem", levels, pick_all + "i\n");
+    const char pen = letter_of(pack.screen, "マーカー");
+    const char paper = letter_of(pack.screen, "巻物");
+    ASSERT_NE(pen, '?') << pack.screen;
+    ASSERT_NE(paper, '?') << pack.screen;
+    const std::string write = pick_all + "a\n" + pen + "\n" + paper + "\n";
+    const game_run dry = play("Alice-val-hum-fem", levels, write + "identify\n^J\n");
+    EXPECT_TRUE(has(dry.screen, "マーカは乾きすぎておりうまく書けなかった！")) << dry.screen;
+
+    // the paper is still there, blank
+    const game_run after = play("Alice-val-hum-fem", levels, write + "identify\n^J\ni\n");
+    EXPECT_TRUE(has(after.screen, "ラベルのない巻物")) << after.screen;
+}
+
+TEST(Marker, ALineOfAnyBytesNamesNothingAndSpendsNoInk) {
+    const std::string levels =
+        room("object 22 10 charges 50 ( magic marker\nobject 22 10 ? blank paper\n");
+    const game_run pack = play("Alice-val-hum-fem", levels, pick_all + "i\n");
+    const char pen = letter_of(pack.screen, "マーカー");
+    const char paper = letter_of(pack.screen, "巻物");
+    const std::string write = pick_all + "a\n" + pen + "\n" + paper + "\n";
+    const std::vector<std::string> lines = {
+        repeat_key("x", 120), // past the line's room
+        "0xA4\n0xA4\n0xA4\n", // a character cut in half, thrice
+        "0x8E\n0xFF\n0x81\n", // bytes of no character
+        "^A\n^B\n^C\n0x7F\n", // control characters
+        "scroll of \n0xB0\n", // a name cut off
+    };
+    for (const std::string &line : lines) {
+        SCOPED_TRACE(line.substr(0, 20));
+        const game_run run = play("Alice-val-hum-fem", levels, write + line + "^J\nsp\ni\n");
+        EXPECT_EQ(run.status, 3) << run.out << run.screen;
+        EXPECT_TRUE(has(run.screen, "ラベルのない巻物")) << run.screen;
+    }
+}
+
+} // namespace
