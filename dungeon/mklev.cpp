@@ -2,10 +2,10 @@
 // primitives the other level makers share.
 #include "dungeon/mklev.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <vector>
 
 #include "core/decl.h"
@@ -22,13 +22,13 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "magic/potion.h"
 #include "dungeon/rect.h"
 #include "dungeon/region.h"
 #include "dungeon/sp_lev.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
+#include "magic/potion.h"
 #include "magic/zap.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -1626,8 +1626,11 @@ void mkinvpos(int x, int y, int dist) {
 // look command gives in English) lays a trap there, known to the hero when it says seen (not a
 // magic portal: it needs its other end). "quiet" after the depth keeps the level free of the
 // monsters that come as time passes. "hero confused <turns>" makes the hero arrive confused for
-// that long. Lines before the first level are comments. A level the file names is laid as
-// written, with nothing added; the others are made as always.
+// that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge of
+// the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the level
+// stand for the castle, whose drawbridges open to that tune. Lines before the first level are
+// comments. A level the file names is laid as written, with nothing added; the others are made as
+// always.
 
 namespace {
 
@@ -1661,6 +1664,8 @@ struct fixture_map {
     bool quiet;
     bool found;
     long confused; // turns of confusion the hero arrives with
+    char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
+    std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
@@ -1811,6 +1816,32 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "an object of no kind, or off the map");
             }
             m.objects.push_back(fo);
+            continue;
+        }
+        char notes[8] = "";
+        if (std::sscanf(line, "castle %7s", notes) == 1) {
+            if (std::strlen(notes) != 5 || std::strspn(notes, "ABCDEFG") != 5) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a tune of other than five notes A to G");
+            }
+            std::memcpy(m.tune, notes, sizeof m.tune);
+            continue;
+        }
+        char side[8] = "", state[8] = "";
+        if (std::sscanf(line, "drawbridge %d %d %7s %7s", &col, &mrow, side, state) >= 3) {
+            static const char *const sides[] = {"north", "south", "east", "west"};
+            int dir = -1;
+            for (int i = 0; i < 4; i++) {
+                if (!std::strcmp(side, sides[i])) {
+                    dir = i;
+                }
+            }
+            if (dir < 0 || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a drawbridge of no side, or off the map");
+            }
+            m.drawbridges.push_back(
+                {col + 1, mrow, dir + (std::strcmp(state, "open") == 0 ? 4 : 0), false, lineno});
             continue;
         }
         long turns = 0;
@@ -2001,6 +2032,15 @@ bool make_fixture_level() {
                 bad_square(file, x, y, "a square outside every room");
             }
         }
+    }
+    for (const fixture_trap &db : m.drawbridges) {
+        if (!create_drawbridge(db.x, db.y, db.kind & 3, db.kind >= 4)) {
+            bad_fixture(file, db.line, "a drawbridge whose side is no wall");
+        }
+    }
+    if (m.tune[0]) {
+        dungeon_topology.castle_level = u.level_now;
+        std::memcpy(tune, m.tune, sizeof tune);
     }
     for (const fixture_object &fs : m.sinks) {
         map_cell &cell = level.cells[fs.x][fs.y];

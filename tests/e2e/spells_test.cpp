@@ -160,7 +160,7 @@ TEST(Marker, ALineOfAnyBytesNamesNothingAndSpendsNoInk) {
     const std::vector<std::string> lines = {
         repeat_key("x", 120), // past the line's room
         "0xA4\n0xA4\n0xA4\n", // a character cut in half, thrice
-        "0x8E\n0xFF\n0x81\n", // bytes of no character
+        "0x8E\n0xFE\n0x81\n", // bytes of no character
         "^A\n^B\n^C\n0x7F\n", // control characters
         "scroll of \n0xB0\n", // a name cut off
     };
@@ -169,6 +169,61 @@ TEST(Marker, ALineOfAnyBytesNamesNothingAndSpendsNoInk) {
         const game_run run = play("Alice-val-hum-fem", levels, write + line + "^J\nsp\ni\n");
         EXPECT_EQ(run.status, 3) << run.out << run.screen;
         EXPECT_TRUE(has(run.screen, "ラベルのない巻物")) << run.screen;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A small room laid as the castle, its tune ABCDE, with a raised drawbridge in its east wall
+// next to the stairs and a tooled horn under the hero.
+std::string castle_room() {
+    return "level 1 quiet\n"
+           "castle ABCDE\n"
+           "drawbridge 23 10 east\n"
+           "\n\n\n\n\n\n\n\n"
+           "                    -----\n"
+           "                    |...|\n"
+           "                    |.<}|\n"
+           "object 22 10 ( tooled horn\n"
+           "                    |...|\n"
+           "                    -----\n";
+}
+
+TEST(Instrument, ASwappedTuneClicksAndTheTuneOpensTheBridgeInNoTime) {
+    const std::string levels = castle_room();
+    const game_run pack = play("Alice-val-hum-fem", levels, ",\ni\n");
+    const char horn = letter_of(pack.screen, "角笛");
+    ASSERT_NE(horn, '?') << pack.screen;
+    const int before = turn_shown(pack.screen);
+    const std::string tune = ",\na\n" + std::string(1, horn) + "\nn\n";
+
+    const game_run swapped = play("Alice-val-hum-fem", levels, tune + "BACDE\n^J\nsp\n");
+    EXPECT_TRUE(has(swapped.screen, "2の金具がカチっとなり，3の歯車がまわる音を聞いた．"))
+        << swapped.screen;
+    EXPECT_TRUE(has(swapped.screen, "|.@}#")) << "the bridge stays up\n" << swapped.screen;
+    EXPECT_EQ(turn_shown(swapped.screen), before + 1) << swapped.screen;
+
+    const game_run exact = play("Alice-val-hum-fem", levels, tune + "ABCDE\n^J\n");
+    EXPECT_TRUE(has(exact.screen, "跳ね橋が開く")) << exact.screen;
+    EXPECT_TRUE(has(exact.screen, "|.@..")) << exact.screen;
+    EXPECT_EQ(turn_shown(exact.screen), before) << exact.screen;
+}
+
+TEST(Instrument, ALineOfAnyBytesIsOnlyAStrangeSound) {
+    const std::string levels = castle_room();
+    const game_run pack = play("Alice-val-hum-fem", levels, ",\ni\n");
+    const char horn = letter_of(pack.screen, "角笛");
+    const std::string tune = ",\na\n" + std::string(1, horn) + "\nn\n";
+    for (const std::string &line :
+         {repeat_key("A", 120), std::string("0xA4\n0xA4\n0xA4\n"),
+          std::string("0x8E\n0x8E\n0xFE\n"), std::string("^A\n^B\n0x7F\n")}) {
+        SCOPED_TRACE(line.substr(0, 20));
+        const game_run run = play("Alice-val-hum-fem", levels, tune + line + "^J\n");
+        EXPECT_EQ(run.status, 3) << run.out << run.screen;
+        EXPECT_TRUE(has(run.screen, "奇妙な音を出した")) << run.screen;
+        EXPECT_TRUE(has(run.screen, "|.@}#")) << run.screen;
     }
 }
 
