@@ -103,7 +103,8 @@ TEST(Spells, AConfusedWizardFailsTheCastAndLosesHalfItsEnergy) {
     const int full = std::stoi(m[1]);
     ASSERT_GE(full, 5) << "a wizard has the energy for force bolt";
 
-    for (int cast = 1; cast <= 2; cast++) {
+    // as many casts as the energy allows: each fails, each costs two of force bolt's five
+    for (int cast = 1; full - 2 * (cast - 1) >= 5 && cast <= 3; cast++) {
         SCOPED_TRACE(cast);
         std::string keys;
         for (int i = 1; i < cast; i++) {
@@ -112,7 +113,6 @@ TEST(Spells, AConfusedWizardFailsTheCastAndLosesHalfItsEnergy) {
         const game_run run = play("Alice-wiz-hum-fem-neu", levels, keys + "Z\na\n");
         EXPECT_TRUE(has(run.screen, "呪文を正しく唱えることができなかった．")) << run.screen;
         ASSERT_TRUE(std::regex_search(run.screen, m, energy)) << run.screen;
-        // force bolt is of level 1: five energy, of which a failure costs two
         EXPECT_EQ(std::stoi(m[1]), full - 2 * cast) << run.screen;
     }
 }
