@@ -133,15 +133,24 @@ TEST(Spells, TheSpellListOutlivesASave) {
     EXPECT_TRUE(has(resumed.screen, "治癒")) << resumed.screen;
 }
 
-TEST(Marker, TooLittleInkForIdentifyIsTold) {
-    const std::string levels =
-        room("object 22 10 charges 6 ( magic marker\nobject 22 10 ? blank paper\n");
+// The keys that pick up a marker of the charges and a blank scroll and start writing on it.
+std::string start_writing(const std::string &levels) {
     const game_run pack = play("Alice-val-hum-fem", levels, pick_all + "i\n");
     const char pen = letter_of(pack.screen, "マーカー");
     const char paper = letter_of(pack.screen, "巻物");
-    ASSERT_NE(pen, '?') << pack.screen;
-    ASSERT_NE(paper, '?') << pack.screen;
-    const std::string write = pick_all + "a\n" + pen + "\n" + paper + "\n";
+    EXPECT_NE(pen, '?') << pack.screen;
+    EXPECT_NE(paper, '?') << pack.screen;
+    return pick_all + "a\n" + pen + "\n" + paper + "\n";
+}
+
+std::string marker_room(int charges) {
+    return room("object 22 10 charges " + std::to_string(charges) +
+                " ( magic marker\nobject 22 10 ? blank paper\n");
+}
+
+TEST(Marker, TooLittleInkForIdentifyIsTold) {
+    const std::string levels = marker_room(6);
+    const std::string write = start_writing(levels);
     const game_run dry = play("Alice-val-hum-fem", levels, write + "identify\n^J\n");
     EXPECT_TRUE(has(dry.screen, "マーカは乾きすぎておりうまく書けなかった！")) << dry.screen;
 
@@ -151,12 +160,8 @@ TEST(Marker, TooLittleInkForIdentifyIsTold) {
 }
 
 TEST(Marker, ALineOfAnyBytesNamesNothingAndSpendsNoInk) {
-    const std::string levels =
-        room("object 22 10 charges 50 ( magic marker\nobject 22 10 ? blank paper\n");
-    const game_run pack = play("Alice-val-hum-fem", levels, pick_all + "i\n");
-    const char pen = letter_of(pack.screen, "マーカー");
-    const char paper = letter_of(pack.screen, "巻物");
-    const std::string write = pick_all + "a\n" + pen + "\n" + paper + "\n";
+    const std::string levels = marker_room(50);
+    const std::string write = start_writing(levels);
     const std::vector<std::string> lines = {
         repeat_key("x", 120), // past the line's room
         "0xA4\n0xA4\n0xA4\n", // a character cut in half, thrice

@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/decl.h"
-#include "core/hero_fixture.h"
+#include "magic/magic_fixture.h"
 #include "magic/potion.h"
 #include "magic/spell.h"
-#include "monsters/makemon.h"
-#include "support/key_queue.h"
-#include "support/quiet_port.h"
 
 namespace {
 
@@ -69,13 +65,30 @@ bool asked(const std::string &part) {
     return false;
 }
 
-class SpellTest : public HeroTest {
+// The spell-casting values of a role.
+struct role_values {
+    int base, heal, shield, armor, special, special_bonus;
+};
+// A caster whose level 1 spells never fail, and a clumsy one.
+constexpr role_values wizardly{1, 0, 3, 10, SPE_MAGIC_MISSILE, -4};
+constexpr role_values clumsy{10, 0, 0, 9, SPE_LIGHTNING, -4};
+constexpr role_values healing{10, -3, 0, 9, SPE_LIGHTNING, -4};
+constexpr role_values forceful{10, 0, 0, 9, SPE_FORCE_BOLT, -4};
+
+void set_role(const role_values &r) {
+    urole.spelbase = r.base;
+    urole.spelheal = r.heal;
+    urole.spelshld = r.shield;
+    urole.spelarmr = r.armor;
+    urole.spelstat = A_INT;
+    urole.spelspec = r.special;
+    urole.spelsbon = r.special_bonus;
+}
+
+class SpellTest : public MagicTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
-        saved_ = windowprocs;
-        test_support::read_keys_from_queue();
-        test_support::fill_quiet_port(windowprocs);
+        MagicTest::SetUp();
         windowprocs.win_create_qzwindow = fake_create;
         windowprocs.win_start_menu = fake_win;
         windowprocs.win_destroy_qzwindow = fake_win;
@@ -86,35 +99,18 @@ protected:
         windowprocs.win_yn_function = asked_yn;
         questions.clear();
         capture = &menu_;
-        u.species_now = u.species_natural = PM_HUMAN;
-        youmonst.form = &mons[PM_HUMAN];
-        u.hp = u.hp_max = 30;
-        for (int a = 0; a < NUM_ATTRS; a++) {
-            u.attr_base[a] = u.attr_max[a] = 16;
-        }
         u.attr_base[A_INT] = u.attr_max[A_INT] = 18;
-        u.exp_level = 1;
         u.nutrition = 900;
         u.energy = u.energy_max = 50;
         for (int s = 33; s <= 39; s++) {
             u.skills[s].level = P_BASIC;
         }
-        u.x = 10;
-        u.y = 5;
-        // a caster whose level 1 spells never fail
-        urole.spelbase = 1;
-        urole.spelheal = 0;
-        urole.spelshld = 3;
-        urole.spelarmr = 10;
-        urole.spelstat = A_INT;
-        urole.spelspec = SPE_MAGIC_MISSILE;
-        urole.spelsbon = -4;
+        set_role(wizardly);
         losespells(); // no book being studied
     }
     void TearDown() override {
-        windowprocs = saved_;
         capture = nullptr;
-        HeroTest::TearDown();
+        MagicTest::TearDown();
     }
 
     // A spellbook in the pack.
@@ -144,7 +140,6 @@ protected:
         spl_book[row].retention = retention;
     }
 
-    window_procs saved_{};
     menu_capture menu_;
 };
 
@@ -341,97 +336,33 @@ TEST_F(SpellTest, AmnesiaWhileConfusedTakesTwoToFiveOfFiveSpellsFromTheEnd) {
 TEST_F(SpellTest, TheSuccessChanceFollowsDressSkillLevelAndTheRolesValues) {
     struct {
         const char *name;
-        int base, heal, shield, armor, special_bonus; // the role's values
-        int special;                                  // the role's special spell
+        role_values role;
         int intel, xlev, kind, school_level;
-        std::vector<int> worn; // armour kinds: body, cloak, shield
+        std::vector<int> worn; // armour kinds: body armour, a robe as cloak, a shield
         int chance;
     } cases[] = {
-        {"level 1 at Basic: 99 + 20, clamped",
-         1,
-         0,
-         3,
-         10,
-         -4,
-         SPE_MAGIC_MISSILE,
-         18,
-         1,
-         SPE_FORCE_BOLT,
-         P_BASIC,
-         {},
-         100},
-        {"level 3 at Basic: 99 - isqrt(2900)",
-         1,
-         0,
-         3,
-         10,
-         -4,
-         SPE_MAGIC_MISSILE,
-         18,
-         1,
-         SPE_CURE_SICKNESS,
-         P_BASIC,
-         {},
-         41},
+        {"level 1 at Basic: 99 + 20, clamped", wizardly, 18, 1, SPE_FORCE_BOLT, P_BASIC, {}, 100},
+        {"level 3 at Basic: 99 - isqrt(2900)", wizardly, 18, 1, SPE_CURE_SICKNESS, P_BASIC, {}, 41},
         {"level 7 unskilled at level 1: minus isqrt(22700) = 150",
-         1,
-         0,
-         3,
-         10,
-         -4,
-         SPE_MAGIC_MISSILE,
+         wizardly,
          25,
          1,
          SPE_FINGER_OF_DEATH,
          P_UNSKILLED,
          {},
          0},
-        {"level 7 at Expert: difficulty 5",
-         1,
-         0,
-         3,
-         10,
-         -4,
-         SPE_MAGIC_MISSILE,
-         18,
-         1,
-         SPE_FINGER_OF_DEATH,
-         P_EXPERT,
-         {},
-         14},
+        {"level 7 at Expert: difficulty 5", wizardly, 18, 1, SPE_FINGER_OF_DEATH, P_EXPERT, {}, 14},
         {"level 7 unskilled at level 30: difficulty 13",
-         1,
-         0,
-         3,
-         10,
-         -4,
-         SPE_MAGIC_MISSILE,
+         wizardly,
          25,
          30,
          SPE_FINGER_OF_DEATH,
          P_UNSKILLED,
          {},
          15},
-        {"a clumsy caster: base 10",
-         10,
-         0,
-         0,
-         9,
-         -4,
-         SPE_LIGHTNING,
-         18,
-         1,
-         SPE_CURE_SICKNESS,
-         P_BASIC,
-         {},
-         20},
+        {"a clumsy caster: base 10", clumsy, 18, 1, SPE_CURE_SICKNESS, P_BASIC, {}, 20},
         {"a robe as cloak takes the armour penalty off",
-         10,
-         0,
-         0,
-         9,
-         -4,
-         SPE_LIGHTNING,
+         clumsy,
          18,
          1,
          SPE_CURE_SICKNESS,
@@ -439,38 +370,16 @@ TEST_F(SpellTest, TheSuccessChanceFollowsDressSkillLevelAndTheRolesValues) {
          {ROBE},
          41},
         {"plate mail: 10 + 5 + 9 is clamped to 20",
-         10,
-         0,
-         0,
-         9,
-         -4,
-         SPE_LIGHTNING,
+         clumsy,
          18,
          1,
          SPE_FORCE_BOLT,
          P_BASIC,
          {PLATE_MAIL},
          0},
-        {"the healing school's bonus",
-         10,
-         -3,
-         0,
-         9,
-         -4,
-         SPE_LIGHTNING,
-         18,
-         1,
-         SPE_CURE_SICKNESS,
-         P_BASIC,
-         {},
-         32},
+        {"the healing school's bonus", healing, 18, 1, SPE_CURE_SICKNESS, P_BASIC, {}, 32},
         {"a large shield quarters the chance",
-         10,
-         0,
-         0,
-         9,
-         -4,
-         SPE_LIGHTNING,
+         clumsy,
          18,
          1,
          SPE_FORCE_BOLT,
@@ -478,12 +387,7 @@ TEST_F(SpellTest, TheSuccessChanceFollowsDressSkillLevelAndTheRolesValues) {
          {LARGE_SHIELD},
          9},
         {"and halves it for the role's special spell",
-         10,
-         0,
-         0,
-         9,
-         -4,
-         SPE_FORCE_BOLT,
+         forceful,
          18,
          1,
          SPE_FORCE_BOLT,
@@ -493,26 +397,14 @@ TEST_F(SpellTest, TheSuccessChanceFollowsDressSkillLevelAndTheRolesValues) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        urole.spelbase = c.base;
-        urole.spelheal = c.heal;
-        urole.spelshld = c.shield;
-        urole.spelarmr = c.armor;
-        urole.spelstat = A_INT;
-        urole.spelspec = c.special;
-        urole.spelsbon = c.special_bonus;
+        set_role(c.role);
         u.attr_base[A_INT] = u.attr_max[A_INT] = static_cast<int8_t>(c.intel);
         u.exp_level = c.xlev;
         u.skills[objects[c.kind].skill].level = static_cast<int8_t>(c.school_level);
         uarm = uarmc = uarms = nullptr;
         for (int k : c.worn) {
             object *o = make(k);
-            if (objects[k].class_code == ARMOR_CLASS && k == ROBE) {
-                uarmc = o;
-            } else if (k == LARGE_SHIELD) {
-                uarms = o;
-            } else {
-                uarm = o;
-            }
+            (k == ROBE ? uarmc : k == LARGE_SHIELD ? uarms : uarm) = o;
         }
         know(0, c.kind, 10000);
         EXPECT_EQ(percent_success(0), c.chance);

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/decl.h"
-#include "core/hero_fixture.h"
 #include "dungeon/level.h"
+#include "magic/magic_fixture.h"
 #include "magic/music.h"
 #include "magic/write.h"
-#include "monsters/makemon.h"
-#include "support/key_queue.h"
-#include "support/quiet_port.h"
 #include "terrain/dbridge.h"
 
 namespace {
@@ -67,32 +63,14 @@ std::vector<std::string> hostile_lines() {
     return lines;
 }
 
-class MarkerTest : public HeroTest {
+class MarkerTest : public MagicTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
-        saved_ = windowprocs;
-        test_support::read_keys_from_queue();
-        test_support::fill_quiet_port(windowprocs);
+        MagicTest::SetUp();
         windowprocs.win_getlin = fake_getlin;
         windowprocs.win_yn_function = asked_yn;
         windowprocs.win_display_qzwindow = no_display;
         prompts.clear();
-        u.species_now = u.species_natural = PM_HUMAN;
-        youmonst.form = &mons[PM_HUMAN];
-        u.hp = u.hp_max = 20;
-        u.exp_level = 1;
-        for (int a = 0; a < NUM_ATTRS; a++) {
-            u.attr_base[a] = u.attr_max[a] = 16;
-        }
-        u.x = 10;
-        u.y = 5;
-        flags.sound = 1;
-        flags.fixinv = 1; // the letters stay as the pack gave them
-    }
-    void TearDown() override {
-        windowprocs = saved_;
-        HeroTest::TearDown();
     }
     object *carry(int kind, int charges = 0) {
         object *o = mksobj(kind, false, false);
@@ -108,7 +86,6 @@ protected:
         hero_lines().clear();
         return dowrite(pen);
     }
-    window_procs saved_{};
 };
 
 TEST_F(MarkerTest, IdentifyNeedsSevenChargesAndUsesSevenToThirteen) {
