@@ -510,7 +510,7 @@ int study_book(object *spellbook) {
         if (!bad) {
             int ability =
                 acurr(A_INT) + 4 + u.exp_level / 2 - 2 * lev + (hero_wears_lenses() ? 2 : 0);
-            if (u.species_natural == PM_WIZARD && !confused && ability <= 19 &&
+            if (urole.malenum == PM_WIZARD && !confused && ability <= 19 &&
                 !spellbook->enchantment) {
                 char qbuf[256];
                 std::snprintf(qbuf, sizeof qbuf, "この魔法書を理解するのは%s困難だ．続けますか？",
@@ -1017,7 +1017,7 @@ int spelleffects(int spell, bool atme) {
     long hungr = 0;
     if (kind != SPE_DETECT_FOOD) {
         hungr = 2L * energy;
-        if (u.species_natural == PM_WIZARD) {
+        if (urole.malenum == PM_WIZARD) {
             int intel = acurr(A_INT);
             if (intel >= 17) {
                 hungr = 0;

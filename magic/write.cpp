@@ -10,6 +10,7 @@
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "display/display.h"
 #include "display/jtrns.h"
 #include "display/objnam.h"
@@ -212,7 +213,7 @@ int dowrite(object *pen) {
     }
     pen->enchantment = static_cast<int8_t>(pen->enchantment - actualcost);
 
-    if (!known && !objects[kind].called_name && rnl(u.species_natural == PM_WIZARD ? 3 : 15)) {
+    if (!known && !objects[kind].called_name && rnl(urole.malenum == PM_WIZARD ? 3 : 15)) {
         You("%s！", by_descr ? "書くのに失敗した" : "どうやって書くのか知らない");
         if (is_book) {
             You("丁寧に書いた：「我が日記」．しかしあっと言う間に消えてしまった．");

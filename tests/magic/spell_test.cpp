@@ -249,6 +249,37 @@ TEST_F(SpellTest, TheSecondSpellIsAddedToTheRepertoireAndABlankBookTeachesNothin
     EXPECT_EQ(spl_book[2].id, 0);
 }
 
+TEST_F(SpellTest, AWizardIsWarnedOfADifficultBookAndMayPutItDown) {
+    urole.malenum = PM_WIZARD;
+    struct {
+        int intel;
+        const char *question; // nullptr: not asked
+    } cases[] = {
+        {18, "この魔法書を理解するのは困難だ．続けますか？"},       // ability 16
+        {10, "この魔法書を理解するのはとても困難だ．続けますか？"}, // ability 8
+        {25, nullptr},                                              // ability 23
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.intel);
+        u.attr_base[A_INT] = u.attr_max[A_INT] = static_cast<int8_t>(c.intel);
+        object *bk = book_of(SPE_CURE_SICKNESS, false);
+        questions.clear();
+        test_support::queued_keys = {'n'};
+        EXPECT_EQ(study_book(bk), 1);
+        if (c.question) {
+            ASSERT_EQ(questions.size(), 1u);
+            EXPECT_EQ(questions[0], c.question);
+            EXPECT_EQ(book_being_studied(), nullptr);
+            EXPECT_FALSE(bk->in_use);
+        } else {
+            EXPECT_TRUE(questions.empty());
+            EXPECT_EQ(book_being_studied(), bk);
+        }
+        losespells();
+        useup(bk);
+    }
+}
+
 TEST_F(SpellTest, AnInterruptedStudyResumesWithTheSameBookAndNotAfterItIsGone) {
     object *bk = book_of(SPE_CURE_SICKNESS);
     EXPECT_EQ(study_book(bk), 1);
@@ -499,7 +530,7 @@ TEST_F(SpellTest, ASkilledCasterShortOfEnergyPaysTheRestInHitPoints) {
 }
 
 TEST_F(SpellTest, AWizardsHungerForACastDependsOnIntelligence) {
-    u.species_natural = PM_WIZARD;
+    urole.malenum = PM_WIZARD;
     struct {
         int intel;
         int hunger; // of a level 1 spell: energy 5, twice that is 10
