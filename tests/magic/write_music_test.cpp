@@ -11,6 +11,7 @@
 #include "magic/music.h"
 #include "magic/write.h"
 #include "terrain/dbridge.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -407,6 +408,57 @@ TEST_F(InstrumentTest, TheBugleRousesSoldiersAndTheHornScaresTheNear) {
     EXPECT_EQ(do_play_instrument(bugle), 2);
     EXPECT_FALSE(soldier->peaceful);
     EXPECT_FALSE(soldier->asleep);
+}
+
+} // namespace
+
+namespace {
+
+// Plays the drum of earthquake until the floor opens under the hero (at level 1 each square of
+// the five by five opens one time in 13); false when it never did.
+bool quake_until_the_floor_opens(object *drum) {
+    for (int i = 0; i < 300; i++) {
+        if (trap *t = t_at(u.x, u.y)) {
+            deltrap(t);
+        }
+        drum->enchantment = 5;
+        test_support::queued_keys = {'y'};
+        hero_lines().clear();
+        EXPECT_EQ(do_play_instrument(drum), 2);
+        if (t_at(u.x, u.y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(InstrumentTest, TheEarthquakeOpensAChasmThatAGroundedHeroFallsIn) {
+    u.x = 40;
+    object *drum = carry(DRUM_OF_EARTHQUAKE, 5);
+    ASSERT_TRUE(quake_until_the_floor_opens(drum));
+    EXPECT_TRUE(said("あなたの回りの迷宮が揺れた！"));
+    EXPECT_TRUE(said("地割れに落ちた！"));
+    EXPECT_EQ(u.trap_kind, static_cast<uint32_t>(UTRAP_PIT));
+    EXPECT_GE(u.trap_time, 2u);
+    EXPECT_LE(u.trap_time, 7u);
+    EXPECT_LT(u.hp, 30);
+    EXPECT_EQ(drum->enchantment, 4); // one charge a play
+    // nothing opens farther than twice the force from the hero
+    for (trap *t = ftrap; t; t = t->next) {
+        EXPECT_LE(std::abs(t->tx - u.x), 2);
+        EXPECT_LE(std::abs(t->ty - u.y), 2);
+    }
+}
+
+TEST_F(InstrumentTest, AFloatingHeroStaysAboveTheChasm) {
+    u.x = 40;
+    u.props[prop::levitation].intrinsic = 100;
+    object *drum = carry(DRUM_OF_EARTHQUAKE, 5);
+    ASSERT_TRUE(quake_until_the_floor_opens(drum));
+    EXPECT_TRUE(said("地割れが足元に開いた！"));
+    EXPECT_TRUE(said("落ちなかった！"));
+    EXPECT_EQ(u.trap_time, 0u);
+    EXPECT_EQ(u.hp, 30);
 }
 
 } // namespace
