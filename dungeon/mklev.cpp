@@ -1640,23 +1640,24 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [charges <n>]
-// [blessed|cursed] <class symbol> <name>" puts an object of that kind there, uncursed and of no
-// enchantment unless it says otherwise ("object 5 3 = searching" is a ring of searching;
-// "object 5 3 % corpse of cockatrice" is the corpse of that species; "object 5 3 charges 9
-// blessed ( magic marker" a blessed marker of 9 charges); objects are laid before monsters, so a
-// monster that hides under things is made hidden under one on its square. "sink <column> <row>"
-// makes a sink of a floor square. A line "trap <column> <row> [seen] <trap name>" (the names the
-// look command gives in English) lays a trap there, known to the hero when it says seen (not a
-// magic portal: it needs its other end); "branch <column> <row>" puts the level's branch there
-// (its staircase or portal), when the level has one. "quiet" after the depth keeps the level
-// free of the monsters that come as time passes; "filler" lays the level only where no special
-// level is, so that the special levels are made from their files as always. "hero confused
-// <turns>" makes the hero arrive confused for that long. "drawbridge <column> <row>
-// <north|south|east|west> [open]" makes a drawbridge of the square, its wall the room's wall on
-// that side; "castle <five notes A-G>" makes the level stand for the castle, whose drawbridges
-// open to that tune. Lines before the first level are comments. A level the file names is laid
-// as written, with nothing added; the others are made as always.
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed|cursed]
+// [enchantment <n>] <class symbol> <name>" puts an object of that kind there, uncursed and of no
+// enchantment unless it says so (a wand's or tool's enchantment is its charges) ("object 5 3 =
+// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
+// species; "object 5 3 blessed enchantment 9 ( magic marker" a blessed marker of 9 charges);
+// objects are laid before monsters, so a monster that hides under things is made hidden under
+// one on its square. "sink <column> <row>" makes a sink of a floor square. A line "trap
+// <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
+// there, known to the hero when it says seen (not a magic portal: it needs its other end);
+// "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
+// level has one. "quiet" after the depth keeps the level free of the monsters that come as time
+// passes; "filler" lays the level only where no special level is, so that the special levels
+// are made from their files as always. "hero confused <turns>" makes the hero arrive confused
+// for that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
+// of the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the
+// level stand for the castle, whose drawbridges open to that tune. Lines before the first level
+// are comments. A level the file names is laid as written, with nothing added; the others are
+// made as always.
 
 namespace {
 
@@ -1673,8 +1674,9 @@ struct fixture_object {
     int count;
     int line;
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
-    int charges = 0;  // its enchantment or charges
-    int bless = 0;    // 1 blessed, -1 cursed
+    int enchantment = 0;
+    bool cursed = false;
+    bool blessed = false;
 };
 
 struct fixture_trap {
@@ -1826,21 +1828,17 @@ fixture_map read_fixture(const char *file, int depth) {
                 fo.count = count;
                 rest += n_used;
             }
-            int charges = 0;
-            if (std::sscanf(rest, "charges %d %n", &charges, &n_used) == 1 && n_used > 0) {
-                if (charges < -128 || charges > 127) {
-                    std::fclose(fp);
-                    bad_fixture(file, lineno, "charges out of range");
-                }
-                fo.charges = charges;
-                rest += n_used;
-            }
             if (std::strncmp(rest, "blessed ", 8) == 0) {
-                fo.bless = 1;
+                fo.blessed = true;
                 rest += 8;
             } else if (std::strncmp(rest, "cursed ", 7) == 0) {
-                fo.bless = -1;
+                fo.cursed = true;
                 rest += 7;
+            }
+            int ench = 0;
+            if (std::sscanf(rest, "enchantment %d %n", &ench, &n_used) == 1 && n_used > 0) {
+                fo.enchantment = ench < -127 ? -127 : ench > 127 ? 127 : ench;
+                rest += n_used;
             }
             if (rest[0] && rest[1] == ' ') {
                 static constexpr char corpse_of[] = "corpse of ";
@@ -2114,9 +2112,9 @@ bool make_fixture_level() {
         if (fo.species >= 0) {
             o->species = fo.species;
         }
-        o->cursed = fo.bless < 0;
-        o->blessed = fo.bless > 0;
-        o->enchantment = static_cast<int8_t>(fo.charges);
+        o->blessed = fo.blessed;
+        o->cursed = fo.cursed;
+        o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
     }

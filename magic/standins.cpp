@@ -30,6 +30,7 @@
 #include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
+#include "display/display.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
@@ -111,10 +112,6 @@ int dotakeoff() {
 }
 
 int doswapweapon() {
-    return cmd_not_built();
-}
-
-int dozap() {
     return cmd_not_built();
 }
 
@@ -527,14 +524,6 @@ bool drain_item(object *obj) {
     return false;
 }
 
-int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
-    (void)x;
-    (void)y;
-    (void)give_feedback;
-    (void)u_caused;
-    return 0;
-}
-
 void destroy_item(int oclass, int dmgtyp) {
     (void)oclass;
     (void)dmgtyp;
@@ -543,11 +532,6 @@ void destroy_item(int oclass, int dmgtyp) {
 void forget(int howmuch) {
     forget_map(howmuch);
     forget_traps();
-}
-
-void melt_ice(int x, int y) {
-    (void)x;
-    (void)y;
 }
 
 monster *montraits(object *obj, map_pos *cc) {
@@ -626,49 +610,100 @@ object *some_armor(monster *victim) {
     return otmph;
 }
 
-// ---- what spells ask of zapping, drinking and thrones still to come -------------------------
+// ---- magic on objects and monsters still to come: the player is told where it matters ---------
 
-// The power of a cast or zap that has no effect here yet: the hero is told so.
-namespace {
-void power_not_here() {
-    pline("しかし，その魔力はまだこの世界に届かない．");
-}
-} // namespace
-
-void weffects(object *obj) {
-    (void)obj;
-    power_not_here();
+void makewish() {
+    pline("願いを叶える力はまだこの世界に届かない．");
 }
 
-int zapyourself(object *obj, bool ordinary) {
+bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
+                  bool self_cancel) {
     (void)obj;
-    (void)ordinary;
-    power_not_here();
+    (void)youattack;
+    (void)allow_cancel_kill;
+    (void)self_cancel;
+    if (mdef == &youmonst) {
+        You("一瞬身震いしたが，この世界ではまだ何も失われない．");
+    } else if (canspotmon(mdef)) {
+        pline("%sは一瞬身震いしたが，この世界ではまだ何も失われない．", Monnam(mdef));
+    }
+    return false;
+}
+
+void probe_monster(monster *mon) {
+    pline("%sを探査したが，探査の術はまだこの世界にない．", mon_nam(mon));
+}
+
+int spell_damage_bonus(int kind) {
+    (void)kind;
     return 0;
 }
 
-void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
-    (void)type;
-    (void)nd;
-    (void)sx;
-    (void)sy;
-    (void)dx;
-    (void)dy;
-    power_not_here();
-}
-
-int spell_damage_bonus(int spell_kind) {
-    (void)spell_kind;
-    return 0;
-}
-
-void unturn_dead(monster *mon) {
+int unturn_dead(monster *mon) {
     (void)mon;
+    return 0;
 }
 
+object *poly_obj(object *obj, int id) {
+    (void)id;
+    pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", xname(obj));
+    return obj;
+}
+
+bool obj_shudders(object *obj) {
+    (void)obj;
+    return false;
+}
+
+void do_osshock(object *obj) {
+    (void)obj;
+}
+
+void cancel_item(object *obj) {
+    (void)obj;
+}
+
+bool break_statue(object *obj) {
+    (void)obj;
+    return false;
+}
+
+void revive_egg(object *obj) {
+    (void)obj;
+}
+
+// Lighting and darkening a room is still to come.
+void litroom(bool on, object *obj) {
+    (void)obj;
+    if (on) {
+        pline("辺りが一瞬明るくなったが，この世界ではまだ光は留まらない．");
+    }
+}
+
+// The monster's worn goods forbid nothing yet.
+void mon_set_minvis(monster *mon) {
+    mon->perm_invisible = 1;
+    if (!mon->invisible_blocked) {
+        mon->invisible = 1;
+    }
+    newsym(mon->x, mon->y);
+}
+
+// A worn piece is not destroyed yet.
+int destroy_arm(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+// Stoning cannot be cured yet.
+void fix_petrification() {}
+
+// ---- what spells ask of drinking and thrones still to come --------------------------------
+
+// A spell that works as a potion: the hero is told its power has not come yet.
 int peffects(object *obj) {
     (void)obj;
-    power_not_here();
+    pline("しかし，その魔力はまだこの世界に届かない．");
     return 0;
 }
 

@@ -456,3 +456,9 @@ monster *make_helper(int species_no, int x, int y) {
     Norep("しかし，何も現れなかった．");
     return nullptr;
 }
+
+// A disguised mimic shows nothing yet when magic reaches it.
+void mimic_hit_msg(monster *mtmp, int otyp) {
+    (void)mtmp;
+    (void)otyp;
+}

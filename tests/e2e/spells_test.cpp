@@ -55,7 +55,8 @@ char letter_of(const std::string &screen, const std::string &text) {
     return '?';
 }
 
-// Picks up everything under the hero (one menu) and shows the pack.
+// Picks up everything under the hero: one object, or several from their menu.
+const std::string pick_one = ",\n";
 const std::string pick_all = ",\n,\n^J\n";
 
 TEST(Spells, StudyTakesTheBooksTimeAndTeachesItsSpellWhichTheListShows) {
@@ -70,13 +71,13 @@ TEST(Spells, StudyTakesTheBooksTimeAndTeachesItsSpellWhichTheListShows) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.book);
         const std::string levels = room(std::string("object 22 10 blessed + ") + c.book + "\n");
-        const game_run pack = play("Alice-val-hum-fem", levels, pick_all + "i\n");
+        const game_run pack = play("Alice-val-hum-fem", levels, pick_one + "i\n");
         const char letter = letter_of(pack.screen, "魔法書");
         ASSERT_NE(letter, '?') << pack.screen;
         const int before = turn_shown(pack.screen);
         ASSERT_GT(before, 0) << pack.screen;
 
-        const std::string read = pick_all + "r\n" + letter + "\n";
+        const std::string read = pick_one + "r\n" + letter + "\n";
         const game_run studied = play("Alice-val-hum-fem", levels, read + repeat_key("sp", 3));
         EXPECT_EQ(turn_shown(studied.screen), before + c.turns) << studied.screen;
 
@@ -117,15 +118,50 @@ TEST(Spells, AConfusedWizardFailsTheCastAndLosesHalfItsEnergy) {
     }
 }
 
+// The last letter a prompt for an object offers ("[lmnop or ?*]" gives 'p').
+char last_offered(const std::string &screen) {
+    size_t at = screen.find(" or ?*]");
+    return at == std::string::npos || at == 0 ? '?' : screen[at - 1];
+}
+
+TEST(Spells, SleepAndAStudiedForceBoltStrikeAMonsterOnTheMap) {
+    // a newt asleep out of the hero's reach, a book of force bolt under the wizard
+    const std::string levels =
+        room("object 22 10 blessed + force bolt\nmonster 29 10 asleep newt\n");
+    const std::string wizard = "Alice-wiz-hum-fem-neu";
+    const char book = last_offered(play(wizard, levels, pick_one + "r\n").screen);
+    ASSERT_NE(book, '?');
+    const std::string study = pick_one + "r\n" + book + "\n" + repeat_key("sp", 4);
+    const game_run listed = play(wizard, levels, study + "+\n");
+    const char bolt = letter_of(listed.screen, "衝撃の魔法書");
+    ASSERT_NE(bolt, '?') << listed.screen;
+    std::smatch m;
+    const std::regex energy(R"(魔:(\d+)\((\d+)\))");
+    ASSERT_TRUE(std::regex_search(listed.screen, m, energy)) << listed.screen;
+    const int full = std::stoi(m[1]);
+
+    const game_run bolted = play(wizard, levels, study + "Z\n" + bolt + "\nl\n");
+    EXPECT_TRUE(has(bolted.screen, "イモリに命中した")) << bolted.screen;
+    ASSERT_TRUE(std::regex_search(bolted.screen, m, energy)) << bolted.screen;
+    EXPECT_EQ(std::stoi(m[1]), full - 5);
+
+    const char sleep = letter_of(listed.screen, "眠りの魔法書");
+    // the kit's attack spell is force bolt or sleep: when it is sleep, its ray strikes too
+    if (sleep != '?') {
+        const game_run slept = play(wizard, levels, "Z\n" + std::string(1, sleep) + "\nl\n");
+        EXPECT_TRUE(has(slept.screen, "眠り光線はイモリに命中した")) << slept.screen;
+    }
+}
+
 TEST(Spells, TheSpellListOutlivesASave) {
     const std::string levels = room("object 22 10 blessed + healing\n");
     const char letter =
-        letter_of(play("Alice-val-hum-fem", levels, pick_all + "i\n").screen, "魔法書");
+        letter_of(play("Alice-val-hum-fem", levels, pick_one + "i\n").screen, "魔法書");
     ASSERT_NE(letter, '?');
     temp_game_dir dir;
     const std::map<std::string, std::string> env = {laid_levels(dir, levels),
                                                     {"MORVANEOPTIONS", options}};
-    const std::string study = greet + pick_all + "r\n" + letter + "\n" + repeat_key("sp", 3);
+    const std::string study = greet + pick_one + "r\n" + letter + "\n" + repeat_key("sp", 3);
     const game_run saved = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, study + "S\ny\n");
     ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
     const game_run resumed = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, "sp\nsp\n+\n");
@@ -144,7 +180,7 @@ std::string start_writing(const std::string &levels) {
 }
 
 std::string marker_room(int charges) {
-    return room("object 22 10 charges " + std::to_string(charges) +
+    return room("object 22 10 enchantment " + std::to_string(charges) +
                 " ( magic marker\nobject 22 10 ? blank paper\n");
 }
 
