@@ -26,6 +26,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "magic/spell.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/teleport.h"
@@ -874,8 +875,9 @@ void dealloc_obj(object *obj) {
     if (obj == thrownobj) {
         thrownobj = nullptr;
     }
-    // a meal or a tin may not go on following a record that is gone
+    // a meal, a tin being opened or a book being studied may not follow a record that is gone
     food_disappears(obj);
+    book_disappears(obj);
     std::free(obj);
 }
 

@@ -58,7 +58,6 @@ void find_ac() {
 }
 void clear_bypasses() {}
 void glibr() {}
-void age_spells() {}
 
 // ---- commands of objects in use and magic not built yet ------------------------------------
 
@@ -74,8 +73,11 @@ int dowieldquiver() {
     return cmd_not_built();
 }
 
+// Until reading is built, only spellbooks can be read: each is studied.
 int doread() {
-    return cmd_not_built();
+    static const char books[] = {SPBOOK_CLASS, 0};
+    object *obj = getobj(books, "read");
+    return obj ? study_book(obj) : 0;
 }
 
 int doremring() {
@@ -98,15 +100,7 @@ int doswapweapon() {
     return cmd_not_built();
 }
 
-int docast() {
-    return cmd_not_built();
-}
-
 int dotwoweapon() {
-    return cmd_not_built();
-}
-
-int dovspell() {
     return cmd_not_built();
 }
 
@@ -231,23 +225,6 @@ void setuswapwep(object *obj) {
     setworn(obj, W_SWAPWEP);
 }
 
-void initialspell(object *obj) {
-    int i = 0;
-    for (; i < MAXSPELL && spl_book[i].id; i++) {
-        if (spl_book[i].id == obj->kind) {
-            pline("Error: Spell %s already known.", obj_actual_name(obj->kind));
-            return;
-        }
-    }
-    if (i == MAXSPELL) {
-        pline("Too many spells memorized!");
-        return;
-    }
-    spl_book[i].id = obj->kind;
-    spl_book[i].level = objects[obj->kind].bonus2;
-    spl_book[i].retention = KEEN;
-}
-
 // Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
 int find_mac(monster *mon) {
     return mon && mon->form ? mon->form->ac : 10;
@@ -291,11 +268,6 @@ void drop_uswapwep() {
 // Stand-ins for the object-use work that renaming an object reaches.
 
 void untwoweapon() {}
-
-void book_substitution(object *old_obj, object *new_obj) {
-    (void)old_obj;
-    (void)new_obj;
-}
 
 // Monsters wear nothing yet.
 void m_dowear(monster *mon, bool creation) {
@@ -508,14 +480,6 @@ int seffects(object *sobj) {
     return 0;
 }
 
-// Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
-int spelleffects(int spell, bool atme) {
-    (void)spell;
-    (void)atme;
-    pline("呪文を唱える術はまだこの世界にない．");
-    return 0;
-}
-
 void forget_levels(int percent) {
     (void)percent;
 }
@@ -630,6 +594,8 @@ int destroy_arm(object *obj) {
     (void)obj;
     return 0;
 }
+
+// ---- what spells ask of drinking and thrones still to come --------------------------------
 
 // Genocide is not built yet: the court's order goes unheard.
 void do_genocide(int how) {
