@@ -147,55 +147,7 @@ void dryup(int x, int y) {
     (void)y;
 }
 
-// Stand-ins for the object and monster locators.
 
-bool get_obj_location(const object *obj, int *x, int *y, int locflags) {
-    *x = 0;
-    *y = 0;
-    switch (obj->place) {
-    case OBJ_FLOOR:
-        *x = obj->x;
-        *y = obj->y;
-        return true;
-    case OBJ_INVENT:
-        *x = u.x;
-        *y = u.y;
-        return true;
-    case OBJ_MINVENT:
-        return obj->link.carrier && get_mon_location(obj->link.carrier, x, y, 0);
-    case OBJ_BURIED:
-        if (locflags & 2) {
-            *x = obj->x;
-            *y = obj->y;
-            return true;
-        }
-        return false;
-    case OBJ_CONTAINED:
-        if ((locflags & 1) && obj->link.container) {
-            return get_obj_location(obj->link.container, x, y, locflags);
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
-    (void)locflags;
-    if (mon == &youmonst) {
-        *x = u.x;
-        *y = u.y;
-        return true;
-    }
-    if (mon->x > 0) {
-        *x = mon->x;
-        *y = mon->y;
-        return true;
-    }
-    *x = 0;
-    *y = 0;
-    return false;
-}
 
 // Stand-ins for worn-item and spell work still to come that the new hero needs. Worn items
 // confer their properties; nothing more happens when worn yet.
@@ -296,18 +248,7 @@ void forget_map(int howmuch) {
 
 void forget_traps() {}
 
-// Stand-ins for the magic work the level maker needs.
 
-monster *revive(object *corpse) {
-    (void)corpse;
-    return nullptr;
-}
-
-void fracture_rock(object *obj) {
-    obj->kind = ROCK;
-    obj->class_code = ROCK_CLASS;
-    obj->total_weight = static_cast<uint32_t>(weight(obj));
-}
 
 // Stand-ins for worn-item and eating work still to come that objects need.
 
@@ -331,6 +272,12 @@ int eaten_stat(int base, object *obj) {
     }
     long v = static_cast<long>(base) * static_cast<long>(obj->eaten) / full;
     return v < 1 ? 1 : static_cast<int>(v);
+}
+
+// Until meals are counted in parts, food stays as whole as it was made.
+void consume_oeaten(object *obj, int amount) {
+    (void)obj;
+    (void)amount;
 }
 
 // Stand-ins for vomiting, hunger and hearing that the countdowns call.
@@ -396,14 +343,6 @@ void mon_adjust_speed(monster *mon, int adjust, object *obj) {
     }
 }
 
-// Until resistance rolls exist no monster resists.
-bool resist(monster *mon, char oclass, int damage, int tell) {
-    (void)mon;
-    (void)oclass;
-    (void)damage;
-    (void)tell;
-    return false;
-}
 
 monster *create_particular() {
     return nullptr;
@@ -473,21 +412,7 @@ bool is_chargeable(object *obj) {
 
 // ---- what the fight asks of magic and equipment still to come ----------------------------------
 
-// No monster's goods burn, freeze or shock yet.
-int destroy_mitem(monster *mon, int osym, int dmgtyp) {
-    (void)mon;
-    (void)osym;
-    (void)dmgtyp;
-    return 0;
-}
 
-bool obj_resists(object *obj, int ochance, int achance) {
-    if (obj_resists_destruction(obj)) {
-        return true;
-    }
-    int chance = rn2(100);
-    return chance < (obj->artifact ? achance : ochance);
-}
 
 // A potion only breaks on the monster: no potion acts on one yet.
 void potionhit(monster *mon, object *obj, bool your_fault) {
@@ -549,11 +474,6 @@ void bypass_obj(object *obj) {
     flags.bypasses_set = 1;
 }
 
-// No enchantment is drained yet.
-bool drain_item(object *obj) {
-    (void)obj;
-    return false;
-}
 
 int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
     (void)x;
@@ -563,10 +483,6 @@ int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
     return 0;
 }
 
-void destroy_item(int oclass, int dmgtyp) {
-    (void)oclass;
-    (void)dmgtyp;
-}
 
 void forget(int howmuch) {
     forget_map(howmuch);
@@ -578,11 +494,6 @@ void melt_ice(int x, int y) {
     (void)y;
 }
 
-monster *montraits(object *obj, map_pos *cc) {
-    (void)obj;
-    (void)cc;
-    return nullptr;
-}
 
 int seffects(object *sobj) {
     if (sobj->kind != SCR_REMOVE_CURSE) {
@@ -660,4 +571,38 @@ object *some_armor(monster *victim) {
         otmph = uarms;
     }
     return otmph;
+}
+
+// ---- what magic on objects asks of wearing, potions and scrolls still to come -----------------
+
+// Putting on does nothing beyond the properties the slot confers, until wearing is built.
+void Armor_on() {}
+void Cloak_on() {}
+void Boots_on() {}
+void Gloves_on() {}
+void Helmet_on() {}
+void Amulet_on() {}
+void Ring_on(object *obj) {
+    (void)obj;
+}
+// The ring leaves the hand it was on.
+void Ring_gone(object *obj) {
+    if (obj->worn_mask) {
+        setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
+    }
+}
+void Blindf_on(object *obj) {
+    (void)obj;
+}
+
+// No vapour acts on the hero yet.
+void potionbreathe(object *obj) {
+    (void)obj;
+}
+
+// Every species may still be made: genocide is still to come.
+bool cant_create(int *mtype, bool revival) {
+    (void)mtype;
+    (void)revival;
+    return false;
 }

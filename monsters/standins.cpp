@@ -432,3 +432,6 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     *visible = 0;
     return 0;
 }
+
+// No monster uses an item through these routines yet.
+bool m_using = false;

@@ -9,6 +9,7 @@
 #include "display/pline.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "hero/invent.h"
 #include "hero/do.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
@@ -20,6 +21,7 @@
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
+#include "society/shk.h"
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
 
@@ -211,4 +213,25 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)dx;
     (void)dy;
     (void)range;
+}
+
+// ---- broken wands and leashes still to come
+
+// A wand that breaks only crumbles yet: its charges go nowhere.
+void wand_explode(object *obj, bool hero_broke) {
+    (void)hero_broke;
+    pline("しかし，何も起きなかった．．．");
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else {
+        if (obj->place != OBJ_FREE) {
+            obj_extract_self(obj);
+        }
+        obfree(obj, nullptr);
+    }
+}
+
+// No leash holds a monster yet.
+void o_unleash(object *leash) {
+    leash->species = 0;
 }
