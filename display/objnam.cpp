@@ -1619,6 +1619,20 @@ struct wish_request {
 // Reads the counts and state words at the front of bp; returns where the name starts.
 // Stops at the empty text.
 char *read_prefixes(char *bp, wish_request &w) {
+    // A word with its blank, or the word alone ending the text (the blanks were tidied away).
+    auto word = [&bp](const char *kw, int &len) {
+        int n = static_cast<int>(std::strlen(kw));
+        len = n;
+        if (!strncmpi(bp, kw, n)) {
+            return true;
+        }
+        if (kw[n - 1] == ' ' && static_cast<int>(std::strlen(bp)) == n - 1 &&
+            !strncmpi(bp, kw, n - 1)) {
+            len = n - 1;
+            return true;
+        }
+        return false;
+    };
     for (;;) {
         if (*bp == '\0') {
             return bp;
@@ -1663,54 +1677,54 @@ char *read_prefixes(char *bp, wish_request &w) {
                 ++bp;
             }
             continue;
-        } else if (!strncmpi(bp, "blessed ", l = 8)) {
+        } else if (word("blessed ", l)) {
             w.blessed = true;
-        } else if (!strncmpi(bp, "cursed ", l = 7) || !strncmpi(bp, "unholy ", l = 7)) {
+        } else if (word("cursed ", l) || word("unholy ", l)) {
             w.cursed = true;
-        } else if (!strncmpi(bp, "uncursed ", l = 9)) {
+        } else if (word("uncursed ", l)) {
             w.uncursed = true;
-        } else if (!strncmpi(bp, "visible ", l = 8)) {
+        } else if (word("visible ", l)) {
             w.visibility = -1;
-        } else if (!strncmpi(bp, "invisible ", l = 10)) {
+        } else if (word("invisible ", l)) {
             w.visibility = 1;
-        } else if (!strncmpi(bp, "rustproof ", l = 10) || !strncmpi(bp, "erodeproof ", l = 11) ||
-                   !strncmpi(bp, "corrodeproof ", l = 13) || !strncmpi(bp, "fixed ", l = 6) ||
-                   !strncmpi(bp, "fireproof ", l = 10) || !strncmpi(bp, "rotproof ", l = 9)) {
+        } else if (word("rustproof ", l) || word("erodeproof ", l) ||
+                   word("corrodeproof ", l) || word("fixed ", l) ||
+                   word("fireproof ", l) || word("rotproof ", l)) {
             w.erodeproof = true;
-        } else if (!strncmpi(bp, "lit ", l = 4) || !strncmpi(bp, "burning ", l = 8)) {
+        } else if (word("lit ", l) || word("burning ", l)) {
             w.lit = 1;
-        } else if (!strncmpi(bp, "unlit ", l = 6) || !strncmpi(bp, "extinguished ", l = 13)) {
+        } else if (word("unlit ", l) || word("extinguished ", l)) {
             w.lit = 0;
-        } else if (!strncmpi(bp, "unlabeled ", l = 10) || !strncmpi(bp, "unlabelled ", l = 11) ||
-                   !strncmpi(bp, "blank ", l = 6)) {
+        } else if (word("unlabeled ", l) || word("unlabelled ", l) ||
+                   word("blank ", l)) {
             w.unlabelled = true;
-        } else if (!strncmpi(bp, "poisoned ", l = 9) ||
-                   (flags.debug_mode && !strncmpi(bp, "trapped ", l = 8))) {
+        } else if (word("poisoned ", l) ||
+                   (flags.debug_mode && word("trapped ", l))) {
             w.poisoned = true;
-        } else if (!strncmpi(bp, "greased ", l = 8)) {
+        } else if (word("greased ", l)) {
             w.greased = true;
-        } else if (!strncmpi(bp, "very ", l = 5)) {
+        } else if (word("very ", l)) {
             w.very = 1;
-        } else if (!strncmpi(bp, "thoroughly ", l = 11)) {
+        } else if (word("thoroughly ", l)) {
             w.very = 2;
-        } else if (!strncmpi(bp, "rusty ", l = 6) || !strncmpi(bp, "rusted ", l = 7) ||
-                   !strncmpi(bp, "burnt ", l = 6) || !strncmpi(bp, "burned ", l = 7)) {
+        } else if (word("rusty ", l) || word("rusted ", l) ||
+                   word("burnt ", l) || word("burned ", l)) {
             w.eroded = 1 + w.very;
             w.very = 0;
-        } else if (!strncmpi(bp, "corroded ", l = 9) || !strncmpi(bp, "rotted ", l = 7)) {
+        } else if (word("corroded ", l) || word("rotted ", l)) {
             w.eroded2 = 1 + w.very;
             w.very = 0;
-        } else if (!strncmpi(bp, "partly drained ", l = 15)) {
+        } else if (word("partly drained ", l)) {
             w.drained = w.half_drained = true;
-        } else if (!strncmpi(bp, "drained ", l = 8)) {
+        } else if (word("drained ", l)) {
             w.drained = true;
-        } else if (!strncmpi(bp, "partly eaten ", l = 13)) {
+        } else if (word("partly eaten ", l)) {
             w.half_eaten = true;
-        } else if (!strncmpi(bp, "historic ", l = 9)) {
+        } else if (word("historic ", l)) {
             w.historic = true;
-        } else if (!strncmpi(bp, "diluted ", l = 8)) {
+        } else if (word("diluted ", l)) {
             w.diluted = true;
-        } else if (!strncmpi(bp, "empty ", l = 6)) {
+        } else if (word("empty ", l)) {
             w.contents = 1;
         } else {
             return bp;
