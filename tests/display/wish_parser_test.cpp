@@ -13,6 +13,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
+#include "support/quiet_port.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
         u.x = 10;
         u.y = 10;
         flags.debug_mode = 0;
+        test_support::fill_quiet_port(windowprocs);
     }
     void TearDown() override {
         for (object *o : made) {
