@@ -381,8 +381,8 @@ object *poly_obj(object *obj, int id) {
             }
         } else {
             otmp = mksobj(id, false, false);
-            if (otmp && otmp->kind == obj->kind && (obj->kind == CORPSE || obj->kind == STATUE ||
-                                                    obj->kind == FIGURINE)) {
+            auto shaped = [](int k) { return k == CORPSE || k == STATUE || k == FIGURINE; };
+            if (otmp && shaped(obj->kind) && shaped(otmp->kind)) {
                 otmp->species = obj->species;
             }
         }
@@ -414,8 +414,8 @@ object *poly_obj(object *obj, int id) {
         otmp->species = -1;
         otmp->enchantment = 0;
         for (int tries = 0; tries < 100; ++tries) {
-            int m = rn2(NUMMONS);
-            if (can_be_hatched(m) == m && !dead_species(m, true)) {
+            int m = can_be_hatched(rn2(NUMMONS));
+            if (m >= 0 && !dead_species(m, true)) {
                 otmp->species = m;
                 otmp->enchantment = 1;
                 attach_egg_hatch_timeout(otmp);
@@ -1295,7 +1295,6 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
             You("きらめく輝きに覆われた！");
         }
         if (!youattack && hero_resists_magic()) {
-            shieldeff(u.x, u.y);
             return false;
         }
     } else if (resist(mdef, obj->class_code, 0, 0)) {
@@ -1369,7 +1368,7 @@ void probe_monster(monster *mon) {
         return;
     }
     for (object *o = mon->inventory; o; o = o->next) {
-        o->detail_known = 1;
+        o->look_known = 1;
     }
     (void)display_minventory(mon, MINV_ALL, nullptr);
 }
