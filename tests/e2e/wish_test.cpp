@@ -14,13 +14,7 @@ const std::string greet = "sp\nsp\nsp\nsp\n";
 
 // A lit room, the hero on the up stairs; a fire trap one step east when asked for.
 std::string room(bool fire_trap) {
-    return std::string("level 1 quiet\n") + (fire_trap ? "trap 8 3 fire trap\n" : "") +
-           "\n"
-           "   ------------------\n"
-           "   |................|\n"
-           "   |...<............|\n"
-           "   |................|\n"
-           "   ------------------\n";
+    return small_room_with(fire_trap ? "trap 23 10 fire trap\n" : "");
 }
 
 // A debug-mode game whose keys follow the greeting; every wish is "^W", its text and Enter.
