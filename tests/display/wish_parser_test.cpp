@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/artifact.h"
 #include "core/hero_fixture.h"
 #include "core/options.h"
 #include "core/timeout.h"
@@ -220,6 +221,18 @@ TEST_F(WishParser, OutsideDebugModeTheAskedValuesAreHeldDown) {
     flags.debug_mode = 1;
     EXPECT_EQ(must("Amulet of Yendor")->kind, AMULET_OF_YENDOR);
     EXPECT_EQ(must("20 dagger")->quantity, 20);
+}
+
+TEST_F(WishParser, ArtifactsByNameInBothLanguages) {
+    for (const char *t : {"Excalibur", "エクスカリバー", "エクスカリバーと名づけられた長剣",
+                          "long sword named Excalibur"}) {
+        SCOPED_TRACE(t);
+        init_artifacts();
+        object *o = must(t);
+        EXPECT_EQ(o->kind, LONG_SWORD);
+        ASSERT_NE(obj_name(o), nullptr);
+        EXPECT_STREQ(obj_name(o), "Excalibur");
+    }
 }
 
 TEST_F(WishParser, CalledNamesSearchTheirRange) {
