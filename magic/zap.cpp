@@ -89,7 +89,7 @@ bool is_weptool(const object *obj) {
     return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
 }
 
-// Lowers the worn item's bonus to the hero by delta; true when it was one that gives one.
+// Moves the bonus a worn item gives the hero by delta (its enchantment taken away or drained).
 void adjust_worn_bonus(object *obj, int delta) {
     auto attr = [&](int a) {
         int v = u.attr_bonus[a] + delta;
@@ -516,7 +516,7 @@ object *poly_obj(object *obj, int id) {
         if (otmp->quantity > rnd(4) && objects_material(obj->kind) == MAT_MINERAL &&
             objects_material(otmp->kind) != MAT_MINERAL) {
             otmp->kind = ROCK;
-            otmp->class_code = ROCK_CLASS;
+            otmp->class_code = GEM_CLASS;
             otmp->quantity /= 2;
         }
         break;
