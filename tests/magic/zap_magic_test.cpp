@@ -18,6 +18,7 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
+#include "society/shk.h"
 #include "support/quiet_port.h"
 
 namespace {
@@ -343,6 +344,85 @@ TEST_F(ZapMagic, TheAmuletWishedForIsAnImitation) {
     ASSERT_NE(invent, nullptr);
     EXPECT_EQ(invent->kind, FAKE_AMULET_OF_YENDOR);
     EXPECT_EQ(u.conduct.wishes, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A floor of room squares around the hero, for creatures to come back on.
+class Revival : public ZapMagic {
+protected:
+    void SetUp() override {
+        ZapMagic::SetUp();
+        for (int x = 2; x < 20; ++x) {
+            for (int y = 2; y < 15; ++y) {
+                level.cells[x][y].terrain = TER_ROOM;
+            }
+        }
+    }
+    void TearDown() override {
+        while (monster *m = level.monster_list) {
+            level.monster_list = m->next;
+            level.monster_grid[m->x][m->y] = nullptr;
+            std::free(m);
+        }
+        ZapMagic::TearDown();
+    }
+    object *corpse_of(int species) {
+        object *c = mksobj(CORPSE, false, false);
+        c->species = species;
+        obj_stop_timers(c);
+        return c;
+    }
+};
+
+TEST_F(Revival, ACorpseOnTheFloorComesBack) {
+    object *c = corpse_of(PM_JACKAL);
+    place_object(c, 12, 8);
+    monster *m = revive(c);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->species_number, PM_JACKAL);
+    EXPECT_TRUE(m->revived);
+    EXPECT_EQ(level.object_grid[12][8], nullptr); // the corpse is used up
+}
+
+TEST_F(Revival, LockedBoxesHoldTheirDeadAndBagsOfHoldingMostly) {
+    object *box = mksobj(LARGE_BOX, false, false);
+    box->locked = 1;
+    place_object(box, 12, 8);
+    object *c = add_to_container(box, corpse_of(PM_JACKAL));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(revive(c), nullptr);
+    }
+    obj_extract_self(box);
+    delete_contents(box);
+    dealloc_obj(box);
+
+    int back = 0;
+    for (int i = 0; i < 400; ++i) {
+        object *bag = mksobj(BAG_OF_HOLDING, false, false);
+        place_object(bag, 12, 8);
+        object *d = add_to_container(bag, corpse_of(PM_JACKAL));
+        back += revive(d) != nullptr;
+        obj_extract_self(bag);
+        delete_contents(bag);
+        dealloc_obj(bag);
+    }
+    EXPECT_GT(back, 0);
+    EXPECT_LT(back, 30); // about one in forty
+}
+
+TEST_F(Revival, CancellingAMonsterMarksIt) {
+    monster *m = makemon(&mons[PM_JACKAL], 12, 8, NO_MINVENT);
+    ASSERT_NE(m, nullptr);
+    object *wand = make(WAN_CANCELLATION, 5);
+    species soft = mons[PM_JACKAL];
+    soft.mr = 0;
+    m->form = &soft;
+    EXPECT_TRUE(cancel_monst(m, wand, true, true, false));
+    EXPECT_TRUE(m->cancelled);
+    m->form = &mons[PM_JACKAL];
 }
 
 } // namespace
