@@ -215,6 +215,13 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)range;
 }
 
+object *bury_an_obj(object *obj) {
+    object *next = obj->link.next_here;
+    obj_extract_self(obj);
+    add_to_buried(obj);
+    return next;
+}
+
 // ---- broken wands and leashes still to come
 
 // A wand that breaks only crumbles yet: its charges go nowhere.
