@@ -99,6 +99,11 @@ TEST_F(WishParser, DescriptionsNameTheirKinds) {
         {"ジャッカルの死体", CORPSE, 0},
         {"ホウレン草の缶詰", TIN, 0},
         {"祝福された　長剣", LONG_SWORD, 1}, // the full-width space goes
+        // the class word at the end gives the class in front of the translated name
+        {"識別の巻物", SCR_IDENTIFY, 0},
+        {"識別の魔法書", SPE_IDENTIFY, 1},
+        {"争いの指輪", RIN_CONFLICT, 1},
+        {"丸薬", PILL, 0}, // a pill is no potion
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.text);
