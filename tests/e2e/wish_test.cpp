@@ -106,6 +106,26 @@ TEST(WishE2e, GoldComesAsAskedInDebugMode) {
     EXPECT_NE(run.screen.find("$:10000"), std::string::npos) << run.screen;
 }
 
+TEST(WishE2e, DebugWishesMakeTrapsAndTerrainUnderTheHero) {
+    struct row {
+        const char *text;
+        const char *said;
+    } rows[] = {
+        {"fire trap", "炎の罠．"},   {"bear trap", "熊の罠．"}, {"magic fountain", "魔法の泉．"},
+        {"throne", "玉座．"},         {"chaotic altar", "混沌の祭壇．"}, {"tree", "樹木．"},
+        {"sink", "流し台．"},         {"grave", "墓．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.text);
+        game_run run = play(wish(r.text) + "i");
+        ASSERT_EQ(run.status, 3) << run.out;
+        // the wish is spent on the square, and no object comes
+        game_run told = play(wish(r.text));
+        EXPECT_EQ(top_line(told), r.said) << told.screen;
+        EXPECT_EQ(run.screen.find("e - "), std::string::npos) << run.screen;
+    }
+}
+
 TEST(WishE2e, TheRealAmuletOnlyInDebugMode) {
     game_run run = play(wish("Amulet of Yendor"));
     ASSERT_EQ(run.status, 3) << run.out;
