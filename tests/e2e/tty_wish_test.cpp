@@ -27,11 +27,7 @@ TEST(WishTerminal, AJapaneseWishTypedOnTheTerminal) {
     s.type("10000枚の金貨");
     s.key("Enter");
     ASSERT_TRUE(s.wait_for("$:10000")) << s.screen();
-    s.type("#quit");
-    s.key("Enter");
-    ASSERT_TRUE(s.wait_for("本当に？")) << s.screen();
-    s.type("y");
-    ASSERT_TRUE(through_the_end(s, "EXIT=0")) << s.screen();
+    ASSERT_TRUE(quit_through_the_end(s, "EXIT=0")) << s.screen();
 }
 
 } // namespace
