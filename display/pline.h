@@ -30,3 +30,5 @@ void mstatusline(monster *mon);
 const char *align_str(int alignment);
 // The message when the hero turns invisible.
 void self_invis_message();
+// The probing report of the hero's own state.
+void ustatusline();

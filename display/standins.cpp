@@ -4,6 +4,7 @@
 #include "display/detect.h"
 #include "display/pager.h"
 #include "display/do_name.h"
+#include "dungeon/mkobj.h"
 #include "display/pline.h"
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
@@ -14,4 +15,9 @@ void do_vicinity_map() {}
 
 void mstatusline(monster *mon) {
     pline("%sを探査したが，状態を読み取る術はまだこの世界にない．", mon_nam(mon));
+}
+
+// The hero's probing report is still to come.
+void ustatusline() {
+    pline("あなた自身を探査したが，探査の術はまだこの世界にない．");
 }

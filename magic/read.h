@@ -28,3 +28,5 @@ int seffects(object *sobj);
 bool cant_create(int *mtype, bool revival);
 // Amnesia: map, traps, levels and objects forgotten by how much.
 void forget(int howmuch);
+// Lights (on) or darkens the hero's surroundings; obj is the wand, scroll or spell.
+void litroom(bool on, object *obj);

@@ -30,6 +30,7 @@
 #include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
+#include "display/display.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
@@ -109,10 +110,6 @@ int dotakeoff() {
 }
 
 int doswapweapon() {
-    return cmd_not_built();
-}
-
-int dozap() {
     return cmd_not_built();
 }
 
@@ -475,23 +472,10 @@ void bypass_obj(object *obj) {
 }
 
 
-int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
-    (void)x;
-    (void)y;
-    (void)give_feedback;
-    (void)u_caused;
-    return 0;
-}
-
 
 void forget(int howmuch) {
     forget_map(howmuch);
     forget_traps();
-}
-
-void melt_ice(int x, int y) {
-    (void)x;
-    (void)y;
 }
 
 
@@ -606,3 +590,29 @@ bool cant_create(int *mtype, bool revival) {
     (void)revival;
     return false;
 }
+
+// Lighting and darkening a room is still to come.
+void litroom(bool on, object *obj) {
+    (void)obj;
+    if (on) {
+        pline("辺りが一瞬明るくなったが，この世界ではまだ光は留まらない．");
+    }
+}
+
+// The monster's worn goods forbid nothing yet.
+void mon_set_minvis(monster *mon) {
+    mon->perm_invisible = 1;
+    if (!mon->invisible_blocked) {
+        mon->invisible = 1;
+    }
+    newsym(mon->x, mon->y);
+}
+
+// A worn piece is not destroyed yet.
+int destroy_arm(object *obj) {
+    (void)obj;
+    return 0;
+}
+
+// Stoning cannot be cured yet.
+void fix_petrification() {}

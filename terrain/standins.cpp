@@ -21,6 +21,7 @@
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
+#include "hero/invent.h"
 #include "society/shk.h"
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
@@ -222,7 +223,41 @@ object *bury_an_obj(object *obj) {
     return next;
 }
 
-// ---- broken wands and leashes still to come
+// ---- digging beams, holes, locking magic, broken wands and breaking: still to come
+
+bool dighole(bool pit_only) {
+    (void)pit_only;
+    pline("光線は床を一瞬照らしたが，この世界ではまだ床に穴は開かない．");
+    return false;
+}
+
+bool dig_check(monster *madeby, bool verbose, int x, int y) {
+    (void)madeby;
+    (void)verbose;
+    (void)x;
+    (void)y;
+    return false;
+}
+
+void digactualhole(int x, int y, monster *madeby, int ttyp) {
+    (void)x;
+    (void)y;
+    (void)madeby;
+    (void)ttyp;
+}
+
+bool doorlock(object *otmp, int x, int y) {
+    (void)otmp;
+    (void)x;
+    (void)y;
+    return false;
+}
+
+bool boxlock(object *obj, object *otmp) {
+    (void)obj;
+    (void)otmp;
+    return false;
+}
 
 // A wand that breaks only crumbles yet: its charges go nowhere.
 void wand_explode(object *obj, bool hero_broke) {
@@ -241,4 +276,19 @@ void wand_explode(object *obj, bool hero_broke) {
 // No leash holds a monster yet.
 void o_unleash(object *leash) {
     leash->species = 0;
+}
+
+bool breaks(object *obj, int x, int y) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    return false;
+}
+
+bool hero_breaks(object *obj, int x, int y, bool from_invent) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    (void)from_invent;
+    return false;
 }
