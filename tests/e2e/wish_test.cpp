@@ -1,5 +1,6 @@
-// Wishes through the real binary, made with the debug wish command: what the answers give, the
-// five tries, gold, Japanese names, and potions boiled on a fire trap.
+// Wishes through the real binary, made with the debug wish command and with the wand of wishing
+// of the explore-mode kit: what the answers give, the five tries, gold, Japanese names, the
+// imitation Amulet, and potions boiled on a fire trap.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -124,6 +125,29 @@ TEST(WishE2e, DebugWishesMakeTrapsAndTerrainUnderTheHero) {
         EXPECT_EQ(top_line(told), r.said) << told.screen;
         EXPECT_EQ(run.screen.find("e - "), std::string::npos) << run.screen;
     }
+}
+
+// Explore mode: the kit's wand of wishing (e), zapped, and the wish outside debug mode.
+game_run explore(const std::string &answer, const std::string &after = "") {
+    temp_game_dir dir;
+    return run_game({"-X", "-u", "Alice-val-hum-fem"}, dir.path(), {laid_levels(dir, room(false))},
+                    greet + "z\ne\nsp\n" + answer + "\n^J\n" + after);
+}
+
+TEST(WishE2e, TheKitWandOfWishingOutsideDebugMode) {
+    game_run amulet = explore("Amulet of Yendor");
+    ASSERT_EQ(amulet.status, 3) << amulet.out;
+    EXPECT_EQ(top_line(amulet), "f - イェンダーの魔除けのプラスチック製模造品．") << amulet.screen;
+
+    game_run gold = explore("10000枚の金貨");
+    ASSERT_EQ(gold.status, 3) << gold.out;
+    EXPECT_EQ(top_line(gold), "5000枚の金貨．") << gold.screen;
+    EXPECT_NE(gold.screen.find("$:5000"), std::string::npos) << gold.screen;
+
+    game_run nothing = explore("nothing", "i");
+    ASSERT_EQ(nothing.status, 3) << nothing.out;
+    EXPECT_EQ(nothing.screen.find("f - "), std::string::npos) << nothing.screen;
+    EXPECT_NE(nothing.screen.find("e - 願いの杖(0:2)"), std::string::npos) << nothing.screen;
 }
 
 TEST(WishE2e, TheRealAmuletOnlyInDebugMode) {
