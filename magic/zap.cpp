@@ -1048,10 +1048,6 @@ struct destroy_walk {
 };
 destroy_walk *destroy_item_stack = nullptr;
 
-bool hero_form_resists(uint32_t mr) {
-    return (mons[u.species_now].mresists & mr) != 0;
-}
-
 // The group of texts a stack falls into under the element, or -1 when it is spared.
 int destroy_group(object *obj, int dmgtyp, bool monster_side, bool *spared_counted) {
     *spared_counted = false;
@@ -1131,11 +1127,11 @@ void destroy_item(int osym, int dmgtyp) {
         case 2:
         case 3:
             dmg = 1;
-            resisted = u_has(prop::fire_resistance) || hero_form_resists(MR_FIRE);
+            resisted = hero_resists(AD_FIRE);
             break;
         case 5:
             dmg = rnd(10);
-            resisted = u_has(prop::shock_resistance) || hero_form_resists(MR_ELEC);
+            resisted = hero_resists(AD_SHOCK);
             break;
         default:
             break;
