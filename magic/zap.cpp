@@ -1,5 +1,5 @@
-// Zapping, beams and rays, and the small shared rules of magic against creatures: here the hit
-// and miss messages of missiles and beams.
+// Zapping, beams and rays; magic on objects and creatures, the elements on carried goods, and
+// wishes; the hit and miss messages of missiles and beams.
 #include "magic/zap.h"
 
 #include <cstdio>
