@@ -6,6 +6,7 @@
 #include "display/do_name.h"
 #include "dungeon/mkobj.h"
 #include "display/pline.h"
+#include "hero/invent.h"
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
 
@@ -20,4 +21,35 @@ void mstatusline(monster *mon) {
 // The hero's probing report is still to come.
 void ustatusline() {
     pline("あなた自身を探査したが，探査の術はまだこの世界にない．");
+}
+
+// Detection is not built yet: nothing shows, the hero feels it and the detector is spent.
+namespace {
+int detect_nothing(object *obj) {
+    You("奇妙な感じがした．");
+    if (!obj) {
+        return 1; // no detector to spend: a fountain's or a spell's sense
+    }
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else if (obj->place == OBJ_FLOOR) {
+        useupf(obj, 1);
+    }
+    return 1;
+}
+} // namespace
+
+int monster_detect(object *otmp, int mclass) {
+    (void)mclass;
+    return detect_nothing(otmp);
+}
+
+int object_detect(object *detector, int class_code) {
+    (void)class_code;
+    return detect_nothing(detector);
+}
+
+// Magic mapping is not built yet: the image fades before the map is drawn.
+void do_mapping() {
+    pline("しかしそのイメージはすぐに薄れてしまった．");
 }

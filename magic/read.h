@@ -4,8 +4,12 @@
 struct object;
 
 int doread();
+// Genocide (how: 1 by the scroll, 2 blessed, 4 the hero's own kind, 5 from a throne).
+void do_genocide(int how);
 // Amnesia: the map and the traps of the level are forgotten.
 void forget_map(int howmuch);
+// Amnesia: the hero forgets maps, objects and spells (howmuch: 1 a little, 3 much).
+void forget(int howmuch);
 void forget_traps();
 // Takes the ball and chain off the hero.
 void unpunish();
