@@ -31,9 +31,6 @@
 
 // Stand-ins for the pets, the arch-enemy and the lycanthropes still to be built.
 
-monster *makedog() {
-    return nullptr;
-}
 
 void amulet() {}
 void intervene() {}
@@ -56,13 +53,8 @@ void see_wsegs(monster *worm) {
 
 // Stand-ins for monster work still to come that a level change calls.
 
-void keepdogs(bool pets_only) {
-    (void)pets_only;
-}
 
-void losedogs() {}
 
-void update_mlstmv() {}
 
 void kill_genocided_monsters() {}
 
@@ -73,10 +65,6 @@ void create_mplayers(int num, bool special) {
     (void)special;
 }
 
-void mon_catchup_elapsed_time(monster *mon, long turns) {
-    (void)mon;
-    (void)turns;
-}
 
 void restore_cham(monster *mon) {
     (void)mon;
@@ -92,9 +80,6 @@ species *ndemon(int alignment) {
 
 // Stand-ins for monster code: no traps or water act on monsters yet.
 
-void abuse_dog(monster *mon) {
-    (void)mon;
-}
 
 // Stand-in for the long worm question that monster names need.
 
@@ -143,27 +128,6 @@ int pm_to_cham(int mndx) {
     return 0;
 }
 
-// No migration list exists yet: a monster that leaves the level is lost to it.
-void migrate_to_level(monster *mon, int ledger, int arrival, map_pos *cc) {
-    (void)ledger;
-    (void)arrival;
-    (void)cc;
-    mongone(mon);
-}
-monster *tamedog(monster *mon, object *food) {
-    (void)mon;
-    (void)food;
-    return nullptr;
-}
-void wary_dog(monster *mon, bool was_dead) {
-    (void)mon;
-    (void)was_dead;
-}
-int dog_move(monster *mon, int after) {
-    (void)mon;
-    (void)after;
-    return 0;
-}
 
 // No long worm grows a tail yet.
 int get_wormno() {

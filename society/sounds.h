@@ -7,3 +7,5 @@ void dosounds();
 int dotalk();
 // A pet cries out at what the hero is doing to it.
 void pet_distress(monster *mon, int how);
+// A hungry pet asks for food.
+void beg(monster *mon);

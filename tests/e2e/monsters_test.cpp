@@ -40,7 +40,7 @@ std::string room_with(const std::string &monster_line) {
 game_run play(const std::string &levels, const std::string &keys,
               const char *who = "Alice-val-hum-fem") {
     temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels), no_pet()}, keys);
 }
 
 TEST(Monsters, DrawnByTheirClassAndNamedInJapaneseAsTheyCome) {

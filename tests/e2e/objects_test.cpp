@@ -25,7 +25,7 @@ const std::string greet = "sp\nsp\nsp\nsp\n";
 
 game_run play(const std::string &name, const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-u", name}, dir.path(), {laid_levels(dir, fountain_room)},
+    return run_game({"-u", name}, dir.path(), {laid_levels(dir, fountain_room), no_pet()},
                     greet + one_key_a_line(keys));
 }
 
@@ -135,9 +135,9 @@ std::string room_with(const std::string &extra, const std::string &middle = "|.<
 game_run play_in(const std::string &name, const std::string &level, const std::string &keys,
                  const std::string &options = "") {
     temp_game_dir dir;
-    std::map<std::string, std::string> env = {laid_levels(dir, level)};
+    std::map<std::string, std::string> env = {laid_levels(dir, level), no_pet()};
     if (!options.empty()) {
-        env["MORVANEOPTIONS"] = options;
+        env["MORVANEOPTIONS"] = options + ",pettype:none";
     }
     return run_game({"-u", name}, dir.path(), env, greet + keys);
 }

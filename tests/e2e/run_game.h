@@ -170,6 +170,11 @@ inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
     return {"MORVANE_LEVELS", dir.file("levels.txt")};
 }
 
+// The option that starts a game without its pet, for runs whose screens a pet would stir.
+inline std::pair<std::string, std::string> no_pet() {
+    return {"MORVANEOPTIONS", "pettype:none"};
+}
+
 // One level of a lit room of floor from (21, 9) to (30, 14) on the screen, the hero on the
 // staircase at (22, 11): open floor on every side and walls a few steps away.
 inline const char *const room_level = "level 1 quiet\n"
