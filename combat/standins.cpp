@@ -332,17 +332,6 @@ int gazemu(monster *mon, const attack_entry *mattk) {
     return 0;
 }
 
-int mattackm(monster *magr, monster *mdef) {
-    (void)magr;
-    (void)mdef;
-    return MM_MISS;
-}
-
-int fightm(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
 object *select_rwep(monster *mon) {
     (void)mon;
     return nullptr;
@@ -386,18 +375,6 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
 monster *cloneu() {
     pline("しかし，この世界ではまだ分裂できない．");
     return nullptr;
-}
-
-// No monster falls asleep from a blow yet.
-bool sleep_monst(monster *mon, int amt, int how) {
-    (void)mon;
-    (void)amt;
-    (void)how;
-    return false;
-}
-
-void slept_monst(monster *mon) {
-    (void)mon;
 }
 
 // ---- artifact hits: no artifact strikes harder yet ---------------------------------------------

@@ -659,3 +659,25 @@ int spelleffects(int spell, bool atme) {
     pline("呪文を唱える術はまだこの世界にない．");
     return 0;
 }
+
+// Stand-ins for rays, until the zap code is built: a ray spends itself without effect (its
+// breather has already been seen to breathe).
+
+void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
+    (void)type;
+    (void)nd;
+    (void)sx;
+    (void)sy;
+    (void)dx;
+    (void)dy;
+}
+
+int zap_over_floor(int x, int y, int type, bool *shopdamage) {
+    (void)x;
+    (void)y;
+    (void)type;
+    if (shopdamage) {
+        *shopdamage = false;
+    }
+    return 0;
+}

@@ -212,32 +212,6 @@ void were_change(monster *mon) {
     (void)mon;
 }
 
-// Missiles are not thrown yet, so nobody is lined up; breath does not reach doors.
-bool lined_up(monster *mon) {
-    (void)mon;
-    return false;
-}
-void breamspot(monster *mon, const attack_entry *mattk, int dx, int dy) {
-    (void)mon;
-    (void)mattk;
-    (void)dx;
-    (void)dy;
-}
-void m_useup(monster *mon, object *obj) {
-    if (obj->quantity > 1) {
-        obj->quantity--;
-        obj->total_weight = static_cast<uint32_t>(weight(obj));
-        return;
-    }
-    extract_nobj(obj, &mon->inventory);
-    if (mon->wielded == obj) {
-        mon->wielded = nullptr;
-    }
-    mon->worn_mask &= ~static_cast<uint32_t>(obj->worn_mask);
-    obj->worn_mask = 0;
-    obj->place = OBJ_FREE;
-    dealloc_obj(obj);
-}
 
 // Monsters use no items and cast no spells yet.
 bool find_defensive(monster *mon) {
@@ -335,27 +309,6 @@ bool cutworm(monster *worm, int x, int y, object *weapon) {
 
 // The arch-enemy does not rise again yet.
 void wizdead() {}
-
-// Stand-in for iron bars until monster missiles are built: bars stop whatever flies at them,
-// and nothing breaks on them.
-bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit) {
-    (void)obj_p;
-    (void)x;
-    (void)y;
-    (void)always_hit;
-    (void)whodidit;
-    return true;
-}
-
-// Stand-in for the flight of monster missiles: one that meets a monster misses it.
-int ohitmon(monster *thrower, monster *target, object *obj, int range, bool verbose) {
-    (void)thrower;
-    (void)target;
-    (void)obj;
-    (void)range;
-    (void)verbose;
-    return 0;
-}
 
 // Stand-in for theft: what the hero wears or wields simply comes off.
 void remove_worn_item(object *obj, bool unchain) {

@@ -155,8 +155,9 @@ TEST(Monsters, OnARealTerminalAMonsterIsDrawnAndNamed) {
     std::pair<std::string, std::string> laid =
         laid_levels(dir, room_with("monster 28 10 jackal\n"));
     write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
-                                       " MORVANE_CLOCK=1704067200 " + laid.first + "=" +
-                                       laid.second + " " + sanitizer_env() + ZETHRUN_PATH +
+                                       " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=pettype:none " +
+                                       laid.first + "=" + laid.second + " " + sanitizer_env() +
+                                       ZETHRUN_PATH +
                                        " -u Alice-val-hum-fem\necho EXIT=$?\n");
     tmux_pane s("morvane_monsters");
     ASSERT_TRUE(s.started());

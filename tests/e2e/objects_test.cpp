@@ -80,14 +80,15 @@ TEST(ObjectsE2e, DroppingPartOfThePurseLeavesNoGoldInThePack) {
     // 'D': the category of coins, then 500 of the purse under the letter it is given
     temp_game_dir dir;
     game_run run =
-        run_game({"-u", "Bob-hea-hum-mal"}, dir.path(), {laid_levels(dir, fountain_room)},
-                 greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\n");
+        run_game({"-u", "Bob-hea-hum-mal"}, dir.path(),
+                 {laid_levels(dir, fountain_room), no_pet()}, greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "あなたは500枚の金貨を置いた．") << run.screen;
     EXPECT_EQ(purse(run.screen), gold - 500) << run.screen;
 
     temp_game_dir dir2;
-    run = run_game({"-u", "Bob-hea-hum-mal"}, dir2.path(), {laid_levels(dir2, fountain_room)},
+    run = run_game({"-u", "Bob-hea-hum-mal"}, dir2.path(),
+                   {laid_levels(dir2, fountain_room), no_pet()},
                    greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\ni\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(run.screen.find("枚の金貨"), std::string::npos) << "no coins in the pack\n"

@@ -125,4 +125,28 @@ TEST(Pets, APetBesideTheHeroTakesTheStairsUnlessItIsStillEating) {
     EXPECT_FALSE(on_map(below, 'd')) << below.screen;
 }
 
+TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {
+    // a sleeping newt two squares east of the hero: the dog goes for it, bites, and the newt
+    // answers; a few turns later it is gone
+    std::string levels = "level 1 quiet\n"
+                         "\n\n\n\n\n\n\n\n"
+                         "                    ------------\n"
+                         "                    |..........|\n"
+                         "                    |.<........|\n"
+                         "                    |..........|\n"
+                         "                    ------------\n"
+                         "monster 24 10 asleep newt\n";
+    game_run bite = play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\n");
+    ASSERT_EQ(bite.status, 3) << bite.out;
+    EXPECT_TRUE(shows(bite, "スラッシャーはイモリに噛みついた．")) << bite.screen;
+    game_run answer = play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\nsp\n");
+    ASSERT_EQ(answer.status, 3) << answer.out;
+    EXPECT_TRUE(shows(answer, "イモリのスラッシャーへの攻撃は外れた．")) << answer.screen;
+    game_run later =
+        play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\nsp\ns\ns\n" + repeat_key("^[", 2));
+    ASSERT_EQ(later.status, 3) << later.out;
+    EXPECT_FALSE(on_map(later, ':')) << later.screen;
+    EXPECT_TRUE(on_map(later, 'd')) << later.screen;
+}
+
 } // namespace
