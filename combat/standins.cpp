@@ -23,8 +23,12 @@
 #include "hero/kelm.h"
 #include "magic/worn.h"
 #include "monsters/mon.h"
+#include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "monsters/mthrowu.h"
+#include "monsters/steal.h"
+#include "hero/teleport.h"
 
 // ---- techniques and the hero's own polymorph -------------------------------------------------
 
@@ -312,8 +316,44 @@ void expels(monster *mon, species *form, bool message) {
 // ---- monsters' attacks: no blow lands yet, but the hero is told of each one
 
 int mattacku(monster *mon) {
-    // ranged attacks are not built either: only a monster whose blows reach says so
-    if (distmin(mon->x, mon->y, u.x, u.y) > 1) {
+    // the ranged attacks and the thieves' hands have their own code already: they act, and
+    // every other blow is told
+    bool ranged = distmin(mon->x, mon->y, u.x, u.y) > 1;
+    bool acted = false;
+    for (const attack_entry &a : mon->form->mattk) {
+        if (mon->hp <= 0) {
+            return 1;
+        }
+        if (ranged) {
+            if (a.kind == AT_BREATH) {
+                (void)breamu(mon, &a);
+            } else if (a.kind == AT_SPIT) {
+                (void)spitmu(mon, &a);
+            } else if (a.kind == AT_WEAPON) {
+                thrwmu(mon);
+            }
+            continue;
+        }
+        if (a.damage == AD_GOLD_THEFT && !mon->cancelled) {
+            stealgold(mon);
+            return 0;
+        }
+        if ((a.damage == AD_ITEM_THEFT || a.damage == AD_CHARM_THEFT) && !mon->cancelled) {
+            acted = true;
+            int r = steal(mon, nullptr);
+            if (r < 0) {
+                return 1;
+            }
+            if (r > 0) {
+                if (!tele_restrict(mon)) {
+                    (void)rloc(mon, false);
+                }
+                monflee(mon, 0, false, false);
+                return 0;
+            }
+        }
+    }
+    if (ranged || acted) {
         return 0;
     }
     if (canspotmon(mon)) {

@@ -109,11 +109,6 @@ bool mon_has_amulet(monster *mon) {
     (void)mon;
     return false;
 }
-// ---- monster inventories: no kits are given yet; what a monster picks up goes into its pack
-
-int mpickobj(monster *mon, object *obj) {
-    return add_to_minv(mon, obj);
-}
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
 
@@ -167,35 +162,6 @@ void wormhitu(monster *worm) {
     (void)worm;
 }
 
-// A dying monster's goods fall where it stood (no special objects are kept apart yet).
-void relobj(monster *mon, int show, bool is_pet) {
-    (void)show;
-    (void)is_pet;
-    bool on_map = isok(mon->x, mon->y) && mon->x;
-    while (object *o = mon->inventory) {
-        mon->inventory = o->next;
-        o->next = nullptr;
-        o->place = OBJ_FREE;
-        o->worn_mask = 0;
-        if (on_map) {
-            place_object(o, mon->x, mon->y);
-        } else {
-            dealloc_obj(o);
-        }
-    }
-    mon->wielded = nullptr;
-    mon->worn_mask = 0;
-    if (mon->gold > 0 && on_map) {
-        (void)mkgold(mon->gold, mon->x, mon->y);
-    }
-    mon->gold = 0;
-    if (on_map) {
-        newsym(mon->x, mon->y);
-    }
-}
-void mdrop_special_objs(monster *mon) {
-    (void)mon;
-}
 
 int tactics(monster *mon) {
     (void)mon;
@@ -310,10 +276,3 @@ bool cutworm(monster *worm, int x, int y, object *weapon) {
 // The arch-enemy does not rise again yet.
 void wizdead() {}
 
-// Stand-in for theft: what the hero wears or wields simply comes off.
-void remove_worn_item(object *obj, bool unchain) {
-    (void)unchain;
-    if (obj->worn_mask) {
-        setworn(nullptr, obj->worn_mask);
-    }
-}

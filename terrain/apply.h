@@ -19,6 +19,8 @@ void check_leash(int x, int y);
 // True when the hero is next to every leashed pet.
 bool next_to_u();
 void m_unleash(monster *mon, bool feedback);
+// The leash in the hero's hand lets its monster go.
+void o_unleash(object *leash);
 
 // ---- figurines
 void fig_transform(void *arg, long timeout);

@@ -86,6 +86,11 @@ void m_unleash(monster *mon, bool feedback) {
     mon->leashed = 0;
 }
 
+// No leash is tied to a monster yet, so there is nothing to let go.
+void o_unleash(object *leash) {
+    (void)leash;
+}
+
 // Stand-ins for the falling and travelling objects still to come.
 
 // Stand-ins for the terrain work the level maker needs. Traps are recorded, because level
