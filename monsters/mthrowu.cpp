@@ -130,8 +130,10 @@ bool ammo_and_launcher(const object *ammo, const object *launcher) {
            objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
 }
 
+} // namespace
+
 // How many missiles of a volley: the lord and prince bonus, elven and racial skill.
-int volley_size(monster *mtmp, object *otmp, object *mwep) {
+int m_volley_size(monster *mtmp, object *otmp, object *mwep) {
     int multishot = 1;
     int skill = objects[otmp->kind].skill;
     bool matched = ammo_and_launcher(otmp, mwep);
@@ -177,6 +179,8 @@ int volley_size(monster *mtmp, object *otmp, object *mwep) {
     multishot = std::min<int>(multishot, otmp->quantity);
     return std::max(multishot, 1);
 }
+
+namespace {
 
 // "3本の矢" for a volley, else the one missile's name.
 void volley_name(char *buf, size_t size, object *otmp, int count) {
@@ -638,7 +642,7 @@ void thrwmu(monster *mtmp) {
             return;
         }
     }
-    int count = volley_size(mtmp, otmp, mwep);
+    int count = m_volley_size(mtmp, otmp, mwep);
     m_shot.count = count;
     if (can_see_monster(mtmp)) {
         char name[BUFSZ];
@@ -734,7 +738,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
             return MM_MISS;
         }
     }
-    int count = volley_size(mtmp, otmp, mwep);
+    int count = m_volley_size(mtmp, otmp, mwep);
     if (can_see_monster(mtmp)) {
         char name[BUFSZ];
         volley_name(name, sizeof name, otmp, count);

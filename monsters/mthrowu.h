@@ -29,6 +29,8 @@ bool linedup(int ax, int ay, int bx, int by);
 bool lined_up(monster *mon);
 // The monster uses up one of the object.
 void m_useup(monster *mon, object *obj);
+// How many of the missile the monster lets fly in one volley (launcher: what it wields).
+int m_volley_size(monster *mon, object *missile, object *launcher);
 // The monster throws or fires at the hero what it carries.
 void thrwmu(monster *mon);
 // The monster's ranged weapon attack on another monster; the fight's result bits.
