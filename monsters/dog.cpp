@@ -167,6 +167,128 @@ monster *makedog() {
 
 namespace {
 
+// A tame monster that fights with weapons takes one up at once.
+void arm_new_pet(monster *mtmp) {
+    if (mtmp->tameness && attacktype(mtmp->form, AT_WEAPON)) {
+        mtmp->weapon_check = 3;
+        (void)mon_wield_item(mtmp);
+    }
+}
+
+} // namespace
+
+monster *make_familiar(object *otmp, int x, int y, bool quietly) {
+    monster *mtmp = nullptr;
+    for (int trycnt = 0; trycnt < 100 && !mtmp; trycnt++) {
+        species *pm;
+        if (otmp) {
+            int mndx = otmp->species;
+            if (mndx < 0 || mndx >= NUMMONS) {
+                return nullptr;
+            }
+            pm = &mons[mndx];
+            if ((mvitals[mndx].mvflags & G_EXTINCT) && mbirth_limit(mndx) != 120) {
+                if (!quietly) {
+                    pline("．．．そして塵の山になった．");
+                }
+                return nullptr;
+            }
+        } else if (!rn2(3)) {
+            pm = &mons[pet_type()];
+        } else {
+            pm = rndmonst();
+            if (!pm) {
+                if (!quietly) {
+                    pline("下僕は現れなかった．");
+                }
+                return nullptr;
+            }
+        }
+        mtmp = makemon(pm, x, y, MM_EDOG | MM_IGNOREWATER);
+        if (otmp && !mtmp) {
+            if (!quietly) {
+                pline("人形はもがき，くだけ散った！");
+            }
+            return nullptr;
+        }
+    }
+    if (!mtmp || minliquid(mtmp)) {
+        return nullptr;
+    }
+    initedog(mtmp);
+    mtmp->asleep = 0;
+    if (otmp) {
+        int chance = rn2(10);
+        if (chance > 2) {
+            chance = otmp->blessed ? 0 : !otmp->cursed ? 1 : 2;
+        }
+        if (chance > 0) {
+            mtmp->tameness = 0;
+            if (chance == 2) {
+                if (!quietly) {
+                    You("嫌な予感がした．");
+                }
+                mtmp->peaceful = 0;
+                set_malign(mtmp);
+            }
+        }
+        if (obj_name(otmp)) {
+            mtmp = christen_monst(mtmp, obj_name(otmp));
+        }
+    }
+    set_malign(mtmp);
+    newsym(mtmp->x, mtmp->y);
+    arm_new_pet(mtmp);
+    return mtmp;
+}
+
+monster *make_helper(int mndx, int x, int y) {
+    monster *mtmp = nullptr;
+    // the pet record rides on the creation flag, not on a change to the species row
+    for (int trycnt = 0; trycnt < 100 && !mtmp; trycnt++) {
+        mtmp = makemon(&mons[mndx], x, y, MM_EDOG);
+    }
+    if (!mtmp) {
+        return nullptr;
+    }
+    initedog(mtmp);
+    mtmp->asleep = 0;
+    set_malign(mtmp);
+    newsym(mtmp->x, mtmp->y);
+    arm_new_pet(mtmp);
+    return mtmp;
+}
+
+int make_pet_minion(int mndx, int alignment) {
+    monster *mon = makemon(&mons[mndx], u.x, u.y, 0);
+    if (!mon) {
+        return 0;
+    }
+    size_t namelen = mon->name_length;
+    int base = mons[mndx].extension_length;
+    monster *m2 =
+        static_cast<monster *>(alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
+    std::memcpy(static_cast<void *>(m2), mon, sizeof(monster));
+    std::memset(mon_extension(m2), 0, PET_EXTENSION_LEN);
+    m2->extension_length = PET_EXTENSION_LEN;
+    if (namelen) {
+        std::memcpy(mon_extension(m2) + PET_EXTENSION_LEN, mon_name(mon), namelen);
+    }
+    replmon(mon, m2);
+    initedog(m2);
+    newsym(m2->x, m2->y);
+    m2->peaceful = 1;
+    set_malign(m2);
+    m2->tameness = 10;
+    if (base == 0 || mndx == PM_ANGEL) {
+        m2->is_minion = 1;
+        mon_extension(m2)[0] = static_cast<uint8_t>(static_cast<int8_t>(alignment));
+    }
+    return 1;
+}
+
+namespace {
+
 bool resists_stoning_mon(monster *mon) {
     return (mon->intrinsics & MR_STONE) != 0;
 }

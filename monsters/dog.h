@@ -51,6 +51,12 @@ void initedog(monster *mon);
 // The species of the starting pet.
 int pet_type();
 monster *makedog();
+// A familiar from a figurine (its species) or a spell (null: the pet kind or a random one).
+monster *make_familiar(object *figurine, int x, int y, bool quietly);
+// A summoned pet of the species at (x, y), or null.
+monster *make_helper(int mndx, int x, int y);
+// A minion of the god of the alignment comes as a pet; 1 when one came.
+int make_pet_minion(int mndx, int alignment);
 // What the monster thinks of the object as food or a thing to fetch.
 int dogfood(monster *mon, object *obj);
 // The monsters next to the hero that come along to the next level.

@@ -147,6 +147,31 @@ TEST_F(DogTest, TheStartingPetIsNamedOnlyOnce) {
     urole = saved_role;
 }
 
+TEST_F(DogTest, AFigurineOfAnExtinctSpeciesCrumbles) {
+    // the Nazgul, of whom only nine are ever born
+    object *fig = mksobj(FIGURINE, false, false);
+    fig->species = PM_NAZGUL;
+    mvitals[PM_NAZGUL].mvflags |= G_EXTINCT;
+    told().clear();
+    EXPECT_EQ(make_familiar(fig, 14, 5, false), nullptr);
+    EXPECT_TRUE(was_told("．．．そして塵の山になった．"));
+    EXPECT_EQ(count_monsters(), 0);
+    dealloc_obj(fig);
+
+    // without a figurine a familiar comes tame, awake and with its pet record
+    preferred_pet = 'c';
+    int tame = 0;
+    for (int i = 0; i < 10; i++) {
+        monster *m = make_familiar(nullptr, 14, 5, true);
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(m->asleep);
+        tame += m->tameness > 0 && edog(m) != nullptr;
+        mongone(m);
+        dmonsfree();
+    }
+    EXPECT_EQ(tame, 10);
+}
+
 TEST_F(DogTest, AFollowerStaysBehindWhileItEats) {
     monster *hungry = pet(PM_LITTLE_DOG, 13, 5);
     monster *fed = pet(PM_KITTEN, 11, 5);
