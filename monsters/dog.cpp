@@ -62,11 +62,10 @@ pet_extension *edog(monster *mon) {
 bool pet_extension_ok(const uint8_t *bytes) {
     pet_extension e;
     std::memcpy(&e, bytes, sizeof e);
-    // goals lie on the map or are unset (-1) or spent (0); the counters never go negative
-    // and a starving pet never lost more than it ever had
-    bool goal_ok = (e.old_goal_x == -1 && e.old_goal_y == -1) ||
-                   (e.old_goal_x >= 0 && e.old_goal_x < COLNO && e.old_goal_y >= 0 &&
-                    e.old_goal_y < ROWNO);
+    // a goal lies on the map, or is unset (-1) or spent (a column of 0, its row left as it
+    // was); the counters never go negative
+    bool goal_ok = e.old_goal_x >= -1 && e.old_goal_x < COLNO && e.old_goal_y >= -1 &&
+                   e.old_goal_y < ROWNO;
     return goal_ok && e.apport >= 0 && e.abuse >= 0 && e.revivals >= 0 &&
            e.hp_max_penalty >= 0 && e.hp_max_penalty < 100000 && e.killed_by_hero <= 1 &&
            e.drop_time >= 0 && e.whistle_time >= 0;

@@ -123,6 +123,12 @@ TEST(Pets, APetBesideTheHeroTakesTheStairsUnlessItIsStillEating) {
     ASSERT_EQ(below.status, 3) << below.out;
     EXPECT_TRUE(shows(below, "地下:2")) << below.screen;
     EXPECT_FALSE(on_map(below, 'd')) << below.screen;
+
+    // back up the stairs: the level file kept it, still at its meal beside the stairs
+    game_run back = play("Og-cav-hum-mal", two_levels, greeting(2) + "s\ns\nl\n>\nsp\n<\n");
+    ASSERT_EQ(back.status, 3) << back.out;
+    EXPECT_TRUE(shows(back, "地下:1")) << back.screen;
+    EXPECT_TRUE(on_map(back, 'd')) << back.screen;
 }
 
 TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {

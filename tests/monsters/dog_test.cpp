@@ -200,7 +200,8 @@ TEST_F(DogTest, ADamagedPetRecordIsNoPetRecord) {
     } cases[] = {
         {"a fresh record", [](pet_extension &) {}, true},
         {"a goal off the map", [](pet_extension &e) { e.old_goal_x = COLNO; }, false},
-        {"half a goal", [](pet_extension &e) { e.old_goal_y = 5; }, false},
+        {"a goal spent, its row kept", [](pet_extension &e) { e.old_goal_x = 0; }, true},
+        {"a goal below the map", [](pet_extension &e) { e.old_goal_y = ROWNO; }, false},
         {"negative training", [](pet_extension &e) { e.apport = -3; }, false},
         {"negative abuse", [](pet_extension &e) { e.abuse = -1; }, false},
         {"a penalty below zero", [](pet_extension &e) { e.hp_max_penalty = -8; }, false},
