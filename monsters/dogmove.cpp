@@ -43,6 +43,7 @@
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
 #include "monsters/steal.h"
+#include "society/priest.h"
 #include "society/sounds.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
@@ -614,6 +615,21 @@ int dog_move(monster *mtmp, int after) {
         allowflags |= ALLOW_ROCK;
     }
     if (u_has(prop::conflict) && In_endgame(&u.level_now) && !resist(mtmp, RING_CLASS, 0, 0)) {
+        if (mtmp->is_minion && !mtmp->summoned) {
+            // a god's servant will not be set on the hero: it leaves, and sends others
+            if (canspotmon(mtmp)) {
+                pline("%sはあなたを非難した：", Monnam(mtmp));
+                verbalize("闘争を望んでいるようだから，もっと与えてやろう！");
+            }
+            mongone(mtmp);
+            for (int i = rnd(4); i > 0; i--) {
+                map_pos mm;
+                if (enexto(&mm, u.x, u.y, &mons[PM_ANGEL])) {
+                    (void)mk_roamer(&mons[PM_ANGEL], u.align_type, mm.x, mm.y, false);
+                }
+            }
+            return 2;
+        }
         allowflags |= ALLOW_U;
     }
     if (!u_has(prop::conflict) && !mtmp->confused && mtmp == u.holder &&
