@@ -253,21 +253,7 @@ int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
     if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
         return MM_MISS;
     }
-    int kind;
-    switch (mattk->damage) {
-    case AD_BLINDING:
-    case AD_STR_POISON:
-        kind = BLINDING_VENOM;
-        break;
-    case AD_ACID:
-        kind = ACID_VENOM;
-        break;
-    default:
-        impossible("bad attack type in spitmm");
-        kind = ACID_VENOM;
-        break;
-    }
-    object *venom = mksobj(kind, true, false);
+    object *venom = m_venom(mattk, "spitmm");
     int range = distmin(magr->x, magr->y, mdef->x, mdef->y);
     if (rn2(6 - range)) {
         dealloc_obj(venom);

@@ -734,25 +734,16 @@ void mon_arrive(monster *mtmp, bool with_hero) {
         wander = 0;
         break;
     case MIGR_STAIRS_UP:
-        tx = upstair.x;
-        ty = upstair.y;
-        break;
     case MIGR_STAIRS_DOWN:
-        tx = dnstair.x;
-        ty = dnstair.y;
-        break;
     case MIGR_LADDER_UP:
-        tx = upladder.x;
-        ty = upladder.y;
-        break;
     case MIGR_LADDER_DOWN:
-        tx = dnladder.x;
-        ty = dnladder.y;
+    case MIGR_SSTAIRS: {
+        const stairway *const by_code[] = {&upstair, &dnstair, &upladder, &dnladder, &sstairs};
+        const stairway *st = by_code[code - MIGR_STAIRS_UP];
+        tx = st->x;
+        ty = st->y;
         break;
-    case MIGR_SSTAIRS:
-        tx = sstairs.x;
-        ty = sstairs.y;
-        break;
+    }
     case MIGR_PORTAL: {
         trap *t = ftrap;
         while (t && t->kind != MAGIC_PORTAL) {

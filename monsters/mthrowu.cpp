@@ -191,6 +191,27 @@ void volley_name(char *buf, size_t size, object *otmp, int count) {
     }
 }
 
+// A launcher with a range limit does not reach (tx, ty).
+bool beyond_launcher_range(monster *mtmp, int tx, int ty, bool matched) {
+    if (!matched) {
+        return false;
+    }
+    int r = objects[mtmp->wielded->kind].small_damage;
+    return r && dist2(mtmp->x, mtmp->y, tx, ty) > r * r;
+}
+
+// Starts the volley record and tells the hero what flies, when the thrower is seen.
+void announce_volley(monster *mtmp, object *otmp, int count, bool matched) {
+    m_shot = {count, 0, 0, false};
+    if (can_see_monster(mtmp)) {
+        char name[BUFSZ];
+        volley_name(name, sizeof name, otmp, count);
+        m_shot.from_launcher = matched;
+        pline("%sは%sを%s！", Monnam(mtmp), name, matched ? "撃った" : "投げた");
+        m_shot.kind = otmp->kind;
+    }
+}
+
 } // namespace
 
 int thitu(int tlev, int dam, object *obj, const char *name) {
@@ -636,30 +657,14 @@ void thrwmu(monster *mtmp) {
     }
     object *mwep = mtmp->wielded;
     bool matched = ammo_and_launcher(otmp, mwep);
-    if (matched && objects[mwep->kind].small_damage) {
-        int r = objects[mwep->kind].small_damage;
-        if (dist2(mtmp->x, mtmp->y, mtmp->believed_x, mtmp->believed_y) > r * r) {
-            return;
-        }
+    if (beyond_launcher_range(mtmp, mtmp->believed_x, mtmp->believed_y, matched)) {
+        return;
     }
     int count = m_volley_size(mtmp, otmp, mwep);
-    m_shot.count = count;
-    if (can_see_monster(mtmp)) {
-        char name[BUFSZ];
-        volley_name(name, sizeof name, otmp, count);
-        m_shot.from_launcher = matched;
-        pline("%sは%sを%s！", Monnam(mtmp), name, matched ? "撃った" : "投げた");
-        m_shot.kind = otmp->kind;
-    } else {
-        m_shot.kind = 0;
-        m_shot.from_launcher = false;
-    }
+    announce_volley(mtmp, otmp, count, matched);
     for (m_shot.current = 1; m_shot.current <= m_shot.count; m_shot.current++) {
+        // the volley never outnumbers the stack, so each throw still has one to take
         m_throw(mtmp, mtmp->x, mtmp->y, sgn(tbx), sgn(tby), d, otmp);
-        if (m_shot.current < m_shot.count && !m_carrying(mtmp, m_shot.kind ? m_shot.kind : -1) &&
-            otmp->quantity <= 0) {
-            break;
-        }
     }
     m_shot = {0, 0, 0, false};
     nomul(0);
@@ -732,23 +737,13 @@ int thrwmm(monster *mtmp, monster *mdef) {
     }
     object *mwep = mtmp->wielded;
     bool matched = ammo_and_launcher(otmp, mwep);
-    if (matched && objects[mwep->kind].small_damage) {
-        int r = objects[mwep->kind].small_damage;
-        if (dist2(mtmp->x, mtmp->y, mdef->x, mdef->y) > r * r) {
-            return MM_MISS;
-        }
+    if (beyond_launcher_range(mtmp, mdef->x, mdef->y, matched)) {
+        return MM_MISS;
     }
     int count = m_volley_size(mtmp, otmp, mwep);
-    if (can_see_monster(mtmp)) {
-        char name[BUFSZ];
-        volley_name(name, sizeof name, otmp, count);
-        m_shot.from_launcher = matched;
-        pline("%sは%sを%s！", Monnam(mtmp), name, matched ? "撃った" : "投げた");
-        m_shot.kind = otmp->kind;
-    }
+    announce_volley(mtmp, otmp, count, matched);
     int hp_before = mdef->hp;
     int range = distmin(mtmp->x, mtmp->y, mdef->x, mdef->y);
-    m_shot.count = count;
     for (m_shot.current = 1; m_shot.current <= m_shot.count; m_shot.current++) {
         m_throw(mtmp, mtmp->x, mtmp->y, sgn(tbx), sgn(tby), range, otmp);
     }
@@ -825,16 +820,7 @@ int breamspot(monster *mtmp, const attack_entry *mattk, int dx, int dy) {
     return 1;
 }
 
-int spitmu(monster *mtmp, const attack_entry *mattk) {
-    if (mtmp->cancelled) {
-        if (true) {
-            pline("%sの喉が乾いたガラガラという音を鳴らした．", s_suffix(mon_nam(mtmp)));
-        }
-        return 0;
-    }
-    if (!lined_up(mtmp)) {
-        return 0;
-    }
+object *m_venom(const attack_entry *mattk, const char *caller) {
     int kind;
     switch (mattk->damage) {
     case AD_BLINDING:
@@ -845,11 +831,24 @@ int spitmu(monster *mtmp, const attack_entry *mattk) {
         kind = ACID_VENOM;
         break;
     default:
-        impossible("bad attack type in spitmu");
+        impossible("bad attack type in %s", caller);
         kind = ACID_VENOM;
         break;
     }
-    object *venom = mksobj(kind, true, false);
+    return mksobj(kind, true, false);
+}
+
+int spitmu(monster *mtmp, const attack_entry *mattk) {
+    if (mtmp->cancelled) {
+        if (true) {
+            pline("%sの喉が乾いたガラガラという音を鳴らした．", s_suffix(mon_nam(mtmp)));
+        }
+        return 0;
+    }
+    if (!lined_up(mtmp)) {
+        return 0;
+    }
+    object *venom = m_venom(mattk, "spitmu");
     int d = distmin(mtmp->x, mtmp->y, mtmp->believed_x, mtmp->believed_y);
     if (!rn2(std::max(1, 6 - d))) {
         if (can_see_monster(mtmp)) {

@@ -49,5 +49,7 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who);
 int breamu(monster *mon, const attack_entry *mattk);
 // A breath attack along (dx, dy), as a door-busting monster breathes.
 int breamspot(monster *mon, const attack_entry *mattk, int dx, int dy);
+// The venom a spit attack makes (the caller's name for the program error of a strange kind).
+object *m_venom(const attack_entry *mattk, const char *caller);
 // The monster's venom spat at the hero.
 int spitmu(monster *mon, const attack_entry *mattk);

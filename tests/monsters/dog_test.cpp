@@ -27,13 +27,7 @@ protected:
             m->next = level.monster_list;
             level.monster_list = m;
         }
-        for (monster *m = level.monster_list; m; m = m->next) {
-            while (object *o = m->inventory) {
-                m->inventory = o->next;
-                o->place = OBJ_FREE;
-                dealloc_obj(o);
-            }
-        }
+        free_monster_kits();
         preferred_pet = saved_pet;
         std::memcpy(dogname, saved_dogname, sizeof dogname);
         petname_used = 0;

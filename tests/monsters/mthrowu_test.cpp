@@ -20,13 +20,7 @@ protected:
         flags.verbose = 1;
     }
     void TearDown() override {
-        for (monster *m = level.monster_list; m; m = m->next) {
-            while (object *o = m->inventory) {
-                m->inventory = o->next;
-                o->place = OBJ_FREE;
-                dealloc_obj(o);
-            }
-        }
+        free_monster_kits();
         while (object *o = level.object_list) {
             obj_extract_self(o);
             dealloc_obj(o);

@@ -21,13 +21,7 @@ protected:
         u.gold = 0;
     }
     void TearDown() override {
-        for (monster *m = level.monster_list; m; m = m->next) {
-            while (object *o = m->inventory) {
-                m->inventory = o->next;
-                o->place = OBJ_FREE;
-                dealloc_obj(o);
-            }
-        }
+        free_monster_kits();
         while (object *o = invent) {
             freeinv(o);
             dealloc_obj(o);
