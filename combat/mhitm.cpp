@@ -70,6 +70,8 @@ bool resists_stone(monster *m) {
 }
 
 constexpr int BUFSZ = 256;
+// The technique whose roar doubles a pet's blows while it lasts.
+constexpr int TECH_PRIMAL_ROAR = 16;
 
 // The hero can hear: nothing in this world deafens yet.
 bool hero_can_hear() {
@@ -576,7 +578,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     }
     int has = 0;
     if (mattk->kind == AT_WEAPON && otmp) {
-        has = objects[otmp->kind].skill == 32 ? 4
+        has = objects[otmp->kind].skill == skill::lightsaber ? 4
               : otmp->artifact                ? (otmp->enchantment < 2 ? otmp->enchantment + 1 : 2)
                                               : std::max<int>(0, otmp->enchantment);
     }
@@ -597,14 +599,15 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         if (mattk->kind == AT_WEAPON && otmp) {
             int skill = objects[otmp->kind].skill;
             bool wrong_way =
-                (otmp->class_code == WEAPON_CLASS && skill >= 23 && skill <= 26) ||
+                (otmp->class_code == WEAPON_CLASS && skill >= skill::bow &&
+                 skill <= skill::crossbow) ||
                 ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
-                 (skill >= -29 && skill <= -27)) ||
+                 (skill >= -skill::boomerang && skill <= -skill::dart)) ||
                 ((otmp->class_code == WEAPON_CLASS || otmp->class_code == GEM_CLASS) &&
-                 skill >= -26 && skill <= -23) ||
-                (skill == 32 && !otmp->lit) ||
+                 skill >= -skill::crossbow && skill <= -skill::bow) ||
+                (skill == skill::lightsaber && !otmp->lit) ||
                 ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
-                 (skill == 18 || skill == 22));
+                 (skill == skill::polearms || skill == skill::lance));
             if (monsndx(pd) == PM_SHADE) {
                 tmp = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
             } else if (wrong_way) {
@@ -919,7 +922,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         }
         return MM_HIT;
     }
-    if (magr->tameness && tech_inuse(16)) {
+    if (magr->tameness && tech_inuse(TECH_PRIMAL_ROAR)) {
         tmp *= 2;
     }
     mdef->hp -= tmp;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "combat/artifact.h"
 #include "combat/attack.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
@@ -117,7 +118,8 @@ bool nonliving_or_unseen(monster *mon) {
 bool carries_poison(const object *o) {
     int skill = objects[o->kind].skill;
     return o->class_code == WEAPON_CLASS && o->trapped &&
-           (skill <= 10 || (skill >= 18 && skill <= 22)) && skill != -25 &&
+           (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
+           skill != -skill::firearm &&
            o->kind != STICK_OF_DYNAMITE;
 }
 
@@ -126,7 +128,7 @@ bool ammo_and_launcher(const object *ammo, const object *launcher) {
         return false;
     }
     int as = objects[ammo->kind].skill, ls = objects[launcher->kind].skill;
-    return as < 0 && as >= -26 && as <= -23 && ls == -as &&
+    return as >= -skill::crossbow && as <= -skill::bow && ls == -as &&
            objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
 }
 
@@ -137,7 +139,8 @@ int m_volley_size(monster *mtmp, object *otmp, object *mwep) {
     int multishot = 1;
     int skill = objects[otmp->kind].skill;
     bool matched = ammo_and_launcher(otmp, mwep);
-    if (!(matched || skill == 1 || skill == -27 || skill == -28) || mtmp->confused) {
+    if (!(matched || skill == skill::dagger || skill == -skill::dart || skill == -skill::shuriken) ||
+        mtmp->confused) {
         return 1;
     }
     const species *p = mtmp->form;
@@ -158,14 +161,14 @@ int m_volley_size(monster *mtmp, object *otmp, object *mwep) {
     }
     if (mwep && mwep->class_code == WEAPON_CLASS) {
         int ls = objects[mwep->kind].skill;
-        if (ls >= 23 && ls <= 26 && objects[mwep->kind].large_damage) {
+        if (ls >= skill::bow && ls <= skill::crossbow && objects[mwep->kind].large_damage) {
             multishot += objects[mwep->kind].large_damage;
         }
     }
     int mndx = monsndx(p);
     if (mndx == PM_RANGER) {
         multishot++;
-    } else if (mndx == PM_ROGUE && skill == 1) {
+    } else if (mndx == PM_ROGUE && skill == skill::dagger) {
         multishot++;
     } else if ((mndx == PM_SAMURAI || mndx == PM_NINJA) && otmp->kind == YA && mwep &&
                mwep->kind == YUMI) {
@@ -268,10 +271,11 @@ int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
     (void)thrower;
     bool create;
     int skill = objects[obj->kind].skill;
-    if (obj->kind == CREAM_PIE || obj->class_code == VENOM_CLASS || obj->artifact == 43 ||
-        skill == -25 || (ohit && obj->kind == EGG)) {
+    if (obj->kind == CREAM_PIE || obj->class_code == VENOM_CLASS || obj->artifact == ART_HOUCHOU ||
+        skill == -skill::firearm || (ohit && obj->kind == EGG)) {
         create = false;
-    } else if (ohit && ((obj->class_code == WEAPON_CLASS && skill >= -28 && skill <= -23) ||
+    } else if (ohit && ((obj->class_code == WEAPON_CLASS && skill >= -skill::shuriken &&
+                         skill <= -skill::bow) ||
                         obj->kind == ROCK)) {
         create = !rn2(3);
     } else {
@@ -305,8 +309,8 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
         int skill = objects[obj->kind].skill;
         switch (obj->class_code) {
         case WEAPON_CLASS:
-            hits = !((skill >= -28 && skill <= -23 && obj->kind != ROCKET) || skill == 19 ||
-                     skill == 20 || skill == 2);
+            hits = !((skill >= -skill::shuriken && skill <= -skill::bow && obj->kind != ROCKET) ||
+                     skill == skill::spear || skill == skill::javelin || skill == skill::knife);
             break;
         case ARMOR_CLASS:
             hits = objects[obj->kind].skill != ARM_GLOVES;
@@ -475,8 +479,8 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
     }
     singleobj->worn_mask = 0;
     bool from_launcher = mon && ammo_and_launcher(singleobj, mon->wielded);
-    if (from_launcher && mon->wielded->artifact == 41 && singleobj->class_code == WEAPON_CLASS &&
-        objects[singleobj->kind].skill != -25) {
+    if (from_launcher && mon->wielded->artifact == ART_PLAGUE && singleobj->class_code == WEAPON_CLASS &&
+        objects[singleobj->kind].skill != -skill::firearm) {
         singleobj->trapped = 1; // the bow poisons what it fires
     }
     if (singleobj->cursed && (dx || dy) && !rn2(7)) {
@@ -543,7 +547,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                 if (hitv < -4) {
                     hitv = -4;
                 }
-                if (mon && is_elf(mon->form) && objects[singleobj->kind].skill == -23) {
+                if (mon && is_elf(mon->form) && objects[singleobj->kind].skill == -skill::bow) {
                     hitv++;
                     if (mon->wielded && mon->wielded->kind == ELVEN_BOW) {
                         hitv++;
@@ -628,7 +632,7 @@ void thrwmu(monster *mtmp) {
         return;
     }
     int skill = objects[otmp->kind].skill;
-    if ((skill == 18 || skill == 22) && otmp == mtmp->wielded) {
+    if ((skill == skill::polearms || skill == skill::lance) && otmp == mtmp->wielded) {
         if (dist2(mtmp->x, mtmp->y, mtmp->believed_x, mtmp->believed_y) > 5 ||
             !pos_could_see(mtmp->x, mtmp->y)) {
             return;
@@ -683,7 +687,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
     }
     int skill = objects[otmp->kind].skill;
     if ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
-        (skill == 18 || skill == 22)) {
+        (skill == skill::polearms || skill == skill::lance)) {
         bool seen = can_see_monster(mtmp);
         if (dist2(mtmp->x, mtmp->y, mdef->x, mdef->y) > 5 ||
             !clear_path(mtmp->x, mtmp->y, mdef->x, mdef->y)) {
