@@ -63,10 +63,11 @@ bool pet_extension_ok(const uint8_t *bytes) {
     pet_extension e;
     std::memcpy(&e, bytes, sizeof e);
     // a goal lies on the map, or is unset (-1) or spent (a column of 0, its row left as it
-    // was); the counters never go negative
+    // was); the other counters never go negative
     bool goal_ok = e.old_goal_x >= -1 && e.old_goal_x < COLNO && e.old_goal_y >= -1 &&
                    e.old_goal_y < ROWNO;
-    return goal_ok && e.apport >= 0 && e.abuse >= 0 && e.revivals >= 0 &&
+    // training never falls below 1: it is the bound of the pet's random choices
+    return goal_ok && e.apport >= 1 && e.abuse >= 0 && e.revivals >= 0 &&
            e.hp_max_penalty >= 0 && e.hp_max_penalty < 100000 && e.killed_by_hero <= 1 &&
            e.drop_time >= 0 && e.whistle_time >= 0;
 }

@@ -197,6 +197,7 @@ TEST_F(DogTest, ADamagedPetRecordIsNoPetRecord) {
         {"a goal spent, its row kept", [](pet_extension &e) { e.old_goal_x = 0; }, true},
         {"a goal below the map", [](pet_extension &e) { e.old_goal_y = ROWNO; }, false},
         {"negative training", [](pet_extension &e) { e.apport = -3; }, false},
+        {"no training at all", [](pet_extension &e) { e.apport = 0; }, false},
         {"negative abuse", [](pet_extension &e) { e.abuse = -1; }, false},
         {"a penalty below zero", [](pet_extension &e) { e.hp_max_penalty = -8; }, false},
         {"bits past the killed flag", [](pet_extension &e) { e.killed_by_hero = 0x80; }, false},
