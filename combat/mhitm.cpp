@@ -25,6 +25,7 @@
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/potion.h"
+#include "terrain/apply.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -935,6 +936,70 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     return defender_killed(magr, mdef, mattk->damage);
 }
 
+namespace {
+
+int gazemm(monster *magr, monster *mdef, const attack_entry *mattk) {
+    if (vis) {
+        char fmt[BUFSZ];
+        std::snprintf(fmt, sizeof fmt, "%sは%%sを睨みつけた．．．", Monnam(magr));
+        pline(fmt, mon_nam(mdef));
+    }
+    if (magr->cancelled || !magr->can_see || (magr->invisible && !perceives(mdef->form)) ||
+        !mdef->can_see || mdef->asleep) {
+        if (vis) {
+            pline("しかし何もおこらなかった．");
+        }
+        return MM_MISS;
+    }
+    return mdamagem(magr, mdef, mattk);
+}
+
+int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
+    if (mdef->form->msize >= MZ_HUGE) {
+        return MM_MISS;
+    }
+    if (vis) {
+        char fmt[BUFSZ];
+        std::snprintf(fmt, sizeof fmt, "%sは%%sをぐっと飲みこんだ．", Monnam(magr));
+        pline(fmt, mon_nam(mdef));
+    }
+    for (object *o = mdef->inventory; o; o = o->next) {
+        (void)snuff_lit(o);
+    }
+    int ax = magr->x, ay = magr->y, dx = mdef->x, dy = mdef->y;
+    // the engulfer stands where its meal stood
+    level.monster_grid[ax][ay] = nullptr;
+    level.monster_grid[dx][dy] = magr;
+    magr->x = static_cast<int8_t>(dx);
+    magr->y = static_cast<int8_t>(dy);
+    newsym(ax, ay);
+    newsym(dx, dy);
+    int status = mdamagem(magr, mdef, mattk);
+    bool adied = magr->hp <= 0, ddied = mdef->hp <= 0;
+    if (adied && !ddied) {
+        level.monster_grid[dx][dy] = mdef;
+    } else if (!adied && ddied) {
+        level.monster_grid[dx][dy] = magr; // the meal's death left the square to its eater
+    } else if (!adied && !ddied) {
+        if (pos_in_sight(dx, dy)) {
+            pline("%sは吐き戻された！", Monnam(mdef));
+        }
+        magr->x = static_cast<int8_t>(ax);
+        magr->y = static_cast<int8_t>(ay);
+        level.monster_grid[ax][ay] = magr;
+        level.monster_grid[dx][dy] = mdef;
+        newsym(ax, ay);
+    }
+    if (adied) {
+        magr->x = static_cast<int8_t>(ax);
+        magr->y = static_cast<int8_t>(ay);
+    }
+    newsym(dx, dy);
+    return status;
+}
+
+} // namespace
+
 int mattackm(monster *magr, monster *mdef) {
     if (!magr || !mdef || !magr->can_move || magr->asleep) {
         return MM_MISS;
@@ -1094,8 +1159,24 @@ int mattackm(monster *magr, monster *mdef) {
                 Norep("呪いの言葉をつぶやく声を聞いた．");
             }
             break;
+        case AT_GAZE:
+            passive_ok = true;
+            res[i] = gazemm(magr, mdef, mattk);
+            break;
+        case AT_ENGULF:
+            if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
+                break;
+            }
+            passive_ok = true;
+            dieroll = rnd(20 + i);
+            strike = dieroll < tmp;
+            if (strike) {
+                res[i] = gulpmm(magr, mdef, mattk);
+            } else {
+                missmm(magr, mdef, tmp, dieroll, mattk);
+            }
+            break;
         default:
-            // gazes and engulfing wait for the forms that use them on monsters
             break;
         }
         if (passive_ok && magr->hp > 0) {

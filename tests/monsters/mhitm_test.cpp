@@ -88,6 +88,33 @@ TEST_F(MonFightTest, AGridBugStrikesOnlyAlongARowOrColumn) {
     EXPECT_TRUE(told().empty());
 }
 
+TEST_F(MonFightTest, AnEngulferSpitsOutWhatItCannotFinishAndNeverSwallowsTheHuge) {
+    monster *cloud = put(PM_FOG_CLOUD, 20, 5);
+    monster *newt = put(PM_NEWT, 21, 5);
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_NE(newt, nullptr);
+    told().clear();
+    for (int i = 0; i < 40 && !was_told("吐き戻された！"); i++) {
+        newt->hp = newt->hp_max = 500;
+        (void)mattackm(cloud, newt);
+    }
+    EXPECT_TRUE(was_told("ぐっと飲みこんだ．"));
+    EXPECT_TRUE(was_told("イモリは吐き戻された！"));
+    // both back where they stood, each on its own square of the grid
+    EXPECT_EQ(level.monster_grid[20][5], cloud);
+    EXPECT_EQ(level.monster_grid[21][5], newt);
+    EXPECT_EQ(cloud->x, 20);
+
+    monster *huge = put(PM_MASTODON, 19, 5);
+    ASSERT_NE(huge, nullptr);
+    told().clear();
+    for (int i = 0; i < 20; i++) {
+        (void)mattackm(cloud, huge);
+    }
+    EXPECT_FALSE(was_told("ぐっと飲みこんだ．"));
+    EXPECT_EQ(level.monster_grid[19][5], huge);
+}
+
 TEST_F(MonFightTest, AKillIsReportedInTheResult) {
     monster *jackal = put(PM_JACKAL, 20, 5);
     ASSERT_NE(jackal, nullptr);
