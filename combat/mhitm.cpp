@@ -36,6 +36,7 @@
 #include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
+#include "monsters/were.h"
 
 bool noattacks(const species *ptr) {
     for (const attack_entry &a : ptr->mattk) {
@@ -908,6 +909,143 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         }
         break;
     case AD_DISENCHANT:
+        break;
+    case AD_LEVEL_DRAIN:
+        if (cannot_harm || cancelled) {
+            break;
+        }
+        if (rn2(2) && !resists_drli(mdef)) {
+            tmp = d(2, 6);
+            if (vis) {
+                pline("%sは突然弱くなったように見えた！", Monnam(mdef));
+            }
+            mdef->hp_max -= tmp;
+            if (mdef->experience_level == 0) {
+                tmp = mdef->hp;
+            } else {
+                mdef->experience_level--;
+            }
+        }
+        break;
+    case AD_ENERGY_DRAIN:
+        if (cannot_harm) {
+            break;
+        }
+        if (resists_magm(mdef)) {
+            if (vis) {
+                shieldeff(mdef->x, mdef->y);
+                pline("%sは影響を受けない．", Monnam(mdef));
+            }
+        } else {
+            int drain = (mdef->experience_level > 0 ? rnd(mdef->experience_level) : 0) + 1;
+            mdef->energy = std::max(0, mdef->energy - drain);
+            if (mdef->energy_max > 0 && mdef->energy_max >= drain) {
+                mdef->energy_max -= drain;
+            }
+        }
+        return MM_MISS;
+    case AD_RUST:
+    case AD_ROT: {
+        if (magr->cancelled) {
+            break;
+        }
+        int n = monsndx(pd);
+        bool falls = mattk->damage == AD_RUST ? n == PM_IRON_GOLEM
+                                              : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
+        if (falls) {
+            if (vis) {
+                pline("%sはバラバラに崩れた！", Monnam(mdef));
+            }
+            mondied(mdef);
+            if (mdef->hp > 0) {
+                return MM_MISS;
+            }
+            if (mdef->tameness && !vis) {
+                pline(mattk->damage == AD_RUST ? "%sよ，安らかに錆びん事を．"
+                                               : "%sよ，安らかに腐らん事を．",
+                      mon_nam(mdef));
+            }
+            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        }
+        // the wearing away of the defender's armour waits for the armour-damage code
+        disturbed(mdef);
+        return MM_MISS;
+    }
+    case AD_CORROSION:
+        if (magr->cancelled) {
+            break;
+        }
+        disturbed(mdef);
+        return MM_MISS;
+    case AD_BRAIN_EATING:
+        if (!notonhead && !(pd->flags1 & M1_NOHEAD)) {
+            if ((mdef->worn_mask & W_ARMH) && rn2(8)) {
+                if (vis) {
+                    pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(mdef)),
+                          mon_nam(magr));
+                }
+                return MM_MISS;
+            }
+            if (vis) {
+                pline("%sの脳は食べられた！", Monnam(mdef));
+            }
+            if (mindless(pd)) {
+                if (vis) {
+                    pline("%sは気づいていない．", Monnam(mdef));
+                }
+                break;
+            }
+            tmp += rnd(10);
+            if (pet_extension *e = magr->tameness ? edog(magr) : nullptr) {
+                e->hungry_time += rnd(60);
+                magr->confused = 0;
+            }
+            if (tmp >= mdef->hp && vis) {
+                pline("%sの最期の思考が薄れてゆき，消えた．．．", s_suffix(Monnam(mdef)));
+            }
+        } else {
+            if (vis) {
+                pline("%sは傷ついたようには見えない．", Monnam(mdef));
+            }
+            return MM_MISS;
+        }
+        break;
+    case AD_CURSE:
+        if (cannot_harm) {
+            break;
+        }
+        if (monsndx(pa) == PM_GREMLIN && !night()) {
+            break;
+        }
+        if (magr->cancelled || rn2(10)) {
+            break;
+        }
+        mdef->cancelled = 1;
+        disturbed(mdef);
+        if ((pd->flags2 & M2_WERE) && pd->mlet != S_HUMAN) {
+            were_change(mdef);
+        }
+        if (monsndx(pd) == PM_CLAY_GOLEM) {
+            if (vis) {
+                pline("何かの文字が%sの頭から消えた！", s_suffix(mon_nam(mdef)));
+                pline("%sは破壊された！", Monnam(mdef));
+            }
+            mondied(mdef);
+            if (mdef->hp > 0) {
+                return MM_MISS;
+            }
+            if (mdef->tameness && !vis) {
+                You(brief_feeling, "奇妙に悲しい");
+            }
+            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        }
+        if (hero_can_hear()) {
+            if (vis) {
+                pline("%sはくすくす笑った．", Monnam(magr));
+            } else {
+                You_hear("笑い声を聞いた．");
+            }
+        }
         break;
     default:
         // the kinds whose effects need the armour, level-drain and shape-change code to come
