@@ -499,6 +499,20 @@ int defender_killed(monster *magr, monster *mdef, int adtyp) {
     if (mdef->hp > 0) {
         return MM_MISS; // saved from death
     }
+    if (adtyp == AD_DIGESTION && magr->hp > 0) {
+        // what the engulfer swallowed whole works on it
+        int n = monsndx(mdef->form);
+        if (mdef->shapechanger) {
+            (void)newcham(magr, nullptr, false, true);
+        } else if (n == PM_GREEN_SLIME) {
+            (void)newcham(magr, &mons[PM_GREEN_SLIME], false, true);
+        } else if (n == PM_WRAITH) {
+            (void)grow_up(magr, nullptr);
+            return magr->hp > 0 ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        } else if (n == PM_NURSE) {
+            magr->hp = magr->hp_max;
+        }
+    }
     if (magr->hp > 0 && grow_up(magr, mdef)) {
         return MM_DEF_DIED;
     }
@@ -1010,6 +1024,48 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
             return MM_MISS;
         }
         break;
+    case AD_DIGESTION: {
+        int n = monsndx(pd);
+        if (n == PM_DEATH || n == PM_PESTILENCE || n == PM_FAMINE) {
+            if (vis) {
+                pline("%s%s！", Monnam(magr),
+                      n == PM_DEATH         ? "は激しく嘔吐し死んだ"
+                      : n == PM_PESTILENCE ? "は痙攣したようにせきこみ倒れた"
+                                           : "は弱々しく吐きもどしたかと思うと，体がしぼみ死んでしまった");
+            }
+            mondied(magr);
+            if (magr->hp > 0) {
+                return MM_MISS;
+            }
+            if (magr->tameness && !vis) {
+                You(brief_feeling, "不安な");
+            }
+            return MM_AGR_DIED;
+        }
+        if (flags.verbose && hero_can_hear()) {
+            verbalize("げっぷ！");
+        }
+        tmp = mdef->hp;
+        if (object *amulet = mlifesaver(mdef)) {
+            m_useup(mdef, amulet);
+        }
+        // a pet that swallows its prey whole is fed by it as by the corpse
+        if (magr->tameness && !magr->is_minion && edog(magr) && !(pd->geno & G_NOCORPSE)) {
+            object *corpse = mksobj(CORPSE, false, false);
+            corpse->species = n;
+            corpse->total_weight = static_cast<uint32_t>(weight(corpse));
+            int nutrit = dog_nutrition(magr, corpse);
+            dealloc_obj(corpse);
+            if (nutrit > 1) {
+                nutrit /= 2;
+            }
+            edog(magr)->hungry_time += nutrit;
+            if (magr->eating_timer > 1) {
+                magr->eating_timer = (magr->eating_timer + 3) / 4;
+            }
+        }
+        break;
+    }
     case AD_CURSE:
         if (cannot_harm) {
             break;
