@@ -383,10 +383,10 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
         if (m->is_minion || m->is_priest) {
             int8_t a;
             std::memcpy(&a, mon_extension(m), 1);
-            return a == 0 ? INT_MIN + 1 : a;
+            return a;
         }
-        if (likes_gems(m->form) && is_unicorn(m->form)) {
-            return m->form->alignment > 0 ? 1 : m->form->alignment < 0 ? -1 : INT_MIN + 1;
+        if (is_unicorn(m->form)) {
+            return sgn(m->form->alignment);
         }
         return INT_MIN;
     };
