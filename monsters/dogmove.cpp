@@ -380,7 +380,7 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
         return true;
     }
     auto align_of = [](monster *m) -> int {
-        if (m->is_minion || m->is_priest) {
+        if ((m->is_minion || m->is_priest) && m->extension_length >= 1) {
             int8_t a;
             std::memcpy(&a, mon_extension(m), 1);
             return a;
