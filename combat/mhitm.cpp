@@ -631,9 +631,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
             } else {
                 tmp += dmgval(otmp, mdef);
             }
-            if (objects_material(otmp->kind) == MAT_SILVER &&
-                ((pd->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || monsndx(pd) == PM_SHADE ||
-                 (pd->mlet == S_IMP && monsndx(pd) != PM_TENGU))) {
+            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(pd)) {
                 tmp += 8;
                 if (vis) {
                     pline("銀が%sを焦がした！", mon_nam(mdef));

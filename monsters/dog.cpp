@@ -331,11 +331,6 @@ bool has_no_meat(const species *p) {
            mndx != PM_FRANKENSTEINS_MONSTER;
 }
 
-bool hates_silver_species(const species *p) {
-    return (p->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || monsndx(p) == PM_SHADE ||
-           (p->mlet == S_IMP && monsndx(p) != PM_TENGU);
-}
-
 bool is_metal(int material) {
     return material == MAT_IRON || material == MAT_METAL || material == MAT_COPPER || material == MAT_SILVER ||
            material == MAT_GOLD || material == MAT_PLATINUM || material == MAT_MITHRIL;
@@ -449,7 +444,7 @@ int dogfood(monster *mon, object *obj) {
         return TABU;
     }
     int material = objects_material(obj->kind);
-    if (material == MAT_SILVER && hates_silver_species(p)) {
+    if (material == MAT_SILVER && hates_silver(p)) {
         return TABU;
     }
     if (material <= MAT_WOOD &&
