@@ -541,6 +541,28 @@ monster *tamedog(monster *mon, object *food) {
     return m2;
 }
 
+namespace {
+
+// A monster about to leave the level: a shopkeeper gives up its shop, a long worm's tail goes
+// (counted, at most 31 segments, to grow again on arrival), and its goods lose their
+// no-charge marks; the segment count.
+int ready_to_leave(monster *mon) {
+    if (mon->is_shopkeeper) {
+        set_residency(mon, true);
+    }
+    int segs = 0;
+    if (mon->worm_number) {
+        segs = std::min(count_wsegs(mon), 31);
+        wormgone(mon);
+    }
+    for (object *o = mon->inventory; o; o = o->next) {
+        o->free_of_charge = 0;
+    }
+    return segs;
+}
+
+} // namespace
+
 void keepdogs(bool pets_only) {
     const level_id &bm = dungeon_topology.blackmarket_level;
     bool leaving_bm = bm.dnum || bm.dlevel ? on_level(&u.level_now, &bm) : false;
@@ -593,17 +615,7 @@ void keepdogs(bool pets_only) {
                 }
                 continue;
             }
-            if (mtmp->is_shopkeeper) {
-                set_residency(mtmp, true);
-            }
-            int segs = 0;
-            if (mtmp->worm_number) {
-                segs = std::min(count_wsegs(mtmp), 31);
-                wormgone(mtmp);
-            }
-            for (object *o = mtmp->inventory; o; o = o->next) {
-                o->free_of_charge = 0;
-            }
+            int segs = ready_to_leave(mtmp);
             relmon(mtmp);
             newsym(mtmp->x, mtmp->y);
             mtmp->x = mtmp->y = 0;
@@ -621,17 +633,7 @@ void keepdogs(bool pets_only) {
 }
 
 void migrate_to_level(monster *mon, int ledger, int arrival, map_pos *cc) {
-    if (mon->is_shopkeeper) {
-        set_residency(mon, true);
-    }
-    int segs = 0;
-    if (mon->worm_number) {
-        segs = std::min(count_wsegs(mon), 31);
-        wormgone(mon);
-    }
-    for (object *o = mon->inventory; o; o = o->next) {
-        o->free_of_charge = 0;
-    }
+    int segs = ready_to_leave(mon);
     if (mon->leashed) {
         if (mon->tameness) {
             mon->tameness--;
