@@ -661,3 +661,22 @@ object *some_armor(monster *victim) {
     }
     return otmph;
 }
+
+void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
+    (void)type;
+    (void)nd;
+    (void)sx;
+    (void)sy;
+    (void)dx;
+    (void)dy;
+}
+
+int zap_over_floor(int x, int y, int type, bool *shopdamage) {
+    (void)x;
+    (void)y;
+    (void)type;
+    if (shopdamage) {
+        *shopdamage = false;
+    }
+    return 0;
+}

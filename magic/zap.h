@@ -35,3 +35,7 @@ void hit(const char *str, monster *mon, const char *force);
 void miss(const char *str, monster *mon);
 // The punctuation of a hit of that force.
 const char *exclam(int force);
+// A ray of the kind (negative: a monster's) from (sx, sy) along (dx, dy).
+void buzz(int type, int nd, int sx, int sy, int dx, int dy);
+// What a ray of the kind does to the floor objects and terrain of (x, y); 1 when seen.
+int zap_over_floor(int x, int y, int type, bool *shopdamage);

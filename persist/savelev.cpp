@@ -371,6 +371,10 @@ bool monster_fields_ok(const monster *m) {
         (m->tameness && !m->is_minion && ext < PET_EXTENSION_LEN)) {
         return false;
     }
+    // a pet's record is read by the pet's every move: its goals and counters must be sound
+    if (m->tameness && !m->is_minion && !pet_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
+        return false;
+    }
     return true;
 }
 

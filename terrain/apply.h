@@ -25,6 +25,8 @@ bool snuff_lit(object *obj);
 int number_leashed();
 // Every leash on the level comes off.
 void unleash_all();
+// The leash in the hero's hand lets its monster go.
+void o_unleash(object *leash);
 
 // ---- figurines
 void fig_transform(void *arg, long timeout);

@@ -14,3 +14,6 @@ struct monster;
 void mhurtle(monster *mon, int dx, int dy, int range);
 // Whether the object breaks when it hits something hard.
 bool breaktest(object *obj);
+struct object;
+// The to-hit adjustment of a thrown object against the monster (its size, state, the object).
+int omon_adj(monster *mon, object *obj, bool mon_notices);

@@ -212,3 +212,16 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)dy;
     (void)range;
 }
+
+// No leash is tied to a monster yet, so there is nothing to let go.
+void o_unleash(object *leash) {
+    (void)leash;
+}
+
+// Stand-in for the thrown object's to-hit rules against a monster, until throwing is built.
+int omon_adj(monster *mon, object *obj, bool mon_notices) {
+    (void)mon;
+    (void)obj;
+    (void)mon_notices;
+    return 0;
+}

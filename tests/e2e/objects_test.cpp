@@ -25,7 +25,7 @@ const std::string greet = "sp\nsp\nsp\nsp\n";
 
 game_run play(const std::string &name, const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-u", name}, dir.path(), {laid_levels(dir, fountain_room)},
+    return run_game({"-u", name}, dir.path(), {laid_levels(dir, fountain_room), no_pet()},
                     greet + one_key_a_line(keys));
 }
 
@@ -80,14 +80,15 @@ TEST(ObjectsE2e, DroppingPartOfThePurseLeavesNoGoldInThePack) {
     // 'D': the category of coins, then 500 of the purse under the letter it is given
     temp_game_dir dir;
     game_run run =
-        run_game({"-u", "Bob-hea-hum-mal"}, dir.path(), {laid_levels(dir, fountain_room)},
-                 greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\n");
+        run_game({"-u", "Bob-hea-hum-mal"}, dir.path(),
+                 {laid_levels(dir, fountain_room), no_pet()}, greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "あなたは500枚の金貨を置いた．") << run.screen;
     EXPECT_EQ(purse(run.screen), gold - 500) << run.screen;
 
     temp_game_dir dir2;
-    run = run_game({"-u", "Bob-hea-hum-mal"}, dir2.path(), {laid_levels(dir2, fountain_room)},
+    run = run_game({"-u", "Bob-hea-hum-mal"}, dir2.path(),
+                   {laid_levels(dir2, fountain_room), no_pet()},
                    greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\ni\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(run.screen.find("枚の金貨"), std::string::npos) << "no coins in the pack\n"
@@ -135,9 +136,9 @@ std::string room_with(const std::string &extra, const std::string &middle = "|.<
 game_run play_in(const std::string &name, const std::string &level, const std::string &keys,
                  const std::string &options = "") {
     temp_game_dir dir;
-    std::map<std::string, std::string> env = {laid_levels(dir, level)};
+    std::map<std::string, std::string> env = {laid_levels(dir, level), no_pet()};
     if (!options.empty()) {
-        env["MORVANEOPTIONS"] = options;
+        env["MORVANEOPTIONS"] = options + ",pettype:none";
     }
     return run_game({"-u", name}, dir.path(), env, greet + keys);
 }

@@ -1,0 +1,158 @@
+// The starting pet through the real binary, on levels laid by hand: the role's pet beside the
+// hero, the caveman's little dog named, hunger that confuses it, and the stairs it takes with
+// the hero unless it is still eating.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+char screen_at(const game_run &run, int column, int row) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    if (row < 0 || size_t(row) >= rows.size() || column < 0 ||
+        size_t(column) >= rows[size_t(row)].size()) {
+        return ' ';
+    }
+    return rows[size_t(row)][size_t(column)];
+}
+
+// True when `symbol` is drawn on one of the eight squares around the screen square.
+bool beside(const game_run &run, int column, int row, char symbol) {
+    for (int dx = -1; dx <= 1; dx++) {
+        for (int dy = -1; dy <= 1; dy++) {
+            if ((dx || dy) && screen_at(run, column + dx, row + dy) == symbol) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool shows(const game_run &run, const std::string &text) {
+    return run.screen.find(text) != std::string::npos;
+}
+
+// The welcome texts and their --More--.
+std::string greeting(int screens) {
+    return repeat_key("^[", screens);
+}
+
+// Two levels. On the first the hero arrives on the up stairs of a room one square high, the
+// only free square beside it the down stairs, where the pet starts; a huge chunk of meat lies
+// just past the down stairs, a long meal within reach of them.
+const char *const two_levels = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n\n"
+                               "                    ----------\n"
+                               "                    |<>......|\n"
+                               "                    ----------\n"
+                               "object 23 10 % huge chunk of meat\n"
+                               "level 2 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.>.<......|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n";
+
+// True when `symbol` is drawn anywhere on the map rows of the screen.
+bool on_map(const game_run &run, char symbol) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t r = 1; r < rows.size() && r < 22; r++) {
+        if (rows[r].find(symbol) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+game_run play(const char *who, const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
+}
+
+TEST(Pets, EachRoleStartsWithItsPetBesideTheHeroAndHungerConfusesIt) {
+    struct pet_case {
+        const char *who;
+        int welcome;
+        char symbol;
+        const char *starving; // the pet's name in the hunger message
+    } cases[] = {
+        {"Og-cav-hum-mal", 2, 'd', "スラッシャー"}, // the caveman's little dog gets its name
+        {"Kay-kni-hum-mal", 2, 'u', "鞍のついている子馬"}, // the knight's pony, saddled
+        {"Merl-wiz-elf-mal", 2, 'f', "子猫"},
+    };
+    for (const pet_case &c : cases) {
+        SCOPED_TRACE(c.who);
+        game_run start = play(c.who, room_level, greeting(c.welcome));
+        ASSERT_EQ(start.status, 3) << start.out;
+        EXPECT_TRUE(beside(start, 22, 11, c.symbol)) << start.screen;
+
+        // a thousand and a half turns without food: the pet grows confused with hunger, and
+        // the hero's waiting stops there
+        game_run hungry = play(c.who, room_level, greeting(c.welcome) + "1\n6\n0\n0\ns\n");
+        ASSERT_EQ(hungry.status, 3) << hungry.out;
+        EXPECT_TRUE(shows(hungry, std::string(c.starving) + "は空腹のため混乱している．"))
+            << hungry.screen;
+    }
+}
+
+TEST(Pets, NoPetWhenThePlayerAsksForNone) {
+    temp_game_dir dir;
+    game_run run = run_game({"-u", "Og-cav-hum-mal"}, dir.path(),
+                            {laid_levels(dir, room_level), no_pet()}, greeting(2));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_FALSE(beside(run, 22, 11, 'd')) << run.screen;
+}
+
+TEST(Pets, APetBesideTheHeroTakesTheStairsUnlessItIsStillEating) {
+    // the hero trades places with the pet on the down stairs and goes down at once: the pet,
+    // beside it and not yet at the meat, comes along
+    game_run down = play("Og-cav-hum-mal", two_levels, greeting(2) + "l\n>\n");
+    ASSERT_EQ(down.status, 3) << down.out;
+    EXPECT_TRUE(shows(down, "地下:2")) << down.screen;
+    EXPECT_TRUE(on_map(down, 'd')) << down.screen;
+
+    // two turns of waiting let it reach the meat; still eating, it stays behind, and says so
+    game_run eating = play("Og-cav-hum-mal", two_levels, greeting(2) + "s\ns\nl\n>\n");
+    ASSERT_EQ(eating.status, 3) << eating.out;
+    EXPECT_TRUE(shows(eating, "スラッシャーはまだ食べている．")) << eating.screen;
+    game_run below = play("Og-cav-hum-mal", two_levels, greeting(2) + "s\ns\nl\n>\n^[\n");
+    ASSERT_EQ(below.status, 3) << below.out;
+    EXPECT_TRUE(shows(below, "地下:2")) << below.screen;
+    EXPECT_FALSE(on_map(below, 'd')) << below.screen;
+
+    // back up the stairs: the level file kept it, still at its meal beside the stairs
+    game_run back = play("Og-cav-hum-mal", two_levels, greeting(2) + "s\ns\nl\n>\nsp\n<\n");
+    ASSERT_EQ(back.status, 3) << back.out;
+    EXPECT_TRUE(shows(back, "地下:1")) << back.screen;
+    EXPECT_TRUE(on_map(back, 'd')) << back.screen;
+}
+
+TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {
+    // a sleeping newt two squares east of the hero: the dog goes for it, bites, and the newt
+    // answers; a few turns later it is gone
+    std::string levels = "level 1 quiet\n"
+                         "\n\n\n\n\n\n\n\n"
+                         "                    ------------\n"
+                         "                    |..........|\n"
+                         "                    |.<........|\n"
+                         "                    |..........|\n"
+                         "                    ------------\n"
+                         "monster 24 10 asleep newt\n";
+    game_run bite = play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\n");
+    ASSERT_EQ(bite.status, 3) << bite.out;
+    EXPECT_TRUE(shows(bite, "スラッシャーはイモリに噛みついた．")) << bite.screen;
+    game_run answer = play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\nsp\n");
+    ASSERT_EQ(answer.status, 3) << answer.out;
+    EXPECT_TRUE(shows(answer, "イモリのスラッシャーへの攻撃は外れた．")) << answer.screen;
+    game_run later =
+        play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\nsp\ns\ns\n" + repeat_key("^[", 2));
+    ASSERT_EQ(later.status, 3) << later.out;
+    EXPECT_FALSE(on_map(later, ':')) << later.screen;
+    EXPECT_TRUE(on_map(later, 'd')) << later.screen;
+}
+
+} // namespace
