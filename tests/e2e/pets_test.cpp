@@ -3,6 +3,7 @@
 // the hero unless it is still eating.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ TEST(Pets, EachRoleStartsWithItsPetBesideTheHeroAndHungerConfusesIt) {
         char symbol;
         const char *starving; // the pet's name in the hunger message
     } cases[] = {
-        {"Og-cav-hum-mal", 2, 'd', "スラッシャー"}, // the caveman's little dog gets its name
+        {"Og-cav-hum-mal", 2, 'd', "スラッシャー"},        // the caveman's little dog gets its name
         {"Kay-kni-hum-mal", 2, 'u', "鞍のついている子馬"}, // the knight's pony, saddled
         {"Merl-wiz-elf-mal", 2, 'f', "子猫"},
     };
@@ -129,6 +130,76 @@ TEST(Pets, APetBesideTheHeroTakesTheStairsUnlessItIsStillEating) {
     ASSERT_EQ(back.status, 3) << back.out;
     EXPECT_TRUE(shows(back, "地下:1")) << back.screen;
     EXPECT_TRUE(on_map(back, 'd')) << back.screen;
+}
+
+// The map rows of the screen, without the message line and the status lines.
+std::vector<std::string> map_rows(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    rows.resize(22);
+    return std::vector<std::string>(rows.begin() + 1, rows.end());
+}
+
+// The keys of a look (;) from the hero to the first `symbol` on the map of the screen.
+std::string look_from_hero(const game_run &run, char symbol) {
+    std::vector<std::string> rows = map_rows(run);
+    int hx = -1, hy = -1, sx = -1, sy = -1;
+    for (int y = 0; y < int(rows.size()); y++) {
+        size_t at = rows[size_t(y)].find('@'), it = rows[size_t(y)].find(symbol);
+        if (at != std::string::npos) {
+            hx = int(at);
+            hy = y;
+        }
+        if (it != std::string::npos && sx < 0) {
+            sx = int(it);
+            sy = y;
+        }
+    }
+    std::string keys = ";\n";
+    for (int x = hx; x < sx; x++) {
+        keys += "l\n";
+    }
+    for (int x = hx; x > sx; x--) {
+        keys += "h\n";
+    }
+    for (int y = hy; y < sy; y++) {
+        keys += "j\n";
+    }
+    for (int y = hy; y > sy; y--) {
+        keys += "k\n";
+    }
+    return keys + ".\n";
+}
+
+TEST(Pets, APetThatCameDownAndOneLeftEatingAreThereAgainAfterASave) {
+    struct save_case {
+        const char *name;
+        std::string before_save; // keys after the greeting, the hero on the second level
+        std::string after_restore;
+    } cases[] = {
+        {"followed down", "l\n>\n", ""},
+        {"left behind eating, found again up the stairs", "s\ns\nl\n>\n^[\n", "<\n"},
+    };
+    for (const save_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // the same game played on without a save
+        game_run ref =
+            play("Og-cav-hum-mal", two_levels, greeting(2) + c.before_save + c.after_restore);
+        ASSERT_EQ(ref.status, 3) << ref.out;
+        ASSERT_TRUE(on_map(ref, 'd')) << ref.screen;
+
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, two_levels)};
+        game_run save = run_game({"-u", "Og-cav-hum-mal"}, dir.path(), env,
+                                 greeting(2) + c.before_save + "S\ny\n");
+        ASSERT_EQ(save.status, 0) << save.out << save.screen;
+        // the return is told, then the greeting of a resumed game; a look at the dog where it
+        // stood finds it still tame, its name kept
+        game_run back = run_game({"-u", "Og-cav-hum-mal"}, dir.path(), env,
+                                 "sp\nsp\n" + c.after_restore + look_from_hero(ref, 'd'));
+        ASSERT_EQ(back.status, 3) << back.out;
+        EXPECT_EQ(map_rows(back), map_rows(ref)) << back.screen << ref.screen;
+        EXPECT_TRUE(shows(back, "手なずけられたスラッシャー")) << back.screen;
+    }
 }
 
 TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {
