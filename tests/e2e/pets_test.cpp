@@ -155,18 +155,14 @@ std::string look_from_hero(const game_run &run, char symbol) {
         }
     }
     std::string keys = ";\n";
-    for (int x = hx; x < sx; x++) {
-        keys += "l\n";
-    }
-    for (int x = hx; x > sx; x--) {
-        keys += "h\n";
-    }
-    for (int y = hy; y < sy; y++) {
-        keys += "j\n";
-    }
-    for (int y = hy; y > sy; y--) {
-        keys += "k\n";
-    }
+    // the cursor's steps along one axis, towards the lower or the higher end
+    auto steps = [&keys](int from, int to, const char *lower, const char *higher) {
+        for (; from != to; from += from < to ? 1 : -1) {
+            keys += from < to ? higher : lower;
+        }
+    };
+    steps(hx, sx, "h\n", "l\n");
+    steps(hy, sy, "k\n", "j\n");
     return keys + ".\n";
 }
 
@@ -205,14 +201,7 @@ TEST(Pets, APetThatCameDownAndOneLeftEatingAreThereAgainAfterASave) {
 TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {
     // a sleeping newt two squares east of the hero: the dog goes for it, bites, and the newt
     // answers; a few turns later it is gone
-    std::string levels = "level 1 quiet\n"
-                         "\n\n\n\n\n\n\n\n"
-                         "                    ------------\n"
-                         "                    |..........|\n"
-                         "                    |.<........|\n"
-                         "                    |..........|\n"
-                         "                    ------------\n"
-                         "monster 24 10 asleep newt\n";
+    std::string levels = small_room_with("monster 24 10 asleep newt\n");
     game_run bite = play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\n");
     ASSERT_EQ(bite.status, 3) << bite.out;
     EXPECT_TRUE(shows(bite, "スラッシャーはイモリに噛みついた．")) << bite.screen;
