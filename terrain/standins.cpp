@@ -225,3 +225,10 @@ int omon_adj(monster *mon, object *obj, bool mon_notices) {
     (void)mon_notices;
     return 0;
 }
+
+object *bury_an_obj(object *obj) {
+    object *next = obj->link.next_here;
+    obj_extract_self(obj);
+    add_to_buried(obj);
+    return next;
+}

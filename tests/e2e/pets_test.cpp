@@ -74,29 +74,43 @@ game_run play(const char *who, const std::string &levels, const std::string &key
     return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
 }
 
+// The same game, its messages then shown newest first (^P), so that none is lost to a later
+// one on the message line.
+game_run history(const char *who, const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", "msg_window:r"}}, keys + "^P\n");
+}
+
+// The hero's square on the screen in a game on room_level: its up staircase.
+constexpr int ROOM_HERO_X = 22, ROOM_HERO_Y = 12;
+
 TEST(Pets, EachRoleStartsWithItsPetBesideTheHeroAndHungerConfusesIt) {
     struct pet_case {
         const char *who;
         int welcome;
         char symbol;
         const char *starving; // the pet's name in the hunger message
+        // a pet of level 0 may have under 3 hit points, a third of which is none: it starves
+        // at once in place of growing confused
+        bool may_starve_at_once;
     } cases[] = {
-        {"Og-cav-hum-mal", 2, 'd', "スラッシャー"},        // the caveman's little dog gets its name
-        {"Kay-kni-hum-mal", 2, 'u', "鞍のついている子馬"}, // the knight's pony, saddled
-        {"Merl-wiz-elf-mal", 2, 'f', "子猫"},
+        {"Og-cav-hum-mal", 2, 'd', "スラッシャー", false}, // the caveman's little dog gets its name
+        {"Kay-kni-hum-mal", 2, 'u', "鞍のついている子馬", false}, // the knight's pony, saddled
+        {"Merl-wiz-elf-mal", 2, 'f', "子猫", true},
     };
     for (const pet_case &c : cases) {
         SCOPED_TRACE(c.who);
         game_run start = play(c.who, room_level, greeting(c.welcome));
         ASSERT_EQ(start.status, 3) << start.out;
-        EXPECT_TRUE(beside(start, 22, 11, c.symbol)) << start.screen;
+        EXPECT_TRUE(beside(start, ROOM_HERO_X, ROOM_HERO_Y, c.symbol)) << start.screen;
 
-        // a thousand and a half turns without food: the pet grows confused with hunger, and
-        // the hero's waiting stops there
-        game_run hungry = play(c.who, room_level, greeting(c.welcome) + "1\n6\n0\n0\ns\n");
+        // a thousand and a half turns without food: the pet grows confused with hunger
+        game_run hungry = history(c.who, room_level, greeting(c.welcome) + "1\n6\n0\n0\ns\n");
         ASSERT_EQ(hungry.status, 3) << hungry.out;
-        EXPECT_TRUE(shows(hungry, std::string(c.starving) + "は空腹のため混乱している．"))
-            << hungry.screen;
+        const bool confused = shows(hungry, std::string(c.starving) + "は空腹のため混乱している．");
+        const bool starved = shows(hungry, std::string(c.starving) + "は飢えで死んだ．");
+        EXPECT_TRUE(confused || (c.may_starve_at_once && starved)) << hungry.screen;
     }
 }
 
@@ -105,7 +119,7 @@ TEST(Pets, NoPetWhenThePlayerAsksForNone) {
     game_run run = run_game({"-u", "Og-cav-hum-mal"}, dir.path(),
                             {laid_levels(dir, room_level), no_pet()}, greeting(2));
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_FALSE(beside(run, 22, 11, 'd')) << run.screen;
+    EXPECT_FALSE(beside(run, ROOM_HERO_X, ROOM_HERO_Y, 'd')) << run.screen;
 }
 
 TEST(Pets, APetBesideTheHeroTakesTheStairsUnlessItIsStillEating) {
@@ -199,17 +213,26 @@ TEST(Pets, APetThatCameDownAndOneLeftEatingAreThereAgainAfterASave) {
 }
 
 TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {
-    // a sleeping newt two squares east of the hero: the dog goes for it, bites, and the newt
-    // answers; a few turns later it is gone
+    // a sleeping newt two squares east of the hero: the dog goes for it and bites until the
+    // newt is killed, each blow told by both names; a few turns later the newt is gone
     std::string levels = small_room_with("monster 24 10 asleep newt\n");
-    game_run bite = play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\n");
-    ASSERT_EQ(bite.status, 3) << bite.out;
-    EXPECT_TRUE(shows(bite, "スラッシャーはイモリに噛みついた．")) << bite.screen;
-    game_run answer = play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\nsp\n");
-    ASSERT_EQ(answer.status, 3) << answer.out;
-    EXPECT_TRUE(shows(answer, "イモリのスラッシャーへの攻撃は外れた．")) << answer.screen;
-    game_run later =
-        play("Og-cav-hum-mal", levels, greeting(2) + "s\ns\ns\nsp\ns\ns\n" + repeat_key("^[", 2));
+    const std::string waits = greeting(2) + repeat_key("s\nsp", 8);
+    game_run fight = history("Og-cav-hum-mal", levels, waits);
+    ASSERT_EQ(fight.status, 3) << fight.out;
+    EXPECT_TRUE(shows(fight, "スラッシャーはイモリに噛みついた．")) << fight.screen;
+    EXPECT_TRUE(shows(fight, "イモリは殺された！")) << fight.screen;
+    // whoever struck, each blow between the two is told in one of the fight's own forms
+    for (const std::string &row : rows_of(fight.screen)) {
+        if (row.find("イモリ") != std::string::npos &&
+            row.find("スラッシャー") != std::string::npos) {
+            bool told = row.find("スラッシャーはイモリに噛みついた．") != std::string::npos ||
+                        row.find("スラッシャーのイモリへの攻撃は外れた．") != std::string::npos ||
+                        row.find("イモリはスラッシャーに噛みついた．") != std::string::npos ||
+                        row.find("イモリのスラッシャーへの攻撃は外れた．") != std::string::npos;
+            EXPECT_TRUE(told) << row;
+        }
+    }
+    game_run later = play("Og-cav-hum-mal", levels, waits);
     ASSERT_EQ(later.status, 3) << later.out;
     EXPECT_FALSE(on_map(later, ':')) << later.screen;
     EXPECT_TRUE(on_map(later, 'd')) << later.screen;

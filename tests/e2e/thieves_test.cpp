@@ -28,6 +28,15 @@ game_run play(const char *who, const std::string &levels, const std::string &key
     return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels), no_pet()}, keys);
 }
 
+// The same game, its messages then shown newest first (^P): a miss that came before the theft
+// hides none of it.
+game_run history(const char *who, const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", "msg_window:r,pettype:none"}},
+                    keys + "^P\n");
+}
+
 bool shows(const game_run &run, const std::string &text) {
     return run.screen.find(text) != std::string::npos;
 }
@@ -53,11 +62,20 @@ TEST(Thieves, ANymphBesideTheHeroStealsAndIsGone) {
     ASSERT_EQ(before.status, 3) << before.out;
     EXPECT_NE(hero_row(before).find("@n"), std::string::npos) << before.screen;
 
-    game_run after = play("Alice-val-hum-fem", level, valkyrie + "s\ns\n");
+    // it may miss a time or two ("…は友好的なふりをしている．") before it steals
+    const std::string waits = valkyrie + repeat_key("s\nsp", 6);
+    game_run told = history("Alice-val-hum-fem", level, waits);
+    ASSERT_EQ(told.status, 3) << told.out;
+    EXPECT_TRUE(shows(told, "水のニンフは")) << told.screen;
+    EXPECT_TRUE(shows(told, "を盗んだ．")) << told.screen;
+    // teleported off and fleeing, it is nowhere next to the hero
+    game_run after = play("Alice-val-hum-fem", level, waits);
     ASSERT_EQ(after.status, 3) << after.out;
-    EXPECT_TRUE(shows(after, "水のニンフは")) << after.screen;
-    EXPECT_TRUE(shows(after, "を盗んだ．")) << after.screen;
-    EXPECT_EQ(hero_row(after).find('n'), std::string::npos) << after.screen;
+    std::vector<std::string> rows = rows_of(after.screen);
+    for (size_t row = 10; row <= 12 && row < rows.size(); row++) {
+        std::string around = rows[row].size() > 21 ? rows[row].substr(21, 3) : "";
+        EXPECT_EQ(around.find('n'), std::string::npos) << after.screen;
+    }
 }
 
 TEST(Thieves, ALeprechaunTakesGoldAndIsGone) {
@@ -78,8 +96,8 @@ TEST(Thieves, ALeprechaunTakesGoldAndIsGone) {
 
 TEST(Thieves, ARedDragonInLineWithTheHeroBreathesFire) {
     // four squares east along the hero's row: in line and in range
-    game_run run = play("Alice-val-hum-fem", room_with("monster 26 10 red dragon"),
-                        valkyrie + "s\ns\ns\ns\n");
+    game_run run =
+        play("Alice-val-hum-fem", room_with("monster 26 10 red dragon"), valkyrie + "s\ns\ns\ns\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run, "赤ドラゴンは炎のブレスを吐いた！")) << run.screen;
 }
