@@ -1639,8 +1639,9 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
-// <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [cursed]
+// [enchantment <n>] <class symbol> <name>" puts an object of that kind there, uncursed and of no
+// enchantment unless it says so (a wand's enchantment is its charges) ("object 5 3 =
 // searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
 // species); objects are laid before monsters, so a monster that hides
 // under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
@@ -1668,6 +1669,8 @@ struct fixture_object {
     int count;
     int line;
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
+    int enchantment = 0;
+    bool cursed = false;
 };
 
 struct fixture_trap {
@@ -1814,6 +1817,15 @@ fixture_map read_fixture(const char *file, int depth) {
             int count = 0, n_used = 0;
             if (std::sscanf(rest, "%d %n", &count, &n_used) == 1 && n_used > 0) {
                 fo.count = count;
+                rest += n_used;
+            }
+            if (std::strncmp(rest, "cursed ", 7) == 0) {
+                fo.cursed = true;
+                rest += 7;
+            }
+            int ench = 0;
+            if (std::sscanf(rest, "enchantment %d %n", &ench, &n_used) == 1 && n_used > 0) {
+                fo.enchantment = ench < -127 ? -127 : ench > 127 ? 127 : ench;
                 rest += n_used;
             }
             if (rest[0] && rest[1] == ' ') {
@@ -2041,8 +2053,9 @@ bool make_fixture_level() {
         if (fo.species >= 0) {
             o->species = fo.species;
         }
-        o->cursed = o->blessed = 0;
-        o->enchantment = 0;
+        o->blessed = 0;
+        o->cursed = fo.cursed;
+        o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
     }

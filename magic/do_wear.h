@@ -20,3 +20,5 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy);
 struct monster;
 // Acid or rust on a piece of the victim's armour (youmonst: the hero).
 void erode_armor(monster *victim, bool acid_dmg);
+// Destroys a worn piece of the hero's armour with its message; 1 when it went.
+int destroy_arm(object *obj);
