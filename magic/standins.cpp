@@ -59,7 +59,6 @@ void find_ac() {
 void clear_bypasses() {}
 void glibr() {}
 void gethungry() {}
-void age_spells() {}
 void reset_eat() {}
 
 bool maybe_finished_meal(bool stopping) {
@@ -89,8 +88,11 @@ int dowieldquiver() {
     return cmd_not_built();
 }
 
+// Until reading is built, only spellbooks can be read: each is studied.
 int doread() {
-    return cmd_not_built();
+    static const char books[] = {SPBOOK_CLASS, 0};
+    object *obj = getobj(books, "read");
+    return obj ? study_book(obj) : 0;
 }
 
 int doremring() {
@@ -113,10 +115,6 @@ int doswapweapon() {
     return cmd_not_built();
 }
 
-int docast() {
-    return cmd_not_built();
-}
-
 int dodip() {
     return cmd_not_built();
 }
@@ -126,10 +124,6 @@ int dosit() {
 }
 
 int dotwoweapon() {
-    return cmd_not_built();
-}
-
-int dovspell() {
     return cmd_not_built();
 }
 
@@ -259,23 +253,6 @@ void setuswapwep(object *obj) {
     setworn(obj, W_SWAPWEP);
 }
 
-void initialspell(object *obj) {
-    int i = 0;
-    for (; i < MAXSPELL && spl_book[i].id; i++) {
-        if (spl_book[i].id == obj->kind) {
-            pline("Error: Spell %s already known.", obj_actual_name(obj->kind));
-            return;
-        }
-    }
-    if (i == MAXSPELL) {
-        pline("Too many spells memorized!");
-        return;
-    }
-    spl_book[i].id = obj->kind;
-    spl_book[i].level = objects[obj->kind].bonus2;
-    spl_book[i].retention = KEEN;
-}
-
 // Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
 int find_mac(monster *mon) {
     return mon && mon->form ? mon->form->ac : 10;
@@ -350,11 +327,6 @@ int Hear_again() {
 void untwoweapon() {}
 
 void food_substitution(object *old_obj, object *new_obj) {
-    (void)old_obj;
-    (void)new_obj;
-}
-
-void book_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
     (void)new_obj;
 }
@@ -604,14 +576,6 @@ int seffects(object *sobj) {
     return 0;
 }
 
-// Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
-int spelleffects(int spell, bool atme) {
-    (void)spell;
-    (void)atme;
-    pline("呪文を唱える術はまだこの世界にない．");
-    return 0;
-}
-
 void attrcurse() {
     You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
 }
@@ -733,3 +697,20 @@ int destroy_arm(object *obj) {
 
 // Stoning cannot be cured yet.
 void fix_petrification() {}
+
+// ---- what spells ask of drinking and thrones still to come --------------------------------
+
+// A spell that works as a potion: the hero is told its power has not come yet.
+int peffects(object *obj) {
+    (void)obj;
+    pline("しかし，その魔力はまだこの世界に届かない．");
+    return 0;
+}
+
+void rndcurse() {
+    You_feel("何かに呪われかけたが，この世界ではまだ何も呪われない．");
+}
+
+void take_gold() {
+    You_feel("財布が軽くなりかけたが，この世界ではまだ何も失われない．");
+}

@@ -92,5 +92,3 @@ monster *tamedog(monster *mon, object *food);
 void wary_dog(monster *mon, bool was_dead);
 // A tame monster fed by its blow: its next hunger comes the turns later.
 void dog_hungry_later(monster *mon, int turns);
-// Makes the monster a fresh pet: tame by its kind, peaceful, its pet record new.
-void initedog(monster *mon);
