@@ -252,6 +252,9 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     return 0;
 }
 
+// No monster uses an item through these routines yet.
+bool m_using = false;
+
 // A disguised mimic shows nothing yet when magic reaches it.
 void mimic_hit_msg(monster *mtmp, int otyp) {
     (void)mtmp;

@@ -24,7 +24,6 @@
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
-#include "hero/invent.h"
 #include "society/shk.h"
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
@@ -248,11 +247,6 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)range;
 }
 
-// No leash is tied to a monster yet, so there is nothing to let go.
-void o_unleash(object *leash) {
-    (void)leash;
-}
-
 // Stand-in for the thrown object's to-hit rules against a monster, until throwing is built.
 int omon_adj(monster *mon, object *obj, bool mon_notices) {
     (void)mon;
@@ -316,6 +310,11 @@ void wand_explode(object *obj, bool hero_broke) {
         }
         obfree(obj, nullptr);
     }
+}
+
+// No leash holds a monster yet.
+void o_unleash(object *leash) {
+    leash->species = 0;
 }
 
 bool breaks(object *obj, int x, int y) {
