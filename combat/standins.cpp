@@ -263,17 +263,6 @@ int gazemu(monster *mon, const attack_entry *mattk) {
     return 0;
 }
 
-int mattackm(monster *magr, monster *mdef) {
-    (void)magr;
-    (void)mdef;
-    return MM_MISS;
-}
-
-int fightm(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
 object *select_rwep(monster *mon) {
     (void)mon;
     return nullptr;
@@ -285,18 +274,6 @@ int mon_wield_item(monster *mon) {
 }
 
 // ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
-
-// No monster falls asleep from a blow yet.
-bool sleep_monst(monster *mon, int amt, int how) {
-    (void)mon;
-    (void)amt;
-    (void)how;
-    return false;
-}
-
-void slept_monst(monster *mon) {
-    (void)mon;
-}
 
 // ---- artifact hits: no artifact strikes harder yet ---------------------------------------------
 

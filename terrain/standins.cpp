@@ -247,6 +247,14 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)range;
 }
 
+// Stand-in for the thrown object's to-hit rules against a monster, until throwing is built.
+int omon_adj(monster *mon, object *obj, bool mon_notices) {
+    (void)mon;
+    (void)obj;
+    (void)mon_notices;
+    return 0;
+}
+
 object *bury_an_obj(object *obj) {
     object *next = obj->link.next_here;
     obj_extract_self(obj);
