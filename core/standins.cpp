@@ -244,3 +244,9 @@ void burn_faster(object *obj, long adj) {
     (void)obj;
     (void)adj;
 }
+
+// Stand-in until the mail daemon delivers: no letter has a text yet.
+void readmail(object *scroll) {
+    (void)scroll;
+    pline("しかし，手紙の文字はまだこの世界に届かない．");
+}

@@ -8,7 +8,6 @@
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
 
-void do_vicinity_map() {}
 
 // ---- the wish parser: until wishes are understood every description makes nothing ----------
 

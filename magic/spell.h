@@ -26,3 +26,7 @@ int dovspell();
 int spell_skilltype(int kind);
 // Casts the spell of the list's slot (at the hero's self when asked); nonzero when it was cast.
 int spelleffects(int spell, bool atme);
+// Starts or resumes studying the book; 1 when time was used.
+int study_book(object *spellbook);
+// Amnesia: the last spells of the list are forgotten.
+void losespells();

@@ -88,9 +88,6 @@ int dowieldquiver() {
     return cmd_not_built();
 }
 
-int doread() {
-    return cmd_not_built();
-}
 
 int doremring() {
     return cmd_not_built();
@@ -284,18 +281,6 @@ int find_mac(monster *mon) {
     return mon && mon->form ? mon->form->ac : 10;
 }
 
-// Stand-in for the ball-and-chain work still to come: nobody is punished yet.
-
-void unpunish() {}
-
-// Stand-ins for amnesia still to come: no level is ever forgotten yet.
-
-void forget_map(int howmuch) {
-    (void)howmuch;
-}
-
-void forget_traps() {}
-
 // Stand-ins for the magic work the level maker needs.
 
 monster *revive(object *corpse) {
@@ -405,9 +390,6 @@ bool resist(monster *mon, char oclass, int damage, int tell) {
     return false;
 }
 
-monster *create_particular() {
-    return nullptr;
-}
 
 // Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
 // those Parts are built.
@@ -457,19 +439,6 @@ bool can_reach_floorobj() {
     return !boots_walk && !clings && !(hero_flying() && !breathless);
 }
 
-bool is_chargeable(object *obj) {
-    if (obj->class_code == WAND_CLASS) {
-        return true;
-    }
-    if (obj->class_code == SPBOOK_CLASS) {
-        return obj->kind != SPE_BOOK_OF_THE_DEAD;
-    }
-    if (obj->class_code == RING_CLASS) {
-        return objects_flag(obj->kind, KF_CHARGEABLE) &&
-               (objects_flag(obj->kind, KF_KIND_KNOWN) || objects[obj->kind].called_name);
-    }
-    return obj->class_code == TOOL_CLASS && objects_flag(obj->kind, KF_CHARGEABLE);
-}
 
 // ---- what the fight asks of magic and equipment still to come ----------------------------------
 
@@ -568,10 +537,6 @@ void destroy_item(int oclass, int dmgtyp) {
     (void)dmgtyp;
 }
 
-void forget(int howmuch) {
-    forget_map(howmuch);
-    forget_traps();
-}
 
 void melt_ice(int x, int y) {
     (void)x;
@@ -584,41 +549,6 @@ monster *montraits(object *obj, map_pos *cc) {
     return nullptr;
 }
 
-int seffects(object *sobj) {
-    if (sobj->kind != SCR_REMOVE_CURSE) {
-        pline("しかし，その巻物の力はまだこの世界に届かない．");
-        return 0;
-    }
-    const bool confused = u_has(prop::confusion);
-    const bool hallu = u_has(prop::hallucination);
-    if (confused && hallu) {
-        You("フォースの力が向けられているのを感じた！");
-    } else if (confused) {
-        You("助けて欲しいような気がした．");
-    } else if (hallu) {
-        You("宇宙原理の調和に触れたような気がした．");
-    } else {
-        pline("誰かがあなたを助けているような気がした．");
-    }
-    if (sobj->cursed) {
-        pline("巻物はこなごなになった．");
-        return 0;
-    }
-    for (object *o = invent; o; o = o->next) {
-        uint32_t worn = o->worn_mask & ~(W_BALL | 0x1000u | 0x2000u);
-        if (!sobj->blessed) {
-            worn &= ~(W_SWAPWEP | W_QUIVER); // spare weapons count only for a blessed scroll
-        }
-        if (sobj->blessed || worn || o->kind == LOADSTONE || o->kind == HEALTHSTONE) {
-            if (confused) {
-                blessorcurse(o, 2);
-            } else {
-                uncurse(o);
-            }
-        }
-    }
-    return 0;
-}
 
 // Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
 int spelleffects(int spell, bool atme) {
@@ -632,13 +562,7 @@ void attrcurse() {
     You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
 }
 
-void forget_levels(int percent) {
-    (void)percent;
-}
 
-void forget_objects(int percent) {
-    (void)percent;
-}
 
 // A worn piece of the hero's armour: cloak, else body armour, else shirt, each of helmet,
 // gloves, boots and shield taking its place one time in four. Monsters wear nothing yet.
@@ -660,4 +584,60 @@ object *some_armor(monster *victim) {
         otmph = uarms;
     }
     return otmph;
+}
+
+// ---- what reading asks of spells and equipment still to come ------------------------------
+
+int study_book(object *spellbook) {
+    (void)spellbook;
+    pline("呪文書を学ぶ術はまだこの世界にない．");
+    return 0;
+}
+
+// No spell is known beyond the starting ones, and amnesia leaves them until memory is built.
+void losespells() {}
+
+int chwepon(object *otmp, int amount) {
+    (void)otmp;
+    (void)amount;
+    pline("武器を鍛える力はまだこの世界に届かない．");
+    return 1;
+}
+
+int destroy_arm(object *atmp) {
+    (void)atmp;
+    pline("鎧を壊す力はまだこの世界に届かない．");
+    return 1;
+}
+
+void Cloak_off() {
+    setworn(nullptr, W_ARMC);
+}
+void Boots_off() {
+    setworn(nullptr, W_ARMF);
+}
+void Helmet_off() {
+    setworn(nullptr, W_ARMH);
+}
+void Gloves_off() {
+    setworn(nullptr, W_ARMG);
+}
+void Shield_off() {
+    setworn(nullptr, W_ARMS);
+}
+void Armor_gone() {
+    setworn(nullptr, W_ARM);
+}
+void adj_abon(object *obj, int8_t delta) {
+    (void)obj;
+    (void)delta;
+}
+void Ring_on(object *obj) {
+    (void)obj;
+}
+void Ring_off(object *obj) {
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR));
+}
+void Ring_gone(object *obj) {
+    Ring_off(obj);
 }

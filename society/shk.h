@@ -100,3 +100,5 @@ void shopdig(int fall);
 void hot_pursuit(monster *shkp);
 // The contents of a container picked up in a shop lose their free-of-charge marks.
 void picked_container(object *obj);
+// Pacifies the shopkeeper and clears the hero's debts (silently: without a word).
+void make_happy_shk(monster *shk, bool silently);

@@ -517,3 +517,9 @@ const char *growl_sound(monster *mon) {
         return "叫んだ";
     }
 }
+
+// Stand-in until shopkeepers forgive: the shopkeeper is calmed, and no debt is settled yet.
+void make_happy_shk(monster *shk, bool silently) {
+    (void)silently;
+    shk->peaceful = 1;
+}

@@ -12,6 +12,7 @@
 #include "hero/do.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "hero/invent.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -211,4 +212,11 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)dx;
     (void)dy;
     (void)range;
+}
+
+// Stand-in until breaking wands is built: the wand is lost with a bang that hurts no one yet.
+void wand_explode(object *wand, int dmg) {
+    (void)dmg;
+    pline("しかし，杖の爆発の力はまだこの世界に届かず，杖は消えた．");
+    useup(wand);
 }
