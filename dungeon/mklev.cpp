@@ -1615,10 +1615,11 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
-// <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
-// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
-// species); objects are laid before monsters, so a monster that hides
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [cursed|blessed]
+// [+N|-N] <class symbol> <name>" puts an object of that kind there, uncursed and of no
+// enchantment unless it says otherwise ("object 5 3 = searching" is a ring of searching;
+// "object 5 3 % corpse of cockatrice" is the corpse of that species); objects are laid before
+// monsters, so a monster that hides
 // under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
 // floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
 // gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
@@ -1641,6 +1642,8 @@ struct fixture_object {
     int count;
     int line;
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
+    int blessing = 0; // -1 cursed, 1 blessed
+    int enchantment = 0;
 };
 
 struct fixture_trap {
@@ -1770,6 +1773,23 @@ fixture_map read_fixture(const char *file, int depth) {
             int count = 0, n_used = 0;
             if (std::sscanf(rest, "%d %n", &count, &n_used) == 1 && n_used > 0) {
                 fo.count = count;
+                rest += n_used;
+            }
+            for (int b = -1; b <= 1; b += 2) {
+                const char *word = b < 0 ? "cursed " : "blessed ";
+                if (std::strncmp(rest, word, std::strlen(word)) == 0) {
+                    fo.blessing = b;
+                    rest += std::strlen(word);
+                }
+            }
+            int spe = 0;
+            if ((rest[0] == '+' || rest[0] == '-') &&
+                std::sscanf(rest, "%d %n", &spe, &n_used) == 1 && n_used > 0) {
+                if (spe < -99 || spe > 99) {
+                    std::fclose(fp);
+                    bad_fixture(file, lineno, "an enchantment out of bounds");
+                }
+                fo.enchantment = spe;
                 rest += n_used;
             }
             if (rest[0] && rest[1] == ' ') {
@@ -1987,8 +2007,9 @@ bool make_fixture_level() {
         if (fo.species >= 0) {
             o->species = fo.species;
         }
-        o->cursed = o->blessed = 0;
-        o->enchantment = 0;
+        o->cursed = fo.blessing < 0;
+        o->blessed = fo.blessing > 0;
+        o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
     }

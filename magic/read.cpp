@@ -1369,12 +1369,12 @@ int seffects(object *sobj) {
 // ---- charging ------------------------------------------------------------------------------
 
 void p_glow1(object *obj) {
-    pline("%sは小刻みに%s．", xname(obj), hero_blind() ? "振動した" : "輝いた");
+    Your("%sは小刻みに%s．", xname(obj), hero_blind() ? "振動した" : "輝いた");
 }
 
 void p_glow2(object *obj, const char *colour) {
     const bool blind = hero_blind();
-    pline("%sは一瞬%s%s．", xname(obj), blind ? "" : adverb(colour), blind ? "振動した" : "輝いた");
+    Your("%sは一瞬%s%s．", xname(obj), blind ? "" : adverb(colour), blind ? "振動した" : "輝いた");
 }
 
 void stripspe(object *obj) {
@@ -1386,7 +1386,7 @@ void stripspe(object *obj) {
     if (obj->kind == OIL_LAMP || obj->kind == BRASS_LANTERN) {
         obj->age = 0;
     }
-    pline("%sは小刻みに振動した．", xname(obj));
+    Your("%sは小刻みに振動した．", xname(obj));
 }
 
 bool is_chargeable(object *obj) {
@@ -1431,7 +1431,7 @@ void add_charges(object *obj, int n, int lim) {
 }
 
 void explode_wand(object *wand) {
-    pline("%sは激しく振動し，爆発した！", xname(wand));
+    Your("%sは激しく振動し，爆発した！", xname(wand));
     wand_explode(wand, 0);
 }
 
@@ -1479,7 +1479,7 @@ void recharge_book(object *obj, bool cursed, bool blessed) {
     }
     int n = obj->recharge_count;
     if (n > 0 && n * n * n > rn2(343)) {
-        pline("%sはこなごなにくだけた！", xname(obj));
+        Your("%sはこなごなにくだけた！", xname(obj));
         useup(obj);
         return;
     }
@@ -1506,7 +1506,7 @@ void recharge_ring(object *obj, bool cursed, bool blessed) {
     int s = blessed ? rnd(3) : cursed ? -rnd(2) : 1;
     const uint32_t hand = static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR);
     if (obj->enchantment > rn2(7) || obj->enchantment <= -5) {
-        pline("%sが脈動したのもつかの間，突然爆発した！", xname(obj));
+        Your("%sが脈動したのもつかの間，突然爆発した！", xname(obj));
         int spe = obj->enchantment < 0 ? -obj->enchantment : obj->enchantment;
         if (hand) {
             Ring_gone(obj);
@@ -1515,7 +1515,7 @@ void recharge_ring(object *obj, bool cursed, bool blessed) {
         losehp(rnd(3 * spe), "指輪の爆発で", 0);
         return;
     }
-    pline("%sは一瞬%s時計回りに回転した．", xname(obj), s < 0 ? "反" : "");
+    Your("%sは一瞬%s時計回りに回転した．", xname(obj), s < 0 ? "反" : "");
     if (hand) {
         Ring_off(obj);
     }
@@ -1549,7 +1549,7 @@ void recharge_tool(object *obj, bool cursed, bool blessed) {
             stripspe(obj);
             if (obj->lit) {
                 if (!hero_blind()) {
-                    pline("%sは消えた！", xname(obj));
+                    Your("%sは消えた！", xname(obj));
                 }
                 end_burn(obj, true);
             }
@@ -1907,8 +1907,9 @@ void ask_species(const char *prompt, char *buf) {
     win_getlin(prompt, buf);
     buf[LINE - 1] = 0;
     (void)mungspaces(buf);
-    if (const char *en = etrns_mon(buf)) {
-        std::snprintf(buf, LINE, "%s", en);
+    const char *en = etrns_mon(buf);
+    if (en && en != buf) {
+        std::snprintf(buf, LINE, "%s", en); // a Japanese name becomes the English one
     }
 }
 
@@ -2066,7 +2067,7 @@ void punish(object *sobj) {
     }
     setworn(chain, W_CHAIN);
     setworn(ball, W_BALL);
-    uball->enchantment = 1; // the punishment's own ball, not one found lying about
+    ball->enchantment = 1; // the punishment's own ball, not one found lying about
     if (!u_swallowed()) {
         placebc();
         if (hero_blind()) {
@@ -2145,7 +2146,8 @@ monster *create_particular() {
                 break;
             }
         }
-        if (const char *en = etrns_mon(p)) {
+        const char *en = etrns_mon(p);
+        if (en && en != p) {
             std::snprintf(buf, sizeof buf, "%s", en);
             p = buf;
         }

@@ -208,7 +208,7 @@ const slot_row slots[] = {
     {W_ARM, &uarm},       {W_ARMC, &uarmc},       {W_ARMH, &uarmh}, {W_ARMS, &uarms},
     {W_ARMG, &uarmg},     {W_ARMF, &uarmf},       {W_ARMU, &uarmu}, {W_WEP, &uwep},
     {W_QUIVER, &uquiver}, {W_SWAPWEP, &uswapwep}, {W_AMUL, &uamul}, {W_RINGL, &uleft},
-    {W_RINGR, &uright},   {W_TOOL, &ublindf},
+    {W_RINGR, &uright},   {W_TOOL, &ublindf},       {W_BALL, &uball}, {W_CHAIN, &uchain},
 };
 
 void confer(object *obj, uint32_t mask, bool on) {

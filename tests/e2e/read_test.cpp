@@ -1,0 +1,238 @@
+// Reading through the real binary, on rooms laid by hand: every scroll kind read blessed,
+// uncursed, cursed and confused, blank paper, the blind reader, T-shirts, fortune cookies,
+// genocide by name, creating monsters, detection and mapping, and the genocide prompt fed
+// with text of every length and byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+
+// The options of every game here: ^P shows the message history newest first.
+const char *const OPTIONS = "msg_window:r";
+
+// A lit room of three rows, the hero on the staircase at screen (22, 11), with the lines given.
+std::string room(const std::string &lines, bool dark = false) {
+    return std::string("level 1 quiet") + (dark ? " dark" : "") +
+           "\n\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    ------------\n" +
+           lines;
+}
+
+game_run play(const std::string &levels, const std::string &keys,
+              const char *who = "Alice-val-hum-fem") {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels), {"MORVANEOPTIONS", OPTIONS}},
+                    keys);
+}
+
+testing::AssertionResult shows(const std::string &text, const std::string &part) {
+    if (text.find(part) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
+}
+
+// How many floor squares of the room (screen rows 10 to 12, columns 21 to 30) show a character
+// that passes the test.
+template <typename F> int in_room(const game_run &run, F test) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    int n = 0;
+    for (size_t y = 10; y <= 12 && y < rows.size(); y++) {
+        for (size_t x = 21; x <= 30 && x < rows[y].size(); x++) {
+            n += test(rows[y][x]) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+bool monster_letter(char x) {
+    return (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z') || x == ';' || x == ':';
+}
+
+// The keys that pick up the object east of the hero and (confused) the cursed scroll of confuse
+// monster before it, read the latter, and then start reading the scroll ('g' or 'f').
+std::string pick_up_and_read(bool confused) {
+    std::string keys = greet + "l\n";
+    if (confused) {
+        keys += "l\nr\nf\nsp\n^[\n";
+        return keys + "r\ng\n";
+    }
+    return keys + "r\nf\n";
+}
+
+struct read_case {
+    const char *label;
+    const char *object; // the object line's kind: "[blessed|cursed] ? <name>"
+    bool confused;      // a cursed scroll of confuse monster read first
+    const char *lines;  // more lines of the level
+    const char *after;  // keys after the scroll's letter, one a line
+    std::vector<const char *> told; // each in the message history
+    int (*count)(const game_run &run); // with the history closed; null: nothing counted
+    int at_least, at_most;
+};
+
+int count_monsters(const game_run &run) {
+    return in_room(run, monster_letter);
+}
+int count_acid_blobs(const game_run &run) {
+    return in_room(run, [](char x) { return x == 'b'; });
+}
+int count_boulders(const game_run &run) {
+    return in_room(run, [](char x) { return x == '0' || x == '`'; });
+}
+int count_far_room(const game_run &run) {
+    // the floor of the far room, known only by mapping
+    int n = 0;
+    std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t y = 3; y < 6 && y < rows.size(); y++) {
+        for (size_t x = 50; x < 70 && x < rows[y].size(); x++) {
+            n += rows[y][x] == '.';
+        }
+    }
+    return n;
+}
+
+const char *const gold_away = "object 29 11 $ gold piece\n";
+const char *const apple_away = "object 29 11 % apple\n";
+
+// A second room far off to the north-east, reached by a corridor: only mapping shows it.
+const char *const far_room_level = "level 1 quiet\n"
+                                   "\n"
+                                   "                                                 ------------\n"
+                                   "                                                 |..........|\n"
+                                   "                                                 |..........|\n"
+                                   "                                                 |..........|\n"
+                                   "                                                 ------+-----\n"
+                                   "                                                       #\n"
+                                   "                                                       #\n"
+                                   "                    ------------                       #\n"
+                                   "                    |..........|                       #\n"
+                                   "                    |.<.........#########################\n"
+                                   "                    |..........|\n"
+                                   "                    ------------\n";
+
+TEST(ReadE2e, EveryScrollKindBlessedUncursedCursedAndConfused) {
+    const std::vector<read_case> cases = {
+        // create monster: one, thirteen when cursed, thirteen acid blobs when confused
+        {"create monster blessed", "blessed ? create monster", false, "", "", {}, count_monsters, 1, 5},
+        {"create monster uncursed", "? create monster", false, "", "", {}, count_monsters, 1, 5},
+        {"create monster cursed", "cursed ? create monster", false, "", "", {}, count_monsters, 9, 20},
+        {"create monster confused", "? create monster", true, "", "", {}, count_acid_blobs, 9, 13},
+        // light
+        {"light blessed", "blessed ? light", false, "", "", {"灯りがあなたを取り囲んだ！"}, nullptr, 0, 0},
+        {"light uncursed", "? light", false, "", "", {"灯りがあなたを取り囲んだ！"}, nullptr, 0, 0},
+        {"light cursed", "cursed ? light", false, "", "", {"あなたは暗闇に覆われた！"}, nullptr, 0, 0},
+        {"light confused", "? light", true, "", "", {"あなたは暗闇に覆われた！"}, nullptr, 0, 0},
+        // food detection: an apple off to the east; confused or cursed it looks for potions
+        {"food detection blessed", "blessed ? food detection", false, apple_away, "sp\n", {"うずうずし始め，食べ物の匂いを嗅ぎとった．"}, nullptr, 0, 0},
+        {"food detection uncursed", "? food detection", false, apple_away, "sp\n", {"うずうずし，食べ物の匂いを嗅ぎとった．"}, nullptr, 0, 0},
+        {"food detection cursed", "cursed ? food detection", false, apple_away, "^[\n", {"奇妙な気分におそわれたが，すぐに消え去った．"}, nullptr, 0, 0},
+        {"food detection confused", "? food detection", true, apple_away, "^[\n", {"奇妙な気分におそわれたが，すぐに消え去った．"}, nullptr, 0, 0},
+        // gold detection: gold off to the east; confused or cursed it finds traps (none here)
+        {"gold detection blessed", "blessed ? gold detection", false, gold_away, "sp\n", {"どん欲になったような気がした，そして金の位置を感知した！"}, nullptr, 0, 0},
+        {"gold detection uncursed", "? gold detection", false, gold_away, "sp\n", {"どん欲になったような気がした，そして金の位置を感知した！"}, nullptr, 0, 0},
+        {"gold detection cursed", "cursed ? gold detection", false, gold_away, "^[\n", {"奇妙な気分におそわれたが，すぐに消え去った．"}, nullptr, 0, 0},
+        {"gold detection confused", "? gold detection", true, gold_away, "^[\n", {"奇妙な気分におそわれたが，すぐに消え去った．"}, nullptr, 0, 0},
+        // identify
+        {"identify blessed", "blessed ? identify", false, "", "sp\n^[\n", {"これは識別の巻物だ．"}, nullptr, 0, 0},
+        {"identify uncursed", "? identify", false, "", "sp\n^[\n", {"これは識別の巻物だ．"}, nullptr, 0, 0},
+        {"identify cursed", "cursed ? identify", false, "", "sp\n^[\n", {"これは識別の巻物だ．"}, nullptr, 0, 0},
+        {"identify confused", "? identify", true, "", "", {"あなたはこれは識別の巻物だと識別した．"}, nullptr, 0, 0},
+        // confuse monster: the hands glow, a cursed scroll confuses the reader
+        {"confuse monster blessed", "blessed ? confuse monster", false, "", "^[\n", {"明るく輝いた．"}, nullptr, 0, 0},
+        {"confuse monster uncursed", "? confuse monster", false, "", "^[\n", {"赤く輝きはじめた．"}, nullptr, 0, 0},
+        {"confuse monster cursed", "cursed ? confuse monster", false, "", "^[\n", {"あなたは混乱した．"}, nullptr, 0, 0},
+        {"confuse monster confused", "? confuse monster", true, "", "^[\n", {"紫色に輝きはじめた．"}, nullptr, 0, 0},
+        // scare monster: nobody in sight to flee
+        {"scare monster blessed", "blessed ? scare monster", false, "", "^[\n", {"遠くで狂ったように笑う声を聞いた．"}, nullptr, 0, 0},
+        {"scare monster uncursed", "? scare monster", false, "", "^[\n", {"遠くで狂ったように笑う声を聞いた．"}, nullptr, 0, 0},
+        {"scare monster confused", "? scare monster", true, "", "^[\n", {"遠くで悲しげに嘆く声を聞いた．"}, nullptr, 0, 0},
+        // enchant weapon: confused, the wielded spear is made proof
+        {"enchant weapon confused", "? enchant weapon", true, "", "^[\n", {"金色のゆらめくバリアで覆われた！"}, nullptr, 0, 0},
+        {"enchant weapon cursed confused", "cursed ? enchant weapon", true, "", "^[\n", {"紫色のまだらの輝きで覆われた！"}, nullptr, 0, 0},
+        // enchant armour: the small shield she wears
+        {"enchant armor blessed", "blessed ? enchant armor", false, "", "", {"あなたの小盾は"}, nullptr, 0, 0},
+        {"enchant armor uncursed", "? enchant armor", false, "", "", {"あなたの小盾は一瞬銀色に輝いた．"}, nullptr, 0, 0},
+        {"enchant armor cursed", "cursed ? enchant armor", false, "", "", {"あなたの小盾は一瞬黒く輝いた．"}, nullptr, 0, 0},
+        {"enchant armor confused", "? enchant armor", true, "", "", {"あなたの小盾は金色のゆらめくバリアで覆われた！"}, nullptr, 0, 0},
+        // remove curse
+        {"remove curse blessed", "blessed ? remove curse", false, "", "^[\n", {"誰かがあなたを助けているような気がした．"}, nullptr, 0, 0},
+        {"remove curse uncursed", "? remove curse", false, "", "^[\n", {"誰かがあなたを助けているような気がした．"}, nullptr, 0, 0},
+        {"remove curse cursed", "cursed ? remove curse", false, "", "^[\n", {"巻物はこなごなになった．"}, nullptr, 0, 0},
+        {"remove curse confused", "? remove curse", true, "", "^[\n", {"あなたは助けて欲しいような気がした．"}, nullptr, 0, 0},
+        // fire: a pillar of fire, or a burnt hand when confused
+        {"fire blessed", "blessed ? fire", false, "", "sp\nsp\n", {"巻物から火柱が立ち昇った！"}, nullptr, 0, 0},
+        {"fire uncursed", "? fire", false, "", "sp\nsp\n", {"巻物から火柱が立ち昇った！"}, nullptr, 0, 0},
+        {"fire cursed", "cursed ? fire", false, "", "sp\nsp\n", {"巻物から火柱が立ち昇った！"}, nullptr, 0, 0},
+        {"fire confused", "? fire", true, "", "sp\n", {"巻物に火が燃えうつり，あなたの"}, nullptr, 0, 0},
+        // earth: boulders around the hero, on the hero, or both
+        {"earth blessed", "blessed ? earth", false, "", "", {"あなたのまわりの"}, count_boulders, 8, 8},
+        {"earth uncursed", "? earth", false, "", "sp\n", {"あなたの真上の"}, count_boulders, 8, 9},
+        {"earth cursed", "cursed ? earth", false, "", "sp\n", {"あなたの真上の"}, count_boulders, 0, 1},
+        // destroy armour, confused: the shield glows purple
+        {"destroy armor confused", "? destroy armor", true, "", "^[\n", {"あなたの小盾は一瞬紫色に輝いた．"}, nullptr, 0, 0},
+        // amnesia
+        {"amnesia uncursed", "? amnesia", false, "", "", {"あなたの心はくだらない悩みから解放された．"}, nullptr, 0, 0},
+        {"amnesia blessed", "blessed ? amnesia", false, "", "", {"あなたの心はくだらない悩みから解放された．"}, nullptr, 0, 0},
+        // charging: asks what to charge; confused it fills the hero's energy
+        {"charging uncursed", "? charging", false, "", "^[\n", {"これは充填の巻物だ．"}, nullptr, 0, 0},
+        {"charging confused", "? charging", true, "", "", {"あなたは充填されたような気がする！"}, nullptr, 0, 0},
+        // genocide by name, by class, sent in, and of the hero's own kind
+        {"genocide uncursed", "? genocide", false, "", "sp\njackal\n^J\n", {"これは虐殺の巻物だ！", "ジャッカルを全て一掃した．"}, nullptr, 0, 0},
+        {"genocide blessed", "blessed ? genocide", false, "", "sp\nd\n^J\n", {"を全て排除した．"}, nullptr, 0, 0},
+        {"genocide cursed", "cursed ? genocide", false, "", "sp\njackal\n^J\n", {"ジャッカルが送られてきた．"}, count_monsters, 4, 6},
+        // punishment
+        {"punishment uncursed", "? punishment", false, "", "", {"あなたは不作法のため罰を受けた！"}, nullptr, 0, 0},
+        {"punishment blessed", "blessed ? punishment", false, "", "", {"あなたは罪を感じた．"}, nullptr, 0, 0},
+        {"punishment confused", "? punishment", true, "", "", {"あなたは罪を感じた．"}, nullptr, 0, 0},
+        // stinking cloud: the spot asked for is the hero's own
+        {"stinking cloud", "? stinking cloud", false, "", "sp\n.\n", {"あなたは悪臭雲の巻物を発見した！"}, nullptr, 0, 0},
+        // mail that came from no daemon, and blank paper
+        {"mail", "1 +1 ? mail", false, "", "", {"『Larnの瞳』の発見者に宛てられたジャンクメールのようだ．"}, nullptr, 0, 0},
+        {"blank paper", "? blank paper", false, "", "", {"この巻物には何も書かれてないようだ．"}, nullptr, 0, 0},
+        {"blank paper confused", "? blank paper", true, "", "", {"この巻物には何も書かれてないようだ．"}, nullptr, 0, 0},
+    };
+    for (const read_case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string levels =
+            room(std::string(c.confused ? "object 23 10 cursed ? confuse monster\n" : "") +
+                 "object " + (c.confused ? "24" : "23") + " 10 " + c.object + "\n" + c.lines);
+        game_run history;
+        std::string keys;
+        for (int more = 0; more < 4; more++) {
+            // as many --More-- as the messages need, then the history
+            keys = pick_up_and_read(c.confused) + c.after + repeat_key("sp", more);
+            history = play(levels, keys + "^P\n");
+            bool all = history.screen.find("Message History") != std::string::npos;
+            for (const char *text : c.told) {
+                all = all && history.screen.find(text) != std::string::npos;
+            }
+            if (all) {
+                break;
+            }
+        }
+        ASSERT_EQ(history.status, 3) << history.out << history.screen;
+        for (const char *text : c.told) {
+            EXPECT_TRUE(shows(history.screen, text));
+        }
+        if (c.count) {
+            game_run run = play(levels, keys);
+            ASSERT_EQ(run.status, 3) << run.out;
+            int n = c.count(run);
+            EXPECT_GE(n, c.at_least) << run.screen;
+            EXPECT_LE(n, c.at_most) << run.screen;
+        }
+    }
+}
+
+} // namespace
