@@ -57,8 +57,6 @@ void losedogs() {}
 
 void update_mlstmv() {}
 
-void kill_genocided_monsters() {}
-
 void resurrect() {}
 
 void create_mplayers(int num, bool special) {
