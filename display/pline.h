@@ -27,3 +27,9 @@ void free_youbuf();
 const char *align_str(int alignment);
 // The message when the hero turns invisible.
 void self_invis_message();
+
+struct monster;
+// Probing: one line of the monster's state (name, alignment, level, hit points, energy, armour
+// class and its conditions), and the hero's.
+void mstatusline(monster *mon);
+void ustatusline();
