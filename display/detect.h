@@ -61,5 +61,5 @@ const char *level_distance(level_id *where);
 void show_map_spot(int x, int y);
 // Maps the whole level.
 void do_mapping();
-// Maps a Sokoban level fully when it is made.
+// Maps a Sokoban level whole as it is made: every square, its boulders and its traps.
 void sokoban_detect();

@@ -220,3 +220,10 @@ void wand_explode(object *wand, int dmg) {
     pline("しかし，杖の爆発の力はまだこの世界に届かず，杖は消えた．");
     useup(wand);
 }
+
+object *bury_an_obj(object *obj) {
+    object *next = obj->link.next_here;
+    obj_extract_self(obj);
+    add_to_buried(obj);
+    return next;
+}
