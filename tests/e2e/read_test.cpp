@@ -60,15 +60,39 @@ bool monster_letter(char x) {
     return (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z') || x == ';' || x == ':';
 }
 
+// The pack letter of the n-th object the hero picks up (0 the first): the one after the
+// starting kit, which the fixed clock settles.
+std::string letter(int n) {
+    static char first = 0;
+    if (!first) {
+        game_run run = play(room(""), greet + "i\n");
+        first = 'a';
+        for (const std::string &row : rows_of(run.screen)) {
+            size_t at = row.find(" - ");
+            if (at != std::string::npos && at > 0 && row[at - 1] >= 'a' && row[at - 1] <= 'z' &&
+                row[at - 1] >= first) {
+                first = static_cast<char>(row[at - 1] + 1);
+            }
+        }
+    }
+    return std::string(1, static_cast<char>(first + n));
+}
+std::string read_first() {
+    return "r\n" + letter(0) + "\n";
+}
+std::string read_second() {
+    return "r\n" + letter(1) + "\n";
+}
+
 // The keys that pick up the object east of the hero and (confused) the cursed scroll of confuse
 // monster before it, read the latter, and then start reading the scroll ('g' or 'f').
 std::string pick_up_and_read(bool confused) {
     std::string keys = greet + "l\n";
     if (confused) {
-        keys += "l\nr\nf\nsp\n^[\n";
-        return keys + "r\ng\n";
+        keys += "l\n" + read_first() + "sp\n^[\n";
+        return keys + read_second();
     }
-    return keys + "r\nf\n";
+    return keys + read_first();
 }
 
 struct read_case {
@@ -737,14 +761,14 @@ game_run history_after(const std::string &levels, const std::string &keys,
 
 TEST(ReadE2e, BlankPaperSaysSoAndStaysInThePack) {
     std::string levels = room("object 23 10 ? blank paper\n");
-    game_run run = play(levels, greet + "l\nr\nf\n");
+    game_run run = play(levels, greet + "l\n" + read_first());
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(rows_of(run.screen)[0], "この巻物には何も書かれてないようだ．") << run.screen;
-    run = play(levels, greet + "l\nr\nf\ni\n");
+    run = play(levels, greet + "l\n" + read_first() + "i\n");
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_TRUE(shows(run.screen, "f - 白紙の巻物"));
+    EXPECT_TRUE(shows(run.screen, letter(0) + " - 白紙の巻物"));
     // it counts toward no literacy: reading it again works as often as asked
-    run = play(levels, greet + "l\nr\nf\nr\nf\n");
+    run = play(levels, greet + "l\n" + read_first() + read_first());
     EXPECT_EQ(rows_of(run.screen)[0], "この巻物には何も書かれてないようだ．") << run.screen;
 }
 
@@ -756,19 +780,20 @@ TEST(ReadE2e, ABlindHeroReadsOnlyALabelSeenBefore) {
     std::string blinded = greet + "l\nl\n" + repeat_key("s", 5);
     game_run run = history_after(levels, blinded + "^P\n", {"目がくらんだ"});
     ASSERT_TRUE(shows(run.screen, "あなたはまばゆい光に目がくらんだ！"));
-    run = history_after(levels, blinded + "l\nr\nf\nr\ng\n", {"思いだした", "読むことができない"});
+    run = history_after(levels, blinded + "l\n" + read_first() + read_second(),
+                        {"思いだした", "読むことができない"});
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run.screen, "あなたは巻物に魔法の言葉が書かれてなかったことを思いだした．"));
     EXPECT_TRUE(shows(run.screen, "目が見えないので，あなたは巻物の呪文を読むことができない．"));
     // the unseen scroll is still in the pack, unread
-    run = play(levels, blinded + "l\nr\nf\nr\ng\ni\n");
-    EXPECT_TRUE(shows(run.screen, "g - 巻物"));
+    run = play(levels, blinded + "l\n" + read_first() + read_second() + "i\n");
+    EXPECT_TRUE(shows(run.screen, letter(1) + " - 巻物"));
 }
 
 TEST(ReadE2e, GoldOnlyUnderTheHeroIsFeltWithoutAMap) {
     std::string levels = room("object 23 10 ? gold detection\nobject 23 10 $ gold piece\n");
     // step onto the pile without picking up, then take only the scroll
-    std::string keys = greet + "ml\n,\nb\n^J\nr\nf\n";
+    std::string keys = greet + "ml\n,\nb\n^J\n" + read_first();
     game_run run = play(levels, keys);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(rows_of(run.screen)[0], "巻物を読むと，それは消えた．--More--") << run.screen;
@@ -785,13 +810,13 @@ TEST(ReadE2e, MagicMappingShowsAFarRoomAndConfusedOnlyAboutOneSquareInSeven) {
                          "object 24 10 cursed ? confuse monster\n";
     // unconfused: the far room's 30 squares of wall and door are all mapped
     std::string used;
-    game_run run =
-        history_after(levels, greet + "l\nr\nf\n", {"地図があなたの心に融合した！"}, &used);
+    game_run run = history_after(levels, greet + "l\n" + read_first(),
+                                 {"地図があなたの心に融合した！"}, &used);
     ASSERT_EQ(run.status, 3) << run.out;
     run = play(levels, used);
     EXPECT_EQ(count_far_room(run), 30) << run.screen;
     // confused: the confuse monster scroll first, then the mapping
-    std::string confused = greet + "l\nl\nr\ng\nsp\n^[\nr\nf\n";
+    std::string confused = greet + "l\nl\n" + read_second() + "sp\n^[\n" + read_first();
     run = history_after(levels, confused, {"混乱していたので", "地図があなたの心に融合した！"},
                         &used);
     ASSERT_TRUE(shows(run.screen, "地図があなたの心に融合した！"));
@@ -804,7 +829,7 @@ TEST(ReadE2e, MagicMappingShowsAFarRoomAndConfusedOnlyAboutOneSquareInSeven) {
 
 TEST(ReadE2e, AFortuneCookieGivesARumorAndATShirtAlwaysTheSameText) {
     std::string levels = room("object 23 10 % fortune cookie\nobject 24 10 [ T-shirt\n");
-    game_run run = history_after(levels, greet + "l\nr\nf\n", {"クッキーを割り", "紙切"});
+    game_run run = history_after(levels, greet + "l\n" + read_first(), {"クッキーを割り", "紙切"});
     ASSERT_EQ(run.status, 3) << run.out;
     std::vector<std::string> rows = rows_of(run.screen);
     // the rumor is the line told after the cookie broke (the history is newest first)
@@ -819,9 +844,9 @@ TEST(ReadE2e, AFortuneCookieGivesARumorAndATShirtAlwaysTheSameText) {
     EXPECT_GT(rows[cookie - 2].size(), 6u) << run.screen;
     EXPECT_EQ(rows[cookie - 2].find("rumors"), std::string::npos) << run.screen;
     // the shirt: the same line at every reading, between 「 and 」
-    std::string shirt = greet + "l\nl\n,\nr\ng\n";
+    std::string shirt = greet + "l\nl\n,\n" + read_second();
     game_run once = history_after(levels, shirt, {"「"});
-    game_run twice = history_after(levels, shirt + "r\ng\n", {"「"});
+    game_run twice = history_after(levels, shirt + read_second(), {"「"});
     auto quoted = [](const game_run &r) {
         size_t a = r.screen.find("「"), b = r.screen.find("」", a);
         return a == std::string::npos || b == std::string::npos ? std::string()
@@ -835,13 +860,13 @@ TEST(ReadE2e, AFortuneCookieGivesARumorAndATShirtAlwaysTheSameText) {
 TEST(ReadE2e, GenocideByNameClearsTheLevelOfTheSpeciesForGood) {
     std::string levels = room("object 23 10 ? genocide\nobject 24 10 cursed ? genocide\n"
                               "monster 28 10 asleep jackal\nmonster 29 11 asleep jackal\n");
-    std::string keys = greet + "l\nr\nf\nsp\njackal\n^J\n";
+    std::string keys = greet + "l\n" + read_first() + "sp\njackal\n^J\n";
     game_run run = history_after(levels, keys, {"ジャッカルを全て一掃した．"});
     ASSERT_EQ(run.status, 3) << run.out;
     run = play(levels, keys + "sp\n");
     EXPECT_EQ(count_monsters(run), 0) << run.screen;
     // a cursed scroll that asks for them again finds none to send
-    run = history_after(levels, keys + "sp\nl\nr\ng\nsp\njackal\n^J\n",
+    run = history_after(levels, keys + "sp\nl\n" + read_second() + "sp\njackal\n^J\n",
                         {"そのような生き物はもはやこの世界に存在しない．"});
     EXPECT_TRUE(shows(run.screen, "そのような生き物はもはやこの世界に存在しない．"));
 }
@@ -856,7 +881,8 @@ TEST(ReadE2e, TheGenocidePromptTakesAnyTypedBytes) {
                           "0xFF\n0xFE\n0x80\n0x8E\n^J\nsp\n" +   // no codes at all
                           "^A\n^B\n0x7F\n^H\n^[\nsp\n" +         // control characters, escape
                           "a\n0xA4\n^J\n^J\nsp\n";               // a name cut inside a character
-    game_run run = history_after(levels, greet + "l\nr\nf\nsp\n" + answers, {"いい加減にしろ！"});
+    game_run run = history_after(levels, greet + "l\n" + read_first() + "sp\n" + answers,
+                                 {"いい加減にしろ！"});
     ASSERT_EQ(run.status, 3) << run.out << run.screen;
     EXPECT_TRUE(shows(run.screen, "いい加減にしろ！"));
 }
