@@ -12,6 +12,8 @@
 #include "hero/do.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "display/detect.h"
+#include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
@@ -35,8 +37,21 @@ int dokick() {
     return cmd_not_built();
 }
 
+// Until applying tools is built, only a crystal ball, whose looking is built, can be applied.
 int doapply() {
-    return cmd_not_built();
+    if (!carrying(CRYSTAL_BALL)) {
+        return cmd_not_built();
+    }
+    static const char tools[] = {TOOL_CLASS, 0};
+    object *obj = getobj(tools, "use or apply");
+    if (!obj) {
+        return 0;
+    }
+    if (obj->kind != CRYSTAL_BALL) {
+        return cmd_not_built();
+    }
+    use_crystal_ball(obj);
+    return 1;
 }
 
 int doengrave() {

@@ -887,4 +887,28 @@ TEST(ReadE2e, TheGenocidePromptTakesAnyTypedBytes) {
     EXPECT_TRUE(shows(run.screen, "いい加減にしろ！"));
 }
 
+TEST(ReadE2e, ACrystalBallAskedForGoldShowsOnlyTheGold) {
+    // a charged ball picked up, applied, and asked for the gold symbol
+    std::string levels = room("object 23 10 1 +3 ( crystal ball\nobject 28 11 $ gold piece\n");
+    // (the ball comes into the pack as the hero steps on it; a --More-- follows the hint)
+    std::string used = greet + "l\na\n" + letter(0) + "\nsp\n";
+    game_run run = play(levels, used);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(rows_of(run.screen)[0], "何を探しますか？") << run.screen;
+    // the detection clears the map: only the hero and the gold are drawn, with the message
+    run = play(levels, used + "$\nsp\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    std::vector<std::string> rows = rows_of(run.screen);
+    ASSERT_GT(rows.size(), 12u);
+    EXPECT_TRUE(shows(rows[0], "coinsを発見した．"));
+    EXPECT_EQ(rows[11].find('|'), std::string::npos) << "the walls are not drawn\n" << run.screen;
+    EXPECT_NE(rows[12].find('$'), std::string::npos) << run.screen;
+    // then the map comes back
+    run = play(levels, used + "$\nsp\nsp\n");
+    EXPECT_TRUE(shows(run.screen, "|.<@.......|"));
+    // an escape at the question looks at nothing
+    run = play(levels, used + "^[\n");
+    EXPECT_EQ(rows_of(run.screen)[0], "え？") << run.screen;
+}
+
 } // namespace
