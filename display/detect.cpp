@@ -942,9 +942,11 @@ int trap_detect(object *sobj) {
             Your("%sはむずむずした．", toes);
             return 0;
         }
-        char buf[256];
-        std::snprintf(buf, sizeof buf, "あなたの%sのむずむずはおさまった．", toes);
-        strange_feeling(sobj, buf);
+        if (sobj) { // a crystal ball's looking has no feeling to tell
+            char buf[256];
+            std::snprintf(buf, sizeof buf, "あなたの%sのむずむずはおさまった．", toes);
+            strange_feeling(sobj, buf);
+        }
         return 1;
     }
     const int cursed_src = sobj && sobj->cursed;

@@ -1855,8 +1855,6 @@ void litroom(bool on, object *obj) {
                 return;
             }
             pline("灯りがあなたを取り囲んだ！");
-        } else if (u_swallowed()) {
-            return;
         }
     }
     if (u_underwater() || Is_waterlevel(&u.level_now)) {

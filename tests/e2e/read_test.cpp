@@ -911,4 +911,25 @@ TEST(ReadE2e, ACrystalBallAskedForGoldShowsOnlyTheGold) {
     EXPECT_EQ(rows_of(run.screen)[0], "え？") << run.screen;
 }
 
+TEST(ReadE2e, AConfusedGenocideTakesTheReadersOwnKind) {
+    std::string levels = room("object 23 10 cursed ? confuse monster\nobject 24 10 ? genocide\n");
+    std::string keys = pick_up_and_read(true);
+    game_run run;
+    for (int more = 0; more < 6; more++) {
+        run = play(levels, keys + repeat_key("sp", more));
+        if (run.screen.find("ワルキューレを全て一掃した．") != std::string::npos) {
+            break;
+        }
+    }
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "ワルキューレを全て一掃した．"));
+    // the hero's own species (a valkyrie's is her role's) goes, no question asked, and the game
+    // ends: the list of genocided species is offered
+    run = play(levels, keys + repeat_key("sp", 40) + repeat_key("n", 10) + repeat_key("sp", 10));
+    EXPECT_NE(run.status, 3) << run.screen;
+    EXPECT_EQ(run.screen.find("どの怪物を虐殺しますか"), std::string::npos) << run.screen;
+    run = play(levels, keys + repeat_key("sp", 3) + repeat_key("n", 2));
+    EXPECT_TRUE(shows(run.screen, "虐殺した種の一覧を見ますか？"));
+}
+
 } // namespace
