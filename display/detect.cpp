@@ -454,6 +454,27 @@ bool monster_gold_like(monster *m) {
     return m->gold > 0 || m->species_number == PM_GOLD_GOLEM;
 }
 
+// Draws the find of each floor object (find gives it, or null) where the object lies.
+template <typename F> void show_floor_finds(F find) {
+    for (object *o = level.object_list; o; o = o->next) {
+        int x = o->x, y = o->y;
+        if (object *f = find(o)) {
+            show_find(f, x, y);
+        }
+    }
+}
+
+// Draws the first find among the monster's goods at the monster; false when there is none.
+template <typename F> bool show_carried_find(monster *m, F find) {
+    for (object *o = m->inventory; o; o = o->next) {
+        if (object *f = find(o)) {
+            show_find(f, m->x, m->y);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int clear_stale_map(char oclass, unsigned material) {
@@ -551,25 +572,16 @@ int gold_detect(object *sobj) {
     }
     cls();
     underwater_lift lift;
-    for (object *o = level.object_list; o; o = o->next) {
-        int x = o->x, y = o->y;
-        if (object *f = gold_find(o, blessed)) {
-            show_find(f, x, y);
-        }
-    }
+    auto gold_of = [blessed](object *o) { return gold_find(o, blessed); };
+    show_floor_finds(gold_of);
     for (monster *m = level.monster_list; m; m = m->next) {
         if (!monster_alive(m)) {
             continue;
         }
         if (monster_gold_like(m)) {
             show_pseudo(GOLD_PIECE, NON_PM, m->x, m->y);
-            continue;
-        }
-        for (object *o = m->inventory; o; o = o->next) {
-            if (object *f = gold_find(o, blessed)) {
-                show_find(f, m->x, m->y);
-                break;
-            }
+        } else {
+            (void)show_carried_find(m, gold_of);
         }
     }
     close_display(lift, [] {
@@ -643,21 +655,11 @@ int food_detect(object *sobj) {
     known = true;
     cls();
     underwater_lift lift;
-    for (object *o = level.object_list; o; o = o->next) {
-        int x = o->x, y = o->y;
-        if (object *f = o_in(o, oclass)) {
-            show_find(f, x, y);
-        }
-    }
+    auto of_class = [oclass](object *o) { return o_in(o, oclass); };
+    show_floor_finds(of_class);
     for (monster *m = level.monster_list; m; m = m->next) {
-        if (!monster_alive(m)) {
-            continue;
-        }
-        for (object *o = m->inventory; o; o = o->next) {
-            if (object *f = o_in(o, oclass)) {
-                show_find(f, m->x, m->y);
-                break;
-            }
+        if (monster_alive(m)) {
+            (void)show_carried_find(m, of_class);
         }
     }
     newsym(u.x, u.y);
@@ -824,13 +826,8 @@ int object_detect(object *detector, int oclass) {
         if (!monster_alive(m)) {
             continue;
         }
-        for (object *o = m->inventory; o; o = o->next) {
-            object *f = oclass ? o_in(o, static_cast<char>(oclass)) : o;
-            if (f) {
-                show_find(f, m->x, m->y);
-                break;
-            }
-        }
+        (void)show_carried_find(
+            m, [oclass](object *o) { return oclass ? o_in(o, static_cast<char>(oclass)) : o; });
         int mc = mimic_object_class(m);
         if (is_cursed && mc && (!oclass || oclass == mc)) {
             int kind = static_cast<int>(m->appearance);

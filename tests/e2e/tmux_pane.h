@@ -103,6 +103,20 @@ inline bool through_the_end(tmux_pane &s, const std::string &done_mark,
     return false;
 }
 
+// Leaves the game at its command prompt the way a player does: #quit, yes, and through the end
+// as through_the_end goes; true once the shell prints `done_mark`.
+inline bool quit_through_the_end(tmux_pane &s, const std::string &done_mark) {
+    s.key("Escape");
+    usleep(200 * 1000); // an escape with a key right behind it is read as Alt and that key
+    s.type("#quit");
+    s.key("Enter");
+    if (!s.wait_for("本当に？")) {
+        return false;
+    }
+    s.type("y");
+    return through_the_end(s, done_mark);
+}
+
 // Starts the game in the pane on the hand-laid levels of `dir` (written there by laid_levels)
 // with the hero chosen by `who`, answers the choice the name leaves open and takes the welcome
 // texts away; true once `ready` shows. The game's exit status follows as "EXIT=<status>".
