@@ -733,29 +733,20 @@ int object_detect(object *detector, int oclass) {
         }
     }
     int ct = 0, ctu = 0;
-    for (object *o = level.object_list; o; o = o->next) {
-        if (object_find(o, oclass, oclass ? boulder : 0)) {
-            if (o->x == u.x && o->y == u.y) {
-                ctu++;
-            } else {
-                ct++;
-            }
+    // a find under the hero counts apart: alone, it is sensed without a map
+    auto count = [&](object *o, bool found) {
+        if (found) {
+            (o->x == u.x && o->y == u.y ? ctu : ct)++;
         }
         if (do_dknown) {
             do_dknown_of(o);
         }
+    };
+    for (object *o = level.object_list; o; o = o->next) {
+        count(o, object_find(o, oclass, oclass ? boulder : 0) != nullptr);
     }
     for (object *o = level.buried_object_list; o; o = o->next) {
-        if (!oclass || o_in(o, static_cast<char>(oclass))) {
-            if (o->x == u.x && o->y == u.y) {
-                ctu++;
-            } else {
-                ct++;
-            }
-        }
-        if (do_dknown) {
-            do_dknown_of(o);
-        }
+        count(o, !oclass || o_in(o, static_cast<char>(oclass)));
     }
     for (monster *m = level.monster_list; m; m = m->next) {
         if (!monster_alive(m)) {
