@@ -1432,7 +1432,7 @@ void add_charges(object *obj, int n, int lim) {
 
 void explode_wand(object *wand) {
     Your("%sは激しく振動し，爆発した！", xname(wand));
-    wand_explode(wand, 0);
+    wand_explode(wand, false);
 }
 
 void recharge_wand(object *obj, bool cursed, bool blessed) {

@@ -604,10 +604,11 @@ int chwepon(object *otmp, int amount) {
     return 1;
 }
 
+// Nothing is destroyed yet: the reader is told so, and the scroll goes as one that did nothing.
 int destroy_arm(object *atmp) {
     (void)atmp;
     pline("鎧を壊す力はまだこの世界に届かない．");
-    return 1;
+    return 0;
 }
 
 void Cloak_off() {

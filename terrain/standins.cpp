@@ -15,6 +15,7 @@
 #include "display/detect.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
+#include "society/shk.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -229,11 +230,18 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)range;
 }
 
-// Stand-in until breaking wands is built: the wand is lost with a bang that hurts no one yet.
-void wand_explode(object *wand, int dmg) {
-    (void)dmg;
-    pline("しかし，杖の爆発の力はまだこの世界に届かず，杖は消えた．");
-    useup(wand);
+// Stand-in until breaking wands is built: the wand is gone, and nothing comes of its charges.
+void wand_explode(object *obj, bool hero_broke) {
+    (void)hero_broke;
+    pline("しかし，何も起きなかった．．．");
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else {
+        if (obj->place != OBJ_FREE) {
+            obj_extract_self(obj);
+        }
+        obfree(obj, nullptr);
+    }
 }
 
 object *bury_an_obj(object *obj) {
