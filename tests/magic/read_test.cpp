@@ -506,4 +506,86 @@ TEST_F(ReadTest, ProbeReportsOfTheHero) {
     EXPECT_TRUE(was_told(", ねばねばべとつくもので覆われている，盲目状態"));
 }
 
+TEST_F(ReadTest, AmnesiaForgetsTheMapAndTheTrapsButNotHolesOrTheTrapUnderfoot) {
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            level.cells[x][y].seen_from = 0xFF;
+        }
+    }
+    forget_map(1);
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            ASSERT_EQ(level.cells[x][y].seen_from, 0) << x << "," << y;
+        }
+    }
+    struct {
+        int x, y, kind;
+        bool stays;
+    } traps[] = {{20, 8, BEAR_TRAP, false}, {21, 8, HOLE, true}, {15, 8, ARROW_TRAP, true}};
+    for (const auto &t : traps) {
+        trap *tr = new trap{};
+        tr->tx = static_cast<int8_t>(t.x);
+        tr->ty = static_cast<int8_t>(t.y);
+        tr->kind = static_cast<uint8_t>(t.kind);
+        tr->seen = 1;
+        tr->next = ftrap;
+        ftrap = tr;
+    }
+    forget_traps();
+    for (trap *tr = ftrap; tr; tr = tr->next) {
+        for (const auto &t : traps) {
+            if (tr->tx == t.x && tr->ty == t.y) {
+                EXPECT_EQ(tr->seen != 0, t.stays) << t.kind;
+            }
+        }
+    }
+}
+
+TEST_F(ReadTest, PunishmentWeighsMoreEachTimeAndACursedRemoveCurseStillFreesTheHero) {
+    object *scroll = give(SCR_PUNISHMENT, -1);
+    punish(scroll);
+    ASSERT_NE(uball, nullptr);
+    ASSERT_NE(uchain, nullptr);
+    EXPECT_EQ(uball->enchantment, 1);
+    uint32_t weight = uball->total_weight;
+    punish(scroll);
+    EXPECT_TRUE(was_told("あなたの鉄球はさらに重くなった．"));
+    EXPECT_EQ(uball->total_weight, weight + 320) << "a cursed scroll adds twice";
+    object *ball = uball;
+    object *remove = give(SCR_REMOVE_CURSE, -1);
+    told().clear();
+    EXPECT_EQ(seffects(remove), 0);
+    EXPECT_TRUE(was_told("巻物はこなごなになった．"));
+    EXPECT_EQ(uball, nullptr);
+    EXPECT_EQ(uchain, nullptr);
+    EXPECT_EQ(ball->enchantment, 0) << "an ordinary ball now";
+    if (ball->place == OBJ_FREE) {
+        dealloc_obj(ball);
+    }
+}
+
+TEST_F(ReadTest, EnchantingArmourPastItsLimitEvaporatesOnlyOrdinaryPieces) {
+    int elven_gone = 0, plain_gone = 0;
+    for (int i = 0; i < 100; i++) {
+        for (int kind : {ELVEN_MITHRIL_COAT, PLATE_MAIL}) {
+            object *piece = give(kind);
+            piece->enchantment = 4;
+            setworn(piece, W_ARM);
+            object *scroll = mksobj(SCR_ENCHANT_ARMOR, false, false);
+            scroll->cursed = scroll->blessed = 0;
+            (void)seffects(scroll);
+            dealloc_obj(scroll);
+            bool gone = uarm != piece;
+            (kind == PLATE_MAIL ? plain_gone : elven_gone) += gone;
+            if (!gone) {
+                setworn(nullptr, W_ARM);
+                useup(piece);
+            }
+        }
+    }
+    EXPECT_EQ(elven_gone, 0) << "elven make holds to +5";
+    EXPECT_GT(plain_gone, 60) << "+4 of three: gone unless rn2(4) is 0";
+    EXPECT_LT(plain_gone, 90);
+}
+
 } // namespace
