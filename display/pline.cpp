@@ -321,6 +321,7 @@ void mstatusline(monster *mon) {
         if (flags.debug_mode) {
             add_conditionf(info, " (%d", mon->tameness);
             if (!mon->is_minion && mon->extension_length >= PET_EXTENSION_LEN) {
+                // the pet record: training at byte 8, the turn of hunger at byte 16
                 int32_t hungry = 0, apport = 0;
                 std::memcpy(&apport, mon_extension(mon) + 8, sizeof apport);
                 std::memcpy(&hungry, mon_extension(mon) + 16, sizeof hungry);
@@ -454,8 +455,8 @@ void ustatusline() {
     }
     if (u_has(prop::fast)) {
         const hero_property &f = u.props[prop::fast];
-        add_condition(info,
-                      f.extrinsic || (f.intrinsic & ~0x07000000u) ? ", とても素早い" : ", 素早い");
+        add_condition(info, f.extrinsic || (f.intrinsic & ~PROP_PERMANENT) ? ", とても素早い"
+                                                                           : ", 素早い");
     }
     if (u.status_bits & US_UNDETECTED) {
         add_condition(info, ", 隠れている");

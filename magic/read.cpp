@@ -577,7 +577,7 @@ int effect_earth(object *sobj, bool confused) {
                 }
                 const map_cell &c = level.cells[x][y];
                 if ((c.terrain == TER_DOOR && (c.info & (D_CLOSED | D_LOCKED))) ||
-                    c.terrain < TER_POOL || c.terrain == 35 || c.terrain == 36) {
+                    c.terrain < TER_POOL || c.terrain == TER_AIR || c.terrain == TER_CLOUD) {
                     continue;
                 }
                 if (object *o = falling_rock(confused)) {
@@ -1092,11 +1092,11 @@ int effect_enchant_weapon(object *sobj, bool confused) {
 
 bool special_armor(const object *o) {
     switch (o->kind) {
-    case 110:
-    case 149:
-    case 157:
-    case 174:
-    case 186:
+    case ELVEN_MITHRIL_COAT:
+    case ELVEN_CLOAK:
+    case ELVEN_LEATHER_HELM:
+    case ELVEN_SHIELD:
+    case ELVEN_BOOTS:
         return true; // elven make
     case CORNUTHAUM:
         return urole.malenum == PM_WIZARD;
@@ -1160,11 +1160,11 @@ int effect_enchant_armor(object *sobj, bool confused) {
         return 0;
     }
     int change = enchant_amount(sobj, otmp->enchantment);
-    if (otmp->kind >= 134 && otmp->kind <= 144 && change >= 0) {
+    if (otmp->kind >= GRAY_DRAGON_SCALES && otmp->kind <= YELLOW_DRAGON_SCALES && change >= 0) {
         // scales fuse into the mail of their dragon
         Your("%sは融合し固くなった！", xname(otmp));
         setworn(nullptr, W_ARM);
-        otmp->kind = static_cast<int16_t>(otmp->kind - 11);
+        otmp->kind = static_cast<int16_t>(otmp->kind - GRAY_DRAGON_SCALES + GRAY_DRAGON_SCALE_MAIL);
         otmp->cursed = 0;
         if (sobj->blessed) {
             otmp->enchantment++;
@@ -1203,7 +1203,8 @@ bool counts_as_worn(object *o, object *sobj) {
         if (worn & W_QUIVER) {
             bool merging_weapon =
                 o->class_code == WEAPON_CLASS && objects_flag(o->kind, KF_MERGEABLE);
-            bool sling_gem = o->class_code == GEM_CLASS && uwep && objects[uwep->kind].skill == 24;
+            bool sling_gem =
+                o->class_code == GEM_CLASS && uwep && objects[uwep->kind].skill == skill::sling;
             if (!merging_weapon && !sling_gem) {
                 worn &= ~W_QUIVER;
             }
