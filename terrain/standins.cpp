@@ -38,21 +38,21 @@ int dokick() {
     return cmd_not_built();
 }
 
-// Until applying tools is built, only a crystal ball, whose looking is built, can be applied.
+// Until applying is built, only a crystal ball can be applied: it is looked into as its own
+// module says, and any other tool is refused as not built.
 int doapply() {
-    if (!carrying(CRYSTAL_BALL)) {
-        return cmd_not_built();
-    }
     static const char tools[] = {TOOL_CLASS, 0};
     object *obj = getobj(tools, "use or apply");
     if (!obj) {
         return 0;
     }
-    if (obj->kind != CRYSTAL_BALL) {
+    switch (obj->kind) {
+    case CRYSTAL_BALL:
+        use_crystal_ball(obj);
+        return 1;
+    default:
         return cmd_not_built();
     }
-    use_crystal_ball(obj);
-    return 1;
 }
 
 int doengrave() {
