@@ -135,7 +135,8 @@ void use_up_scroll(object *scroll) {
 
 // Uses up a scroll the effect has made known: from the pack, else where it lies.
 void use_up_known(object *scroll) {
-    if (!objects_flag(scroll->kind, KF_KIND_KNOWN)) {
+    const int kind = scroll->kind; // the record is gone once used up
+    if (!objects_flag(kind, KF_KIND_KNOWN)) {
         more_experienced(0, 10);
     }
     if (scroll->place == OBJ_INVENT) {
@@ -143,7 +144,7 @@ void use_up_known(object *scroll) {
     } else {
         useupf(scroll, 1);
     }
-    discover_object(scroll->kind, true, true);
+    discover_object(kind, true, true);
 }
 
 const char *hands_word() {
@@ -1137,10 +1138,11 @@ int effect_enchant_armor(object *sobj, bool confused) {
     const bool blind = hero_blind();
     object *otmp = some_armor(&youmonst);
     if (!otmp) {
+        const bool cursed = sobj->cursed; // the scroll goes with the feeling
         strange_feeling(sobj, blind ? "あなたはしばらく肌に温もりを感じた．"
                                     : "あなたの肌はしばらく輝いた．");
-        exercise(A_CON, !sobj->cursed);
-        exercise(A_STR, !sobj->cursed);
+        exercise(A_CON, !cursed);
+        exercise(A_STR, !cursed);
         return 1;
     }
     if (confused) {

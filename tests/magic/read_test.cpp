@@ -588,4 +588,20 @@ TEST_F(ReadTest, EnchantingArmourPastItsLimitEvaporatesOnlyOrdinaryPieces) {
     EXPECT_LT(plain_gone, 90);
 }
 
+TEST_F(ReadTest, AConfusedIdentifyKnowsItselfButNothingInThePack) {
+    object *ring = give(RIN_PROTECTION);
+    ring->detail_known = 0;
+    object *scroll = give(SCR_IDENTIFY);
+    u.props[prop::confusion].intrinsic = 20;
+    keys_pressed = {scroll->letter};
+    EXPECT_EQ(doread(), 1);
+    EXPECT_TRUE(was_told("あなたはこれは識別の巻物だと識別した．"));
+    EXPECT_TRUE(objects_flag(SCR_IDENTIFY, KF_KIND_KNOWN));
+    for (object *o = invent; o; o = o->next) {
+        EXPECT_NE(o->kind, SCR_IDENTIFY) << "the one scroll is used up";
+    }
+    EXPECT_FALSE(ring->detail_known);
+    EXPECT_FALSE(objects_flag(RIN_PROTECTION, KF_KIND_KNOWN));
+}
+
 } // namespace
