@@ -250,3 +250,10 @@ void readmail(object *scroll) {
     (void)scroll;
     pline("しかし，手紙の文字はまだこの世界に届かない．");
 }
+
+// Fuses are not lit yet: nothing reaches this before throwing and applying exist.
+void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
+    (void)bomb;
+    (void)fuse;
+    (void)yours;
+}

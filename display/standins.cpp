@@ -5,6 +5,7 @@
 #include "display/objnam.h"
 #include "display/pager.h"
 #include "dungeon/mkobj.h"
+#include "display/pline.h"
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
 

@@ -1639,13 +1639,14 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [charges <n>]
-// [blessed|cursed] <class symbol> <name>" puts an object of that kind there, uncursed and of no
-// enchantment unless it says otherwise ("object 5 3 = searching" is a ring of searching;
-// "object 5 3 % corpse of cockatrice" is the corpse of that species; "object 5 3 charges 9
-// blessed ( magic marker" a blessed marker of 9 charges); objects are laid before monsters, so a
-// monster that hides under things is made hidden under one on its square. "sink <column> <row>"
-// makes a sink of a floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed|cursed]
+// [enchantment <n>|charges <n>] <class symbol> <name>" puts an object of that kind there,
+// uncursed and of no enchantment unless it says so (a wand's enchantment is its charges; the
+// words may come in either order) ("object 5 3 = searching" is a ring of searching; "object 5 3
+// % corpse of cockatrice" is the corpse of that species; "object 5 3 charges 9 blessed ( magic
+// marker" a blessed marker of 9 charges); objects are laid before monsters, so a monster that
+// hides under things is made hidden under one on its square. "sink <column> <row>" makes a sink
+// of a floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
 // gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
 // it needs its other end); "branch <column> <row>" puts the level's branch there (its staircase
 // or portal), when the level has one. "quiet" after the depth keeps the level free of the
@@ -1669,8 +1670,8 @@ struct fixture_object {
     int count;
     int line;
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
-    int charges = 0;  // its enchantment or charges
-    int bless = 0;    // 1 blessed, -1 cursed
+    int enchantment = 0; // its enchantment or charges
+    int bless = 0;       // 1 blessed, -1 cursed
 };
 
 struct fixture_trap {
@@ -1819,21 +1820,24 @@ fixture_map read_fixture(const char *file, int depth) {
                 fo.count = count;
                 rest += n_used;
             }
-            int charges = 0;
-            if (std::sscanf(rest, "charges %d %n", &charges, &n_used) == 1 && n_used > 0) {
-                if (charges < -128 || charges > 127) {
-                    std::fclose(fp);
-                    bad_fixture(file, lineno, "charges out of range");
+            for (bool more = true; more;) {
+                int n = 0;
+                more = false;
+                if (std::strncmp(rest, "blessed ", 8) == 0) {
+                    fo.bless = 1;
+                    rest += 8;
+                    more = true;
+                } else if (std::strncmp(rest, "cursed ", 7) == 0) {
+                    fo.bless = -1;
+                    rest += 7;
+                    more = true;
+                } else if ((std::sscanf(rest, "enchantment %d %n", &n, &n_used) == 1 ||
+                            std::sscanf(rest, "charges %d %n", &n, &n_used) == 1) &&
+                           n_used > 0) {
+                    fo.enchantment = n < -127 ? -127 : n > 127 ? 127 : n;
+                    rest += n_used;
+                    more = true;
                 }
-                fo.charges = charges;
-                rest += n_used;
-            }
-            if (std::strncmp(rest, "blessed ", 8) == 0) {
-                fo.bless = 1;
-                rest += 8;
-            } else if (std::strncmp(rest, "cursed ", 7) == 0) {
-                fo.bless = -1;
-                rest += 7;
             }
             if (rest[0] && rest[1] == ' ') {
                 static constexpr char corpse_of[] = "corpse of ";
@@ -2062,7 +2066,7 @@ bool make_fixture_level() {
         }
         o->cursed = fo.bless < 0;
         o->blessed = fo.bless > 0;
-        o->enchantment = static_cast<int8_t>(fo.charges);
+        o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
     }

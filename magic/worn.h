@@ -72,3 +72,5 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently);
 object *some_armor(monster *victim);
 // The object is passed over by the object-list walk under way.
 void bypass_obj(object *obj);
+// The monster turns invisible unless something it wears forbids it.
+void mon_set_minvis(monster *mon);

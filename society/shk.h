@@ -102,3 +102,5 @@ void hot_pursuit(monster *shkp);
 void picked_container(object *obj);
 // Pacifies the shopkeeper and clears the hero's debts (silently: without a word).
 void make_happy_shk(monster *shk, bool silently);
+// A shopkeeper catches a thrown pick or an object leaving his shop: him, or null.
+monster *shkcatch(object *obj, int x, int y);

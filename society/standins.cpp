@@ -526,3 +526,11 @@ void make_happy_shk(monster *shk, bool silently) {
     (void)silently;
     shk->peaceful = 1;
 }
+
+// No shopkeeper catches anything yet.
+monster *shkcatch(object *obj, int x, int y) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    return nullptr;
+}
