@@ -10,7 +10,9 @@
 
 #include "core/timeout.h"
 #include "display/detect.h"
+#include "display/display.h"
 #include "display/do_name.h"
+#include "display/drawing.h"
 #include "display/pline.h"
 #include "magic/potion.h"
 #include "magic/read.h"
@@ -44,12 +46,36 @@ char pressed(const char *, const char *, char def) {
     return c;
 }
 
+// The screen as a detection showed it, taken when it waits for the player over the map.
+std::vector<int> shown_glyphs;
+int shown_times = 0;
+constexpr winid TEST_MAP_WINDOW = 42;
+void snapshot(winid w, boolean) {
+    if (w != TEST_MAP_WINDOW || shown_times++) {
+        return; // the first wait of a detection is its display; later ones are the redrawn map
+    }
+    shown_glyphs.assign(COLNO * ROWNO, 0);
+    for (int y = 0; y < ROWNO; y++) {
+        for (int x = 0; x < COLNO; x++) {
+            shown_glyphs[y * COLNO + x] = gbuf[y][x].glyph;
+        }
+    }
+}
+int shown_at(int x, int y) {
+    return shown_glyphs.empty() ? -1 : shown_glyphs[y * COLNO + x];
+}
+
 class ReadTest : public monster_test::MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();
         windowprocs.win_getlin = typed_line;
         windowprocs.win_yn_function = pressed;
+        windowprocs.win_display_qzwindow = snapshot;
+        saved_map_window = WIN_MAP;
+        WIN_MAP = TEST_MAP_WINDOW;
+        shown_glyphs.clear();
+        shown_times = 0;
         lines_typed.clear();
         keys_pressed.clear();
         flags.fixinv = 1; // pack letters as objects arrive
@@ -57,6 +83,13 @@ protected:
         room_with_hero(10, 5, 30, 12, 15, 8);
         u.energy = u.energy_max = 10;
     }
+
+    void TearDown() override {
+        WIN_MAP = saved_map_window;
+        MonsterTest::TearDown();
+    }
+
+    winid saved_map_window = WIN_ERR;
 
     static void choose_valkyrie() {
         flags.female = 1;
@@ -602,6 +635,78 @@ TEST_F(ReadTest, AConfusedIdentifyKnowsItselfButNothingInThePack) {
     }
     EXPECT_FALSE(ring->detail_known);
     EXPECT_FALSE(objects_flag(RIN_PROTECTION, KF_KIND_KNOWN));
+}
+
+TEST_F(ReadTest, DetectionsShowWhatTheirVariantsLookFor) {
+    object *scroll = give(SCR_GOLD_DETECTION, 1);
+    // blessed gold detection finds a golden ring as well as coins
+    int golden = 0; // a kind made of gold that is no coin
+    for (int k = 1; k < NUM_OBJECTS && !golden; k++) {
+        if (objects_material(k) == MAT_GOLD && objects[k].class_code != COIN_CLASS) {
+            golden = k;
+        }
+    }
+    ASSERT_NE(golden, 0);
+    object *ring = mksobj(golden, false, false);
+    ASSERT_NE(ring, nullptr);
+    place_object(ring, 25, 10);
+    EXPECT_EQ(gold_detect(scroll), 0);
+    EXPECT_EQ(shown_at(25, 10), objnum_to_glyph(golden));
+    EXPECT_TRUE(was_told("どん欲になったような気がした，そして金の位置を感知した！"));
+    // cursed trap detection shows a trap as a gold piece
+    trap *t = new trap{};
+    t->tx = 20;
+    t->ty = 10;
+    t->kind = BEAR_TRAP;
+    t->next = ftrap;
+    ftrap = t;
+    object *cursed = give(SCR_GOLD_DETECTION, -1);
+    shown_times = 0;
+    told().clear();
+    EXPECT_EQ(trap_detect(cursed), 0);
+    EXPECT_EQ(shown_at(20, 10), objnum_to_glyph(GOLD_PIECE));
+    EXPECT_TRUE(was_told("とてもどん欲な気持になった．"));
+    EXPECT_FALSE(t->seen) << "a gold piece is all the hero learnt";
+    // confused food detection looks for potions and never makes the scroll known
+    u.props[prop::confusion].intrinsic = 10;
+    place_object(mksobj(POT_WATER, false, false), 22, 11);
+    object *food = give(SCR_FOOD_DETECTION);
+    known = false;
+    told().clear();
+    EXPECT_EQ(food_detect(food), 0);
+    EXPECT_TRUE(was_told("ハラヘリの匂いを嗅ぎとった．"));
+    u.props[prop::confusion].intrinsic = 0;
+}
+
+TEST_F(ReadTest, ACursedObjectDetectionUnmasksMimicsAndMonsterDetectionWakesAll) {
+    monster *mimic = put(PM_SMALL_MIMIC, 24, 10);
+    ASSERT_NE(mimic, nullptr);
+    mimic->appearance_kind = M_AP_OBJECT;
+    mimic->appearance = CORPSE;
+    object *scroll = give(SCR_GOLD_DETECTION, -1); // any cursed detector
+    EXPECT_EQ(object_detect(scroll, FOOD_CLASS), 0);
+    ASSERT_GT(shown_times, 0);
+    EXPECT_EQ(shown_at(24, 10), body_to_glyph(PM_TENGU)) << "a corpse disguise shows a tengu's";
+    monster *sleeper = put(PM_JACKAL, 26, 11);
+    ASSERT_NE(sleeper, nullptr);
+    sleeper->asleep = 1;
+    shown_times = 0;
+    told().clear();
+    EXPECT_EQ(monster_detect(scroll, S_DOG), 0);
+    EXPECT_EQ(shown_at(sleeper->x, sleeper->y), monnum_to_glyph(PM_JACKAL))
+        << int(sleeper->x) << "," << int(sleeper->y);
+    EXPECT_FALSE(sleeper->asleep);
+    EXPECT_TRUE(was_told("怪物はあなたの存在を嗅ぎつけた．"));
+    // with nobody left, the feeling of being threatened
+    while (monster *m = level.monster_list) {
+        level.monster_list = m->next;
+        level.monster_grid[m->x][m->y] = nullptr;
+        free_monster_record(m);
+    }
+    told().clear();
+    EXPECT_EQ(monster_detect(give(SCR_GOLD_DETECTION), 0), 1);
+    EXPECT_TRUE(was_told("奇妙な気分におそわれたが，すぐに消え去った．") ||
+                was_told("あなたは脅迫されているような気がした．"));
 }
 
 } // namespace
