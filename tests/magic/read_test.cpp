@@ -709,4 +709,38 @@ TEST_F(ReadTest, ACursedObjectDetectionUnmasksMimicsAndMonsterDetectionWakesAll)
                 was_told("あなたは脅迫されているような気がした．"));
 }
 
+TEST_F(ReadTest, ConfusedReadingsThatTheConfusionLeavesAlone) {
+    u.props[prop::confusion].intrinsic = 20;
+    // mail is read as mail: no words of confusion
+    object *mail = give(SCR_MAIL);
+    mail->enchantment = 1;
+    keys_pressed = {mail->letter};
+    EXPECT_EQ(doread(), 1);
+    EXPECT_TRUE(was_told("『Larnの瞳』の発見者に宛てられたジャンクメールのようだ．"));
+    EXPECT_FALSE(was_told("混乱していたので"));
+    // fire in the hands of a hero who resists it: the scroll is gone, nobody is hurt
+    u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
+    object *fire = give(SCR_FIRE);
+    int hp = u.hp;
+    keys_pressed = {fire->letter};
+    told().clear();
+    EXPECT_EQ(doread(), 1);
+    EXPECT_TRUE(was_told("とてもかわいらしい炎があるよ．"));
+    EXPECT_EQ(u.hp, hp);
+    for (object *o = invent; o; o = o->next) {
+        EXPECT_NE(o->kind, SCR_FIRE);
+    }
+    // a level that cannot be mapped confuses the reader further and teaches nothing
+    u.props[prop::confusion].intrinsic = 0;
+    level.flags.no_magic_mapping = 1;
+    object *map = give(SCR_MAGIC_MAPPING);
+    known = false;
+    told().clear();
+    EXPECT_EQ(seffects(map), 0);
+    EXPECT_TRUE(was_told("心にただならぬ線！線！線！が浮びあがった！"));
+    EXPECT_FALSE(known);
+    EXPECT_GT(u.props[prop::confusion].intrinsic, 0u);
+    level.flags.no_magic_mapping = 0;
+}
+
 } // namespace
