@@ -2,10 +2,10 @@
 // primitives the other level makers share.
 #include "dungeon/mklev.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <vector>
 
 #include "core/decl.h"
@@ -28,6 +28,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
+#include "magic/potion.h"
 #include "magic/zap.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -1640,20 +1641,23 @@ void mkinvpos(int x, int y, int dist) {
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
 // otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed|cursed]
-// [enchantment <n>|charges <n>] <class symbol> <name>" puts an object of that kind there,
-// uncursed and of no enchantment unless it says so (a wand's enchantment is its charges; the
-// words may come in either order) ("object 5 3 = searching" is a ring of searching; "object 5 3
-// % corpse of cockatrice" is the corpse of that species; "object 5 3 charges 9 blessed ( magic
-// marker" a blessed marker of 9 charges); objects are laid before monsters, so a monster that
-// hides under things is made hidden under one on its square. "sink <column> <row>" makes a sink
-// of a floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
-// gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
-// it needs its other end); "branch <column> <row>" puts the level's branch there (its staircase
-// or portal), when the level has one. "quiet" after the depth keeps the level free of the
-// monsters that come as time passes; "filler" lays the level only where no special level is, so
-// that the special levels are made from their files as always. Lines before the first level are
-// comments. A level the file names is laid as written, with nothing added; the others are made
-// as always.
+// [enchantment <n>] <class symbol> <name>" puts an object of that kind there, uncursed and of no
+// enchantment unless it says so (a wand's or tool's enchantment is its charges) ("object 5 3 =
+// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
+// species; "object 5 3 blessed enchantment 9 ( magic marker" a blessed marker of 9 charges);
+// objects are laid before monsters, so a monster that hides under things is made hidden under
+// one on its square. "sink <column> <row>" makes a sink of a floor square. A line "trap
+// <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
+// there, known to the hero when it says seen (not a magic portal: it needs its other end);
+// "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
+// level has one. "quiet" after the depth keeps the level free of the monsters that come as time
+// passes; "filler" lays the level only where no special level is, so that the special levels
+// are made from their files as always. "hero confused <turns>" makes the hero arrive confused
+// for that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
+// of the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the
+// level stand for the castle, whose drawbridges open to that tune. Lines before the first level
+// are comments. A level the file names is laid as written, with nothing added; the others are
+// made as always.
 
 namespace {
 
@@ -1670,8 +1674,9 @@ struct fixture_object {
     int count;
     int line;
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
-    int enchantment = 0; // its enchantment or charges
-    int bless = 0;       // 1 blessed, -1 cursed
+    int enchantment = 0;
+    bool cursed = false;
+    bool blessed = false;
 };
 
 struct fixture_trap {
@@ -1687,7 +1692,10 @@ struct fixture_map {
     bool quiet;
     bool filler;
     bool found;
-    int branch_x, branch_y, branch_line; // 0: no branch square given
+    long confused; // turns of confusion the hero arrives with
+    char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
+    std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
+    int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
@@ -1820,24 +1828,17 @@ fixture_map read_fixture(const char *file, int depth) {
                 fo.count = count;
                 rest += n_used;
             }
-            for (bool more = true; more;) {
-                int n = 0;
-                more = false;
-                if (std::strncmp(rest, "blessed ", 8) == 0) {
-                    fo.bless = 1;
-                    rest += 8;
-                    more = true;
-                } else if (std::strncmp(rest, "cursed ", 7) == 0) {
-                    fo.bless = -1;
-                    rest += 7;
-                    more = true;
-                } else if ((std::sscanf(rest, "enchantment %d %n", &n, &n_used) == 1 ||
-                            std::sscanf(rest, "charges %d %n", &n, &n_used) == 1) &&
-                           n_used > 0) {
-                    fo.enchantment = n < -127 ? -127 : n > 127 ? 127 : n;
-                    rest += n_used;
-                    more = true;
-                }
+            if (std::strncmp(rest, "blessed ", 8) == 0) {
+                fo.blessed = true;
+                rest += 8;
+            } else if (std::strncmp(rest, "cursed ", 7) == 0) {
+                fo.cursed = true;
+                rest += 7;
+            }
+            int ench = 0;
+            if (std::sscanf(rest, "enchantment %d %n", &ench, &n_used) == 1 && n_used > 0) {
+                fo.enchantment = ench < -127 ? -127 : ench > 127 ? 127 : ench;
+                rest += n_used;
             }
             if (rest[0] && rest[1] == ' ') {
                 static constexpr char corpse_of[] = "corpse of ";
@@ -1856,6 +1857,41 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "an object of no kind, or off the map");
             }
             m.objects.push_back(fo);
+            continue;
+        }
+        char notes[8] = "";
+        if (std::sscanf(line, "castle %7s", notes) == 1) {
+            if (std::strlen(notes) != 5 || std::strspn(notes, "ABCDEFG") != 5) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a tune of other than five notes A to G");
+            }
+            std::memcpy(m.tune, notes, sizeof m.tune);
+            continue;
+        }
+        char side[8] = "", state[8] = "";
+        if (std::sscanf(line, "drawbridge %d %d %7s %7s", &col, &mrow, side, state) >= 3) {
+            static const char *const sides[] = {"north", "south", "east", "west"};
+            int dir = -1;
+            for (int i = 0; i < 4; i++) {
+                if (!std::strcmp(side, sides[i])) {
+                    dir = i;
+                }
+            }
+            if (dir < 0 || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a drawbridge of no side, or off the map");
+            }
+            m.drawbridges.push_back(
+                {col + 1, mrow, dir + (std::strcmp(state, "open") == 0 ? 4 : 0), false, lineno});
+            continue;
+        }
+        long turns = 0;
+        if (std::sscanf(line, "hero confused %ld", &turns) == 1) {
+            if (turns < 1 || turns > 0xFFFFFF) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a confusion of no length");
+            }
+            m.confused = turns;
             continue;
         }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
@@ -1991,6 +2027,9 @@ bool make_fixture_level() {
     if (!m.found || (m.filler && Is_special(&u.level_now))) {
         return false;
     }
+    if (m.confused) {
+        set_itimeout(&u.props[prop::confusion].intrinsic, m.confused);
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -2035,6 +2074,15 @@ bool make_fixture_level() {
             }
         }
     }
+    for (const fixture_trap &db : m.drawbridges) {
+        if (!create_drawbridge(db.x, db.y, db.kind & 3, db.kind >= 4)) {
+            bad_fixture(file, db.line, "a drawbridge whose side is no wall");
+        }
+    }
+    if (m.tune[0]) {
+        dungeon_topology.castle_level = u.level_now;
+        std::memcpy(tune, m.tune, sizeof tune);
+    }
     if (m.branch_x) {
         branch_record *br = Is_branchlev(&u.level_now);
         if (br && !made_branch) {
@@ -2064,8 +2112,8 @@ bool make_fixture_level() {
         if (fo.species >= 0) {
             o->species = fo.species;
         }
-        o->cursed = fo.bless < 0;
-        o->blessed = fo.bless > 0;
+        o->blessed = fo.blessed;
+        o->cursed = fo.cursed;
         o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));

@@ -59,7 +59,6 @@ void find_ac() {
 void clear_bypasses() {}
 void glibr() {}
 void gethungry() {}
-void age_spells() {}
 void reset_eat() {}
 
 bool maybe_finished_meal(bool stopping) {
@@ -110,10 +109,6 @@ int doswapweapon() {
     return cmd_not_built();
 }
 
-int docast() {
-    return cmd_not_built();
-}
-
 int dodip() {
     return cmd_not_built();
 }
@@ -123,10 +118,6 @@ int dosit() {
 }
 
 int dotwoweapon() {
-    return cmd_not_built();
-}
-
-int dovspell() {
     return cmd_not_built();
 }
 
@@ -256,23 +247,6 @@ void setuswapwep(object *obj) {
     setworn(obj, W_SWAPWEP);
 }
 
-void initialspell(object *obj) {
-    int i = 0;
-    for (; i < MAXSPELL && spl_book[i].id; i++) {
-        if (spl_book[i].id == obj->kind) {
-            pline("Error: Spell %s already known.", obj_actual_name(obj->kind));
-            return;
-        }
-    }
-    if (i == MAXSPELL) {
-        pline("Too many spells memorized!");
-        return;
-    }
-    spl_book[i].id = obj->kind;
-    spl_book[i].level = objects[obj->kind].bonus2;
-    spl_book[i].retention = KEEN;
-}
-
 // Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
 int find_mac(monster *mon) {
     return mon && mon->form ? mon->form->ac : 10;
@@ -335,11 +309,6 @@ int Hear_again() {
 void untwoweapon() {}
 
 void food_substitution(object *old_obj, object *new_obj) {
-    (void)old_obj;
-    (void)new_obj;
-}
-
-void book_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
     (void)new_obj;
 }
@@ -534,14 +503,6 @@ monster *montraits(object *obj, map_pos *cc) {
 }
 
 
-// Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
-int spelleffects(int spell, bool atme) {
-    (void)spell;
-    (void)atme;
-    pline("呪文を唱える術はまだこの世界にない．");
-    return 0;
-}
-
 void attrcurse() {
     You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
 }
@@ -570,16 +531,7 @@ object *some_armor(monster *victim) {
     return otmph;
 }
 
-// ---- what reading asks of spells and equipment still to come ------------------------------
-
-int study_book(object *spellbook) {
-    (void)spellbook;
-    pline("呪文書を学ぶ術はまだこの世界にない．");
-    return 0;
-}
-
-// No spell is known beyond the starting ones, and amnesia leaves them until memory is built.
-void losespells() {}
+// ---- what reading asks of equipment still to come ----------------------------------------
 
 int chwepon(object *otmp, int amount) {
     (void)otmp;
@@ -700,3 +652,20 @@ void mon_set_minvis(monster *mon) {
 
 // Stoning cannot be cured yet.
 void fix_petrification() {}
+
+// ---- what spells ask of drinking and thrones still to come --------------------------------
+
+// A spell that works as a potion: the hero is told its power has not come yet.
+int peffects(object *obj) {
+    (void)obj;
+    pline("しかし，その魔力はまだこの世界に届かない．");
+    return 0;
+}
+
+void rndcurse() {
+    You_feel("何かに呪われかけたが，この世界ではまだ何も呪われない．");
+}
+
+void take_gold() {
+    You_feel("財布が軽くなりかけたが，この世界ではまだ何も失われない．");
+}

@@ -257,7 +257,7 @@ TEST(ReadE2e, EveryScrollKindBlessedUncursedCursedAndConfused) {
         // stinking cloud: the spot asked for is the hero's own
         {"stinking cloud", "? stinking cloud", false, "", "sp\n.\n", {"あなたは悪臭雲の巻物を発見した！"}, nullptr, 0, 0},
         // mail that came from no daemon, and blank paper
-        {"mail", "charges 1 ? mail", false, "", "", {"『Larnの瞳』の発見者に宛てられたジャンクメールのようだ．"}, nullptr, 0, 0},
+        {"mail", "enchantment 1 ? mail", false, "", "", {"『Larnの瞳』の発見者に宛てられたジャンクメールのようだ．"}, nullptr, 0, 0},
         {"blank paper", "? blank paper", false, "", "", {"この巻物には何も書かれてないようだ．"}, nullptr, 0, 0},
         {"blank paper confused", "? blank paper", true, "", "", {"この巻物には何も書かれてないようだ．"}, nullptr, 0, 0},
     };
@@ -449,7 +449,7 @@ TEST(ReadE2e, TheGenocidePromptTakesAnyTypedBytes) {
 
 TEST(ReadE2e, ACrystalBallAskedForGoldShowsOnlyTheGold) {
     // a charged ball picked up, applied, and asked for the gold symbol
-    std::string levels = room("object 23 10 charges 3 ( crystal ball\nobject 28 11 $ gold piece\n");
+    std::string levels = room("object 23 10 enchantment 3 ( crystal ball\nobject 28 11 $ gold piece\n");
     // (the ball comes into the pack as the hero steps on it; a --More-- follows the hint)
     std::string used = greet + "l\na\n" + letter(0) + "\nsp\n";
     game_run run = play(levels, used);
