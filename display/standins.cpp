@@ -2,19 +2,16 @@
 // expect, until the function's own module replaces it.
 #include "core/cmd.h"
 #include "display/detect.h"
-#include "display/objnam.h"
 #include "display/pager.h"
+#include "display/do_name.h"
 #include "dungeon/mkobj.h"
 #include "display/pline.h"
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
 
 
-// ---- the wish parser: until wishes are understood every description makes nothing ----------
+// ---- probe reports: the monster's name until its state can be read out ----------------------
 
-object *readobjnam(char *text, object *no_wish, bool from_user) {
-    (void)text;
-    (void)no_wish;
-    (void)from_user;
-    return const_cast<object *>(&zeroobj);
+void mstatusline(monster *mon) {
+    pline("%sを探査したが，状態を読み取る術はまだこの世界にない．", mon_nam(mon));
 }

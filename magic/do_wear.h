@@ -15,6 +15,16 @@ int doputon();
 int doremring();
 int dowear();
 int dotakeoff();
+// What putting on each kind of worn item does, and a ring's going when it is destroyed.
+void Armor_on();
+void Cloak_on();
+void Boots_on();
+void Gloves_on();
+void Helmet_on();
+void Amulet_on();
+void Ring_on(object *obj);
+void Ring_gone(object *obj);
+void Blindf_on(object *obj);
 // Whether the hero can put on the armour now, writing its slot mask; noisy tells why not.
 bool canwearobj(object *obj, uint32_t *mask, bool noisy);
 struct monster;
@@ -29,9 +39,7 @@ void Gloves_off();
 void Shield_off();
 // The body armour is destroyed or taken rather than removed.
 void Armor_gone();
-void Ring_on(object *obj);
 void Ring_off(object *obj);
-void Ring_gone(object *obj);
 // A worn item's enchantment changed by delta: its attribute bonus follows.
 void adj_abon(object *obj, int8_t delta);
 // Destroys one worn piece (obj: only that one); 1 when something went.

@@ -2096,7 +2096,7 @@ void unpunish() {
     }
 }
 
-int cant_create(int *mtype, bool revived) {
+bool cant_create(int *mtype, bool revived) {
     switch (*mtype) {
     case PM_GUARD:
     case PM_ALIGNED_PRIEST:

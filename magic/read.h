@@ -56,6 +56,6 @@ void punish(object *sobj);
 // Takes the ball and chain off the hero.
 void unpunish();
 // Species that may not be made by name become one that may; 1 when it changed the number.
-int cant_create(int *mtype, bool revived);
+bool cant_create(int *mtype, bool revived);
 // Debug mode: asks for a particular monster and makes it; null when none was made.
 monster *create_particular();

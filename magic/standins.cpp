@@ -132,55 +132,7 @@ void dryup(int x, int y) {
     (void)y;
 }
 
-// Stand-ins for the object and monster locators.
 
-bool get_obj_location(const object *obj, int *x, int *y, int locflags) {
-    *x = 0;
-    *y = 0;
-    switch (obj->place) {
-    case OBJ_FLOOR:
-        *x = obj->x;
-        *y = obj->y;
-        return true;
-    case OBJ_INVENT:
-        *x = u.x;
-        *y = u.y;
-        return true;
-    case OBJ_MINVENT:
-        return obj->link.carrier && get_mon_location(obj->link.carrier, x, y, 0);
-    case OBJ_BURIED:
-        if (locflags & 2) {
-            *x = obj->x;
-            *y = obj->y;
-            return true;
-        }
-        return false;
-    case OBJ_CONTAINED:
-        if ((locflags & 1) && obj->link.container) {
-            return get_obj_location(obj->link.container, x, y, locflags);
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
-    (void)locflags;
-    if (mon == &youmonst) {
-        *x = u.x;
-        *y = u.y;
-        return true;
-    }
-    if (mon->x > 0) {
-        *x = mon->x;
-        *y = mon->y;
-        return true;
-    }
-    *x = 0;
-    *y = 0;
-    return false;
-}
 
 // Stand-ins for worn-item and spell work still to come that the new hero needs. Worn items
 // confer their properties; nothing more happens when worn yet.
@@ -254,16 +206,6 @@ int find_mac(monster *mon) {
 
 // Stand-ins for the magic work the level maker needs.
 
-monster *revive(object *corpse) {
-    (void)corpse;
-    return nullptr;
-}
-
-void fracture_rock(object *obj) {
-    obj->kind = ROCK;
-    obj->class_code = ROCK_CLASS;
-    obj->total_weight = static_cast<uint32_t>(weight(obj));
-}
 
 // Stand-ins for worn-item and eating work still to come that objects need.
 
@@ -287,6 +229,12 @@ int eaten_stat(int base, object *obj) {
     }
     long v = static_cast<long>(base) * static_cast<long>(obj->eaten) / full;
     return v < 1 ? 1 : static_cast<int>(v);
+}
+
+// Until meals are counted in parts, food stays as whole as it was made.
+void consume_oeaten(object *obj, int amount) {
+    (void)obj;
+    (void)amount;
 }
 
 // Stand-ins for vomiting, hunger and hearing that the countdowns call.
@@ -347,14 +295,6 @@ void mon_adjust_speed(monster *mon, int adjust, object *obj) {
     }
 }
 
-// Until resistance rolls exist no monster resists.
-bool resist(monster *mon, char oclass, int damage, int tell) {
-    (void)mon;
-    (void)oclass;
-    (void)damage;
-    (void)tell;
-    return false;
-}
 
 
 // Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
@@ -408,21 +348,7 @@ bool can_reach_floorobj() {
 
 // ---- what the fight asks of magic and equipment still to come ----------------------------------
 
-// No monster's goods burn, freeze or shock yet.
-int destroy_mitem(monster *mon, int osym, int dmgtyp) {
-    (void)mon;
-    (void)osym;
-    (void)dmgtyp;
-    return 0;
-}
 
-bool obj_resists(object *obj, int ochance, int achance) {
-    if (obj_resists_destruction(obj)) {
-        return true;
-    }
-    int chance = rn2(100);
-    return chance < (obj->artifact ? achance : ochance);
-}
 
 // A potion only breaks on the monster: no potion acts on one yet.
 void potionhit(monster *mon, object *obj, bool your_fault) {
@@ -484,23 +410,9 @@ void bypass_obj(object *obj) {
     flags.bypasses_set = 1;
 }
 
-// No enchantment is drained yet.
-bool drain_item(object *obj) {
-    (void)obj;
-    return false;
-}
-
-void destroy_item(int oclass, int dmgtyp) {
-    (void)oclass;
-    (void)dmgtyp;
-}
 
 
-monster *montraits(object *obj, map_pos *cc) {
-    (void)obj;
-    (void)cc;
-    return nullptr;
-}
+
 
 
 void attrcurse() {
@@ -569,75 +481,34 @@ void adj_abon(object *obj, int8_t delta) {
     (void)obj;
     (void)delta;
 }
-void Ring_on(object *obj) {
-    (void)obj;
-}
 void Ring_off(object *obj) {
     setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR));
 }
+
+// ---- what magic on objects asks of wearing, potions and scrolls still to come -----------------
+
+// Putting on does nothing beyond the properties the slot confers, until wearing is built.
+void Armor_on() {}
+void Cloak_on() {}
+void Boots_on() {}
+void Gloves_on() {}
+void Helmet_on() {}
+void Amulet_on() {}
+void Ring_on(object *obj) {
+    (void)obj;
+}
+// The ring leaves the hand it was on.
 void Ring_gone(object *obj) {
-    Ring_off(obj);
-}
-
-// ---- magic on objects and monsters still to come: the player is told where it matters ---------
-
-void makewish() {
-    pline("願いを叶える力はまだこの世界に届かない．");
-}
-
-bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
-                  bool self_cancel) {
-    (void)obj;
-    (void)youattack;
-    (void)allow_cancel_kill;
-    (void)self_cancel;
-    if (mdef == &youmonst) {
-        You("一瞬身震いしたが，この世界ではまだ何も失われない．");
-    } else if (canspotmon(mdef)) {
-        pline("%sは一瞬身震いしたが，この世界ではまだ何も失われない．", Monnam(mdef));
+    if (obj->worn_mask) {
+        setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
     }
-    return false;
 }
-
-void probe_monster(monster *mon) {
-    pline("%sを探査したが，探査の術はまだこの世界にない．", mon_nam(mon));
-}
-
-int spell_damage_bonus(int kind) {
-    (void)kind;
-    return 0;
-}
-
-int unturn_dead(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
-object *poly_obj(object *obj, int id) {
-    (void)id;
-    pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", xname(obj));
-    return obj;
-}
-
-bool obj_shudders(object *obj) {
-    (void)obj;
-    return false;
-}
-
-void do_osshock(object *obj) {
+void Blindf_on(object *obj) {
     (void)obj;
 }
 
-void cancel_item(object *obj) {
-    (void)obj;
-}
-
-bool break_statue(object *obj) {
-    (void)obj;
-    return false;
-}
-
-void revive_egg(object *obj) {
+// No vapour acts on the hero yet.
+void potionbreathe(object *obj) {
     (void)obj;
 }
 

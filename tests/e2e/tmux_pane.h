@@ -103,11 +103,9 @@ inline bool through_the_end(tmux_pane &s, const std::string &done_mark,
     return false;
 }
 
-// Leaves the game at its command prompt the way a player does: #quit, yes, and through the end
-// as through_the_end goes; true once the shell prints `done_mark`.
+// Leaves the game the way a player does, with the quit command and yes, and answers the end's
+// questions until done_mark shows; false when something on the way never came.
 inline bool quit_through_the_end(tmux_pane &s, const std::string &done_mark) {
-    s.key("Escape");
-    usleep(200 * 1000); // an escape with a key right behind it is read as Alt and that key
     s.type("#quit");
     s.key("Enter");
     if (!s.wait_for("本当に？")) {

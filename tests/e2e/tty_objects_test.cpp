@@ -52,6 +52,8 @@ TEST(TtyObjects, DropLookAndPickUpOnTheTerminal) {
     ASSERT_TRUE(s.wait_for("d - 3本の+0 エルフの矢．")) << s.screen();
     s.type("i");
     ASSERT_TRUE(s.wait_for("d - " + std::to_string(arrows) + "本の+0 エルフの矢")) << s.screen();
+    s.key("Escape");
+    usleep(200 * 1000); // an escape with a key right behind it is read as Alt and that key
     ASSERT_TRUE(quit_through_the_end(s, "EXIT=0")) << s.screen();
 }
 

@@ -47,6 +47,8 @@ TEST(ReadTerminal, GenocideAnsweredInJapaneseAndBlankPaper) {
     ASSERT_TRUE(s.wait_for("この巻物には何も書かれてないようだ．")) << s.screen();
     s.type("i");
     ASSERT_TRUE(s.wait_for(std::string(1, blank) + " - 白紙の巻物")) << s.screen();
+    s.key("Escape");
+    usleep(200 * 1000); // an escape with a key right behind it is read as Alt and that key
     ASSERT_TRUE(quit_through_the_end(s, "EXIT=0")) << s.screen();
 }
 
