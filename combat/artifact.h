@@ -198,6 +198,9 @@ bool confers_luck(object *obj);
 bool artifact_light(const object *obj);
 // Artifact defends (wielded) or protects (carried) against the damage kind.
 bool defends(int adtyp, const object *obj);
+// An artifact that reacts to water (hero: it is the hero's): the ray kind plus one it gives
+// off, 0 for a change without a ray, -1 when it does not react.
+int artifact_wet(object *obj, bool hero);
 bool protects(int adtyp, const object *obj);
 // Turns the powers an artifact gives by being carried on or off.
 void set_artifact_intrinsic(object *obj, bool on, long mask);

@@ -1,15 +1,1108 @@
-// The hero's own polymorph: changing form and back, the form's abilities, and the words for the
-// parts of a body.
+// The hero's own polymorph: changing form and back, a new body of the hero's own kind, the
+// change of sex, the dragon scales that merge into the skin, the form's abilities, and the
+// words for the parts of a body.
 #include "combat/polyself.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "combat/attack.h"
+#include "combat/mhitu.h"
+#include "core/allmain.h"
 #include "core/attrib.h"
+#include "core/botl.h"
+#include "core/cmd.h"
 #include "core/decl.h"
+#include "core/exper.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/jtrns.h"
+#include "display/light.h"
+#include "display/objnam.h"
 #include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/do.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/potion.h"
+#include "magic/read.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/were.h"
+#include "persist/end.h"
+#include "platform/windows.h"
+#include "terrain/dbridge.h"
+#include "terrain/dig.h"
+#include "terrain/engrave.h"
+#include "terrain/trap.h"
 
 species upermonst;
+
+namespace {
+
+constexpr int BUFSZ = 256;
+
+bool valid_pm(int pm) {
+    return pm >= 0 && pm < NUMMONS;
+}
+
+bool genocided(int pm) {
+    return valid_pm(pm) && (mvitals[pm].mvflags & G_GENOD);
+}
+
+bool polyok(const species *p) {
+    return !(p->flags2 & M2_NOPOLY);
+}
+
+bool own_race(const species *p) {
+    return (p->flags2 & static_cast<uint32_t>(urace.selfmask)) != 0;
+}
+
+bool doppelganger_race() {
+    return urace.malenum == PM_DOPPELGANGER;
+}
+
+// The rows that only stand for a whole kind in the tables, no creature of their own.
+bool is_placeholder(const species *p) {
+    int pm = monsndx(p);
+    return pm == PM_ORC || pm == PM_GIANT || pm == PM_ELF || pm == PM_HUMAN;
+}
+
+bool is_were_form(const species *p) {
+    return (p->flags2 & M2_WERE) != 0;
+}
+
+const char *mon_jname(int pm) {
+    return jtrns_mon_gen(mons[pm].mname, flags.female);
+}
+
+bool shapeless(const species *p) {
+    return (p->flags1 & (M1_AMORPHOUS | M1_UNSOLID)) || p->mlet == S_VORTEX ||
+           monsndx(p) == PM_AIR_ELEMENTAL;
+}
+
+int light_radius(const species *p) {
+    int pm = monsndx(p);
+    if (p->mlet == S_LIGHT || pm == PM_FIRE_VORTEX) {
+        return 3;
+    }
+    if (pm == PM_FIRE_ELEMENTAL || pm == PM_FIRE_VAMPIRE) {
+        return 2;
+    }
+    if (pm == PM_FLAMING_SPHERE || pm == PM_SHOCKING_SPHERE || pm == PM_WAX_GOLEM) {
+        return 1;
+    }
+    return 0;
+}
+
+int current_light() {
+    return upolyd() ? light_radius(youmonst.form) : 0;
+}
+
+void relight(int old_light) {
+    int now = current_light();
+    if (now == old_light) {
+        return;
+    }
+    if (old_light) {
+        del_light_source(LS_MONSTER, &youmonst);
+    }
+    if (now) {
+        new_light_source(u.x, u.y, now == 1 ? 2 : now, LS_MONSTER, &youmonst);
+    }
+}
+
+// Takes the worn item of the slot off and lets it fall.
+void drop_worn(object *obj) {
+    if (!obj) {
+        return;
+    }
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+    dropx(obj);
+}
+
+void destroy_worn(object *obj) {
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+    useup(obj);
+}
+
+// What the new body cannot wear comes off, falls or tears.
+void break_or_shed_armor(bool careful) {
+    const species *p = youmonst.form;
+    if (breakarm(p)) {
+        if (object *a = uarm) {
+            if (a->artifact) {
+                Your("鎧は脱げ落ちた！");
+                drop_worn(a);
+            } else if (careful && !a->cursed) {
+                You("変化が始まる前に急いで鎧を外した．");
+                drop_worn(a);
+            } else {
+                You("鎧を壊した！");
+                exercise(A_STR, false);
+                destroy_worn(a);
+            }
+        }
+        if (object *c = uarmc) {
+            if (c->artifact) {
+                Your("%sは脱げ落ちた！", xname(c));
+                drop_worn(c);
+            } else if (careful && !c->cursed) {
+                You("変身する前に%sを外した．", xname(c));
+                drop_worn(c);
+            } else {
+                Your("%sはずたずたに引き裂かれた！", xname(c));
+                destroy_worn(c);
+            }
+        }
+        if (object *s = uarmu) {
+            if (careful && !s->cursed && !uskin) {
+                You("破れる前にシャツを脱いだ．");
+                drop_worn(s);
+            } else {
+                Your("シャツは引き裂かれた！");
+                destroy_worn(s);
+            }
+        }
+    } else if (sliparm(p)) {
+        bool wispy = p->mlet == S_VORTEX || monsndx(p) == PM_AIR_ELEMENTAL;
+        if (uarm) {
+            Your("鎧はあなたのまわりに落ちた！");
+            drop_worn(uarm);
+        }
+        if (object *c = uarmc) {
+            if (wispy) {
+                Your("%sはすとんと落ちた！", xname(c));
+            } else {
+                You("%sから縮み出た！", xname(c));
+            }
+            drop_worn(c);
+        }
+        if (uarmu) {
+            You(wispy ? "シャツからしみ出た！" : "シャツよりずっと小さくなった！");
+            drop_worn(uarmu);
+        }
+    }
+    if (num_horns(p) > 0 && uarmh) {
+        if (objects_material(uarmh->kind) <= MAT_LEATHER) {
+            Your("角が%sをつらぬいた．", xname(uarmh));
+        } else {
+            Your("兜は%sに落ちた！", surface(u.x, u.y));
+            drop_worn(uarmh);
+        }
+    }
+    bool tiny = p->msize == MZ_TINY;
+    if ((p->flags1 & M1_NOHANDS) || tiny) {
+        if (uarmg) {
+            You("小手%sを落した！", uwep ? "や武器" : "");
+            drop_weapon(false);
+            drop_worn(uarmg);
+        }
+        if (uarms) {
+            You("もう盾を持ってられない！");
+            drop_worn(uarms);
+        }
+        if (uarmh) {
+            Your("兜は%sに落ちた！", surface(u.x, u.y));
+            drop_worn(uarmh);
+        }
+    }
+    if ((p->flags1 & (M1_NOHANDS | M1_SLITHY)) || tiny || p->mlet == S_CENTAUR) {
+        if (uarmf) {
+            if (p->mlet == S_VORTEX || monsndx(p) == PM_AIR_ELEMENTAL) {
+                Your("靴は脱げ落ちた！");
+            } else {
+                Your("靴はあなたの足から%s！", tiny ? "滑り落ちた" : "脱げ落ちた");
+            }
+            drop_worn(uarmf);
+        }
+    }
+}
+
+// The abilities of the form, told as the commands that use them.
+void tell_abilities() {
+    const species *p = youmonst.form;
+    int pm = u.species_now;
+    auto tell = [](const char *cmd, const char *what) {
+        pline("#%sコマンドで%sことができる．", cmd, what);
+    };
+    if (attacktype(p, AT_BREATH)) {
+        tell("monster", "ブレスを吐く");
+    }
+    if (attacktype(p, AT_SPIT)) {
+        tell("monster", "毒を吐く");
+    }
+    if (p->mlet == S_NYMPH) {
+        tell("monster", "鉄球をはずす");
+    }
+    if (attacktype(p, AT_GAZE)) {
+        tell("monster", "怪物を睨む");
+    }
+    if (p->flags1 & M1_HIDE) {
+        tell("monster", "隠れる");
+    }
+    if (is_were_form(p)) {
+        tell("monster", "仲間を召喚する");
+    }
+    if (webmaker(p)) {
+        tell("monster", "くもの巣を張る");
+    }
+    if (pm == PM_GREMLIN) {
+        tell("monster", "泉の中で分裂する");
+    }
+    if (p->mlet == S_UNICORN && (p->flags2 & M2_JEWELS)) {
+        tell("monster", "角を使う");
+    }
+    if (pm == PM_MIND_FLAYER || pm == PM_MASTER_MIND_FLAYER) {
+        tell("monster", "精神波を発生させる");
+    }
+    if (p->sound == MS_SHRIEK) {
+        tell("monster", "金切り声をあげる");
+    }
+    if ((p->flags1 & M1_OVIPAROUS) && flags.female) {
+        tell("sit", "卵を産む");
+    }
+}
+
+// Asks for the species, up to five times; NON_PM when no answer would do.
+int ask_species(const char *prompt) {
+    for (int tries = 0; tries < 5; tries++) {
+        char buf[BUFSZ] = {};
+        win_getlin(prompt, buf);
+        (void)mungspaces(buf);
+        if (buf[0] == '\033') {
+            break; // an escape gives up at once
+        }
+        const char *english = etrns_mon(buf);
+        int pm = name_to_mon(english ? english : buf);
+        if (!valid_pm(pm)) {
+            pline("そんな怪物は聞いたことがない．");
+        } else if (!polyok(&mons[pm]) && !own_race(&mons[pm])) {
+            You("その怪物には変身できない．");
+        } else {
+            return pm;
+        }
+    }
+    pline("いい加減にしろ！");
+    return NON_PM;
+}
+
+void die_of(const char *why, int format) {
+    killer_format = format;
+    killer = why;
+    done(DIED);
+}
+
+} // namespace
+
+void init_uasmon() {
+    int base = u.species_natural >= 0 ? u.species_natural : PM_HUMAN;
+    upermonst = mons[base];
+    const species &human = mons[PM_HUMAN];
+    const species &race = mons[valid_pm(urace.malenum) ? urace.malenum : PM_HUMAN];
+    upermonst.flags1 = (upermonst.flags1 & ~human.flags1) | race.flags1;
+    upermonst.flags2 = (upermonst.flags2 & ~human.flags2) | race.flags2;
+    upermonst.flags3 = static_cast<uint16_t>((upermonst.flags3 & ~human.flags3) | race.flags3);
+    for (int i = 0; i < NATTK; i++) {
+        upermonst.mattk[i] = race.mattk[i];
+    }
+    set_uasmon();
+}
+
+void set_uasmon() {
+    if (!upolyd()) {
+        if (!upermonst.mname) {
+            int base = valid_pm(u.species_natural) ? u.species_natural : PM_HUMAN;
+            upermonst = mons[base];
+        }
+        youmonst.form = &upermonst;
+    } else {
+        youmonst.form = valid_pm(u.species_now) ? &mons[u.species_now] : &upermonst;
+    }
+    bot_reconfig();
+}
+
+int armor_to_dragon(int kind) {
+    if (kind >= GRAY_DRAGON_SCALE_MAIL && kind <= GRAY_DRAGON_SCALE_MAIL + 10) {
+        return PM_GRAY_DRAGON + (kind - GRAY_DRAGON_SCALE_MAIL);
+    }
+    if (kind >= GRAY_DRAGON_SCALES && kind <= GRAY_DRAGON_SCALES + 10) {
+        return PM_GRAY_DRAGON + (kind - GRAY_DRAGON_SCALES);
+    }
+    return NON_PM;
+}
+
+void merge_with_armor() {
+    if (doppelganger_race() && uarm && !uarm->cursed && uarmu && !uarmu->cursed) {
+        You("変化が始まる前に急いでシャツを脱いだ．");
+        drop_worn(uarmu);
+    }
+    You("鱗の鎧と一体化した．");
+    uskin = uarm;
+    uarm = nullptr;
+    uskin->worn_mask |= static_cast<int32_t>(W_SKIN);
+}
+
+void skinback() {
+    if (!uskin) {
+        return;
+    }
+    Your("皮膚は本来の姿に戻った．");
+    uarm = uskin;
+    uskin = nullptr;
+    uarm->worn_mask &= ~static_cast<int32_t>(W_SKIN);
+}
+
+void drop_weapon(bool alone) {
+    bool can_wield = !(youmonst.form->flags1 & M1_NOHANDS) && youmonst.form->msize > MZ_TINY;
+    if (uwep) {
+        if (alone && can_wield) {
+            return;
+        }
+        if (!can_wield) {
+            You("武器を落したことに気がついた！");
+        }
+        object *w = uwep;
+        setuwep(nullptr);
+        if (!(w->kind == LOADSTONE && w->cursed)) {
+            dropx(w);
+        }
+        untwoweapon();
+    } else if (!can_wield) {
+        untwoweapon();
+    }
+}
+
+void uunstick() {
+    if (!u.holder) {
+        return;
+    }
+    pline("%sはあなたの手から逃れた．", Monnam(u.holder));
+    u.holder = nullptr;
+    flags.status_dirty = 1;
+}
+
+void change_sex() {
+    if (!upolyd()) {
+        flags.female = !flags.female;
+    } else {
+        u.status_bits ^= US_MFEMALE;
+        if (!(youmonst.form->flags2 & (M2_MALE | M2_FEMALE | M2_NEUTER))) {
+            flags.female = !flags.female;
+        }
+    }
+    max_rank_sz();
+    bool female = upolyd() ? (u.status_bits & US_MFEMALE) != 0 : flags.female;
+    u.species_natural = (female && urole.femalenum != NON_PM) ? urole.femalenum : urole.malenum;
+    if (!upolyd()) {
+        u.species_now = u.species_natural;
+    } else if (u.species_now == PM_SUCCUBUS || u.species_now == PM_INCUBUS) {
+        flags.female = !flags.female;
+        u.species_now = u.species_now == PM_SUCCUBUS ? PM_INCUBUS : PM_SUCCUBUS;
+    }
+    set_uasmon();
+}
+
+void polyman(const char *fmt, const char *arg) {
+    bool sticky = u.holder && !u_swallowed() && sticks(youmonst.form);
+    bool could_pass = hero_passes_walls();
+    bool was_blind = hero_blind();
+    if (upolyd()) {
+        u.species_now = u.species_natural;
+        std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
+        std::memcpy(u.attr_max, u.natural_attr_max, sizeof u.attr_max);
+        flags.female = (u.status_bits & US_MFEMALE) != 0;
+    }
+    set_uasmon();
+    u.poly_hp = u.poly_hp_max = 0;
+    u.poly_turns = 0;
+    skinback();
+    u.status_bits &= ~US_UNDETECTED;
+    newsym(u.x, u.y);
+    if (sticky) {
+        uunstick();
+    }
+    find_ac();
+    if (youmonst.appearance_kind == M_AP_OBJECT) {
+        unmul("");
+        youmonst.appearance_kind = M_AP_NOTHING;
+    }
+    newsym(u.x, u.y);
+    You(fmt, arg);
+    if (genocided(urole.malenum) || genocided(urole.femalenum) || genocided(urace.malenum) ||
+        genocided(urace.femalenum)) {
+        killer_format = KILLED_BY;
+        killer = delayed_killer && std::strstr(delayed_killer, "虐殺") ? delayed_killer
+                                                                       : "自虐的虐殺で";
+        done(GENOCIDED);
+    }
+    if (u.trap_time && u.trap_kind == UTRAP_PIT && could_pass) {
+        u.trap_time = static_cast<uint32_t>(rn2(6) + 2);
+    }
+    if (was_blind && !hero_blind()) {
+        u.props[prop::blinded].intrinsic = (u.props[prop::blinded].intrinsic & ~PROP_TIMEOUT) | 1;
+        make_blinded(0, true);
+    }
+    see_monsters();
+}
+
+void rehumanize() {
+    bool forced = u.poly_hp <= 0;
+    if (forced && u_has(prop::unchanging)) {
+        die_of("元の姿へ戻れずに", KILLED_BY);
+    }
+    if (upolyd() && light_radius(youmonst.form)) {
+        del_light_source(LS_MONSTER, &youmonst);
+    }
+    polyman("%sに戻った！", urace.jnoun);
+    if (u.hp <= 0) {
+        static char kbuf[BUFSZ];
+        std::snprintf(kbuf, sizeof kbuf, "不健康な%sの姿に戻って", urace.jnoun);
+        die_of(kbuf, KILLED_BY);
+    }
+    if (forced || (!doppelganger_race() && rn2(20) > acurr(A_CON))) {
+        u.hp = u.hp / 2 + 1;
+    }
+    if (!uarmg) {
+        selftouch("石化への耐性がなくなって，あなたは");
+    }
+    nomul(0);
+    flags.status_dirty = 1;
+    vision_full_recalc = 1;
+    (void)encumber_msg();
+}
+
+void newman() {
+    int oldlvl = u.exp_level;
+    bool dopp_skip = doppelganger_race() && !rn2(10);
+    if (dopp_skip) {
+        change_sex();
+    } else {
+        int newlvl = oldlvl + rn2(5) - 2;
+        if (newlvl < 1 || newlvl > 127) {
+            Your("新しい姿には生きていくだけの力がないようだ．");
+            die_of("変身に失敗して", KILLED_BY_AN);
+            newuhs(false);
+            return;
+        }
+        if (newlvl > MAXULEV) {
+            newlvl = MAXULEV;
+        }
+        if (newlvl < oldlvl) {
+            u.exp_level_max -= oldlvl - newlvl;
+            if (u.exp_level_max < newlvl) {
+                u.exp_level_max = newlvl;
+            }
+        }
+        if (u.exp_level_max < newlvl) {
+            u.exp_level_max = newlvl;
+        }
+        u.exp_level = newlvl;
+        if (!rn2(10)) {
+            change_sex();
+        }
+        adjabil(oldlvl, newlvl);
+        u.experience = static_cast<int32_t>(rndexp(false));
+        int32_t oldmax = u.hp_max;
+        u.hp_max = (u.hp_max - 10) * newlvl / (oldlvl > 0 ? oldlvl : 1) + 19 - rn2(19);
+        u.hp = oldmax > 0 ? u.hp * u.hp_max / oldmax : u.hp_max;
+        int32_t oldemax = u.energy_max;
+        u.energy_max = u.energy_max * newlvl / (oldlvl > 0 ? oldlvl : 1) + 9 - rn2(19);
+        if (u.energy_max < 0) {
+            u.energy_max = 0;
+        }
+        u.energy = oldemax > 0 ? u.energy * u.energy_max / oldemax : u.energy_max;
+    }
+    redist_attr();
+    u.nutrition = 500 + rn2(500);
+    if (u_has(prop::sick)) {
+        make_sick(0, nullptr, false, SICK_ALL);
+    }
+    u.props[prop::stoned].intrinsic &= ~PROP_TIMEOUT;
+    delayed_killer = nullptr;
+    if (doppelganger_race()) {
+        u.hp = u.hp < 10 ? 10 : u.hp;
+        u.hp_max = u.hp_max < 10 ? 10 : u.hp_max;
+        u.energy = u.energy < u.exp_level ? u.exp_level : u.energy;
+        u.energy_max = u.energy_max < u.exp_level ? u.exp_level : u.energy_max;
+    }
+    if (u.hp <= 0 || u.hp_max <= 0) {
+        if (u_has(prop::polymorph_control)) {
+            u.hp = u.hp <= 0 ? 1 : u.hp;
+            u.hp_max = u.hp_max <= 0 ? 1 : u.hp_max;
+        } else {
+            Your("新しい姿には生きていくだけの力がないようだ．");
+            die_of("変身に失敗して", KILLED_BY_AN);
+            newuhs(false);
+            return;
+        }
+    }
+    newuhs(false);
+    const role_name &ind = urace.individual;
+    const char *name = (ind.m || ind.f) ? (flags.female && ind.f ? ind.f : ind.m) : urace.jnoun;
+    polyman("%sとして生まれかわったような気がした！", name);
+    if (u.props[prop::slimed].intrinsic & PROP_TIMEOUT) {
+        Your("身体は変化したが，スライムがついたままだ．");
+        u.props[prop::slimed].intrinsic = (u.props[prop::slimed].intrinsic & ~PROP_TIMEOUT) | 10;
+    }
+    flags.status_dirty = 1;
+    vision_full_recalc = 1;
+    (void)encumber_msg();
+    see_monsters();
+}
+
+bool polymon(int mntmp) {
+    if (!valid_pm(mntmp)) {
+        return false;
+    }
+    const species *ptr = &mons[mntmp];
+    bool sticky = u.holder && !u_swallowed() && sticks(youmonst.form);
+    bool was_blind = hero_blind();
+    bool could_pass = hero_passes_walls();
+    if (genocided(mntmp)) {
+        You("%sっぽくなったような気がした．", jtrns_mon(ptr->mname));
+        exercise(A_WIS, true);
+        return false;
+    }
+    if (is_undead(ptr) && urole.malenum == PM_UNDEAD_SLAYER) {
+        if (!u_has(prop::polymorph_control)) {
+            You("%sに変化しはじめた．しかし声が響きわたった:", mon_jname(mntmp));
+            pline("「そなたをそのような姿にさせはせぬ！」");
+        } else {
+            You("声が響きわたった: 「何故に滅ぼすべき者の姿をとろうとするのか！」");
+            u.align_record -= 5;
+            exercise(A_WIS, false);
+        }
+        return false;
+    }
+    u.conduct.self_polymorphs++;
+    if (!upolyd()) {
+        std::memcpy(u.natural_attr, u.attr_base, sizeof u.attr_base);
+        std::memcpy(u.natural_attr_max, u.attr_max, sizeof u.attr_max);
+        if (flags.female) {
+            u.status_bits |= US_MFEMALE;
+        } else {
+            u.status_bits &= ~US_MFEMALE;
+        }
+    } else {
+        std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
+        std::memcpy(u.attr_max, u.natural_attr_max, sizeof u.attr_max);
+    }
+    if (youmonst.appearance_kind != M_AP_NOTHING) {
+        if (multi < 0) {
+            unmul("");
+        } else if (ptr->mlet != S_MIMIC) {
+            youmonst.appearance_kind = M_AP_NOTHING;
+        }
+    }
+    bool same = mntmp == u.species_now;
+    bool fixed = (ptr->flags2 & (M2_MALE | M2_FEMALE | M2_NEUTER)) != 0;
+    bool change = ((ptr->flags2 & M2_MALE) && flags.female) ||
+                  ((ptr->flags2 & M2_FEMALE) && !flags.female) ||
+                  (!fixed && mntmp != u.were_species && !rn2(10));
+    if (change) {
+        flags.female = !flags.female;
+        You("%s%s%sになった%s！", same ? "新たな" : "",
+            fixed ? "" : (flags.female ? "女の" : "男の"), mon_jname(mntmp),
+            same ? "ような気がした" : "");
+    } else if (!same) {
+        You("%sになった！", mon_jname(mntmp));
+    } else {
+        You("新たな%sになったような気がした！", mon_jname(mntmp));
+    }
+    if ((u.props[prop::stoned].intrinsic & PROP_TIMEOUT) && poly_when_stoned(ptr)) {
+        You("石になった！");
+        mntmp = PM_STONE_GOLEM;
+        ptr = &mons[mntmp];
+        u.props[prop::stoned].intrinsic &= ~PROP_TIMEOUT;
+        delayed_killer = nullptr;
+    }
+    u.poly_turns = 500 + rn2(500);
+    u.species_now = mntmp;
+    set_uasmon();
+    if (ptr->flags2 & M2_STRONG) {
+        u.attr_base[A_STR] = u.attr_max[A_STR] = 118;
+    }
+    if ((u.props[prop::stoned].intrinsic & PROP_TIMEOUT) && hero_resists_stoning()) {
+        u.props[prop::stoned].intrinsic &= ~PROP_TIMEOUT;
+        delayed_killer = nullptr;
+        You("石化から解放されたようだ．");
+    }
+    bool sick_res = u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS ||
+                    mntmp == PM_GHOUL;
+    if (sick_res && u_has(prop::sick)) {
+        make_sick(0, nullptr, false, SICK_ALL);
+        You("病気から解放されたようだ．");
+    }
+    if (u.props[prop::slimed].intrinsic & PROP_TIMEOUT) {
+        if (mntmp == PM_FIRE_VORTEX || mntmp == PM_FLAMING_SPHERE ||
+            mntmp == PM_FIRE_ELEMENTAL || mntmp == PM_SALAMANDER) {
+            pline("スライムは焼け落ちた！");
+            u.props[prop::slimed].intrinsic &= ~PROP_TIMEOUT;
+        } else if (mntmp == PM_GREEN_SLIME) {
+            u.props[prop::slimed].intrinsic &= ~PROP_TIMEOUT;
+        }
+        flags.status_dirty = 1;
+    }
+    if (ptr->flags1 & M1_NOHANDS) {
+        u.props[prop::glib].intrinsic &= ~PROP_TIMEOUT;
+    }
+    int mlvl = mntmp == u.were_species ? u.exp_level : ptr->mlevel;
+    if (ptr->mlet == S_DRAGON && mntmp >= PM_GRAY_DRAGON) {
+        u.poly_hp_max = In_endgame(&u.level_now) ? 8 * mlvl : 4 * mlvl + d(mlvl, 4);
+    } else if (ptr->mlet == S_GOLEM) {
+        u.poly_hp_max = golemhp(mntmp);
+    } else {
+        u.poly_hp_max = mlvl ? d(mlvl, 8) : rnd(4);
+        if (is_home_elemental(ptr)) {
+            u.poly_hp_max *= 3;
+        }
+    }
+    u.poly_hp = u.poly_hp_max;
+    if (mlvl > u.exp_level) {
+        u.poly_turns = u.poly_turns * u.exp_level / mlvl;
+    }
+    if (doppelganger_race() && mvitals[mntmp].eaten) {
+        u.poly_turns = 2 * u.poly_turns + mvitals[mntmp].eaten;
+    }
+    if (uskin && mntmp != armor_to_dragon(uskin->kind)) {
+        skinback();
+    }
+    break_or_shed_armor(doppelganger_race() ||
+                        (urace.malenum == PM_WEREWOLF && mntmp == PM_WEREWOLF_ANIMAL));
+    drop_weapon(true);
+    if (ptr->flags1 & M1_CONCEAL) {
+        if (level.object_grid[u.x][u.y]) {
+            u.status_bits |= US_UNDETECTED;
+        } else {
+            u.status_bits &= ~US_UNDETECTED;
+        }
+    } else {
+        u.status_bits &= ~US_UNDETECTED;
+    }
+    if (u.trap_time && u.trap_kind == UTRAP_PIT) {
+        if (could_pass && !hero_passes_walls()) {
+            u.trap_time = static_cast<uint32_t>(rn2(6) + 2);
+        }
+    }
+    if (was_blind && !hero_blind()) {
+        u.props[prop::blinded].intrinsic = (u.props[prop::blinded].intrinsic & ~PROP_TIMEOUT) | 1;
+        make_blinded(0, true);
+    }
+    newsym(u.x, u.y);
+    if (sticky && !sticks(ptr)) {
+        uunstick();
+    } else if (!sticky && !u_swallowed() && u.holder && sticks(ptr)) {
+        u.holder = nullptr;
+        flags.status_dirty = 1;
+    }
+    if (flags.verbose) {
+        tell_abilities();
+    }
+    if (ptr->flags1 & M1_OVIPAROUS) {
+        learn_egg_type(egg_type_from_parent(u.species_now, true));
+    }
+    find_ac();
+    if (!hero_levitating() && !u.holder) {
+        spoteffects(true);
+    }
+    if (hero_passes_walls() && u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
+        u.trap_time = 0;
+        pline("岩に閉じ込められることはないだろう．");
+    } else if ((mntmp == PM_FIRE_ELEMENTAL || mntmp == PM_SALAMANDER) && u.trap_time &&
+               u.trap_kind == UTRAP_LAVA) {
+        u.trap_time = 0;
+        pline("溶岩に安らぎを感じる．");
+    }
+    if (u.trap_time && (u.trap_kind == UTRAP_WEB || u.trap_kind == UTRAP_BEAR_TRAP) &&
+        (shapeless(ptr) || (u.trap_kind == UTRAP_BEAR_TRAP && ptr->msize <= MZ_SMALL))) {
+        You("%sから脱出した．", u.trap_kind == UTRAP_WEB ? "くもの巣" : "熊の罠");
+        u.trap_time = 0;
+    } else if (u.trap_time && u.trap_kind == UTRAP_WEB && webmaker(&mons[mntmp])) {
+        You("くもの巣に順応した．");
+        u.trap_time = 0;
+    }
+    flags.status_dirty = 1;
+    vision_full_recalc = 1;
+    see_monsters();
+    exercise(A_CON, false);
+    exercise(A_WIS, true);
+    (void)encumber_msg();
+    return true;
+}
+
+void polyself(int forcecontrol) {
+    bool draconian = uarm && uarm->kind >= GRAY_DRAGON_SCALE_MAIL &&
+                     uarm->kind <= GRAY_DRAGON_SCALES + 10;
+    bool were = u.were_species != NON_PM || is_were_form(youmonst.form);
+    bool vampiric = (youmonst.form->flags2 & M2_VAMPIRE) != 0;
+    int old_light = current_light();
+    bool controlled = u_has(prop::polymorph_control) || forcecontrol;
+    if (!controlled && !draconian && !were && !vampiric && !doppelganger_race()) {
+        if (rn2(12) > acurr(A_CON)) {
+            You("一瞬震えた．");
+            losehp(rnd(30), "システムショックで", KILLED_BY_AN);
+            exercise(A_CON, false);
+            return;
+        }
+    }
+    int mntmp = NON_PM;
+    bool to_dragon = false;
+    if (controlled || doppelganger_race()) {
+        mntmp = ask_species(controlled ? "どの種の怪物になる？[怪物名を入れてね]"
+                                       : "どの種の怪物になりたい？[怪物名を入れてね]");
+        if (!controlled && valid_pm(mntmp) && !mvitals[mntmp].eaten &&
+            rn2(5) + u.exp_level < mons[mntmp].mlevel) {
+            You("未知の怪物に変身しようとした．");
+            mntmp = NON_PM;
+        }
+        if (draconian && (mntmp == NON_PM || mntmp == armor_to_dragon(uarm->kind))) {
+            to_dragon = true;
+        }
+    } else if (draconian) {
+        to_dragon = true;
+    } else if (were) {
+        if (is_were_form(youmonst.form)) {
+            newman();
+        } else if (u.were_species == PM_HUMAN) {
+            newman();
+        } else {
+            (void)polymon(u.were_species);
+        }
+        relight(old_light);
+        return;
+    } else if (vampiric) {
+        if (u.species_now == PM_VAMPIRE_BAT) {
+            newman();
+        } else {
+            (void)polymon(PM_VAMPIRE_BAT);
+        }
+        relight(old_light);
+        return;
+    }
+    if (to_dragon) {
+        int dragon = armor_to_dragon(uarm->kind);
+        if (!genocided(dragon)) {
+            merge_with_armor();
+        }
+        if (dragon == PM_HUMAN) {
+            newman();
+        } else {
+            (void)polymon(dragon);
+        }
+        relight(old_light);
+        return;
+    }
+    if (mntmp == NON_PM) {
+        for (int tries = 0; tries < 200; tries++) {
+            mntmp = rn2(NUMMONS);
+            const species *p = &mons[mntmp];
+            if (polyok(p) && !is_placeholder(p)) {
+                break;
+            }
+        }
+    }
+    const species *p = &mons[mntmp];
+    if (!polyok(p) && !own_race(p)) {
+        newman();
+    } else if (!doppelganger_race()) {
+        if (!rn2(5) || own_race(p)) {
+            newman();
+        } else if (!polymon(mntmp)) {
+            return;
+        }
+    } else if (own_race(p) ||
+               (!rn2(20) && (p->mlevel > u.exp_level || !mvitals[mntmp].eaten))) {
+        newman();
+    } else if (!polymon(mntmp)) {
+        return;
+    }
+    if (!uarmg) {
+        selftouch("石化への耐性がなくなって，あなたは");
+    }
+    relight(old_light);
+    const species *f = youmonst.form;
+    bool floats_now = hero_levitating() || hero_flying();
+    if ((is_pool(u.x, u.y) || is_lava(u.x, u.y)) && !floats_now &&
+        !(f->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) && !is_lava(u.x, u.y)) {
+        (void)drown();
+    }
+}
+
+// ================================================================ the form's abilities
+
+namespace {
+
+// The dragon a mage is turning into, over the turns of the ritual.
+struct draconic_change {
+    int species;
+    int turns_left;
+    bool merge;
+};
+draconic_change draconic{};
+
+bool is_mage() {
+    return urole.malenum == PM_FLAME_MAGE || urole.malenum == PM_ICE_MAGE;
+}
+
+int mage_transform() {
+    if (--draconic.turns_left > 0) {
+        return 1;
+    }
+    if (draconic.merge && uarm) {
+        merge_with_armor();
+    }
+    (void)polymon(draconic.species);
+    return 0;
+}
+
+void stop_or_clear_action() {
+    if (occupation) {
+        stop_occupation();
+    } else {
+        nomul(0);
+    }
+}
+
+} // namespace
+
+int doremove() {
+    if (!uball) {
+        You("何もつながれていない！");
+        return 0;
+    }
+    unpunish();
+    return 1;
+}
+
+int dohide() {
+    bool hidden = (u.status_bits & US_UNDETECTED) != 0;
+    if (hidden || (youmonst.form->mlet == S_MIMIC && youmonst.appearance_kind != M_AP_NOTHING)) {
+        You("もう隠れている．");
+        return 0;
+    }
+    if (youmonst.form->mlet == S_MIMIC) {
+        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance = STRANGE_OBJECT;
+    } else {
+        u.status_bits |= US_UNDETECTED;
+    }
+    newsym(u.x, u.y);
+    return 1;
+}
+
+int dospinweb() {
+    if (hero_levitating() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) ||
+        u_underwater()) {
+        You("くもの巣を張るには地面の上にいなくてはならない．");
+        return 0;
+    }
+    if (u_swallowed() && u.holder) {
+        monster *eng = u.holder;
+        You("%sの内でくもの巣を吐き出した．", mon_nam(eng));
+        if (is_animal(eng->form)) {
+            expels(eng, eng->form, true);
+            return 0;
+        }
+        if (eng->form->mlet != S_VORTEX && eng->species_number != PM_AIR_ELEMENTAL) {
+            pline("くもの巣は%sの中に解けて消えた．", mon_nam(eng));
+            return 0;
+        }
+        const attack_entry *a = nullptr;
+        for (const attack_entry &e : eng->form->mattk) {
+            if (e.kind == AT_ENGULF) {
+                a = &e;
+                break;
+            }
+        }
+        if (!a) {
+            impossible("Swallower has no engulfing attack?");
+            return 0;
+        }
+        const char *what = a->damage == AD_FIRE   ? "燃え尽きた"
+                           : a->damage == AD_SHOCK ? "パリパリになった"
+                           : a->damage == AD_COLD  ? "凍りついて粉々になった"
+                                                        : nullptr;
+        if (what) {
+            pline("くもの巣は%s！", what);
+        }
+        return 0;
+    }
+    if (u.trap_time) {
+        You("罠にはまっている間はくもの巣を張れない．");
+        return 0;
+    }
+    exercise(A_DEX, true);
+    if (trap *t = t_at(u.x, u.y)) {
+        switch (t->kind) {
+        case SQKY_BOARD:
+            pline("きしむ板は覆われた．");
+            deltrap(t);
+            newsym(u.x, u.y);
+            return 1;
+        case ROLLING_BOULDER_TRAP:
+            You("くもの巣を張って，スイッチを動かなくした．");
+            deltrap(t);
+            newsym(u.x, u.y);
+            return 1;
+        case PIT:
+        case SPIKED_PIT:
+            You("くもの巣を張り，落し穴を覆った．");
+            deltrap(t);
+            bury_objs(u.x, u.y);
+            newsym(u.x, u.y);
+            return 1;
+        case HOLE:
+        case TRAPDOOR:
+            You("%sをくもの巣で覆った．", t->kind == TRAPDOOR ? "落し扉" : "穴");
+            deltrap(t);
+            newsym(u.x, u.y);
+            return 1;
+        case TELEP_TRAP:
+        case LEVEL_TELEP:
+        case MAGIC_PORTAL:
+            Your("くもの巣は消えた！");
+            return 0;
+        case WEB:
+            You("くもの巣をより厚くした．");
+            return 1;
+        case STATUE_TRAP:
+        case 0:
+            impossible("Webbing over trap type %d?", static_cast<int>(t->kind));
+            return 0;
+        default:
+            You("罠を始動させてしまった！");
+            dotrap(t, 0);
+            return 1;
+        }
+    }
+    int ter = level.cells[u.x][u.y].terrain;
+    if (ter == TER_STAIRS || ter == TER_LADDER) {
+        Your("くもの巣では%sを使用不能にはできなかった．", ter == TER_STAIRS ? "階段" : "はしご");
+        return 1;
+    }
+    if (trap *web = maketrap(u.x, u.y, WEB)) {
+        web->seen = 1;
+        web->made_by_hero = 1;
+    }
+    newsym(u.x, u.y);
+    return 1;
+}
+
+int polyatwill() {
+    bool flame = urole.malenum == PM_FLAME_MAGE;
+    bool ice = urole.malenum == PM_ICE_MAGE;
+    int scales = flame ? RED_DRAGON_SCALES : WHITE_DRAGON_SCALES;
+    int mail = flame ? RED_DRAGON_SCALE_MAIL : WHITE_DRAGON_SCALE_MAIL;
+    bool has_scales = is_mage() && uarm && uarm->kind == scales;
+    bool has_mail = is_mage() && uarm && uarm->kind == mail;
+    if (u_has(prop::unchanging)) {
+        You("変身することができない．");
+        return 0;
+    }
+    if (upolyd()) {
+        int pm = u.species_now;
+        if (doppelganger_race() || (flame && (pm == PM_RED_DRAGON || pm == PM_BABY_RED_DRAGON)) ||
+            (ice && (pm == PM_WHITE_DRAGON || pm == PM_BABY_WHITE_DRAGON))) {
+            rehumanize();
+            return 1;
+        }
+    }
+    if (is_mage() && (u.exp_level > 6 || has_mail)) {
+        if (yn_function("ドラゴンの姿に変身しますか？", "yn", 'n') == 'n') {
+            return 0;
+        }
+        if (!has_scales && !has_mail && u.energy <= 10) {
+            You("変身するだけの魔力がない．");
+            return 0;
+        }
+        int adult = flame ? PM_RED_DRAGON : PM_WHITE_DRAGON;
+        int baby = flame ? PM_BABY_RED_DRAGON : PM_BABY_WHITE_DRAGON;
+        int pm, cost;
+        if ((u.exp_level > 13 && u.energy > 15) || (has_scales && u.energy > 10) || has_mail) {
+            pm = adult;
+            cost = has_mail ? 0 : has_scales ? 10 : 15;
+        } else {
+            pm = baby;
+            cost = has_scales ? 0 : 10;
+        }
+        u.energy -= cost;
+        flags.status_dirty = 1;
+        draconic = {pm, 2, has_mail || has_scales};
+        if (genocided(pm)) {
+            draconic.merge = false;
+        }
+        set_occupation(mage_transform, "あなたに適したドラゴンの姿に変身する", 0);
+        You("変身の儀式をはじめた．");
+        return 1;
+    }
+    if (doppelganger_race()) {
+        if (yn_function("変化しますか？", "yn", 'n') == 'n') {
+            return 0;
+        }
+        if (u.energy < 20) {
+            You("変化するだけの魔力がない！");
+            return 0;
+        }
+        u.energy -= 20;
+        stop_or_clear_action();
+        polyself(0);
+        if (upolyd()) {
+            u.energy -= 5 * youmonst.form->mlevel;
+            if (u.energy < 0) {
+                morehungry(-u.energy);
+                u.energy = 0;
+            }
+        }
+        flags.status_dirty = 1;
+        return 1;
+    }
+    if (urace.malenum == PM_WEREWOLF && (!upolyd() || u.species_now == u.were_species)) {
+        if (yn_function("姿を変えますか？", "yn", 'n') == 'n') {
+            return 0;
+        }
+        if (u.were_species == NON_PM) {
+            You("もう獣人ではない！");
+            flags.status_dirty = 1;
+            return 1;
+        }
+        if (u.exp_level <= 2) {
+            You("まだ姿を変える方法を知らない．");
+            return 0;
+        }
+        if (u.energy < 10) {
+            You("姿を変えるだけの魔力がない！");
+            return 0;
+        }
+        u.energy -= 10;
+        flags.status_dirty = 1;
+        if (upolyd()) {
+            rehumanize();
+        } else {
+            stop_or_clear_action();
+            you_were();
+        }
+        return 1;
+    }
+    pline("あなたは%s変化できない．", is_mage() ? "今の所は" : "");
+    return 0;
+}
 
 // ---- body parts, gender and golem forms ----------------------------------------------------
 

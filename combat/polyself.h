@@ -10,7 +10,22 @@ extern species upermonst;
 
 // Returns the hero to the own form.
 void rehumanize();
-void polyself(int how);
+// A polymorph: system shock, or a new form chosen (asked for under control: forcecontrol).
+void polyself(int forcecontrol);
+// A new body of the hero's own kind: level, hit points and energy rolled again.
+void newman();
+// Back to the hero's own form, then You(fmt, arg).
+void polyman(const char *fmt, const char *arg);
+void change_sex();
+// The adult dragon of dragon scale mail or scales; NON_PM for any other kind.
+int armor_to_dragon(int kind);
+// Worn dragon armour merges into the skin, and comes back out of it.
+void merge_with_armor();
+void skinback();
+// The hands of the new form let go of what they cannot hold (alone: only what they cannot).
+void drop_weapon(bool alone);
+// The monster the hero held gets away.
+void uunstick();
 // Turns the hero into a monster of the species; true when the hero now has that form.
 bool polymon(int species);
 // Points youmonst at the hero's current form.
@@ -56,8 +71,6 @@ enum {
 const char *body_part(int part);
 // The word for a body part of a monster's current species (never null).
 const char *mbodypart(monster *mon, int part);
-// Turns the hero into a monster of the species; true when the hero now has that form.
-bool polymon(int species);
 // The sex word the hero's form takes: 2 neuter (or not humanoid), else 0 male, 1 female.
 int poly_gender();
 // A flesh or iron golem form healed by electricity or fire.

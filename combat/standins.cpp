@@ -33,23 +33,7 @@ int tech_inuse(int tech) {
     return 0;
 }
 
-void rehumanize() {
-    u.species_now = u.species_natural;
-    set_uasmon();
-}
-
-void polyself(int how) { (void)how; }
-
-void set_uasmon() {
-    youmonst.form = (u.species_now >= 0 && u.species_now < NUMMONS) ? &mons[u.species_now]
-                                                                     : nullptr;
-}
-
 // ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
-
-int polyatwill() {
-    return cmd_not_built();
-}
 
 int enhance_weapon_skill() {
     return cmd_not_built();
@@ -71,23 +55,11 @@ int dospit() {
     return cmd_not_built();
 }
 
-int doremove() {
-    return cmd_not_built();
-}
-
 int dogaze() {
     return cmd_not_built();
 }
 
 int dosummon() {
-    return cmd_not_built();
-}
-
-int dospinweb() {
-    return cmd_not_built();
-}
-
-int dohide() {
     return cmd_not_built();
 }
 
@@ -211,10 +183,6 @@ void lose_weapon_skill(int n) {
 void adjtech(int oldlevel, int newlevel) {
     (void)oldlevel;
     (void)newlevel;
-}
-
-void init_uasmon() {
-    set_uasmon();
 }
 
 // Stand-ins for artifact work still to come: no artifact gives powers yet.
@@ -408,12 +376,6 @@ void possibly_unwield(monster *mon, bool polyspot) {
 
 // ---- the hero's forms: no form is taken yet -----------------------------------------------------
 
-bool polymon(int species) {
-    (void)species;
-    pline("しかし，この世界ではまだ姿は変わらない．");
-    return false;
-}
-
 // No technique is ever in use yet, so none can end.
 void docalm() {}
 
@@ -421,4 +383,11 @@ void docalm() {}
 int doseduce(monster *mon) {
     pline("%sはあなたを誘惑しようとしたが，この世界にはまだ誘惑がない．", Monnam(mon));
     return 0;
+}
+
+// No artifact reacts to water yet.
+int artifact_wet(object *obj, bool hero) {
+    (void)obj;
+    (void)hero;
+    return -1;
 }

@@ -138,3 +138,5 @@ void show_conduct(int final);
 // The answer of a command whose code is not built yet: it says so on the message line and
 // uses no turn (0).
 int cmd_not_built();
+// Tells the hero what he is (final: at the end of the game, as the last disclosure).
+void enlightenment(int final);

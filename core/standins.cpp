@@ -157,12 +157,6 @@ void end_burn(object *obj, bool timer_attached) {
     obj->lit = 0;
 }
 
-// Stand-in for the hero-knowledge work still to come: egg types are not remembered yet.
-
-void learn_egg_type(int species) {
-    (void)species;
-}
-
 // Stand-ins for the timer callbacks of burning lights, eggs, fuses and temporary polymorphs.
 
 void burn_object(void *arg, long timeout) {}
@@ -177,8 +171,6 @@ void cleanup_burn(void *arg, long timeout) {
     obj->age += static_cast<int32_t>(timeout - monstermoves);
     obj->lit = 0;
 }
-
-void hatch_egg(void *arg, long timeout) {}
 
 void unpoly_mon(void *arg, long timeout) {}
 

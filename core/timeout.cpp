@@ -25,6 +25,7 @@
 #include "display/light.h"
 #include "display/objnam.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -32,12 +33,15 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
+#include "hero/teleport.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
 #include "magic/potion.h"
+#include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
 #include "persist/save.h"
@@ -1140,16 +1144,138 @@ void set_obj_poly(object *obj, object *old) {
     (void)start_timer(500 + rn2(500), TIMER_OBJECT, TT_UNPOLY_OBJ, obj);
 }
 
-void kill_egg(object *egg) {
-    stop_timer(TT_HATCH_EGG, egg);
-}
-
 void attach_egg_hatch_timeout(object *egg) {
     stop_timer(TT_HATCH_EGG, egg);
     for (int i = 151; i <= 200; i++) {
         if (rnd(i) > 150) {
             start_timer(i, TIMER_OBJECT, TT_HATCH_EGG, egg);
             return;
+        }
+    }
+}
+
+void kill_egg(object *egg) {
+    stop_timer(TT_HATCH_EGG, egg);
+}
+
+void learn_egg_type(int species) {
+    int big = little_to_big(species);
+    if (big >= 0 && big < NUMMONS) {
+        mvitals[big].mvflags |= MV_KNOWS_EGG;
+        win_update_inventory();
+    }
+}
+
+void hatch_egg(void *arg, long timeout) {
+    auto *egg = static_cast<object *>(arg);
+    if (egg->species < 0 || egg->species >= NUMMONS || egg->quantity < 1) {
+        return; // it can no longer hatch (or there is no egg left to)
+    }
+    int mnum = big_to_little(egg->species);
+    bool carried = egg->place == OBJ_INVENT;
+    bool yours = egg->enchantment || (!flags.female && carried && !rn2(2));
+    bool silent = timeout != static_cast<long>(monstermoves);
+    int x = 0, y = 0;
+    if (!(carried || egg->place == OBJ_FLOOR || egg->place == OBJ_MINVENT) ||
+        !get_obj_location(egg, &x, &y, 0)) {
+        return;
+    }
+    if ((mons[mnum].geno & G_UNIQ) || (mvitals[mnum].mvflags & G_GONE)) {
+        return;
+    }
+    int count = rnd(egg->quantity);
+    bool seen = viz_array && (viz_array[y][x] & IN_SIGHT) && !silent;
+    monster *mon = nullptr;
+    int hatched = 0;
+    for (int i = 0; i < count; i++) {
+        map_pos at{};
+        if (!enexto(&at, x, y, &mons[mnum])) {
+            break;
+        }
+        monster *m = makemon(&mons[mnum], at.x, at.y, NO_MINVENT);
+        if (!m) {
+            break;
+        }
+        mon = m;
+        hatched++;
+        bool dragon = mons[mnum].mlet == S_DRAGON;
+        if ((yours && !silent) || (carried && dragon)) {
+            if (monster *pet = tamedog(m, nullptr); pet && carried && !dragon) {
+                pet->tameness = 20;
+                mon = pet;
+            }
+        }
+        if (mvitals[mnum].mvflags & G_EXTINCT) {
+            break;
+        }
+    }
+    if (!hatched) {
+        return;
+    }
+    egg->quantity -= hatched;
+    char name[256];
+    std::snprintf(name, sizeof name, "%s%s", hatched > 1 ? "何匹かの" : "", a_monnam(mon));
+    const char *verb = locomotion(mon->form, "転げ");
+    bool known = false;
+    switch (egg->place) {
+    case OBJ_INVENT:
+        known = true;
+        if (seen) {
+            You("%sがあなたの鞄から%s出た！", name, verb);
+        } else {
+            You_feel("%sがあなたの鞄から%s出るのを感じた！", "何か", verb);
+        }
+        if (yours) {
+            pline("それは『%s%s』と鳴いているようだ．", flags.female ? "ママ" : "パパ",
+                  egg->enchantment ? "" : "？");
+        } else if (mon->form->mlet == S_DRAGON) {
+            verbalize("ブォー！");
+        }
+        break;
+    case OBJ_FLOOR:
+        if (seen) {
+            known = true;
+            You("%sが卵から孵化するのを見た．", name);
+        }
+        break;
+    case OBJ_MINVENT:
+        if (seen) {
+            char place[256];
+            monster *carrier = egg->link.carrier;
+            if (carrier && canspotmon(carrier)) {
+                std::snprintf(place, sizeof place, "%sのナップザック", mon_nam(carrier));
+                known = true;
+            } else {
+                std::snprintf(place, sizeof place, "%s",
+                              is_pool(mon->x, mon->y) ? "何もない水中" : "何もない空中");
+            }
+            You("%sが%sから%s出るのを見た！", name, place, verb);
+        }
+        break;
+    default:
+        impossible("egg hatched where? (%d)", static_cast<int>(egg->place));
+        break;
+    }
+    if (seen && known) {
+        learn_egg_type(mnum);
+    }
+    if (egg->quantity > 0) {
+        attach_egg_hatch_timeout(egg);
+        if (egg->timer_count) {
+            stop_timer(TT_HATCH_EGG, egg);
+            start_timer(rnd(12), TIMER_OBJECT, TT_HATCH_EGG, egg);
+        }
+        if (egg->place == OBJ_FLOOR) {
+            newsym(x, y);
+        }
+    } else if (carried) {
+        useup(egg);
+    } else {
+        bool floor = egg->place == OBJ_FLOOR;
+        obj_extract_self(egg);
+        dealloc_obj(egg);
+        if (floor) {
+            newsym(x, y);
         }
     }
 }

@@ -125,12 +125,12 @@ void burn_object(void *arg, long timeout);
 void cleanup_burn(void *arg, long timeout);
 // The hero now knows which species lays such eggs.
 void learn_egg_type(int species);
-// (Re)starts an egg's hatch timer, and a figurine's transform timer.
+// The egg will never hatch now.
+void kill_egg(object *egg);
+// (Re)starts an egg's hatch timer, and (below) a figurine's transform timer.
 void attach_egg_hatch_timeout(object *egg);
 // The object was made from old by polymorph: it changes back in time, unless it is old's kind.
 void set_obj_poly(object *obj, object *old);
-// The egg will never hatch.
-void kill_egg(object *egg);
 void attach_fig_transform_timeout(object *figurine);
 void hatch_egg(void *arg, long timeout);
 void unpoly_mon(void *arg, long timeout);

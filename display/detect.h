@@ -4,6 +4,14 @@
 
 // Shows the squares near the hero as clairvoyance does.
 void do_vicinity_map();
+struct object;
+// Shows the monsters (of class mclass, 0 all) or the objects (of class, 0 all) on the level;
+// nonzero when there was nothing to show and the detecting object was used up with a strange
+// feeling.
+int monster_detect(object *otmp, int mclass);
+int object_detect(object *detector, int class_code);
+// The whole level is mapped as magic mapping does.
+void do_mapping();
 
 struct map_cell;
 struct trap;

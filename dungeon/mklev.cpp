@@ -1637,16 +1637,17 @@ void mkinvpos(int x, int y, int dist) {
 // is never used):
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
-//   '`' a boulder on the floor   '}' water   'S' a secret door
+//   '\\' throne   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed|cursed]
-// [enchantment <n>] <class symbol> <name>" puts an object of that kind there, uncursed and of no
-// enchantment unless it says so (a wand's or tool's enchantment is its charges) ("object 5 3 =
-// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
-// species; "object 5 3 blessed enchantment 9 ( magic marker" a blessed marker of 9 charges);
-// objects are laid before monsters, so a monster that hides under things is made hidden under
-// one on its square. "sink <column> <row>" makes a sink of a floor square. A line "trap
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed |
+// cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name>" puts an object of that kind
+// there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
+// charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
+// blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
+// brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object 5 3 % corpse of
+// cockatrice"); objects are laid before monsters, so a monster that hides under things is made
+// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square. A line "trap
 // <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
 // there, known to the hero when it says seen (not a magic portal: it needs its other end);
 // "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
@@ -1673,10 +1674,9 @@ struct fixture_object {
     int kind;
     int count;
     int line;
-    int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
-    int enchantment = 0;
-    bool cursed = false;
-    bool blessed = false;
+    int buc = 0;         // 1 blessed, -1 cursed
+    int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
+    int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
 };
 
 struct fixture_trap {
@@ -1728,7 +1728,7 @@ bool quiet_depth[MAXLEVEL + 1];
 }
 
 bool is_floor_char(char c) {
-    return c == '.' || c == '<' || c == '>' || c == '{' || c == '`' || c == '}';
+    return c == '.' || c == '<' || c == '>' || c == '{' || c == '\\' || c == '`' || c == '}';
 }
 
 // The trap kind of an English trap name; 0 for none.
@@ -1824,31 +1824,59 @@ fixture_map read_fixture(const char *file, int depth) {
             fixture_object fo{col + 1, mrow, -1, 1, lineno};
             const char *rest = line + used;
             int count = 0, n_used = 0;
-            if (std::sscanf(rest, "%d %n", &count, &n_used) == 1 && n_used > 0) {
+            if (rest[0] >= '0' && rest[0] <= '9' &&
+                std::sscanf(rest, "%d %n", &count, &n_used) == 1 && n_used > 0) {
                 fo.count = count;
                 rest += n_used;
             }
-            if (std::strncmp(rest, "blessed ", 8) == 0) {
-                fo.blessed = true;
-                rest += 8;
-            } else if (std::strncmp(rest, "cursed ", 7) == 0) {
-                fo.cursed = true;
-                rest += 7;
+            for (;;) {
+                int ench = 0;
+                if (!std::strncmp(rest, "blessed ", 8)) {
+                    fo.buc = 1;
+                    rest += 8;
+                } else if (!std::strncmp(rest, "cursed ", 7)) {
+                    fo.buc = -1;
+                    rest += 7;
+                } else if ((rest[0] == '+' || rest[0] == '-') &&
+                           std::sscanf(rest, "%d %n", &ench, &n_used) == 1 && n_used > 0 &&
+                           ench >= -127 && ench <= 127) {
+                    fo.enchantment = ench;
+                    rest += n_used;
+                } else if (std::sscanf(rest, "enchantment %d %n", &ench, &n_used) == 1 &&
+                           n_used > 0) {
+                    fo.enchantment = ench < -127 ? -127 : ench > 127 ? 127 : ench;
+                    rest += n_used;
+                } else {
+                    break;
+                }
             }
-            int ench = 0;
-            if (std::sscanf(rest, "enchantment %d %n", &ench, &n_used) == 1 && n_used > 0) {
-                fo.enchantment = ench < -127 ? -127 : ench > 127 ? 127 : ench;
-                rest += n_used;
-            }
+            char name[256] = {};
             if (rest[0] && rest[1] == ' ') {
+                std::snprintf(name, sizeof name, "%s", rest + 2);
+                // "[species]" after the name: what a corpse, tin, egg, statue or figurine is of
+                if (char *open = std::strstr(name, " [")) {
+                    char *close = std::strchr(open, ']');
+                    if (!close || close[1]) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "a species not closed by ']'");
+                    }
+                    *close = '\0';
+                    fo.species = name_to_mon(open + 2);
+                    *open = '\0';
+                    if (fo.species < 0) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "an object of no such species");
+                    }
+                }
                 static constexpr char corpse_of[] = "corpse of ";
-                if (std::strncmp(rest + 2, corpse_of, sizeof corpse_of - 1) == 0) {
-                    fo.species = name_to_mon(rest + 2 + sizeof corpse_of - 1);
+                if (fo.species == NON_PM &&
+                    std::strncmp(name, corpse_of, sizeof corpse_of - 1) == 0) {
+                    fo.species = name_to_mon(name + sizeof corpse_of - 1);
                     fo.kind = fo.species >= 0 && fo.species < NUMMONS
                                   ? fixture_kind(rest[0], "corpse")
                                   : -1;
                 } else {
-                    fo.kind = fixture_kind(rest[0], rest + 2);
+                    fo.kind = fixture_kind(rest[0], name);
                 }
             }
             if (fo.kind < 0 || fo.count < 1 || fo.count > 32767 || col < 0 || col >= COLNO - 1 ||
@@ -1933,7 +1961,7 @@ fixture_map read_fixture(const char *file, int depth) {
             bad_fixture(file, lineno, "wider than the map");
         }
         for (size_t c = 0; c < n; c++) {
-            if (!std::strchr(" -|.#+',<>{`}S", line[c])) {
+            if (!std::strchr(" -|.#+',<>{\\`}S", line[c])) {
                 std::fclose(fp);
                 bad_fixture(file, lineno, "a square the map cannot have");
             }
@@ -2065,6 +2093,8 @@ bool make_fixture_level() {
             } else if (c == '{' && croom) {
                 cell.terrain = TER_FOUNTAIN;
                 level.flags.fountain_count++;
+            } else if (c == '\\' && croom) {
+                cell.terrain = TER_THRONE;
             } else if (c == '`' && croom) {
                 (void)mksobj_at(BOULDER, x, y, false, false);
             } else if (c == '}' && croom) {
@@ -2109,12 +2139,12 @@ bool make_fixture_level() {
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }
-        if (fo.species >= 0) {
+        o->cursed = fo.buc < 0;
+        o->blessed = fo.buc > 0;
+        o->enchantment = static_cast<int8_t>(fo.enchantment);
+        if (fo.species != NON_PM) {
             o->species = fo.species;
         }
-        o->blessed = fo.blessed;
-        o->cursed = fo.cursed;
-        o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
     }

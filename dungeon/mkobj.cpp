@@ -875,6 +875,8 @@ void dealloc_obj(object *obj) {
     if (obj == thrownobj) {
         thrownobj = nullptr;
     }
+    // a meal, a tin being opened or a book being studied may not follow a record that is gone
+    food_disappears(obj);
     book_disappears(obj);
     std::free(obj);
 }

@@ -8,24 +8,62 @@
 #include "combat/attack.h"
 #include "combat/polyself.h"
 #include "core/attrib.h"
+#include "core/cmd.h"
 #include "core/decl.h"
+#include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/detect.h"
 #include "display/display.h"
+#include "display/do_name.h"
+#include "display/drawing.h"
 #include "display/getpos.h"
+#include "display/jconj.h"
 #include "display/jlib.h"
+#include "display/jtrns.h"
+#include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/ball.h"
+#include "hero/do.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/eat.h"
+#include "magic/fountain.h"
+#include "magic/read.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/were.h"
+#include "monsters/wizard.h"
+#include "persist/end.h"
 #include "platform/windows.h"
+#include "society/pray.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/engrave.h"
+#include "terrain/trap.h"
 
 namespace {
+
+// The effect told nothing of the kind; nothing noticeable happened. Reset for every drink.
+int unkn = 0;
+int nothing = 0;
 
 // What the eyes did for a moment, and how it ended; the eye word and what it did.
 const char *const vismsg = "視界は一瞬%sが，%s．";
@@ -49,6 +87,255 @@ bool blindfolded() {
 
 uint32_t &word(int p) {
     return u.props[p].intrinsic;
+}
+
+long timeout_of(int p) {
+    return static_cast<long>(word(p) & PROP_TIMEOUT);
+}
+
+// A timeout lengthened by incr, kept inside its 24 bits whatever it held.
+long lengthened(int p, long incr) {
+    return itimeout_incr(static_cast<long>(word(p)), incr);
+}
+
+void add_timeout(int p, long incr) {
+    incr_itimeout(&word(p), incr);
+}
+
+bool hallucinating() {
+    return hero_hallucinating();
+}
+
+bool hero_is_invisible() {
+    int pm = u.species_now;
+    return (u_has(prop::invisible) || pm == PM_STALKER || pm == PM_BLACK_LIGHT ||
+            pm == PM_STAR_VAMPIRE) &&
+           !u.props[prop::invisible].blocked;
+}
+
+bool sees_invisible() {
+    return u_has(prop::see_invisible) || (uform()->flags1 & M1_SEE_INVIS);
+}
+
+bool resists(int p, uint32_t form_bit) {
+    return u_has(p) || (uform()->mresists & form_bit);
+}
+
+bool is_diluted(const object *obj) {
+    return obj->erosion != 0;
+}
+
+void use_up(object *obj) {
+    switch (obj->place) {
+    case OBJ_FLOOR:
+        useupf(obj, 1);
+        break;
+    case OBJ_INVENT:
+        useup(obj);
+        break;
+    case OBJ_MINVENT:
+        m_useup(obj->link.carrier, obj);
+        break;
+    default:
+        dealloc_obj(obj);
+        break;
+    }
+}
+
+// The lycanthropy's own race cannot be purified of it.
+bool curable_lycanthrope() {
+    return u.were_species != NON_PM && urace.malenum != PM_WEREWOLF;
+}
+
+void restore_ability(object *obj) {
+    unkn++;
+    if (obj->cursed) {
+        pline("うげ！ 自分が凡庸になってしまったような気がする！");
+        return;
+    }
+    pline("ワーオ！気分が%sよくなった！",
+          obj->blessed ? (unfixable_trouble_count(false) ? "とても" : "より") : "");
+    int i = rn2(NUM_ATTRS);
+    for (int ii = 0; ii < NUM_ATTRS; ii++) {
+        int lim = u.attr_max[i];
+        if (i == A_STR && u.hunger_state >= WEAK) {
+            lim--;
+        }
+        if (u.attr_base[i] < lim) {
+            u.attr_base[i] = static_cast<int8_t>(lim);
+            flags.status_dirty = 1;
+            if (!obj->blessed) {
+                break;
+            }
+        }
+        i = (i + 1) % NUM_ATTRS;
+    }
+}
+
+void drink_water(object *obj) {
+    if (!obj->blessed && !obj->cursed) {
+        pline("水のような味がする．");
+        u.nutrition += rnd(10);
+        newuhs(false);
+        return;
+    }
+    unkn++;
+    bool unholy_nature =
+        is_undead(uform()) || is_demon(uform()) || u.align_type < 0;
+    if (unholy_nature) {
+        if (obj->blessed) {
+            pline("酸のように舌がひりひりする！");
+            exercise(A_CON, false);
+            if (curable_lycanthrope()) {
+                Your("%sへの親近感はなくなった！",
+                     makeplural(jtrns_mon(mons[u.were_species].mname)));
+                you_unwere(false);
+                u.were_species = NON_PM;
+            }
+            losehp(d(6, 6), "聖水で", KILLED_BY_AN);
+        } else {
+            You("自尊心を感じた．");
+            healup(d(6, 6), 0, false, false);
+            if (u.were_species != NON_PM && !upolyd()) {
+                you_were();
+            }
+            exercise(A_CON, true);
+        }
+        return;
+    }
+    if (obj->blessed) {
+        You("畏怖の念に満たされた．");
+        if (u.align_type > 0) {
+            healup(d(6, 6), 0, false, false);
+        }
+        make_sick(0, nullptr, true, SICK_ALL);
+        exercise(A_WIS, true);
+        exercise(A_CON, true);
+        if (curable_lycanthrope()) {
+            you_unwere(true);
+        }
+    } else {
+        if (u.align_type > 0) {
+            pline("酸のように舌がひりひりする！");
+            losehp(d(2, 6), "不浄な水で", KILLED_BY_AN);
+        } else {
+            You("恐怖の虜になった．");
+        }
+        if (u.were_species != NON_PM && !upolyd()) {
+            you_were();
+        }
+        exercise(A_CON, false);
+    }
+}
+
+// Monster detection when blessed: the sense lasts a while; empty levels feel lonely.
+void blessed_monster_detection() {
+    if (u_has(prop::detect_monsters)) {
+        nothing++;
+    }
+    unkn++;
+    uint32_t &word = u.props[prop::detect_monsters].intrinsic;
+    add_timeout(prop::detect_monsters, (word & PROP_TIMEOUT) > 299 ? 1 : rn2(40) + 21);
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            if (memory_glyph(x, y) == GLYPH_INVISIBLE) {
+                unmap_object(x, y);
+                newsym(x, y);
+            }
+            monster *m = level.monster_grid[x][y];
+            if (m && !m->buried) {
+                unkn = 0;
+            }
+        }
+    }
+    see_monsters();
+    if (unkn) {
+        You("心細くなった．");
+    }
+}
+
+void drink_blood(object *obj) {
+    unkn++;
+    u.conduct.non_vegan_meals++;
+    bool vampire = upolyd() ? (uform()->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+    bool vblood = obj->kind == POT_VAMPIRE_BLOOD;
+    if (vampire) {
+        violated_vegetarian();
+        if (obj->cursed) {
+            pline("ゲェー！こりゃ%s．",
+                  hallucinating() ? "よくかき混ぜないとダメだ" : "血が固まっちまってる");
+            return;
+        }
+        pline(hallucinating() ? "%s液体が故郷の記憶を呼び起こす．" : "%s血液は美味しい．",
+              is_diluted(obj) ? "水っぽい" : "濃い");
+        lesshungry((is_diluted(obj) ? 1 : 2) * (vblood ? 400 : obj->blessed ? 15 : 10));
+        if (vblood && obj->blessed) {
+            int gain = newhp();
+            if (upolyd()) {
+                u.poly_hp_max += gain;
+                u.poly_hp += gain;
+            } else {
+                u.hp_max += gain;
+                u.hp += gain;
+            }
+            flags.status_dirty = 1;
+        }
+        return;
+    }
+    if (!vblood) {
+        violated_vegetarian();
+        pline("ウゲェー，こりゃ酷い．");
+        make_vomiting(timeout_of(prop::vomiting) + d(10, 8), true);
+        return;
+    }
+    u.conduct.non_vegetarian_meals++;
+    bool monk = urole.malenum == PM_MONK;
+    if (u.align_type > 0 || monk) {
+        You("下劣なものを飲んでしまうことによる罪を%s感じた．", monk ? "激しく" : "");
+        u.god_anger++;
+        adjalign(-15);
+    } else if (u.align_type == 0) {
+        adjalign(-3);
+    }
+    exercise(A_CON, false);
+    if (!u_has(prop::unchanging) && polymon(PM_VAMPIRE)) {
+        u.poly_turns = 0;
+    }
+}
+
+void gain_level(object *obj) {
+    if (!obj->cursed) {
+        pluslvl(false);
+        if (obj->blessed) {
+            u.experience = static_cast<int32_t>(rndexp(true));
+        }
+        return;
+    }
+    unkn++;
+    bool top = ledger_no(&u.level_now) == 1;
+    if ((top && (u.carried_specials & UC_AMULET)) || Can_rise_up(u.x, u.y, &u.level_now)) {
+        if (obj->place == OBJ_FLOOR) {
+            if (obj->quantity > 1) {
+                obj = splitobj(obj, 1);
+            }
+            obj_extract_self(obj);
+        }
+        if (top) {
+            You("宙に浮き，%sを突き抜けた！", ceiling(u.x, u.y));
+            goto_level(&dungeon_topology.earth_level, false, false, false);
+            return;
+        }
+        level_id target{};
+        get_level(&target, depth(&u.level_now) - 1);
+        if (target.dnum == u.level_now.dnum && target.dlevel == u.level_now.dlevel) {
+            pline("とても不味い．");
+        } else {
+            You("宙に浮き，%sを突き抜けた！", ceiling(u.x, u.y));
+            goto_level(&target, false, false, false);
+        }
+        return;
+    }
+    You("不安な気持になった．");
 }
 
 } // namespace
@@ -321,4 +608,1268 @@ void strange_feeling(object *obj, const char *txt) {
     } else {
         useupf(obj, 1);
     }
+}
+
+int dodrink() {
+    if (u.props[prop::strangled].intrinsic) {
+        pline("息もできないのに，どうやって液体を飲むんだい？");
+        return 0;
+    }
+    char list[8];
+    int n = 0;
+    list[n++] = FLOOR_CODE;
+    int ter = level.cells[u.x][u.y].terrain;
+    if ((!u_swallowed() && (ter == TER_FOUNTAIN || ter == TER_SINK || ter == TER_TOILET)) ||
+        u_underwater() || (ter >= TER_POOL && ter <= TER_RAISED_DRAWBRIDGE)) {
+        list[n++] = HERE_CODE;
+    }
+    list[n++] = POTION_CLASS;
+    list[n] = 0;
+    object *obj = getobj(list, "drink");
+    if (obj == &thisplace) {
+        if (ter == TER_FOUNTAIN) {
+            drinkfountain();
+        } else if (ter == TER_SINK) {
+            drinksink();
+        } else if (ter == TER_TOILET) {
+            drinktoilet();
+        } else {
+            pline("この水中にはどんな生物がいるのか知っているのかい！");
+        }
+        return 1;
+    }
+    if (!obj || obj == &zeroobj) {
+        return 0;
+    }
+    obj->in_use = 1;
+    const char *look = obj_appearance(obj->kind);
+    auto bottle_roll = [](int32_t count) { return count < 120 && !rn2(13 + 2 * count); };
+    if (look && !std::strcmp(look, "milky") && bottle_roll(flags.ghost_count)) {
+        flags.ghost_count++;
+        if (!makemon(&mons[PM_GHOST], u.x, u.y, NO_MM_WAIT)) {
+            pline("瓶は空っぽだった．");
+        } else {
+            if (hero_blind()) {
+                pline("瓶を開けると，何かが飛び出てきた．");
+            } else {
+                pline("瓶を開けると，中から巨大な%sが出てきた！",
+                      hallucinating() ? rndmonnam() : "幽霊");
+                if (flags.verbose) {
+                    You("まっさおになって驚き，動けなくなった．");
+                }
+            }
+            nomul(-3);
+            nomovemsg = "あなたは平静を取り戻した．";
+        }
+        use_up(obj);
+        return 1;
+    }
+    if (look && !std::strcmp(look, "smoky") && bottle_roll(flags.djinni_count)) {
+        flags.djinni_count++;
+        djinni_from_bottle(obj);
+        use_up(obj);
+        return 1;
+    }
+    return dopotion(obj);
+}
+
+int dopotion(object *obj) {
+    obj->in_use = 1;
+    unkn = nothing = 0;
+    int r = peffects(obj);
+    if (r >= 0) {
+        return r;
+    }
+    if (nothing) {
+        unkn++;
+        You("%s気分におそわれたが，すぐに消え去った．", hallucinating() ? "ありきたりな" : "独特な");
+    }
+    if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN)) {
+        if (!unkn) {
+            discover_object(obj->kind, true, true);
+            more_experienced(0, 10);
+        } else if (!objects[obj->kind].called_name) {
+            docall(obj);
+        }
+    }
+    use_up(obj);
+    return 1;
+}
+
+int peffects(object *otmp) {
+    int bc = bcsign(otmp);
+    bool halluc = hallucinating();
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    switch (otmp->kind) {
+    case POT_BOOZE:
+        unkn++;
+        pline("うぇっぷ！これは%s%sのような味がする！", is_diluted(otmp) ? "水割りの" : "",
+              halluc ? "タンポポワイン" : "燃料オイル");
+        if (!blessed) {
+            make_confused(lengthened(prop::confusion, d(3, 8)), false);
+        }
+        if (!is_diluted(otmp)) {
+            healup(1, 0, false, false);
+        }
+        u.nutrition += 10 * (2 + bc);
+        newuhs(false);
+        exercise(A_WIS, false);
+        if (cursed) {
+            You("気絶した．");
+            multi = -rnd(15);
+            nomovemsg = "頭痛とともに目覚めた．";
+        }
+        return -1;
+    case POT_FRUIT_JUICE:
+    case POT_SEE_INVISIBLE: {
+        bool was_invisible = hero_is_invisible() && !sees_invisible() && !hero_blind();
+        unkn++;
+        if (cursed) {
+            pline("オェー！これは%s味がする．", halluc ? "熟しすぎた" : "腐った");
+        } else {
+            pline(halluc ? "これは%s天然%s果汁10%%の無濃縮還元飲料のような味がする．"
+                         : "これは%s%sの味がする．",
+                  is_diluted(otmp) ? "成分調整された" : "", fruitname(false));
+        }
+        if (otmp->kind == POT_FRUIT_JUICE) {
+            u.nutrition += (is_diluted(otmp) ? 5 : 10) * (2 + bc);
+            newuhs(false);
+            return -1;
+        }
+        if (!cursed) {
+            make_blinded(0, true);
+        }
+        if (blessed) {
+            u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
+        } else {
+            add_timeout(prop::see_invisible, rn2(100) + 750);
+        }
+        set_mimic_blocking();
+        see_monsters();
+        newsym(u.x, u.y);
+        if (was_invisible && !hero_blind()) {
+            You("透明である．しかし見えるようになった！");
+            unkn--;
+        }
+        return -1;
+    }
+    case POT_SICKNESS:
+        pline("ウェー！この薬は毒のような味がする．");
+        if (blessed) {
+            pline("(だが実のところ，それは少し古くなった%sだ．)", fruitname(true));
+            if (urole.malenum != PM_HEALER) {
+                losehp(1, "軽く汚染された薬で", KILLED_BY_AN);
+            }
+        } else {
+            bool poison_res = resists(prop::poison_resistance, MR_POISON);
+            bool healer = urole.malenum == PM_HEALER;
+            if (poison_res) {
+                pline("(だが実のところ，それは生物学的に汚染された%sだ．)", fruitname(true));
+            }
+            if (poison_res && healer) {
+                pline("幸運なことに，あなたには免疫がある．");
+            } else {
+                int typ = rn2(NUM_ATTRS);
+                if (!u.props[prop::fixed_abilities].extrinsic) {
+                    poisontell(typ);
+                    (void)adjattrib(typ, poison_res ? -1 : -(rn2(4) + 3), 1);
+                }
+                if (!poison_res) {
+                    losehp(rnd(10) + 5 * cursed,
+                           otmp->species ? "汚染された水道水を飲んで" : "汚染された薬を飲んで",
+                           KILLED_BY_AN);
+                }
+                exercise(A_CON, false);
+            }
+        }
+        if (halluc) {
+            You("五感に衝撃を受けた！");
+            make_hallucinated(0, false, 0);
+        }
+        return -1;
+    case POT_SLEEPING:
+        if (resists(prop::sleep_resistance, MR_SLEEP) || u.props[prop::free_action].extrinsic) {
+            You("あくびをした．");
+        } else {
+            pline("突然眠ってしまった！");
+            fall_asleep(-(rn2(10) + 25 - 12 * bc), true);
+        }
+        return -1;
+    case POT_CLAIRVOYANCE:
+        if (cursed) {
+            nothing++;
+            return -1;
+        }
+        if (!u.props[prop::clairvoyant].blocked) {
+            if (halluc) {
+                pline("見てみなよ！壁がシースルーだ！");
+            }
+            do_vicinity_map();
+        }
+        if (blessed) {
+            add_timeout(prop::clairvoyant, rn2(50) + 100);
+        }
+        return -1;
+    case POT_CONFUSION:
+        if (hero_confused()) {
+            nothing++;
+        } else if (halluc) {
+            pline("なんかヘロヘロする！");
+            unkn++;
+        } else {
+            pline("ほえ？私は誰？");
+        }
+        make_confused(lengthened(prop::confusion, rn2(7) + 16 - 8 * bc), false);
+        return -1;
+    case POT_HALLUCINATION:
+        if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
+            (upolyd() && dmgtype(uform(), AD_HALLUCINATION))) {
+            nothing++;
+        } else {
+            discover_object(POT_HALLUCINATION, true, true);
+        }
+        make_hallucinated(lengthened(prop::hallucination, rn2(200) + 600 - 300 * bc), true, 0);
+        return -1;
+    case POT_HEALING:
+        You("気分がよくなった．");
+        healup(d(5, 6) + 5 * bc, cursed ? 0 : 1, true, !cursed);
+        exercise(A_CON, true);
+        return -1;
+    case POT_EXTRA_HEALING:
+        You("気分がとてもよくなった．");
+        healup(d(6, 8) + 5 * bc, blessed ? 5 : cursed ? 0 : 2, !cursed, true);
+        make_hallucinated(0, true, 0);
+        exercise(A_CON, true);
+        exercise(A_STR, true);
+        return -1;
+    case POT_RESTORE_ABILITY:
+    case SPE_RESTORE_ABILITY:
+        restore_ability(otmp);
+        return -1;
+    case POT_BLINDNESS: {
+        bool was_blind = hero_blind();
+        if (was_blind) {
+            nothing++;
+        }
+        make_blinded(lengthened(prop::blinded, rn2(200) + 250 - 125 * bc), !was_blind);
+        return -1;
+    }
+    case POT_ESP: {
+        const char *how = nullptr; // the gain, full or loss word
+        bool halluc_words = halluc;
+        uint32_t &word = u.props[prop::telepathy].intrinsic;
+        if (cursed) {
+            if (word) {
+                how = halluc_words ? "の交信が途絶えた" : "消えてしまった";
+            } else {
+                unkn++;
+            }
+            word = 0;
+        } else if (blessed) {
+            add_timeout(prop::telepathy, rn2(100) + 200);
+            word |= FROMOUTSIDE;
+            how = halluc_words ? "完全に一体化している" : "完全になった";
+        } else {
+            add_timeout(prop::telepathy, rn2(50) + 100);
+            how = halluc_words ? "接触している" : "強まった";
+        }
+        if (how) {
+            You_feel(halluc_words ? "宇宙と%sような気がした．" : "精神的な鋭敏さが%sような気がした．",
+                     how);
+        }
+        see_monsters();
+        return -1;
+    }
+    case POT_GAIN_ENERGY: {
+        if (cursed) {
+            You("意気消沈した．");
+        } else {
+            pline("魔法のエネルギーがあなたの体に満ちた．");
+        }
+        int num = rnd(25) + 5 * blessed + 10;
+        int num2 = rnd(2) + 2 * blessed + 1;
+        u.energy_max += cursed ? -num2 : num2;
+        u.energy += cursed ? -num : num;
+        if (u.energy_max < 0) {
+            u.energy_max = 0;
+        }
+        if (u.energy < 0) {
+            u.energy = 0;
+        }
+        if (u.energy > u.energy_max) {
+            u.energy_max += (u.energy - u.energy_max) / 2;
+            u.energy = u.energy_max;
+        }
+        flags.status_dirty = 1;
+        exercise(A_WIS, true);
+        return -1;
+    }
+    case SPE_INVISIBILITY:
+        if (u.props[prop::invisible].blocked && uarmc && uarmc->kind == MUMMY_WRAPPING) {
+            You("%sの下がムズムズした．", xname(uarmc));
+            return -1;
+        }
+        [[fallthrough]];
+    case POT_INVISIBILITY:
+        if (hero_is_invisible() || hero_blind() || u.props[prop::invisible].blocked) {
+            nothing++;
+        } else {
+            self_invis_message();
+        }
+        if (blessed) {
+            u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
+        } else {
+            add_timeout(prop::invisible, rn2(15) + 31);
+        }
+        newsym(u.x, u.y);
+        if (cursed) {
+            pline("なぜか，存在が知られているような気がした．");
+            aggravate();
+        }
+        return -1;
+    case POT_MONSTER_DETECTION:
+    case SPE_DETECT_MONSTERS:
+        if (blessed) {
+            blessed_monster_detection();
+            return -1;
+        }
+        if (monster_detect(otmp, 0)) {
+            return 1;
+        }
+        exercise(A_WIS, true);
+        return -1;
+    case POT_OBJECT_DETECTION:
+    case SPE_DETECT_TREASURE:
+        if (object_detect(otmp, 0)) {
+            return 1;
+        }
+        exercise(A_WIS, true);
+        return -1;
+    case POT_ENLIGHTENMENT:
+        if (cursed) {
+            unkn++;
+            You("不安な気持になった．．．");
+            exercise(A_WIS, false);
+            return -1;
+        }
+        if (blessed) {
+            (void)adjattrib(A_INT, 1, 0);
+            (void)adjattrib(A_WIS, 1, 0);
+        }
+        You("自分自身が判るような気がした．．．");
+        win_display_qzwindow(WIN_MESSAGE, false);
+        enlightenment(0);
+        pline("その感じはなくなった．");
+        exercise(A_WIS, true);
+        return -1;
+    case POT_FULL_HEALING:
+        You("完全に回復した．");
+        healup(400, 4 + 4 * bc, !cursed, true);
+        if (blessed && u.exp_level < u.exp_level_max) {
+            u.exp_level_max--;
+            pluslvl(false);
+        }
+        make_hallucinated(0, true, 0);
+        exercise(A_STR, true);
+        exercise(A_CON, true);
+        return -1;
+    case POT_LEVITATION:
+    case SPE_LEVITATION: {
+        uint32_t &word = u.props[prop::levitation].intrinsic;
+        if (cursed) {
+            word &= ~PROP_CONTROLLED;
+        }
+        if (!u_has(prop::levitation) && uform()->mlet != S_EYE) {
+            word = (word & ~PROP_TIMEOUT) | 1;
+            float_up();
+            word &= ~PROP_TIMEOUT;
+            if (cursed && !Is_waterlevel(&u.level_now)) {
+                bool up_stairs = (u.x == upstair.x && u.y == upstair.y) ||
+                                 (u.x == sstairs.x && u.y == sstairs.y && sstairs.up) ||
+                                 (u.x == upladder.x && u.y == upladder.y);
+                if (up_stairs) {
+                    (void)doup();
+                } else {
+                    You("%sを%sにぶつけた．", body_part(BP_HEAD), ceiling(u.x, u.y));
+                    losehp(uarmh ? 1 : rnd(10), "天井に衝突して", KILLED_BY);
+                }
+            }
+        } else {
+            nothing++;
+        }
+        if (blessed) {
+            add_timeout(prop::levitation, rn2(50) + 250);
+            word |= PROP_CONTROLLED;
+        } else {
+            add_timeout(prop::levitation, rn2(140) + 10);
+        }
+        spoteffects(false);
+        return -1;
+    }
+    case POT_POLYMORPH:
+        You("少し%sな感じがした．", halluc ? "ありきたり" : "奇妙");
+        if (!u_has(prop::unchanging)) {
+            polyself(0);
+        }
+        return -1;
+    case POT_SPEED:
+        if (u_has(prop::wounded_legs) && !cursed && !u.steed) {
+            heal_legs();
+            unkn++;
+            return -1;
+        }
+        [[fallthrough]];
+    case SPE_HASTE_SELF:
+        if ((u.props[prop::fast].intrinsic & ~PROP_PERMANENT) || u.props[prop::fast].extrinsic) {
+            pline("%sにエネルギーが注ぎこまれるような感じがした．",
+                  makeplural(body_part(BP_LEG)));
+            unkn++;
+        } else {
+            You("突然%s速く移動できるようになった．",
+                u.props[prop::fast].intrinsic ? "" : "とても");
+        }
+        exercise(A_DEX, true);
+        add_timeout(prop::fast, rn2(10) + 100 + 60 * bc);
+        return -1;
+    case POT_ACID:
+        if (u.props[prop::acid_resistance].extrinsic || (uform()->mresists & MR_ACID)) {
+            pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
+        } else {
+            pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
+            losehp(d(cursed ? 2 : 1, blessed ? 4 : 8), "酸の薬を飲んで", KILLED_BY_AN);
+            exercise(A_CON, false);
+        }
+        if (u.props[prop::stoned].intrinsic) {
+            fix_petrification();
+        }
+        unkn++;
+        return -1;
+    case POT_OIL:
+        if (otmp->lit) {
+            int pm = u.species_now;
+            if (pm == PM_FLAMING_SPHERE || pm == PM_FIRE_VORTEX || pm == PM_FIRE_ELEMENTAL ||
+                pm == PM_FIRE_VAMPIRE || pm == PM_SALAMANDER) {
+                pline("あぁ，この一杯は生き返る．");
+                exercise(A_WIS, true);
+            } else {
+                Your("%sは黒焦げになった．", body_part(BP_FACE));
+                losehp(d(resists(prop::fire_resistance, MR_FIRE) ? 1 : 3, 4),
+                       "燃えている油を飲んで", KILLED_BY_AN);
+                exercise(A_WIS, false);
+            }
+        } else {
+            pline(cursed ? "ひまし油のような味がする．" : "口あたりがよい！");
+            exercise(A_WIS, false);
+        }
+        return -1;
+    case POT_GAIN_ABILITY:
+        if (cursed) {
+            pline("ウェ！悪臭がする！");
+            unkn++;
+        } else if (u.props[prop::fixed_abilities].extrinsic) {
+            nothing++;
+        } else {
+            for (int tries = 0; tries < NUM_ATTRS; tries++) {
+                int i = blessed ? tries : rn2(NUM_ATTRS);
+                bool last = tries == NUM_ATTRS - 1;
+                if (adjattrib(i, 1, blessed || last ? 0 : -1) && !blessed) {
+                    break;
+                }
+            }
+        }
+        return -1;
+    case POT_GAIN_LEVEL:
+        gain_level(otmp);
+        return -1;
+    case POT_INVULNERABILITY:
+        add_timeout(prop::invulnerable, rn2(4) + 8 + 4 * bc);
+        You_feel(halluc ? "極上のヒーローのようだ！" : "無敵になった気がした！");
+        return -1;
+    case POT_PARALYSIS:
+        if (u.props[prop::free_action].extrinsic) {
+            You("一瞬動けなくなった．");
+        } else {
+            if (hero_levitating() || uform()->mlet == S_EYE || Is_airlevel(&u.level_now) ||
+                Is_waterlevel(&u.level_now)) {
+                You("空中で動けなくなった．");
+            } else if (u.steed) {
+                You("その場で動けなくなった！");
+            } else {
+                You("動けなくなった！");
+            }
+            nomul(-(rn2(10) + 25 - 12 * bc));
+            nomovemsg = c_common_strings[CS_MOVE_AGAIN];
+            exercise(A_DEX, false);
+        }
+        return -1;
+    case POT_WATER:
+        drink_water(otmp);
+        return -1;
+    case POT_BLOOD:
+    case POT_VAMPIRE_BLOOD:
+        drink_blood(otmp);
+        return -1;
+    case POT_AMNESIA:
+        pline(halluc ? "これはシャンパンによく似た味だ！"
+                     : "あなたが飲むと液体はシュッという音を立てて泡立った．");
+        forget(blessed ? 1 : 3);
+        if (halluc) {
+            pline("ハクナマタタ！");
+        } else {
+            You("記憶がぼやけていくのを感じた．");
+        }
+        if (!blessed) {
+            exercise(A_WIS, false);
+            return -1;
+        }
+        if (curable_lycanthrope()) {
+            You("%sへの親近感を忘れ去った！", jtrns_mon(mons[u.were_species].mname));
+            you_unwere(false);
+            u.were_species = NON_PM;
+        }
+        make_sick(0, nullptr, true, SICK_ALL);
+        u.nutrition += rnd(50) + 50;
+        newuhs(false);
+        return -1;
+    default:
+        impossible("What a funny potion! (%u)", static_cast<unsigned>(otmp->kind));
+        return 0;
+    }
+}
+
+void djinni_from_bottle(object *obj) {
+    monster *mtmp = makemon(&mons[PM_DJINNI], u.x, u.y, NO_MM_WAIT);
+    if (!mtmp) {
+        pline(obj->kind == MAGIC_LAMP ? "ランプは空っぽだった．" : "瓶は空っぽだった．");
+        return;
+    }
+    if (!hero_blind()) {
+        pline("煙の中から，%sが現れた！", a_monnam(mtmp));
+        pline("%sは話しかけた．", Monnam(mtmp));
+    } else {
+        pline("ツンとする匂いがした．");
+        pline("%sが話しかけた．", c_common_strings[CS_SOMETHING_CAP]);
+    }
+    int chance = rn2(5);
+    if (obj->blessed) {
+        chance = chance == 4 ? rnd(4) : 0;
+    } else if (obj->cursed) {
+        chance = chance == 0 ? rn2(4) : 4;
+    }
+    switch (chance) {
+    case 0:
+        verbalize("お前には借りができた．１つ願いをかなえてやろう！");
+        makewish();
+        mongone(mtmp);
+        break;
+    case 1:
+        verbalize("私を助けてくれたことに感謝する！");
+        (void)tamedog(mtmp, nullptr);
+        break;
+    case 2:
+        verbalize("解放してくれたのはお前か！");
+        mtmp->peaceful = 1;
+        set_malign(mtmp);
+        break;
+    case 3:
+        verbalize("さらばだ！");
+        pline("%sは消えた．", Monnam(mtmp));
+        mongone(mtmp);
+        break;
+    default:
+        verbalize("おまえは私の眠りを妨げた．おろかものめ！");
+        break;
+    }
+}
+
+// ================================================================ dipping and mixing
+
+bool is_poisonable(const object *obj) {
+    int skill = objects[obj->kind].skill;
+    return obj->class_code == WEAPON_CLASS &&
+           (skill <= 10 || (skill >= 18 && skill <= 22)) && skill != -25 &&
+           obj->kind != STICK_OF_DYNAMITE;
+}
+
+namespace {
+
+// Holy water blesses, unholy water curses; what is blessed already goes on to the other dips.
+bool holy_dip(object *obj, object *water) {
+    bool seeing = !hero_blind();
+    if (water->blessed) {
+        if (obj->cursed) {
+            if (seeing) {
+                pline("%sはうっすらと%s輝いた．", xname(obj), jconj_adj(hcolor("琥珀色の")));
+            }
+            uncurse(obj);
+        } else if (!obj->blessed) {
+            if (seeing) {
+                pline("%sはぼんやりとした%sオーラにつつまれた．", xname(obj), hcolor("水色の"));
+            }
+            bless(obj);
+        } else {
+            return false;
+        }
+    } else if (water->cursed) {
+        if (obj->blessed) {
+            if (seeing) {
+                pline("%sは%s輝いた．", xname(obj), jconj_adj(hcolor("茶色の")));
+            }
+            unbless(obj);
+        } else if (!obj->cursed) {
+            if (seeing) {
+                pline("%sは%sオーラにつつまれた．", xname(obj), hcolor("黒い"));
+            }
+            curse(obj);
+        } else {
+            return false;
+        }
+    } else {
+        return get_wet(obj, false);
+    }
+    obj->bless_known = 1;
+    return true;
+}
+
+void used_potion(object *potion) {
+    if (!objects_flag(potion->kind, KF_KIND_KNOWN) && !objects[potion->kind].called_name) {
+        docall(potion);
+    }
+    useup(potion);
+}
+
+} // namespace
+
+int mixtype(object *o1, object *o2) {
+    if (o1->class_code == POTION_CLASS &&
+        (o2->kind == POT_GAIN_LEVEL || o2->kind == POT_GAIN_ENERGY || o2->kind == POT_HEALING ||
+         o2->kind == POT_EXTRA_HEALING || o2->kind == POT_FULL_HEALING ||
+         o2->kind == POT_ENLIGHTENMENT || o2->kind == POT_FRUIT_JUICE)) {
+        object *t = o1;
+        o1 = o2;
+        o2 = t;
+    }
+    int a = o1->kind, b = o2->kind;
+    switch (a) {
+    case POT_HEALING:
+        if (b == POT_SPEED || b == POT_GAIN_LEVEL || b == POT_GAIN_ENERGY) {
+            return POT_EXTRA_HEALING;
+        }
+        break;
+    case POT_EXTRA_HEALING:
+        if (b == POT_GAIN_LEVEL || b == POT_GAIN_ENERGY) {
+            return POT_FULL_HEALING;
+        }
+        break;
+    case POT_FULL_HEALING:
+        if (b == POT_GAIN_LEVEL || b == POT_GAIN_ENERGY) {
+            return POT_GAIN_ABILITY;
+        }
+        break;
+    case POT_GAIN_LEVEL:
+    case POT_GAIN_ENERGY:
+        switch (b) {
+        case POT_BOOZE:
+            return POT_HALLUCINATION;
+        case POT_FRUIT_JUICE:
+            return POT_SEE_INVISIBLE;
+        case POT_CONFUSION:
+            return !rn2(3) ? POT_ENLIGHTENMENT : POT_BOOZE;
+        case POT_HEALING:
+            return POT_EXTRA_HEALING;
+        case POT_EXTRA_HEALING:
+            return POT_FULL_HEALING;
+        case POT_FULL_HEALING:
+            return POT_GAIN_ABILITY;
+        default:
+            break;
+        }
+        break;
+    case POT_FRUIT_JUICE:
+        switch (b) {
+        case POT_GAIN_ENERGY:
+        case POT_GAIN_LEVEL:
+            return POT_SEE_INVISIBLE;
+        case POT_SPEED:
+            return POT_BOOZE;
+        case POT_SICKNESS:
+        case POT_BLOOD:
+        case POT_VAMPIRE_BLOOD:
+            return b;
+        default:
+            break;
+        }
+        break;
+    case POT_ENLIGHTENMENT:
+        switch (b) {
+        case POT_FRUIT_JUICE:
+            return POT_BOOZE;
+        case POT_LEVITATION:
+            return rn2(3) ? POT_GAIN_LEVEL : 0;
+        case POT_BOOZE:
+            return POT_CONFUSION;
+        default:
+            break;
+        }
+        break;
+    case UNICORN_HORN:
+        switch (b) {
+        case POT_SICKNESS:
+            return POT_FRUIT_JUICE;
+        case POT_CONFUSION:
+        case POT_HALLUCINATION:
+        case POT_BLINDNESS:
+        case POT_BLOOD:
+        case POT_VAMPIRE_BLOOD:
+            return POT_WATER;
+        default:
+            break;
+        }
+        break;
+    case AMETHYST:
+        if (b == POT_BOOZE) {
+            return POT_FRUIT_JUICE;
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int dodip() {
+    static const char allclasses[] = {ANY_CLASS_CODE, 0};
+    object *obj = getobj(allclasses, "dip");
+    if (!obj || obj == &zeroobj || obj == &thisplace) {
+        return 0;
+    }
+    int ter = level.cells[u.x][u.y].terrain;
+    if (ter == TER_FOUNTAIN) {
+        if (yn_function("泉に浸しますか？", "ynq", 'n') == 'y') {
+            dipfountain(obj);
+            return 1;
+        }
+    } else if (ter == TER_TOILET) {
+        if (yn_function("トイレに浸しますか？", "ynq", 'n') == 'y') {
+            diptoilet(obj);
+            return 1;
+        }
+    } else if (is_pool(u.x, u.y)) {
+        char q[256];
+        const char *water = waterbody_name(u.x, u.y);
+        std::snprintf(q, sizeof q, "%sに浸しますか？", water);
+        if (yn_function(q, "ynq", 'n') == 'y') {
+            if (hero_levitating() || uform()->mlet == S_EYE) {
+                floating_above(water);
+            } else {
+                (void)get_wet(obj, false);
+                if (obj->kind == POT_ACID) {
+                    useup(obj);
+                }
+            }
+            return 1;
+        }
+    }
+    static const char beverages[] = {POTION_CLASS, 0};
+    object *potion = getobj(beverages, "dip into");
+    if (!potion) {
+        return 0;
+    }
+    if (potion == obj && potion->quantity == 1) {
+        pline("これは薬瓶だ！クラインの壷じゃない！");
+        return 0;
+    }
+    if (obj->kind == POT_WATER && potion->kind != POT_WATER) {
+        object *t = obj;
+        obj = potion;
+        potion = t;
+    }
+    potion->in_use = 1;
+    if (potion->kind == POT_WATER) {
+        if (holy_dip(obj, potion)) {
+            potion->in_use = 0;
+            used_potion(potion);
+            return 1;
+        }
+    } else if (obj->class_code == POTION_CLASS && obj->kind != potion->kind) {
+        pline("薬は調合された．．．");
+        if (obj->cursed || obj->kind == POT_ACID || potion->cursed ||
+            potion->kind == POT_ACID || !rn2(10)) {
+            pline("バーン！爆発した！");
+            exercise(A_STR, false);
+            if (!(breathless(uform()) && (uform()->flags1 & M1_NOEYES))) {
+                potionbreathe(obj);
+            }
+            useup(obj);
+            useup(potion);
+            bool acid_res =
+                u.props[prop::acid_resistance].extrinsic || (uform()->mresists & MR_ACID);
+            losehp(acid_res ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
+            return 1;
+        }
+        obj->blessed = obj->cursed = obj->bless_known = 0;
+        if (hero_blind() || hallucinating()) {
+            obj->look_known = 0;
+        }
+        int kind = mixtype(obj, potion);
+        if (!kind) {
+            if (is_diluted(obj)) {
+                kind = POT_WATER;
+            } else {
+                switch (rnd(8)) {
+                case 1:
+                    kind = POT_WATER;
+                    break;
+                case 2:
+                case 3:
+                    kind = POT_SICKNESS;
+                    break;
+                case 4: {
+                    object *o = mkobj(POTION_CLASS, false);
+                    kind = o->kind;
+                    dealloc_obj(o);
+                    break;
+                }
+                default:
+                    if (!hero_blind()) {
+                        pline("混ぜると薬は明るく輝き，蒸発した．");
+                    }
+                    useup(obj);
+                    useup(potion);
+                    return 1;
+                }
+            }
+        }
+        obj->kind = static_cast<int16_t>(kind);
+        obj->erosion = kind == POT_WATER ? 0 : 1;
+        if (kind == POT_WATER) {
+            if (!hallucinating()) {
+                pline("薬を混ぜると泡だ%s．", hero_blind() ? "った" : "ち，澄んだ");
+            }
+        } else if (!hero_blind()) {
+            pline("混ぜた薬は%s薬に見える．", jtrns_obj('!', obj_appearance(kind)));
+        }
+        useup(potion);
+        win_update_inventory();
+        return 1;
+    }
+    if (potion->kind == POT_INVISIBILITY && !obj->invisible && obj->kind != MUMMY_WRAPPING &&
+        obj->class_code != COIN_CLASS) {
+        obj->invisible = 1;
+        if (!hero_blind()) {
+            if (sees_invisible()) {
+                pline("ゲーッ！%sは突然透き通って見えるようになった！", xname(obj));
+            } else {
+                pline("%sはどこに行った？", xname(obj));
+            }
+        }
+        potion->in_use = 0;
+        used_potion(potion);
+        return 1;
+    }
+    if (potion->kind == POT_SEE_INVISIBLE && obj->invisible) {
+        obj->invisible = 0;
+        if (!hero_blind()) {
+            if (sees_invisible()) {
+                You("%sはもう透き通っているように見えない．", xname(obj));
+            } else {
+                pline("%sは今までどこに行ってたんだ！", xname(obj));
+            }
+        }
+        potion->in_use = 0;
+        used_potion(potion);
+        return 1;
+    }
+    if (is_poisonable(obj)) {
+        if (potion->kind == POT_SICKNESS && !obj->trapped) {
+            char what[256];
+            std::snprintf(what, sizeof what, potion->quantity > 1 ? "%sのひとつ" : "%s",
+                          the(xname(potion)));
+            pline("%sが%sに塗られた．", what, the(xname(obj)));
+            obj->trapped = 1;
+            potion->in_use = 0;
+            used_potion(potion);
+            return 1;
+        }
+        if ((potion->kind == POT_HEALING || potion->kind == POT_EXTRA_HEALING ||
+             potion->kind == POT_FULL_HEALING) &&
+            obj->trapped) {
+            pline("毒が%sから剥げおちた．", the(xname(obj)));
+            obj->trapped = 0;
+            potion->in_use = 0;
+            used_potion(potion);
+            return 1;
+        }
+    }
+    potion->in_use = 0;
+    pline("面白い．．．");
+    return 1;
+}
+
+// ================================================================ vapours
+
+void potionbreathe(object *obj) {
+    bool kn = false;
+    const species *f = uform();
+    auto heal_one = [](int32_t &hp, int32_t max) {
+        if (hp < max) {
+            hp++;
+            flags.status_dirty = 1;
+        }
+    };
+    switch (obj->kind) {
+    case POT_RESTORE_ABILITY:
+    case POT_GAIN_ABILITY:
+        if (obj->cursed) {
+            if (!breathless(f)) {
+                pline("ウゲェ！薬はものすごい臭いがする！");
+            } else if (!(f->flags1 & M1_NOEYES)) {
+                Your("%sがずきずきする！", body_part(BP_EYE));
+            }
+        } else {
+            int i = rn2(NUM_ATTRS);
+            for (int ii = 0; ii < NUM_ATTRS; ii++) {
+                if (u.attr_base[i] < u.attr_max[i]) {
+                    u.attr_base[i]++;
+                    flags.status_dirty = 1;
+                    if (!obj->blessed) {
+                        break;
+                    }
+                }
+                i = (i + 1) % NUM_ATTRS;
+            }
+        }
+        break;
+    case POT_FULL_HEALING:
+    case POT_EXTRA_HEALING:
+    case POT_HEALING: {
+        int times = obj->kind == POT_HEALING ? 1 : obj->kind == POT_EXTRA_HEALING ? 2 : 3;
+        while (times-- > 0) {
+            if (upolyd()) {
+                heal_one(u.poly_hp, u.poly_hp_max);
+            }
+            heal_one(u.hp, u.hp_max);
+        }
+        exercise(A_CON, true);
+        break;
+    }
+    case POT_SICKNESS:
+        if (urole.malenum != PM_HEALER) {
+            int32_t &hp = upolyd() ? u.poly_hp : u.hp;
+            hp = hp > 5 ? hp - 5 : 1;
+            flags.status_dirty = 1;
+            exercise(A_CON, false);
+        }
+        break;
+    case POT_HALLUCINATION:
+        You("一瞬幻影につつまれた．");
+        break;
+    case POT_CONFUSION:
+    case POT_BOOZE:
+        if (!hero_confused()) {
+            You("めまいを感じた．");
+        }
+        make_confused(lengthened(prop::confusion, rnd(5)), false);
+        break;
+    case POT_INVISIBILITY:
+        if (!hero_blind() && !hero_is_invisible()) {
+            kn = true;
+            pline("一瞬自分の身体が%s見えなくなった！", sees_invisible() ? "正しく" : "");
+        }
+        break;
+    case POT_PARALYSIS:
+        kn = true;
+        if (u.props[prop::free_action].extrinsic) {
+            You("一瞬硬直した．");
+        } else {
+            pline("%sがあなたをつかまえているような気がした．", c_common_strings[CS_SOMETHING_CAP]);
+            nomul(-rnd(5));
+            nomovemsg = c_common_strings[CS_MOVE_AGAIN];
+            exercise(A_DEX, false);
+        }
+        break;
+    case POT_SLEEPING:
+        kn = true;
+        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, MR_SLEEP)) {
+            You("あくびをした．");
+        } else {
+            You("すこし疲れた．");
+            nomul(-rnd(5));
+            nomovemsg = c_common_strings[CS_MOVE_AGAIN];
+            exercise(A_DEX, false);
+        }
+        break;
+    case POT_BLINDNESS:
+        if (!hero_blind() && !u.asleep_turn) {
+            kn = true;
+            pline("突然暗くなった．");
+        }
+        make_blinded(lengthened(prop::blinded, rnd(5)), false);
+        if (!hero_blind() && !u.asleep_turn) {
+            Your("%s", c_common_strings[CS_VISION_CLEARS]);
+        }
+        break;
+    case POT_SPEED:
+        if (!u_has(prop::fast)) {
+            Your("膝はよりすばやく動くようになった．");
+        }
+        add_timeout(prop::fast, rnd(5));
+        exercise(A_DEX, true);
+        break;
+    case POT_WATER:
+        if (u.species_now == PM_GREMLIN) {
+            (void)split_mon(&youmonst, nullptr);
+        } else if (u.were_species != NON_PM) {
+            if (u.species_now == u.were_species && obj->blessed) {
+                you_unwere(false);
+            } else if (!upolyd() && obj->cursed) {
+                you_were();
+            }
+        }
+        break;
+    case POT_BLOOD:
+    case POT_VAMPIRE_BLOOD: {
+        bool vampire = upolyd() ? (f->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+        if (vampire) {
+            exercise(A_WIS, false);
+            You("%s喪失感におそわれた．", obj->kind == POT_VAMPIRE_BLOOD ? "恐ろしい" : "");
+        } else {
+            exercise(A_CON, false);
+        }
+        break;
+    }
+    case POT_AMNESIA:
+        if (u.species_now == PM_GREMLIN) {
+            (void)split_mon(&youmonst, nullptr);
+        } else if (u.species_now == PM_FLAMING_SPHERE) {
+            You("ちらついた！");
+            losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
+        } else if (u.species_now == PM_IRON_GOLEM) {
+            You("錆びた！");
+            losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
+        }
+        You("めまいを感じた！");
+        forget(rn2(5) + 1);
+        break;
+    case POT_ACID:
+    case POT_POLYMORPH:
+        exercise(A_CON, false);
+        break;
+    default:
+        break;
+    }
+    if (obj->look_known) {
+        if (kn) {
+            discover_object(obj->kind, true, true);
+        } else if (!objects_flag(obj->kind, KF_KIND_KNOWN) && !objects[obj->kind].called_name &&
+                   !hero_blind()) {
+            docall(obj);
+        }
+    }
+}
+
+// ================================================================ getting wet
+
+namespace {
+
+bool unpaid_in_shop(const object *obj) {
+    return obj->unpaid || (obj->place == OBJ_FLOOR && costly_spot(obj->x, obj->y) &&
+                           !obj->free_of_charge);
+}
+
+// The shopkeeper bills what the water spoilt.
+void bill_spoilt(object *obj, const char *what) {
+    if (unpaid_in_shop(obj)) {
+        You("%s，賠償せねばならない．", what);
+        bill_dummy_object(obj);
+    }
+}
+
+void pre_downgrade_obj(object *obj, bool *used) {
+    if (!*used) {
+        Your("%sは一瞬泡立った．", xname(obj));
+        if (unpaid_in_shop(obj)) {
+            You("それの質を落してしまったため，賠償せねばならない．");
+            bill_dummy_object(obj);
+        }
+    }
+    *used = true;
+}
+
+void downgrade_obj(object *obj, int kind, bool *used) {
+    pre_downgrade_obj(obj, used);
+    obj->kind = static_cast<int16_t>(kind);
+    obj->enchantment = 0;
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+    flags.status_dirty = 1;
+}
+
+} // namespace
+
+bool get_wet(object *obj, bool amnesia) {
+    if (snuff_lit(obj)) {
+        return true;
+    }
+    if (obj->greased) {
+        grease_protect(obj, nullptr, &youmonst);
+        return false;
+    }
+    bool used = false;
+    bool general = true; // the rust and the drain that every other kind gets
+    switch (obj->class_code) {
+    case POTION_CLASS:
+        general = false;
+        if (obj->kind == POT_WATER) {
+            if (!amnesia) {
+                return false;
+            }
+            Your("%sは泡立ちはじめた．", xname(obj));
+            obj->kind = POT_AMNESIA;
+            obj->erosion = 0;
+            used = true;
+        } else if (obj->kind == POT_AMNESIA) {
+            Your("%sは気が抜けてきた．", xname(obj));
+            obj->kind = POT_WATER;
+            obj->erosion = 0;
+            used = true;
+        } else if (obj->kind == POT_ACID) {
+            pline("激しく沸騰した！");
+            You("爆発に巻き込まれた！");
+            losehp(rnd(10), "初等化学実験で", KILLED_BY);
+            if (amnesia) {
+                You("一瞬，爆発の原因を失念してしまった！");
+                forget(rn2(3) + 2);
+            }
+            discover_object(POT_ACID, true, true);
+            used = true;
+        } else {
+            if (amnesia) {
+                pline("%sは完全に薄まった．", xname(obj));
+            } else {
+                pline("%sは%s薄まった．", xname(obj), is_diluted(obj) ? "さらに" : "");
+            }
+            bill_spoilt(obj, "薄めてしまった");
+            if (is_diluted(obj) || amnesia) {
+                obj->kind = POT_WATER;
+                obj->erosion = 0;
+                obj->blessed = obj->cursed = 0;
+            } else {
+                obj->erosion = 1;
+            }
+            used = true;
+        }
+        break;
+    case SCROLL_CLASS:
+        general = false;
+        if (obj->kind != SCR_MAIL && obj->kind != SCR_BLANK_PAPER) {
+            if (!hero_blind()) {
+                pline("巻物の文字は薄れた．");
+            }
+            bill_spoilt(obj, "文字を消してしまった");
+            obj->kind = SCR_BLANK_PAPER;
+            obj->enchantment = 0;
+            used = true;
+        }
+        break;
+    case SPBOOK_CLASS:
+        general = false;
+        if (obj->kind == SPE_BOOK_OF_THE_DEAD) {
+            pline("%sは突然熱くなり，蒸気がたちこめ，乾いてしまった．", The(xname(obj)));
+            return false;
+        }
+        if (obj->kind != SPE_BLANK_PAPER) {
+            if (!hero_blind()) {
+                pline("魔法書の文字は薄れた．");
+            }
+            bill_spoilt(obj, "文字を消してしまった");
+            obj->kind = SPE_BLANK_PAPER;
+            used = true;
+        }
+        break;
+    case GEM_CLASS:
+        general = false;
+        if (amnesia && (obj->kind == LUCKSTONE || obj->kind == HEALTHSTONE ||
+                        obj->kind == LOADSTONE || obj->kind == TOUCHSTONE)) {
+            downgrade_obj(obj, FLINT, &used);
+        }
+        break;
+    case TOOL_CLASS:
+        general = objects[obj->kind].skill != 0;
+        if (amnesia && !obj->artifact) {
+            switch (obj->kind) {
+            case MAGIC_CANDLE:
+                downgrade_obj(obj, rn2(2) ? TALLOW_CANDLE : WAX_CANDLE, &used);
+                break;
+            case MAGIC_LAMP:
+                downgrade_obj(obj, OIL_LAMP, &used);
+                break;
+            case MAGIC_WHISTLE:
+                downgrade_obj(obj, TIN_WHISTLE, &used);
+                break;
+            case MAGIC_FLUTE:
+                downgrade_obj(obj, WOODEN_FLUTE, &used);
+                break;
+            case FROST_HORN:
+            case FIRE_HORN:
+            case HORN_OF_PLENTY:
+                downgrade_obj(obj, TOOLED_HORN, &used);
+                break;
+            case MAGIC_HARP:
+                downgrade_obj(obj, WOODEN_HARP, &used);
+                break;
+            case DRUM_OF_EARTHQUAKE:
+                downgrade_obj(obj, LEATHER_DRUM, &used);
+                break;
+            case MAGIC_MARKER:
+                if (obj->enchantment > 0) {
+                    pre_downgrade_obj(obj, &used);
+                    int left = obj->enchantment - (rn2(10) + 3);
+                    obj->enchantment = static_cast<int8_t>(left < 0 ? 0 : left);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (general) {
+        if (artifact_wet(obj, false) != -1) {
+            return true;
+        }
+        if (amnesia && obj->enchantment > 0) {
+            pre_downgrade_obj(obj, &used);
+            (void)drain_item(obj);
+        }
+        if (objects_material(obj->kind) == MAT_IRON && !obj->proofed && obj->erosion < 3 &&
+            !rn2(2)) {
+            pline("%sは%s錆びた．", xname(obj), obj->erosion ? "さらに" : "");
+            obj->erosion++;
+            if (!used) {
+                bill_spoilt(obj, "価値を下げてしまった");
+            }
+            used = true;
+        }
+    }
+    if (amnesia) {
+        if (obj->proofed && !rn2(13)) {
+            pre_downgrade_obj(obj, &used);
+            obj->proofed = 0;
+        }
+        if (obj->blessed || (obj->cursed && obj->kind == POT_WATER)) {
+            pre_downgrade_obj(obj, &used);
+        } else if (obj->cursed && !used) {
+            Your("%sは一瞬泡立った．", xname(obj));
+            used = true;
+        }
+        obj->blessed = obj->cursed = 0;
+    }
+    if (used) {
+        win_update_inventory();
+        return true;
+    }
+    pline("%sは濡れた．", xname(obj));
+    return false;
 }

@@ -34,8 +34,24 @@ void make_sick(long xtime, const char *cause, bool talk, int type);
 void healup(int nhp, int nxtra, bool curesick, bool cureblind);
 // Ends an object's use that showed nothing; obj (used up) and txt may be null.
 void strange_feeling(object *obj, const char *txt);
+// The potion takes its effect on the hero; 1 when it was used.
+int dopotion(object *obj);
 
 int dodrink();
+// The effect of the potion's kind on the hero: -1 as usual (the caller identifies and uses it
+// up), 1 when a detection found nothing and ended the use itself, 0 for no potion at all.
+int peffects(object *otmp);
+// The object gets wet (holy or unholy water only in the cases the potions say); true when
+// something happened to it.
+bool get_wet(object *obj, bool amnesia);
+// A weapon that can carry poison (or filth) on it.
+bool is_poisonable(const object *obj);
+// The kind two things dipped together make; 0 when they make nothing in particular.
+int mixtype(object *o1, object *o2);
+// The hero breathes the vapours of a potion that broke or exploded near him.
+void potionbreathe(object *obj);
+// A djinni comes out of the bottle (or magic lamp).
+void djinni_from_bottle(object *obj);
 int dodip();
 // Splits a gremlin-like creature in two; true when a copy was made.
 bool split_mon(monster *mon, monster *attacker);

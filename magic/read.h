@@ -33,6 +33,8 @@ void p_glow2(object *obj, const char *colour);
 void forget(int howmuch);
 // Amnesia: the map and the traps of the level are forgotten.
 void forget_map(int howmuch);
+// Amnesia: the hero forgets maps, objects and spells (howmuch: 1 a little, 3 much).
+void forget(int howmuch);
 void forget_traps();
 // Amnesia: percent of the levels and of the object kinds are forgotten.
 void forget_levels(int percent);

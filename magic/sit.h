@@ -2,9 +2,9 @@
 #pragma once
 
 int dosit();
+// Curses random items of the pack (and perhaps the steed's saddle).
+void rndcurse();
 // A curse takes away one of the hero's intrinsics.
 void attrcurse();
-// Curses random items of the hero's pack.
-void rndcurse();
-// The hero loses all the gold carried.
+// The hero's gold vanishes.
 void take_gold();

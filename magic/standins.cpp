@@ -58,13 +58,6 @@ void find_ac() {
 }
 void clear_bypasses() {}
 void glibr() {}
-void gethungry() {}
-void reset_eat() {}
-
-bool maybe_finished_meal(bool stopping) {
-    (void)stopping;
-    return false;
-}
 
 // ---- commands of objects in use and magic not built yet ------------------------------------
 
@@ -72,22 +65,13 @@ int doddoremarm() {
     return cmd_not_built();
 }
 
-int doeat() {
-    return cmd_not_built();
-}
-
 int doputon() {
-    return cmd_not_built();
-}
-
-int dodrink() {
     return cmd_not_built();
 }
 
 int dowieldquiver() {
     return cmd_not_built();
 }
-
 
 int doremring() {
     return cmd_not_built();
@@ -109,14 +93,6 @@ int doswapweapon() {
     return cmd_not_built();
 }
 
-int dodip() {
-    return cmd_not_built();
-}
-
-int dosit() {
-    return cmd_not_built();
-}
-
 int dotwoweapon() {
     return cmd_not_built();
 }
@@ -126,13 +102,6 @@ bool split_mon(monster *mon, monster *attacker) {
     (void)attacker;
     return false;
 }
-
-void dryup(int x, int y) {
-    (void)x;
-    (void)y;
-}
-
-
 
 // Stand-ins for worn-item and spell work still to come that the new hero needs. Worn items
 // confer their properties; nothing more happens when worn yet.
@@ -206,7 +175,6 @@ int find_mac(monster *mon) {
 
 // Stand-ins for the magic work the level maker needs.
 
-
 // Stand-ins for worn-item and eating work still to come that objects need.
 
 void reset_remarm() {}
@@ -215,51 +183,11 @@ void drop_uswapwep() {
     uswapwep = nullptr;
 }
 
-int eaten_stat(int base, object *obj) {
-    long full = obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS
-                    ? mons[obj->species].cnutrit
-                    : objects[obj->kind].nutrition;
-    if (full <= 0) {
-        return base;
-    }
-    if (static_cast<long>(obj->eaten) > full) {
-        impossible("partly eaten food (%ld) more nutritious than untouched food (%ld)",
-                   static_cast<long>(obj->eaten), full);
-        return base;
-    }
-    long v = static_cast<long>(base) * static_cast<long>(obj->eaten) / full;
-    return v < 1 ? 1 : static_cast<int>(v);
-}
-
-// Until meals are counted in parts, food stays as whole as it was made.
-void consume_oeaten(object *obj, int amount) {
-    (void)obj;
-    (void)amount;
-}
-
 // Stand-ins for vomiting, hunger and hearing that the countdowns call.
-
-void vomit() {
-    nomul(-2);
-}
-
-void morehungry(int n) {
-    u.nutrition -= n;
-}
-
-int Hear_again() {
-    flags.sound = 1;
-    return 0;
-}
 
 // Stand-ins for the object-use work that renaming an object reaches.
 
 void untwoweapon() {}
-
-void food_substitution(object *old_obj, object *new_obj) {
-    (void)old_obj;
-    (void)new_obj;
-}
 
 // Monsters wear nothing yet.
 void m_dowear(monster *mon, bool creation) {
@@ -295,8 +223,6 @@ void mon_adjust_speed(monster *mon, int adjust, object *obj) {
     }
 }
 
-
-
 // Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
 // those Parts are built.
 
@@ -327,50 +253,13 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
     return true;
 }
 
-bool is_edible(object *obj) {
-    return obj->class_code == FOOD_CLASS;
-}
-
-bool can_reach_floorobj() {
-    if (!can_reach_floor()) {
-        return false;
-    }
-    if (!is_pool(u.x, u.y) && !is_lava(u.x, u.y)) {
-        return true;
-    }
-    bool boots_walk =
-        (u.props[prop::water_walking].extrinsic & W_ARMF) && !Is_waterlevel(&u.level_now);
-    bool clings = (mons[u.species_now].flags1 & M1_CLING) != 0;
-    bool breathless = (mons[u.species_now].flags1 & M1_BREATHLESS) != 0;
-    return !boots_walk && !clings && !(hero_flying() && !breathless);
-}
-
-
 // ---- what the fight asks of magic and equipment still to come ----------------------------------
-
-
 
 // A potion only breaks on the monster: no potion acts on one yet.
 void potionhit(monster *mon, object *obj, bool your_fault) {
     (void)your_fault;
     pline("瓶は%sに当たって割れた．", mon_nam(mon));
     obfree(obj, nullptr);
-}
-
-// The meal is counted, without the risk of choking yet.
-void lesshungry(int n) {
-    long sum = static_cast<long>(u.nutrition) + n;
-    u.nutrition = static_cast<int32_t>(sum > 2000 ? 2000 : sum);
-}
-
-void newuhs(bool incr) {
-    (void)incr;
-}
-
-// No form bites for blood yet.
-bool bite_monster(monster *mon) {
-    (void)mon;
-    return false;
 }
 
 // No two weapons are held yet, so nothing stops two-weapon combat either.
@@ -409,17 +298,6 @@ void bypass_obj(object *obj) {
     obj->bypass = 1;
     flags.bypasses_set = 1;
 }
-
-
-
-
-
-
-void attrcurse() {
-    You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
-}
-
-
 
 // A worn piece of the hero's armour: cloak, else body armour, else shirt, each of helmet,
 // gloves, boots and shield taking its place one time in four. Monsters wear nothing yet.
@@ -507,11 +385,6 @@ void Blindf_on(object *obj) {
     (void)obj;
 }
 
-// No vapour acts on the hero yet.
-void potionbreathe(object *obj) {
-    (void)obj;
-}
-
 // The monster's worn goods forbid nothing yet.
 void mon_set_minvis(monster *mon) {
     mon->perm_invisible = 1;
@@ -521,22 +394,5 @@ void mon_set_minvis(monster *mon) {
     newsym(mon->x, mon->y);
 }
 
-// Stoning cannot be cured yet.
-void fix_petrification() {}
-
 // ---- what spells ask of drinking and thrones still to come --------------------------------
 
-// A spell that works as a potion: the hero is told its power has not come yet.
-int peffects(object *obj) {
-    (void)obj;
-    pline("しかし，その魔力はまだこの世界に届かない．");
-    return 0;
-}
-
-void rndcurse() {
-    You_feel("何かに呪われかけたが，この世界ではまだ何も呪われない．");
-}
-
-void take_gold() {
-    You_feel("財布が軽くなりかけたが，この世界ではまだ何も失われない．");
-}

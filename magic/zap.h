@@ -47,6 +47,8 @@ void puton_worn_item(object *obj);
 void destroy_item(int osym, int dmgtyp);
 // Fire, cold or electricity reaches the monster's items of the class; the stacks at risk.
 int destroy_mitem(monster *mon, int osym, int dmgtyp);
+// The hero makes a wish.
+void makewish();
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
 // A wish: the player names an object and gets it.

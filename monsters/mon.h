@@ -12,6 +12,10 @@ struct species;
 // Monsters detached from the map and not yet freed.
 extern int pending_removals;
 
+// The species of an egg a parent of pm lays (force_ordinary: never a special egg); NON_PM when it
+// lays none.
+int egg_type_from_parent(int pm, bool force_ordinary);
+
 // ---- turns
 // Lets the monsters with movement left act; nonzero while one still may.
 int movemon();

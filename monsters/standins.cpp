@@ -2,6 +2,7 @@
 // expect, until the function's own module replaces it.
 #include <cstdlib>
 
+#include "combat/polyself.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
@@ -462,4 +463,22 @@ monster *make_helper(int species_no, int x, int y) {
 void mimic_hit_msg(monster *mtmp, int otyp) {
     (void)mtmp;
     (void)otyp;
+}
+
+// Purification without the beast's punishments: the lycanthropy goes and a hero in the
+// beast's form comes back to his own.
+void you_unwere(bool purify) {
+    if (purify) {
+        You("浄められたような気がした．");
+        u.were_species = NON_PM;
+    }
+    if (u.species_now != u.species_natural && u.species_now == u.were_species) {
+        rehumanize();
+    }
+}
+
+// An egg is of its parent's own species until the growing-up table is consulted.
+int egg_type_from_parent(int pm, bool force_ordinary) {
+    (void)force_ordinary;
+    return pm;
 }

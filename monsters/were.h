@@ -3,6 +3,8 @@
 
 // The hero's lycanthropy takes hold of him.
 void you_were();
+// The hero returns from the beast's form; purify also cures (or punishes) the lycanthropy.
+void you_unwere(bool purify);
 
 struct monster;
 // A lycanthrope may change form, once a turn.

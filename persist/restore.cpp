@@ -37,6 +37,7 @@
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "machine/host.h"
+#include "magic/eat.h"
 #include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
@@ -574,7 +575,8 @@ int dorecover(int fd) {
         freefruitchn(ffruit);
     }
     ffruit = fruits;
-    if (!restnames(fd) || !restore_waterlevel(fd) || !global_timer_owners_present()) {
+    if (!restnames(fd) || !restore_waterlevel(fd) || !restore_meal(fd) ||
+        !global_timer_owners_present()) {
         return refuse_save(fd, snap, false);
     }
     relink_timers(false);
@@ -627,6 +629,7 @@ int dorecover(int fd) {
     getlev_followed = false;
     game_close(fd);
     restlevelstate(uint32_t(stuck), uint32_t(steed));
+    relink_meal();
     // the checkpoint comes last, once every level file it refers to is in place
     savestateinlock();
     if (!flags.debug_mode && !flags.explore_mode) {

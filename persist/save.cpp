@@ -30,6 +30,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
+#include "magic/eat.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
@@ -484,6 +485,7 @@ void savegamestate(int fd, int mode) {
     savefruitchn(fd, mode);
     savenames(fd, mode);
     save_waterlevel(fd, mode);
+    save_meal(fd, mode);
     if (writing(mode)) {
         bflush(fd);
     }
@@ -578,6 +580,7 @@ bool dosave0(bool ask) {
     store_version(fd);
     ustuck_id = u.holder ? u.holder->id : 0;
     usteed_id = u.steed ? u.steed->id : 0;
+    note_meal_for_save(); // the level written next frees a meal lying on the floor
     const level_id here = u.level_now;
     const int here_ledger = ledger_no(&here);
     savelev(fd, here_ledger, SAVE_WRITE | SAVE_FREE);
@@ -685,6 +688,7 @@ void savestateinlock() {
         store_version(fd);
         ustuck_id = u.holder ? u.holder->id : 0;
         usteed_id = u.steed ? u.steed->id : 0;
+        note_meal_for_save();
         savegamestate(fd, SAVE_WRITE);
     }
     bclose(fd);

@@ -539,3 +539,16 @@ monster *shkcatch(object *obj, int x, int y) {
     (void)y;
     return nullptr;
 }
+
+// No trouble is known to prayer yet.
+int unfixable_trouble_count(bool major) {
+    (void)major;
+    return 0;
+}
+
+// The altar's god does not answer yet: the hero feels the slight all the same.
+void altar_wrath(int x, int y) {
+    (void)x;
+    (void)y;
+    You_feel("罪を感じた．");
+}

@@ -17,6 +17,7 @@
 #include "display/drawing.h"
 #include "dungeon/level.h"
 #include "machine/machine.h"
+#include "magic/eat.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
@@ -75,6 +76,7 @@ protected:
         printed.clear();
         positionbar.clear();
         std::memset(&u, 0, sizeof u);
+        init_uhunger(); // a fed hero: nobody faints in these turns
         std::memset(&flags, 0, sizeof flags);
         std::memset(&level, 0, sizeof level);
         std::memset(&upstair, 0, sizeof upstair);

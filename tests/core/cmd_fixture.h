@@ -15,6 +15,7 @@
 #include "core/role.h"
 #include "display/vision.h"
 #include "dungeon/level.h"
+#include "magic/eat.h"
 #include "platform/windows.h"
 #include "support/quiet_port.h"
 #include "support/seen.h"
@@ -184,6 +185,7 @@ protected:
         iflags.window_inited = 1;
 
         std::memset(&u, 0, sizeof u);
+        init_uhunger(); // a fed hero: nobody faints in these turns
         std::memset(&flags, 0, sizeof flags);
         std::memset(&level, 0, sizeof level);
         // open floor everywhere, so that every step a key asks for can be taken

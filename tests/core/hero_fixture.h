@@ -23,6 +23,7 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
+#include "magic/eat.h"
 #include "magic/worn.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
@@ -51,6 +52,7 @@ protected:
         vision_init();
         std::memset(&level, 0, sizeof level);
         std::memset(&u, 0, sizeof u);
+        init_uhunger(); // a fed hero: nobody faints in these turns
         std::memset(dungeons, 0, sizeof dungeons);
         std::memset(&dungeon_topology, 0, sizeof dungeon_topology);
         n_dgns = 1;

@@ -16,24 +16,13 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/death_lines.h"
 #include "support/seen.h"
 
 namespace {
 
-std::string hex(const std::string &s) {
-    std::string out;
-    char b[3];
-    for (unsigned char c : s) {
-        std::snprintf(b, sizeof b, "%02x", c);
-        out += b;
-    }
-    return out;
-}
-
-// Inside a death test: every line leaves as hex on stderr, where the matcher can see it.
-void hex_to_stderr(const char *text) {
-    std::fprintf(stderr, "[%s]\n", hex(text).c_str());
-}
+using test_support::hex;
+using test_support::hex_to_stderr;
 
 class CountdownTest : public HeroTest {
 protected:

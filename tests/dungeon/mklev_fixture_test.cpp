@@ -291,6 +291,33 @@ TEST_F(FixtureLevel, TrapsAreLaidWhereTheFileSaysAndSeenWhenItSaysSo) {
     EXPECT_EQ(terrain(22, 3), TER_STAIRS) << "a trap line is no row of the map";
 }
 
+TEST_F(FixtureLevel, ObjectsCarryTheirBlessingEnchantmentAndSpeciesAndThronesAreLaid) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |..\\.......|\n"
+          "object 24 3 blessed % corpse [floating eye]\n"
+          "object 25 3 2 cursed +1 % tin\n"
+          "object 26 3 -3 ) dagger\n"
+          "                    |.<........|\n"
+          "                    ------------\n");
+    make(1);
+    object *corpse = level.object_grid[25][3];
+    ASSERT_NE(corpse, nullptr);
+    EXPECT_EQ(corpse->kind, CORPSE);
+    EXPECT_EQ(corpse->species, PM_FLOATING_EYE);
+    EXPECT_TRUE(corpse->blessed);
+    object *tins = level.object_grid[26][3];
+    ASSERT_NE(tins, nullptr);
+    EXPECT_EQ(tins->quantity, 2);
+    EXPECT_TRUE(tins->cursed);
+    EXPECT_EQ(tins->enchantment, 1); // spinach
+    object *dagger = level.object_grid[27][3];
+    ASSERT_NE(dagger, nullptr);
+    EXPECT_EQ(dagger->enchantment, -3);
+    EXPECT_EQ(terrain(23, 2), TER_THRONE);
+}
+
 TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
     struct damage_case {
         std::string text, message;
@@ -322,6 +349,9 @@ TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
          ", line 6: a trap on a square it cannot take."},
         {"level 1\n\n   ---\n   |<|\n   ---\ntrap 4 2 pit\n",
          ", line 6: a trap on a square it cannot take."},
+        {"level 1\n\n   ---\nobject 4 2 % corpse [no such thing]\n",
+         ", line 4: an object of no such species."},
+        {"level 1\n\n   ---\nobject 4 2 % corpse [newt\n", ", line 4: a species not closed by ']'."},
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.message);

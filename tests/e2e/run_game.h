@@ -84,6 +84,21 @@ inline std::vector<std::string> rows_of(const std::string &screen) {
     return rows;
 }
 
+// The letter that comes after every "x - " entry of an inventory shown on the screen: what the
+// hero picks up first takes it. Some kits draw a light or not as the clock falls, so a test
+// reads the letter from the kit it has rather than counting on one.
+inline char letter_after_pack(const std::string &screen) {
+    char last = 'a' - 1;
+    for (const std::string &row : rows_of(screen)) {
+        size_t at = row.find_first_not_of(' ');
+        if (at != std::string::npos && row.compare(at + 1, 3, " - ") == 0 && row[at] >= 'a' &&
+            row[at] <= 'z' && row[at] > last) {
+            last = row[at];
+        }
+    }
+    return static_cast<char>(last + 1);
+}
+
 inline std::string read_file(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,6 +1,6 @@
 // Traps through the real binary, on rooms laid by hand: every kind met by the hero and by a
 // monster, the seen trap's escape odds, falling through a trap door, the land mine, and the
-// teleports the Amulet forbids.
+// teleports the Amulet forbids; the polymorph trap that changes the hero and is gone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -131,6 +131,27 @@ TEST(Traps, TheHeroMeetsTheKindsWhoseWorkIsSeenOnTheMap) {
     std::vector<std::string> history = rows_of(magic.screen);
     ASSERT_GT(history.size(), 5u) << magic.screen;
     EXPECT_FALSE(history[5].empty()) << magic.screen;
+}
+
+TEST(Traps, APolymorphTrapChangesTheHeroAndIsGone) {
+    // Constitution 18 never fails the shock: a new form, or a new body of her own kind
+    for (long clock : {1704067200L, 1704067201L, 1704067202L, 1704067203L}) {
+        SCOPED_TRACE(clock);
+        game_run run =
+            play(room_with("trap 8 3 polymorph trap\n"), "l\n" + repeat_key("sp", 8) + "^P\n",
+                 "time,!autopickup,msg_window:full", clock);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_TRUE(has(run.screen, "あなたは変化が訪れたような気がした．")) << run.screen;
+        EXPECT_TRUE(has(run.screen, "になった") || has(run.screen, "生まれかわったような気がした"))
+            << run.screen;
+        // stepping on, the hero leaves bare floor behind
+        game_run on = play(room_with("trap 8 3 polymorph trap\n"),
+                           "l\n" + repeat_key("sp", 8) + "l\n", "time,!autopickup", clock);
+        ASSERT_EQ(on.status, 3) << on.out;
+        std::vector<std::string> rows = rows_of(on.screen);
+        ASSERT_GT(rows.size(), 4u) << on.screen;
+        EXPECT_EQ(rows[4].find('^'), std::string::npos) << on.screen;
+    }
 }
 
 // A monster two squares off (a hill orc unless said) has to cross a trap of the kind to reach

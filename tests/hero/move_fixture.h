@@ -21,6 +21,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/track.h"
+#include "magic/eat.h"
 #include "magic/worn.h"
 #include "monsters/monst.h"
 #include "persist/dlb.h"
@@ -71,6 +72,7 @@ protected:
         init_objects();
         std::memset(&level, 0, sizeof level);
         std::memset(&u, 0, sizeof u);
+        init_uhunger(); // a fed hero: nobody faints in these turns
         std::memset(static_cast<void *>(&youmonst), 0, sizeof youmonst);
         std::memset(rooms, 0, sizeof rooms);
         rooms[0].high_x = -1;

@@ -489,6 +489,33 @@ TEST_F(SpellTest, ACastCostsEnergyAndAddsMemoryUpToTheLimit) {
     }
 }
 
+TEST_F(SpellTest, TheSpellsOfPotionsTakeThePotionsEffect) {
+    struct {
+        int kind;
+        int prop;
+    } cases[] = {
+        {SPE_HASTE_SELF, prop::fast},
+        {SPE_LEVITATION, prop::levitation},
+        {SPE_INVISIBILITY, prop::invisible},
+    };
+    // an expert of every school at level 30: no cast fails
+    u.exp_level = 30;
+    u.attr_base[A_INT] = u.attr_max[A_INT] = 25;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        u.skills[objects[c.kind].skill].level = P_EXPERT;
+        know(0, c.kind, 20000);
+        ASSERT_EQ(percent_success(0), 100);
+        u.energy = u.energy_max = 50;
+        u.props[c.prop].intrinsic = 0;
+        hero_lines().clear();
+        EXPECT_EQ(spelleffects(0, false), 1);
+        EXPECT_NE(u.props[c.prop].intrinsic, 0u); // for a while, or for good
+        EXPECT_FALSE(said("まだこの世界に届かない"));
+        u.props[c.prop].intrinsic = 0;
+    }
+}
+
 TEST_F(SpellTest, RefusalsCostNothingAndAForgottenSpellGivesANightmare) {
     know(0, SPE_FORCE_BOLT, 0);
     hero_lines().clear();

@@ -19,15 +19,19 @@
 #include <string>
 #include <vector>
 
+#include "combat/polyself.h"
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/options.h"
 #include "core/pcmain.h"
+#include "core/timeout.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
+#include "magic/eat.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
@@ -251,6 +255,16 @@ struct trial {
                  oracle_loc = static_cast<int32_t *>(std::calloc(5000, sizeof(int32_t)));
                  oracle_flg = 1;
              }},
+            {"a meal longer than any",
+             [] {
+                 victual.food = invent;
+                 victual.turns_needed = MEAL_TURNS_MAX + 1;
+             }},
+            {"a meal that feeds past any food",
+             [] {
+                 victual.food = invent;
+                 victual.per_turn = -MEAL_STEP_MAX - 1;
+             }},
             {"a holder not on the level",
              [] {
                  static monster ghost_holder{};
@@ -359,6 +373,126 @@ TEST_F(SaveFileInProcess, ABrokenSaveIsRefusedAndKeptAndTheWholeOneRestoresToThe
 
 TEST_F(SaveFileInProcess, TenLevelsSavedRestoredAndSavedAgainGiveTheSameBytes) {
     EXPECT_EXIT(run_ten_levels(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// The due turn of the object's timer of that callback; 0 when it has none.
+long due_of(short func, const object *owner) {
+    for (timer_element *t = timer_base; t; t = t->next) {
+        if (t->func_index == func && t->arg == owner) {
+            return t->timeout;
+        }
+    }
+    return 0;
+}
+
+object *carried(int kind) {
+    for (object *o = invent; o; o = o->next) {
+        if (o->kind == kind) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// A hungry hero in another form, in the middle of a meal, carrying an egg and a figurine whose
+// timers run: all of it is there again after a save and a restore, and saved again it gives the
+// same bytes.
+[[noreturn]] void run_food_and_form(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play();
+
+    u.nutrition = 123;
+    newuhs(false);
+    const uint32_t hunger = u.hunger_state;
+    if (hunger != HUNGRY) {
+        t.fail("123 nutrition is not hungry");
+    }
+    if (!polymon(PM_JACKAL)) {
+        t.fail("the hero did not become a jackal");
+    }
+    const int32_t poly_turns = u.poly_turns, poly_hp = u.poly_hp;
+    // the meal broken off halfway: every field of its record set apart from the others
+    object *ration = carried(FOOD_RATION);
+    if (!ration) {
+        t.fail("a valkyrie without her food ration");
+        std::_Exit(0);
+    }
+    ration->eaten = 400;
+    victual = meal_record{};
+    victual.food = ration;
+    victual.turns_used = 2;
+    victual.turns_needed = 5;
+    victual.per_turn = -80;
+    victual.may_choke = true;
+    victual.warned_full = true;
+    victual.in_progress = true;
+    const uint32_t ration_id = ration->id;
+    struct timed {
+        int kind;
+        short func;
+        long due = 0;
+    };
+    timed timed_things[] = {{EGG, TT_HATCH_EGG}, {FIGURINE, TT_FIG_TRANSFORM}};
+    for (timed &x : timed_things) {
+        object *o = mksobj(x.kind, false, false);
+        o->species = PM_NEWT;
+        o = addinv(o);
+        if (x.kind == EGG) {
+            attach_egg_hatch_timeout(o);
+        } else {
+            attach_fig_transform_timeout(o);
+        }
+        x.due = due_of(x.func, o);
+        if (!x.due) {
+            t.fail("no timer on a kind " + std::to_string(x.kind));
+        }
+    }
+    // the status line is drawn as every turn draws it: its redraw marks are kept with the game
+    bot();
+
+    const std::string first = t.save();
+    if (victual.food) {
+        t.fail("the meal still follows a freed ration");
+    }
+    if (restore_now() != 1) {
+        t.fail("the save was refused");
+        std::_Exit(0);
+    }
+    if (u.nutrition != 123 || u.hunger_state != hunger) {
+        t.fail("hunger came back as " + std::to_string(u.nutrition) + ", state " +
+               std::to_string(u.hunger_state));
+    }
+    if (u.species_now != PM_JACKAL || youmonst.form != &mons[PM_JACKAL] ||
+        u.poly_turns != poly_turns || u.poly_hp != poly_hp) {
+        t.fail("the jackal's form, its turns or its hit points were lost");
+    }
+    if (!victual.food || victual.food->id != ration_id || victual.food->eaten != 400 ||
+        victual.food->place != OBJ_INVENT) {
+        t.fail("the meal does not follow the ration in the pack");
+    } else if (victual.turns_used != 2 || victual.turns_needed != 5 || victual.per_turn != -80 ||
+               !victual.may_choke || !victual.warned_full || !victual.in_progress ||
+               victual.stop_pending) {
+        t.fail("the meal's record came back changed");
+    }
+    for (const timed &x : timed_things) {
+        object *o = carried(x.kind);
+        if (!o || due_of(x.func, o) != x.due) {
+            t.fail("the timer of a kind " + std::to_string(x.kind) + " moved or was lost");
+        }
+    }
+    if (t.save() != first) {
+        t.fail("saved again, the file differs");
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, HungerTheMealTheFormAndTheTimersOfEggsAndFigurinesSurviveASave) {
+    EXPECT_EXIT(run_food_and_form(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 

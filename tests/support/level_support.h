@@ -57,4 +57,14 @@ inline void free_level_contents() {
     }
 }
 
+// An empty level of open floor everywhere, for a hero with room to act in any direction.
+inline void open_floor_level() {
+    std::memset(&level, 0, sizeof level);
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            level.cells[x][y].terrain = TER_ROOM;
+        }
+    }
+}
+
 } // namespace test_support

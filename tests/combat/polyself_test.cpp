@@ -1,0 +1,182 @@
+// The hero's polymorph: the controlled question with English and Japanese answers, genocided
+// and unknown species, the system shock, the abilities a new form tells of, and the way back.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "combat/polyself.h"
+#include "core/decl.h"
+#include "core/hero.h"
+#include "core/hero_fixture.h"
+#include "core/rnd.h"
+#include "hero/kelm.h"
+#include "magic/eat.h"
+#include "monsters/mondata.h"
+#include "support/level_support.h"
+#include "support/quiet_port.h"
+#include "terrain/trap.h"
+
+namespace {
+
+std::deque<std::string> answers;
+std::vector<std::string> prompts;
+
+void scripted_getlin(const char *prompt, char *out) {
+    prompts.emplace_back(prompt);
+    std::string a = answers.empty() ? "\033" : answers.front();
+    if (!answers.empty()) {
+        answers.pop_front();
+    }
+    std::snprintf(out, 256, "%s", a.c_str());
+}
+
+class PolyselfTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        windowprocs.win_getlin = scripted_getlin;
+        test_support::fill_quiet_port(windowprocs);
+        test_support::open_floor_level();
+        u.species_now = u.species_natural = PM_VALKYRIE;
+        u.were_species = NON_PM;
+        u.poly_hp = u.poly_hp_max = u.poly_turns = 0;
+        u.x = u.y = 10;
+        u.hp = u.hp_max = 40;
+        u.exp_level = u.exp_level_max = 5;
+        for (int i = 0; i < NUM_ATTRS; i++) {
+            u.attr_base[i] = 14;
+            u.attr_max[i] = 18;
+        }
+        init_uasmon();
+        init_uhunger();
+        answers.clear();
+        prompts.clear();
+        hero_lines().clear();
+    }
+    void TearDown() override {
+        mvitals[PM_NEWT].mvflags = 0;
+        u.species_now = u.species_natural;
+        nomovemsg = nullptr;
+        multi = 0;
+        HeroTest::TearDown();
+    }
+    // Polymorphs under control until the roll gives the form asked for (one time in five the
+    // hero is given a new body of his own kind instead), from a fresh state each time.
+    bool controlled_into(const std::string &answer, int pm) {
+        for (unsigned seed = 1; seed < 30; seed++) {
+            TearDown();
+            SetUp();
+            srandom(seed);
+            answers = {answer};
+            polyself(1);
+            if (u.species_now == pm) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(PolyselfTest, TheControlledQuestionTakesAnEnglishOrAJapaneseName) {
+    EXPECT_TRUE(controlled_into("newt", PM_NEWT));
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ(prompts.back(), "どの種の怪物になる？[怪物名を入れてね]");
+    EXPECT_TRUE(said("あなたはイモリになった！"));
+    EXPECT_TRUE(upolyd());
+    EXPECT_GT(u.poly_turns, 0);
+    EXPECT_GT(u.poly_hp, 0);
+    EXPECT_TRUE(controlled_into("イモリ", PM_NEWT));
+    EXPECT_TRUE(controlled_into("  red   dragon ", PM_RED_DRAGON));
+}
+
+TEST_F(PolyselfTest, AGenocidedSpeciesOnlyFeelsLikeIt) {
+    mvitals[PM_NEWT].mvflags |= G_GENOD;
+    answers = {"newt"};
+    polyself(1);
+    EXPECT_TRUE(said("あなたはイモリっぽくなったような気がした．"));
+    EXPECT_FALSE(upolyd());
+    EXPECT_EQ(u.species_now, PM_VALKYRIE);
+}
+
+TEST_F(PolyselfTest, FiveBadAnswersAreEnough) {
+    answers = {"xyzzy", "plugh", "ヌヌヌ", "", "foo"};
+    polyself(1);
+    EXPECT_EQ(prompts.size(), 5u);
+    int unknown = 0;
+    for (const std::string &l : hero_lines()) {
+        unknown += l == "そんな怪物は聞いたことがない．";
+    }
+    EXPECT_EQ(unknown, 5);
+    EXPECT_TRUE(said("いい加減にしろ！"));
+    EXPECT_EQ(prompts.size(), 5u) << "no sixth question; a random change follows";
+}
+
+TEST_F(PolyselfTest, WithoutControlALowConstitutionShocksTheSystem) {
+    int shocked = 0;
+    for (unsigned seed = 1; seed <= 40; seed++) {
+        TearDown();
+        SetUp();
+        u.attr_base[A_CON] = 3;
+        srandom(seed);
+        polyself(0);
+        if (said("あなたは一瞬震えた．")) {
+            shocked++;
+            EXPECT_FALSE(upolyd()) << "the shock is all that happens";
+            EXPECT_LT(u.hp, 40);
+        }
+    }
+    // rn2(12) above 3: eight times in twelve
+    EXPECT_GT(shocked, 15);
+    EXPECT_LT(shocked, 38);
+    for (unsigned seed = 1; seed <= 40; seed++) {
+        TearDown();
+        SetUp();
+        u.attr_base[A_CON] = 12;
+        srandom(seed);
+        polyself(0);
+        EXPECT_FALSE(said("震えた")) << "a Constitution of 12 never shocks";
+    }
+}
+
+TEST_F(PolyselfTest, ABreathingFormTellsOfItsBreathWithVerboseOn) {
+    flags.verbose = 1;
+    ASSERT_TRUE(polymon(PM_RED_DRAGON));
+    EXPECT_TRUE(said("#monsterコマンドでブレスを吐くことができる．"));
+    EXPECT_EQ(youmonst.form, &mons[PM_RED_DRAGON]);
+}
+
+TEST_F(PolyselfTest, WhenTheFormsHitPointsRunOutTheHeroReturns) {
+    ASSERT_TRUE(polymon(PM_NEWT));
+    u.poly_hp = 0;
+    rehumanize();
+    EXPECT_FALSE(upolyd());
+    EXPECT_TRUE(said("に戻った！"));
+    EXPECT_EQ(u.hp, 21); // a forced return halves the hit points, and one more
+    EXPECT_EQ(u.poly_turns, 0);
+    EXPECT_EQ(youmonst.form, &upermonst);
+}
+
+TEST_F(PolyselfTest, TheFormsAbilitiesAnswerTheMonsterCommand) {
+    EXPECT_EQ(polyatwill(), 0);
+    EXPECT_TRUE(said("あなたは変化できない．"));
+    ASSERT_TRUE(polymon(PM_WATER_NYMPH));
+    EXPECT_EQ(doremove(), 0);
+    EXPECT_TRUE(said("あなたは何もつながれていない！"));
+    ASSERT_TRUE(polymon(PM_IRON_PIERCER));
+    EXPECT_EQ(dohide(), 1);
+    EXPECT_TRUE(u.status_bits & US_UNDETECTED);
+    EXPECT_EQ(dohide(), 0);
+    EXPECT_TRUE(said("あなたはもう隠れている．"));
+    u.status_bits &= ~US_UNDETECTED;
+    ASSERT_TRUE(polymon(PM_GIANT_SPIDER));
+    EXPECT_EQ(dospinweb(), 1);
+    trap *web = t_at(u.x, u.y);
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->kind, WEB);
+    EXPECT_TRUE(web->made_by_hero);
+    EXPECT_EQ(dospinweb(), 1);
+    EXPECT_TRUE(said("あなたはくもの巣をより厚くした．"));
+    deltrap(web);
+}
+
+} // namespace

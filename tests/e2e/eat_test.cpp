@@ -1,0 +1,212 @@
+// Hunger and eating through the real binary on rooms laid by hand: the hunger states on the
+// status line and the faint, starving to death, a food ration's meal, a meal broken off and
+// resumed (also across a save), rotten and helpful corpses, and a tin of spinach.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+#include "support/seen.h"
+
+namespace {
+
+// The room of room_level with what a test lays in it (lines "object ..." or "monster ...").
+std::string room_with(const std::string &things) {
+    std::string s = room_level;
+    size_t at = s.find('\n') + 1;
+    return s.substr(0, at) + things + s.substr(at);
+}
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+
+// A valkyrie (food ration 'd') with the turn counter shown.
+game_run play(const std::string &things, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, room_with(things)), {"MORVANEOPTIONS", "time"}},
+                    greet + keys);
+}
+
+// The letter of what she picks up from the square east of the stairs, as a key of the script.
+std::string picked() {
+    static const char letter = letter_after_pack(play("", "i\n").screen);
+    return std::string(1, letter) + "\n";
+}
+
+std::string row(const game_run &run, int n) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return n < static_cast<int>(rows.size()) ? rows[n] : std::string();
+}
+
+std::string status2(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t i = rows.size(); i-- > 0;) {
+        if (rows[i].find("歩:") != std::string::npos) {
+            return rows[i];
+        }
+    }
+    return "";
+}
+
+long turn_of(const game_run &run) {
+    std::string s = status2(run);
+    size_t at = s.find("歩:");
+    return at == std::string::npos ? -1 : std::atol(s.c_str() + at + 4);
+}
+
+// A count and a command, one key a line.
+std::string counted(int n, char cmd) {
+    return one_key_a_line(std::to_string(n) + cmd);
+}
+
+TEST(EatE2e, HungerStatesShowOnTheStatusLineAndWeakToFaintingFaintsAtOnce) {
+    // each counted search runs until the hunger message breaks it off
+    struct stage {
+        int searches;
+        const char *top;  // a part of the top line
+        const char *word; // the status line's hunger word
+        long turn;
+    };
+    const stage stages[] = {
+        {1, "", "", 2},
+        {900, "あなたは空腹感をおぼえはじめた．", "ぺこぺこ", 751},
+        {200, "ワルキューレには至急食料が必要だ！", "衰弱", 851},
+        {200, "あなたは腹が減って倒れた．", "卒倒", -1},
+    };
+    std::string keys;
+    for (const stage &s : stages) {
+        SCOPED_TRACE(s.searches);
+        keys += counted(s.searches, 's');
+        game_run run = play("", keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(row(run, 0).find(s.top), std::string::npos) << run.screen;
+        if (*s.word) {
+            EXPECT_NE(status2(run).find(s.word), std::string::npos) << run.screen;
+        } else {
+            for (const char *w : {"満腹", "ぺこぺこ", "衰弱", "ふらふら", "卒倒"}) {
+                EXPECT_EQ(status2(run).find(w), std::string::npos) << w << run.screen;
+            }
+        }
+        if (s.turn > 0) {
+            EXPECT_EQ(turn_of(run), s.turn) << run.screen;
+        }
+    }
+}
+
+TEST(EatE2e, AHeroWhoNeverEatsStarvesToDeathAndTheGameEnds) {
+    // each counted search runs until hunger or a faint breaks it off; a space clears what was
+    // said before the next
+    temp_game_dir dir;
+    std::string keys = greet;
+    for (int i = 0; i < 30; i++) {
+        keys += "sp\n" + counted(1000, 's');
+    }
+    game_run run = run_game(
+        {"-u", "Alice-val-hum-fem"}, dir.path(),
+        {laid_levels(dir, room_with("")), {"MORVANEOPTIONS", "time,disclose:-i -a -v -g -c"}},
+        keys + repeat_key("sp", 8));
+    EXPECT_EQ(run.status, 0) << run.out << run.screen;
+    // the score list of the end, and the log of every game ended
+    EXPECT_NE(run.out.find("食料"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("不足で餓死した．"), std::string::npos) << run.out;
+    const std::string log = test_support::as_utf8(read_file(dir.file("logfile")));
+    EXPECT_NE(log.find("Alice,食料不足で餓死した Conduct="), std::string::npos) << log;
+}
+
+TEST(EatE2e, AFoodRationTakesItsTurnsAndIsEatenUp) {
+    // 700 turns leave 200 nutrition: the ration tastes its best and fills no one to bursting
+    game_run before = play("", counted(700, 's'));
+    ASSERT_EQ(before.status, 3) << before.out;
+    game_run run = play("", counted(700, 's') + "e\nd\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0), "この食べ物は本当に申し分ない！  あなたは携帯食を食べ終えた．")
+        << run.screen;
+    // five bites and the turn that swallows the rest
+    EXPECT_EQ(turn_of(run) - turn_of(before), 6) << run.screen;
+    run = play("", counted(700, 's') + "e\nd\ni\n");
+    EXPECT_EQ(run.screen.find("携帯食"), std::string::npos) << run.screen;
+}
+
+TEST(EatE2e, AMealBrokenOffByAMonsterIsResumedAndKeepsWhatWasEaten) {
+    const std::string newt = "monster 23 12 newt\n";
+    game_run run = play(newt, "e\nd\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0), "あなたは携帯食を食べるのを中断した．") << run.screen;
+    run = play(newt, "e\nd\ni\n");
+    EXPECT_NE(run.screen.find("d - 呪われていない食べかけの携帯食"), std::string::npos)
+        << run.screen;
+    run = play(newt, "e\nd\ne\nd\n");
+    EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+}
+
+TEST(EatE2e, AMealBrokenOffAndSavedIsResumedInTheRestoredGame) {
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {
+        laid_levels(dir, room_with("monster 23 12 newt\n")), {"MORVANEOPTIONS", "time"}};
+    const std::vector<std::string> alice = {"-u", "Alice-val-hum-fem"};
+    game_run saved = run_game(alice, dir.path(), env, greet + "e\nd\nS\ny\n");
+    ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
+    ASSERT_TRUE(std::filesystem::exists(dir.file("Alice.sav")));
+    game_run run = run_game(alice, dir.path(), env, "sp\nsp\ne\nd\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+}
+
+TEST(EatE2e, AnOldCorpseIsRottenAndMakesTheHeroIll) {
+    // picked up at once, then left to lie in the pack for three hundred turns
+    game_run run =
+        play("object 23 11 % corpse [jackal]\n", "l\n" + counted(300, 's') + "e\n" + picked());
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0).rfind("オェ！この肉は腐っている！", 0), 0u) << run.screen;
+    run = play("object 23 11 % corpse [jackal]\n",
+               "l\n" + counted(300, 's') + "e\n" + picked() + "sp\nsp\nsp\ni\n");
+    EXPECT_EQ(run.screen.find("ジャッカルの死体"), std::string::npos) << run.screen;
+}
+
+TEST(EatE2e, AFreshCorpseCanGrantItsSpeciesIntrinsic) {
+    // a floating eye always gives telepathy to whoever eats it; how the meal tasted comes first,
+    // so the whole history is read
+    temp_game_dir dir;
+    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                            {laid_levels(dir, room_with("object 23 11 % corpse [floating eye]\n")),
+                             {"MORVANEOPTIONS", "time,msg_window:full"}},
+                            greet + "l\ne\n" + picked() + "sp\nsp\n^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.screen.find("あなたは浮遊眼の死体を食べ終えた．"), std::string::npos)
+        << run.screen;
+    EXPECT_NE(run.screen.find("あなたは奇妙な精神的鋭さを感じた．"), std::string::npos)
+        << run.screen;
+}
+
+// The strength the status line shows ("18", "18/02").
+std::string strength(const game_run &run) {
+    size_t at = run.screen.find("強:");
+    if (at == std::string::npos) {
+        return "";
+    }
+    at += std::string("強:").size();
+    return run.screen.substr(at, run.screen.find(' ', at) - at);
+}
+
+TEST(EatE2e, ASpinachTinGivesStrengthAndSixHundredNutrition) {
+    game_run before = play("object 23 11 +1 % tin\n", "l\n");
+    ASSERT_EQ(before.status, 3) << before.out;
+    // a valkyrie's strength is 18 or more, as her clock draws it
+    const std::string was = strength(before);
+    ASSERT_EQ(was.rfind("18", 0), 0u) << before.screen;
+    game_run run = play("object 23 11 +1 % tin\n", "l\ne\n" + picked() + "sp\nsp\ny\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(row(run, 0), "ポパイのような気分になった！") << run.screen;
+    // strength of 18 or 18/xx rises by a random step of the hundredths
+    EXPECT_NE(strength(run), was) << run.screen;
+    EXPECT_EQ(strength(run).rfind("18/", 0), 0u) << run.screen;
+    // 900 less the turns spent, and 600: satiated
+    EXPECT_NE(status2(run).find("満腹"), std::string::npos) << run.screen;
+    run = play("object 23 11 +1 % tin\n", "l\ne\n" + picked() + "sp\nsp\ny\ni\n");
+    EXPECT_EQ(run.screen.find("缶詰"), std::string::npos) << run.screen;
+}
+
+} // namespace
