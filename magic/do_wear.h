@@ -30,5 +30,17 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy);
 struct monster;
 // Acid or rust on a piece of the victim's armour (youmonst: the hero).
 void erode_armor(monster *victim, bool acid_dmg);
-// Destroys a worn piece of the hero's armour with its message; 1 when it went.
+
+// ---- what each slot does as it goes off
+void Boots_off();
+void Cloak_off();
+void Helmet_off();
+void Gloves_off();
+void Shield_off();
+// The body armour is destroyed or taken rather than removed.
+void Armor_gone();
+void Ring_off(object *obj);
+// A worn item's enchantment changed by delta: its attribute bonus follows.
+void adj_abon(object *obj, int8_t delta);
+// Destroys one worn piece (obj: only that one); 1 when something went.
 int destroy_arm(object *obj);

@@ -73,13 +73,6 @@ int dowieldquiver() {
     return cmd_not_built();
 }
 
-// Until reading is built, only spellbooks can be read: each is studied.
-int doread() {
-    static const char books[] = {SPBOOK_CLASS, 0};
-    object *obj = getobj(books, "read");
-    return obj ? study_book(obj) : 0;
-}
-
 int doremring() {
     return cmd_not_built();
 }
@@ -110,8 +103,6 @@ bool split_mon(monster *mon, monster *attacker) {
     return false;
 }
 
-
-
 // Stand-ins for worn-item and spell work still to come that the new hero needs. Worn items
 // confer their properties; nothing more happens when worn yet.
 
@@ -126,7 +117,7 @@ const slot_row slots[] = {
     {W_ARM, &uarm},       {W_ARMC, &uarmc},       {W_ARMH, &uarmh}, {W_ARMS, &uarms},
     {W_ARMG, &uarmg},     {W_ARMF, &uarmf},       {W_ARMU, &uarmu}, {W_WEP, &uwep},
     {W_QUIVER, &uquiver}, {W_SWAPWEP, &uswapwep}, {W_AMUL, &uamul}, {W_RINGL, &uleft},
-    {W_RINGR, &uright},   {W_TOOL, &ublindf},
+    {W_RINGR, &uright},   {W_TOOL, &ublindf},       {W_BALL, &uball}, {W_CHAIN, &uchain},
 };
 
 void confer(object *obj, uint32_t mask, bool on) {
@@ -182,19 +173,7 @@ int find_mac(monster *mon) {
     return mon && mon->form ? mon->form->ac : 10;
 }
 
-// Stand-in for the ball-and-chain work still to come: nobody is punished yet.
-
-void unpunish() {}
-
-// Stand-ins for amnesia still to come: no level is ever forgotten yet.
-
-void forget_map(int howmuch) {
-    (void)howmuch;
-}
-
-void forget_traps() {}
-
-
+// Stand-ins for the magic work the level maker needs.
 
 // Stand-ins for worn-item and eating work still to come that objects need.
 
@@ -244,11 +223,6 @@ void mon_adjust_speed(monster *mon, int adjust, object *obj) {
     }
 }
 
-
-monster *create_particular() {
-    return nullptr;
-}
-
 // Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
 // those Parts are built.
 
@@ -279,23 +253,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
     return true;
 }
 
-bool is_chargeable(object *obj) {
-    if (obj->class_code == WAND_CLASS) {
-        return true;
-    }
-    if (obj->class_code == SPBOOK_CLASS) {
-        return obj->kind != SPE_BOOK_OF_THE_DEAD;
-    }
-    if (obj->class_code == RING_CLASS) {
-        return objects_flag(obj->kind, KF_CHARGEABLE) &&
-               (objects_flag(obj->kind, KF_KIND_KNOWN) || objects[obj->kind].called_name);
-    }
-    return obj->class_code == TOOL_CLASS && objects_flag(obj->kind, KF_CHARGEABLE);
-}
-
 // ---- what the fight asks of magic and equipment still to come ----------------------------------
-
-
 
 // A potion only breaks on the monster: no potion acts on one yet.
 void potionhit(monster *mon, object *obj, bool your_fault) {
@@ -341,58 +299,6 @@ void bypass_obj(object *obj) {
     flags.bypasses_set = 1;
 }
 
-
-
-void forget(int howmuch) {
-    forget_map(howmuch);
-    forget_traps();
-}
-
-
-int seffects(object *sobj) {
-    if (sobj->kind != SCR_REMOVE_CURSE) {
-        pline("しかし，その巻物の力はまだこの世界に届かない．");
-        return 0;
-    }
-    const bool confused = u_has(prop::confusion);
-    const bool hallu = u_has(prop::hallucination);
-    if (confused && hallu) {
-        You("フォースの力が向けられているのを感じた！");
-    } else if (confused) {
-        You("助けて欲しいような気がした．");
-    } else if (hallu) {
-        You("宇宙原理の調和に触れたような気がした．");
-    } else {
-        pline("誰かがあなたを助けているような気がした．");
-    }
-    if (sobj->cursed) {
-        pline("巻物はこなごなになった．");
-        return 0;
-    }
-    for (object *o = invent; o; o = o->next) {
-        uint32_t worn = o->worn_mask & ~(W_BALL | 0x1000u | 0x2000u);
-        if (!sobj->blessed) {
-            worn &= ~(W_SWAPWEP | W_QUIVER); // spare weapons count only for a blessed scroll
-        }
-        if (sobj->blessed || worn || o->kind == LOADSTONE || o->kind == HEALTHSTONE) {
-            if (confused) {
-                blessorcurse(o, 2);
-            } else {
-                uncurse(o);
-            }
-        }
-    }
-    return 0;
-}
-
-void forget_levels(int percent) {
-    (void)percent;
-}
-
-void forget_objects(int percent) {
-    (void)percent;
-}
-
 // A worn piece of the hero's armour: cloak, else body armour, else shirt, each of helmet,
 // gloves, boots and shield taking its place one time in four. Monsters wear nothing yet.
 object *some_armor(monster *victim) {
@@ -413,6 +319,48 @@ object *some_armor(monster *victim) {
         otmph = uarms;
     }
     return otmph;
+}
+
+// ---- what reading asks of equipment still to come ----------------------------------------
+
+int chwepon(object *otmp, int amount) {
+    (void)otmp;
+    (void)amount;
+    pline("武器を鍛える力はまだこの世界に届かない．");
+    return 1;
+}
+
+// Nothing is destroyed yet: the reader is told so, and the scroll goes as one that did nothing.
+int destroy_arm(object *atmp) {
+    (void)atmp;
+    pline("鎧を壊す力はまだこの世界に届かない．");
+    return 0;
+}
+
+void Cloak_off() {
+    setworn(nullptr, W_ARMC);
+}
+void Boots_off() {
+    setworn(nullptr, W_ARMF);
+}
+void Helmet_off() {
+    setworn(nullptr, W_ARMH);
+}
+void Gloves_off() {
+    setworn(nullptr, W_ARMG);
+}
+void Shield_off() {
+    setworn(nullptr, W_ARMS);
+}
+void Armor_gone() {
+    setworn(nullptr, W_ARM);
+}
+void adj_abon(object *obj, int8_t delta) {
+    (void)obj;
+    (void)delta;
+}
+void Ring_off(object *obj) {
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR));
 }
 
 // ---- what magic on objects asks of wearing, potions and scrolls still to come -----------------
@@ -437,21 +385,6 @@ void Blindf_on(object *obj) {
     (void)obj;
 }
 
-// Every species may still be made: genocide is still to come.
-bool cant_create(int *mtype, bool revival) {
-    (void)mtype;
-    (void)revival;
-    return false;
-}
-
-// Lighting and darkening a room is still to come.
-void litroom(bool on, object *obj) {
-    (void)obj;
-    if (on) {
-        pline("辺りが一瞬明るくなったが，この世界ではまだ光は留まらない．");
-    }
-}
-
 // The monster's worn goods forbid nothing yet.
 void mon_set_minvis(monster *mon) {
     mon->perm_invisible = 1;
@@ -461,16 +394,5 @@ void mon_set_minvis(monster *mon) {
     newsym(mon->x, mon->y);
 }
 
-// A worn piece is not destroyed yet.
-int destroy_arm(object *obj) {
-    (void)obj;
-    return 0;
-}
-
 // ---- what spells ask of drinking and thrones still to come --------------------------------
 
-// Genocide is not built yet: the court's order goes unheard.
-void do_genocide(int how) {
-    (void)how;
-    pline("しかし，粛清の命令はまだ誰にも届かない．");
-}

@@ -25,3 +25,5 @@ void uwepgone();
 // One step of erosion of a weapon (acid: corrosion, else rust); fade: the erosion may be
 // rubbed out instead.
 void erode_obj(object *target, bool acid_dmg, bool fade_scrolls);
+// Enchants the wielded weapon by amount (otmp: the scroll, or null); 0 when nothing could be.
+int chwepon(object *otmp, int amount);

@@ -46,8 +46,6 @@ void aggravate() {
 
 // Stand-ins for monster work still to come that a level change calls.
 
-void kill_genocided_monsters() {}
-
 void resurrect() {}
 
 void create_mplayers(int num, bool special) {

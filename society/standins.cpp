@@ -541,6 +541,12 @@ const char *growl_sound(monster *mon) {
     }
 }
 
+// Stand-in until shopkeepers forgive: the shopkeeper is calmed, and no debt is settled yet.
+void make_happy_shk(monster *shk, bool silently) {
+    (void)silently;
+    shk->peaceful = 1;
+}
+
 // No shopkeeper catches anything yet.
 monster *shkcatch(object *obj, int x, int y) {
     (void)obj;
