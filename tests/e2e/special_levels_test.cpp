@@ -136,7 +136,7 @@ bool on_a_closet(const std::string &screen) {
     return rows[3].rfind("   |@>", 0) == 0;
 }
 
-// The first map part of a level source, as rows.
+// The first map of a level source (its lines from "map" to "endmap"), as rows.
 std::vector<std::string> map_of_source(const std::string &name) {
     std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/dat/levels/" + name);
     std::vector<std::string> rows;
@@ -153,7 +153,7 @@ std::vector<std::string> map_of_source(const std::string &name) {
     return rows;
 }
 
-// Where a centred map part lands, as the level maker puts it.
+// Where a centred map lands, as the level maker puts it.
 void centred(const std::vector<std::string> &map, int *x0, int *y0) {
     size_t w = 0;
     for (const std::string &r : map) {
