@@ -117,44 +117,7 @@ void were_change(monster *mon) {
     (void)mon;
 }
 
-// Monsters use no items and cast no spells yet.
-bool find_defensive(monster *mon) {
-    (void)mon;
-    return false;
-}
-int use_defensive(monster *mon) {
-    (void)mon;
-    return 0;
-}
-bool find_offensive(monster *mon) {
-    (void)mon;
-    return false;
-}
-bool find_misc(monster *mon) {
-    (void)mon;
-    return false;
-}
-int use_misc(monster *mon) {
-    (void)mon;
-    return 0;
-}
-int rnd_offensive_item(monster *mon) {
-    (void)mon;
-    return 0;
-}
-int rnd_defensive_item(monster *mon) {
-    (void)mon;
-    return 0;
-}
-int rnd_misc_item(monster *mon) {
-    (void)mon;
-    return 0;
-}
-bool searches_for_item(monster *mon, object *obj) {
-    (void)mon;
-    (void)obj;
-    return false;
-}
+// Monsters cast no spells yet.
 int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, bool foundyou) {
     (void)mon;
     (void)mattk;
@@ -188,26 +151,6 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     return 0;
 }
 
-// Nothing reflects yet.
-bool mon_reflects(monster *mon, const char *fmt) {
-    (void)mon;
-    (void)fmt;
-    return false;
-}
-
-bool ureflects(const char *fmt, const char *name) {
-    (void)fmt;
-    (void)name;
-    return false;
-}
-
-// No monster carries a cure for stoning yet.
-bool munstone(monster *mon, bool by_you) {
-    (void)mon;
-    (void)by_you;
-    return false;
-}
-
 // The arch-enemy does not rise again yet.
 void wizdead() {}
 
@@ -238,11 +181,6 @@ void new_were(monster *mon) {
     }
 }
 
-int use_offensive(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
 int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     (void)ptr;
     (void)yours;
@@ -250,9 +188,6 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     *visible = 0;
     return 0;
 }
-
-// No monster uses an item through these routines yet.
-bool m_using = false;
 
 // A disguised mimic shows nothing yet when magic reaches it.
 void mimic_hit_msg(monster *mtmp, int otyp) {
