@@ -30,9 +30,11 @@
 #include "machine/host.h"
 #include "magic/eat.h"
 #include "magic/potion.h"
+#include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/steal.h"
 #include "persist/bones.h"
 #include "persist/end.h"
 #include "platform/windows.h"
@@ -1639,9 +1641,11 @@ void mkinvpos(int x, int y, int dist) {
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
 //   '\\' throne   '`' a boulder on the floor   '}' water   'S' a secret door
-// A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
-// lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed |
+// A line "monster <column> <row> [peaceful] [tame] [asleep] [bare] [hp <n>/<max>] <species
+// name>" among a level's lines (it is not a row of the map) puts a monster there, awake and
+// hostile unless it says otherwise, with the kit of its kind unless it is bare, and with those
+// hit points when given. An object line that says "carried" (or "worn", for armour and amulets)
+// after its row gives the object to the monster laid on that square in place of the floor. A line "object <column> <row> [<count>] [blessed |
 // cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name>" puts an object of that kind
 // there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
 // charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
@@ -1655,7 +1659,8 @@ void mkinvpos(int x, int y, int dist) {
 // level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
-// arrival. "hero confused <turns>" makes the hero arrive confused
+// arrival. "hero level <n>" gives the hero that experience level. "hero confused <turns>"
+// makes the hero arrive confused
 // for that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
 // of the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the
 // level stand for the castle, whose drawbridges open to that tune. Lines before the first level
@@ -1669,6 +1674,8 @@ struct fixture_monster {
     int species;
     bool peaceful, asleep, tame;
     int line;
+    bool bare = false;       // made without its kit
+    int hp = 0, hp_max = 0; // 0: as made
 };
 
 struct fixture_object {
@@ -1679,6 +1686,7 @@ struct fixture_object {
     int buc = 0;         // 1 blessed, -1 cursed
     int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
+    int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
 };
 
 struct fixture_trap {
@@ -1696,6 +1704,7 @@ struct fixture_map {
     bool found;
     long confused; // turns of confusion the hero arrives with
     long nutrition; // the hero's nutrition on arrival, when given
+    long exp_level; // the hero's experience level on arrival, when given
     char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     int branch_x, branch_y, branch_line;   // 0: no branch square given
@@ -1810,6 +1819,18 @@ fixture_map read_fixture(const char *file, int depth) {
                 } else if (std::strncmp(name, "asleep ", 7) == 0) {
                     fm.asleep = true;
                     name += 7;
+                } else if (std::strncmp(name, "bare ", 5) == 0) {
+                    fm.bare = true;
+                    name += 5;
+                } else if (int hp = 0, hp_max = 0, n_hp = 0;
+                           std::sscanf(name, "hp %d/%d %n", &hp, &hp_max, &n_hp) == 2 && n_hp > 0) {
+                    if (hp < 1 || hp > hp_max || hp_max > 10000) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "hit points out of bounds");
+                    }
+                    fm.hp = hp;
+                    fm.hp_max = hp_max;
+                    name += n_hp;
                 } else {
                     break;
                 }
@@ -1826,6 +1847,13 @@ fixture_map read_fixture(const char *file, int depth) {
         if (std::sscanf(line, "object %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
             fixture_object fo{col + 1, mrow, -1, 1, lineno};
             const char *rest = line + used;
+            if (!std::strncmp(rest, "carried ", 8)) {
+                fo.held = 1;
+                rest += 8;
+            } else if (!std::strncmp(rest, "worn ", 5)) {
+                fo.held = 2;
+                rest += 5;
+            }
             int count = 0, n_used = 0;
             if (rest[0] >= '0' && rest[0] <= '9' &&
                 std::sscanf(rest, "%d %n", &count, &n_used) == 1 && n_used > 0) {
@@ -1923,6 +1951,14 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "a confusion of no length");
             }
             m.confused = turns;
+            continue;
+        }
+        if (std::sscanf(line, "hero level %ld", &turns) == 1) {
+            if (turns < 1 || turns > 30) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "an experience level out of bounds");
+            }
+            m.exp_level = turns;
             continue;
         }
         if (std::sscanf(line, "hero nutrition %ld", &turns) == 1) {
@@ -2073,6 +2109,13 @@ bool make_fixture_level() {
         u.nutrition = static_cast<int32_t>(m.nutrition);
         newuhs(false);
     }
+    if (m.exp_level) {
+        u.exp_level = static_cast<int32_t>(m.exp_level);
+        if (u.exp_level_max < u.exp_level) {
+            u.exp_level_max = u.exp_level;
+        }
+        flags.status_dirty = true;
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -2146,11 +2189,13 @@ bool make_fixture_level() {
         cell.terrain = TER_SINK;
         level.flags.sink_count++;
     }
+    std::vector<std::pair<object *, const fixture_object *>> held;
     for (const fixture_object &fo : m.objects) {
         if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
             bad_fixture(file, fo.line, "an object inside rock or a wall");
         }
-        object *o = mksobj_at(fo.kind, fo.x, fo.y, false, false);
+        object *o = fo.held ? mksobj(fo.kind, false, false)
+                            : mksobj_at(fo.kind, fo.x, fo.y, false, false);
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }
@@ -2162,19 +2207,57 @@ bool make_fixture_level() {
         }
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
+        if (fo.held) {
+            held.push_back({o, &fo});
+        }
     }
     for (const fixture_monster &fm : m.monsters) {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {
             bad_fixture(file, fm.line, "a monster on a square it cannot take");
         }
-        monster *mon = makemon(&mons[fm.species], fm.x, fm.y, NO_MM_WAIT);
+        monster *mon =
+            makemon(&mons[fm.species], fm.x, fm.y, NO_MM_WAIT | (fm.bare ? NO_MINVENT : 0));
         if (!mon) {
             bad_fixture(file, fm.line, "a monster that cannot be made");
+        }
+        if (fm.hp_max) {
+            mon->hp = fm.hp;
+            mon->hp_max = fm.hp_max;
         }
         mon->peaceful = fm.peaceful || fm.tame;
         mon->tameness = fm.tame ? 10 : 0;
         mon->asleep = fm.asleep;
         set_malign(mon);
+    }
+    for (auto &[o, fo] : held) {
+        monster *owner = level.monster_grid[fo->x][fo->y];
+        if (!owner) {
+            bad_fixture(file, fo->line, "an object carried by no monster");
+        }
+        uint32_t slot = 0;
+        if (fo->held == 2) {
+            static const uint32_t armour_slots[] = {W_ARM,  W_ARMS, W_ARMH, W_ARMG,
+                                                    W_ARMF, W_ARMC, W_ARMU};
+            const int sk = objects[o->kind].skill;
+            slot = o->class_code == AMULET_CLASS                          ? W_AMUL
+                   : o->class_code == ARMOR_CLASS && sk >= 0 && sk <= 6 ? armour_slots[sk]
+                                                                           : 0;
+            if (!slot || (owner->worn_mask & slot)) {
+                bad_fixture(file, fo->line, "an object that cannot be worn there");
+            }
+        }
+        // a carried stack may merge with one the monster has (o is then gone); a worn object
+        // is set apart first so that it never does
+        if (slot) {
+            o->worn_mask = static_cast<int32_t>(slot);
+        }
+        if (mpickobj(owner, o)) {
+            continue;
+        }
+        if (slot) {
+            o->worn_mask = static_cast<int32_t>(slot);
+            owner->worn_mask |= slot;
+        }
     }
     for (const fixture_trap &ft : m.traps) {
         if (!ACCESSIBLE(level.cells[ft.x][ft.y].terrain) || t_at(ft.x, ft.y) ||

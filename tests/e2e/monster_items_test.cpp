@@ -1,0 +1,146 @@
+// Monsters using what they carry, through the real binary on levels laid by hand: a hurt orc
+// drinks its healing only below its danger line, one zaps a wand of striking at the hero, one
+// digs its way down and out, one reads itself elsewhere, and a worn shield or amulet of
+// reflection sends the hero's own ray back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+const std::string valkyrie = "^[\n^[\n^[\n";
+
+// A lit room, the hero on its up staircase at map (22, 10), and the given lines.
+std::string room_with(const std::string &lines, bool wide = false) {
+    const std::string wall = wide ? "------------------------------" : "------------";
+    const std::string floor = wide ? "............................" : "..........";
+    return "level 1 quiet\n"
+           "\n\n\n\n\n\n\n\n"
+           "                    " + wall + "\n"
+           "                    |" + floor + "|\n"
+           "                    |.<" + floor.substr(2) + "|\n"
+           "                    |" + floor + "|\n"
+           "                    |" + floor + "|\n"
+           "                    " + wall + "\n" +
+           lines;
+}
+
+game_run play(const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(), {laid_levels(dir, levels), no_pet()},
+                    keys);
+}
+
+// The same game, its messages then shown newest first (^P).
+game_run history(const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", "msg_window:r,pettype:none"}},
+                    keys + "^P\n");
+}
+
+testing::AssertionResult shows(const game_run &run, const std::string &text) {
+    if (run.screen.find(text) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "\"" << text << "\" is not on:\n" << run.screen;
+}
+
+// Where the symbol is drawn on the map rows, as (column, row) of the screen; (-1, -1) if not.
+std::pair<int, int> find_on_map(const game_run &run, char symbol) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t r = 1; r < rows.size() && r < 22; r++) {
+        if (size_t c = rows[r].find(symbol); c != std::string::npos) {
+            return {static_cast<int>(c), static_cast<int>(r)};
+        }
+    }
+    return {-1, -1};
+}
+
+TEST(MonsterItems, AHurtOrcDrinksItsHealingOnlyBelowItsDangerLine) {
+    // the hero at level 12: a monster is in danger below a quarter of its maximum
+    struct heal_case {
+        const char *hp;
+        bool drinks;
+    } cases[] = {{"9/40", true}, {"10/40", false}};
+    for (const heal_case &c : cases) {
+        SCOPED_TRACE(c.hp);
+        const std::string level = room_with(std::string("hero level 12\n") +
+                                            "monster 25 10 bare hp " + c.hp + " hill orc\n" +
+                                            "object 25 10 carried ! healing\n");
+        game_run run = history(level, valkyrie + repeat_key("s", 4));
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(shows(run, "を飲んだ！"), c.drinks) << run.screen;
+        EXPECT_EQ(shows(run, "丘オークは気分がよさそうだ．"), c.drinks) << run.screen;
+    }
+}
+
+TEST(MonsterItems, AnOrcInLineZapsAWandOfStrikingAtTheHero) {
+    const std::string level =
+        room_with("monster 27 10 bare hill orc\nobject 27 10 carried +8 / striking\n");
+    game_run run = history(level, valkyrie + repeat_key("s", 4) + repeat_key("sp", 2));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run, "丘オークは打撃の杖を振った！"));
+    EXPECT_TRUE(shows(run, "杖はあなたに命中した！") || shows(run, "杖ははずれた．"))
+        << run.screen;
+}
+
+TEST(MonsterItems, AnOrcInDangerDigsDownAndIsGone) {
+    const std::string level =
+        room_with("monster 27 10 bare hp 3/40 hill orc\nobject 27 10 carried +4 / digging\n");
+    const std::string keys = valkyrie + repeat_key("s", 4) + "sp\n" + repeat_key("s", 2);
+    game_run told = history(level, keys);
+    ASSERT_EQ(told.status, 3) << told.out;
+    EXPECT_TRUE(shows(told, "丘オークは床に穴を開けた．"));
+    EXPECT_TRUE(shows(told, "丘オークは穴に落ちた．．．"));
+
+    game_run after = play(level, keys);
+    ASSERT_EQ(after.status, 3) << after.out;
+    EXPECT_EQ(find_on_map(after, 'o').first, -1) << after.screen;
+    EXPECT_NE(find_on_map(after, '^').first, -1) << after.screen; // the hole it left
+}
+
+TEST(MonsterItems, AnOrcInDangerReadsTeleportationAndIsElsewhereOnTheLevel) {
+    const std::string level =
+        room_with("monster 27 10 bare hp 3/40 hill orc\nobject 27 10 carried ? teleportation\n",
+                  true);
+    const std::string keys = valkyrie + repeat_key("s", 5);
+    game_run told = history(level, keys);
+    ASSERT_EQ(told.status, 3) << told.out;
+    EXPECT_TRUE(shows(told, "丘オークは『"));
+    EXPECT_TRUE(shows(told, "と書かれた巻物を読んだ！"));
+
+    game_run after = play(level, keys);
+    ASSERT_EQ(after.status, 3) << after.out;
+    auto [col, row] = find_on_map(after, 'o');
+    ASSERT_NE(col, -1) << "still on the level:\n" << after.screen;
+    // not where it stood, nor on the way it walked towards the hero
+    EXPECT_FALSE(row == 11 && col >= 22 && col <= 27) << after.screen;
+}
+
+TEST(MonsterItems, AWornReflectorSendsTheHerosRayBack) {
+    struct reflect_case {
+        const char *worn;
+        const char *told;
+    } cases[] = {
+        {"[ shield of reflection", "しかしそれは丘オークの盾で反射した！"},
+        {"\" amulet of reflection", "しかしそれは丘オークの魔除けで反射した！"},
+    };
+    for (const reflect_case &c : cases) {
+        SCOPED_TRACE(c.worn);
+        // the wand is picked up on arrival as e; the orc stands next to the hero
+        const std::string level = room_with(std::string("object 22 10 +8 / magic missile\n") +
+                                            "monster 23 10 bare hill orc\n" + "object 23 10 worn " +
+                                            c.worn + "\n");
+        game_run run = history(level, valkyrie + "z\ne\nl\n" + repeat_key("sp", 3));
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_TRUE(shows(run, "魔法の矢は丘オークに命中した．"));
+        EXPECT_TRUE(shows(run, c.told));
+        EXPECT_TRUE(shows(run, "魔法の矢はあなたに命中した！"));
+    }
+}
+
+} // namespace
