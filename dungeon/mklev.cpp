@@ -1659,7 +1659,8 @@ void mkinvpos(int x, int y, int dist) {
 // level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
-// arrival. "hero level <n>" gives the hero that experience level. "hero confused <turns>"
+// arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
+// points (and as many at most). "hero confused <turns>"
 // makes the hero arrive confused
 // for that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
 // of the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the
@@ -1705,6 +1706,7 @@ struct fixture_map {
     long confused; // turns of confusion the hero arrives with
     long nutrition; // the hero's nutrition on arrival, when given
     long exp_level; // the hero's experience level on arrival, when given
+    long hp;        // the hero's hit points on arrival, when given
     char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     int branch_x, branch_y, branch_line;   // 0: no branch square given
@@ -1953,6 +1955,14 @@ fixture_map read_fixture(const char *file, int depth) {
             m.confused = turns;
             continue;
         }
+        if (std::sscanf(line, "hero hp %ld", &turns) == 1) {
+            if (turns < 1 || turns > 10000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "hit points out of bounds");
+            }
+            m.hp = turns;
+            continue;
+        }
         if (std::sscanf(line, "hero level %ld", &turns) == 1) {
             if (turns < 1 || turns > 30) {
                 std::fclose(fp);
@@ -2114,6 +2124,10 @@ bool make_fixture_level() {
         if (u.exp_level_max < u.exp_level) {
             u.exp_level_max = u.exp_level;
         }
+        flags.status_dirty = true;
+    }
+    if (m.hp) {
+        u.hp = u.hp_max = static_cast<int32_t>(m.hp);
         flags.status_dirty = true;
     }
     std::vector<rect_room> found = find_rooms(m, file);

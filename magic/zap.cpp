@@ -3654,7 +3654,10 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
         }
         dx = -dx;
         dy = -dy;
-        tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
+        // a blast draws no beam to turn round
+        if (std::abs(type) < 30 || std::abs(type) >= 40) {
+            tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
+        }
         win_delay_output();
         range -= 2;
         return true;

@@ -1333,7 +1333,10 @@ int use_offensive(monster *mon) {
         if (seen) {
             discover(obj->kind);
         }
-        const int type = -30 - (obj->kind - WAN_MAGIC_MISSILE);
+        // a monster's wand flies in the blast group of rays, but sleep and death have no
+        // blast to burst into: those two go as the plain rays of their wands
+        const int element = obj->kind - WAN_MAGIC_MISSILE;
+        const int type = obj->kind == WAN_SLEEP || obj->kind == WAN_DEATH ? -element : -30 - element;
         m_using = true;
         buzz(type, obj->kind == WAN_MAGIC_MISSILE ? 2 : 6, mon->x, mon->y, dx, dy);
         m_using = false;

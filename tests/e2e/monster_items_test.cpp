@@ -144,3 +144,96 @@ TEST(MonsterItems, AWornReflectorSendsTheHerosRayBack) {
 }
 
 } // namespace
+
+namespace {
+
+// A room of monsters with everything they can use, traps to jump into and stairs down to
+// levels of the game's own making; 10,000 random keys on each of several clocks with the hero
+// at a level that draws item-using monsters: the game may end, but never crashes, is never
+// stopped by the sanitizers and reports no internal error.
+TEST(MonsterItems, RandomKeysAmongItemUsersNeverBreakTheGame) {
+    const std::string levels =
+        "level 1\n"
+        "hero level 14\n"
+        "hero hp 3000\n"
+        "\n\n\n\n\n\n\n"
+        "                    ------------------------\n"
+        "                    |......................|\n"
+        "                    |.<..................>.|\n"
+        "                    |......................|\n"
+        "                    |......................|\n"
+        "                    |......................|\n"
+        "                    ------------------------\n"
+        "monster 24 9 bare hp 3/40 hill orc\n"
+        "object 24 9 carried ! healing\n"
+        "object 24 9 carried ! extra healing\n"
+        "object 24 9 carried ? teleportation\n"
+        "object 24 9 carried +3 / digging\n"
+        "monster 27 9 bare gnome lord\n"
+        "object 27 9 carried +5 / striking\n"
+        "object 27 9 carried 2 ! sleeping\n"
+        "object 27 9 carried ! blindness\n"
+        "object 27 9 carried ! acid\n"
+        "object 27 9 carried ? earth\n"
+        "monster 30 9 bare kobold\n"
+        "object 30 9 carried ! gain level\n"
+        "object 30 9 carried ! speed\n"
+        "object 30 9 carried ! invisibility\n"
+        "object 30 9 carried +2 / polymorph\n"
+        "object 30 9 carried +2 / make invisible\n"
+        "monster 33 9 bare hp 5/40 dwarf\n"
+        "object 33 9 carried +3 / create monster\n"
+        "object 33 9 carried ? create monster\n"
+        "object 33 9 carried cursed +4 / teleportation\n"
+        "monster 36 9 bare hill orc\n"
+        "object 36 9 carried +4 / cold\n"
+        "object 36 9 carried +4 / sleep\n"
+        "object 36 9 carried +4 / magic missile\n"
+        "object 36 9 carried +3 ( frost horn\n"
+        "object 36 9 carried +3 / draining\n"
+        "object 36 9 carried +3 / cancellation\n"
+        "monster 26 12 bare hp 4/30 hill orc\n"
+        "object 26 12 carried ! full healing\n"
+        "object 26 12 carried +3 / create horde\n"
+        "object 26 12 carried ( unicorn horn\n"
+        "object 26 12 carried % corpse of lizard\n"
+        "monster 30 12 soldier\n"
+        "monster 34 12 bare hill orc\n"
+        "object 34 12 worn [ shield of reflection\n"
+        "object 34 12 carried +3 / fire\n"
+        "monster 38 12 bare hp 2/30 gnome lord\n"
+        "object 38 12 carried ! vampire blood\n"
+        "object 38 12 carried ! paralysis\n"
+        "object 38 12 carried ! confusion\n"
+        "object 38 12 carried ! amnesia\n"
+        "trap 25 11 trap door\n"
+        "trap 29 11 teleportation trap\n"
+        "trap 33 11 polymorph trap\n";
+    // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
+    const std::string skip = "!SQ#\x11\x1A<";
+    for (const char *clock : {"1704067200", "1717000000", "1760000000"}) {
+        SCOPED_TRACE(clock);
+        uint32_t seed = 777;
+        std::string keys;
+        for (int count = 0; count < 10000;) {
+            seed = seed * 1103515245u + 12345u;
+            unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
+            if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
+                continue;
+            }
+            char line[8];
+            std::snprintf(line, sizeof line, "0x%02X\n", c);
+            keys += line;
+            count++;
+        }
+        temp_game_dir dir;
+        game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
+                                {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}},
+                                valkyrie + keys);
+        EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
+        EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
+        EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+    }
+}
+
+} // namespace
