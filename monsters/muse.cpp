@@ -1418,16 +1418,8 @@ void mbhit(monster *mon, int range, int (*fhitm)(monster *, object *),
             (*fhitm)(there, obj);
             range -= 3;
         }
-        if (fhito) {
-            // the routine may free the object it is given: take the next one first
-            int acted = 0;
-            for (object *o = level.object_grid[x][y], *next; o; o = next) {
-                next = o->link.next_here;
-                acted |= (*fhito)(o, obj);
-            }
-            if (acted) {
-                range--;
-            }
+        if (fhito && bhitpile(obj, fhito, x, y)) {
+            range--;
         }
         const int ter = level.cells[x][y].terrain;
         if (obj->kind == WAN_STRIKING && (ter == TER_DOOR || ter == TER_SECRET_DOOR)) {
