@@ -10,6 +10,8 @@
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "magic/worn.h"
+#include "core/role.h"
+#include "terrain/trap.h"
 #include "monsters/mthrowu.h"
 #include "monsters/muse.h"
 #include "monsters/steal.h"
@@ -347,6 +349,144 @@ TEST_F(MuseTest, AStoningMonsterCuresItselfOnlyWithARealCure) {
         if (mon->hp > 0) {
             mongone(mon);
         }
+        dmonsfree();
+    }
+}
+
+// The scroll of earth: blessed spares the reader, cursed falls on the reader alone, and a
+// confused reader brings down rocks in place of boulders.
+TEST_F(MuseTest, AScrollOfEarthDropsItsStonesWhereItsBlessingSays) {
+    struct earth_case {
+        const char *what;
+        int buc; // 1 blessed, -1 cursed
+        bool confused;
+        bool on_reader, around, on_hero;
+        int stone;
+    } cases[] = {
+        {"uncursed", 0, false, true, true, true, BOULDER},
+        {"blessed", 1, false, false, true, true, BOULDER},
+        {"cursed", -1, false, true, false, false, BOULDER},
+        {"uncursed, confused", 0, true, true, true, true, ROCK},
+    };
+    for (const earth_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        u.hp = u.hp_max = 500;
+        monster *mon = orc_at(13, 5, 300, 300);
+        mon->confused = c.confused;
+        object *scroll = give(mon, SCR_EARTH);
+        scroll->blessed = c.buc > 0;
+        scroll->cursed = c.buc < 0;
+        // an orc with nothing to shield its head takes the scroll one time in ten
+        int tries = 0;
+        while ((!find_offensive(mon) || muse_choice().offensive_kind != off_scroll_earth) &&
+               ++tries < 1000) {
+        }
+        ASSERT_LT(tries, 1000);
+        EXPECT_EQ(use_offensive(mon), 2);
+        EXPECT_EQ(mon->inventory, nullptr) << "the scroll is used up";
+        auto stones_at = [&](int x, int y) {
+            int n = 0;
+            for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+                if (o->kind == c.stone) {
+                    n += o->quantity;
+                }
+            }
+            return n;
+        };
+        EXPECT_EQ(stones_at(13, 5) > 0, c.on_reader);
+        EXPECT_EQ(stones_at(14, 6) > 0, c.around);
+        EXPECT_EQ(stones_at(12, 5) > 0, c.on_hero) << "what fell on the hero lies at the hero's feet";
+        if (c.confused) {
+            EXPECT_GE(stones_at(14, 6), 2);
+            EXPECT_LE(stones_at(14, 6), 6);
+        }
+        EXPECT_EQ(u.hp < 500, c.on_hero);
+        free_monster_kits();
+        mongone(mon);
+        dmonsfree();
+        while (object *o = level.object_list) {
+            obj_extract_self(o);
+            dealloc_obj(o);
+        }
+    }
+}
+
+// Small rules of the choice and the messages.
+TEST_F(MuseTest, TheFineRulesOfChoosingAndTelling) {
+    // a trap door next to it but in the hero's column is never taken
+    {
+        u.exp_level = 1;
+        monster *mon = orc_at(13, 6, 3, 40);
+        (void)maketrap(12, 7, TRAPDOOR);
+        EXPECT_FALSE(find_defensive(mon));
+        (void)maketrap(14, 7, TRAPDOOR);
+        ASSERT_TRUE(find_defensive(mon));
+        EXPECT_EQ(muse_choice().defensive_kind, def_trap_door);
+        EXPECT_EQ(trapx, 14);
+        EXPECT_EQ(trapy, 7);
+        mongone(mon);
+        dmonsfree();
+    }
+    // a peaceful monster drinks its healing and uses nothing else
+    {
+        monster *mon = orc_at(16, 6, 3, 40);
+        mon->peaceful = 1;
+        (void)give(mon, WAN_DIGGING, 4);
+        (void)give(mon, SCR_TELEPORTATION);
+        EXPECT_FALSE(find_defensive(mon));
+        object *potion = give(mon, POT_EXTRA_HEALING);
+        ASSERT_TRUE(find_defensive(mon));
+        EXPECT_EQ(muse_choice().defensive_item, potion);
+        mongone(mon);
+        dmonsfree();
+    }
+    // a wand of digging on an altar spends its charge and the turn for nothing
+    {
+        monster *mon = orc_at(16, 6, 3, 40);
+        level.cells[16][6].terrain = TER_ALTAR;
+        object *wand = give(mon, WAN_DIGGING, 4);
+        ASSERT_TRUE(find_defensive(mon));
+        ASSERT_EQ(muse_choice().defensive_kind, def_wand_digging);
+        told().clear();
+        EXPECT_EQ(use_defensive(mon), 2);
+        EXPECT_EQ(wand->enchantment, 3);
+        EXPECT_TRUE(was_told("掘削光線は効果を発揮しなかった．"));
+        EXPECT_EQ(mon->x, 16);
+        EXPECT_EQ(t_at(16, 6), nullptr);
+        level.cells[16][6].terrain = TER_ROOM;
+        mongone(mon);
+        dmonsfree();
+    }
+    // a monster zapping itself leaves the hero's occupation alone; one zapping at the hero
+    // breaks it off
+    {
+        monster *mon = orc_at(16, 5, 20, 20);
+        object *wand = give(mon, WAN_SPEED_MONSTER, 3);
+        static int (*const busy)() = [] { return 1; };
+        occupation = busy;
+        mzapmsg(mon, wand, true);
+        EXPECT_EQ(occupation, busy);
+        mzapmsg(mon, wand, false);
+        EXPECT_EQ(occupation, nullptr);
+        mongone(mon);
+        dmonsfree();
+    }
+    // a reading heard and not seen never tells the scroll's curse, not even to a priest
+    {
+        monster *mon = orc_at(16, 5, 20, 20);
+        object *scroll = give(mon, SCR_TELEPORTATION);
+        scroll->cursed = 1;
+        scroll->bless_known = 1;
+        mon->invisible = 1;
+        const int16_t role = urole.malenum;
+        urole.malenum = PM_PRIEST;
+        told().clear();
+        mreadmsg(mon, scroll);
+        urole.malenum = role;
+        EXPECT_TRUE(was_told("を読む声を聞いた．"));
+        EXPECT_FALSE(was_told("呪われた"));
+        EXPECT_EQ(scroll->bless_known, 1) << "what the hero knew stays known";
+        mongone(mon);
         dmonsfree();
     }
 }
