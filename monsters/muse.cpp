@@ -856,26 +856,28 @@ int use_defensive(monster *mon) {
         }
         return 2;
     case def_down_stairs:
-        flee();
-        if (seen) {
-            pline("%sは階段を降りて逃げた！", Monnam(mon));
-        }
-        migrate_to_level(mon, ledger_no(&u.level_now) + 1, MIGR_STAIRS_UP, nullptr);
-        return 2;
     case def_up_ladder:
-        flee();
-        if (seen) {
-            pline("%sははしごをのぼって逃げた！", Monnam(mon));
+    case def_down_ladder: {
+        static const struct {
+            int kind;
+            const char *told;
+            int step, arrival;
+        } ways[] = {
+            {def_down_stairs, "%sは階段を降りて逃げた！", 1, MIGR_STAIRS_UP},
+            {def_up_ladder, "%sははしごをのぼって逃げた！", -1, MIGR_LADDER_DOWN},
+            {def_down_ladder, "%sははしごを降りて逃げた！", 1, MIGR_LADDER_UP},
+        };
+        for (const auto &w : ways) {
+            if (w.kind == m.defensive_kind) {
+                flee();
+                if (seen) {
+                    pline(w.told, Monnam(mon));
+                }
+                migrate_to_level(mon, ledger_no(&u.level_now) + w.step, w.arrival, nullptr);
+            }
         }
-        migrate_to_level(mon, ledger_no(&u.level_now) - 1, MIGR_LADDER_DOWN, nullptr);
         return 2;
-    case def_down_ladder:
-        flee();
-        if (seen) {
-            pline("%sははしごを降りて逃げた！", Monnam(mon));
-        }
-        migrate_to_level(mon, ledger_no(&u.level_now) + 1, MIGR_LADDER_UP, nullptr);
-        return 2;
+    }
     case def_branch_stairs:
         flee();
         if (sstairs.up) {
