@@ -491,5 +491,37 @@ TEST_F(MuseTest, TheFineRulesOfChoosingAndTelling) {
     }
 }
 
+int beam_hits = 0;
+int count_beam_hit(monster *, object *) {
+    beam_hits++;
+    return 0;
+}
+
+// Each creature a beam meets costs it 4 squares of its range; a wall stops it.
+TEST_F(MuseTest, ABeamLosesFourSquaresOfRangeForEachCreatureItMeets) {
+    struct beam_case {
+        int range, hits;
+    } cases[] = {{9, 3}, {5, 2}, {4, 1}, {1, 1}, {30, 8}};
+    for (const beam_case &c : cases) {
+        SCOPED_TRACE(c.range);
+        // the zapper at the room's east end, the hero far to the west, eight orcs between
+        monster *zapper = orc_at(29, 5, 20, 20);
+        for (int x = 28; x >= 21; x--) {
+            ASSERT_NE(orc_at(x, 5, 20, 20), nullptr);
+        }
+        object *wand = give(zapper, WAN_STRIKING, 3);
+        beam_hits = 0;
+        mbhit(zapper, c.range, count_beam_hit, nullptr, wand);
+        EXPECT_EQ(beam_hits, c.hits);
+        free_monster_kits();
+        for (monster *mon = level.monster_list; mon; mon = mon->next) {
+            if (mon->hp > 0) {
+                mongone(mon);
+            }
+        }
+        dmonsfree();
+    }
+}
+
 } // namespace
 } // namespace monster_test
