@@ -210,7 +210,8 @@ TEST(MonsterItems, RandomKeysAmongItemUsersNeverBreakTheGame) {
         "trap 29 11 teleportation trap\n"
         "trap 33 11 polymorph trap\n";
     // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
-    const std::string skip = "!SQ#\x11\x1A<";
+    // nor the menu key, whose game menu saves too
+    const std::string skip = "!SQ#\x11\x1A\x1B<";
     for (const char *clock : {"1704067200", "1717000000", "1760000000"}) {
         SCOPED_TRACE(clock);
         const std::string keys = random_key_lines(777, 10000, skip);
