@@ -67,11 +67,11 @@ protected:
         mon->worn_mask |= slot;
     }
 
-    // The potion kind that looks milky in this game, or 0.
-    static int milky_kind() {
+    // The potion kind that looks so in this game, or 0.
+    static int potion_looking(const char *appearance) {
         for (int k = bases[POTION_CLASS]; k < NUM_OBJECTS && objects[k].class_code == POTION_CLASS;
              k++) {
-            if (const char *look = obj_appearance(k); look && !std::strcmp(look, "milky")) {
+            if (const char *look = obj_appearance(k); look && !std::strcmp(look, appearance)) {
                 return k;
             }
         }
@@ -162,7 +162,7 @@ TEST_F(MuseTest, AChoiceWhoseObjectIsGoneDoesNothing) {
 // One bottle in thirteen releases a ghost that frightens its drinker stiff for 3 turns; once
 // 120 ghosts have come out of bottles, a milky potion is only a potion.
 TEST_F(MuseTest, AMilkyBottleMayReleaseAGhostThatFreezesTheDrinker) {
-    const int milky = milky_kind();
+    const int milky = potion_looking("milky");
     ASSERT_NE(milky, 0);
     int ghosts = 0;
     for (int i = 0; i < 300; i++) {
@@ -203,6 +203,50 @@ TEST_F(MuseTest, AMilkyBottleMayReleaseAGhostThatFreezesTheDrinker) {
         mongone(mon);
         dmonsfree();
     }
+}
+
+// A smoky bottle may hold a djinni instead, who is grateful and stays, or leaves at once.
+TEST_F(MuseTest, ASmokyBottleMayReleaseADjinni) {
+    const int smoky = potion_looking("smoky");
+    ASSERT_NE(smoky, 0);
+    int stayed = 0, left = 0;
+    for (int i = 0; i < 400; i++) {
+        monster *mon = orc_at(16, 6, 5, 30);
+        object *potion = give(mon, smoky);
+        told().clear();
+        const int r = precheck(mon, potion);
+        if (r == 2) {
+            EXPECT_EQ(mon->inventory, nullptr);
+            EXPECT_TRUE(was_told("煙の中から，"));
+            monster *djinni = nullptr;
+            for (monster *other = level.monster_list; other; other = other->next) {
+                if (other->hp > 0 && other->species_number == PM_DJINNI) {
+                    djinni = other;
+                }
+            }
+            if (was_told("解放してくれたのはお前か！")) {
+                stayed++;
+                ASSERT_NE(djinni, nullptr);
+                EXPECT_TRUE(djinni->peaceful);
+            } else {
+                left++;
+                EXPECT_TRUE(was_told("さらばだ！"));
+                EXPECT_EQ(djinni, nullptr);
+            }
+        } else {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(mon->inventory, potion);
+        }
+        for (monster *other = level.monster_list; other; other = other->next) {
+            if (other->hp > 0) {
+                mongone(other);
+            }
+        }
+        dmonsfree();
+        flags.djinni_count = 0;
+    }
+    EXPECT_GT(stayed, 0);
+    EXPECT_GT(left, 0);
 }
 
 // Self-improvement takes the best use by a fixed order, but a potion of gain level is taken
