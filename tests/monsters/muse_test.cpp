@@ -9,6 +9,7 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "core/role.h"
 #include "terrain/trap.h"
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override {
         free_monster_kits();
+        setuwep(nullptr);
         while (object *o = invent) {
             freeinv(o);
             dealloc_obj(o);
@@ -565,6 +567,60 @@ TEST_F(MuseTest, ABeamLosesFourSquaresOfRangeForEachCreatureItMeets) {
         }
         dmonsfree();
     }
+}
+
+// The bullwhip: only at the hero's side (never diagonally), and a lycanthrope never takes a
+// silver weapon into its own hands but throws it to the hero's feet.
+TEST_F(MuseTest, ABullwhipLashesOnlyFromTheSideAndSilverFallsAtTheHerosFeet) {
+    object *saber = mksobj(SILVER_SABER, false, false);
+    saber->cursed = 0;
+    (void)addinv(saber);
+    setuwep(saber);
+    auto whipper = [&](int species, int x, int y) {
+        monster *mon = put(species, x, y);
+        mon->believed_x = u.x;
+        mon->believed_y = u.y;
+        object *whip = give(mon, BULLWHIP);
+        mon->wielded = whip;
+        whip->worn_mask = W_WEP;
+        return mon;
+    };
+    monster *diagonal = whipper(PM_WEREWOLF, 13, 6);
+    EXPECT_FALSE(find_misc(diagonal));
+    mongone(diagonal);
+    dmonsfree();
+
+    int lashes = 0, at_feet = 0;
+    for (int i = 0; i < 300; i++) {
+        monster *mon = whipper(PM_WEREWOLF, 13, 5);
+        ASSERT_TRUE(find_misc(mon));
+        ASSERT_EQ(muse_choice().misc_kind, misc_bullwhip);
+        told().clear();
+        const int r = use_misc(mon);
+        if (r == 0) {
+            EXPECT_EQ(uwep, saber) << "four times in five nothing happens";
+        } else {
+            lashes++;
+            EXPECT_EQ(r, 1);
+            for (object *o = mon->inventory; o; o = o->next) {
+                EXPECT_NE(o, saber) << "a lycanthrope took silver in hand";
+            }
+            if (uwep != saber) {
+                EXPECT_EQ(saber->place, OBJ_FLOOR);
+                if (saber->x == u.x && saber->y == u.y) {
+                    at_feet++;
+                }
+                obj_extract_self(saber);
+                (void)addinv(saber);
+                setuwep(saber);
+            }
+        }
+        free_monster_kits();
+        mongone(mon);
+        dmonsfree();
+    }
+    EXPECT_GT(lashes, 20);
+    EXPECT_GT(at_feet, 0);
 }
 
 } // namespace
