@@ -582,3 +582,12 @@ int disp_artifact_discoveries(int window) {
     }
     return count;
 }
+
+void arti_speak(object *obj) {
+    if (!obj || !spec_ability(obj, SPFX_SPEAK)) {
+        return;
+    }
+    // The game carries no rumour file yet, so the artifact always has the empty rumour's line.
+    pline("%sはささやいた：", xname(obj));
+    verbalize("%s", "噂の真相は新装のため一時閉店．");
+}

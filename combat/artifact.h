@@ -208,5 +208,7 @@ int spec_dbon(object *obj, monster *mon, int tmp);
 // Whether the creature may hold the artifact (false: it was refused, with its effects).
 bool touch_artifact(object *obj, monster *who);
 
-// ---- invoking
+// ---- invoking and speaking
+// A speaking artifact says its piece when wielded.
+void arti_speak(object *obj);
 int doinvoke();

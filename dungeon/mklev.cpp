@@ -1615,11 +1615,12 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
-// <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
-// searching" is a ring of searching); objects are laid before monsters, so a monster that hides
-// under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
-// floor square. "quiet" after the depth keeps the level free of the monsters that
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [cursed|blessed]
+// [+N|-N] <class symbol> <name>" puts an object of that kind there, uncursed and of no
+// enchantment unless it says otherwise ("object 5 3 = searching" is a ring of searching);
+// objects are laid before monsters, so a monster that hides under things is made hidden under
+// one on its square. "sink <column> <row>" makes a sink of a floor square. "quiet" after the
+// depth keeps the level free of the monsters that
 // come as time passes. Lines before the first level are comments. A level the file names is
 // laid as written, with nothing added; the others are made as always.
 
@@ -1637,6 +1638,8 @@ struct fixture_object {
     int kind;
     int count;
     int line;
+    int blessing = 0; // -1 cursed, 1 blessed
+    int enchantment = 0;
 };
 
 struct fixture_map {
@@ -1748,6 +1751,23 @@ fixture_map read_fixture(const char *file, int depth) {
             int count = 0, n_used = 0;
             if (std::sscanf(rest, "%d %n", &count, &n_used) == 1 && n_used > 0) {
                 fo.count = count;
+                rest += n_used;
+            }
+            for (int b = -1; b <= 1; b += 2) {
+                const char *word = b < 0 ? "cursed " : "blessed ";
+                if (std::strncmp(rest, word, std::strlen(word)) == 0) {
+                    fo.blessing = b;
+                    rest += std::strlen(word);
+                }
+            }
+            int spe = 0;
+            if ((rest[0] == '+' || rest[0] == '-') &&
+                std::sscanf(rest, "%d %n", &spe, &n_used) == 1 && n_used > 0) {
+                if (spe < -99 || spe > 99) {
+                    std::fclose(fp);
+                    bad_fixture(file, lineno, "an enchantment out of bounds");
+                }
+                fo.enchantment = spe;
                 rest += n_used;
             }
             if (rest[0] && rest[1] == ' ') {
@@ -1930,8 +1950,9 @@ bool make_fixture_level() {
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }
-        o->cursed = o->blessed = 0;
-        o->enchantment = 0;
+        o->cursed = fo.blessing < 0;
+        o->blessed = fo.blessing > 0;
+        o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
         o->total_weight = static_cast<uint32_t>(weight(o));
     }

@@ -69,6 +69,18 @@ void dismount_steed(int reason) {
 
 void exercise_steed() {}
 
+// Stand-ins for riding: no monster wears a saddle yet.
+
+bool can_saddle(monster *mon) {
+    (void)mon;
+    return false;
+}
+
+bool can_ride(monster *mon) {
+    (void)mon;
+    return false;
+}
+
 bool revive_corpse(object *corpse, bool moldy) {
     (void)corpse;
     (void)moldy;

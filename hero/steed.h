@@ -20,6 +20,9 @@ extern bool in_steed_dismounting; // while the hero is being set down from the s
 int doride();
 void dismount_steed(int reason);
 void exercise_steed();
+// Whether the monster could wear a saddle, and be ridden.
+bool can_saddle(monster *mon);
+bool can_ride(monster *mon);
 // Puts a monster on (x, y) of the monster grid.
 void place_monster(monster *mon, int x, int y);
 // The refusal of a rider whose skill is too low to reach the floor.

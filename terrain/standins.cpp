@@ -7,6 +7,7 @@
 #include "core/hero.h"
 #include "core/timeout.h"
 #include "display/do_name.h"
+#include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
 #include "dungeon/level.h"
@@ -14,6 +15,7 @@
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "magic/zap.h"
+#include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -265,6 +267,21 @@ bool float_down(long hmask, long emask) {
     lev.intrinsic &= ~static_cast<uint32_t>(hmask);
     lev.extrinsic &= ~static_cast<uint32_t>(emask);
     return !u_has(prop::levitation);
+}
+
+// Until traps hold the hero fast, floating up only lifts the hero and says so.
+int float_up() {
+    flags.status_dirty = 1;
+    You("ふわりと宙に浮かびあがった．");
+    return 1;
+}
+
+// Until grease wears off, it only keeps the harm away, and says so for the hero's things.
+void grease_protect(object *otmp, const char *ostr, monster *victim) {
+    (void)ostr;
+    if (victim == &youmonst) {
+        pline("%sは油で守られた．", xname(otmp));
+    }
 }
 
 bool unconscious() {

@@ -84,6 +84,10 @@ bool lava_effects();
 bool drown();
 // Takes the given bits off the levitation words; true when the hero no longer levitates.
 bool float_down(long hmask, long emask);
+// The hero starts to levitate (the caller has set the property); 1 when the hero floats.
+int float_up();
+// Grease on the object keeps off the harm (ostr: what the harm is; victim: who holds it).
+void grease_protect(object *otmp, const char *ostr, monster *victim);
 // A statue trap brings its statue to life; true when a monster came of it.
 bool activate_statue_trap(trap *t, int x, int y, bool shatter);
 // The hero is more than n squares from (x, y) along either axis.
