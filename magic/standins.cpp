@@ -32,29 +32,6 @@
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
-void set_wear() {}
-// Armour class from the form's own and what is worn: armour, protection rings and the
-// spell's protection.
-void find_ac() {
-    int ac = youmonst.form ? youmonst.form->ac : 10;
-    for (object *o : {uarm, uarmc, uarmh, uarms, uarmg, uarmf, uarmu}) {
-        if (o) {
-            ac -= objects[o->kind].bonus1 + o->enchantment;
-        }
-    }
-    for (object *o : {uleft, uright}) {
-        if (o && o->kind == RIN_PROTECTION) {
-            ac -= o->enchantment;
-        }
-    }
-    ac -= u.spell_protection;
-    ac = ac < -128 ? -128 : ac > 127 ? 127 : ac;
-    if (ac != u.ac) {
-        u.ac = static_cast<int8_t>(ac);
-        flags.status_dirty = 1;
-    }
-}
-void glibr() {}
 void gethungry() {}
 void age_spells() {}
 void reset_eat() {}
@@ -66,17 +43,11 @@ bool maybe_finished_meal(bool stopping) {
 
 // ---- commands of objects in use and magic not built yet ------------------------------------
 
-int doddoremarm() {
-    return cmd_not_built();
-}
 
 int doeat() {
     return cmd_not_built();
 }
 
-int doputon() {
-    return cmd_not_built();
-}
 
 int dodrink() {
     return cmd_not_built();
@@ -86,17 +57,8 @@ int doread() {
     return cmd_not_built();
 }
 
-int doremring() {
-    return cmd_not_built();
-}
 
-int dowear() {
-    return cmd_not_built();
-}
 
-int dotakeoff() {
-    return cmd_not_built();
-}
 
 int dozap() {
     return cmd_not_built();
@@ -225,7 +187,6 @@ void fracture_rock(object *obj) {
 
 // Stand-ins for worn-item and eating work still to come that objects need.
 
-void reset_remarm() {}
 
 int eaten_stat(int base, object *obj) {
     long full = obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS
@@ -318,14 +279,6 @@ monster *create_particular() {
 // Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
 // those Parts are built.
 
-bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
-    (void)noisy;
-    if (obj->class_code != ARMOR_CLASS) {
-        return false;
-    }
-    *mask = armor_slot_mask(objects[obj->kind].skill);
-    return true;
-}
 
 bool is_edible(object *obj) {
     return obj->class_code == FOOD_CLASS;
@@ -398,11 +351,6 @@ void newuhs(bool incr) {
 bool bite_monster(monster *mon) {
     (void)mon;
     return false;
-}
-
-void erode_armor(monster *victim, bool acid_dmg) {
-    (void)victim;
-    (void)acid_dmg;
 }
 
 // No enchantment is drained yet.

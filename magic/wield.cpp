@@ -49,26 +49,9 @@ const char wield_objs[] = {ANY_CLASS_CODE, HANDS_CODE, WEAPON_CLASS, TOOL_CLASS,
 const char ready_objs[] = {ANY_CLASS_CODE, HANDS_CODE, WEAPON_CLASS, 0};
 const char bullets[] = {ANY_CLASS_CODE, HANDS_CODE, GEM_CLASS, WEAPON_CLASS, 0};
 
-bool is_weptool(const object *obj) {
-    return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
-}
-
-bool is_weapon_like(const object *obj) {
-    return obj->class_code == WEAPON_CLASS || is_weptool(obj);
-}
-
-bool held_in_both_hands(const object *obj) {
-    return obj && is_weapon_like(obj) && objects_flag(obj->kind, KF_BULKY);
-}
-
 bool will_weld(const object *obj) {
     return obj->cursed && (is_weapon_like(obj) || obj->kind == HEAVY_IRON_BALL ||
                            obj->kind == IRON_CHAIN || obj->kind == TIN_OPENER);
-}
-
-bool is_sword(const object *obj) {
-    int s = objects[obj->kind].skill;
-    return obj->class_code == WEAPON_CLASS && s >= P_FIRST_SWORD && s <= P_LAST_SWORD;
 }
 
 bool petrifying_corpse(const object *obj) {
@@ -115,6 +98,23 @@ const char *role_word() {
 bool cantwield(const species *form) {
     return !form || (form->flags1 & M1_NOHANDS) || form->msize == MZ_TINY ||
            form->mlet == S_ANT;
+}
+
+bool is_weptool(const object *obj) {
+    return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
+}
+
+bool is_weapon_like(const object *obj) {
+    return obj->class_code == WEAPON_CLASS || is_weptool(obj);
+}
+
+bool bimanual(const object *obj) {
+    return obj && is_weapon_like(obj) && objects_flag(obj->kind, KF_BULKY);
+}
+
+bool is_sword(const object *obj) {
+    int s = objects[obj->kind].skill;
+    return obj->class_code == WEAPON_CLASS && s >= P_FIRST_SWORD && s <= P_LAST_SWORD;
 }
 
 // ---- the slot setters ---------------------------------------------------------------------------
@@ -207,7 +207,7 @@ int ready_weapon(object *wep, bool put_away) {
         instapetrify(kbuf);
         return 0;
     }
-    if (uarms && held_in_both_hands(wep)) {
+    if (uarms && bimanual(wep)) {
         pline("盾を装備しているときに両手持ちの%sを装備できない．",
               is_sword(wep)                ? "剣"
               : wep->kind == BATTLE_AXE ? "斧"
@@ -223,7 +223,7 @@ int ready_weapon(object *wep, bool put_away) {
     }
     if (will_weld(wep)) {
         pline("%sはあなたの%s%sに癒着してしまった！", xname(wep),
-              held_in_both_hands(wep) ? "両" : "", body_part(BP_HAND));
+              bimanual(wep) ? "両" : "", body_part(BP_HAND));
         wep->bless_known = 1;
     } else {
         prinv_as(wep, W_WEP);
@@ -366,7 +366,7 @@ int wield_tool(object *obj, const char *verb) {
     if (welded(uwep)) {
         if (flags.verbose) {
             pline("武器があなたの%s%sに癒着しているので，%sを使えない．",
-                  held_in_both_hands(uwep) ? "両" : "", body_part(BP_HAND), xname(obj));
+                  bimanual(uwep) ? "両" : "", body_part(BP_HAND), xname(obj));
         } else {
             pline("それはできない．");
         }
@@ -376,7 +376,7 @@ int wield_tool(object *obj, const char *verb) {
         You("それをしっかりと持つには強さが足りない．");
         return 0;
     }
-    if (uarms && held_in_both_hands(obj)) {
+    if (uarms && bimanual(obj)) {
         pline("盾を装備したまま両手持ちの%sを装備できない．",
               obj->class_code == WEAPON_CLASS ? "武器" : "道具");
         return 0;
@@ -483,9 +483,9 @@ bool can_twoweapon() {
             return false;
         }
     }
-    if (held_in_both_hands(uwep) || held_in_both_hands(uswapwep)) {
+    if (bimanual(uwep) || bimanual(uswapwep)) {
         pline("%sは片手持ちの武器じゃない．",
-              Yname2(held_in_both_hands(uwep) ? uwep : uswapwep));
+              Yname2(bimanual(uwep) ? uwep : uswapwep));
         return false;
     }
     if (uarms) {

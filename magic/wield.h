@@ -19,6 +19,15 @@ void uwepgone();
 void uswapwepgone();
 void uqwepgone();
 
+// ---- kinds of held things
+// A tool with a weapon skill (a pick-axe, a unicorn horn).
+bool is_weptool(const object *obj);
+bool is_weapon_like(const object *obj);
+// A weapon or weapon-tool that takes both hands.
+bool bimanual(const object *obj);
+// A weapon of one of the sword skills.
+bool is_sword(const object *obj);
+
 // ---- wielding
 // The form has no hands to wield with.
 bool cantwield(const species *form);

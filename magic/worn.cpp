@@ -102,10 +102,6 @@ namespace {
 constexpr unsigned MSLOW = 1;
 constexpr unsigned MFAST = 2;
 
-bool is_weptool(const object *obj) {
-    return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
-}
-
 // The property an item in the slots of the mask blocks, or 0.
 int blocked_property(const object *obj, uint32_t mask) {
     if (obj->kind == MUMMY_WRAPPING && (mask & W_ARMC)) {
@@ -321,11 +317,6 @@ bool cannot_wear_suit(const species *p) {
     return breakarm(p) || sliparm(p);
 }
 
-bool is_two_handed(const object *obj) {
-    return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj)) &&
-           objects_flag(obj->kind, KF_BULKY);
-}
-
 // The monster's properties of one resistance kind, from anything else it wears.
 bool other_worn_confers(monster *mon, object *except, int p) {
     for (object *o = mon->inventory; o; o = o->next) {
@@ -433,7 +424,7 @@ void m_dowear(monster *mon, bool creation) {
         m_dowear_type(mon, W_ARMC, creation, false);
     }
     m_dowear_type(mon, W_ARMH, creation, false);
-    if (!is_two_handed(mon->wielded)) {
+    if (!bimanual(mon->wielded)) {
         m_dowear_type(mon, W_ARMS, creation, false);
     }
     m_dowear_type(mon, W_ARMG, creation, false);
