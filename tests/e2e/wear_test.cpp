@@ -204,3 +204,63 @@ TEST(WearE2e, TheMonksTrainingNeedsEmptyHands) {
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) + 2) << run.screen;
 }
+
+namespace {
+
+// A ring of levitation under the hero and an amulet of strangulation east of it.
+const char *const jewellery = "level 1 quiet\n"
+                              "object 22 11 = levitation\n"
+                              "object 23 11 \" amulet of strangulation\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "                    ------------\n"
+                              "                    |..........|\n"
+                              "                    |..........|\n"
+                              "                    |.<........|\n"
+                              "                    |..........|\n"
+                              "                    ------------\n";
+
+game_run play_jewellery(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Val-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, jewellery), {"MORVANEOPTIONS", "time"}},
+                    greet + script(keys));
+}
+
+std::string status_lines(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    std::string out;
+    for (const std::string &r : rows) {
+        if (r.find("地下:") != std::string::npos) {
+            out += r;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
+    // the ring is 'f' on the right hand; the amulet 'g'; with one thing worn R takes it at once
+    struct row {
+        const char *keys;
+        const char *top;     // the message line, or null
+        bool levitating;     // the status line says so
+    };
+    const row rows[] = {
+        {",Pfr", "あなたはふわりと宙に浮かびあがった．  f - 浮遊の指輪(右手)．", true},
+        {",Pfr_R", nullptr, false},
+        {"lPg", "魔除けはあなたの喉を絞めつけた！  g - 絞殺の魔除け(身につけている)．", false},
+        {"lPgR", "あなたは楽に呼吸できるようになった！  あなたは絞殺の魔除けをはずした．", false},
+        {"lPgPg", "あなたはもうそれを身につけている！", false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.keys);
+        game_run run = play_jewellery(r.keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (r.top) {
+            EXPECT_EQ(top_line(run), r.top) << run.screen;
+        }
+        EXPECT_EQ(status_lines(run).find("浮遊") != std::string::npos, r.levitating)
+            << run.screen;
+    }
+}
