@@ -1,19 +1,35 @@
-// Weapon numbers: what an object adds to a roll to hit and the damage it does to a monster,
-// and the hero's bonuses from strength and dexterity.
+// Weapons: the to-hit and damage numbers of weapons; weapon skills (the role's starting skills,
+// training by use, advancing with #enhance, the slots experience levels give and take, the
+// bonuses of blows); and the weapons monsters choose and wield.
 #include "combat/weapon.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "combat/artifact.h"
 #include "core/attrib.h"
+#include "core/cmd.h"
 #include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
 #include "core/rnd.h"
+#include "core/role.h"
+#include "display/drawing.h"
+#include "display/jtrns.h"
+#include "display/objnam.h"
+#include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
+#include "platform/windows.h"
 #include "terrain/dbridge.h"
 
 namespace {
@@ -321,4 +337,523 @@ int dmgval(object *obj, monster *mon) {
         }
     }
     return tmp;
+}
+
+
+namespace {
+
+constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
+
+// English skill names by number; shown through the translation table.
+const char *const skill_names[P_NUM_SKILLS] = {
+    "no skill",           "dagger",           "knife",
+    "axe",                "pick-axe",         "short sword",
+    "broadsword",         "long sword",       "two-handed sword",
+    "scimitar",           "saber",            "club",
+    "paddle",             "mace",             "morning star",
+    "flail",              "hammer",           "quarterstaff",
+    "polearms",           "spear",            "javelin",
+    "trident",            "lance",            "bow",
+    "sling",              "firearms",         "crossbow",
+    "dart",               "shuriken",         "boomerang",
+    "whip",               "unicorn horn",     "lightsaber",
+    "attack spells",      "healing spells",   "divination spells",
+    "enchantment spells", "protection spells", "body spells",
+    "matter spells",      "bare-handed combat", "martial arts",
+    "two-handed combat",  "riding",
+};
+
+constexpr int FIRST_WEAPON = skill::dagger;
+constexpr int LAST_WEAPON = skill::lightsaber;
+constexpr int FIRST_SPELL = skill::attack_spell;
+constexpr int LAST_SPELL = skill::matter_spell;
+constexpr int FIRST_FIGHT = skill::bare_handed_combat;
+constexpr int LAST_FIGHT = skill::riding;
+
+struct skill_range {
+    int first, last;
+    const char *heading;
+};
+const skill_range skill_ranges[] = {
+    {FIRST_FIGHT, LAST_FIGHT, "戦いのスキル"},
+    {FIRST_WEAPON, LAST_WEAPON, "武器のスキル"},
+    {FIRST_SPELL, LAST_SPELL, "魔法のスキル"},
+};
+
+skill_record &rec(int s) {
+    return u.skills[s];
+}
+
+bool restricted(int s) {
+    return rec(s).level == skill::restricted;
+}
+
+long practice_needed(int level) {
+    return 20L * level * level;
+}
+
+const char *skill_name(int s) {
+    return jtrns_obj('K', skill_names[s]);
+}
+
+bool martial_arts_above_unskilled() {
+    return rec(skill::martial_arts).level > skill::unskilled;
+}
+
+// Japanese text width of a name (two columns a character).
+int text_width(const char *text) {
+    return static_cast<int>(std::strlen(text));
+}
+
+const char *level_word(int s) {
+    switch (rec(s).level) {
+    case 1:
+        return "初心者";
+    case 2:
+        return "入門者";
+    case 3:
+        return "熟練者";
+    case 4:
+        return "エキスパート";
+    case 5:
+        return "マスター";
+    case 6:
+        return s <= LAST_WEAPON ? "大魔法使い" : s <= LAST_SPELL ? "伝説の者" : "グランドマスター";
+    default:
+        return "不明";
+    }
+}
+
+// The form's second attack is a weapon attack: two weapons are for it.
+bool form_fights_with_two() {
+    const species *form = youmonst.form ? youmonst.form : &mons[u.species_now];
+    return form->mattk[1].kind == AT_WEAPON;
+}
+
+bool listed(int s) {
+    return !restricted(s) && (s != skill::two_weapon_combat || form_fights_with_two());
+}
+
+} // namespace
+
+// ---- rules -----------------------------------------------------------------------------------
+
+int slots_required(int s) {
+    int n = rec(s).level;
+    if (s >= FIRST_FIGHT) {
+        return (n + 1) / 2;
+    }
+    if (n >= rec(s).maximum) {
+        n *= 2;
+    }
+    return n < 0 ? 0 : n;
+}
+
+bool can_advance(int s, bool speedy) {
+    const skill_record &r = rec(s);
+    if (r.level == skill::restricted || r.level >= r.maximum) {
+        return false;
+    }
+    if (speedy && flags.debug_mode) {
+        return true;
+    }
+    return r.practice >= practice_needed(r.level) && u.skills_advanced < MAXSKILLADV &&
+           u.skill_slots >= slots_required(s);
+}
+
+bool could_advance(int s) {
+    const skill_record &r = rec(s);
+    return r.level != skill::restricted && r.level < r.maximum &&
+           r.practice >= practice_needed(r.level) && u.skills_advanced < MAXSKILLADV;
+}
+
+bool peaked_skill(int s) {
+    const skill_record &r = rec(s);
+    return r.level != skill::restricted && r.level >= r.maximum &&
+           r.practice >= 10 * practice_needed(r.level);
+}
+
+void give_may_advance_msg(int s) {
+    const char *kind = s >= FIRST_WEAPON && s <= LAST_WEAPON   ? "武器の"
+                       : s >= FIRST_SPELL && s <= LAST_SPELL   ? "魔法の"
+                       : s >= FIRST_FIGHT && s <= LAST_FIGHT ? "戦いの"
+                                                               : "";
+    You("%sスキルを高める%s．", kind, restricted(s) ? "確信が持てた" : "自信が湧いてきた");
+}
+
+int weapon_type(object *obj) {
+    if (!obj) {
+        return martial_arts_above_unskilled() ? skill::martial_arts : skill::bare_handed_combat;
+    }
+    if (obj->class_code != WEAPON_CLASS && obj->class_code != TOOL_CLASS &&
+        obj->class_code != GEM_CLASS) {
+        return skill::none;
+    }
+    int s = objects[obj->kind].skill;
+    return s < 0 ? -s : s;
+}
+
+int uwep_skill_type() {
+    return u.two_weapon ? skill::two_weapon_combat : weapon_type(uwep);
+}
+
+void use_skill(int s, int degree) {
+    if (s <= 0 || s >= P_NUM_SKILLS) {
+        return;
+    }
+    bool before = can_advance(s, false);
+    long p = static_cast<long>(rec(s).practice) + degree;
+    rec(s).practice = static_cast<uint16_t>(p < 0 ? 0 : p > 0xFFFF ? 0xFFFF : p);
+    if (!before && can_advance(s, false)) {
+        give_may_advance_msg(s);
+    }
+}
+
+void unrestrict_weapon_skill(int s) {
+    if (s > 0 && s < P_NUM_SKILLS && restricted(s)) {
+        rec(s).level = skill::unskilled;
+        rec(s).maximum = skill::basic;
+        rec(s).practice = 0;
+    }
+}
+
+// ---- the start and experience levels ------------------------------------------------------------
+
+void skill_init(const skill_pair *list) {
+    for (skill_record &s : u.skills) {
+        s.level = skill::restricted;
+        s.maximum = skill::restricted;
+        s.practice = 0;
+    }
+    for (const skill_pair *p = list; p->skill != 0; p++) {
+        if (p->skill <= 0 || p->skill >= P_NUM_SKILLS) {
+            continue;
+        }
+        skill_record &s = rec(p->skill);
+        s.maximum = p->max_level;
+        if (s.level == skill::restricted) {
+            s.level = skill::unskilled;
+        }
+        if (s.maximum > skill::expert) {
+            s.level = skill::basic;
+        }
+    }
+    for (object *o = invent; o; o = o->next) {
+        // a torch is a club in the hand, but the kit carries it for its light: it must not
+        // teach the role a skill its list leaves out (and warn of it on the first screen)
+        int s = o->kind == TORCH ? skill::none : weapon_type(o);
+        if (o->class_code == SPBOOK_CLASS) {
+            s = spell_skilltype(o->kind);
+        }
+        if (o->kind == SADDLE) {
+            s = skill::riding;
+        }
+        if (s > 0 && s < P_NUM_SKILLS) {
+            rec(s).level = skill::basic;
+            if (rec(s).maximum < skill::skilled) {
+                pline("Warning: %s should be at least skilled.  Fixing...", skill_name(s));
+                rec(s).maximum = skill::skilled;
+            }
+        }
+    }
+    if (urole.petnum == PM_PONY) {
+        rec(skill::riding).level = skill::basic;
+    }
+    for (int i = 0; i < P_NUM_SKILLS; i++) {
+        skill_record &s = rec(i);
+        if (s.level == skill::restricted) {
+            continue;
+        }
+        if (s.level > s.maximum) {
+            impossible("skill_init: curr > max: %s", skill_names[i]);
+            s.maximum = s.level;
+        }
+        int l1 = s.level - 1;
+        s.practice = static_cast<uint16_t>((s.level < s.maximum ? 20 : 200) * l1 * l1);
+    }
+}
+
+void add_weapon_skill(int n) {
+    int before = 0, after = 0;
+    for (int i = 0; i < P_NUM_SKILLS; i++) {
+        before += can_advance(i, false);
+    }
+    u.skill_slots += n;
+    for (int i = 0; i < P_NUM_SKILLS; i++) {
+        after += can_advance(i, false);
+    }
+    if (after > before) {
+        give_may_advance_msg(skill::none);
+    }
+}
+
+void lose_weapon_skill(int n) {
+    while (n-- > 0) {
+        if (u.skill_slots > 0) {
+            u.skill_slots--;
+        } else if (u.skills_advanced > 0) {
+            int s = u.skill_history[--u.skills_advanced];
+            if (rec(s).level <= skill::unskilled) {
+                panic("lose_weapon_skill (%d)", s);
+            }
+            rec(s).level--;
+            u.skill_slots = slots_required(s) - 1;
+        }
+    }
+}
+
+// ---- #enhance --------------------------------------------------------------------------------
+
+int enhance_weapon_skill() {
+    bool speedy = false;
+    if (flags.debug_mode && yn_function("修練なしにスキルを上昇させますか？", "yn", 'n') == 'y') {
+        speedy = true;
+    }
+    for (;;) {
+        int longest = 0, to_advance = 0, eventually = 0, maxxed = 0;
+        for (int i = 0; i < P_NUM_SKILLS; i++) {
+            if (i == skill::none || !listed(i)) {
+                continue;
+            }
+            int w = text_width(skill_name(i));
+            if (w > longest) {
+                longest = w;
+            }
+            if (can_advance(i, speedy)) {
+                to_advance++;
+            } else if (could_advance(i)) {
+                eventually++;
+            } else if (peaked_skill(i)) {
+                maxxed++;
+            }
+        }
+        winid win = win_create_qzwindow(NHW_MENU);
+        win_start_menu(win);
+        menu_ident none{};
+        if (eventually || maxxed) {
+            if (eventually) {
+                char buf[OBJ_NAME_BUFSZ];
+                std::snprintf(buf, sizeof buf, "(\"*\"がついているスキルは%s高められる．)",
+                              u.exp_level >= 30 ? "スキルスロットが使えるようになれば"
+                                                : "もっと経験をつめば");
+                win_add_menu(win, NO_GLYPH, &none, 0, 0, ATR_NONE, buf, false);
+            }
+            if (maxxed) {
+                win_add_menu(win, NO_GLYPH, &none, 0, 0, ATR_NONE,
+                             "(\"#\"がついているスキルはこれ以上高められない．)", false);
+            }
+            win_add_menu(win, NO_GLYPH, &none, 0, 0, ATR_NONE, "", false);
+        }
+        for (const skill_range &range : skill_ranges) {
+            win_add_menu(win, NO_GLYPH, &none, 0, 0, iflags.menu_headings, range.heading, false);
+            for (int i = range.first; i <= range.last; i++) {
+                if (!listed(i)) {
+                    continue;
+                }
+                bool ready = can_advance(i, speedy);
+                const char *prefix = ready                           ? ""
+                                     : could_advance(i)              ? "  * "
+                                     : peaked_skill(i)               ? "  # "
+                                     : (to_advance + eventually + maxxed) ? "    "
+                                                                          : "";
+                char buf[OBJ_NAME_BUFSZ];
+                const char *name = skill_name(i);
+                if (flags.debug_mode) {
+                    long need = rec(i).level < rec(i).maximum ? practice_needed(rec(i).level)
+                                                              : 10 * practice_needed(rec(i).level);
+                    if (restricted(i)) {
+                        need = 500;
+                    }
+                    if (iflags.menu_tab_sep) {
+                        std::snprintf(buf, sizeof buf, " %s%s\t%s\t%5d(%4ld)", prefix, name,
+                                      level_word(i), rec(i).practice, need);
+                    } else {
+                        std::snprintf(buf, sizeof buf, " %s%-*s %-12s %4d(%4ld)", prefix, longest,
+                                      name, level_word(i), rec(i).practice, need);
+                    }
+                } else if (iflags.menu_tab_sep) {
+                    std::snprintf(buf, sizeof buf, " %s%s\t[%s]", prefix, name, level_word(i));
+                } else {
+                    std::snprintf(buf, sizeof buf, " %s %-*s [%s]", prefix, longest, name,
+                                  level_word(i));
+                }
+                menu_ident id{};
+                id.a_int = ready ? i + 1 : 0;
+                win_add_menu(win, NO_GLYPH, &id, 0, 0, ATR_NONE, buf, false);
+            }
+        }
+        char prompt[OBJ_NAME_BUFSZ];
+        std::snprintf(prompt, sizeof prompt, "%s",
+                      to_advance ? "スキルを選択してください：" : "現在のスキル：");
+        if (flags.debug_mode && !speedy) {
+            size_t used = std::strlen(prompt);
+            std::snprintf(prompt + used, sizeof prompt - used, "  (%d slot%s available)",
+                          u.skill_slots, u.skill_slots == 1 ? "" : "s");
+        }
+        win_end_menu(win, prompt);
+        menu_pick *picks = nullptr;
+        int n = win_select_menu(win, to_advance ? PICK_ONE : PICK_NONE, &picks);
+        win_destroy_qzwindow(win);
+        if (n <= 0) {
+            std::free(picks);
+            return 0;
+        }
+        int s = picks[0].item.a_int - 1;
+        std::free(picks);
+        if (s <= 0 || s >= P_NUM_SKILLS) {
+            return 0;
+        }
+        u.skill_slots -= slots_required(s);
+        rec(s).level++;
+        if (u.skills_advanced < MAXSKILLADV) {
+            u.skill_history[u.skills_advanced++] = static_cast<int8_t>(s);
+        }
+        Your("%sのスキルを%s高めた．", skill_name(s),
+             rec(s).level < rec(s).maximum ? "さらに" : "最高に");
+        bool more = false;
+        for (int i = 0; i < P_NUM_SKILLS; i++) {
+            more = more || can_advance(i, speedy);
+        }
+        if (!more) {
+            return 0;
+        }
+        if (!speedy) {
+            You("さらにスキルを高めることができそうな気がした！");
+            return 0;
+        }
+    }
+}
+
+// ---- bonuses ---------------------------------------------------------------------------------
+
+int weapon_hit_bonus(object *obj) {
+    int t = weapon_type(obj);
+    int bonus = 0;
+    if (t == skill::none) {
+        return 0;
+    }
+    if (t >= FIRST_WEAPON && t <= LAST_WEAPON) {
+        switch (rec(t).level) {
+        case skill::restricted:
+        case skill::unskilled:
+            bonus = -4;
+            break;
+        case skill::basic:
+            bonus = 0;
+            break;
+        case skill::skilled:
+            bonus = 1;
+            break;
+        case skill::expert:
+            bonus = 2;
+            break;
+        case 5:
+            bonus = 3;
+            break;
+        case 6:
+            bonus = 4;
+            break;
+        default:
+            impossible("weapon_hit_bonus: bad skill %d", rec(t).level);
+            bonus = -4;
+        }
+    } else if (t == skill::bare_handed_combat || t == skill::martial_arts) {
+        int l = rec(t).level < 1 ? 1 : rec(t).level;
+        bonus = ((martial_arts_above_unskilled() ? 1 : 0) + 1) * (l + 1) / 2;
+    }
+    if (u.steed) {
+        switch (rec(skill::riding).level) {
+        case skill::restricted:
+        case skill::unskilled:
+            bonus -= 2;
+            break;
+        case skill::basic:
+            bonus -= 1;
+            break;
+        case 5:
+            bonus += 1;
+            break;
+        case 6:
+            bonus += 2;
+            break;
+        default:
+            break;
+        }
+        if (t == skill::lance) {
+            bonus++;
+        }
+    }
+    return bonus;
+}
+
+int weapon_dam_bonus(object *obj) {
+    int t = weapon_type(obj);
+    int bonus = 0;
+    if (t == skill::none) {
+        return 0;
+    }
+    if (t >= FIRST_WEAPON && t <= LAST_WEAPON) {
+        switch (rec(t).level) {
+        case skill::restricted:
+        case skill::unskilled:
+            bonus = -2;
+            break;
+        case skill::basic:
+            bonus = 0;
+            break;
+        case skill::skilled:
+            bonus = 1;
+            break;
+        case skill::expert:
+            bonus = 2;
+            break;
+        case 5:
+            bonus = 3;
+            break;
+        case 6:
+            bonus = 4;
+            break;
+        default:
+            impossible("weapon_dam_bonus: bad skill %d", rec(t).level);
+            bonus = -2;
+        }
+    } else if (t == skill::bare_handed_combat || t == skill::martial_arts) {
+        int l = rec(t).level < 1 ? 1 : rec(t).level;
+        bonus = ((martial_arts_above_unskilled() ? 2 : 0) + 1) * l / 2;
+    }
+    if (u.steed) {
+        if (rec(skill::riding).level == skill::skilled) {
+            bonus += 1;
+        } else if (rec(skill::riding).level == skill::expert) {
+            bonus += 2;
+        }
+    }
+    return bonus;
+}
+
+int skill_bonus(int s) {
+    if (s == skill::none) {
+        return 0;
+    }
+    if (s == skill::bare_handed_combat || s == skill::martial_arts) {
+        return ((martial_arts_above_unskilled() ? 1 : 0) + 1) * rec(s).level / 2;
+    }
+    switch (rec(s).level) {
+    case skill::restricted:
+    case skill::unskilled:
+        return -2;
+    case skill::basic:
+        return 0;
+    case skill::skilled:
+        return 1;
+    case skill::expert:
+        return 2;
+    case 5:
+        return 3;
+    case 6:
+        return 4;
+    default:
+        impossible("skill_bonus: bad skill %d", rec(s).level);
+        return -2;
+    }
 }

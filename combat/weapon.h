@@ -65,7 +65,26 @@ void skill_init(const skill_pair *list);
 // Adds or removes weapon-skill slots on a level change.
 void add_weapon_skill(int n);
 void lose_weapon_skill(int n);
+// #enhance: shows the skills and advances one that may; takes no time.
 int enhance_weapon_skill();
+// A restricted skill becomes learnable up to Basic.
+void unrestrict_weapon_skill(int skill);
+bool can_advance(int skill, bool speedy);
+bool could_advance(int skill);
+bool peaked_skill(int skill);
+// Free slots that advancing the skill takes.
+int slots_required(int skill);
+
+struct object;
+// The skill the object trains (bare hands when null); that of the hero's blows now.
+int weapon_type(object *obj);
+int uwep_skill_type();
+// The bonuses a skill gives the weapon's blows.
+int weapon_hit_bonus(object *obj);
+int weapon_dam_bonus(object *obj);
+int skill_bonus(int skill);
+// Practice in a skill.
+void use_skill(int skill, int degree);
 
 struct monster;
 struct object;

@@ -26,11 +26,16 @@ const char *const armoury = "level 1 quiet\n"
 
 const std::string greet = "sp\nsp\nsp\nsp\n";
 
-// Keys one a line; '_' stands for the space that takes a --More-- away.
+// Keys one a line; '_' stands for the space that takes a --More-- away, '~' for return, ESC
+// for escape and '#' for the extended-command key (a '#' line of a key script is a comment).
 std::string script(const std::string &keys) {
     std::string out;
     for (char c : keys) {
-        out += c == '_' ? std::string("sp") : std::string(1, c);
+        out += c == '_'   ? std::string("sp")
+               : c == '~' ? std::string("^M")
+               : c == '#' ? std::string("0x23")
+               : c == '\x1b' ? std::string("^[")
+                          : std::string(1, c);
         out += '\n';
     }
     return out;
@@ -88,4 +93,23 @@ TEST(WieldE2e, WieldingSwappingAndQuiveringSayWhatTheyDidAndTakeTheirTime) {
         EXPECT_EQ(top_line(run), r.top) << run.screen;
         EXPECT_EQ(turn_of(run.screen), start + r.moves) << run.screen;
     }
+}
+
+TEST(WieldE2e, EnhanceListsTheSkillsUnderTheirHeadingsAndTakesNoTime) {
+    game_run first = play("Val-val-hum-fem", "#enhance~");
+    ASSERT_EQ(first.status, 3) << first.out;
+    std::vector<std::string> rows = rows_of(first.screen);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows[0].find("現在のスキル："), std::string::npos) << first.screen;
+    EXPECT_NE(first.screen.find("戦いのスキル"), std::string::npos) << first.screen;
+    EXPECT_NE(first.screen.find("武器のスキル"), std::string::npos) << first.screen;
+    // the Valkyrie's kit makes her dagger and spear skills Basic
+    EXPECT_NE(first.screen.find("短剣     [入門者]"), std::string::npos) << first.screen;
+    game_run second = play("Val-val-hum-fem", "#enhance~>");
+    ASSERT_EQ(second.status, 3) << second.out;
+    EXPECT_NE(second.screen.find("魔法のスキル"), std::string::npos) << second.screen;
+
+    game_run after = play("Val-val-hum-fem", "#enhance~\x1b");
+    ASSERT_EQ(after.status, 3) << after.out;
+    EXPECT_EQ(turn_of(after.screen), 1) << after.screen;
 }
