@@ -113,3 +113,36 @@ TEST(WieldE2e, EnhanceListsTheSkillsUnderTheirHeadingsAndTakesNoTime) {
     ASSERT_EQ(after.status, 3) << after.out;
     EXPECT_EQ(turn_of(after.screen), 1) << after.screen;
 }
+
+TEST(WieldE2e, TwoWeaponCombatWithNothingHeldAndSwitchedOffAgain) {
+    // the archeologist lets go of his whip, takes up his alternate tool and lets go of it too
+    const std::string empty_handed = "w-x_w-";
+    game_run on = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~");
+    ASSERT_EQ(on.status, 3) << on.out;
+    EXPECT_EQ(top_line(on), "あなたは両手持ちで戦闘することにした．") << on.screen;
+    game_run off = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~#twoweapon~");
+    ASSERT_EQ(off.status, 3) << off.out;
+    EXPECT_EQ(top_line(off), "あなたは右手に持ち替えた．") << off.screen;
+    EXPECT_EQ(turn_of(off.screen), turn_of(on.screen)) << off.screen;
+}
+
+TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
+    // the Valkyrie holds her spear and, as the alternate weapon, her torches (a club in the hand)
+    struct row {
+        const char *keys;
+        const char *top;
+    };
+    const row rows[] = {
+        {"#twoweapon~", "あなたは盾を持っている間は二刀流はできない．"},
+        {"w-#twoweapon~", "あなたは盾を持っている間は二本以上の武器は使えない．"},
+        // the cavewoman may not learn two weapons, and holds her club and a sling
+        {nullptr, "洞窟人は二刀流を同時に扱えない．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.top);
+        game_run run = r.keys ? play("Val-val-hum-fem", r.keys)
+                              : play("Cav-cav-hum-fem", "#twoweapon~");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_line(run), r.top) << run.screen;
+    }
+}
