@@ -208,7 +208,25 @@ int spec_dbon(object *obj, monster *mon, int tmp);
 // Whether the creature may hold the artifact (false: it was refused, with its effects).
 bool touch_artifact(object *obj, monster *who);
 
+// ---- powers
+// Whether the row's bonus and special attack apply to the target (youmonst: the hero).
+bool spec_applies(const artifact_record *weap, monster *mon);
+// To-hit and damage bonus of the artifact against the target; spec_dbon sets spec_dbon_applies.
+int spec_abon(object *otmp, monster *mon);
+int spec_dbon(object *otmp, monster *mon, int tmp);
+extern bool spec_dbon_applies;
+bool arti_reflects(object *obj);
+bool attacks(int adtyp, const object *obj);
+std::uint32_t spec_m2(const object *obj);
+bool artifact_has_invprop(const object *obj, int prop);
+// The base price of an object, an artifact's own.
+long arti_cost(const object *obj);
+
 // ---- invoking and speaking
+// Invokes the object: 1 when that took time.
+int arti_invoke(object *obj);
+// Dipped into water: the attack's damage kind when that matters, else -1.
+int artifact_wet(object *obj, bool silent);
 // A speaking artifact says its piece when wielded.
 void arti_speak(object *obj);
 int doinvoke();

@@ -51,9 +51,6 @@ int polyatwill() {
     return cmd_not_built();
 }
 
-int doinvoke() {
-    return cmd_not_built();
-}
 
 int dotech() {
     return cmd_not_built();
@@ -91,13 +88,6 @@ int domindblast() {
     return cmd_not_built();
 }
 
-// Stand-ins for the artifact powers the light sources ask about.
-
-// No artifact powers are built yet: none gives light.
-bool artifact_light(const object *obj) {
-    (void)obj;
-    return false;
-}
 
 // Stand-ins for technique and hero-form work still to come that the new hero needs.
 
@@ -110,51 +100,16 @@ void init_uasmon() {
     set_uasmon();
 }
 
-// Stand-ins for artifact work still to come: no artifact gives powers yet.
 
-void set_artifact_intrinsic(object *obj, bool on, long mask) {
-    (void)obj;
-    (void)on;
-    (void)mask;
-}
 
-bool touch_artifact(object *obj, monster *who) {
-    (void)obj;
-    (void)who;
-    return true;
-}
 
-bool defends(int adtyp, const object *obj) {
-    (void)adtyp;
-    (void)obj;
-    return false;
-}
-
-bool protects(int adtyp, const object *obj) {
-    (void)adtyp;
-    (void)obj;
-    return false;
-}
 
 void mdamageu(monster *mon, int n) {
     (void)mon;
     losehp(n, "monster", 1);
 }
 
-// Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
 
-object *mk_artifact(object *obj, int alignment) {
-    (void)alignment;
-    return obj;
-}
-
-bool confers_luck(object *obj) {
-    if (obj->kind == LUCKSTONE) {
-        return true;
-    }
-    return obj->artifact > 0 && obj->artifact <= NROFARTIFACTS &&
-           (artilist[obj->artifact].spfx & SPFX_LUCK) != 0;
-}
 
 // Stand-in for the hero-form service the Japanese word tables call.
 
@@ -167,19 +122,7 @@ const char *body_part(int part) {
 
 void tech_timeout() {}
 
-// Stand-ins for the artifact naming rules that object naming needs.
 
-bool restrict_name(object *obj, const char *name) {
-    (void)obj;
-    (void)name;
-    return false;
-}
-
-void artifact_exists(object *obj, const char *name, bool mod) {
-    (void)obj;
-    (void)name;
-    (void)mod;
-}
 
 // ---- monsters' weapons: no monster chooses a weapon yet --------------------------------------
 

@@ -1,10 +1,12 @@
 // Making a new level of rooms joined by corridors, and the room, door, niche, trap and stair
 // primitives the other level makers share.
 #include "dungeon/mklev.h"
+#include "display/getpos.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <algorithm>
 #include <vector>
 
@@ -1640,6 +1642,7 @@ struct fixture_object {
     int line;
     int blessing = 0; // -1 cursed, 1 blessed
     int enchantment = 0;
+    std::string artifact; // the artifact it is made, by its English name
 };
 
 struct fixture_map {
@@ -1770,8 +1773,13 @@ fixture_map read_fixture(const char *file, int depth) {
                 fo.enchantment = spe;
                 rest += n_used;
             }
-            if (rest[0] && rest[1] == ' ') {
-                fo.kind = fixture_kind(rest[0], rest + 2);
+            std::string kind_name = rest[0] && rest[1] == ' ' ? rest + 2 : "";
+            if (size_t at = kind_name.find(" named "); at != std::string::npos) {
+                fo.artifact = kind_name.substr(at + 7);
+                kind_name.erase(at);
+            }
+            if (!kind_name.empty()) {
+                fo.kind = fixture_kind(rest[0], kind_name.c_str());
             }
             if (fo.kind < 0 || fo.count < 1 || fo.count > 32767 || col < 0 || col >= COLNO - 1 ||
                 mrow < 0 || mrow >= ROWNO) {
@@ -1954,6 +1962,12 @@ bool make_fixture_level() {
         o->blessed = fo.blessing > 0;
         o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
+        if (!fo.artifact.empty()) {
+            o = oname(o, fo.artifact.c_str());
+            if (!o->artifact) {
+                bad_fixture(file, fo.line, "an artifact of another kind, or none");
+            }
+        }
         o->total_weight = static_cast<uint32_t>(weight(o));
     }
     for (const fixture_monster &fm : m.monsters) {
