@@ -124,12 +124,6 @@ void tech_timeout() {}
 
 
 
-// ---- monsters' weapons: no monster chooses a weapon yet --------------------------------------
-
-object *select_hwep(monster *mon) {
-    (void)mon;
-    return nullptr;
-}
 
 // Stand-in until engulfing is built: nothing engulfs the hero yet; should anything have, it
 // lets go and the hero stands where it stood.
@@ -179,15 +173,7 @@ int fightm(monster *mon) {
     return 0;
 }
 
-object *select_rwep(monster *mon) {
-    (void)mon;
-    return nullptr;
-}
 
-int mon_wield_item(monster *mon) {
-    (void)mon;
-    return 0;
-}
 
 // ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
 
@@ -258,24 +244,6 @@ int spec_dbon(object *obj, monster *mon, int tmp) {
     (void)mon;
     (void)tmp;
     return 0;
-}
-
-// ---- monsters' weapons: a monster simply lets go of what it wielded ----------------------------
-
-void setmnotwielded(monster *mon, object *obj) {
-    if (obj) {
-        obj->worn_mask &= ~static_cast<int32_t>(W_WEP);
-    }
-    if (mon->wielded == obj) {
-        mon->wielded = nullptr;
-    }
-}
-
-void possibly_unwield(monster *mon, bool polyspot) {
-    (void)polyspot;
-    if (mon->wielded && mon->wielded->place != OBJ_MINVENT) {
-        mon->wielded = nullptr;
-    }
 }
 
 // ---- the hero's forms: no form is taken and no body is told apart yet --------------------------

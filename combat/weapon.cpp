@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/polyself.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -16,18 +19,26 @@
 #include "core/hero.h"
 #include "core/rnd.h"
 #include "core/role.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/do_name.h"
 #include "display/drawing.h"
 #include "display/jtrns.h"
 #include "display/objnam.h"
 #include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/do.h"
 #include "hero/invent.h"
 #include "magic/spell.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
 #include "persist/end.h"
 #include "platform/windows.h"
 #include "terrain/dbridge.h"
@@ -856,4 +867,396 @@ int skill_bonus(int s) {
         impossible("skill_bonus: bad skill %d", rec(s).level);
         return -2;
     }
+}
+
+// ---- monsters' weapons -----------------------------------------------------------------------
+
+object *propellor = nullptr;
+
+namespace {
+
+enum {
+    WANTS_NOTHING = 0,
+    WANTS_WEAPON = 1,
+    WANTS_RANGED = 2,
+    WANTS_HTH = 3,
+    WANTS_PICK = 4,
+    WANTS_AXE = 5,
+    WANTS_PICK_OR_AXE = 6
+};
+
+// Melee weapons, best first.
+const int hwep[] = {CORPSE, TSURUGI, RUNESWORD, HEAVY_HAMMER, DWARVISH_MATTOCK,
+                    RED_DOUBLE_LIGHTSABER, RED_LIGHTSABER, BLUE_LIGHTSABER, GREEN_LIGHTSABER,
+                    TWO_HANDED_SWORD, BATTLE_AXE, KATANA, UNICORN_HORN, CRYSKNIFE, TRIDENT,
+                    LONG_SWORD, ELVEN_BROADSWORD, BROADSWORD, SCIMITAR, SILVER_SABER,
+                    SILVER_SHORT_SWORD, SILVER_LONG_SWORD, SILVER_MACE, MORNING_STAR,
+                    DARK_ELVEN_SHORT_SWORD, ELVEN_SHORT_SWORD, DWARVISH_SHORT_SWORD, SHORT_SWORD,
+                    ORCISH_SHORT_SWORD, MACE, AXE, DWARVISH_SPEAR, SILVER_SPEAR, ELVEN_SPEAR,
+                    SPEAR, ORCISH_SPEAR, FLAIL, BULLWHIP, QUARTERSTAFF, JAVELIN, AKLYS, CLUB,
+                    PICK_AXE, FLY_SWATTER, RUBBER_HOSE, WAR_HAMMER, SILVER_DAGGER, ELVEN_DAGGER,
+                    WOODEN_STAKE, DAGGER, ORCISH_DAGGER, ATHAME, SCALPEL, KNIFE, TORCH,
+                    WORM_TOOTH};
+static_assert(sizeof hwep / sizeof hwep[0] == 56);
+
+// Missiles, best first.
+const int rwep[] = {SPOON, FRAG_GRENADE, GAS_GRENADE, ROCKET, SILVER_BULLET, BULLET,
+                    SHOTGUN_SHELL, DWARVISH_SPEAR, SILVER_SPEAR, ELVEN_SPEAR, SPEAR,
+                    ORCISH_SPEAR, JAVELIN, SHURIKEN, YA, SILVER_ARROW, ELVEN_ARROW,
+                    DARK_ELVEN_ARROW, ARROW, ORCISH_ARROW, CROSSBOW_BOLT, SILVER_DAGGER,
+                    ELVEN_DAGGER, DARK_ELVEN_DAGGER, DAGGER, ORCISH_DAGGER, KNIFE, FLINT, ROCK,
+                    LOADSTONE, LUCKSTONE, DART, CREAM_PIE};
+static_assert(sizeof rwep / sizeof rwep[0] == 33);
+
+// Polearms for reaching past a square.
+const int pwep[] = {HALBERD, BARDICHE, SPETUM, BILL_GUISARME, VOULGE, RANSEUR, GUISARME,
+                    GLAIVE, LUCERN_HAMMER, BEC_DE_CORBIN, FAUCHARD, PARTISAN, LANCE};
+
+object *no_launcher() {
+    return const_cast<object *>(&zeroobj);
+}
+
+bool hates_silver(const species *ptr) {
+    return (ptr->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || ptr == &mons[PM_SHADE] ||
+           (ptr->mlet == S_IMP && ptr != &mons[PM_TENGU]);
+}
+
+bool silver_kind(int kind) {
+    return objects_material(kind) == MAT_SILVER;
+}
+
+bool two_handed_kind(int kind) {
+    return objects_flag(kind, KF_BULKY);
+}
+
+bool strongmonst_unshielded(monster *mon) {
+    return (mon->form->flags2 & M2_STRONG) && !(mon->worn_mask & W_ARMS);
+}
+
+bool petrifying_species(int pm) {
+    return pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE ||
+           pm == PM_ASPHYNX;
+}
+
+// The launcher for ammunition of the kind, none when it is not carried; zeroobj when thrown.
+object *launcher_for(monster *mon, int kind) {
+    int s = objects[kind].skill;
+    if (s >= 0) {
+        return no_launcher();
+    }
+    auto first_of = [mon](std::initializer_list<int> kinds) -> object * {
+        for (int k : kinds) {
+            if (object *o = m_carrying(mon, k)) {
+                return o;
+            }
+        }
+        return nullptr;
+    };
+    switch (-s) {
+    case skill::sling:
+        return m_carrying(mon, SLING);
+    case skill::bow:
+        return first_of({YUMI, ELVEN_BOW, DARK_ELVEN_BOW, BOW, ORCISH_BOW});
+    case skill::crossbow:
+        return m_carrying(mon, CROSSBOW);
+    case skill::firearm:
+        switch (objects[kind].bonus2) {
+        case AMMO_BULLET:
+            return first_of({HEAVY_MACHINE_GUN, ASSAULT_RIFLE, SUBMACHINE_GUN, SNIPER_RIFLE,
+                             RIFLE, PISTOL});
+        case AMMO_SHELL:
+            return first_of({AUTO_SHOTGUN, SHOTGUN});
+        case AMMO_ROCKET:
+            return m_carrying(mon, ROCKET_LAUNCHER);
+        case AMMO_GRENADE: {
+            object *l = m_carrying(mon, GRENADE_LAUNCHER);
+            return l ? l : no_launcher();
+        }
+        default:
+            return nullptr;
+        }
+    default:
+        return no_launcher();
+    }
+}
+
+const char *hand_word(monster *mon, object *held) {
+    const char *hand = mbodypart(mon, BP_HAND);
+    return bimanual(held) ? makeplural(hand) : hand;
+}
+
+} // namespace
+
+object *oselect(monster *mon, int kind) {
+    for (object *o = mon->inventory; o; o = o->next) {
+        if (o->kind != kind) {
+            continue;
+        }
+        if ((kind == CORPSE || kind == EGG) && !petrifying_species(o->species)) {
+            continue;
+        }
+        if (objects[kind].skill == skill::lightsaber && o->enchantment <= 0 && o->age <= 0) {
+            continue;
+        }
+        if (o->artifact && !touch_artifact(o, mon)) {
+            continue;
+        }
+        return o;
+    }
+    return nullptr;
+}
+
+object *select_hwep(monster *mon) {
+    bool strong = strongmonst_unshielded(mon);
+    for (object *o = mon->inventory; o; o = o->next) {
+        if (o->class_code == WEAPON_CLASS && o->artifact && touch_artifact(o, mon) &&
+            (strong || !two_handed_kind(o->kind))) {
+            return o;
+        }
+    }
+    if (mon->form->flags2 & M2_GIANT) {
+        if (object *club = oselect(mon, CLUB)) {
+            return club;
+        }
+    }
+    bool silver_hater = hates_silver(mon->form);
+    for (int kind : hwep) {
+        if (kind == CORPSE && !(mon->worn_mask & W_ARMG)) {
+            continue;
+        }
+        if (two_handed_kind(kind) && !strong) {
+            continue;
+        }
+        if (silver_hater && silver_kind(kind)) {
+            continue;
+        }
+        if (object *o = oselect(mon, kind)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+object *select_rwep(monster *mon) {
+    propellor = no_launcher();
+    if (object *egg = oselect(mon, EGG)) {
+        return egg;
+    }
+    if (mon->form->mlet == S_KOP) {
+        if (object *pie = oselect(mon, CREAM_PIE)) {
+            return pie;
+        }
+    }
+    if (mon->form->flags2 & M2_ROCKTHROW) {
+        if (object *b = oselect(mon, BOULDER)) {
+            return b;
+        }
+    }
+    int dx = mon->x - mon->believed_x, dy = mon->y - mon->believed_y;
+    if (dx * dx + dy * dy <= 13 && mon->x >= 0 && mon->y >= 0 &&
+        (viz_array[mon->y][mon->x] & COULD_SEE)) {
+        bool strong = strongmonst_unshielded(mon);
+        bool silver_hater = hates_silver(mon->form);
+        for (int kind : pwep) {
+            if ((strong || !two_handed_kind(kind)) && !(silver_hater && silver_kind(kind))) {
+                if (object *o = oselect(mon, kind)) {
+                    propellor = o;
+                    return o;
+                }
+            }
+        }
+    }
+    for (int kind : rwep) {
+        if (kind == DART && !(mon->form->flags2 & M2_JEWELS)) {
+            if (object *sling = m_carrying(mon, SLING)) {
+                for (object *o = mon->inventory; o; o = o->next) {
+                    if (o->class_code == GEM_CLASS && !(o->kind == LOADSTONE && o->cursed)) {
+                        propellor = sling;
+                        return o;
+                    }
+                }
+            }
+        }
+        propellor = launcher_for(mon, kind);
+        if (mon->wielded && mon->wielded->cursed && mon->wielded != propellor &&
+            mon->weapon_check == WANTS_NOTHING) {
+            propellor = nullptr;
+        }
+        if (!propellor) {
+            continue;
+        }
+        if (kind == LOADSTONE) {
+            for (object *o = mon->inventory; o; o = o->next) {
+                if (o->kind == LOADSTONE && !o->cursed) {
+                    return o;
+                }
+            }
+            continue;
+        }
+        object *o = oselect(mon, kind);
+        if (o && !o->artifact && (!o->cursed || o != mon->wielded)) {
+            return o;
+        }
+    }
+    propellor = nullptr;
+    return nullptr;
+}
+
+void setmnotwielded(monster *mon, object *obj) {
+    if (!obj) {
+        return;
+    }
+    if (artifact_light(obj) && obj->lit) {
+        end_burn(obj, false);
+        if (can_see_monster(mon)) {
+            pline("%sが持つ%sの輝きが消えた．", mon_nam(mon), xname(obj));
+        }
+    }
+    obj->worn_mask &= ~static_cast<int32_t>(W_WEP);
+    if (mon->wielded == obj) {
+        mon->wielded = nullptr;
+    }
+}
+
+void mon_ignite_lightsaber(object *obj, monster *mon) {
+    if (objects[obj->kind].skill != skill::lightsaber) {
+        return;
+    }
+    if (obj->lit) {
+        return;
+    }
+    if (obj->cursed && !rn2(2)) {
+        if (can_see_monster(mon)) {
+            pline("%sの%sの光の刃はまたたいて消えた．", Monnam(mon), xname(obj));
+        }
+        return;
+    }
+    if (can_see_monster(mon)) {
+        discover_object(obj->kind, true, true);
+        pline("%sは%sの光の刃を発現させた．", Monnam(mon), xname(obj));
+    }
+    begin_burn(obj, false);
+}
+
+int mon_wield_item(monster *mon) {
+    if (mon->weapon_check == WANTS_NOTHING) {
+        return 0;
+    }
+    object *obj = nullptr;
+    switch (mon->weapon_check) {
+    case WANTS_RANGED:
+        select_rwep(mon);
+        obj = propellor;
+        break;
+    case WANTS_HTH:
+        obj = select_hwep(mon);
+        break;
+    case WANTS_PICK:
+        obj = m_carrying(mon, PICK_AXE);
+        if (!obj && !(mon->worn_mask & W_ARMS)) {
+            obj = m_carrying(mon, DWARVISH_MATTOCK);
+        }
+        break;
+    case WANTS_AXE:
+        obj = m_carrying(mon, BATTLE_AXE);
+        if (!obj || (mon->worn_mask & W_ARMS)) {
+            obj = m_carrying(mon, AXE);
+        }
+        break;
+    case WANTS_PICK_OR_AXE:
+        obj = m_carrying(mon, DWARVISH_MATTOCK);
+        if (!obj) {
+            obj = m_carrying(mon, BATTLE_AXE);
+        }
+        if (!obj || (mon->worn_mask & W_ARMS)) {
+            obj = m_carrying(mon, PICK_AXE);
+            if (!obj) {
+                obj = m_carrying(mon, AXE);
+            }
+        }
+        break;
+    default:
+        impossible("weapon_check %d for %s?", mon->weapon_check, mon_nam(mon));
+        return 0;
+    }
+    if (!obj || obj == &zeroobj) {
+        mon->weapon_check = WANTS_WEAPON;
+        return 0;
+    }
+    object *mw = mon->wielded;
+    if (mw && mw->kind == obj->kind) {
+        mon_ignite_lightsaber(obj, mon);
+        mon->weapon_check = WANTS_WEAPON;
+        return 0;
+    }
+    if (mw && mw->cursed && mw->kind != CORPSE) {
+        if (can_see_monster(mon)) {
+            char hand[OBJ_NAME_BUFSZ];
+            std::snprintf(hand, sizeof hand, "%s", hand_word(mon, mw));
+            if (obj->kind == PICK_AXE) {
+                pline("武器が%sから離れないため，%sは%sを装備できない．", hand, mon_nam(mon),
+                      xname(obj));
+            } else {
+                pline("%sは%sを装備しようとした．", Monnam(mon), doname(obj));
+                pline("%sの%sは%sから離れない！", Monnam(mon), xname(mw), hand);
+            }
+            mw->bless_known = 1;
+        }
+        mon->weapon_check = WANTS_NOTHING;
+        return 1;
+    }
+    mon->wielded = obj;
+    setmnotwielded(mon, mw);
+    mon->weapon_check = WANTS_WEAPON;
+    if (can_see_monster(mon)) {
+        pline("%sは%sを装備した！", Monnam(mon), doname(obj));
+        if (obj->cursed && obj->kind != CORPSE) {
+            pline("%sは%sの%sに癒着した！", xname(obj), mon_nam(mon), hand_word(mon, obj));
+            obj->bless_known = 1;
+        }
+    }
+    if (artifact_light(obj) && !obj->lit) {
+        begin_burn(obj, false);
+        if (can_see_monster(mon)) {
+            pline("%sは%sの%sの中で輝いた！", xname(obj), mon_nam(mon), hand_word(mon, obj));
+        }
+    }
+    obj->worn_mask = static_cast<int32_t>(W_WEP);
+    mon_ignite_lightsaber(obj, mon);
+    return 1;
+}
+
+void possibly_unwield(monster *mon, bool polyspot) {
+    object *mw = mon->wielded;
+    if (!mw) {
+        return;
+    }
+    bool carried = false;
+    for (object *o = mon->inventory; o; o = o->next) {
+        carried = carried || o == mw;
+    }
+    if (!carried) {
+        mon->wielded = nullptr;
+        mon->weapon_check = WANTS_WEAPON;
+        return;
+    }
+    if (!attacktype(mon->form, AT_WEAPON)) {
+        setmnotwielded(mon, mw);
+        mon->wielded = nullptr;
+        mon->weapon_check = WANTS_NOTHING;
+        obj_extract_self(mw);
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("%sは%sを置いた．", Monnam(mon), distant_name(mw, doname));
+            newsym(mon->x, mon->y);
+        }
+        if (!flooreffects(mw, mon->x, mon->y, "落ちる")) {
+            if (polyspot) {
+                bypass_obj(mw);
+            }
+            place_object(mw, mon->x, mon->y);
+            stackobj(mw);
+        }
+        return;
+    }
+    mon->weapon_check = mw->cursed ? WANTS_NOTHING : WANTS_WEAPON;
 }
