@@ -16,11 +16,12 @@
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
-#include "display/getpos.h"
 #include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jtrns.h"
-#include "display/pline.h"
 #include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
@@ -31,12 +32,11 @@
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
-#include "persist/end.h"
-#include "terrain/trap.h"
-#include "display/vision.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
 #include "persist/save.h"
 #include "platform/windows.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -835,9 +835,9 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
         applies = (ptr->flags2 & weap->mtype) != 0;
         if (!applies && yours) {
             bool lycanthrope = (weap->mtype & M2_WERE) && u.were_species >= 0;
-            applies = upolyd() ? lycanthrope
-                               : (urace.selfmask & static_cast<std::int32_t>(weap->mtype)) ||
-                                     lycanthrope;
+            applies =
+                upolyd() ? lycanthrope
+                         : (urace.selfmask & static_cast<std::int32_t>(weap->mtype)) || lycanthrope;
         }
     }
     if (weap->spfx & SPFX_DALIGN) {
@@ -854,9 +854,9 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
     if (held && held->artifact && defends(weap->attk.damage, held)) {
         return false;
     }
-    bool polyd_resists_magic = yours ? (u.props[prop::antimagic].extrinsic != 0 ||
-                                        (upolyd() && resists_magm(&youmonst)))
-                                     : rn2(100) < ptr->mr;
+    bool polyd_resists_magic =
+        yours ? (u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst)))
+              : rn2(100) < ptr->mr;
     auto resists = [&](int p, std::uint32_t bit) {
         return yours ? (u_has(p) || (ptr->mresists & bit)) : (mon->intrinsics & bit) != 0;
     };
@@ -876,9 +876,9 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
         return applies && !(yours ? (u_has(prop::drain_resistance) || resists_drli(&youmonst))
                                   : resists_drli(mon));
     case AD_PETRIFICATION:
-        return applies && !(yours ? (u.props[prop::stoning_resistance].extrinsic ||
-                                     (ptr->mresists & MR_STONE))
-                                  : (mon->intrinsics & MR_STONE) != 0);
+        return applies &&
+               !(yours ? (u.props[prop::stoning_resistance].extrinsic || (ptr->mresists & MR_STONE))
+                       : (mon->intrinsics & MR_STONE) != 0);
     default:
         impossible("Weird weapon special attack.");
         return applies;
@@ -948,8 +948,8 @@ bool touch_artifact(object *obj, monster *mon) {
             return false;
         }
         pline("%sの力を浴びた！", the(xname(obj)));
-        bool resists_magic = u.props[prop::antimagic].extrinsic ||
-                             (upolyd() && resists_magm(&youmonst));
+        bool resists_magic =
+            u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
         int dmg = d(resists_magic ? 6 : 8, self_willed ? 10 : 6);
         char cause[OBJ_NAME_BUFSZ];
         std::snprintf(cause, sizeof cause, "%sに触れて", jtrns_obj('A', oart->name));

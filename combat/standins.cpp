@@ -51,7 +51,6 @@ int polyatwill() {
     return cmd_not_built();
 }
 
-
 int dotech() {
     return cmd_not_built();
 }
@@ -88,7 +87,6 @@ int domindblast() {
     return cmd_not_built();
 }
 
-
 // Stand-ins for technique and hero-form work still to come that the new hero needs.
 
 void adjtech(int oldlevel, int newlevel) {
@@ -100,16 +98,10 @@ void init_uasmon() {
     set_uasmon();
 }
 
-
-
-
-
 void mdamageu(monster *mon, int n) {
     (void)mon;
     losehp(n, "monster", 1);
 }
-
-
 
 // Stand-in for the hero-form service the Japanese word tables call.
 
@@ -121,9 +113,6 @@ const char *body_part(int part) {
 // Stand-in for the technique clocks the countdowns run each turn.
 
 void tech_timeout() {}
-
-
-
 
 // Stand-in until engulfing is built: nothing engulfs the hero yet; should anything have, it
 // lets go and the hero stands where it stood.
@@ -172,8 +161,6 @@ int fightm(monster *mon) {
     (void)mon;
     return 0;
 }
-
-
 
 // ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
 

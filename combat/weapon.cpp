@@ -357,21 +357,50 @@ constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
 
 // English skill names by number; shown through the translation table.
 const char *const skill_names[P_NUM_SKILLS] = {
-    "no skill",           "dagger",           "knife",
-    "axe",                "pick-axe",         "short sword",
-    "broadsword",         "long sword",       "two-handed sword",
-    "scimitar",           "saber",            "club",
-    "paddle",             "mace",             "morning star",
-    "flail",              "hammer",           "quarterstaff",
-    "polearms",           "spear",            "javelin",
-    "trident",            "lance",            "bow",
-    "sling",              "firearms",         "crossbow",
-    "dart",               "shuriken",         "boomerang",
-    "whip",               "unicorn horn",     "lightsaber",
-    "attack spells",      "healing spells",   "divination spells",
-    "enchantment spells", "protection spells", "body spells",
-    "matter spells",      "bare-handed combat", "martial arts",
-    "two-handed combat",  "riding",
+    "no skill",
+    "dagger",
+    "knife",
+    "axe",
+    "pick-axe",
+    "short sword",
+    "broadsword",
+    "long sword",
+    "two-handed sword",
+    "scimitar",
+    "saber",
+    "club",
+    "paddle",
+    "mace",
+    "morning star",
+    "flail",
+    "hammer",
+    "quarterstaff",
+    "polearms",
+    "spear",
+    "javelin",
+    "trident",
+    "lance",
+    "bow",
+    "sling",
+    "firearms",
+    "crossbow",
+    "dart",
+    "shuriken",
+    "boomerang",
+    "whip",
+    "unicorn horn",
+    "lightsaber",
+    "attack spells",
+    "healing spells",
+    "divination spells",
+    "enchantment spells",
+    "protection spells",
+    "body spells",
+    "matter spells",
+    "bare-handed combat",
+    "martial arts",
+    "two-handed combat",
+    "riding",
 };
 
 constexpr int FIRST_WEAPON = skill::dagger;
@@ -445,6 +474,28 @@ bool listed(int s) {
     return !restricted(s) && (s != skill::two_weapon_combat || form_fights_with_two());
 }
 
+// The bonus of a skill level: Unskilled (and restricted) the given penalty, then 0 to 4.
+int level_bonus(int level, int unskilled, const char *who) {
+    switch (level) {
+    case skill::restricted:
+    case skill::unskilled:
+        return unskilled;
+    case skill::basic:
+        return 0;
+    case skill::skilled:
+        return 1;
+    case skill::expert:
+        return 2;
+    case 5:
+        return 3;
+    case 6:
+        return 4;
+    default:
+        impossible("%s: bad skill %d", who, level);
+        return unskilled;
+    }
+}
+
 } // namespace
 
 // ---- rules -----------------------------------------------------------------------------------
@@ -485,10 +536,10 @@ bool peaked_skill(int s) {
 }
 
 void give_may_advance_msg(int s) {
-    const char *kind = s >= FIRST_WEAPON && s <= LAST_WEAPON   ? "武器の"
-                       : s >= FIRST_SPELL && s <= LAST_SPELL   ? "魔法の"
+    const char *kind = s >= FIRST_WEAPON && s <= LAST_WEAPON ? "武器の"
+                       : s >= FIRST_SPELL && s <= LAST_SPELL ? "魔法の"
                        : s >= FIRST_FIGHT && s <= LAST_FIGHT ? "戦いの"
-                                                               : "";
+                                                             : "";
     You("%sスキルを高める%s．", kind, restricted(s) ? "確信が持てた" : "自信が湧いてきた");
 }
 
@@ -662,9 +713,9 @@ int enhance_weapon_skill() {
                     continue;
                 }
                 bool ready = can_advance(i, speedy);
-                const char *prefix = ready                           ? ""
-                                     : could_advance(i)              ? "  * "
-                                     : peaked_skill(i)               ? "  # "
+                const char *prefix = ready                                ? ""
+                                     : could_advance(i)                   ? "  * "
+                                     : peaked_skill(i)                    ? "  # "
                                      : (to_advance + eventually + maxxed) ? "    "
                                                                           : "";
                 char buf[OBJ_NAME_BUFSZ];
@@ -744,30 +795,7 @@ int weapon_hit_bonus(object *obj) {
         return 0;
     }
     if (t >= FIRST_WEAPON && t <= LAST_WEAPON) {
-        switch (rec(t).level) {
-        case skill::restricted:
-        case skill::unskilled:
-            bonus = -4;
-            break;
-        case skill::basic:
-            bonus = 0;
-            break;
-        case skill::skilled:
-            bonus = 1;
-            break;
-        case skill::expert:
-            bonus = 2;
-            break;
-        case 5:
-            bonus = 3;
-            break;
-        case 6:
-            bonus = 4;
-            break;
-        default:
-            impossible("weapon_hit_bonus: bad skill %d", rec(t).level);
-            bonus = -4;
-        }
+        bonus = level_bonus(rec(t).level, -4, "weapon_hit_bonus");
     } else if (t == skill::bare_handed_combat || t == skill::martial_arts) {
         int l = rec(t).level < 1 ? 1 : rec(t).level;
         bonus = ((martial_arts_above_unskilled() ? 1 : 0) + 1) * (l + 1) / 2;
@@ -804,30 +832,7 @@ int weapon_dam_bonus(object *obj) {
         return 0;
     }
     if (t >= FIRST_WEAPON && t <= LAST_WEAPON) {
-        switch (rec(t).level) {
-        case skill::restricted:
-        case skill::unskilled:
-            bonus = -2;
-            break;
-        case skill::basic:
-            bonus = 0;
-            break;
-        case skill::skilled:
-            bonus = 1;
-            break;
-        case skill::expert:
-            bonus = 2;
-            break;
-        case 5:
-            bonus = 3;
-            break;
-        case 6:
-            bonus = 4;
-            break;
-        default:
-            impossible("weapon_dam_bonus: bad skill %d", rec(t).level);
-            bonus = -2;
-        }
+        bonus = level_bonus(rec(t).level, -2, "weapon_dam_bonus");
     } else if (t == skill::bare_handed_combat || t == skill::martial_arts) {
         int l = rec(t).level < 1 ? 1 : rec(t).level;
         bonus = ((martial_arts_above_unskilled() ? 2 : 0) + 1) * l / 2;
@@ -849,24 +854,7 @@ int skill_bonus(int s) {
     if (s == skill::bare_handed_combat || s == skill::martial_arts) {
         return ((martial_arts_above_unskilled() ? 1 : 0) + 1) * rec(s).level / 2;
     }
-    switch (rec(s).level) {
-    case skill::restricted:
-    case skill::unskilled:
-        return -2;
-    case skill::basic:
-        return 0;
-    case skill::skilled:
-        return 1;
-    case skill::expert:
-        return 2;
-    case 5:
-        return 3;
-    case 6:
-        return 4;
-    default:
-        impossible("skill_bonus: bad skill %d", rec(s).level);
-        return -2;
-    }
+    return level_bonus(rec(s).level, -2, "skill_bonus");
 }
 
 // ---- monsters' weapons -----------------------------------------------------------------------
@@ -886,31 +874,82 @@ enum {
 };
 
 // Melee weapons, best first.
-const int hwep[] = {CORPSE, TSURUGI, RUNESWORD, HEAVY_HAMMER, DWARVISH_MATTOCK,
-                    RED_DOUBLE_LIGHTSABER, RED_LIGHTSABER, BLUE_LIGHTSABER, GREEN_LIGHTSABER,
-                    TWO_HANDED_SWORD, BATTLE_AXE, KATANA, UNICORN_HORN, CRYSKNIFE, TRIDENT,
-                    LONG_SWORD, ELVEN_BROADSWORD, BROADSWORD, SCIMITAR, SILVER_SABER,
-                    SILVER_SHORT_SWORD, SILVER_LONG_SWORD, SILVER_MACE, MORNING_STAR,
-                    DARK_ELVEN_SHORT_SWORD, ELVEN_SHORT_SWORD, DWARVISH_SHORT_SWORD, SHORT_SWORD,
-                    ORCISH_SHORT_SWORD, MACE, AXE, DWARVISH_SPEAR, SILVER_SPEAR, ELVEN_SPEAR,
-                    SPEAR, ORCISH_SPEAR, FLAIL, BULLWHIP, QUARTERSTAFF, JAVELIN, AKLYS, CLUB,
-                    PICK_AXE, FLY_SWATTER, RUBBER_HOSE, WAR_HAMMER, SILVER_DAGGER, ELVEN_DAGGER,
-                    WOODEN_STAKE, DAGGER, ORCISH_DAGGER, ATHAME, SCALPEL, KNIFE, TORCH,
+const int hwep[] = {CORPSE,
+                    TSURUGI,
+                    RUNESWORD,
+                    HEAVY_HAMMER,
+                    DWARVISH_MATTOCK,
+                    RED_DOUBLE_LIGHTSABER,
+                    RED_LIGHTSABER,
+                    BLUE_LIGHTSABER,
+                    GREEN_LIGHTSABER,
+                    TWO_HANDED_SWORD,
+                    BATTLE_AXE,
+                    KATANA,
+                    UNICORN_HORN,
+                    CRYSKNIFE,
+                    TRIDENT,
+                    LONG_SWORD,
+                    ELVEN_BROADSWORD,
+                    BROADSWORD,
+                    SCIMITAR,
+                    SILVER_SABER,
+                    SILVER_SHORT_SWORD,
+                    SILVER_LONG_SWORD,
+                    SILVER_MACE,
+                    MORNING_STAR,
+                    DARK_ELVEN_SHORT_SWORD,
+                    ELVEN_SHORT_SWORD,
+                    DWARVISH_SHORT_SWORD,
+                    SHORT_SWORD,
+                    ORCISH_SHORT_SWORD,
+                    MACE,
+                    AXE,
+                    DWARVISH_SPEAR,
+                    SILVER_SPEAR,
+                    ELVEN_SPEAR,
+                    SPEAR,
+                    ORCISH_SPEAR,
+                    FLAIL,
+                    BULLWHIP,
+                    QUARTERSTAFF,
+                    JAVELIN,
+                    AKLYS,
+                    CLUB,
+                    PICK_AXE,
+                    FLY_SWATTER,
+                    RUBBER_HOSE,
+                    WAR_HAMMER,
+                    SILVER_DAGGER,
+                    ELVEN_DAGGER,
+                    WOODEN_STAKE,
+                    DAGGER,
+                    ORCISH_DAGGER,
+                    ATHAME,
+                    SCALPEL,
+                    KNIFE,
+                    TORCH,
                     WORM_TOOTH};
 static_assert(sizeof hwep / sizeof hwep[0] == 56);
 
 // Missiles, best first.
-const int rwep[] = {SPOON, FRAG_GRENADE, GAS_GRENADE, ROCKET, SILVER_BULLET, BULLET,
-                    SHOTGUN_SHELL, DWARVISH_SPEAR, SILVER_SPEAR, ELVEN_SPEAR, SPEAR,
-                    ORCISH_SPEAR, JAVELIN, SHURIKEN, YA, SILVER_ARROW, ELVEN_ARROW,
-                    DARK_ELVEN_ARROW, ARROW, ORCISH_ARROW, CROSSBOW_BOLT, SILVER_DAGGER,
-                    ELVEN_DAGGER, DARK_ELVEN_DAGGER, DAGGER, ORCISH_DAGGER, KNIFE, FLINT, ROCK,
-                    LOADSTONE, LUCKSTONE, DART, CREAM_PIE};
+const int rwep[] = {SPOON,         FRAG_GRENADE,   GAS_GRENADE,
+                    ROCKET,        SILVER_BULLET,  BULLET,
+                    SHOTGUN_SHELL, DWARVISH_SPEAR, SILVER_SPEAR,
+                    ELVEN_SPEAR,   SPEAR,          ORCISH_SPEAR,
+                    JAVELIN,       SHURIKEN,       YA,
+                    SILVER_ARROW,  ELVEN_ARROW,    DARK_ELVEN_ARROW,
+                    ARROW,         ORCISH_ARROW,   CROSSBOW_BOLT,
+                    SILVER_DAGGER, ELVEN_DAGGER,   DARK_ELVEN_DAGGER,
+                    DAGGER,        ORCISH_DAGGER,  KNIFE,
+                    FLINT,         ROCK,           LOADSTONE,
+                    LUCKSTONE,     DART,           CREAM_PIE};
 static_assert(sizeof rwep / sizeof rwep[0] == 33);
 
 // Polearms for reaching past a square.
-const int pwep[] = {HALBERD, BARDICHE, SPETUM, BILL_GUISARME, VOULGE, RANSEUR, GUISARME,
-                    GLAIVE, LUCERN_HAMMER, BEC_DE_CORBIN, FAUCHARD, PARTISAN, LANCE};
+const int pwep[] = {HALBERD,  BARDICHE, SPETUM, BILL_GUISARME, VOULGE,
+                    RANSEUR,  GUISARME, GLAIVE, LUCERN_HAMMER, BEC_DE_CORBIN,
+                    FAUCHARD, PARTISAN, LANCE};
 
 object *no_launcher() {
     return const_cast<object *>(&zeroobj);
@@ -934,8 +973,7 @@ bool strongmonst_unshielded(monster *mon) {
 }
 
 bool petrifying_species(int pm) {
-    return pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE ||
-           pm == PM_ASPHYNX;
+    return pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX;
 }
 
 // The launcher for ammunition of the kind, none when it is not carried; zeroobj when thrown.
@@ -962,8 +1000,8 @@ object *launcher_for(monster *mon, int kind) {
     case skill::firearm:
         switch (objects[kind].bonus2) {
         case AMMO_BULLET:
-            return first_of({HEAVY_MACHINE_GUN, ASSAULT_RIFLE, SUBMACHINE_GUN, SNIPER_RIFLE,
-                             RIFLE, PISTOL});
+            return first_of(
+                {HEAVY_MACHINE_GUN, ASSAULT_RIFLE, SUBMACHINE_GUN, SNIPER_RIFLE, RIFLE, PISTOL});
         case AMMO_SHELL:
             return first_of({AUTO_SHOTGUN, SHOTGUN});
         case AMMO_ROCKET:

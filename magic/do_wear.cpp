@@ -8,8 +8,8 @@
 
 #include "combat/artifact.h"
 #include "combat/polyself.h"
-#include "core/attrib.h"
 #include "core/allmain.h"
+#include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
@@ -18,8 +18,8 @@
 #include "core/role.h"
 #include "core/timeout.h"
 #include "display/display.h"
-#include "display/drawing.h"
 #include "display/do_name.h"
+#include "display/drawing.h"
 #include "display/getpos.h"
 #include "display/jconj.h"
 #include "display/jlib.h"
@@ -53,8 +53,8 @@ uint32_t taking_off = 0;
 int todelay = 0;
 bool cancelled_don = false;
 
-const uint32_t takeoff_order[] = {W_TOOL,  W_WEP,  W_ARMS, W_ARMG,  W_RINGL,
-                                  W_RINGR, W_ARMC, W_ARMH, W_AMUL,  W_ARM,
+const uint32_t takeoff_order[] = {W_TOOL,  W_WEP,  W_ARMS,    W_ARMG,   W_RINGL,
+                                  W_RINGR, W_ARMC, W_ARMH,    W_AMUL,   W_ARM,
                                   W_ARMU,  W_ARMF, W_SWAPWEP, W_QUIVER, 0};
 
 const char clothes[] = {ARMOR_CLASS, 0};
@@ -300,8 +300,8 @@ void Boots_off() {
     setworn(nullptr, W_ARMF);
     switch (kind) {
     case SPEED_BOOTS:
-        if (!(u.props[prop::fast].intrinsic & ~PROP_PERMANENT) &&
-            !u.props[prop::fast].extrinsic && !cancelled_don) {
+        if (!(u.props[prop::fast].intrinsic & ~PROP_PERMANENT) && !u.props[prop::fast].extrinsic &&
+            !cancelled_don) {
             discover(kind);
             You("%sのろくなったような気がした．", "");
         }
@@ -372,7 +372,8 @@ void Cloak_on() {
     case MUMMY_WRAPPING:
         if (invisible_unblocked() && !hero_blind()) {
             newsym(u.x, u.y);
-            pline("%s！", sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+            pline("%s！",
+                  sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
@@ -417,7 +418,8 @@ void Cloak_off() {
         if (!oldprop && !u.props[prop::invisible].intrinsic && !hero_blind()) {
             discover(kind);
             newsym(u.x, u.y);
-            pline("突然，%s．", sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+            pline("突然，%s．",
+                  sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
@@ -1159,8 +1161,9 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
     if (suit_like && (breakarm(p) || sliparm(p)) && !(is_cloak(obj) && p->msize == MZ_SMALL) &&
         !racial_exception(&youmonst, obj)) {
         if (noisy) {
-            pline("%sはあなたの体に合わない．",
-                  is_cloak(obj) ? c_cloak : is_shirt(obj) ? c_shirt : c_suit);
+            pline("%sはあなたの体に合わない．", is_cloak(obj)   ? c_cloak
+                                                : is_shirt(obj) ? c_shirt
+                                                                : c_suit);
         }
         return false;
     }
@@ -1226,8 +1229,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
                 if (uwep && uswapwep) {
                     You("二刀流をしている間は盾で身を守れない．");
                 } else {
-                    You("両%sで戦闘している間は盾で身を守れない．",
-                        makeplural(body_part(BP_HAND)));
+                    You("両%sで戦闘している間は盾で身を守れない．", makeplural(body_part(BP_HAND)));
                 }
             }
             return false;
@@ -1261,8 +1263,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
         }
         if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
             if (noisy) {
-                Your("%sは%sにはまっている！", makeplural(body_part(BP_FOOT)),
-                     surface(u.x, u.y));
+                Your("%sは%sにはまっている！", makeplural(body_part(BP_FOOT)), surface(u.x, u.y));
             }
             return false;
         }
@@ -1432,8 +1433,8 @@ int puton_ring(object *ring) {
         mask = W_RINGL;
     } else {
         char qbuf[OBJ_NAME_BUFSZ];
-        std::snprintf(qbuf, sizeof qbuf, "どちらの%s%s，右(r)それとも左(l)？",
-                      ring_finger_prefix(), body_part(BP_FINGER));
+        std::snprintf(qbuf, sizeof qbuf, "どちらの%s%s，右(r)それとも左(l)？", ring_finger_prefix(),
+                      body_part(BP_FINGER));
         while (!mask) {
             char answer = yn_function(qbuf, "rl", 0);
             if (answer == 0 || answer == '\033') {
@@ -1555,9 +1556,9 @@ namespace {
 // The slot bits select_off marks, in the order it tests them.
 const worn_slot *select_slots() {
     static const worn_slot order[] = {
-        {W_ARM, &uarm},     {W_ARMC, &uarmc},   {W_ARMF, &uarmf},       {W_ARMG, &uarmg},
-        {W_ARMH, &uarmh},   {W_ARMS, &uarms},   {W_ARMU, &uarmu},       {W_RINGL, &uleft},
-        {W_RINGR, &uright}, {W_AMUL, &uamul},   {W_TOOL, &ublindf},     {W_WEP, &uwep},
+        {W_ARM, &uarm},         {W_ARMC, &uarmc},     {W_ARMF, &uarmf},   {W_ARMG, &uarmg},
+        {W_ARMH, &uarmh},       {W_ARMS, &uarms},     {W_ARMU, &uarmu},   {W_RINGL, &uleft},
+        {W_RINGR, &uright},     {W_AMUL, &uamul},     {W_TOOL, &ublindf}, {W_WEP, &uwep},
         {W_SWAPWEP, &uswapwep}, {W_QUIVER, &uquiver}, {0, nullptr},
     };
     return order;
@@ -1609,8 +1610,39 @@ int takeoff_delay(uint32_t mask, bool *known) {
     }
 }
 
+// The removed item's message, and the slot leaves the take-off work.
+void off_msg_and_clear(object *otmp) {
+    if (otmp) {
+        off_msg(otmp);
+    }
+    takeoff_mask &= ~taking_off;
+    taking_off = 0;
+}
+
+// The armour slots and the amulet's, with what takes each off.
+struct off_row {
+    uint32_t mask;
+    object **slot;
+    void (*off)();
+};
+const off_row slot_offs[] = {
+    {W_ARM, &uarm, Armor_off},    {W_ARMC, &uarmc, Cloak_off},  {W_ARMF, &uarmf, Boots_off},
+    {W_ARMG, &uarmg, Gloves_off}, {W_ARMH, &uarmh, Helmet_off}, {W_ARMS, &uarms, Shield_off},
+    {W_ARMU, &uarmu, Shirt_off},  {W_AMUL, &uamul, Amulet_off},
+};
+
 void remove_taking_off() {
     object *otmp = nullptr;
+    for (const off_row &r : slot_offs) {
+        if (taking_off == r.mask) {
+            if (!cursed(*r.slot)) {
+                otmp = *r.slot;
+                r.off();
+            }
+            off_msg_and_clear(otmp);
+            return;
+        }
+    }
     switch (taking_off) {
     case W_WEP:
         if (!cursed(uwep)) {
@@ -1627,54 +1659,6 @@ void remove_taking_off() {
     case W_QUIVER:
         You("装填していた%sをおさめた．", doname(uquiver));
         setuqwep(nullptr);
-        break;
-    case W_ARM:
-        if (!cursed(uarm)) {
-            otmp = uarm;
-            Armor_off();
-        }
-        break;
-    case W_ARMC:
-        if (!cursed(uarmc)) {
-            otmp = uarmc;
-            Cloak_off();
-        }
-        break;
-    case W_ARMF:
-        if (!cursed(uarmf)) {
-            otmp = uarmf;
-            Boots_off();
-        }
-        break;
-    case W_ARMG:
-        if (!cursed(uarmg)) {
-            otmp = uarmg;
-            Gloves_off();
-        }
-        break;
-    case W_ARMH:
-        if (!cursed(uarmh)) {
-            otmp = uarmh;
-            Helmet_off();
-        }
-        break;
-    case W_ARMS:
-        if (!cursed(uarms)) {
-            otmp = uarms;
-            Shield_off();
-        }
-        break;
-    case W_ARMU:
-        if (!cursed(uarmu)) {
-            otmp = uarmu;
-            Shirt_off();
-        }
-        break;
-    case W_AMUL:
-        if (!cursed(uamul)) {
-            otmp = uamul;
-            Amulet_off();
-        }
         break;
     case W_RINGL:
     case W_RINGR: {
@@ -1693,11 +1677,7 @@ void remove_taking_off() {
     default:
         impossible("do_takeoff: taking off %lx", static_cast<unsigned long>(taking_off));
     }
-    if (otmp) {
-        off_msg(otmp);
-    }
-    takeoff_mask &= ~taking_off;
-    taking_off = 0;
+    off_msg_and_clear(otmp);
 }
 
 } // namespace
@@ -1772,8 +1752,7 @@ int select_off(object *obj) {
             return 0;
         }
         if (u.props[prop::glib].intrinsic) {
-            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves,
-                     body_part(BP_FINGER));
+            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves, body_part(BP_FINGER));
             return 0;
         }
     } else if (obj == uarmf) {
@@ -1968,9 +1947,9 @@ int select_off_picks(int n, menu_pick *picks) {
 // The menu of worn items; by_type limits it to the classes chosen.
 void takeoff_menu(bool by_type, bool quiet_when_empty) {
     menu_pick *picks = nullptr;
-    int n = query_objlist("どの装備を解きますか？", invent,
-                          SIGNAL_NOMENU | USE_INVLET | INVORDER_SORT, &picks, PICK_ANY,
-                          by_type ? is_worn_by_type : is_worn);
+    int n =
+        query_objlist("どの装備を解きますか？", invent, SIGNAL_NOMENU | USE_INVLET | INVORDER_SORT,
+                      &picks, PICK_ANY, by_type ? is_worn_by_type : is_worn);
     if (n > 0) {
         select_off_picks(n, picks);
     } else if (n < 0 && !quiet_when_empty) {
@@ -2002,8 +1981,8 @@ int doddoremarm() {
     }
     case MENU_FULL: {
         menu_pick *picks = nullptr;
-        int n = query_category("どのタイプの物の装備を解きますか？", invent,
-                               WORN_TYPES | ALL_TYPES, &picks, PICK_ANY);
+        int n = query_category("どのタイプの物の装備を解きますか？", invent, WORN_TYPES | ALL_TYPES,
+                               &picks, PICK_ANY);
         if (n <= 0) {
             free(picks);
             return 0;
@@ -2110,8 +2089,7 @@ void glibr() {
     object *otmp = uswapwep;
     if (u.two_weapon && otmp) {
         std::snprintf(alt_word, sizeof alt_word, "%s", word_of(otmp));
-        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を",
-            body_part(BP_HAND));
+        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を", body_part(BP_HAND));
         setuswapwep(nullptr);
         fallen = true;
         if (!(otmp->kind == LOADSTONE && otmp->cursed)) {
@@ -2167,7 +2145,9 @@ int destroy_arm(object *atmp) {
         object **slot;
         void (*off)();
     };
-    auto qualifies = [atmp](object *o) { return o && (!atmp || atmp == o) && !obj_resists(o, 0, 90); };
+    auto qualifies = [atmp](object *o) {
+        return o && (!atmp || atmp == o) && !obj_resists(o, 0, 90);
+    };
     object *otmp = nullptr;
     if (qualifies(uarmc)) {
         otmp = uarmc;

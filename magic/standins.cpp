@@ -43,11 +43,9 @@ bool maybe_finished_meal(bool stopping) {
 
 // ---- commands of objects in use and magic not built yet ------------------------------------
 
-
 int doeat() {
     return cmd_not_built();
 }
-
 
 int dodrink() {
     return cmd_not_built();
@@ -56,9 +54,6 @@ int dodrink() {
 int doread() {
     return cmd_not_built();
 }
-
-
-
 
 int dozap() {
     return cmd_not_built();
@@ -187,7 +182,6 @@ void fracture_rock(object *obj) {
 
 // Stand-ins for worn-item and eating work still to come that objects need.
 
-
 int eaten_stat(int base, object *obj) {
     long full = obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS
                     ? mons[obj->species].cnutrit
@@ -278,7 +272,6 @@ monster *create_particular() {
 
 // Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
 // those Parts are built.
-
 
 bool is_edible(object *obj) {
     return obj->class_code == FOOD_CLASS;

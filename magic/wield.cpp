@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "combat/artifact.h"
-#include "core/attrib.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
 #include "combat/weapon.h"
+#include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
@@ -96,8 +96,7 @@ const char *role_word() {
 } // namespace
 
 bool cantwield(const species *form) {
-    return !form || (form->flags1 & M1_NOHANDS) || form->msize == MZ_TINY ||
-           form->mlet == S_ANT;
+    return !form || (form->flags1 & M1_NOHANDS) || form->msize == MZ_TINY || form->mlet == S_ANT;
 }
 
 bool is_weptool(const object *obj) {
@@ -135,8 +134,8 @@ void setuwep(object *obj, bool put_away) {
         unweapon = true;
     } else if (uwep->class_code == WEAPON_CLASS) {
         int s = objects[uwep->kind].skill;
-        if ((s >= skill::bow && s <= skill::crossbow) || (s >= -skill::crossbow && s <= -skill::bow) ||
-            (s >= -29 && s <= -27)) {
+        if ((s >= skill::bow && s <= skill::crossbow) ||
+            (s >= -skill::crossbow && s <= -skill::bow) || (s >= -29 && s <= -27)) {
             unweapon = true;
         } else if (s == skill::polearms || s == skill::lance) {
             unweapon = !u.steed;
@@ -208,10 +207,10 @@ int ready_weapon(object *wep, bool put_away) {
         return 0;
     }
     if (uarms && bimanual(wep)) {
-        pline("盾を装備しているときに両手持ちの%sを装備できない．",
-              is_sword(wep)                ? "剣"
-              : wep->kind == BATTLE_AXE ? "斧"
-                                           : "武器");
+        pline("盾を装備しているときに両手持ちの%sを装備できない．", is_sword(wep) ? "剣"
+                                                                    : wep->kind == BATTLE_AXE
+                                                                        ? "斧"
+                                                                        : "武器");
         return 0;
     }
     if (wep->artifact && !touch_artifact(wep, &youmonst)) {
@@ -222,8 +221,8 @@ int ready_weapon(object *wep, bool put_away) {
         return 0;
     }
     if (will_weld(wep)) {
-        pline("%sはあなたの%s%sに癒着してしまった！", xname(wep),
-              bimanual(wep) ? "両" : "", body_part(BP_HAND));
+        pline("%sはあなたの%s%sに癒着してしまった！", xname(wep), bimanual(wep) ? "両" : "",
+              body_part(BP_HAND));
         wep->bless_known = 1;
     } else {
         prinv_as(wep, W_WEP);
@@ -440,10 +439,10 @@ void uqwepgone() {
 bool can_twoweapon() {
     int attack2 = second_attack_kind();
     int maxlev = u.skills[skill::two_weapon_combat].maximum;
-    bool gate = attack2 == AT_WEAPON &&
-                (maxlev > skill::basic ||
-                 (maxlev == skill::basic &&
-                  (urace.malenum == PM_HUMAN || urace.malenum == PM_DWARF)));
+    bool gate =
+        attack2 == AT_WEAPON &&
+        (maxlev > skill::basic ||
+         (maxlev == skill::basic && (urace.malenum == PM_HUMAN || urace.malenum == PM_DWARF)));
     if (!gate && (uwep || uswapwep)) {
         const char *what = uwep && uswapwep ? "二刀流" : "二本以上の武器";
         if (cantwield(youmonst.form)) {
@@ -484,8 +483,7 @@ bool can_twoweapon() {
         }
     }
     if (bimanual(uwep) || bimanual(uswapwep)) {
-        pline("%sは片手持ちの武器じゃない．",
-              Yname2(bimanual(uwep) ? uwep : uswapwep));
+        pline("%sは片手持ちの武器じゃない．", Yname2(bimanual(uwep) ? uwep : uswapwep));
         return false;
     }
     if (uarms) {
@@ -653,8 +651,7 @@ void erode_obj(object *target, bool acid_dmg, bool fade_scrolls) {
         if (victim == &youmonst) {
             Your("%sは完全に%sてしまっている%s．", xname(target), verb, seems);
         } else if (vismon) {
-            pline("%sの%sは完全に%sてしまっている%s．", Monnam(victim), xname(target), verb,
-                  seems);
+            pline("%sの%sは完全に%sてしまっている%s．", Monnam(victim), xname(target), verb, seems);
         } else if (visobj) {
             Your("%sは完全に%sてしまっている．", xname(target), verb);
         }
@@ -714,8 +711,7 @@ int chwepon(object *otmp, int amount) {
         Your("%sは%s%s%s輝いた．", xname(uwep),
              amount == 1 || amount == -1 ? "一瞬" : "しばらくの間", adverb,
              amount == 0 ? "激しく" : "");
-        if (scroll && uwep->detail_known &&
-            (amount > 0 || (amount < 0 && otmp->bless_known))) {
+        if (scroll && uwep->detail_known && (amount > 0 || (amount < 0 && otmp->bless_known))) {
             discover_object(scroll, true, true);
         }
     }

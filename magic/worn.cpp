@@ -4,11 +4,8 @@
 
 #include <cstdio>
 
-#include "core/decl.h"
-#include "dungeon/mkobj.h"
-#include "dungeon/objects.h"
-#include "monsters/makemon.h"
 #include "combat/artifact.h"
+#include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/rnd.h"
@@ -19,12 +16,15 @@
 #include "display/pline.h"
 #include "display/vision.h"
 #include "dungeon/level.h"
+#include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
+#include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/steed.h"
 #include "magic/wield.h"
 #include "monsters/dog.h"
+#include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
@@ -335,8 +335,7 @@ void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexcept
     }
     bool sawmon = can_see_monster(mon);
     char nambuf[OBJ_NAME_BUFSZ];
-    snprintf(nambuf, sizeof nambuf, "%s",
-             hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
+    snprintf(nambuf, sizeof nambuf, "%s", hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
     object *old = which_armor(mon, flag);
     if (old && (old->cursed || flag == W_AMUL)) {
         return;
@@ -364,7 +363,8 @@ void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexcept
         if (obj->worn_mask) {
             continue;
         }
-        if (best && arm_bonus(best) + extra_pref(mon, best) >= arm_bonus(obj) + extra_pref(mon, obj)) {
+        if (best &&
+            arm_bonus(best) + extra_pref(mon, best) >= arm_bonus(obj) + extra_pref(mon, obj)) {
             continue;
         }
         best = obj;
@@ -588,8 +588,7 @@ bool is_dragon_mail_of(const object *obj, int species_number) {
 }
 
 bool touch_petrifies_species(int pm) {
-    return pm == PM_COCKATRICE || pm == PM_CHICKATRICE || pm == PM_ASPHYNX ||
-           pm == PM_BASILISK;
+    return pm == PM_COCKATRICE || pm == PM_CHICKATRICE || pm == PM_ASPHYNX || pm == PM_BASILISK;
 }
 
 } // namespace
@@ -718,8 +717,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
     }
     if (throw_hero) {
         You("もう%sに乗っていられない．", mon_nam(mon));
-        if (touch_petrifies_species(mon->species_number) && !hero_resists_stoning() &&
-            rnl(3)) {
+        if (touch_petrifies_species(mon->species_number) && !hero_resists_stoning() && rnl(3)) {
             char buf[OBJ_NAME_BUFSZ];
             You("%sに触った．", mon_nam(mon));
             snprintf(buf, sizeof buf, "%sから落ちて", a_monnam(mon));

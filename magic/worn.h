@@ -58,7 +58,7 @@ extern object *uamul, *uleft, *uright;
 extern object *ublindf; // the worn blindfold, towel or lenses
 extern object *uball;   // null when not punished
 extern object *uchain;
-extern object *uskin; // the dragon scales merged into the hero's skin, if any
+extern object *uskin;   // the dragon scales merged into the hero's skin, if any
 extern object *usaddle; // the saddle of the ridden steed
 
 // The worn-slot bit of an armour slot number (suit, shield, helmet, gloves, boots, cloak,

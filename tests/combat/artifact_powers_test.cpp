@@ -78,12 +78,12 @@ TEST_F(ArtifactPowers, TheBlowsBonusesApplyOnlyWhereTheRowSays) {
         bool applies;
     };
     const row rows[] = {
-        {LONG_SWORD, "Frost Brand", PM_JACKAL, 5, 4, true},     // cold doubles the damage
+        {LONG_SWORD, "Frost Brand", PM_JACKAL, 5, 4, true},       // cold doubles the damage
         {LONG_SWORD, "Frost Brand", PM_WINTER_WOLF, 0, 0, false}, // a cold-resistant wolf
-        {ELVEN_DAGGER, "Sting", PM_HILL_ORC, 5, 4, true},       // orcs
+        {ELVEN_DAGGER, "Sting", PM_HILL_ORC, 5, 4, true},         // orcs
         {ELVEN_DAGGER, "Sting", PM_JACKAL, 0, 0, false},
         {AXE, "Giantkiller", PM_HILL_GIANT, 5, 4, true},
-        {BOW, "The Longbow of Diana", PM_JACKAL, 5, 0, true},   // the bow itself deals no more
+        {BOW, "The Longbow of Diana", PM_JACKAL, 5, 0, true}, // the bow itself deals no more
     };
     for (const row &r : rows) {
         SCOPED_TRACE(std::string(r.name) + " " + mons[r.target].mname);

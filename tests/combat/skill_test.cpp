@@ -72,8 +72,8 @@ TEST_F(SkillTest, BasicToSkilledNeedsItsPracticeAndTwoSlots) {
         bool rises;
     };
     const row rows[] = {
-        {79, 2, 0, false},  // 20 x 2 x 2 = 80 practice
-        {80, 1, 0, false},  // two slots from Basic
+        {79, 2, 0, false}, // 20 x 2 x 2 = 80 practice
+        {80, 1, 0, false}, // two slots from Basic
         {80, 2, 0, true},
         {80, 2, 60, false}, // no sixty-first advance
     };
@@ -105,7 +105,8 @@ TEST_F(SkillTest, ReachingTheMaximumSaysSoAndASecondReadySkillWaitsForTheNextCom
     enhance_weapon_skill();
     EXPECT_EQ(u.skills[skill::long_sword].level, skill::skilled);
     EXPECT_TRUE(test_support::told_part(messages, "長剣のスキルを最高に高めた．"));
-    EXPECT_TRUE(test_support::told_part(messages, "さらにスキルを高めることができそうな気がした！"));
+    EXPECT_TRUE(
+        test_support::told_part(messages, "さらにスキルを高めることができそうな気がした！"));
     EXPECT_EQ(menus.size(), 1u);
 }
 

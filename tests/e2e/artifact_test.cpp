@@ -26,29 +26,11 @@ const char *const hoard = "level 1 quiet\n"
 
 const std::string greet = "sp\nsp\nsp\nsp\n";
 
-// Keys one a line; '_' is the space that takes a --More-- away, '~' return and '#' the
-// extended-command key (a '#' line of a key script is a comment).
-std::string script(const std::string &keys) {
-    std::string out;
-    for (char c : keys) {
-        out += c == '_'   ? std::string("sp")
-               : c == '~' ? std::string("^M")
-               : c == '#' ? std::string("0x23")
-                          : std::string(1, c);
-        out += '\n';
-    }
-    return out;
-}
-
 game_run play(const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-u", "Hea-hea-hum-mal"}, dir.path(),
-                    {laid_levels(dir, hoard), {"MORVANEOPTIONS", "time"}}, greet + script(keys));
-}
-
-std::string top_line(const game_run &run) {
-    std::vector<std::string> rows = rows_of(run.screen);
-    return rows.empty() ? std::string() : rows[0];
+                    {laid_levels(dir, hoard), {"MORVANEOPTIONS", "time"}},
+                    greet + named_keys(keys));
 }
 
 } // namespace
@@ -67,12 +49,12 @@ TEST(ArtifactE2e, NamesThatWouldMakeAForbiddenArtifactSlip) {
         SCOPED_TRACE(r.keys);
         game_run run = play(r.keys);
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_line(run), "刻んでいる間に手が滑ってしまった．--More--") << run.screen;
+        EXPECT_EQ(top_row(run), "刻んでいる間に手が滑ってしまった．--More--") << run.screen;
         run = play(std::string(r.keys) + "_");
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_line(run).rfind("あなたは刻んだ: 「", 0), 0u) << run.screen;
-        EXPECT_EQ(top_line(run).find("Sting」"), std::string::npos) << run.screen;
-        EXPECT_EQ(top_line(run).find("Giantkiller」"), std::string::npos) << run.screen;
+        EXPECT_EQ(top_row(run).rfind("あなたは刻んだ: 「", 0), 0u) << run.screen;
+        EXPECT_EQ(top_row(run).find("Sting」"), std::string::npos) << run.screen;
+        EXPECT_EQ(top_row(run).find("Giantkiller」"), std::string::npos) << run.screen;
     }
 }
 
@@ -88,10 +70,11 @@ TEST(ArtifactE2e, InvokingTooSoonIsIgnoredAndPutsTheStaffOffLonger) {
     // at full health the staff has nothing to heal: its power goes by, and then it must rest
     game_run first = play(",#invoke~n");
     ASSERT_EQ(first.status, 3) << first.out;
-    EXPECT_EQ(top_line(first), "あなたは力が渦巻いているような気がしたが，何も起きなかった．")
+    EXPECT_EQ(top_row(first), "あなたは力が渦巻いているような気がしたが，何も起きなかった．")
         << first.screen;
     game_run again = play(",#invoke~n#invoke~n");
     ASSERT_EQ(again.status, 3) << again.out;
-    EXPECT_EQ(top_line(again), "あなたはアエスキュラピスの杖と名づけられた杖棒が無視しているように感じた．")
+    EXPECT_EQ(top_row(again),
+              "あなたはアエスキュラピスの杖と名づけられた杖棒が無視しているように感じた．")
         << again.screen;
 }

@@ -26,27 +26,11 @@ const char *const wardrobe = "level 1 quiet\n"
 
 const std::string greet = "sp\nsp\nsp\nsp\n";
 
-// Keys one a line; '_' is the space that takes a --More-- away and '~' the return that ends a
-// menu.
-std::string script(const std::string &keys) {
-    std::string out;
-    for (char c : keys) {
-        out += c == '_' ? std::string("sp") : c == '~' ? std::string("^M") : std::string(1, c);
-        out += '\n';
-    }
-    return out;
-}
-
 game_run play(const std::string &name, const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-u", name}, dir.path(),
                     {laid_levels(dir, wardrobe), {"MORVANEOPTIONS", "time"}},
-                    greet + script(keys));
-}
-
-std::string top_line(const game_run &run) {
-    std::vector<std::string> rows = rows_of(run.screen);
-    return rows.empty() ? std::string() : rows[0];
+                    greet + named_keys(keys));
 }
 
 long number_after(const std::string &screen, const char *label) {
@@ -82,7 +66,7 @@ TEST(WearE2e, RefusalsSayWhyAndTakeNoTime) {
         game_run before = play("Kay-kni-hum-mal", r.fetch);
         game_run run = play("Kay-kni-hum-mal", std::string(r.fetch) + r.wear);
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_line(run), r.top) << run.screen;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
         EXPECT_EQ(turn_of(run.screen), turn_of(before.screen)) << run.screen;
     }
 }
@@ -93,7 +77,7 @@ TEST(WearE2e, ArmourWithADelayTakesItsTurnsAndThenCounts) {
     ASSERT_EQ(before.status, 3) << before.out;
     game_run run = play("Val-val-hum-fem", "llWh");
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(top_line(run), "あなたは装備し終った．") << run.screen;
+    EXPECT_EQ(top_row(run), "あなたは装備し終った．") << run.screen;
     EXPECT_EQ(turn_of(run.screen), turn_of(before.screen) + 5) << run.screen;
     EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) - 3) << run.screen;
 
@@ -106,7 +90,7 @@ TEST(WearE2e, ArmourWithADelayTakesItsTurnsAndThenCounts) {
     // and taking the shirt off again is refused while the mail is over it
     run = play("Val-val-hum-fem", "ll,WfWhTf");
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(top_line(run), "あなたはそれをはずすことはできない．") << run.screen;
+    EXPECT_EQ(top_row(run), "あなたはそれをはずすことはできない．") << run.screen;
 }
 
 TEST(WearE2e, TakingOffSeveralGoesInItsOrderAndTheArmourClassFollows) {
@@ -128,7 +112,7 @@ TEST(WearE2e, TakingOffSeveralGoesInItsOrderAndTheArmourClassFollows) {
         SCOPED_TRACE(r.more);
         game_run run = play("Kay-kni-hum-mal", pick + r.more);
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_line(run), r.top) << run.screen;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
         EXPECT_EQ(ac_of(run.screen), r.ac) << run.screen;
         EXPECT_EQ(turn_of(run.screen), r.turn) << run.screen;
     }
@@ -223,7 +207,7 @@ game_run play_jewellery(const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-u", "Val-val-hum-fem"}, dir.path(),
                     {laid_levels(dir, jewellery), {"MORVANEOPTIONS", "time"}},
-                    greet + script(keys));
+                    greet + named_keys(keys));
 }
 
 std::string status_lines(const game_run &run) {
@@ -243,8 +227,8 @@ TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
     // the ring is 'f' on the right hand; the amulet 'g'; with one thing worn R takes it at once
     struct row {
         const char *keys;
-        const char *top;     // the message line, or null
-        bool levitating;     // the status line says so
+        const char *top; // the message line, or null
+        bool levitating; // the status line says so
     };
     const row rows[] = {
         {",Pfr", "あなたはふわりと宙に浮かびあがった．  f - 浮遊の指輪(右手)．", true},
@@ -258,9 +242,8 @@ TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
         game_run run = play_jewellery(r.keys);
         ASSERT_EQ(run.status, 3) << run.out;
         if (r.top) {
-            EXPECT_EQ(top_line(run), r.top) << run.screen;
+            EXPECT_EQ(top_row(run), r.top) << run.screen;
         }
-        EXPECT_EQ(status_lines(run).find("浮遊") != std::string::npos, r.levitating)
-            << run.screen;
+        EXPECT_EQ(status_lines(run).find("浮遊") != std::string::npos, r.levitating) << run.screen;
     }
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-// The hero starts on the up stairs at (22, 11) with a cursed long sword and a stack of darts
-// under foot.
+// The hero starts on the up stairs at (22, 11) over a cursed long sword, with a stack of darts
+// east of it.
 const char *const armoury = "level 1 quiet\n"
                             "object 22 11 cursed ) long sword\n"
                             "object 23 11 5 ) dart\n"
@@ -26,30 +26,11 @@ const char *const armoury = "level 1 quiet\n"
 
 const std::string greet = "sp\nsp\nsp\nsp\n";
 
-// Keys one a line; '_' stands for the space that takes a --More-- away, '~' for return, ESC
-// for escape and '#' for the extended-command key (a '#' line of a key script is a comment).
-std::string script(const std::string &keys) {
-    std::string out;
-    for (char c : keys) {
-        out += c == '_'   ? std::string("sp")
-               : c == '~' ? std::string("^M")
-               : c == '#' ? std::string("0x23")
-               : c == '\x1b' ? std::string("^[")
-                          : std::string(1, c);
-        out += '\n';
-    }
-    return out;
-}
-
 game_run play(const std::string &name, const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-u", name}, dir.path(), {laid_levels(dir, armoury), {"MORVANEOPTIONS", "time"}},
-                    greet + script(keys));
-}
-
-std::string top_line(const game_run &run) {
-    std::vector<std::string> rows = rows_of(run.screen);
-    return rows.empty() ? std::string() : rows[0];
+    return run_game({"-u", name}, dir.path(),
+                    {laid_levels(dir, armoury), {"MORVANEOPTIONS", "time"}},
+                    greet + named_keys(keys));
 }
 
 } // namespace
@@ -90,7 +71,7 @@ TEST(WieldE2e, WieldingSwappingAndQuiveringSayWhatTheyDidAndTakeTheirTime) {
         SCOPED_TRACE(r.keys);
         game_run run = play("Val-val-hum-fem", fetch + r.keys);
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_line(run), r.top) << run.screen;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
         EXPECT_EQ(turn_of(run.screen), start + r.moves) << run.screen;
     }
 }
@@ -119,10 +100,10 @@ TEST(WieldE2e, TwoWeaponCombatWithNothingHeldAndSwitchedOffAgain) {
     const std::string empty_handed = "w-x_w-";
     game_run on = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~");
     ASSERT_EQ(on.status, 3) << on.out;
-    EXPECT_EQ(top_line(on), "あなたは両手持ちで戦闘することにした．") << on.screen;
+    EXPECT_EQ(top_row(on), "あなたは両手持ちで戦闘することにした．") << on.screen;
     game_run off = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~#twoweapon~");
     ASSERT_EQ(off.status, 3) << off.out;
-    EXPECT_EQ(top_line(off), "あなたは右手に持ち替えた．") << off.screen;
+    EXPECT_EQ(top_row(off), "あなたは右手に持ち替えた．") << off.screen;
     EXPECT_EQ(turn_of(off.screen), turn_of(on.screen)) << off.screen;
 }
 
@@ -140,9 +121,9 @@ TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.top);
-        game_run run = r.keys ? play("Val-val-hum-fem", r.keys)
-                              : play("Cav-cav-hum-fem", "#twoweapon~");
+        game_run run =
+            r.keys ? play("Val-val-hum-fem", r.keys) : play("Cav-cav-hum-fem", "#twoweapon~");
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_line(run), r.top) << run.screen;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
     }
 }
