@@ -2141,60 +2141,43 @@ void erode_armor(monster *victim, bool acid) {
 }
 
 int destroy_arm(object *atmp) {
-    struct row {
-        object **slot;
-        void (*off)();
-    };
     auto qualifies = [atmp](object *o) {
         return o && (!atmp || atmp == o) && !obj_resists(o, 0, 90);
     };
     object *otmp = nullptr;
-    if (qualifies(uarmc)) {
-        otmp = uarmc;
-        if (donning(otmp)) {
-            cancel_don();
+    for (object *o : {uarmc, uarm, uarmu, uarmh, uarmg, uarmf, uarms}) {
+        if (qualifies(o)) {
+            otmp = o;
+            break;
         }
-        Your("%sは粉々になった！", cloak_simple_name(otmp));
-        Cloak_off();
-    } else if (qualifies(uarm)) {
-        otmp = uarm;
-        if (donning(otmp)) {
-            cancel_don();
-        }
-        Your("鎧は塵となり%sに落ちた！", surface(u.x, u.y));
-        Armor_gone();
-    } else if (qualifies(uarmu)) {
-        otmp = uarmu;
-        Your("シャツはズタズタに裂け，小さな糸屑となり落ちた！");
-        Shirt_off();
-    } else if (qualifies(uarmh)) {
-        otmp = uarmh;
-        if (donning(otmp)) {
-            cancel_don();
-        }
-        Your("兜は塵となり吹きとんだ！");
-        Helmet_off();
-    } else if (qualifies(uarmg)) {
-        otmp = uarmg;
-        if (donning(otmp)) {
-            cancel_don();
-        }
-        Your("小手は消えた！");
-        Gloves_off();
-    } else if (qualifies(uarmf)) {
-        otmp = uarmf;
-        if (donning(otmp)) {
-            cancel_don();
-        }
-        Your("靴は粉々に砕けた！");
-        Boots_off();
-    } else if (qualifies(uarms)) {
-        otmp = uarms;
-        Your("盾は砕け散った！");
-        Shield_off();
     }
     if (!otmp) {
         return 0;
+    }
+    if (donning(otmp)) {
+        cancel_don();
+    }
+    if (otmp == uarmc) {
+        Your("%sは粉々になった！", cloak_simple_name(otmp));
+        Cloak_off();
+    } else if (otmp == uarm) {
+        Your("鎧は塵となり%sに落ちた！", surface(u.x, u.y));
+        Armor_gone();
+    } else if (otmp == uarmu) {
+        Your("シャツはズタズタに裂け，小さな糸屑となり落ちた！");
+        Shirt_off();
+    } else if (otmp == uarmh) {
+        Your("兜は塵となり吹きとんだ！");
+        Helmet_off();
+    } else if (otmp == uarmg) {
+        Your("小手は消えた！");
+        Gloves_off();
+    } else if (otmp == uarmf) {
+        Your("靴は粉々に砕けた！");
+        Boots_off();
+    } else {
+        Your("盾は砕け散った！");
+        Shield_off();
     }
     bool gloves = otmp->class_code == ARMOR_CLASS && category(otmp) == ARM_GLOVES;
     useup(otmp);
