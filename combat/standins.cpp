@@ -220,19 +220,6 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
     return false;
 }
 
-int spec_abon(object *obj, monster *mon) {
-    (void)obj;
-    (void)mon;
-    return 0;
-}
-
-int spec_dbon(object *obj, monster *mon, int tmp) {
-    (void)obj;
-    (void)mon;
-    (void)tmp;
-    return 0;
-}
-
 // ---- the hero's forms: no form is taken and no body is told apart yet --------------------------
 
 bool polymon(int species) {

@@ -955,11 +955,6 @@ object *no_launcher() {
     return const_cast<object *>(&zeroobj);
 }
 
-bool hates_silver(const species *ptr) {
-    return (ptr->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || ptr == &mons[PM_SHADE] ||
-           (ptr->mlet == S_IMP && ptr != &mons[PM_TENGU]);
-}
-
 bool silver_kind(int kind) {
     return objects_material(kind) == MAT_SILVER;
 }

@@ -184,13 +184,6 @@ void change_sex() {
     }
 }
 
-int poly_gender() {
-    if (upolyd()) {
-        return (u.status_bits & US_MFEMALE) ? 1 : 0;
-    }
-    return flags.female ? 1 : 0;
-}
-
 void already_wearing(const char *word, object *obj) {
     const char *particle = "";
     const char *verb = jonmsg(obj, &particle);

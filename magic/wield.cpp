@@ -42,8 +42,6 @@ bool unweapon = false;
 
 namespace {
 
-constexpr int T_EVISCERATE = 8;
-
 // Class lists of the questions: any class and '-' first, then the classes suggested.
 const char wield_objs[] = {ANY_CLASS_CODE, HANDS_CODE, WEAPON_CLASS, TOOL_CLASS, 0};
 const char ready_objs[] = {ANY_CLASS_CODE, HANDS_CODE, WEAPON_CLASS, 0};
