@@ -5,6 +5,8 @@
 #include "combat/attack.h"
 #include "core/attrib.h"
 #include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
 #include "display/pline.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"

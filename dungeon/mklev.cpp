@@ -1,10 +1,12 @@
 // Making a new level of rooms joined by corridors, and the room, door, niche, trap and stair
 // primitives the other level makers share.
 #include "dungeon/mklev.h"
+#include "display/getpos.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <algorithm>
 #include <vector>
 
@@ -1615,14 +1617,15 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] <class symbol>
-// <name>" puts an object of that kind there, uncursed and of no enchantment ("object 5 3 =
-// searching" is a ring of searching; "object 5 3 % corpse of cockatrice" is the corpse of that
-// species); objects are laid before monsters, so a monster that hides
-// under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
-// floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
-// gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
-// it needs its other end). "quiet" after the depth keeps the level free of the monsters that
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [cursed|blessed]
+// [+N|-N] <class symbol> <name> [named <artifact>]" puts an object of that kind there, uncursed
+// and of no enchantment unless it says otherwise ("object 5 3 = searching" is a ring of
+// searching; "object 5 3 % corpse of cockatrice" is the corpse of that species); objects are
+// laid before monsters, so a monster that hides under things is made hidden under one on its
+// square. "sink <column> <row>" makes a sink of a floor square. A line "trap <column> <row>
+// [seen] <trap name>" (the names the look command gives in English) lays a trap there, known to
+// the hero when it says seen (not a magic portal: it needs its other end). "quiet" after the
+// depth keeps the level free of the monsters that
 // come as time passes. Lines before the first level are comments. A level the file names is
 // laid as written, with nothing added; the others are made as always.
 
@@ -1641,6 +1644,9 @@ struct fixture_object {
     int count;
     int line;
     int species = -1; // of a corpse: "corpse of <monster>"; otherwise the kind's own choice
+    int blessing = 0; // -1 cursed, 1 blessed
+    int enchantment = 0;
+    std::string artifact; // the artifact it is made, by its English name
 };
 
 struct fixture_trap {
@@ -1772,16 +1778,35 @@ fixture_map read_fixture(const char *file, int depth) {
                 fo.count = count;
                 rest += n_used;
             }
-            if (rest[0] && rest[1] == ' ') {
-                static constexpr char corpse_of[] = "corpse of ";
-                if (std::strncmp(rest + 2, corpse_of, sizeof corpse_of - 1) == 0) {
-                    fo.species = name_to_mon(rest + 2 + sizeof corpse_of - 1);
-                    fo.kind = fo.species >= 0 && fo.species < NUMMONS
-                                  ? fixture_kind(rest[0], "corpse")
-                                  : -1;
-                } else {
-                    fo.kind = fixture_kind(rest[0], rest + 2);
+            for (int b = -1; b <= 1; b += 2) {
+                const char *word = b < 0 ? "cursed " : "blessed ";
+                if (std::strncmp(rest, word, std::strlen(word)) == 0) {
+                    fo.blessing = b;
+                    rest += std::strlen(word);
                 }
+            }
+            int spe = 0;
+            if ((rest[0] == '+' || rest[0] == '-') &&
+                std::sscanf(rest, "%d %n", &spe, &n_used) == 1 && n_used > 0) {
+                if (spe < -99 || spe > 99) {
+                    std::fclose(fp);
+                    bad_fixture(file, lineno, "an enchantment out of bounds");
+                }
+                fo.enchantment = spe;
+                rest += n_used;
+            }
+            std::string kind_name = rest[0] && rest[1] == ' ' ? rest + 2 : "";
+            if (size_t at = kind_name.find(" named "); at != std::string::npos) {
+                fo.artifact = kind_name.substr(at + 7);
+                kind_name.erase(at);
+            }
+            static constexpr char corpse_of[] = "corpse of ";
+            if (kind_name.compare(0, sizeof corpse_of - 1, corpse_of) == 0) {
+                fo.species = name_to_mon(kind_name.c_str() + sizeof corpse_of - 1);
+                fo.kind = fo.species >= 0 && fo.species < NUMMONS ? fixture_kind(rest[0], "corpse")
+                                                                  : -1;
+            } else if (!kind_name.empty()) {
+                fo.kind = fixture_kind(rest[0], kind_name.c_str());
             }
             if (fo.kind < 0 || fo.count < 1 || fo.count > 32767 || col < 0 || col >= COLNO - 1 ||
                 mrow < 0 || mrow >= ROWNO) {
@@ -1987,9 +2012,16 @@ bool make_fixture_level() {
         if (fo.species >= 0) {
             o->species = fo.species;
         }
-        o->cursed = o->blessed = 0;
-        o->enchantment = 0;
+        o->cursed = fo.blessing < 0;
+        o->blessed = fo.blessing > 0;
+        o->enchantment = static_cast<int8_t>(fo.enchantment);
         o->quantity = fo.count;
+        if (!fo.artifact.empty()) {
+            o = oname(o, fo.artifact.c_str());
+            if (!o->artifact) {
+                bad_fixture(file, fo.line, "an artifact of another kind, or none");
+            }
+        }
         o->total_weight = static_cast<uint32_t>(weight(o));
     }
     for (const fixture_monster &fm : m.monsters) {

@@ -33,30 +33,6 @@
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
-void set_wear() {}
-// Armour class from the form's own and what is worn: armour, protection rings and the
-// spell's protection.
-void find_ac() {
-    int ac = youmonst.form ? youmonst.form->ac : 10;
-    for (object *o : {uarm, uarmc, uarmh, uarms, uarmg, uarmf, uarmu}) {
-        if (o) {
-            ac -= objects[o->kind].bonus1 + o->enchantment;
-        }
-    }
-    for (object *o : {uleft, uright}) {
-        if (o && o->kind == RIN_PROTECTION) {
-            ac -= o->enchantment;
-        }
-    }
-    ac -= u.spell_protection;
-    ac = ac < -128 ? -128 : ac > 127 ? 127 : ac;
-    if (ac != u.ac) {
-        u.ac = static_cast<int8_t>(ac);
-        flags.status_dirty = 1;
-    }
-}
-void clear_bypasses() {}
-void glibr() {}
 void gethungry() {}
 void age_spells() {}
 void reset_eat() {}
@@ -68,15 +44,7 @@ bool maybe_finished_meal(bool stopping) {
 
 // ---- commands of objects in use and magic not built yet ------------------------------------
 
-int doddoremarm() {
-    return cmd_not_built();
-}
-
 int doeat() {
-    return cmd_not_built();
-}
-
-int doputon() {
     return cmd_not_built();
 }
 
@@ -84,31 +52,7 @@ int dodrink() {
     return cmd_not_built();
 }
 
-int dowieldquiver() {
-    return cmd_not_built();
-}
-
 int doread() {
-    return cmd_not_built();
-}
-
-int doremring() {
-    return cmd_not_built();
-}
-
-int dowield() {
-    return cmd_not_built();
-}
-
-int dowear() {
-    return cmd_not_built();
-}
-
-int dotakeoff() {
-    return cmd_not_built();
-}
-
-int doswapweapon() {
     return cmd_not_built();
 }
 
@@ -125,10 +69,6 @@ int dodip() {
 }
 
 int dosit() {
-    return cmd_not_built();
-}
-
-int dotwoweapon() {
     return cmd_not_built();
 }
 
@@ -197,70 +137,7 @@ bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
     return false;
 }
 
-// Stand-ins for worn-item and spell work still to come that the new hero needs. Worn items
-// confer their properties; nothing more happens when worn yet.
-
-namespace {
-
-struct slot_row {
-    uint32_t mask;
-    object **slot;
-};
-
-const slot_row slots[] = {
-    {W_ARM, &uarm},       {W_ARMC, &uarmc},       {W_ARMH, &uarmh}, {W_ARMS, &uarms},
-    {W_ARMG, &uarmg},     {W_ARMF, &uarmf},       {W_ARMU, &uarmu}, {W_WEP, &uwep},
-    {W_QUIVER, &uquiver}, {W_SWAPWEP, &uswapwep}, {W_AMUL, &uamul}, {W_RINGL, &uleft},
-    {W_RINGR, &uright},   {W_TOOL, &ublindf},
-};
-
-void confer(object *obj, uint32_t mask, bool on) {
-    int p = objects[obj->kind].property;
-    if (p <= 0 || p >= NUM_PROPS) {
-        return;
-    }
-    if (on) {
-        u.props[p].extrinsic |= mask;
-    } else {
-        u.props[p].extrinsic &= ~mask;
-    }
-}
-
-} // namespace
-
-void setworn(object *obj, uint32_t mask) {
-    for (const slot_row &s : slots) {
-        if (!(s.mask & mask)) {
-            continue;
-        }
-        if (object *old = *s.slot) {
-            old->worn_mask &= ~static_cast<int32_t>(s.mask);
-            // only armour and rings confer by being in their slot
-            if (s.mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
-                confer(old, s.mask, false);
-            }
-        }
-        *s.slot = obj;
-        if (obj) {
-            obj->worn_mask |= static_cast<int32_t>(s.mask);
-            if (s.mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
-                confer(obj, s.mask, true);
-            }
-        }
-    }
-}
-
-void setuwep(object *obj) {
-    setworn(obj, W_WEP);
-}
-
-void setuqwep(object *obj) {
-    setworn(obj, W_QUIVER);
-}
-
-void setuswapwep(object *obj) {
-    setworn(obj, W_SWAPWEP);
-}
+// Stand-ins for spell work still to come that the new hero needs.
 
 void initialspell(object *obj) {
     int i = 0;
@@ -277,11 +154,6 @@ void initialspell(object *obj) {
     spl_book[i].id = obj->kind;
     spl_book[i].level = objects[obj->kind].bonus2;
     spl_book[i].retention = KEEN;
-}
-
-// Nothing is worn by monsters yet, so the species' own armour class is the whole of it.
-int find_mac(monster *mon) {
-    return mon && mon->form ? mon->form->ac : 10;
 }
 
 // Stand-in for the ball-and-chain work still to come: nobody is punished yet.
@@ -310,12 +182,6 @@ void fracture_rock(object *obj) {
 }
 
 // Stand-ins for worn-item and eating work still to come that objects need.
-
-void reset_remarm() {}
-
-void drop_uswapwep() {
-    uswapwep = nullptr;
-}
 
 int eaten_stat(int base, object *obj) {
     long full = obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS
@@ -350,8 +216,6 @@ int Hear_again() {
 
 // Stand-ins for the object-use work that renaming an object reaches.
 
-void untwoweapon() {}
-
 void food_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
     (void)new_obj;
@@ -360,40 +224,6 @@ void food_substitution(object *old_obj, object *new_obj) {
 void book_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
     (void)new_obj;
-}
-
-// Monsters wear nothing yet.
-void m_dowear(monster *mon, bool creation) {
-    (void)mon;
-    (void)creation;
-}
-
-// ---- magic on monsters that their creation and turns reach
-
-void mon_adjust_speed(monster *mon, int adjust, object *obj) {
-    (void)obj;
-    switch (adjust) {
-    case 2:
-        mon->perm_speed = 2;
-        mon->speed = 2;
-        break;
-    case 1:
-        if (mon->speed == 0) {
-            mon->speed = 2;
-        }
-        break;
-    case -1:
-        if (mon->speed == 2) {
-            mon->speed = 0;
-        }
-        break;
-    case -2:
-        mon->perm_speed = 1;
-        mon->speed = 1;
-        break;
-    default:
-        break;
-    }
 }
 
 // Until resistance rolls exist no monster resists.
@@ -411,33 +241,6 @@ monster *create_particular() {
 
 // Stand-ins for wielding, wearing, eating and charging, with the rules callers rely on until
 // those Parts are built.
-
-bool welded(object *obj) {
-    if (!obj || obj != uwep || !obj->cursed) {
-        return false;
-    }
-    bool weapon_like = obj->class_code == WEAPON_CLASS ||
-                       (obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0) ||
-                       obj->kind == HEAVY_IRON_BALL || obj->kind == IRON_CHAIN ||
-                       obj->kind == TIN_OPENER;
-    if (weapon_like) {
-        obj->bless_known = 1;
-    }
-    return weapon_like;
-}
-
-void weldmsg(object *obj) {
-    pline("%sを%sに構えた！", xname(obj), body_part(6));
-}
-
-bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
-    (void)noisy;
-    if (obj->class_code != ARMOR_CLASS) {
-        return false;
-    }
-    *mask = armor_slot_mask(objects[obj->kind].skill);
-    return true;
-}
 
 bool is_edible(object *obj) {
     return obj->class_code == FOOD_CLASS;
@@ -510,43 +313,6 @@ void newuhs(bool incr) {
 bool bite_monster(monster *mon) {
     (void)mon;
     return false;
-}
-
-// No two weapons are held yet, so nothing stops two-weapon combat either.
-bool can_twoweapon() {
-    return true;
-}
-
-void uwepgone() {
-    if (uwep) {
-        setuwep(nullptr);
-        unweapon = true;
-    }
-}
-
-// Nothing erodes yet.
-void erode_obj(object *target, bool acid_dmg, bool fade_scrolls) {
-    (void)target;
-    (void)acid_dmg;
-    (void)fade_scrolls;
-}
-
-void erode_armor(monster *victim, bool acid_dmg) {
-    (void)victim;
-    (void)acid_dmg;
-}
-
-// No monster's worn goods grant anything yet.
-void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
-    (void)mon;
-    (void)obj;
-    (void)on;
-    (void)silently;
-}
-
-void bypass_obj(object *obj) {
-    obj->bypass = 1;
-    flags.bypasses_set = 1;
 }
 
 // No enchantment is drained yet.
@@ -638,26 +404,4 @@ void forget_levels(int percent) {
 
 void forget_objects(int percent) {
     (void)percent;
-}
-
-// A worn piece of the hero's armour: cloak, else body armour, else shirt, each of helmet,
-// gloves, boots and shield taking its place one time in four. Monsters wear nothing yet.
-object *some_armor(monster *victim) {
-    if (victim != &youmonst) {
-        return nullptr;
-    }
-    object *otmph = uarmc ? uarmc : uarm ? uarm : uarmu;
-    if (uarmh && (!otmph || !rn2(4))) {
-        otmph = uarmh;
-    }
-    if (uarmg && (!otmph || !rn2(4))) {
-        otmph = uarmg;
-    }
-    if (uarmf && (!otmph || !rn2(4))) {
-        otmph = uarmf;
-    }
-    if (uarms && (!otmph || !rn2(4))) {
-        otmph = uarms;
-    }
-    return otmph;
 }

@@ -565,6 +565,11 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
                o->kind >= NUM_OBJECTS || o->class_code < 0 || o->class_code >= MAXOCLASSES ||
                o->place < 0 || o->place >= NOBJ_STATES || o->x < 0 || o->x >= COLNO || o->y < 0 ||
                o->y >= ROWNO || o->id == 0 || (o->name_length && obj_extra(o)[len - 1] != '\0');
+    // worn bits name slots only, and only what someone carries is worn (the ball and chain
+    // of punishment lie on the floor in theirs)
+    uint32_t worn = uint32_t(o->worn_mask);
+    bad = bad || (worn & ~(W_WORN | W_BALL | W_CHAIN)) ||
+          (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & W_WORN));
     if (bad) {
         std::free(o);
         rd.fail("an object record out of range");

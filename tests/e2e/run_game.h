@@ -224,6 +224,28 @@ inline std::string one_key_a_line(const std::string &keys) {
     return out;
 }
 
+// Every character of `keys` as a key of its own, where '_' is the space that takes a --More--
+// away, '~' return, ESC escape and '#' the extended-command key (a '#' line of a key script is a
+// comment).
+inline std::string named_keys(const std::string &keys) {
+    std::string out;
+    for (char c : keys) {
+        out += c == '_'      ? std::string("sp")
+               : c == '~'    ? std::string("^M")
+               : c == '#'    ? std::string("0x23")
+               : c == '\x1b' ? std::string("^[")
+                             : std::string(1, c);
+        out += '\n';
+    }
+    return out;
+}
+
+// The message line of the screen dump.
+inline std::string top_row(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return rows.empty() ? std::string() : rows[0];
+}
+
 // A key script of `n` copies of one key.
 inline std::string repeat_key(const std::string &key, int n) {
     std::string s;

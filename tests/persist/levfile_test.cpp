@@ -452,6 +452,8 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
         {"object kind past the table", [] { level.object_list->kind = NUM_OBJECTS; }},
         {"object row off the map", [] { level.object_list->y = ROWNO + 3; }},
         {"object class past the last", [] { level.object_list->class_code = MAXOCLASSES; }},
+        {"object on the floor worn as armour", [] { level.object_list->worn_mask = 0x1; }},
+        {"object worn in no slot there is", [] { level.object_list->worn_mask = 0x8000000; }},
         {"monster column off the map", [] { level.monster_list->x = COLNO; }},
         {"monster species past the table", [] { level.monster_list->form = &mons[NUMMONS]; }},
         {"monster birth species past the table",

@@ -1,0 +1,80 @@
+// Artifacts through the real binary, on a room laid by hand: names that make an artifact or are
+// refused, and invoking one before it is ready again. Moving picks things up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+// Under the healer on the stairs at (22, 11) lies the Staff of Aesculapius; east of it two elven
+// daggers and then an axe; north of the stairs one elven dagger.
+const char *const hoard = "level 1 quiet\n"
+                          "object 22 11 ) quarterstaff named The Staff of Aesculapius\n"
+                          "object 23 11 2 ) elven dagger\n"
+                          "object 25 11 ) axe\n"
+                          "object 22 10 ) elven dagger\n"
+                          "\n\n\n\n\n\n\n\n"
+                          "                    ------------\n"
+                          "                    |..........|\n"
+                          "                    |..........|\n"
+                          "                    |.<........|\n"
+                          "                    |..........|\n"
+                          "                    ------------\n";
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+
+game_run play(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Hea-hea-hum-mal"}, dir.path(),
+                    {laid_levels(dir, hoard), {"MORVANEOPTIONS", "time"}},
+                    greet + named_keys(keys));
+}
+
+} // namespace
+
+TEST(ArtifactE2e, NamesThatWouldMakeAForbiddenArtifactSlip) {
+    // the first step east picks up the staff ('n') and the pair of daggers ('o'); the third the
+    // axe ('p'), whose artifact may never be named into being
+    struct row {
+        const char *keys;
+    };
+    const row rows[] = {
+        {"l#name~yoSting~"},
+        {"lll#name~ypGiantkiller~"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.keys);
+        game_run run = play(r.keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run), "刻んでいる間に手が滑ってしまった．--More--") << run.screen;
+        run = play(std::string(r.keys) + "_");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run).rfind("あなたは刻んだ: 「", 0), 0u) << run.screen;
+        EXPECT_EQ(top_row(run).find("Sting」"), std::string::npos) << run.screen;
+        EXPECT_EQ(top_row(run).find("Giantkiller」"), std::string::npos) << run.screen;
+    }
+}
+
+TEST(ArtifactE2e, OneElvenDaggerNamedStingBecomesSting) {
+    // north of the stairs the dagger is picked up alone as 'o'
+    game_run run = play("k#name~yoSting~i");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.screen.find("o - スティングと名づけられたルーン文字の短剣"), std::string::npos)
+        << run.screen;
+}
+
+TEST(ArtifactE2e, InvokingTooSoonIsIgnoredAndPutsTheStaffOffLonger) {
+    // at full health the staff has nothing to heal: its power goes by, and then it must rest
+    game_run first = play(",#invoke~n");
+    ASSERT_EQ(first.status, 3) << first.out;
+    EXPECT_EQ(top_row(first), "あなたは力が渦巻いているような気がしたが，何も起きなかった．")
+        << first.screen;
+    game_run again = play(",#invoke~n#invoke~n");
+    ASSERT_EQ(again.status, 3) << again.out;
+    EXPECT_EQ(top_row(again),
+              "あなたはアエスキュラピスの杖と名づけられた杖棒が無視しているように感じた．")
+        << again.screen;
+}

@@ -1,0 +1,249 @@
+// Putting on and taking off through the real binary, and the armour class on the status line,
+// on a room laid by hand with armour lying east of the hero. Moving picks things up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+// A Hawaiian shirt under the hero on the stairs at (22, 11), a helmet and a ring mail east of it.
+const char *const wardrobe = "level 1 quiet\n"
+                             "object 22 11 [ Hawaiian shirt\n"
+                             "object 23 11 [ helmet\n"
+                             "object 24 11 [ ring mail\n"
+                             "\n\n\n\n\n\n\n\n"
+                             "                    ------------\n"
+                             "                    |..........|\n"
+                             "                    |..........|\n"
+                             "                    |.<........|\n"
+                             "                    |..........|\n"
+                             "                    ------------\n";
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+
+game_run play(const std::string &name, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", name}, dir.path(),
+                    {laid_levels(dir, wardrobe), {"MORVANEOPTIONS", "time"}},
+                    greet + named_keys(keys));
+}
+
+long number_after(const std::string &screen, const char *label) {
+    size_t at = screen.find(label);
+    return at == std::string::npos ? -999 : std::atol(screen.c_str() + at + std::strlen(label));
+}
+
+long turn_of(const std::string &screen) {
+    return number_after(screen, "歩:");
+}
+
+long ac_of(const std::string &screen) {
+    return number_after(screen, "鎧:");
+}
+
+} // namespace
+
+TEST(WearE2e, RefusalsSayWhyAndTakeNoTime) {
+    // the knight wears plate mail, a helmet, a large shield and gloves; the shirt is picked up as
+    // 'i' and the helmet east of the stairs as 'j'
+    struct row {
+        const char *fetch;
+        const char *wear;
+        const char *top;
+    };
+    const row rows[] = {
+        {",", "Wi", "あなたは鎧の上から着ることはできない．"},
+        {",l", "Wj", "あなたはもう兜をかぶっている．"},
+        {"", "Wa", "身につける？そりゃばかげている．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.wear);
+        game_run before = play("Kay-kni-hum-mal", r.fetch);
+        game_run run = play("Kay-kni-hum-mal", std::string(r.fetch) + r.wear);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
+        EXPECT_EQ(turn_of(run.screen), turn_of(before.screen)) << run.screen;
+    }
+}
+
+TEST(WearE2e, ArmourWithADelayTakesItsTurnsAndThenCounts) {
+    // the Valkyrie picks up the helmet as 'g' and the ring mail (five turns to put on) as 'h'
+    game_run before = play("Val-val-hum-fem", "ll");
+    ASSERT_EQ(before.status, 3) << before.out;
+    game_run run = play("Val-val-hum-fem", "llWh");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_row(run), "あなたは装備し終った．") << run.screen;
+    EXPECT_EQ(turn_of(run.screen), turn_of(before.screen) + 5) << run.screen;
+    EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) - 3) << run.screen;
+
+    // a helmet has one turn and gives one point
+    run = play("Val-val-hum-fem", "llWg");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(turn_of(run.screen), turn_of(before.screen) + 1) << run.screen;
+    EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) - 1) << run.screen;
+
+    // and taking the shirt off again is refused while the mail is over it
+    run = play("Val-val-hum-fem", "ll,WfWhTf");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_row(run), "あなたはそれをはずすことはできない．") << run.screen;
+}
+
+TEST(WearE2e, TakingOffSeveralGoesInItsOrderAndTheArmourClassFollows) {
+    // 'A', every worn thing, then the helmet, the shield and the gloves: the shield comes off
+    // first, then the gloves, then the helmet, each a step of the armour class
+    const std::string pick = "Aa~def~";
+    struct row {
+        const char *more; // the --More-- taken away so far
+        const char *top;
+        long ac;
+        long turn;
+    };
+    const row rows[] = {
+        {"", "あなたは呪われていない+0 大盾の装備を解いた．--More--", 1, 3},
+        {"_", "あなたは呪われていない+0 一対の革の小手をはずした．--More--", 2, 4},
+        {"__", "あなたは呪われていない+0 兜を取った．  あなたは装備を解きおえた．", 3, 5},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.more);
+        game_run run = play("Kay-kni-hum-mal", pick + r.more);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
+        EXPECT_EQ(ac_of(run.screen), r.ac) << run.screen;
+        EXPECT_EQ(turn_of(run.screen), r.turn) << run.screen;
+    }
+}
+
+namespace {
+
+// Dexterity's share of the armour class.
+int dexterity_change(int dex) {
+    if (dex <= 3) {
+        return 3;
+    }
+    if (dex <= 5) {
+        return 2;
+    }
+    if (dex <= 7) {
+        return 1;
+    }
+    if (dex <= 13) {
+        return 0;
+    }
+    if (dex <= 20) {
+        return 14 - dex;
+    }
+    return dex == 21 ? -6 : dex <= 23 ? -7 : -8;
+}
+
+} // namespace
+
+TEST(WearE2e, EveryRoleStartsWithTheArmourClassOfItsKit) {
+    // what each kit's worn pieces give: base armour class and enchantment, summed by hand
+    struct row {
+        const char *role;
+        int armour;   // points of the worn kit
+        int training; // the monk's unarmed training at level 1
+    };
+    const row rows[] = {
+        {"arc", 1, 0},  // leather jacket 1, fedora 0
+        {"bar", 3, 0},  // ring mail 3
+        {"cav", 2, 0},  // leather armour 2
+        {"fla", 3, 0},  // studded leather armour 3
+        {"hea", 2, 0},  // +1 leather gloves
+        {"ice", 3, 0},  // studded leather armour 3
+        {"kni", 11, 0}, // plate mail 7, helmet 1, large shield 2, leather gloves 1
+        {"mon", 6, 2},  // +2 leather gloves 3, +1 robe 3; level 1 / 2 + 2
+        {"nec", 0, 0},  // nothing worn
+        {"pri", 5, 0},  // robe 2, +2 small shield 3
+        {"rog", 3, 0},  // +1 leather armour
+        {"ran", 3, 0},  // +2 cloak of displacement
+        {"sam", 6, 0},  // splint mail 6
+        {"tou", 0, 0},  // Hawaiian shirt 0
+        {"und", 6, 0},  // helmet 1, chain mail 5
+        {"val", 4, 0},  // +3 small shield
+        {"wiz", 1, 0},  // cloak of magic resistance 1
+        {"yeo", 6, 0},  // +1 leather armour 3, high boots 2, leather gloves 1
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.role);
+        game_run run = play(std::string("P-") + r.role + "-hum-mal", "");
+        ASSERT_EQ(run.status, 3) << run.out;
+        long dex = number_after(run.screen, "早:");
+        ASSERT_GT(dex, 0) << run.screen;
+        EXPECT_EQ(ac_of(run.screen),
+                  10 - r.armour + dexterity_change(static_cast<int>(dex)) - r.training)
+            << run.screen;
+    }
+}
+
+TEST(WearE2e, TheMonksTrainingNeedsEmptyHands) {
+    // wielding the shirt (picked up as 'k'), as anything may be, ends the bonus of bare hands
+    game_run before = play("Mon-mon-hum-mal", ",");
+    game_run run = play("Mon-mon-hum-mal", ",wk");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) + 2) << run.screen;
+}
+
+namespace {
+
+// A ring of levitation under the hero and an amulet of strangulation east of it.
+const char *const jewellery = "level 1 quiet\n"
+                              "object 22 11 = levitation\n"
+                              "object 23 11 \" amulet of strangulation\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "                    ------------\n"
+                              "                    |..........|\n"
+                              "                    |..........|\n"
+                              "                    |.<........|\n"
+                              "                    |..........|\n"
+                              "                    ------------\n";
+
+game_run play_jewellery(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Val-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, jewellery), {"MORVANEOPTIONS", "time"}},
+                    greet + named_keys(keys));
+}
+
+std::string status_lines(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    std::string out;
+    for (const std::string &r : rows) {
+        if (r.find("地下:") != std::string::npos) {
+            out += r;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
+    // the ring is 'f' on the right hand; the amulet 'g'; with one thing worn R takes it at once
+    struct row {
+        const char *keys;
+        const char *top; // the message line, or null
+        bool levitating; // the status line says so
+    };
+    const row rows[] = {
+        {",Pfr", "あなたは空中に浮きはじめた！  f - 浮遊の指輪(右手)．", true},
+        {",Pfr_R", nullptr, false},
+        {"lPg", "魔除けはあなたの喉を絞めつけた！  g - 絞殺の魔除け(身につけている)．", false},
+        {"lPgR", "あなたは楽に呼吸できるようになった！  あなたは絞殺の魔除けをはずした．", false},
+        {"lPgPg", "あなたはもうそれを身につけている！", false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.keys);
+        game_run run = play_jewellery(r.keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (r.top) {
+            EXPECT_EQ(top_row(run), r.top) << run.screen;
+        }
+        EXPECT_EQ(status_lines(run).find("浮遊") != std::string::npos, r.levitating) << run.screen;
+    }
+}

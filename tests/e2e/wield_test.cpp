@@ -1,0 +1,129 @@
+// Wielding, the alternate weapon and the quiver through the real binary, on a room laid by hand
+// with the weapons lying under the hero.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+// The hero starts on the up stairs at (22, 11) over a cursed long sword, with a stack of darts
+// east of it.
+const char *const armoury = "level 1 quiet\n"
+                            "object 22 11 cursed ) long sword\n"
+                            "object 23 11 5 ) dart\n"
+                            "\n\n\n\n\n\n\n\n"
+                            "                    ------------\n"
+                            "                    |..........|\n"
+                            "                    |..........|\n"
+                            "                    |.<........|\n"
+                            "                    |..........|\n"
+                            "                    ------------\n";
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+
+game_run play(const std::string &name, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", name}, dir.path(),
+                    {laid_levels(dir, armoury), {"MORVANEOPTIONS", "time"}},
+                    greet + named_keys(keys));
+}
+
+} // namespace
+
+// The turn counter of the status line.
+long turn_of(const std::string &screen) {
+    size_t at = screen.find("歩:");
+    return at == std::string::npos ? -1 : std::atol(screen.c_str() + at + std::strlen("歩:"));
+}
+
+TEST(WieldE2e, WieldingSwappingAndQuiveringSayWhatTheyDidAndTakeTheirTime) {
+    // the Valkyrie's spear is 'a' and her torches the alternate weapon 'e'; the cursed long
+    // sword is picked up as 'f' and the darts as 'g'
+    const std::string fetch = ",l,h";
+    struct row {
+        const char *keys;
+        const char *top;
+        int moves; // turns past the fetching
+    };
+    const row rows[] = {
+        {"wf", "長剣はあなたの手に癒着してしまった！", 1},
+        {"wfwa", "あなたは長剣を手に構えた！", 1},
+        {"wfx", "あなたは長剣を手に構えた！", 1},
+        {"wfw-", "あなたは長剣を手に構えた！", 1},
+        {"x_", "a - 祝福された+1 槍(予備の武器;装備していない)．", 1},
+        {"w-", "あなたは手を空けた．", 1},
+        {"w-w-", "あなたはすでに何も手に持っていない．", 1},
+        {"wa", "あなたはすでにそれを構えている！", 0},
+        {"Qg", "g - 5本のダーツ(装填している)．", 0},
+        {"Qa", "それはすでに武器として使われている！", 0},
+        {"Qc", "あなたはそれは矢筒には入らない！", 0},
+        {"Q-", "矢筒はすでに空だ！", 0},
+        {"QgQ-", "矢筒を空にした．", 0},
+    };
+    long start = turn_of(play("Val-val-hum-fem", fetch).screen);
+    ASSERT_GT(start, 0);
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.keys);
+        game_run run = play("Val-val-hum-fem", fetch + r.keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
+        EXPECT_EQ(turn_of(run.screen), start + r.moves) << run.screen;
+    }
+}
+
+TEST(WieldE2e, EnhanceListsTheSkillsUnderTheirHeadingsAndTakesNoTime) {
+    game_run first = play("Val-val-hum-fem", "#enhance~");
+    ASSERT_EQ(first.status, 3) << first.out;
+    std::vector<std::string> rows = rows_of(first.screen);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows[0].find("現在のスキル："), std::string::npos) << first.screen;
+    EXPECT_NE(first.screen.find("戦いのスキル"), std::string::npos) << first.screen;
+    EXPECT_NE(first.screen.find("武器のスキル"), std::string::npos) << first.screen;
+    // the Valkyrie's kit makes her dagger and spear skills Basic
+    EXPECT_NE(first.screen.find("短剣     [入門者]"), std::string::npos) << first.screen;
+    game_run second = play("Val-val-hum-fem", "#enhance~>");
+    ASSERT_EQ(second.status, 3) << second.out;
+    EXPECT_NE(second.screen.find("魔法のスキル"), std::string::npos) << second.screen;
+
+    game_run after = play("Val-val-hum-fem", "#enhance~\x1b");
+    ASSERT_EQ(after.status, 3) << after.out;
+    EXPECT_EQ(turn_of(after.screen), 1) << after.screen;
+}
+
+TEST(WieldE2e, TwoWeaponCombatWithNothingHeldAndSwitchedOffAgain) {
+    // the archeologist lets go of his whip, takes up his alternate tool and lets go of it too
+    const std::string empty_handed = "w-x_w-";
+    game_run on = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~");
+    ASSERT_EQ(on.status, 3) << on.out;
+    EXPECT_EQ(top_row(on), "あなたは両手持ちで戦闘することにした．") << on.screen;
+    game_run off = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~#twoweapon~");
+    ASSERT_EQ(off.status, 3) << off.out;
+    EXPECT_EQ(top_row(off), "あなたは右手に持ち替えた．") << off.screen;
+    EXPECT_EQ(turn_of(off.screen), turn_of(on.screen)) << off.screen;
+}
+
+TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
+    // the Valkyrie holds her spear and, as the alternate weapon, her torches (a club in the hand)
+    struct row {
+        const char *keys;
+        const char *top;
+    };
+    const row rows[] = {
+        {"#twoweapon~", "あなたは盾を持っている間は二刀流はできない．"},
+        {"w-#twoweapon~", "あなたは盾を持っている間は二本以上の武器は使えない．"},
+        // the cavewoman may not learn two weapons, and holds her club and a sling
+        {nullptr, "洞窟人は二刀流を同時に扱えない．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.top);
+        game_run run =
+            r.keys ? play("Val-val-hum-fem", r.keys) : play("Cav-cav-hum-fem", "#twoweapon~");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
+    }
+}
