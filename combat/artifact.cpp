@@ -34,6 +34,7 @@
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "platform/windows.h"
 #include "terrain/trap.h"
@@ -606,9 +607,13 @@ void arti_speak(object *obj) {
     if (!obj || !spec_ability(obj, SPFX_SPEAK)) {
         return;
     }
-    // The game carries no rumour file yet, so the artifact always has the empty rumour's line.
+    char buf[RUMOR_BUFSZ];
+    const char *line = getrumor(obj->blessed ? 1 : obj->cursed ? -1 : 0, buf, true);
+    if (!*line) {
+        line = "噂の真相は新装のため一時閉店．";
+    }
     pline("%sはささやいた：", xname(obj));
-    verbalize("%s", "噂の真相は新装のため一時閉店．");
+    verbalize("%s", line);
 }
 
 // ---- naming -----------------------------------------------------------------------------------

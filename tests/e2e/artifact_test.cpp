@@ -78,3 +78,28 @@ TEST(ArtifactE2e, InvokingTooSoonIsIgnoredAndPutsTheStaffOffLonger) {
               "あなたはアエスキュラピスの杖と名づけられた杖棒が無視しているように感じた．")
         << again.screen;
 }
+
+TEST(ArtifactE2e, ASpeakingArtifactWhispersARumourWhenWielded) {
+    // the knight's own mirror lies under him: wielded, it whispers one line of the rumour file
+    temp_game_dir dir;
+    const game_run run =
+        run_game({"-u", "Kay-kni-hum-mal"}, dir.path(),
+                 {laid_levels(dir, "level 1 quiet\n"
+                                   "object 22 11 ( mirror named The Magic Mirror of Merlin\n"
+                                   "\n\n\n\n\n\n\n\n"
+                                   "                    ------------\n"
+                                   "                    |..........|\n"
+                                   "                    |..........|\n"
+                                   "                    |.<........|\n"
+                                   "                    |..........|\n"
+                                   "                    ------------\n"),
+                  {"MORVANEOPTIONS", "time"}},
+                 greet + named_keys(",wi_"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    const std::string top = top_row(run);
+    const std::string whisper = "マーリンの魔法の鏡はささやいた：";
+    ASSERT_EQ(top.rfind(whisper, 0), 0u) << run.screen;
+    const std::string said = top.substr(whisper.size());
+    EXPECT_GT(said.size(), 6u) << run.screen;
+    EXPECT_EQ(said.find("噂の真相"), std::string::npos) << run.screen;
+}
