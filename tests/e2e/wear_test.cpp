@@ -247,3 +247,59 @@ TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
         EXPECT_EQ(status_lines(run).find("浮遊") != std::string::npos, r.levitating) << run.screen;
     }
 }
+
+TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
+    // in debug mode (the name tolmen) #enhance may raise a skill without practice: the helmet
+    // goes on, the daggers become the alternate weapon under the spear, the dagger skill rises
+    // to Skilled, and the game is saved; the pack, the skills and the status line come back as
+    // they were
+    const std::vector<std::string> hero = {"-D", "-u", "tolmen-val-hum-fem"};
+    const std::string kit = greet + named_keys("llWfwbxwa#enhance~yd~\x1b");
+    // each run in a directory of its own: a game cut short by the end of its keys leaves its
+    // files behind
+    auto fresh = [&](const std::string &keys) {
+        temp_game_dir dir;
+        return run_game(hero, dir.path(), {laid_levels(dir, wardrobe), {"MORVANEOPTIONS", "time"}},
+                        keys);
+    };
+    const game_run pack = fresh(kit + named_keys("i"));
+    ASSERT_EQ(pack.status, 3) << pack.out;
+    EXPECT_NE(pack.screen.find("a - 祝福された+1 槍(手にしている)"), std::string::npos)
+        << pack.screen;
+    EXPECT_NE(pack.screen.find("(予備の武器;装備していない)"), std::string::npos) << pack.screen;
+    EXPECT_NE(pack.screen.find("f - +0 兜(身につけている)"), std::string::npos) << pack.screen;
+    const game_run skills = fresh(kit + named_keys("#enhance~n"));
+    ASSERT_EQ(skills.status, 3) << skills.out;
+    EXPECT_NE(skills.screen.find("短剣     熟練者"), std::string::npos) << skills.screen;
+
+    temp_game_dir saved;
+    const std::map<std::string, std::string> env = {laid_levels(saved, wardrobe),
+                                                    {"MORVANEOPTIONS", "time"}};
+    const game_run save = run_game(hero, saved.path(), env, kit + named_keys("Sy"));
+    ASSERT_EQ(save.status, 0) << save.out << save.screen;
+    const std::string bytes = read_file(saved.file("tolmen.sav"));
+    ASSERT_FALSE(bytes.empty());
+    // each look resumes the same save in a directory of its own: debug mode asks whether to
+    // keep the save, and the greeting is taken away
+    auto resumed = [&](const std::string &keys) {
+        temp_game_dir dir;
+        write_file(dir.file("tolmen.sav"), bytes);
+        return run_game(hero, dir.path(), env, named_keys("y") + greet + named_keys(keys));
+    };
+    const game_run pack_back = resumed("i");
+    ASSERT_EQ(pack_back.status, 3) << pack_back.out;
+    EXPECT_EQ(status_lines(pack_back), status_lines(pack)) << pack_back.screen;
+    EXPECT_EQ(rows_of(pack_back.screen), rows_of(pack.screen)) << pack_back.screen;
+    const game_run skills_back = resumed("#enhance~n");
+    EXPECT_EQ(rows_of(skills_back.screen), rows_of(skills.screen)) << skills_back.screen;
+    // the slots hold their things again: the helmet comes off and the weapons change hands as
+    // in the game that was never saved
+    for (const char *keys : {"Tf", "x"}) {
+        SCOPED_TRACE(keys);
+        const game_run ref = fresh(kit + named_keys(keys));
+        const game_run back = resumed(keys);
+        ASSERT_EQ(back.status, 3) << back.out;
+        EXPECT_EQ(top_row(back), top_row(ref)) << back.screen;
+        EXPECT_EQ(ac_of(back.screen), ac_of(ref.screen)) << back.screen;
+    }
+}

@@ -19,12 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/options.h"
 #include "core/pcmain.h"
+#include "core/role.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "magic/spell.h"
@@ -305,6 +308,43 @@ TEST_F(SaveFileInProcess, ABrokenSaveIsRefusedAndKeptAndTheWholeOneRestoresToThe
 
 TEST_F(SaveFileInProcess, TenLevelsSavedRestoredAndSavedAgainGiveTheSameBytes) {
     EXPECT_EXIT(run_ten_levels(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// An artifact made and one discovered: both are known again after a save and a restore, and a
+// second one of the same name cannot be made.
+[[noreturn]] void run_artifacts(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    object *sting = mksobj(ELVEN_DAGGER, false, false);
+    artifact_exists(sting, "Sting", true);
+    discover_artifact(ART_MJOLLNIR);
+    (void)t.save();
+    std::memset(artiexist, 0, sizeof artiexist);
+    std::memset(artidisco, 0, sizeof artidisco);
+    if (restore_now() != 1) {
+        t.fail("the save was refused");
+    } else {
+        if (!artiexist[ART_STING]) {
+            t.fail("Sting no longer exists");
+        }
+        if (artidisco[0] != ART_MJOLLNIR || artidisco[1] != 0) {
+            t.fail("the discoveries are not Mjollnir alone");
+        }
+        object *other = mksobj(ELVEN_DAGGER, false, false);
+        if (mk_artifact(other, A_NONE)->artifact == ART_STING) {
+            t.fail("a second Sting was made");
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, MadeAndDiscoveredArtifactsAreKnownAgainAfterARestore) {
+    EXPECT_EXIT(run_artifacts(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 
