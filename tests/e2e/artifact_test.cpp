@@ -81,20 +81,9 @@ TEST(ArtifactE2e, InvokingTooSoonIsIgnoredAndPutsTheStaffOffLonger) {
 
 TEST(ArtifactE2e, ASpeakingArtifactWhispersARumourWhenWielded) {
     // the knight's own mirror lies under him: wielded, it whispers one line of the rumour file
-    temp_game_dir dir;
     const game_run run =
-        run_game({"-u", "Kay-kni-hum-mal"}, dir.path(),
-                 {laid_levels(dir, "level 1 quiet\n"
-                                   "object 22 11 ( mirror named The Magic Mirror of Merlin\n"
-                                   "\n\n\n\n\n\n\n\n"
-                                   "                    ------------\n"
-                                   "                    |..........|\n"
-                                   "                    |..........|\n"
-                                   "                    |.<........|\n"
-                                   "                    |..........|\n"
-                                   "                    ------------\n"),
-                  {"MORVANEOPTIONS", "time"}},
-                 greet + named_keys(",wi_"));
+        play_laid(small_room_with("object 22 10 ( mirror named The Magic Mirror of Merlin\n"),
+                  greet + named_keys(",wi_"), "Kay-kni-hum-mal");
     ASSERT_EQ(run.status, 3) << run.out;
     const std::string top = top_row(run);
     const std::string whisper = "マーリンの魔法の鏡はささやいた：";
