@@ -2204,6 +2204,13 @@ void adjust_prefix(char *bufp, int prefix) {
     if (!*bufp) {
         return;
     }
+    // a directory that leaves no room for a file name in it could never be used: the prefix
+    // stays as it was
+    if (std::strlen(bufp) + 1 >= FQN_MAX_FILENAME) {
+        raw_printf("%s内のディレクトリ名が長すぎる: %.20s．", configfile, bufp);
+        win_wait_synch();
+        return;
+    }
     char *copy = static_cast<char *>(alloc(std::strlen(bufp) + 2));
     std::strcpy(copy, bufp);
     append_slash(copy);

@@ -302,3 +302,23 @@ int openit() {
     do_clear_area(u.x, u.y, 6, openone, &count);
     return count;
 }
+
+void sokoban_detect() {
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            map_cell &c = level.cells[x][y];
+            c.seen_from = 255;
+            c.was_lit = 1;
+            map_background(x, y, 1);
+            for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+                if (o->kind == BOULDER) {
+                    map_object(o, 1);
+                }
+            }
+        }
+    }
+    for (trap *t = ftrap; t; t = t->next) {
+        t->seen = 1;
+        map_trap(t, 1);
+    }
+}

@@ -26,3 +26,5 @@ void openone(int x, int y, void *arg);
 void find_trap(trap *t);
 // A secret door becomes a door: locked and trapped bits stay, closed unless locked.
 void cvt_sdoor_to_door(map_cell *cell);
+// Maps a Sokoban level whole as it is made: every square, its boulders and its traps.
+void sokoban_detect();

@@ -106,40 +106,6 @@ void set_pos(map_pos *p, int x, int y) {
     p->y = static_cast<int8_t>(y);
 }
 
-// ---- clearing the level record
-
-void clear_level() {
-    for (auto &column : level.cells) {
-        for (auto &cell : column) {
-            cell = zerorm;
-        }
-    }
-    for (int x = 0; x < COLNO; x++) {
-        for (int y = 0; y < ROWNO; y++) {
-            level.object_grid[x][y] = nullptr;
-            level.monster_grid[x][y] = nullptr;
-        }
-    }
-    level.object_list = nullptr;
-    level.buried_object_list = nullptr;
-    level.monster_list = nullptr;
-    level.damage_list = nullptr;
-    std::memset(&level.flags, 0, sizeof level.flags);
-    level.flags.hero_memory = 1;
-    nroom = 0;
-    rooms[0].high_x = -1;
-    nsubroom = 0;
-    subrooms[0].high_x = -1;
-    doorindex = 0;
-    init_rect();
-    vault_x = -1;
-    for (stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
-        s->x = 0;
-        s->y = 0;
-    }
-    made_branch = false;
-    clear_regions();
-}
 
 // ---- stairs
 
@@ -604,6 +570,44 @@ room *pos_to_room(int x, int y) {
 }
 
 } // namespace
+
+// ---- clearing the level record
+
+void clear_level() {
+    for (auto &column : level.cells) {
+        for (auto &cell : column) {
+            cell = zerorm;
+        }
+    }
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            level.object_grid[x][y] = nullptr;
+            level.monster_grid[x][y] = nullptr;
+        }
+    }
+    level.object_list = nullptr;
+    level.buried_object_list = nullptr;
+    level.monster_list = nullptr;
+    level.damage_list = nullptr;
+    std::memset(&level.flags, 0, sizeof level.flags);
+    level.flags.hero_memory = 1;
+    nroom = 0;
+    rooms[0].high_x = -1;
+    nsubroom = 0;
+    subrooms[0].high_x = -1;
+    doorindex = 0;
+    init_rect();
+    vault_x = -1;
+    for (stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
+        s->x = 0;
+        s->y = 0;
+    }
+    made_branch = false;
+    // the arrival areas are the new level's own, or none
+    updest = arrival_area{};
+    dndest = arrival_area{};
+    clear_regions();
+}
 
 // ---- level making
 
@@ -1406,15 +1410,28 @@ int add_door(int x, int y, room *aroom) {
     if (doorindex >= DOORMAX) {
         return -1;
     }
-    // A door without a room goes before every room's doors, so that each room's doors stay
-    // one run of the table.
-    room *after = aroom ? aroom + 1 : rooms;
-    int i;
-    if (aroom) {
-        aroom->door_count++;
-        i = after->high_x < 0 ? doorindex : after->first_door;
+    // Each room's doors are one run of the table. A room's new door goes at the end of its own
+    // run (its first door at the end of the table); every other run behind it moves up. Rooms
+    // and subrooms are not kept in the order of their runs: a level file sorts its rooms or
+    // gives a subroom its doors after the rooms had theirs.
+    int i = doorindex;
+    if (!aroom) {
+        // a door of no room goes before every room's run
+        for (room *table : {rooms, subrooms}) {
+            const int count = table == rooms ? nroom : nsubroom;
+            for (int k = 0; k < count; k++) {
+                if (table[k].door_count > 0 && table[k].first_door < i) {
+                    i = table[k].first_door;
+                }
+            }
+        }
     } else {
-        i = rooms[0].first_door;
+        if (aroom->door_count > 0) {
+            i = aroom->first_door + aroom->door_count;
+        } else {
+            aroom->first_door = static_cast<int8_t>(i);
+        }
+        aroom->door_count++;
     }
     if (i < 0 || i > doorindex) {
         i = doorindex;
@@ -1426,9 +1443,16 @@ int add_door(int x, int y, room *aroom) {
     doors[i].y = static_cast<int8_t>(y);
     doors[i].key_artifact = 0;
     doorindex++;
-    for (room *r = after; r->high_x >= 0; r++) {
-        r->first_door++;
-    }
+    auto move_up = [aroom, i](room *table, int count) {
+        for (int k = 0; k < count; k++) {
+            room *r = &table[k];
+            if (r != aroom && r->door_count > 0 && r->first_door >= i) {
+                r->first_door++;
+            }
+        }
+    };
+    move_up(rooms, nroom);
+    move_up(subrooms, nsubroom);
     return i;
 }
 
@@ -1624,10 +1648,12 @@ void mkinvpos(int x, int y, int dist) {
 // laid before monsters, so a monster that hides under things is made hidden under one on its
 // square. "sink <column> <row>" makes a sink of a floor square. A line "trap <column> <row>
 // [seen] <trap name>" (the names the look command gives in English) lays a trap there, known to
-// the hero when it says seen (not a magic portal: it needs its other end). "quiet" after the
-// depth keeps the level free of the monsters that
-// come as time passes. Lines before the first level are comments. A level the file names is
-// laid as written, with nothing added; the others are made as always.
+// the hero when it says seen (not a magic portal: it needs its other end); "branch <column>
+// <row>" puts the level's branch there (its staircase or portal), when the level has one.
+// "quiet" after the depth keeps the level free of the monsters that come as time passes;
+// "filler" lays the level only where no special level is, so that the special levels are made
+// from their files as always. Lines before the first level are comments. A level the file names
+// is laid as written, with nothing added; the others are made as always.
 
 namespace {
 
@@ -1660,7 +1686,9 @@ struct fixture_map {
     char cell[ROWNO][COLNO + 1];
     bool lit;
     bool quiet;
+    bool filler;
     bool found;
+    int branch_x, branch_y, branch_line; // 0: no branch square given
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
@@ -1729,13 +1757,18 @@ fixture_map read_fixture(const char *file, int depth) {
         }
         line[n] = '\0';
         int d = 0;
-        char word1[8] = "", word2[8] = "";
-        if (std::sscanf(line, "level %d %7s %7s", &d, word1, word2) >= 1) {
+        char words[3][8] = {"", "", ""};
+        if (std::sscanf(line, "level %d %7s %7s %7s", &d, words[0], words[1], words[2]) >= 1) {
             row = -1;
             if (d == depth) {
+                auto said = [&words](const char *w) {
+                    return !std::strcmp(words[0], w) || !std::strcmp(words[1], w) ||
+                           !std::strcmp(words[2], w);
+                };
                 m.found = true;
-                m.lit = std::strcmp(word1, "dark") != 0 && std::strcmp(word2, "dark") != 0;
-                m.quiet = std::strcmp(word1, "quiet") == 0 || std::strcmp(word2, "quiet") == 0;
+                m.lit = !said("dark");
+                m.quiet = said("quiet");
+                m.filler = said("filler");
                 row = 0;
             }
             continue;
@@ -1744,6 +1777,16 @@ fixture_map read_fixture(const char *file, int depth) {
             continue; // a comment before the first level, or another level's row
         }
         int col = 0, mrow = 0, used = 0;
+        if (std::sscanf(line, "branch %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a branch off the map");
+            }
+            m.branch_x = col + 1;
+            m.branch_y = mrow;
+            m.branch_line = lineno;
+            continue;
+        }
         if (std::sscanf(line, "monster %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
             fixture_monster fm{col + 1, mrow, -1, false, false, false, lineno};
             const char *name = line + used;
@@ -1946,7 +1989,7 @@ bool make_fixture_level() {
     }
     const char *file = host_getenv("MORVANE_LEVELS");
     fixture_map m = read_fixture(file, depth(&u.level_now));
-    if (!m.found) {
+    if (!m.found || (m.filler && Is_special(&u.level_now))) {
         return false;
     }
     std::vector<rect_room> found = find_rooms(m, file);
@@ -1991,6 +2034,16 @@ bool make_fixture_level() {
             } else if (c != ' ' && c != '-' && c != '|' && c != '.') {
                 bad_square(file, x, y, "a square outside every room");
             }
+        }
+    }
+    if (m.branch_x) {
+        branch_record *br = Is_branchlev(&u.level_now);
+        if (br && !made_branch) {
+            if (level.cells[m.branch_x][m.branch_y].terrain != TER_ROOM ||
+                !pos_to_room(m.branch_x, m.branch_y)) {
+                bad_fixture(file, m.branch_line, "a branch on no floor of a room");
+            }
+            place_branch(br, m.branch_x, m.branch_y);
         }
     }
     for (const fixture_object &fs : m.sinks) {

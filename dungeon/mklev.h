@@ -24,6 +24,8 @@ bool fixture_level_wanted();
 // Whether the file lays the level about to be made.
 bool fixture_level_laid_here();
 bool make_fixture_level();
+// Empties the level record, its lists, rooms, doors and stairs for a new level.
+void clear_level();
 // A hand-laid level that says "quiet": no monster comes to it as time passes.
 bool fixture_level_quiet();
 // Steps of a room-and-corridor level: rooms, stairs, corridors, niches, vault, special

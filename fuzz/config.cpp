@@ -20,8 +20,28 @@ void answer_name() {
     std::snprintf(plname, sizeof plname, "%s", "Fuzz");
 }
 
+// Where no file of the game's own is found, and none is made.
+char nowhere[] = "/nonexistent-morvane-fuzz/";
+
 void free_option_lists() {
     free_menu_coloring();
+    // the text options and directory lines leave copies of their own
+    for (char *&p : iflags.fonts) {
+        std::free(p);
+        p = nullptr;
+    }
+    for (char *&p : iflags.window_colors) {
+        std::free(p);
+        p = nullptr;
+    }
+    std::free(iflags.tile_file);
+    iflags.tile_file = nullptr;
+    for (char *&p : fqn_prefix) {
+        if (p != nowhere) {
+            std::free(p);
+            p = nowhere;
+        }
+    }
     while (ffruit) {
         fruit_entry *next = ffruit->nextf;
         std::free(ffruit);
@@ -36,8 +56,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     for (const char *v : {"MORVANEOPTIONS", "ZETHRUNOPTIONS", "KELMOPTIONS", "WIZKIT"}) {
         unsetenv(v);
     }
-    // no file of the game's own is found, and none is made
-    static char nowhere[] = "/nonexistent-morvane-fuzz/";
     for (char *&p : fqn_prefix) {
         p = nowhere;
     }

@@ -7,6 +7,7 @@ bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chain
 void move_bc(int before, int control, int ballx, int bally, int chainx, int chainy);
 // Puts the ball and chain back on the map around the hero, and takes them off it.
 void placebc();
+void unplacebc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
 void unplacebc();

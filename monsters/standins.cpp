@@ -268,6 +268,12 @@ int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, boo
     return 0;
 }
 
+// Player-monsters are made as plain monsters of their species until their kit is built.
+monster *mk_mplayer(species *ptr, int x, int y, bool special) {
+    (void)special;
+    return makemon(ptr, x, y, 0);
+}
+
 // ---- what the fight asks of monster work still to come -----------------------------------------
 
 // No golem is healed or slowed by its element yet.

@@ -134,13 +134,16 @@ void reset_hostility(monster *mon) {
     (void)mon;
 }
 
+// A minion is made as a plain monster of its species, peaceful when asked, until minions
+// keep an alignment of their own.
 monster *mk_roamer(species *ptr, int alignment, int x, int y, bool peaceful) {
-    (void)ptr;
     (void)alignment;
-    (void)x;
-    (void)y;
-    (void)peaceful;
-    return nullptr;
+    monster *mon = makemon(ptr, x, y, 0);
+    if (mon) {
+        mon->peaceful = peaceful ? 1 : 0;
+        set_malign(mon);
+    }
+    return mon;
 }
 
 // Stand-ins for the shop and temple work the level maker needs.

@@ -28,6 +28,8 @@ bool may_dig(int x, int y);
 
 // ---- burial, graves and rotting
 void bury_objs(int x, int y);
+// Buries one floor object; the object that followed it in its pile.
+object *bury_an_obj(object *obj);
 // Turns floor or a grave without a trap into a grave (with its headstone text).
 void make_grave(int x, int y, const char *text);
 void rot_organic(void *arg, long timeout);

@@ -449,7 +449,12 @@ engraving *engr_from_file(const uint8_t head[ENGR_FILE_HEAD], const char *text, 
     std::memcpy(text_start(ep), text, static_cast<size_t>(lth));
     // wearing skipped the leading blanks; the text starts at the front of its block again
     ep->engr_txt = text_start(ep);
-    ep->engr_time = moves;
+    // one still being engraved when the level was left (or a bones level from a later turn)
+    // is finished now; one already readable keeps its turn, so writing the level again gives
+    // the same bytes
+    if (ep->engr_time > moves) {
+        ep->engr_time = static_cast<int32_t>(moves);
+    }
     return ep;
 }
 

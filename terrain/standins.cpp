@@ -212,3 +212,10 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)dy;
     (void)range;
 }
+
+object *bury_an_obj(object *obj) {
+    object *next = obj->link.next_here;
+    obj_extract_self(obj);
+    add_to_buried(obj);
+    return next;
+}

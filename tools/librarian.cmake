@@ -61,6 +61,11 @@ endforeach()
 
 set(_dlb_outputs)
 foreach(_lib ${_dlb_libraries})
+  # members another tool's rule lists (the compiled levels)
+  get_property(_extra GLOBAL PROPERTY MORVANE_DLB_EXTRA_${_lib})
+  get_property(_extra_deps GLOBAL PROPERTY MORVANE_DLB_EXTRA_DEPS_${_lib})
+  list(APPEND _dlb_args_${_lib} ${_extra})
+  list(APPEND _dlb_deps_${_lib} ${_extra_deps})
   add_custom_command(OUTPUT ${MORVANE_GAMEDIR}/${_lib}
     COMMAND librarian ${MORVANE_GAMEDIR}/${_lib} ${_dlb_args_${_lib}}
     DEPENDS librarian ${_dlb_deps_${_lib}} ${_dlb_list}

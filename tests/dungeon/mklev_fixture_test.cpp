@@ -194,6 +194,49 @@ TEST_F(FixtureLevel, MonstersAreLaidWhereTheFileSays) {
     EXPECT_EQ(terrain(22, 3), TER_STAIRS) << "a monster line is no row of the map";
 }
 
+TEST_F(FixtureLevel, ABranchLineLaysTheBranchOfABranchLevelOnly) {
+    // the level of the Mines' branch, and one below it that has no branch
+    branch_record *mines = dungeon_branch("The Gnomish Mines");
+    ASSERT_NE(mines, nullptr);
+    const int with = mines->end1.dlevel, without = with + 1;
+    level_id below{0, int8_t(without)};
+    ASSERT_EQ(Is_branchlev(&below), nullptr);
+    std::string text;
+    for (int d : {with, without}) {
+        text += "level " + std::to_string(d) + "\n\n   -----\n   |<>.|\n   -----\nbranch 6 2\n";
+    }
+    write(text);
+    make(with);
+    EXPECT_EQ(sstairs.x, 7);
+    EXPECT_EQ(sstairs.y, 2);
+    EXPECT_EQ(sstairs.destination.dnum, mines->end2.dnum);
+    EXPECT_EQ(terrain(6, 2), TER_STAIRS);
+    make(without);
+    EXPECT_EQ(sstairs.x, 0);
+    EXPECT_EQ(terrain(6, 2), TER_ROOM);
+    // the square must be floor of a room
+    write("level " + std::to_string(with) + "\n\n   -----\n   |<>.|\n   -----\nbranch 2 2\n");
+    EXPECT_EXIT(make(with), testing::ExitedWithCode(EXIT_FAILURE), "");
+    std::string log = test_support::read_text(test_support::game_dir() + "paniclog");
+    EXPECT_NE(log.find(", line 6: a branch on no floor of a room."), std::string::npos) << log;
+    std::remove((test_support::game_dir() + "paniclog").c_str());
+}
+
+TEST_F(FixtureLevel, AFillerLevelGivesWayToTheSpecialLevelThere) {
+    const level_id oracle = find_level("oracle")->level;
+    std::string text;
+    for (int d = oracle.dlevel - 1; d <= oracle.dlevel; d++) {
+        text += "level " + std::to_string(d) + " quiet filler\n\n   ----\n   |<>|\n   ----\n";
+    }
+    write(text);
+    make(oracle.dlevel - 1);
+    EXPECT_EQ(nroom, 1) << "laid where no special level is";
+    EXPECT_TRUE(fixture_level_quiet());
+    make(oracle.dlevel);
+    EXPECT_GT(nroom, 1) << "the Oracle's level is made from its file";
+    EXPECT_NE(level.monster_list, nullptr);
+}
+
 TEST_F(FixtureLevel, ObjectsSinksAndWaterAreLaidWhereTheFileSays) {
     write("level 1\n"
           "\n"

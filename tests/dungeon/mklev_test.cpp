@@ -216,6 +216,9 @@ TEST_F(MklevTest, EveryLevelIsSoundAndConnected) {
         int dl = 1 + static_cast<int>(seed % static_cast<unsigned>(levels - 1));
         SCOPED_TRACE(dl);
         make(dl, seed * 7919);
+        if (Is_special(&u.level_now) || level.flags.maze_level) {
+            continue; // made from its level file, or a maze
+        }
         ASSERT_GE(nroom, 1);
         ASSERT_LE(nroom, MAXNROFROOMS);
         ASSERT_LE(doorindex, DOORMAX);

@@ -33,24 +33,33 @@ game_run play(const std::string &keys) {
                     greet + named_keys(keys));
 }
 
+// The letter the healer's pack gives the first thing named `what` after `keys`: how many
+// things the kit holds goes by the clock.
+char letter_after(const std::string &keys, const std::string &what) {
+    const game_run run = play(keys + "i");
+    EXPECT_EQ(run.status, 3) << run.out;
+    const char letter = letter_of(run.screen, what);
+    EXPECT_NE(letter, 0) << what << "\n" << run.screen;
+    return letter;
+}
+
 } // namespace
 
 TEST(ArtifactE2e, NamesThatWouldMakeAForbiddenArtifactSlip) {
-    // the first step east picks up the staff ('n') and the pair of daggers ('o'); the third the
-    // axe ('p'), whose artifact may never be named into being
-    struct row {
-        const char *keys;
+    // the first step east picks up the pair of daggers; the third the axe, whose artifact may
+    // never be named into being
+    const std::string pair(1, letter_after("lll", "2本のルーン文字の短剣"));
+    const std::string axe(1, letter_after("lll", "斧"));
+    const std::string rows[] = {
+        "l#name~y" + pair + "Sting~",
+        "lll#name~y" + axe + "Giantkiller~",
     };
-    const row rows[] = {
-        {"l#name~yoSting~"},
-        {"lll#name~ypGiantkiller~"},
-    };
-    for (const row &r : rows) {
-        SCOPED_TRACE(r.keys);
-        game_run run = play(r.keys);
+    for (const std::string &keys : rows) {
+        SCOPED_TRACE(keys);
+        game_run run = play(keys);
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(top_row(run), "刻んでいる間に手が滑ってしまった．--More--") << run.screen;
-        run = play(std::string(r.keys) + "_");
+        run = play(keys + "_");
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(top_row(run).rfind("あなたは刻んだ: 「", 0), 0u) << run.screen;
         EXPECT_EQ(top_row(run).find("Sting」"), std::string::npos) << run.screen;
@@ -59,20 +68,23 @@ TEST(ArtifactE2e, NamesThatWouldMakeAForbiddenArtifactSlip) {
 }
 
 TEST(ArtifactE2e, OneElvenDaggerNamedStingBecomesSting) {
-    // north of the stairs the dagger is picked up alone as 'o'
-    game_run run = play("k#name~yoSting~i");
+    // north of the stairs the dagger is picked up alone
+    const char one = letter_after("k", "ルーン文字の短剣");
+    game_run run = play("k#name~y" + std::string(1, one) + "Sting~i");
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_NE(run.screen.find("o - スティングと名づけられたルーン文字の短剣"), std::string::npos)
+    EXPECT_NE(run.screen.find(one + std::string(" - スティングと名づけられたルーン文字の短剣")),
+              std::string::npos)
         << run.screen;
 }
 
 TEST(ArtifactE2e, InvokingTooSoonIsIgnoredAndPutsTheStaffOffLonger) {
     // at full health the staff has nothing to heal: its power goes by, and then it must rest
-    game_run first = play(",#invoke~n");
+    const std::string invoke = "#invoke~" + std::string(1, letter_after(",", "アエスキュラピス"));
+    game_run first = play("," + invoke);
     ASSERT_EQ(first.status, 3) << first.out;
     EXPECT_EQ(top_row(first), "あなたは力が渦巻いているような気がしたが，何も起きなかった．")
         << first.screen;
-    game_run again = play(",#invoke~n#invoke~n");
+    game_run again = play("," + invoke + invoke);
     ASSERT_EQ(again.status, 3) << again.out;
     EXPECT_EQ(top_row(again),
               "あなたはアエスキュラピスの杖と名づけられた杖棒が無視しているように感じた．")

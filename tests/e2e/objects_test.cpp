@@ -57,9 +57,19 @@ TEST(ObjectsE2e, LookingAtTheFloorTellsWhatIsThere) {
     }
 }
 
+// The count of the stack under `letter` in an inventory shown on the screen; 0 when none.
+long stack_count(const std::string &screen, char letter) {
+    size_t at = screen.find(std::string(1, letter) + " - ");
+    return at == std::string::npos ? 0 : std::atol(screen.c_str() + at + 4);
+}
+
 TEST(ObjectsE2e, ACountedDropLeavesThatManyAndPickingUpJoinsTheStack) {
-    // the ranger's second stack of arrows is 'd'
-    game_run run = play("Alice-ran-elf-mal", "ld5d:");
+    // the ranger's second stack of arrows is 'd'; how many the clock gave is read first
+    game_run run = play("Alice-ran-elf-mal", "i");
+    ASSERT_EQ(run.status, 3) << run.out;
+    const long arrows = stack_count(run.screen, 'd');
+    ASSERT_GT(arrows, 5) << run.screen;
+    run = play("Alice-ran-elf-mal", "ld5d:");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "5本の+0 エルフの矢をみつけた．") << run.screen;
 
@@ -69,7 +79,9 @@ TEST(ObjectsE2e, ACountedDropLeavesThatManyAndPickingUpJoinsTheStack) {
 
     run = play("Alice-ran-elf-mal", "ld5d,i");
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_NE(run.screen.find("d - 34本の+0 エルフの矢"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("d - " + std::to_string(arrows) + "本の+0 エルフの矢"),
+              std::string::npos)
+        << run.screen;
 }
 
 TEST(ObjectsE2e, DroppingPartOfThePurseLeavesNoGoldInThePack) {
@@ -77,18 +89,24 @@ TEST(ObjectsE2e, DroppingPartOfThePurseLeavesNoGoldInThePack) {
     ASSERT_EQ(before.status, 3) << before.out;
     long gold = purse(before.screen);
     ASSERT_GT(gold, 500) << before.screen;
-    // 'D': the category of coins, then 500 of the purse under the letter it is given
+    // 'D': the category of coins, then 500 of the purse under the letter the list gives it
+    temp_game_dir list_dir;
+    game_run list = run_game({"-u", "Bob-hea-hum-mal"}, list_dir.path(),
+                             {laid_levels(list_dir, fountain_room)}, greet + "l\nD\nb\n^J\n");
+    ASSERT_EQ(list.status, 3) << list.out;
+    const char coins = letter_of(list.screen, "枚の金貨");
+    ASSERT_NE(coins, 0) << list.screen;
+    const std::string drop = "l\nD\nb\n^J\n5\n0\n0\n" + std::string(1, coins) + "\n^J\n";
     temp_game_dir dir;
-    game_run run =
-        run_game({"-u", "Bob-hea-hum-mal"}, dir.path(), {laid_levels(dir, fountain_room)},
-                 greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\n");
+    game_run run = run_game({"-u", "Bob-hea-hum-mal"}, dir.path(),
+                            {laid_levels(dir, fountain_room)}, greet + drop);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "あなたは500枚の金貨を置いた．") << run.screen;
     EXPECT_EQ(purse(run.screen), gold - 500) << run.screen;
 
     temp_game_dir dir2;
     run = run_game({"-u", "Bob-hea-hum-mal"}, dir2.path(), {laid_levels(dir2, fountain_room)},
-                   greet + "l\nD\nb\n^J\n5\n0\n0\nn\n^J\ni\n");
+                   greet + drop + "i\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(run.screen.find("枚の金貨"), std::string::npos) << "no coins in the pack\n"
                                                               << run.screen;
@@ -143,17 +161,23 @@ game_run play_in(const std::string &name, const std::string &level, const std::s
 }
 
 TEST(ObjectsE2e, ARingOfSearchingDownTheSinkComesBack) {
-    // the ring is picked up on the way (it becomes 'f'), the sink is the next square
+    // the ring is picked up on the way, under the letter its message gives; the sink is the
+    // next square
     std::string level = room_with("object 23 10 = searching\nsink 24 10\n");
-    game_run run = play_in("Alice-val-hum-fem", level, one_key_a_line("lldf"));
+    game_run run = play_in("Alice-val-hum-fem", level, "l\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    const char ring = letter_of(run.screen, "粘土の指輪");
+    ASSERT_NE(ring, 0) << run.screen;
+    const std::string drop = one_key_a_line("lld" + std::string(1, ring));
+    run = play_in("Alice-val-hum-fem", level, drop);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "あなたは粘土の指輪を排水口に落した．--More--") << run.screen;
-    run = play_in("Alice-val-hum-fem", level, one_key_a_line("lldf") + "sp\n");
+    run = play_in("Alice-val-hum-fem", level, drop + "sp\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "あなたは粘土の指輪を失った気がしたが，気のせいだった！--More--")
         << run.screen;
     // it lies in the sink again: named or not, the floor shows it
-    run = play_in("Alice-val-hum-fem", level, one_key_a_line("lldf") + "sp\nsp\n^[\n:\nsp\n");
+    run = play_in("Alice-val-hum-fem", level, drop + "sp\nsp\n^[\n:\nsp\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "粘土の指輪をみつけた．") << run.screen;
 }
@@ -171,8 +195,9 @@ TEST(ObjectsE2e, ABoulderPushedIntoWaterFillsIt) {
 
 TEST(ObjectsE2e, ABagOfHoldingPutIntoAnotherExplodes) {
     std::string level = room_with("object 23 10 ( bag of holding\nobject 23 10 ( bag of holding\n");
-    // pick both up, put one down, open it and put the other in
-    std::string keys = one_key_a_line("ldf#loot") + "^J\ny\nsp\ny\n(\n^J\nn\ny\n";
+    // pick both up, put one down, open it and put in every tool the hero has, the other bag
+    // among them
+    std::string keys = one_key_a_line("ldf#loot") + "^J\ny\nsp\ny\n(\n^J\na\n";
     game_run run = play_in("Alice-val-hum-fem", level, keys, "menustyle:traditional");
     ASSERT_NE(run.status, -1) << run.out;
     EXPECT_EQ(top_line(run), "鞄を中に入れたとたん，魔法の爆発を浴びた！--More--") << run.screen;
@@ -190,13 +215,13 @@ TEST(ObjectsE2e, AMonsterOnWhatItWantsPicksItUpAndACubeEats) {
          3, "丘オークは短剣を拾った．"},
         {"a cube eats the apple in its way",
          "object 27 10 % apple\nmonster 28 10 gelatinous cube\n", 3,
-         "ゼラチンキューブは林檎を食べている！"},
+         "ゼラチンキューブは林檎を"}, // eats it, or swallows it whole when the apple resists
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.what);
         game_run run = play_in("Alice-val-hum-fem", room_with(r.extra), repeat_key("s", r.turns));
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_line(run), r.top) << run.screen;
+        EXPECT_EQ(top_line(run).rfind(r.top, 0), 0u) << run.screen;
     }
 }
 

@@ -62,14 +62,20 @@ TEST(OptionsE2e, BadLinesAreReportedAndTheRestIsRead) {
                                         "OPTIONS=" +
                                             std::string(3000, 'x') +
                                             "\n"
-                                            "LEVELDIR=lv;more\n");
-    game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, repeat_key(".", 2));
+                                            "LEVELDIR=lv;more\n"
+                                            "LEVELDIR=" +
+                                            std::string(600, 'y') + "\n");
+    // the refused directory waits for Enter
+    game_run run =
+        run_game({"-@", "-u", "Alice"}, dir.path(), {}, "^M\n" + repeat_key(".", 2));
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(has(run, "Bad option line:  \"OPT=color\"")) << run.out;
     EXPECT_TRUE(has(run, "Bad option line:  \"NOSUCH:1\"")) << run.out;
     EXPECT_TRUE(has(run, "Bad option line:  \"OPTIONS=" + std::string(42, 'x') + "\"")) << run.out;
-    // the level files follow the prefix the last line set
-    EXPECT_EQ(read_file(dir.file("lv/Alice.0")), kLevel0);
+    EXPECT_TRUE(has(run, "defaults.qz内のディレクトリ名が長すぎる: " + std::string(20, 'y') + "．"))
+        << run.out;
+    // the level files follow the prefix the last line that could be used set
+    EXPECT_EQ(read_file(dir.file("lv/Alice.0")), kLevel0) << run.out;
     EXPECT_FALSE(present(dir.file("Alice.0")));
 }
 

@@ -240,6 +240,14 @@ inline std::string named_keys(const std::string &keys) {
     return out;
 }
 
+// The letter of the first line of a shown list that names `what`; 0 when none. A kit's extras
+// come by the clock, so a test reads the letters the game gave instead of assuming them.
+inline char letter_of(const std::string &screen, const std::string &what) {
+    size_t at = screen.find(what);
+    size_t dash = at == std::string::npos ? at : screen.rfind(" - ", at);
+    return dash == std::string::npos || dash == 0 ? 0 : screen[dash - 1];
+}
+
 // The message line of the screen dump.
 inline std::string top_row(const game_run &run) {
     std::vector<std::string> rows = rows_of(run.screen);

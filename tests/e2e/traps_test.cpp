@@ -239,17 +239,35 @@ TEST(Traps, ATrapDoorDropsTheHeroALevelAndMoreOneTimeInFour) {
 
 TEST(Traps, ALandMineBlowsUpIntoAPitTheHeroFallsInto) {
     const std::string level = room_with("trap 8 3 land mine\n");
-    game_run run = play(level, "l\nsp\nsp\n^\n.\n", "time,!autopickup");
-    ASSERT_EQ(run.status, 3) << run.out;
-    std::vector<std::string> rows = rows_of(run.screen);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0], "それは落とし穴だ．") << run.screen;
-    game_run told = play(level, "l\n", "time,!autopickup");
-    EXPECT_TRUE(has(rows_of(told.screen)[0],
-                    "ちゅどーん！！地雷の起爆スイッチを踏んだ！  あなたは落し穴に落ちた！"))
-        << told.screen;
-    // the blast wounds: hit points below the maximum shown beside them
-    EXPECT_FALSE(has(told.screen, "体:16(16)")) << told.screen;
+    // the blast can kill a hero of full hit points now and then, and the pit it leaves is a
+    // seen trap, which she slips past one time in five
+    int fell = 0, slipped = 0;
+    for (long clock = 1704067200; clock < 1704067200 + 12 * 7919; clock += 7919) {
+        SCOPED_TRACE("clock " + std::to_string(clock));
+        game_run told = play(level, "l\n", "time,!autopickup", clock);
+        ASSERT_EQ(told.status, 3) << told.out;
+        if (has(told.screen, "体:0(")) {
+            continue;
+        }
+        const std::string first = rows_of(told.screen)[0];
+        EXPECT_TRUE(has(first, "ちゅどーん！！地雷の起爆スイッチを踏んだ！")) << told.screen;
+        // the blast wounds: hit points below the maximum shown beside them
+        EXPECT_FALSE(has(told.screen, "体:16(16)")) << told.screen;
+        if (!has(first, "あなたは落し穴に落ちた！")) {
+            game_run next = play(level, "l\nsp\n", "time,!autopickup", clock);
+            EXPECT_EQ(rows_of(next.screen)[0], "あなたは落とし穴をするりと避けた．") << next.screen;
+            slipped++;
+            continue;
+        }
+        fell++;
+        game_run run = play(level, "l\nsp\nsp\n^\n.\n", "time,!autopickup", clock);
+        ASSERT_EQ(run.status, 3) << run.out;
+        std::vector<std::string> rows = rows_of(run.screen);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0], "それは落とし穴だ．") << run.screen;
+    }
+    EXPECT_GE(fell, 5);
+    EXPECT_LE(slipped, 5);
 }
 
 TEST(Traps, WithTheAmuletATeleportTrapOnlyDisorients) {

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <string>
 
 #include "e2e/run_game.h"
@@ -30,6 +32,15 @@ TEST(TtyObjects, DropLookAndPickUpOnTheTerminal) {
         s.key("Space");
         usleep(200 * 1000);
     }
+    // how many arrows the clock gave the second stack
+    s.type("i");
+    ASSERT_TRUE(s.wait_for("(end)")) << s.screen();
+    std::string shown = s.screen();
+    size_t at = shown.find("d - ");
+    ASSERT_NE(at, std::string::npos) << shown;
+    const long arrows = std::atol(shown.c_str() + at + 4);
+    s.key("Escape");
+    usleep(200 * 1000);
     s.type("l");
     s.type("d");
     ASSERT_TRUE(s.wait_for("どれを置きますか？[a-f or ?*]")) << s.screen();
@@ -40,7 +51,7 @@ TEST(TtyObjects, DropLookAndPickUpOnTheTerminal) {
     s.type(",");
     ASSERT_TRUE(s.wait_for("d - 3本の+0 エルフの矢．")) << s.screen();
     s.type("i");
-    ASSERT_TRUE(s.wait_for("d - 34本の+0 エルフの矢")) << s.screen();
+    ASSERT_TRUE(s.wait_for("d - " + std::to_string(arrows) + "本の+0 エルフの矢")) << s.screen();
     s.key("Escape");
     usleep(200 * 1000); // an escape with a key right behind it is read as Alt and that key
     s.type("#quit");

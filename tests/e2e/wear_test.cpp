@@ -46,6 +46,14 @@ long ac_of(const std::string &screen) {
     return number_after(screen, "鎧:");
 }
 
+// The pack letter of the first thing named `what` in an inventory shown on the screen: the
+// kit's extras go by the clock, and with them the letters of what is picked up.
+std::string held(const game_run &run, const std::string &what) {
+    const char letter = letter_of(run.screen, what);
+    EXPECT_NE(letter, 0) << what << "\n" << run.screen;
+    return std::string(1, letter);
+}
+
 } // namespace
 
 TEST(WearE2e, RefusalsSayWhyAndTakeNoTime) {
@@ -72,23 +80,26 @@ TEST(WearE2e, RefusalsSayWhyAndTakeNoTime) {
 }
 
 TEST(WearE2e, ArmourWithADelayTakesItsTurnsAndThenCounts) {
-    // the Valkyrie picks up the helmet as 'g' and the ring mail (five turns to put on) as 'h'
+    // the Valkyrie picks up the shirt, the helmet and the ring mail (five turns to put on)
     game_run before = play("Val-val-hum-fem", "ll");
     ASSERT_EQ(before.status, 3) << before.out;
-    game_run run = play("Val-val-hum-fem", "llWh");
+    const game_run pack = play("Val-val-hum-fem", "ll,i");
+    const std::string shirt = held(pack, "アロハシャツ"), helmet = held(pack, "兜"),
+                      mail = held(pack, "環帷子");
+    game_run run = play("Val-val-hum-fem", "llW" + mail);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_row(run), "あなたは装備し終った．") << run.screen;
     EXPECT_EQ(turn_of(run.screen), turn_of(before.screen) + 5) << run.screen;
     EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) - 3) << run.screen;
 
     // a helmet has one turn and gives one point
-    run = play("Val-val-hum-fem", "llWg");
+    run = play("Val-val-hum-fem", "llW" + helmet);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(turn_of(run.screen), turn_of(before.screen) + 1) << run.screen;
     EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) - 1) << run.screen;
 
     // and taking the shirt off again is refused while the mail is over it
-    run = play("Val-val-hum-fem", "ll,WfWhTf");
+    run = play("Val-val-hum-fem", "ll,W" + shirt + "W" + mail + "T" + shirt);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_row(run), "あなたはそれをはずすことはできない．") << run.screen;
 }
@@ -148,6 +159,9 @@ TEST(WearE2e, EveryRoleStartsWithTheArmourClassOfItsKit) {
         const char *role;
         int armour;   // points of the worn kit
         int training; // the monk's unarmed training at level 1
+        // a kit the clock may choose instead, known by a piece of it, and its points
+        const char *other_kit = nullptr;
+        int other_armour = 0;
     };
     const row rows[] = {
         {"arc", 1, 0},  // leather jacket 1, fedora 0
@@ -164,7 +178,8 @@ TEST(WearE2e, EveryRoleStartsWithTheArmourClassOfItsKit) {
         {"ran", 3, 0},  // +2 cloak of displacement
         {"sam", 6, 0},  // splint mail 6
         {"tou", 0, 0},  // Hawaiian shirt 0
-        {"und", 6, 0},  // helmet 1, chain mail 5
+        {"und", 6, 0,   // helmet 1, chain mail 5; or with the crossbow +1 low boots 2 and a
+         "革の上着", 4}, // +1 leather jacket 2
         {"val", 4, 0},  // +3 small shield
         {"wiz", 1, 0},  // cloak of magic resistance 1
         {"yeo", 6, 0},  // +1 leather armour 3, high boots 2, leather gloves 1
@@ -175,16 +190,24 @@ TEST(WearE2e, EveryRoleStartsWithTheArmourClassOfItsKit) {
         ASSERT_EQ(run.status, 3) << run.out;
         long dex = number_after(run.screen, "早:");
         ASSERT_GT(dex, 0) << run.screen;
+        int armour = r.armour;
+        if (r.other_kit) {
+            const game_run pack = play(std::string("P-") + r.role + "-hum-mal", "i");
+            if (pack.screen.find(r.other_kit) != std::string::npos) {
+                armour = r.other_armour;
+            }
+        }
         EXPECT_EQ(ac_of(run.screen),
-                  10 - r.armour + dexterity_change(static_cast<int>(dex)) - r.training)
+                  10 - armour + dexterity_change(static_cast<int>(dex)) - r.training)
             << run.screen;
     }
 }
 
 TEST(WearE2e, TheMonksTrainingNeedsEmptyHands) {
-    // wielding the shirt (picked up as 'k'), as anything may be, ends the bonus of bare hands
+    // wielding the shirt, as anything may be, ends the bonus of bare hands
     game_run before = play("Mon-mon-hum-mal", ",");
-    game_run run = play("Mon-mon-hum-mal", ",wk");
+    const std::string shirt = held(play("Mon-mon-hum-mal", ",i"), "アロハシャツ");
+    game_run run = play("Mon-mon-hum-mal", ",w" + shirt);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(ac_of(run.screen), ac_of(before.screen) + 2) << run.screen;
 }
@@ -224,24 +247,28 @@ std::string status_lines(const game_run &run) {
 } // namespace
 
 TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
-    // the ring is 'f' on the right hand; the amulet 'g'; with one thing worn R takes it at once
+    // the ring goes on the right hand; with one thing worn R takes it at once
+    const game_run pack = play_jewellery(",li");
+    const std::string ring = held(pack, "の指輪"), amulet = held(pack, "の魔除け");
     struct row {
-        const char *keys;
-        const char *top; // the message line, or null
+        std::string keys;
+        std::string top; // the message line, or empty
         bool levitating; // the status line says so
     };
     const row rows[] = {
-        {",Pfr", "あなたは空中に浮きはじめた！  f - 浮遊の指輪(右手)．", true},
-        {",Pfr_R", nullptr, false},
-        {"lPg", "魔除けはあなたの喉を絞めつけた！  g - 絞殺の魔除け(身につけている)．", false},
-        {"lPgR", "あなたは楽に呼吸できるようになった！  あなたは絞殺の魔除けをはずした．", false},
-        {"lPgPg", "あなたはもうそれを身につけている！", false},
+        {",P" + ring + "r", "あなたは空中に浮きはじめた！  " + ring + " - 浮遊の指輪(右手)．", true},
+        {",P" + ring + "r_R", "", false},
+        {"lP" + amulet,
+         "魔除けはあなたの喉を絞めつけた！  " + amulet + " - 絞殺の魔除け(身につけている)．", false},
+        {"lP" + amulet + "R", "あなたは楽に呼吸できるようになった！  あなたは絞殺の魔除けをはずした．",
+         false},
+        {"lP" + amulet + "P" + amulet, "あなたはもうそれを身につけている！", false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.keys);
         game_run run = play_jewellery(r.keys);
         ASSERT_EQ(run.status, 3) << run.out;
-        if (r.top) {
+        if (!r.top.empty()) {
             EXPECT_EQ(top_row(run), r.top) << run.screen;
         }
         EXPECT_EQ(status_lines(run).find("浮遊") != std::string::npos, r.levitating) << run.screen;
@@ -254,7 +281,6 @@ TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
     // to Skilled, and the game is saved; the pack, the skills and the status line come back as
     // they were
     const std::vector<std::string> hero = {"-D", "-u", "tolmen-val-hum-fem"};
-    const std::string kit = greet + named_keys("llWfwbxwa#enhance~yd~\x1b");
     // each run in a directory of its own: a game cut short by the end of its keys leaves its
     // files behind
     auto fresh = [&](const std::string &keys) {
@@ -262,12 +288,14 @@ TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
         return run_game(hero, dir.path(), {laid_levels(dir, wardrobe), {"MORVANEOPTIONS", "time"}},
                         keys);
     };
+    const std::string helmet = held(fresh(greet + named_keys("lli")), "兜");
+    const std::string kit = greet + named_keys("llW" + helmet + "wbxwa#enhance~yd~\x1b");
     const game_run pack = fresh(kit + named_keys("i"));
     ASSERT_EQ(pack.status, 3) << pack.out;
-    EXPECT_NE(pack.screen.find("a - 祝福された+1 槍(手にしている)"), std::string::npos)
-        << pack.screen;
+    EXPECT_NE(pack.screen.find("a - +1 槍(手にしている)"), std::string::npos) << pack.screen;
     EXPECT_NE(pack.screen.find("(予備の武器;装備していない)"), std::string::npos) << pack.screen;
-    EXPECT_NE(pack.screen.find("f - +0 兜(身につけている)"), std::string::npos) << pack.screen;
+    EXPECT_NE(pack.screen.find(helmet + " - +0 兜(身につけている)"), std::string::npos)
+        << pack.screen;
     const game_run skills = fresh(kit + named_keys("#enhance~n"));
     ASSERT_EQ(skills.status, 3) << skills.out;
     EXPECT_NE(skills.screen.find("短剣     熟練者"), std::string::npos) << skills.screen;
@@ -294,7 +322,7 @@ TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
     EXPECT_EQ(rows_of(skills_back.screen), rows_of(skills.screen)) << skills_back.screen;
     // the slots hold their things again: the helmet comes off and the weapons change hands as
     // in the game that was never saved
-    for (const char *keys : {"Tf", "x"}) {
+    for (const std::string &keys : {"T" + helmet, std::string("x")}) {
         SCOPED_TRACE(keys);
         const game_run ref = fresh(kit + named_keys(keys));
         const game_run back = resumed(keys);

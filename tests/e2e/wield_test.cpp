@@ -42,28 +42,38 @@ long turn_of(const std::string &screen) {
 }
 
 TEST(WieldE2e, WieldingSwappingAndQuiveringSayWhatTheyDidAndTakeTheirTime) {
-    // the Valkyrie's spear is 'a' and her torches the alternate weapon 'e'; the cursed long
-    // sword is picked up as 'f' and the darts as 'g'
+    // the Valkyrie holds her spear 'a' with her small shield 'c' on, and has torches as the
+    // alternate weapon when the clock gave her any; she picks up the cursed long sword and the
+    // darts
     const std::string fetch = ",l,h";
+    const game_run pack = play("Val-val-hum-fem", fetch + "i");
+    ASSERT_EQ(pack.status, 3) << pack.out;
+    const std::string cursed(1, letter_of(pack.screen, "長剣"));
+    const std::string darts(1, letter_of(pack.screen, "5本のダーツ"));
+    const bool torches = letter_of(pack.screen, "松明") != 0;
     struct row {
-        const char *keys;
-        const char *top;
-        int moves; // turns past the fetching
+        std::string keys;
+        std::string top; // on the message line (a blessing the clock gave may come before it)
+        int moves;       // turns past the fetching
     };
     const row rows[] = {
-        {"wf", "長剣はあなたの手に癒着してしまった！", 1},
-        {"wfwa", "あなたは長剣を手に構えた！", 1},
-        {"wfx", "あなたは長剣を手に構えた！", 1},
-        {"wfw-", "あなたは長剣を手に構えた！", 1},
-        {"x_", "a - 祝福された+1 槍(予備の武器;装備していない)．", 1},
+        {"w" + cursed, "長剣はあなたの手に癒着してしまった！", 1},
+        {"w" + cursed + "wa", "あなたは長剣を手に構えた！", 1},
+        {"w" + cursed + "x", "あなたは長剣を手に構えた！", 1},
+        {"w" + cursed + "w-", "あなたは長剣を手に構えた！", 1},
+        // the spear goes to the alternate slot, the torches (if any) coming to hand first
+        {torches ? "x_" : "x",
+         std::string(torches ? "a - " : "あなたは手を空けた．  a - ") +
+             "+1 槍(予備の武器;装備していない)．",
+         1},
         {"w-", "あなたは手を空けた．", 1},
         {"w-w-", "あなたはすでに何も手に持っていない．", 1},
         {"wa", "あなたはすでにそれを構えている！", 0},
-        {"Qg", "g - 5本のダーツ(装填している)．", 0},
+        {"Q" + darts, darts + " - 5本のダーツ(装填している)．", 0},
         {"Qa", "それはすでに武器として使われている！", 0},
         {"Qc", "あなたはそれは矢筒には入らない！", 0},
         {"Q-", "矢筒はすでに空だ！", 0},
-        {"QgQ-", "矢筒を空にした．", 0},
+        {"Q" + darts + "Q-", "矢筒を空にした．", 0},
     };
     long start = turn_of(play("Val-val-hum-fem", fetch).screen);
     ASSERT_GT(start, 0);
@@ -71,7 +81,7 @@ TEST(WieldE2e, WieldingSwappingAndQuiveringSayWhatTheyDidAndTakeTheirTime) {
         SCOPED_TRACE(r.keys);
         game_run run = play("Val-val-hum-fem", fetch + r.keys);
         ASSERT_EQ(run.status, 3) << run.out;
-        EXPECT_EQ(top_row(run), r.top) << run.screen;
+        EXPECT_NE(top_row(run).find(r.top), std::string::npos) << run.screen;
         EXPECT_EQ(turn_of(run.screen), start + r.moves) << run.screen;
     }
 }
@@ -108,21 +118,23 @@ TEST(WieldE2e, TwoWeaponCombatWithNothingHeldAndSwitchedOffAgain) {
 }
 
 TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
-    // the Valkyrie holds her spear and, as the alternate weapon, her torches (a club in the hand)
+    // the knight behind his shield holds his long sword, and his lance too once he has put the
+    // sword by as the alternate weapon and taken the lance up
     struct row {
         const char *keys;
         const char *top;
     };
     const row rows[] = {
-        {"#twoweapon~", "あなたは盾を持っている間は二刀流はできない．"},
-        {"w-#twoweapon~", "あなたは盾を持っている間は二本以上の武器は使えない．"},
-        // the cavewoman may not learn two weapons, and holds her club and a sling
+        {"xwb#twoweapon~", "あなたは盾を持っている間は二刀流はできない．"},
+        {"#twoweapon~", "あなたは盾を持っている間は二本以上の武器は使えない．"},
+        {"w-#twoweapon~", "あなたは盾を持っている間は両手による戦闘はできない．"},
+        // the cavewoman may not learn two weapons
         {nullptr, "洞窟人は二刀流を同時に扱えない．"},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.top);
         game_run run =
-            r.keys ? play("Val-val-hum-fem", r.keys) : play("Cav-cav-hum-fem", "#twoweapon~");
+            r.keys ? play("Kay-kni-hum-mal", r.keys) : play("Cav-cav-hum-fem", "#twoweapon~");
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(top_row(run), r.top) << run.screen;
     }

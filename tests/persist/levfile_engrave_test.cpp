@@ -162,6 +162,7 @@ TEST_F(EngravingFileTest, EngravingsComeBackInPlaceAndReadableAtOnce) {
     EXPECT_TRUE(sengr_at("elbereth", 10, 4));
     engraving *d = engr_at(30, 8);
     ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->engr_time, 0) << "one already readable keeps its turn";
     EXPECT_EQ(std::strncmp(d->engr_txt, "  ", 2), 0) << "the text starts at its first byte again";
     EXPECT_EQ(std::strlen(d->engr_txt), std::strlen("ここを掘れ"));
 }

@@ -33,6 +33,7 @@
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/monst.h"
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/restore.h"
@@ -174,6 +175,14 @@ struct trial {
     void run() {
         out = std::fopen(results.c_str(), "w");
         play();
+        // the damaged cases spoil a monster and a floor object: the level has one of each
+        // whatever the clock made of it
+        if (!level.monster_list) {
+            (void)makemon(&mons[PM_JACKAL], u.x, u.y, NO_MINVENT | MM_ADJACENTOK);
+        }
+        if (!level.object_list) {
+            (void)mkobj_at(WEAPON_CLASS, u.x, u.y, false);
+        }
         const std::string good = save();
         if (good.size() < 1000) {
             fail("a save of " + std::to_string(good.size()) + " bytes");

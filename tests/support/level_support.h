@@ -6,6 +6,8 @@
 
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "monsters/monst.h"
+#include "persist/savelev.h"
 #include "monsters/mon.h"
 #include "persist/savelev.h"
 #include "terrain/trap.h"
@@ -34,6 +36,14 @@ inline void free_level_contents() {
     free_level_monsters();
     while (ftrap) {
         deltrap(ftrap);
+    }
+    while (monster *m = level.monster_list) {
+        level.monster_list = m->next;
+        if (m->x >= 0 && m->x < COLNO && m->y >= 0 && m->y < ROWNO &&
+            level.monster_grid[m->x][m->y] == m) {
+            level.monster_grid[m->x][m->y] = nullptr;
+        }
+        free_monster_record(m);
     }
     while (level.object_list) {
         object *o = level.object_list;
