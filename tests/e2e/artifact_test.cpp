@@ -11,26 +11,14 @@ namespace {
 
 // Under the healer on the stairs at (22, 11) lies the Staff of Aesculapius; east of it two elven
 // daggers and then an axe; north of the stairs one elven dagger.
-const char *const hoard = "level 1 quiet\n"
-                          "object 22 11 ) quarterstaff named The Staff of Aesculapius\n"
-                          "object 23 11 2 ) elven dagger\n"
-                          "object 25 11 ) axe\n"
-                          "object 22 10 ) elven dagger\n"
-                          "\n\n\n\n\n\n\n\n"
-                          "                    ------------\n"
-                          "                    |..........|\n"
-                          "                    |..........|\n"
-                          "                    |.<........|\n"
-                          "                    |..........|\n"
-                          "                    ------------\n";
-
-const std::string greet = "sp\nsp\nsp\nsp\n";
+const std::string hoard =
+    stairs_room_with("object 22 11 ) quarterstaff named The Staff of Aesculapius\n"
+                     "object 23 11 2 ) elven dagger\n"
+                     "object 25 11 ) axe\n"
+                     "object 22 10 ) elven dagger\n");
 
 game_run play(const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", "Hea-hea-hum-mal"}, dir.path(),
-                    {laid_levels(dir, hoard), {"MORVANEOPTIONS", "time"}},
-                    greet + named_keys(keys));
+    return play_timed("Hea-hea-hum-mal", hoard, keys);
 }
 
 // The letter the healer's pack gives the first thing named `what` after `keys`: how many
@@ -95,7 +83,7 @@ TEST(ArtifactE2e, ASpeakingArtifactWhispersARumourWhenWielded) {
     // the knight's own mirror lies under him: wielded, it whispers one line of the rumour file
     const game_run run =
         play_laid(small_room_with("object 22 10 ( mirror named The Magic Mirror of Merlin\n"),
-                  greet + named_keys(",wi_"), "Kay-kni-hum-mal");
+                  greeting_keys + named_keys(",wi_"), "Kay-kni-hum-mal");
     ASSERT_EQ(run.status, 3) << run.out;
     const std::string top = top_row(run);
     const std::string whisper = "マーリンの魔法の鏡はささやいた：";

@@ -194,6 +194,19 @@ inline std::string small_room_with(const std::string &lines) {
            "                    ------------\n";
 }
 
+// One level of a lit room four rows high, the hero on its up staircase at screen (22, 11), with
+// the object and monster lines given put before the map (their rows are the screen's).
+inline std::string stairs_room_with(const std::string &lines) {
+    return "level 1 quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
 // A game of the levels and keys in a fresh directory of its own.
 inline game_run play_laid(const std::string &levels, const std::string &keys,
                           const char *who = "Alice-val-hum-fem") {
@@ -238,6 +251,19 @@ inline std::string named_keys(const std::string &keys) {
         out += '\n';
     }
     return out;
+}
+
+// The welcome texts and their --More--, whatever the hero (one key more than some need, which
+// is no command and takes no time).
+inline const std::string greeting_keys = "sp\nsp\nsp\nsp\n";
+
+// A game of the hero on the levels in a fresh directory of its own, the turn counter shown,
+// the welcome taken away and then each character of `keys` a key (named_keys).
+inline game_run play_timed(const std::string &who, const std::string &levels,
+                           const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels), {"MORVANEOPTIONS", "time"}},
+                    greeting_keys + named_keys(keys));
 }
 
 // The letter of the first line of a shown list that names `what`; 0 when none. A kit's extras

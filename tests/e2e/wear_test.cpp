@@ -12,25 +12,12 @@
 namespace {
 
 // A Hawaiian shirt under the hero on the stairs at (22, 11), a helmet and a ring mail east of it.
-const char *const wardrobe = "level 1 quiet\n"
-                             "object 22 11 [ Hawaiian shirt\n"
-                             "object 23 11 [ helmet\n"
-                             "object 24 11 [ ring mail\n"
-                             "\n\n\n\n\n\n\n\n"
-                             "                    ------------\n"
-                             "                    |..........|\n"
-                             "                    |..........|\n"
-                             "                    |.<........|\n"
-                             "                    |..........|\n"
-                             "                    ------------\n";
-
-const std::string greet = "sp\nsp\nsp\nsp\n";
+const std::string wardrobe = stairs_room_with("object 22 11 [ Hawaiian shirt\n"
+                                              "object 23 11 [ helmet\n"
+                                              "object 24 11 [ ring mail\n");
 
 game_run play(const std::string &name, const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", name}, dir.path(),
-                    {laid_levels(dir, wardrobe), {"MORVANEOPTIONS", "time"}},
-                    greet + named_keys(keys));
+    return play_timed(name, wardrobe, keys);
 }
 
 long number_after(const std::string &screen, const char *label) {
@@ -178,11 +165,11 @@ TEST(WearE2e, EveryRoleStartsWithTheArmourClassOfItsKit) {
         {"ran", 3, 0},  // +2 cloak of displacement
         {"sam", 6, 0},  // splint mail 6
         {"tou", 0, 0},  // Hawaiian shirt 0
-        {"und", 6, 0,   // helmet 1, chain mail 5; or with the crossbow +1 low boots 2 and a
-         "革の上着", 4}, // +1 leather jacket 2
-        {"val", 4, 0},  // +3 small shield
-        {"wiz", 1, 0},  // cloak of magic resistance 1
-        {"yeo", 6, 0},  // +1 leather armour 3, high boots 2, leather gloves 1
+        // helmet 1, chain mail 5; the crossbow kit instead +1 low boots 2, +1 leather jacket 2
+        {"und", 6, 0, "革の上着", 4},
+        {"val", 4, 0}, // +3 small shield
+        {"wiz", 1, 0}, // cloak of magic resistance 1
+        {"yeo", 6, 0}, // +1 leather armour 3, high boots 2, leather gloves 1
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.role);
@@ -215,22 +202,11 @@ TEST(WearE2e, TheMonksTrainingNeedsEmptyHands) {
 namespace {
 
 // A ring of levitation under the hero and an amulet of strangulation east of it.
-const char *const jewellery = "level 1 quiet\n"
-                              "object 22 11 = levitation\n"
-                              "object 23 11 \" amulet of strangulation\n"
-                              "\n\n\n\n\n\n\n\n"
-                              "                    ------------\n"
-                              "                    |..........|\n"
-                              "                    |..........|\n"
-                              "                    |.<........|\n"
-                              "                    |..........|\n"
-                              "                    ------------\n";
+const std::string jewellery = stairs_room_with("object 22 11 = levitation\n"
+                                               "object 23 11 \" amulet of strangulation\n");
 
 game_run play_jewellery(const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", "Val-val-hum-fem"}, dir.path(),
-                    {laid_levels(dir, jewellery), {"MORVANEOPTIONS", "time"}},
-                    greet + named_keys(keys));
+    return play_timed("Val-val-hum-fem", jewellery, keys);
 }
 
 std::string status_lines(const game_run &run) {
@@ -256,12 +232,14 @@ TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
         bool levitating; // the status line says so
     };
     const row rows[] = {
-        {",P" + ring + "r", "あなたは空中に浮きはじめた！  " + ring + " - 浮遊の指輪(右手)．", true},
+        {",P" + ring + "r", "あなたは空中に浮きはじめた！  " + ring + " - 浮遊の指輪(右手)．",
+         true},
         {",P" + ring + "r_R", "", false},
         {"lP" + amulet,
-         "魔除けはあなたの喉を絞めつけた！  " + amulet + " - 絞殺の魔除け(身につけている)．", false},
-        {"lP" + amulet + "R", "あなたは楽に呼吸できるようになった！  あなたは絞殺の魔除けをはずした．",
+         "魔除けはあなたの喉を絞めつけた！  " + amulet + " - 絞殺の魔除け(身につけている)．",
          false},
+        {"lP" + amulet + "R",
+         "あなたは楽に呼吸できるようになった！  あなたは絞殺の魔除けをはずした．", false},
         {"lP" + amulet + "P" + amulet, "あなたはもうそれを身につけている！", false},
     };
     for (const row &r : rows) {
@@ -288,8 +266,8 @@ TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
         return run_game(hero, dir.path(), {laid_levels(dir, wardrobe), {"MORVANEOPTIONS", "time"}},
                         keys);
     };
-    const std::string helmet = held(fresh(greet + named_keys("lli")), "兜");
-    const std::string kit = greet + named_keys("llW" + helmet + "wbxwa#enhance~yd~\x1b");
+    const std::string helmet = held(fresh(greeting_keys + named_keys("lli")), "兜");
+    const std::string kit = greeting_keys + named_keys("llW" + helmet + "wbxwa#enhance~yd~\x1b");
     const game_run pack = fresh(kit + named_keys("i"));
     ASSERT_EQ(pack.status, 3) << pack.out;
     EXPECT_NE(pack.screen.find("a - +1 槍(手にしている)"), std::string::npos) << pack.screen;
@@ -312,7 +290,7 @@ TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
     auto resumed = [&](const std::string &keys) {
         temp_game_dir dir;
         write_file(dir.file("tolmen.sav"), bytes);
-        return run_game(hero, dir.path(), env, named_keys("y") + greet + named_keys(keys));
+        return run_game(hero, dir.path(), env, named_keys("y") + greeting_keys + named_keys(keys));
     };
     const game_run pack_back = resumed("i");
     ASSERT_EQ(pack_back.status, 3) << pack_back.out;

@@ -13,24 +13,11 @@ namespace {
 
 // The hero starts on the up stairs at (22, 11) over a cursed long sword, with a stack of darts
 // east of it.
-const char *const armoury = "level 1 quiet\n"
-                            "object 22 11 cursed ) long sword\n"
-                            "object 23 11 5 ) dart\n"
-                            "\n\n\n\n\n\n\n\n"
-                            "                    ------------\n"
-                            "                    |..........|\n"
-                            "                    |..........|\n"
-                            "                    |.<........|\n"
-                            "                    |..........|\n"
-                            "                    ------------\n";
-
-const std::string greet = "sp\nsp\nsp\nsp\n";
+const std::string armoury = stairs_room_with("object 22 11 cursed ) long sword\n"
+                                             "object 23 11 5 ) dart\n");
 
 game_run play(const std::string &name, const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", name}, dir.path(),
-                    {laid_levels(dir, armoury), {"MORVANEOPTIONS", "time"}},
-                    greet + named_keys(keys));
+    return play_timed(name, armoury, keys);
 }
 
 } // namespace
