@@ -156,36 +156,6 @@ bool polymon(int species) {
     return false;
 }
 
-// ---- explosions: a blast is told and reaches only the hero beside it ---------------------------
-
-void explode(int x, int y, int type, int dam, int olet, int expltype) {
-    (void)type;
-    (void)olet;
-    (void)expltype;
-    if (pos_in_sight(x, y)) {
-        pline("爆発が起きた！");
-    } else if (flags.sound) {
-        You_hear("爆発音を聞いた．");
-    }
-    if (distmin(x, y, u.x, u.y) <= 1 && dam > 0) {
-        losehp(dam, killer ? killer : "爆発で", killer ? killer_format : 1);
-    }
-}
-
-// Stand-ins until flinging is built: nothing is flung about by a blast.
-
-void scatter(int x, int y, int force, unsigned scflags, object *obj) {
-    (void)x;
-    (void)y;
-    (void)force;
-    (void)scflags;
-    (void)obj;
-}
-
-void splatter_burning_oil(int x, int y) {
-    explode(x, y, 11, d(4, 4), POTION_CLASS, 5);
-}
-
 // No technique is ever in use yet, so none can end.
 void docalm() {}
 

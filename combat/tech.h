@@ -12,6 +12,9 @@ enum {
     T_EVISCERATE = 8,
     T_E_FIST = 15, // elemental fist
     T_PRIMAL_ROAR = 16,
+    T_SIGIL_CONTROL = 19,   // steers the hero's rays and storms
+    T_SIGIL_TEMPEST = 20,   // attack spells burst as a storm of explosions
+    T_SIGIL_DISCHARGE = 21, // attack spells fly as blasts
     T_CHI_STRIKE = 30
 };
 struct tech_slot {

@@ -244,3 +244,10 @@ void burn_faster(object *obj, long adj) {
     (void)obj;
     (void)adj;
 }
+
+// Fuses are not lit yet: nothing reaches this before throwing and applying exist.
+void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
+    (void)bomb;
+    (void)fuse;
+    (void)yours;
+}

@@ -141,3 +141,5 @@ void unpoly_obj(void *arg, long timeout);
 void cleanup_unpoly(void *arg, long timeout);
 // Switches a lit lightsaber off.
 void lightsaber_deactivate(object *obj, bool timer_attached);
+// Lights the explosive's fuse: it goes off after the turns.
+void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours);

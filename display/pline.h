@@ -27,3 +27,5 @@ void free_youbuf();
 const char *align_str(int alignment);
 // The message when the hero turns invisible.
 void self_invis_message();
+// The probing report of the hero's own state.
+void ustatusline();

@@ -5,6 +5,7 @@
 #include "display/objnam.h"
 #include "display/pager.h"
 #include "dungeon/mkobj.h"
+#include "display/pline.h"
 
 // ---- clairvoyance and searching: nothing is sensed yet ------------------------------------
 
@@ -17,4 +18,9 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
     (void)no_wish;
     (void)from_user;
     return const_cast<object *>(&zeroobj);
+}
+
+// The hero's probing report is still to come.
+void ustatusline() {
+    pline("あなた自身を探査したが，探査の術はまだこの世界にない．");
 }

@@ -1642,18 +1642,19 @@ void mkinvpos(int x, int y, int dist) {
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
 // otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [cursed|blessed]
-// [+N|-N] <class symbol> <name> [named <artifact>]" puts an object of that kind there, uncursed
-// and of no enchantment unless it says otherwise ("object 5 3 = searching" is a ring of
-// searching; "object 5 3 % corpse of cockatrice" is the corpse of that species); objects are
-// laid before monsters, so a monster that hides under things is made hidden under one on its
-// square. "sink <column> <row>" makes a sink of a floor square. A line "trap <column> <row>
-// [seen] <trap name>" (the names the look command gives in English) lays a trap there, known to
-// the hero when it says seen (not a magic portal: it needs its other end); "branch <column>
-// <row>" puts the level's branch there (its staircase or portal), when the level has one.
-// "quiet" after the depth keeps the level free of the monsters that come as time passes;
-// "filler" lays the level only where no special level is, so that the special levels are made
-// from their files as always. Lines before the first level are comments. A level the file names
-// is laid as written, with nothing added; the others are made as always.
+// [+N|-N|enchantment <n>] <class symbol> <name> [named <artifact>]" puts an object of that kind
+// there, uncursed and of no enchantment unless it says otherwise (a wand's enchantment is its
+// charges; "object 5 3 = searching" is a ring of searching; "object 5 3 % corpse of cockatrice"
+// is the corpse of that species); objects are laid before monsters, so a monster that hides
+// under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
+// floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
+// gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
+// it needs its other end); "branch <column> <row>" puts the level's branch there (its staircase
+// or portal), when the level has one. "quiet" after the depth keeps the level free of the
+// monsters that come as time passes; "filler" lays the level only where no special level is, so
+// that the special levels are made from their files as always. Lines before the first level are
+// comments. A level the file names is laid as written, with nothing added; the others are made
+// as always.
 
 namespace {
 
@@ -1836,6 +1837,9 @@ fixture_map read_fixture(const char *file, int depth) {
                     bad_fixture(file, lineno, "an enchantment out of bounds");
                 }
                 fo.enchantment = spe;
+                rest += n_used;
+            } else if (std::sscanf(rest, "enchantment %d %n", &spe, &n_used) == 1 && n_used > 0) {
+                fo.enchantment = spe < -127 ? -127 : spe > 127 ? 127 : spe;
                 rest += n_used;
             }
             std::string kind_name = rest[0] && rest[1] == ' ' ? rest + 2 : "";

@@ -39,3 +39,5 @@ bool vegan(const species *ptr);
 bool vegetarian(const species *ptr);
 // A meal broke the vegetarian conduct.
 void violated_vegetarian();
+// Ends stoning.
+void fix_petrification();

@@ -25,3 +25,5 @@ struct object;
 int seffects(object *sobj);
 // Amnesia: map, traps, levels and objects forgotten by how much.
 void forget(int howmuch);
+// Lights (on) or darkens the hero's surroundings; obj is the wand, scroll or spell.
+void litroom(bool on, object *obj);

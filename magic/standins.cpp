@@ -30,6 +30,7 @@
 #include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
+#include "display/display.h"
 
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
@@ -53,10 +54,6 @@ int dodrink() {
 }
 
 int doread() {
-    return cmd_not_built();
-}
-
-int dozap() {
     return cmd_not_built();
 }
 
@@ -226,6 +223,8 @@ void book_substitution(object *old_obj, object *new_obj) {
     (void)new_obj;
 }
 
+// ---- magic on monsters that their creation and turns reach
+
 // Until resistance rolls exist no monster resists.
 bool resist(monster *mon, char oclass, int damage, int tell) {
     (void)mon;
@@ -321,14 +320,6 @@ bool drain_item(object *obj) {
     return false;
 }
 
-int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
-    (void)x;
-    (void)y;
-    (void)give_feedback;
-    (void)u_caused;
-    return 0;
-}
-
 void destroy_item(int oclass, int dmgtyp) {
     (void)oclass;
     (void)dmgtyp;
@@ -337,11 +328,6 @@ void destroy_item(int oclass, int dmgtyp) {
 void forget(int howmuch) {
     forget_map(howmuch);
     forget_traps();
-}
-
-void melt_ice(int x, int y) {
-    (void)x;
-    (void)y;
 }
 
 monster *montraits(object *obj, map_pos *cc) {
@@ -405,3 +391,76 @@ void forget_levels(int percent) {
 void forget_objects(int percent) {
     (void)percent;
 }
+
+// ---- magic on objects and monsters still to come: the player is told where it matters ---------
+
+void makewish() {
+    pline("願いを叶える力はまだこの世界に届かない．");
+}
+
+bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
+                  bool self_cancel) {
+    (void)obj;
+    (void)youattack;
+    (void)allow_cancel_kill;
+    (void)self_cancel;
+    if (mdef == &youmonst) {
+        You("一瞬身震いしたが，この世界ではまだ何も失われない．");
+    } else if (canspotmon(mdef)) {
+        pline("%sは一瞬身震いしたが，この世界ではまだ何も失われない．", Monnam(mdef));
+    }
+    return false;
+}
+
+void probe_monster(monster *mon) {
+    pline("%sを探査したが，探査の術はまだこの世界にない．", mon_nam(mon));
+}
+
+int spell_damage_bonus(int kind) {
+    (void)kind;
+    return 0;
+}
+
+int unturn_dead(monster *mon) {
+    (void)mon;
+    return 0;
+}
+
+object *poly_obj(object *obj, int id) {
+    (void)id;
+    pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", xname(obj));
+    return obj;
+}
+
+bool obj_shudders(object *obj) {
+    (void)obj;
+    return false;
+}
+
+void do_osshock(object *obj) {
+    (void)obj;
+}
+
+void cancel_item(object *obj) {
+    (void)obj;
+}
+
+bool break_statue(object *obj) {
+    (void)obj;
+    return false;
+}
+
+void revive_egg(object *obj) {
+    (void)obj;
+}
+
+// Lighting and darkening a room is still to come.
+void litroom(bool on, object *obj) {
+    (void)obj;
+    if (on) {
+        pline("辺りが一瞬明るくなったが，この世界ではまだ光は留まらない．");
+    }
+}
+
+// Stoning cannot be cured yet.
+void fix_petrification() {}

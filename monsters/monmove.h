@@ -32,3 +32,5 @@ void distfleeck(monster *mon, int *inrange, int *nearby, int *scared);
 bool onscary(int x, int y, monster *mon);
 // Hit points, energy and two timers, once a turn.
 void mon_regen(monster *mon, bool digest_meal);
+// The message when a magic of that object kind reaches a disguised mimic.
+void mimic_hit_msg(monster *mtmp, int otyp);

@@ -438,3 +438,9 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     *visible = 0;
     return 0;
 }
+
+// A disguised mimic shows nothing yet when magic reaches it.
+void mimic_hit_msg(monster *mtmp, int otyp) {
+    (void)mtmp;
+    (void)otyp;
+}

@@ -100,3 +100,5 @@ void shopdig(int fall);
 void hot_pursuit(monster *shkp);
 // The contents of a container picked up in a shop lose their free-of-charge marks.
 void picked_container(object *obj);
+// A shopkeeper catches a thrown pick or an object leaving his shop: him, or null.
+monster *shkcatch(object *obj, int x, int y);

@@ -520,3 +520,11 @@ const char *growl_sound(monster *mon) {
         return "叫んだ";
     }
 }
+
+// No shopkeeper catches anything yet.
+monster *shkcatch(object *obj, int x, int y) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    return nullptr;
+}

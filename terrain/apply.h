@@ -41,3 +41,5 @@ bool catch_lit(object *obj);
 // The leashes the hero holds that are tied to a monster; every leash let go.
 int number_leashed();
 void unleash_all();
+// A wand releases its charges where it is (hero_broke: the hero broke it).
+void wand_explode(object *obj, bool hero_broke);

@@ -41,3 +41,13 @@ bool mdig_tunnel(monster *mon);
 
 // Buried objects at (x, y) come back to the floor.
 void unearth_objs(int x, int y);
+// The digging beam of a wand or spell in the hero's direction.
+void zap_dig();
+// A rock from the ceiling strikes the hero's head (a metal helmet softens it) and lands there.
+void rock_hits_hero();
+// Digs down at the hero's square (pit_only: never a hole); false when refused.
+bool dighole(bool pit_only);
+// Whether a hole may be dug down at (x, y).
+bool dig_check(monster *madeby, bool verbose, int x, int y);
+// A pit or hole at (x, y) with its effects on whoever stands there.
+void digactualhole(int x, int y, monster *madeby, int ttyp);

@@ -14,3 +14,6 @@ struct monster;
 void mhurtle(monster *mon, int dx, int dy, int range);
 // Whether the object breaks when it hits something hard.
 bool breaktest(object *obj);
+// Breaks a breakable object at (x, y); true when it broke. hero_breaks blames the hero.
+bool breaks(object *obj, int x, int y);
+bool hero_breaks(object *obj, int x, int y, bool from_invent);

@@ -15,3 +15,8 @@ void reset_pick();
 bool artifact_door(int x, int y);
 // True while the hero picks or forces a lock; the lock's square in x, y (0, 0 otherwise).
 bool picking_lock(int *x, int *y);
+struct object;
+// Locking or opening magic at a door; true when the hero saw it act.
+bool doorlock(object *otmp, int x, int y);
+// Locking or opening magic on a box; true when it said something.
+bool boxlock(object *obj, object *otmp);

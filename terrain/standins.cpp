@@ -20,6 +20,8 @@
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
+#include "hero/invent.h"
+#include "society/shk.h"
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
 
@@ -218,4 +220,69 @@ object *bury_an_obj(object *obj) {
     obj_extract_self(obj);
     add_to_buried(obj);
     return next;
+}
+
+// ---- digging beams, holes, locking magic, broken wands and breaking: still to come
+
+bool dighole(bool pit_only) {
+    (void)pit_only;
+    pline("光線は床を一瞬照らしたが，この世界ではまだ床に穴は開かない．");
+    return false;
+}
+
+bool dig_check(monster *madeby, bool verbose, int x, int y) {
+    (void)madeby;
+    (void)verbose;
+    (void)x;
+    (void)y;
+    return false;
+}
+
+void digactualhole(int x, int y, monster *madeby, int ttyp) {
+    (void)x;
+    (void)y;
+    (void)madeby;
+    (void)ttyp;
+}
+
+bool doorlock(object *otmp, int x, int y) {
+    (void)otmp;
+    (void)x;
+    (void)y;
+    return false;
+}
+
+bool boxlock(object *obj, object *otmp) {
+    (void)obj;
+    (void)otmp;
+    return false;
+}
+
+// A wand that breaks only crumbles yet: its charges go nowhere.
+void wand_explode(object *obj, bool hero_broke) {
+    (void)hero_broke;
+    pline("しかし，何も起きなかった．．．");
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else {
+        if (obj->place != OBJ_FREE) {
+            obj_extract_self(obj);
+        }
+        obfree(obj, nullptr);
+    }
+}
+
+bool breaks(object *obj, int x, int y) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    return false;
+}
+
+bool hero_breaks(object *obj, int x, int y, bool from_invent) {
+    (void)obj;
+    (void)x;
+    (void)y;
+    (void)from_invent;
+    return false;
 }
