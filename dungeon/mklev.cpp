@@ -3,11 +3,11 @@
 #include "dungeon/mklev.h"
 #include "display/getpos.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <algorithm>
 #include <vector>
 
 #include "core/decl.h"
@@ -30,6 +30,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
+#include "magic/potion.h"
 #include "magic/zap.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -1641,20 +1642,24 @@ void mkinvpos(int x, int y, int dist) {
 //   '`' a boulder on the floor   '}' water   'S' a secret door
 // A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
 // lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [cursed|blessed]
+// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed|cursed]
 // [+N|-N|enchantment <n>] <class symbol> <name> [named <artifact>]" puts an object of that kind
-// there, uncursed and of no enchantment unless it says otherwise (a wand's enchantment is its
-// charges; "object 5 3 = searching" is a ring of searching; "object 5 3 % corpse of cockatrice"
-// is the corpse of that species); objects are laid before monsters, so a monster that hides
+// there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
+// charges) ("object 5 3 = searching" is a ring of searching; "object 5 3 % corpse of
+// cockatrice" is the corpse of that species; "object 5 3 blessed enchantment 9 ( magic marker"
+// a blessed marker of 9 charges); objects are laid before monsters, so a monster that hides
 // under things is made hidden under one on its square. "sink <column> <row>" makes a sink of a
 // floor square. A line "trap <column> <row> [seen] <trap name>" (the names the look command
 // gives in English) lays a trap there, known to the hero when it says seen (not a magic portal:
 // it needs its other end); "branch <column> <row>" puts the level's branch there (its staircase
 // or portal), when the level has one. "quiet" after the depth keeps the level free of the
 // monsters that come as time passes; "filler" lays the level only where no special level is, so
-// that the special levels are made from their files as always. Lines before the first level are
-// comments. A level the file names is laid as written, with nothing added; the others are made
-// as always.
+// that the special levels are made from their files as always. "hero confused <turns>" makes
+// the hero arrive confused for that long. "drawbridge <column> <row> <north|south|east|west>
+// [open]" makes a drawbridge of the square, its wall the room's wall on that side; "castle
+// <five notes A-G>" makes the level stand for the castle, whose drawbridges open to that tune.
+// Lines before the first level are comments. A level the file names is laid as written, with
+// nothing added; the others are made as always.
 
 namespace {
 
@@ -1689,7 +1694,10 @@ struct fixture_map {
     bool quiet;
     bool filler;
     bool found;
-    int branch_x, branch_y, branch_line; // 0: no branch square given
+    long confused; // turns of confusion the hero arrives with
+    char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
+    std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
+    int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
@@ -1863,6 +1871,41 @@ fixture_map read_fixture(const char *file, int depth) {
             m.objects.push_back(fo);
             continue;
         }
+        char notes[8] = "";
+        if (std::sscanf(line, "castle %7s", notes) == 1) {
+            if (std::strlen(notes) != 5 || std::strspn(notes, "ABCDEFG") != 5) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a tune of other than five notes A to G");
+            }
+            std::memcpy(m.tune, notes, sizeof m.tune);
+            continue;
+        }
+        char side[8] = "", state[8] = "";
+        if (std::sscanf(line, "drawbridge %d %d %7s %7s", &col, &mrow, side, state) >= 3) {
+            static const char *const sides[] = {"north", "south", "east", "west"};
+            int dir = -1;
+            for (int i = 0; i < 4; i++) {
+                if (!std::strcmp(side, sides[i])) {
+                    dir = i;
+                }
+            }
+            if (dir < 0 || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a drawbridge of no side, or off the map");
+            }
+            m.drawbridges.push_back(
+                {col + 1, mrow, dir + (std::strcmp(state, "open") == 0 ? 4 : 0), false, lineno});
+            continue;
+        }
+        long turns = 0;
+        if (std::sscanf(line, "hero confused %ld", &turns) == 1) {
+            if (turns < 1 || turns > 0xFFFFFF) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a confusion of no length");
+            }
+            m.confused = turns;
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -1996,6 +2039,9 @@ bool make_fixture_level() {
     if (!m.found || (m.filler && Is_special(&u.level_now))) {
         return false;
     }
+    if (m.confused) {
+        set_itimeout(&u.props[prop::confusion].intrinsic, m.confused);
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -2039,6 +2085,15 @@ bool make_fixture_level() {
                 bad_square(file, x, y, "a square outside every room");
             }
         }
+    }
+    for (const fixture_trap &db : m.drawbridges) {
+        if (!create_drawbridge(db.x, db.y, db.kind & 3, db.kind >= 4)) {
+            bad_fixture(file, db.line, "a drawbridge whose side is no wall");
+        }
+    }
+    if (m.tune[0]) {
+        dungeon_topology.castle_level = u.level_now;
+        std::memcpy(tune, m.tune, sizeof tune);
     }
     if (m.branch_x) {
         branch_record *br = Is_branchlev(&u.level_now);

@@ -26,6 +26,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "magic/spell.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/teleport.h"
@@ -874,6 +875,7 @@ void dealloc_obj(object *obj) {
     if (obj == thrownobj) {
         thrownobj = nullptr;
     }
+    book_disappears(obj);
     std::free(obj);
 }
 

@@ -41,3 +41,6 @@ int dodip();
 bool split_mon(monster *mon, monster *attacker);
 // A potion breaks on the monster (your_fault: the hero threw or swung it).
 void potionhit(monster *mon, object *obj, bool your_fault);
+// The effect of the potion's kind (or of a spell that works as one) on the hero: -1 when it
+// ended normally, 1 when a detection found nothing, 0 for a kind without an effect.
+int peffects(object *obj);

@@ -35,7 +35,6 @@
 // Stand-ins for the magic work still to be built: nothing is worn, eaten or cast yet.
 
 void gethungry() {}
-void age_spells() {}
 void reset_eat() {}
 
 bool maybe_finished_meal(bool stopping) {
@@ -53,12 +52,11 @@ int dodrink() {
     return cmd_not_built();
 }
 
+// Until reading is built, only spellbooks can be read: each is studied.
 int doread() {
-    return cmd_not_built();
-}
-
-int docast() {
-    return cmd_not_built();
+    static const char books[] = {SPBOOK_CLASS, 0};
+    object *obj = getobj(books, "read");
+    return obj ? study_book(obj) : 0;
 }
 
 int dodip() {
@@ -66,10 +64,6 @@ int dodip() {
 }
 
 int dosit() {
-    return cmd_not_built();
-}
-
-int dovspell() {
     return cmd_not_built();
 }
 
@@ -134,25 +128,6 @@ bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
     return false;
 }
 
-// Stand-ins for spell work still to come that the new hero needs.
-
-void initialspell(object *obj) {
-    int i = 0;
-    for (; i < MAXSPELL && spl_book[i].id; i++) {
-        if (spl_book[i].id == obj->kind) {
-            pline("Error: Spell %s already known.", obj_actual_name(obj->kind));
-            return;
-        }
-    }
-    if (i == MAXSPELL) {
-        pline("Too many spells memorized!");
-        return;
-    }
-    spl_book[i].id = obj->kind;
-    spl_book[i].level = objects[obj->kind].bonus2;
-    spl_book[i].retention = KEEN;
-}
-
 // Stand-in for the ball-and-chain work still to come: nobody is punished yet.
 
 void unpunish() {}
@@ -214,11 +189,6 @@ int Hear_again() {
 // Stand-ins for the object-use work that renaming an object reaches.
 
 void food_substitution(object *old_obj, object *new_obj) {
-    (void)old_obj;
-    (void)new_obj;
-}
-
-void book_substitution(object *old_obj, object *new_obj) {
     (void)old_obj;
     (void)new_obj;
 }
@@ -372,14 +342,6 @@ int seffects(object *sobj) {
     return 0;
 }
 
-// Stand-in until casting is built: no spell of the list is cast yet, and the hero is told so.
-int spelleffects(int spell, bool atme) {
-    (void)spell;
-    (void)atme;
-    pline("呪文を唱える術はまだこの世界にない．");
-    return 0;
-}
-
 void attrcurse() {
     You_feel("何かを失いかけたが，この世界ではまだ何も失われない．");
 }
@@ -464,3 +426,20 @@ void litroom(bool on, object *obj) {
 
 // Stoning cannot be cured yet.
 void fix_petrification() {}
+
+// ---- what spells ask of drinking and thrones still to come --------------------------------
+
+// A spell that works as a potion: the hero is told its power has not come yet.
+int peffects(object *obj) {
+    (void)obj;
+    pline("しかし，その魔力はまだこの世界に届かない．");
+    return 0;
+}
+
+void rndcurse() {
+    You_feel("何かに呪われかけたが，この世界ではまだ何も呪われない．");
+}
+
+void take_gold() {
+    You_feel("財布が軽くなりかけたが，この世界ではまだ何も失われない．");
+}

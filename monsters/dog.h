@@ -38,3 +38,7 @@ void wary_dog(monster *mon, bool was_dead);
 void dog_hungry_later(monster *mon, int turns);
 // Makes the monster a fresh pet: tame by its kind, peaceful, its pet record new.
 void initedog(monster *mon);
+// A pet made at (x, y): of the figurine's kind, or at random without one; null when none came.
+monster *make_familiar(object *figurine, int x, int y, bool quietly);
+// A tame monster of the species made at (x, y), awake; null when none could be made.
+monster *make_helper(int species_no, int x, int y);

@@ -439,6 +439,24 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     return 0;
 }
 
+// No pet is called up by magic yet: the hero is told nothing came.
+monster *make_familiar(object *figurine, int x, int y, bool quietly) {
+    (void)figurine;
+    (void)x;
+    (void)y;
+    (void)quietly;
+    pline("しかし，何も現れなかった．");
+    return nullptr;
+}
+
+monster *make_helper(int species_no, int x, int y) {
+    (void)species_no;
+    (void)x;
+    (void)y;
+    Norep("しかし，何も現れなかった．");
+    return nullptr;
+}
+
 // A disguised mimic shows nothing yet when magic reaches it.
 void mimic_hit_msg(monster *mtmp, int otyp) {
     (void)mtmp;

@@ -262,9 +262,15 @@ bool read_sp_levchn(int fd) {
     return true;
 }
 
-bool objects_have_kinds(const spell_slot *book) {
+// Every row of the spell list is empty or a spellbook's spell of a level a book can have, and
+// no memory is below nothing or past the most a spell can be remembered.
+bool spells_sound(const spell_slot *book) {
     for (int i = 0; i < MAXSPELL; i++) {
-        if (book[i].id < 0 || book[i].id >= NUM_OBJECTS) {
+        const spell_slot &s = book[i];
+        if (s.id < 0 || s.id >= NUM_OBJECTS || s.retention < 0 || s.retention > MAX_RETENTION) {
+            return false;
+        }
+        if (s.id && (objects[s.id].class_code != SPBOOK_CLASS || s.level < 1 || s.level > 7)) {
             return false;
         }
     }
@@ -552,7 +558,7 @@ int dorecover(int fd) {
     spell_slot book[MAXSPELL];
     record_reader br{book_rec};
     spl_book_fields(br, book);
-    if (!objects_have_kinds(book)) {
+    if (!spells_sound(book)) {
         return refuse_save(fd, snap, false);
     }
     moves = stored_moves;

@@ -64,6 +64,8 @@ void finish_paybill();
 // ---- talk and usage fees
 // Charges for a use of an unpaid object.
 void check_unpaid(object *obj);
+// Bills the use of an unpaid object's charge (altusage: the use is not the object's own).
+void check_unpaid_usage(object *obj, bool altusage);
 // Writes the possessive word for an object ("あなたの" for the hero's own) into buf.
 char *shk_your(char *buf, object *obj);
 

@@ -102,6 +102,11 @@ void check_unpaid(object *obj) {
     (void)obj;
 }
 
+void check_unpaid_usage(object *obj, bool altusage) {
+    (void)obj;
+    (void)altusage;
+}
+
 int doinvbill(int mode) {
     (void)mode;
     return 0;

@@ -7,6 +7,9 @@ struct object;
 
 int doapply();
 int dojump();
+// The jump action: magic 0 by the hero's own ability, else the jumping spell's skill level; 1
+// when time passed.
+int jump(int magic);
 int dorub();
 void use_unicorn_horn(object *horn);
 void reset_trapset();

@@ -9,7 +9,11 @@
 #include "display/pline.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
 #include "hero/do.h"
+#include "hero/invent.h"
+#include "magic/music.h"
+#include "magic/write.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
 #include "terrain/apply.h"
@@ -36,8 +40,31 @@ int dokick() {
     return cmd_not_built();
 }
 
+// Until applying is built, only markers and instruments can be applied: each is used as its
+// own module says, and any other tool is refused as not built.
 int doapply() {
-    return cmd_not_built();
+    static const char tools[] = {TOOL_CLASS, 0};
+    object *obj = getobj(tools, "use or apply");
+    if (!obj) {
+        return 0;
+    }
+    switch (obj->kind) {
+    case MAGIC_MARKER:
+        return dowrite(obj);
+    case WOODEN_FLUTE:
+    case MAGIC_FLUTE:
+    case TOOLED_HORN:
+    case FROST_HORN:
+    case FIRE_HORN:
+    case WOODEN_HARP:
+    case MAGIC_HARP:
+    case BUGLE:
+    case LEATHER_DRUM:
+    case DRUM_OF_EARTHQUAKE:
+        return do_play_instrument(obj);
+    default:
+        return cmd_not_built();
+    }
 }
 
 int doengrave() {
@@ -50,6 +77,12 @@ int dofire() {
 
 int dojump() {
     return cmd_not_built();
+}
+
+// No jump is made yet: the caller tells the hero nothing happened.
+int jump(int magic) {
+    (void)magic;
+    return 0;
 }
 
 int doforce() {

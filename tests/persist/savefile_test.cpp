@@ -237,6 +237,14 @@ struct trial {
                  }
              }},
             {"a spell of no book", [] { spl_book[0].id = 30000; }},
+            {"a spell of a scroll", [] { spl_book[0].id = SCR_IDENTIFY; }},
+            {"a spell of no level",
+             [] {
+                 spl_book[0].id = SPE_FORCE_BOLT;
+                 spl_book[0].level = 0;
+             }},
+            {"a spell remembered past the most", [] { spl_book[0].retention = MAX_RETENTION + 1; }},
+            {"a spell remembered less than not at all", [] { spl_book[0].retention = -1; }},
             {"a monster of no species", [] { level.monster_list->species_number = 9999; }},
             {"a floor object off the map", [] { level.object_list->x = 120; }},
             {"a fruit number past the table",
@@ -308,6 +316,49 @@ struct trial {
     t.results = results;
     t.run();
     std::_Exit(0);
+}
+
+// The spell list with each spell's memory, saved and restored: the same rows in the same order,
+// and the rows left behind by forgotten spells as they were.
+[[noreturn]] void run_spells(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    std::memset(spl_book, 0, sizeof spl_book);
+    const spell_slot rows[] = {{SPE_FORCE_BOLT, 1, 12345},
+                               {SPE_FINGER_OF_DEATH, 7, MAX_RETENTION},
+                               {SPE_HEALING, 1, 0},
+                               {0, 3, 777}};
+    std::memcpy(spl_book, rows, sizeof rows);
+    const std::string first = t.save();
+    std::memset(spl_book, 0, sizeof spl_book);
+    if (restore_now() != 1) {
+        t.fail("the save was refused");
+    } else {
+        for (size_t i = 0; i < std::size(rows); i++) {
+            if (spl_book[i].id != rows[i].id || spl_book[i].level != rows[i].level ||
+                spl_book[i].retention != rows[i].retention) {
+                t.fail("spell row " + std::to_string(i) + " came back as " +
+                       std::to_string(spl_book[i].id) + " " + std::to_string(spl_book[i].level) +
+                       " " + std::to_string(spl_book[i].retention));
+            }
+        }
+        if (spl_book[std::size(rows)].id != 0) {
+            t.fail("a spell after the list");
+        }
+        if (t.save() != first) {
+            t.fail("saved again, the file differs");
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, TheSpellsAndTheirMemoryComeBackWithTheGame) {
+    EXPECT_EXIT(run_spells(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
 }
 
 TEST_F(SaveFileInProcess, ABrokenSaveIsRefusedAndKeptAndTheWholeOneRestoresToTheSameBytes) {
