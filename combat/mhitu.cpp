@@ -41,6 +41,7 @@
 #include "hero/kelm.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "magic/do_wear.h"
 #include "magic/eat.h"
 #include "magic/potion.h"
 #include "magic/read.h"

@@ -106,15 +106,6 @@ int wiz_level_tele() {
     return 0;
 }
 
-int wiz_wish() {
-    if (!flags.debug_mode) {
-        pline("'^W'コマンドは使えない．");
-    } else {
-        cmd_not_built();
-    }
-    return 0;
-}
-
 int wiz_show_display() {
     return cmd_not_built();
 }

@@ -1131,6 +1131,19 @@ void burn_away_slime() {
 
 // ---- eggs and figurines --------------------------------------------------------------------
 
+void set_obj_poly(object *obj, object *old) {
+    obj->prior_kind = old->prior_kind ? old->prior_kind : old->kind;
+    if (obj->prior_kind == obj->kind) {
+        obj->prior_kind = 0;
+        return;
+    }
+    (void)start_timer(500 + rn2(500), TIMER_OBJECT, TT_UNPOLY_OBJ, obj);
+}
+
+void kill_egg(object *egg) {
+    stop_timer(TT_HATCH_EGG, egg);
+}
+
 void attach_egg_hatch_timeout(object *egg) {
     stop_timer(TT_HATCH_EGG, egg);
     for (int i = 151; i <= 200; i++) {

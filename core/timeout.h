@@ -127,6 +127,10 @@ void cleanup_burn(void *arg, long timeout);
 void learn_egg_type(int species);
 // (Re)starts an egg's hatch timer, and a figurine's transform timer.
 void attach_egg_hatch_timeout(object *egg);
+// The object was made from old by polymorph: it changes back in time, unless it is old's kind.
+void set_obj_poly(object *obj, object *old);
+// The egg will never hatch.
+void kill_egg(object *egg);
 void attach_fig_transform_timeout(object *figurine);
 void hatch_egg(void *arg, long timeout);
 void unpoly_mon(void *arg, long timeout);

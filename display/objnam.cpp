@@ -31,6 +31,18 @@
 #include "monsters/mthrowu.h"
 #include "persist/end.h"
 #include "society/shk.h"
+#include "core/timeout.h"
+#include "display/drawing.h"
+#include "display/getpos.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "magic/eat.h"
+#include "monsters/mon.h"
+#include "society/questpgr.h"
+#include "terrain/dig.h"
+#include "terrain/engrave.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -1131,4 +1143,1468 @@ const char *mimic_obj_name(monster *mimic) {
         }
     }
     return "何とかいうもの";
+}
+
+// ---- the wish parser -------------------------------------------------------------------------
+//
+// Every rewrite works in fixed 256-byte buffers: a rewrite that would grow the text past 255
+// bytes is cut at a character boundary, so no typed or file text can run past them.
+
+namespace {
+
+constexpr size_t WISH_BUFSZ = 256;
+
+// Byte length of the character at p (a lone first byte at the end counts as one).
+size_t char_len(const char *p) {
+    return (static_cast<unsigned char>(*p) & 0x80) && p[1] != '\0' ? 2 : 1;
+}
+
+// Offset of the first occurrence of word in text that starts on a character boundary; -1 none.
+long find_at_boundary(const char *text, const char *word) {
+    size_t wl = std::strlen(word);
+    if (wl == 0) {
+        return -1;
+    }
+    for (size_t i = 0; text[i] != '\0'; i += char_len(text + i)) {
+        if (std::strncmp(text + i, word, wl) == 0) {
+            return static_cast<long>(i);
+        }
+    }
+    return -1;
+}
+
+// Writes head + middle + tail into text (a WISH_BUFSZ buffer), cut to fit.
+void splice(char *text, const char *head, size_t head_len, const char *middle, const char *tail) {
+    char out[WISH_BUFSZ * 3];
+    size_t n = 0;
+    auto put = [&](const char *s, size_t len) {
+        size_t room = sizeof out - 1 - n;
+        len = len < room ? len : room;
+        std::memcpy(out + n, s, len);
+        n += len;
+    };
+    put(head, head_len);
+    put(middle, std::strlen(middle));
+    put(tail, std::strlen(tail));
+    out[n] = '\0';
+    size_t keep = char_fit(out, WISH_BUFSZ - 1);
+    std::memcpy(text, out, keep);
+    text[keep] = '\0';
+}
+
+// Replaces the first occurrence of word by replacement; null when word does not occur.
+char *substitute(char *text, const char *word, const char *replacement) {
+    long at = find_at_boundary(text, word);
+    if (at < 0) {
+        return nullptr;
+    }
+    char tail[WISH_BUFSZ];
+    copy_text(tail, sizeof tail, text + at + std::strlen(word));
+    char head[WISH_BUFSZ];
+    std::memcpy(head, text, static_cast<size_t>(at));
+    head[at] = '\0';
+    splice(text, head, static_cast<size_t>(at), replacement, tail);
+    return text;
+}
+
+char *delete_word(char *text, const char *word) {
+    return substitute(text, word, "");
+}
+
+// A, word, B becomes B, word, A: the Japanese word order of "X of Y" turned round.
+char *transpose(char *text, const char *word) {
+    long at = find_at_boundary(text, word);
+    if (at < 0) {
+        return nullptr;
+    }
+    char head[WISH_BUFSZ];
+    std::memcpy(head, text, static_cast<size_t>(at));
+    head[at] = '\0';
+    char tail[WISH_BUFSZ];
+    copy_text(tail, sizeof tail, text + at + std::strlen(word));
+    char mid[WISH_BUFSZ];
+    copy_text(mid, sizeof mid, word);
+    append(mid, sizeof mid, head);
+    splice(text, tail, std::strlen(tail), mid, "");
+    return text;
+}
+
+// Transposes at word, then replaces it.
+void transpose_replace(char *text, const char *word, const char *replacement) {
+    if (transpose(text, word)) {
+        substitute(text, word, replacement);
+    }
+}
+
+bool digit_8(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number of the leading digits; held at 99999, which no wish needs to pass.
+int atoi_8(const char *text) {
+    long n = 0;
+    for (; digit_8(*text); ++text) {
+        n = n * 10 + (*text - '0');
+        if (n > 99999) {
+            n = 99999;
+        }
+    }
+    return static_cast<int>(n);
+}
+
+// Case-blind head of text.
+bool starts_nocase(const char *text, const char *word) {
+    return strncmpi(text, word, static_cast<int>(std::strlen(word))) == 0;
+}
+
+// Case-blind tail of text.
+bool ends_nocase(const char *text, const char *word) {
+    size_t tl = std::strlen(text), wl = std::strlen(word);
+    return tl >= wl && strncmpi(text + tl - wl, word, static_cast<int>(wl)) == 0;
+}
+
+bool ends_with(const char *text, const char *word) {
+    size_t tl = std::strlen(text), wl = std::strlen(word);
+    return tl >= wl && std::strcmp(text + tl - wl, word) == 0;
+}
+
+// The kanji numerals one to ten; 0 when text does not begin with one.
+int kanji_numeral(const char *text) {
+    static const char *const numerals[] = {"一", "二", "三", "四", "五",
+                                           "六", "七", "八", "九", "十"};
+    for (int i = 0; i < 10; ++i) {
+        if (std::strncmp(text, numerals[i], 2) == 0) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+const char *const counter_words[] = {"冊の", "本の", "丁の", "発の", "発分の",
+                                     "着の", "個の", "枚の", "つの", "の"};
+
+// Length of the counter word at text; 0 when none.
+size_t counter_word(const char *text) {
+    for (const char *w : counter_words) {
+        size_t l = std::strlen(w);
+        if (std::strncmp(text, w, l) == 0) {
+            return l;
+        }
+    }
+    return 0;
+}
+
+struct class_word {
+    const char *name;
+    int8_t oclass;
+};
+constexpr class_word wrp[] = {
+    {"wand", WAND_CLASS},     {"ring", RING_CLASS},      {"potion", POTION_CLASS},
+    {"scroll", SCROLL_CLASS}, {"gem", GEM_CLASS},        {"amulet", AMULET_CLASS},
+    {"spellbook", SPBOOK_CLASS}, {"spell book", SPBOOK_CLASS}, {"weapon", WEAPON_CLASS},
+    {"armor", ARMOR_CLASS},   {"armour", ARMOR_CLASS},   {"tool", TOOL_CLASS},
+    {"food", FOOD_CLASS},     {"comestible", FOOD_CLASS},
+};
+static_assert(sizeof wrp / sizeof wrp[0] == 14, "fourteen class words");
+
+struct range_word {
+    const char *name;
+    int8_t oclass;
+    int16_t first, last;
+};
+constexpr range_word o_ranges[] = {
+    {"bag", TOOL_CLASS, SACK, BAG_OF_TRICKS},                        // bag
+    {"lamp", TOOL_CLASS, OIL_LAMP, MAGIC_LAMP},                      // lamp
+    {"candle", TOOL_CLASS, TALLOW_CANDLE, MAGIC_CANDLE},             // candle
+    {"horn", TOOL_CLASS, TOOLED_HORN, HORN_OF_PLENTY},               // horn
+    {"shield", ARMOR_CLASS, SMALL_SHIELD, SHIELD_OF_REFLECTION},     // shield
+    {"helm", ARMOR_CLASS, ELVEN_LEATHER_HELM, HELM_OF_TELEPATHY},    // helm
+    {"gloves", ARMOR_CLASS, LEATHER_GLOVES, GAUNTLETS_OF_DEXTERITY}, // gloves
+    {"gauntlets", ARMOR_CLASS, LEATHER_GLOVES, GAUNTLETS_OF_DEXTERITY}, // gauntlets
+    {"boots", ARMOR_CLASS, LOW_BOOTS, LEVITATION_BOOTS},             // boots
+    {"shoes", ARMOR_CLASS, LOW_BOOTS, IRON_SHOES},                   // shoes
+    {"cloak", ARMOR_CLASS, MUMMY_WRAPPING, CLOAK_OF_DISPLACEMENT},   // cloak
+    {"shirt", ARMOR_CLASS, HAWAIIAN_SHIRT, T_SHIRT},                 // shirt
+    {"dragon scales", ARMOR_CLASS, GRAY_DRAGON_SCALES, YELLOW_DRAGON_SCALES}, // dragon scales
+    {"dragon scale mail", ARMOR_CLASS, GRAY_DRAGON_SCALE_MAIL,
+     YELLOW_DRAGON_SCALE_MAIL},                                      // dragon scale mail
+    {"sword", WEAPON_CLASS, ORCISH_SHORT_SWORD, TSURUGI},            // sword
+    {"polearm", WEAPON_CLASS, PARTISAN, LANCE},                      // polearm
+    {"lightsaber", WEAPON_CLASS, GREEN_LIGHTSABER, RED_DOUBLE_LIGHTSABER}, // lightsaber
+    {"firearm", WEAPON_CLASS, PISTOL, AUTO_SHOTGUN},                 // firearm
+    {"gun", WEAPON_CLASS, PISTOL, AUTO_SHOTGUN},                     // gun
+    {"grenade", WEAPON_CLASS, FRAG_GRENADE, GAS_GRENADE},            // grenade
+    {"venom", VENOM_CLASS, BLINDING_VENOM, ACID_VENOM},              // venom
+    {"gray stone", GEM_CLASS, LUCKSTONE, FLINT},                     // gray stone
+    {"grey stone", GEM_CLASS, LUCKSTONE, FLINT},                     // grey stone
+};
+static_assert(sizeof o_ranges / sizeof o_ranges[0] == 23, "twenty-three range words");
+
+struct spelling {
+    const char *sp;
+    int16_t kind;
+};
+constexpr spelling spellings[] = {
+    {"pickax", PICK_AXE},                          // pickax
+    {"whip", BULLWHIP},                            // whip
+    {"saber", SILVER_SABER},                       // saber
+    {"silver sabre", SILVER_SABER},                // silver sabre
+    {"smooth shield", SHIELD_OF_REFLECTION},       // smooth shield
+    {"grey dragon scale mail", GRAY_DRAGON_SCALE_MAIL}, // grey dragon scale mail
+    {"grey dragon scales", GRAY_DRAGON_SCALES},    // grey dragon scales
+    {"enchant armour", SCR_ENCHANT_ARMOR},         // enchant armour
+    {"destroy armour", SCR_DESTROY_ARMOR},         // destroy armour
+    {"scroll of enchant armour", SCR_ENCHANT_ARMOR}, // scroll of enchant armour
+    {"scroll of destroy armour", SCR_DESTROY_ARMOR}, // scroll of destroy armour
+    {"leather armour", LEATHER_ARMOR},             // leather armour
+    {"studded leather armour", STUDDED_LEATHER_ARMOR}, // studded leather armour
+    {"iron ball", HEAVY_IRON_BALL},                // iron ball
+    {"lantern", BRASS_LANTERN},                    // lantern
+    {"mattock", DWARVISH_MATTOCK},                 // mattock
+    {"amulet of poison resistance", AMULET_VERSUS_POISON}, // amulet of poison resistance
+    {"stone", ROCK},                               // stone
+    {"can", TIN},                                  // can
+    {"can opener", TIN_OPENER},                    // can opener
+    {"kelp", KELP_FROND},                          // kelp
+    {"eucalyptus", EUCALYPTUS_LEAF},               // eucalyptus
+    {"grapple", GRAPPLING_HOOK},                   // grapple
+    {"amulet versus stoning", AMULET_VERSUS_STONE}, // amulet versus stoning
+    {"amulet of stone resistance", AMULET_VERSUS_STONE}, // amulet of stone resistance
+    {"health stone", HEALTHSTONE},                 // health stone
+    {"handgun", PISTOL},                           // handgun
+    {"hand gun", PISTOL},                          // hand gun
+    {"revolver", PISTOL},                          // revolver
+    {"bazooka", ROCKET_LAUNCHER},                  // bazooka
+    {"hand grenade", FRAG_GRENADE},                // hand grenade
+    {"dynamite", STICK_OF_DYNAMITE},               // dynamite
+    {"BoH", BAG_OF_HOLDING},                       // BoH
+    {"BoO", BELL_OF_OPENING},                      // BoO
+    {"ML", MAGIC_LAMP},                            // ML
+    {"MM", MAGIC_MARKER},                          // MM
+    {"UH", UNICORN_HORN},                          // UH
+    {"RoC", RIN_CONFLICT},                         // RoC
+    {"RoPC", RIN_POLYMORPH_CONTROL},               // RoPC
+    {"RoTC", RIN_TELEPORT_CONTROL},                // RoTC
+    {"SoC", SCR_CHARGING},                         // SoC
+    {"SoEA", SCR_ENCHANT_ARMOR},                   // SoEA
+    {"SoEW", SCR_ENCHANT_WEAPON},                  // SoEW
+    {"SoG", SCR_GENOCIDE},                         // SoG
+    {"SoI", SCR_IDENTIFY},                         // SoI
+    {"SoRC", SCR_REMOVE_CURSE},                    // SoRC
+    {"PoEH", POT_EXTRA_HEALING},                   // PoEH
+    {"PoGL", POT_GAIN_LEVEL},                      // PoGL
+    {"PoW", POT_WATER},                            // PoW
+    {"AoESP", AMULET_OF_ESP},                      // AoESP
+    {"AoLS", AMULET_OF_LIFE_SAVING},               // AoLS
+    {"AoY", AMULET_OF_YENDOR},                     // AoY
+    {"WoW", WAN_WISHING},                          // WoW
+    {"WoCM", WAN_CREATE_MONSTER},                  // WoCM
+    {"WoT", WAN_TELEPORTATION},                    // WoT
+    {"WoUT", WAN_UNDEAD_TURNING},                  // WoUT
+    {"BoL", LEVITATION_BOOTS},                     // BoL
+    {"BoS", SPEED_BOOTS},                          // BoS
+    {"SB", SPEED_BOOTS},                           // SB
+    {"BoWW", WATER_WALKING_BOOTS},                 // BoWW
+    {"WWB", WATER_WALKING_BOOTS},                  // WWB
+    {"CoD", CLOAK_OF_DISPLACEMENT},                // CoD
+    {"CoI", CLOAK_OF_INVISIBILITY},                // CoI
+    {"CoMR", CLOAK_OF_MAGIC_RESISTANCE},           // CoMR
+    {"GoD", GAUNTLETS_OF_DEXTERITY},               // GoD
+    {"GoP", GAUNTLETS_OF_POWER},                   // GoP
+    {"HoB", HELM_OF_BRILLIANCE},                   // HoB
+    {"HoOA", HELM_OF_OPPOSITE_ALIGNMENT},          // HoOA
+    {"HoT", HELM_OF_TELEPATHY},                    // HoT
+    {"SoR", SHIELD_OF_REFLECTION},                 // SoR
+    {"camera", EXPENSIVE_CAMERA},                  // camera
+    {"T shirt", T_SHIRT},                          // T shirt
+    {"tee shirt", T_SHIRT},                        // tee shirt
+    {nullptr, 0},                                  // end
+};
+static_assert(sizeof spellings / sizeof spellings[0] == 74, "73 spellings and the end");
+
+// The Japanese state words and the English keywords they stand for, replaced in this order.
+struct rewrite {
+    const char *japanese;
+    const char *english;
+};
+constexpr rewrite state_words[] = {
+    {"祝福された", "blessed "},     {"聖水", "holy water "},       {"聖なる", "blessed "},
+    {"呪われた", "cursed "},        {"不浄な", "cursed "},         {"呪われていない", "uncursed "},
+    {"見える", "visible "},         {"透明な", "invisible "},      {"錆びない", "rustproof "},
+    {"腐食しない", "erodeproof "},  {"燃えない", "corrodeproof "}, {"傷つかない", "fireproof "},
+    {"安定した", "fixed "},         {"光っている", "lit "},        {"燃えている", "burning "},
+    {"消えている", "unlit "},       {"ラベルのない", "unlabelled "}, {"真っ白な", "blank "},
+    {"毒の塗られた", "poisoned "},  {"油の塗られた", "greased "},  {"脂の塗られた", "greased "},
+    {"とても", "very "},            {"かなり", "thoroughly "},     {"錆びた", "rusty "},
+    {"腐食した", "corroded "},      {"腐った", "rotted "},         {"傷ついた", "burned "},
+    {"燃えた", "burned "},          {"焦げた", "burnt "},          {"食べかけの", "partly eaten "},
+    {"吸いかけの", "partly drained "}, {"吸い尽くされた", "drained "}, {"歴史的な", "historic "},
+    {"薄い", "diluted "},           {"薄まった", "diluted "},      {"空の", "empty "},
+    {"空っぽの", "empty "},
+};
+
+// Removes every full-width space from text in place.
+void drop_wide_spaces(char *text) {
+    char *out = text;
+    for (const char *p = text; *p != '\0';) {
+        size_t l = char_len(p);
+        if (l == 2 && std::strncmp(p, "　", 2) == 0) {
+            p += 2;
+            continue;
+        }
+        std::memmove(out, p, l);
+        out += l;
+        p += l;
+    }
+    *out = '\0';
+}
+
+// Turns the Japanese of a wish into the English grammar the reader understands, and gives the
+// class prefix its Japanese class word asks for.
+void rewrite_japanese(char *buf, char *class_prefix) {
+    static const rewrite wide[] = {
+        {"＋", "+"}, {"−", "-"}, {"（", "("}, {"）", ")"}, {"０", "0"}, {"１", "1"}, {"２", "2"},
+        {"３", "3"}, {"４", "4"}, {"５", "5"}, {"６", "6"}, {"７", "7"}, {"８", "8"}, {"９", "9"},
+    };
+    for (const rewrite &w : wide) {
+        while (substitute(buf, w.japanese, w.english)) {
+        }
+    }
+    substitute(buf, "聖なる冠", "The Mitre of Holiness");
+    substitute(buf, "アエスキュラピスの杖", "The Staff of Aesculapius");
+    substitute(buf, "脂の缶", "can of grease");
+    transpose_replace(buf, "と名づけられた", " named ");
+    transpose_replace(buf, "と呼ばれる", " called ");
+    transpose_replace(buf, "と言う名の", " named ");
+    transpose_replace(buf, "という名の", " named ");
+    transpose_replace(buf, "ホウレン草の", " of spinach ");
+    transpose_replace(buf, "の死体", " corpse of ");
+    transpose_replace(buf, "の死骸", " corpse of ");
+    transpose_replace(buf, "の像", " statue of ");
+    transpose_replace(buf, "の人形", " figurine of ");
+    transpose_replace(buf, "の卵", " egg of ");
+    substitute(buf, "の肉の缶", "の缶");
+    transpose_replace(buf, "の缶", " tin of ");
+    for (const rewrite &w : state_words) {
+        substitute(buf, w.japanese, w.english);
+    }
+    delete_word(buf, "一式");
+
+    class_prefix[0] = '\0';
+    if (ends_with(buf, "巻物") || ends_with(buf, "巻き物")) {
+        copy_text(class_prefix, WISH_BUFSZ, "scroll of ");
+    } else if (ends_with(buf, "魔法書")) {
+        copy_text(class_prefix, WISH_BUFSZ, "spellbook of ");
+    } else if (ends_with(buf, "杖")) {
+        copy_text(class_prefix, WISH_BUFSZ, "wand of ");
+    } else if (ends_with(buf, "指輪")) {
+        copy_text(class_prefix, WISH_BUFSZ, "ring of ");
+    } else if (ends_with(buf, "薬") && !ends_with(buf, "丸薬")) {
+        copy_text(class_prefix, WISH_BUFSZ, "potion of ");
+    }
+}
+
+// Replaces each run of Japanese characters by its English name, the first one with the class
+// prefix in front; stops at the first run the table does not know.
+void translate_runs(char *buf, char *class_prefix) {
+    bool first = true;
+    for (int guard = 0; guard < static_cast<int>(WISH_BUFSZ); ++guard) {
+        char *p = buf;
+        while (*p != '\0' && !(static_cast<unsigned char>(*p) & 0x80)) {
+            ++p;
+        }
+        if (*p == '\0') {
+            return;
+        }
+        char run[WISH_BUFSZ];
+        size_t n = 0;
+        while ((static_cast<unsigned char>(p[n]) & 0x80) && n + 1 < sizeof run) {
+            n += char_len(p + n);
+        }
+        std::memcpy(run, p, n);
+        run[n] = '\0';
+        const char *english = etrns_obj(' ', run);
+        if (english == nullptr || std::strcmp(english, run) == 0) {
+            return;
+        }
+        if (starts_nocase(english, "The Staff of Aesculapius")) {
+            delete_word(class_prefix, "wand of ");
+        }
+        char replacement[WISH_BUFSZ];
+        copy_text(replacement, sizeof replacement, first ? class_prefix : "");
+        append(replacement, sizeof replacement, english);
+        char tail[WISH_BUFSZ];
+        copy_text(tail, sizeof tail, p + n);
+        char head[WISH_BUFSZ];
+        size_t hl = static_cast<size_t>(p - buf);
+        std::memcpy(head, buf, hl);
+        head[hl] = '\0';
+        splice(buf, head, hl, replacement, tail);
+        first = false;
+    }
+}
+
+// True when the typed text names the object name.
+bool wishymatch(const char *u_str, const char *o_str, bool retry_inverted) {
+    if (flags.debug_mode && std::strcmp(o_str, "beartrap") == 0) {
+        return strncmpi(o_str, u_str, 8) == 0;
+    }
+    if (fuzzymatch(u_str, o_str, " -", true)) {
+        return true;
+    }
+    if (retry_inverted) {
+        const char *u_of = strstri(u_str, " of ");
+        const char *o_of = strstri(o_str, " of ");
+        if ((u_of != nullptr) != (o_of != nullptr)) {
+            // "cloak of invisibility" and "invisibility cloak" name each other
+            const char *whole = u_of ? u_str : o_str;
+            const char *of = u_of ? u_of : o_of;
+            char inverted[WISH_BUFSZ];
+            copy_text(inverted, sizeof inverted, of + 4);
+            append(inverted, sizeof inverted, " ");
+            char front[WISH_BUFSZ];
+            size_t fl = static_cast<size_t>(of - whole);
+            fl = fl < sizeof front - 1 ? fl : sizeof front - 1;
+            std::memcpy(front, whole, fl);
+            front[fl] = '\0';
+            append(inverted, sizeof inverted, front);
+            return u_of ? fuzzymatch(inverted, o_str, " -", true)
+                        : fuzzymatch(u_str, inverted, " -", true);
+        }
+    }
+    if (starts_nocase(o_str, "dwarvish ")) {
+        return starts_nocase(u_str, "dwarven ") && fuzzymatch(u_str + 8, o_str + 9, " -", true);
+    }
+    if (starts_nocase(o_str, "elven ")) {
+        if (starts_nocase(u_str, "elvish ")) {
+            return fuzzymatch(u_str + 7, o_str + 6, " -", true);
+        }
+        if (starts_nocase(u_str, "elfin ")) {
+            return fuzzymatch(u_str + 6, o_str + 6, " -", true);
+        }
+        return false;
+    }
+    if (std::strcmp(o_str, "aluminum") == 0) {
+        return strncmpi(u_str, "aluminium", 10) == 0;
+    }
+    return false;
+}
+
+// Everything a description asks for, as the reader finds it.
+struct wish_request {
+    int cnt = 0;
+    bool blessed = false, cursed = false, uncursed = false;
+    int visibility = 0;    // -1 visible, 1 invisible
+    bool erodeproof = false;
+    int lit = -1; // -1 not said, 0 unlit, 1 lit
+    bool unlabelled = false, poisoned = false, greased = false;
+    int very = 0;
+    int eroded = 0, eroded2 = 0;
+    bool drained = false, half_drained = false;
+    bool half_eaten = false, historic = false, diluted = false;
+    int contents = 0; // 1 empty, 2 spinach
+    int spe = 0, spesgn = 0;
+    int rechrg = 0;
+    int mntmp = -1;
+    int ftype = 0;
+    int typ = 0;
+    int oclass = 0;
+    char name[WISH_BUFSZ] = "";
+    char glassbuf[WISH_BUFSZ] = "";
+    const char *un = nullptr; // called name
+    const char *dn = nullptr; // appearance
+    const char *actualn = nullptr;
+};
+
+// Reads the counts and state words at the front of bp; returns where the name starts.
+// Stops at the empty text.
+char *read_prefixes(char *bp, wish_request &w) {
+    // A word with its blank, or the word alone ending the text (the blanks were tidied away).
+    auto word = [&bp](const char *kw, int &len) {
+        int n = static_cast<int>(std::strlen(kw));
+        len = n;
+        if (!strncmpi(bp, kw, n)) {
+            return true;
+        }
+        if (kw[n - 1] == ' ' && static_cast<int>(std::strlen(bp)) == n - 1 &&
+            !strncmpi(bp, kw, n - 1)) {
+            len = n - 1;
+            return true;
+        }
+        return false;
+    };
+    for (;;) {
+        if (*bp == '\0') {
+            return bp;
+        }
+        int l = 0;
+        if (!strncmpi(bp, "an ", 3)) {
+            w.cnt = 1;
+            l = 3;
+        } else if (!strncmpi(bp, "a ", 2)) {
+            w.cnt = 1;
+            l = 2;
+        } else if (!strncmpi(bp, "the ", 4)) {
+            l = 4;
+        } else if (w.cnt == 0 && digit_8(*bp) && std::strcmp(bp, "0") != 0) {
+            w.cnt = atoi_8(bp);
+            while (digit_8(*bp)) {
+                ++bp;
+            }
+            while (*bp == ' ') {
+                ++bp;
+            }
+            bp += counter_word(bp);
+            continue;
+        } else if (w.cnt == 0 && std::strlen(bp) > 2 && (static_cast<unsigned char>(*bp) & 0x80) &&
+                   counter_word(bp + 2) != 0) {
+            if (int k = kanji_numeral(bp)) {
+                w.cnt = k;
+                bp += 2;
+                bp += counter_word(bp);
+            } else {
+                w.cnt = 1;
+            }
+            continue;
+        } else if (*bp == '+' || *bp == '-') {
+            w.spesgn = *bp == '+' ? 1 : -1;
+            ++bp;
+            w.spe = atoi_8(bp);
+            while (digit_8(*bp)) {
+                ++bp;
+            }
+            while (*bp == ' ') {
+                ++bp;
+            }
+            continue;
+        } else if (word("blessed ", l)) {
+            w.blessed = true;
+        } else if (word("cursed ", l) || word("unholy ", l)) {
+            w.cursed = true;
+        } else if (word("uncursed ", l)) {
+            w.uncursed = true;
+        } else if (word("visible ", l)) {
+            w.visibility = -1;
+        } else if (word("invisible ", l)) {
+            w.visibility = 1;
+        } else if (word("rustproof ", l) || word("erodeproof ", l) ||
+                   word("corrodeproof ", l) || word("fixed ", l) ||
+                   word("fireproof ", l) || word("rotproof ", l)) {
+            w.erodeproof = true;
+        } else if (word("lit ", l) || word("burning ", l)) {
+            w.lit = 1;
+        } else if (word("unlit ", l) || word("extinguished ", l)) {
+            w.lit = 0;
+        } else if (word("unlabeled ", l) || word("unlabelled ", l) ||
+                   word("blank ", l)) {
+            w.unlabelled = true;
+        } else if (word("poisoned ", l) ||
+                   (flags.debug_mode && word("trapped ", l))) {
+            w.poisoned = true;
+        } else if (word("greased ", l)) {
+            w.greased = true;
+        } else if (word("very ", l)) {
+            w.very = 1;
+        } else if (word("thoroughly ", l)) {
+            w.very = 2;
+        } else if (word("rusty ", l) || word("rusted ", l) ||
+                   word("burnt ", l) || word("burned ", l)) {
+            w.eroded = 1 + w.very;
+            w.very = 0;
+        } else if (word("corroded ", l) || word("rotted ", l)) {
+            w.eroded2 = 1 + w.very;
+            w.very = 0;
+        } else if (word("partly drained ", l)) {
+            w.drained = w.half_drained = true;
+        } else if (word("drained ", l)) {
+            w.drained = true;
+        } else if (word("partly eaten ", l)) {
+            w.half_eaten = true;
+        } else if (word("historic ", l)) {
+            w.historic = true;
+        } else if (word("diluted ", l)) {
+            w.diluted = true;
+        } else if (word("empty ", l)) {
+            w.contents = 1;
+        } else {
+            return bp;
+        }
+        bp += l;
+    }
+}
+
+// Cuts text at the first " word " and returns what followed; null when it does not occur.
+char *cut_at(char *text, const char *word) {
+    char *p = strstri(text, word);
+    if (p == nullptr) {
+        return nullptr;
+    }
+    *p = '\0';
+    return p + std::strlen(word);
+}
+
+} // namespace
+
+namespace {
+
+// Debug mode: a trap or a piece of terrain named by the text, made on the hero's square;
+// false when the text names neither.
+bool wish_terrain(const char *bp) {
+    const int x = u.x, y = u.y;
+    for (int kind = 1; kind < TRAPNUM; ++kind) {
+        const char *expl = defsyms[trap_to_defsym(kind)].explanation;
+        if (expl == nullptr || !starts_nocase(bp, expl)) {
+            continue;
+        }
+        int k = kind;
+        if ((k == HOLE || k == TRAPDOOR) && !Can_fall_thru(&u.level_now)) {
+            k = ROCKTRAP;
+        }
+        if (maketrap(x, y, k)) {
+            pline("%s．", jtrns_obj('^', defsyms[trap_to_defsym(k)].explanation));
+        }
+        return true;
+    }
+    map_cell &cell = level.cells[x][y];
+    if (ends_nocase(bp, "fountain")) {
+        cell.terrain = TER_FOUNTAIN;
+        level.flags.fountain_count++;
+        bool magic = starts_nocase(bp, "magic ");
+        cell.horizontal = magic ? 1 : 0;
+        pline("%s泉．", magic ? "魔法の" : "");
+    } else if (ends_nocase(bp, "throne")) {
+        cell.terrain = TER_THRONE;
+        pline("玉座．");
+    } else if (ends_nocase(bp, "headstone") || ends_nocase(bp, "grave")) {
+        cell.terrain = TER_GRAVE;
+        make_grave(x, y, nullptr);
+        pline("墓．");
+    } else if (ends_nocase(bp, "tree")) {
+        cell.terrain = TER_TREE;
+        pline("樹木．");
+        newsym(x, y);
+        block_point(x, y);
+        return true;
+    } else if (ends_nocase(bp, "sink")) {
+        cell.terrain = TER_SINK;
+        level.flags.sink_count++;
+        pline("流し台．");
+    } else if (ends_nocase(bp, "toilet")) {
+        cell.terrain = TER_TOILET;
+        level.flags.sink_count++;
+        pline("トイレ．");
+    } else if (ends_nocase(bp, "pool")) {
+        cell.terrain = TER_POOL;
+        del_engr_at(x, y);
+        pline("水たまり．");
+        water_damage(level.object_grid[x][y], false, true);
+    } else if (ends_nocase(bp, "lava")) {
+        cell.terrain = TER_LAVA;
+        del_engr_at(x, y);
+        pline("溶岩の池．");
+        if (!hero_levitating() && !hero_flying()) {
+            (void)lava_effects();
+        }
+    } else if (ends_nocase(bp, "bars")) {
+        cell.terrain = TER_IRON_BARS;
+        pline("鉄格子．");
+    } else if (ends_nocase(bp, "altar")) {
+        int al;
+        if (starts_nocase(bp, "chaotic ")) {
+            al = -1;
+        } else if (starts_nocase(bp, "neutral ")) {
+            al = 0;
+        } else if (starts_nocase(bp, "lawful ")) {
+            al = 1;
+        } else if (starts_nocase(bp, "unaligned ")) {
+            al = A_NONE;
+        } else {
+            al = !rn2(6) ? A_NONE : rn2(3) - 1;
+        }
+        cell.terrain = TER_ALTAR;
+        cell.info = al == A_NONE ? AM_NONE : al < 0 ? AM_CHAOTIC : al == 0 ? AM_NEUTRAL : AM_LAWFUL;
+        pline("%sの祭壇．", An(align_str(al)));
+    } else {
+        return false;
+    }
+    newsym(x, y);
+    return true;
+}
+
+// The kinds of the class, or of every class when 0, in the order the search tries them.
+int search_kinds(const wish_request &w, bool *fail) {
+    *fail = false;
+    if (w.oclass == 0 && w.actualn) {
+        for (int i = bases[GEM_CLASS]; i <= JADE; ++i) {
+            const char *zn = obj_actual_name(i);
+            if (zn && !strncmpi(w.actualn, zn, 256) && std::strlen(zn) == std::strlen(w.actualn)) {
+                return i;
+            }
+        }
+    }
+    int i = w.oclass ? bases[w.oclass] : 1;
+    for (; i < NUM_OBJECTS && (w.oclass == 0 || objects[i].class_code == w.oclass); ++i) {
+        const char *zn = obj_actual_name(i);
+        if (w.actualn && zn && wishymatch(w.actualn, zn, true)) {
+            return i;
+        }
+        const char *zd = obj_appearance(i);
+        if (w.dn && zd && wishymatch(w.dn, zd, false)) {
+            if (zn == nullptr) {
+                *fail = true;
+                return 0;
+            }
+            return i;
+        }
+        const char *zc = objects[i].called_name;
+        if (w.un && zc && wishymatch(w.un, zc, false)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
+bool eq_nocase(const char *a, const char *b) {
+    return std::strlen(a) == std::strlen(b) && strncmpi(a, b, static_cast<int>(std::strlen(a))) == 0;
+}
+
+enum wish_found { WISH_MAKE, WISH_FAIL, WISH_SPENT };
+
+// Moves the text at p to the front of buf, so that every later rewrite has the whole buffer.
+char *to_front(char *buf, char *p) {
+    if (p != buf) {
+        std::memmove(buf, p, std::strlen(p) + 1);
+    }
+    return buf;
+}
+
+// The fruit a description names, read again from its copy taken before the prefixes.
+bool read_fruit(const char *fruitbuf, wish_request &w) {
+    const char *fp = fruitbuf;
+    int fcnt = 0;
+    bool fb = false, fc = false, fu = false, fh = false;
+    for (;;) {
+        if (!strncmpi(fp, "an ", 3)) {
+            fcnt = 1;
+            fp += 3;
+        } else if (!strncmpi(fp, "a ", 2)) {
+            fcnt = 1;
+            fp += 2;
+        } else if (digit_8(*fp)) {
+            fcnt = atoi_8(fp);
+            while (digit_8(*fp)) {
+                ++fp;
+            }
+            while (*fp == ' ') {
+                ++fp;
+            }
+        } else if (!strncmpi(fp, "blessed ", 8)) {
+            fb = true;
+            fp += 8;
+        } else if (!strncmpi(fp, "cursed ", 7)) {
+            fc = true;
+            fp += 7;
+        } else if (!strncmpi(fp, "uncursed ", 9)) {
+            fu = true;
+            fp += 9;
+        } else if (!strncmpi(fp, "partly eaten ", 13)) {
+            fh = true;
+            fp += 13;
+        } else {
+            break;
+        }
+    }
+    for (const fruit_entry *f = ffruit; f; f = f->nextf) {
+        const char *plural = makeplural(f->fname);
+        if ((f->fname[0] && !std::strncmp(fp, f->fname, std::strlen(f->fname))) ||
+            (plural[0] && !std::strncmp(fp, plural, std::strlen(plural)))) {
+            w.typ = SLIME_MOLD;
+            w.ftype = f->fid;
+            w.cnt = fcnt ? fcnt : 1;
+            w.blessed = fb;
+            w.cursed = fc;
+            w.uncursed = fu;
+            w.half_eaten = fh;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Steps from the name on: finds the kind or the class the text names.
+wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_user) {
+    bool search_only = false; // a called name with a range word: no actual name, no appearance
+    if (char *p = cut_at(bp, " named ")) {
+        copy_text(w.name, sizeof w.name, p);
+    }
+    if (char *p = cut_at(bp, " called ")) {
+        w.un = p;
+        for (const range_word &r : o_ranges) {
+            if (eq_nocase(bp, r.name)) {
+                w.oclass = r.oclass;
+                search_only = true;
+                break;
+            }
+        }
+    }
+    if (!search_only) {
+        if (char *p = cut_at(bp, " labeled ")) {
+            w.dn = p;
+        } else if (char *q = cut_at(bp, " labelled ")) {
+            w.dn = q;
+        }
+        if (char *p = strstri(bp, " of spinach")) {
+            *p = '\0';
+            w.contents = 2;
+        }
+        if (!strncmpi(bp, "pair of ", 8)) {
+            bp += 8;
+            w.cnt *= 2;
+        } else if (w.cnt > 1 && !strncmpi(bp, "pairs of ", 9)) {
+            bp += 9;
+            w.cnt *= 2;
+        } else if (!strncmpi(bp, "set of ", 7)) {
+            bp += 7;
+        } else if (!strncmpi(bp, "sets of ", 8)) {
+            bp += 8;
+        }
+        // the species a corpse, statue, figurine, egg or tin is of
+        static const char *const not_of[] = {"wand ", "spellbook ", "hand ", "eye ", "medallion ",
+                                             "stake ", "potion ", "potions ", "finger "};
+        bool may_of = true;
+        for (const char *n : not_of) {
+            if (strstri(bp, n)) {
+                may_of = false;
+            }
+        }
+        if (may_of) {
+            if (char *p = strstri(bp, " of ")) {
+                int m = name_to_mon(p + 4);
+                if (m >= 0) {
+                    w.mntmp = m;
+                    *p = '\0';
+                }
+            }
+        }
+        static const char *const not_species[] = {
+            "samurai sword", "wizard lock",   "ninja-to",      "master key",    "magenta",
+            "Thiefbane",     "Ogresmasher",   "Bat from Hell", "vampire blood",
+        };
+        bool may_species = true;
+        for (const char *n : not_species) {
+            if (!strncmpi(bp, n, static_cast<int>(std::strlen(n)))) {
+                may_species = false;
+            }
+        }
+        if (may_species && w.mntmp < 0 && std::strlen(bp) > 2) {
+            int m = name_to_mon(bp);
+            if (m >= 0) {
+                int len = 0;
+                if (title_to_mon(bp, nullptr, &len) != m) {
+                    len = static_cast<int>(std::strlen(mons[m].mname));
+                }
+                size_t blen = std::strlen(bp);
+                len = len > static_cast<int>(blen) ? static_cast<int>(blen) : len;
+                char *after = bp + len;
+                if (*after == ' ') {
+                    ++after;
+                } else if (!strncmpi(after, "s ", 2)) {
+                    after += 2;
+                } else if (!strncmpi(after, "es ", 3)) {
+                    after += 3;
+                }
+                if (*after == '\0' && !w.un && !w.dn) {
+                    // a bare monster name names no object
+                } else {
+                    w.mntmp = m;
+                    bp = after;
+                }
+            }
+        }
+        for (const spelling *s = spellings; s->sp; ++s) {
+            if (fuzzymatch(bp, s->sp, " -", true)) {
+                w.typ = s->kind;
+                return WISH_MAKE;
+            }
+        }
+        if (!strncmpi(bp, "grey spell", 10)) {
+            bp[2] = 'a';
+        }
+        if (!std::strcmp(bp, "scales") && w.mntmp >= PM_GRAY_DRAGON && w.mntmp <= PM_YELLOW_DRAGON) {
+            w.typ = GRAY_DRAGON_SCALES + w.mntmp - PM_GRAY_DRAGON;
+            w.mntmp = -1;
+            return WISH_MAKE;
+        }
+        size_t len = std::strlen(bp);
+        if (ends_nocase(bp, "holy water")) {
+            w.typ = POT_WATER;
+            if (len >= 12 && bp[len - 12] == 'u') {
+                w.cursed = true;
+            } else {
+                w.blessed = true;
+            }
+            return WISH_MAKE;
+        }
+        if (w.unlabelled && ends_nocase(bp, "scroll")) {
+            w.typ = SCR_BLANK_PAPER;
+            return WISH_MAKE;
+        }
+        if (w.unlabelled && ends_nocase(bp, "spellbook")) {
+            w.typ = SPE_BLANK_PAPER;
+            return WISH_MAKE;
+        }
+        if (ends_nocase(bp, "gold piece") || ends_nocase(bp, "zorkmid") ||
+            eq_nocase(bp, "gold") || eq_nocase(bp, "money") || eq_nocase(bp, "coin") ||
+            *bp == '$') {
+            if (w.cnt < 1) {
+                w.cnt = 1;
+            }
+            if (w.cnt > 5000 && !flags.debug_mode) {
+                w.cnt = 5000;
+            }
+            if (from_user) {
+                pline("%d枚の金貨．", w.cnt);
+            }
+            long long gold = static_cast<long long>(u.gold) + w.cnt;
+            u.gold = static_cast<int32_t>(gold > INT32_MAX ? INT32_MAX : gold);
+            flags.status_dirty = 1;
+            return WISH_SPENT;
+        }
+        if (len == 1) {
+            int oc = def_char_to_objclass(*bp);
+            if (oc >= WEAPON_CLASS && oc <= VENOM_CLASS &&
+                (oc != VENOM_CLASS || flags.debug_mode)) {
+                w.oclass = oc;
+                return WISH_MAKE;
+            }
+        }
+        static const char *const not_class[] = {
+            "enchant ",   "destroy ",     "food detection",     "ring mail",
+            "studded leather arm", "leather arm", "tooled horn", "graywand",
+            "staff of withering",  "one ring",    "food ration", "meat ring",
+        };
+        bool may_class = true;
+        for (const char *n : not_class) {
+            if (!strncmpi(bp, n, static_cast<int>(std::strlen(n)))) {
+                may_class = false;
+            }
+        }
+        bool class_found = false;
+        if (may_class) {
+            for (const class_word &c : wrp) {
+                size_t cl = std::strlen(c.name);
+                if (!strncmpi(bp, c.name, static_cast<int>(cl))) {
+                    w.oclass = c.oclass;
+                    if (c.oclass == AMULET_CLASS) {
+                        w.actualn = bp;
+                    } else {
+                        char *rest = bp + cl;
+                        if (!strncmpi(rest, " of ", 4)) {
+                            w.actualn = rest + 4;
+                        }
+                    }
+                    class_found = true;
+                    break;
+                }
+                if (ends_nocase(bp, c.name)) {
+                    w.oclass = c.oclass;
+                    size_t at = std::strlen(bp) - cl;
+                    if (at > 0 && bp[at - 1] == ' ') {
+                        --at;
+                    }
+                    bp[at] = '\0';
+                    w.actualn = w.dn = bp;
+                    class_found = true;
+                    break;
+                }
+            }
+        }
+        if (!class_found) {
+            for (const range_word &r : o_ranges) {
+                if (eq_nocase(bp, r.name)) {
+                    w.typ = rnd_class(r.first, r.last);
+                    return WISH_MAKE;
+                }
+            }
+            if (ends_nocase(bp, " stone")) {
+                bp[std::strlen(bp) - 6] = '\0';
+                w.oclass = GEM_CLASS;
+                w.dn = w.actualn = bp;
+            } else {
+                if (!eq_nocase(bp, "looking glass") &&
+                    (ends_nocase(bp, " glass") || eq_nocase(bp, "glass"))) {
+                    if (strstri(bp, "broken")) {
+                        return WISH_FAIL;
+                    }
+                    char *g = bp;
+                    if (!strncmpi(g, "worthless ", 10)) {
+                        g += 10;
+                    }
+                    if (!strncmpi(g, "piece of ", 9)) {
+                        g += 9;
+                    }
+                    if (!strncmpi(g, "colored ", 8)) {
+                        g += 8;
+                    } else if (!strncmpi(g, "coloured ", 9)) {
+                        g += 9;
+                    }
+                    if (eq_nocase(g, "glass")) {
+                        int k = WORTHLESS_WHITE_GLASS - 1 + rnd(9);
+                        if (objects[k].class_code == GEM_CLASS) {
+                            w.typ = k;
+                            return WISH_MAKE;
+                        }
+                    } else {
+                        char tmp[WISH_BUFSZ];
+                        copy_text(tmp, sizeof tmp, "worthless piece of ");
+                        append(tmp, sizeof tmp, g);
+                        copy_text(w.glassbuf, sizeof w.glassbuf, tmp);
+                        bp = w.glassbuf;
+                    }
+                }
+                w.actualn = bp;
+                if (!w.dn) {
+                    w.dn = w.actualn;
+                }
+            }
+        }
+    }
+    bool fail = false;
+    if (int k = search_kinds(w, &fail)) {
+        w.typ = k;
+        return WISH_MAKE;
+    }
+    if (fail) {
+        return WISH_FAIL;
+    }
+    if (w.actualn) {
+        for (const japanese_item *j = Japanese_items; j->kind != 0; ++j) {
+            if (eq_nocase(w.actualn, j->name)) {
+                w.typ = j->kind;
+                return WISH_MAKE;
+            }
+        }
+    }
+    if (eq_nocase(bp, "spinach")) {
+        w.typ = TIN;
+        w.contents = 2;
+        return WISH_MAKE;
+    }
+    if (read_fruit(fruitbuf, w)) {
+        return WISH_MAKE;
+    }
+    if (!w.oclass && w.actualn) {
+        int16_t otyp = 0;
+        if (const char *aname = artifact_name(w.actualn, &otyp)) {
+            w.typ = otyp;
+            copy_text(w.name, sizeof w.name, aname);
+            return WISH_MAKE;
+        }
+    }
+    if (flags.debug_mode && from_user && wish_terrain(bp)) {
+        return WISH_SPENT;
+    }
+    return w.oclass ? WISH_MAKE : WISH_FAIL;
+}
+
+} // namespace
+
+namespace {
+
+bool is_candle_kind(int kind) {
+    return kind >= TALLOW_CANDLE && kind <= MAGIC_CANDLE;
+}
+
+// Makes the object the request asks for, within the limits that keep wishes honest.
+object *make_wished(wish_request &w) {
+    const bool wizard = flags.debug_mode;
+    int typ = w.typ;
+    if (typ && objects_flag(typ, KF_UNWISHABLE) && !wizard) {
+        return nullptr;
+    }
+    if (typ == MAGIC_LAMP && !wizard) {
+        typ = OIL_LAMP;
+    }
+    object *otmp = typ ? mksobj(typ, true, false) : mkobj(w.oclass, false);
+    if (otmp == nullptr) {
+        return nullptr;
+    }
+    typ = otmp->kind;
+    const int oclass = otmp->class_code;
+    const int luck = hero_luck();
+
+    if (w.lit == 1 && (typ == OIL_LAMP || typ == MAGIC_LAMP || typ == BRASS_LANTERN ||
+                       typ == TORCH || is_candle_kind(typ) || typ == POT_OIL)) {
+        place_object(otmp, u.x, u.y); // a light source needs a place to shine from
+        begin_burn(otmp, false);
+        obj_extract_self(otmp);
+    }
+
+    const int skill = objects[typ].skill;
+    bool riders_trolls_fungi = false;
+    if (typ == CORPSE && w.mntmp >= 0) {
+        const species &m = mons[w.mntmp];
+        riders_trolls_fungi = is_rider(&m) || m.mlet == S_TROLL ||
+                              (m.mlet == S_FUNGUS && w.mntmp != PM_LICHEN);
+    }
+    if (w.cnt > 0 && objects_flag(typ, KF_MERGEABLE) && oclass != SPBOOK_CLASS &&
+        !riders_trolls_fungi) {
+        bool ammo = (oclass == WEAPON_CLASS || oclass == GEM_CLASS) && skill >= -26 && skill <= -23;
+        bool missile = (oclass == WEAPON_CLASS || oclass == TOOL_CLASS) && skill >= -29 &&
+                       skill <= -27;
+        if (w.cnt < rnd(6) || wizard || (w.cnt <= 7 && is_candle_kind(typ)) ||
+            (w.cnt <= 20 && (ammo || typ == ROCK || missile))) {
+            otmp->quantity = w.cnt;
+        }
+    }
+    if (oclass == VENOM_CLASS) {
+        otmp->enchantment = 1;
+    }
+
+    int spe = w.spe;
+    if (w.spesgn == 0) {
+        spe = otmp->enchantment;
+    } else if (wizard) {
+        // the asked value stands
+    } else if (oclass == ARMOR_CLASS || oclass == WEAPON_CLASS ||
+               (oclass == TOOL_CLASS && skill != 0) ||
+               (oclass == RING_CLASS && objects_flag(typ, KF_CHARGEABLE))) {
+        if (spe > rnd(5) && spe > otmp->enchantment) {
+            spe = 0;
+        }
+        if (spe > 2 && luck < 0) {
+            w.spesgn = -1;
+        }
+    } else {
+        if (oclass == WAND_CLASS) {
+            if (spe > 1 && w.spesgn == -1) {
+                spe = 1;
+            }
+        } else if (spe > 0 && w.spesgn == -1) {
+            spe = 0;
+        }
+        if (spe > otmp->enchantment) {
+            spe = otmp->enchantment;
+        }
+    }
+    if (w.spesgn == -1) {
+        spe = -spe;
+    }
+    spe = spe < -127 ? -127 : spe > 127 ? 127 : spe;
+    switch (typ) {
+    case TIN:
+        if (w.contents == 1) {
+            otmp->species = -1;
+            otmp->enchantment = 0;
+        } else if (w.contents == 2) {
+            otmp->species = -1;
+            otmp->enchantment = 1;
+        } else {
+            otmp->enchantment = static_cast<int8_t>(spe);
+        }
+        break;
+    case SLIME_MOLD:
+        otmp->enchantment = static_cast<int8_t>(w.ftype);
+        break;
+    case SCR_MAIL:
+        otmp->enchantment = 1;
+        break;
+    case WAN_WISHING:
+        if (!wizard) {
+            otmp->enchantment = rn2(10) ? -1 : 0;
+            break;
+        }
+        otmp->enchantment = static_cast<int8_t>(spe);
+        break;
+    case LARGE_BOX:
+    case CHEST:
+    case SKELETON_KEY:
+    case STATUE:
+    case HEAVY_IRON_BALL:
+    case IRON_CHAIN:
+        break;
+    default:
+        otmp->enchantment = static_cast<int8_t>(spe);
+        break;
+    }
+
+    if (w.mntmp >= 0) {
+        int m = w.mntmp == PM_LONG_WORM_TAIL ? PM_LONG_WORM : w.mntmp;
+        const species &sp = mons[m];
+        const bool unique = (sp.geno & G_UNIQ) != 0;
+        const bool no_corpse = (mvitals[m].mvflags & MV_NOCORPSE) != 0;
+        switch (typ) {
+        case CORPSE:
+            if (wizard || (!unique && !no_corpse)) {
+                obj_stop_timers(otmp);
+                otmp->species = sp.sound == MS_GUARDIAN ? genus(m, 1) : m;
+                start_corpse_timeout(otmp);
+            }
+            break;
+        case SCALE_MAIL:
+            if (m >= PM_GRAY_DRAGON && m <= PM_YELLOW_DRAGON) {
+                otmp->kind = static_cast<int16_t>(GRAY_DRAGON_SCALE_MAIL + m - PM_GRAY_DRAGON);
+            }
+            break;
+        case FIGURINE:
+            if (wizard || (!unique && !is_human(&sp) && m != PM_MAIL_DAEMON)) {
+                otmp->species = m;
+            }
+            break;
+        case TIN:
+            otmp->enchantment = 0;
+            if (dead_species(m, false)) {
+                otmp->species = -1;
+            } else if (!unique && !no_corpse && sp.cnutrit != 0) {
+                otmp->species = m;
+            }
+            break;
+        case STATUE:
+            otmp->species = m;
+            if (sp.msize == MZ_TINY) {
+                delete_contents(otmp);
+            }
+            otmp->enchantment = w.historic ? 1 : 0;
+            break;
+        case EGG: {
+            int hatch = can_be_hatched(m);
+            if (hatch >= 0) {
+                otmp->species = hatch;
+                if (dead_species(hatch, true)) {
+                    kill_egg(otmp);
+                } else {
+                    attach_egg_hatch_timeout(otmp);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    if (w.cursed) {
+        curse(otmp);
+    } else if (w.uncursed) {
+        otmp->blessed = 0;
+        otmp->cursed = luck < 0 && !wizard;
+    } else if (w.blessed) {
+        otmp->blessed = luck >= 0 || wizard;
+        otmp->cursed = luck < 0 && !wizard;
+    } else if (w.spesgn < 0) {
+        curse(otmp);
+    }
+
+    if (w.visibility == -1) {
+        otmp->invisible = 0;
+    } else if (w.visibility == 1 && typ != MUMMY_WRAPPING && oclass != COIN_CLASS) {
+        otmp->invisible = 1;
+    }
+
+    const int mat = objects_material(otmp->kind);
+    const bool iron = mat == MAT_IRON, copper = mat == MAT_COPPER;
+    const bool flam = is_flammable(otmp), rot = is_rottable(otmp);
+    if (iron || flam || rot || copper || typ == CRYSKNIFE) {
+        if (w.eroded && (flam || iron)) {
+            otmp->erosion = static_cast<uint8_t>(w.eroded > 3 ? 3 : w.eroded);
+        }
+        if (w.eroded2 && (copper || iron || rot)) {
+            otmp->erosion2 = static_cast<uint8_t>(w.eroded2 > 3 ? 3 : w.eroded2);
+        }
+        if (w.erodeproof && !w.eroded && !w.eroded2) {
+            otmp->proofed = luck >= 0 || wizard;
+        }
+    }
+
+    if (oclass == WAND_CLASS) {
+        otmp->recharge_count =
+            static_cast<uint8_t>(typ == WAN_WISHING && !wizard ? 1 : w.rechrg & 7);
+    }
+
+    if (w.poisoned) {
+        if (poisonable_kind(typ)) {
+            otmp->trapped = luck >= 0;
+        } else if (typ == LARGE_BOX || typ == CHEST || typ == TIN) {
+            otmp->trapped = 1;
+        } else if (oclass == FOOD_CLASS) {
+            otmp->age = 1;
+        }
+    }
+    if (w.greased) {
+        otmp->greased = 1;
+    }
+    if (w.diluted && oclass == POTION_CLASS && typ != POT_WATER) {
+        otmp->erosion = 1;
+    }
+
+    if (w.name[0]) {
+        place_object(otmp, u.x, u.y); // naming may light an artifact where it lies
+        otmp = oname(otmp, w.name);
+        obj_extract_self(otmp);
+        if (otmp->artifact) {
+            otmp->quantity = 1;
+            u.conduct.artifact_wishes++;
+        }
+    }
+
+    if (otmp->artifact && !wizard) {
+        const int a = otmp->artifact;
+        const int exist = nartifact_exist();
+        if (is_quest_artifact(otmp) || a == 37 || (a >= 45 && a <= 50) ||
+            (exist > 1 && rn2(exist) > 1)) {
+            artifact_exists(otmp, artiname(a), false);
+            if (otmp->contents) {
+                delete_contents(otmp);
+            }
+            obfree(otmp, nullptr);
+            pline("一瞬%sが%sの中にあるような感じがしたが，すぐに消え去った！", "何か",
+                  makeplural(body_part(6)));
+            return const_cast<object *>(&zeroobj);
+        }
+    }
+
+    if (w.half_eaten && oclass == FOOD_CLASS) {
+        otmp->eaten = typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS
+                          ? mons[otmp->species].cnutrit
+                          : objects[typ].nutrition;
+        consume_oeaten(otmp, 1);
+    }
+    if (w.drained && typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS &&
+        mons[otmp->species].cnutrit > 0) {
+        const int n = mons[otmp->species].cnutrit;
+        otmp->locked = 1; // a corpse's blood is drained
+        if (otmp->eaten == 0) {
+            otmp->eaten = static_cast<uint32_t>(n);
+        }
+        int amount = n - n * 4 / 5;
+        if (w.half_drained) {
+            amount /= 2;
+            amount = amount < 1 ? 1 : amount;
+        }
+        consume_oeaten(otmp, -amount);
+    }
+
+    otmp->total_weight = static_cast<uint32_t>(weight(otmp));
+    if (typ == HEAVY_IRON_BALL && w.very) {
+        otmp->total_weight += 160;
+    }
+    return otmp;
+}
+
+} // namespace
+
+object *readobjnam(char *text, object *no_wish, bool from_user) {
+    wish_request w;
+    w.ftype = current_fruit;
+    char buf[WISH_BUFSZ];
+    char fruitbuf[WISH_BUFSZ];
+    char class_prefix[WISH_BUFSZ];
+
+    wish_found found = WISH_MAKE;
+    if (text != nullptr) {
+        drop_wide_spaces(text);
+        copy_text(buf, sizeof buf, text);
+        rewrite_japanese(buf, class_prefix);
+        char *bp = mungspaces(buf);
+        if (eq_nocase(bp, "nothing") || eq_nocase(bp, "nil") || eq_nocase(bp, "none")) {
+            return no_wish;
+        }
+        copy_text(fruitbuf, sizeof fruitbuf, bp);
+        bp = read_prefixes(bp, w);
+        if (*bp != '\0') {
+            if (w.cnt == 0) {
+                w.cnt = 1;
+            }
+            bp = to_front(buf, bp);
+            if (std::strlen(bp) > 1) {
+                if (char *p = std::strrchr(bp, '(')) {
+                    char tail[WISH_BUFSZ] = "";
+                    if (p > bp && p[-1] == ' ') {
+                        p[-1] = '\0';
+                    } else {
+                        *p = '\0';
+                    }
+                    ++p;
+                    if (!strncmpi(p, "lit)", 4)) {
+                        w.lit = 1;
+                    } else {
+                        w.spe = atoi_8(p);
+                        while (digit_8(*p)) {
+                            ++p;
+                        }
+                        if (*p == ':') {
+                            ++p;
+                            w.rechrg = w.spe;
+                            w.spe = atoi_8(p);
+                            while (digit_8(*p)) {
+                                ++p;
+                            }
+                        }
+                        if (*p != ')') {
+                            w.spe = w.rechrg = 0;
+                        } else {
+                            w.spesgn = 1;
+                            copy_text(tail, sizeof tail, p + 1);
+                        }
+                    }
+                    append(bp, WISH_BUFSZ, tail);
+                }
+            }
+            while (*bp == ' ') {
+                ++bp;
+            }
+            if (int k = kanji_numeral(bp)) {
+                w.spe = k;
+                bp += 2;
+                while (*bp == ' ') {
+                    ++bp;
+                }
+            }
+            bp = to_front(buf, bp);
+            translate_runs(bp, class_prefix);
+            mungspaces(bp);
+            if (w.spe < 0) {
+                w.spe = -w.spe;
+                w.spesgn = -1;
+            }
+            w.spe = w.spe > 127 ? 127 : w.spe;
+            w.rechrg = w.rechrg > 7 ? 7 : w.rechrg;
+            found = find_kind(bp, fruitbuf, w, from_user);
+        }
+    }
+    if (found == WISH_FAIL) {
+        return nullptr;
+    }
+    if (found == WISH_SPENT) {
+        return const_cast<object *>(&zeroobj);
+    }
+    if (w.typ) {
+        w.oclass = objects[w.typ].class_code;
+        if (objects_flag(w.typ, KF_ONE_OF_A_KIND) && !flags.debug_mode) {
+            switch (w.typ) {
+            case AMULET_OF_YENDOR:
+                w.typ = FAKE_AMULET_OF_YENDOR;
+                break;
+            case CANDELABRUM_OF_INVOCATION:
+                w.typ = rnd_class(TALLOW_CANDLE, WAX_CANDLE);
+                break;
+            case BELL_OF_OPENING:
+                w.typ = BELL;
+                break;
+            case SPE_BOOK_OF_THE_DEAD:
+                w.typ = SPE_BLANK_PAPER;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (!w.typ && !w.oclass) {
+        w.oclass = wrp[rn2(static_cast<int>(sizeof wrp / sizeof wrp[0]))].oclass;
+    }
+    return make_wished(w);
 }

@@ -23,6 +23,9 @@ void raw_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void impossible(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Frees the buffer the prefixing variants share (the game's dynamic data is being released).
 void free_youbuf();
+struct monster;
+// The probing report of a monster's state.
+void mstatusline(monster *mon);
 // The alignment word of a signed alignment type.
 const char *align_str(int alignment);
 // The message when the hero turns invisible.

@@ -2,8 +2,8 @@
 // expect, until the function's own module replaces it.
 #include "core/cmd.h"
 #include "display/detect.h"
-#include "display/objnam.h"
 #include "display/pager.h"
+#include "display/do_name.h"
 #include "dungeon/mkobj.h"
 #include "display/pline.h"
 
@@ -11,13 +11,10 @@
 
 void do_vicinity_map() {}
 
-// ---- the wish parser: until wishes are understood every description makes nothing ----------
+// ---- probe reports: the monster's name until its state can be read out ----------------------
 
-object *readobjnam(char *text, object *no_wish, bool from_user) {
-    (void)text;
-    (void)no_wish;
-    (void)from_user;
-    return const_cast<object *>(&zeroobj);
+void mstatusline(monster *mon) {
+    pline("%sを探査したが，状態を読み取る術はまだこの世界にない．", mon_nam(mon));
 }
 
 // The hero's probing report is still to come.

@@ -21,6 +21,9 @@ void reset_eat();
 bool maybe_finished_meal(bool stopping);
 // Scales a value by the part of a partly eaten object that is left.
 int eaten_stat(int base, object *obj);
+// Eats into a partly eaten object: a positive amount halves what is left that many times, a
+// negative one takes that much away.
+void consume_oeaten(object *obj, int amount);
 // Hands food in use over to its new record.
 void food_substitution(object *old_obj, object *new_obj);
 // Whether the hero's current form can eat the object.

@@ -39,6 +39,8 @@ int dodrink();
 int dodip();
 // Splits a gremlin-like creature in two; true when a copy was made.
 bool split_mon(monster *mon, monster *attacker);
+// The vapour of a potion that broke near the hero.
+void potionbreathe(object *obj);
 // A potion breaks on the monster (your_fault: the hero threw or swung it).
 void potionhit(monster *mon, object *obj, bool your_fault);
 // The effect of the potion's kind (or of a spell that works as one) on the hero: -1 when it

@@ -23,6 +23,9 @@ struct object;
 // The effect of reading a scroll (or of a spell that works as one); a stand-in (magic/standins)
 // of which only remove curse works yet.
 int seffects(object *sobj);
+// Whether no creature of the species may be made (revival: a corpse comes back); may change the
+// species to the one that comes instead.
+bool cant_create(int *mtype, bool revival);
 // Amnesia: map, traps, levels and objects forgotten by how much.
 void forget(int howmuch);
 // Lights (on) or darkens the hero's surroundings; obj is the wand, scroll or spell.

@@ -78,55 +78,8 @@ void dryup(int x, int y) {
     (void)y;
 }
 
-// Stand-ins for the object and monster locators.
 
-bool get_obj_location(const object *obj, int *x, int *y, int locflags) {
-    *x = 0;
-    *y = 0;
-    switch (obj->place) {
-    case OBJ_FLOOR:
-        *x = obj->x;
-        *y = obj->y;
-        return true;
-    case OBJ_INVENT:
-        *x = u.x;
-        *y = u.y;
-        return true;
-    case OBJ_MINVENT:
-        return obj->link.carrier && get_mon_location(obj->link.carrier, x, y, 0);
-    case OBJ_BURIED:
-        if (locflags & 2) {
-            *x = obj->x;
-            *y = obj->y;
-            return true;
-        }
-        return false;
-    case OBJ_CONTAINED:
-        if ((locflags & 1) && obj->link.container) {
-            return get_obj_location(obj->link.container, x, y, locflags);
-        }
-        return false;
-    default:
-        return false;
-    }
-}
 
-bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
-    (void)locflags;
-    if (mon == &youmonst) {
-        *x = u.x;
-        *y = u.y;
-        return true;
-    }
-    if (mon->x > 0) {
-        *x = mon->x;
-        *y = mon->y;
-        return true;
-    }
-    *x = 0;
-    *y = 0;
-    return false;
-}
 
 // Stand-in for the ball-and-chain work still to come: nobody is punished yet.
 
@@ -140,18 +93,7 @@ void forget_map(int howmuch) {
 
 void forget_traps() {}
 
-// Stand-ins for the magic work the level maker needs.
 
-monster *revive(object *corpse) {
-    (void)corpse;
-    return nullptr;
-}
-
-void fracture_rock(object *obj) {
-    obj->kind = ROCK;
-    obj->class_code = ROCK_CLASS;
-    obj->total_weight = static_cast<uint32_t>(weight(obj));
-}
 
 // Stand-ins for worn-item and eating work still to come that objects need.
 
@@ -169,6 +111,12 @@ int eaten_stat(int base, object *obj) {
     }
     long v = static_cast<long>(base) * static_cast<long>(obj->eaten) / full;
     return v < 1 ? 1 : static_cast<int>(v);
+}
+
+// Until meals are counted in parts, food stays as whole as it was made.
+void consume_oeaten(object *obj, int amount) {
+    (void)obj;
+    (void)amount;
 }
 
 // Stand-ins for vomiting, hunger and hearing that the countdowns call.
@@ -195,14 +143,6 @@ void food_substitution(object *old_obj, object *new_obj) {
 
 // ---- magic on monsters that their creation and turns reach
 
-// Until resistance rolls exist no monster resists.
-bool resist(monster *mon, char oclass, int damage, int tell) {
-    (void)mon;
-    (void)oclass;
-    (void)damage;
-    (void)tell;
-    return false;
-}
 
 monster *create_particular() {
     return nullptr;
@@ -245,21 +185,7 @@ bool is_chargeable(object *obj) {
 
 // ---- what the fight asks of magic and equipment still to come ----------------------------------
 
-// No monster's goods burn, freeze or shock yet.
-int destroy_mitem(monster *mon, int osym, int dmgtyp) {
-    (void)mon;
-    (void)osym;
-    (void)dmgtyp;
-    return 0;
-}
 
-bool obj_resists(object *obj, int ochance, int achance) {
-    if (obj_resists_destruction(obj)) {
-        return true;
-    }
-    int chance = rn2(100);
-    return chance < (obj->artifact ? achance : ochance);
-}
 
 // A potion only breaks on the monster: no potion acts on one yet.
 void potionhit(monster *mon, object *obj, bool your_fault) {
@@ -284,27 +210,13 @@ bool bite_monster(monster *mon) {
     return false;
 }
 
-// No enchantment is drained yet.
-bool drain_item(object *obj) {
-    (void)obj;
-    return false;
-}
 
-void destroy_item(int oclass, int dmgtyp) {
-    (void)oclass;
-    (void)dmgtyp;
-}
 
 void forget(int howmuch) {
     forget_map(howmuch);
     forget_traps();
 }
 
-monster *montraits(object *obj, map_pos *cc) {
-    (void)obj;
-    (void)cc;
-    return nullptr;
-}
 
 int seffects(object *sobj) {
     if (sobj->kind != SCR_REMOVE_CURSE) {
@@ -354,66 +266,18 @@ void forget_objects(int percent) {
     (void)percent;
 }
 
-// ---- magic on objects and monsters still to come: the player is told where it matters ---------
+// ---- what magic on objects asks of wearing, potions and scrolls still to come -----------------
 
-void makewish() {
-    pline("願いを叶える力はまだこの世界に届かない．");
+// No vapour acts on the hero yet.
+void potionbreathe(object *obj) {
+    (void)obj;
 }
 
-bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
-                  bool self_cancel) {
-    (void)obj;
-    (void)youattack;
-    (void)allow_cancel_kill;
-    (void)self_cancel;
-    if (mdef == &youmonst) {
-        You("一瞬身震いしたが，この世界ではまだ何も失われない．");
-    } else if (canspotmon(mdef)) {
-        pline("%sは一瞬身震いしたが，この世界ではまだ何も失われない．", Monnam(mdef));
-    }
+// Every species may still be made: genocide is still to come.
+bool cant_create(int *mtype, bool revival) {
+    (void)mtype;
+    (void)revival;
     return false;
-}
-
-void probe_monster(monster *mon) {
-    pline("%sを探査したが，探査の術はまだこの世界にない．", mon_nam(mon));
-}
-
-int spell_damage_bonus(int kind) {
-    (void)kind;
-    return 0;
-}
-
-int unturn_dead(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
-object *poly_obj(object *obj, int id) {
-    (void)id;
-    pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", xname(obj));
-    return obj;
-}
-
-bool obj_shudders(object *obj) {
-    (void)obj;
-    return false;
-}
-
-void do_osshock(object *obj) {
-    (void)obj;
-}
-
-void cancel_item(object *obj) {
-    (void)obj;
-}
-
-bool break_statue(object *obj) {
-    (void)obj;
-    return false;
-}
-
-void revive_egg(object *obj) {
-    (void)obj;
 }
 
 // Lighting and darkening a room is still to come.

@@ -98,5 +98,3 @@ bool racial_exception(monster *mon, object *obj);
 void mon_adjust_speed(monster *mon, int adjust, object *obj, bool quiet = false);
 // A monster puts on or takes off a worn object: its granted intrinsic follows.
 void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently);
-// A random piece of the hero's worn armour, or null.
-object *some_armor(monster *victim);

@@ -1,5 +1,5 @@
-// Zapping, beams and rays, and the small shared rules of magic against creatures: here the hit
-// and miss messages of missiles and beams.
+// Zapping, beams and rays; magic on objects and creatures, the elements on carried goods, and
+// wishes; the hit and miss messages of missiles and beams.
 #include "magic/zap.h"
 
 #include <cstdio>
@@ -7,20 +7,22 @@
 #include <cstring>
 
 #include "combat/artifact.h"
+#include "combat/attack.h"
 #include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
 #include "combat/uhitm.h"
-#include "core/attrib.h"
 #include "core/allmain.h"
+#include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
+#include "core/options.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "core/timeout.h"
@@ -29,6 +31,8 @@
 #include "display/do_name.h"
 #include "display/drawing.h"
 #include "display/getpos.h"
+#include "display/jconj.h"
+#include "display/jlib.h"
 #include "display/light.h"
 #include "display/objnam.h"
 #include "display/pline.h"
@@ -40,10 +44,10 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
-#include "display/jlib.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
@@ -53,6 +57,7 @@
 #include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
@@ -60,6 +65,8 @@
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
 #include "monsters/muse.h"
+#include "monsters/steal.h"
+#include "monsters/were.h"
 #include "persist/end.h"
 #include "platform/windows.h"
 #include "society/pray.h"
@@ -83,6 +90,1379 @@ bool hit_noticed(monster *mon) {
 }
 
 } // namespace
+
+// ---- magic on objects, destruction by the elements, resistance, cancellation and wishes -------
+
+
+namespace {
+
+// The invocation items and the Riders' corpses withstand everything.
+bool invocation_item(const object *obj) {
+    return obj->kind == AMULET_OF_YENDOR || obj->kind == CANDELABRUM_OF_INVOCATION ||
+           obj->kind == BELL_OF_OPENING || obj->kind == SPE_BOOK_OF_THE_DEAD ||
+           (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
+            is_rider(&mons[obj->species]));
+}
+
+// The three Keys of the invocation.
+bool is_key_artifact(const object *obj) {
+    return obj->artifact == 46 || obj->artifact == 48 || obj->artifact == 50;
+}
+
+// Moves the bonus a worn item gives the hero by delta (its enchantment taken away or drained).
+void adjust_worn_bonus(object *obj, int delta) {
+    auto attr = [&](int a) {
+        int v = u.attr_bonus[a] + delta;
+        u.attr_bonus[a] = static_cast<int8_t>(v < -128 ? -128 : v > 127 ? 127 : v);
+        flags.status_dirty = 1;
+    };
+    auto clamp8 = [](int v) { return static_cast<int8_t>(v < -128 ? -128 : v > 127 ? 127 : v); };
+    switch (obj->kind) {
+    case HELM_OF_BRILLIANCE:
+        if (obj == uarmh) {
+            attr(A_INT);
+            attr(A_WIS);
+        }
+        return;
+    case GAUNTLETS_OF_DEXTERITY:
+        if (obj == uarmg) {
+            attr(A_DEX);
+        }
+        return;
+    default:
+        break;
+    }
+    if (obj != uleft && obj != uright) {
+        return;
+    }
+    switch (obj->kind) {
+    case RIN_ADORNMENT:
+        attr(A_CHA);
+        break;
+    case RIN_GAIN_CONSTITUTION:
+        attr(A_CON);
+        break;
+    case RIN_GAIN_DEXTERITY:
+        attr(A_DEX);
+        break;
+    case RIN_GAIN_INTELLIGENCE:
+        attr(A_INT);
+        break;
+    case RIN_GAIN_STRENGTH:
+        attr(A_STR);
+        break;
+    case RIN_GAIN_WISDOM:
+        attr(A_WIS);
+        break;
+    case RIN_INCREASE_ACCURACY:
+        u.hit_bonus = clamp8(u.hit_bonus + delta);
+        break;
+    case RIN_INCREASE_DAMAGE:
+        u.damage_bonus = clamp8(u.damage_bonus + delta);
+        break;
+    default:
+        break;
+    }
+}
+
+// The shop the object lies in, with its keeper there; null when none.
+monster *floor_shopkeeper(int x, int y, char *room_out) {
+    const char *rooms = in_rooms(x, y, RM_SHOP_BASE);
+    if (!*rooms) {
+        return nullptr;
+    }
+    monster *shk = shop_keeper(*rooms - ROOMOFFSET);
+    if (!shk || !inhishop(shk)) {
+        return nullptr;
+    }
+    *room_out = *rooms;
+    return shk;
+}
+
+} // namespace
+
+bool obj_resists(object *obj, int ochance, int achance) {
+    if (invocation_item(obj)) {
+        return true;
+    }
+    if (is_key_artifact(obj)) {
+        return ochance != 0 || achance != 0;
+    }
+    int chance = rn2(100);
+    return chance < (obj->artifact ? achance : ochance);
+}
+
+bool obj_shudders(object *obj) {
+    int zap_odds = obj->class_code == WAND_CLASS ? 3
+                   : obj->cursed               ? 3
+                   : obj->blessed              ? 12
+                                               : 8;
+    if (obj->quantity > 4) {
+        zap_odds /= 2;
+    }
+    return !rn2(zap_odds);
+}
+
+void costly_cancel(object *obj) {
+    if (obj->free_of_charge) {
+        return;
+    }
+    if (obj->place == OBJ_FLOOR) {
+        char room = 0;
+        if (!floor_shopkeeper(obj->x, obj->y, &room)) {
+            return;
+        }
+        if (costly_spot(u.x, u.y) && u.shops[0] == room) {
+            Norep("あなたは無力化してしまった商品を賠償しなければならない！");
+            bill_dummy_object(obj);
+        } else {
+            (void)stolen_value(obj, obj->x, obj->y, false, false);
+        }
+    } else if (obj->place == OBJ_INVENT && obj->unpaid) {
+        monster *shk = u.shops[0] ? shop_keeper(u.shops[0] - ROOMOFFSET) : nullptr;
+        if (!shk || !inhishop(shk)) {
+            return;
+        }
+        Norep("あなたは無力化してしまった未払い品を賠償しなければならない！");
+        bill_dummy_object(obj);
+    }
+}
+
+void cancel_item(object *obj) {
+    const bool holy = obj->kind == POT_WATER && obj->blessed;
+    adjust_worn_bonus(obj, -obj->enchantment);
+    const int kind = obj->kind;
+    const int cls = obj->class_code;
+    if (objects_flag(kind, KF_MAGICAL) ||
+        (obj->enchantment && (cls == WEAPON_CLASS || cls == ARMOR_CLASS || is_weptool(obj))) ||
+        kind == POT_ACID || kind == POT_SICKNESS) {
+        const int cancelled = cls == WAND_CLASS ? -1 : 0;
+        if (obj->enchantment != cancelled && kind != WAN_CANCELLATION && kind != MAGIC_LAMP &&
+            kind != MAGIC_CANDLE && kind != CANDELABRUM_OF_INVOCATION) {
+            costly_cancel(obj);
+            obj->enchantment = static_cast<int8_t>(cancelled);
+        }
+        switch (cls) {
+        case SCROLL_CLASS:
+            costly_cancel(obj);
+            obj->kind = SCR_BLANK_PAPER;
+            obj->enchantment = 0;
+            break;
+        case SPBOOK_CLASS:
+            if (kind != SPE_CANCELLATION && kind != SPE_BOOK_OF_THE_DEAD) {
+                costly_cancel(obj);
+                obj->kind = SPE_BLANK_PAPER;
+            }
+            break;
+        case POTION_CLASS:
+            if (kind != POT_AMNESIA) {
+                costly_cancel(obj);
+                if (kind == POT_SEE_INVISIBLE || kind == POT_SICKNESS) {
+                    obj->kind = POT_FRUIT_JUICE;
+                } else {
+                    obj->kind = POT_WATER;
+                    obj->erosion = 0; // no longer diluted
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (holy) {
+        costly_cancel(obj);
+    }
+    unbless(obj);
+    uncurse(obj);
+    obj->invisible = 0;
+}
+
+bool drain_item(object *obj) {
+    if (!obj) {
+        return false;
+    }
+    const int cls = obj->class_code;
+    if (!objects_flag(obj->kind, KF_CHARGEABLE) && cls != WEAPON_CLASS && cls != ARMOR_CLASS &&
+        !is_weptool(obj)) {
+        return false;
+    }
+    if (obj->enchantment <= 0 || obj_resists(obj, 10, 90)) {
+        return false;
+    }
+    costly_cancel(obj);
+    obj->enchantment--;
+    adjust_worn_bonus(obj, -1);
+    if (obj->kind == RIN_PROTECTION && (obj == uleft || obj == uright)) {
+        flags.status_dirty = 1;
+    }
+    if (obj->place == OBJ_INVENT) {
+        win_update_inventory();
+    }
+    return true;
+}
+
+void puton_worn_item(object *obj) {
+    if (!obj->worn_mask) {
+        return;
+    }
+    switch (obj->class_code) {
+    case ARMOR_CLASS:
+        if (obj == uarm) {
+            Armor_on();
+        } else if (obj == uarmc) {
+            Cloak_on();
+        } else if (obj == uarmf) {
+            Boots_on();
+        } else if (obj == uarmg) {
+            Gloves_on();
+        } else if (obj == uarmh) {
+            Helmet_on();
+        }
+        break;
+    case AMULET_CLASS:
+        Amulet_on();
+        break;
+    case TOOL_CLASS:
+        if (obj == ublindf) {
+            Blindf_on(obj);
+        }
+        break;
+    case RING_CLASS:
+    case FOOD_CLASS:
+        if (obj == uleft || obj == uright) {
+            Ring_on(obj);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The worn mask less the bits the new object cannot fill: armour keeps only its own slot, the
+// face slot only an eye cover.
+uint32_t fillable_mask(const object *obj, uint32_t mask) {
+    static const uint32_t by_slot[] = {W_ARM, W_ARMS, W_ARMH, W_ARMG, W_ARMF, W_ARMC, W_ARMU};
+    for (int slot = ARM_SUIT; slot <= ARM_SHIRT; ++slot) {
+        if ((mask & by_slot[slot]) &&
+            (obj->class_code != ARMOR_CLASS || objects[obj->kind].skill != slot)) {
+            mask &= ~by_slot[slot];
+        }
+    }
+    if ((mask & W_TOOL) && obj->kind != LENSES && obj->kind != BLINDFOLD && obj->kind != TOWEL) {
+        mask &= ~W_TOOL;
+    }
+    return mask;
+}
+
+// A weapon kind that can carry poison.
+bool poisonable_weapon(int kind) {
+    const object_kind &ok = objects[kind];
+    if (ok.class_code != WEAPON_CLASS || ok.skill == -25 || kind == STICK_OF_DYNAMITE) {
+        return false;
+    }
+    return ok.skill <= 10 || (ok.skill >= 18 && ok.skill <= 22);
+}
+
+} // namespace
+
+object *poly_obj(object *obj, int id) {
+    if (obj->kind == AMULET_OF_UNCHANGING) {
+        return obj;
+    }
+    if (obj->kind == BOULDER && In_sokoban(&u.level_now)) {
+        change_luck(-1);
+    }
+    object *otmp = nullptr;
+    const bool random_kind = id == 0;
+    if (random_kind && flags.debug_mode && u_has(prop::polymorph_control)) {
+        char buf[256] = "";
+        win_getlin("どの種の怪物に変身しますか？[名前を入れてね]", buf);
+        object *want = readobjnam(buf, nullptr, true);
+        if (want && want != &zeroobj) {
+            if (want->class_code == obj->class_code) {
+                otmp = mksobj(want->kind, true, false);
+            }
+            obfree(want, nullptr);
+        }
+    }
+    if (!otmp) {
+        if (random_kind) {
+            const bool magic = objects_flag(obj->kind, KF_MAGICAL);
+            for (int tries = 0; tries < 3; ++tries) {
+                if (otmp) {
+                    obfree(otmp, nullptr);
+                }
+                otmp = mkobj(obj->class_code, false);
+                if (!otmp || objects_flag(otmp->kind, KF_MAGICAL) == magic) {
+                    break;
+                }
+            }
+        } else {
+            otmp = mksobj(id, false, false);
+            auto shaped = [](int k) { return k == CORPSE || k == STATUE || k == FIGURINE; };
+            if (otmp && shaped(obj->kind) && shaped(otmp->kind)) {
+                otmp->species = obj->species;
+            }
+        }
+    }
+    if (!otmp) {
+        return obj;
+    }
+    otmp->quantity = obj->quantity;
+    otmp->free_of_charge = obj->free_of_charge;
+    if (obj->place == OBJ_INVENT) {
+        otmp->letter = obj->letter;
+    }
+    bool can_merge = random_kind;
+    if (obj->kind == SCR_MAIL) {
+        otmp->kind = SCR_MAIL;
+        otmp->class_code = SCROLL_CLASS;
+        otmp->enchantment = 1;
+        can_merge = false;
+    }
+    if (obj->kind == EGG && obj->enchantment) {
+        // an egg the hero laid stays an egg of something that can hatch
+        if (otmp->kind == EGG) {
+            kill_egg(otmp);
+        } else {
+            otmp->kind = EGG;
+            otmp->class_code = FOOD_CLASS;
+            otmp->total_weight = static_cast<uint32_t>(weight(otmp));
+        }
+        otmp->species = -1;
+        otmp->enchantment = 0;
+        for (int tries = 0; tries < 100; ++tries) {
+            int m = can_be_hatched(rn2(NUMMONS));
+            if (m >= 0 && !dead_species(m, true)) {
+                otmp->species = m;
+                otmp->enchantment = 1;
+                attach_egg_hatch_timeout(otmp);
+                break;
+            }
+        }
+        can_merge = false;
+    }
+    const int cls = otmp->class_code;
+    if (cls == WAND_CLASS || cls == WEAPON_CLASS || cls == ARMOR_CLASS || cls == SPBOOK_CLASS) {
+        otmp->enchantment = obj->enchantment;
+    }
+    otmp->recharge_count = obj->recharge_count;
+    otmp->cursed = obj->cursed;
+    otmp->blessed = obj->blessed;
+    const int mat = objects_material(otmp->kind);
+    const bool iron = mat == MAT_IRON, copper = mat == MAT_COPPER;
+    otmp->erosion = is_flammable(otmp) || iron ? obj->erosion : 0;
+    otmp->erosion2 = copper || iron || is_rottable(otmp) ? obj->erosion2 : 0;
+    if (iron || copper || is_flammable(otmp) || is_rottable(otmp)) {
+        otmp->proofed = obj->proofed;
+    }
+    if (otmp->kind == LARGE_BOX || otmp->kind == CHEST) {
+        otmp->trapped = obj->trapped;
+    } else if (poisonable_weapon(otmp->kind)) {
+        otmp->trapped = obj->trapped;
+    } else {
+        otmp->trapped = 0;
+    }
+    if (random_kind && obj->kind == CORPSE && obj->species == PM_CROCODILE) {
+        otmp->kind = LOW_BOOTS;
+        otmp->class_code = ARMOR_CLASS;
+        otmp->enchantment = 0;
+        otmp->erosion = otmp->erosion2 = 0;
+        otmp->proofed = 1;
+        otmp->quantity = 1;
+        otmp->cursed = otmp->blessed = 0;
+        can_merge = false;
+    }
+    if (otmp->contents) {
+        delete_contents(otmp);
+    }
+    if (otmp->quantity > 1 &&
+        (!objects_flag(otmp->kind, KF_MERGEABLE) || (random_kind && otmp->quantity > rn2(1000)))) {
+        otmp->quantity = 1;
+    }
+    switch (otmp->class_code) {
+    case TOOL_CLASS:
+        if (otmp->kind == MAGIC_LAMP) {
+            otmp->kind = OIL_LAMP;
+            otmp->age = 1500;
+            can_merge = false;
+        } else if (otmp->kind == MAGIC_MARKER) {
+            otmp->recharge_count = 1;
+        } else if (otmp->kind == LAND_MINE || otmp->kind == BEARTRAP) {
+            can_merge = false;
+        }
+        break;
+    case FOOD_CLASS:
+        if (otmp->kind == SLIME_MOLD) {
+            otmp->enchantment = static_cast<int8_t>(current_fruit);
+        }
+        if (obj->eaten && objects[obj->kind].nutrition && otmp->kind != TIN) {
+            unsigned long full = objects[otmp->kind].nutrition;
+            unsigned long e = static_cast<unsigned long>(obj->eaten) * full /
+                              objects[obj->kind].nutrition;
+            if (full <= 1) {
+                e = 1;
+            } else {
+                e = e < 1 ? 1 : e > full - 1 ? full - 1 : e;
+            }
+            otmp->eaten = static_cast<uint32_t>(e);
+        }
+        break;
+    case POTION_CLASS:
+        while (otmp->kind == POT_POLYMORPH) {
+            otmp->kind = static_cast<int16_t>(rnd_class(POT_GAIN_ABILITY, POT_WATER));
+        }
+        break;
+    case SPBOOK_CLASS:
+        while (otmp->kind == SPE_POLYMORPH) {
+            otmp->kind = static_cast<int16_t>(rnd_class(SPE_DIG, SPE_BLANK_PAPER));
+        }
+        if (otmp->recharge_count < rn2(7)) {
+            otmp->recharge_count++;
+        }
+        otmp->species = obj->species + 1; // one more reading worn into the pages
+        break;
+    case WAND_CLASS:
+        while (otmp->kind == WAN_POLYMORPH || otmp->kind == WAN_WISHING) {
+            otmp->kind = static_cast<int16_t>(rnd_class(WAN_LIGHT, WAN_FIREBALL));
+        }
+        if (otmp->recharge_count < rn2(7)) {
+            otmp->recharge_count++;
+        }
+        break;
+    case GEM_CLASS:
+        if (otmp->quantity > rnd(4) && objects_material(obj->kind) == MAT_MINERAL &&
+            objects_material(otmp->kind) != MAT_MINERAL) {
+            otmp->kind = ROCK;
+            otmp->class_code = GEM_CLASS;
+            otmp->quantity /= 2;
+        }
+        break;
+    default:
+        break;
+    }
+    otmp->total_weight = static_cast<uint32_t>(weight(otmp));
+
+    bool on_floor = obj->place == OBJ_FLOOR;
+    if (obj->worn_mask && (obj->place == OBJ_INVENT || obj->place == OBJ_MINVENT)) {
+        if (obj->place == OBJ_INVENT && obj == uskin) {
+            rehumanize();
+        }
+        const uint32_t old_mask = static_cast<uint32_t>(obj->worn_mask);
+        uint32_t new_mask = fillable_mask(otmp, old_mask);
+        if (obj->kind == LEASH && obj->species > 0) {
+            o_unleash(obj);
+        }
+        if ((old_mask & W_SADDLE) && otmp->kind != SADDLE && obj->place == OBJ_MINVENT) {
+            monster *steed = obj->link.carrier;
+            if (steed == u.steed) {
+                dismount_steed(2);
+            }
+            steed->worn_mask &= ~W_SADDLE;
+            obj->worn_mask &= ~static_cast<int32_t>(W_SADDLE);
+            new_mask &= ~W_SADDLE;
+            update_mon_intrinsics(steed, obj, false, false);
+            int sx = steed->x, sy = steed->y;
+            obj_extract_self(obj);
+            place_object(obj, sx, sy);
+            stackobj(obj);
+            newsym(sx, sy);
+            on_floor = true;
+        }
+        if (obj->place == OBJ_INVENT) {
+            remove_worn_item(obj, true);
+            setworn(otmp, new_mask);
+            puton_worn_item(otmp);
+        } else {
+            otmp->worn_mask = static_cast<int32_t>(new_mask);
+        }
+    }
+    if (on_floor && obj->kind == BOULDER && otmp->kind != BOULDER) {
+        unblock_point(obj->x, obj->y);
+    }
+    if (can_merge) {
+        set_obj_poly(otmp, obj);
+        if (otmp->kind != obj->kind && obj->place == OBJ_INVENT && !hero_blind()) {
+            pline("%sは霞がかかったように見えた．", Yname2(otmp));
+        }
+    }
+    monster *carrier = obj->place == OBJ_MINVENT ? obj->link.carrier : nullptr;
+    const bool in_invent = obj->place == OBJ_INVENT;
+    replace_object(obj, otmp);
+    if (in_invent) {
+        freeinv_core(obj);
+        addinv_core1(otmp);
+        addinv_core2(otmp);
+    } else if (carrier) {
+        update_mon_intrinsics(carrier, obj, false, false);
+        if (otmp->worn_mask) {
+            update_mon_intrinsics(carrier, otmp, true, false);
+        }
+    }
+    if ((!in_invent || obj->unpaid) && !obj->prior_kind) {
+        int ox = 0, oy = 0;
+        if (get_obj_location(otmp, &ox, &oy, 3) && costly_spot(ox, oy)) {
+            char room = 0;
+            monster *shk = floor_shopkeeper(ox, oy, &room);
+            if (shk && (!obj->free_of_charge ||
+                        (obj->contents && contained_cost(obj, shk, 0, false, false) > 0))) {
+                if (shk->peaceful) {
+                    if (*u.shops == room && !costly_spot(u.x, u.y)) {
+                        make_angry_shk(shk, ox, oy);
+                    } else {
+                        pline("%sは怒った！", Monnam(shk));
+                        hot_pursuit(shk);
+                    }
+                } else {
+                    Norep("%sは激怒している！", Monnam(shk));
+                }
+                if (!in_invent) {
+                    if (costly_spot(u.x, u.y) && *u.shops == room) {
+                        bill_dummy_object(obj);
+                    } else {
+                        (void)stolen_value(obj, ox, oy, false, false);
+                    }
+                }
+            }
+        }
+    }
+    delobj(obj);
+    return otmp;
+}
+
+void do_osshock(object *obj) {
+    if (obj->kind == SCR_MAIL) {
+        return;
+    }
+    obj_zapped = true;
+    if (poly_zapped < 0) {
+        const int sides = hero_luck() + 45;
+        for (long i = 0; i < obj->quantity; ++i) {
+            if (!rn2(sides > 0 ? sides : 1)) {
+                poly_zapped = objects_material(obj->kind);
+                break;
+            }
+        }
+    }
+    if (obj->quantity > 1) {
+        const int32_t n = obj->quantity >= 32768 ? rnd(30000) : rnd(obj->quantity - 1);
+        obj = splitobj(obj, n);
+    }
+    if (obj->place == OBJ_FLOOR && costly_spot(obj->x, obj->y)) {
+        if (!*u.shops) {
+            (void)stolen_value(obj, obj->x, obj->y, false, true);
+        } else {
+            addtobill(obj, false, false, false);
+        }
+    }
+    if (!invocation_item(obj) && !is_key_artifact(obj)) {
+        delobj(obj);
+    }
+}
+
+void fracture_rock(object *obj) {
+    if (obj->kind == BOULDER && In_sokoban(&u.level_now) && !flags.monsters_moving) {
+        change_luck(-1);
+    }
+    obj->kind = ROCK;
+    obj->class_code = GEM_CLASS;
+    obj->quantity = rn2(60) + 7;
+    obj->detail_known = 0;
+    obj->attachment = OATTACHED_NOTHING;
+    obj->extra_length = 0;
+    obj->name_length = 0;
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+    if (obj->place == OBJ_FLOOR) {
+        const int x = obj->x, y = obj->y;
+        obj_extract_self(obj);
+        place_object(obj, x, y); // rocks lie on top of what was under the boulder
+        if (!does_block(x, y, &level.cells[x][y])) {
+            unblock_point(x, y);
+        }
+        if (pos_in_sight(x, y)) {
+            newsym(x, y);
+        }
+    }
+}
+
+bool break_statue(object *statue) {
+    const int x = statue->x, y = statue->y;
+    if (trap *t = t_at(x, y); t && t->kind == STATUE_TRAP && activate_statue_trap(t, x, y, true)) {
+        return false;
+    }
+    while (object *o = statue->contents) {
+        obj_extract_self(o);
+        place_object(o, x, y);
+    }
+    if (u.species_natural == PM_ARCHEOLOGIST && !flags.monsters_moving && (statue->enchantment & 1)) {
+        You_feel("このような歴史的な彫像に傷をつけるのは罪深いことだと思った．");
+        adjalign(-1);
+    }
+    statue->enchantment = 0;
+    fracture_rock(statue);
+    return true;
+}
+
+bool get_obj_location(const object *obj, int *x, int *y, int locflags) {
+    switch (obj->place) {
+    case OBJ_INVENT:
+        *x = u.x;
+        *y = u.y;
+        return true;
+    case OBJ_FLOOR:
+        *x = obj->x;
+        *y = obj->y;
+        return true;
+    case OBJ_MINVENT:
+        if (obj->link.carrier && obj->link.carrier->x) {
+            *x = obj->link.carrier->x;
+            *y = obj->link.carrier->y;
+            return true;
+        }
+        break;
+    case OBJ_BURIED:
+        if (locflags & 2) {
+            *x = obj->x;
+            *y = obj->y;
+            return true;
+        }
+        break;
+    case OBJ_CONTAINED:
+        if ((locflags & 1) && obj->link.container) {
+            return get_obj_location(obj->link.container, x, y, locflags);
+        }
+        break;
+    default:
+        break;
+    }
+    *x = *y = 0;
+    return false;
+}
+
+bool get_mon_location(monster *mon, int *x, int *y, int locflags) {
+    if (mon == &youmonst) {
+        *x = u.x;
+        *y = u.y;
+        return true;
+    }
+    if (mon->x > 0 && (!mon->buried || locflags)) {
+        *x = mon->x;
+        *y = mon->y;
+        return true;
+    }
+    *x = *y = 0;
+    return false;
+}
+
+monster *get_container_location(object *obj, int *loc, int *container_nesting) {
+    if (!obj || !loc) {
+        return nullptr;
+    }
+    if (container_nesting) {
+        *container_nesting = 0;
+    }
+    while (obj && obj->place == OBJ_CONTAINED) {
+        if (container_nesting && obj->link.container &&
+            obj->link.container->place == OBJ_CONTAINED) {
+            ++*container_nesting;
+        }
+        obj = obj->link.container;
+    }
+    if (!obj) {
+        *loc = OBJ_FREE;
+        return nullptr;
+    }
+    *loc = obj->place;
+    return obj->place == OBJ_MINVENT ? obj->link.carrier : nullptr;
+}
+
+monster *montraits(object *obj, map_pos *cc) {
+    if (!obj || obj->attachment != OATTACHED_MONST) {
+        return nullptr;
+    }
+    monster *saved = get_mtraits(obj, true);
+    if (!saved) {
+        return nullptr;
+    }
+    if (saved->species_number < 0 || saved->species_number >= NUMMONS) {
+        std::free(saved);
+        return nullptr;
+    }
+    species *ptr = &mons[saved->species_number];
+    saved->form = ptr;
+    if (saved->hp_max <= 0 && !is_rider(ptr)) {
+        std::free(saved);
+        return nullptr;
+    }
+    monster *fresh = makemon(ptr, cc->x, cc->y, NO_MINVENT | NO_MM_WAIT | MM_NOCOUNTBIRTH);
+    if (!fresh) {
+        std::free(saved);
+        return nullptr;
+    }
+    if (is_rider(ptr) && saved->hp_max < fresh->hp_max) {
+        saved->hp_max = fresh->hp_max;
+    }
+    saved->hp = saved->hp_max;
+    saved->inventory = fresh->inventory;
+    fresh->inventory = nullptr;
+    for (object *o = saved->inventory; o; o = o->next) {
+        o->link.carrier = saved;
+    }
+    if (!saved->id) {
+        saved->id = fresh->id;
+    }
+    saved->x = fresh->x;
+    saved->y = fresh->y;
+    saved->believed_x = fresh->believed_x;
+    saved->believed_y = fresh->believed_y;
+    saved->wielded = fresh->wielded;
+    saved->worn_mask = fresh->worn_mask;
+    saved->weapon_check = fresh->weapon_check;
+    saved->worm_number = fresh->worm_number;
+    saved->fleeing = fresh->fleeing;
+    saved->flee_timer = fresh->flee_timer;
+    saved->buried = fresh->buried;
+    saved->hidden = fresh->hidden;
+    saved->traps_seen = fresh->traps_seen;
+    saved->last_move = fresh->last_move;
+    saved->appearance_kind = fresh->appearance_kind;
+    saved->appearance = fresh->appearance;
+    saved->avenge = 0;
+    saved->eating_timer = 0;
+    saved->leashed = 0;
+    saved->trapped = 0;
+    saved->asleep = 0;
+    saved->can_move = 1;
+    saved->frozen_timer = 0;
+    saved->can_see = 1;
+    saved->blind_timer = 0;
+    saved->stunned = 0;
+    saved->confused = 0;
+    saved->invisible = obj->invisible;
+    if (!dmgtype(ptr, AD_CHARM_THEFT) && !dmgtype(ptr, AD_SEDUCTION) &&
+        saved->species_number != PM_GYPSY) {
+        saved->cancelled = 0; // the charmers alone stay harmless
+    }
+    replmon(fresh, saved);
+    newsym(saved->x, saved->y);
+    return saved;
+}
+
+monster *revive(object *corpse) {
+    if (corpse->kind != CORPSE) {
+        return nullptr;
+    }
+    int x = 0, y = 0;
+    int container_where = 0;
+    monster *carrier = nullptr;
+    if (corpse->place == OBJ_CONTAINED) {
+        int depth = 0;
+        carrier = get_container_location(corpse, &container_where, &depth);
+        object *box = corpse->link.container;
+        if (box->locked || depth > 2 || box->kind == STATUE ||
+            (box->kind == BAG_OF_HOLDING && rn2(40))) {
+            return nullptr;
+        }
+        switch (container_where) {
+        case OBJ_MINVENT:
+            x = carrier->x;
+            y = carrier->y;
+            break;
+        case OBJ_INVENT:
+            x = u.x;
+            y = u.y;
+            break;
+        case OBJ_FLOOR:
+            (void)get_obj_location(corpse, &x, &y, 1);
+            break;
+        default:
+            return nullptr;
+        }
+    } else {
+        (void)get_obj_location(corpse, &x, &y, 0);
+    }
+    if (x == 0) {
+        return nullptr;
+    }
+    if (monster *there = level.monster_grid[x][y]; there && !there->buried) {
+        map_pos cc;
+        if (enexto(&cc, x, y, &mons[corpse->species])) {
+            x = cc.x;
+            y = cc.y;
+        }
+    }
+    int mndx = corpse->species;
+    if (mndx < 0 || mndx >= NUMMONS) {
+        return nullptr;
+    }
+    monster *mtmp = nullptr;
+    bool ghost_pulled = false;
+    int ghost_tameness = 0;
+    if (cant_create(&mndx, true)) {
+        mtmp = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT);
+        if (!mtmp) {
+            return nullptr;
+        }
+        mtmp->hp = mtmp->hp_max = 100;
+        mon_adjust_speed(mtmp, 2, nullptr);
+    } else {
+        if (corpse->attachment == OATTACHED_MONST) {
+            map_pos cc{static_cast<int8_t>(x), static_cast<int8_t>(y)};
+            mtmp = montraits(corpse, &cc);
+            if (mtmp && mtmp->tameness && !mtmp->is_minion) {
+                wary_dog(mtmp, true);
+            }
+        } else {
+            mtmp = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT | MM_NOCOUNTBIRTH);
+        }
+        if (!mtmp) {
+            return nullptr;
+        }
+        if (corpse->attachment == OATTACHED_M_ID && corpse->extra_length >= 4) {
+            uint32_t m_id = 0;
+            std::memcpy(&m_id, obj_extra(corpse), sizeof m_id);
+            monster *ghost = find_mid(m_id, 1);
+            if (ghost && ghost->species_number == PM_GHOST) {
+                if (can_see_monster(ghost)) {
+                    pline("%sは突然もとの体に引き戻された！", Monnam(ghost));
+                }
+                const int gx = ghost->x, gy = ghost->y;
+                ghost_tameness = ghost->tameness;
+                mondead(ghost);
+                newsym(gx, gy);
+                ghost_pulled = true;
+            }
+            corpse->attachment = OATTACHED_NOTHING;
+        }
+        if (const char *n = obj_name(corpse)) {
+            mtmp = christen_monst(mtmp, n);
+        }
+        if (mons[mndx].sound == MS_LEADER || (quest_status.leader_id && mtmp->id == quest_status.leader_id)) {
+            quest_status.bits[2] &= static_cast<uint8_t>(~0x10u); // the leader lives again
+        }
+    }
+    if (corpse->eaten) {
+        mtmp->hp = eaten_stat(mtmp->hp, corpse);
+    }
+    mtmp->revived = 1;
+    if (ghost_pulled) {
+        if (ghost_tameness) {
+            if (monster *tamed = tamedog(mtmp, nullptr)) {
+                mtmp = tamed;
+                mtmp->tameness = static_cast<int8_t>(ghost_tameness);
+            }
+        }
+        mtmp->confused = 1;
+    }
+    switch (corpse->place) {
+    case OBJ_CONTAINED:
+        obj_extract_self(corpse);
+        obfree(corpse, nullptr);
+        break;
+    case OBJ_FLOOR: {
+        const int cx = corpse->x, cy = corpse->y;
+        if (corpse->quantity > 1) {
+            corpse = splitobj(corpse, 1);
+        }
+        delobj(corpse);
+        newsym(cx, cy);
+        break;
+    }
+    case OBJ_INVENT:
+        useup(corpse);
+        break;
+    case OBJ_MINVENT:
+        m_useup(corpse->link.carrier, corpse);
+        break;
+    default:
+        panic("revive");
+    }
+    return mtmp;
+}
+
+void revive_egg(object *obj) {
+    if (obj->kind == EGG && obj->species >= 0 && obj->species < NUMMONS &&
+        !dead_species(obj->species, true)) {
+        attach_egg_hatch_timeout(obj);
+    }
+}
+
+int unturn_dead(monster *mon) {
+    const bool youseeit = mon == &youmonst || can_see_monster(mon);
+    char owner[256] = "";
+    int res = 0;
+    object *next = nullptr;
+    for (object *otmp = mon == &youmonst ? invent : mon->inventory; otmp; otmp = next) {
+        next = otmp->next;
+        if (otmp->kind == EGG) {
+            revive_egg(otmp);
+        }
+        if (otmp->kind != CORPSE) {
+            continue;
+        }
+        char corpse_name[256] = "";
+        if (youseeit) {
+            std::snprintf(corpse_name, sizeof corpse_name, "%s", corpse_xname(otmp, true));
+        }
+        monster *mtmp = revive(otmp);
+        if (!mtmp) {
+            continue;
+        }
+        ++res;
+        if (youseeit) {
+            if (!owner[0]) {
+                std::snprintf(owner, sizeof owner, "%s",
+                              mon == &youmonst ? "あなた" : Monnam(mon));
+            }
+            pline("%sの%sは突然生命を帯びた！", owner, corpse_name);
+        } else if (can_see_monster(mtmp)) {
+            pline("%sが突然現れた！", Amonnam(mtmp));
+        }
+    }
+    return res;
+}
+
+// ---- fire, cold and electricity on carried items
+
+namespace {
+
+constexpr const char *destroy_strings[6][3] = {
+    {"凍結して砕けた", "凍結して砕けた", "砕けた薬瓶で"},             // potions, cold
+    {"沸騰して爆発した", "沸騰して爆発した", "沸騰した薬で"},         // potions, fire
+    {"火がついて燃えた", "火がついて燃えた", "燃えた巻物で"},         // scrolls, fire
+    {"火がついて燃えた", "火がついて燃えた", "燃えた魔法書で"},       // spellbooks, fire
+    {"塵になって消えた", "塵になって消えた", ""},                     // rings, electricity
+    {"ばらばらに壊れて爆発した", "ばらばらに壊れて爆発した", "杖の爆発で"}, // wands, electricity
+};
+
+// One walk of destroy_item, so that a nested walk can keep this one's next object valid.
+struct destroy_walk {
+    object *next;
+    destroy_walk *below;
+};
+destroy_walk *destroy_item_stack = nullptr;
+
+// The group of texts a stack falls into under the element, or -1 when it is spared.
+int destroy_group(object *obj, int dmgtyp, bool monster_side, bool *spared_counted) {
+    *spared_counted = false;
+    const int cls = obj->class_code;
+    switch (dmgtyp) {
+    case AD_COLD:
+        if (cls == POTION_CLASS && obj->kind != POT_OIL) {
+            return 0;
+        }
+        return -1;
+    case AD_FIRE:
+        if (cls != POTION_CLASS && cls != SCROLL_CLASS && cls != SPBOOK_CLASS) {
+            return -1;
+        }
+        *spared_counted = monster_side;
+        if (obj->kind == SCR_FIRE || obj->kind == SPE_FIREBALL) {
+            return -1;
+        }
+        if (obj->kind == SPE_BOOK_OF_THE_DEAD) {
+            return -2;
+        }
+        return cls == POTION_CLASS ? 1 : cls == SCROLL_CLASS ? 2 : 3;
+    case AD_SHOCK:
+        if (cls == RING_CLASS && obj->kind != RIN_SHOCK_RESISTANCE) {
+            return 4;
+        }
+        if (cls == WAND_CLASS && obj->kind != WAN_LIGHTNING) {
+            return 5;
+        }
+        return -1;
+    default:
+        return -1;
+    }
+}
+
+void book_of_dead_glows(const char *name) {
+    pline("%sは奇妙に%s輝いたが，それだけだった．", name, jconj_adj(hcolor("暗褐色の")));
+}
+
+} // namespace
+
+void destroy_item(int osym, int dmgtyp) {
+    destroy_walk walk{nullptr, destroy_item_stack};
+    destroy_item_stack = &walk;
+    for (object *obj = invent; obj; obj = walk.next) {
+        walk.next = obj->next;
+        if (obj->class_code != osym || obj->artifact) {
+            continue;
+        }
+        long exposed = obj->quantity;
+        if (obj->in_use) {
+            if (obj->quantity == 1) {
+                continue;
+            }
+            --exposed;
+        }
+        bool counted = false;
+        const int group = destroy_group(obj, dmgtyp, false, &counted);
+        if (group == -2) {
+            if (!hero_blind()) {
+                book_of_dead_glows(xname(obj));
+            }
+            continue;
+        }
+        if (group < 0) {
+            continue;
+        }
+        int dmg = 0;
+        bool resisted = false;
+        switch (group) {
+        case 0:
+            dmg = rnd(4);
+            break;
+        case 1:
+            dmg = rnd(6);
+            break;
+        case 2:
+        case 3:
+            dmg = 1;
+            resisted = hero_resists(AD_FIRE);
+            break;
+        case 5:
+            dmg = rnd(10);
+            resisted = hero_resists(AD_SHOCK);
+            break;
+        default:
+            break;
+        }
+        long cnt = 0;
+        for (long i = 0; i < exposed; ++i) {
+            if (!rn2(3)) {
+                ++cnt;
+            }
+        }
+        if (cnt == 0) {
+            continue;
+        }
+        const bool several = cnt > 1;
+        pline("あなたの%s%sは%s！", xname(obj),
+              cnt == exposed ? "" : cnt == 1 ? "のひとつ" : "のいくつか",
+              destroy_strings[group][several ? 1 : 0]);
+        if (osym == POTION_CLASS && dmgtyp != AD_COLD) {
+            const species &form = mons[u.species_now];
+            if (!breathless(&form) || !(form.flags1 & M1_NOEYES)) {
+                potionbreathe(obj);
+            }
+        }
+        if (obj->worn_mask) {
+            if (obj->class_code == RING_CLASS) {
+                Ring_gone(obj);
+            } else {
+                setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
+            }
+        }
+        if (obj == current_wand) {
+            current_wand = nullptr;
+        }
+        if (cnt == obj->quantity) {
+            for (destroy_walk *w = destroy_item_stack; w; w = w->below) {
+                if (w->next == obj) {
+                    w->next = obj->next;
+                }
+            }
+        }
+        if (osym == WAND_CLASS && dmgtyp == AD_SHOCK) {
+            wand_explode(obj, false);
+            continue;
+        }
+        for (long i = 0; i < cnt; ++i) {
+            useup(obj);
+        }
+        if (dmg > 0) {
+            if (resisted) {
+                You("傷つかない！");
+            } else {
+                const char *killer_text = destroy_strings[group][2];
+                losehp(dmg, several ? makeplural(killer_text) : killer_text,
+                       several ? KILLED_BY : KILLED_BY_AN);
+                exercise(A_STR, false);
+            }
+        }
+    }
+    destroy_item_stack = walk.below;
+}
+
+int destroy_mitem(monster *mon, int osym, int dmgtyp) {
+    if (mon == &youmonst) {
+        destroy_item(osym, dmgtyp);
+        return 0;
+    }
+    const bool vis = can_see_monster(mon);
+    int counted_stacks = 0;
+    object *next = nullptr;
+    for (object *obj = mon->inventory; obj; obj = next) {
+        next = obj->next;
+        if (obj->class_code != osym) {
+            continue;
+        }
+        bool counted = false;
+        const int group = destroy_group(obj, dmgtyp, true, &counted);
+        if (group == 0 || group == 1 || group == 2 || group == 3 || group == 5) {
+            counted = true;
+        }
+        if (counted) {
+            ++counted_stacks;
+        }
+        if (group == -2) {
+            if (vis) {
+                book_of_dead_glows(The(distant_name(obj, xname)));
+            }
+            continue;
+        }
+        if (group < 0) {
+            continue;
+        }
+        long cnt = 0;
+        for (long i = 0; i < obj->quantity; ++i) {
+            if (!rn2(3)) {
+                ++cnt;
+            }
+        }
+        if (cnt == 0) {
+            continue;
+        }
+        if (vis) {
+            pline("%sの%sは%s！", s_suffix(Monnam(mon)), xname(obj),
+                  destroy_strings[group][cnt > 1 ? 1 : 0]);
+        }
+        for (long i = 0; i < cnt; ++i) {
+            m_useup(mon, obj);
+        }
+    }
+    return counted_stacks;
+}
+
+// ---- magic against creatures
+
+namespace {
+const char writing_vanishes[] = "何かの文字が%sの頭から消えた！";
+const char your[] = "あなた";
+} // namespace
+
+bool resist(monster *mon, char oclass, int damage, int tell) {
+    int alev;
+    switch (oclass) {
+    case WAND_CLASS:
+        alev = 12;
+        break;
+    case TOOL_CLASS:
+    case WEAPON_CLASS:
+        alev = 10;
+        break;
+    case SCROLL_CLASS:
+        alev = 9;
+        break;
+    case POTION_CLASS:
+        alev = 6;
+        break;
+    case RING_CLASS:
+        alev = 5;
+        break;
+    default:
+        alev = u.exp_level;
+        break;
+    }
+    int dlev = mon->experience_level;
+    if (dlev > 50) {
+        dlev = 50;
+    } else if (dlev < 1) {
+        dlev = mon->species_number >= PM_ARCHEOLOGIST && mon->species_number <= PM_ARCHEOLOGIST + 19
+                   ? u.exp_level
+                   : 1;
+    }
+    const int range = 100 + alev - dlev;
+    const bool resisted = rn2(range > 0 ? range : 1) < mon->form->mr;
+    if (resisted) {
+        if (tell) {
+            shieldeff(mon->x, mon->y);
+            pline("%sは抵抗した！", Monnam(mon));
+        }
+        damage = (damage + 1) / 2;
+    }
+    if (damage) {
+        mon->hp -= damage;
+        if (mon->hp <= 0) {
+            if (m_using) {
+                monkilled(mon, "", AD_RANDOM_BREATH);
+            } else {
+                killed(mon);
+            }
+        }
+    }
+    return resisted;
+}
+
+bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
+                  bool self_cancel) {
+    const bool youdefend = mdef == &youmonst;
+    if (youdefend) {
+        const bool hallu_form = upolyd() && dmgtype(&mons[u.species_now], AD_HALLUCINATION);
+        if ((u.props[prop::hallucination].intrinsic & PROP_TIMEOUT) &&
+            !u_has(prop::hallucination_resistance) && !hallu_form) {
+            You("サイケデリックな花火に包まれた！");
+        } else {
+            You("きらめく輝きに覆われた！");
+        }
+        if (!youattack && hero_resists_magic()) {
+            return false;
+        }
+    } else if (resist(mdef, obj->class_code, 0, 0)) {
+        return false;
+    }
+    const bool magic_res = youdefend ? hero_resists_magic() : resists_magm(mdef);
+    if (!magic_res || !rn2(6)) {
+        bool did = false;
+        for (object *o = youdefend ? invent : mdef->inventory; o; o = o->next) {
+            if (self_cancel || !rn2(24)) {
+                cancel_item(o);
+                did = true;
+            }
+        }
+        if (youdefend && did) {
+            flags.status_dirty = 1;
+            find_ac();
+            if (!self_cancel) {
+                You_feel("何かを失ったような奇妙な気分になった．");
+            }
+        }
+    }
+    if (youdefend) {
+        if (upolyd()) {
+            if (u.species_now == PM_CLAY_GOLEM) {
+                if (!hero_blind()) {
+                    pline(writing_vanishes, your);
+                }
+            }
+            if (u_has(prop::unchanging)) {
+                Your("魔除けはしばらく熱くなり，やがて元に戻った．");
+            } else {
+                const int lev = mons[u.species_now].mlevel;
+                u.hp -= lev;
+                u.hp_max -= lev;
+                if (u.hp_max < 1) {
+                    u.hp_max = 1;
+                }
+                u.poly_hp = 0;
+                rehumanize();
+            }
+        }
+        return true;
+    }
+    mdef->cancelled = 1;
+    if (is_were(mdef->form) && mdef->form->mlet != S_HUMAN) {
+        were_change(mdef);
+    }
+    if (mdef->species_number == PM_CLAY_GOLEM) {
+        if (can_see_monster(mdef)) {
+            pline(writing_vanishes, s_suffix(mon_nam(mdef)));
+        }
+        if (allow_cancel_kill) {
+            if (youattack) {
+                killed(mdef);
+            } else {
+                monkilled(mdef, "", AD_MAGE);
+            }
+        }
+    }
+    return true;
+}
+
+void probe_monster(monster *mon) {
+    mstatusline(mon);
+    if (notonhead) {
+        return;
+    }
+    if (!mon->inventory && !mon->gold) {
+        pline("%sは何も持っていない．", Monnam(mon));
+        return;
+    }
+    for (object *o = mon->inventory; o; o = o->next) {
+        o->look_known = 1;
+    }
+    (void)display_minventory(mon, MINV_ALL, nullptr);
+}
+
+int spell_damage_bonus(int kind) {
+    const int intell = acurr(A_INT);
+    int tmp;
+    if (intell <= 9) {
+        tmp = -1;
+    } else if (u.exp_level <= 4) {
+        tmp = 0;
+    } else if (intell <= 13) {
+        tmp = 1;
+    } else if (intell <= 18) {
+        tmp = 2;
+    } else {
+        tmp = 3;
+    }
+    const int skill = spell_skilltype(kind);
+    const int slevel = skill > 0 && skill < P_NUM_SKILLS ? u.skills[skill].level : P_ISRESTRICTED;
+    if (slevel <= P_UNSKILLED) {
+        tmp -= 1;
+    } else if (slevel == P_SKILLED) {
+        tmp += 1;
+    } else if (slevel == P_EXPERT) {
+        tmp += 2;
+    }
+    return tmp;
+}
+
+// ---- wishes
+
+void makewish() {
+    object nothing = zeroobj; // only its address matters: the answer "nothing"
+    char buf[256];
+    int tries = 0;
+    if (flags.verbose) {
+        You("望みのものを手に入れられる！");
+    }
+    object *otmp = nullptr;
+    for (;;) {
+        buf[0] = '\0';
+        win_getlin("何をお望み？", buf);
+        if (buf[0] == '\033') {
+            buf[0] = '\0';
+        }
+        otmp = readobjnam(buf, &nothing, true);
+        if (otmp) {
+            break;
+        }
+        pline("うーん．そんなものは存在しないようだ．");
+        if (++tries < 5) {
+            continue;
+        }
+        pline("%s", c_common_strings[CS_ENOUGH_TRIES]);
+        otmp = readobjnam(nullptr, nullptr, true);
+        if (!otmp) {
+            return;
+        }
+        break;
+    }
+    if (otmp == &nothing) {
+        return;
+    }
+    u.conduct.wishes++;
+    if (otmp == &zeroobj) {
+        return;
+    }
+    const bool slippery = Is_airlevel(&u.level_now) || u_underwater();
+    char drop_text[256];
+    std::snprintf(drop_text, sizeof drop_text, "%sが%s", xname(otmp),
+                  slippery ? "滑り落ちた" : "落ちた");
+    const char *fmt = u_swallowed() ? "おっと，届かないところに%s！"
+                      : slippery    ? "おっと，手から%s！"
+                                    : "おっと，床に%s！";
+    (void)hold_another_object(otmp, fmt, drop_text, nullptr);
+    u.prayer_timeout += 50 + rn2(100);
+}
 
 const char *exclam(int force) {
     return force < 0 ? "？" : force <= 4 ? "．" : "！";

@@ -8,20 +8,55 @@ int dozap();
 // Where an object is on the map: locflags 1 look inside containers, 2 count buried objects.
 bool get_obj_location(const object *obj, int *x, int *y, int locflags);
 bool get_mon_location(monster *mon, int *x, int *y, int locflags);
+// The outermost place of a container chain: the carrier when a monster holds it, else null;
+// loc gets the place kind, container_nesting how many containers sit inside others.
+monster *get_container_location(object *obj, int *loc, int *container_nesting);
 // Brings a corpse back to life; the creature, or null.
 monster *revive(object *corpse);
+// Undead turning on an egg.
+void revive_egg(object *obj);
+// Undead turning: the corpses mon (or the hero) carries come back to life; how many did.
+int unturn_dead(monster *mon);
 // Turns a boulder or statue into rocks where it lies.
 void fracture_rock(object *obj);
+// A statue breaks where it stands, its contents left on the floor; true when it broke.
+bool break_statue(object *obj);
 // Whether the monster resists a magic of the object class (damage and tell as zapping does).
 bool resist(monster *mon, char oclass, int damage, int tell);
+// Cancels the creature (youmonst: the hero); false when it resisted.
+bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
+                  bool self_cancel);
+// The probing report of a monster and its inventory.
+void probe_monster(monster *mon);
+// The bonus a spell of that kind adds to its damage for this hero.
+int spell_damage_bonus(int kind);
+// Takes the magic out of an object; a shop charges for what it loses.
+void cancel_item(object *obj);
+void costly_cancel(object *obj);
 // Takes enchantment from the object; true when it lost some.
 bool drain_item(object *obj);
+// The object becomes one of another kind (id: that kind, or 0 any of its class); the new one.
+object *poly_obj(object *obj, int id);
+// Whether a polymorphed object shudders and falls apart instead.
+bool obj_shudders(object *obj);
+// Polymorph destroys part of a stack instead.
+void do_osshock(object *obj);
+// After a transformation, a worn object takes effect as if put on.
+void puton_worn_item(object *obj);
 // Fire, cold or electricity reaches the hero's items of the class.
 void destroy_item(int osym, int dmgtyp);
-// Fire, cold or electricity reaches the monster's items of the class; the damage it takes.
+// Fire, cold or electricity reaches the monster's items of the class; the stacks at risk.
 int destroy_mitem(monster *mon, int osym, int dmgtyp);
 // True when the object withstands destruction (chances in percent, ordinary and artifact).
 bool obj_resists(object *obj, int ochance, int achance);
+// A wish: the player names an object and gets it.
+void makewish();
+// The wand being zapped, null once something destroyed it.
+extern object *current_wand;
+// The material a polymorph beam set shuddering over a pile (-1 none yet), and whether any
+// object fell apart; the pile walker reads and resets them.
+extern int poly_zapped;
+extern bool obj_zapped;
 
 // Scrolls and books burning on a square; the count burnt.
 int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused);
@@ -37,12 +72,6 @@ void miss(const char *str, monster *mon);
 const char *exclam(int force);
 
 // ---- zapping: the command, the charge rule and the dispatch of a zap --------------------------
-// The wand being zapped, null once something destroyed it.
-extern object *current_wand;
-// The material a polymorph beam set shuddering over a pile (-1 none yet), and whether any
-// object fell apart; the pile walker reads and resets them.
-extern int poly_zapped;
-extern bool obj_zapped;
 // How the beam walker travels.
 enum { ZAPPED_WAND = 0, THROWN_WEAPON = 1, KICKED_WEAPON = 2, FLASHED_LIGHT = 3, INVIS_BEAM = 4 };
 
@@ -88,28 +117,3 @@ extern const char *const flash_types[40];
 // ---- resistances to the elements of rays and blasts (by damage kind)
 bool hero_resists(int adtyp);
 bool mon_resists_ad(monster *mon, int adtyp);
-
-// ---- magic on objects and monsters (their own module still to come)
-// A wish: the player names an object and gets it.
-void makewish();
-// Cancels the creature (youmonst: the hero); false when it resisted.
-bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_kill,
-                  bool self_cancel);
-// The probing report of a monster and its inventory.
-void probe_monster(monster *mon);
-// The bonus a spell of that kind adds to its damage for this hero.
-int spell_damage_bonus(int kind);
-// Undead turning: the corpses mon (or the hero) carries come back to life; how many did.
-int unturn_dead(monster *mon);
-// The object becomes one of another kind (id: that kind, or 0 any of its class); the new one.
-object *poly_obj(object *obj, int id);
-// Whether a polymorphed object shudders and falls apart instead.
-bool obj_shudders(object *obj);
-// Polymorph destroys part of a stack instead.
-void do_osshock(object *obj);
-// Takes the magic out of an object; a shop charges for what it loses.
-void cancel_item(object *obj);
-// A statue breaks where it stands, its contents left on the floor; true when it broke.
-bool break_statue(object *obj);
-// Undead turning on an egg.
-void revive_egg(object *obj);

@@ -15,6 +15,8 @@ int use_misc(monster *mon);
 int rnd_offensive_item(monster *mon);
 int rnd_defensive_item(monster *mon);
 int rnd_misc_item(monster *mon);
+// True while a monster is using an item on others: kills are then the monster's, not the hero's.
+extern bool m_using;
 // Whether the monster goes after the object to use it.
 bool searches_for_item(monster *mon, object *obj);
 // 0 nothing used, 1 the monster died of it, 2 it used an item (its move is spent).

@@ -439,6 +439,9 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
     return 0;
 }
 
+// No monster uses an item through these routines yet.
+bool m_using = false;
+
 // No pet is called up by magic yet: the hero is told nothing came.
 monster *make_familiar(object *figurine, int x, int y, bool quietly) {
     (void)figurine;

@@ -41,6 +41,10 @@ bool snuff_lit(object *obj);
 bool tinnable(object *corpse);
 // Fire lights a lamp, candle or torch; true when it did.
 bool catch_lit(object *obj);
+// A wand releases its charges where it is (hero_broke: the hero broke it).
+void wand_explode(object *obj, bool hero_broke);
+// The leash lets go of the monster it holds.
+void o_unleash(object *leash);
 // The leashes the hero holds that are tied to a monster; every leash let go.
 int number_leashed();
 void unleash_all();

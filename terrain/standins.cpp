@@ -24,7 +24,6 @@
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
-#include "hero/invent.h"
 #include "society/shk.h"
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
@@ -303,6 +302,11 @@ void wand_explode(object *obj, bool hero_broke) {
         }
         obfree(obj, nullptr);
     }
+}
+
+// No leash holds a monster yet.
+void o_unleash(object *leash) {
+    leash->species = 0;
 }
 
 bool breaks(object *obj, int x, int y) {

@@ -1,6 +1,9 @@
 // The configuration file: keyword lines, directory prefixes, symbol lists, tile sets, duplicate
 // warnings, bad and overlong lines, and which file is read.
 #include "core/options_fixture.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "support/seen.h"
 
 namespace options_test {
@@ -298,6 +301,15 @@ TEST_F(Config, WizardKit) {
     wizkit[0] = '\0';
     read_wizkit();
     EXPECT_EQ(std::string(wizkit), file("kit.txt"));
+    // the over-long line names nothing: it alone is reported, the two objects come
+    EXPECT_TRUE(was_printed("Bad wizkit item: \"" + std::string(60, 'x') + "\""))
+        << all_printed();
+    int kit_items = 0;
+    for (object *o = invent; o; o = o->next) {
+        kit_items += o->kind == LONG_SWORD || o->kind == ELVEN_MITHRIL_COAT;
+    }
+    EXPECT_EQ(kit_items, 2);
+    printed.clear();
     setenv("WIZKIT", "nosuch.txt", 1);
     read_wizkit(); // a missing file is no error
     EXPECT_TRUE(printed.empty()) << all_printed();

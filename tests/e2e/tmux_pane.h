@@ -103,6 +103,18 @@ inline bool through_the_end(tmux_pane &s, const std::string &done_mark,
     return false;
 }
 
+// Leaves the game the way a player does, with the quit command and yes, and answers the end's
+// questions until done_mark shows; false when something on the way never came.
+inline bool quit_through_the_end(tmux_pane &s, const std::string &done_mark) {
+    s.type("#quit");
+    s.key("Enter");
+    if (!s.wait_for("本当に？")) {
+        return false;
+    }
+    s.type("y");
+    return through_the_end(s, done_mark);
+}
+
 // Starts the game in the pane on the hand-laid levels of `dir` (written there by laid_levels)
 // with the hero chosen by `who`, answers the choice the name leaves open and takes the welcome
 // texts away; true once `ready` shows. The game's exit status follows as "EXIT=<status>".

@@ -54,11 +54,7 @@ TEST(TtyObjects, DropLookAndPickUpOnTheTerminal) {
     ASSERT_TRUE(s.wait_for("d - " + std::to_string(arrows) + "本の+0 エルフの矢")) << s.screen();
     s.key("Escape");
     usleep(200 * 1000); // an escape with a key right behind it is read as Alt and that key
-    s.type("#quit");
-    s.key("Enter");
-    ASSERT_TRUE(s.wait_for("本当に？")) << s.screen();
-    s.type("y");
-    ASSERT_TRUE(through_the_end(s, "EXIT=0")) << s.screen();
+    ASSERT_TRUE(quit_through_the_end(s, "EXIT=0")) << s.screen();
 }
 
 } // namespace

@@ -67,6 +67,9 @@ TEST_F(ZapBeamTest, EachImmediateWandDoesItsOwnThingToTheMonsterItMeets) {
         ASSERT_NE(m, nullptr);
         m->asleep = 1;
         m->speed = 0;
+        if (r.kind == WAN_UNDEAD_TURNING) {
+            m->hp = m->hp_max = 50; // the turning hurts as well: enough to live and flee
+        }
         const int hp = m->hp;
         zap(r.kind);
         EXPECT_TRUE(r.done(m, hp));
