@@ -6,18 +6,38 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/weapon.h"
+#include "core/attrib.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/rnd.h"
 #include "core/role.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jtrns.h"
-#include "display/pline.h"
 #include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/potion.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "platform/windows.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -583,10 +603,762 @@ int disp_artifact_discoveries(int window) {
     return count;
 }
 
+void arti_speak(object *obj) {
+    if (!obj || !spec_ability(obj, SPFX_SPEAK)) {
+        return;
+    }
+    char buf[RUMOR_BUFSZ];
+    const char *line = getrumor(obj->blessed ? 1 : obj->cursed ? -1 : 0, buf, true);
+    if (!*line) {
+        line = "噂の真相は新装のため一時閉店．";
+    }
+    pline("%sはささやいた：", xname(obj));
+    verbalize("%s", line);
+}
+
+// ---- naming -----------------------------------------------------------------------------------
+
+namespace {
+
+const artifact_record *row_of(const object *obj) {
+    return obj && is_artifact_number(obj->artifact) ? &artilist[obj->artifact] : nullptr;
+}
+
+// The first row of the kind whose name, past a leading "the ", is exactly the name's rest.
+int row_named(int kind, const char *name, bool skip_the) {
+    const char *rest = skip_the ? skip_word(name, "the ") : name;
+    for (int m = 1; artilist[m].otyp; m++) {
+        if (artilist[m].otyp != kind) {
+            continue;
+        }
+        const char *row_rest = skip_the ? skip_word(artilist[m].name, "the ") : artilist[m].name;
+        if (std::strcmp(rest, row_rest) == 0) {
+            return m;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool restrict_name(object *obj, const char *name) {
+    if (!obj || !name || !*name) {
+        return false;
+    }
+    int m = row_named(obj->kind, name, true);
+    if (!m) {
+        return false;
+    }
+    return (artilist[m].spfx & (SPFX_NOGEN | SPFX_RESTR)) != 0 || obj->quantity > 1;
+}
+
+void artifact_exists(object *obj, const char *name, bool mod) {
+    if (!obj || !name || !*name) {
+        return;
+    }
+    int m = row_named(obj->kind, name, false);
+    if (!m) {
+        return;
+    }
+    obj->artifact = static_cast<std::int8_t>(mod ? m : 0);
+    if (mod) {
+        if (!artiexist[m] && artifact_light(obj) && m != ART_SUNSWORD) {
+            begin_burn(obj, false);
+        }
+        obj->quantity = 1;
+        if (obj->prior_kind) {
+            stop_timer(TT_UNPOLY_OBJ, obj);
+            obj->prior_kind = 0;
+        }
+    }
+    obj->age = 0;
+    artiexist[m] = mod ? 1 : 0;
+}
+
+object *mk_artifact(object *otmp, int alignment) {
+    bool by_align = alignment != A_NONE;
+    if (!by_align && !otmp) {
+        return nullptr;
+    }
+    int eligible[NROFARTIFACTS];
+    int n = 0;
+    int chosen = 0;
+    for (int m = 1; artilist[m].otyp; m++) {
+        const artifact_record &a = artilist[m];
+        if (artiexist[m]) {
+            continue;
+        }
+        if (by_align) {
+            if (a.spfx & SPFX_NOGEN) {
+                continue;
+            }
+            if (a.alignment != alignment && !(a.alignment == A_NONE && u.god_gifts > 0)) {
+                continue;
+            }
+            if (a.race != NON_PM && (urace.hatemask & mons[a.race].flags2)) {
+                continue;
+            }
+            if (a.spfx & SPFX_DBONUS) {
+                artifact_record bonus_only = a;
+                bonus_only.spfx &= SPFX_DBONUS;
+                int was = u.species_now;
+                const species *was_form = youmonst.form;
+                u.species_now = u.species_natural;
+                youmonst.form = &mons[u.species_natural];
+                bool applies = spec_applies(&bonus_only, &youmonst);
+                u.species_now = was;
+                youmonst.form = const_cast<species *>(was_form);
+                if (applies) {
+                    continue;
+                }
+            }
+            if (a.role == urole.malenum) {
+                chosen = m;
+                break;
+            }
+        } else {
+            if (a.otyp != otmp->kind) {
+                continue;
+            }
+            if ((a.spfx & SPFX_NOGEN) && !objects_flag(otmp->kind, KF_ONE_OF_A_KIND)) {
+                continue;
+            }
+        }
+        eligible[n++] = m;
+    }
+    if (!chosen) {
+        if (!n) {
+            return by_align ? nullptr : otmp;
+        }
+        chosen = eligible[rn2(n)];
+    }
+    const artifact_record &a = artilist[chosen];
+    if (by_align) {
+        otmp = mksobj(a.otyp, true, false);
+        place_object(otmp, u.x, u.y);
+        otmp = oname(otmp, a.name);
+        obj_extract_self(otmp);
+    } else {
+        otmp = oname(otmp, a.name);
+    }
+    otmp->artifact = static_cast<std::int8_t>(chosen);
+    artiexist[chosen] = 1;
+    return otmp;
+}
+
 long arti_cost(const object *obj) {
-    if (!obj->artifact || obj->artifact > NROFARTIFACTS) {
+    const artifact_record *a = row_of(obj);
+    if (!a) {
         return objects[obj->kind].cost;
     }
-    const long own = artilist[obj->artifact].cost;
-    return own ? own : 100L * objects[obj->kind].cost;
+    return a->cost ? a->cost : 100L * objects[obj->kind].cost;
+}
+
+// ---- powers -----------------------------------------------------------------------------------
+
+bool spec_dbon_applies = false;
+
+bool confers_luck(object *obj) {
+    if (obj->kind == LUCKSTONE || (obj->kind == FEDORA && obj == uarmh)) {
+        return true;
+    }
+    const artifact_record *a = row_of(obj);
+    return a && (a->spfx & SPFX_LUCK);
+}
+
+bool arti_reflects(object *obj) {
+    const artifact_record *a = row_of(obj);
+    if (!a) {
+        return false;
+    }
+    if (a->cspfx & SPFX_REFLECT) {
+        return true;
+    }
+    return (static_cast<std::uint32_t>(obj->worn_mask) & ~static_cast<std::uint32_t>(W_ART)) &&
+           (a->spfx & SPFX_REFLECT);
+}
+
+bool attacks(int adtyp, const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a && a->attk.damage == adtyp;
+}
+
+bool defends(int adtyp, const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a && a->defn.damage == adtyp;
+}
+
+bool protects(int adtyp, const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a && a->cary.damage == adtyp;
+}
+
+std::uint32_t spec_m2(const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a ? a->mtype : 0;
+}
+
+bool artifact_light(const object *obj) {
+    return obj && (obj->artifact == ART_SUNSWORD || obj->artifact == ART_HOLY_SPEAR_OF_LIGHT ||
+                   obj->artifact == ART_CANDLE_OF_ETERNAL_FLAME);
+}
+
+bool artifact_has_invprop(const object *obj, int prop) {
+    const artifact_record *a = row_of(obj);
+    return a && a->inv_prop == prop;
+}
+
+namespace {
+
+const species *form_of(monster *mon) {
+    if (mon == &youmonst) {
+        return youmonst.form ? youmonst.form : &mons[u.species_now];
+    }
+    return mon->form;
+}
+
+int sign_of(int v) {
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
+
+} // namespace
+
+bool spec_applies(const artifact_record *weap, monster *mon) {
+    bool yours = mon == &youmonst;
+    const species *ptr = form_of(mon);
+    if (!(weap->spfx & (SPFX_DBONUS | SPFX_ATTK))) {
+        return weap->attk.damage == AD_PHYSICAL;
+    }
+    bool applies = true;
+    if (weap->spfx & SPFX_DMONS) {
+        applies = ptr == &mons[weap->mtype];
+    } else if (weap->spfx & SPFX_DCLAS) {
+        applies = ptr->mlet == weap->mtype;
+    } else if (weap->spfx & SPFX_DFLAG1) {
+        applies = (ptr->flags1 & weap->mtype) != 0;
+    } else if (weap->spfx & SPFX_DFLAG2) {
+        applies = (ptr->flags2 & weap->mtype) != 0;
+        if (!applies && yours) {
+            bool lycanthrope = (weap->mtype & M2_WERE) && u.were_species >= 0;
+            applies =
+                upolyd() ? lycanthrope
+                         : (urace.selfmask & static_cast<std::int32_t>(weap->mtype)) || lycanthrope;
+        }
+    }
+    if (weap->spfx & SPFX_DALIGN) {
+        if (yours) {
+            applies = applies && weap->alignment != u.align_type;
+        } else if (ptr->alignment != A_NONE) {
+            applies = applies && sign_of(ptr->alignment) != weap->alignment;
+        }
+    }
+    if (!(weap->spfx & SPFX_ATTK)) {
+        return applies;
+    }
+    object *held = yours ? uwep : mon->wielded;
+    if (held && held->artifact && defends(weap->attk.damage, held)) {
+        return false;
+    }
+    bool polyd_resists_magic =
+        yours ? (u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst)))
+              : rn2(100) < ptr->mr;
+    auto resists = [&](int p, std::uint32_t bit) {
+        return yours ? (u_has(p) || (ptr->mresists & bit)) : (mon->intrinsics & bit) != 0;
+    };
+    switch (weap->attk.damage) {
+    case AD_MAGIC_MISSILE:
+    case AD_STUN:
+        return applies && !polyd_resists_magic;
+    case AD_FIRE:
+        return applies && !resists(prop::fire_resistance, MR_FIRE);
+    case AD_COLD:
+        return applies && !resists(prop::cold_resistance, MR_COLD);
+    case AD_SHOCK:
+        return applies && !resists(prop::shock_resistance, MR_ELEC);
+    case AD_STR_POISON:
+        return applies && !resists(prop::poison_resistance, MR_POISON);
+    case AD_LEVEL_DRAIN:
+        return applies && !(yours ? (u_has(prop::drain_resistance) || resists_drli(&youmonst))
+                                  : resists_drli(mon));
+    case AD_PETRIFICATION:
+        return applies &&
+               !(yours ? (u.props[prop::stoning_resistance].extrinsic || (ptr->mresists & MR_STONE))
+                       : (mon->intrinsics & MR_STONE) != 0);
+    default:
+        impossible("Weird weapon special attack.");
+        return applies;
+    }
+}
+
+int spec_abon(object *otmp, monster *mon) {
+    const artifact_record *a = row_of(otmp);
+    return a && a->attk.dice && spec_applies(a, mon) ? a->attk.dice : 0;
+}
+
+int spec_dbon(object *otmp, monster *mon, int tmp) {
+    const artifact_record *a = row_of(otmp);
+    if (!a || (a->attk.damage == AD_PHYSICAL && !a->attk.dice && !a->attk.sides)) {
+        spec_dbon_applies = false;
+    } else {
+        spec_dbon_applies = spec_applies(a, mon);
+    }
+    if (!spec_dbon_applies) {
+        return 0;
+    }
+    if (a->attk.sides) {
+        return a->attk.sides;
+    }
+    int s = objects[otmp->kind].skill;
+    if (otmp->class_code == WEAPON_CLASS && s >= skill::bow && s <= skill::crossbow) {
+        return 0;
+    }
+    return tmp < 1 ? 1 : tmp;
+}
+
+// ---- touching -----------------------------------------------------------------------------------
+
+bool touch_artifact(object *obj, monster *mon) {
+    const artifact_record *oart = row_of(obj);
+    if (!oart) {
+        return true;
+    }
+    bool yours = mon == &youmonst;
+    if (!yours && mon->is_shopkeeper && obj->artifact == ART_THIEFBANE) {
+        return true;
+    }
+    bool self_willed = (oart->spfx & SPFX_INTEL) != 0;
+    bool badclass = false, badalign = false;
+    if (yours) {
+        badclass = self_willed && ((oart->role != NON_PM && oart->role != urole.malenum) ||
+                                   (oart->race != NON_PM && oart->race != urace.malenum));
+        badalign = (oart->spfx & SPFX_RESTR) && oart->alignment != A_NONE &&
+                   (oart->alignment != u.align_type || u.align_record < 0);
+    } else {
+        const species *ptr = mon->form;
+        bool exempt = (ptr->flags3 & M3_COVETOUS) ||
+                      (mon->species_number >= PM_ARCHEOLOGIST && mon->species_number <= PM_WIZARD);
+        if (!exempt) {
+            badclass = self_willed && oart->role != NON_PM && obj->artifact != ART_EXCALIBUR;
+            badalign = (oart->spfx & SPFX_RESTR) && oart->alignment != A_NONE &&
+                       sign_of(ptr->alignment) != oart->alignment;
+        }
+    }
+    if (!badalign && (oart->spfx & SPFX_DBONUS)) {
+        artifact_record bonus_only = *oart;
+        bonus_only.spfx &= SPFX_DBONUS;
+        badalign = spec_applies(&bonus_only, mon);
+    }
+    if ((self_willed && (badclass || badalign)) || (badalign && (!yours || !rn2(4)))) {
+        if (!yours) {
+            return false;
+        }
+        pline("%sの力を浴びた！", the(xname(obj)));
+        bool resists_magic =
+            u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+        int dmg = d(resists_magic ? 6 : 8, self_willed ? 10 : 6);
+        char cause[OBJ_NAME_BUFSZ];
+        std::snprintf(cause, sizeof cause, "%sに触れて", jtrns_obj('A', oart->name));
+        losehp(dmg, cause, KILLED_BY);
+        exercise(A_WIS, false);
+    }
+    if (badclass && badalign && self_willed) {
+        if (yours) {
+            pline("%sは握ろうとするとするりと抜けた！", the(xname(obj)));
+        }
+        return false;
+    }
+    return true;
+}
+
+// ---- what an artifact gives the hero ------------------------------------------------------------
+
+namespace {
+
+int defence_property(int adtyp) {
+    switch (adtyp) {
+    case AD_FIRE:
+        return prop::fire_resistance;
+    case AD_COLD:
+        return prop::cold_resistance;
+    case AD_SHOCK:
+        return prop::shock_resistance;
+    case AD_MAGIC_MISSILE:
+        return prop::antimagic;
+    case AD_DISINTEGRATION:
+        return prop::disintegration_resistance;
+    case AD_STR_POISON:
+        return prop::poison_resistance;
+    default:
+        return 0;
+    }
+}
+
+void give_or_take(int p, std::uint32_t mask, bool on) {
+    if (on) {
+        u.props[p].extrinsic |= mask;
+    } else {
+        u.props[p].extrinsic &= ~mask;
+    }
+}
+
+} // namespace
+
+void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
+    const artifact_record *oart = row_of(otmp);
+    if (!oart) {
+        return;
+    }
+    std::uint32_t mask = static_cast<std::uint32_t>(wp_mask);
+    bool carried = wp_mask == W_ART;
+    int dtyp = carried ? oart->cary.damage : oart->defn.damage;
+    if (int p = defence_property(dtyp)) {
+        bool kept = false;
+        if (carried && !on) {
+            for (object *o = invent; o; o = o->next) {
+                if (o != otmp && o->artifact && protects(dtyp, o)) {
+                    kept = true;
+                }
+            }
+        }
+        if (!kept) {
+            give_or_take(p, mask, on);
+        }
+    }
+    std::uint32_t spfx = carried ? oart->cspfx : oart->spfx;
+    if (carried && !on) {
+        for (object *o = invent; o; o = o->next) {
+            if (o != otmp && o->artifact) {
+                spfx &= ~artilist[o->artifact].cspfx;
+            }
+        }
+    }
+    if (spfx & SPFX_SEARCH) {
+        give_or_take(prop::searching, mask, on);
+    }
+    if (spfx & SPFX_HALRES) {
+        make_hallucinated(on ? 0 : 1, !program_state.restoring, static_cast<long>(mask));
+        give_or_take(prop::hallucination_resistance, mask, on);
+    }
+    if (spfx & SPFX_ESP) {
+        give_or_take(prop::telepathy, mask, on);
+        see_monsters();
+    }
+    if (spfx & SPFX_STLTH) {
+        give_or_take(prop::stealth, mask, on);
+    }
+    if (spfx & SPFX_REGEN) {
+        give_or_take(prop::regeneration, mask, on);
+    }
+    if (spfx & SPFX_TCTRL) {
+        give_or_take(prop::teleport_control, mask, on);
+    }
+    if (spfx & SPFX_WARN) {
+        if (spec_m2(otmp)) {
+            give_or_take(prop::warn_of_monsters, mask, on);
+            if (on) {
+                flags.warn_of_species |= static_cast<std::int32_t>(spec_m2(otmp));
+            } else {
+                flags.warn_of_species &= ~static_cast<std::int32_t>(spec_m2(otmp));
+            }
+        } else {
+            give_or_take(prop::warning, mask, on);
+        }
+        see_monsters();
+    }
+    if (spfx & SPFX_EREGEN) {
+        give_or_take(prop::energy_regeneration, mask, on);
+    }
+    if (spfx & SPFX_HSPDAM) {
+        give_or_take(prop::half_spell_damage, mask, on);
+    }
+    if (spfx & SPFX_HPHDAM) {
+        give_or_take(prop::half_physical_damage, mask, on);
+    }
+    if (spfx & SPFX_XRAY) {
+        u.xray_range = on ? 3 : -1;
+        vision_full_recalc = 1;
+    }
+    if ((spfx & SPFX_REFLECT) && (mask & W_WEP)) {
+        give_or_take(prop::reflection, mask, on);
+    }
+    if (carried && !on && oart->inv_prop > 0 && oart->inv_prop < NUM_PROPS &&
+        (u.props[oart->inv_prop].extrinsic & W_ARTI)) {
+        arti_invoke(otmp);
+    }
+}
+
+// ---- invoking --------------------------------------------------------------------------------
+
+namespace {
+
+const char invoke_types[] = {ANY_CLASS_CODE, 0};
+
+void nothing_happens(object *obj) {
+    if (obj->place == OBJ_INVENT) {
+        You("力が渦巻いているような気がしたが，何も起きなかった．");
+    }
+}
+
+void too_soon(object *obj) {
+    You_feel("%sが無視しているように感じた．", the(xname(obj)));
+    obj->age += d(3, 10);
+}
+
+// A friend made at the hero's side: tamed, and as tame as a pet can be.
+void summon_friend(species *ptr) {
+    monster *mtmp = makemon(ptr, u.x, u.y, NO_MM_WAIT);
+    if (!mtmp) {
+        return;
+    }
+    if (monster *tamed = tamedog(mtmp, nullptr)) {
+        mtmp = tamed;
+    }
+    mtmp->tameness = 30;
+}
+
+void lose_luck_and_alignment() {
+    adjalign(-3);
+    u.luck = static_cast<std::int8_t>(u.luck - 3);
+}
+
+int special_power(object *obj, int power) {
+    switch (power) {
+    case INVK_HEALING: {
+        int hp = upolyd() ? u.poly_hp : u.hp;
+        int hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+        int healamt = (hpmax + 1 - hp) / 2;
+        bool blind_longer = (u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > u.creamed;
+        if (healamt || u_has(prop::sick) || u_has(prop::slimed) || blind_longer) {
+            You_feel("気分がよくなった．");
+        } else {
+            nothing_happens(obj);
+            return 1;
+        }
+        if (upolyd()) {
+            u.poly_hp += healamt;
+        } else {
+            u.hp += healamt;
+        }
+        u.props[prop::sick].intrinsic = 0;
+        u.props[prop::slimed].intrinsic = 0;
+        if (blind_longer) {
+            make_blinded(static_cast<long>(u.creamed), true);
+        }
+        flags.status_dirty = 1;
+        return 1;
+    }
+    case INVK_ENERGY_BOOST: {
+        int boost = (u.energy_max + 1 - u.energy) / 2;
+        if (boost > 120) {
+            boost = 120;
+        }
+        if (boost < 12) {
+            boost = u.energy_max - u.energy;
+        }
+        if (boost > 0) {
+            You("魔力が満たされたと感じた．");
+            u.energy += boost;
+            flags.status_dirty = 1;
+        } else {
+            nothing_happens(obj);
+        }
+        return 1;
+    }
+    case INVK_CREATE_AMMO: {
+        object *arrows = mksobj(ARROW, true, false);
+        if (!arrows) {
+            nothing_happens(obj);
+            return 1;
+        }
+        arrows->blessed = obj->blessed;
+        arrows->cursed = obj->cursed;
+        arrows->bless_known = obj->bless_known;
+        if (obj->blessed) {
+            if (arrows->enchantment < 0) {
+                arrows->enchantment = 0;
+            }
+            arrows->quantity += rnd(10);
+        } else if (obj->cursed) {
+            if (arrows->enchantment > 0) {
+                arrows->enchantment = 0;
+            }
+        } else {
+            arrows->quantity += rnd(5);
+        }
+        arrows->total_weight = static_cast<std::uint32_t>(weight(arrows));
+        hold_another_object(arrows, "突然%sが落ちた．", xname(arrows), nullptr);
+        return 1;
+    }
+    case INVK_SUMMON_UNDEAD: {
+        if (hero_luck() <= -10) {
+            pline_The("『手』の冷たい爪があなたを引っかいた！");
+            losehp(rn2(20) + 5, "ヴェクナの手によって", KILLED_BY);
+        }
+        pline("あなたの周りを墓から蘇った怪物どもが取り囲んだ！");
+        static const int classes[] = {S_VAMPIRE, S_ZOMBIE, S_ZOMBIE, S_MUMMY, S_GHOST, S_WRAITH};
+        for (int i = rn2(4) + 4; i > 0; i--) {
+            if (species *ptr = mkclass(classes[rn2(6)], 0)) {
+                summon_friend(ptr);
+            }
+        }
+        lose_luck_and_alignment();
+        return 1;
+    }
+    case INVK_DEATH_GAZE: {
+        if (hero_luck() <= -10) {
+            pline_The("『目』はあなたを見返した！");
+            u.hp = 0;
+            killer_format = KILLED_BY;
+            killer = "ビホルダーの目によって";
+            done(DIED);
+        }
+        pline_The("『目』はあたりに冷たい視線を投げかけた！");
+        for (monster *m = level.monster_list; m; m = m->next) {
+            if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & M2_UNDEAD)) {
+                pline("%sは苦痛の金切り声を上げた！", Monnam(m));
+                m->hp /= 3;
+                if (m->hp < 1) {
+                    m->hp = 1;
+                }
+            }
+        }
+        lose_luck_and_alignment();
+        return 1;
+    }
+    case INVK_PROT_SHAPE_CHANGERS:
+        You("もっと慎重深く行動する必要があると感じた．");
+        for (monster *m = level.monster_list; m; m = m->next) {
+            if (m->hp > 0) {
+                restore_cham(m);
+            }
+        }
+        return 1;
+    case INVK_FIRE_ELEMENTAL:
+    case INVK_WATER_ELEMENTAL:
+        You("精霊を召喚した．");
+        summon_friend(&mons[power == INVK_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
+        return 1;
+    default:
+        // taming, untrapping, charging, level teleport, portals, enlightenment, holy light and
+        // object detection lean on magic still to come
+        pline("%sの力はまだこの世界には届かない．", the(xname(obj)));
+        return 0;
+    }
+}
+
+} // namespace
+
+int arti_invoke(object *obj) {
+    const artifact_record *oart = row_of(obj);
+    if (!oart || !oart->inv_prop) {
+        pline("何も起きなかった．");
+        return 1;
+    }
+    int power = oart->inv_prop;
+    if (power > NUM_PROPS - 1) {
+        if (obj->age > monstermoves) {
+            too_soon(obj);
+            return 1;
+        }
+        int32_t saved_age = obj->age;
+        obj->age = monstermoves + rnz(100);
+        int r = special_power(obj, power);
+        if (!r && power != INVK_CREATE_AMMO) {
+            obj->age = saved_age;
+        }
+        if (power == INVK_UNTRAP || power == INVK_CHARGE_OBJ) {
+            obj->age = r ? obj->age : 0;
+        }
+        return r;
+    }
+    hero_property &p = u.props[power];
+    p.extrinsic ^= W_ARTI;
+    bool on = (p.extrinsic & W_ARTI) != 0;
+    if (on && obj->age > monstermoves) {
+        p.extrinsic ^= W_ARTI;
+        too_soon(obj);
+        return 1;
+    }
+    if (!on) {
+        obj->age = monstermoves + rnz(100);
+    }
+    if ((p.extrinsic & ~W_ARTI) || p.intrinsic) {
+        nothing_happens(obj);
+        return 1;
+    }
+    switch (power) {
+    case prop::conflict:
+        if (on) {
+            You("民衆扇動家のような気がした．");
+        } else {
+            pline("周囲の張りつめた空気が緩むのを感じた．");
+        }
+        break;
+    case prop::levitation:
+        if (on) {
+            float_up();
+            spoteffects(false);
+        } else {
+            float_down(0x10ffffffL, W_ARTI);
+        }
+        break;
+    case prop::invisible:
+        if (p.blocked || hero_blind()) {
+            nothing_happens(obj);
+            break;
+        }
+        newsym(u.x, u.y);
+        if (on) {
+            Your("身体は%s透過性をもった．．．", hero_hallucinating() ? "ありきたりな" : "奇妙な");
+        } else {
+            Your("体は次第に見えるようになってきた．．．");
+        }
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int doinvoke() {
+    object *obj = getobj(invoke_types, "invoke");
+    if (!obj) {
+        return 0;
+    }
+    if (obj->artifact && !touch_artifact(obj, &youmonst)) {
+        return 1;
+    }
+    return arti_invoke(obj);
+}
+
+int artifact_wet(object *obj, bool silent) {
+    const artifact_record *a = row_of(obj);
+    if (!a) {
+        return -1;
+    }
+    switch (a->attk.damage) {
+    case AD_FIRE:
+        if (!silent) {
+            pline("蒸気の雲が湧き上がった．");
+            pline("%sは熱くて触れない．", The(xname(obj)));
+        }
+        return AD_FIRE;
+    case AD_COLD:
+        if (!silent) {
+            pline("凍りついた%sからつららができて落ちた．", xname(obj));
+        }
+        return AD_COLD;
+    case AD_SHOCK:
+        if (!silent) {
+            pline("湿気を含んだ大気は%sの放電で満たされた．", xname(obj));
+        }
+        return AD_SHOCK;
+    case AD_LEVEL_DRAIN:
+        if (!silent) {
+            pline("%sは水を吸収した！", The(xname(obj)));
+        }
+        return AD_LEVEL_DRAIN;
+    default:
+        return -1;
+    }
 }

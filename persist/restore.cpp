@@ -169,6 +169,26 @@ bool species_ok(int32_t pm) {
     return pm >= 0 && pm < NUMMONS;
 }
 
+// The skill levels are table indexes, and the history of advances names the skills to take back
+// when levels are lost.
+bool skills_ok() {
+    for (const skill_record &s : u.skills) {
+        if (s.level < P_ISRESTRICTED || s.level > P_GRAND_MASTER || s.maximum < P_ISRESTRICTED ||
+            s.maximum > P_GRAND_MASTER) {
+            return false;
+        }
+    }
+    if (u.skills_advanced < 0 || u.skills_advanced > MAXSKILLADV || u.two_weapon > 1) {
+        return false;
+    }
+    for (int i = 0; i < u.skills_advanced; i++) {
+        if (u.skill_history[i] < 0 || u.skill_history[i] >= P_NUM_SKILLS) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // What of the hero record other code uses as an index or a square.
 bool hero_record_ok() {
     // the hero stands on a square of the map: column 0 is never one
@@ -176,7 +196,7 @@ bool hero_record_ok() {
            u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
            species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
            u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
-           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0;
+           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok();
 }
 
 bool flags_record_ok() {

@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/artifact.h"
 #include "combat/polyself.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/options.h"
 #include "core/pcmain.h"
+#include "core/role.h"
 #include "core/timeout.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
@@ -223,6 +225,13 @@ struct trial {
             {"the hero in no dungeon", [] { u.level_now.dnum = MAXDUNGEON - 1; }},
             {"the hero's form no species", [] { u.species_now = 9999; }},
             {"a dead hero", [] { u.hp = 0; }},
+            {"a skill above grand master", [] { u.skills[P_DAGGER].level = 9; }},
+            {"more skill advances than their history holds", [] { u.skills_advanced = 61; }},
+            {"an advance of no skill",
+             [] {
+                 u.skills_advanced = 1;
+                 u.skill_history[0] = int8_t(P_NUM_SKILLS + 3);
+             }},
             {"a moon phase past the last", [] { flags.moon_phase = 9; }},
             {"a pack object of no kind", [] { invent->kind = 9999; }},
             {"two weapons in one hand",
@@ -493,6 +502,43 @@ object *carried(int kind) {
 
 TEST_F(SaveFileInProcess, HungerTheMealTheFormAndTheTimersOfEggsAndFigurinesSurviveASave) {
     EXPECT_EXIT(run_food_and_form(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// An artifact made and one discovered: both are known again after a save and a restore, and a
+// second one of the same name cannot be made.
+[[noreturn]] void run_artifacts(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    object *sting = mksobj(ELVEN_DAGGER, false, false);
+    artifact_exists(sting, "Sting", true);
+    discover_artifact(ART_MJOLLNIR);
+    (void)t.save();
+    std::memset(artiexist, 0, sizeof artiexist);
+    std::memset(artidisco, 0, sizeof artidisco);
+    if (restore_now() != 1) {
+        t.fail("the save was refused");
+    } else {
+        if (!artiexist[ART_STING]) {
+            t.fail("Sting no longer exists");
+        }
+        if (artidisco[0] != ART_MJOLLNIR || artidisco[1] != 0) {
+            t.fail("the discoveries are not Mjollnir alone");
+        }
+        object *other = mksobj(ELVEN_DAGGER, false, false);
+        if (mk_artifact(other, A_NONE)->artifact == ART_STING) {
+            t.fail("a second Sting was made");
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, MadeAndDiscoveredArtifactsAreKnownAgainAfterARestore) {
+    EXPECT_EXIT(run_artifacts(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 
