@@ -1,8 +1,42 @@
 // Monster-against-monster fights and their damage.
 #include "combat/mhitm.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "combat/attack.h"
+#include "combat/mhitu.h"
+#include "combat/tech.h"
+#include "combat/weapon.h"
+#include "core/decl.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/kelm.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
+#include "magic/potion.h"
+#include "terrain/apply.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/dog.h"
+#include "monsters/dogmove.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/were.h"
 
 bool noattacks(const species *ptr) {
     for (const attack_entry &a : ptr->mattk) {
@@ -14,6 +48,389 @@ bool noattacks(const species *ptr) {
 }
 
 bool notonhead = false;
+
+namespace {
+
+// Whether the hero watches the fight of the current attack sequence.
+bool vis;
+// The roll of the current melee attack, and the attacker's weapon in it.
+int dieroll;
+object *otmp;
+// The last fight noise the hero heard: its turn and whether it was far.
+int noisetime;
+bool far_noise;
+
+const char brief_feeling[] = "%s気持におそわれたが，すぐに過ぎさった．";
+
+bool is_petrifier_species(const species *p) {
+    int n = monsndx(p);
+    return n == PM_CHICKATRICE || n == PM_COCKATRICE || n == PM_ASPHYNX || n == PM_BASILISK;
+}
+
+bool resists_stone(monster *m) {
+    return (m->intrinsics & MR_STONE) != 0;
+}
+
+constexpr int BUFSZ = 256;
+// The technique whose roar doubles a pet's blows while it lasts.
+constexpr int TECH_PRIMAL_ROAR = 16;
+
+// The hero can hear: nothing in this world deafens yet.
+bool hero_can_hear() {
+    return true;
+}
+
+// "the monster", or "itself" when it is the other one.
+char *mon_nam_too(char *buf, monster *mon, monster *other) {
+    std::snprintf(buf, BUFSZ, "%s", mon == other ? "自分自身" : mon_nam(mon));
+    return buf;
+}
+
+void noises(monster *magr, const attack_entry *mattk) {
+    bool farq = dist2(magr->x, magr->y, u.x, u.y) > 15;
+    if (hero_can_hear() && (farq != far_noise || moves - noisetime > 10)) {
+        far_noise = farq;
+        noisetime = moves;
+        You_hear("%s%sを聞いた．", farq ? "遠くで" : "",
+                 mattk->kind == AT_EXPLODE ? "爆発音" : "何かが戦う音");
+    }
+}
+
+void mark_unseen(monster *magr, monster *mdef) {
+    if (!canspotmon(magr)) {
+        map_invisible(magr->x, magr->y);
+    }
+    if (!canspotmon(mdef)) {
+        map_invisible(mdef->x, mdef->y);
+    }
+    if (mdef->appearance_kind) {
+        seemimic(mdef);
+    }
+    if (magr->appearance_kind) {
+        seemimic(magr);
+    }
+}
+
+int hitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
+    if (vis) {
+        mark_unseen(magr, mdef);
+        int compat = could_seduce(magr, mdef, mattk);
+        if (compat && !magr->cancelled) {
+            char fmt[BUFSZ];
+            std::snprintf(fmt, sizeof fmt, "%sは%%sに%%s%s．", Monnam(magr),
+                          mdef->can_see ? "微笑みかけた" : "語りかけた");
+            pline(fmt, mon_nam(mdef), compat == 2 ? "魅力的に" : "誘惑的に");
+        } else {
+            char fmt[BUFSZ], who[BUFSZ];
+            const char *pattern;
+            bool shown = true;
+            switch (mattk->kind) {
+            case AT_BITE:
+                pattern = "%sは%%sに噛みついた．";
+                break;
+            case AT_BUTT:
+                pattern = "%sは%%sに頭突きをくらわした．";
+                break;
+            case AT_TOUCH:
+                pattern = "%sは%%sに触れた．";
+                break;
+            case AT_STING:
+                pattern = "%sは%%sを突きさした．";
+                break;
+            case AT_TENTACLE:
+                pattern = "%sの触手が%%sの体液を吸いとった．";
+                break;
+            case AT_HUG:
+                pattern = "%sは%%sを絞めた．";
+                shown = magr != u.holder && mdef != u.holder;
+                break;
+            default:
+                pattern = "%sの%%sへの攻撃は命中した．";
+                break;
+            }
+            if (shown) {
+                std::snprintf(fmt, sizeof fmt, pattern, Monnam(magr));
+                pline(fmt, mon_nam_too(who, mdef, magr));
+            }
+        }
+    } else {
+        noises(magr, mattk);
+    }
+    return mdamagem(magr, mdef, mattk);
+}
+
+void missmm(monster *magr, monster *mdef, int target, int roll, const attack_entry *mattk) {
+    object *blocker = nullptr;
+    if (roll > target) {
+        int t = target;
+        for (object *o = mdef->inventory; o; o = o->next) {
+            if (o->class_code != ARMOR_CLASS || !(o->worn_mask & mdef->worn_mask & W_ARMOR)) {
+                continue;
+            }
+            int base = objects[o->kind].bonus1;
+            t += base + o->enchantment - std::min<int>(std::max(o->erosion, o->erosion2), base);
+            if (t > roll) {
+                blocker = o;
+                break;
+            }
+        }
+    }
+    if (!vis) {
+        noises(magr, mattk);
+        return;
+    }
+    mark_unseen(magr, mdef);
+    char fmt[BUFSZ], who[BUFSZ];
+    if (blocker && roll != target && flags.verbose) {
+        std::snprintf(fmt, sizeof fmt, "%sは%%sの攻撃を%sによって防いだ．",
+                      s_suffix(Monnam(mdef)), xname(blocker));
+        pline(fmt, mon_nam_too(who, magr, mdef));
+        return;
+    }
+    const char *pattern = could_seduce(magr, mdef, mattk) && !magr->cancelled
+                              ? "%sは%%sに友好的なふりをした．"
+                          : roll == target && flags.verbose ? "%sの%%sへの攻撃は空を切った．"
+                                                            : "%sの%%sへの攻撃は外れた．";
+    std::snprintf(fmt, sizeof fmt, pattern, Monnam(magr));
+    pline(fmt, mon_nam_too(who, mdef, magr));
+}
+
+// The result of a ranged strike, read from what it did to both.
+int ranged_result(monster *magr, monster *mdef, int hp_before) {
+    int res = 0;
+    if (mdef->hp <= 0) {
+        res = MM_DEF_DIED;
+    } else if (mdef->hp < hp_before) {
+        res = MM_HIT;
+    }
+    if (magr->hp <= 0) {
+        res |= MM_AGR_DIED;
+    }
+    return res;
+}
+
+int breamm(monster *magr, monster *mdef, const attack_entry *mattk) {
+    int kind = mattk->damage == AD_RANDOM_BREATH ? rnd(8) : mattk->damage;
+    if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
+        return MM_MISS;
+    }
+    if (magr->cancelled) {
+        if (hero_can_hear()) {
+            if (can_see_monster(magr)) {
+                pline("%sはせきをした．", Monnam(magr));
+            } else {
+                You_hear("せきの音を聞いた．");
+            }
+        }
+        return MM_MISS;
+    }
+    if (magr->special_timer || !rn2(3)) {
+        return MM_MISS;
+    }
+    if (kind < 1 || kind > 8) {
+        impossible("Breath weapon %d used", kind - 1);
+        return MM_MISS;
+    }
+    int hp_before = mdef->hp;
+    if (can_see_monster(magr)) {
+        pline("%sは%sを吐いた！", Monnam(magr), breathwep[kind - 1]);
+    }
+    buzz(-(20 + kind - 1), mattk->dice, magr->x, magr->y, sgn(tbx), sgn(tby));
+    nomul(0);
+    if (!rn2(3)) {
+        magr->special_timer = 10 + rn2(20);
+    }
+    return ranged_result(magr, mdef, hp_before);
+}
+
+int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
+    if (magr->cancelled) {
+        if (hero_can_hear()) {
+            if (can_see_monster(magr)) {
+                pline("%sの喉が乾いたガラガラという音を鳴らした．", s_suffix(mon_nam(magr)));
+            } else {
+                You_hear("乾いたガラガラと鳴る音を聞いた．");
+            }
+        }
+        return MM_MISS;
+    }
+    if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
+        return MM_MISS;
+    }
+    object *venom = m_venom(mattk, "spitmm");
+    int range = distmin(magr->x, magr->y, mdef->x, mdef->y);
+    if (rn2(6 - range)) {
+        dealloc_obj(venom);
+        return MM_MISS;
+    }
+    int hp_before = mdef->hp;
+    if (can_see_monster(magr)) {
+        pline("%sは毒を吐いた！", Monnam(magr));
+    }
+    m_throw(magr, magr->x, magr->y, sgn(tbx), sgn(tby), range, venom);
+    nomul(0);
+    return ranged_result(magr, mdef, hp_before);
+}
+
+// The defender's passive defence against the attacker.
+int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
+    const species *mddat = mdef->form;
+    int i;
+    for (i = 0;; i++) {
+        if (i >= NATTK) {
+            return mdead | mhit;
+        }
+        if (mddat->mattk[i].kind == AT_NONE) {
+            break;
+        }
+    }
+    const attack_entry &pa = mddat->mattk[i];
+    int tmp = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
+    bool seen = can_see_monster(magr);
+    bool straight_to_damage = false;
+    switch (pa.damage) {
+    case AD_ACID:
+        if (mhit && rn2(2)) {
+            if (seen) {
+                pline("%sは%sの酸を浴びた！", Monnam(magr), s_suffix(mon_nam(mdef)));
+            }
+            if (magr->intrinsics & MR_ACID) {
+                if (seen) {
+                    pline("%sは影響を受けない．", Monnam(magr));
+                }
+                tmp = 0;
+            }
+        } else {
+            tmp = 0;
+        }
+        straight_to_damage = true;
+        break;
+    case AD_DISENCHANT:
+        // draining the weapon's enchantment waits for the object-magic code
+        break;
+    case AD_MAGIC_MISSILE:
+        if (resists_magm(magr)) {
+            if (seen) {
+                shieldeff(magr->x, magr->y);
+                pline("魔法の矢の雨はことごとく%sを外した！", mon_nam(magr));
+            }
+        } else {
+            if (seen) {
+                if (monsndx(magr->form) == PM_WOODCHUCK) {
+                    pline("ＺＯＴ！");
+                } else {
+                    pline("%sは突然現れた魔法の矢に撃たれた！", Monnam(magr));
+                }
+            }
+            straight_to_damage = true;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!straight_to_damage) {
+        if (mdead || mdef->cancelled) {
+            return mdead | mhit;
+        }
+        if (!rn2(3)) {
+            return mdead | mhit;
+        }
+        switch (pa.damage) {
+        case AD_PARALYSIS: {
+            tmp = std::min(tmp, 127);
+            if (monsndx(mddat) == PM_FLOATING_EYE) {
+                if (!rn2(4)) {
+                    tmp = 127;
+                }
+                if (magr->can_see && !(magr->form->flags1 & M1_NOEYES) && mdef->can_see &&
+                    (perceives(magr->form) || !mdef->invisible)) {
+                    if (seen) {
+                        pline("%sは%sのにらみで動けなくなった！", Monnam(magr),
+                              s_suffix(mon_nam(mdef)));
+                    }
+                    magr->can_move = 0;
+                    magr->frozen_timer = static_cast<uint8_t>(tmp);
+                    return mdead | mhit;
+                }
+                return MM_HIT;
+            }
+            if (seen) {
+                pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
+            }
+            magr->can_move = 0;
+            magr->frozen_timer = static_cast<uint8_t>(tmp);
+            return mdead | mhit;
+        }
+        case AD_COLD:
+            if (magr->intrinsics & MR_COLD) {
+                if (seen) {
+                    pline("%sはひんやりした．", Monnam(magr));
+                }
+                tmp = 0;
+                break;
+            }
+            if (seen) {
+                pline("%sは突然凍りづけになった！", Monnam(magr));
+            }
+            mdef->hp += tmp / 2;
+            if (mdef->hp_max < mdef->hp) {
+                mdef->hp_max = mdef->hp;
+            }
+            if (mdef->hp_max > (mdef->experience_level + 1) * 8) {
+                (void)split_mon(mdef, magr);
+            }
+            break;
+        case AD_STUN:
+            if (!magr->stunned) {
+                magr->stunned = 1;
+                if (seen) {
+                    pline("%sは%s．．．", Monnam(magr), stagger(magr->form, "よろめいた"));
+                }
+            }
+            tmp = 0;
+            break;
+        case AD_FIRE:
+            if (magr->intrinsics & MR_FIRE) {
+                if (seen) {
+                    pline("%sは暖かくなった．", Monnam(magr));
+                }
+                tmp = 0;
+                break;
+            }
+            if (seen) {
+                pline("%sは突然とても熱くなった！", Monnam(magr));
+            }
+            break;
+        case AD_SHOCK:
+            if (magr->intrinsics & MR_ELEC) {
+                if (seen) {
+                    pline("%sはピリピリしている．", Monnam(magr));
+                }
+                tmp = 0;
+                break;
+            }
+            if (seen) {
+                pline("%sは電気ショックをうけた！", Monnam(magr));
+            }
+            break;
+        default:
+            tmp = 0;
+            break;
+        }
+    }
+    magr->hp -= tmp;
+    if (magr->hp > 0) {
+        return mdead | mhit;
+    }
+    if (mdef->hero_kill_credit) {
+        mon_xkilled(magr, "", pa.damage);
+    } else {
+        monkilled(magr, "", pa.damage);
+    }
+    return mdead | mhit | MM_AGR_DIED;
+}
+
+} // namespace
 
 long attk_protection(int aatyp) {
     switch (aatyp) {
@@ -38,4 +455,983 @@ long attk_protection(int aatyp) {
     default:
         return 0; // no protection is possible
     }
+}
+
+bool sleep_monst(monster *mon, int turns, int how) {
+    if ((mon->intrinsics & MR_SLEEP) || (how >= 0 && resist(mon, static_cast<char>(how), 0, 0))) {
+        shieldeff(mon->x, mon->y);
+        return false;
+    }
+    if (!mon->can_move) {
+        return false;
+    }
+    int amt = turns + mon->frozen_timer;
+    if (amt > 0) {
+        mon->can_move = 0;
+        mon->frozen_timer = static_cast<uint8_t>(std::min(amt, 127));
+    } else {
+        mon->asleep = 1;
+    }
+    return true;
+}
+
+void slept_monst(monster *mon) {
+    if ((!mon->can_move || mon->asleep) && mon == u.holder && !sticks(youmonst.form) &&
+        !u_swallowed()) {
+        pline("%sの握る力が弱くなった．", Monnam(mon));
+        unstuck(mon);
+    }
+}
+
+namespace {
+
+void disturbed(monster *mdef) {
+    mdef->strategy &= ~STRAT_WAITFORU;
+}
+
+// The defender dies of the damage (step 6 of the damage rules): the result bits.
+int defender_killed(monster *magr, monster *mdef, int adtyp) {
+    if (magr->hero_kill_credit) {
+        mon_xkilled(mdef, "", adtyp);
+    } else {
+        monkilled(mdef, "", adtyp);
+    }
+    if (mdef->hp > 0) {
+        return MM_MISS; // saved from death
+    }
+    if (adtyp == AD_DIGESTION && magr->hp > 0) {
+        // what the engulfer swallowed whole works on it
+        int n = monsndx(mdef->form);
+        if (mdef->shapechanger) {
+            (void)newcham(magr, nullptr, false, true);
+        } else if (n == PM_GREEN_SLIME) {
+            (void)newcham(magr, &mons[PM_GREEN_SLIME], false, true);
+        } else if (n == PM_WRAITH) {
+            (void)grow_up(magr, nullptr);
+            return magr->hp > 0 ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        } else if (n == PM_NURSE) {
+            magr->hp = magr->hp_max;
+        }
+    }
+    if (magr->hp > 0 && grow_up(magr, mdef)) {
+        return MM_DEF_DIED;
+    }
+    return MM_DEF_DIED | MM_AGR_DIED;
+}
+
+// A steal attack's thief takes the defender's first item (a pet leaves cursed ones).
+int steal_from_monster(monster *magr, monster *mdef) {
+    object *o = mdef->inventory;
+    if (magr->tameness) {
+        while (o && o->cursed) {
+            o = o->next;
+        }
+    }
+    if (!o) {
+        return MM_MISS;
+    }
+    char defname[BUFSZ];
+    std::snprintf(defname, sizeof defname, "%s", x_monnam(mdef, ARTICLE_THE, nullptr, 0, false));
+    if (mdef == u.steed && o->kind == SADDLE) {
+        dismount_steed(3);
+    }
+    obj_extract_self(o);
+    if (o->worn_mask) {
+        mdef->worn_mask &= ~o->worn_mask;
+        if (o == mdef->wielded) {
+            mdef->wielded = nullptr;
+        }
+        update_mon_intrinsics(mdef, o, false, false);
+        o->worn_mask = 0;
+    }
+    (void)add_to_minv(magr, o);
+    if (vis) {
+        pline("%sは%sから%sを盗んだ！", Monnam(magr), defname, doname(o));
+    }
+    disturbed(mdef);
+    if (magr->form->mlet == S_NYMPH && !tele_restrict(magr)) {
+        (void)rloc(magr, false);
+        if (vis && !canspotmon(magr)) {
+            pline("%sは突然消えた！", mon_nam(magr));
+        }
+    }
+    return MM_MISS;
+}
+
+} // namespace
+
+int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
+    const species *pa = magr->form;
+    const species *pd = mdef->form;
+    int tmp = d(mattk->dice, mattk->sides);
+
+    // touching a petrifier with a bare part of the body
+    if (is_petrifier_species(pd) && !resists_stone(magr)) {
+        long protector = attk_protection(mattk->kind);
+        long wornitems = magr->worn_mask | (magr->wielded ? W_ARMG : 0);
+        if (protector == 0 || (protector > 0 && (wornitems & protector) != protector)) {
+            if (vis) {
+                pline("%sは石になった！", Monnam(magr));
+            }
+            mondied(magr); // turned to stone where it stood
+            if (magr->hp > 0) {
+                return MM_MISS;
+            }
+            if (magr->tameness && !vis) {
+                You(brief_feeling, "とても悲しい");
+            }
+            return MM_AGR_DIED;
+        }
+    }
+
+    // the plus an attack needs against the defender and the plus it has
+    int needs = 0;
+    for (int b = 3; b >= 0; b--) {
+        if (mdef->intrinsics & (0x1000000u << b)) {
+            needs = b + 1;
+            break;
+        }
+    }
+    int has = 0;
+    if (mattk->kind == AT_WEAPON && otmp) {
+        has = objects[otmp->kind].skill == skill::lightsaber ? 4
+              : otmp->artifact                ? (otmp->enchantment < 2 ? otmp->enchantment + 1 : 2)
+                                              : std::max<int>(0, otmp->enchantment);
+    }
+    for (int b = 3; b >= 0; b--) {
+        if (magr->intrinsics & (0x10000000u << b)) {
+            has = b + 1;
+            break;
+        }
+    }
+    bool cannot_harm = needs > has;
+    bool cancelled = magr->cancelled || (rn2(3) < magic_negation(mdef) && rn2(50));
+
+    switch (mattk->damage) {
+    case AD_PHYSICAL:
+    case AD_HEALING:
+    case AD_LYCANTHROPY:
+    physical:
+        if (mattk->kind == AT_WEAPON && otmp) {
+            int skill = objects[otmp->kind].skill;
+            bool wrong_way =
+                (otmp->class_code == WEAPON_CLASS && skill >= skill::bow &&
+                 skill <= skill::crossbow) ||
+                ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
+                 (skill >= -skill::boomerang && skill <= -skill::dart)) ||
+                ((otmp->class_code == WEAPON_CLASS || otmp->class_code == GEM_CLASS) &&
+                 skill >= -skill::crossbow && skill <= -skill::bow) ||
+                (skill == skill::lightsaber && !otmp->lit) ||
+                ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
+                 (skill == skill::polearms || skill == skill::lance));
+            if (monsndx(pd) == PM_SHADE) {
+                tmp = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
+            } else if (wrong_way) {
+                tmp = rnd(2);
+            } else {
+                tmp += dmgval(otmp, mdef);
+            }
+            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(pd)) {
+                tmp += 8;
+                if (vis) {
+                    pline("銀が%sを焦がした！", mon_nam(mdef));
+                }
+            }
+            if (tmp == 0) {
+                return MM_MISS;
+            }
+        } else {
+            if (cannot_harm) {
+                break;
+            }
+            if (mattk->kind == AT_KICK && (pd->flags1 & M1_THICK_HIDE)) {
+                tmp = 0;
+            } else if (monsndx(pa) == PM_PURPLE_WORM && monsndx(pd) == PM_SHRIEKER) {
+                tmp = std::min(tmp, mdef->hp - 1);
+            }
+        }
+        break;
+    case AD_FIRE:
+        if (cannot_harm) {
+            break;
+        }
+        if (cancelled) {
+            tmp = 0;
+            return MM_MISS;
+        }
+        if (vis) {
+            pline("%sは%s！", Monnam(mdef), on_fire(pd, mattk));
+        }
+        if (monsndx(pd) == PM_STRAW_GOLEM || monsndx(pd) == PM_PAPER_GOLEM ||
+            monsndx(pd) == PM_WAX_GOLEM) {
+            if (vis) {
+                pline("%sは灰になった！", Monnam(mdef));
+            }
+            mondied(mdef);
+            if (mdef->hp > 0) {
+                return MM_MISS;
+            }
+            if (mdef->tameness && !vis) {
+                pline("%sよ，安らかに燃えん事を．", mon_nam(mdef));
+            }
+            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        }
+        if (mdef->intrinsics & MR_FIRE) {
+            if (vis) {
+                pline("%sは炎で燃えないようだ！", Monnam(mdef));
+            }
+            shieldeff(mdef->x, mdef->y);
+            tmp = 0;
+        }
+        break;
+    case AD_COLD:
+        if (cannot_harm) {
+            break;
+        }
+        if (cancelled) {
+            return MM_MISS;
+        }
+        if (vis) {
+            pline("%sは氷で覆われた！", Monnam(mdef));
+        }
+        if (mdef->intrinsics & MR_COLD) {
+            if (vis) {
+                pline("氷は%sを凍らせることができないようだ！", mon_nam(mdef));
+            }
+            shieldeff(mdef->x, mdef->y);
+            tmp = 0;
+        }
+        break;
+    case AD_SHOCK:
+        if (cannot_harm) {
+            break;
+        }
+        if (cancelled) {
+            return MM_MISS;
+        }
+        if (vis) {
+            pline("%sは衝撃をくらった！", Monnam(mdef));
+        }
+        if (mdef->intrinsics & MR_ELEC) {
+            if (vis) {
+                pline("衝撃は%sに影響を与えない！", mon_nam(mdef));
+            }
+            shieldeff(mdef->x, mdef->y);
+            tmp = 0;
+        }
+        break;
+    case AD_SLEEP:
+        if (cannot_harm || cancelled) {
+            break;
+        }
+        if (!mdef->asleep && sleep_monst(mdef, rnd(10), -1)) {
+            if (vis) {
+                pline("%sは%sによって眠りにおちた．", Monnam(mdef), mon_nam(magr));
+            }
+            disturbed(mdef);
+            slept_monst(mdef);
+        }
+        break;
+    case AD_STR_POISON:
+    case AD_DEX_POISON:
+    case AD_CON_POISON:
+        if (cannot_harm || cancelled || rn2(8)) {
+            break;
+        }
+        if (vis) {
+            pline("%sの%sは毒されている！", Monnam(magr),
+                  mattk->kind == AT_BITE ? "歯" : mattk->kind == AT_STING ? "針" : "攻撃");
+        }
+        if (mdef->intrinsics & MR_POISON) {
+            if (vis) {
+                pline("%sは毒の影響を受けない．", Monnam(mdef));
+            }
+        } else if (rn2(10)) {
+            tmp += rn2(10) + 6;
+        } else {
+            if (vis) {
+                pline("毒は致死量だった．．．");
+            }
+            tmp = mdef->hp;
+        }
+        break;
+    case AD_ACID:
+        if (cannot_harm) {
+            break;
+        }
+        if (magr->cancelled) {
+            return MM_MISS;
+        }
+        if (mdef->intrinsics & MR_ACID) {
+            if (vis) {
+                pline("%sは酸につつまれた．しかしなんともないようだ．", Monnam(mdef));
+            }
+            tmp = 0;
+        } else if (vis) {
+            pline("%sは酸につつまれた！", Monnam(mdef));
+            pline("%sは焼かれた！", Monnam(mdef));
+        }
+        break;
+    case AD_BLINDING:
+        if (cannot_harm) {
+            break;
+        }
+        if (can_blnd(magr, mdef, mattk->kind, nullptr)) {
+            if (vis && mdef->can_see) {
+                pline("%sは目を潰された．", Monnam(mdef));
+            }
+            int t = std::min(d(mattk->dice, mattk->sides) + mdef->blind_timer, 127);
+            mdef->blind_timer = static_cast<uint8_t>(t);
+            mdef->can_see = 0;
+            disturbed(mdef);
+        }
+        return MM_MISS;
+    case AD_STUN:
+        if (magr->cancelled) {
+            break;
+        }
+        if (can_see_monster(mdef)) {
+            pline("%sはすこし%s．", Monnam(mdef), stagger(pd, "よろめいた"));
+        }
+        mdef->stunned = 1;
+        goto physical;
+    case AD_SLOW:
+        if (cannot_harm || cancelled) {
+            break;
+        }
+        if (mdef->speed != 1) {
+            unsigned before = mdef->speed;
+            mon_adjust_speed(mdef, -1, nullptr);
+            disturbed(mdef);
+            if (mdef->speed != before && vis) {
+                pline("%sは動作がのろくなった．", Monnam(mdef));
+            }
+        }
+        break;
+    case AD_PARALYSIS:
+        if (cannot_harm || cancelled) {
+            break;
+        }
+        if (mdef->can_move) {
+            if (vis) {
+                pline("%sは%sによって動けなくなった．", Monnam(mdef), mon_nam(magr));
+            }
+            mdef->can_move = 0;
+            mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
+            disturbed(mdef);
+        }
+        break;
+    case AD_LEG_WOUNDING:
+        if (cancelled) {
+            return MM_MISS;
+        }
+        goto physical;
+    case AD_STICKING:
+    case AD_WRAP:
+        if (cancelled) {
+            return MM_MISS;
+        }
+        break;
+    case AD_GOLD_THEFT:
+        tmp = 0;
+        if (!magr->cancelled && mdef->gold > 0) {
+            magr->gold += mdef->gold;
+            mdef->gold = 0;
+            disturbed(mdef);
+            if (vis) {
+                pline("%sは%sから金貨を盗んだ．", Monnam(magr), mon_nam(mdef));
+            }
+            if (!tele_restrict(magr)) {
+                (void)rloc(magr, false);
+                if (vis && !canspotmon(magr)) {
+                    pline("%sは突然消えた！", mon_nam(magr));
+                }
+            }
+        }
+        return MM_MISS;
+    case AD_ITEM_THEFT:
+    case AD_CHARM_THEFT:
+    case AD_SEDUCTION:
+        if (magr->cancelled) {
+            break;
+        }
+        return steal_from_monster(magr, mdef);
+    case AD_TELEPORT:
+        if (cancelled) {
+            break;
+        }
+        if (tmp < mdef->hp && !tele_restrict(mdef)) {
+            disturbed(mdef);
+            (void)rloc(mdef, false);
+            if (vis && !canspotmon(mdef) && mdef != u.steed) {
+                pline("%sは突然消えた！", mon_nam(mdef));
+            }
+        }
+        break;
+    case AD_CONFUSION:
+        if (cannot_harm || magr->cancelled) {
+            break;
+        }
+        if (!mdef->confused && !magr->special_timer) {
+            if (vis) {
+                pline("%sは混乱しているように見える．", Monnam(mdef));
+            }
+            mdef->confused = 1;
+            disturbed(mdef);
+        }
+        break;
+    case AD_HALLUCINATION:
+        if (!magr->cancelled && !(pa->flags1 & M1_NOEYES) && mdef->can_see) {
+            if (vis) {
+                pline("%sは%s混乱しているように見える．", Monnam(mdef),
+                      mdef->confused ? "ますます" : "");
+            }
+            mdef->confused = 1;
+            disturbed(mdef);
+        }
+        return MM_MISS;
+    case AD_CALMING: {
+        int n = monsndx(pd);
+        if (mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(pd) || (pd->geno & G_UNIQ)) {
+            break;
+        }
+        if (magr->tameness || mdef->tameness) {
+            if (vis) {
+                pline("%sは落ち着いたようだ．", Monnam(mdef));
+            }
+            if (mdef == u.steed) {
+                dismount_steed(2);
+            }
+            mdef->peaceful = 1;
+            mdef->tameness = 0;
+        }
+        return MM_MISS;
+    }
+    case AD_TICKLING:
+        if (cancelled) {
+            break;
+        }
+        if (mdef->can_move) {
+            if (vis) {
+                pline("%sは容赦なく%sをくすぐった．", Monnam(magr), mon_nam(mdef));
+            }
+            mdef->can_move = 0;
+            mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
+            disturbed(mdef);
+        }
+        break;
+    case AD_DISENCHANT:
+        break;
+    case AD_LEVEL_DRAIN:
+        if (cannot_harm || cancelled) {
+            break;
+        }
+        if (rn2(2) && !resists_drli(mdef)) {
+            tmp = d(2, 6);
+            if (vis) {
+                pline("%sは突然弱くなったように見えた！", Monnam(mdef));
+            }
+            mdef->hp_max -= tmp;
+            if (mdef->experience_level == 0) {
+                tmp = mdef->hp;
+            } else {
+                mdef->experience_level--;
+            }
+        }
+        break;
+    case AD_ENERGY_DRAIN:
+        if (cannot_harm) {
+            break;
+        }
+        if (resists_magm(mdef)) {
+            if (vis) {
+                shieldeff(mdef->x, mdef->y);
+                pline("%sは影響を受けない．", Monnam(mdef));
+            }
+        } else {
+            int drain = (mdef->experience_level > 0 ? rnd(mdef->experience_level) : 0) + 1;
+            mdef->energy = std::max(0, mdef->energy - drain);
+            if (mdef->energy_max > 0 && mdef->energy_max >= drain) {
+                mdef->energy_max -= drain;
+            }
+        }
+        return MM_MISS;
+    case AD_RUST:
+    case AD_ROT: {
+        if (magr->cancelled) {
+            break;
+        }
+        int n = monsndx(pd);
+        bool falls = mattk->damage == AD_RUST ? n == PM_IRON_GOLEM
+                                              : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
+        if (falls) {
+            if (vis) {
+                pline("%sはバラバラに崩れた！", Monnam(mdef));
+            }
+            mondied(mdef);
+            if (mdef->hp > 0) {
+                return MM_MISS;
+            }
+            if (mdef->tameness && !vis) {
+                pline(mattk->damage == AD_RUST ? "%sよ，安らかに錆びん事を．"
+                                               : "%sよ，安らかに腐らん事を．",
+                      mon_nam(mdef));
+            }
+            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        }
+        // the wearing away of the defender's armour waits for the armour-damage code
+        disturbed(mdef);
+        return MM_MISS;
+    }
+    case AD_CORROSION:
+        if (magr->cancelled) {
+            break;
+        }
+        disturbed(mdef);
+        return MM_MISS;
+    case AD_BRAIN_EATING:
+        if (!notonhead && !(pd->flags1 & M1_NOHEAD)) {
+            if ((mdef->worn_mask & W_ARMH) && rn2(8)) {
+                if (vis) {
+                    pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(mdef)),
+                          mon_nam(magr));
+                }
+                return MM_MISS;
+            }
+            if (vis) {
+                pline("%sの脳は食べられた！", Monnam(mdef));
+            }
+            if (mindless(pd)) {
+                if (vis) {
+                    pline("%sは気づいていない．", Monnam(mdef));
+                }
+                break;
+            }
+            tmp += rnd(10);
+            if (pet_extension *e = magr->tameness ? edog(magr) : nullptr) {
+                e->hungry_time += rnd(60);
+                magr->confused = 0;
+            }
+            if (tmp >= mdef->hp && vis) {
+                pline("%sの最期の思考が薄れてゆき，消えた．．．", s_suffix(Monnam(mdef)));
+            }
+        } else {
+            if (vis) {
+                pline("%sは傷ついたようには見えない．", Monnam(mdef));
+            }
+            return MM_MISS;
+        }
+        break;
+    case AD_DIGESTION: {
+        int n = monsndx(pd);
+        if (n == PM_DEATH || n == PM_PESTILENCE || n == PM_FAMINE) {
+            if (vis) {
+                pline("%s%s！", Monnam(magr),
+                      n == PM_DEATH         ? "は激しく嘔吐し死んだ"
+                      : n == PM_PESTILENCE ? "は痙攣したようにせきこみ倒れた"
+                                           : "は弱々しく吐きもどしたかと思うと，体がしぼみ死んでしまった");
+            }
+            mondied(magr);
+            if (magr->hp > 0) {
+                return MM_MISS;
+            }
+            if (magr->tameness && !vis) {
+                You(brief_feeling, "不安な");
+            }
+            return MM_AGR_DIED;
+        }
+        if (flags.verbose && hero_can_hear()) {
+            verbalize("げっぷ！");
+        }
+        tmp = mdef->hp;
+        if (object *amulet = mlifesaver(mdef)) {
+            m_useup(mdef, amulet);
+        }
+        // a pet that swallows its prey whole is fed by it as by the corpse
+        if (magr->tameness && !magr->is_minion && edog(magr) && !(pd->geno & G_NOCORPSE)) {
+            object *corpse = mksobj(CORPSE, false, false);
+            corpse->species = n;
+            corpse->total_weight = static_cast<uint32_t>(weight(corpse));
+            int nutrit = dog_nutrition(magr, corpse);
+            dealloc_obj(corpse);
+            if (nutrit > 1) {
+                nutrit /= 2;
+            }
+            edog(magr)->hungry_time += nutrit;
+            if (magr->eating_timer > 1) {
+                magr->eating_timer = (magr->eating_timer + 3) / 4;
+            }
+        }
+        break;
+    }
+    case AD_CURSE:
+        if (cannot_harm) {
+            break;
+        }
+        if (monsndx(pa) == PM_GREMLIN && !night()) {
+            break;
+        }
+        if (magr->cancelled || rn2(10)) {
+            break;
+        }
+        mdef->cancelled = 1;
+        disturbed(mdef);
+        if ((pd->flags2 & M2_WERE) && pd->mlet != S_HUMAN) {
+            were_change(mdef);
+        }
+        if (monsndx(pd) == PM_CLAY_GOLEM) {
+            if (vis) {
+                pline("何かの文字が%sの頭から消えた！", s_suffix(mon_nam(mdef)));
+                pline("%sは破壊された！", Monnam(mdef));
+            }
+            mondied(mdef);
+            if (mdef->hp > 0) {
+                return MM_MISS;
+            }
+            if (mdef->tameness && !vis) {
+                You(brief_feeling, "奇妙に悲しい");
+            }
+            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        }
+        if (hero_can_hear()) {
+            if (vis) {
+                pline("%sはくすくす笑った．", Monnam(magr));
+            } else {
+                You_hear("笑い声を聞いた．");
+            }
+        }
+        break;
+    default:
+        // the kinds whose effects need the armour, level-drain and shape-change code to come
+        return MM_MISS;
+    }
+
+    if (tmp == 0) {
+        return MM_MISS;
+    }
+    if (cannot_harm) {
+        if (vis) {
+            pline("%sは%sにダメージを与えられなかったようだ．", Monnam(magr), mon_nam(mdef));
+        }
+        return MM_HIT;
+    }
+    if (magr->tameness && tech_inuse(TECH_PRIMAL_ROAR)) {
+        tmp *= 2;
+    }
+    mdef->hp -= tmp;
+    if (mdef->hp > 0) {
+        return MM_HIT;
+    }
+    if (level.monster_grid[mdef->x][mdef->y] == magr) {
+        level.monster_grid[mdef->x][mdef->y] = mdef;
+    }
+    return defender_killed(magr, mdef, mattk->damage);
+}
+
+namespace {
+
+int gazemm(monster *magr, monster *mdef, const attack_entry *mattk) {
+    if (vis) {
+        char fmt[BUFSZ];
+        std::snprintf(fmt, sizeof fmt, "%sは%%sを睨みつけた．．．", Monnam(magr));
+        pline(fmt, mon_nam(mdef));
+    }
+    if (magr->cancelled || !magr->can_see || (magr->invisible && !perceives(mdef->form)) ||
+        !mdef->can_see || mdef->asleep) {
+        if (vis) {
+            pline("しかし何もおこらなかった．");
+        }
+        return MM_MISS;
+    }
+    return mdamagem(magr, mdef, mattk);
+}
+
+int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
+    if (mdef->form->msize >= MZ_HUGE) {
+        return MM_MISS;
+    }
+    if (vis) {
+        char fmt[BUFSZ];
+        std::snprintf(fmt, sizeof fmt, "%sは%%sをぐっと飲みこんだ．", Monnam(magr));
+        pline(fmt, mon_nam(mdef));
+    }
+    for (object *o = mdef->inventory; o; o = o->next) {
+        (void)snuff_lit(o);
+    }
+    int ax = magr->x, ay = magr->y, dx = mdef->x, dy = mdef->y;
+    // the engulfer stands where its meal stood
+    level.monster_grid[ax][ay] = nullptr;
+    level.monster_grid[dx][dy] = magr;
+    magr->x = static_cast<int8_t>(dx);
+    magr->y = static_cast<int8_t>(dy);
+    newsym(ax, ay);
+    newsym(dx, dy);
+    int status = mdamagem(magr, mdef, mattk);
+    bool adied = magr->hp <= 0, ddied = mdef->hp <= 0;
+    if (adied && !ddied) {
+        level.monster_grid[dx][dy] = mdef;
+    } else if (!adied && ddied) {
+        level.monster_grid[dx][dy] = magr; // the meal's death left the square to its eater
+    } else if (!adied && !ddied) {
+        if (pos_in_sight(dx, dy)) {
+            pline("%sは吐き戻された！", Monnam(mdef));
+        }
+        magr->x = static_cast<int8_t>(ax);
+        magr->y = static_cast<int8_t>(ay);
+        level.monster_grid[ax][ay] = magr;
+        level.monster_grid[dx][dy] = mdef;
+        newsym(ax, ay);
+    }
+    if (adied) {
+        magr->x = static_cast<int8_t>(ax);
+        magr->y = static_cast<int8_t>(ay);
+    }
+    newsym(dx, dy);
+    return status;
+}
+
+} // namespace
+
+int mattackm(monster *magr, monster *mdef) {
+    if (!magr || !mdef || !magr->can_move || magr->asleep) {
+        return MM_MISS;
+    }
+    const species *pa = magr->form;
+    if (pa == &mons[PM_GRID_BUG] && magr->x != mdef->x && magr->y != mdef->y) {
+        return MM_MISS;
+    }
+    bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
+    int tmp = find_mac(mdef) + magr->experience_level;
+    if (!mdef->can_move || mdef->asleep || mdef->confused) {
+        tmp += 4;
+        mdef->asleep = 0;
+    }
+    if (mdef->hidden) {
+        mdef->hidden = 0;
+        newsym(mdef->x, mdef->y);
+        if (can_see_monster(mdef) && !monster_sensed(mdef)) {
+            if (multi < 0 && u.asleep_turn) {
+                You("%sの夢を見た．", a_monnam(mdef));
+            } else {
+                pline("突然，あなたは%sに気がついた．", a_monnam(mdef));
+            }
+        }
+    }
+    if (is_elf(pa) && is_orc(mdef->form)) {
+        tmp++;
+    }
+    vis = pos_in_sight(magr->x, magr->y) && pos_in_sight(mdef->x, mdef->y) &&
+          (canspotmon(magr) || canspotmon(mdef));
+    magr->last_move = monstermoves;
+
+    int res[NATTK] = {};
+    bool attk_hit = false;
+    for (int i = 0; i < NATTK; i++) {
+        res[i] = MM_MISS;
+        const attack_entry *mattk = &pa->mattk[i];
+        otmp = nullptr;
+        bool strike = false;
+        bool passive_ok = false;
+        switch (mattk->kind) {
+        case AT_WEAPON:
+            if (range) {
+                res[i] = thrwmm(magr, mdef);
+                strike = (res[i] & MM_HIT) != 0;
+                break;
+            }
+            if (magr->weapon_check == 1 || !magr->wielded) {
+                magr->weapon_check = 3;
+                if (mon_wield_item(magr)) {
+                    return MM_MISS;
+                }
+            }
+            possibly_unwield(magr, false);
+            otmp = magr->wielded;
+            if (otmp) {
+                if (vis && flags.verbose && can_see_monster(magr)) {
+                    bool pierce = (objects_direction(otmp->kind) & PIERCE) != 0;
+                    if (pierce) {
+                        pline("%sは%sで%sを突いた．", Monnam(magr), xname(otmp), mon_nam(mdef));
+                    } else {
+                        pline("%sは%sを振りまわし%sを攻撃した．", Monnam(magr), xname(otmp),
+                              mon_nam(mdef));
+                    }
+                }
+                tmp += hitval(otmp, mdef);
+            }
+            [[fallthrough]];
+        case AT_CLAW:
+        case AT_BITE:
+        case AT_KICK:
+        case AT_BUTT:
+        case AT_TOUCH:
+        case AT_STING:
+        case AT_TENTACLE:
+            if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
+                return MM_MISS;
+            }
+            passive_ok = true;
+            if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
+                mattk->kind != AT_WEAPON && is_petrifier_species(mdef->form)) {
+                passive_ok = false;
+                break;
+            }
+            dieroll = rnd(20 + i);
+            strike = tmp > dieroll;
+            if (strike) {
+                res[i] = hitmm(magr, mdef, mattk);
+                int dn = monsndx(mdef->form);
+                if ((dn == PM_BROWN_PUDDING || dn == PM_BLACK_PUDDING) && otmp &&
+                    objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 &&
+                    !mdef->cancelled) {
+                    if (clone_mon(mdef, 0, 0) && vis) {
+                        pline("%sの攻撃で%sが分裂した！", mon_nam(magr), Monnam(mdef));
+                    }
+                }
+            } else {
+                missmm(magr, mdef, tmp, dieroll, mattk);
+            }
+            if (otmp) {
+                tmp -= hitval(otmp, mdef);
+            }
+            break;
+        case AT_HUG:
+            passive_ok = true;
+            if (i >= 2 && res[i - 1] == MM_HIT && res[i - 2] == MM_HIT) {
+                strike = true;
+                res[i] = hitmm(magr, mdef, mattk);
+            }
+            break;
+        case AT_EXPLODE:
+            if (magr->cancelled) {
+                break;
+            }
+            if (pos_in_sight(magr->x, magr->y)) {
+                pline("%sは爆発した！", Monnam(magr));
+            } else {
+                noises(magr, mattk);
+            }
+            strike = true;
+            passive_ok = true;
+            if (level.monster_grid[magr->x][magr->y] == magr) {
+                level.monster_grid[magr->x][magr->y] = nullptr;
+            }
+            res[i] = mdamagem(magr, mdef, mattk);
+            place_monster(magr, magr->x, magr->y);
+            if (!(res[i] & MM_AGR_DIED)) {
+                mondead(magr);
+                if (magr->hp <= 0) {
+                    res[i] |= MM_AGR_DIED;
+                }
+            }
+            if (magr->summoned && mdef->hp > 0) {
+                setmangry(mdef);
+            } else if (magr->tameness && !magr->summoned) {
+                You(brief_feeling, "憂うつな");
+            }
+            break;
+        case AT_BREATH:
+            if (range) {
+                res[i] = breamm(magr, mdef, mattk);
+            }
+            break;
+        case AT_SPIT:
+            if (range) {
+                res[i] = spitmm(magr, mdef, mattk);
+            }
+            break;
+        case AT_MAGIC:
+            if (can_see_monster(magr) && pos_could_see(magr->x, magr->y)) {
+                if (vis) {
+                    pline("%sは%sを指差し，呪いをかけた．", Monnam(magr), mon_nam(mdef));
+                } else {
+                    pline("%sはどこかを指差し，呪いをかけた．", Monnam(magr));
+                }
+            } else if (hero_can_hear()) {
+                Norep("呪いの言葉をつぶやく声を聞いた．");
+            }
+            break;
+        case AT_GAZE:
+            passive_ok = true;
+            res[i] = gazemm(magr, mdef, mattk);
+            break;
+        case AT_ENGULF:
+            if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
+                break;
+            }
+            passive_ok = true;
+            dieroll = rnd(20 + i);
+            strike = dieroll < tmp;
+            if (strike) {
+                res[i] = gulpmm(magr, mdef, mattk);
+            } else {
+                missmm(magr, mdef, tmp, dieroll, mattk);
+            }
+            break;
+        default:
+            break;
+        }
+        if (passive_ok && magr->hp > 0) {
+            res[i] = passivemm(magr, mdef, strike, res[i] & MM_DEF_DIED);
+        }
+        if (res[i] & MM_DEF_DIED) {
+            return res[i];
+        }
+        if (strike) {
+            mdef->asleep = 0;
+        }
+        if ((res[i] & MM_AGR_DIED) || !magr->can_move || magr->asleep) {
+            return res[i];
+        }
+        if (res[i] & MM_HIT) {
+            attk_hit = true;
+        }
+    }
+    return attk_hit ? MM_HIT : MM_MISS;
+}
+
+int fightm(monster *mtmp) {
+    if (resist(mtmp, RING_CLASS, 0, 0)) {
+        return 0;
+    }
+    if (u.holder == mtmp && itsstuck(mtmp)) {
+        return 0;
+    }
+    monster *next;
+    for (monster *mon = level.monster_list; mon; mon = next) {
+        next = mon->next;
+        if (mon == mtmp || mon->hp <= 0 || !monnear(mtmp, mon->x, mon->y)) {
+            continue;
+        }
+        if (u.holder == mtmp && !u_swallowed()) {
+            if (rn2(4)) {
+                return 0;
+            }
+            pline("%sはあなたを解放した！", Monnam(mtmp));
+            flags.status_dirty = true;
+            u.holder = nullptr;
+        }
+        bool engulfing = u_swallowed() && u.holder == mtmp;
+        notonhead = false;
+        int result = mattackm(mtmp, mon);
+        if (result & MM_AGR_DIED) {
+            return 1;
+        }
+        if (engulfing) {
+            return 0;
+        }
+        if (!(result & MM_HIT)) {
+            return 0;
+        }
+        if (result & MM_DEF_DIED) {
+            return 1;
+        }
+        if (rn2(4) && mon->movement >= NORMAL_SPEED) {
+            mon->movement -= NORMAL_SPEED;
+            notonhead = false;
+            (void)mattackm(mon, mtmp);
+        }
+        return 1;
+    }
+    return 0;
 }

@@ -1,6 +1,7 @@
 // Monster-against-monster fights and their damage.
 #pragma once
 
+struct attack_entry;
 struct monster;
 struct species;
 
@@ -17,6 +18,8 @@ extern bool notonhead;
 int mattackm(monster *magr, monster *mdef);
 // A monster under the hero's conflict fights a neighbour; nonzero when it acted.
 int fightm(monster *mon);
+// What one attack that reached the defender does to it; result bits.
+int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk);
 
 // The worn slots that keep an attack of that kind from touching a petrifying target: 0 none
 // can, -1 the attack makes no contact.

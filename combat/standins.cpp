@@ -146,30 +146,7 @@ int gazemu(monster *mon, const attack_entry *mattk) {
     return 0;
 }
 
-int mattackm(monster *magr, monster *mdef) {
-    (void)magr;
-    (void)mdef;
-    return MM_MISS;
-}
-
-int fightm(monster *mon) {
-    (void)mon;
-    return 0;
-}
-
 // ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
-
-// No monster falls asleep from a blow yet.
-bool sleep_monst(monster *mon, int amt, int how) {
-    (void)mon;
-    (void)amt;
-    (void)how;
-    return false;
-}
-
-void slept_monst(monster *mon) {
-    (void)mon;
-}
 
 // ---- artifact hits: no artifact strikes harder yet ---------------------------------------------
 

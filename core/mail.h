@@ -3,3 +3,6 @@
 
 // Once a turn: checks whether mail has come and sends the daemon with it.
 void ckmailstatus();
+struct object;
+// What reading a scroll of mail shows.
+void readmail(object *scroll);

@@ -228,6 +228,12 @@ void burn_faster(object *obj, long adj) {
     (void)adj;
 }
 
+// Stand-in until the mail daemon delivers: no letter has a text yet.
+void readmail(object *scroll) {
+    (void)scroll;
+    pline("しかし，手紙の文字はまだこの世界に届かない．");
+}
+
 // Fuses are not lit yet: nothing reaches this before throwing and applying exist.
 void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
     (void)bomb;

@@ -1,10 +1,15 @@
 #include "display/detect.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "combat/artifact.h"
 #include "combat/mhitu.h"
+#include "combat/polyself.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
@@ -12,18 +17,26 @@
 #include "display/do_name.h"
 #include "display/drawing.h"
 #include "display/jtrns.h"
+#include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
+#include "magic/potion.h"
+#include "magic/read.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "platform/windows.h"
+#include "society/vault.h"
 #include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
@@ -303,12 +316,714 @@ int openit() {
     return count;
 }
 
+// ---- detection magic -----------------------------------------------------------------------
+
+object *o_in(object *obj, char oclass) {
+    if (obj->class_code == oclass) {
+        return obj;
+    }
+    if (obj->kind == MEDICAL_KIT) {
+        return nullptr; // its contents are its own business
+    }
+    for (object *o = obj->contents; o; o = o->next) {
+        if (object *found = o_in(o, oclass)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+object *o_material(object *obj, unsigned material) {
+    if (static_cast<unsigned>(objects_material(obj->kind)) == material) {
+        return obj;
+    }
+    for (object *o = obj->contents; o; o = o->next) {
+        if (object *found = o_material(o, material)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void do_dknown_of(object *obj) {
+    obj->look_known = 1;
+    for (object *o = obj->contents; o; o = o->next) {
+        do_dknown_of(o);
+    }
+}
+
+namespace {
+
+bool monster_alive(const monster *m) {
+    return m->hp > 0;
+}
+
+bool carries_class(monster *m, char oclass) {
+    for (object *o = m->inventory; o; o = o->next) {
+        if (o_in(o, oclass)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first find of the class in a pile of the square, or null.
+object *pile_find(int x, int y, char oclass) {
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if (object *f = o_in(o, oclass)) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+// The object a remembered glyph names, or -1 for a glyph that is no object.
+int glyph_object_kind(int glyph) {
+    if (glyph >= GLYPH_OBJ_OFF && glyph < GLYPH_CMAP_OFF) {
+        return glyph - GLYPH_OBJ_OFF;
+    }
+    if (glyph >= GLYPH_BODY_OFF && glyph < GLYPH_RIDDEN_OFF) {
+        return CORPSE;
+    }
+    return -1;
+}
+
+// Draws a find at (x, y): the object moved there for the drawing (its holder's square).
+void show_find(object *obj, int x, int y) {
+    obj->x = static_cast<int8_t>(x);
+    obj->y = static_cast<int8_t>(y);
+    map_object(obj, 1);
+}
+
+// A stand-in object drawn in place of something that is no object here (gold a monster
+// carries, a disguise, a trapped box).
+void show_pseudo(int kind, int species, int x, int y) {
+    object temp = zeroobj;
+    temp.kind = static_cast<int16_t>(kind);
+    temp.species = species;
+    temp.x = static_cast<int8_t>(x);
+    temp.y = static_cast<int8_t>(y);
+    temp.quantity = 1;
+    map_object(&temp, 1);
+}
+
+bool hero_carries_gold() {
+    if (u.gold > 0) {
+        return true;
+    }
+    for (object *o = invent; o; o = o->next) {
+        if (o->class_code == COIN_CLASS) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Saved while the finds are drawn, so that map_object draws on water too.
+struct underwater_lift {
+    uint32_t saved;
+    underwater_lift() : saved(u.status_bits & US_UNDERWATER) {
+        u.status_bits &= ~US_UNDERWATER;
+    }
+    void restore() {
+        u.status_bits |= saved;
+    }
+};
+
+void after_display() {
+    if (u_underwater()) {
+        under_water(2);
+    }
+    if (u_buried()) {
+        under_ground(2);
+    }
+}
+
+// The closing of a detection that showed something: the hero's square, the message, a wait,
+// the redrawn map.
+template <typename Msg> void close_display(underwater_lift &lift, Msg message) {
+    newsym(u.x, u.y);
+    message();
+    win_display_qzwindow(WIN_MAP, 1);
+    docrt();
+    lift.restore();
+    after_display();
+}
+
+bool monster_gold_like(monster *m) {
+    return m->gold > 0 || m->species_number == PM_GOLD_GOLEM;
+}
+
+// Draws the find of each floor object (find gives it, or null) where the object lies.
+template <typename F> void show_floor_finds(F find) {
+    for (object *o = level.object_list; o; o = o->next) {
+        int x = o->x, y = o->y;
+        if (object *f = find(o)) {
+            show_find(f, x, y);
+        }
+    }
+}
+
+// Draws the first find among the monster's goods at the monster; false when there is none.
+template <typename F> bool show_carried_find(monster *m, F find) {
+    for (object *o = m->inventory; o; o = o->next) {
+        if (object *f = find(o)) {
+            show_find(f, m->x, m->y);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int clear_stale_map(char oclass, unsigned material) {
+    int forgot = 0;
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            int k = glyph_object_kind(glyph_at(x, y));
+            if (k < 0) {
+                continue;
+            }
+            monster *m = level.monster_grid[x][y];
+            if (m && m->buried) {
+                m = nullptr;
+            }
+            bool keep = true;
+            if (oclass == ANY_CLASS_CODE) {
+                keep = level.object_grid[x][y] || (m && (m->gold > 0 || m->inventory));
+            } else if (material && static_cast<unsigned>(objects_material(k)) == material) {
+                keep = false;
+                for (object *o = level.object_grid[x][y]; o && !keep; o = o->link.next_here) {
+                    keep = o_material(o, MAT_GOLD) != nullptr;
+                }
+                for (object *o = m ? m->inventory : nullptr; o && !keep; o = o->next) {
+                    keep = o_material(o, MAT_GOLD) != nullptr;
+                }
+            } else if (oclass && objects[k].class_code == oclass) {
+                keep = pile_find(x, y, oclass) != nullptr;
+                if (!keep && m) {
+                    keep = (oclass == COIN_CLASS && m->gold > 0) || carries_class(m, oclass);
+                }
+            }
+            if (!keep) {
+                unmap_object(x, y);
+                newsym(x, y);
+                forgot = 1;
+            }
+        }
+    }
+    return forgot;
+}
+
+namespace {
+
+// The gold find of a floor object for gold detection (blessed: gold-made things too).
+object *gold_find(object *obj, bool blessed) {
+    if (object *f = o_in(obj, COIN_CLASS)) {
+        return f;
+    }
+    return blessed ? o_material(obj, MAT_GOLD) : nullptr;
+}
+
+} // namespace
+
+int gold_detect(object *sobj) {
+    const bool blessed = sobj->blessed;
+    bool stale = clear_stale_map(COIN_CLASS, blessed ? MAT_GOLD : 0) != 0;
+    known = stale;
+    bool found = false;
+    for (monster *m = level.monster_list; m && !found; m = m->next) {
+        if (!monster_alive(m)) {
+            continue;
+        }
+        if (monster_gold_like(m)) {
+            found = true;
+        }
+        for (object *o = m->inventory; o && !found; o = o->next) {
+            found = gold_find(o, blessed) != nullptr;
+        }
+    }
+    for (object *o = level.object_list; o && !found; o = o->next) {
+        if (gold_find(o, blessed)) {
+            if (o->x != u.x || o->y != u.y) {
+                found = true;
+            } else {
+                known = true;
+            }
+        }
+    }
+    if (found) {
+        known = true;
+    } else {
+        if (known) {
+            if (stale) {
+                docrt();
+            }
+            You("%sの間に金貨が落ちていることに気がついた．", body_part(BP_FOOT));
+            return 0;
+        }
+        const char *text = u.species_now == PM_GOLD_GOLEM ? "あなたは金持ちになったように感じた！"
+                           : (hidden_gold() > 0 || hero_carries_gold())
+                               ? "あなたは将来の経済状況が心配になった．"
+                               : "あなたはひもじさを感じた．";
+        strange_feeling(sobj, text);
+        return 1;
+    }
+    cls();
+    underwater_lift lift;
+    auto gold_of = [blessed](object *o) { return gold_find(o, blessed); };
+    show_floor_finds(gold_of);
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (!monster_alive(m)) {
+            continue;
+        }
+        if (monster_gold_like(m)) {
+            show_pseudo(GOLD_PIECE, NON_PM, m->x, m->y);
+        } else {
+            (void)show_carried_find(m, gold_of);
+        }
+    }
+    close_display(lift, [] {
+        You("どん欲になったような気がした，そして金の位置を感知した！");
+        exercise(A_WIS, true);
+    });
+    return 0;
+}
+
+int food_detect(object *sobj) {
+    const bool confused = u_has(prop::confusion) || (sobj && sobj->cursed);
+    const char oclass = confused ? POTION_CLASS : FOOD_CLASS;
+    const char *what = confused ? "ハラヘリ" : "食べ物";
+    const bool stale = clear_stale_map(oclass, 0) != 0;
+    const char *nose = body_part(BP_NOSE);
+    int ct = 0, ctu = 0;
+    for (object *o = level.object_list; o; o = o->next) {
+        if (o_in(o, oclass)) {
+            if (o->x == u.x && o->y == u.y) {
+                ctu++;
+            } else {
+                ct++;
+            }
+        }
+    }
+    for (monster *m = level.monster_list; m && !ct; m = m->next) {
+        if (monster_alive(m) && carries_class(m, oclass)) {
+            ct++;
+        }
+    }
+    const bool sensing = (u.status_bits & US_SENSE_UNSAFE) != 0;
+    if (!ct && !ctu) {
+        known = stale && !confused;
+        if (stale) {
+            docrt();
+            You("近くに%sがないことを感知した．", what);
+            if (sobj && sobj->blessed) {
+                if (!sensing) {
+                    Your("%sがぴくっと動いた．", nose);
+                }
+                u.status_bits |= US_SENSE_UNSAFE;
+            }
+        } else if (sobj) {
+            char buf[256];
+            const bool first = sobj->blessed && !sensing;
+            std::snprintf(buf, sizeof buf, "あなたの%sがひくひくと動い%sた．", nose,
+                          first ? "て，うずうずしだし" : "");
+            if (sobj->blessed) {
+                boolean savenovice = flags.novice;
+                flags.novice = 0;
+                strange_feeling(sobj, buf);
+                flags.novice = savenovice;
+                u.status_bits |= US_SENSE_UNSAFE;
+            } else {
+                strange_feeling(sobj, buf);
+            }
+        }
+        return stale ? 0 : 1;
+    }
+    if (!ct) {
+        known = true;
+        You("近くの%sを%s．", what, sobj ? "嗅ぎつけた" : "感知した");
+        if (sobj && sobj->blessed) {
+            if (!sensing) {
+                pline("あなたの%sはうずうずしだした．", nose);
+            }
+            u.status_bits |= US_SENSE_UNSAFE;
+        }
+        return 0;
+    }
+    known = true;
+    cls();
+    underwater_lift lift;
+    auto of_class = [oclass](object *o) { return o_in(o, oclass); };
+    show_floor_finds(of_class);
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (monster_alive(m)) {
+            (void)show_carried_find(m, of_class);
+        }
+    }
+    newsym(u.x, u.y);
+    if (sobj && sobj->blessed) {
+        Your("%sはうずうずし%s，%sの匂いを嗅ぎとった．", nose, sensing ? "続け" : "始め", what);
+        u.status_bits |= US_SENSE_UNSAFE;
+    } else if (sobj) {
+        Your("%sはうずうずし，%sの匂いを嗅ぎとった．", nose, what);
+    } else {
+        You("%sを感知した．", what);
+    }
+    win_display_qzwindow(WIN_MAP, 1);
+    exercise(A_WIS, true);
+    docrt();
+    lift.restore();
+    after_display();
+    return 0;
+}
+
+namespace {
+
+// The class a mimic's disguise belongs to, or 0 for no object disguise.
+int mimic_object_class(monster *m) {
+    if (m->appearance_kind != M_AP_OBJECT || m->appearance >= NUM_OBJECTS) {
+        return 0;
+    }
+    return objects[m->appearance].class_code;
+}
+
+// An object find for object detection: of the class (or the boulder), or anything for class 0.
+object *object_find(object *o, int oclass, int boulder) {
+    if (!oclass && !boulder) {
+        return o;
+    }
+    if (oclass) {
+        if (object *f = o_in(o, static_cast<char>(oclass))) {
+            return f;
+        }
+    }
+    return boulder ? o_in(o, static_cast<char>(boulder)) : nullptr;
+}
+
+} // namespace
+
+int object_detect(object *detector, int oclass) {
+    const bool is_cursed = detector && detector->cursed;
+    const bool do_dknown =
+        detector && detector->blessed &&
+        (detector->class_code == POTION_CLASS || detector->class_code == SPBOOK_CLASS);
+    if (oclass < 0 || oclass > VENOM_CLASS) {
+        impossible("object_detect:  illegal class %d", oclass);
+        oclass = 0;
+    }
+    int boulder = 0;
+    if (oclass && def_oc_syms[oclass] &&
+        iflags.boulder == static_cast<uint8_t>(def_oc_syms[oclass])) {
+        boulder = ROCK_CLASS;
+    }
+    char stuff[64];
+    if (hero_hallucinating() || (u_has(prop::confusion) && oclass == SCROLL_CLASS)) {
+        std::snprintf(stuff, sizeof stuff, "%s", c_common_strings[CS_SOMETHING]);
+    } else {
+        std::snprintf(stuff, sizeof stuff, "%s", oclass ? oclass_names[oclass] : "物体");
+    }
+    if (boulder && oclass != ROCK_CLASS) {
+        std::strncat(stuff, "と巨岩", sizeof stuff - std::strlen(stuff) - 1);
+    }
+    if (do_dknown) {
+        for (object *o = invent; o; o = o->next) {
+            do_dknown_of(o);
+        }
+    }
+    int ct = 0, ctu = 0;
+    // a find under the hero counts apart: alone, it is sensed without a map
+    auto count = [&](object *o, bool found) {
+        if (found) {
+            (o->x == u.x && o->y == u.y ? ctu : ct)++;
+        }
+        if (do_dknown) {
+            do_dknown_of(o);
+        }
+    };
+    for (object *o = level.object_list; o; o = o->next) {
+        count(o, object_find(o, oclass, oclass ? boulder : 0) != nullptr);
+    }
+    for (object *o = level.buried_object_list; o; o = o->next) {
+        count(o, !oclass || o_in(o, static_cast<char>(oclass)));
+    }
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (!monster_alive(m)) {
+            continue;
+        }
+        for (object *o = m->inventory; o; o = o->next) {
+            if (!oclass || o_in(o, static_cast<char>(oclass))) {
+                ct++;
+            }
+            if (do_dknown) {
+                do_dknown_of(o);
+            }
+        }
+    }
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (!monster_alive(m)) {
+            continue;
+        }
+        int mc = mimic_object_class(m);
+        if (is_cursed && mc && (!oclass || oclass == mc)) {
+            ct++;
+            break;
+        }
+        if (m->gold > 0 && (!oclass || oclass == COIN_CLASS)) {
+            ct++;
+            break;
+        }
+    }
+    if (!clear_stale_map(oclass ? static_cast<char>(oclass) : ANY_CLASS_CODE, 0) && !ct) {
+        if (ctu) {
+            You("近くの%sを感知した．", stuff);
+            return 0;
+        }
+        if (detector) {
+            strange_feeling(detector, "あなたは何かが欠乏しているような気がした．");
+        }
+        return 1;
+    }
+    cls();
+    underwater_lift lift;
+    for (object *o = level.buried_object_list; o; o = o->next) {
+        int x = o->x, y = o->y;
+        if (!oclass) {
+            show_find(o, x, y);
+        } else if (object *f = o_in(o, static_cast<char>(oclass))) {
+            show_find(f, x, y);
+        }
+    }
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            object *top = level.object_grid[x][y];
+            if (!top) {
+                continue;
+            }
+            if (!oclass && !boulder) {
+                show_find(top, x, y);
+                continue;
+            }
+            for (object *o = top; o; o = o->link.next_here) {
+                if (object *f = object_find(o, oclass, boulder)) {
+                    show_find(f, x, y);
+                    break;
+                }
+            }
+        }
+    }
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (!monster_alive(m)) {
+            continue;
+        }
+        (void)show_carried_find(
+            m, [oclass](object *o) { return oclass ? o_in(o, static_cast<char>(oclass)) : o; });
+        int mc = mimic_object_class(m);
+        if (is_cursed && mc && (!oclass || oclass == mc)) {
+            int kind = static_cast<int>(m->appearance);
+            show_pseudo(kind, kind == CORPSE ? PM_TENGU : NON_PM, m->x, m->y);
+        } else if (m->gold > 0 && (!oclass || oclass == COIN_CLASS)) {
+            show_pseudo(GOLD_PIECE, NON_PM, m->x, m->y);
+        }
+    }
+    close_display(lift,
+                  [&] { You("%s%s．", stuff, ct ? "を発見した" : "は何もないことがわかった"); });
+    return 0;
+}
+
+int monster_detect(object *otmp, int mclass) {
+    bool any = false;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (monster_alive(m)) {
+            any = true;
+            break;
+        }
+    }
+    if (!any) {
+        if (otmp) {
+            strange_feeling(otmp, hero_hallucinating() ? "あなたは金鳥の夏でキンチョーした．"
+                                                       : "あなたは脅迫されているような気がした．");
+        }
+        return 1;
+    }
+    bool woken = false;
+    cls();
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (!monster_alive(m)) {
+            continue;
+        }
+        bool matches = !mclass || mclass == m->form->mlet ||
+                       (mclass == S_WORM_TAIL && m->species_number == PM_LONG_WORM);
+        if (matches && m->x > 0) {
+            int species = hero_hallucinating() ? rn2(NUMMONS) : m->species_number;
+            int glyph = (mclass && def_monsyms[mclass] == ' ') ? detected_monnum_to_glyph(species)
+                                                               : monnum_to_glyph(species);
+            show_glyph(m->x, m->y, glyph);
+            if (m->species_number == PM_LONG_WORM) {
+                detect_wsegs(m, false);
+            }
+        }
+        if (otmp && otmp->cursed && (m->asleep || !m->can_move)) {
+            m->asleep = 0;
+            m->frozen_timer = 0;
+            m->can_move = 1;
+            woken = true;
+        }
+    }
+    show_hero_glyph();
+    You("怪物の存在を嗅ぎつけた．");
+    if (woken) {
+        pline("怪物はあなたの存在を嗅ぎつけた．");
+    }
+    win_display_qzwindow(WIN_MAP, 1);
+    docrt();
+    after_display();
+    return 0;
+}
+
+void sense_trap(trap *t, int x, int y, int src_cursed) {
+    if (!hero_hallucinating() && !src_cursed) {
+        if (t) {
+            map_trap(t, 1);
+            t->seen = 1;
+        } else {
+            trap temp{};
+            temp.tx = static_cast<int8_t>(x);
+            temp.ty = static_cast<int8_t>(y);
+            temp.kind = BEAR_TRAP;
+            map_trap(&temp, 1);
+        }
+        return;
+    }
+    int tx = t ? t->tx : x, ty = t ? t->ty : y;
+    show_pseudo(src_cursed ? GOLD_PIECE : 1 + rn2(NUM_OBJECTS - 1), rn2(NUMMONS), tx, ty);
+}
+
+namespace {
+
+bool trapped_box(const object *o) {
+    return (o->kind == LARGE_BOX || o->kind == CHEST) && o->trapped;
+}
+
+} // namespace
+
+int trap_detect(object *sobj) {
+    bool away = false, here = false;
+    for (trap *t = ftrap; t; t = t->next) {
+        (t->tx == u.x && t->ty == u.y ? here : away) = true;
+    }
+    for (object *o = level.object_list; o; o = o->next) {
+        if (trapped_box(o)) {
+            (o->x == u.x && o->y == u.y ? here : away) = true;
+        }
+    }
+    for (int i = 0; i < doorindex; i++) {
+        int x = doors[i].x, y = doors[i].y;
+        if (isok(x, y) && (level.cells[x][y].info & D_TRAPPED)) {
+            (x == u.x && y == u.y ? here : away) = true;
+        }
+    }
+    const char *toes = makeplural(body_part(BP_TOE));
+    if (!away) {
+        if (here) {
+            Your("%sはむずむずした．", toes);
+            return 0;
+        }
+        if (sobj) { // a crystal ball's looking has no feeling to tell
+            char buf[256];
+            std::snprintf(buf, sizeof buf, "あなたの%sのむずむずはおさまった．", toes);
+            strange_feeling(sobj, buf);
+        }
+        return 1;
+    }
+    const int cursed_src = sobj && sobj->cursed;
+    cls();
+    underwater_lift lift;
+    for (trap *t = ftrap; t; t = t->next) {
+        sense_trap(t, 0, 0, cursed_src);
+    }
+    for (object *o = level.object_list; o; o = o->next) {
+        if (trapped_box(o)) {
+            sense_trap(nullptr, o->x, o->y, cursed_src);
+        }
+    }
+    for (int i = 0; i < doorindex; i++) {
+        int x = doors[i].x, y = doors[i].y;
+        if (isok(x, y) && (level.cells[x][y].info & D_TRAPPED)) {
+            sense_trap(nullptr, x, y, cursed_src);
+        }
+    }
+    close_display(lift, [&] {
+        You("%s気持になった．", cursed_src ? "とてもどん欲な" : "だまされているような");
+    });
+    return 0;
+}
+
+// ---- mapping and the crystal ball ----------------------------------------------------------
+
+void show_map_spot(int x, int y) {
+    if (u_has(prop::confusion) && rn2(7)) {
+        return;
+    }
+    map_cell &c = level.cells[x][y];
+    c.seen_from = 0xFF;
+    if (c.terrain == TER_SECRET_CORRIDOR) {
+        c.terrain = TER_CORRIDOR;
+        unblock_point(x, y);
+    }
+    if (c.memory & (MEM_TRAP_MASK | MEM_OBJECT_MASK)) {
+        return;
+    }
+    if (level.flags.hero_memory) {
+        magic_map_background(x, y, 0);
+        newsym(x, y);
+    } else {
+        magic_map_background(x, y, 1);
+    }
+}
+
+namespace {
+
+void close_mapping() {
+    if (!level.flags.hero_memory || u_underwater()) {
+        flush_screen(1);
+        win_display_qzwindow(WIN_MAP, 1);
+        docrt();
+    }
+}
+
+} // namespace
+
+void do_mapping() {
+    uint32_t saved = u.status_bits & US_UNDERWATER;
+    u.status_bits &= ~US_UNDERWATER;
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            show_map_spot(x, y);
+        }
+    }
+    exercise(A_WIS, true);
+    u.status_bits |= saved;
+    close_mapping();
+}
+
+void do_vicinity_map() {
+    int lo_y = u.y - 5 < 0 ? 0 : u.y - 5, hi_y = u.y + 5 > ROWNO - 1 ? ROWNO - 1 : u.y + 5;
+    int lo_x = u.x - 9 < 1 ? 1 : u.x - 9, hi_x = u.x + 9 > COLNO - 1 ? COLNO - 1 : u.x + 9;
+    for (int x = lo_x; x <= hi_x; x++) {
+        for (int y = lo_y; y <= hi_y; y++) {
+            show_map_spot(x, y);
+        }
+    }
+    close_mapping();
+}
+
 void sokoban_detect() {
     for (int x = 1; x < COLNO; x++) {
         for (int y = 0; y < ROWNO; y++) {
-            map_cell &c = level.cells[x][y];
-            c.seen_from = 255;
-            c.was_lit = 1;
+            level.cells[x][y].seen_from = 0xFF;
+            level.cells[x][y].was_lit = 1;
             map_background(x, y, 1);
             for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
                 if (o->kind == BOULDER) {
@@ -320,5 +1035,150 @@ void sokoban_detect() {
     for (trap *t = ftrap; t; t = t->next) {
         t->seen = 1;
         map_trap(t, 1);
+    }
+}
+
+const char *level_distance(level_id *where) {
+    int ll = depth(&u.level_now) - depth(where);
+    bool same = u.level_now.dnum == where->dnum;
+    if (ll < -8 - rn2(3)) {
+        return same ? "はるか下方に" : "はるか彼方に";
+    }
+    if (ll < -1) {
+        return same ? "下方に" : "ずっと下方に";
+    }
+    if (ll == -1) {
+        return same ? "真下に" : "遠くに";
+    }
+    if (ll == 0) {
+        return same ? "近くに" : "遠くに";
+    }
+    if (ll == 1) {
+        return same ? "真上に" : "遠くに";
+    }
+    if (ll > 8 + rn2(3)) {
+        return same ? "はるか上方に" : "はるか彼方に";
+    }
+    return same ? "上方に" : "ずっと上方に";
+}
+
+void use_crystal_ball(object *obj) {
+    if (hero_blind()) {
+        pline("なんてことだ．%sを見ることができない．", the(xname(obj)));
+        return;
+    }
+    if ((rnd(20) > acurr(A_INT) || obj->cursed) && obj->enchantment > 0) {
+        char name[256];
+        std::snprintf(name, sizeof name, "%s", xname(obj));
+        switch (rnd(obj->artifact ? 4 : 5)) {
+        case 1:
+            pline("%sを覗いたが何のことだかさっぱりわからなかった！", name);
+            break;
+        case 2:
+            pline("覗いていた%sに混乱させられた！", name);
+            make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, rnd(100)), false);
+            break;
+        case 3:
+            if (!resists_blnd(&youmonst)) {
+                pline("覗いていた%sに視力を奪われた！", name);
+                make_blinded(itimeout_incr(u.props[prop::blinded].intrinsic, rnd(100)), false);
+                if (!hero_blind()) {
+                    Your("視界がはっきりした．");
+                }
+            } else {
+                pline("覗いていた%sに視界を狙われた．", name);
+                pline("しかし，あなたは影響を受けなかった！");
+            }
+            break;
+        case 4:
+            pline("覗いていた%sに精神を攻撃された！", name);
+            (void)make_hallucinated(itimeout_incr(u.props[prop::hallucination].intrinsic, rnd(100)),
+                                    false, 0);
+            break;
+        default:
+            pline("%sは爆発した！", name);
+            useup(obj);
+            losehp(rnd(30), "水晶玉の爆発で", 0);
+            return;
+        }
+        consume_obj_charge(obj, true);
+        return;
+    }
+    if (hero_hallucinating()) {
+        if (!obj->enchantment) {
+            pline("おお！ファンキーモンキーな%sもやが見える．", hcolor(nullptr));
+            return;
+        }
+        switch (rnd(6)) {
+        case 1:
+            You("水門の鍵をもったガルデン公が壁の影に隠れているのを見た．");
+            break;
+        case 2:
+            pline("ワーオ！ラリってるかい？%s！", poly_gender() == 1 ? "ベイビー" : "ダディー");
+            break;
+        case 3:
+            pline("水晶は不吉な%sパルスを発した！", hcolor(nullptr));
+            break;
+        case 4:
+            You("蛍光岩の上を金魚が泳いでいるのを見た．");
+            break;
+        case 5:
+            You("小さい雪片がミニチュアの農家のまわりを舞っているのを見た．");
+            break;
+        default:
+            pline("ワーオ．万華鏡のようだ！");
+            break;
+        }
+        consume_obj_charge(obj, true);
+        return;
+    }
+    if (flags.verbose) {
+        You("物体や怪物の記号を探せる．");
+    }
+    char ch = yn_function("何を探しますか？", nullptr, '\0');
+    if (ch != ' ' && std::strchr(quitchars, ch)) {
+        if (flags.verbose) {
+            pline("%s", c_common_strings[CS_NEVER_MIND]);
+        }
+        return;
+    }
+    You("%sを覗きこんだ．．．", the(xname(obj)));
+    nomul(-rnd(10));
+    nomovemsg = "";
+    if (obj->enchantment <= 0) {
+        pline("映像は不鮮明だった．");
+        return;
+    }
+    discover_object(CRYSTAL_BALL, true, true);
+    consume_obj_charge(obj, true);
+    if (ch == ']') {
+        ch = 'm';
+    }
+    int ret = 0;
+    int oclass = def_char_to_objclass(ch);
+    int mclass = oclass < MAXOCLASSES ? 0 : def_char_to_monclass(ch);
+    if (oclass < MAXOCLASSES) {
+        ret = object_detect(nullptr, oclass);
+    } else if (mclass < MAXMCLASSES) {
+        ret = monster_detect(nullptr, mclass);
+    } else if (iflags.boulder && static_cast<uint8_t>(ch) == iflags.boulder) {
+        ret = object_detect(nullptr, ROCK_CLASS);
+    } else if (ch == '^') {
+        ret = trap_detect(nullptr);
+    } else {
+        static const char *const names[4] = {"デルファイ", "メデューサの住みか", "城",
+                                             "イェンダーの魔法使いの塔"};
+        level_id *levels[4] = {&dungeon_topology.oracle_level, &dungeon_topology.medusa_level,
+                               &dungeon_topology.castle_level, &dungeon_topology.wiz1_level};
+        int i = rn2(4);
+        You("%sを%s見た．", names[i], level_distance(levels[i]));
+        return;
+    }
+    if (ret) {
+        if (rn2(100)) {
+            pline("映像は不鮮明になった．");
+        } else {
+            You("イェンダーの魔法使いがあなたをにらんでいるのを見た．");
+        }
     }
 }

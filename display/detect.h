@@ -34,5 +34,40 @@ void openone(int x, int y, void *arg);
 void find_trap(trap *t);
 // A secret door becomes a door: locked and trapped bits stay, closed unless locked.
 void cvt_sdoor_to_door(map_cell *cell);
+
+// ---- detection magic: each returns 0 when something was sensed (or stale memory was
+// cleared) and 1 when nothing was, after the strange feeling of its source object
+
+struct object;
+struct monster;
+
+// Forgets remembered objects of the class (20: every class) that are no longer there; a
+// material given keeps what is of it. 1 when something was forgotten.
+int clear_stale_map(char oclass, unsigned material);
+// obj itself when of the class, else the first of the class among its contents, depth first.
+object *o_in(object *obj, char oclass);
+// obj or the first of its contents of the material, depth first.
+object *o_material(object *obj, unsigned material);
+// obj and everything inside it have their look seen.
+void do_dknown_of(object *obj);
+int gold_detect(object *sobj);
+int food_detect(object *sobj);
+// class 0: every class.
+int object_detect(object *detector, int oclass);
+// mclass 0: every class.
+int monster_detect(object *otmp, int mclass);
+int trap_detect(object *sobj);
+// Shows one found trap, or (t null) a trapped box or door at (x, y).
+void sense_trap(trap *t, int x, int y, int src_cursed);
+
+// ---- the crystal ball and magic mapping
+void use_crystal_ball(object *obj);
+struct level_id;
+// How far the level lies from the hero's, as a phrase.
+const char *level_distance(level_id *where);
+// Maps one square (one in seven while confused).
+void show_map_spot(int x, int y);
+// Maps the whole level.
+void do_mapping();
 // Maps a Sokoban level whole as it is made: every square, its boulders and its traps.
 void sokoban_detect();

@@ -7,13 +7,21 @@
 #include <cstring>
 
 #include "combat/attack.h"
+#include "combat/polyself.h"
 #include "core/alloc.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "display/display.h"
+#include "display/do_name.h"
 #include "display/jlib.h"
+#include "display/objnam.h"
 #include "display/vision.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "magic/potion.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
@@ -258,4 +266,224 @@ void self_invis_message() {
     const bool sees = u_has(prop::see_invisible) || form_sees_invisible();
     pline("%sあなたは%s．", hero_hallucinates() ? "ワーオ！" : "げ！突然",
           sees ? "自分の身体が透けているのに気づいた" : "自分自身が見えなくなった");
+}
+
+// ---- probe reports ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr size_t PROBE_BUFSZ = 256;
+
+// Appends to the condition list, cut at a character boundary when it is full.
+void add_condition(char *buf, const char *text) {
+    size_t have = std::strlen(buf);
+    size_t i = 0;
+    while (text[i]) {
+        size_t len = (static_cast<unsigned char>(text[i]) & 0x80) && text[i + 1] ? 2 : 1;
+        if (have + len >= PROBE_BUFSZ) {
+            break;
+        }
+        std::memcpy(buf + have, text + i, len);
+        have += len;
+        i += len;
+    }
+    buf[have] = '\0';
+}
+
+template <typename... A> void add_conditionf(char *buf, const char *fmt, A... args) {
+    char part[PROBE_BUFSZ];
+    std::snprintf(part, sizeof part, fmt, args...);
+    add_condition(buf, part);
+}
+
+int sign_of(int v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+const species *hero_species_now() {
+    if (youmonst.form) {
+        return youmonst.form;
+    }
+    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
+}
+
+} // namespace
+
+void mstatusline(monster *mon) {
+    int alignment = mon->form->alignment;
+    if (mon->is_priest || mon->species_number == PM_ALIGNED_PRIEST ||
+        mon->species_number == PM_ANGEL) {
+        alignment = mon->extension_length > 0 ? static_cast<int8_t>(mon_extension(mon)[0]) : 0;
+    }
+    char info[PROBE_BUFSZ] = "";
+    if (mon->tameness) {
+        add_condition(info, ", 飼いならされている");
+        if (flags.debug_mode) {
+            add_conditionf(info, " (%d", mon->tameness);
+            if (!mon->is_minion && mon->extension_length >= PET_EXTENSION_LEN) {
+                // the pet record: training at byte 8, the turn of hunger at byte 16
+                int32_t hungry = 0, apport = 0;
+                std::memcpy(&apport, mon_extension(mon) + 8, sizeof apport);
+                std::memcpy(&hungry, mon_extension(mon) + 16, sizeof hungry);
+                add_conditionf(info, "; hungry %ld; apport %d", static_cast<long>(hungry),
+                               static_cast<int>(apport));
+            }
+            add_condition(info, ")");
+        }
+    } else if (mon->peaceful) {
+        add_condition(info, ", 友好的");
+    } else if (mon->traitor) {
+        add_condition(info, ", 裏切り");
+    }
+    if (mon->eating_timer) {
+        add_condition(info, ", 食事中");
+    }
+    if (mon->cancelled) {
+        add_condition(info, ", 無力");
+    }
+    if (mon->confused) {
+        add_condition(info, ", 混乱状態");
+    }
+    if (!mon->can_see || mon->blind_timer) {
+        add_condition(info, ", 盲目");
+    }
+    if (mon->stunned) {
+        add_condition(info, ", くらくら状態");
+    }
+    if (mon->asleep) {
+        add_condition(info, ", 睡眠状態");
+    } else if (!mon->can_move || mon->frozen_timer) {
+        add_condition(info, ", 動けない");
+    } else if (mon->strategy & (STRAT_CLOSE | STRAT_WAITFORU)) {
+        add_condition(info, ", 冥想中");
+    } else if (mon->fleeing) {
+        add_condition(info, ", 怯えている");
+        if (flags.debug_mode) {
+            add_conditionf(info, " (%d)", mon->flee_timer);
+        }
+    }
+    if (mon->trapped) {
+        add_condition(info, ", 罠にかかっている");
+    }
+    if (mon->speed == 2) {
+        add_condition(info, ", 素早い");
+    } else if (mon->speed == 1) {
+        add_condition(info, ", 遅い");
+    } else if (mon->speed == 3) {
+        add_condition(info, ", 速度不明");
+    }
+    if (mon->hidden) {
+        add_condition(info, ", 隠れている");
+    }
+    if (mon->invisible) {
+        add_condition(info, ", 不可視");
+    }
+    if (mon == u.holder) {
+        if (sticks(hero_species_now())) {
+            add_condition(info, ", あなたが掴まえている");
+        } else if (u_swallowed()) {
+            add_condition(info, is_animal(mon->form) ? ", 飲み込んでいる" : ", 巻き込んでいる");
+        } else {
+            add_condition(info, ", 掴まえている");
+        }
+    }
+    if (mon == u.steed) {
+        add_condition(info, ", あなたを乗せている");
+    }
+    char name[PROBE_BUFSZ];
+    std::snprintf(name, sizeof name, "%s",
+                  x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_IT | SUPPRESS_INVISIBLE, false));
+    pline("%sの状態 (%s)： Level %d  HP %d(%d)  Pw %d(%d)  AC %d%s", name,
+          align_str(sign_of(alignment)), mon->experience_level, mon->hp, mon->hp_max, mon->energy,
+          mon->energy_max, find_mac(mon), info);
+}
+
+void ustatusline() {
+    char info[PROBE_BUFSZ] = "";
+    const species *form = hero_species_now();
+    if (u_has(prop::sick)) {
+        add_condition(info, ", ");
+        if (u.sick_kind & SICK_VOMITABLE) {
+            add_condition(info, "食中毒");
+        }
+        if ((u.sick_kind & SICK_ALL) == SICK_ALL) {
+            add_condition(info, "と");
+        }
+        if (u.sick_kind & SICK_NONVOMITABLE) {
+            add_condition(info, "病気");
+        }
+        add_condition(info, "で死につつある");
+    }
+    if (u_has(prop::stoned)) {
+        add_condition(info, ", 石化しつつある");
+    }
+    if (u_has(prop::slimed)) {
+        add_condition(info, ", スライムになりつつある");
+    }
+    if (u_has(prop::strangled)) {
+        add_condition(info, ", 首を絞められている");
+    }
+    if (u_has(prop::vomiting)) {
+        add_condition(info, ", 吐き気がする");
+    }
+    if (u_has(prop::confusion)) {
+        add_condition(info, ", 混乱状態");
+    }
+    if (hero_blind()) {
+        add_condition(info, ", ");
+        if (u.creamed) {
+            add_condition(info, "ねばねばべとつくもので");
+            bool covered = u.creamed < (u.props[prop::blinded].intrinsic & PROP_TIMEOUT) ||
+                           (ublindf && ublindf->kind != LENSES) || (form->flags1 & M1_NOEYES);
+            if (covered) {
+                add_condition(info, "覆われている，");
+            }
+        }
+        add_condition(info, "盲目状態");
+    }
+    if (u.props[prop::stunned].intrinsic || u.species_now == PM_STALKER || form->mlet == S_BAT) {
+        add_condition(info, ", くらくら状態");
+    }
+    if (!u.steed && u_has(prop::wounded_legs)) {
+        add_conditionf(info, ", %sにけがをしている", body_part(BP_LEG));
+    }
+    if (u_has(prop::glib)) {
+        add_conditionf(info, ", %sがぬるぬる", makeplural(body_part(BP_HAND)));
+    }
+    if (u.trap_time) {
+        add_condition(info, ", 罠にかかっている");
+    }
+    if (u_has(prop::fast)) {
+        const hero_property &f = u.props[prop::fast];
+        add_condition(info, f.extrinsic || (f.intrinsic & ~PROP_PERMANENT) ? ", とても素早い"
+                                                                           : ", 素早い");
+    }
+    if (u.status_bits & US_UNDETECTED) {
+        add_condition(info, ", 隠れている");
+    }
+    const hero_property &inv = u.props[prop::invisible];
+    if ((inv.intrinsic || inv.extrinsic || u.species_now == PM_STALKER ||
+         u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
+        !inv.blocked) {
+        add_condition(info, ", 不可視");
+    }
+    if (u.holder) {
+        add_condition(info, ", ");
+        add_condition(info, mon_nam(u.holder));
+        add_condition(info, sticks(form) ? "を掴まえている" : "に掴まえられている");
+    }
+    int xlevel = upolyd() ? mons[u.species_now].mlevel : u.exp_level;
+    int hp = upolyd() ? u.poly_hp : u.hp, hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+    int r = u.align_record;
+    const char *piety = r >= 20  ? "敬虔な"
+                        : r > 13 ? "誠実な"
+                        : r > 8  ? "忠実な"
+                        : r > 3  ? "大げさな"
+                        : r == 3 ? ""
+                        : r > 0  ? "迷い多き"
+                        : r == 0 ? "名ばかりの"
+                                 : "";
+    pline("%sの状態 (%s%sの%s徒)： Level %d  HP %d(%d)  Pw %d(%d)  AC %d%s", plname, piety,
+          align_str(u.align_type), r < 0 ? "反" : "", xlevel, hp, hpmax, u.energy, u.energy_max,
+          u.ac, info);
 }

@@ -30,5 +30,9 @@ void mstatusline(monster *mon);
 const char *align_str(int alignment);
 // The message when the hero turns invisible.
 void self_invis_message();
-// The probing report of the hero's own state.
+
+struct monster;
+// Probing: one line of the monster's state (name, alignment, level, hit points, energy, armour
+// class and its conditions), and the hero's.
+void mstatusline(monster *mon);
 void ustatusline();

@@ -30,6 +30,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
+#include "magic/eat.h"
 #include "magic/potion.h"
 #include "magic/zap.h"
 #include "monsters/mondata.h"
@@ -1655,7 +1656,8 @@ void mkinvpos(int x, int y, int dist) {
 // "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
 // level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
-// are made from their files as always. "hero confused <turns>" makes the hero arrive confused
+// are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
+// arrival. "hero confused <turns>" makes the hero arrive confused
 // for that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
 // of the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the
 // level stand for the castle, whose drawbridges open to that tune. Lines before the first level
@@ -1696,6 +1698,7 @@ struct fixture_map {
     bool filler;
     bool found;
     long confused; // turns of confusion the hero arrives with
+    long nutrition; // the hero's nutrition on arrival, when given
     char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     int branch_x, branch_y, branch_line;   // 0: no branch square given
@@ -1930,6 +1933,14 @@ fixture_map read_fixture(const char *file, int depth) {
             m.confused = turns;
             continue;
         }
+        if (std::sscanf(line, "hero nutrition %ld", &turns) == 1) {
+            if (turns < 1 || turns > 5000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a nutrition out of bounds");
+            }
+            m.nutrition = turns;
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -2065,6 +2076,10 @@ bool make_fixture_level() {
     }
     if (m.confused) {
         set_itimeout(&u.props[prop::confusion].intrinsic, m.confused);
+    }
+    if (m.nutrition) {
+        u.nutrition = static_cast<int32_t>(m.nutrition);
+        newuhs(false);
     }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {

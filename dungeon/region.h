@@ -22,3 +22,5 @@ void update_monster_region(monster *mon);
 void update_player_regions();
 // The poison cloud Cthulhu dissolves into.
 void create_cthulhu_death_cloud(int x, int y, int radius, int damage);
+// A cloud of poison gas of the radius around (x, y), hurting by damage.
+void create_gas_cloud(int x, int y, int radius, int damage);

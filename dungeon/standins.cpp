@@ -127,3 +127,12 @@ void create_cthulhu_death_cloud(int x, int y, int radius, int damage) {
 
 // Stand-in until regions of gas and the like are built: the hero stands in none.
 void update_player_regions() {}
+
+// Stand-in until regions are built: no cloud forms yet, and the reader is told so.
+void create_gas_cloud(int x, int y, int radius, int damage) {
+    (void)x;
+    (void)y;
+    (void)radius;
+    (void)damage;
+    pline("しかし，悪臭雲はまだこの世界に広がらない．");
+}

@@ -425,6 +425,7 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
     flags.status_dirty = true;
     u.holder = nullptr;
+    u.level_goto = *newlevel; // the followers need to know where the hero is going
     keepdogs(false);
     if (u_swallowed()) {
         u.status_bits &= ~US_SWALLOWED;

@@ -17,16 +17,6 @@ int doputon();
 int doremring();
 int dowear();
 int dotakeoff();
-// What putting on each kind of worn item does, and a ring's going when it is destroyed.
-void Armor_on();
-void Cloak_on();
-void Boots_on();
-void Gloves_on();
-void Helmet_on();
-void Amulet_on();
-void Ring_on(object *obj);
-void Ring_gone(object *obj);
-void Blindf_on(object *obj);
 // Whether the hero can put on the armour now, writing its slot mask; noisy tells why not.
 bool canwearobj(object *obj, uint32_t *mask, bool noisy);
 // Marks the item for the take-off occupation when it may come off (says why not); always 0.

@@ -1957,28 +1957,28 @@ void weffects(object *obj) {
 }
 
 void zapnodir(object *obj) {
-    bool known = false;
+    bool learnt = false; // the wand made its kind plain
     switch (obj->kind) {
     case WAN_LIGHT:
     case SPE_LIGHT:
         litroom(true, obj);
-        known = !hero_blind();
+        learnt = !hero_blind();
         break;
     case WAN_SECRET_DOOR_DETECTION:
     case SPE_DETECT_UNSEEN:
         if (!findit()) {
             return;
         }
-        known = !hero_blind();
+        learnt = !hero_blind();
         break;
     case WAN_CREATE_MONSTER:
-        known = create_critters(rn2(23) ? 1 : rn2(7) + 2, nullptr);
+        learnt = create_critters(rn2(23) ? 1 : rn2(7) + 2, nullptr);
         break;
     case WAN_CREATE_HORDE:
-        known = create_critters(rn2(7) + 6, nullptr);
+        learnt = create_critters(rn2(7) + 6, nullptr);
         break;
     case WAN_WISHING:
-        known = true;
+        learnt = true;
         if (hero_luck() + rn2(5) < 0) {
             pline("残念ながら，何も起きなかった．");
         } else {
@@ -1986,7 +1986,7 @@ void zapnodir(object *obj) {
         }
         break;
     case WAN_ENLIGHTENMENT:
-        known = true;
+        learnt = true;
         You("自分自身が判るような気がした．．．");
         win_display_qzwindow(WIN_MESSAGE, false);
         enlightenment(0);
@@ -1996,7 +1996,7 @@ void zapnodir(object *obj) {
     default:
         break;
     }
-    if (known) {
+    if (learnt) {
         learn_kind(obj->kind);
     }
 }

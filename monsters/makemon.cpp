@@ -810,12 +810,12 @@ monster *clone_mon(monster *mon, int x, int y) {
 }
 
 bool create_critters(int cnt, species *ptr) {
-    bool known = false;
+    bool seen = false; // the hero saw one come
     bool ask = flags.debug_mode;
     while (cnt-- > 0) {
         if (ask) {
             if (create_particular()) {
-                known = true;
+                seen = true;
                 continue;
             }
             ask = false;
@@ -828,10 +828,10 @@ bool create_critters(int cnt, species *ptr) {
         }
         monster *mon = makemon(ptr, x, y, 0);
         if (mon && canspotmon(mon)) {
-            known = true;
+            seen = true;
         }
     }
-    return known;
+    return seen;
 }
 
 int bagotricks(object *bag) {

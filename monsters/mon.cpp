@@ -2106,3 +2106,50 @@ object *make_corpse(monster *mon) {
     newsym(x, y);
     return obj;
 }
+
+// ---- after a genocide ------------------------------------------------------------------------
+
+namespace {
+
+// Eggs of a dead species in the chain never hatch; containers are looked into, eggs are not.
+void kill_eggs(object *chain) {
+    for (object *o = chain; o; o = o->next) {
+        if (o->kind == EGG) {
+            if (o->species >= 0 && o->species < NUMMONS && dead_species(o->species, true)) {
+                (void)stop_timer(TT_HATCH_EGG, o);
+            }
+        } else if (o->contents) {
+            kill_eggs(o->contents);
+        }
+    }
+}
+
+} // namespace
+
+void kill_genocided_monsters() {
+    bool kind_gone[4] = {false, false, false, false};
+    for (int k = 1; k <= 3; k++) {
+        kind_gone[k] = (mvitals[cham_to_pm[k]].mvflags & G_GENOD) != 0;
+    }
+    for (monster *m = level.monster_list, *next; m; m = next) {
+        next = m->next; // the monster may die or change form below
+        if (m->hp <= 0) {
+            continue;
+        }
+        int kind = m->shapechanger;
+        bool own_gone = kind > 0 && kind <= 3 && kind_gone[kind];
+        if (mvitals[m->species_number].mvflags & G_GENOD) {
+            if (kind > 0 && kind <= 3 && !own_gone) {
+                (void)mon_spec_poly(m, nullptr, 0, false, false, true, true);
+            } else {
+                mondead(m);
+            }
+        } else if (own_gone) {
+            mondead(m);
+        }
+        kill_eggs(m->inventory);
+    }
+    kill_eggs(invent);
+    kill_eggs(level.object_list);
+    kill_eggs(level.buried_object_list);
+}

@@ -75,10 +75,14 @@ bool class_in(const char *list, int cls) {
     return cls != 0 && std::strchr(list, cls) != nullptr;
 }
 
+} // namespace
+
 monster *mon_on(int x, int y) {
     monster *m = level.monster_grid[x][y];
     return m && !m->buried ? m : nullptr;
 }
+
+namespace {
 
 bool hero_conflict() {
     return u_has(prop::conflict);
@@ -676,9 +680,13 @@ void compute_appetites(monster *mon, appetites &a) {
     a.set = true;
 }
 
+} // namespace
+
 bool is_unicorn(const species *p) {
     return p->mlet == S_UNICORN && likes_gems(p);
 }
+
+namespace {
 
 bool petrifying_corpse(const object *o) {
     if (o->kind != CORPSE || o->species < 0 || o->species >= NUMMONS) {

@@ -14,6 +14,11 @@ int m_move(monster *mon, int after);
 void set_apparxy(monster *mon);
 
 // ---- small tests of movement
+// The monster on (x, y) that is not buried, or null.
+monster *mon_on(int x, int y);
+struct species;
+// A unicorn that cares for gems.
+bool is_unicorn(const species *p);
 // The creature (youmonst for the hero) may flow under a door with what it carries.
 bool can_ooze(monster *mon);
 // The hero, sticking to it, holds the monster (with the message).

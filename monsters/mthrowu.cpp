@@ -1,24 +1,63 @@
-// Monster missiles: volleys, flights, and what they hit.
+// Monster missiles: volleys, flights, and what they hit; breath and spit at the hero.
 #include "monsters/mthrowu.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
+#include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/mhitm.h"
+#include "combat/mhitu.h"
+#include "combat/polyself.h"
+#include "combat/uhitm.h"
+#include "combat/weapon.h"
+#include "core/allmain.h"
 #include "core/attrib.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "display/display.h"
+#include "display/do_name.h"
+#include "display/drawing.h"
+#include "display/jlib.h"
 #include "display/objnam.h"
 #include "display/pline.h"
+#include "display/tmp_at.h"
+#include "display/vision.h"
+#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/do.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
+#include "magic/potion.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "platform/windows.h"
+#include "society/shk.h"
+#include "terrain/dothrow.h"
+#include "terrain/trap.h"
+
+namespace {
+constexpr int BUFSZ = 256;
+} // namespace
 
 volley_count m_shot = {0, 0, 0, false};
+int tbx = 0, tby = 0;
+int bhitpos_x = 0, bhitpos_y = 0;
+
+const char *const breathwep[16] = {
+    "破片のブレス", "炎のブレス", "冷気のブレス", "催眠ガス",          "分解のブレス",
+    "電撃のブレス", "毒ガス",     "酸",           "strange breath #8", "strange breath #9",
+    nullptr,        nullptr,      nullptr,        nullptr,             nullptr,
+    nullptr};
 
 object *m_carrying(monster *mon, int kind) {
     for (object *o = mon->inventory; o; o = o->next) {
@@ -29,53 +68,184 @@ object *m_carrying(monster *mon, int kind) {
     return nullptr;
 }
 
-namespace {
-
-// The end of a hit message by how hard it hit.
-const char *exclam(int force) {
-    return force < 0 ? "？" : force <= 4 ? "．" : "！";
+void m_useup(monster *mon, object *obj) {
+    if (obj->quantity > 1) {
+        obj->quantity--;
+        obj->total_weight = static_cast<uint32_t>(weight(obj));
+        return;
+    }
+    obj_extract_self(obj);
+    possibly_unwield(mon, false);
+    if (obj->worn_mask) {
+        mon->worn_mask &= ~static_cast<uint32_t>(obj->worn_mask);
+        update_mon_intrinsics(mon, obj, false, false);
+        obj->worn_mask = 0;
+    }
+    obfree(obj, nullptr);
 }
 
-// A form that silver burns: a lycanthrope, vampire or demon, the shade, or an imp but the tengu.
-bool hates_silver(const species *ptr) {
-    return (ptr->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || ptr == &mons[PM_SHADE] ||
-           (ptr->mlet == S_IMP && ptr != &mons[PM_TENGU]);
+bool linedup(int ax, int ay, int bx, int by) {
+    tbx = ax - bx;
+    tby = ay - by;
+    if (!tbx && !tby) {
+        return false;
+    }
+    if (tbx && tby && std::abs(tbx) != std::abs(tby)) {
+        return false;
+    }
+    if (std::max(std::abs(tbx), std::abs(tby)) > 5) {
+        return false;
+    }
+    if (ax == u.x && ay == u.y) {
+        return pos_could_see(bx, by);
+    }
+    return clear_path(ax, ay, bx, by) != 0;
+}
+
+bool lined_up(monster *mon) {
+    return linedup(mon->believed_x, mon->believed_y, mon->x, mon->y);
+}
+
+namespace {
+
+bool nonliving_or_unseen(monster *mon) {
+    const species *p = mon->form;
+    return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX ||
+           monsndx(p) == PM_MANES || !canspotmon(mon);
+}
+
+// A poisoned weapon that can carry the poison.
+bool carries_poison(const object *o) {
+    int skill = objects[o->kind].skill;
+    return o->class_code == WEAPON_CLASS && o->trapped &&
+           (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
+           skill != -skill::firearm &&
+           o->kind != STICK_OF_DYNAMITE;
+}
+
+bool ammo_and_launcher(const object *ammo, const object *launcher) {
+    if (!ammo || !launcher) {
+        return false;
+    }
+    int as = objects[ammo->kind].skill, ls = objects[launcher->kind].skill;
+    return as >= -skill::crossbow && as <= -skill::bow && ls == -as &&
+           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
+}
+
+} // namespace
+
+// How many missiles of a volley: the lord and prince bonus, elven and racial skill.
+int m_volley_size(monster *mtmp, object *otmp, object *mwep) {
+    int multishot = 1;
+    int skill = objects[otmp->kind].skill;
+    bool matched = ammo_and_launcher(otmp, mwep);
+    if (!(matched || skill == skill::dagger || skill == -skill::dart || skill == -skill::shuriken) ||
+        mtmp->confused) {
+        return 1;
+    }
+    const species *p = mtmp->form;
+    multishot = is_prince(p) ? 3 : is_lord(p) ? 2 : 1;
+    if (otmp->kind == ELVEN_ARROW && !otmp->cursed) {
+        multishot++;
+    }
+    if (mwep) {
+        if (mwep->kind == ELVEN_BOW && !mwep->cursed) {
+            multishot++;
+        }
+        if (mwep->enchantment > 1) {
+            multishot += rounddiv(mwep->enchantment, 3);
+        }
+    }
+    if (multishot > 1) {
+        multishot = rnd(multishot);
+    }
+    if (mwep && mwep->class_code == WEAPON_CLASS) {
+        int ls = objects[mwep->kind].skill;
+        if (ls >= skill::bow && ls <= skill::crossbow && objects[mwep->kind].large_damage) {
+            multishot += objects[mwep->kind].large_damage;
+        }
+    }
+    int mndx = monsndx(p);
+    if (mndx == PM_RANGER) {
+        multishot++;
+    } else if (mndx == PM_ROGUE && skill == skill::dagger) {
+        multishot++;
+    } else if ((mndx == PM_SAMURAI || mndx == PM_NINJA) && otmp->kind == YA && mwep &&
+               mwep->kind == YUMI) {
+        multishot++;
+    }
+    if (is_elf(p) && otmp->kind == ELVEN_ARROW && mwep && mwep->kind == ELVEN_BOW) {
+        multishot++;
+    } else if (is_orc(p) && otmp->kind == ORCISH_ARROW && mwep && mwep->kind == ORCISH_BOW) {
+        multishot++;
+    }
+    multishot = std::min<int>(multishot, otmp->quantity);
+    return std::max(multishot, 1);
+}
+
+namespace {
+
+// "3本の矢" for a volley, else the one missile's name.
+void volley_name(char *buf, size_t size, object *otmp, int count) {
+    if (count > 1) {
+        std::snprintf(buf, size, "%d%sの%s", count, numeral(otmp), xname(otmp));
+    } else {
+        std::snprintf(buf, size, "%s", obj_is_pname(otmp) ? the(xname(otmp)) : an(xname(otmp)));
+    }
+}
+
+// A launcher with a range limit does not reach (tx, ty).
+bool beyond_launcher_range(monster *mtmp, int tx, int ty, bool matched) {
+    if (!matched) {
+        return false;
+    }
+    int r = objects[mtmp->wielded->kind].small_damage;
+    return r && dist2(mtmp->x, mtmp->y, tx, ty) > r * r;
+}
+
+// Starts the volley record and tells the hero what flies, when the thrower is seen.
+void announce_volley(monster *mtmp, object *otmp, int count, bool matched) {
+    m_shot = {count, 0, 0, false};
+    if (can_see_monster(mtmp)) {
+        char name[BUFSZ];
+        volley_name(name, sizeof name, otmp, count);
+        m_shot.from_launcher = matched;
+        pline("%sは%sを%s！", Monnam(mtmp), name, matched ? "撃った" : "投げた");
+        m_shot.kind = otmp->kind;
+    }
 }
 
 } // namespace
 
 int thitu(int tlev, int dam, object *obj, const char *name) {
-    static char death[2][OBJ_NAME_BUFSZ + 32];
-    static int slot = 0;
-    char shown[OBJ_NAME_BUFSZ];
-    int form = KILLED_BY;
-    if (!name && !obj) {
+    char onmbuf[BUFSZ], knmbuf[BUFSZ];
+    int kprefix;
+    if (name) {
+        std::snprintf(onmbuf, sizeof onmbuf, "%s", obj && obj->artifact ? the(name)
+                                                  : obj && obj->quantity > 1 ? name
+                                                                             : an(name));
+        std::snprintf(knmbuf, sizeof knmbuf, "%sに当たって", name);
+        kprefix = 0;
+    } else if (obj) {
+        std::snprintf(onmbuf, sizeof onmbuf, "%s",
+                      obj->quantity > 1 ? doname(obj) : mshot_xname(obj));
+        std::snprintf(knmbuf, sizeof knmbuf, "%sに当たって", killer_xname(obj));
+        kprefix = 1;
+    } else {
         panic("thitu: name & obj both null?");
     }
-    char *kbuf = death[slot];
-    slot ^= 1;
-    if (name) {
-        std::snprintf(shown, sizeof shown, "%s", name);
-        std::snprintf(kbuf, sizeof death[0], "%sに当たって", name);
-        form = KILLED_BY_AN;
-    } else {
-        std::snprintf(shown, sizeof shown, "%s",
-                      obj->quantity > 1 ? doname(obj) : mshot_xname(obj));
-        std::snprintf(kbuf, sizeof death[0], "%sに当たって", killer_xname(obj));
-    }
-    const bool plain = hero_blind() || !flags.verbose;
     if (u.ac + tlev <= rnd(20)) {
-        if (plain) {
+        if (hero_blind() || !flags.verbose) {
             pline("何かがあなたをかすめた．");
         } else {
-            pline("もう少しで%sが命中するところだった！", shown);
+            pline("もう少しで%sが命中するところだった！", onmbuf);
         }
         return 0;
     }
-    if (plain) {
+    if (hero_blind() || !flags.verbose) {
         pline("何かがあなたに命中した！");
     } else {
-        pline("%sがあなたに命中した%s", shown, exclam(dam));
+        pline("%sがあなたに命中した%s", onmbuf, exclam(dam));
     }
     if (obj && objects_material(obj->kind) == MAT_SILVER && hates_silver(youmonst.form)) {
         dam += rnd(20);
@@ -83,16 +253,615 @@ int thitu(int tlev, int dam, object *obj, const char *name) {
         exercise(A_CON, false);
     }
     if (obj && obj->kind == ACID_VENOM) {
-        if (u_has(prop::acid_resistance) || (youmonst.form->mresists & MR_ACID)) {
+        if (u_has(prop::acid_resistance)) {
             pline("あなたは傷つかないようだ．");
             return 1;
         }
         pline("酸で焼かれた！");
     }
-    if (u_has(prop::half_physical_damage)) {
+    if (hero_half_physical_damage()) {
         dam = (dam + 1) / 2;
     }
-    losehp(dam, kbuf, form);
+    losehp(dam, knmbuf, kprefix);
     exercise(A_STR, false);
     return 1;
+}
+
+int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
+    (void)thrower;
+    bool create;
+    int skill = objects[obj->kind].skill;
+    if (obj->kind == CREAM_PIE || obj->class_code == VENOM_CLASS || obj->artifact == ART_HOUCHOU ||
+        skill == -skill::firearm || (ohit && obj->kind == EGG)) {
+        create = false;
+    } else if (ohit && ((obj->class_code == WEAPON_CLASS && skill >= -skill::shuriken &&
+                         skill <= -skill::bow) ||
+                        obj->kind == ROCK)) {
+        create = !rn2(3);
+    } else {
+        create = true;
+    }
+    if (create) {
+        monster *there = isok(x, y) ? level.monster_grid[x][y] : nullptr;
+        trap *t = there && there->trapped ? t_at(x, y) : nullptr;
+        if (t && (t->kind == PIT || t->kind == SPIKED_PIT)) {
+            obfree(obj, nullptr);
+            return 1;
+        }
+        if (flooreffects(obj, x, y, "落ちる")) {
+            return 1;
+        }
+        place_object(obj, x, y);
+        stackobj(obj);
+        if (pos_in_sight(x, y)) {
+            newsym(x, y);
+        }
+        return 0;
+    }
+    obfree(obj, nullptr);
+    return 1;
+}
+
+bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
+    object *obj = *objp;
+    bool hits = always_hit;
+    if (!hits) {
+        int skill = objects[obj->kind].skill;
+        switch (obj->class_code) {
+        case WEAPON_CLASS:
+            hits = !((skill >= -skill::shuriken && skill <= -skill::bow && obj->kind != ROCKET) ||
+                     skill == skill::spear || skill == skill::javelin || skill == skill::knife);
+            break;
+        case ARMOR_CLASS:
+            hits = objects[obj->kind].skill != ARM_GLOVES;
+            break;
+        case TOOL_CLASS:
+            hits = !(obj->kind == SKELETON_KEY || obj->kind == LOCK_PICK ||
+                     obj->kind == CREDIT_CARD || obj->kind == TALLOW_CANDLE ||
+                     obj->kind == WAX_CANDLE || obj->kind == TIN_WHISTLE ||
+                     obj->kind == MAGIC_WHISTLE || obj->kind == LENSES);
+            break;
+        case SPBOOK_CLASS:
+        case WAND_CLASS:
+        case BALL_CLASS:
+        case CHAIN_CLASS:
+            hits = true;
+            break;
+        case FOOD_CLASS:
+            hits = (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
+                    mons[obj->species].msize > MZ_TINY) ||
+                   obj->kind == MEAT_STICK || obj->kind == HUGE_CHUNK_OF_MEAT;
+            break;
+        case ROCK_CLASS:
+            hits = obj->kind == BOULDER ||
+                   (obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
+                    mons[obj->species].msize > MZ_TINY);
+            break;
+        default:
+            break;
+        }
+    }
+    if (hits && who != -1) {
+        if (obj->kind == BOULDER || obj->kind == HEAVY_IRON_BALL) {
+            pline("ぐわーん！");
+        } else if (obj->class_code == COIN_CLASS ||
+                   objects_material(obj->kind) == MAT_GOLD ||
+                   objects_material(obj->kind) == MAT_SILVER) {
+            pline("チャリン！");
+        } else {
+            pline("ゴツン！");
+        }
+    }
+    (void)x;
+    (void)y;
+    return hits;
+}
+
+int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbose) {
+    bool ismimic = mtmp->appearance_kind && mtmp->appearance_kind != M_AP_MONSTER;
+    bool vis = pos_in_sight(bhitpos_x, bhitpos_y);
+    int tmp = 5 + find_mac(mtmp) + omon_adj(mtmp, otmp, false);
+    if (tmp < rnd(20)) {
+        if (!ismimic) {
+            if (vis) {
+                miss(distant_name(otmp, mshot_xname), mtmp);
+            } else if (verbose) {
+                pline("何かがかすめた．");
+            }
+        }
+        if (!range) {
+            (void)drop_throw(thrower, otmp, false, bhitpos_x, bhitpos_y);
+            return 1;
+        }
+        return 0;
+    }
+    if (otmp->class_code == POTION_CLASS) {
+        if (ismimic) {
+            seemimic(mtmp);
+        }
+        mtmp->asleep = 0;
+        potionhit(mtmp, otmp, false);
+        return 1;
+    }
+    int damage = dmgval(otmp, mtmp);
+    if (otmp->kind == ACID_VENOM && (mtmp->intrinsics & MR_ACID)) {
+        damage = 0;
+    }
+    if (ismimic) {
+        seemimic(mtmp);
+    }
+    mtmp->asleep = 0;
+    if (vis) {
+        hit(distant_name(otmp, mshot_xname), mtmp, exclam(damage));
+    } else if (verbose) {
+        pline("%sに命中した%s", Monnam(mtmp), exclam(damage));
+    }
+    if (carries_poison(otmp)) {
+        if (mtmp->intrinsics & MR_POISON) {
+            if (vis) {
+                pline("%sに毒は効かないようだ．", Monnam(mtmp));
+            }
+        } else if (rn2(30)) {
+            damage += rnd(6);
+        } else {
+            if (vis) {
+                pline("毒は致死量だった．．．");
+            }
+            damage = mtmp->hp;
+        }
+    }
+    if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(mtmp->form)) {
+        if (vis) {
+            pline("銀が%sの肉体を焦がした！", s_suffix(mon_nam(mtmp)));
+        } else if (verbose) {
+            pline("何者かの肉体が焦げてゆく！");
+        }
+    }
+    if (otmp->kind == ACID_VENOM && pos_could_see(mtmp->x, mtmp->y)) {
+        if (mtmp->intrinsics & MR_ACID) {
+            if (vis || verbose) {
+                pline("%sは影響を受けない．", Monnam(mtmp));
+            }
+            damage = 0;
+        } else if (vis) {
+            pline("%sは酸で焼かれた！", Monnam(mtmp));
+        } else if (verbose) {
+            pline("何者かは焼かれた！");
+        }
+    }
+    mtmp->hp -= damage;
+    if (mtmp->hp < 1) {
+        if (vis || verbose) {
+            pline("%sは%s！", Monnam(mtmp), nonliving_or_unseen(mtmp) ? "倒された" : "死んだ");
+        }
+        if (!flags.monsters_moving && !(otmp->kind == BOULDER && range < 0 && otmp->trapped)) {
+            xkilled(mtmp, 0);
+        } else {
+            mondied(mtmp);
+        }
+    }
+    if (can_blnd(nullptr, mtmp, otmp->kind == BLINDING_VENOM ? AT_SPIT : AT_WEAPON, otmp)) {
+        if (vis && mtmp->can_see) {
+            pline("%sは%sによって目を潰された．", Monnam(mtmp), the(xname(otmp)));
+        }
+        mtmp->can_see = 0;
+        mtmp->blind_timer = static_cast<uint8_t>(std::min(mtmp->blind_timer + rnd(25) + 20, 127));
+    }
+    // a monster struck by another's missile may turn on the thrower at once
+    if (thrower && thrower->hp > 0 && mtmp->hp > 0 && mtmp->movement >= NORMAL_SPEED && rn2(4)) {
+        mtmp->movement -= NORMAL_SPEED;
+        (void)mattackm(mtmp, thrower);
+    }
+    int gone = drop_throw(thrower, otmp, true, bhitpos_x, bhitpos_y);
+    if (!gone && range == -1) {
+        obj_extract_self(otmp);
+        return 0;
+    }
+    return 1;
+}
+
+void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj) {
+    bhitpos_x = x;
+    bhitpos_y = y;
+    object *singleobj;
+    if (obj->quantity == 1) {
+        singleobj = obj;
+        if (mon && obj == mon->wielded) {
+            mon->wielded = nullptr;
+            mon->worn_mask &= ~W_WEP;
+        }
+        if (obj->place != OBJ_FREE) {
+            obj_extract_self(singleobj);
+        }
+    } else {
+        singleobj = splitobj(obj, 1);
+        obj_extract_self(singleobj);
+    }
+    singleobj->worn_mask = 0;
+    bool from_launcher = mon && ammo_and_launcher(singleobj, mon->wielded);
+    if (from_launcher && mon->wielded->artifact == ART_PLAGUE && singleobj->class_code == WEAPON_CLASS &&
+        objects[singleobj->kind].skill != -skill::firearm) {
+        singleobj->trapped = 1; // the bow poisons what it fires
+    }
+    if (singleobj->cursed && (dx || dy) && !rn2(7)) {
+        if (mon && can_see_monster(mon) && flags.verbose) {
+            if (from_launcher) {
+                pline("%sは目標を誤った！", Monnam(mon));
+            } else {
+                pline("%sは%sを投げようとしたが，手を滑らせた！", mon_nam(mon),
+                      xname(singleobj));
+            }
+        }
+        dx = rn2(3) - 1;
+        dy = rn2(3) - 1;
+        if (!dx && !dy) {
+            (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+            return;
+        }
+    }
+    int nx = bhitpos_x + dx, ny = bhitpos_y + dy;
+    if (!isok(nx, ny) || IS_ROCK(level.cells[nx][ny].terrain) || closed_door(nx, ny) ||
+        (level.cells[nx][ny].terrain == TER_IRON_BARS &&
+         hits_bars(&singleobj, bhitpos_x, bhitpos_y, false, 0))) {
+        (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+        return;
+    }
+    int glyph = singleobj->kind == CORPSE && singleobj->species >= 0
+                    ? GLYPH_BODY_OFF + singleobj->species
+                    : objnum_to_glyph(singleobj->kind);
+    if (hero_hallucinating()) {
+        glyph = objnum_to_glyph(rnd(NUM_OBJECTS - 1));
+    }
+    tmp_at(DISP_FLASH, glyph);
+    int blindinc = 0;
+    while (range-- > 0) {
+        bhitpos_x += dx;
+        bhitpos_y += dy;
+        bool hitu = false;
+        monster *mtmp = level.monster_grid[bhitpos_x][bhitpos_y];
+        if (mtmp && !mtmp->buried) {
+            if (ohitmon(mon, mtmp, singleobj, range, true)) {
+                break;
+            }
+        } else if (bhitpos_x == u.x && bhitpos_y == u.y) {
+            if (multi) {
+                nomul(0);
+            }
+            if (singleobj->class_code == POTION_CLASS) {
+                potionhit(&youmonst, singleobj, false);
+                break;
+            }
+            if (singleobj->kind == CREAM_PIE || singleobj->kind == BLINDING_VENOM) {
+                hitu = thitu(8, 0, singleobj, nullptr);
+            } else if (singleobj->kind == EGG) {
+                int s = singleobj->species;
+                if (s == PM_COCKATRICE || s == PM_CHICKATRICE || s == PM_BASILISK ||
+                    s == PM_ASPHYNX) {
+                    hitu = thitu(8, 0, singleobj, nullptr);
+                } else {
+                    impossible("monster throwing egg type %d", s);
+                }
+            } else {
+                int dam = dmgval(singleobj, &youmonst);
+                int hitv = 3 - distmin(u.x, u.y, mon ? mon->x : x, mon ? mon->y : y);
+                if (hitv < -4) {
+                    hitv = -4;
+                }
+                if (mon && is_elf(mon->form) && objects[singleobj->kind].skill == -skill::bow) {
+                    hitv++;
+                    if (mon->wielded && mon->wielded->kind == ELVEN_BOW) {
+                        hitv++;
+                    }
+                    if (singleobj->kind == ELVEN_ARROW) {
+                        dam++;
+                    }
+                }
+                if (youmonst.form->msize >= MZ_LARGE) {
+                    hitv++;
+                }
+                hitv += 8 + singleobj->enchantment;
+                if (dam < 1) {
+                    dam = 1;
+                }
+                hitu = thitu(hitv, dam, singleobj, nullptr);
+            }
+            if (hitu && carries_poison(singleobj)) {
+                poisoned(xname(singleobj), A_STR, killer_xname(singleobj), -10);
+            }
+            if (hitu && can_blnd(nullptr, &youmonst,
+                                 singleobj->kind == BLINDING_VENOM ? AT_SPIT : AT_WEAPON,
+                                 singleobj)) {
+                blindinc = rnd(25);
+                if (singleobj->kind == CREAM_PIE) {
+                    if (!hero_blind()) {
+                        pline("ウェー．あなたはクリームまみれになった．");
+                    } else {
+                        pline("%sべとべとするものがあなたの%sを覆った．", "何か",
+                              body_part(BP_FACE));
+                    }
+                } else if (singleobj->kind == BLINDING_VENOM) {
+                    if (!hero_blind()) {
+                        pline("毒で目が見えなくなった．");
+                    } else {
+                        Your("%sに鋭い痛みが走った．", body_part(BP_EYE));
+                    }
+                }
+            }
+            stop_occupation();
+            if (hitu || !range) {
+                (void)drop_throw(mon, singleobj, hitu, u.x, u.y);
+                break;
+            }
+        }
+        int nx2 = bhitpos_x + dx, ny2 = bhitpos_y + dy;
+        if (!range || !isok(nx2, ny2) || IS_ROCK(level.cells[nx2][ny2].terrain) ||
+            closed_door(nx2, ny2) ||
+            (level.cells[nx2][ny2].terrain == TER_IRON_BARS &&
+             hits_bars(&singleobj, bhitpos_x, bhitpos_y, !rn2(5), 0)) ||
+            level.cells[bhitpos_x][bhitpos_y].terrain == TER_SINK) {
+            if (singleobj) {
+                (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+            }
+            break;
+        }
+        tmp_at(bhitpos_x, bhitpos_y);
+        win_delay_output();
+    }
+    tmp_at(bhitpos_x, bhitpos_y);
+    win_delay_output();
+    tmp_at(DISP_END, 0);
+    if (blindinc) {
+        u.creamed += static_cast<uint32_t>(blindinc);
+        make_blinded(static_cast<long>(u.props[prop::blinded].intrinsic & 0xffffff) + blindinc,
+                     false);
+        if (!hero_blind()) {
+            Your("視界がはっきりした．");
+        }
+    }
+}
+
+void thrwmu(monster *mtmp) {
+    if (mtmp->weapon_check == 1 || !mtmp->wielded) {
+        mtmp->weapon_check = 2;
+        if (mon_wield_item(mtmp)) {
+            return;
+        }
+    }
+    object *otmp = select_rwep(mtmp);
+    if (!otmp) {
+        return;
+    }
+    int skill = objects[otmp->kind].skill;
+    if ((skill == skill::polearms || skill == skill::lance) && otmp == mtmp->wielded) {
+        if (dist2(mtmp->x, mtmp->y, mtmp->believed_x, mtmp->believed_y) > 5 ||
+            !pos_could_see(mtmp->x, mtmp->y)) {
+            return;
+        }
+        if (can_see_monster(mtmp)) {
+            pline("%sは%sを突き刺した．", Monnam(mtmp), xname(otmp));
+        }
+        int dam = std::max(1, dmgval(otmp, &youmonst));
+        int hitv = std::max(-4, 3 - distmin(u.x, u.y, mtmp->x, mtmp->y));
+        if (youmonst.form->msize >= MZ_LARGE) {
+            hitv++;
+        }
+        hitv += 8 + otmp->enchantment;
+        (void)thitu(hitv, dam, otmp, nullptr);
+        stop_occupation();
+        return;
+    }
+    int d = distmin(mtmp->x, mtmp->y, mtmp->believed_x, mtmp->believed_y);
+    int chance = std::max(1, 6 - d);
+    if (!lined_up(mtmp)) {
+        return;
+    }
+    if (distmin(u.x, u.y, mtmp->x, mtmp->y) > distmin(u.prev_x, u.prev_y, mtmp->x, mtmp->y) &&
+        rn2(chance)) {
+        return; // the hero is walking away
+    }
+    object *mwep = mtmp->wielded;
+    bool matched = ammo_and_launcher(otmp, mwep);
+    if (beyond_launcher_range(mtmp, mtmp->believed_x, mtmp->believed_y, matched)) {
+        return;
+    }
+    int count = m_volley_size(mtmp, otmp, mwep);
+    announce_volley(mtmp, otmp, count, matched);
+    for (m_shot.current = 1; m_shot.current <= m_shot.count; m_shot.current++) {
+        // the volley never outnumbers the stack, so each throw still has one to take
+        m_throw(mtmp, mtmp->x, mtmp->y, sgn(tbx), sgn(tby), d, otmp);
+    }
+    m_shot = {0, 0, 0, false};
+    nomul(0);
+}
+
+int thrwmm(monster *mtmp, monster *mdef) {
+    if (mtmp->weapon_check == 1 || !mtmp->wielded) {
+        mtmp->weapon_check = 2;
+        if (mon_wield_item(mtmp)) {
+            return MM_MISS;
+        }
+    }
+    object *otmp = select_rwep(mtmp);
+    if (!otmp) {
+        return MM_MISS;
+    }
+    int skill = objects[otmp->kind].skill;
+    if ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
+        (skill == skill::polearms || skill == skill::lance)) {
+        bool seen = can_see_monster(mtmp);
+        if (dist2(mtmp->x, mtmp->y, mdef->x, mdef->y) > 5 ||
+            !clear_path(mtmp->x, mtmp->y, mdef->x, mdef->y)) {
+            return MM_MISS;
+        }
+        if (seen) {
+            pline("%sは%sを突き刺した．", Monnam(mtmp), xname(otmp));
+        }
+        int dam = std::max(1, dmgval(otmp, mdef));
+        int hitv = std::max(-4, 3 - distmin(mdef->x, mdef->y, mtmp->x, mtmp->y));
+        if (mdef->form->msize >= MZ_LARGE) {
+            hitv++;
+        }
+        hitv += otmp->enchantment + 8;
+        if (find_mac(mdef) + hitv > rnd(20)) {
+            if (flags.verbose && can_see_monster(mdef)) {
+                pline("%sに命中した%s", a_monnam(mdef), exclam(dam));
+            } else if (seen) {
+                pline("それは命中した．");
+            }
+            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(mdef->form) &&
+                can_see_monster(mdef)) {
+                if (seen) {
+                    pline("銀が%sの肉体を焦がした！", s_suffix(mon_nam(mdef)));
+                } else {
+                    pline("%sの肉体が焦げてゆく！", s_suffix(Monnam(mdef)));
+                }
+            }
+            mdef->hp -= dam;
+            if (mdef->hp > 0) {
+                return MM_HIT;
+            }
+            if (can_see_monster(mdef)) {
+                const species *p = mdef->form;
+                bool nonliv = p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX ||
+                              monsndx(p) == PM_MANES;
+                pline("%sは%s！", Monnam(mdef), nonliv ? "倒された" : "死んだ");
+            }
+            mondied(mdef);
+            return MM_HIT | MM_DEF_DIED;
+        }
+        if (flags.verbose && can_see_monster(mdef)) {
+            pline("%sへの攻撃ははずれた．", mon_nam(mdef));
+        } else if (seen) {
+            pline("それははずれた．");
+        }
+        return MM_MISS;
+    }
+    if (!linedup(mdef->x, mdef->y, mtmp->x, mtmp->y)) {
+        return MM_MISS;
+    }
+    object *mwep = mtmp->wielded;
+    bool matched = ammo_and_launcher(otmp, mwep);
+    if (beyond_launcher_range(mtmp, mdef->x, mdef->y, matched)) {
+        return MM_MISS;
+    }
+    int count = m_volley_size(mtmp, otmp, mwep);
+    announce_volley(mtmp, otmp, count, matched);
+    int hp_before = mdef->hp;
+    int range = distmin(mtmp->x, mtmp->y, mdef->x, mdef->y);
+    for (m_shot.current = 1; m_shot.current <= m_shot.count; m_shot.current++) {
+        m_throw(mtmp, mtmp->x, mtmp->y, sgn(tbx), sgn(tby), range, otmp);
+    }
+    m_shot = {0, 0, 0, false};
+    nomul(0);
+    int res = mdef->hp < hp_before ? MM_HIT : MM_MISS;
+    if (mdef->hp <= 0) {
+        res |= MM_DEF_DIED;
+    }
+    if (mtmp->hp <= 0) {
+        res |= MM_AGR_DIED;
+    }
+    return res;
+}
+
+namespace {
+
+int breath_kind(const attack_entry *mattk) {
+    return mattk->damage == AD_RANDOM_BREATH ? rnd(8) : mattk->damage;
+}
+
+} // namespace
+
+int breamu(monster *mtmp, const attack_entry *mattk) {
+    int typ = breath_kind(mattk);
+    if (!lined_up(mtmp)) {
+        return 1;
+    }
+    if (mtmp->cancelled) {
+        if (true) {
+            if (can_see_monster(mtmp)) {
+                pline("%sは咳きこんだ．", Monnam(mtmp));
+            } else {
+                You_hear("咳の音を聞いた．");
+            }
+        }
+        return 0;
+    }
+    if (!mtmp->special_timer && rn2(3)) {
+        if (typ < 1 || typ > 8) {
+            impossible("Breath weapon %d used", typ - 1);
+            return 1;
+        }
+        if (can_see_monster(mtmp)) {
+            pline("%sは%sを吐いた！", Monnam(mtmp), breathwep[typ - 1]);
+        }
+        buzz(-19 - typ, mattk->dice, mtmp->x, mtmp->y, sgn(tbx), sgn(tby));
+        nomul(0);
+        if (!rn2(3)) {
+            mtmp->special_timer = 10 + rn2(20);
+        }
+        if (typ == AD_SLEEP && !u_has(prop::sleep_resistance)) {
+            mtmp->special_timer += rnd(20);
+        }
+    }
+    return 1;
+}
+
+int breamspot(monster *mtmp, const attack_entry *mattk, int dx, int dy) {
+    int typ = breath_kind(mattk);
+    if (typ < 1 || typ > 8) {
+        impossible("Breath weapon %d used", typ - 1);
+        return 1;
+    }
+    if (can_see_monster(mtmp)) {
+        pline("%sは%sを吐いた！", Monnam(mtmp), breathwep[typ - 1]);
+    }
+    zap_over_floor(mtmp->x, mtmp->y, -19 - typ, nullptr);
+    buzz(-19 - typ, mattk->dice, mtmp->x, mtmp->y, dx, dy);
+    nomul(0);
+    if (!rn2(3)) {
+        mtmp->special_timer = 10 + rn2(20);
+    }
+    return 1;
+}
+
+object *m_venom(const attack_entry *mattk, const char *caller) {
+    int kind;
+    switch (mattk->damage) {
+    case AD_BLINDING:
+    case AD_STR_POISON:
+        kind = BLINDING_VENOM;
+        break;
+    case AD_ACID:
+        kind = ACID_VENOM;
+        break;
+    default:
+        impossible("bad attack type in %s", caller);
+        kind = ACID_VENOM;
+        break;
+    }
+    return mksobj(kind, true, false);
+}
+
+int spitmu(monster *mtmp, const attack_entry *mattk) {
+    if (mtmp->cancelled) {
+        if (true) {
+            pline("%sの喉が乾いたガラガラという音を鳴らした．", s_suffix(mon_nam(mtmp)));
+        }
+        return 0;
+    }
+    if (!lined_up(mtmp)) {
+        return 0;
+    }
+    object *venom = m_venom(mattk, "spitmu");
+    int d = distmin(mtmp->x, mtmp->y, mtmp->believed_x, mtmp->believed_y);
+    if (!rn2(std::max(1, 6 - d))) {
+        if (can_see_monster(mtmp)) {
+            pline("%sは毒を吐いた！", Monnam(mtmp));
+        }
+        m_throw(mtmp, mtmp->x, mtmp->y, sgn(tbx), sgn(tby), d, venom);
+        nomul(0);
+    } else {
+        obfree(venom, nullptr);
+    }
+    return 0;
 }

@@ -1,7 +1,8 @@
-// Monster missiles: volleys, flights, and what they hit.
+// Monster missiles: volleys, flights, and what they hit; breath and spit at the hero.
 #pragma once
 
 struct attack_entry;
+struct map_pos;
 struct monster;
 struct object;
 
@@ -13,26 +14,42 @@ struct volley_count {
     bool from_launcher;
 };
 extern volley_count m_shot;
+// The step from the thrower towards its target that linedup found.
+extern int tbx, tby;
+// The square a missile is on.
+extern int bhitpos_x, bhitpos_y;
+// The names of the breath kinds, by damage kind - 1 (the last six unused).
+extern const char *const breathwep[16];
 
 // The first object of the kind the monster carries, or null.
 object *m_carrying(monster *mon, int kind);
-// The monster stands in a line with the hero, near enough to shoot.
+// (ax, ay) and (bx, by) lie on one line within range, with nothing between.
+bool linedup(int ax, int ay, int bx, int by);
+// The monster stands in a line with where it thinks the hero is, near enough to shoot.
 bool lined_up(monster *mon);
 // The monster uses up one of the object.
 void m_useup(monster *mon, object *obj);
-// A breath attack along (dx, dy), as a door-busting monster breathes.
-void breamspot(monster *mon, const attack_entry *mattk, int dx, int dy);
+// How many of the missile the monster lets fly in one volley (launcher: what it wields).
+int m_volley_size(monster *mon, object *missile, object *launcher);
+// The monster throws or fires at the hero what it carries.
+void thrwmu(monster *mon);
+// The monster's ranged weapon attack on another monster; the fight's result bits.
+int thrwmm(monster *magr, monster *mdef);
+// One of the object flies from (x, y) along (dx, dy) for `range` squares.
+void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj);
+// A missile's blow at the hero; 1 when it hit.
+int thitu(int tlev, int dam, object *obj, const char *name);
+// The missile's blow at a monster on its way; 1 when the flight ends there.
+int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbose);
+// The missile comes down at (x, y), or breaks; 1 when it is gone.
+int drop_throw(monster *thrower, object *obj, bool hit, int x, int y);
+// Iron bars at (x, y) stop the object (who: 0 a monster, 1 the hero, -1 only asking).
+bool hits_bars(object **objp, int x, int y, bool always_hit, int who);
 // The monster's breath at the hero; 0 when a cancelled one only coughed.
 int breamu(monster *mon, const attack_entry *mattk);
-// The monster spits its venom at the hero; always 0.
+// A breath attack along (dx, dy), as a door-busting monster breathes.
+int breamspot(monster *mon, const attack_entry *mattk, int dx, int dy);
+// The venom a spit attack makes (the caller's name for the program error of a strange kind).
+object *m_venom(const attack_entry *mattk, const char *caller);
+// The monster's venom spat at the hero.
 int spitmu(monster *mon, const attack_entry *mattk);
-// The monster throws or fires its missiles (or thrusts a polearm) at the hero.
-void thrwmu(monster *mon);
-
-// A missile flies at the hero (name: what it is called, or null to name the object); 1 when it
-// hit.
-int thitu(int tlev, int dam, object *obj, const char *name);
-// A missile of the thrower (null: none) meets the target; 1 when it is used up or lies there.
-int ohitmon(monster *thrower, monster *target, object *obj, int range, bool verbose);
-// A flying object meets iron bars at (x, y); true when they stop it (*obj_p null: it broke).
-bool hits_bars(object **obj_p, int x, int y, bool always_hit, int whodidit);

@@ -4,19 +4,28 @@
 struct monster;
 struct object;
 
+// Object id of the armour the hero is taking off for a thief, and that thief's id (0: none).
+extern unsigned stealoid, stealmid;
+
 // The monster takes the object into its inventory; nonzero when it merged with a stack there.
 int mpickobj(monster *mon, object *obj);
-// Drops the monster's inventory where it stands.
+// The monster lets go of the object where it stands (telling so when verbosely).
+void mdrop_obj(monster *mon, object *obj, bool verbosely);
+// Drops the monster's inventory where it stands (a pet keeps what it wears and its tools).
 void relobj(monster *mon, int show, bool is_pet);
 // Drops the special objects (the Amulet, the invocation items, quest artifacts) it carries.
 void mdrop_special_objs(monster *mon);
-// The monster steals from the hero: -1 it died, 0 nothing taken, else the item's name is in
-// objnambuf.
+// A thief next to the hero takes one thing: 1 it may flee, 0 it stays, -1 it died of it.
 int steal(monster *mon, char *objnambuf);
-// The monster takes gold from the hero and teleports away.
+// The armour the hero was taking off for a thief goes to it (after the helplessness).
+void stealarm();
+// A leprechaun's work: gold from the hero's purse or from under the hero's feet.
 void stealgold(monster *mon);
-// The monster takes the special amulet or another quest item and teleports away.
+// How much of the hero's gold a thief takes.
+long somegold();
+// A covetous monster snatches the Amulet or another of the special items.
 void stealamulet(monster *mon);
-
-// Takes off or unwields what the hero wears or wields.
-void remove_worn_item(object *obj, bool unchain);
+// Takes the worn or wielded object off the hero before it changes hands.
+void remove_worn_item(object *obj, bool unchain_ball);
+// The slot word of a worn piece of armour in theft messages.
+const char *equipname(object *obj);

@@ -337,7 +337,15 @@ void mon_from_file(monster *m, const uint8_t in[MON_FILE_SIZE], uint32_t *form, 
 // allow; a record that fails any of them is a damaged file.
 bool monster_fields_ok(const monster *m) {
     auto on_map = [](int x, int y) { return x >= 0 && x < COLNO && y >= 0 && y < ROWNO; };
-    if (m->id == 0 || !on_map(m->x, m->y) || !on_map(m->believed_x, m->believed_y)) {
+    if (m->id == 0 || !on_map(m->x, m->y)) {
+        return false;
+    }
+    // a monster off the map (column 0) is on its way to another level, and where it thinks the
+    // hero is holds the level it goes to: a dungeon and a level in it, deeper than the map is
+    // tall
+    if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
+                        m->believed_y > MAXLEVEL
+                  : !on_map(m->believed_x, m->believed_y)) {
         return false;
     }
     for (const auto &step : m->track) {
@@ -366,10 +374,17 @@ bool monster_fields_ok(const monster *m) {
         return false;
     }
     // what the role bits and tameness will read must be there
-    if ((m->is_shopkeeper && ext < SHOP_EXTENSION_LEN) || (m->is_guard && ext < GUARD_EXTENSION_LEN) ||
-        (m->is_priest && ext < PRIEST_EXTENSION_LEN) || (m->is_gypsy && ext < GYPSY_EXTENSION_LEN) ||
+    if ((m->is_shopkeeper && ext < SHOP_EXTENSION_LEN) ||
+        (m->is_guard && ext < GUARD_EXTENSION_LEN) ||
+        (m->is_priest && ext < PRIEST_EXTENSION_LEN) ||
+        (m->is_gypsy && ext < GYPSY_EXTENSION_LEN) ||
         (m->is_minion && ext < MINION_EXTENSION_LEN) ||
         (m->tameness && !m->is_minion && ext < PET_EXTENSION_LEN)) {
+        return false;
+    }
+    // a pet's record is read by the pet's every move: its goals and counters must be sound
+    if (m->tameness && !m->is_minion &&
+        !pet_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
         return false;
     }
     return true;

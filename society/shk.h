@@ -102,5 +102,7 @@ void shopdig(int fall);
 void hot_pursuit(monster *shkp);
 // The contents of a container picked up in a shop lose their free-of-charge marks.
 void picked_container(object *obj);
+// Pacifies the shopkeeper and clears the hero's debts (silently: without a word).
+void make_happy_shk(monster *shk, bool silently);
 // A shopkeeper catches a thrown pick or an object leaving his shop: him, or null.
 monster *shkcatch(object *obj, int x, int y);

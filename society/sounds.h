@@ -9,3 +9,5 @@ int dotalk();
 void pet_distress(monster *mon, int how);
 // The word for the noise the monster makes when it calls (past tense: "吠えた").
 const char *growl_sound(monster *mon);
+// A hungry pet asks for food.
+void beg(monster *mon);

@@ -8,6 +8,8 @@
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "core/role.h"
+#include "display/display.h"
+#include "display/do_name.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
 #include "dungeon/level.h"
@@ -238,6 +240,19 @@ void add_damage(int x, int y, long cost) {
 void pay_for_damage(const char *dmgstr, bool cant_mollify) {
     (void)dmgstr;
     (void)cant_mollify;
+}
+
+// The talking kinds ask in words; the animal noises wait for the monsters' talk.
+void beg(monster *mon) {
+    if (!mon->can_move || mon->asleep || !(mon->form->flags1 & (M1_CARNIVORE | M1_HERBIVORE))) {
+        return;
+    }
+    if (mon->form->sound >= MS_HUMANOID) {
+        if (!canspotmon(mon)) {
+            map_invisible(mon->x, mon->y);
+        }
+        verbalize("はらぺこだ．");
+    }
 }
 
 void pet_distress(monster *mon, int how) {
@@ -524,6 +539,12 @@ const char *growl_sound(monster *mon) {
     default:
         return "叫んだ";
     }
+}
+
+// Stand-in until shopkeepers forgive: the shopkeeper is calmed, and no debt is settled yet.
+void make_happy_shk(monster *shk, bool silently) {
+    (void)silently;
+    shk->peaceful = 1;
 }
 
 // No shopkeeper catches anything yet.

@@ -14,6 +14,8 @@ struct monster;
 void mhurtle(monster *mon, int dx, int dy, int range);
 // Whether the object breaks when it hits something hard.
 bool breaktest(object *obj);
+// The to-hit adjustment of a thrown object against the monster (its size, state, the object).
+int omon_adj(monster *mon, object *obj, bool mon_notices);
 // Breaks a breakable object at (x, y); true when it broke. hero_breaks blames the hero.
 bool breaks(object *obj, int x, int y);
 bool hero_breaks(object *obj, int x, int y, bool from_invent);

@@ -16,6 +16,10 @@
 #include "magic/write.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "display/detect.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "society/shk.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -39,8 +43,8 @@ int dokick() {
     return cmd_not_built();
 }
 
-// Until applying is built, only markers and instruments can be applied: each is used as its
-// own module says, and any other tool is refused as not built.
+// Until applying is built, only markers, instruments and the crystal ball can be applied: each
+// is used as its own module says, and any other tool is refused as not built.
 int doapply() {
     static const char tools[] = {TOOL_CLASS, 0};
     object *obj = getobj(tools, "use or apply");
@@ -48,6 +52,9 @@ int doapply() {
         return 0;
     }
     switch (obj->kind) {
+    case CRYSTAL_BALL:
+        use_crystal_ball(obj);
+        return 1;
     case MAGIC_MARKER:
         return dowrite(obj);
     case WOODEN_FLUTE:
@@ -245,6 +252,14 @@ void mhurtle(monster *mon, int dx, int dy, int range) {
     (void)dx;
     (void)dy;
     (void)range;
+}
+
+// Stand-in for the thrown object's to-hit rules against a monster, until throwing is built.
+int omon_adj(monster *mon, object *obj, bool mon_notices) {
+    (void)mon;
+    (void)obj;
+    (void)mon_notices;
+    return 0;
 }
 
 object *bury_an_obj(object *obj) {

@@ -416,9 +416,9 @@ TEST_F(MonsterHitsTest, TheRarerDamageKindsDoWhatTheySay) {
          [] { return u.hp_max < 200; }},
         {"gold theft",
          {AT_CLAW, AD_GOLD_THEFT, 1, 2},
-         [] {},
-         "金貨に手を伸ばした",
-         [] { return true; }},
+         [] { u.gold = 500; },
+         "財布は軽くなった．",
+         [] { return u.gold < 500; }},
     };
     for (const kind_case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ int turn_counter(const std::string &screen) {
 TEST(Boulders, APushMovesTheBoulderUntilAnotherStopsIt) {
     struct push_case {
         std::string keys;
-        const char *row;     // screen row 3, the room's top row of floor, as the hero sees it
+        const char *row; // screen row 3, the room's top row of floor, as the hero sees it
         int turn;
         const char *message; // the top line; null where luck decides it (the effort message)
     };
@@ -40,9 +40,10 @@ TEST(Boulders, APushMovesTheBoulderUntilAnotherStopsIt) {
     for (const push_case &c : cases) {
         SCOPED_TRACE(c.keys);
         temp_game_dir dir;
-        game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                                {laid_levels(dir, boulder_room), {"MORVANEOPTIONS", "time"}},
-                                greet + c.keys);
+        game_run run =
+            run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                     {laid_levels(dir, boulder_room), {"MORVANEOPTIONS", "time,pettype:none"}},
+                     greet + c.keys);
         ASSERT_EQ(run.status, 3) << run.out;
         std::vector<std::string> rows = rows_of(run.screen);
         ASSERT_GT(rows.size(), 3u) << run.screen;

@@ -137,7 +137,7 @@ long turn_of(const std::string &screen) {
 
 game_run press(const temp_game_dir &dir, const std::string &keys) {
     return run_game({"-n", "-@", "-u", "Alice"}, dir.path(),
-                    {{"MORVANEOPTIONS", "number_pad:1,time"}}, keys);
+                    {{"MORVANEOPTIONS", "number_pad:1,time,pettype:none"}}, keys);
 }
 
 TEST(CommandTable, EveryKeyDoesSomethingOrSaysItIsNotAvailable) {

@@ -24,8 +24,8 @@ std::string room_with(const std::string &things) {
 // A valkyrie, with what the laid room holds.
 game_run play(const std::string &things, const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(), {laid_levels(dir, room_with(things))},
-                    "sp\nsp\nsp\nsp\n" + keys);
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, room_with(things)), no_pet()}, "sp\nsp\nsp\nsp\n" + keys);
 }
 
 // The letter of the n-th thing she picks up (from 0), as a key of the script.
@@ -95,8 +95,7 @@ TEST(DipE2e, ABlessedScrollInHolyWaterIsInterestingAndTheWaterStays) {
 TEST(DipE2e, ACursedPotionMixedWithAnotherExplodes) {
     game_run run = play(dipping_kit, dip + picked(1) + picked(0));
     ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(top_line(run).rfind("薬は調合された．．．  バーン！爆発した！", 0), 0u)
-        << run.screen;
+    EXPECT_EQ(top_line(run).rfind("薬は調合された．．．  バーン！爆発した！", 0), 0u) << run.screen;
     run = play(dipping_kit, dip + picked(1) + picked(0) + "i\n");
     EXPECT_EQ(run.screen.find(picked(0).substr(0, 1) + " - "), std::string::npos) << run.screen;
     EXPECT_EQ(run.screen.find(picked(1).substr(0, 1) + " - "), std::string::npos) << run.screen;

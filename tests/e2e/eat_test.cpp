@@ -117,17 +117,19 @@ TEST(EatE2e, AHeroWhoNeverEatsStarvesToDeathAndTheGameEnds) {
 }
 
 TEST(EatE2e, AFoodRationTakesItsTurnsAndIsEatenUp) {
-    // 700 turns leave 200 nutrition: the ration tastes its best and fills no one to bursting
-    game_run before = play("", counted(700, 's'));
+    // 700 turns leave 200 nutrition: the ration tastes its best and fills no one to bursting;
+    // a blessed one, picked up on the way, never turns rotten with its age
+    const std::string ration = "object 23 11 blessed % food ration\n";
+    game_run before = play(ration, "l\n" + counted(700, 's'));
     ASSERT_EQ(before.status, 3) << before.out;
-    game_run run = play("", counted(700, 's') + "e\nd\n");
+    game_run run = play(ration, "l\n" + counted(700, 's') + "e\n" + picked());
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(row(run, 0), "この食べ物は本当に申し分ない！  あなたは携帯食を食べ終えた．")
         << run.screen;
     // five bites and the turn that swallows the rest
     EXPECT_EQ(turn_of(run) - turn_of(before), 6) << run.screen;
-    run = play("", counted(700, 's') + "e\nd\ni\n");
-    EXPECT_EQ(run.screen.find("携帯食"), std::string::npos) << run.screen;
+    run = play(ration, "l\n" + counted(700, 's') + "e\n" + picked() + "i\n");
+    EXPECT_EQ(run.screen.find(picked().substr(0, 1) + " - "), std::string::npos) << run.screen;
 }
 
 TEST(EatE2e, AMealBrokenOffByAMonsterIsResumedAndKeepsWhatWasEaten) {

@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/run_game.h"
 #include "support/seen.h"
@@ -153,10 +155,22 @@ TEST(Ending, QuitAnsweredNoGoesOn) {
 
 TEST(Ending, UpStairsOnTheFirstLevelLeavesTheDungeon) {
     temp_game_dir dir;
-    game_run shown = run_game(kAlice, dir.path(), {}, "sp\n<\ny\nn\nn\nn\n");
+    game_run shown = run_game(kAlice, dir.path(), {no_pet()}, "sp\n<\ny\nn\nn\nn\n");
     EXPECT_NE(shown.screen.find("あなたは0ポイントマークし迷宮から脱出した．"), std::string::npos)
         << shown.screen;
     EXPECT_NE(shown.screen.find("のAlice．．．"), std::string::npos) << shown.screen;
+    // the pet beside the hero leaves too: named on a line of its own, its hit points scored
+    temp_game_dir with_pet;
+    game_run both = run_game(kAlice, with_pet.path(), {}, "sp\n<\ny\nn\nn\nn\n");
+    std::vector<std::string> rows = rows_of(both.screen);
+    auto pet_line = std::find_if(rows.begin(), rows.end(), [](const std::string &r) {
+        return r.rfind("あなたと", 0) == 0 && r.find("は") != std::string::npos;
+    });
+    ASSERT_NE(pet_line, rows.end()) << both.screen;
+    ASSERT_NE(pet_line + 1, rows.end()) << both.screen;
+    EXPECT_NE((pet_line + 1)->find("ポイントマークし迷宮から脱出した．"), std::string::npos)
+        << both.screen;
+    EXPECT_EQ((pet_line + 1)->rfind("0ポイント", 0), std::string::npos) << both.screen;
     temp_game_dir whole;
     game_run run = run_game(kAlice, whole.path(), {}, "sp\n<\ny\n" + kEndAnswers);
     EXPECT_EQ(run.status, 0) << run.out << run.screen;

@@ -41,8 +41,9 @@ std::string pocket_with(const std::string &lines) {
 }
 
 // The options every fight here plays with: the turn counter and experience points shown, and
-// ^P showing the message history newest first, so that the last blows are always on its page.
-const char *const OPTIONS = "time,showexp,msg_window:r";
+// ^P showing the message history newest first, so that the last blows are always on its page;
+// no starting pet: the fights here are the hero's, with the pets the levels lay.
+const char *const OPTIONS = "time,showexp,msg_window:r,pettype:none";
 
 game_run play(const std::string &levels, const std::string &keys,
               const char *who = "Alice-val-hum-fem", const char *clock = "1704067200") {

@@ -55,7 +55,7 @@ TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
         SCOPED_TRACE(c.keys);
         temp_game_dir dir;
         std::map<std::string, std::string> env = {laid_levels(dir, room_level),
-                                                  {"MORVANEOPTIONS", "time"}};
+                                                  {"MORVANEOPTIONS", "time,pettype:none"}};
         game_run run = run_game({"-u", "Walker-val-hum-fem"}, dir.path(), env,
                                 greet + greet + as_bytes(c.keys));
         ASSERT_EQ(run.status, 3) << run.out;
@@ -67,8 +67,8 @@ TEST(MoveKeys, StepsUseTurnsAndWallsRefuseWithoutOne) {
 }
 
 // Random keys, without those that leave the game or the program on purpose: the shell,
-// suspend, save and quit (^S and ^Q too), and the way up (from the first level it leaves the dungeon,
-// which ends the game as soon as monsters have moved the hero onto its staircase).
+// suspend, save and quit (^S and ^Q too), and the way up (from the first level it leaves the
+// dungeon, which ends the game as soon as monsters have moved the hero onto its staircase).
 std::string random_keys(uint32_t &seed, size_t n) {
     const std::string skip = "!SQ\x11\x13\x1A<";
     std::string keys;

@@ -25,7 +25,7 @@ const std::string greet = "sp\nsp\nsp\nsp\n";
 
 game_run play(const std::string &name, const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-u", name}, dir.path(), {laid_levels(dir, fountain_room)},
+    return run_game({"-u", name}, dir.path(), {laid_levels(dir, fountain_room), no_pet()},
                     greet + one_key_a_line(keys));
 }
 
@@ -91,22 +91,23 @@ TEST(ObjectsE2e, DroppingPartOfThePurseLeavesNoGoldInThePack) {
     ASSERT_GT(gold, 500) << before.screen;
     // 'D': the category of coins, then 500 of the purse under the letter the list gives it
     temp_game_dir list_dir;
-    game_run list = run_game({"-u", "Bob-hea-hum-mal"}, list_dir.path(),
-                             {laid_levels(list_dir, fountain_room)}, greet + "l\nD\nb\n^J\n");
+    game_run list =
+        run_game({"-u", "Bob-hea-hum-mal"}, list_dir.path(),
+                 {laid_levels(list_dir, fountain_room), no_pet()}, greet + "l\nD\nb\n^J\n");
     ASSERT_EQ(list.status, 3) << list.out;
     const char coins = letter_of(list.screen, "枚の金貨");
     ASSERT_NE(coins, 0) << list.screen;
     const std::string drop = "l\nD\nb\n^J\n5\n0\n0\n" + std::string(1, coins) + "\n^J\n";
     temp_game_dir dir;
     game_run run = run_game({"-u", "Bob-hea-hum-mal"}, dir.path(),
-                            {laid_levels(dir, fountain_room)}, greet + drop);
+                            {laid_levels(dir, fountain_room), no_pet()}, greet + drop);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "あなたは500枚の金貨を置いた．") << run.screen;
     EXPECT_EQ(purse(run.screen), gold - 500) << run.screen;
 
     temp_game_dir dir2;
-    run = run_game({"-u", "Bob-hea-hum-mal"}, dir2.path(), {laid_levels(dir2, fountain_room)},
-                   greet + drop + "i\n");
+    run = run_game({"-u", "Bob-hea-hum-mal"}, dir2.path(),
+                   {laid_levels(dir2, fountain_room), no_pet()}, greet + drop + "i\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(run.screen.find("枚の金貨"), std::string::npos) << "no coins in the pack\n"
                                                               << run.screen;
@@ -129,8 +130,8 @@ TEST(ObjectsE2e, TheLookCommandsExplainWhatTheyAreShown) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.keys);
         temp_game_dir dir;
-        game_run run =
-            run_game({"-u", r.name}, dir.path(), {laid_levels(dir, fountain_room)}, greet + r.keys);
+        game_run run = run_game({"-u", r.name}, dir.path(),
+                                {laid_levels(dir, fountain_room), no_pet()}, greet + r.keys);
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(top_line(run), r.top) << run.screen;
     }
@@ -153,9 +154,9 @@ std::string room_with(const std::string &extra, const std::string &middle = "|.<
 game_run play_in(const std::string &name, const std::string &level, const std::string &keys,
                  const std::string &options = "") {
     temp_game_dir dir;
-    std::map<std::string, std::string> env = {laid_levels(dir, level)};
+    std::map<std::string, std::string> env = {laid_levels(dir, level), no_pet()};
     if (!options.empty()) {
-        env["MORVANEOPTIONS"] = options;
+        env["MORVANEOPTIONS"] = options + ",pettype:none";
     }
     return run_game({"-u", name}, dir.path(), env, greet + keys);
 }

@@ -195,6 +195,11 @@ inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
     return {"MORVANE_LEVELS", dir.file("levels.txt")};
 }
 
+// The option that starts a game without its pet, for runs whose screens a pet would stir.
+inline std::pair<std::string, std::string> no_pet() {
+    return {"MORVANEOPTIONS", "pettype:none"};
+}
+
 // One level of a small lit room, the hero on its up staircase at screen (22, 11), with the
 // lines given after the hero's row (monster and object lines give the map's column and row as
 // the file lays them: the screen's row is the map's + 1).
@@ -222,11 +227,12 @@ inline std::string stairs_room_with(const std::string &lines) {
            "                    ------------\n";
 }
 
-// A game of the levels and keys in a fresh directory of its own.
+// A game of the levels and keys in a fresh directory of its own, without the pet: the screen
+// holds only what the levels lay.
 inline game_run play_laid(const std::string &levels, const std::string &keys,
                           const char *who = "Alice-val-hum-fem") {
     temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
+    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels), no_pet()}, keys);
 }
 
 // One level of a lit room of floor from (21, 9) to (30, 14) on the screen, the hero on the
@@ -272,12 +278,14 @@ inline std::string named_keys(const std::string &keys) {
 // is no command and takes no time).
 inline const std::string greeting_keys = "sp\nsp\nsp\nsp\n";
 
-// A game of the hero on the levels in a fresh directory of its own, the turn counter shown,
-// the welcome taken away and then each character of `keys` a key (named_keys).
+// A game of the hero on the levels in a fresh directory of its own, the turn counter shown and
+// no pet (the screen holds only what the levels lay), the welcome taken away and then each
+// character of `keys` a key (named_keys).
 inline game_run play_timed(const std::string &who, const std::string &levels,
                            const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels), {"MORVANEOPTIONS", "time"}},
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", "time,pettype:none"}},
                     greeting_keys + named_keys(keys));
 }
 

@@ -250,7 +250,8 @@ const std::vector<std::string> kDebugger = {"-D", "-n", "-p", "Valkyrie", "-@", 
 // A debug-mode death on the second level, its bones buried when asked; the game's end.
 game_run die_below(const temp_game_dir &dir) {
     return run_game(kDebugger, dir.path(),
-                    {laid_levels(dir, corpse_below), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                    {laid_levels(dir, corpse_below),
+                     {"MORVANEOPTIONS", "disclose:-i -a -v -g -c,pettype:none"}},
                     "sp\nl\n>\nsp\nsp\ny\ny\n" + repeat_key("sp", 4));
 }
 
@@ -264,7 +265,7 @@ TEST(Bones, ADeathBelowLeavesBonesThatTheNextGameThereFindsAndDeletes) {
     // a second game lays only its first level: the second is made, so the bones may take it
     write_file(dir.file("levels.txt"),
                std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
-    const game_run found = run_game(kDebugger, dir.path(), {levels}, "sp\nl\n>\ny\ny\n");
+    const game_run found = run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\ny\ny\n");
     EXPECT_FALSE(exists(dir.file("bonD0.2")));
     // the dead hero's small room, and the statue the stoning made of him, named after him
     EXPECT_NE(found.screen.find("          |.@.|"), std::string::npos) << found.screen;
@@ -291,7 +292,7 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     write_file(dir.file("levels.txt"), two_levels);
     const std::string bones = read_file(dir.file("bonD0.3"));
     const std::string down_twice = "sp\nl\n>\nl\n>\ny\n";
-    const game_run told = run_game(kDebugger, dir.path(), {levels}, down_twice);
+    const game_run told = run_game(kDebugger, dir.path(), {levels, no_pet()}, down_twice);
     EXPECT_NE(told.screen.find("この骨のレベルは'D0.2'であって，'D0.3'ではない！"),
               std::string::npos)
         << told.screen;
@@ -299,7 +300,8 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
         std::filesystem::remove(dir.file(f));
     }
     write_file(dir.file("bonD0.3"), bones);
-    const game_run tricked = run_game(kDebugger, dir.path(), {levels}, down_twice + "sp\nsp\nsp\n");
+    const game_run tricked =
+        run_game(kDebugger, dir.path(), {levels, no_pet()}, down_twice + "sp\nsp\nsp\n");
     EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
 }
 

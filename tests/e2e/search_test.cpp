@@ -24,7 +24,7 @@ TEST(Searching, OneSearchInSevenFindsTheSecretDoorAtLuckZero) {
         temp_game_dir dir;
         game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
                                 {laid_levels(dir, secret_door_room),
-                                 {"MORVANEOPTIONS", "time"},
+                                 {"MORVANEOPTIONS", "time,pettype:none"},
                                  {"MORVANE_CLOCK", std::to_string(1704067200L + 7919L * i)}},
                                 "sp\nsp\nsp\nsp\nl\ns\n");
         ASSERT_EQ(run.status, 3) << run.out;

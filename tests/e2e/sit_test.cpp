@@ -25,8 +25,8 @@ std::string top_line(const game_run &run) {
 
 game_run play(const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(), {laid_levels(dir, throne_room)},
-                    "sp\nsp\nsp\nsp\n" + keys);
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, throne_room), no_pet()}, "sp\nsp\nsp\nsp\n" + keys);
 }
 
 TEST(SitE2e, TheHeroSitsOnTheThroneAndOnTheFloor) {

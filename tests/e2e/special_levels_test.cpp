@@ -108,7 +108,8 @@ game_run play(const std::vector<int> &plain, const std::string &keys,
         replace_member(dir, member, bytes);
     }
     return run_game({"-u", "Seer-val-hum-fem"}, dir.path(),
-                    {{"MORVANE_CLOCK", CLOCK}, laid_levels(dir, closets(plain))}, START + keys);
+                    {{"MORVANE_CLOCK", CLOCK}, laid_levels(dir, closets(plain)), no_pet()},
+                    START + keys);
 }
 
 std::vector<std::string> screen_rows(const std::string &screen) {
@@ -126,7 +127,8 @@ char glyph(const std::vector<std::string> &rows, int x, int y) {
 
 int depth_of(const std::string &screen) {
     size_t at = screen.find("地下:");
-    return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + std::string("地下:").size());
+    return at == std::string::npos ? -1
+                                   : std::atoi(screen.c_str() + at + std::string("地下:").size());
 }
 
 bool on_a_closet(const std::string &screen) {
@@ -134,7 +136,7 @@ bool on_a_closet(const std::string &screen) {
     return rows[3].rfind("   |@>", 0) == 0;
 }
 
-// The first map part of a level source, as rows.
+// The first map of a level source (its lines from "map" to "endmap"), as rows.
 std::vector<std::string> map_of_source(const std::string &name) {
     std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/dat/levels/" + name);
     std::vector<std::string> rows;
@@ -151,7 +153,7 @@ std::vector<std::string> map_of_source(const std::string &name) {
     return rows;
 }
 
-// Where a centred map part lands, as the level maker puts it.
+// Where a centred map lands, as the level maker puts it.
 void centred(const std::vector<std::string> &map, int *x0, int *y0) {
     size_t w = 0;
     for (const std::string &r : map) {
@@ -239,8 +241,8 @@ struct spot {
 };
 
 // The fountains and statues of the court, and where the Oracle sits, from the source.
-void court_of_source(std::vector<spot> *fountains, std::vector<spot> *statues, spot *oracle,
-                     int *w, int *h) {
+void court_of_source(std::vector<spot> *fountains, std::vector<spot> *statues, spot *oracle, int *w,
+                     int *h) {
     std::ifstream in(std::string(MORVANE_SOURCE_DIR) + "/dat/levels/oracle.lvl");
     bool court = false;
     for (std::string line; std::getline(in, line);) {
@@ -302,7 +304,8 @@ void expect_the_oracles_court(const std::string &screen) {
     }
     EXPECT_TRUE(hero_west) << screen;
     // its four corners are wall and its floor is open
-    for (spot c : {spot{lx - 1, ly - 1}, spot{lx + w, ly - 1}, spot{lx - 1, ly + h}, spot{lx + w, ly + h}}) {
+    for (spot c :
+         {spot{lx - 1, ly - 1}, spot{lx + w, ly - 1}, spot{lx - 1, ly + h}, spot{lx + w, ly + h}}) {
         EXPECT_EQ(glyph(rows, c.x, c.y), '-') << "corner " << c.x << "," << c.y << "\n" << screen;
     }
     for (int y = ly; y < ly + h; y++) {
@@ -417,8 +420,8 @@ TEST(SpecialLevels, ARefusedOracleFileGivesAMazeInItsPlace) {
         SCOPED_TRACE(r.what);
         temp_game_dir dir;
         replace_member(dir, "oracle.lev", r.bytes);
-        std::map<std::string, std::string> env = {{"MORVANE_CLOCK", CLOCK},
-                                                  laid_levels(dir, closets())};
+        std::map<std::string, std::string> env = {
+            {"MORVANE_CLOCK", CLOCK}, laid_levels(dir, closets()), no_pet()};
         game_run run = run_game({"-u", "Seer-val-hum-fem"}, dir.path(), env,
                                 START + down(oracle.depth - 1) + "^[\n");
         ASSERT_EQ(run.status, 3) << run.out;

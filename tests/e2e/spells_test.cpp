@@ -13,7 +13,7 @@
 namespace {
 
 const std::string greet = "sp\nsp\nsp\nsp\n";
-const char *const options = "time,!autopickup";
+const char *const options = "time,!autopickup,pettype:none";
 
 // The small room with the given object lines under the hero and the level lines before it.
 std::string room(const std::string &objects, const std::string &head = "") {

@@ -76,7 +76,8 @@ const char *const way_up[] = {"", "hhhh", "hhhhhhhhhhhhhhhhhhk", "hhh"};
 
 game_run play(const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-@", "-u", "Alice"}, dir.path(), {laid_levels(dir, four_levels)}, keys);
+    return run_game({"-@", "-u", "Alice"}, dir.path(), {laid_levels(dir, four_levels), no_pet()},
+                    keys);
 }
 
 TEST(Stairs, RefusalsAndTheTopLevelQuestion) {

@@ -117,14 +117,15 @@ inline bool quit_through_the_end(tmux_pane &s, const std::string &done_mark) {
 
 // Starts the game in the pane on the hand-laid levels of `dir` (written there by laid_levels)
 // with the hero chosen by `who`, answers the choice the name leaves open and takes the welcome
-// texts away; true once `ready` shows. The game's exit status follows as "EXIT=<status>".
+// texts away; true once `ready` shows. The game's exit status follows as "EXIT=<status>". The
+// game starts without its pet, so the screen holds only what the levels lay.
 inline bool start_laid_game(tmux_pane &s, const temp_game_dir &dir, const std::string &levels,
                             const std::string &ready, const char *who = "Alice-val-hum-fem") {
     std::pair<std::string, std::string> laid = laid_levels(dir, levels);
     write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
-                                       " MORVANE_CLOCK=1704067200 " + laid.first + "=" +
-                                       laid.second + " " + sanitizer_env() + ZETHRUN_PATH + " -u " +
-                                       who + "\necho EXIT=$?\n");
+                                       " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=pettype:none " +
+                                       laid.first + "=" + laid.second + " " + sanitizer_env() +
+                                       ZETHRUN_PATH + " -u " + who + "\necho EXIT=$?\n");
     s.type("sh " + dir.file("run.sh"));
     s.key("Enter");
     for (int i = 0; i < 10; i++) {

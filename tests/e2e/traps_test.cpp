@@ -41,7 +41,10 @@ game_run play(const std::string &levels, const std::string &keys, const std::str
     temp_game_dir dir;
     game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
                             {laid_levels(dir, levels),
-                             {"MORVANEOPTIONS", options},
+                             // no starting pet: the traps here are the hero's and the laid
+                             // monsters'
+                             {"MORVANEOPTIONS", options.empty() ? "pettype:none"
+                                                                : options + ",pettype:none"},
                              {"MORVANE_CLOCK", std::to_string(clock)}},
                             greet + keys);
     // what the game logged of its own faults goes with its output

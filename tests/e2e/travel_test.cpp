@@ -30,8 +30,8 @@ spot hero_on(const std::string &screen) {
 
 game_run play(const std::string &keys) {
     temp_game_dir dir;
-    return run_game({"-n", "-@", "-u", "Alice"}, dir.path(), {laid_levels(dir, room_level)},
-                    greet + keys);
+    return run_game({"-n", "-@", "-u", "Alice"}, dir.path(),
+                    {laid_levels(dir, room_level), no_pet()}, greet + keys);
 }
 
 TEST(Travel, TheLaidRoomIsWhereTheseTestsExpectIt) {

@@ -29,7 +29,8 @@ std::string room_with_wand(const std::string &wand, int charges, const std::stri
 game_run play(const std::string &levels, const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                    {laid_levels(dir, levels), {"MORVANEOPTIONS", "msg_window:r"}}, keys);
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", "msg_window:r,pettype:none"}},
+                    keys);
 }
 
 // The letter the wand at the hero's feet takes after his kit, read from the message history
@@ -51,8 +52,7 @@ std::string wand_letter() {
 // Picks the wand up, zaps it in the direction, answers the --More-- prompts with spaces (a
 // space is no command) and shows the message history newest first.
 std::string zap_keys(const std::string &dir) {
-    return START + ",\nz\n" + wand_letter() + "\n" + dir + "\n" + repeat_key("sp", 6) +
-           "^P\n";
+    return START + ",\nz\n" + wand_letter() + "\n" + dir + "\n" + repeat_key("sp", 6) + "^P\n";
 }
 
 testing::AssertionResult shows(const std::string &text, const std::string &part) {
@@ -127,15 +127,16 @@ TEST(Zap, ARayBouncesOffTheWallAndIsDrawnAsItFlies) {
 
 TEST(Zap, AFireballBurstsBeforeTheFirstWallAndNeverBounces) {
     // the coyote stands off the ray's row, beside the last square before the east wall
-    game_run run = play(room_with_wand("fireball", 4, "monster 29 9 asleep coyote\n"),
-                        zap_keys("l"));
+    game_run run =
+        play(room_with_wand("fireball", 4, "monster 29 9 asleep coyote\n"), zap_keys("l"));
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(run.screen.find("反射した"), std::string::npos) << run.screen;
     EXPECT_TRUE(shows(run.screen, "コヨーテは火の玉につつまれた！"));
 }
 
 TEST(Zap, ADiggingBeamBoresThroughTheWall) {
-    game_run run = play(room_with_wand("digging", 4, ""), START + ",\nz\n" + wand_letter() + "\nl\n");
+    game_run run =
+        play(room_with_wand("digging", 4, ""), START + ",\nz\n" + wand_letter() + "\nl\n");
     ASSERT_EQ(run.status, 3) << run.out;
     std::vector<std::string> rows = rows_of(run.screen);
     ASSERT_GT(rows.size(), 11u);
@@ -157,7 +158,7 @@ TEST(Zap, TheWandOfDeathAtOneselfKills) {
 
     temp_game_dir dir;
     run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                   {laid_levels(dir, room_with_wand("death", 4, ""))},
+                   {laid_levels(dir, room_with_wand("death", 4, "")), no_pet()},
                    keys + repeat_key("^[", 12));
     std::string cmd = "iconv -f EUC-JP -t UTF-8 '" + dir.file("logfile") + "' > '" +
                       dir.file("logfile.utf8") + "' 2>/dev/null";

@@ -16,13 +16,7 @@ protected:
         flags.verbose = 1;
     }
     void TearDown() override {
-        for (monster *m = level.monster_list; m; m = m->next) {
-            while (object *o = m->inventory) {
-                m->inventory = o->next;
-                o->place = OBJ_FREE;
-                dealloc_obj(o);
-            }
-        }
+        free_monster_kits();
         MonsterTest::TearDown();
     }
     static object *floor(int kind, int x, int y, int32_t quantity = 1) {

@@ -10,6 +10,7 @@
 #include "core/role.h"
 #include "display/drawing.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/mkobj.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "monsters/makemon.h"
@@ -76,6 +77,17 @@ protected:
             m->appearance = 0;
         }
         return m;
+    }
+
+    // Frees what the monsters of the level carry, before the monsters themselves go.
+    static void free_monster_kits() {
+        for (monster *m = level.monster_list; m; m = m->next) {
+            while (object *o = m->inventory) {
+                m->inventory = o->next;
+                o->place = OBJ_FREE;
+                dealloc_obj(o);
+            }
+        }
     }
 
     int count_monsters() const {

@@ -11,6 +11,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
@@ -29,6 +30,31 @@ namespace {
 constexpr int LEDGER = 3;
 
 uint32_t next_id = 100;
+
+// The level's monster made a pet: its record grown by a pet record with the pet's training.
+pet_extension *make_first_monster_a_pet() {
+    monster *old = level.monster_list;
+    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + PET_EXTENSION_LEN));
+    std::memcpy(static_cast<void *>(m), old, sizeof(monster));
+    m->extension_length = PET_EXTENSION_LEN;
+    m->tameness = 10;
+    m->peaceful = 1;
+    for (object *o = m->inventory; o; o = o->next) {
+        o->link.carrier = m;
+    }
+    level.monster_list = m;
+    level.monster_grid[m->x][m->y] = m;
+    std::free(old);
+    pet_extension *e = reinterpret_cast<pet_extension *>(mon_extension(m));
+    e->drop_distance = 10000;
+    e->apport = 7;
+    e->hungry_time = 1400;
+    e->old_goal_x = 30;
+    e->old_goal_y = 12;
+    e->abuse = 1;
+    e->hp_max_penalty = 6;
+    return e;
+}
 
 object *new_obj(int kind, int cls, const char *name = nullptr) {
     int nlen = name ? int(std::strlen(name)) + 1 : 0;
@@ -295,6 +321,21 @@ TEST_F(LevelFileTest, CorpsesStatuesAndWoundedMonstersWriteTheSameBytesAgain) {
     EXPECT_TRUE(first == second) << "the second writing differs";
 }
 
+TEST_F(LevelFileTest, APetComesBackWithItsTraining) {
+    build_level();
+    pet_extension sent = *make_first_monster_a_pet();
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    monster *m = level.monster_list;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->tameness, 10);
+    ASSERT_EQ(m->extension_length, PET_EXTENSION_LEN);
+    EXPECT_EQ(std::memcmp(mon_extension(m), &sent, sizeof sent), 0);
+    ASSERT_NE(m->inventory, nullptr);
+    EXPECT_EQ(m->inventory->link.carrier, m);
+    EXPECT_TRUE(first == write_level(SAVE_WRITE)) << "the second writing differs";
+}
+
 TEST_F(LevelFileTest, EverythingComesBackInItsPlaceAndOrder) {
     build_level();
     map_cell before[COLNO][ROWNO];
@@ -475,6 +516,11 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
         {"dead monster", [] { level.monster_list->hp = 0; }},
         {"shopkeeper without its shop record", [] { level.monster_list->is_shopkeeper = 1; }},
         {"pet without its pet record", [] { level.monster_list->tameness = 10; }},
+        {"pet whose goal is off the map", [] { make_first_monster_a_pet()->old_goal_x = 90; }},
+        {"pet with a negative hit point penalty",
+         [] { make_first_monster_a_pet()->hp_max_penalty = -4; }},
+        {"pet with stray bits in its killed flag",
+         [] { make_first_monster_a_pet()->killed_by_hero = 6; }},
         {"two monsters on one square",
          [] {
              monster *twin = static_cast<monster *>(std::calloc(1, sizeof(monster)));

@@ -23,21 +23,27 @@
 #include "combat/polyself.h"
 #include "core/botl.h"
 #include "core/decl.h"
+#include "core/kelmlib.h"
 #include "core/options.h"
 #include "core/pcmain.h"
 #include "core/role.h"
 #include "core/timeout.h"
+#include "display/objnam.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
+#include "hero/teleport.h"
 #include "magic/eat.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/steal.h"
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/restore.h"
@@ -539,6 +545,191 @@ TEST_F(SaveFileInProcess, HungerTheMealTheFormAndTheTimersOfEggsAndFigurinesSurv
 
 TEST_F(SaveFileInProcess, MadeAndDiscoveredArtifactsAreKnownAgainAfterARestore) {
     EXPECT_EXIT(run_artifacts(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// What of the pets, the thieves and the missiles a save must give back, as read off the game.
+struct followers_seen {
+    uint32_t pet_id = 0;
+    int pet_tameness = 0;
+    std::string pet_record; // its pet extension, byte for byte
+    uint32_t thief_id = 0;
+    std::vector<uint32_t> thief_pack;    // ids of what the thief carries
+    std::vector<std::string> floor;      // kind, square and count of each floor object
+    std::vector<std::string> travellers; // id, destination and arrival of each migrant
+
+    bool operator==(const followers_seen &) const = default;
+};
+
+followers_seen look_at_followers(uint32_t thief_id) {
+    followers_seen seen;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (pet_extension *e = m->tameness ? edog(m) : nullptr) {
+            seen.pet_id = m->id;
+            seen.pet_tameness = m->tameness;
+            seen.pet_record.assign(reinterpret_cast<const char *>(e), sizeof *e);
+        }
+        if (m->id == thief_id) {
+            seen.thief_id = m->id;
+            for (object *o = m->inventory; o; o = o->next) {
+                seen.thief_pack.push_back(o->id);
+            }
+        }
+    }
+    for (object *o = level.object_list; o; o = o->next) {
+        seen.floor.push_back(std::to_string(o->kind) + "@" + std::to_string(o->x) + "," +
+                             std::to_string(o->y) + "x" + std::to_string(o->quantity));
+    }
+    for (monster *m = migrating_mons; m; m = m->next) {
+        seen.travellers.push_back(std::to_string(m->id) + " to " + std::to_string(m->believed_x) +
+                                  ":" + std::to_string(m->believed_y) + " by " +
+                                  std::to_string(m->track[0][0]) + "/" +
+                                  std::to_string(m->track[0][1]));
+    }
+    return seen;
+}
+
+// A monster of the species made on a free square next to the hero.
+monster *beside_hero(int species_number) {
+    map_pos spot{};
+    if (!enexto(&spot, u.x, u.y, &mons[species_number])) {
+        return nullptr;
+    }
+    return makemon(&mons[species_number], spot.x, spot.y, MM_NOCOUNTBIRTH);
+}
+
+// The starting pet that came down two staircases, a nymph that stole from the hero, a dagger
+// thrown across the room and a jackal on its way to the bottom of the dungeon: saved,
+// restored, and saved again.
+[[noreturn]] void run_followers(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2, 3});
+    followers_seen before = look_at_followers(0);
+    if (!before.pet_id) {
+        t.fail("no pet followed the hero down");
+        std::_Exit(0);
+    }
+    // a pet's record with something in every counter
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->id == before.pet_id) {
+            m->tameness = 13;
+            pet_extension *e = edog(m);
+            e->apport = 7;
+            e->abuse = 2;
+            e->hp_max_penalty = 3;
+            e->hungry_time = monstermoves + 333;
+            e->drop_time = monstermoves;
+            e->drop_distance = 4;
+            e->old_goal_x = int8_t(u.x);
+            e->old_goal_y = int8_t(u.y);
+        }
+    }
+    monster *nymph = beside_hero(PM_WATER_NYMPH);
+    if (!nymph) {
+        t.fail("no room for the nymph");
+        std::_Exit(0);
+    }
+    const uint32_t thief = nymph->id;
+    char stolen[OBJ_NAME_BUFSZ];
+    for (int tries = 0; tries < 20 && !nymph->inventory; tries++) {
+        (void)steal(nymph, stolen);
+        if (stealoid) { // armour comes off over turns: let those pass
+            stealarm();
+            multi = 0;
+        }
+        rloc_to(nymph, nymph->x, nymph->y);
+    }
+    if (!nymph->inventory) {
+        t.fail("the nymph stole nothing");
+    }
+    monster *thrower = beside_hero(PM_KOBOLD);
+    if (thrower) {
+        object *dagger = mksobj(DAGGER, false, false);
+        dagger->quantity = 2;
+        (void)mpickobj(thrower, dagger);
+        // away from the hero, so that it comes down on the floor
+        m_throw(thrower, thrower->x, thrower->y, sgn(thrower->x - u.x), sgn(thrower->y - u.y), 6,
+                dagger);
+    }
+    monster *traveller = makemon(&mons[PM_JACKAL], 0, 0, MM_NOCOUNTBIRTH);
+    level_id bottom = {0, 1};
+    bottom.dlevel = dunlevs_in_dungeon(&bottom);
+    if (traveller) {
+        migrate_to_level(traveller, ledger_no(&bottom), MIGR_RANDOM, nullptr);
+    }
+    before = look_at_followers(thief);
+    if (before.floor.empty() || before.travellers.empty()) {
+        t.fail("no thrown dagger on the floor or no monster on its way");
+    }
+
+    const std::string first = t.save();
+    if (restore_now() != 1) {
+        t.fail("the save with the followers was refused");
+        std::_Exit(0);
+    }
+    followers_seen after = look_at_followers(thief);
+    if (after.pet_id != before.pet_id || after.pet_tameness != 13 ||
+        after.pet_record != before.pet_record) {
+        t.fail("the pet came back otherwise");
+    }
+    if (after.thief_pack != before.thief_pack || after.thief_pack.empty()) {
+        t.fail("the nymph's loot came back otherwise");
+    }
+    if (after.floor != before.floor) {
+        t.fail("the floor came back otherwise");
+    }
+    if (after.travellers != before.travellers) {
+        t.fail("the monsters on their way came back otherwise");
+    }
+    if (t.save() != first) {
+        t.fail("saved again, the file differs");
+    }
+
+    // a damaged pet record or destination is refused whole
+    struct damage {
+        const char *name;
+        std::function<void()> spoil;
+    };
+    const uint32_t pet = before.pet_id;
+    const damage cases[] = {
+        {"a pet with no training",
+         [pet] {
+             for (monster *m = level.monster_list; m; m = m->next) {
+                 if (m->id == pet) {
+                     edog(m)->apport = 0;
+                 }
+             }
+         }},
+        {"a pet whose goal is off the map",
+         [pet] {
+             for (monster *m = level.monster_list; m; m = m->next) {
+                 if (m->id == pet) {
+                     edog(m)->old_goal_x = COLNO;
+                 }
+             }
+         }},
+        {"a monster on its way below the deepest level",
+         [] { migrating_mons->believed_y = MAXLEVEL + 1; }},
+        {"a monster on its way to no dungeon", [] { migrating_mons->believed_x = MAXDUNGEON; }},
+    };
+    for (const damage &c : cases) {
+        write_bytes(dir + "/Alice.sav", first);
+        if (restore_now() != 1 || !migrating_mons) {
+            t.fail(std::string(c.name) + ": the good save was refused");
+            break;
+        }
+        c.spoil();
+        t.expect_refused(t.save(), c.name);
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, PetsLootThrownObjectsAndTravellersComeBackAsTheyWere) {
+    EXPECT_EXIT(run_followers(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 

@@ -1,0 +1,516 @@
+// Monster inventory and theft: picking up and dropping, and what nymphs and others steal.
+#include "monsters/steal.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "combat/attack.h"
+#include "combat/polyself.h"
+#include "combat/weapon.h"
+#include "core/allmain.h"
+#include "core/botl.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/light.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/do.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
+#include "magic/do_wear.h"
+#include "magic/read.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
+#include "monsters/monst.h"
+#include "society/questpgr.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
+#include "terrain/trap.h"
+
+unsigned stealoid = 0, stealmid = 0;
+
+namespace {
+
+// The verb stems of a thief that gives up.
+const char *const how[] = {"盗も", "ひったくろ", "掴も", "奪お"};
+
+bool is_petrifier_corpse(const object *o) {
+    return o->kind == CORPSE && (o->species == PM_COCKATRICE || o->species == PM_CHICKATRICE ||
+                                 o->species == PM_BASILISK || o->species == PM_ASPHYNX);
+}
+
+} // namespace
+
+int mpickobj(monster *mon, object *obj) {
+    if (obj->class_code == COIN_CLASS) {
+        mon->gold += obj->quantity;
+        if (obj->place != OBJ_FREE) {
+            obj_extract_self(obj);
+        }
+        dealloc_obj(obj);
+        return 1;
+    }
+    bool snuff = obj->lit && obj_sheds_light(obj) && attacktype(mon->form, AT_ENGULF);
+    if (snuff && u_swallowed() && u.holder == mon && !hero_blind()) {
+        pline("%sは消えた．", xname(obj));
+    }
+    carry_obj_effects(mon, obj);
+    int merged = add_to_minv(mon, obj);
+    if (snuff && !merged) {
+        obj->lit = 0;
+        snuff_light_source(mon->x, mon->y);
+    }
+    return merged;
+}
+
+void mdrop_obj(monster *mon, object *obj, bool verbosely) {
+    int omx = mon->x, omy = mon->y;
+    if (obj->worn_mask) {
+        if (mon->hp > 0) {
+            mon->worn_mask &= ~static_cast<uint32_t>(obj->worn_mask);
+            update_mon_intrinsics(mon, obj, false, true);
+            if (obj == mon->wielded) {
+                mon->wielded = nullptr;
+            }
+        }
+        obj->worn_mask = 0;
+    }
+    if (obj == mon->wielded) {
+        mon->wielded = nullptr;
+    }
+    if (verbosely && pos_in_sight(omx, omy)) {
+        pline("%sは%sを置いた．", Monnam(mon), distant_name(obj, doname));
+    }
+    if (!flooreffects(obj, omx, omy, "落ちる")) {
+        place_object(obj, omx, omy);
+        stackobj(obj);
+    }
+}
+
+void mdrop_special_objs(monster *mon) {
+    object *next;
+    for (object *o = mon->inventory; o; o = next) {
+        next = o->next;
+        if (obj_resists(o, 0, 0)) {
+            obj_extract_self(o);
+            mdrop_obj(mon, o, false);
+        }
+    }
+}
+
+void relobj(monster *mon, int show, bool is_pet) {
+    int omx = mon->x, omy = mon->y;
+    bool on_map = isok(omx, omy) && omx;
+    // what a pet of some wit keeps: one pick (when it digs with one) and one good horn
+    bool pick_kept = !(is_pet && !mindless(mon->form) && !is_animal(mon->form));
+    bool horn_kept = pick_kept;
+    if (!(tunnels(mon->form) && needspick(mon->form))) {
+        pick_kept = true;
+    }
+    object *keep = nullptr;
+    while (object *o = mon->inventory) {
+        obj_extract_self(o);
+        bool kept = false;
+        if (is_pet && (o->worn_mask || o == mon->wielded)) {
+            kept = true;
+        } else if (is_pet && !pick_kept && o->kind == PICK_AXE) {
+            kept = pick_kept = true;
+        } else if (is_pet && !horn_kept && o->kind == UNICORN_HORN && !o->cursed) {
+            kept = horn_kept = true;
+        }
+        if (kept) {
+            o->next = keep;
+            keep = o;
+            continue;
+        }
+        if (on_map) {
+            mdrop_obj(mon, o, is_pet && flags.verbose);
+        } else {
+            o->worn_mask = 0;
+            obfree(o, nullptr);
+        }
+    }
+    while (object *o = keep) {
+        keep = o->next;
+        (void)add_to_minv(mon, o);
+    }
+    if (mon->wielded && mon->wielded->link.carrier != mon) {
+        mon->wielded = nullptr;
+    }
+    if (mon->gold > 0 && on_map) {
+        long g = mon->gold;
+        (void)mkgold(mon->gold, omx, omy);
+        if (is_pet && flags.verbose && can_see_monster(mon)) {
+            pline("%sは%ld枚の金貨を置いた．", Monnam(mon), g);
+        }
+    }
+    mon->gold = 0;
+    if (show && on_map && pos_in_sight(omx, omy)) {
+        newsym(omx, omy);
+    }
+}
+
+long somegold() {
+    long gold = u.gold;
+    if (gold < 100) {
+        return gold;
+    }
+    if (gold > 10000) {
+        return rnd(10000);
+    }
+    return rnd(static_cast<int>(gold));
+}
+
+void stealgold(monster *mtmp) {
+    object *ygold = nullptr;
+    for (object *o = level.object_grid[u.x][u.y]; o; o = o->link.next_here) {
+        if (o->class_code == COIN_CLASS) {
+            ygold = o;
+            break;
+        }
+    }
+    if (ygold && (!u.gold || ygold->quantity > u.gold || !rn2(5))) {
+        mtmp->gold += ygold->quantity;
+        obj_extract_self(ygold);
+        dealloc_obj(ygold);
+        newsym(u.x, u.y);
+        pline("%sは素早くあなたの%s元から金貨をひったくった！", Monnam(mtmp),
+              makeplural(body_part(BP_FOOT)));
+        if (!u.gold || !rn2(5)) {
+            if (!tele_restrict(mtmp)) {
+                (void)rloc(mtmp, false);
+            }
+            monflee(mtmp, 0, false, false);
+        }
+    } else if (u.gold) {
+        long tmp = somegold();
+        u.gold -= static_cast<int32_t>(tmp);
+        mtmp->gold += static_cast<int32_t>(tmp);
+        Your("財布は軽くなった．");
+        if (!tele_restrict(mtmp)) {
+            (void)rloc(mtmp, false);
+        }
+        mtmp->avenge = 1;
+        monflee(mtmp, 0, false, false);
+        flags.status_dirty = true;
+    }
+}
+
+const char *equipname(object *otmp) {
+    if (otmp == uarmu) {
+        return "シャツ";
+    }
+    if (otmp == uarmf) {
+        return "靴";
+    }
+    if (otmp == uarms) {
+        return "盾";
+    }
+    if (otmp == uarmg) {
+        return "小手";
+    }
+    if (otmp == uarmc) {
+        return cloak_simple_name(otmp);
+    }
+    if (otmp == uarmh) {
+        return "兜";
+    }
+    return "鎧";
+}
+
+void remove_worn_item(object *obj, bool unchain_ball) {
+    if (!obj->worn_mask) {
+        return;
+    }
+    if (obj->worn_mask & W_ARMOR) {
+        if (obj == uskin) {
+            // scales merged into the skin come off only when the hero's form changes back
+            impossible("Removing embedded scales?");
+            return;
+        }
+        // taking armour off the hero before a thief has it: the slot empties at once
+        setworn(nullptr, obj->worn_mask & W_ARMOR);
+        find_ac();
+    }
+    if (obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
+        setworn(nullptr, obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL));
+    }
+    if (obj == uwep) {
+        setuwep(nullptr);
+    }
+    if (obj == uswapwep) {
+        setuswapwep(nullptr);
+    }
+    if (obj == uquiver) {
+        setuqwep(nullptr);
+    }
+    if (obj->worn_mask & (W_BALL | W_CHAIN)) {
+        if (unchain_ball) {
+            unpunish();
+        }
+    }
+    if (obj->worn_mask) {
+        setworn(nullptr, obj->worn_mask);
+    }
+}
+
+namespace {
+
+// The thief gives up on the object (an animal's paws cannot manage it).
+int give_up(monster *mtmp, object *otmp, int invcount) {
+    const char *what = otmp->class_code == ARMOR_CLASS ? equipname(otmp) : cxname(otmp);
+    pline("%sは%sを%sうとしたが諦めた．", Monnam(mtmp), what, how[rn2(4)]);
+    return !rn2(invcount / 5 + 2) ? 1 : 0;
+}
+
+} // namespace
+
+void stealarm() {
+    object *otmp = nullptr;
+    for (object *o = invent; o; o = o->next) {
+        if (o->id == stealoid) {
+            otmp = o;
+            break;
+        }
+    }
+    monster *mtmp = nullptr;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->id == stealmid) {
+            mtmp = m;
+            break;
+        }
+    }
+    if (otmp && mtmp && dmgtype(mtmp->form, AD_ITEM_THEFT)) {
+        if (mtmp->hp <= 0) {
+            impossible("stealarm(): dead monster stealing");
+        } else {
+            freeinv(otmp);
+            pline("%sは%sを盗んだ！", Monnam(mtmp), doname(otmp));
+            (void)mpickobj(mtmp, otmp);
+            monflee(mtmp, 0, false, false);
+            if (!tele_restrict(mtmp)) {
+                (void)rloc(mtmp, false);
+            }
+        }
+    }
+    stealoid = 0;
+}
+
+int steal(monster *mtmp, char *objnambuf) {
+    const species *p = mtmp->form;
+    bool charms = (p->flags2 & M2_NEUTER) || (flags.female != 0) == (mtmp->female != 0);
+    bool animal = is_animal(p);
+    if (objnambuf) {
+        *objnambuf = '\0';
+    }
+    if (!monnear(mtmp, u.x, u.y)) {
+        return 0;
+    }
+    if (!invent || (invent == uskin && !invent->next)) {
+        if (hero_blind()) {
+            pline("誰かがあなたから盗もうとしたが，何も盗むものがなかった．");
+        } else {
+            pline("%sはあなたから盗もうとしたが，何も盗むものがなかった！", Monnam(mtmp));
+        }
+        return 1;
+    }
+    int invcount = 0;
+    object *otmp = nullptr;
+    if (!animal) {
+        if (uleft && uleft->kind == RIN_ADORNMENT) {
+            otmp = uleft;
+        } else if (uright && uright->kind == RIN_ADORNMENT) {
+            otmp = uright;
+        }
+    }
+    if (!otmp) {
+        int tmp = 0;
+        for (object *o = invent; o; o = o->next) {
+            invcount++;
+            if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
+                tmp += (o->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) ? 5 : 1;
+            }
+        }
+        if (!tmp) {
+            if (hero_blind()) {
+                pline("誰かがあなたから盗もうとしたが，何も盗むものがなかった．");
+            } else {
+                pline("%sはあなたから盗もうとしたが，何も盗むものがなかった！", Monnam(mtmp));
+            }
+            return 1;
+        }
+        tmp = rn2(tmp);
+        for (object *o = invent; o; o = o->next) {
+            if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
+                tmp -= (o->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) ? 5 : 1;
+                if (tmp < 0) {
+                    otmp = o;
+                    break;
+                }
+            }
+        }
+        if (!otmp) {
+            impossible("Steal fails!");
+            return 0;
+        }
+        if (otmp == uarmg && uwep) {
+            otmp = uwep;
+        } else if (otmp == uarm && uarmc) {
+            otmp = uarmc;
+        } else if (otmp == uarmu && uarmc) {
+            otmp = uarmc;
+        } else if (otmp == uarmu && uarm) {
+            otmp = uarm;
+        }
+    }
+    if (otmp->id == stealoid) {
+        return 0;
+    }
+    if (otmp->kind == SADDLE && u.steed) {
+        dismount_steed(1);
+    }
+    bool worn = otmp->worn_mask &&
+                !((otmp == uquiver) || (otmp == uswapwep && !u.two_weapon));
+    if (animal && (otmp == uball || (otmp->cursed && worn) || !can_carry(mtmp, otmp))) {
+        return give_up(mtmp, otmp, invcount);
+    }
+    if (otmp->kind == LEASH && otmp->enchantment) {
+        if (animal && otmp->cursed) {
+            return give_up(mtmp, otmp, invcount);
+        }
+        o_unleash(otmp);
+    }
+    stop_occupation();
+    bool named = false;
+    if (otmp->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
+        switch (otmp->class_code) {
+        case AMULET_CLASS:
+        case RING_CLASS:
+        case TOOL_CLASS:
+        case FOOD_CLASS:
+            remove_worn_item(otmp, true);
+            break;
+        case ARMOR_CLASS: {
+            int armordelay = objects[otmp->kind].delay;
+            if (animal) {
+                remove_worn_item(otmp, true);
+                break;
+            }
+            bool curssv = otmp->cursed;
+            otmp->cursed = 0;
+            if (multi < 0 && u.asleep_turn) {
+                unmul("");
+            }
+            bool slowly = armordelay >= 1 || multi < 0;
+            const char *thief = canspotmon(mtmp) ? nullptr : genders[pronoun_gender(mtmp)].he;
+            if (charms) {
+                pline("%sはあなたを魅了した．あなたは喜んで%sを%s．",
+                      thief ? thief : Monnam(mtmp), equipname(otmp),
+                      curssv   ? "持って行かせた"
+                      : slowly ? "外しはじめた"
+                               : "外して渡した");
+            } else {
+                const char *name =
+                    thief ? thief : Adjmonnam(mtmp, mtmp->female ? "美しい" : "りりしい");
+                if (curssv) {
+                    pline("%sはあなたを誘惑して，あなたが%sを外すのを手伝った．", name,
+                          equipname(otmp));
+                } else {
+                    pline("あなたは%sに誘惑され，%sを%s．", name, equipname(otmp),
+                          slowly ? "外しはじめた" : "外した");
+                }
+            }
+            named = true;
+            nomul(-armordelay);
+            nomovemsg = nullptr;
+            remove_worn_item(otmp, true);
+            otmp->cursed = curssv;
+            if (multi < 0) {
+                stealoid = otmp->id;
+                stealmid = mtmp->id;
+                afternmv = stealarm;
+                return 0;
+            }
+            break;
+        }
+        default:
+            impossible("Tried to steal a strange worn thing. [%d]", otmp->class_code);
+            break;
+        }
+    } else if (otmp->worn_mask) {
+        remove_worn_item(otmp, true);
+    }
+    if (objnambuf) {
+        std::snprintf(objnambuf, OBJ_NAME_BUFSZ, "%s", yname(otmp));
+    }
+    mtmp->avenge = 1;
+    freeinv(otmp);
+    pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), doname(otmp));
+    (void)mpickobj(mtmp, otmp);
+    if (is_petrifier_corpse(otmp) && !(mtmp->worn_mask & W_ARMG) &&
+        !(mtmp->intrinsics & MR_STONE)) {
+        minstapetrify(mtmp, true);
+        return -1;
+    }
+    return multi < 0 ? 0 : 1;
+}
+
+void stealamulet(monster *mtmp) {
+    int real = 0, fake = 0;
+    object *otmp = nullptr;
+    if (u.carried_specials & UC_AMULET) {
+        real = AMULET_OF_YENDOR;
+        fake = FAKE_AMULET_OF_YENDOR;
+    } else if (u.carried_specials & UC_QUESTART) {
+        for (object *o = invent; o; o = o->next) {
+            if (is_quest_artifact(o)) {
+                otmp = o;
+                break;
+            }
+        }
+    } else if (u.carried_specials & UC_BELL) {
+        real = BELL_OF_OPENING;
+        fake = BELL;
+    } else if (u.carried_specials & UC_BOOK) {
+        real = SPE_BOOK_OF_THE_DEAD;
+    } else if (u.carried_specials & UC_MENORAH) {
+        real = CANDELABRUM_OF_INVOCATION;
+    }
+    if (!otmp && real) {
+        for (object *o = invent; o; o = o->next) {
+            if (o->kind == real || (fake && o->kind == fake && !mtmp->is_arch_enemy)) {
+                otmp = o;
+                break;
+            }
+        }
+    }
+    if (!otmp) {
+        return;
+    }
+    if (otmp->worn_mask) {
+        remove_worn_item(otmp, true);
+    }
+    freeinv(otmp);
+    (void)mpickobj(mtmp, otmp);
+    pline("%sは%sを盗んだ！", Monnam(mtmp), doname(otmp));
+    if (can_teleport(mtmp->form) && !tele_restrict(mtmp)) {
+        (void)rloc(mtmp, false);
+    }
+}

@@ -1,0 +1,216 @@
+// Pets: what a pet makes of food, how hunger takes its hit points and a meal gives them back,
+// the starting pet's name given once, and the followers that go down the stairs with the hero.
+#include "core/options.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "monsters/dog.h"
+#include "monsters/dogmove.h"
+#include "tests/monsters/monster_fixture.h"
+
+namespace monster_test {
+namespace {
+
+class DogTest : public MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        room_with_hero(10, 3, 30, 10, 12, 5);
+        flags.verbose = 1;
+        saved_pet = preferred_pet;
+        std::memcpy(saved_dogname, dogname, sizeof dogname);
+        petname_used = 0;
+        mydogs = nullptr;
+    }
+    void TearDown() override {
+        while (monster *m = mydogs) {
+            mydogs = m->next;
+            m->next = level.monster_list;
+            level.monster_list = m;
+        }
+        free_monster_kits();
+        preferred_pet = saved_pet;
+        std::memcpy(dogname, saved_dogname, sizeof dogname);
+        petname_used = 0;
+        MonsterTest::TearDown();
+    }
+    // A pet of the species at (x, y) with a fresh pet record.
+    monster *pet(int mndx, int x, int y) {
+        monster *m = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT | MM_EDOG);
+        if (m) {
+            m->asleep = 0;
+            m->strategy = 0;
+            initedog(m);
+        }
+        return m;
+    }
+    static object *food(int kind, int species = NON_PM) {
+        object *o = mksobj(kind, false, false);
+        o->cursed = o->blessed = 0;
+        if (species != NON_PM) {
+            o->species = species;
+            o->age = monstermoves;
+        }
+        o->total_weight = static_cast<uint32_t>(weight(o));
+        return o;
+    }
+    char saved_pet = 0;
+    char saved_dogname[sizeof dogname] = {};
+};
+
+TEST_F(DogTest, WhatAPetMakesOfFood) {
+    struct food_case {
+        const char *what;
+        int pet;
+        int kind;
+        int species;
+        bool starving;
+        int grade;
+    } cases[] = {
+        {"a dog and tripe", PM_LITTLE_DOG, TRIPE_RATION, NON_PM, false, DOGFOOD},
+        {"a kitten and an apple", PM_KITTEN, APPLE, NON_PM, false, MANFOOD},
+        {"a starving kitten and an apple", PM_KITTEN, APPLE, NON_PM, true, ACCFOOD},
+        {"a pony and an apple", PM_PONY, APPLE, NON_PM, false, DOGFOOD},
+        {"a pony and tripe", PM_PONY, TRIPE_RATION, NON_PM, false, MANFOOD},
+        {"a dog and a fresh newt corpse", PM_LITTLE_DOG, CORPSE, PM_NEWT, false, CADAVER},
+        {"a dog and a cockatrice corpse", PM_LITTLE_DOG, CORPSE, PM_COCKATRICE, false, TABU},
+        {"a dog and a jackal corpse of its own class", PM_LITTLE_DOG, CORPSE, PM_JACKAL, false,
+         TABU},
+        {"a starving dog and a jackal corpse", PM_LITTLE_DOG, CORPSE, PM_JACKAL, true, ACCFOOD},
+        {"a dog and a dagger", PM_LITTLE_DOG, DAGGER, NON_PM, false, APPORT},
+    };
+    for (const food_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        monster *m = pet(c.pet, 20, 5);
+        ASSERT_NE(m, nullptr);
+        edog(m)->hp_max_penalty = c.starving ? 5 : 0;
+        object *o = food(c.kind, c.species);
+        EXPECT_EQ(dogfood(m, o), c.grade);
+        dealloc_obj(o);
+        mongone(m);
+        dmonsfree();
+    }
+}
+
+TEST_F(DogTest, StarvingTakesTwoThirdsOfTheMaximumHitPointsAndAMealGivesThemBack) {
+    monster *m = pet(PM_LITTLE_DOG, 14, 5);
+    ASSERT_NE(m, nullptr);
+    m->hp = m->hp_max = 11;
+    pet_extension *e = edog(m);
+    e->hungry_time = monstermoves - 501;
+    (void)dog_move(m, 0);
+    EXPECT_TRUE(was_told("空腹のため混乱している．"));
+    EXPECT_TRUE(m->confused);
+    EXPECT_EQ(m->hp_max, 3);
+    EXPECT_EQ(m->hp, 3);
+    EXPECT_EQ(e->hp_max_penalty, 8);
+
+    object *meal = food(TRIPE_RATION);
+    place_object(meal, m->x, m->y);
+    EXPECT_EQ(dog_eat(m, meal, m->x, m->y, false), 1);
+    EXPECT_EQ(m->hp_max, 11);
+    EXPECT_EQ(e->hp_max_penalty, 0);
+    EXPECT_FALSE(m->confused);
+    EXPECT_GT(e->hungry_time, monstermoves);
+}
+
+TEST_F(DogTest, APetThatEatsNothingNeverStarves) {
+    monster *m = pet(PM_GAS_SPORE, 14, 5); // neither meat nor plants
+    ASSERT_NE(m, nullptr);
+    int hp_max = m->hp_max;
+    edog(m)->hungry_time = monstermoves - 600;
+    (void)dog_move(m, 0);
+    EXPECT_EQ(edog(m)->hungry_time, monstermoves + 500);
+    EXPECT_EQ(m->hp_max, hp_max);
+    EXPECT_FALSE(m->confused);
+}
+
+TEST_F(DogTest, TheStartingPetIsNamedOnlyOnce) {
+    preferred_pet = 'd';
+    dogname[0] = '\0';
+    role_record saved_role = urole;
+    urole.petnum = NON_PM;
+    urole.malenum = PM_CAVEMAN;
+    monster *first = makedog();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(mon_name(first), nullptr);
+    EXPECT_STREQ(mon_name(first), "スラッシャー");
+    EXPECT_GT(first->tameness, 0);
+    monster *second = makedog();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(mon_name(second), nullptr);
+    urole = saved_role;
+}
+
+TEST_F(DogTest, AFigurineOfAnExtinctSpeciesCrumbles) {
+    // the Nazgul, of whom only nine are ever born
+    object *fig = mksobj(FIGURINE, false, false);
+    fig->species = PM_NAZGUL;
+    mvitals[PM_NAZGUL].mvflags |= G_EXTINCT;
+    told().clear();
+    EXPECT_EQ(make_familiar(fig, 14, 5, false), nullptr);
+    EXPECT_TRUE(was_told("．．．そして塵の山になった．"));
+    EXPECT_EQ(count_monsters(), 0);
+    dealloc_obj(fig);
+
+    // without a figurine a familiar comes tame, awake and with its pet record
+    preferred_pet = 'c';
+    int tame = 0;
+    for (int i = 0; i < 10; i++) {
+        monster *m = make_familiar(nullptr, 14, 5, true);
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(m->asleep);
+        tame += m->tameness > 0 && edog(m) != nullptr;
+        mongone(m);
+        dmonsfree();
+    }
+    EXPECT_EQ(tame, 10);
+}
+
+TEST_F(DogTest, AFollowerStaysBehindWhileItEats) {
+    monster *hungry = pet(PM_LITTLE_DOG, 13, 5);
+    monster *fed = pet(PM_KITTEN, 11, 5);
+    ASSERT_NE(hungry, nullptr);
+    ASSERT_NE(fed, nullptr);
+    fed->eating_timer = 5;
+    keepdogs(false);
+    EXPECT_EQ(mydogs, hungry);
+    EXPECT_EQ(hungry->next, nullptr);
+    EXPECT_EQ(hungry->x, 0);
+    EXPECT_EQ(level.monster_grid[13][5], nullptr);
+    EXPECT_EQ(level.monster_grid[11][5], fed);
+    EXPECT_TRUE(was_told("はまだ食べている．"));
+
+    losedogs();
+    EXPECT_EQ(mydogs, nullptr);
+    EXPECT_NE(hungry->x, 0);
+    EXPECT_LE(dist2(hungry->x, hungry->y, u.x, u.y), 2);
+}
+
+TEST_F(DogTest, ADamagedPetRecordIsNoPetRecord) {
+    struct record_case {
+        const char *what;
+        void (*spoil)(pet_extension &);
+        bool ok;
+    } cases[] = {
+        {"a fresh record", [](pet_extension &) {}, true},
+        {"a goal off the map", [](pet_extension &e) { e.old_goal_x = COLNO; }, false},
+        {"a goal spent, its row kept", [](pet_extension &e) { e.old_goal_x = 0; }, true},
+        {"a goal below the map", [](pet_extension &e) { e.old_goal_y = ROWNO; }, false},
+        {"negative training", [](pet_extension &e) { e.apport = -3; }, false},
+        {"no training at all", [](pet_extension &e) { e.apport = 0; }, false},
+        {"negative abuse", [](pet_extension &e) { e.abuse = -1; }, false},
+        {"a penalty below zero", [](pet_extension &e) { e.hp_max_penalty = -8; }, false},
+        {"bits past the killed flag", [](pet_extension &e) { e.killed_by_hero = 0x80; }, false},
+    };
+    monster *m = pet(PM_LITTLE_DOG, 14, 5);
+    ASSERT_NE(m, nullptr);
+    for (const record_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        initedog(m);
+        c.spoil(*edog(m));
+        EXPECT_EQ(pet_extension_ok(mon_extension(m)), c.ok);
+    }
+}
+
+} // namespace
+} // namespace monster_test

@@ -1,0 +1,137 @@
+// Monsters fighting monsters: what a blow and a miss say, the noise of a fight out of sight and
+// how often it is heard, an acid blob's splash on the one who bites it, and a grid bug's reach.
+#include "combat/attack.h"
+#include "combat/mhitm.h"
+#include "tests/monsters/monster_fixture.h"
+
+namespace monster_test {
+namespace {
+
+class MonFightTest : public MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        room_with_hero(10, 3, 30, 10, 12, 5);
+        flags.verbose = 1;
+    }
+    int count_told(const std::string &text) {
+        int n = 0;
+        for (const std::string &t : told()) {
+            n += t.find(text) != std::string::npos;
+        }
+        return n;
+    }
+};
+
+TEST_F(MonFightTest, ASeenFightTellsEveryBlowAndMiss) {
+    monster *jackal = put(PM_JACKAL, 20, 5);
+    monster *newt = put(PM_NEWT, 21, 5);
+    ASSERT_NE(jackal, nullptr);
+    ASSERT_NE(newt, nullptr);
+    newt->hp = newt->hp_max = 200; // it outlives the test
+    told().clear();
+    for (int i = 0; i < 20; i++) {
+        (void)mattackm(jackal, newt);
+    }
+    EXPECT_GT(count_told("ジャッカルはイモリに噛みついた．") +
+                  count_told("ジャッカルのイモリへの攻撃は"),
+              19);
+    EXPECT_EQ(count_told("戦う音"), 0);
+}
+
+TEST_F(MonFightTest, AnUnseenFightIsHeardOnlyOnceInTenTurnsForEachDistance) {
+    // far off in the rock around the room: out of the hero's sight, and far
+    monster *jackal = put(PM_JACKAL, 60, 15);
+    monster *newt = put(PM_NEWT, 61, 15);
+    ASSERT_NE(jackal, nullptr);
+    ASSERT_NE(newt, nullptr);
+    newt->hp = newt->hp_max = 500;
+    jackal->hp = jackal->hp_max = 500;
+    moves = 1000;
+    told().clear();
+    for (int i = 0; i < 5; i++) {
+        (void)mattackm(jackal, newt);
+    }
+    EXPECT_EQ(count_told("遠くで何かが戦う音を聞いた．"), 1);
+    moves += 5;
+    (void)mattackm(jackal, newt);
+    EXPECT_EQ(count_told("遠くで何かが戦う音を聞いた．"), 1);
+    moves += 6; // more than ten turns since the last one heard
+    (void)mattackm(jackal, newt);
+    EXPECT_EQ(count_told("遠くで何かが戦う音を聞いた．"), 2);
+}
+
+TEST_F(MonFightTest, BitingAnAcidBlobSplashesTheBiter) {
+    monster *jackal = put(PM_JACKAL, 20, 5);
+    monster *blob = put(PM_ACID_BLOB, 21, 5);
+    ASSERT_NE(jackal, nullptr);
+    ASSERT_NE(blob, nullptr);
+    jackal->hp = jackal->hp_max = 1000;
+    blob->hp = blob->hp_max = 1000;
+    told().clear();
+    for (int i = 0; i < 40; i++) {
+        (void)mattackm(jackal, blob);
+    }
+    EXPECT_GT(count_told("ジャッカルはアシッドブロブの酸を浴びた！"), 0);
+    EXPECT_LT(jackal->hp, 1000);
+}
+
+TEST_F(MonFightTest, AGridBugStrikesOnlyAlongARowOrColumn) {
+    monster *bug = put(PM_GRID_BUG, 20, 5);
+    monster *diagonal = put(PM_NEWT, 21, 6);
+    ASSERT_NE(bug, nullptr);
+    ASSERT_NE(diagonal, nullptr);
+    told().clear();
+    for (int i = 0; i < 10; i++) {
+        EXPECT_EQ(mattackm(bug, diagonal), MM_MISS);
+    }
+    EXPECT_TRUE(told().empty());
+}
+
+TEST_F(MonFightTest, AnEngulferSpitsOutWhatItCannotFinishAndNeverSwallowsTheHuge) {
+    monster *cloud = put(PM_FOG_CLOUD, 20, 5);
+    monster *newt = put(PM_NEWT, 21, 5);
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_NE(newt, nullptr);
+    told().clear();
+    for (int i = 0; i < 40 && !was_told("吐き戻された！"); i++) {
+        newt->hp = newt->hp_max = 500;
+        (void)mattackm(cloud, newt);
+    }
+    EXPECT_TRUE(was_told("ぐっと飲みこんだ．"));
+    EXPECT_TRUE(was_told("イモリは吐き戻された！"));
+    // both back where they stood, each on its own square of the grid
+    EXPECT_EQ(level.monster_grid[20][5], cloud);
+    EXPECT_EQ(level.monster_grid[21][5], newt);
+    EXPECT_EQ(cloud->x, 20);
+
+    monster *huge = put(PM_MASTODON, 19, 5);
+    ASSERT_NE(huge, nullptr);
+    told().clear();
+    for (int i = 0; i < 20; i++) {
+        (void)mattackm(cloud, huge);
+    }
+    EXPECT_FALSE(was_told("ぐっと飲みこんだ．"));
+    EXPECT_EQ(level.monster_grid[19][5], huge);
+}
+
+TEST_F(MonFightTest, AKillIsReportedInTheResult) {
+    monster *jackal = put(PM_JACKAL, 20, 5);
+    ASSERT_NE(jackal, nullptr);
+    int result = 0;
+    for (int i = 0; i < 50 && !(result & MM_DEF_DIED); i++) {
+        monster *newt = put(PM_NEWT, 21, 5);
+        ASSERT_NE(newt, nullptr);
+        newt->hp = 1;
+        result = mattackm(jackal, newt);
+        if (!(result & MM_DEF_DIED)) {
+            mongone(newt);
+        }
+        dmonsfree();
+    }
+    EXPECT_TRUE(result & MM_DEF_DIED);
+    EXPECT_FALSE(result & MM_AGR_DIED);
+}
+
+} // namespace
+} // namespace monster_test

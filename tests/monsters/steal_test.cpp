@@ -1,0 +1,147 @@
+// Theft: a thief meeting a hero with nothing to take, how much gold a leprechaun takes, the pile
+// under the hero's feet, and a nymph that takes one thing.
+#include "core/flag.h"
+#include "display/objnam.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "magic/worn.h"
+#include "monsters/steal.h"
+#include "tests/monsters/monster_fixture.h"
+
+namespace monster_test {
+namespace {
+
+class StealTest : public MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        room_with_hero(10, 3, 30, 10, 12, 5);
+        flags.verbose = 1;
+        u.gold = 0;
+    }
+    void TearDown() override {
+        free_monster_kits();
+        while (object *o = invent) {
+            freeinv(o);
+            dealloc_obj(o);
+        }
+        while (object *o = level.object_list) {
+            obj_extract_self(o);
+            dealloc_obj(o);
+        }
+        u.gold = 0;
+        MonsterTest::TearDown();
+    }
+};
+
+TEST_F(StealTest, AHeroWithNothingToTakeIsToldSoAndTheThiefMayFlee) {
+    struct empty_case {
+        const char *what;
+        bool scales; // dragon scales merged into the skin, the only thing carried
+        bool blind;
+        const char *text;
+    } cases[] = {
+        {"an empty pack", false, false, "水のニンフはあなたから盗もうとしたが，何も盗むものがなかった！"},
+        {"only scales in the skin", true, false, "はあなたから盗もうとしたが，何も盗むものがなかった！"},
+        {"a blind hero", false, true, "誰かがあなたから盗もうとしたが，何も盗むものがなかった．"},
+    };
+    for (const empty_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        object *skin = nullptr;
+        if (c.scales) {
+            skin = mksobj(RED_DRAGON_SCALES, false, false);
+            (void)addinv(skin);
+            uskin = skin;
+        }
+        u.props[prop::blinded].intrinsic = c.blind ? 50 : 0;
+        monster *nymph = put(PM_WATER_NYMPH, 13, 5);
+        ASSERT_NE(nymph, nullptr);
+        told().clear();
+        EXPECT_EQ(steal(nymph, nullptr), 1);
+        EXPECT_TRUE(was_told(c.text));
+        EXPECT_EQ(nymph->inventory, nullptr);
+        uskin = nullptr;
+        u.props[prop::blinded].intrinsic = 0;
+        mongone(nymph);
+        dmonsfree();
+        if (skin) {
+            freeinv(skin);
+            dealloc_obj(skin);
+        }
+    }
+}
+
+TEST_F(StealTest, ANymphNextToTheHeroTakesTheOneThingItCarries) {
+    object *o = mksobj(DAGGER, false, false);
+    o->cursed = 0;
+    (void)addinv(o);
+    monster *nymph = put(PM_WATER_NYMPH, 13, 5);
+    ASSERT_NE(nymph, nullptr);
+    char name[OBJ_NAME_BUFSZ];
+    told().clear();
+    EXPECT_EQ(steal(nymph, name), 1);
+    EXPECT_EQ(invent, nullptr);
+    ASSERT_NE(nymph->inventory, nullptr);
+    EXPECT_EQ(nymph->inventory->kind, DAGGER);
+    EXPECT_TRUE(was_told("を盗んだ．"));
+    EXPECT_NE(name[0], '\0');
+    EXPECT_TRUE(nymph->avenge);
+
+    // from two squares off it takes nothing
+    object *p = mksobj(DAGGER, false, false);
+    (void)addinv(p);
+    monster *far = put(PM_WATER_NYMPH, 14, 5);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(steal(far, nullptr), 0);
+    EXPECT_EQ(invent, p);
+}
+
+TEST_F(StealTest, HowMuchGoldAThiefTakes) {
+    struct gold_case {
+        int32_t purse;
+        long low, high;
+    } cases[] = {
+        {50, 50, 50},       // all of a small purse
+        {99, 99, 99},
+        {5000, 1, 5000},    // some of a middling one
+        {20000, 1, 10000},  // never more than ten thousand
+    };
+    for (const gold_case &c : cases) {
+        SCOPED_TRACE(c.purse);
+        u.gold = c.purse;
+        for (int i = 0; i < 50; i++) {
+            long g = somegold();
+            EXPECT_GE(g, c.low);
+            EXPECT_LE(g, c.high);
+        }
+    }
+}
+
+TEST_F(StealTest, ALeprechaunTakesTheBiggerPileUnderTheHerosFeet) {
+    u.gold = 10;
+    (void)mkgold(500, u.x, u.y);
+    monster *lep = put(PM_LEPRECHAUN, 13, 5);
+    ASSERT_NE(lep, nullptr);
+    told().clear();
+    stealgold(lep);
+    EXPECT_EQ(lep->gold, 500);
+    EXPECT_EQ(u.gold, 10);
+    EXPECT_EQ(level.object_grid[u.x][u.y], nullptr);
+    EXPECT_TRUE(was_told("元から金貨をひったくった！"));
+}
+
+TEST_F(StealTest, ALeprechaunLightensThePurse) {
+    u.gold = 300;
+    monster *lep = put(PM_LEPRECHAUN, 13, 5);
+    ASSERT_NE(lep, nullptr);
+    told().clear();
+    stealgold(lep);
+    EXPECT_GT(lep->gold, 0);
+    EXPECT_EQ(u.gold + lep->gold, 300);
+    EXPECT_TRUE(was_told("財布は軽くなった．"));
+    EXPECT_TRUE(lep->fleeing);
+}
+
+} // namespace
+} // namespace monster_test
