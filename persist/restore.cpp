@@ -205,6 +205,16 @@ bool flags_record_ok() {
            flags.pantheon_role >= -1 && flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
 }
 
+// Every object of the chain says it lies where the chain keeps it.
+bool all_placed(const object *chain, int place) {
+    for (const object *o = chain; o; o = o->next) {
+        if (o->place != place) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Each worn bit names one slot, and each slot takes one object.
 bool worn_masks_ok(const object *chain) {
     constexpr uint32_t known =
@@ -518,14 +528,11 @@ int dorecover(int fd) {
     invent = ok ? restobjchn(fd, false, false, &ok) : nullptr;
     migrating_objs = ok ? restobjchn(fd, false, false, &ok) : nullptr;
     migrating_mons = ok ? restmonchn(fd, false, &ok) : nullptr;
-    if (!ok || !worn_masks_ok(invent)) {
+    // each chain's objects say they are where the chain keeps them: the worn bits of one on its
+    // way to another level tell how it arrives, and must not be taken for slots in the pack
+    if (!ok || !all_placed(invent, OBJ_INVENT) || !all_placed(migrating_objs, OBJ_MIGRATING) ||
+        !worn_masks_ok(invent)) {
         return refuse_save(fd, snap, false);
-    }
-    for (object *o = invent; o; o = o->next) {
-        o->place = OBJ_INVENT;
-    }
-    for (object *o = migrating_objs; o; o = o->next) {
-        o->place = OBJ_MIGRATING;
     }
     uint8_t vitals[VITALS_RECORD_SIZE];
     if (!mread_whole(fd, vitals, sizeof vitals)) {

@@ -557,6 +557,7 @@ struct followers_seen {
     std::vector<uint32_t> thief_pack;    // ids of what the thief carries
     std::vector<std::string> floor;      // kind, square and count of each floor object
     std::vector<std::string> travellers; // id, destination and arrival of each migrant
+    std::vector<std::string> falling;    // kind, destination and arrival of each object on its way
 
     bool operator==(const followers_seen &) const = default;
 };
@@ -579,6 +580,10 @@ followers_seen look_at_followers(uint32_t thief_id) {
     for (object *o = level.object_list; o; o = o->next) {
         seen.floor.push_back(std::to_string(o->kind) + "@" + std::to_string(o->x) + "," +
                              std::to_string(o->y) + "x" + std::to_string(o->quantity));
+    }
+    for (object *o = migrating_objs; o; o = o->next) {
+        seen.falling.push_back(std::to_string(o->kind) + " to " + std::to_string(o->x) + ":" +
+                               std::to_string(o->y) + " by " + std::to_string(o->worn_mask));
     }
     for (monster *m = migrating_mons; m; m = m->next) {
         seen.travellers.push_back(std::to_string(m->id) + " to " + std::to_string(m->believed_x) +
@@ -660,9 +665,16 @@ monster *beside_hero(int species_number) {
     if (traveller) {
         migrate_to_level(traveller, ledger_no(&bottom), MIGR_RANDOM, nullptr);
     }
+    // a shield fallen down the stairs: on its way, its worn bits hold how it arrives, and the
+    // arrival by the up staircase shares its bits with body armour and cloak
+    object *shield = mksobj(SMALL_SHIELD, false, false);
+    add_to_migration(shield);
+    shield->x = bottom.dnum;
+    shield->y = bottom.dlevel;
+    shield->worn_mask = MIGR_STAIRS_UP;
     before = look_at_followers(thief);
-    if (before.floor.empty() || before.travellers.empty()) {
-        t.fail("no thrown dagger on the floor or no monster on its way");
+    if (before.floor.empty() || before.travellers.empty() || before.falling.empty()) {
+        t.fail("no thrown dagger on the floor, no monster or no object on its way");
     }
 
     const std::string first = t.save();
@@ -683,6 +695,9 @@ monster *beside_hero(int species_number) {
     }
     if (after.travellers != before.travellers) {
         t.fail("the monsters on their way came back otherwise");
+    }
+    if (after.falling != before.falling) {
+        t.fail("the objects on their way came back otherwise");
     }
     if (t.save() != first) {
         t.fail("saved again, the file differs");
@@ -714,6 +729,14 @@ monster *beside_hero(int species_number) {
         {"a monster on its way below the deepest level",
          [] { migrating_mons->believed_y = MAXLEVEL + 1; }},
         {"a monster on its way to no dungeon", [] { migrating_mons->believed_x = MAXDUNGEON; }},
+        {"an object on its way with no way to arrive",
+         [] { migrating_objs->worn_mask = MIGR_NEAR_PLAYER + 1; }},
+        {"an object on its way that lies in the pack", [] {
+             object *o = migrating_objs;
+             migrating_objs = o->next;
+             o->next = invent;
+             invent = o;
+         }},
     };
     for (const damage &c : cases) {
         write_bytes(dir + "/Alice.sav", first);
