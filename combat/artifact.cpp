@@ -2,15 +2,21 @@
 #include "combat/artifact.h"
 #include "dungeon/mkobj.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
+#include "combat/mhitm.h"
+#include "combat/polyself.h"
 #include "combat/weapon.h"
 #include "core/attrib.h"
 #include "core/decl.h"
+#include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "core/timeout.h"
@@ -27,11 +33,13 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/potion.h"
+#include "magic/zap.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
+#include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
 #include "persist/rumors.h"
@@ -913,6 +921,502 @@ int spec_dbon(object *otmp, monster *mon, int tmp) {
         return 0;
     }
     return tmp < 1 ? 1 : tmp;
+}
+
+// ---- special hits -------------------------------------------------------------------------------
+
+namespace {
+
+// Magicbane's effects, mildest first.
+enum { MB_PROBE, MB_STUN, MB_SCARE, MB_CANCEL };
+
+// The verb stems of Magicbane's hit, the hallucinated ones second.
+const char *const mb_verb[2][4] = {
+    {"調べ", "くらくらさせ", "怯えさせ", "浄化し"},
+    {"突き刺し", "驚かせ", "くすぐっ", "清め"},
+};
+
+const char *const behead_msg[2] = {"%sは%sの首を切った！", "%sは%sの首を切り落した！"};
+
+// Damage that kills outright whatever the victim's hit points.
+int fatal_damage(monster *mdef) {
+    const int hp = mdef == &youmonst ? (upolyd() ? u.poly_hp : u.hp) : mdef->hp;
+    return 2 * hp + 200;
+}
+
+bool hero_resists_poison() {
+    return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & MR_POISON);
+}
+
+// The hero resists Magicbane's fear with worn or carried antimagic, or a form that resists.
+bool hero_shrugs_off_fear() {
+    return u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst));
+}
+
+bool headless(const species *ptr) {
+    return (ptr->flags1 & M1_NOHEAD) != 0;
+}
+
+// A blade passes through a ghost or a body of no fixed shape.
+bool blade_passes_through(const species *ptr) {
+    return ptr->mlet == S_GHOST || (ptr->flags1 & M1_AMORPHOUS);
+}
+
+// The many-sided hit of Magicbane on a die roll of 8 or less; true when it was shown.
+bool magicbane_hit(monster *magr, monster *mdef, object *mb, int *dmgptr, int dieroll, bool vis,
+                   char *hittee) {
+    const bool youattack = magr == &youmonst, youdefend = mdef == &youmonst;
+    const int e = mb->enchantment;
+    // a better blade relies less on its rarer effects; past +8 it only probes and stuns
+    int scare_dieroll = 4;
+    if (e > 2) {
+        scare_dieroll = e / 3 >= 3 ? 0 : scare_dieroll >> (e / 3);
+    }
+    const int cancel_dieroll = scare_dieroll / 2;
+    if (!spec_dbon_applies) {
+        dieroll += 1;
+    }
+    bool do_stun = std::max(e, 0) < rn2(spec_dbon_applies ? 11 : 7);
+    int effect = MB_PROBE;
+    *dmgptr += rnd(4);
+    if (do_stun) {
+        effect = MB_STUN;
+        *dmgptr += rnd(4);
+    }
+    if (dieroll <= scare_dieroll) {
+        effect = MB_SCARE;
+        *dmgptr += rnd(4);
+    }
+    if (dieroll <= cancel_dieroll) {
+        effect = MB_CANCEL;
+        *dmgptr += rnd(4);
+    }
+
+    bool shown = false;
+    if (youattack || youdefend || vis) {
+        shown = true;
+        pline("魔力を吸いとる刃が%sを%sた！", hittee, mb_verb[hero_hallucinating() ? 1 : 0][effect]);
+        if (effect == MB_PROBE && !youdefend && !canspotmon(mdef)) {
+            map_invisible(mdef->x, mdef->y);
+        }
+    }
+
+    bool resisted = false;
+    switch (effect) {
+    case MB_CANCEL:
+        if (youdefend) {
+            const int form_before = u.species_now;
+            if (!cancel_monst(mdef, mb, youattack, false, false)) {
+                resisted = true;
+            } else {
+                do_stun = false;
+                if (u.species_now != form_before) {
+                    *dmgptr = 0; // the blow that turned the hero back does no harm
+                }
+                if (u.energy_max > 0) {
+                    You("魔力を失った！");
+                    u.energy_max--;
+                    if (u.energy > 0) {
+                        u.energy--;
+                    }
+                    flags.status_dirty = 1;
+                }
+            }
+        } else if (!cancel_monst(mdef, mb, youattack, false, false)) {
+            resisted = true;
+        } else {
+            do_stun = false;
+            if (mdef->species_number == PM_CLAY_GOLEM) {
+                mdef->hp = 1; // the word on its brow is gone, not the clay
+            }
+            if (youattack && attacktype(mdef->form, AT_MAGIC)) {
+                You("魔力を吸いとった！");
+                u.energy++;
+                u.energy_max++;
+                flags.status_dirty = 1;
+            }
+        }
+        break;
+    case MB_SCARE:
+        if (youdefend) {
+            if (hero_shrugs_off_fear()) {
+                resisted = true;
+            } else {
+                nomul(-3);
+                nomovemsg = "";
+                if (magr && magr == u.holder && sticks(form_of(&youmonst))) {
+                    u.holder = nullptr;
+                    You("%sを解放した！", mon_nam(magr));
+                }
+                do_stun = false;
+            }
+        } else if (rn2(2) && resist(mdef, WEAPON_CLASS, 0, 0)) {
+            resisted = true;
+        } else {
+            monflee(mdef, 3, false, mdef->hp > *dmgptr);
+            do_stun = false;
+        }
+        break;
+    case MB_STUN:
+        do_stun = true;
+        break;
+    case MB_PROBE:
+        if (!youdefend && youattack && (e == 0 || !rn2(3 * std::abs(e)))) {
+            You("%sの状態を知った．", hittee);
+            probe_monster(mdef);
+        }
+        break;
+    }
+
+    if (do_stun) {
+        if (youdefend) {
+            make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + 3, false);
+        } else {
+            mdef->stunned = 1;
+        }
+        if (effect == MB_STUN) {
+            do_stun = false; // the hit's own message said so
+        }
+    }
+    bool do_confuse = !rn2(12);
+    if (do_confuse) {
+        if (youdefend) {
+            make_confused((u.props[prop::confusion].intrinsic & PROP_TIMEOUT) + 4, false);
+        } else {
+            mdef->confused = 1;
+        }
+    }
+
+    if (youattack || youdefend || vis) {
+        upstart(hittee);
+        if (resisted) {
+            pline("%sは防いだ！", hittee);
+            if (youdefend) {
+                shieldeff(u.x, u.y);
+            } else {
+                shieldeff(mdef->x, mdef->y);
+            }
+        }
+        if ((do_stun || do_confuse) && flags.verbose) {
+            pline("%sは%s%s", hittee,
+                  do_stun && do_confuse ? "よろめき，混乱した"
+                  : do_stun             ? "よろめいた"
+                                        : "混乱した",
+                  do_stun && do_confuse ? "！" : "．");
+        }
+    }
+    return shown;
+}
+
+// The Tsurugi's cut on a die roll of 2 or less: it bisects what is not too big for it.
+bool tsurugi_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
+                 const char *hittee) {
+    const char *wepdesc = "斬鉄剣";
+    const bool youattack = magr == &youmonst;
+    if (youattack && u_swallowed() && mdef == u.holder) {
+        You("%sを輪切りにした！", hittee);
+        *dmgptr = fatal_damage(mdef);
+        return true;
+    }
+    if (mdef != &youmonst) {
+        if (notonhead) {
+            return false;
+        }
+        if (mdef->form->msize >= MZ_LARGE) {
+            if (youattack) {
+                You("%sに深く斬りつけた！", hittee);
+            } else if (vis) {
+                pline("%sは%sに深く斬りつけた！", magr ? Monnam(magr) : wepdesc, hittee);
+            }
+            *dmgptr *= 2;
+            return true;
+        }
+        *dmgptr = fatal_damage(mdef);
+        pline("%sが%sを真っ二つにした！", wepdesc, hittee);
+        otmp->look_known = 1;
+        return true;
+    }
+    if (form_of(&youmonst)->msize >= MZ_LARGE || u_invulnerable()) {
+        pline("%sはあなたに深く斬りつけた！", magr ? Monnam(magr) : wepdesc);
+        *dmgptr *= 2;
+        return true;
+    }
+    *dmgptr = fatal_damage(mdef);
+    pline("%sがあなたを真っ二つにした！", wepdesc);
+    otmp->look_known = 1;
+    return true;
+}
+
+// A beheading blade's cut; the result as artifact_hit gives it.
+bool behead_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
+                const char *hittee) {
+    const char *wepdesc = jtrns_obj('A', artilist[otmp->artifact].name);
+    const bool youattack = magr == &youmonst;
+    if (youattack && u_swallowed() && mdef == u.holder) {
+        return false;
+    }
+    if (mdef != &youmonst) {
+        if (headless(mdef->form) || notonhead || u_swallowed()) {
+            if (youattack) {
+                pline("なぜか，%sへの攻撃は大きくはずれた．", hittee);
+            } else if (vis) {
+                pline("なぜか，%sの攻撃は大きくはずれた．", magr ? Monnam(magr) : wepdesc);
+            }
+            *dmgptr = 0;
+            return youattack || vis;
+        }
+        if (blade_passes_through(mdef->form)) {
+            pline("%sは%sの%sを空しく通り抜けた．", wepdesc, s_suffix(hittee),
+                  mbodypart(mdef, BP_NECK));
+            return true;
+        }
+        *dmgptr = fatal_damage(mdef);
+        pline(behead_msg[rn2(2)], wepdesc, hittee);
+        otmp->look_known = 1;
+        return true;
+    }
+    const species *form = form_of(&youmonst);
+    if (headless(form)) {
+        pline("なぜか，%sの攻撃は大きくはずれた．", magr ? Monnam(magr) : wepdesc);
+        *dmgptr = 0;
+        return true;
+    }
+    if (blade_passes_through(form)) {
+        pline("%sはあなたの%sを空しく通り抜けた．", wepdesc, body_part(BP_NECK));
+        return true;
+    }
+    *dmgptr = fatal_damage(mdef);
+    if (u_invulnerable()) {
+        pline("%sはあなたの%sに切り込んだ．", wepdesc, body_part(BP_NECK));
+    } else {
+        pline(behead_msg[rn2(2)], wepdesc, "あなた");
+        otmp->look_known = 1;
+    }
+    return true;
+}
+
+// A life-draining blade; -1 when the defender resists (the bane cases come next), else the
+// result as artifact_hit gives it.
+int drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
+              const char *hittee) {
+    const bool stormbringer = otmp->artifact == ART_STORMBRINGER;
+    if (mdef == &youmonst) {
+        if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
+            return -1;
+        }
+        const int hp_max_before = u.hp_max;
+        if (hero_blind()) {
+            pline("%sに生命力を奪われたような気がした！", stormbringer ? "不浄な刃" : "何か");
+        } else if (stormbringer) {
+            pline("%s刃があなたの生命力を奪った！", hcolor("黒い"));
+        } else {
+            pline("%sがあなたの生命力を奪った！", The(distant_name(otmp, xname)));
+        }
+        losexp("生命力を吸収されて", false);
+        if (magr && magr != &youmonst && magr->hp < magr->hp_max) {
+            magr->hp = std::min(magr->hp + (hp_max_before - u.hp_max) / 2, magr->hp_max);
+        }
+        return 1;
+    }
+    if (resists_drli(mdef)) {
+        return -1;
+    }
+    if (vis) {
+        if (stormbringer) {
+            pline_The("%s刃が%sの生命力を吸い取った！", hcolor("黒い"), hittee);
+        } else {
+            pline("%sは%sの生命力を吸い取った！", The(distant_name(otmp, xname)), hittee);
+        }
+    }
+    if (mdef->experience_level == 0) {
+        *dmgptr = fatal_damage(mdef);
+    } else {
+        const int drain = rnd(8);
+        *dmgptr += drain;
+        mdef->hp_max -= drain;
+        mdef->experience_level--;
+        if (drain / 2) {
+            if (magr == &youmonst) {
+                healup(drain / 2, 0, false, false);
+            } else if (magr && magr->hp < magr->hp_max) {
+                magr->hp = std::min(magr->hp + drain / 2, magr->hp_max);
+            }
+        }
+    }
+    return vis ? 1 : 0;
+}
+
+bool is_bane(int artifact) {
+    switch (artifact) {
+    case ART_GIANTKILLER:
+    case ART_ORCRIST:
+    case ART_DRAGONBANE:
+    case ART_DEMONBANE:
+    case ART_WEREBANE:
+    case ART_TROLLSBANE:
+    case ART_OGRESMASHER:
+    case ART_THIEFBANE:
+    case ART_ELFRIST:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll) {
+    const artifact_record *weap = row_of(otmp);
+    if (!weap) {
+        return false;
+    }
+    const bool youattack = magr == &youmonst, youdefend = mdef == &youmonst;
+    const bool vis = (!youattack && magr && can_see_monster(magr)) ||
+                     (!youdefend && can_see_monster(mdef)) ||
+                     (youattack && u_swallowed() && mdef == u.holder && !hero_blind());
+    // some messages raise the defender's name, and mon_nam's buffer does not last
+    char hittee[OBJ_NAME_BUFSZ];
+    std::snprintf(hittee, sizeof hittee, "%s", youdefend ? "あなた" : mon_nam(mdef));
+
+    *dmgptr += spec_dbon(otmp, mdef, *dmgptr);
+    const bool bonus_applies = spec_dbon_applies || spec_applies(weap, mdef);
+    if (youattack && youdefend) {
+        impossible("attacking yourself with weapon?");
+        return false;
+    }
+    const bool realizes_damage = youdefend || vis || (youattack && mdef == u.holder);
+
+    if (attacks(AD_FIRE, otmp)) {
+        if (realizes_damage) {
+            pline("灼熱の刃が%s%s", hittee,
+                  !spec_dbon_applies                      ? "に命中した．"
+                  : form_of(mdef) == &mons[PM_WATER_ELEMENTAL] ? "の一部を消滅させた！"
+                                                          : "を焼いた！");
+        }
+        if (!rn2(4)) {
+            (void)destroy_mitem(mdef, POTION_CLASS, AD_FIRE);
+        }
+        if (!rn2(4)) {
+            (void)destroy_mitem(mdef, SCROLL_CLASS, AD_FIRE);
+        }
+        if (!rn2(7)) {
+            (void)destroy_mitem(mdef, SPBOOK_CLASS, AD_FIRE);
+        }
+        if (youdefend) {
+            burn_away_slime();
+        }
+        return realizes_damage;
+    }
+    if (attacks(AD_COLD, otmp)) {
+        if (realizes_damage) {
+            pline("氷結の刃が%s%s", hittee, spec_dbon_applies ? "を襲った！" : "に命中した．");
+        }
+        if (!rn2(4)) {
+            (void)destroy_mitem(mdef, POTION_CLASS, AD_COLD);
+        }
+        return realizes_damage;
+    }
+    if (attacks(AD_SHOCK, otmp)) {
+        if (realizes_damage) {
+            pline("巨大なハンマーは%sに命中した%s", hittee,
+                  spec_dbon_applies ? "！電撃が襲った！" : "．");
+        }
+        if (!rn2(5)) {
+            (void)destroy_mitem(mdef, RING_CLASS, AD_SHOCK);
+        }
+        if (!rn2(5)) {
+            (void)destroy_mitem(mdef, WAND_CLASS, AD_SHOCK);
+        }
+        return realizes_damage;
+    }
+    if (attacks(AD_MAGIC_MISSILE, otmp)) {
+        if (realizes_damage) {
+            pline("想念器で%sを攻撃した%s", hittee,
+                  spec_dbon_applies ? "！魔法の矢の雨が降りそそいだ！" : "．");
+        }
+        return realizes_damage;
+    }
+    if (attacks(AD_STUN, otmp) && dieroll <= 8) {
+        return magicbane_hit(magr, mdef, otmp, dmgptr, dieroll, vis, hittee);
+    }
+
+    if (!spec_dbon_applies && !spec_ability(otmp, SPFX_BEHEAD)) {
+        return false;
+    }
+    if (!bonus_applies) {
+        return false;
+    }
+    if (otmp->artifact == ART_SERPENTS_TONGUE) {
+        otmp->look_known = 1;
+        pline_The("ねじくれた刃が%sを毒に冒した！", hittee);
+        if (youdefend ? hero_resists_poison() : (mdef->intrinsics & MR_POISON) != 0) {
+            if (youdefend) {
+                You("毒の影響を受けない．");
+            } else {
+                pline("%sには毒は効かないようだ．．", upstart(hittee));
+            }
+            return true;
+        }
+        switch (rnd(10)) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            *dmgptr += d(1, 6) + 2;
+            break;
+        case 5:
+        case 6:
+        case 7:
+            *dmgptr += d(2, 6) + 4;
+            break;
+        case 8:
+        case 9:
+            *dmgptr += d(3, 6) + 6;
+            break;
+        default:
+            pline_The("毒は致死量だった．．．");
+            *dmgptr = fatal_damage(mdef);
+            break;
+        }
+        return true;
+    }
+    if (otmp->artifact == ART_DOOMBLADE && dieroll <= 5) {
+        const char *name = jtrns_obj('A', weap->name);
+        if (youattack) {
+            You("%sを%sに深く突き刺した！", name, hittee);
+        } else {
+            // a Doomblade that falls on its own has no hand behind it
+            pline("%sは%sを%sに深く突き刺した！", magr ? Monnam(magr) : "何者か", name, hittee);
+        }
+        *dmgptr += 5 * rnd(4);
+        return true;
+    }
+    if (spec_ability(otmp, SPFX_BEHEAD)) {
+        if (otmp->artifact == ART_TSURUGI_OF_HOSHIMARU) {
+            if (dieroll <= 2) {
+                return tsurugi_hit(magr, mdef, otmp, dmgptr, vis, hittee);
+            }
+        } else if (dieroll <= 2 ||
+                   (otmp->artifact == ART_VORPAL_BLADE && form_of(mdef) == &mons[PM_JABBERWOCK])) {
+            return behead_hit(magr, mdef, otmp, dmgptr, vis, hittee);
+        }
+    }
+    if (spec_ability(otmp, SPFX_DRLI)) {
+        const int drained = drain_hit(magr, mdef, otmp, dmgptr, vis, hittee);
+        if (drained >= 0) {
+            return drained != 0;
+        }
+    }
+    if (is_bane(otmp->artifact) && dieroll <= 3) {
+        if (realizes_damage) {
+            pline("%sは%s！", The(xname(otmp)),
+                  hero_blind() ? "耳を聾せんばかりの音をたてた" : "光り輝いた");
+            pline("それは%sに直撃した！", hittee);
+        }
+        (void)cancel_monst(mdef, otmp, youattack, true, magr == mdef);
+        return true;
+    }
+    return false;
 }
 
 // ---- touching -----------------------------------------------------------------------------------

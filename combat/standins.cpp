@@ -146,25 +146,6 @@ int gazemu(monster *mon, const attack_entry *mattk) {
     return 0;
 }
 
-// ---- the monsters' side of a fight, still to come: what the hero's blows ask of it -------------
-
-// ---- artifact hits: no artifact strikes harder yet ---------------------------------------------
-
-bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll) {
-    (void)magr;
-    (void)mdef;
-    (void)otmp;
-    (void)dmgptr;
-    (void)dieroll;
-    return false;
-}
-
-// ---- skills: no blow trains a skill or gains from one yet --------------------------------------
-
-// ---- monsters' weapons: a monster simply lets go of what it wielded ----------------------------
-
-// ---- the hero's forms: no form is taken yet -----------------------------------------------------
-
 // No technique is ever in use yet, so none can end.
 void docalm() {}
 
