@@ -92,3 +92,27 @@ TEST(ArtifactE2e, ASpeakingArtifactWhispersARumourWhenWielded) {
     EXPECT_GT(said.size(), 6u) << run.screen;
     EXPECT_EQ(said.find("噂の真相"), std::string::npos) << run.screen;
 }
+
+TEST(ArtifactE2e, FireBrandBurnsTheJackalItStrikes) {
+    // Fire Brand under the Valkyrie on the stairs, a sleeping jackal east of her: she picks the
+    // sword up, wields it and fights east until the jackal is gone; ^P then shows the messages
+    // newest first
+    const std::string den = stairs_room_with("object 22 11 ) long sword named Fire Brand\n"
+                                             "monster 23 11 asleep jackal\n");
+    const game_run pack = play_timed("Val-val-hum-fem", den, ",i");
+    const std::string sword(1, letter_of(pack.screen, "ファイアブランド"));
+    ASSERT_NE(sword, std::string(1, '\0')) << pack.screen;
+    std::string keys = ",w" + sword;
+    for (int i = 0; i < 8; i++) {
+        keys += "Fl_"; // a space after each blow takes a --More-- away, or is no command
+    }
+    temp_game_dir dir;
+    const game_run run =
+        run_game({"-u", "Val-val-hum-fem"}, dir.path(),
+                 {laid_levels(dir, den), {"MORVANEOPTIONS", "time,pettype:none,msg_window:r"}},
+                 greeting_keys + named_keys(keys) + "^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    ASSERT_NE(run.screen.find("Message History"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("灼熱の刃がジャッカルを焼いた！"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("ジャッカルを倒した"), std::string::npos) << run.screen;
+}
