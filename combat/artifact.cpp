@@ -1246,6 +1246,13 @@ int drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
     return vis ? 1 : 0;
 }
 
+// One chance in `odds` that the blade's element reaches the victim's things of the class.
+void element_reaches(monster *mdef, int oclass, int adtyp, int odds) {
+    if (!rn2(odds)) {
+        (void)destroy_mitem(mdef, oclass, adtyp);
+    }
+}
+
 bool is_bane(int artifact) {
     switch (artifact) {
     case ART_GIANTKILLER:
@@ -1293,15 +1300,9 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
                   : form_of(mdef) == &mons[PM_WATER_ELEMENTAL] ? "の一部を消滅させた！"
                                                           : "を焼いた！");
         }
-        if (!rn2(4)) {
-            (void)destroy_mitem(mdef, POTION_CLASS, AD_FIRE);
-        }
-        if (!rn2(4)) {
-            (void)destroy_mitem(mdef, SCROLL_CLASS, AD_FIRE);
-        }
-        if (!rn2(7)) {
-            (void)destroy_mitem(mdef, SPBOOK_CLASS, AD_FIRE);
-        }
+        element_reaches(mdef, POTION_CLASS, AD_FIRE, 4);
+        element_reaches(mdef, SCROLL_CLASS, AD_FIRE, 4);
+        element_reaches(mdef, SPBOOK_CLASS, AD_FIRE, 7);
         if (youdefend) {
             burn_away_slime();
         }
@@ -1311,9 +1312,7 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
         if (realizes_damage) {
             pline("氷結の刃が%s%s", hittee, spec_dbon_applies ? "を襲った！" : "に命中した．");
         }
-        if (!rn2(4)) {
-            (void)destroy_mitem(mdef, POTION_CLASS, AD_COLD);
-        }
+        element_reaches(mdef, POTION_CLASS, AD_COLD, 4);
         return realizes_damage;
     }
     if (attacks(AD_SHOCK, otmp)) {
@@ -1321,12 +1320,8 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
             pline("巨大なハンマーは%sに命中した%s", hittee,
                   spec_dbon_applies ? "！電撃が襲った！" : "．");
         }
-        if (!rn2(5)) {
-            (void)destroy_mitem(mdef, RING_CLASS, AD_SHOCK);
-        }
-        if (!rn2(5)) {
-            (void)destroy_mitem(mdef, WAND_CLASS, AD_SHOCK);
-        }
+        element_reaches(mdef, RING_CLASS, AD_SHOCK, 5);
+        element_reaches(mdef, WAND_CLASS, AD_SHOCK, 5);
         return realizes_damage;
     }
     if (attacks(AD_MAGIC_MISSILE, otmp)) {
