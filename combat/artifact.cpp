@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "combat/mhitm.h"
@@ -33,8 +33,8 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/potion.h"
-#include "magic/zap.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
@@ -829,6 +829,11 @@ int sign_of(int v) {
     return v < 0 ? -1 : v > 0 ? 1 : 0;
 }
 
+// Against an artifact's magic only worn or carried antimagic counts, or a form that resists.
+bool hero_resists_artifact_magic() {
+    return u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst));
+}
+
 } // namespace
 
 bool spec_applies(const artifact_record *weap, monster *mon) {
@@ -867,9 +872,7 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
     if (held && held->artifact && defends(weap->attk.damage, held)) {
         return false;
     }
-    bool polyd_resists_magic =
-        yours ? (u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst)))
-              : rn2(100) < ptr->mr;
+    bool polyd_resists_magic = yours ? hero_resists_artifact_magic() : rn2(100) < ptr->mr;
     auto resists = [&](int p, std::uint32_t bit) {
         return yours ? (u_has(p) || (ptr->mresists & bit)) : (mon->intrinsics & bit) != 0;
     };
@@ -948,11 +951,6 @@ bool hero_resists_poison() {
     return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & MR_POISON);
 }
 
-// The hero resists Magicbane's fear with worn or carried antimagic, or a form that resists.
-bool hero_shrugs_off_fear() {
-    return u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst));
-}
-
 bool headless(const species *ptr) {
     return (ptr->flags1 & M1_NOHEAD) != 0;
 }
@@ -995,7 +993,8 @@ bool magicbane_hit(monster *magr, monster *mdef, object *mb, int *dmgptr, int di
     bool shown = false;
     if (youattack || youdefend || vis) {
         shown = true;
-        pline("魔力を吸いとる刃が%sを%sた！", hittee, mb_verb[hero_hallucinating() ? 1 : 0][effect]);
+        pline("魔力を吸いとる刃が%sを%sた！", hittee,
+              mb_verb[hero_hallucinating() ? 1 : 0][effect]);
         if (effect == MB_PROBE && !youdefend && !canspotmon(mdef)) {
             map_invisible(mdef->x, mdef->y);
         }
@@ -1039,7 +1038,7 @@ bool magicbane_hit(monster *magr, monster *mdef, object *mb, int *dmgptr, int di
         break;
     case MB_SCARE:
         if (youdefend) {
-            if (hero_shrugs_off_fear()) {
+            if (hero_resists_artifact_magic()) {
                 resisted = true;
             } else {
                 nomul(-3);
@@ -1296,9 +1295,9 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
     if (attacks(AD_FIRE, otmp)) {
         if (realizes_damage) {
             pline("灼熱の刃が%s%s", hittee,
-                  !spec_dbon_applies                      ? "に命中した．"
+                  !spec_dbon_applies                           ? "に命中した．"
                   : form_of(mdef) == &mons[PM_WATER_ELEMENTAL] ? "の一部を消滅させた！"
-                                                          : "を焼いた！");
+                                                               : "を焼いた！");
         }
         element_reaches(mdef, POTION_CLASS, AD_FIRE, 4);
         element_reaches(mdef, SCROLL_CLASS, AD_FIRE, 4);
@@ -1452,8 +1451,7 @@ bool touch_artifact(object *obj, monster *mon) {
             return false;
         }
         pline("%sの力を浴びた！", the(xname(obj)));
-        bool resists_magic =
-            u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+        bool resists_magic = hero_resists_artifact_magic();
         int dmg = d(resists_magic ? 6 : 8, self_willed ? 10 : 6);
         char cause[OBJ_NAME_BUFSZ];
         std::snprintf(cause, sizeof cause, "%sに触れて", jtrns_obj('A', oart->name));

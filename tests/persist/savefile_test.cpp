@@ -731,7 +731,8 @@ monster *beside_hero(int species_number) {
         {"a monster on its way to no dungeon", [] { migrating_mons->believed_x = MAXDUNGEON; }},
         {"an object on its way with no way to arrive",
          [] { migrating_objs->worn_mask = MIGR_NEAR_PLAYER + 1; }},
-        {"an object on its way that lies in the pack", [] {
+        {"an object on its way that lies in the pack",
+         [] {
              object *o = migrating_objs;
              migrating_objs = o->next;
              o->next = invent;
