@@ -87,10 +87,6 @@ bool charged(const object *obj) {
     return obj->enchantment > 0;
 }
 
-bool is_weptool(const object *obj) {
-    return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
-}
-
 bool noncorporeal(const species *p) {
     return p->mlet == S_GHOST;
 }
@@ -1645,8 +1641,7 @@ int whip_weapon(monster *mon, bool seen) {
     int where = rn2(4);
     char name[BUFSZ];
     std::snprintf(name, sizeof name, "%s", the(xname(weapon)));
-    const bool two_hands = (weapon->class_code == WEAPON_CLASS || is_weptool(weapon)) &&
-                           objects_flag(weapon->kind, KF_BULKY);
+    const bool two_hands = bimanual(weapon);
     char hand[64];
     std::snprintf(hand, sizeof hand, "%s",
                   two_hands ? makeplural(body_part(BP_HAND)) : body_part(BP_HAND));
