@@ -1,6 +1,7 @@
 // Monsters using what they carry, through the real binary on levels laid by hand: a hurt orc
-// drinks its healing only below its danger line, one zaps a wand of striking at the hero, one
-// digs its way down and out, one reads itself elsewhere, and a worn shield or amulet of
+// drinks its healing only below its danger line, one zaps a wand of striking at the hero (which
+// a cloak of magic resistance shrugs off), a soldier throws its grenade and fires its gun, one
+// orc digs its way down and out, one reads itself elsewhere, and a worn shield or amulet of
 // reflection sends the hero's own ray back.
 #include <gtest/gtest.h>
 
@@ -86,6 +87,36 @@ TEST(MonsterItems, AnOrcInLineZapsAWandOfStrikingAtTheHero) {
     EXPECT_TRUE(shows(run, "丘オークは打撃の杖を振った！"));
     EXPECT_TRUE(shows(run, "杖はあなたに命中した！") || shows(run, "杖ははずれた．"))
         << run.screen;
+}
+
+TEST(MonsterItems, AWandOfStrikingBouncesOffAHeroInACloakOfMagicResistance) {
+    // the cloak is picked up on arrival as e and put on at once
+    const std::string level = room_with("object 22 10 [ cloak of magic resistance\n"
+                                        "monster 27 10 bare hill orc\n"
+                                        "object 27 10 carried +8 / striking\n");
+    game_run run =
+        history(level, valkyrie + "W\ne\n" + repeat_key("s", 4) + repeat_key("sp", 2));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run, "あなたはぼろぼろのケープを身につけた．"));
+    EXPECT_TRUE(shows(run, "丘オークは打撃の杖を振った！  ボイン！"));
+    EXPECT_FALSE(shows(run, "杖はあなたに命中した！"));
+}
+
+TEST(MonsterItems, ASoldierThrowsItsGrenadeAndFiresItsGunAtTheHero) {
+    // in line and in range: the grenade flies first, then the gun is readied and fired
+    const std::string level = "level 1 quiet\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "                    ----------------\n"
+                              "                    |..............|\n"
+                              "                    |.<............|\n"
+                              "                    |..............|\n"
+                              "                    ----------------\n"
+                              "monster 33 10 soldier\n";
+    game_run run = history(level, valkyrie + repeat_key("s", 12) + repeat_key("sp", 4));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run, "兵士は破片手榴弾を投げた！"));
+    EXPECT_TRUE(shows(run, "を装備した！"));
+    EXPECT_TRUE(shows(run, "発の銃弾を撃った！"));
 }
 
 TEST(MonsterItems, AnOrcInDangerDigsDownAndIsGone) {
