@@ -1646,8 +1646,8 @@ void mkinvpos(int x, int y, int dist) {
 // A line "monster <column> <row> [peaceful] [tame] [asleep] [bare] [hp <n>/<max>] <species
 // name>" among a level's lines (it is not a row of the map) puts a monster there, awake and
 // hostile unless it says otherwise, with the kit of its kind unless it is bare, and with those
-// hit points when given. An object line that says "carried" (or "worn", for armour and amulets)
-// after its row gives the object to the monster laid on that square in place of the floor. A
+// hit points when given. An object line that says "carried" (or "worn": armour or an amulet it
+// puts on) after its row gives the object to the monster laid on that square, not the floor. A
 // line "object <column> <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>]
 // <class symbol> <name> [named <artifact>]" puts an object of that kind
 // there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
@@ -2258,34 +2258,30 @@ bool make_fixture_level() {
         mon->asleep = fm.asleep;
         set_malign(mon);
     }
+    // what is to be worn the monster puts on itself, as a new monster puts on its kit
+    std::vector<std::pair<object *, const fixture_object *>> to_wear;
     for (auto &[o, fo] : held) {
         monster *owner = level.monster_grid[fo->x][fo->y];
         if (!owner) {
             bad_fixture(file, fo->line, "an object carried by no monster");
         }
-        uint32_t slot = 0;
-        if (fo->held == 2) {
-            static const uint32_t armour_slots[] = {W_ARM,  W_ARMS, W_ARMH, W_ARMG,
-                                                    W_ARMF, W_ARMC, W_ARMU};
-            const int sk = objects[o->kind].skill;
-            slot = o->class_code == AMULET_CLASS                          ? W_AMUL
-                   : o->class_code == ARMOR_CLASS && sk >= 0 && sk <= 6 ? armour_slots[sk]
-                                                                           : 0;
-            if (!slot || (owner->worn_mask & slot)) {
-                bad_fixture(file, fo->line, "an object that cannot be worn there");
-            }
+        const bool wearable = o->class_code == AMULET_CLASS || o->class_code == ARMOR_CLASS;
+        if (fo->held == 2 && !wearable) {
+            bad_fixture(file, fo->line, "an object that cannot be worn");
         }
-        // a carried stack may merge with one the monster has (o is then gone); a worn object
-        // is set apart first so that it never does
-        if (slot) {
-            o->worn_mask = static_cast<int32_t>(slot);
+        // a carried stack may merge with one the monster has, and is then gone
+        if (!mpickobj(owner, o) && fo->held == 2) {
+            to_wear.push_back({o, fo});
         }
-        if (mpickobj(owner, o)) {
-            continue;
+    }
+    for (auto &[o, fo] : to_wear) {
+        if (!o->worn_mask) {
+            m_dowear(level.monster_grid[fo->x][fo->y], true);
         }
-        if (slot) {
-            o->worn_mask = static_cast<int32_t>(slot);
-            owner->worn_mask |= slot;
+    }
+    for (auto &[o, fo] : to_wear) {
+        if (!o->worn_mask) {
+            bad_fixture(file, fo->line, "an object the monster does not put on");
         }
     }
     for (const fixture_trap &ft : m.traps) {

@@ -64,9 +64,10 @@ protected:
         return o;
     }
 
+    // The monster puts on what it carries, as a new monster does.
     static void wear(monster *mon, object *o, uint32_t slot) {
-        o->worn_mask = static_cast<int32_t>(slot);
-        mon->worn_mask |= slot;
+        m_dowear(mon, true);
+        ASSERT_EQ(static_cast<uint32_t>(o->worn_mask), slot);
     }
 
     // The potion kind that looks so in this game, or 0.
