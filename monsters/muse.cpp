@@ -245,6 +245,26 @@ bool trap_square_ok(monster *mon, int x, int y, bool own_square_ok) {
     return !onscary(x, y, mon);
 }
 
+// The spirit of the bottle comes out next to its drinker, the bottle used up. Null when none
+// came: *done is then 0 when there was no room for it (the bottle stays shut), else 2.
+monster *open_bottle(monster *mon, object *obj, int mndx, bool vis, int *done) {
+    map_pos cc;
+    if (!enexto(&cc, mon->x, mon->y, &mons[mndx])) {
+        *done = 0;
+        return nullptr;
+    }
+    mquaffmsg(mon, obj);
+    m_useup(mon, obj);
+    monster *spirit = makemon(&mons[mndx], cc.x, cc.y, 0);
+    if (!spirit) {
+        if (vis) {
+            pline("薬は空っぽだったようだ．");
+        }
+        *done = 2;
+    }
+    return spirit;
+}
+
 int unhandled(monster *mon, int kind) {
     impossible("%s wanted to perform action %d?", Monnam(mon), kind);
     return 0;
@@ -263,18 +283,9 @@ int precheck(monster *mon, object *obj) {
         const char *look = obj_appearance(obj->kind);
         if (look && !std::strcmp(look, "milky")) {
             if (bottle_roll(flags.ghost_count)) {
-                map_pos cc;
-                if (!enexto(&cc, mon->x, mon->y, &mons[PM_GHOST])) {
-                    return 0;
-                }
-                mquaffmsg(mon, obj);
-                m_useup(mon, obj);
-                monster *ghost = makemon(&mons[PM_GHOST], cc.x, cc.y, 0);
-                if (!ghost) {
-                    if (vis) {
-                        pline("薬は空っぽだったようだ．");
-                    }
-                    return 2;
+                int done = 0;
+                if (!open_bottle(mon, obj, PM_GHOST, vis, &done)) {
+                    return done;
                 }
                 if (vis) {
                     pline("%sが瓶を開けると，中から巨大な%sが出てきた！", mon_nam(mon),
@@ -286,18 +297,10 @@ int precheck(monster *mon, object *obj) {
                 return 2;
             }
         } else if (look && !std::strcmp(look, "smoky") && bottle_roll(flags.djinni_count)) {
-            map_pos cc;
-            if (!enexto(&cc, mon->x, mon->y, &mons[PM_DJINNI])) {
-                return 0;
-            }
-            mquaffmsg(mon, obj);
-            m_useup(mon, obj);
-            monster *djinni = makemon(&mons[PM_DJINNI], cc.x, cc.y, 0);
+            int done = 0;
+            monster *djinni = open_bottle(mon, obj, PM_DJINNI, vis, &done);
             if (!djinni) {
-                if (vis) {
-                    pline("薬は空っぽだったようだ．");
-                }
-                return 2;
+                return done;
             }
             if (vis) {
                 pline("煙の中から，%sが現れた！", a_monnam(djinni));
