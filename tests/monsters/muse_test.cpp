@@ -616,8 +616,7 @@ TEST_F(MuseTest, ABullwhipLashesOnlyFromTheSideAndSilverFallsAtTheHerosFeet) {
                 setuwep(saber);
             }
         }
-        free_monster_kits();
-        mongone(mon);
+        mongone(mon); // its pack and the whip in its hand go with it
         dmonsfree();
     }
     EXPECT_GT(lashes, 20);
