@@ -155,13 +155,6 @@ bool searches_for_item(monster *mon, object *obj) {
     (void)obj;
     return false;
 }
-int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, bool foundyou) {
-    (void)mon;
-    (void)mattk;
-    (void)thinks_it_foundyou;
-    (void)foundyou;
-    return 0;
-}
 
 // Player-monsters are made as plain monsters of their species until their kit is built.
 monster *mk_mplayer(species *ptr, int x, int y, bool special) {
@@ -211,15 +204,26 @@ bool munstone(monster *mon, bool by_you) {
 // The arch-enemy does not rise again yet.
 void wizdead() {}
 
-int buzzmu(monster *mon, const attack_entry *mattk) {
-    if (mattk->damage > 10 || mon->cancelled) {
+// Until the list of nasty monsters is built, a summoning brings one monster the level would
+// make, beside the hero.
+int nasty(monster *summoner) {
+    (void)summoner;
+    monster *m = makemon(nullptr, u.x, u.y, NO_MM_WAIT);
+    if (!m) {
         return 0;
     }
-    if (lined_up(mon) && canspotmon(mon)) {
-        pline("%sは呪文を放とうとしたが，この世界にはまだ呪文がない．", Monnam(mon));
-    }
+    m->asleep = 0;
+    m->peaceful = 0;
+    m->tameness = 0;
+    set_malign(m);
     return 1;
 }
+
+// The arch-enemy's double is not built yet.
+void clonewiz() {
+    pline("しかし，分身はまだこの世界に現れない．");
+}
+
 
 void dog_hungry_later(monster *mon, int turns) {
     (void)mon;
