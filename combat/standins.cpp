@@ -255,14 +255,6 @@ object *select_hwep(monster *mon) {
 
 // ---- monsters' attacks: no blow lands yet, but the hero is told of each one
 
-int gazemu(monster *mon, const attack_entry *mattk) {
-    (void)mattk;
-    if (canspotmon(mon)) {
-        pline("%sはあなたをにらみつけた．", Monnam(mon));
-    }
-    return 0;
-}
-
 object *select_rwep(monster *mon) {
     (void)mon;
     return nullptr;
@@ -355,12 +347,6 @@ void possibly_unwield(monster *mon, bool polyspot) {
 
 // No technique is ever in use yet, so none can end.
 void docalm() {}
-
-// The succubus and incubus encounter is not built: the monster's charm is told and fails.
-int doseduce(monster *mon) {
-    pline("%sはあなたを誘惑しようとしたが，この世界にはまだ誘惑がない．", Monnam(mon));
-    return 0;
-}
 
 // No artifact reacts to water yet.
 int artifact_wet(object *obj, bool hero) {
