@@ -1639,9 +1639,10 @@ void mkinvpos(int x, int y, int dist) {
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
 //   '\\' throne   '`' a boulder on the floor   '}' water   'S' a secret door
-// A line "monster <column> <row> [peaceful] [tame] [asleep] <species name>" among a level's
-// lines (it is not a row of the map) puts a monster there, awake and hostile unless it says
-// otherwise, with the kit of its kind. A line "object <column> <row> [<count>] [blessed |
+// A line "monster <column> <row> [peaceful] [tame] [asleep] [cancelled] [energy <n>] [level
+// <n>] <species name>" among a level's lines (it is not a row of the map) puts a monster there,
+// awake and hostile unless it says otherwise, with the kit of its kind, and of that spell
+// energy and experience level when given. A line "object <column> <row> [<count>] [blessed |
 // cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name>" puts an object of that kind
 // there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
 // charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
@@ -1655,8 +1656,8 @@ void mkinvpos(int x, int y, int dist) {
 // level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
-// arrival. "hero confused <turns>" makes the hero arrive confused
-// for that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
+// arrival. "hero confused <turns>" makes the hero arrive confused for that long, "hero blind
+// <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
 // of the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the
 // level stand for the castle, whose drawbridges open to that tune. Lines before the first level
 // are comments. A level the file names is laid as written, with nothing added; the others are
@@ -1669,6 +1670,9 @@ struct fixture_monster {
     int species;
     bool peaceful, asleep, tame;
     int line;
+    int energy = -1; // -1: as it was made
+    int level = -1;
+    bool cancelled = false;
 };
 
 struct fixture_object {
@@ -1695,6 +1699,7 @@ struct fixture_map {
     bool filler;
     bool found;
     long confused; // turns of confusion the hero arrives with
+    long blinded;  // and of blindness
     long nutrition; // the hero's nutrition on arrival, when given
     char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
@@ -1810,6 +1815,25 @@ fixture_map read_fixture(const char *file, int depth) {
                 } else if (std::strncmp(name, "asleep ", 7) == 0) {
                     fm.asleep = true;
                     name += 7;
+                } else if (std::strncmp(name, "cancelled ", 10) == 0) {
+                    fm.cancelled = true;
+                    name += 10;
+                } else if (int en = 0, k = 0;
+                           std::sscanf(name, "energy %d %n", &en, &k) == 1 && k > 0) {
+                    if (en < 0 || en > 1000) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "an energy out of bounds");
+                    }
+                    fm.energy = en;
+                    name += k;
+                } else if (int lv = 0, k2 = 0;
+                           std::sscanf(name, "level %d %n", &lv, &k2) == 1 && k2 > 0) {
+                    if (lv < 0 || lv > 49) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "a monster level out of bounds");
+                    }
+                    fm.level = lv;
+                    name += k2;
                 } else {
                     break;
                 }
@@ -1917,6 +1941,14 @@ fixture_map read_fixture(const char *file, int depth) {
             continue;
         }
         long turns = 0;
+        if (std::sscanf(line, "hero blind %ld", &turns) == 1) {
+            if (turns < 1 || turns > 0xFFFFFF) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a blindness of no length");
+            }
+            m.blinded = turns;
+            continue;
+        }
         if (std::sscanf(line, "hero confused %ld", &turns) == 1) {
             if (turns < 1 || turns > 0xFFFFFF) {
                 std::fclose(fp);
@@ -2069,6 +2101,9 @@ bool make_fixture_level() {
     if (m.confused) {
         set_itimeout(&u.props[prop::confusion].intrinsic, m.confused);
     }
+    if (m.blinded) {
+        set_itimeout(&u.props[prop::blinded].intrinsic, m.blinded);
+    }
     if (m.nutrition) {
         u.nutrition = static_cast<int32_t>(m.nutrition);
         newuhs(false);
@@ -2174,6 +2209,13 @@ bool make_fixture_level() {
         mon->peaceful = fm.peaceful || fm.tame;
         mon->tameness = fm.tame ? 10 : 0;
         mon->asleep = fm.asleep;
+        mon->cancelled = fm.cancelled;
+        if (fm.level >= 0) {
+            mon->experience_level = static_cast<uint8_t>(fm.level);
+        }
+        if (fm.energy >= 0) {
+            mon->energy = mon->energy_max = fm.energy;
+        }
         set_malign(mon);
     }
     for (const fixture_trap &ft : m.traps) {
