@@ -13,13 +13,10 @@
 
 namespace {
 
+using monster_test::hero_timeout;
 using monster_test::MonsterTest;
 using monster_test::told;
 using monster_test::was_told;
-
-uint32_t timeout_of(int p) {
-    return u.props[p].intrinsic & PROP_TIMEOUT;
-}
 
 class GazeTest : public MonsterTest {
 protected:
@@ -80,9 +77,9 @@ TEST_F(GazeTest, EachGazeDoesWhatItSays) {
          [] { u.props[prop::sleep_resistance].extrinsic = 1; }, "あなたはあくびした．",
          [] { return multi == 0; }, false},
         {"blinding", {AT_GAZE, AD_BLINDING, 1, 40}, [] {}, "浮遊眼の光で目が見えなくなった！",
-         [] { return timeout_of(prop::blinded) >= 1; }, false},
+         [] { return hero_timeout(prop::blinded) >= 1; }, false},
         {"stun", {AT_GAZE, AD_STUN, 2, 6}, [] {}, "浮遊眼は冷たいまなざしをあなたに向けた！",
-         [this] { return timeout_of(prop::stunned) >= 2 && gazer->special_timer >= 2; }, false},
+         [this] { return hero_timeout(prop::stunned) >= 2 && gazer->special_timer >= 2; }, false},
         {"slowing", {AT_GAZE, AD_SLOW, 0, 0}, [] { u.props[prop::fast].intrinsic = FROMOUTSIDE; },
          "動きが遅くなった．", [] { return u.props[prop::fast].intrinsic == 0; }, false},
         {"paralysis", {AT_GAZE, AD_PARALYSIS, 0, 0}, [] {}, "浮遊眼によって硬直した！",
@@ -91,7 +88,7 @@ TEST_F(GazeTest, EachGazeDoesWhatItSays) {
          [] { u.props[prop::free_action].extrinsic = 1; }, "一瞬硬直した．",
          [] { return multi == 0; }, false},
         {"confusion", {AT_GAZE, AD_CONFUSION, 0, 0}, [] {}, "浮遊眼のにらみであなたは混乱した！",
-         [this] { return timeout_of(prop::confusion) >= 3 && gazer->special_timer >= 3; },
+         [this] { return hero_timeout(prop::confusion) >= 3 && gazer->special_timer >= 3; },
          false},
         {"death on the magic resistant", {AT_GAZE, AD_DEATH, 0, 0},
          [] { u.props[prop::antimagic].extrinsic = 1; }, "一瞬震えた．．．",
@@ -212,7 +209,7 @@ TEST_F(GazeTest, MedusasGaze) {
     EXPECT_TRUE(was_told("メデューサはそれほど醜くないことに気がついた．"))
         << test_support::listing(told());
     EXPECT_EQ(told().size(), 1u);
-    EXPECT_EQ(timeout_of(prop::stoned), 0u);
+    EXPECT_EQ(hero_timeout(prop::stoned), 0u);
     // blinded, she glares to no purpose
     fresh();
     medusa->cancelled = 0;

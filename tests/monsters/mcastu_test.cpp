@@ -15,13 +15,10 @@
 
 namespace {
 
+using monster_test::hero_timeout;
 using monster_test::MonsterTest;
 using monster_test::told;
 using monster_test::was_told;
-
-uint32_t timeout_of(int p) {
-    return u.props[p].intrinsic & PROP_TIMEOUT;
-}
 
 const attack_entry mage_attack{AT_MAGIC, AD_MAGE, 0, 0};
 const attack_entry cleric_attack{AT_MAGIC, AD_CLERICAL, 0, 0};
@@ -234,10 +231,10 @@ TEST_F(MonsterCastTest, TheSpellsDoWhatTheySay) {
          [] { u.props[prop::antimagic].extrinsic = 1; }, "脳が焼けるように痛い！",
          [] { return true; }, 6},
         {"stun", AD_MAGE, mage_stun_you, 1, [] {}, "よろめいた．．．",
-         [] { return timeout_of(prop::stunned) >= 4; }, 0},
+         [] { return hero_timeout(prop::stunned) >= 4; }, 0},
         {"stun against free action", AD_MAGE, mage_stun_you, 1,
          [] { u.props[prop::free_action].extrinsic = 1; }, "一瞬方向感覚を失った．",
-         [] { return timeout_of(prop::stunned) == 1; }, 0},
+         [] { return hero_timeout(prop::stunned) == 1; }, 0},
         {"weakness", AD_MAGE, mage_weaken_you, 1, [] {}, "突然弱くなったような気がした．",
          [] { return u.attr_base[A_STR] < 16; }, 0},
         {"weakness against magic resistance", AD_MAGE, mage_weaken_you, 1,
@@ -262,25 +259,25 @@ TEST_F(MonsterCastTest, TheSpellsDoWhatTheySay) {
         {"bad wounds", AD_CLERICAL, cleric_open_wounds, 25, [] {}, "身体が痛々しい傷で覆われた！",
          [] { return true; }, 25},
         {"confusion", AD_CLERICAL, cleric_confuse_you, 9, [] {}, "あなたは混乱した！",
-         [] { return timeout_of(prop::confusion) == 10; }, 0},
+         [] { return hero_timeout(prop::confusion) == 10; }, 0},
         {"more confusion", AD_CLERICAL, cleric_confuse_you, 9,
          [] { make_confused(5, false); }, "もっと混乱した！",
-         [] { return timeout_of(prop::confusion) == 15; }, 0},
+         [] { return hero_timeout(prop::confusion) == 15; }, 0},
         {"paralysis", AD_CLERICAL, cleric_paralyze, 9, [] {}, "その場で動けなくなった！",
          [] { return multi == -14 && nomovemsg == nullptr; }, 0},
         {"paralysis against free action", AD_CLERICAL, cleric_paralyze, 9,
          [] { u.props[prop::free_action].extrinsic = 1; }, "一瞬硬直した．",
          [] { return multi == -1; }, 0},
         {"blindness", AD_CLERICAL, cleric_blind_you, 9, [] {}, "鱗があなたの目を覆った！",
-         [] { return timeout_of(prop::blinded) == 200; }, 0},
+         [] { return hero_timeout(prop::blinded) == 200; }, 0},
         {"blindness with half spell damage", AD_CLERICAL, cleric_blind_you, 9,
          [] { u.props[prop::half_spell_damage].extrinsic = 1; }, "鱗があなたの目を覆った！",
-         [] { return timeout_of(prop::blinded) == 100; }, 0},
+         [] { return hero_timeout(prop::blinded) == 100; }, 0},
         {"lightning", AD_CLERICAL, cleric_lightning, 9, [] {}, "まばゆい光で目がくらんだ！",
-         [] { return timeout_of(prop::blinded) == 20; }, -1},
+         [] { return hero_timeout(prop::blinded) == 20; }, -1},
         {"lightning on the shock resistant still blinds", AD_CLERICAL, cleric_lightning, 9,
          [] { u.props[prop::shock_resistance].extrinsic = 1; }, "一筋の稲妻が降り注いだ！",
-         [] { return timeout_of(prop::blinded) == 20; }, 0},
+         [] { return hero_timeout(prop::blinded) == 20; }, 0},
         {"a fire pillar on the fire resistant", AD_CLERICAL, cleric_fire_pillar, 9,
          [] { u.props[prop::fire_resistance].extrinsic = 1; }, "あなたの周りに火柱が立った！",
          [] { return true; }, 0},
