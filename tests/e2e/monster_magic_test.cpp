@@ -219,4 +219,56 @@ TEST(MonsterMagic, ASuitKeptOnEndsTheEncounterBeforeTheEmbrace) {
     EXPECT_TRUE(asked);
 }
 
+// A room of casters, gazers and charmers, and 10,000 random keys on each of several clocks:
+// the game may end (the room is deadly: most games end within a few dozen turns, so there are
+// many clocks), but never crashes or reports an internal error.
+TEST(MonsterMagic, RandomKeysAmongCastersGazersAndCharmersNeverBreakTheGame) {
+    const std::string levels = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    --------------------\n"
+                               "                    |..................|\n"
+                               "monster 24 9 energy 60 kobold shaman\n"
+                               "monster 27 9 level 8 energy 200 gnomish wizard\n"
+                               "monster 30 9 energy 80 acolyte\n"
+                               "monster 33 9 bloodshot eye\n"
+                               "monster 36 9 incubus\n"
+                               "                    |.<................|\n"
+                               "monster 25 10 succubus\n"
+                               "monster 28 10 pyrolisk\n"
+                               "monster 31 10 umber hulk\n"
+                               "monster 34 10 nabassu\n"
+                               "                    |..................|\n"
+                               "monster 24 11 floating eye\n"
+                               "monster 29 11 cancelled orc shaman\n"
+                               "monster 32 11 blinking eye\n"
+                               "monster 35 11 water nymph\n"
+                               "                    |..................|\n"
+                               "                    --------------------\n";
+    // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
+    const std::string skip = "!SQ#\x11\x1A<";
+    for (long clock = 1704067200; clock < 1704067200 + 16 * 86400; clock += 86400) {
+        SCOPED_TRACE(clock);
+        uint32_t seed = 2323 + static_cast<uint32_t>(clock % 1000);
+        std::string keys;
+        for (int count = 0; count < 10000;) {
+            seed = seed * 1103515245u + 12345u;
+            unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
+            if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
+                continue;
+            }
+            char line[8];
+            std::snprintf(line, sizeof line, "0x%02X\n", c);
+            keys += line;
+            count++;
+        }
+        temp_game_dir dir;
+        game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
+                                {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}},
+                                START + keys);
+        EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
+        EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
+        EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+    }
+}
+
 } // namespace
