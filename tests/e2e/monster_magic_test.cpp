@@ -163,8 +163,10 @@ TEST(MonsterMagic, MedusasGazePassesABlindHeroBy) {
 }
 
 TEST(MonsterMagic, AnIncubusUndressesTheHeroAndTheEncounterRunsToTheBill) {
+    // the hero steps onto a ring of adornment (picked up as she arrives) and waits for him
     session s;
-    s.levels = small_room_with("monster 23 10 incubus\n");
+    s.levels = small_room_with("object 23 10 = adornment\nmonster 27 10 incubus\n");
+    s.keys += "l\n";
     auto billed = [](const game_run &r) {
         std::string top = top_of(r);
         return has(top, "これはおごりさ！") || has(top, "あなたは拒んだ．．．") ||
@@ -174,18 +176,18 @@ TEST(MonsterMagic, AnIncubusUndressesTheHeroAndTheEncounterRunsToTheBill) {
     const std::string all = s.told();
     ASSERT_TRUE(billed(s.seen.back())) << all;
     EXPECT_TRUE(in_order(all, {"あなたはインキュバスに引きつけられてるような気がした．",
+                               "インキュバスは飾りの指輪をあなたの右手にはめた．",
                                "インキュバスはあなたの服を脱がせながら耳もとでささやいた．",
                                "「盾を",
-                               "あなたとインキュバスが抱き合うと，時が止まったように感じた．．．",
-                               "楽しん"}) ||
-                in_order(all, {"あなたはインキュバスに引きつけられてるような気がした．",
-                               "インキュバスはあなたの服を脱がせながら耳もとでささやいた．",
-                               "「盾を",
-                               "あなたとインキュバスが抱き合うと，時が止まったように感じた．．．",
-                               "楽しめた"}))
+                               "あなたとインキュバスが抱き合うと，時が止まったように感じた．．．"}))
         << all;
-    // the shield came off and stays in the pack, no longer worn
+    const size_t embrace = all.find("抱き合うと");
+    EXPECT_TRUE(all.find("楽しんだようだ．．．", embrace) != std::string::npos ||
+                all.find("楽しめたようだ．．．", embrace) != std::string::npos)
+        << all;
+    // the ring is on her right hand, and the shield came off and stays in the pack
     game_run pack = s.run("i\n");
+    EXPECT_TRUE(has(pack.screen, "飾りの指輪(右手)")) << pack.screen;
     EXPECT_TRUE(has(pack.screen, "小盾")) << pack.screen;
     EXPECT_FALSE(has(pack.screen, "小盾(身につけている)")) << pack.screen;
 }
