@@ -783,7 +783,8 @@ int pickup_object(object *obj, long count, bool from_afar) {
         } else {
             pline("%sに触れるのは致命的な間違いだ．", an(corpse_xname(obj, true)));
             char kbuf[BUFSZ];
-            std::snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", killer_cxname(obj, true));
+            // the corpse's cause name already ends in "の死体"
+            std::snprintf(kbuf, sizeof kbuf, "%sに触れて", killer_cxname(obj, true));
             instapetrify(kbuf);
             return -1;
         }
@@ -1046,7 +1047,8 @@ bool survives_touching(object *obj) {
     }
     pline("%sに触れるのは致命的な間違いだ．", an(corpse_xname(obj, true)));
     char kbuf[BUFSZ];
-    std::snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", killer_cxname(obj, true));
+    // the corpse's cause name already ends in "の死体"
+    std::snprintf(kbuf, sizeof kbuf, "%sに触れて", killer_cxname(obj, true));
     instapetrify(kbuf);
     return false;
 }

@@ -1,6 +1,7 @@
 // The inventory commands on a new hero, seen on the real screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -150,6 +151,22 @@ TEST(Inventory, GoldAndWeaponCommandsReport) {
     EXPECT_TRUE(
         std::regex_search(run.screen, std::regex("a - " + buc + "\\+1 槍\\(手にしている\\)．")))
         << run.screen;
+}
+
+// The cause of death names the corpse once: "コカトリスの死体に触れて", never "…の死体の死体…".
+TEST(Inventory, PickingUpACockatriceCorpseBarehandedNamesTheCorpseOnceInTheCause) {
+    temp_game_dir dir;
+    const std::string levels = small_room_with("object 22 10 % corpse of cockatrice\n");
+    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                            {laid_levels(dir, levels), no_pet()},
+                            greet + ",\n" + repeat_key("^[", 14));
+    ASSERT_EQ(run.status, 0) << "the game ends with the hero's death: " << run.out;
+    std::string cmd = "iconv -f EUC-JP -t UTF-8 '" + dir.file("logfile") + "' > '" +
+                      dir.file("logfile.utf8") + "' 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string log = read_file(dir.file("logfile.utf8"));
+    EXPECT_NE(log.find("コカトリスの死体に触れて"), std::string::npos) << log;
+    EXPECT_EQ(log.find("死体の死体"), std::string::npos) << log;
 }
 
 } // namespace
