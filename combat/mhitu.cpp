@@ -2606,8 +2606,7 @@ namespace {
 // A worn reflector, or a form whose scales or body throw a gaze back.
 bool hero_reflecting() {
     return u.props[prop::reflection].extrinsic || uform_is(PM_SILVER_DRAGON) ||
-           uform_is(PM_CRYSTAL_GOLEM) || uform_is(PM_SAPPHIRE_GOLEM) ||
-           uform_is(PM_DIAMOND_GOLEM);
+           uform_is(PM_CRYSTAL_GOLEM) || uform_is(PM_SAPPHIRE_GOLEM) || uform_is(PM_DIAMOND_GOLEM);
 }
 
 // The gazer has the hero in view: visible to it, not under water or buried, and in line.
@@ -2768,9 +2767,8 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             if (!hero_blind()) {
                 Your("%s", c_common_strings[CS_VISION_CLEARS]);
             } else {
-                make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT,
-                                           d(1, 3)),
-                             true);
+                make_stunned(
+                    itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, d(1, 3)), true);
             }
         }
         break;
@@ -2920,8 +2918,7 @@ void rings_of_adornment(monster *mon, bool fem) {
         }
         if (fem) {
             if (rn2(20) < acurr(A_CHA)) {
-                const bool no =
-                    refused("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
+                const bool no = refused("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
                 discover_object(RIN_ADORNMENT, true, true);
                 if (no) {
                     continue;
@@ -2946,8 +2943,7 @@ void rings_of_adornment(monster *mon, bool fem) {
             freeinv(ring);
             (void)mpickobj(mon, ring);
         } else {
-            if (uleft && uright && uleft->kind == RIN_ADORNMENT &&
-                uright->kind == RIN_ADORNMENT) {
+            if (uleft && uright && uleft->kind == RIN_ADORNMENT && uright->kind == RIN_ADORNMENT) {
                 break;
             }
             if (ring == uleft || ring == uright) {
@@ -2961,8 +2957,8 @@ void rings_of_adornment(monster *mon, bool fem) {
                     continue;
                 }
             } else {
-                pline("%sは%sをつけたあなたがより魅力的だと考え，", hero_blind() ? "彼" : Monnam(mon),
-                      xname(ring));
+                pline("%sは%sをつけたあなたがより魅力的だと考え，",
+                      hero_blind() ? "彼" : Monnam(mon), xname(ring));
                 pline("あなたの指にそれをはめた．");
             }
             discover_object(RIN_ADORNMENT, true, true);
@@ -3097,7 +3093,9 @@ void mayberem(object *obj, const char *str) {
     if (rn2(20) < acurr(A_CHA)) {
         char qbuf[QBUFSZ];
         std::snprintf(qbuf, sizeof qbuf, "「%sを取っていい，%s？」", str,
-                      !rn2(2) ? "あなた" : female ? "ハニー" : "ダーリン");
+                      !rn2(2)  ? "あなた"
+                      : female ? "ハニー"
+                               : "ダーリン");
         if (yn_function(qbuf, "yn", 'n') == 'n') {
             return;
         }

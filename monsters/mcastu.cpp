@@ -7,9 +7,9 @@
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
 #include "core/attrib.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
-#include "core/cmd.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
@@ -50,22 +50,22 @@ constexpr int SPELL_RAY_LAST = 10;
 // The mage spell for a drawn value; values beyond the table fall back to the psi bolt.
 int choose_magic_spell(int v) {
     static constexpr int spell_of[] = {
-        mage_psi_bolt,        mage_cure_self,        mage_haste_self,       mage_stun_you,
-        mage_disappear,       mage_disappear,        mage_weaken_you,       mage_weaken_you,
-        mage_destroy_armor,   mage_summon_undead,    mage_curse_items,      mage_curse_items,
-        mage_create_pool,     mage_aggravation,      mage_aggravation,      mage_summon_monsters,
-        mage_summon_monsters, mage_summon_monsters,  mage_clone_arch_enemy, mage_clone_arch_enemy,
-        mage_touch_of_death,  mage_touch_of_death,   mage_touch_of_death};
+        mage_psi_bolt,        mage_cure_self,       mage_haste_self,       mage_stun_you,
+        mage_disappear,       mage_disappear,       mage_weaken_you,       mage_weaken_you,
+        mage_destroy_armor,   mage_summon_undead,   mage_curse_items,      mage_curse_items,
+        mage_create_pool,     mage_aggravation,     mage_aggravation,      mage_summon_monsters,
+        mage_summon_monsters, mage_summon_monsters, mage_clone_arch_enemy, mage_clone_arch_enemy,
+        mage_touch_of_death,  mage_touch_of_death,  mage_touch_of_death};
     static_assert(sizeof spell_of / sizeof spell_of[0] == 23);
     return v >= 0 && v < 23 ? spell_of[v] : mage_psi_bolt;
 }
 
 int choose_clerical_spell(int v) {
-    static constexpr int spell_of[] = {
-        cleric_open_wounds, cleric_cure_self,   cleric_confuse_you, cleric_confuse_you,
-        cleric_paralyze,    cleric_paralyze,    cleric_blind_you,   cleric_blind_you,
-        cleric_insects,     cleric_curse_items, cleric_curse_items, cleric_lightning,
-        cleric_fire_pillar, cleric_geyser};
+    static constexpr int spell_of[] = {cleric_open_wounds, cleric_cure_self,   cleric_confuse_you,
+                                       cleric_confuse_you, cleric_paralyze,    cleric_paralyze,
+                                       cleric_blind_you,   cleric_blind_you,   cleric_insects,
+                                       cleric_curse_items, cleric_curse_items, cleric_lightning,
+                                       cleric_fire_pillar, cleric_geyser};
     static_assert(sizeof spell_of / sizeof spell_of[0] == 14);
     return v >= 0 && v < 14 ? spell_of[v] : cleric_open_wounds;
 }
@@ -169,7 +169,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         if (mtmp->is_arch_enemy) {
             verbalize("盗賊を殺せ！我が下僕よ！");
         } else {
-            pline("怪物が%s現れた！", unseen_hero_missed(mtmp)      ? "あなたのすぐそばを囲むように"
+            pline("怪物が%s現れた！", unseen_hero_missed(mtmp) ? "あなたのすぐそばを囲むように"
                                       : displaced_hero_missed(mtmp) ? "あなたの幻影を囲むように"
                                                                     : "どこからともなく");
         }
@@ -237,8 +237,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
             if (half_spell()) {
                 n = (n + 1) / 2;
             }
-            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, n),
-                         false);
+            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, n), false);
         }
         dmg = 0;
         break;

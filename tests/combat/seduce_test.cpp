@@ -106,7 +106,8 @@ TEST_F(SeduceTest, RefusalsAndSleep) {
     monster *succubus = seducer(PM_SUCCUBUS);
     succubus->cancelled = 1;
     EXPECT_EQ(doseduce(succubus), 0);
-    EXPECT_TRUE(was_told("サキュバスはひどく頭が痛いふりをした．")) << test_support::listing(told());
+    EXPECT_TRUE(was_told("サキュバスはひどく頭が痛いふりをした．"))
+        << test_support::listing(told());
     succubus->cancelled = 0;
     succubus->special_timer = 10;
     told().clear();
@@ -169,7 +170,8 @@ TEST_F(SeduceTest, WhatIsSaidAsEachPieceComesOff) {
         {HAWAIIAN_SHIRT, W_ARMU, true, "シャツ", "「シャツを脱いで．．．きれいな体だ．」"},
         {HAWAIIAN_SHIRT, W_ARMU, false, "シャツ", "「シャツを脱いで．．．たくましいのね．」"},
         {ORCISH_HELM, W_ARMH, true, "兜", "「兜を脱いで．．．なんて綺麗な髪なんだ．」"},
-        {ORCISH_HELM, W_ARMH, false, "兜", "「兜を脱いで．．．兜を取ったらなかなかイカスじゃない．」"},
+        {ORCISH_HELM, W_ARMH, false, "兜",
+         "「兜を脱いで．．．兜を取ったらなかなかイカスじゃない．」"},
     };
     for (const remark_case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -214,7 +216,8 @@ TEST_F(SeduceTest, TheSuccubusTakesRingsOfAdornment) {
     object *ring = carried(RIN_ADORNMENT, W_RINGL);
     monster *succubus = seducer(PM_SUCCUBUS);
     EXPECT_EQ(doseduce(succubus), 1);
-    EXPECT_TRUE(was_told("がとても気にいって，それを取りあげた．")) << test_support::listing(told());
+    EXPECT_TRUE(was_told("がとても気にいって，それを取りあげた．"))
+        << test_support::listing(told());
     EXPECT_EQ(uleft, nullptr);
     EXPECT_EQ(ring->place, OBJ_MINVENT);
     EXPECT_EQ(succubus->inventory, ring);

@@ -30,7 +30,8 @@ int hit_points(const game_run &run) {
         return -1;
     }
     size_t at = rows[23].find("体:");
-    return at == std::string::npos ? -1 : std::atoi(rows[23].c_str() + at + std::string("体:").size());
+    return at == std::string::npos ? -1
+                                   : std::atoi(rows[23].c_str() + at + std::string("体:").size());
 }
 
 // A game played a key at a time as a player would: a space at --More--, the answer `answer`
@@ -175,11 +176,11 @@ TEST(MonsterMagic, AnIncubusUndressesTheHeroAndTheEncounterRunsToTheBill) {
     s.play(30, always_yes, billed);
     const std::string all = s.told();
     ASSERT_TRUE(billed(s.seen.back())) << all;
-    EXPECT_TRUE(in_order(all, {"あなたはインキュバスに引きつけられてるような気がした．",
-                               "インキュバスは飾りの指輪をあなたの右手にはめた．",
-                               "インキュバスはあなたの服を脱がせながら耳もとでささやいた．",
-                               "「盾を",
-                               "あなたとインキュバスが抱き合うと，時が止まったように感じた．．．"}))
+    EXPECT_TRUE(
+        in_order(all, {"あなたはインキュバスに引きつけられてるような気がした．",
+                       "インキュバスは飾りの指輪をあなたの右手にはめた．",
+                       "インキュバスはあなたの服を脱がせながら耳もとでささやいた．", "「盾を",
+                       "あなたとインキュバスが抱き合うと，時が止まったように感じた．．．"}))
         << all;
     const size_t embrace = all.find("抱き合うと");
     EXPECT_TRUE(all.find("楽しんだようだ．．．", embrace) != std::string::npos ||
@@ -246,27 +247,14 @@ TEST(MonsterMagic, RandomKeysAmongCastersGazersAndCharmersNeverBreakTheGame) {
                                "monster 35 11 water nymph\n"
                                "                    |..................|\n"
                                "                    --------------------\n";
-    // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
-    const std::string skip = "!SQ#\x11\x1A<";
     for (long clock = 1704067200; clock < 1704067200 + 16 * 86400; clock += 86400) {
         SCOPED_TRACE(clock);
-        uint32_t seed = 2323 + static_cast<uint32_t>(clock % 1000);
-        std::string keys;
-        for (int count = 0; count < 10000;) {
-            seed = seed * 1103515245u + 12345u;
-            unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
-            if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
-                continue;
-            }
-            char line[8];
-            std::snprintf(line, sizeof line, "0x%02X\n", c);
-            keys += line;
-            count++;
-        }
+        const std::string keys =
+            random_key_script(2323 + static_cast<uint32_t>(clock % 1000), 10000);
         temp_game_dir dir;
-        game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
-                                {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}},
-                                START + keys);
+        game_run run = run_game(
+            {"-u", "Fuzz-val-hum-fem"}, dir.path(),
+            {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}}, START + keys);
         EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
         EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
         EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));

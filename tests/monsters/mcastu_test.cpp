@@ -100,7 +100,8 @@ TEST_F(MonsterCastTest, ACurseAtAnImageOrInTheDarkIsToldAsSuch) {
     u.props[prop::displaced].extrinsic = 1;
     caster->believed_x = static_cast<int8_t>(u.x - 1);
     EXPECT_EQ(castmu(caster, &mage_attack, true, true), 0);
-    EXPECT_TRUE(was_told("はあなたの幻影を指差し，呪いをかけた．")) << test_support::listing(told());
+    EXPECT_TRUE(was_told("はあなたの幻影を指差し，呪いをかけた．"))
+        << test_support::listing(told());
     // a caster the hero cannot see (invisible to him) is only heard, on a fourth turn
     u.props[prop::displaced] = {};
     aim_at_hero();
@@ -150,13 +151,13 @@ TEST_F(MonsterCastTest, UselessSpellsAreNotChosen) {
          true},
         {"peaceful insects", AD_CLERICAL, cleric_insects, [this] { caster->peaceful = 1; }, true},
         {"hostile summoning", AD_MAGE, mage_summon_monsters, [] {}, false},
-        {"haste when fast for good", AD_MAGE, mage_haste_self,
-         [this] { caster->perm_speed = 2; }, true},
+        {"haste when fast for good", AD_MAGE, mage_haste_self, [this] { caster->perm_speed = 2; },
+         true},
         {"haste when slow", AD_MAGE, mage_haste_self, [] {}, false},
-        {"disappear when invisible", AD_MAGE, mage_disappear,
-         [this] { caster->invisible = 1; }, true},
-        {"cure at full health", AD_MAGE, mage_cure_self,
-         [this] { caster->hp = caster->hp_max; }, true},
+        {"disappear when invisible", AD_MAGE, mage_disappear, [this] { caster->invisible = 1; },
+         true},
+        {"cure at full health", AD_MAGE, mage_cure_self, [this] { caster->hp = caster->hp_max; },
+         true},
         {"cure when hurt", AD_CLERICAL, cleric_cure_self, [] {}, false},
         {"undead from a kobold", AD_MAGE, mage_summon_undead, [] {}, true},
         {"cloning by anyone but the arch-enemy", AD_MAGE, mage_clone_arch_enemy, [] {}, true},
@@ -260,9 +261,8 @@ TEST_F(MonsterCastTest, TheSpellsDoWhatTheySay) {
          [] { return true; }, 25},
         {"confusion", AD_CLERICAL, cleric_confuse_you, 9, [] {}, "あなたは混乱した！",
          [] { return hero_timeout(prop::confusion) == 10; }, 0},
-        {"more confusion", AD_CLERICAL, cleric_confuse_you, 9,
-         [] { make_confused(5, false); }, "もっと混乱した！",
-         [] { return hero_timeout(prop::confusion) == 15; }, 0},
+        {"more confusion", AD_CLERICAL, cleric_confuse_you, 9, [] { make_confused(5, false); },
+         "もっと混乱した！", [] { return hero_timeout(prop::confusion) == 15; }, 0},
         {"paralysis", AD_CLERICAL, cleric_paralyze, 9, [] {}, "その場で動けなくなった！",
          [] { return multi == -14 && nomovemsg == nullptr; }, 0},
         {"paralysis against free action", AD_CLERICAL, cleric_paralyze, 9,
