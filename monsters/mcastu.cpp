@@ -41,8 +41,6 @@
 
 namespace {
 
-constexpr int NUM_MAGE_SPELLS = mage_summon_undead + 1;
-constexpr int NUM_CLERIC_SPELLS = cleric_geyser + 1;
 constexpr uint32_t CARRIES_AMULET = 0x01; // of u.carried_specials
 // The damage kinds a spell ray can carry: magic missile (1) to the tenth.
 constexpr int SPELL_RAY_LAST = 10;
