@@ -316,9 +316,23 @@ TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
         "monster 35 11 paper golem\n"
         "                    |..................|\n"
         "                    --------------------\n";
+    // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
+    const std::string skip = "!SQ#\x11\x1A<";
     for (const char *clock : {"1704067200", "1717000000", "1760000000"}) {
         SCOPED_TRACE(clock);
-        const std::string keys = random_key_script(4242, 10000);
+        uint32_t seed = 4242;
+        std::string keys;
+        for (int count = 0; count < 10000;) {
+            seed = seed * 1103515245u + 12345u;
+            unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
+            if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
+                continue;
+            }
+            char line[8];
+            std::snprintf(line, sizeof line, "0x%02X\n", c);
+            keys += line;
+            count++;
+        }
         temp_game_dir dir;
         game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
                                 {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}},

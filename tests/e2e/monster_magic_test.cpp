@@ -4,6 +4,8 @@
 // runs through the undressing and the embrace to the bill, or stops at armour kept on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +83,25 @@ struct session {
         return all;
     }
 };
+
+// n random keys (a "0xNN" line each) from the seed, without those that leave the game on
+// purpose: the shell, save, quit, the extended command (its quit), suspend and the stairs up.
+std::string random_keys(uint32_t seed, int n) {
+    const std::string skip = "!SQ#\x11\x1A<";
+    std::string keys;
+    for (int count = 0; count < n;) {
+        seed = seed * 1103515245u + 12345u;
+        unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
+        if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
+            continue;
+        }
+        char line[8];
+        std::snprintf(line, sizeof line, "0x%02X\n", c);
+        keys += line;
+        count++;
+    }
+    return keys;
+}
 
 char always_yes(const std::string &) {
     return 'y';
@@ -249,8 +270,7 @@ TEST(MonsterMagic, RandomKeysAmongCastersGazersAndCharmersNeverBreakTheGame) {
                                "                    --------------------\n";
     for (long clock = 1704067200; clock < 1704067200 + 16 * 86400; clock += 86400) {
         SCOPED_TRACE(clock);
-        const std::string keys =
-            random_key_script(2323 + static_cast<uint32_t>(clock % 1000), 10000);
+        const std::string keys = random_keys(2323 + static_cast<uint32_t>(clock % 1000), 10000);
         temp_game_dir dir;
         game_run run = run_game(
             {"-u", "Fuzz-val-hum-fem"}, dir.path(),

@@ -8,8 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -254,24 +252,4 @@ inline std::string repeat_key(const std::string &key, int n) {
         s += key + "\n";
     }
     return s;
-}
-
-// A key script of n random keys (a "0xNN" line each) drawn from the seed, without the keys that
-// leave the game on purpose: the shell, save, quit, the extended command (its quit), suspend
-// and the stairs up out of the dungeon.
-inline std::string random_key_script(uint32_t seed, int n) {
-    const std::string skip = "!SQ#\x11\x1A<";
-    std::string keys;
-    for (int count = 0; count < n;) {
-        seed = seed * 1103515245u + 12345u;
-        unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
-        if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
-            continue;
-        }
-        char line[8];
-        std::snprintf(line, sizeof line, "0x%02X\n", c);
-        keys += line;
-        count++;
-    }
-    return keys;
 }
