@@ -117,7 +117,7 @@ void were_change(monster *mon) {
     (void)mon;
 }
 
-// Monsters use no items and cast no spells yet.
+// Monsters use no items yet.
 bool find_defensive(monster *mon) {
     (void)mon;
     return false;
@@ -204,27 +204,6 @@ bool munstone(monster *mon, bool by_you) {
 // The arch-enemy does not rise again yet.
 void wizdead() {}
 
-// Until the list of nasty monsters is built, a summoning brings one monster the level would
-// make, beside the hero.
-int nasty(monster *summoner) {
-    (void)summoner;
-    monster *m = makemon(nullptr, u.x, u.y, NO_MM_WAIT);
-    if (!m) {
-        return 0;
-    }
-    m->asleep = 0;
-    m->peaceful = 0;
-    m->tameness = 0;
-    set_malign(m);
-    return 1;
-}
-
-// The arch-enemy's double is not built yet.
-void clonewiz() {
-    pline("しかし，分身はまだこの世界に現れない．");
-}
-
-
 void dog_hungry_later(monster *mon, int turns) {
     (void)mon;
     (void)turns;
@@ -280,4 +259,26 @@ void you_unwere(bool purify) {
 int egg_type_from_parent(int pm, bool force_ordinary) {
     (void)force_ordinary;
     return pm;
+}
+
+// ---- what spells ask of the arch-enemy's work still to come ---------------------------------
+
+// Until the list of nasty monsters is built, a summoning brings one monster the level would
+// make, beside the hero.
+int nasty(monster *summoner) {
+    (void)summoner;
+    monster *m = makemon(nullptr, u.x, u.y, NO_MM_WAIT);
+    if (!m) {
+        return 0;
+    }
+    m->asleep = 0;
+    m->peaceful = 0;
+    m->tameness = 0;
+    set_malign(m);
+    return 1;
+}
+
+// The arch-enemy's double is not built yet.
+void clonewiz() {
+    pline("しかし，分身はまだこの世界に現れない．");
 }
