@@ -2,22 +2,50 @@
 #include "combat/artifact.h"
 #include "dungeon/mkobj.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "combat/mhitm.h"
+#include "combat/polyself.h"
+#include "combat/weapon.h"
+#include "core/attrib.h"
 #include "core/decl.h"
+#include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/rnd.h"
 #include "core/role.h"
+#include "core/timeout.h"
+#include "display/display.h"
+#include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jtrns.h"
-#include "display/pline.h"
 #include "display/objnam.h"
+#include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/potion.h"
+#include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "platform/windows.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -583,10 +611,1251 @@ int disp_artifact_discoveries(int window) {
     return count;
 }
 
+void arti_speak(object *obj) {
+    if (!obj || !spec_ability(obj, SPFX_SPEAK)) {
+        return;
+    }
+    char buf[RUMOR_BUFSZ];
+    const char *line = getrumor(obj->blessed ? 1 : obj->cursed ? -1 : 0, buf, true);
+    if (!*line) {
+        line = "噂の真相は新装のため一時閉店．";
+    }
+    pline("%sはささやいた：", xname(obj));
+    verbalize("%s", line);
+}
+
+// ---- naming -----------------------------------------------------------------------------------
+
+namespace {
+
+const artifact_record *row_of(const object *obj) {
+    return obj && is_artifact_number(obj->artifact) ? &artilist[obj->artifact] : nullptr;
+}
+
+// The first row of the kind whose name, past a leading "the ", is exactly the name's rest.
+int row_named(int kind, const char *name, bool skip_the) {
+    const char *rest = skip_the ? skip_word(name, "the ") : name;
+    for (int m = 1; artilist[m].otyp; m++) {
+        if (artilist[m].otyp != kind) {
+            continue;
+        }
+        const char *row_rest = skip_the ? skip_word(artilist[m].name, "the ") : artilist[m].name;
+        if (std::strcmp(rest, row_rest) == 0) {
+            return m;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool restrict_name(object *obj, const char *name) {
+    if (!obj || !name || !*name) {
+        return false;
+    }
+    int m = row_named(obj->kind, name, true);
+    if (!m) {
+        return false;
+    }
+    return (artilist[m].spfx & (SPFX_NOGEN | SPFX_RESTR)) != 0 || obj->quantity > 1;
+}
+
+void artifact_exists(object *obj, const char *name, bool mod) {
+    if (!obj || !name || !*name) {
+        return;
+    }
+    int m = row_named(obj->kind, name, false);
+    if (!m) {
+        return;
+    }
+    obj->artifact = static_cast<std::int8_t>(mod ? m : 0);
+    if (mod) {
+        if (!artiexist[m] && artifact_light(obj) && m != ART_SUNSWORD) {
+            begin_burn(obj, false);
+        }
+        obj->quantity = 1;
+        if (obj->prior_kind) {
+            stop_timer(TT_UNPOLY_OBJ, obj);
+            obj->prior_kind = 0;
+        }
+    }
+    obj->age = 0;
+    artiexist[m] = mod ? 1 : 0;
+}
+
+object *mk_artifact(object *otmp, int alignment) {
+    bool by_align = alignment != A_NONE;
+    if (!by_align && !otmp) {
+        return nullptr;
+    }
+    int eligible[NROFARTIFACTS];
+    int n = 0;
+    int chosen = 0;
+    for (int m = 1; artilist[m].otyp; m++) {
+        const artifact_record &a = artilist[m];
+        if (artiexist[m]) {
+            continue;
+        }
+        if (by_align) {
+            if (a.spfx & SPFX_NOGEN) {
+                continue;
+            }
+            if (a.alignment != alignment && !(a.alignment == A_NONE && u.god_gifts > 0)) {
+                continue;
+            }
+            if (a.race != NON_PM && (urace.hatemask & mons[a.race].flags2)) {
+                continue;
+            }
+            if (a.spfx & SPFX_DBONUS) {
+                artifact_record bonus_only = a;
+                bonus_only.spfx &= SPFX_DBONUS;
+                int was = u.species_now;
+                const species *was_form = youmonst.form;
+                u.species_now = u.species_natural;
+                youmonst.form = &mons[u.species_natural];
+                bool applies = spec_applies(&bonus_only, &youmonst);
+                u.species_now = was;
+                youmonst.form = const_cast<species *>(was_form);
+                if (applies) {
+                    continue;
+                }
+            }
+            if (a.role == urole.malenum) {
+                chosen = m;
+                break;
+            }
+        } else {
+            if (a.otyp != otmp->kind) {
+                continue;
+            }
+            if ((a.spfx & SPFX_NOGEN) && !objects_flag(otmp->kind, KF_ONE_OF_A_KIND)) {
+                continue;
+            }
+        }
+        eligible[n++] = m;
+    }
+    if (!chosen) {
+        if (!n) {
+            return by_align ? nullptr : otmp;
+        }
+        chosen = eligible[rn2(n)];
+    }
+    const artifact_record &a = artilist[chosen];
+    if (by_align) {
+        otmp = mksobj(a.otyp, true, false);
+        place_object(otmp, u.x, u.y);
+        otmp = oname(otmp, a.name);
+        obj_extract_self(otmp);
+    } else {
+        otmp = oname(otmp, a.name);
+    }
+    otmp->artifact = static_cast<std::int8_t>(chosen);
+    artiexist[chosen] = 1;
+    return otmp;
+}
+
 long arti_cost(const object *obj) {
-    if (!obj->artifact || obj->artifact > NROFARTIFACTS) {
+    const artifact_record *a = row_of(obj);
+    if (!a) {
         return objects[obj->kind].cost;
     }
-    const long own = artilist[obj->artifact].cost;
-    return own ? own : 100L * objects[obj->kind].cost;
+    return a->cost ? a->cost : 100L * objects[obj->kind].cost;
+}
+
+// ---- powers -----------------------------------------------------------------------------------
+
+bool spec_dbon_applies = false;
+
+bool confers_luck(object *obj) {
+    if (obj->kind == LUCKSTONE || (obj->kind == FEDORA && obj == uarmh)) {
+        return true;
+    }
+    const artifact_record *a = row_of(obj);
+    return a && (a->spfx & SPFX_LUCK);
+}
+
+bool arti_reflects(object *obj) {
+    const artifact_record *a = row_of(obj);
+    if (!a) {
+        return false;
+    }
+    if (a->cspfx & SPFX_REFLECT) {
+        return true;
+    }
+    return (static_cast<std::uint32_t>(obj->worn_mask) & ~static_cast<std::uint32_t>(W_ART)) &&
+           (a->spfx & SPFX_REFLECT);
+}
+
+bool attacks(int adtyp, const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a && a->attk.damage == adtyp;
+}
+
+bool defends(int adtyp, const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a && a->defn.damage == adtyp;
+}
+
+bool protects(int adtyp, const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a && a->cary.damage == adtyp;
+}
+
+std::uint32_t spec_m2(const object *obj) {
+    const artifact_record *a = row_of(obj);
+    return a ? a->mtype : 0;
+}
+
+bool artifact_light(const object *obj) {
+    return obj && (obj->artifact == ART_SUNSWORD || obj->artifact == ART_HOLY_SPEAR_OF_LIGHT ||
+                   obj->artifact == ART_CANDLE_OF_ETERNAL_FLAME);
+}
+
+bool artifact_has_invprop(const object *obj, int prop) {
+    const artifact_record *a = row_of(obj);
+    return a && a->inv_prop == prop;
+}
+
+namespace {
+
+const species *form_of(monster *mon) {
+    if (mon == &youmonst) {
+        return youmonst.form ? youmonst.form : &mons[u.species_now];
+    }
+    return mon->form;
+}
+
+int sign_of(int v) {
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
+
+// Against an artifact's magic only worn or carried antimagic counts, or a form that resists.
+bool hero_resists_artifact_magic() {
+    return u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst));
+}
+
+} // namespace
+
+bool spec_applies(const artifact_record *weap, monster *mon) {
+    bool yours = mon == &youmonst;
+    const species *ptr = form_of(mon);
+    if (!(weap->spfx & (SPFX_DBONUS | SPFX_ATTK))) {
+        return weap->attk.damage == AD_PHYSICAL;
+    }
+    bool applies = true;
+    if (weap->spfx & SPFX_DMONS) {
+        applies = ptr == &mons[weap->mtype];
+    } else if (weap->spfx & SPFX_DCLAS) {
+        applies = ptr->mlet == weap->mtype;
+    } else if (weap->spfx & SPFX_DFLAG1) {
+        applies = (ptr->flags1 & weap->mtype) != 0;
+    } else if (weap->spfx & SPFX_DFLAG2) {
+        applies = (ptr->flags2 & weap->mtype) != 0;
+        if (!applies && yours) {
+            bool lycanthrope = (weap->mtype & M2_WERE) && u.were_species >= 0;
+            applies =
+                upolyd() ? lycanthrope
+                         : (urace.selfmask & static_cast<std::int32_t>(weap->mtype)) || lycanthrope;
+        }
+    }
+    if (weap->spfx & SPFX_DALIGN) {
+        if (yours) {
+            applies = applies && weap->alignment != u.align_type;
+        } else if (ptr->alignment != A_NONE) {
+            applies = applies && sign_of(ptr->alignment) != weap->alignment;
+        }
+    }
+    if (!(weap->spfx & SPFX_ATTK)) {
+        return applies;
+    }
+    object *held = yours ? uwep : mon->wielded;
+    if (held && held->artifact && defends(weap->attk.damage, held)) {
+        return false;
+    }
+    bool polyd_resists_magic = yours ? hero_resists_artifact_magic() : rn2(100) < ptr->mr;
+    auto resists = [&](int p, std::uint32_t bit) {
+        return yours ? (u_has(p) || (ptr->mresists & bit)) : (mon->intrinsics & bit) != 0;
+    };
+    switch (weap->attk.damage) {
+    case AD_MAGIC_MISSILE:
+    case AD_STUN:
+        return applies && !polyd_resists_magic;
+    case AD_FIRE:
+        return applies && !resists(prop::fire_resistance, MR_FIRE);
+    case AD_COLD:
+        return applies && !resists(prop::cold_resistance, MR_COLD);
+    case AD_SHOCK:
+        return applies && !resists(prop::shock_resistance, MR_ELEC);
+    case AD_STR_POISON:
+        return applies && !resists(prop::poison_resistance, MR_POISON);
+    case AD_LEVEL_DRAIN:
+        return applies && !(yours ? (u_has(prop::drain_resistance) || resists_drli(&youmonst))
+                                  : resists_drli(mon));
+    case AD_PETRIFICATION:
+        return applies &&
+               !(yours ? (u.props[prop::stoning_resistance].extrinsic || (ptr->mresists & MR_STONE))
+                       : (mon->intrinsics & MR_STONE) != 0);
+    default:
+        impossible("Weird weapon special attack.");
+        return applies;
+    }
+}
+
+int spec_abon(object *otmp, monster *mon) {
+    const artifact_record *a = row_of(otmp);
+    return a && a->attk.dice && spec_applies(a, mon) ? a->attk.dice : 0;
+}
+
+int spec_dbon(object *otmp, monster *mon, int tmp) {
+    const artifact_record *a = row_of(otmp);
+    if (!a || (a->attk.damage == AD_PHYSICAL && !a->attk.dice && !a->attk.sides)) {
+        spec_dbon_applies = false;
+    } else {
+        spec_dbon_applies = spec_applies(a, mon);
+    }
+    if (!spec_dbon_applies) {
+        return 0;
+    }
+    if (a->attk.sides) {
+        return a->attk.sides;
+    }
+    int s = objects[otmp->kind].skill;
+    if (otmp->class_code == WEAPON_CLASS && s >= skill::bow && s <= skill::crossbow) {
+        return 0;
+    }
+    return tmp < 1 ? 1 : tmp;
+}
+
+// ---- special hits -------------------------------------------------------------------------------
+
+namespace {
+
+// Magicbane's effects, mildest first.
+enum { MB_PROBE, MB_STUN, MB_SCARE, MB_CANCEL };
+
+// The verb stems of Magicbane's hit, the hallucinated ones second.
+const char *const mb_verb[2][4] = {
+    {"調べ", "くらくらさせ", "怯えさせ", "浄化し"},
+    {"突き刺し", "驚かせ", "くすぐっ", "清め"},
+};
+
+const char *const behead_msg[2] = {"%sは%sの首を切った！", "%sは%sの首を切り落した！"};
+
+// Damage that kills outright whatever the victim's hit points.
+int fatal_damage(monster *mdef) {
+    const int hp = mdef == &youmonst ? (upolyd() ? u.poly_hp : u.hp) : mdef->hp;
+    return 2 * hp + 200;
+}
+
+bool hero_resists_poison() {
+    return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & MR_POISON);
+}
+
+bool headless(const species *ptr) {
+    return (ptr->flags1 & M1_NOHEAD) != 0;
+}
+
+// A blade passes through a ghost or a body of no fixed shape.
+bool blade_passes_through(const species *ptr) {
+    return ptr->mlet == S_GHOST || (ptr->flags1 & M1_AMORPHOUS);
+}
+
+// The many-sided hit of Magicbane on a die roll of 8 or less; true when it was shown.
+bool magicbane_hit(monster *magr, monster *mdef, object *mb, int *dmgptr, int dieroll, bool vis,
+                   char *hittee) {
+    const bool youattack = magr == &youmonst, youdefend = mdef == &youmonst;
+    const int e = mb->enchantment;
+    // a better blade relies less on its rarer effects; past +8 it only probes and stuns
+    int scare_dieroll = 4;
+    if (e > 2) {
+        scare_dieroll = e / 3 >= 3 ? 0 : scare_dieroll >> (e / 3);
+    }
+    const int cancel_dieroll = scare_dieroll / 2;
+    if (!spec_dbon_applies) {
+        dieroll += 1;
+    }
+    bool do_stun = std::max(e, 0) < rn2(spec_dbon_applies ? 11 : 7);
+    int effect = MB_PROBE;
+    *dmgptr += rnd(4);
+    if (do_stun) {
+        effect = MB_STUN;
+        *dmgptr += rnd(4);
+    }
+    if (dieroll <= scare_dieroll) {
+        effect = MB_SCARE;
+        *dmgptr += rnd(4);
+    }
+    if (dieroll <= cancel_dieroll) {
+        effect = MB_CANCEL;
+        *dmgptr += rnd(4);
+    }
+
+    bool shown = false;
+    if (youattack || youdefend || vis) {
+        shown = true;
+        pline("魔力を吸いとる刃が%sを%sた！", hittee,
+              mb_verb[hero_hallucinating() ? 1 : 0][effect]);
+        if (effect == MB_PROBE && !youdefend && !canspotmon(mdef)) {
+            map_invisible(mdef->x, mdef->y);
+        }
+    }
+
+    bool resisted = false;
+    switch (effect) {
+    case MB_CANCEL:
+        if (youdefend) {
+            const int form_before = u.species_now;
+            if (!cancel_monst(mdef, mb, youattack, false, false)) {
+                resisted = true;
+            } else {
+                do_stun = false;
+                if (u.species_now != form_before) {
+                    *dmgptr = 0; // the blow that turned the hero back does no harm
+                }
+                if (u.energy_max > 0) {
+                    You("魔力を失った！");
+                    u.energy_max--;
+                    if (u.energy > 0) {
+                        u.energy--;
+                    }
+                    flags.status_dirty = 1;
+                }
+            }
+        } else if (!cancel_monst(mdef, mb, youattack, false, false)) {
+            resisted = true;
+        } else {
+            do_stun = false;
+            if (mdef->species_number == PM_CLAY_GOLEM) {
+                mdef->hp = 1; // the word on its brow is gone, not the clay
+            }
+            if (youattack && attacktype(mdef->form, AT_MAGIC)) {
+                You("魔力を吸いとった！");
+                u.energy++;
+                u.energy_max++;
+                flags.status_dirty = 1;
+            }
+        }
+        break;
+    case MB_SCARE:
+        if (youdefend) {
+            if (hero_resists_artifact_magic()) {
+                resisted = true;
+            } else {
+                nomul(-3);
+                nomovemsg = "";
+                if (magr && magr == u.holder && sticks(form_of(&youmonst))) {
+                    u.holder = nullptr;
+                    You("%sを解放した！", mon_nam(magr));
+                }
+                do_stun = false;
+            }
+        } else if (rn2(2) && resist(mdef, WEAPON_CLASS, 0, 0)) {
+            resisted = true;
+        } else {
+            monflee(mdef, 3, false, mdef->hp > *dmgptr);
+            do_stun = false;
+        }
+        break;
+    case MB_STUN:
+        do_stun = true;
+        break;
+    case MB_PROBE:
+        if (!youdefend && youattack && (e == 0 || !rn2(3 * std::abs(e)))) {
+            You("%sの状態を知った．", hittee);
+            probe_monster(mdef);
+        }
+        break;
+    }
+
+    if (do_stun) {
+        if (youdefend) {
+            make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + 3, false);
+        } else {
+            mdef->stunned = 1;
+        }
+        if (effect == MB_STUN) {
+            do_stun = false; // the hit's own message said so
+        }
+    }
+    bool do_confuse = !rn2(12);
+    if (do_confuse) {
+        if (youdefend) {
+            make_confused((u.props[prop::confusion].intrinsic & PROP_TIMEOUT) + 4, false);
+        } else {
+            mdef->confused = 1;
+        }
+    }
+
+    if (youattack || youdefend || vis) {
+        upstart(hittee);
+        if (resisted) {
+            pline("%sは防いだ！", hittee);
+            if (youdefend) {
+                shieldeff(u.x, u.y);
+            } else {
+                shieldeff(mdef->x, mdef->y);
+            }
+        }
+        if ((do_stun || do_confuse) && flags.verbose) {
+            pline("%sは%s%s", hittee,
+                  do_stun && do_confuse ? "よろめき，混乱した"
+                  : do_stun             ? "よろめいた"
+                                        : "混乱した",
+                  do_stun && do_confuse ? "！" : "．");
+        }
+    }
+    return shown;
+}
+
+// The Tsurugi's cut on a die roll of 2 or less: it bisects what is not too big for it.
+bool tsurugi_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
+                 const char *hittee) {
+    const char *wepdesc = "斬鉄剣";
+    const bool youattack = magr == &youmonst;
+    if (youattack && u_swallowed() && mdef == u.holder) {
+        You("%sを輪切りにした！", hittee);
+        *dmgptr = fatal_damage(mdef);
+        return true;
+    }
+    if (mdef != &youmonst) {
+        if (notonhead) {
+            return false;
+        }
+        if (mdef->form->msize >= MZ_LARGE) {
+            if (youattack) {
+                You("%sに深く斬りつけた！", hittee);
+            } else if (vis) {
+                pline("%sは%sに深く斬りつけた！", magr ? Monnam(magr) : wepdesc, hittee);
+            }
+            *dmgptr *= 2;
+            return true;
+        }
+        *dmgptr = fatal_damage(mdef);
+        pline("%sが%sを真っ二つにした！", wepdesc, hittee);
+        otmp->look_known = 1;
+        return true;
+    }
+    if (form_of(&youmonst)->msize >= MZ_LARGE || u_invulnerable()) {
+        pline("%sはあなたに深く斬りつけた！", magr ? Monnam(magr) : wepdesc);
+        *dmgptr *= 2;
+        return true;
+    }
+    *dmgptr = fatal_damage(mdef);
+    pline("%sがあなたを真っ二つにした！", wepdesc);
+    otmp->look_known = 1;
+    return true;
+}
+
+// A beheading blade's cut; the result as artifact_hit gives it.
+bool behead_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
+                const char *hittee) {
+    const char *wepdesc = jtrns_obj('A', artilist[otmp->artifact].name);
+    const bool youattack = magr == &youmonst;
+    if (youattack && u_swallowed() && mdef == u.holder) {
+        return false;
+    }
+    if (mdef != &youmonst) {
+        if (headless(mdef->form) || notonhead || u_swallowed()) {
+            if (youattack) {
+                pline("なぜか，%sへの攻撃は大きくはずれた．", hittee);
+            } else if (vis) {
+                pline("なぜか，%sの攻撃は大きくはずれた．", magr ? Monnam(magr) : wepdesc);
+            }
+            *dmgptr = 0;
+            return youattack || vis;
+        }
+        if (blade_passes_through(mdef->form)) {
+            pline("%sは%sの%sを空しく通り抜けた．", wepdesc, s_suffix(hittee),
+                  mbodypart(mdef, BP_NECK));
+            return true;
+        }
+        *dmgptr = fatal_damage(mdef);
+        pline(behead_msg[rn2(2)], wepdesc, hittee);
+        otmp->look_known = 1;
+        return true;
+    }
+    const species *form = form_of(&youmonst);
+    if (headless(form)) {
+        pline("なぜか，%sの攻撃は大きくはずれた．", magr ? Monnam(magr) : wepdesc);
+        *dmgptr = 0;
+        return true;
+    }
+    if (blade_passes_through(form)) {
+        pline("%sはあなたの%sを空しく通り抜けた．", wepdesc, body_part(BP_NECK));
+        return true;
+    }
+    *dmgptr = fatal_damage(mdef);
+    if (u_invulnerable()) {
+        pline("%sはあなたの%sに切り込んだ．", wepdesc, body_part(BP_NECK));
+    } else {
+        pline(behead_msg[rn2(2)], wepdesc, "あなた");
+        otmp->look_known = 1;
+    }
+    return true;
+}
+
+// A life-draining blade; -1 when the defender resists (the bane cases come next), else the
+// result as artifact_hit gives it.
+int drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
+              const char *hittee) {
+    const bool stormbringer = otmp->artifact == ART_STORMBRINGER;
+    if (mdef == &youmonst) {
+        if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
+            return -1;
+        }
+        const int hp_max_before = u.hp_max;
+        if (hero_blind()) {
+            pline("%sに生命力を奪われたような気がした！", stormbringer ? "不浄な刃" : "何か");
+        } else if (stormbringer) {
+            pline("%s刃があなたの生命力を奪った！", hcolor("黒い"));
+        } else {
+            pline("%sがあなたの生命力を奪った！", The(distant_name(otmp, xname)));
+        }
+        losexp("生命力を吸収されて", false);
+        if (magr && magr != &youmonst && magr->hp < magr->hp_max) {
+            magr->hp = std::min(magr->hp + (hp_max_before - u.hp_max) / 2, magr->hp_max);
+        }
+        return 1;
+    }
+    if (resists_drli(mdef)) {
+        return -1;
+    }
+    if (vis) {
+        if (stormbringer) {
+            pline_The("%s刃が%sの生命力を吸い取った！", hcolor("黒い"), hittee);
+        } else {
+            pline("%sは%sの生命力を吸い取った！", The(distant_name(otmp, xname)), hittee);
+        }
+    }
+    if (mdef->experience_level == 0) {
+        *dmgptr = fatal_damage(mdef);
+    } else {
+        const int drain = rnd(8);
+        *dmgptr += drain;
+        mdef->hp_max -= drain;
+        mdef->experience_level--;
+        if (drain / 2) {
+            if (magr == &youmonst) {
+                healup(drain / 2, 0, false, false);
+            } else if (magr && magr->hp < magr->hp_max) {
+                magr->hp = std::min(magr->hp + drain / 2, magr->hp_max);
+            }
+        }
+    }
+    return vis ? 1 : 0;
+}
+
+// One chance in `odds` that the blade's element reaches the victim's things of the class.
+void element_reaches(monster *mdef, int oclass, int adtyp, int odds) {
+    if (!rn2(odds)) {
+        (void)destroy_mitem(mdef, oclass, adtyp);
+    }
+}
+
+bool is_bane(int artifact) {
+    switch (artifact) {
+    case ART_GIANTKILLER:
+    case ART_ORCRIST:
+    case ART_DRAGONBANE:
+    case ART_DEMONBANE:
+    case ART_WEREBANE:
+    case ART_TROLLSBANE:
+    case ART_OGRESMASHER:
+    case ART_THIEFBANE:
+    case ART_ELFRIST:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll) {
+    const artifact_record *weap = row_of(otmp);
+    if (!weap) {
+        return false;
+    }
+    const bool youattack = magr == &youmonst, youdefend = mdef == &youmonst;
+    const bool vis = (!youattack && magr && can_see_monster(magr)) ||
+                     (!youdefend && can_see_monster(mdef)) ||
+                     (youattack && u_swallowed() && mdef == u.holder && !hero_blind());
+    // some messages raise the defender's name, and mon_nam's buffer does not last
+    char hittee[OBJ_NAME_BUFSZ];
+    std::snprintf(hittee, sizeof hittee, "%s", youdefend ? "あなた" : mon_nam(mdef));
+
+    *dmgptr += spec_dbon(otmp, mdef, *dmgptr);
+    const bool bonus_applies = spec_dbon_applies || spec_applies(weap, mdef);
+    if (youattack && youdefend) {
+        impossible("attacking yourself with weapon?");
+        return false;
+    }
+    const bool realizes_damage = youdefend || vis || (youattack && mdef == u.holder);
+
+    if (attacks(AD_FIRE, otmp)) {
+        if (realizes_damage) {
+            pline("灼熱の刃が%s%s", hittee,
+                  !spec_dbon_applies                           ? "に命中した．"
+                  : form_of(mdef) == &mons[PM_WATER_ELEMENTAL] ? "の一部を消滅させた！"
+                                                               : "を焼いた！");
+        }
+        element_reaches(mdef, POTION_CLASS, AD_FIRE, 4);
+        element_reaches(mdef, SCROLL_CLASS, AD_FIRE, 4);
+        element_reaches(mdef, SPBOOK_CLASS, AD_FIRE, 7);
+        if (youdefend) {
+            burn_away_slime();
+        }
+        return realizes_damage;
+    }
+    if (attacks(AD_COLD, otmp)) {
+        if (realizes_damage) {
+            pline("氷結の刃が%s%s", hittee, spec_dbon_applies ? "を襲った！" : "に命中した．");
+        }
+        element_reaches(mdef, POTION_CLASS, AD_COLD, 4);
+        return realizes_damage;
+    }
+    if (attacks(AD_SHOCK, otmp)) {
+        if (realizes_damage) {
+            pline("巨大なハンマーは%sに命中した%s", hittee,
+                  spec_dbon_applies ? "！電撃が襲った！" : "．");
+        }
+        element_reaches(mdef, RING_CLASS, AD_SHOCK, 5);
+        element_reaches(mdef, WAND_CLASS, AD_SHOCK, 5);
+        return realizes_damage;
+    }
+    if (attacks(AD_MAGIC_MISSILE, otmp)) {
+        if (realizes_damage) {
+            pline("想念器で%sを攻撃した%s", hittee,
+                  spec_dbon_applies ? "！魔法の矢の雨が降りそそいだ！" : "．");
+        }
+        return realizes_damage;
+    }
+    if (attacks(AD_STUN, otmp) && dieroll <= 8) {
+        return magicbane_hit(magr, mdef, otmp, dmgptr, dieroll, vis, hittee);
+    }
+
+    if (!spec_dbon_applies && !spec_ability(otmp, SPFX_BEHEAD)) {
+        return false;
+    }
+    if (!bonus_applies) {
+        return false;
+    }
+    if (otmp->artifact == ART_SERPENTS_TONGUE) {
+        otmp->look_known = 1;
+        pline_The("ねじくれた刃が%sを毒に冒した！", hittee);
+        if (youdefend ? hero_resists_poison() : (mdef->intrinsics & MR_POISON) != 0) {
+            if (youdefend) {
+                You("毒の影響を受けない．");
+            } else {
+                pline("%sには毒は効かないようだ．．", upstart(hittee));
+            }
+            return true;
+        }
+        switch (rnd(10)) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            *dmgptr += d(1, 6) + 2;
+            break;
+        case 5:
+        case 6:
+        case 7:
+            *dmgptr += d(2, 6) + 4;
+            break;
+        case 8:
+        case 9:
+            *dmgptr += d(3, 6) + 6;
+            break;
+        default:
+            pline_The("毒は致死量だった．．．");
+            *dmgptr = fatal_damage(mdef);
+            break;
+        }
+        return true;
+    }
+    if (otmp->artifact == ART_DOOMBLADE && dieroll <= 5) {
+        const char *name = jtrns_obj('A', weap->name);
+        if (youattack) {
+            You("%sを%sに深く突き刺した！", name, hittee);
+        } else {
+            // a Doomblade that falls on its own has no hand behind it
+            pline("%sは%sを%sに深く突き刺した！", magr ? Monnam(magr) : "何者か", name, hittee);
+        }
+        *dmgptr += 5 * rnd(4);
+        return true;
+    }
+    if (spec_ability(otmp, SPFX_BEHEAD)) {
+        if (otmp->artifact == ART_TSURUGI_OF_HOSHIMARU) {
+            if (dieroll <= 2) {
+                return tsurugi_hit(magr, mdef, otmp, dmgptr, vis, hittee);
+            }
+        } else if (dieroll <= 2 ||
+                   (otmp->artifact == ART_VORPAL_BLADE && form_of(mdef) == &mons[PM_JABBERWOCK])) {
+            return behead_hit(magr, mdef, otmp, dmgptr, vis, hittee);
+        }
+    }
+    if (spec_ability(otmp, SPFX_DRLI)) {
+        const int drained = drain_hit(magr, mdef, otmp, dmgptr, vis, hittee);
+        if (drained >= 0) {
+            return drained != 0;
+        }
+    }
+    if (is_bane(otmp->artifact) && dieroll <= 3) {
+        if (realizes_damage) {
+            pline("%sは%s！", The(xname(otmp)),
+                  hero_blind() ? "耳を聾せんばかりの音をたてた" : "光り輝いた");
+            pline("それは%sに直撃した！", hittee);
+        }
+        (void)cancel_monst(mdef, otmp, youattack, true, magr == mdef);
+        return true;
+    }
+    return false;
+}
+
+// ---- touching -----------------------------------------------------------------------------------
+
+bool touch_artifact(object *obj, monster *mon) {
+    const artifact_record *oart = row_of(obj);
+    if (!oart) {
+        return true;
+    }
+    bool yours = mon == &youmonst;
+    if (!yours && mon->is_shopkeeper && obj->artifact == ART_THIEFBANE) {
+        return true;
+    }
+    bool self_willed = (oart->spfx & SPFX_INTEL) != 0;
+    bool badclass = false, badalign = false;
+    if (yours) {
+        badclass = self_willed && ((oart->role != NON_PM && oart->role != urole.malenum) ||
+                                   (oart->race != NON_PM && oart->race != urace.malenum));
+        badalign = (oart->spfx & SPFX_RESTR) && oart->alignment != A_NONE &&
+                   (oart->alignment != u.align_type || u.align_record < 0);
+    } else {
+        const species *ptr = mon->form;
+        bool exempt = (ptr->flags3 & M3_COVETOUS) ||
+                      (mon->species_number >= PM_ARCHEOLOGIST && mon->species_number <= PM_WIZARD);
+        if (!exempt) {
+            badclass = self_willed && oart->role != NON_PM && obj->artifact != ART_EXCALIBUR;
+            badalign = (oart->spfx & SPFX_RESTR) && oart->alignment != A_NONE &&
+                       sign_of(ptr->alignment) != oart->alignment;
+        }
+    }
+    if (!badalign && (oart->spfx & SPFX_DBONUS)) {
+        artifact_record bonus_only = *oart;
+        bonus_only.spfx &= SPFX_DBONUS;
+        badalign = spec_applies(&bonus_only, mon);
+    }
+    if ((self_willed && (badclass || badalign)) || (badalign && (!yours || !rn2(4)))) {
+        if (!yours) {
+            return false;
+        }
+        pline("%sの力を浴びた！", the(xname(obj)));
+        bool resists_magic = hero_resists_artifact_magic();
+        int dmg = d(resists_magic ? 6 : 8, self_willed ? 10 : 6);
+        char cause[OBJ_NAME_BUFSZ];
+        std::snprintf(cause, sizeof cause, "%sに触れて", jtrns_obj('A', oart->name));
+        losehp(dmg, cause, KILLED_BY);
+        exercise(A_WIS, false);
+    }
+    if (badclass && badalign && self_willed) {
+        if (yours) {
+            pline("%sは握ろうとするとするりと抜けた！", the(xname(obj)));
+        }
+        return false;
+    }
+    return true;
+}
+
+// ---- what an artifact gives the hero ------------------------------------------------------------
+
+namespace {
+
+int defence_property(int adtyp) {
+    switch (adtyp) {
+    case AD_FIRE:
+        return prop::fire_resistance;
+    case AD_COLD:
+        return prop::cold_resistance;
+    case AD_SHOCK:
+        return prop::shock_resistance;
+    case AD_MAGIC_MISSILE:
+        return prop::antimagic;
+    case AD_DISINTEGRATION:
+        return prop::disintegration_resistance;
+    case AD_STR_POISON:
+        return prop::poison_resistance;
+    default:
+        return 0;
+    }
+}
+
+void give_or_take(int p, std::uint32_t mask, bool on) {
+    if (on) {
+        u.props[p].extrinsic |= mask;
+    } else {
+        u.props[p].extrinsic &= ~mask;
+    }
+}
+
+} // namespace
+
+void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
+    const artifact_record *oart = row_of(otmp);
+    if (!oart) {
+        return;
+    }
+    std::uint32_t mask = static_cast<std::uint32_t>(wp_mask);
+    bool carried = wp_mask == W_ART;
+    int dtyp = carried ? oart->cary.damage : oart->defn.damage;
+    if (int p = defence_property(dtyp)) {
+        bool kept = false;
+        if (carried && !on) {
+            for (object *o = invent; o; o = o->next) {
+                if (o != otmp && o->artifact && protects(dtyp, o)) {
+                    kept = true;
+                }
+            }
+        }
+        if (!kept) {
+            give_or_take(p, mask, on);
+        }
+    }
+    std::uint32_t spfx = carried ? oart->cspfx : oart->spfx;
+    if (carried && !on) {
+        for (object *o = invent; o; o = o->next) {
+            if (o != otmp && o->artifact) {
+                spfx &= ~artilist[o->artifact].cspfx;
+            }
+        }
+    }
+    if (spfx & SPFX_SEARCH) {
+        give_or_take(prop::searching, mask, on);
+    }
+    if (spfx & SPFX_HALRES) {
+        make_hallucinated(on ? 0 : 1, !program_state.restoring, static_cast<long>(mask));
+        give_or_take(prop::hallucination_resistance, mask, on);
+    }
+    if (spfx & SPFX_ESP) {
+        give_or_take(prop::telepathy, mask, on);
+        see_monsters();
+    }
+    if (spfx & SPFX_STLTH) {
+        give_or_take(prop::stealth, mask, on);
+    }
+    if (spfx & SPFX_REGEN) {
+        give_or_take(prop::regeneration, mask, on);
+    }
+    if (spfx & SPFX_TCTRL) {
+        give_or_take(prop::teleport_control, mask, on);
+    }
+    if (spfx & SPFX_WARN) {
+        if (spec_m2(otmp)) {
+            give_or_take(prop::warn_of_monsters, mask, on);
+            if (on) {
+                flags.warn_of_species |= static_cast<std::int32_t>(spec_m2(otmp));
+            } else {
+                flags.warn_of_species &= ~static_cast<std::int32_t>(spec_m2(otmp));
+            }
+        } else {
+            give_or_take(prop::warning, mask, on);
+        }
+        see_monsters();
+    }
+    if (spfx & SPFX_EREGEN) {
+        give_or_take(prop::energy_regeneration, mask, on);
+    }
+    if (spfx & SPFX_HSPDAM) {
+        give_or_take(prop::half_spell_damage, mask, on);
+    }
+    if (spfx & SPFX_HPHDAM) {
+        give_or_take(prop::half_physical_damage, mask, on);
+    }
+    if (spfx & SPFX_XRAY) {
+        u.xray_range = on ? 3 : -1;
+        vision_full_recalc = 1;
+    }
+    if ((spfx & SPFX_REFLECT) && (mask & W_WEP)) {
+        give_or_take(prop::reflection, mask, on);
+    }
+    if (carried && !on && oart->inv_prop > 0 && oart->inv_prop < NUM_PROPS &&
+        (u.props[oart->inv_prop].extrinsic & W_ARTI)) {
+        arti_invoke(otmp);
+    }
+}
+
+// ---- invoking --------------------------------------------------------------------------------
+
+namespace {
+
+const char invoke_types[] = {ANY_CLASS_CODE, 0};
+
+void nothing_happens(object *obj) {
+    if (obj->place == OBJ_INVENT) {
+        You("力が渦巻いているような気がしたが，何も起きなかった．");
+    }
+}
+
+void too_soon(object *obj) {
+    You_feel("%sが無視しているように感じた．", the(xname(obj)));
+    obj->age += d(3, 10);
+}
+
+// A friend made at the hero's side: tamed, and as tame as a pet can be.
+void summon_friend(species *ptr) {
+    monster *mtmp = makemon(ptr, u.x, u.y, NO_MM_WAIT);
+    if (!mtmp) {
+        return;
+    }
+    if (monster *tamed = tamedog(mtmp, nullptr)) {
+        mtmp = tamed;
+    }
+    mtmp->tameness = 30;
+}
+
+void lose_luck_and_alignment() {
+    adjalign(-3);
+    u.luck = static_cast<std::int8_t>(u.luck - 3);
+}
+
+int special_power(object *obj, int power) {
+    switch (power) {
+    case INVK_HEALING: {
+        int hp = upolyd() ? u.poly_hp : u.hp;
+        int hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+        int healamt = (hpmax + 1 - hp) / 2;
+        bool blind_longer = (u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > u.creamed;
+        if (healamt || u_has(prop::sick) || u_has(prop::slimed) || blind_longer) {
+            You_feel("気分がよくなった．");
+        } else {
+            nothing_happens(obj);
+            return 1;
+        }
+        if (upolyd()) {
+            u.poly_hp += healamt;
+        } else {
+            u.hp += healamt;
+        }
+        u.props[prop::sick].intrinsic = 0;
+        u.props[prop::slimed].intrinsic = 0;
+        if (blind_longer) {
+            make_blinded(static_cast<long>(u.creamed), true);
+        }
+        flags.status_dirty = 1;
+        return 1;
+    }
+    case INVK_ENERGY_BOOST: {
+        int boost = (u.energy_max + 1 - u.energy) / 2;
+        if (boost > 120) {
+            boost = 120;
+        }
+        if (boost < 12) {
+            boost = u.energy_max - u.energy;
+        }
+        if (boost > 0) {
+            You("魔力が満たされたと感じた．");
+            u.energy += boost;
+            flags.status_dirty = 1;
+        } else {
+            nothing_happens(obj);
+        }
+        return 1;
+    }
+    case INVK_CREATE_AMMO: {
+        object *arrows = mksobj(ARROW, true, false);
+        if (!arrows) {
+            nothing_happens(obj);
+            return 1;
+        }
+        arrows->blessed = obj->blessed;
+        arrows->cursed = obj->cursed;
+        arrows->bless_known = obj->bless_known;
+        if (obj->blessed) {
+            if (arrows->enchantment < 0) {
+                arrows->enchantment = 0;
+            }
+            arrows->quantity += rnd(10);
+        } else if (obj->cursed) {
+            if (arrows->enchantment > 0) {
+                arrows->enchantment = 0;
+            }
+        } else {
+            arrows->quantity += rnd(5);
+        }
+        arrows->total_weight = static_cast<std::uint32_t>(weight(arrows));
+        hold_another_object(arrows, "突然%sが落ちた．", xname(arrows), nullptr);
+        return 1;
+    }
+    case INVK_SUMMON_UNDEAD: {
+        if (hero_luck() <= -10) {
+            pline_The("『手』の冷たい爪があなたを引っかいた！");
+            losehp(rn2(20) + 5, "ヴェクナの手によって", KILLED_BY);
+        }
+        pline("あなたの周りを墓から蘇った怪物どもが取り囲んだ！");
+        static const int classes[] = {S_VAMPIRE, S_ZOMBIE, S_ZOMBIE, S_MUMMY, S_GHOST, S_WRAITH};
+        for (int i = rn2(4) + 4; i > 0; i--) {
+            if (species *ptr = mkclass(classes[rn2(6)], 0)) {
+                summon_friend(ptr);
+            }
+        }
+        lose_luck_and_alignment();
+        return 1;
+    }
+    case INVK_DEATH_GAZE: {
+        if (hero_luck() <= -10) {
+            pline_The("『目』はあなたを見返した！");
+            u.hp = 0;
+            killer_format = KILLED_BY;
+            killer = "ビホルダーの目によって";
+            done(DIED);
+        }
+        pline_The("『目』はあたりに冷たい視線を投げかけた！");
+        for (monster *m = level.monster_list; m; m = m->next) {
+            if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & M2_UNDEAD)) {
+                pline("%sは苦痛の金切り声を上げた！", Monnam(m));
+                m->hp /= 3;
+                if (m->hp < 1) {
+                    m->hp = 1;
+                }
+            }
+        }
+        lose_luck_and_alignment();
+        return 1;
+    }
+    case INVK_PROT_SHAPE_CHANGERS:
+        You("もっと慎重深く行動する必要があると感じた．");
+        for (monster *m = level.monster_list; m; m = m->next) {
+            if (m->hp > 0) {
+                restore_cham(m);
+            }
+        }
+        return 1;
+    case INVK_FIRE_ELEMENTAL:
+    case INVK_WATER_ELEMENTAL:
+        You("精霊を召喚した．");
+        summon_friend(&mons[power == INVK_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
+        return 1;
+    default:
+        // taming, untrapping, charging, level teleport, portals, enlightenment, holy light and
+        // object detection lean on magic still to come
+        pline("%sの力はまだこの世界には届かない．", the(xname(obj)));
+        return 0;
+    }
+}
+
+} // namespace
+
+int arti_invoke(object *obj) {
+    const artifact_record *oart = row_of(obj);
+    if (!oart || !oart->inv_prop) {
+        pline("何も起きなかった．");
+        return 1;
+    }
+    int power = oart->inv_prop;
+    if (power > NUM_PROPS - 1) {
+        if (obj->age > monstermoves) {
+            too_soon(obj);
+            return 1;
+        }
+        int32_t saved_age = obj->age;
+        obj->age = monstermoves + rnz(100);
+        int r = special_power(obj, power);
+        if (!r && power != INVK_CREATE_AMMO) {
+            obj->age = saved_age;
+        }
+        if (power == INVK_UNTRAP || power == INVK_CHARGE_OBJ) {
+            obj->age = r ? obj->age : 0;
+        }
+        return r;
+    }
+    hero_property &p = u.props[power];
+    p.extrinsic ^= W_ARTI;
+    bool on = (p.extrinsic & W_ARTI) != 0;
+    if (on && obj->age > monstermoves) {
+        p.extrinsic ^= W_ARTI;
+        too_soon(obj);
+        return 1;
+    }
+    if (!on) {
+        obj->age = monstermoves + rnz(100);
+    }
+    if ((p.extrinsic & ~W_ARTI) || p.intrinsic) {
+        nothing_happens(obj);
+        return 1;
+    }
+    switch (power) {
+    case prop::conflict:
+        if (on) {
+            You("民衆扇動家のような気がした．");
+        } else {
+            pline("周囲の張りつめた空気が緩むのを感じた．");
+        }
+        break;
+    case prop::levitation:
+        if (on) {
+            float_up();
+            spoteffects(false);
+        } else {
+            float_down(0x10ffffffL, W_ARTI);
+        }
+        break;
+    case prop::invisible:
+        if (p.blocked || hero_blind()) {
+            nothing_happens(obj);
+            break;
+        }
+        newsym(u.x, u.y);
+        if (on) {
+            Your("身体は%s透過性をもった．．．", hero_hallucinating() ? "ありきたりな" : "奇妙な");
+        } else {
+            Your("体は次第に見えるようになってきた．．．");
+        }
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int doinvoke() {
+    object *obj = getobj(invoke_types, "invoke");
+    if (!obj) {
+        return 0;
+    }
+    if (obj->artifact && !touch_artifact(obj, &youmonst)) {
+        return 1;
+    }
+    return arti_invoke(obj);
+}
+
+int artifact_wet(object *obj, bool silent) {
+    const artifact_record *a = row_of(obj);
+    if (!a) {
+        return -1;
+    }
+    switch (a->attk.damage) {
+    case AD_FIRE:
+        if (!silent) {
+            pline("蒸気の雲が湧き上がった．");
+            pline("%sは熱くて触れない．", The(xname(obj)));
+        }
+        return AD_FIRE;
+    case AD_COLD:
+        if (!silent) {
+            pline("凍りついた%sからつららができて落ちた．", xname(obj));
+        }
+        return AD_COLD;
+    case AD_SHOCK:
+        if (!silent) {
+            pline("湿気を含んだ大気は%sの放電で満たされた．", xname(obj));
+        }
+        return AD_SHOCK;
+    case AD_LEVEL_DRAIN:
+        if (!silent) {
+            pline("%sは水を吸収した！", The(xname(obj)));
+        }
+        return AD_LEVEL_DRAIN;
+    default:
+        return -1;
+    }
 }

@@ -168,8 +168,6 @@ struct object;
 
 // ---- procedures
 void init_artifacts();
-// The base price of an object: an artifact's own price, or 100 times its kind's when that is 0.
-long arti_cost(const object *obj);
 void init_artifacts1();
 void kelm_artifacts();
 void save_artifacts(int fd);
@@ -207,11 +205,30 @@ void set_artifact_intrinsic(object *obj, bool on, long mask);
 // The artifact's special hit on mdef (either may be youmonst); true when it did something
 // and said so. *dmgptr may grow.
 bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll);
-// The artifact's to-hit and damage bonuses against the monster (tmp: the damage so far).
+// The artifact's to-hit and damage bonuses against the monster (tmp: the damage so far);
+// spec_dbon sets spec_dbon_applies.
 int spec_abon(object *obj, monster *mon);
 int spec_dbon(object *obj, monster *mon, int tmp);
 // Whether the creature may hold the artifact (false: it was refused, with its effects).
 bool touch_artifact(object *obj, monster *who);
 
-// ---- invoking
+// ---- powers
+// Whether the row's bonus and special attack apply to the target (youmonst: the hero).
+bool spec_applies(const artifact_record *weap, monster *mon);
+// spec_dbon sets it: whether the artifact's damage bonus applied to the target.
+extern bool spec_dbon_applies;
+bool arti_reflects(object *obj);
+bool attacks(int adtyp, const object *obj);
+std::uint32_t spec_m2(const object *obj);
+bool artifact_has_invprop(const object *obj, int prop);
+// The base price of an object: an artifact's own price, or 100 times its kind's when that is 0.
+long arti_cost(const object *obj);
+
+// ---- invoking and speaking
+// Invokes the object: 1 when that took time.
+int arti_invoke(object *obj);
+// Dipped into water: the attack's damage kind when that matters, else -1.
+int artifact_wet(object *obj, bool silent);
+// A speaking artifact says its piece when wielded.
+void arti_speak(object *obj);
 int doinvoke();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/artifact.h"
 #include "combat/attack.h"
 #include "combat/mhitu.h"
 #include "combat/tech.h"
@@ -635,6 +636,13 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
                 tmp += 8;
                 if (vis) {
                     pline("銀が%sを焦がした！", mon_nam(mdef));
+                }
+            }
+            if (otmp->artifact) {
+                (void)artifact_hit(magr, mdef, otmp, &tmp, dieroll);
+                if (mdef->hp <= 0) { // a bane's cancelling ended it
+                    return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED
+                                                               : MM_DEF_DIED | MM_AGR_DIED;
                 }
             }
             if (tmp == 0) {

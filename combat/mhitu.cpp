@@ -234,15 +234,6 @@ bool is_metallic(const object *o) {
     int m = objects_material(o->kind);
     return m >= MAT_IRON && m <= MAT_MITHRIL;
 }
-int greatest_erosion(const object *o) {
-    return o->erosion > o->erosion2 ? o->erosion : o->erosion2;
-}
-// The armour class a worn piece gives.
-int arm_bonus(const object *o) {
-    int base = objects[o->kind].bonus1;
-    int worse = greatest_erosion(o);
-    return base + o->enchantment - (worse < base ? worse : base);
-}
 bool petrifying_corpse(const object *o) {
     return o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS &&
            touch_petrifies(&mons[o->species]);

@@ -185,22 +185,12 @@ void set_timeout(int property, uint32_t turns) {
     word = (word & ~PROP_TIMEOUT) | (turns & PROP_TIMEOUT);
 }
 
-bool is_weptool(const object *obj) {
-    return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
-}
-
 bool weapon_or_weptool(const object *obj) {
     return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
 }
 
 int kind_skill(const object *obj) {
     return objects[obj->kind].skill;
-}
-
-// A weapon held in both hands.
-bool bimanual(const object *obj) {
-    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) &&
-           objects_flag(obj->kind, KF_BULKY);
 }
 
 // Ammunition and missiles have negative skills: ammunition -26 to -23, missiles -29 to -27.

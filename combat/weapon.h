@@ -65,7 +65,26 @@ void skill_init(const skill_pair *list);
 // Adds or removes weapon-skill slots on a level change.
 void add_weapon_skill(int n);
 void lose_weapon_skill(int n);
+// #enhance: shows the skills and advances one that may; takes no time.
 int enhance_weapon_skill();
+// A restricted skill becomes learnable up to Basic.
+void unrestrict_weapon_skill(int skill);
+bool can_advance(int skill, bool speedy);
+bool could_advance(int skill);
+bool peaked_skill(int skill);
+// Free slots that advancing the skill takes.
+int slots_required(int skill);
+
+struct object;
+// The skill the object trains (bare hands when null); that of the hero's blows now.
+int weapon_type(object *obj);
+int uwep_skill_type();
+// The bonuses a skill gives the weapon's blows.
+int weapon_hit_bonus(object *obj);
+int weapon_dam_bonus(object *obj);
+int skill_bonus(int skill);
+// Practice in a skill.
+void use_skill(int skill, int degree);
 
 struct monster;
 struct object;
@@ -90,25 +109,18 @@ object *select_hwep(monster *mon);
 object *select_rwep(monster *mon);
 // The monster wields what its weapon_check asks for; 1 when that used its move.
 int mon_wield_item(monster *mon);
+// The launcher select_rwep chose with its missile (zeroobj: thrown by hand; null: missing).
+extern object *propellor;
+// The first object of the kind the monster may use, or null.
+object *oselect(monster *mon, int kind);
+// The monster stops wielding the object (it stays in its inventory).
+void setmnotwielded(monster *mon, object *obj);
+// The monster lets go of a wielded weapon that is gone, or that its form cannot use.
+void possibly_unwield(monster *mon, bool polyspot);
+void mon_ignite_lightsaber(object *obj, monster *mon);
 
 // ---- the hero's bonuses
 // The to-hit bonus from strength and dexterity, and the damage bonus from strength.
 int abon();
 int dbon();
 
-// ---- skills the blows train
-// The skill the object trains (P_NONE for none); that of the hero's primary weapon.
-int weapon_type(object *obj);
-int uwep_skill_type();
-// The bonuses a skill gives the weapon's blows.
-int weapon_hit_bonus(object *obj);
-int weapon_dam_bonus(object *obj);
-int skill_bonus(int skill);
-// Practice in a skill.
-void use_skill(int skill, int degree);
-
-// ---- monsters giving up their weapons
-// The monster stops wielding the object (it stays in its inventory).
-void setmnotwielded(monster *mon, object *obj);
-// The monster lets go of a wielded weapon that is no longer there to wield, or is not for it.
-void possibly_unwield(monster *mon, bool polyspot);

@@ -1,11 +1,13 @@
 // Making a new level of rooms joined by corridors, and the room, door, niche, trap and stair
 // primitives the other level makers share.
 #include "dungeon/mklev.h"
+#include "display/getpos.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/decl.h"
@@ -1643,7 +1645,8 @@ void mkinvpos(int x, int y, int dist) {
 // <n>] <species name>" among a level's lines (it is not a row of the map) puts a monster there,
 // awake and hostile unless it says otherwise, with the kit of its kind, and of that spell
 // energy and experience level when given. A line "object <column> <row> [<count>] [blessed |
-// cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name>" puts an object of that kind
+// cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name> [named <artifact>]" puts an
+// object of that kind
 // there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
 // charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
 // blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
@@ -1683,6 +1686,7 @@ struct fixture_object {
     int buc = 0;         // 1 blessed, -1 cursed
     int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
+    std::string artifact; // the artifact it is made, by its English name
 };
 
 struct fixture_trap {
@@ -1880,6 +1884,11 @@ fixture_map read_fixture(const char *file, int depth) {
             char name[256] = {};
             if (rest[0] && rest[1] == ' ') {
                 std::snprintf(name, sizeof name, "%s", rest + 2);
+                // " named <artifact>" at the end makes it that artifact
+                if (char *named = std::strstr(name, " named ")) {
+                    fo.artifact = named + 7;
+                    *named = '\0';
+                }
                 // "[species]" after the name: what a corpse, tin, egg, statue or figurine is of
                 if (char *open = std::strstr(name, " [")) {
                     char *close = std::strchr(open, ']');
@@ -2196,6 +2205,12 @@ bool make_fixture_level() {
             o->species = fo.species;
         }
         o->quantity = fo.count;
+        if (!fo.artifact.empty()) {
+            o = oname(o, fo.artifact.c_str());
+            if (!o->artifact) {
+                bad_fixture(file, fo.line, "an artifact of another kind, or none");
+            }
+        }
         o->total_weight = static_cast<uint32_t>(weight(o));
     }
     for (const fixture_monster &fm : m.monsters) {

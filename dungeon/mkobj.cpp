@@ -852,6 +852,9 @@ void discard_minvent(monster *mon) {
             otmp = mon->inventory;
         }
         obj_extract_self(otmp);
+        if (otmp == mon->wielded) {
+            mon->wielded = nullptr; // nothing may hold on to a weapon that is freed or left here
+        }
         if (obj_resists_destruction(otmp)) {
             impossible("%s discarded from %s inventory", obj_typename(otmp->kind),
                        s_suffix(mon_nam(mon)));

@@ -90,12 +90,6 @@ bool is_priest() {
     return urole.malenum == PM_PRIEST;
 }
 
-void update_inventory() {
-    if (windowprocs.win_update_inventory) {
-        win_update_inventory();
-    }
-}
-
 bool is_candle_or_torch(int kind) {
     return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == MAGIC_CANDLE || kind == TORCH;
 }
@@ -124,12 +118,6 @@ bool never_merge_when_timed(const object *stack) {
     int cls = stack->class_code;
     return (cls == WEAPON_CLASS || cls == GEM_CLASS) && objects[stack->kind].skill < 0 &&
            objects[stack->kind].bonus2 == AMMO_GRENADE;
-}
-
-void setnotworn(object *obj) {
-    if (obj->worn_mask) {
-        setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
-    }
 }
 
 // Takes the merged stack of two slot holders into the one slot it keeps.
@@ -2823,4 +2811,10 @@ int look_here(int obj_cnt, bool picked_some) {
 
 int dolook() {
     return look_here(0, false);
+}
+
+void update_inventory() {
+    if (windowprocs.win_update_inventory) {
+        win_update_inventory();
+    }
 }

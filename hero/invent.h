@@ -171,3 +171,5 @@ constexpr int MINV_ALL = 0x2;
 // Lists a monster's inventory (all possessions) or its weapons and armour; the object chosen.
 object *display_minventory(monster *mon, int dflags, const char *title);
 int doorganize();
+// Tells the inventory window of a change, once a window is up.
+void update_inventory();

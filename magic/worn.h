@@ -36,6 +36,17 @@ constexpr long W_ARTI = 0x2000;
 // The sides of wounded legs, in the extrinsic word of that property.
 constexpr uint32_t LEFT_SIDE = W_RINGL;
 constexpr uint32_t RIGHT_SIDE = W_RINGR;
+constexpr uint32_t W_ACCESSORY = W_AMUL | W_RINGL | W_RINGR | W_TOOL;
+constexpr uint32_t W_WEAPONS = W_WEP | W_SWAPWEP | W_QUIVER;
+
+// One row of the slot table: the slot bit and the hero's slot global.
+struct worn_slot {
+    uint32_t w_mask;
+    object **w_obj;
+};
+constexpr int NUM_WORN_SLOTS = 17;
+// The seventeen slots in the order every walk visits them, then an all-zero row.
+extern const worn_slot worn_slots[NUM_WORN_SLOTS + 1];
 
 // ---- the hero's slots
 // body armour, cloak, helmet, shield, gloves, boots, shirt
@@ -47,30 +58,43 @@ extern object *uamul, *uleft, *uright;
 extern object *ublindf; // the worn blindfold, towel or lenses
 extern object *uball;   // null when not punished
 extern object *uchain;
-extern object *uskin; // the dragon scales merged into the hero's skin, if any
+extern object *uskin;   // the dragon scales merged into the hero's skin, if any
+extern object *usaddle; // the saddle of the ridden steed
 
 // The worn-slot bit of an armour slot number (suit, shield, helmet, gloves, boots, cloak,
 // shirt).
 uint32_t armor_slot_mask(int slot);
-// Puts the object into the slots of the mask (null empties them) and keeps the worn mask and
-// the conferred property in step.
+// Puts the object into the slots of the mask (null empties them) and keeps the worn mask, the
+// conferred and blocked properties and the artifact's powers in step.
 void setworn(object *obj, uint32_t mask);
+// The object leaves whatever slots hold it.
+void setnotworn(object *obj);
+// Armour class a worn piece gives: base and enchantment, less its worse erosion (never more
+// than the base).
+int arm_bonus(const object *obj);
 
 // ---- monster armour
 // The first item the monster wears in one of the slots of the mask, or null.
 object *which_armor(monster *mon, uint32_t slot);
 // A monster's armour class with its worn armour.
 int find_mac(monster *mon);
+// The object is passed over by the object-list walk under way; and every mark cleared.
+void bypass_obj(object *obj);
 void clear_bypasses();
 // The monster puts on the best armour it carries (creation: at once, without delay).
 void m_dowear(monster *mon, bool creation);
-// Changes a monster's speed (adjust 2: permanently fast); obj, when given, caused it.
-void mon_adjust_speed(monster *mon, int adjust, object *obj);
+// One slot of it; with the race exception only elven suits fit a hobbit.
+void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexception);
+// The monster stops wearing the object, which drops at its square.
+void m_lose_armor(monster *mon, object *obj);
+// After a change of form: what bursts, slips off or falls (polyspot: dropped items bypassed).
+void mon_break_armor(monster *mon, bool polyspot);
+// The monster becomes permanently invisible.
+void mon_set_minvis(monster *mon);
+// A hobbit wearing elven armour.
+bool racial_exception(monster *mon, object *obj);
+// Changes a monster's speed (adjust 2: permanently fast, -3: turning to stone); obj, when
+// given, caused it; quiet says nothing.
+void mon_adjust_speed(monster *mon, int adjust, object *obj, bool quiet = false);
 // A monster puts on or takes off a worn object: its granted intrinsic follows.
 void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently);
-// A random piece of the hero's worn armour, or null.
-object *some_armor(monster *victim);
-// The object is passed over by the object-list walk under way.
-void bypass_obj(object *obj);
-// The monster turns invisible unless something it wears forbids it.
-void mon_set_minvis(monster *mon);

@@ -109,10 +109,6 @@ bool is_key_artifact(const object *obj) {
     return obj->artifact == 46 || obj->artifact == 48 || obj->artifact == 50;
 }
 
-bool is_weptool(const object *obj) {
-    return obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0;
-}
-
 // Moves the bonus a worn item gives the hero by delta (its enchantment taken away or drained).
 void adjust_worn_bonus(object *obj, int delta) {
     auto attr = [&](int a) {

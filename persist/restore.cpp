@@ -169,6 +169,26 @@ bool species_ok(int32_t pm) {
     return pm >= 0 && pm < NUMMONS;
 }
 
+// The skill levels are table indexes, and the history of advances names the skills to take back
+// when levels are lost.
+bool skills_ok() {
+    for (const skill_record &s : u.skills) {
+        if (s.level < P_ISRESTRICTED || s.level > P_GRAND_MASTER || s.maximum < P_ISRESTRICTED ||
+            s.maximum > P_GRAND_MASTER) {
+            return false;
+        }
+    }
+    if (u.skills_advanced < 0 || u.skills_advanced > MAXSKILLADV || u.two_weapon > 1) {
+        return false;
+    }
+    for (int i = 0; i < u.skills_advanced; i++) {
+        if (u.skill_history[i] < 0 || u.skill_history[i] >= P_NUM_SKILLS) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // What of the hero record other code uses as an index or a square.
 bool hero_record_ok() {
     // the hero stands on a square of the map: column 0 is never one
@@ -176,13 +196,23 @@ bool hero_record_ok() {
            u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
            species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
            u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
-           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0;
+           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok();
 }
 
 bool flags_record_ok() {
     return flags.moon_phase >= 0 && flags.moon_phase <= 7 && flags.pickup_burden >= 0 &&
            flags.pickup_burden <= 5 && flags.run_style >= 0 && flags.run_style <= 3 &&
            flags.pantheon_role >= -1 && flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
+}
+
+// Every object of the chain says it lies where the chain keeps it.
+bool all_placed(const object *chain, int place) {
+    for (const object *o = chain; o; o = o->next) {
+        if (o->place != place) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Each worn bit names one slot, and each slot takes one object.
@@ -498,14 +528,11 @@ int dorecover(int fd) {
     invent = ok ? restobjchn(fd, false, false, &ok) : nullptr;
     migrating_objs = ok ? restobjchn(fd, false, false, &ok) : nullptr;
     migrating_mons = ok ? restmonchn(fd, false, &ok) : nullptr;
-    if (!ok || !worn_masks_ok(invent)) {
+    // each chain's objects say they are where the chain keeps them: the worn bits of one on its
+    // way to another level tell how it arrives, and must not be taken for slots in the pack
+    if (!ok || !all_placed(invent, OBJ_INVENT) || !all_placed(migrating_objs, OBJ_MIGRATING) ||
+        !worn_masks_ok(invent)) {
         return refuse_save(fd, snap, false);
-    }
-    for (object *o = invent; o; o = o->next) {
-        o->place = OBJ_INVENT;
-    }
-    for (object *o = migrating_objs; o; o = o->next) {
-        o->place = OBJ_MIGRATING;
     }
     uint8_t vitals[VITALS_RECORD_SIZE];
     if (!mread_whole(fd, vitals, sizeof vitals)) {

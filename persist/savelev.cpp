@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <unistd.h>
 
+#include "combat/artifact.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
@@ -578,8 +579,21 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
     }
     bool bad = o->extra_length < 0 || o->extra_length + o->name_length != len || o->kind < 0 ||
                o->kind >= NUM_OBJECTS || o->class_code < 0 || o->class_code >= MAXOCLASSES ||
-               o->place < 0 || o->place >= NOBJ_STATES || o->x < 0 || o->x >= COLNO || o->y < 0 ||
-               o->y >= ROWNO || o->id == 0 || (o->name_length && obj_extra(o)[len - 1] != '\0');
+               o->place < 0 || o->place >= NOBJ_STATES || o->id == 0 ||
+               (o->name_length && obj_extra(o)[len - 1] != '\0') || o->artifact < 0 ||
+               o->artifact > NROFARTIFACTS;
+    // worn bits name slots only, and only what someone carries is worn (the ball and chain
+    // of punishment lie on the floor in theirs); an object on its way to another level holds
+    // in its square the dungeon and level it goes to, and in its worn bits how it arrives
+    uint32_t worn = uint32_t(o->worn_mask);
+    if (o->place == OBJ_MIGRATING) {
+        bad = bad || o->x < 0 || o->x >= MAXDUNGEON || o->y < 1 || o->y > MAXLEVEL ||
+              worn > uint32_t(MIGR_NEAR_PLAYER);
+    } else {
+        bad = bad || o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO;
+        bad = bad || (worn & ~(W_WORN | W_BALL | W_CHAIN)) ||
+              (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & W_WORN));
+    }
     if (bad) {
         std::free(o);
         rd.fail("an object record out of range");

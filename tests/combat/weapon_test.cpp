@@ -34,6 +34,10 @@ protected:
         youmonst.form = &mons[PM_HUMAN];
         u.exp_level = 5;
         set_attrs(16, 14);
+        // every skill at Basic, which neither adds to a blow nor takes from it
+        for (skill_record &r : u.skills) {
+            r.level = r.maximum = 2;
+        }
     }
 
     void TearDown() override {

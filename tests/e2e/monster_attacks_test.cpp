@@ -68,7 +68,9 @@ TEST(MonsterAttacks, BlowsLowerTheHitPointsAndAClearMissIsTold) {
         if (has(top, "イモリは噛みついた！")) {
             EXPECT_LT(now, before) << run.screen;
             hit = true;
-        } else if (has(top, "イモリの攻撃ははずれた．")) {
+        } else if (has(top, "イモリの攻撃ははずれた．") || has(top, "イモリの攻撃は空を切った．") ||
+                   has(top, "がイモリの攻撃を")) {
+            // a clear miss, a near one, or a worn piece that turned the bite
             EXPECT_GE(now, before) << run.screen;
             missed = true;
         }
@@ -152,21 +154,33 @@ TEST(MonsterAttacks, ConfusionAndStunFromBitesStartAndEndWithTheirMessages) {
         {"migo drone", "混乱してきた．", "混乱", "混乱がおさまった．"},
         {"barking spider", "くらくらした．．．", "眩暈", nullptr},
     };
+    // only one bite in four brings it on, so a hero may die of the bites first: each role meets
+    // the clock's rolls apart, and the first that lives through the affliction is followed
+    const char *const heroes[] = {"Alice-val-hum-fem", "Alice-sam-hum-mal", "Alice-bar-hum-mal",
+                                  "Alice-kni-hum-mal"};
     for (const affliction_case &c : cases) {
         SCOPED_TRACE(c.monster);
         std::string levels = small_room_with(std::string("monster 23 10 ") + c.monster + "\n");
-        std::string keys = START, told;
+        std::string told;
         bool during = false, ended = false;
-        for (int n = 1; n <= 120 && !ended; n++) {
-            game_run run = play_laid(levels, keys);
-            if (run.status != 3) {
-                break; // the hero died first
+        for (const char *hero : heroes) {
+            if (during && (ended || !c.end)) {
+                break;
             }
-            told += row(run, 0) + row(run, 1) + "\n";
-            bool now = has(row(run, 23), c.status);
-            ended = during && !now;
-            during = during || now;
-            keys += next_key(run);
+            std::string keys = START;
+            told.clear();
+            during = ended = false;
+            for (int n = 1; n <= 120 && !ended; n++) {
+                game_run run = play_laid(levels, keys, hero);
+                if (run.status != 3 || has(row(run, 0), "あなたは死にました")) {
+                    break; // the hero died first
+                }
+                told += row(run, 0) + row(run, 1) + "\n";
+                bool now = has(row(run, 23), c.status);
+                ended = during && !now;
+                during = during || now;
+                keys += next_key(run);
+            }
         }
         EXPECT_TRUE(during) << told;
         EXPECT_TRUE(has(told, c.start)) << told;

@@ -63,13 +63,6 @@ long stack_count(const std::string &screen, char letter) {
     return at == std::string::npos ? 0 : std::atol(screen.c_str() + at + 4);
 }
 
-// The letter of the first line of a shown list that names `what`; 0 when none.
-char letter_of(const std::string &screen, const std::string &what) {
-    size_t at = screen.find(what);
-    size_t dash = at == std::string::npos ? at : screen.rfind(" - ", at);
-    return dash == std::string::npos || dash == 0 ? 0 : screen[dash - 1];
-}
-
 TEST(ObjectsE2e, ACountedDropLeavesThatManyAndPickingUpJoinsTheStack) {
     // the ranger's second stack of arrows is 'd'; how many the clock gave is read first
     game_run run = play("Alice-ran-elf-mal", "i");

@@ -222,10 +222,10 @@ TEST(ReadE2e, EveryScrollKindBlessedUncursedCursedAndConfused) {
         // enchant weapon: confused, the wielded spear is made proof
         {"enchant weapon confused", "? enchant weapon", true, "", "^[\n", {"金色のゆらめくバリアで覆われた！"}, nullptr, 0, 0},
         {"enchant weapon cursed confused", "cursed ? enchant weapon", true, "", "^[\n", {"紫色のまだらの輝きで覆われた！"}, nullptr, 0, 0},
-        // enchant armour: the small shield she wears
+        // enchant armour: the +3 small shield she wears, her armour class 4 with her dexterity
         {"enchant armor blessed", "blessed ? enchant armor", false, "", "", {"あなたの小盾は"}, nullptr, 0, 0},
-        {"enchant armor uncursed", "? enchant armor", false, "", "", {"あなたの小盾は一瞬銀色に輝いた．"}, armor_class, 5, 5},
-        {"enchant armor cursed", "cursed ? enchant armor", false, "", "", {"あなたの小盾は一瞬黒く輝いた．"}, armor_class, 7, 7},
+        {"enchant armor uncursed", "? enchant armor", false, "", "", {"あなたの小盾は一瞬銀色に輝いた．"}, armor_class, 3, 3},
+        {"enchant armor cursed", "cursed ? enchant armor", false, "", "", {"あなたの小盾は一瞬黒く輝いた．"}, armor_class, 5, 5},
         {"enchant armor confused", "? enchant armor", true, "", "", {"あなたの小盾は金色のゆらめくバリアで覆われた！"}, nullptr, 0, 0},
         // remove curse
         {"remove curse blessed", "blessed ? remove curse", false, "", "^[\n", {"誰かがあなたを助けているような気がした．"}, nullptr, 0, 0},

@@ -214,6 +214,19 @@ inline std::string small_room_with(const std::string &lines) {
            "                    ------------\n";
 }
 
+// One level of a lit room four rows high, the hero on its up staircase at screen (22, 11), with
+// the object and monster lines given put before the map (their rows are the screen's).
+inline std::string stairs_room_with(const std::string &lines) {
+    return "level 1 quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
 // A game of the levels and keys in a fresh directory of its own, without the pet: the screen
 // holds only what the levels lay.
 inline game_run play_laid(const std::string &levels, const std::string &keys,
@@ -243,6 +256,51 @@ inline std::string one_key_a_line(const std::string &keys) {
         out += '\n';
     }
     return out;
+}
+
+// Every character of `keys` as a key of its own, where '_' is the space that takes a --More--
+// away, '~' return, ESC escape and '#' the extended-command key (a '#' line of a key script is a
+// comment).
+inline std::string named_keys(const std::string &keys) {
+    std::string out;
+    for (char c : keys) {
+        out += c == '_'      ? std::string("sp")
+               : c == '~'    ? std::string("^M")
+               : c == '#'    ? std::string("0x23")
+               : c == '\x1b' ? std::string("^[")
+                             : std::string(1, c);
+        out += '\n';
+    }
+    return out;
+}
+
+// The welcome texts and their --More--, whatever the hero (one key more than some need, which
+// is no command and takes no time).
+inline const std::string greeting_keys = "sp\nsp\nsp\nsp\n";
+
+// A game of the hero on the levels in a fresh directory of its own, the turn counter shown and
+// no pet (the screen holds only what the levels lay), the welcome taken away and then each
+// character of `keys` a key (named_keys).
+inline game_run play_timed(const std::string &who, const std::string &levels,
+                           const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", "time,pettype:none"}},
+                    greeting_keys + named_keys(keys));
+}
+
+// The letter of the first line of a shown list that names `what`; 0 when none. A kit's extras
+// come by the clock, so a test reads the letters the game gave instead of assuming them.
+inline char letter_of(const std::string &screen, const std::string &what) {
+    size_t at = screen.find(what);
+    size_t dash = at == std::string::npos ? at : screen.rfind(" - ", at);
+    return dash == std::string::npos || dash == 0 ? 0 : screen[dash - 1];
+}
+
+// The message line of the screen dump.
+inline std::string top_row(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return rows.empty() ? std::string() : rows[0];
 }
 
 // A key script of `n` copies of one key.

@@ -18,12 +18,14 @@ bool exists(const std::string &path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-// Starts the game under Alice on the pane; when it ends, the shell reports the exit status and
-// the terminal's line discipline.
+// Starts the game under Alice on the pane, in a quiet room and without the pet, so that nothing
+// stops the turns being searched away; when it ends, the shell reports the exit status and the
+// terminal's line discipline.
 void start_alice(tmux_pane &s, const temp_game_dir &dir) {
+    const std::string levels = laid_levels(dir, room_level).second;
     const std::string script =
-        "cd " + dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() +
-        " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=time " + sanitizer_env() +
+        "cd " + dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() + " MORVANE_LEVELS=" + levels +
+        " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=time,pettype:none " + sanitizer_env() +
         "sh -c 'echo $$ >game.pid; exec \"$0\" \"$@\"' " + ZETHRUN_PATH +
         " -n -p Valkyrie -@ -u Alice\n" + "echo EXIT=$?\n" +
         "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo | "

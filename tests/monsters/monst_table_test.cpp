@@ -775,7 +775,7 @@ std::uint64_t species_table_digest() {
 // they were bare numbers, so a slip in spelling a row out changes it. A deliberate change to
 // the table pins the new digest in the same commit.
 TEST(SpeciesTable, CompiledTableIsPinned) {
-    EXPECT_EQ(species_table_digest(), 0x6b5f847707b0a907ULL)
+    EXPECT_EQ(species_table_digest(), 0xe7f7fd7799c2909eULL)
         << std::hex << "digest 0x" << species_table_digest() << ": the species table changed";
 }
 

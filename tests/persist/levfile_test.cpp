@@ -1,5 +1,6 @@
 // The level file: a level written and read back comes back as it was and writes the same bytes
 // again; a broken or foreign file is refused and nothing of it becomes the level.
+#include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/timeout.h"
@@ -493,6 +494,11 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
         {"object kind past the table", [] { level.object_list->kind = NUM_OBJECTS; }},
         {"object row off the map", [] { level.object_list->y = ROWNO + 3; }},
         {"object class past the last", [] { level.object_list->class_code = MAXOCLASSES; }},
+        {"object of an artifact past the table",
+         [] { level.object_list->artifact = NROFARTIFACTS + 1; }},
+        {"object of a negative artifact number", [] { level.object_list->artifact = -3; }},
+        {"object on the floor worn as armour", [] { level.object_list->worn_mask = 0x1; }},
+        {"object worn in no slot there is", [] { level.object_list->worn_mask = 0x8000000; }},
         {"monster column off the map", [] { level.monster_list->x = COLNO; }},
         {"monster species past the table", [] { level.monster_list->form = &mons[NUMMONS]; }},
         {"monster birth species past the table",

@@ -19,12 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "combat/artifact.h"
 #include "combat/polyself.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
 #include "core/options.h"
 #include "core/pcmain.h"
+#include "core/role.h"
 #include "core/timeout.h"
 #include "display/objnam.h"
 #include "dungeon/dungeon.h"
@@ -229,6 +231,13 @@ struct trial {
             {"the hero in no dungeon", [] { u.level_now.dnum = MAXDUNGEON - 1; }},
             {"the hero's form no species", [] { u.species_now = 9999; }},
             {"a dead hero", [] { u.hp = 0; }},
+            {"a skill above grand master", [] { u.skills[P_DAGGER].level = 9; }},
+            {"more skill advances than their history holds", [] { u.skills_advanced = 61; }},
+            {"an advance of no skill",
+             [] {
+                 u.skills_advanced = 1;
+                 u.skill_history[0] = int8_t(P_NUM_SKILLS + 3);
+             }},
             {"a moon phase past the last", [] { flags.moon_phase = 9; }},
             {"a pack object of no kind", [] { invent->kind = 9999; }},
             {"two weapons in one hand",
@@ -502,6 +511,43 @@ TEST_F(SaveFileInProcess, HungerTheMealTheFormAndTheTimersOfEggsAndFigurinesSurv
     EXPECT_EQ(failures(), "");
 }
 
+// An artifact made and one discovered: both are known again after a save and a restore, and a
+// second one of the same name cannot be made.
+[[noreturn]] void run_artifacts(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    object *sting = mksobj(ELVEN_DAGGER, false, false);
+    artifact_exists(sting, "Sting", true);
+    discover_artifact(ART_MJOLLNIR);
+    (void)t.save();
+    std::memset(artiexist, 0, sizeof artiexist);
+    std::memset(artidisco, 0, sizeof artidisco);
+    if (restore_now() != 1) {
+        t.fail("the save was refused");
+    } else {
+        if (!artiexist[ART_STING]) {
+            t.fail("Sting no longer exists");
+        }
+        if (artidisco[0] != ART_MJOLLNIR || artidisco[1] != 0) {
+            t.fail("the discoveries are not Mjollnir alone");
+        }
+        object *other = mksobj(ELVEN_DAGGER, false, false);
+        if (mk_artifact(other, A_NONE)->artifact == ART_STING) {
+            t.fail("a second Sting was made");
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, MadeAndDiscoveredArtifactsAreKnownAgainAfterARestore) {
+    EXPECT_EXIT(run_artifacts(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
 // What of the pets, the thieves and the missiles a save must give back, as read off the game.
 struct followers_seen {
     uint32_t pet_id = 0;
@@ -511,6 +557,7 @@ struct followers_seen {
     std::vector<uint32_t> thief_pack;    // ids of what the thief carries
     std::vector<std::string> floor;      // kind, square and count of each floor object
     std::vector<std::string> travellers; // id, destination and arrival of each migrant
+    std::vector<std::string> falling;    // kind, destination and arrival of each object on its way
 
     bool operator==(const followers_seen &) const = default;
 };
@@ -533,6 +580,10 @@ followers_seen look_at_followers(uint32_t thief_id) {
     for (object *o = level.object_list; o; o = o->next) {
         seen.floor.push_back(std::to_string(o->kind) + "@" + std::to_string(o->x) + "," +
                              std::to_string(o->y) + "x" + std::to_string(o->quantity));
+    }
+    for (object *o = migrating_objs; o; o = o->next) {
+        seen.falling.push_back(std::to_string(o->kind) + " to " + std::to_string(o->x) + ":" +
+                               std::to_string(o->y) + " by " + std::to_string(o->worn_mask));
     }
     for (monster *m = migrating_mons; m; m = m->next) {
         seen.travellers.push_back(std::to_string(m->id) + " to " + std::to_string(m->believed_x) +
@@ -614,9 +665,16 @@ monster *beside_hero(int species_number) {
     if (traveller) {
         migrate_to_level(traveller, ledger_no(&bottom), MIGR_RANDOM, nullptr);
     }
+    // a shield fallen down the stairs: on its way, its worn bits hold how it arrives, and the
+    // arrival by the up staircase shares its bits with body armour and cloak
+    object *shield = mksobj(SMALL_SHIELD, false, false);
+    add_to_migration(shield);
+    shield->x = bottom.dnum;
+    shield->y = bottom.dlevel;
+    shield->worn_mask = MIGR_STAIRS_UP;
     before = look_at_followers(thief);
-    if (before.floor.empty() || before.travellers.empty()) {
-        t.fail("no thrown dagger on the floor or no monster on its way");
+    if (before.floor.empty() || before.travellers.empty() || before.falling.empty()) {
+        t.fail("no thrown dagger on the floor, no monster or no object on its way");
     }
 
     const std::string first = t.save();
@@ -637,6 +695,9 @@ monster *beside_hero(int species_number) {
     }
     if (after.travellers != before.travellers) {
         t.fail("the monsters on their way came back otherwise");
+    }
+    if (after.falling != before.falling) {
+        t.fail("the objects on their way came back otherwise");
     }
     if (t.save() != first) {
         t.fail("saved again, the file differs");
@@ -668,6 +729,15 @@ monster *beside_hero(int species_number) {
         {"a monster on its way below the deepest level",
          [] { migrating_mons->believed_y = MAXLEVEL + 1; }},
         {"a monster on its way to no dungeon", [] { migrating_mons->believed_x = MAXDUNGEON; }},
+        {"an object on its way with no way to arrive",
+         [] { migrating_objs->worn_mask = MIGR_NEAR_PLAYER + 1; }},
+        {"an object on its way that lies in the pack",
+         [] {
+             object *o = migrating_objs;
+             migrating_objs = o->next;
+             o->next = invent;
+             invent = o;
+         }},
     };
     for (const damage &c : cases) {
         write_bytes(dir + "/Alice.sav", first);

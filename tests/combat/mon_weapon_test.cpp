@@ -1,0 +1,151 @@
+// Monsters and their gear: which weapon a monster takes up, what wielding says and when a
+// welded weapon stops it, and armour put on with its time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/weapon.h"
+#include "core/hero.h"
+#include "display/vision.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/monst.h"
+#include "monsters/steal.h"
+#include "support/seen.h"
+#include "tests/hero/invent_fixture.h"
+
+namespace {
+
+using cmdtest::messages;
+
+class MonsterGear : public invtest::PackTest {
+protected:
+    void SetUp() override {
+        invtest::PackTest::SetUp();
+        u.x = 10;
+        u.y = 5;
+    }
+    void TearDown() override {
+        for (monster *m = level.monster_list; m; m = m->next) {
+            if (m->hp > 0) {
+                mongone(m);
+            }
+        }
+        dmonsfree();
+        invtest::PackTest::TearDown();
+    }
+
+    // A monster with an empty pack, seen by the hero.
+    static monster *bare(int pm) {
+        monster *m = makemon(&mons[pm], 12, 5, NO_MM_WAIT);
+        EXPECT_NE(m, nullptr);
+        while (object *o = m->inventory) {
+            if (o->worn_mask) {
+                o->worn_mask = 0;
+            }
+            obj_extract_self(o);
+            dealloc_obj(o);
+        }
+        m->wielded = nullptr;
+        m->worn_mask = 0;
+        viz_array[m->y][m->x] |= COULD_SEE | IN_SIGHT;
+        return m;
+    }
+
+    static object *give(monster *m, int kind, bool cursed = false) {
+        object *o = make(kind);
+        o->cursed = cursed;
+        mpickobj(m, o);
+        return o;
+    }
+};
+
+TEST_F(MonsterGear, TheBestMeleeWeaponIsChosen) {
+    struct row {
+        int pm;
+        int kinds[3];
+        int chosen; // 0 for none
+    };
+    const row rows[] = {
+        {PM_HILL_ORC, {DAGGER, LONG_SWORD, 0}, LONG_SWORD},
+        // a hobbit is not strong: a two-handed sword is passed over
+        {PM_HOBBIT, {TWO_HANDED_SWORD, DAGGER, 0}, DAGGER},
+        // a giant takes its club before anything else
+        {PM_HILL_GIANT, {LONG_SWORD, CLUB, 0}, CLUB},
+        // a werejackal never takes silver
+        {PM_WEREJACKAL, {SILVER_SABER, 0, 0}, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(mons[r.pm].mname);
+        monster *m = bare(r.pm);
+        for (int k : r.kinds) {
+            if (k) {
+                give(m, k);
+            }
+        }
+        object *w = select_hwep(m);
+        EXPECT_EQ(w ? w->kind : 0, r.chosen);
+        mongone(m);
+    }
+}
+
+TEST_F(MonsterGear, WieldingSaysSoAndAWeldedWeaponStopsTheNextTryForGood) {
+    monster *m = bare(PM_HILL_ORC);
+    give(m, ORCISH_DAGGER, true);
+    m->weapon_check = 3;
+    EXPECT_EQ(mon_wield_item(m), 1);
+    ASSERT_NE(m->wielded, nullptr);
+    EXPECT_EQ(m->wielded->kind, ORCISH_DAGGER);
+    EXPECT_EQ(m->weapon_check, 1);
+    EXPECT_TRUE(test_support::told_part(messages, "を装備した！"));
+    EXPECT_TRUE(test_support::told_part(messages, "に癒着した！"));
+
+    // a better weapon later: the cursed dagger will not let go
+    give(m, LONG_SWORD);
+    messages.clear();
+    m->weapon_check = 3;
+    EXPECT_EQ(mon_wield_item(m), 1);
+    EXPECT_EQ(m->wielded->kind, ORCISH_DAGGER);
+    EXPECT_TRUE(test_support::told_part(messages, "を装備しようとした．"));
+    EXPECT_TRUE(test_support::told_part(messages, "から離れない！"));
+    EXPECT_EQ(m->weapon_check, 0);
+    messages.clear();
+    EXPECT_EQ(mon_wield_item(m), 0) << "it does not try again";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MonsterGear, APickAxeWantedBehindAWeldedWeapon) {
+    monster *m = bare(PM_DWARF);
+    give(m, DAGGER, true);
+    m->weapon_check = 3;
+    mon_wield_item(m);
+    give(m, PICK_AXE);
+    messages.clear();
+    m->weapon_check = 4;
+    EXPECT_EQ(mon_wield_item(m), 1);
+    EXPECT_TRUE(test_support::told_part(messages, "から離れないため，"));
+    EXPECT_EQ(m->weapon_check, 0);
+}
+
+TEST_F(MonsterGear, ArmourPickedUpGoesOnWithItsDelay) {
+    monster *m = bare(PM_HILL_ORC);
+    object *mail = give(m, RING_MAIL);
+    object *helm = give(m, ORCISH_HELM);
+    // the helmet goes on first and takes its turn; the mail waits until the monster can move
+    m_dowear(m, false);
+    EXPECT_TRUE(helm->worn_mask & W_ARMH);
+    EXPECT_FALSE(mail->worn_mask & W_ARM);
+    EXPECT_EQ(m->frozen_timer, objects[ORCISH_HELM].delay);
+    EXPECT_FALSE(m->can_move);
+    EXPECT_TRUE(test_support::told_part(messages, "を身につけた．"));
+    m->frozen_timer = 0;
+    m->can_move = 1;
+    m_dowear(m, false);
+    EXPECT_TRUE(mail->worn_mask & W_ARM);
+    EXPECT_TRUE(m->worn_mask & W_ARM);
+    EXPECT_EQ(m->frozen_timer, objects[RING_MAIL].delay);
+    EXPECT_EQ(find_mac(m), mons[PM_HILL_ORC].ac - 3 - 1);
+}
+
+} // namespace

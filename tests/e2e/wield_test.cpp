@@ -1,0 +1,128 @@
+// Wielding, the alternate weapon and the quiver through the real binary, on a room laid by hand
+// with the weapons lying under the hero.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+// The hero starts on the up stairs at (22, 11) over a cursed long sword, with a stack of darts
+// east of it.
+const std::string armoury = stairs_room_with("object 22 11 cursed ) long sword\n"
+                                             "object 23 11 5 ) dart\n");
+
+game_run play(const std::string &name, const std::string &keys) {
+    return play_timed(name, armoury, keys);
+}
+
+} // namespace
+
+// The turn counter of the status line.
+long turn_of(const std::string &screen) {
+    size_t at = screen.find("歩:");
+    return at == std::string::npos ? -1 : std::atol(screen.c_str() + at + std::strlen("歩:"));
+}
+
+TEST(WieldE2e, WieldingSwappingAndQuiveringSayWhatTheyDidAndTakeTheirTime) {
+    // the Valkyrie holds her spear 'a' with her small shield 'c' on, and has torches as the
+    // alternate weapon when the clock gave her any; she picks up the cursed long sword and the
+    // darts
+    const std::string fetch = ",l,h";
+    const game_run pack = play("Val-val-hum-fem", fetch + "i");
+    ASSERT_EQ(pack.status, 3) << pack.out;
+    const std::string cursed(1, letter_of(pack.screen, "長剣"));
+    const std::string darts(1, letter_of(pack.screen, "5本のダーツ"));
+    const bool torches = letter_of(pack.screen, "松明") != 0;
+    struct row {
+        std::string keys;
+        std::string top; // on the message line (a blessing the clock gave may come before it)
+        int moves;       // turns past the fetching
+    };
+    const row rows[] = {
+        {"w" + cursed, "長剣はあなたの手に癒着してしまった！", 1},
+        {"w" + cursed + "wa", "あなたは長剣を手に構えた！", 1},
+        {"w" + cursed + "x", "あなたは長剣を手に構えた！", 1},
+        {"w" + cursed + "w-", "あなたは長剣を手に構えた！", 1},
+        // the spear goes to the alternate slot, the torches (if any) coming to hand first
+        {torches ? "x_" : "x",
+         std::string(torches ? "a - " : "あなたは手を空けた．  a - ") +
+             "+1 槍(予備の武器;装備していない)．",
+         1},
+        {"w-", "あなたは手を空けた．", 1},
+        {"w-w-", "あなたはすでに何も手に持っていない．", 1},
+        {"wa", "あなたはすでにそれを構えている！", 0},
+        {"Q" + darts, darts + " - 5本のダーツ(装填している)．", 0},
+        {"Qa", "それはすでに武器として使われている！", 0},
+        {"Qc", "あなたはそれは矢筒には入らない！", 0},
+        {"Q-", "矢筒はすでに空だ！", 0},
+        {"Q" + darts + "Q-", "矢筒を空にした．", 0},
+    };
+    long start = turn_of(play("Val-val-hum-fem", fetch).screen);
+    ASSERT_GT(start, 0);
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.keys);
+        game_run run = play("Val-val-hum-fem", fetch + r.keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(top_row(run).find(r.top), std::string::npos) << run.screen;
+        EXPECT_EQ(turn_of(run.screen), start + r.moves) << run.screen;
+    }
+}
+
+TEST(WieldE2e, EnhanceListsTheSkillsUnderTheirHeadingsAndTakesNoTime) {
+    game_run first = play("Val-val-hum-fem", "#enhance~");
+    ASSERT_EQ(first.status, 3) << first.out;
+    std::vector<std::string> rows = rows_of(first.screen);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows[0].find("現在のスキル："), std::string::npos) << first.screen;
+    EXPECT_NE(first.screen.find("戦いのスキル"), std::string::npos) << first.screen;
+    EXPECT_NE(first.screen.find("武器のスキル"), std::string::npos) << first.screen;
+    // the Valkyrie's kit makes her dagger and spear skills Basic
+    EXPECT_NE(first.screen.find("短剣     [入門者]"), std::string::npos) << first.screen;
+    game_run second = play("Val-val-hum-fem", "#enhance~>");
+    ASSERT_EQ(second.status, 3) << second.out;
+    EXPECT_NE(second.screen.find("魔法のスキル"), std::string::npos) << second.screen;
+
+    game_run after = play("Val-val-hum-fem", "#enhance~\x1b");
+    ASSERT_EQ(after.status, 3) << after.out;
+    EXPECT_EQ(turn_of(after.screen), 1) << after.screen;
+}
+
+TEST(WieldE2e, TwoWeaponCombatWithNothingHeldAndSwitchedOffAgain) {
+    // the archeologist lets go of his whip, takes up his alternate tool and lets go of it too
+    const std::string empty_handed = "w-x_w-";
+    game_run on = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~");
+    ASSERT_EQ(on.status, 3) << on.out;
+    EXPECT_EQ(top_row(on), "あなたは両手持ちで戦闘することにした．") << on.screen;
+    game_run off = play("Arc-arc-hum-mal", empty_handed + "#twoweapon~#twoweapon~");
+    ASSERT_EQ(off.status, 3) << off.out;
+    EXPECT_EQ(top_row(off), "あなたは右手に持ち替えた．") << off.screen;
+    EXPECT_EQ(turn_of(off.screen), turn_of(on.screen)) << off.screen;
+}
+
+TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
+    // the knight behind his shield holds his long sword, and his lance too once he has put the
+    // sword by as the alternate weapon and taken the lance up
+    struct row {
+        const char *keys;
+        const char *top;
+    };
+    const row rows[] = {
+        {"xwb#twoweapon~", "あなたは盾を持っている間は二刀流はできない．"},
+        {"#twoweapon~", "あなたは盾を持っている間は二本以上の武器は使えない．"},
+        {"w-#twoweapon~", "あなたは盾を持っている間は両手による戦闘はできない．"},
+        // the cavewoman may not learn two weapons
+        {nullptr, "洞窟人は二刀流を同時に扱えない．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.top);
+        game_run run =
+            r.keys ? play("Kay-kni-hum-mal", r.keys) : play("Cav-cav-hum-fem", "#twoweapon~");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run), r.top) << run.screen;
+    }
+}
