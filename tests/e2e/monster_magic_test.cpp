@@ -175,6 +175,28 @@ TEST(MonsterMagic, MedusasGazeStonesTheHeroWhoMeetsIt) {
     EXPECT_TRUE(has(end.out, "のにらみで石になった．")) << end.out;
 }
 
+TEST(MonsterMagic, MedusasGazeThrownBackByAShieldOfReflectionStonesHer) {
+    // the hero picks up a shield of reflection, takes off her own and wears it, and goes to
+    // wake Medusa asleep at the end of the room
+    session s;
+    s.levels =
+        small_room_with("object 23 10 [ shield of reflection\nmonster 29 10 asleep Medusa\n");
+    s.keys += "l\nT\nW\ne\n";
+    bool stoned = false;
+    for (int n = 0; n < 30 && !stoned; n++) {
+        game_run now = s.run();
+        ASSERT_EQ(now.status, 3) << now.out << now.screen;
+        s.seen.push_back(now);
+        const std::string top = top_of(now);
+        stoned = has(top, "メデューサは石になった！");
+        s.keys += has(top, "--More--") ? "sp\n" : has(top, "[yn") ? "n\n" : "l\n";
+    }
+    const std::string all = s.told();
+    EXPECT_TRUE(has(all, "あなたは磨かれた銀の盾で身を守った．")) << all;
+    EXPECT_TRUE(stoned) << all;
+    EXPECT_FALSE(has(all, "あなたは石になった")) << all;
+}
+
 TEST(MonsterMagic, MedusasGazePassesABlindHeroBy) {
     session s;
     s.levels = small_room_with("hero blind 400\nmonster 29 10 Medusa\n");
@@ -212,6 +234,11 @@ TEST(MonsterMagic, AnIncubusUndressesTheHeroAndTheEncounterRunsToTheBill) {
     EXPECT_TRUE(has(pack.screen, "飾りの指輪(右手)")) << pack.screen;
     EXPECT_TRUE(has(pack.screen, "小盾")) << pack.screen;
     EXPECT_FALSE(has(pack.screen, "小盾(身につけている)")) << pack.screen;
+    // and she puts it back on
+    game_run dressed = s.run("W\nc\n");
+    EXPECT_TRUE(has(top_of(dressed), "小盾で身を守った．")) << dressed.screen;
+    game_run again = s.run("W\nc\ni\n");
+    EXPECT_TRUE(has(again.screen, "小盾(身につけている)")) << again.screen;
 }
 
 TEST(MonsterMagic, ASuitKeptOnEndsTheEncounterBeforeTheEmbrace) {
