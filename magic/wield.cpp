@@ -531,7 +531,9 @@ int dotwoweapon() {
         if (uwep) {
             You("主武器のみで戦闘することにした．");
         } else if (uswapwep) {
-            You("何も%sにしていない．", body_part(BP_HANDED));
+            // the handedness word is a whole verb ("手にする", "握る"), so it is conjugated
+            // rather than given a second "にする"
+            You("何も%s．", jconj(body_part(BP_HANDED), "ていない"));
             unweapon = true;
         } else {
             You("右%sに持ち替えた．", body_part(BP_HAND));

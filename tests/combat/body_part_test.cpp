@@ -6,6 +6,8 @@
 #include "combat/polyself.h"
 #include "core/decl.h"
 #include "core/hero_fixture.h"
+#include "display/jconj.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 
 namespace {
@@ -56,6 +58,27 @@ TEST_F(BodyPartTest, EachSpeciesNamesItsPartsByTheFirstRuleThatFits) {
         // the hero's own form is asked the same way
         youmonst.form = &mons[c.species];
         EXPECT_TEXT_EQ(body_part(c.part), c.word);
+    }
+}
+
+// Messages put the handedness word into "何も…ていない": the word of every form that can hold a
+// weapon must be a verb the conjugation knows, or the text would read "…するにしていない".
+TEST_F(BodyPartTest, EveryHandednessWordOfAFormWithHandsConjugates) {
+    for (int pm = 0; pm < NUMMONS; pm++) {
+        if (nohands(&mons[pm])) {
+            continue;
+        }
+        monster m{};
+        m.form = &mons[pm];
+        const std::string word = mbodypart(&m, BP_HANDED);
+        const std::string held = jconj(word.c_str(), "ていない");
+        SCOPED_TRACE(mons[pm].mname);
+        EXPECT_NE(held, word);
+        const std::string te = "ていない", de = "でいない";
+        const bool ends_right =
+            held.size() > te.size() && (held.compare(held.size() - te.size(), te.size(), te) == 0 ||
+                                        held.compare(held.size() - de.size(), de.size(), de) == 0);
+        EXPECT_TRUE(ends_right) << held;
     }
 }
 

@@ -104,6 +104,19 @@ TEST(WieldE2e, TwoWeaponCombatWithNothingHeldAndSwitchedOffAgain) {
     EXPECT_EQ(turn_of(off.screen), turn_of(on.screen)) << off.screen;
 }
 
+TEST(WieldE2e, TwoWeaponCombatWithOnlyTheAlternateWeaponSaysWhatItHoldsAndWhenItStops) {
+    // the Valkyrie takes her shield off, puts her daggers by as the alternate weapon and holds
+    // nothing in her fighting hand
+    const std::string alternate_only = "Twbx_w-";
+    game_run on = play("Val-val-hum-fem", alternate_only + "#twoweapon~");
+    ASSERT_EQ(on.status, 3) << on.out;
+    EXPECT_EQ(top_row(on), "あなたは武器と右手で戦闘することにした．") << on.screen;
+    game_run off = play("Val-val-hum-fem", alternate_only + "#twoweapon~#twoweapon~");
+    ASSERT_EQ(off.status, 3) << off.out;
+    EXPECT_EQ(top_row(off), "あなたは何も手にしていない．") << off.screen;
+    EXPECT_EQ(turn_of(off.screen), turn_of(on.screen)) << off.screen;
+}
+
 TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
     // the knight behind his shield holds his long sword, and his lance too once he has put the
     // sword by as the alternate weapon and taken the lance up
