@@ -59,82 +59,14 @@ int domindblast() {
     return cmd_not_built();
 }
 
-// Stand-ins for the artifact powers the light sources ask about.
-
-// Stand-ins for skill, technique and hero-form work still to come that the new hero needs.
-
-namespace {
-
-constexpr int P_RIDING = 43;
-
-// English skill names, by skill number, for error reports.
-const char *const skill_names[P_NUM_SKILLS] = {
-    "no skill",
-    "dagger",
-    "knife",
-    "axe",
-    "pick-axe",
-    "short sword",
-    "broadsword",
-    "long sword",
-    "two-handed sword",
-    "scimitar",
-    "saber",
-    "club",
-    "paddle",
-    "mace",
-    "morning star",
-    "flail",
-    "hammer",
-    "quarterstaff",
-    "polearms",
-    "spear",
-    "javelin",
-    "trident",
-    "lance",
-    "bow",
-    "sling",
-    "firearms",
-    "crossbow",
-    "dart",
-    "shuriken",
-    "boomerang",
-    "whip",
-    "unicorn horn",
-    "lightsaber",
-    "attack spells",
-    "healing spells",
-    "divination spells",
-    "enchantment spells",
-    "protection spells",
-    "body spells",
-    "matter spells",
-    "bare-handed combat",
-    "martial arts",
-    "two-handed combat",
-    "riding",
-};
-
-} // namespace
+// Stand-ins for technique work still to come.
 
 void adjtech(int oldlevel, int newlevel) {
     (void)oldlevel;
     (void)newlevel;
 }
 
-// Stand-ins for artifact work still to come: no artifact gives powers yet.
-
-// Stand-ins for artifact work still to come that objects need: nothing becomes an artifact.
-
-// Stand-in for the hero-form service the Japanese word tables call.
-
-// Stand-in for the technique clocks the countdowns run each turn.
-
 void tech_timeout() {}
-
-// Stand-ins for the artifact naming rules that object naming needs.
-
-// ---- monsters' weapons: no monster chooses a weapon yet --------------------------------------
 
 // No technique is ever in use yet, so none can end.
 void docalm() {}
