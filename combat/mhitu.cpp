@@ -34,11 +34,13 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"
@@ -46,6 +48,7 @@
 #include "magic/potion.h"
 #include "magic/read.h"
 #include "magic/sit.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -2585,4 +2588,603 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
         return 1;
     }
     return pagr->mlet == S_NYMPH ? 2 : 0;
+}
+
+// ---- gazes ---------------------------------------------------------------------------------
+
+namespace {
+
+// A worn reflector, or a form whose scales or body throw a gaze back.
+bool hero_reflecting() {
+    return u.props[prop::reflection].extrinsic || uform_is(PM_SILVER_DRAGON) ||
+           uform_is(PM_CRYSTAL_GOLEM) || uform_is(PM_SAPPHIRE_GOLEM) || uform_is(PM_DIAMOND_GOLEM);
+}
+
+// The gazer has the hero in view: visible to it, not under water or buried, and in line.
+bool gazer_sees_hero(monster *mtmp) {
+    return (!hero_invisible() || perceives(mtmp->form)) && !u_underwater() && !u_buried() &&
+           !mtmp->buried && pos_could_see(mtmp->x, mtmp->y);
+}
+
+// A gaze that goes astray: at a displaced hero's image, or beside a hero who is invisible even
+// to himself, each with `odds` in 3, then three times in four anyway. True when it missed.
+bool gaze_goes_astray(monster *mtmp) {
+    const bool blind = hero_blind();
+    if (u.props[prop::displaced].extrinsic && rn2(3)) {
+        if (!blind) {
+            pline("%sはあなたの幻影を睨みつけた！", Monnam(mtmp));
+        }
+        return true;
+    }
+    if ((hero_invisible_to_self() && rn2(3)) || rn2(4)) {
+        if (!blind) {
+            pline("%sはあなたのいるあたりを睨みつけたがはずれた！", Monnam(mtmp));
+        }
+        return true;
+    }
+    if (!blind) {
+        pline("%sはあなたを真っ向から睨みつけた！", Monnam(mtmp));
+    }
+    return false;
+}
+
+// The hero's reflector throws the gaze back: true when it went on to the gazer (its own
+// reflector did not send it back once more).
+bool gaze_thrown_back(monster *mtmp) {
+    const bool blind = hero_blind();
+    if (!blind) {
+        char name[BUFSZ];
+        std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
+        (void)ureflects("%sの睨みはあなたの%sによって反射した．", name);
+    }
+    return !mon_reflects(mtmp, blind ? nullptr : "睨みは%sの%sで再び反射された！");
+}
+
+int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
+    if (mtmp->cancelled || !mtmp->can_see) {
+        if (seen) {
+            pline("%sは%s．", Monnam(mtmp),
+                  mtmp->cancelled && mtmp->form == &mons[PM_MEDUSA]
+                      ? "それほど醜くないことに気がついた"
+                      : "無意味ににらんだ");
+        }
+        return 0;
+    }
+    if (hero_reflecting() && mtmp->form == &mons[PM_MEDUSA] && pos_could_see(mtmp->x, mtmp->y)) {
+        if (seen) {
+            char name[BUFSZ];
+            std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
+            (void)ureflects("%sのにらみは%sで反射された．", name);
+        }
+        if (mon_reflects(mtmp, seen ? "にらみは%sの%sによって反射された！" : nullptr)) {
+            return 0;
+        }
+        if (!gazer_sees_hero(mtmp)) {
+            if (seen) {
+                pline("にらみが反射していることに%sは気付いていないようだ．", mon_nam(mtmp));
+            }
+            return 0;
+        }
+        if (seen) {
+            pline("%sは石になった！", Monnam(mtmp));
+        }
+        stoned = true;
+        killed(mtmp);
+        return mtmp->hp > 0 ? 0 : 2;
+    }
+    if (seen && gazer_in_line && !stone_res()) {
+        You("%sににらまれた．", mon_nam(mtmp));
+        stop_occupation();
+        if (poly_when_stoned(uform()) && polymon(PM_STONE_GOLEM)) {
+            return 0;
+        }
+        You("石になった．．．");
+        static char cause[BUFSZ];
+        killer_format = KILLED_BY;
+        killer = keep_text(cause, sizeof cause, "%sのにらみで", jtrns_mon(mtmp->form->mname));
+        done(STONING);
+    }
+    return 0;
+}
+
+} // namespace
+
+int gazemu(monster *mtmp, const attack_entry *mattk) {
+    const bool seen = can_see_monster(mtmp);
+    const bool gazer_in_line = pos_could_see(mtmp->x, mtmp->y);
+    const bool able = !mtmp->cancelled && mtmp->can_see;
+    const bool idle = mtmp->special_timer == 0;
+
+    switch (mattk->damage) {
+    case AD_PHYSICAL:
+        if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
+            pline("あなたは激痛を伴う傷をつけられた！");
+            mdamageu(mtmp, d(3, 8));
+        }
+        break;
+    case AD_FIRE:
+        if (able && seen && gazer_in_line && idle && rn2(5)) {
+            int dmg = d(2, 6);
+            pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
+            stop_occupation();
+            if (fire_res()) {
+                pline("火はぜんぜん熱くない！");
+                dmg = 0;
+            }
+            burn_away_slime();
+            expose_items(mtmp, 20, SCROLL_CLASS, AD_FIRE);
+            expose_items(mtmp, 20, POTION_CLASS, AD_FIRE);
+            expose_items(mtmp, 25, SPBOOK_CLASS, AD_FIRE);
+            if (dmg) {
+                mdamageu(mtmp, dmg);
+            }
+        }
+        break;
+    case AD_SLEEP:
+        if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
+            if (hero_reflecting() && gazer_sees_hero(mtmp)) {
+                if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
+                    pline("%sは突然眠りにおちた！", Monnam(mtmp));
+                }
+                break;
+            }
+            if (sleep_res()) {
+                You("あくびした．");
+                break;
+            }
+            fall_asleep(-rnd(10), true);
+            if (hero_blind()) {
+                You("突然眠りにおちた！");
+            } else {
+                You("%sによって突然眠り込んでしまった！", mon_nam(mtmp));
+            }
+        }
+        break;
+    case AD_STR_POISON:
+        if (able && seen && idle && rn2(5)) {
+            pline("%sはあなたの目を凝視した．．．", Monnam(mtmp));
+            poisoned("睨み", A_STR, jtrns_mon(mtmp->form->mname), 30);
+        }
+        break;
+    case AD_BLINDING:
+        if (!mtmp->cancelled && seen && !resists_blnd(&youmonst) &&
+            dist2(mtmp->x, mtmp->y, u.x, u.y) <= 36) {
+            You("%sの光で目が見えなくなった！", mon_nam(mtmp));
+            const long blnd = d(mattk->dice, mattk->sides);
+            const long now = u.props[prop::blinded].intrinsic & PROP_TIMEOUT;
+            // a longer blindness already upon the hero is not cut short
+            make_blinded(blnd > now ? blnd : now, false);
+            stop_occupation();
+            if (!hero_blind()) {
+                Your("%s", c_common_strings[CS_VISION_CLEARS]);
+            } else {
+                make_stunned(
+                    itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, d(1, 3)), true);
+            }
+        }
+        break;
+    case AD_STUN:
+        if (able && seen && gazer_in_line && idle && rn2(5)) {
+            const int stun = d(2, 6);
+            mtmp->special_timer += stun + rn2(6);
+            pline("%sは冷たいまなざしをあなたに向けた！", Monnam(mtmp));
+            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, stun),
+                         true);
+            stop_occupation();
+        }
+        break;
+    case AD_SLOW:
+        if (!mtmp->cancelled && seen && mtmp->can_see &&
+            (u.props[prop::fast].intrinsic & 0x07FFFFFF) && !defends(AD_SLOW, uwep) && !rn2(4)) {
+            u_slow_down();
+        }
+        stop_occupation();
+        break;
+    case AD_PARALYSIS:
+        if (able && multi >= 0 && seen && idle && rn2(5)) {
+            pline("%sはあなたを凝視した！", Monnam(mtmp));
+            if (free_action()) {
+                You("一瞬硬直した．");
+            } else {
+                You("%sによって硬直した！", mon_nam(mtmp));
+                paralyse(rnd(4));
+                exercise(A_DEX, false);
+            }
+        }
+        break;
+    case AD_PETRIFICATION:
+        return medusa_gaze(mtmp, seen, gazer_in_line);
+    case AD_TELEPORT:
+        if (able && seen && idle && rn2(5)) {
+            pline("%sは瞬きしながらあなたを凝視した！", Monnam(mtmp));
+            if (flags.verbose) {
+                pline("自分のいる位置が突然不明確になった！");
+            }
+            tele();
+        }
+        break;
+    case AD_CONFUSION:
+        if (able && seen && gazer_in_line && idle && rn2(5)) {
+            const int conf = d(3, 4);
+            mtmp->special_timer += conf + rn2(6);
+            if (hero_confused()) {
+                You("ますます混乱した．");
+            } else {
+                pline("%sのにらみであなたは混乱した！", mon_nam(mtmp));
+            }
+            make_confused(itimeout_incr(u.props[prop::confusion].intrinsic & PROP_TIMEOUT, conf),
+                          false);
+            stop_occupation();
+        }
+        break;
+    case AD_DEATH:
+        if (able && seen && idle && rn2(4) && !gaze_goes_astray(mtmp)) {
+            if (hero_reflecting() && gazer_sees_hero(mtmp)) {
+                if (!gaze_thrown_back(mtmp)) {
+                    break;
+                }
+                pline("%sは自らの死の睨みによって死んだ！", Monnam(mtmp));
+                killed(mtmp);
+                return mtmp->hp > 0 ? 0 : 2;
+            }
+            if (is_undead(uform())) {
+                pline("死の睨みってなんだい？");
+            } else if (magic_res()) {
+                You("一瞬震えた．．．");
+            } else {
+                You("死んだ．．．");
+                killer_format = KILLED_BY;
+                killer = "死の睨みで";
+                done(DIED);
+            }
+        }
+        break;
+    case AD_HALLUCINATION:
+    case AD_LEVEL_DRAIN:
+        // these eyes work only on other monsters: at the hero they do nothing
+        break;
+    default:
+        impossible("Gaze attack %d?", mattk->damage);
+        break;
+    }
+    return 0;
+}
+
+// ---- the succubus and incubus ---------------------------------------------------------------
+
+namespace {
+
+constexpr int QBUFSZ = 128;
+
+// The ring's name as it fits the question.
+const char *ring_name_for(const char *question, object *ring) {
+    char full[BUFSZ];
+    std::snprintf(full, sizeof full, "%s", xname(ring));
+    static char chosen[BUFSZ];
+    std::snprintf(chosen, sizeof chosen, "%s",
+                  safe_qbuf(question, 0, full, simple_typename(ring->kind), "指輪"));
+    return chosen;
+}
+
+// Asks the hero a question the monster speaks; true when the answer is no.
+bool refused(const char *fmt, object *ring) {
+    char qbuf[QBUFSZ];
+    std::snprintf(qbuf, sizeof qbuf, fmt, ring_name_for(fmt, ring));
+    return yn_function(qbuf, "yn", 'n') == 'n';
+}
+
+// The incubus puts the ring on a free hand, or in place of a ring not of adornment.
+void incubus_puts_on(monster *mon, object *ring) {
+    if (!uright) {
+        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
+        setworn(ring, W_RINGR);
+    } else if (!uleft) {
+        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
+        setworn(ring, W_RINGL);
+    } else {
+        object *old = uright->kind != RIN_ADORNMENT  ? uright
+                      : uleft->kind != RIN_ADORNMENT ? uleft
+                                                     : nullptr;
+        if (!old) {
+            impossible("ring replacement");
+            return;
+        }
+        const uint32_t hand = old == uright ? W_RINGR : W_RINGL;
+        char oldname[BUFSZ];
+        std::snprintf(oldname, sizeof oldname, "%s", xname(old));
+        pline("%sは%sを%sにとりかえた．", Monnam(mon), oldname, xname(ring));
+        Ring_gone(old);
+        setworn(ring, hand);
+    }
+    Ring_on(ring);
+    prinv(nullptr, ring, 0);
+}
+
+void rings_of_adornment(monster *mon, bool fem) {
+    object *next = nullptr;
+    for (object *ring = invent; ring; ring = next) {
+        next = ring->next;
+        if (ring->kind != RIN_ADORNMENT) {
+            continue;
+        }
+        if (fem) {
+            if (rn2(20) < acurr(A_CHA)) {
+                const bool no = refused("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
+                discover_object(RIN_ADORNMENT, true, true);
+                if (no) {
+                    continue;
+                }
+            } else {
+                pline("%sは%sがとても気にいって，それを取りあげた．",
+                      hero_blind() ? "彼女" : Monnam(mon), xname(ring));
+            }
+            discover_object(RIN_ADORNMENT, true, true);
+            if (ring == uleft || ring == uright) {
+                Ring_gone(ring);
+            }
+            if (ring == uwep) {
+                setuwep(nullptr);
+            }
+            if (ring == uswapwep) {
+                setuswapwep(nullptr);
+            }
+            if (ring == uquiver) {
+                setuqwep(nullptr);
+            }
+            freeinv(ring);
+            (void)mpickobj(mon, ring);
+        } else {
+            if (uleft && uright && uleft->kind == RIN_ADORNMENT && uright->kind == RIN_ADORNMENT) {
+                break;
+            }
+            if (ring == uleft || ring == uright) {
+                continue;
+            }
+            if (rn2(20) < acurr(A_CHA)) {
+                const bool no = refused(
+                    "「おやなんてすばらしい%sだ．私のために指にはめてくれないかい？」", ring);
+                discover_object(RIN_ADORNMENT, true, true);
+                if (no) {
+                    continue;
+                }
+            } else {
+                pline("%sは%sをつけたあなたがより魅力的だと考え，",
+                      hero_blind() ? "彼" : Monnam(mon), xname(ring));
+                pline("あなたの指にそれをはめた．");
+            }
+            discover_object(RIN_ADORNMENT, true, true);
+            incubus_puts_on(mon, ring);
+        }
+    }
+}
+
+// What the embrace leaves: the monster enjoyed it more than the hero did.
+void embrace_drains() {
+    switch (rn2(5)) {
+    case 0:
+        You_feel("魔力を吸い取られたような気がした．");
+        u.energy = 0;
+        u.energy_max -= half_phys() ? rnd(5) : rnd(10);
+        if (u.energy_max < 0) {
+            u.energy_max = 0;
+        }
+        exercise(A_CON, false);
+        flags.status_dirty = 1;
+        break;
+    case 1:
+        You("意気消沈した．");
+        (void)adjattrib(A_CON, -1, 0);
+        exercise(A_CON, false);
+        flags.status_dirty = 1;
+        break;
+    case 2:
+        Your("五感は鈍った．");
+        (void)adjattrib(A_WIS, -1, 0);
+        exercise(A_WIS, false);
+        flags.status_dirty = 1;
+        break;
+    case 3:
+        if (drain_res()) {
+            You_feel("変な感じがした．．．");
+        } else {
+            You_feel("くたびれた．");
+            losexp("過労で", false);
+        }
+        break;
+    default:
+        You_feel("疲れを感じた．");
+        exercise(A_STR, false);
+        losehp(half_phys() ? (rn2(10) + 7) / 2 : rn2(10) + 6, "精力の使いすぎで", KILLED_BY);
+        break;
+    }
+}
+
+// The hero enjoyed it more.
+void embrace_restores(monster *mon) {
+    switch (rn2(5)) {
+    case 0:
+        You_feel("活力が最大限に引き出されるのを感じた．");
+        u.energy_max += rnd(5);
+        u.energy = u.energy_max;
+        exercise(A_CON, true);
+        flags.status_dirty = 1;
+        break;
+    case 1:
+        You("もう一度できるほど充分に元気だ．");
+        (void)adjattrib(A_CON, 1, 0);
+        exercise(A_CON, true);
+        flags.status_dirty = 1;
+        break;
+    case 2:
+        You("いつまでも%sを覚えてるだろう．．．", mon_nam(mon));
+        (void)adjattrib(A_WIS, 1, 0);
+        exercise(A_WIS, true);
+        flags.status_dirty = 1;
+        break;
+    case 3:
+        pline("とても教育的な経験だった．");
+        pluslvl(false);
+        exercise(A_WIS, true);
+        break;
+    default:
+        You_feel("とても健康になった！");
+        u.hp = u.hp_max;
+        if (upolyd()) {
+            u.poly_hp = u.poly_hp_max;
+        }
+        exercise(A_STR, true);
+        flags.status_dirty = 1;
+        break;
+    }
+}
+
+// The bill for the company.
+void seducer_bill(monster *mon, bool fem) {
+    if (rn2(20) < acurr(A_CHA)) {
+        pline("%sはあなたに金を払うよう要求したが，あなたは拒んだ．．．", Monnam(mon));
+        return;
+    }
+    if (uform_is(PM_LEPRECHAUN)) {
+        pline("%sはお金を取ろうとしたが，失敗した．．．", Monnam(mon));
+        return;
+    }
+    long cost;
+    const long gold = u.gold;
+    if (gold > 32757) {
+        cost = rnd(32767) + 500L;
+    } else {
+        cost = rnd(static_cast<int>(gold) + 10) + 500L;
+    }
+    if (mon->peaceful) {
+        cost /= 5;
+        if (!cost) {
+            cost = 1;
+        }
+    }
+    if (cost > gold) {
+        cost = gold;
+    }
+    if (!cost) {
+        verbalize("これはおごり%s！", fem ? "よ" : "さ");
+        return;
+    }
+    pline("%sはサービス料として%ld%s奪い取った！", Monnam(mon), cost, currency(cost));
+    u.gold -= cost;
+    mon->gold += cost;
+    flags.status_dirty = 1;
+}
+
+} // namespace
+
+void mayberem(object *obj, const char *str) {
+    if (!obj || !obj->worn_mask) {
+        return;
+    }
+    const bool female = flags.female;
+    if (rn2(20) < acurr(A_CHA)) {
+        char qbuf[QBUFSZ];
+        std::snprintf(qbuf, sizeof qbuf, "「%sを取っていい，%s？」", str,
+                      !rn2(2)  ? "あなた"
+                      : female ? "ハニー"
+                               : "ダーリン");
+        if (yn_function(qbuf, "yn", 'n') == 'n') {
+            return;
+        }
+    } else {
+        char hairbuf[BUFSZ];
+        const char *remark;
+        if (obj == uarm) {
+            remark = "もうちょっと寄りそって";
+        } else if (obj == uarmc || obj == uarms) {
+            remark = "そうそう";
+        } else if (obj == uarmf) {
+            remark = female ? "綺麗な足だね" : "うふっ，たくましい足ね";
+        } else if (obj == uarmg) {
+            remark = female ? "なんて素敵な手だ" : "たくましい腕ね";
+        } else if (obj == uarmu) {
+            remark = female ? "きれいな体だ" : "たくましいのね";
+        } else if (female) {
+            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ", body_part(BP_HAIR));
+            remark = hairbuf;
+        } else {
+            remark = "兜を取ったらなかなかイカスじゃない";
+        }
+        verbalize("%sを脱いで．．．%s．", str, remark);
+    }
+    remove_worn_item(obj, true);
+}
+
+int doseduce(monster *mon) {
+    const bool fem = mon->species_number == PM_SUCCUBUS;
+    if (mon->cancelled || mon->special_timer) {
+        pline("%sは%s頭が痛いふりをした．", Monnam(mon), mon->cancelled ? "ひどく" : "");
+        return 0;
+    }
+    if (unconscious()) {
+        pline("%sは返事がないので気が萎えたようだ．", Monnam(mon));
+        return 0;
+    }
+    if (hero_blind()) {
+        pline("何者かがあなたを抱きしめている．．．");
+    } else {
+        You_feel("%sに引きつけられてるような気がした．", mon_nam(mon));
+    }
+
+    rings_of_adornment(mon, fem);
+
+    const char *who = hero_blind() ? (fem ? "彼女" : "彼") : Monnam(mon);
+    if (!uarmc && !uarmf && !uarmg && !uarms && !uarmh && !uarmu) {
+        pline("%sはあなたの耳もとで甘いささやきをつぶやいた．", who);
+    } else {
+        pline("%sはあなたの服を脱がせながら耳もとでささやいた．", who);
+    }
+    mayberem(uarmc, uarmc ? cloak_simple_name(uarmc) : "");
+    if (!uarmc) {
+        mayberem(uarm, "スーツ");
+    }
+    mayberem(uarmf, "ブーツ");
+    if (!uwep || !welded(uwep)) {
+        mayberem(uarmg, "小手");
+    }
+    if (uarms) {
+        mayberem(uarms, "盾");
+    }
+    mayberem(uarmh, "兜");
+    if (!uarmc && !uarm) {
+        mayberem(uarmu, "シャツ");
+    }
+
+    if (uarm || uarmc) {
+        verbalize("%sだ．．．といいのに．", flags.female ? "チャーミング" : "すてき");
+        if (!tele_restrict(mon)) {
+            (void)rloc(mon, false);
+        }
+        return 1;
+    }
+    if (u.align_type < 0) {
+        adjalign(1);
+    }
+
+    pline("あなたと%sが抱き合うと，時が止まったように感じた．．．", mon_nam(mon));
+    u.conduct.celibacy_broken++;
+
+    if (rn2(35) > acurr(A_CHA) + acurr(A_INT)) {
+        pline("%sはあなたより楽しんだようだ．．．", Monnam(mon));
+        embrace_drains();
+    } else {
+        mon->special_timer = rnd(100);
+        You("%sよりも楽しめたようだ．．．", mon_nam(mon));
+        embrace_restores(mon);
+    }
+
+    if (!mon->tameness) {
+        seducer_bill(mon, fem);
+    }
+    if (!rn2(25)) {
+        mon->cancelled = 1;
+    }
+    if (!tele_restrict(mon)) {
+        (void)rloc(mon, false);
+    }
+    return 1;
 }

@@ -52,3 +52,5 @@ void u_slow_down();
 int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk);
 // The succubus or incubus encounter; nonzero when it took place.
 int doseduce(monster *mon);
+// The seducer asks for or takes off one worn piece (word: what it calls the piece).
+void mayberem(object *obj, const char *word);

@@ -68,21 +68,5 @@ void adjtech(int oldlevel, int newlevel) {
 
 void tech_timeout() {}
 
-// ---- monsters' attacks: no blow lands yet, but the hero is told of each one
-
-int gazemu(monster *mon, const attack_entry *mattk) {
-    (void)mattk;
-    if (canspotmon(mon)) {
-        pline("%sはあなたをにらみつけた．", Monnam(mon));
-    }
-    return 0;
-}
-
 // No technique is ever in use yet, so none can end.
 void docalm() {}
-
-// The succubus and incubus encounter is not built: the monster's charm is told and fails.
-int doseduce(monster *mon) {
-    pline("%sはあなたを誘惑しようとしたが，この世界にはまだ誘惑がない．", Monnam(mon));
-    return 0;
-}

@@ -1643,13 +1643,14 @@ void mkinvpos(int x, int y, int dist) {
 //   ' ' stone   '-' '|' the walls of a rectangular room   '.' floor   '#' corridor
 //   '+' closed door   '\'' open door   ',' empty doorway   '<' '>' stairs   '{' fountain
 //   '\\' throne   '`' a boulder on the floor   '}' water   'S' a secret door
-// A line "monster <column> <row> [peaceful] [tame] [asleep] [bare] [hp <n>/<max>] <species
-// name>" among a level's lines (it is not a row of the map) puts a monster there, awake and
-// hostile unless it says otherwise, with the kit of its kind unless it is bare, and with those
-// hit points when given. An object line that says "carried" (or "worn": armour or an amulet it
-// puts on) after its row gives the object to the monster laid on that square, not the floor. A
-// line "object <column> <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>]
-// <class symbol> <name> [named <artifact>]" puts an object of that kind
+// A line "monster <column> <row> [peaceful] [tame] [asleep] [cancelled] [bare] [energy <n>]
+// [level <n>] [hp <n>/<max>] <species name>" among a level's lines (it is not a row of the map)
+// puts a monster there, awake and hostile unless it says otherwise, with the kit of its kind
+// unless it is bare, and of that spell energy, experience level and hit points when given. An
+// object line that says "carried" (or "worn": armour or an amulet it puts on) after its row
+// gives the object to the monster laid on that square, not the floor. A line "object <column>
+// <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name>
+// [named <artifact>]" puts an object of that kind
 // there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
 // charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
 // blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
@@ -1663,13 +1664,12 @@ void mkinvpos(int x, int y, int dist) {
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
 // arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
-// points (and as many at most). "hero confused <turns>"
-// makes the hero arrive confused
-// for that long. "drawbridge <column> <row> <north|south|east|west> [open]" makes a drawbridge
-// of the square, its wall the room's wall on that side; "castle <five notes A-G>" makes the
-// level stand for the castle, whose drawbridges open to that tune. Lines before the first level
-// are comments. A level the file names is laid as written, with nothing added; the others are
-// made as always.
+// points (and as many at most). "hero confused <turns>" makes the hero arrive confused for that
+// long, "hero blind <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]"
+// makes a drawbridge of the square, its wall the room's wall on that side; "castle <five notes
+// A-G>" makes the level stand for the castle, whose drawbridges open to that tune. Lines
+// before the first level are comments. A level the file names is laid as written, with nothing
+// added; the others are made as always.
 
 namespace {
 
@@ -1678,6 +1678,9 @@ struct fixture_monster {
     int species;
     bool peaceful, asleep, tame;
     int line;
+    int energy = -1; // -1: as it was made
+    int level = -1;
+    bool cancelled = false;
     bool bare = false;       // made without its kit
     int hp = 0, hp_max = 0; // 0: as made
 };
@@ -1708,6 +1711,7 @@ struct fixture_map {
     bool filler;
     bool found;
     long confused; // turns of confusion the hero arrives with
+    long blinded;  // and of blindness
     long nutrition; // the hero's nutrition on arrival, when given
     long exp_level; // the hero's experience level on arrival, when given
     long hp;        // the hero's hit points on arrival, when given
@@ -1825,6 +1829,25 @@ fixture_map read_fixture(const char *file, int depth) {
                 } else if (std::strncmp(name, "asleep ", 7) == 0) {
                     fm.asleep = true;
                     name += 7;
+                } else if (std::strncmp(name, "cancelled ", 10) == 0) {
+                    fm.cancelled = true;
+                    name += 10;
+                } else if (int en = 0, k = 0;
+                           std::sscanf(name, "energy %d %n", &en, &k) == 1 && k > 0) {
+                    if (en < 0 || en > 1000) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "an energy out of bounds");
+                    }
+                    fm.energy = en;
+                    name += k;
+                } else if (int lv = 0, k2 = 0;
+                           std::sscanf(name, "level %d %n", &lv, &k2) == 1 && k2 > 0) {
+                    if (lv < 0 || lv > 49) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "a monster level out of bounds");
+                    }
+                    fm.level = lv;
+                    name += k2;
                 } else if (std::strncmp(name, "bare ", 5) == 0) {
                     fm.bare = true;
                     name += 5;
@@ -1956,6 +1979,14 @@ fixture_map read_fixture(const char *file, int depth) {
             continue;
         }
         long turns = 0;
+        if (std::sscanf(line, "hero blind %ld", &turns) == 1) {
+            if (turns < 1 || turns > 0xFFFFFF) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a blindness of no length");
+            }
+            m.blinded = turns;
+            continue;
+        }
         if (std::sscanf(line, "hero confused %ld", &turns) == 1) {
             if (turns < 1 || turns > 0xFFFFFF) {
                 std::fclose(fp);
@@ -2124,6 +2155,9 @@ bool make_fixture_level() {
     if (m.confused) {
         set_itimeout(&u.props[prop::confusion].intrinsic, m.confused);
     }
+    if (m.blinded) {
+        set_itimeout(&u.props[prop::blinded].intrinsic, m.blinded);
+    }
     if (m.nutrition) {
         u.nutrition = static_cast<int32_t>(m.nutrition);
         newuhs(false);
@@ -2256,6 +2290,13 @@ bool make_fixture_level() {
         mon->peaceful = fm.peaceful || fm.tame;
         mon->tameness = fm.tame ? 10 : 0;
         mon->asleep = fm.asleep;
+        mon->cancelled = fm.cancelled;
+        if (fm.level >= 0) {
+            mon->experience_level = static_cast<uint8_t>(fm.level);
+        }
+        if (fm.energy >= 0) {
+            mon->energy = mon->energy_max = fm.energy;
+        }
         set_malign(mon);
     }
     // what is to be worn the monster puts on itself, as a new monster puts on its kit

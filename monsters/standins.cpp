@@ -117,14 +117,6 @@ void were_change(monster *mon) {
     (void)mon;
 }
 
-// Monsters cast no spells yet.
-int castmu(monster *mon, const attack_entry *mattk, bool thinks_it_foundyou, bool foundyou) {
-    (void)mon;
-    (void)mattk;
-    (void)thinks_it_foundyou;
-    (void)foundyou;
-    return 0;
-}
 
 // Player-monsters are made as plain monsters of their species until their kit is built.
 monster *mk_mplayer(species *ptr, int x, int y, bool special) {
@@ -153,16 +145,6 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
 
 // The arch-enemy does not rise again yet.
 void wizdead() {}
-
-int buzzmu(monster *mon, const attack_entry *mattk) {
-    if (mattk->damage > 10 || mon->cancelled) {
-        return 0;
-    }
-    if (lined_up(mon) && canspotmon(mon)) {
-        pline("%sは呪文を放とうとしたが，この世界にはまだ呪文がない．", Monnam(mon));
-    }
-    return 1;
-}
 
 void dog_hungry_later(monster *mon, int turns) {
     (void)mon;
@@ -211,4 +193,26 @@ void you_unwere(bool purify) {
 int egg_type_from_parent(int pm, bool force_ordinary) {
     (void)force_ordinary;
     return pm;
+}
+
+// ---- what spells ask of the arch-enemy's work still to come ---------------------------------
+
+// Until the list of nasty monsters is built, a summoning brings one monster the level would
+// make, beside the hero.
+int nasty(monster *summoner) {
+    (void)summoner;
+    monster *m = makemon(nullptr, u.x, u.y, NO_MM_WAIT);
+    if (!m) {
+        return 0;
+    }
+    m->asleep = 0;
+    m->peaceful = 0;
+    m->tameness = 0;
+    set_malign(m);
+    return 1;
+}
+
+// The arch-enemy's double is not built yet.
+void clonewiz() {
+    pline("しかし，分身はまだこの世界に現れない．");
 }

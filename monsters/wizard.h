@@ -16,3 +16,8 @@ int tactics(monster *mon);
 void cuss(monster *mon);
 // The arch-enemy has died.
 void wizdead();
+// Nasty monsters come to the caster's call around where it believes the hero is (caster null:
+// around the hero); the number of them that side with the caster.
+int nasty(monster *summoner);
+// The arch-enemy makes a double of himself beside the hero.
+void clonewiz();

@@ -24,6 +24,11 @@ namespace monster_test {
 using move_test::told;
 using move_test::was_told;
 
+// The turns left of a timed property of the hero.
+inline uint32_t hero_timeout(int p) {
+    return u.props[p].intrinsic & PROP_TIMEOUT;
+}
+
 class MonsterTest : public move_test::MoveTest {
 protected:
     void SetUp() override {
