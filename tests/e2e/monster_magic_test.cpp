@@ -87,20 +87,7 @@ struct session {
 // n random keys (a "0xNN" line each) from the seed, without those that leave the game on
 // purpose: the shell, save, quit, the extended command (its quit), suspend and the stairs up.
 std::string random_keys(uint32_t seed, int n) {
-    const std::string skip = "!SQ#\x11\x1A<";
-    std::string keys;
-    for (int count = 0; count < n;) {
-        seed = seed * 1103515245u + 12345u;
-        unsigned char c = static_cast<unsigned char>((seed >> 16) & 0x7F);
-        if (c == 0 || skip.find(static_cast<char>(c)) != std::string::npos) {
-            continue;
-        }
-        char line[8];
-        std::snprintf(line, sizeof line, "0x%02X\n", c);
-        keys += line;
-        count++;
-    }
-    return keys;
+    return random_key_lines(seed, n, "!SQ#\x11\x1A<");
 }
 
 char always_yes(const std::string &) {
