@@ -315,7 +315,7 @@ void expect_the_oracles_court(const std::string &screen) {
     }
 }
 
-TEST(SpecialLevels, WalkingDownReachesTheMinesTheOracleAndTheBigRoomAsDrawn) {
+TEST(HandMadeLevels, WalkingDownReachesTheMinesTheOracleAndTheBigRoomAsDrawn) {
     // the Oracle is the first level below the first that is no closet
     special oracle = first_special_below({}, 1);
     ASSERT_GE(oracle.depth, 5) << "no special level above the Oracle's depths";
@@ -372,7 +372,7 @@ TEST(SpecialLevels, WalkingDownReachesTheMinesTheOracleAndTheBigRoomAsDrawn) {
     EXPECT_GT(open, 0) << mines.screen;
 }
 
-TEST(SpecialLevels, SokobansFirstLevelIsKnownWholeOnArrival) {
+TEST(HandMadeLevels, SokobansFirstLevelIsKnownWholeOnArrival) {
     special oracle = first_special_below({}, 4);
     ASSERT_GT(oracle.depth, 0);
     // Sokoban's branch climbs from the level below the Oracle; its first level is its lowest
@@ -401,7 +401,7 @@ TEST(SpecialLevels, SokobansFirstLevelIsKnownWholeOnArrival) {
 
 // A level file of a kind the game does not know, or cut short, is refused by name and the level
 // is a plain maze in its place: cells on odd squares, walls on the even squares between them.
-TEST(SpecialLevels, ARefusedOracleFileGivesAMazeInItsPlace) {
+TEST(HandMadeLevels, ARefusedOracleFileGivesAMazeInItsPlace) {
     special oracle = first_special_below({}, 4);
     ASSERT_GT(oracle.depth, 0);
     const std::string good = member_of_library("oracle.lev");
