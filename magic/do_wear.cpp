@@ -896,15 +896,7 @@ void ring_off_or_gone(object *obj, bool gone) {
 } // namespace
 
 void Ring_on(object *obj) {
-    if (obj == uwep) {
-        setuwep(nullptr);
-    }
-    if (obj == uswapwep) {
-        setuswapwep(nullptr);
-    }
-    if (obj == uquiver) {
-        setuqwep(nullptr);
-    }
+    leave_weapon_slots(obj);
     long oldprop = ring_oldprop(obj);
     bool known = objects_flag(obj->kind, KF_KIND_KNOWN);
     int attr = ring_attribute(obj->kind);
@@ -1007,15 +999,7 @@ void sight_changed() {
 
 void Blindf_on(object *obj) {
     bool was_blind = hero_blind();
-    if (obj == uwep) {
-        setuwep(nullptr);
-    }
-    if (obj == uswapwep) {
-        setuswapwep(nullptr);
-    }
-    if (obj == uquiver) {
-        setuqwep(nullptr);
-    }
+    leave_weapon_slots(obj);
     setworn(obj, W_TOOL);
     on_msg(obj);
     bool blind = hero_blind();
@@ -1348,15 +1332,7 @@ int dowear() {
         return 1;
     }
     obj->detail_known = 1;
-    if (obj == uwep) {
-        setuwep(nullptr);
-    }
-    if (obj == uswapwep) {
-        setuswapwep(nullptr);
-    }
-    if (obj == uquiver) {
-        setuqwep(nullptr);
-    }
+    leave_weapon_slots(obj);
     setworn(obj, mask);
     int delay = armour_delay(obj);
     if (delay) {
@@ -1468,15 +1444,7 @@ int doputon() {
         weldmsg(obj);
         return 0;
     }
-    if (obj == uwep) {
-        setuwep(nullptr);
-    }
-    if (obj == uswapwep) {
-        setuswapwep(nullptr);
-    }
-    if (obj == uquiver) {
-        setuqwep(nullptr);
-    }
+    leave_weapon_slots(obj);
     if (obj->class_code == RING_CLASS || obj->kind == MEAT_RING) {
         int r = puton_ring(obj);
         if (r >= 0) {

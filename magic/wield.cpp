@@ -404,6 +404,18 @@ int wield_tool(object *obj, const char *verb) {
 
 // ---- objects that vanish ------------------------------------------------------------------------
 
+void leave_weapon_slots(object *obj) {
+    if (obj == uwep) {
+        setuwep(nullptr);
+    }
+    if (obj == uswapwep) {
+        setuswapwep(nullptr);
+    }
+    if (obj == uquiver) {
+        setuqwep(nullptr);
+    }
+}
+
 void uwepgone() {
     if (uwep) {
         if (artifact_light(uwep) && uwep->lit) {

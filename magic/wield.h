@@ -14,6 +14,9 @@ void setuswapwep(object *obj, bool put_away = false);
 void setuqwep(object *obj);
 // A displaced weapon goes back to the pack.
 void unwield(object *obj, bool put_away);
+// The object is no longer the wielded, alternate or quivered weapon, whichever it was (it is
+// being worn, or leaves the pack).
+void leave_weapon_slots(object *obj);
 // The object in that slot is being destroyed or taken away.
 void uwepgone();
 void uswapwepgone();

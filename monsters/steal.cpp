@@ -252,15 +252,7 @@ void remove_worn_item(object *obj, bool unchain_ball) {
     if (obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
         setworn(nullptr, obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL));
     }
-    if (obj == uwep) {
-        setuwep(nullptr);
-    }
-    if (obj == uswapwep) {
-        setuswapwep(nullptr);
-    }
-    if (obj == uquiver) {
-        setuqwep(nullptr);
-    }
+    leave_weapon_slots(obj);
     if (obj->worn_mask & (W_BALL | W_CHAIN)) {
         if (unchain_ball) {
             unpunish();

@@ -187,15 +187,7 @@ bool ship_object(object *obj, int x, int y, bool shop_floor_obj) {
             obj->free_of_charge = 0;
         }
     }
-    if (obj == uwep) {
-        setuwep(nullptr);
-    }
-    if (obj == uswapwep) {
-        setuswapwep(nullptr);
-    }
-    if (obj == uquiver) {
-        setuqwep(nullptr);
-    }
+    leave_weapon_slots(obj);
     if (breaktest(obj)) {
         const char *word;
         if (objects_material(obj->kind) == MAT_GLASS || obj->kind == EXPENSIVE_CAMERA) {
