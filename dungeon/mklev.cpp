@@ -4,6 +4,7 @@
 #include "display/getpos.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,7 @@
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
 #include "terrain/engrave.h"
+#include "society/priest.h"
 #include "terrain/trap.h"
 
 int8_t vault_x = -1, vault_y;
@@ -1656,7 +1658,11 @@ void mkinvpos(int x, int y, int dist) {
 // blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
 // brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object 5 3 % corpse of
 // cockatrice"); objects are laid before monsters, so a monster that hides under things is made
-// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square. A line "trap
+// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square, "toilet
+// <column> <row>" a toilet; "altar <column> <row> <lawful|neutral|chaotic|unaligned> [temple]"
+// makes an altar of that god, and with temple its room a temple with a priest beside the
+// altar. "hero gold <n>" and "hero alignment <n>" give the hero that purse and that alignment
+// record. A line "trap
 // <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
 // there, known to the hero when it says seen (not a magic portal: it needs its other end);
 // "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
@@ -1721,6 +1727,10 @@ struct fixture_map {
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
+    std::vector<fixture_object> toilets;
+    std::vector<fixture_object> altars; // kind: the alignment mask; count 1 for a temple
+    long gold = -1;                      // the hero's purse on arrival, when given
+    long align_record = LONG_MIN;        // the hero's alignment record, when given
     std::vector<fixture_trap> traps;
 };
 
@@ -2019,6 +2029,48 @@ fixture_map read_fixture(const char *file, int depth) {
             m.nutrition = turns;
             continue;
         }
+        if (std::sscanf(line, "hero gold %ld", &turns) == 1) {
+            if (turns < 0 || turns > 1000000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "gold out of bounds");
+            }
+            m.gold = turns;
+            continue;
+        }
+        if (std::sscanf(line, "hero alignment %ld", &turns) == 1) {
+            if (turns < -1000 || turns > 1000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "an alignment record out of bounds");
+            }
+            m.align_record = turns;
+            continue;
+        }
+        if (std::sscanf(line, "toilet %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a toilet off the map");
+            }
+            m.toilets.push_back({col + 1, mrow, 0, 0, lineno});
+            continue;
+        }
+        char god[12] = "", temple[8] = "";
+        if (std::sscanf(line, "altar %d %d %11s %7s", &col, &mrow, god, temple) >= 3) {
+            static const char *const gods[] = {"unaligned", "chaotic", "neutral", "lawful"};
+            static const int masks[] = {AM_NONE, AM_CHAOTIC, AM_NEUTRAL, AM_LAWFUL};
+            int mask = -1;
+            for (int i = 0; i < 4; i++) {
+                if (!std::strcmp(god, gods[i])) {
+                    mask = masks[i];
+                }
+            }
+            if (mask < 0 || (temple[0] && std::strcmp(temple, "temple")) || col < 0 ||
+                col >= COLNO - 2 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "an altar of no god, or off the map");
+            }
+            m.altars.push_back({col + 1, mrow, mask, temple[0] ? 1 : 0, lineno});
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -2173,6 +2225,13 @@ bool make_fixture_level() {
         u.hp = u.hp_max = static_cast<int32_t>(m.hp);
         flags.status_dirty = true;
     }
+    if (m.gold >= 0) {
+        u.gold = static_cast<int32_t>(m.gold);
+        flags.status_dirty = true;
+    }
+    if (m.align_record != LONG_MIN) {
+        u.align_record = static_cast<int32_t>(m.align_record);
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -2245,6 +2304,31 @@ bool make_fixture_level() {
         }
         cell.terrain = TER_SINK;
         level.flags.sink_count++;
+    }
+    for (const fixture_object &ft : m.toilets) {
+        map_cell &cell = level.cells[ft.x][ft.y];
+        if (cell.terrain != TER_ROOM) {
+            bad_fixture(file, ft.line, "a toilet not on a room's floor");
+        }
+        cell.terrain = TER_TOILET;
+    }
+    for (const fixture_object &fa : m.altars) {
+        map_cell &cell = level.cells[fa.x][fa.y];
+        room *croom = pos_to_room(fa.x, fa.y);
+        if (cell.terrain != TER_ROOM || !croom) {
+            bad_fixture(file, fa.line, "an altar not on a room's floor");
+        }
+        cell.terrain = TER_ALTAR;
+        cell.info = static_cast<uint8_t>(fa.kind);
+        if (fa.count) {
+            if (level.cells[fa.x + 1][fa.y].terrain != TER_ROOM) {
+                bad_fixture(file, fa.line, "a temple altar with no floor east of it");
+            }
+            croom->kind = RM_TEMPLE;
+            priestini(&u.level_now, croom, fa.x, fa.y, false);
+            cell.info |= AM_SHRINE;
+            level.flags.has_temple = 1;
+        }
     }
     std::vector<std::pair<object *, const fixture_object *>> held;
     for (const fixture_object &fo : m.objects) {

@@ -5,6 +5,7 @@
 
 #include "combat/polyself.h"
 #include "core/cmd.h"
+#include "core/hero.h"
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "core/role.h"
@@ -43,19 +44,54 @@ int dopay() {
     return cmd_not_built();
 }
 
+// Until monsters talk, #chat reaches only the temple priests; any other monster's talk is not
+// built yet and takes no time.
 int dotalk() {
-    return cmd_not_built();
-}
-
-int dosacrifice() {
-    return cmd_not_built();
-}
-
-int dopray() {
-    return cmd_not_built();
-}
-
-int doturn() {
+    if (youmonst.form && youmonst.form->sound == MS_SILENT) {
+        pline("あなたは%sなので，話すことができない．",
+              jtrns_mon_gen(mons[u.species_now].mname, flags.female));
+        return 0;
+    }
+    if (u.props[prop::strangled].intrinsic) {
+        You("話せない．あなたは首を絞められている！");
+        return 0;
+    }
+    if (u_swallowed()) {
+        pline("外にいる誰も聞きいれなかった．");
+        return 0;
+    }
+    if (u_underwater()) {
+        pline("水面下では，あなたの話はろくに理解されない．");
+        return 0;
+    }
+    if (!getdir("誰と話しますか？[方向を入れてね]")) {
+        return 0;
+    }
+    if (u.dz) {
+        pline("%s向って話をしても意味がない．", u.dz < 0 ? "上へ" : "下へ");
+        return 0;
+    }
+    if (!u.dx && !u.dy) {
+        pline("迷宮探検者にとって一人言は悪い癖だ．");
+        return 0;
+    }
+    int x = u.x + u.dx, y = u.y + u.dy;
+    monster *mon = isok(x, y) ? level.monster_grid[x][y] : nullptr;
+    if (!mon || mon->buried || mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
+        mon->appearance_kind == M_AP_OBJECT) {
+        return 0;
+    }
+    if ((!mon->can_move || mon->asleep) && !mon->is_priest) {
+        if (canspotmon(mon)) {
+            pline("%sはあなたに気がついていないようだ．", Monnam(mon));
+        }
+        return 0;
+    }
+    mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
+    if (mon->form->sound == MS_PRIEST) {
+        priest_talk(mon);
+        return 1;
+    }
     return cmd_not_built();
 }
 
@@ -137,22 +173,6 @@ bool quest_leader_alive() {
     return false;
 }
 
-void reset_hostility(monster *mon) {
-    (void)mon;
-}
-
-// A minion is made as a plain monster of its species, peaceful when asked, until minions
-// keep an alignment of their own.
-monster *mk_roamer(species *ptr, int alignment, int x, int y, bool peaceful) {
-    (void)alignment;
-    monster *mon = makemon(ptr, x, y, 0);
-    if (mon) {
-        mon->peaceful = peaceful ? 1 : 0;
-        set_malign(mon);
-    }
-    return mon;
-}
-
 // Stand-ins for the shop and temple work the level maker needs.
 
 const shop_type shtypes[NUM_SHOP_TYPES + 1] = {
@@ -179,16 +199,7 @@ void stock_room(int shop_index, room *sroom) {
     level.flags.has_shop = 1;
 }
 
-void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest) {
-    (void)lev;
-    (void)sroom;
-    (void)x;
-    (void)y;
-    (void)high_priest;
-}
-
-// Stand-ins for shops and temples: no shopkeeper or priest exists yet, so every temple is an
-// untended one and only its feelings are told.
+// Stand-ins for shops: no shopkeeper exists yet.
 
 void u_left_shop(char *left, bool noisy) {
     (void)left;
@@ -197,26 +208,6 @@ void u_left_shop(char *left, bool noisy) {
 
 void u_entered_shop(char *entered) {
     (void)entered;
-}
-
-void intemple(int roomno) {
-    (void)roomno;
-    for (const int8_t *r = u.rooms_prev; *r; r++) {
-        if (rooms[*r - ROOMOFFSET].kind == RM_TEMPLE) {
-            return;
-        }
-    }
-    switch (rn2(3)) {
-    case 0:
-        You("ぞっとした．．．");
-        break;
-    case 1:
-        You("見つめられているような気がした．");
-        break;
-    default:
-        pline("あなたの%sを震えが走った．", body_part(BP_LIGHT_HEADED));
-        break;
-    }
 }
 
 bool block_door(int x, int y) {
@@ -299,12 +290,6 @@ bool costly_spot(int x, int y) {
     return false;
 }
 
-// Until temples exist a priest is named by its species alone.
-char *priestname(monster *mon, char *buf) {
-    std::snprintf(buf, 256, "%s", species_text(mon));
-    return buf;
-}
-
 // Until shops exist a shopkeeper answers to its own name, else its species.
 const char *shkname(monster *shkp) {
     const char *n = mon_name(shkp);
@@ -373,20 +358,6 @@ int gd_move(monster *guard) {
     (void)guard;
     return -1;
 }
-int pri_move(monster *priest) {
-    (void)priest;
-    return -1;
-}
-bool p_coaligned(monster *priest) {
-    (void)priest;
-    return false;
-}
-bool in_your_sanctuary(monster *mon, int x, int y) {
-    (void)mon;
-    (void)x;
-    (void)y;
-    return false;
-}
 species *qt_montype() {
     return nullptr;
 }
@@ -423,10 +394,6 @@ void set_residency(monster *shk, bool leaving) {
     (void)shk;
     (void)leaving;
 }
-void restpriest(monster *priest, bool ghostly) {
-    (void)priest;
-    (void)ghostly;
-}
 
 // Stand-ins for selling and shop theft until shops trade: nothing is bought, nothing is owed.
 
@@ -451,26 +418,6 @@ void remote_burglary(int x, int y) {
     (void)y;
 }
 
-// Stand-in until the gods are built: the role's god of the altar's alignment, by name.
-const char *a_gname() {
-    const map_cell &cell = level.cells[u.x][u.y];
-    if (cell.terrain != TER_ALTAR) {
-        return nullptr;
-    }
-    int a = cell.info & AM_MASK;
-    const char *god = a == AM_LAWFUL    ? urole.lgod
-                      : a == AM_NEUTRAL ? urole.ngod
-                      : a == AM_CHAOTIC ? urole.cgod
-                                        : "Moloch";
-    if (!god) {
-        god = "Moloch";
-    }
-    if (*god == '_') {
-        god++;
-    }
-    return jtrns_mon(god);
-}
-
 // ---- the end of a game: no shop, vault guard or temple priest exists yet to settle with ------
 
 bool paybill(int how) {
@@ -482,7 +429,6 @@ void finish_paybill() {}
 
 void paygd() {}
 
-void clearpriests() {}
 // ---- what the fight asks of the vault, the quest and the gods ----------------------------------
 
 // No vault guard leaves a fake corridor yet: it may die at once.
@@ -493,11 +439,6 @@ bool grddead(monster *guard) {
 
 void nemdead() {
     quest_status.bits[1] |= 0x40;
-}
-
-void ghod_hitsu(monster *priest) {
-    (void)priest;
-    You_feel("神が見ている気がした．");
 }
 
 void hot_pursuit(monster *shkp) {
@@ -555,15 +496,9 @@ monster *shkcatch(object *obj, int x, int y) {
     return nullptr;
 }
 
-// No trouble is known to prayer yet.
+// Until the unicorn horn counts the troubles it cannot cure, none is counted.
 int unfixable_trouble_count(bool major) {
     (void)major;
     return 0;
 }
 
-// The altar's god does not answer yet: the hero feels the slight all the same.
-void altar_wrath(int x, int y) {
-    (void)x;
-    (void)y;
-    You_feel("罪を感じた．");
-}
