@@ -28,12 +28,6 @@
 
 // ---- techniques and the hero's own polymorph -------------------------------------------------
 
-// No technique is learnt yet.
-bool tech_known(int tech) {
-    (void)tech;
-    return false;
-}
-
 int tech_inuse(int tech) {
     (void)tech;
     return 0;

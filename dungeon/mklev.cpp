@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/tech.h"
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "core/role.h"
@@ -41,10 +42,10 @@
 #include "persist/bones.h"
 #include "persist/end.h"
 #include "platform/windows.h"
+#include "society/priest.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
 #include "terrain/engrave.h"
-#include "society/priest.h"
 #include "terrain/trap.h"
 
 int8_t vault_x = -1, vault_y;
@@ -111,7 +112,6 @@ void set_pos(map_pos *p, int x, int y) {
     p->x = static_cast<int8_t>(x);
     p->y = static_cast<int8_t>(y);
 }
-
 
 // ---- stairs
 
@@ -1662,7 +1662,7 @@ void mkinvpos(int x, int y, int dist) {
 // <column> <row>" a toilet; "altar <column> <row> <lawful|neutral|chaotic|unaligned> [temple]"
 // makes an altar of that god, and with temple its room a temple with a priest beside the
 // altar. "hero gold <n>" and "hero alignment <n>" give the hero that purse and that alignment
-// record. A line "trap
+// record, "hero technique <n>" the technique of that number. A line "trap
 // <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
 // there, known to the hero when it says seen (not a magic portal: it needs its other end);
 // "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
@@ -1687,7 +1687,7 @@ struct fixture_monster {
     int energy = -1; // -1: as it was made
     int level = -1;
     bool cancelled = false;
-    bool bare = false;       // made without its kit
+    bool bare = false;      // made without its kit
     int hp = 0, hp_max = 0; // 0: as made
 };
 
@@ -1696,8 +1696,8 @@ struct fixture_object {
     int kind;
     int count;
     int line;
-    int buc = 0;         // 1 blessed, -1 cursed
-    int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
+    int buc = 0;          // 1 blessed, -1 cursed
+    int enchantment = 0;  // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
     int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
     std::string artifact; // the artifact it is made, by its English name
@@ -1716,12 +1716,12 @@ struct fixture_map {
     bool quiet;
     bool filler;
     bool found;
-    long confused; // turns of confusion the hero arrives with
-    long blinded;  // and of blindness
+    long confused;  // turns of confusion the hero arrives with
+    long blinded;   // and of blindness
     long nutrition; // the hero's nutrition on arrival, when given
     long exp_level; // the hero's experience level on arrival, when given
     long hp;        // the hero's hit points on arrival, when given
-    char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
+    char tune[6];   // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
@@ -1729,8 +1729,9 @@ struct fixture_map {
     std::vector<fixture_object> sinks;
     std::vector<fixture_object> toilets;
     std::vector<fixture_object> altars; // kind: the alignment mask; count 1 for a temple
-    long gold = -1;                      // the hero's purse on arrival, when given
-    long align_record = LONG_MIN;        // the hero's alignment record, when given
+    long gold = -1;                     // the hero's purse on arrival, when given
+    long technique = 0;                 // a technique the hero knows on arrival, when given
+    long align_record = LONG_MIN;       // the hero's alignment record, when given
     std::vector<fixture_trap> traps;
 };
 
@@ -2037,6 +2038,14 @@ fixture_map read_fixture(const char *file, int depth) {
             m.gold = turns;
             continue;
         }
+        if (std::sscanf(line, "hero technique %ld", &turns) == 1) {
+            if (turns < 1 || turns > 100) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a technique of no number");
+            }
+            m.technique = turns;
+            continue;
+        }
         if (std::sscanf(line, "hero alignment %ld", &turns) == 1) {
             if (turns < -1000 || turns > 1000) {
                 std::fclose(fp);
@@ -2229,6 +2238,14 @@ bool make_fixture_level() {
         u.gold = static_cast<int32_t>(m.gold);
         flags.status_dirty = true;
     }
+    if (m.technique && !tech_known(static_cast<int>(m.technique))) {
+        for (tech_slot &slot : tech_list) {
+            if (!slot.id) {
+                slot = {static_cast<int32_t>(m.technique), 1, 0, 0, 0};
+                break;
+            }
+        }
+    }
     if (m.align_record != LONG_MIN) {
         u.align_record = static_cast<int32_t>(m.align_record);
     }
@@ -2335,8 +2352,8 @@ bool make_fixture_level() {
         if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
             bad_fixture(file, fo.line, "an object inside rock or a wall");
         }
-        object *o = fo.held ? mksobj(fo.kind, false, false)
-                            : mksobj_at(fo.kind, fo.x, fo.y, false, false);
+        object *o =
+            fo.held ? mksobj(fo.kind, false, false) : mksobj_at(fo.kind, fo.x, fo.y, false, false);
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }

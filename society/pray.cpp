@@ -1703,11 +1703,8 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
         }
         u.prayer_timeout = static_cast<int32_t>(next);
         if (next > 0) {
-            if (hallu) {
-                You("神のツーカーの仲ではないことを悟った．");
-            } else {
-                pline("希望が見えてきたような気がした．");
-            }
+            You("%s", hallu ? "神のツーカーの仲ではないことを悟った．"
+                            : "希望が見えてきたような気がした．");
             if (u.luck < 0) {
                 change_luck(1);
             }
