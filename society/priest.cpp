@@ -439,13 +439,10 @@ int move_special(monster *mon, bool in_his_shop, int8_t approach, bool hero_on_d
     int cnt = mfndpos(mon, poss, info, allowflags);
 
     if (mon->is_shopkeeper && avoid && hero_on_door) {
+        // the position finder marks the squares in line with the hero
         bool out_of_line = false;
-        for (int i = 0; i < cnt; i++) {
-            if (!(info[i] & NOTONL)) {
-                continue;
-            }
-            out_of_line = true;
-            break;
+        for (int i = 0; i < cnt && !out_of_line; i++) {
+            out_of_line = !(info[i] & NOTONL);
         }
         avoid = out_of_line;
     }
@@ -650,7 +647,7 @@ char *priestname(monster *mon, char *buf) {
 void ghod_hitsu(monster *priest) {
     int temple = temple_occupied(u.rooms);
     priest_extension *pri = epri(priest);
-    if (!temple || !pri || !has_shrine(priest) || temple != pri->temple_room) {
+    if (!temple || !pri || !has_shrine(priest)) {
         return;
     }
     const room &troom = rooms[temple - ROOMOFFSET];

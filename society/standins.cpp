@@ -5,8 +5,8 @@
 
 #include "combat/polyself.h"
 #include "core/cmd.h"
-#include "core/hero.h"
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
@@ -34,7 +34,9 @@
 
 void load_qtlist() {}
 void unload_qtlist() {}
-void com_pager(int msgnum) { (void)msgnum; }
+void com_pager(int msgnum) {
+    (void)msgnum;
+}
 void dosounds() {}
 void invault() {}
 
@@ -501,4 +503,3 @@ int unfixable_trouble_count(bool major) {
     (void)major;
     return 0;
 }
-
