@@ -419,7 +419,9 @@ void combat_and_body(const endings &e, int final) {
         if (u.were_species >= 0) {
             std::snprintf(phrase, sizeof phrase, "獣の姿を");
         } else {
-            std::snprintf(phrase, sizeof phrase, "%sに変化", a_monnam(&youmonst));
+            // named from the form itself: the hero's monster record keeps no species number
+            std::snprintf(phrase, sizeof phrase, "%sに変化",
+                          jtrns_mon_gen(form()->mname, flags.female));
         }
         if (flags.debug_mode) {
             const size_t used = std::strlen(phrase);

@@ -205,7 +205,7 @@ TEST_F(SelfReport, ResistancesOfTheHeroAndOfTheForm) {
     youmonst.form = &mons[PM_RED_DRAGON];
     lines = report(0);
     EXPECT_TRUE(has(lines, "あなたは火への耐性をもっている．"));
-    EXPECT_TRUE(test_support::told_part(lines, "に変化している．"));
+    EXPECT_TRUE(test_support::told(lines, "あなたは赤ドラゴンに変化している．"));
 }
 
 // ---- the attributes command --------------------------------------------------------------
