@@ -11,15 +11,6 @@
 
 namespace {
 
-// The greeting may still wait behind its --More-- when the first screen shows.
-void take_the_greeting_away(tmux_pane &s) {
-    usleep(300 * 1000);
-    for (int i = 0; i < 6 && s.screen().find("--More--") != std::string::npos; i++) {
-        s.key("Space");
-        usleep(200 * 1000);
-    }
-}
-
 TEST(SelfReportTerminal, AttributesThenTheReportInExploreModeAndTheConduct) {
     temp_game_dir dir;
     tmux_pane s("morvane_selfreport");
