@@ -63,6 +63,15 @@ constexpr int DEBUG_EXTCMDS = sizeof debug_extcmdlist / sizeof debug_extcmdlist[
 static_assert(EXTCMD_SHIPPED + DEBUG_EXTCMDS < EXTCMDLIST_SIZE,
               "the extended-command table keeps room for the debug commands and its end");
 
+// Every debug key outside debug mode says it cannot be used, naming itself; true then.
+bool refused_outside_debug_mode(char key) {
+    if (flags.debug_mode) {
+        return false;
+    }
+    pline("'^%c'コマンドは使えない．", key);
+    return true;
+}
+
 // Shows a finished text window, waiting for the player when asked, and lets it go.
 void show_and_destroy(winid win, bool wait) {
     win_display_qzwindow(win, wait);
@@ -112,8 +121,7 @@ void add_debug_extended_commands() {
 // ---- the control keys ------------------------------------------------------------------------
 
 int wiz_wish() {
-    if (!flags.debug_mode) {
-        pline("'^W'コマンドは使えない．");
+    if (refused_outside_debug_mode('W')) {
         return 0;
     }
     // the debug wish goes without the chatty lead-in
@@ -126,8 +134,7 @@ int wiz_wish() {
 }
 
 int wiz_identify() {
-    if (!flags.debug_mode) {
-        pline("'^I'コマンドは使えない．");
+    if (refused_outside_debug_mode('I')) {
         return 0;
     }
     identify_pack(0);
@@ -135,8 +142,7 @@ int wiz_identify() {
 }
 
 int wiz_map() {
-    if (!flags.debug_mode) {
-        pline("'^F'コマンドは使えない．");
+    if (refused_outside_debug_mode('F')) {
         return 0;
     }
     // a confused or hallucinating hero would map the level wrong: the map is the level's own
@@ -157,8 +163,7 @@ int wiz_map() {
 }
 
 int wiz_gain_level() {
-    if (!flags.debug_mode) {
-        pline("'^J'コマンドは使えない．");
+    if (refused_outside_debug_mode('J')) {
         return 0;
     }
     pluslvl(false);
@@ -166,8 +171,7 @@ int wiz_gain_level() {
 }
 
 int wiz_gain_ac() {
-    if (!flags.debug_mode) {
-        pline("'^C'コマンドは使えない．");
+    if (refused_outside_debug_mode('C')) {
         return 0;
     }
     if (u.divine_protection > 19) {
@@ -183,8 +187,7 @@ int wiz_gain_ac() {
 }
 
 int wiz_toggle_invulnerability() {
-    if (!flags.debug_mode) {
-        pline("'^N'コマンドは使えない．");
+    if (refused_outside_debug_mode('N')) {
         return 0;
     }
     uint32_t &countdown = u.props[prop::invulnerable].intrinsic;
@@ -201,8 +204,7 @@ int wiz_toggle_invulnerability() {
 }
 
 int wiz_genesis() {
-    if (!flags.debug_mode) {
-        pline("'^G'コマンドは使えない．");
+    if (refused_outside_debug_mode('G')) {
         return 0;
     }
     (void)create_particular();
@@ -210,8 +212,7 @@ int wiz_genesis() {
 }
 
 int wiz_where() {
-    if (!flags.debug_mode) {
-        pline("'^O'コマンドは使えない．");
+    if (refused_outside_debug_mode('O')) {
         return 0;
     }
     (void)print_dungeon(false, nullptr, nullptr);
@@ -219,8 +220,7 @@ int wiz_where() {
 }
 
 int wiz_detect() {
-    if (!flags.debug_mode) {
-        pline("'^E'コマンドは使えない．");
+    if (refused_outside_debug_mode('E')) {
         return 0;
     }
     (void)findit();
@@ -228,8 +228,7 @@ int wiz_detect() {
 }
 
 int wiz_level_tele() {
-    if (!flags.debug_mode) {
-        pline("'^V'コマンドは使えない．");
+    if (refused_outside_debug_mode('V')) {
         return 0;
     }
     level_tele();

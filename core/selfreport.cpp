@@ -698,6 +698,17 @@ int doattributes() {
 
 // ---- conduct ---------------------------------------------------------------------------------
 
+namespace {
+
+// A sentence around a count: before, the count, after, and its ending.
+void counted_line(const char *before, long count, const char *after, const char *end) {
+    char text[LINE_SIZE];
+    std::snprintf(text, sizeof text, "%s%ld%s", before, count, after);
+    enlght_line(text, "", end);
+}
+
+} // namespace
+
 void show_conduct(int final) {
     const endings e = endings_for(final);
     const char *not_done = final ? "なかった" : "ていない";
@@ -723,9 +734,7 @@ void show_conduct(int final) {
     if (c.weapon_hits == 0) {
         enlght_line("あなたは装備している武器で攻撃し", "", not_done);
     } else if (flags.debug_mode) {
-        std::snprintf(text, sizeof text, "あなたは%ld回装備した武器を使用し",
-                      static_cast<long>(c.weapon_hits));
-        enlght_line(text, "", done);
+        counted_line("あなたは", c.weapon_hits, "回装備した武器を使用し", done);
     }
     if (c.kills == 0) {
         you_line("平和主義者", e.state);
@@ -733,33 +742,26 @@ void show_conduct(int final) {
     if (c.reads_and_writes == 0) {
         enlght_line("あなたは読み書きし", "", not_done);
     } else if (flags.debug_mode) {
-        std::snprintf(text, sizeof text, "%ld回読んだり書いたりし",
-                      static_cast<long>(c.reads_and_writes));
-        enlght_line(text, "", done);
+        counted_line("", c.reads_and_writes, "回読んだり書いたりし", done);
     }
     const int genocides = num_genocides();
     if (genocides == 0) {
         enlght_line("あなたは怪物を虐殺し", "", not_done);
     } else {
-        std::snprintf(text, sizeof text, "%d種の怪物を虐殺し", genocides);
-        enlght_line(text, "", done);
+        counted_line("", genocides, "種の怪物を虐殺し", done);
     }
     if (c.objects_polymorphed == 0) {
         enlght_line("あなたは物体を変化させ", "", not_done);
     } else if (flags.debug_mode) {
-        std::snprintf(text, sizeof text, "%ld個の道具を変化させ",
-                      static_cast<long>(c.objects_polymorphed));
-        enlght_line(text, "", done);
+        counted_line("", c.objects_polymorphed, "個の道具を変化させ", done);
     }
     if (c.self_polymorphs == 0) {
         enlght_line("あなたは変化し", "", not_done);
     } else if (flags.debug_mode) {
-        std::snprintf(text, sizeof text, "%ld回姿を変え", static_cast<long>(c.self_polymorphs));
-        enlght_line(text, "", done);
+        counted_line("", c.self_polymorphs, "回姿を変え", done);
     }
     if (c.wishes) {
-        std::snprintf(text, sizeof text, "%ld回願い事をし", static_cast<long>(c.wishes));
-        enlght_line(text, "", done);
+        counted_line("", c.wishes, "回願い事をし", done);
         if (c.artifact_wishes == 0) {
             enlght_line("あなたは聖器を願", "", final ? "わなかった" : "っていない");
         }
