@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,7 @@ void record_reports(winid w, int attr, const char *text) {
     port_putstr = windowprocs.win_putstr;
     windowprocs.win_putstr = record_reports;
     moveloop();
+    _exit(2); // the turn loop never returns
 }
 
 bool ended_whole(int status) {
