@@ -177,4 +177,25 @@ TEST(ReligionE2e, AValkyrieCannotTurnUndeadAndAPriestDrivesThemOff) {
     EXPECT_NE(told.find("ノームのゾンビは怯えて逃げ出した！"), std::string::npos) << told;
 }
 
+TEST(ReligionE2e, TheSelfReportTellsWhetherAPrayerWouldBeSafe) {
+    // a hero low on hit points may pray safely once a new hero's timeout has run down enough
+    struct row {
+        const char *keys;
+        const char *told;
+    };
+    const row rows[] = {
+        {"", "あなたは安全に祈ることができない．"},
+        {"150s", "あなたは安全に祈ることができる．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.told);
+        temp_game_dir dir;
+        std::string keys = greeting_keys + named_keys("_" + std::string(r.keys)) + "^X\nsp\n";
+        game_run run = run_game({"-D", "-u", "tolmen", "-p", "valkyrie"}, dir.path(),
+                                {laid_levels(dir, room_with("hero hp 5\n")), no_pet()}, keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find(r.told), std::string::npos) << run.screen;
+    }
+}
+
 } // namespace
