@@ -3,7 +3,12 @@
 // with a weapon, and locking magic on boxes and doors.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "combat/artifact.h"
 #include "core/allmain.h"
@@ -14,7 +19,11 @@
 #include "hero/move_fixture.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "persist/save.h"
+#include "persist/savelev.h"
 #include "support/key_queue.h"
+#include "support/temp_root.h"
+#include "terrain/apply.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
 
@@ -45,6 +54,7 @@ protected:
     void TearDown() override {
         occupation = nullptr;
         reset_pick();
+        reset_trapset();
         uwep = nullptr;
         doorindex = 0;
         windowprocs = saved_;
@@ -264,6 +274,224 @@ TEST_F(LockTest, ThePlainKeyCannotCarryOnAnArtifactKeysAttemptAtAnotherDoor) {
     EXPECT_EQ(pick_lock(&plain), 0);
     EXPECT_FALSE(was_told("再開した"));
     EXPECT_EQ(level.cells[13][4].info & 0x1F, D_LOCKED);
+}
+
+// The record written by `save` into a file of the test's own, read back by `restore`.
+template <class Save, class Restore> bool round_trip(Save save, Restore restore) {
+    const std::string name = test_support::temp_file_name("lockwork");
+    int fd = open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    bufon();
+    save(fd, SAVE_WRITE);
+    bflush(fd);
+    bufoff();
+    lseek(fd, 0, SEEK_SET);
+    minit();
+    const bool ok = restore(fd);
+    close(fd);
+    return ok;
+}
+
+TEST_F(LockTest, AnAttemptBrokenOffIsResumedAfterASaveAndADamagedOneRefused) {
+    object *pick = held(LOCK_PICK);
+    pick->blessed = 1;
+    box_here(true)->cursed = 1;
+    u.attr_base[A_DEX] = u.attr_max[A_DEX] = 3;
+    for (unsigned seed = 1; seed < 50 && !occupation; seed++) {
+        reset_pick();
+        srandom(seed);
+        keys(".y");
+        ASSERT_EQ(pick_lock(&pick), 1);
+        work(1);
+    }
+    ASSERT_NE(occupation, nullptr);
+    stop_occupation();
+    ASSERT_TRUE(round_trip(save_lock_work, [](int fd) {
+        reset_pick(); // what the restore brings back, not what memory kept
+        return restore_lock_work(fd);
+    }));
+    told().clear();
+    EXPECT_EQ(pick_lock(&pick), 1);
+    EXPECT_TRUE(was_told("錠をはずすのを再開した．"));
+    stop_occupation();
+
+    // a record of more turns than any attempt takes is refused
+    EXPECT_FALSE(round_trip(
+        [](int fd, int) {
+            uint8_t rec[LOCK_WORK_FILE_SIZE] = {};
+            rec[0] = 5;   // a box
+            rec[8] = 245; // picked with a lock pick
+            rec[16] = 51; // for longer than the fifty turns
+            bwrite(fd, rec, sizeof rec);
+        },
+        restore_lock_work));
+}
+
+TEST_F(LockTest, ForcingWantsAFitWeaponAndBreaksTheBoxLock) {
+    object *box = box_here(true);
+    EXPECT_EQ(doforce(), 0);
+    EXPECT_TRUE(was_told("武器なしで鍵をこじあけることはできない．"));
+    object *hose = held(RUBBER_HOSE);
+    uwep = hose;
+    told().clear();
+    EXPECT_EQ(doforce(), 0);
+    EXPECT_TRUE(was_told("適切な武器なしで鍵をこじあけることはできない．"));
+
+    object *dagger = held(DAGGER);
+    dagger->cursed = 1; // a cursed blade never breaks
+    uwep = dagger;
+    told().clear();
+    keys(".y");
+    ASSERT_EQ(doforce(), 1);
+    EXPECT_TRUE(was_told("鍵穴に入れてガチャガチャした．"));
+    work(60);
+    EXPECT_TRUE(was_told("錠をこじ開けた．"));
+    EXPECT_FALSE(box->locked);
+    EXPECT_TRUE(box->lock_broken) << "a blade never smashes the box";
+    EXPECT_EQ(level.object_grid[u.x][u.y], box);
+    told().clear();
+    keys(".");
+    EXPECT_EQ(doforce(), 0);
+    EXPECT_TRUE(was_told("その錠はもう壊れている．"));
+}
+
+TEST_F(LockTest, ForcingADoorBreaksItOpenAndAnArtifactDoorHolds) {
+    object *mace = held(MACE);
+    uwep = mace;
+    door_at(15, 6, D_CLOSED);
+    keys("ly");
+    ASSERT_EQ(doforce(), 1);
+    u.dx = 1;
+    u.dy = 0;
+    work(60);
+    EXPECT_EQ(state(), D_NODOOR) << "a blunt weapon leaves no door";
+    EXPECT_TRUE(was_told("あなたはドアを壊して開けた．"));
+
+    doors[0] = {15, 6, ART_MASTER_KEY_OF_THIEVERY};
+    doorindex = 1;
+    door_at(15, 6, D_LOCKED);
+    told().clear();
+    keys("l");
+    EXPECT_EQ(doforce(), 0);
+    EXPECT_TRUE(was_told("この扉はあまりにも強固でこじ開けることができない．"));
+}
+
+TEST_F(LockTest, LockingMagicOnDoorsByState) {
+    object *wand = mksobj(WAN_LOCKING, false, false);
+    struct row {
+        int state;
+        int after;
+        bool result;
+        const char *told;
+    };
+    const row rows[] = {
+        {D_ISOPEN, D_LOCKED, true, "扉は勢いよく閉まり，鍵がかかった！"},
+        {D_CLOSED, D_LOCKED, true, "扉に鍵がかかった！"},
+        {D_BROKEN, D_LOCKED, true, "壊れた扉が集まって元通りになり，鍵がかかった！"},
+        {D_NODOOR, D_LOCKED, true, "ほこりがたちこめ，集まって扉になった！"},
+        {D_LOCKED, D_LOCKED, false, nullptr},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.state);
+        door_at(15, 6, r.state);
+        told().clear();
+        EXPECT_EQ(doorlock(wand, 15, 6), r.result);
+        EXPECT_EQ(state(), r.after);
+        if (r.told) {
+            EXPECT_TRUE(was_told(r.told));
+        }
+    }
+    // a trap in the doorway scatters the dust
+    door_at(15, 6, D_NODOOR);
+    maketrap(15, 6, SQKY_BOARD);
+    told().clear();
+    EXPECT_FALSE(doorlock(wand, 15, 6));
+    EXPECT_EQ(state(), D_NODOOR);
+    EXPECT_TRUE(was_told("ほこりが出入口に立ちこめたが，あっと言うまに飛び散った．"));
+    dealloc_obj(wand);
+}
+
+TEST_F(LockTest, OpeningAndStrikingMagicSpareTheArtifactDoor) {
+    object *opening = mksobj(WAN_OPENING, false, false);
+    object *striking = mksobj(WAN_STRIKING, false, false);
+    door_at(15, 6, D_LOCKED);
+    EXPECT_TRUE(doorlock(opening, 15, 6));
+    EXPECT_TRUE(was_told("扉の鍵ははずれた！"));
+    EXPECT_EQ(state(), D_CLOSED);
+    EXPECT_TRUE(doorlock(striking, 15, 6));
+    EXPECT_EQ(state(), D_BROKEN);
+
+    doors[0] = {15, 6, ART_MASTER_KEY_OF_THIEVERY};
+    doorindex = 1;
+    door_at(15, 6, D_LOCKED);
+    EXPECT_FALSE(doorlock(opening, 15, 6));
+    EXPECT_FALSE(doorlock(striking, 15, 6));
+    EXPECT_EQ(state(), D_LOCKED);
+
+    // boxes: opening a box whose lock is broken mends it and says nothing
+    object *box = box_here(false);
+    box->lock_broken = 1;
+    told().clear();
+    EXPECT_FALSE(boxlock(box, opening));
+    EXPECT_FALSE(box->lock_broken);
+    EXPECT_TRUE(told().empty());
+    object *locking = mksobj(WAN_LOCKING, false, false);
+    EXPECT_TRUE(boxlock(box, locking));
+    EXPECT_TRUE(box->locked);
+    EXPECT_TRUE(boxlock(box, opening));
+    EXPECT_FALSE(box->locked);
+    for (object *w : {opening, striking, locking}) {
+        dealloc_obj(w);
+    }
+}
+
+TEST_F(LockTest, ALandMineIsSetOverTurnsAndResumedWhereItWas) {
+    object *mine = held(LAND_MINE);
+    u.attr_base[A_DEX] = u.attr_max[A_DEX] = 13; // three turns
+    use_trap(mine);
+    EXPECT_TRUE(was_told("あなたはあなたの地雷を仕掛けはじめた．"));
+    EXPECT_EQ(work(1), 1);
+    stop_occupation();
+    ASSERT_TRUE(round_trip(save_trap_setting, [](int fd) {
+        reset_trapset();
+        return restore_trap_setting(fd);
+    }));
+    told().clear();
+    use_trap(mine);
+    EXPECT_TRUE(was_told("あなたはあなたの地雷を仕掛けるのを再開した．"));
+    EXPECT_EQ(work(10), 2) << "the two turns that were left";
+    trap *t = t_at(u.x, u.y);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->kind, LANDMINE);
+    EXPECT_TRUE(t->made_by_hero && t->seen);
+    EXPECT_TRUE(was_told("あなたは地雷を仕掛け終えた．"));
+    for (object *o = invent; o; o = o->next) {
+        EXPECT_NE(o->kind, LAND_MINE) << "the mine became the trap";
+    }
+}
+
+TEST_F(LockTest, NoTrapIsSetOnStairsOrATrapAndAMovedHeroStartsOver) {
+    object *trap_obj = held(BEARTRAP);
+    level.cells[u.x][u.y].terrain = TER_STAIRS;
+    dnstair = {static_cast<int8_t>(u.x), static_cast<int8_t>(u.y)};
+    use_trap(trap_obj);
+    EXPECT_TRUE(was_told("階段の上では罠を仕掛けられない！"));
+    EXPECT_EQ(occupation, nullptr);
+    dnstair = {};
+    level.cells[u.x][u.y].terrain = TER_ROOM;
+    maketrap(u.x, u.y, SQKY_BOARD)->seen = 0; // unseen, and still in the way
+    told().clear();
+    use_trap(trap_obj);
+    EXPECT_TRUE(was_told("ここでは罠を仕掛けられない！"));
+
+    hero_at(13, 6);
+    use_trap(trap_obj);
+    EXPECT_EQ(work(1), 1);
+    stop_occupation();
+    hero_at(12, 6); // stepped away: the setting is not followed
+    told().clear();
+    use_trap(trap_obj);
+    EXPECT_FALSE(was_told("再開した"));
+    EXPECT_TRUE(was_told("仕掛けはじめた．"));
 }
 
 } // namespace
