@@ -451,6 +451,32 @@ int offer_boxes_to_pick(object **toolp, object **chosen, bool *tool_broke) {
     return found;
 }
 
+// Whether the door of the attempt still stands in the hero's last direction with a lock to
+// work; when not, the attempt ends (with a word when the door is there but open or gone).
+bool worked_door_ahead() {
+    const int x = u.x + u.dx;
+    const int y = u.y + u.dy;
+    const char *why = nullptr;
+    if (lock_door_is(x, y) && IS_DOOR(level.cells[x][y].terrain)) {
+        switch (door_state(x, y)) {
+        case D_NODOOR:
+            why = "この戸口には扉がない．";
+            break;
+        case D_ISOPEN:
+            why = "開いた扉に鍵はかけられない．";
+            break;
+        case D_BROKEN:
+            why = "この扉は壊れてしまっている．";
+            break;
+        default:
+            return true;
+        }
+        pline("%s", why);
+    }
+    xlock.turns_used = 0;
+    return false;
+}
+
 } // namespace
 
 const char *lock_action() {
@@ -484,27 +510,8 @@ int picklock() {
             return 0;
         }
     } else {
-        const int x = u.x + u.dx;
-        const int y = u.y + u.dy;
-        if (!lock_door_is(x, y) || !IS_DOOR(level.cells[x][y].terrain)) {
-            xlock.turns_used = 0;
+        if (!worked_door_ahead()) {
             return 0;
-        }
-        switch (door_state(x, y)) {
-        case D_NODOOR:
-            pline("この戸口には扉がない．");
-            xlock.turns_used = 0;
-            return 0;
-        case D_ISOPEN:
-            pline("開いた扉に鍵はかけられない．");
-            xlock.turns_used = 0;
-            return 0;
-        case D_BROKEN:
-            pline("この扉は壊れてしまっている．");
-            xlock.turns_used = 0;
-            return 0;
-        default:
-            break;
         }
     }
     if (xlock.turns_used++ >= LOCK_TURNS_MAX || hero_handless()) {
@@ -1067,28 +1074,11 @@ int forcelock() {
 }
 
 int forcedoor() {
-    const int x = u.x + u.dx;
-    const int y = u.y + u.dy;
-    if (!lock_door_is(x, y) || !IS_DOOR(level.cells[x][y].terrain)) {
-        xlock.turns_used = 0;
+    if (!worked_door_ahead()) {
         return 0;
     }
-    switch (door_state(x, y)) {
-    case D_BROKEN:
-        pline("この扉は壊れてしまっている．");
-        xlock.turns_used = 0;
-        return 0;
-    case D_NODOOR:
-        pline("この戸口には扉がない．");
-        xlock.turns_used = 0;
-        return 0;
-    case D_ISOPEN:
-        pline("開いた扉に鍵はかけられない．");
-        xlock.turns_used = 0;
-        return 0;
-    default:
-        break;
-    }
+    const int x = xlock.door_x;
+    const int y = xlock.door_y;
     const char *how = xlock.pick_kind == FORCE_BLADE ? "こじ" : "壊して";
     if (xlock.turns_used++ >= LOCK_TURNS_MAX || hero_handless()) {
         You("扉を%s開けようとするのをあきらめた．", how);

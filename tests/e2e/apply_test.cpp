@@ -101,4 +101,55 @@ TEST(Apply, ForcingWithNoWeaponIsRefused) {
     EXPECT_TRUE(shows(run.screen, "武器なしで鍵をこじあけることはできない．"));
 }
 
+// The hero on the up stairs at (30, 10), beside a locked door at (31, 10) that only the Master
+// Key of Thievery picks, with a blessed lock pick at his feet and a newt awake beside him: the
+// pick never gets anywhere, and the newt breaks off the work after each turn of it.
+const std::string keyed_door = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.........<+\n"
+                               "object 30 10 blessed ( lock pick\n"
+                               "monster 29 9 newt\n"
+                               "door 31 10 locked key The Master Key of Thievery\n"
+                               "                    |..........|\n"
+                               "                    ------------\n";
+
+TEST(Apply, LockPickingBrokenOffResumesWhereItWasAndSoAfterASave) {
+    const std::string started = START + PICK_UP + "a\ne\nl\ny\n";
+    game_run run = play(keyed_door, started);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたは錠をはずすのを中断した．"));
+    run = play(keyed_door, started + "a\ne\n");
+    EXPECT_TRUE(shows(run.screen, "錠をはずすのを再開した．"));
+
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {
+        laid_levels(dir, keyed_door), {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup"}};
+    game_run saved = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, started + "S\ny\n");
+    ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
+    // past the return's texts, the pick applied again carries on without a question
+    game_run back = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, "sp\nsp\na\ne\n");
+    ASSERT_EQ(back.status, 3) << back.out;
+    EXPECT_TRUE(shows(back.screen, "錠をはずすのを再開した．"));
+}
+
+TEST(Apply, ALandMineBrokenOffIsResumed) {
+    // a newt comes to the hero's side and breaks off each turn of the work
+    game_run run = play(room_with("object 23 10 ( land mine\nmonster 24 9 newt\n"),
+                        START + "l\n" + PICK_UP + "a\ne\nsp\na\ne\nsp\n^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたは罠を仕掛けているのを中断した．"));
+    EXPECT_TRUE(shows(run.screen, "地雷を仕掛けるのを再開した．"));
+}
+
+TEST(Apply, ForcingABoxWithADaggerBreaksItsLock) {
+    game_run run = play(room_with("object 22 10 ) dagger\nobject 23 10 locked ( large box\n"),
+                        START + PICK_UP + "w\ne\nl\n#force\n^J\n.\ny\n^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "錠をこじあけますか？"));
+    EXPECT_TRUE(shows(run.screen, "を鍵穴に入れてガチャガチャした．"));
+    EXPECT_TRUE(shows(run.screen, "錠をこじ開けた．"));
+}
+
 } // namespace
