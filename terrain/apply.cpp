@@ -43,6 +43,15 @@
 
 namespace {
 
+bool still_carried(const object *obj, uint32_t id) {
+    for (object *o = invent; o; o = o->next) {
+        if (o == obj) {
+            return o->id == id;
+        }
+    }
+    return false;
+}
+
 bool carries_gray_stone() {
     for (object *o = invent; o; o = o->next) {
         if (is_gray_stone(o->kind)) {
@@ -257,13 +266,16 @@ int doapply() {
     if (obj->class_code == WAND_CLASS) {
         return do_break_wand(obj);
     }
+    const uint32_t id = obj->id;
     const int res = apply_by_kind(&obj);
     if (res < 0) {
         pline("残念．使い方がわからない．");
         nomul(0);
         return 0;
     }
-    if (res && obj && obj->artifact) {
+    // a handler that used the object up without saying so has freed it: only an object still
+    // in the pack is looked at again
+    if (res && obj && still_carried(obj, id) && obj->artifact) {
         arti_speak(obj);
     }
     nomul(0);

@@ -494,4 +494,31 @@ TEST_F(LockTest, NoTrapIsSetOnStairsOrATrapAndAMovedHeroStartsOver) {
     EXPECT_TRUE(was_told("仕掛けはじめた．"));
 }
 
+TEST_F(LockTest, APickingWhoseDoorIsBrokenOrWhoseHeroTurnedAwayEnds) {
+    doors[0] = {15, 6, ART_MASTER_KEY_OF_THIEVERY}; // the pick never gets anywhere
+    doorindex = 1;
+    object *pick = held(LOCK_PICK);
+    pick->blessed = 1;
+    keys("ly");
+    ASSERT_EQ(pick_lock(&pick), 1);
+    u.dx = 1;
+    u.dy = 0;
+    EXPECT_EQ(work(1), 1);
+    ASSERT_NE(occupation, nullptr);
+    door_at(15, 6, D_BROKEN); // kicked in by someone else
+    told().clear();
+    EXPECT_EQ(work(5), 1);
+    EXPECT_EQ(occupation, nullptr);
+    EXPECT_TRUE(was_told("この扉は壊れてしまっている．"));
+
+    door_at(15, 6, D_LOCKED);
+    told().clear();
+    keys("ly");
+    ASSERT_EQ(pick_lock(&pick), 1);
+    u.dx = -1; // the hero's last direction points elsewhere now
+    EXPECT_EQ(work(5), 1);
+    EXPECT_EQ(occupation, nullptr);
+    EXPECT_EQ(state(), D_LOCKED);
+}
+
 } // namespace
