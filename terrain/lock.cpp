@@ -346,10 +346,6 @@ void work_on_door(int x, int y) {
     xlock.where = u.level_now;
 }
 
-bool hero_floats() {
-    return hero_levitating(); // the eye and sphere forms float as levitation does
-}
-
 // The tool used up by a bad turn of the hand; the caller no longer holds it.
 void lock_tool_breaks(object **toolp) {
     useup(*toolp);
@@ -588,7 +584,7 @@ int pick_lock(object **toolp) {
     int chance = 0;
     if (cc.x == u.x && cc.y == u.y) {
         if (u.dz < 0) {
-            pline("%sには鍵をかけるような物はない．", hero_floats() ? "ここ" : "上の方");
+            pline("%sには鍵をかけるような物はない．", hero_levitating() ? "ここ" : "上の方");
             return 0;
         }
         if (is_lava(u.x, u.y)) {
@@ -853,7 +849,7 @@ object *offer_boxes_to_force(int kind, bool *quit) {
 // The hero's own square: a box to force.
 int force_box_here(int kind) {
     if (u.dz < 0) {
-        pline("%sには鍵がかかっていそうな物はない．", hero_floats() ? "ここ" : "そこ");
+        pline("%sには鍵がかかっていそうな物はない．", hero_levitating() ? "ここ" : "そこ");
         return 0;
     }
     if (is_lava(u.x, u.y)) {
