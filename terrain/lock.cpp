@@ -447,6 +447,20 @@ int offer_boxes_to_pick(object **toolp, object **chosen, bool *tool_broke) {
     return found;
 }
 
+// Lava melts what is put to it and water has no keyhole: true, with the word, when the hero's
+// own square refuses the tool or weapon.
+bool underfoot_refuses(object *tool) {
+    if (is_lava(u.x, u.y)) {
+        pline("そんなことをしたら%sが溶けてしまう．", xname(tool));
+        return true;
+    }
+    if (is_pool(u.x, u.y) && !u_underwater()) {
+        pline("水に鍵穴はない．");
+        return true;
+    }
+    return false;
+}
+
 // Whether the door of the attempt still stands in the hero's last direction with a lock to
 // work; when not, the attempt ends (with a word when the door is there but open or gone).
 bool worked_door_ahead() {
@@ -587,12 +601,7 @@ int pick_lock(object **toolp) {
             pline("%sには鍵をかけるような物はない．", hero_levitating() ? "ここ" : "上の方");
             return 0;
         }
-        if (is_lava(u.x, u.y)) {
-            pline("そんなことをしたら%sが溶けてしまう．", xname(tool));
-            return 0;
-        }
-        if (is_pool(u.x, u.y) && !u_underwater()) {
-            pline("水に鍵穴はない．");
+        if (underfoot_refuses(tool)) {
             return 0;
         }
         object *box = nullptr;
@@ -852,12 +861,7 @@ int force_box_here(int kind) {
         pline("%sには鍵がかかっていそうな物はない．", hero_levitating() ? "ここ" : "そこ");
         return 0;
     }
-    if (is_lava(u.x, u.y)) {
-        pline("そんなことをしたら%sが溶けてしまう．", xname(uwep));
-        return 0;
-    }
-    if (is_pool(u.x, u.y) && !u_underwater()) {
-        pline("水に鍵穴はない．");
+    if (underfoot_refuses(uwep)) {
         return 0;
     }
     bool quit = false;
