@@ -6,12 +6,10 @@
 #include "combat/polyself.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
-#include "hero/steed.h"
-#include "hero/invent.h"
-#include "core/kelmlib.h"
 #include "display/do_name.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
@@ -19,6 +17,8 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "hero/steed.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
@@ -36,7 +36,9 @@
 
 void load_qtlist() {}
 void unload_qtlist() {}
-void com_pager(int msgnum) { (void)msgnum; }
+void com_pager(int msgnum) {
+    (void)msgnum;
+}
 void dosounds() {}
 void invault() {}
 
