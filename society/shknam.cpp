@@ -390,6 +390,7 @@ monster *make_keeper(int shop_index, room *sroom) {
     e->door_y = static_cast<int8_t>(dy);
     e->own_x = static_cast<int8_t>(sx);
     e->own_y = static_cast<int8_t>(sy);
+    e->bill_marker = BILL_OWN;
     e->services = draw_services(shtypes[shop_index].oclass);
     int32_t g = 1000 + 30 * rnd(100);
     if (shtypes[shop_index].names == shkrings) {
