@@ -112,6 +112,7 @@ void set_pos(map_pos *p, int x, int y) {
     p->y = static_cast<int8_t>(y);
 }
 
+
 // ---- stairs
 
 // A random square of the room that is not occupied: random draws first, then a scan.
@@ -1686,7 +1687,7 @@ struct fixture_monster {
     int energy = -1; // -1: as it was made
     int level = -1;
     bool cancelled = false;
-    bool bare = false;      // made without its kit
+    bool bare = false;       // made without its kit
     int hp = 0, hp_max = 0; // 0: as made
 };
 
@@ -1695,8 +1696,8 @@ struct fixture_object {
     int kind;
     int count;
     int line;
-    int buc = 0;          // 1 blessed, -1 cursed
-    int enchantment = 0;  // or the kind's own value (a tin of spinach is +1)
+    int buc = 0;         // 1 blessed, -1 cursed
+    int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
     int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
     std::string artifact; // the artifact it is made, by its English name
@@ -1729,12 +1730,12 @@ struct fixture_map {
     bool quiet;
     bool filler;
     bool found;
-    long confused;  // turns of confusion the hero arrives with
-    long blinded;   // and of blindness
+    long confused; // turns of confusion the hero arrives with
+    long blinded;  // and of blindness
     long nutrition; // the hero's nutrition on arrival, when given
     long exp_level; // the hero's experience level on arrival, when given
     long hp;        // the hero's hit points on arrival, when given
-    char tune[6];   // of a level laid as the castle: its drawbridge tune; empty otherwise
+    char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
@@ -2320,8 +2321,8 @@ bool make_fixture_level() {
         if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
             bad_fixture(file, fo.line, "an object inside rock or a wall");
         }
-        object *o =
-            fo.held ? mksobj(fo.kind, false, false) : mksobj_at(fo.kind, fo.x, fo.y, false, false);
+        object *o = fo.held ? mksobj(fo.kind, false, false)
+                            : mksobj_at(fo.kind, fo.x, fo.y, false, false);
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }
