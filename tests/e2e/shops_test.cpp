@@ -12,15 +12,15 @@
 namespace {
 
 // The hero's room (stairs at screen (22, 10), 500 gold on them) joined by a corridor to a
-// general store whose door is at screen column 39; inside, a dagger at (42, 10), a long sword
-// at (42, 11) and 30 gold at (42, 9).
+// general store whose door is at screen column 39 (its keeper's) and whose back door is at
+// (43, 12); inside, a dagger at (42, 10), a long sword at (42, 11) and 30 gold at (42, 9).
 const std::string kShop = "level 1 quiet\n"
                           "\n\n\n\n\n\n\n\n"
                           "                    ------------      ---------\n"
                           "                    |..........|      |.......|\n"
                           "                    |.<........'######'.......|\n"
                           "                    |..........|      |.......|\n"
-                          "                    ------------      ---------\n"
+                          "                    ------------      ----'----\n"
                           "shop 40 10 bare general\n"
                           "object 41 10 ) dagger\n"
                           "object 41 11 ) long sword\n"
@@ -109,6 +109,17 @@ TEST(ShopsE2e, AHeroWithoutGoldCannotPay) {
     game_run run = play("", kShopping.substr(2) + "p\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(top_line(run), "あなたはお金も預け金も持ってない．") << run.screen;
+}
+
+TEST(ShopsE2e, ADoorwayReachedWithUnpaidGoodsDrawsTheReminder) {
+    const std::string to_back_door = kShopping + "l\nj\n";
+    game_run run = play(kGold, to_back_door);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run), "「Aliceさん！お帰りの前にお支払いを．」") << run.screen;
+    // nothing owed, the same doorway is passed in silence
+    game_run paid = play(kGold, kShopping + "p\nn\nsp\nl\nj\n");
+    EXPECT_TRUE(shows(paid, "----@----")) << paid.screen;
+    EXPECT_FALSE(shows(paid, "お帰りの前に")) << paid.screen;
 }
 
 TEST(ShopsE2e, TheHeroSellsHisOwnDaggerAndPaysADebtWithGold) {
