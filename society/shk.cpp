@@ -556,6 +556,7 @@ void sub_one_frombill(object *obj, monster *shkp) {
         copy->total_weight = 0;
         copy->timer_count = 0;
         copy->worn_mask = 0;
+        copy->attachment = 0;
         copy->lit = 0;
         bp->used_up = 1;
         add_to_billobjs(copy);
@@ -2025,6 +2026,9 @@ void finish_paybill() {
     }
     unleash_all();
     while (object *o = invent) {
+        if (o->worn_mask) {
+            setnotworn(o);
+        }
         o->worn_mask = 0;
         o->lit = 0;
         if (rn2(5)) {

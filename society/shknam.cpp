@@ -415,6 +415,9 @@ void mend_door(room *sroom) {
         cvt_sdoor_to_door(&cell);
         newsym(dx, dy);
     }
+    if (cell.terrain != TER_DOOR) {
+        return;
+    }
     if (cell.info & D_TRAPPED) {
         cell.info = D_LOCKED;
     }

@@ -3,6 +3,7 @@
 // kept across a save.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,48 @@ long status_gold(const game_run &run) {
 
 // Into the shop, the dagger and the long sword picked up (with the gold from the stairs).
 const std::string kShopping = ",\n" + kToDoor + "l\nl\nl\n,\nsp\nj\n,\nsp\n";
+
+TEST(ShopsE2e, AShopOfEachKindHoldsItsOwnGoodsAndItsKeeperInsideTheDoor) {
+    struct kind {
+        const char *word;
+        const char *symbols; // what its goods may look like
+    } kinds[] = {{"armour", "[)"},    {"books", "?+"},         {"liquor", "!"},
+                 {"weapons", ")["},   {"delicatessen", "%!("}, {"jewels", "=*\""},
+                 {"wands", "/["},     {"tools", "("},          {"pets", "(%"},
+                 {"frozen", "(%"},    {"rarebooks", "+?"},     {"lighting", "("},
+                 {"general", nullptr}};
+    for (const kind &k : kinds) {
+        SCOPED_TRACE(k.word);
+        temp_game_dir dir;
+        // the shop's own stock, none of the goods the other tests lay
+        std::string level = kShop.substr(0, kShop.find("shop ")) + "shop 40 10 " + k.word + "\n";
+        game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                                {laid_levels(dir, level), kOptions}, kStart + kToDoor);
+        ASSERT_EQ(run.status, 3) << run.out;
+        std::vector<std::string> rows = rows_of(run.screen);
+        ASSERT_GT(rows.size(), 12u);
+        int goods = 0;
+        for (int y = 10; y <= 12; y++) {
+            for (int x = 39; x <= 45 && x < static_cast<int>(rows[y].size()); x++) {
+                char c = rows[y][x];
+                // the floor, the keeper, and a mimic posing as a strange object
+                if (c == '.' || c == '@' || c == ']') {
+                    continue;
+                }
+                goods++;
+                if (k.symbols) {
+                    EXPECT_NE(std::strchr(k.symbols, c), nullptr)
+                        << "'" << c << "' at " << x << "," << y << "\n"
+                        << run.screen;
+                }
+            }
+        }
+        EXPECT_GT(goods, 8) << run.screen;
+        // the keeper stepped aside from its post for the customer in the doorway
+        EXPECT_EQ(rows[11].substr(38, 2), "@.") << run.screen;
+        EXPECT_TRUE(rows[10][40] == '@' || rows[12][40] == '@') << run.screen;
+    }
+}
 
 TEST(ShopsE2e, TheKeeperWelcomesAFirstVisitAndGreetsAReturn) {
     game_run first = play(kGold, ",\n" + kToDoor);
