@@ -168,6 +168,17 @@ monster *keeper_billing(object *obj) {
 
 void bill_box_content(object *container, bool used_up, monster *shkp);
 
+// A keeper's prices follow its mood: a calm one loses the surcharge, an angry one gains it.
+void agree_mood(monster *shk) {
+    if (shop_extension *e = eshk(shk)) {
+        if (shk->peaceful && e->surcharge) {
+            pacify_shk(shk);
+        } else if (!shk->peaceful && !e->surcharge) {
+            rile_shk(shk);
+        }
+    }
+}
+
 } // namespace
 
 // ---- the keeper's record ------------------------------------------------------------------
@@ -220,13 +231,7 @@ monster *shop_keeper(int room) {
         return nullptr;
     }
     monster *shk = rooms[room - ROOMOFFSET].resident;
-    if (shop_extension *e = eshk(shk)) {
-        if (shk->peaceful && e->surcharge) {
-            pacify_shk(shk);
-        } else if (!shk->peaceful && !e->surcharge) {
-            rile_shk(shk);
-        }
-    }
+    agree_mood(shk);
     return shk;
 }
 
@@ -273,13 +278,7 @@ monster *next_shkp(monster *mon, bool with_bill) {
             break;
         }
     }
-    if (shop_extension *e = eshk(mon)) {
-        if (mon->peaceful && e->surcharge) {
-            pacify_shk(mon);
-        } else if (!mon->peaceful && !e->surcharge) {
-            rile_shk(mon);
-        }
-    }
+    agree_mood(mon);
     return mon;
 }
 
@@ -2051,6 +2050,17 @@ bool is_container_with_contents(const object *o) {
     return o->contents != nullptr;
 }
 
+// The hero keeps what he would not sell: it and what it holds are his, free to take back.
+void refuse_sale(object *obj, monster *shk) {
+    if (obj->contents) {
+        dropped_container(obj, shk, false);
+    }
+    if (!obj->unpaid) {
+        obj->free_of_charge = 1;
+    }
+    subfrombill(obj, shk);
+}
+
 void unwanted(object *obj, monster *shk, bool gold_inside) {
     pline("%sは%s興味がないようだ．", shkname(shk), gold_inside ? "残り物には" : "");
     if (obj->contents) {
@@ -2189,13 +2199,7 @@ void sellobj(object *obj, int x, int y) {
             e->credit = clamp32(static_cast<long long>(e->credit) + credit);
             subfrombill(obj, shk);
         } else {
-            if (obj->contents) {
-                dropped_container(obj, shk, false);
-            }
-            if (!obj->unpaid) {
-                obj->free_of_charge = 1;
-            }
-            subfrombill(obj, shk);
+            refuse_sale(obj, shk);
         }
         return;
     }
@@ -2221,13 +2225,7 @@ void sellobj(object *obj, int x, int y) {
         sell_response = 'n';
         [[fallthrough]];
     case 'n':
-        if (obj->contents) {
-            dropped_container(obj, shk, false);
-        }
-        if (!obj->unpaid) {
-            obj->free_of_charge = 1;
-        }
-        subfrombill(obj, shk);
+        refuse_sale(obj, shk);
         break;
     case 'a':
         sell_response = 'y';
