@@ -124,6 +124,9 @@ TEST(ShopsE2e, AKeeperAsksForThePickAxeToBeLeftOutside) {
     game_run run = play(kPick, ",\n" + kToDoor + "sp\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run, "「つるはしを外に置いてきていただけませんか？」")) << run.screen;
+    // and it keeps its post in the doorway's way
+    game_run barred = play(kPick, ",\n" + kToDoor + "sp\nl\n");
+    EXPECT_EQ(top_line(barred), "本当にInuvikを攻撃するの？ [yn] (n)") << barred.screen;
 }
 
 TEST(ShopsE2e, GoodsPickedUpAreQuotedBilledAndPaidForTogether) {
