@@ -256,3 +256,67 @@ TEST_F(ShopBillTest, ARecordWithABillPastItsBoundOrAStrangePostIsNoShopRecord) {
 }
 
 } // namespace
+
+namespace {
+
+class ShopDeathTest : public ShopBillTest {
+protected:
+    // A stone of the shop's in the pack.
+    object *pack(int kind) {
+        object *o = mksobj(kind, false, false);
+        (void)addinv(o);
+        return o;
+    }
+    // Where each thing of the pack lies once the keeper has taken it.
+    void expect_pack_at(int x, int y) {
+        EXPECT_EQ(invent, nullptr);
+        int there = 0;
+        for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+            there++;
+        }
+        EXPECT_EQ(there, 2);
+    }
+};
+
+TEST_F(ShopDeathTest, AKeeperOwedNothingGratefullyTakesTheDeadHerosPack) {
+    pack(ROCK);
+    pack(FLINT);
+    EXPECT_TRUE(paybill(1));
+    EXPECT_TRUE(was_told("はあなたの持ち物をありがたく受けとった．"));
+    finish_paybill();
+    expect_pack_at(12, 7);
+}
+
+TEST_F(ShopDeathTest, AHeroDeadInTheDoorwayLeavesHisPackOneStepInsideThePost) {
+    pack(ROCK);
+    pack(FLINT);
+    hero_at(9, 7);
+    EXPECT_TRUE(paybill(1));
+    finish_paybill();
+    expect_pack_at(11, 7);
+}
+
+TEST_F(ShopDeathTest, AnUnpaidBillCostsTheDeadHeroHisGoldAndAllHeCarries) {
+    pack(ROCK);
+    object *bought = pack(FLINT);
+    addtobill(bought, true, false, true);
+    ASSERT_EQ(e->bill_count, 1);
+    u.gold = 100;
+    const int32_t keeper_gold = keeper->gold;
+    EXPECT_TRUE(paybill(1));
+    EXPECT_TRUE(was_told("は近づき，あなたの持ち物すべてをもらった．"));
+    EXPECT_EQ(u.gold, 0);
+    EXPECT_EQ(keeper->gold, keeper_gold + 100);
+    EXPECT_EQ(e->bill_count, 0) << "the bill is closed";
+    EXPECT_FALSE(bought->unpaid);
+    finish_paybill();
+    expect_pack_at(12, 7);
+}
+
+TEST_F(ShopDeathTest, AHeroWhoEscapedOwesNoKeeperAnything) {
+    pack(ROCK);
+    EXPECT_FALSE(paybill(-1));
+    EXPECT_NE(invent, nullptr);
+}
+
+} // namespace
