@@ -129,18 +129,9 @@ void drop_line(shop_extension *e, bill_entry *bp) {
     std::memset(&e->bill[e->bill_count], 0, sizeof(bill_entry));
 }
 
-void clear_unpaid_list(object *list) {
-    for (object *o = list; o; o = o->next) {
-        o->unpaid = 0;
-        if (o->contents) {
-            clear_unpaid_list(o->contents);
-        }
-    }
-}
-
 void clear_unpaid_monsters(monster *list) {
     for (monster *m = list; m; m = m->next) {
-        clear_unpaid_list(m->inventory);
+        clear_unpaid(m->inventory);
     }
 }
 
@@ -637,10 +628,19 @@ bool same_price(object *a, object *b) {
     return shk && ba->price == bb->price;
 }
 
+void clear_unpaid(object *list) {
+    for (object *o = list; o; o = o->next) {
+        o->unpaid = 0;
+        if (o->contents) {
+            clear_unpaid(o->contents);
+        }
+    }
+}
+
 void setpaid(monster *shkp) {
-    clear_unpaid_list(invent);
-    clear_unpaid_list(level.object_list);
-    clear_unpaid_list(level.buried_object_list);
+    clear_unpaid(invent);
+    clear_unpaid(level.object_list);
+    clear_unpaid(level.buried_object_list);
     if (thrownobj) {
         thrownobj->unpaid = 0;
     }

@@ -85,6 +85,8 @@ long addupbill(monster *shkp);
 // Every unpaid mark goes, used-up goods are freed, and the keeper's accounts (when one is
 // given) are closed.
 void setpaid(monster *shkp);
+// Every object along the list (and inside its containers) stops being unpaid.
+void clear_unpaid(object *list);
 // The object of a bill line, wherever it is.
 object *bp_to_obj(bill_entry *bp);
 // The keeper turns angry (bill prices rise) or calms down (they fall back).
