@@ -332,7 +332,7 @@ void pacify_shk(monster *shk) {
     }
     e->surcharge = 0;
     for (int i = 0; i < e->bill_count; i++) {
-        e->bill[i].price -= (e->bill[i].price + 3) / 4;
+        e->bill[i].price = clamp32(e->bill[i].price - (e->bill[i].price + 3LL) / 4);
     }
 }
 

@@ -3,6 +3,7 @@
 // hero's credit spent on goods and on gold picked up.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -226,6 +227,22 @@ TEST_F(ShopBillTest, GoldPickedUpSpendsTheCreditFirstThenBecomesDebt) {
     // the keeper's own spot is not the shop's: its gold costs nothing
     costly_gold(10, 7, 5);
     EXPECT_EQ(e->debit, 25);
+}
+
+TEST_F(ShopBillTest, SumsOfMoneyStopAtTheirLimitAndNeverWrap) {
+    addtobill(held(ROCK, 3), true, false, true);
+    e->bill[0].price = INT32_MAX - 1;
+    EXPECT_EQ(addupbill(keeper), INT32_MAX);
+    e->debit = e->loan = INT32_MAX - 5;
+    EXPECT_EQ(shop_debt(e), INT32_MAX);
+    costly_gold(12, 7, 100);
+    EXPECT_EQ(e->debit, INT32_MAX);
+    EXPECT_EQ(e->loan, INT32_MAX);
+    rile_shk(keeper);
+    EXPECT_EQ(e->bill[0].price, INT32_MAX) << "the surcharge on top of the most";
+    pacify_shk(keeper);
+    EXPECT_GT(e->bill[0].price, 0);
+    e->debit = e->loan = 0;
 }
 
 TEST_F(ShopBillTest, ARecordWithABillPastItsBoundOrAStrangePostIsNoShopRecord) {
