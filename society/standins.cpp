@@ -7,6 +7,7 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
@@ -17,6 +18,8 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "hero/steed.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
@@ -41,10 +44,6 @@ void dosounds() {}
 void invault() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
-
-int dopay() {
-    return cmd_not_built();
-}
 
 // Until monsters talk, #chat reaches only the temple priests; any other monster's talk is not
 // built yet and takes no time.
@@ -97,9 +96,7 @@ int dotalk() {
     return cmd_not_built();
 }
 
-// Stand-in for finding an object by its id. Only the current level's lists exist yet.
-
-// Stand-ins for quest and shop work still to come: no quest artifact, no shops, no bills.
+// Stand-ins for quest and shop work still to come: no quest artifact, no usage fees.
 
 bool is_quest_artifact(object *obj) {
     (void)obj;
@@ -107,36 +104,6 @@ bool is_quest_artifact(object *obj) {
 }
 
 void artitouch() {}
-
-void delete_contents(object *obj) {
-    while (object *inner = obj->contents) {
-        obj_extract_self(inner);
-        delete_contents(inner);
-        obfree(inner, nullptr);
-    }
-}
-
-bool same_price(object *a, object *b) {
-    (void)a;
-    (void)b;
-    return true;
-}
-
-int inside_shop(int x, int y) {
-    (void)x;
-    (void)y;
-    return 0;
-}
-
-bool inhishop(monster *shk) {
-    (void)shk;
-    return false;
-}
-
-bool is_fshk(monster *mon) {
-    (void)mon;
-    return false;
-}
 
 void check_unpaid(object *obj) {
     (void)obj;
@@ -146,13 +113,6 @@ void check_unpaid_usage(object *obj, bool altusage) {
     (void)obj;
     (void)altusage;
 }
-
-int doinvbill(int mode) {
-    (void)mode;
-    return 0;
-}
-
-void shopper_financial_report() {}
 
 long stolen_value(object *obj, int x, int y, bool peaceful, bool silent) {
     (void)obj;
@@ -175,54 +135,7 @@ bool quest_leader_alive() {
     return false;
 }
 
-// Stand-ins for the shop and temple work the level maker needs.
-
-const shop_type shtypes[NUM_SHOP_TYPES + 1] = {
-    {"雑貨屋", 0, 24},                    // general store
-    {"中古鎧商会", ARMOR_CLASS, 20},      // used armour
-    {"古書店", SCROLL_CLASS, 4},          // second-hand books
-    {"お酒の百貨店", POTION_CLASS, 4},    // liquor
-    {"武器専門小売店", WEAPON_CLASS, 20}, // weapons
-    {"食品店", FOOD_CLASS, 4},            // delicatessen
-    {"宝石店", RING_CLASS, 4},            // jewellery
-    {"おシャレな洋品店", WAND_CLASS, 4},  // wands and fine clothes
-    {"道具屋", TOOL_CLASS, 4},            // tools
-    {"ペット専門店", FOOD_CLASS, 4},      // pets
-    {"冷凍食品店", FOOD_CLASS, 4},        // frozen food
-    {"貴重本専門店", SPBOOK_CLASS, 4},    // rare books
-    {"照明店", TOOL_CLASS, 0},            // lighting
-    {"闇市", 0, 0},                       // black market
-    {nullptr, 0, 0},                      // end
-};
-
-void stock_room(int shop_index, room *sroom) {
-    (void)shop_index;
-    (void)sroom;
-    level.flags.has_shop = 1;
-}
-
-// Stand-ins for shops: no shopkeeper exists yet.
-
-void u_left_shop(char *left, bool noisy) {
-    (void)left;
-    (void)noisy;
-}
-
-void u_entered_shop(char *entered) {
-    (void)entered;
-}
-
-bool block_door(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
-bool block_entry(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
+// Stand-ins for shop damage.
 
 void add_damage(int x, int y, long cost) {
     (void)x;
@@ -253,86 +166,57 @@ void pet_distress(monster *mon, int how) {
     (void)how;
 }
 
-// Stand-ins for the shop and temple services that object and monster names need.
-
-namespace {
-const char *species_text(monster *mon) {
-    if (mon->species_number < 0 || mon->species_number >= NUMMONS) {
-        return "何か";
-    }
-    return jtrns_mon(mons[mon->species_number].mname);
-}
-} // namespace
+// Stand-ins for the shop talk that object names need.
 
 char *shk_your(char *buf, object *obj) {
     std::strcpy(buf, obj->place == OBJ_INVENT ? "あなたの" : "");
     return buf;
 }
 
-// No bills exist yet: the list price of the stack.
-long unpaid_cost(object *obj) {
-    if (obj->kind < 0 || obj->kind >= NUM_OBJECTS) {
-        return 0;
-    }
-    return static_cast<long>(objects[obj->kind].cost) * obj->quantity;
-}
-
-long contained_cost(object *obj, monster *shkp, long price, bool usell, bool unpaid_only) {
-    (void)obj;
-    (void)shkp;
-    (void)usell;
-    (void)unpaid_only;
-    return price;
-}
-
-// No shops are built yet.
-bool costly_spot(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
-// Until shops exist a shopkeeper answers to its own name, else its species.
-const char *shkname(monster *shkp) {
-    const char *n = mon_name(shkp);
-    return n ? n : species_text(shkp);
-}
-
-// Stand-ins for shop work still to come that objects need: there are no bills yet, so
-// freeing an object is only freeing it.
-
-void obfree(object *obj, object *merge_into) {
-    (void)merge_into;
-    dealloc_obj(obj);
-}
-
-void splitbill(object *obj, object *copy) {
-    (void)obj;
-    (void)copy;
-}
-
-void addtobill(object *obj, bool in_inventory, bool dummy, bool silent) {
-    (void)obj;
-    (void)in_inventory;
-    (void)dummy;
-    (void)silent;
-}
-
-void subfrombill(object *obj, monster *shkp) {
-    (void)obj;
-    (void)shkp;
-}
-
-monster *shop_keeper(int room) {
-    (void)room;
-    return nullptr;
-}
-
 // ---- the special movers and the quest's monsters
 
+// Until keepers walk by their own rule, a keeper in its shop keeps to its post just inside the
+// door while the hero owes it or carries a digging tool, and steps aside from it for a
+// customer next to it who owes nothing; anywhere else it moves as any monster does.
 int shk_move(monster *shk) {
-    (void)shk;
-    return -1;
+    shop_extension *e = eshk(shk);
+    if (!e || !inhishop(shk) || !shk->peaceful || e->following) {
+        return -1;
+    }
+    const bool owes = e->bill_count || e->debit || e->robbed;
+    const bool digger = carrying(PICK_AXE) || carrying(DWARVISH_MATTOCK);
+    const bool at_post = shk->x == e->own_x && shk->y == e->own_y;
+    int gx = shk->x, gy = shk->y;
+    if (!at_post && (owes || digger)) {
+        if (level.monster_grid[e->own_x][e->own_y] || (u.x == e->own_x && u.y == e->own_y) ||
+            dist2(shk->x, shk->y, e->own_x, e->own_y) > 2) {
+            return 0;
+        }
+        gx = e->own_x;
+        gy = e->own_y;
+    } else if (at_post && !owes && !digger && dist2(shk->x, shk->y, u.x, u.y) <= 2) {
+        for (int dx = -1; dx <= 1 && gx == shk->x && gy == shk->y; dx++) {
+            for (int dy = -1; dy <= 1; dy++) {
+                int x = shk->x + dx, y = shk->y + dy;
+                if (!isok(x, y) || !inside_shop(x, y) || level.cells[x][y].terrain != TER_ROOM ||
+                    level.monster_grid[x][y] || (x == u.x && y == u.y) ||
+                    online2(x, y, e->door_x, e->door_y)) {
+                    continue;
+                }
+                gx = x;
+                gy = y;
+                break;
+            }
+        }
+    }
+    if (gx == shk->x && gy == shk->y) {
+        return 0;
+    }
+    level.monster_grid[shk->x][shk->y] = nullptr;
+    newsym(shk->x, shk->y);
+    place_monster(shk, gx, gy);
+    newsym(gx, gy);
+    return 1;
 }
 void after_shk_move(monster *shk) {
     (void)shk;
@@ -345,16 +229,8 @@ void make_angry_shk(monster *shk, int x, int y) {
 void shkgone(monster *shk) {
     (void)shk;
 }
-void replshk(monster *old_shk, monster *new_shk) {
-    (void)old_shk;
-    (void)new_shk;
-}
 void blkmar_guards(monster *shk) {
     (void)shk;
-}
-int get_shop_item(int shop_kind) {
-    (void)shop_kind;
-    return 0;
 }
 int gd_move(monster *guard) {
     (void)guard;
@@ -388,46 +264,8 @@ void gypsy_init(monster *gypsy) {
     gypsy->peaceful = 1;
     gypsy->asleep = 0;
 }
-void restshk(monster *shk, bool ghostly) {
-    (void)shk;
-    (void)ghostly;
-}
-void set_residency(monster *shk, bool leaving) {
-    (void)shk;
-    (void)leaving;
-}
 
-// Stand-ins for selling and shop theft until shops trade: nothing is bought, nothing is owed.
-
-void sellobj(object *obj, int x, int y) {
-    (void)obj;
-    (void)x;
-    (void)y;
-}
-
-void sellobj_state(int mode) {
-    (void)mode;
-}
-
-void costly_gold(int x, int y, long amount) {
-    (void)x;
-    (void)y;
-    (void)amount;
-}
-
-void remote_burglary(int x, int y) {
-    (void)x;
-    (void)y;
-}
-
-// ---- the end of a game: no shop, vault guard or temple priest exists yet to settle with ------
-
-bool paybill(int how) {
-    (void)how;
-    return false;
-}
-
-void finish_paybill() {}
+// ---- the end of a game: no vault guard exists yet to settle with ------------------------------
 
 void paygd() {}
 
@@ -445,15 +283,6 @@ void nemdead() {
 
 void hot_pursuit(monster *shkp) {
     (void)shkp;
-}
-
-void picked_container(object *obj) {
-    for (object *o = obj->contents; o; o = o->next) {
-        o->free_of_charge = 0;
-        if (o->contents) {
-            picked_container(o);
-        }
-    }
 }
 
 void shopdig(int fall) {
@@ -502,4 +331,32 @@ monster *shkcatch(object *obj, int x, int y) {
 int unfixable_trouble_count(bool major) {
     (void)major;
     return 0;
+}
+
+
+// ---- what the shops ask of theft, the Kops, the keepers' moves and their services ---------------
+
+// No robbery is reckoned yet: a hero who leaves owing is not yet a thief.
+bool rob_shop(monster *shk) {
+    (void)shk;
+    return false;
+}
+
+void call_kops(monster *shk, bool nearshop) {
+    (void)shk;
+    (void)nearshop;
+}
+
+void home_shk(monster *shk, bool kill_kops) {
+    (void)shk;
+    (void)kill_kops;
+}
+
+// The keepers' other services are not offered yet.
+void shk_other_services() {}
+
+// The fortune-teller does not deal yet.
+int gypsy_chat(monster *gypsy) {
+    (void)gypsy;
+    return cmd_not_built();
 }
