@@ -1656,7 +1656,8 @@ void mkinvpos(int x, int y, int dist) {
 // blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
 // brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object 5 3 % corpse of
 // cockatrice"); objects are laid before monsters, so a monster that hides under things is made
-// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square. A line "trap
+// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square, "locked
+// <column> <row>" locks the closed door there. A line "trap
 // <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
 // there, known to the hero when it says seen (not a magic portal: it needs its other end);
 // "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
@@ -1721,6 +1722,7 @@ struct fixture_map {
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
+    std::vector<fixture_object> locks; // closed doors laid locked
     std::vector<fixture_trap> traps;
 };
 
@@ -2019,6 +2021,14 @@ fixture_map read_fixture(const char *file, int depth) {
             m.nutrition = turns;
             continue;
         }
+        if (std::sscanf(line, "locked %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a locked door off the map");
+            }
+            m.locks.push_back({col + 1, mrow, 0, 0, lineno});
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -2237,6 +2247,13 @@ bool make_fixture_level() {
             }
             place_branch(br, m.branch_x, m.branch_y);
         }
+    }
+    for (const fixture_object &fl : m.locks) {
+        map_cell &cell = level.cells[fl.x][fl.y];
+        if (cell.terrain != TER_DOOR || cell.info != D_CLOSED) {
+            bad_fixture(file, fl.line, "a lock on no closed door");
+        }
+        cell.info = D_LOCKED;
     }
     for (const fixture_object &fs : m.sinks) {
         map_cell &cell = level.cells[fs.x][fs.y];

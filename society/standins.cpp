@@ -63,6 +63,14 @@ int doturn() {
 
 // Stand-ins for quest and shop work still to come: no quest artifact, no shops, no bills.
 
+// The leader's welcome home waits for the quest's own code: the artifact simply comes back.
+void finish_quest(object *obj) {
+    (void)obj;
+}
+
+// Until temples keep priests no priest is there to anger.
+void angry_priest() {}
+
 bool is_quest_artifact(object *obj) {
     (void)obj;
     return false;
