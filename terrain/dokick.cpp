@@ -502,11 +502,12 @@ void show_kicked(int x, int y) {
 }
 
 // A monster the hero kicks: the to-hit by load and clumsiness, blocks and dodges, damage.
-void kick_monster(monster *mon, int x, int y, int dx, int dy) {
+// False when the hero thought better of it.
+bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     bhitpos.x = static_cast<int8_t>(x);
     bhitpos.y = static_cast<int8_t>(y);
     if (!attack_checks(mon, true)) {
-        return;
+        return false;
     }
     setmangry(mon);
     if (upolyd() && attacktype(youmonst.form, AT_KICK)) {
@@ -518,7 +519,7 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
             }
             if (mon->form == &mons[PM_SHADE] && !(uarmf && uarmf->blessed)) {
                 You("%sを蹴ったが，%s．", mon_nam(mon), "蹴りはダメージを与えずにすり抜けた");
-                return;
+                return true;
             }
             const int roll = rnd(20);
             if (tmp > roll) {
@@ -526,20 +527,20 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
                 const int r = damageum(mon, &a);
                 (void)passive(mon, r > 0, r != 2, AT_KICK);
                 if (r == 2) {
-                    return;
+                    return true;
                 }
             } else {
                 missum(mon, tmp, roll, &a);
                 (void)passive(mon, 0, 1, AT_KICK);
             }
         }
-        return;
+        return true;
     }
     if (hero_levitating() && !rn2(3) && verysmall(mon->form) && !is_flyer(mon->form)) {
         pline("空中に浮いているので，大きく外した！");
         exercise(A_DEX, false);
         (void)passive(mon, 0, 1, AT_KICK);
-        return;
+        return true;
     }
     int kick_ench;
     if (urole.malenum == PM_MONK && !upolyd()) {
@@ -550,7 +551,7 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
     if (needed_enchantment(mon) > kick_ench && !upolyd()) {
         Your("攻撃は%sにダメージを与えなかったようだ．", mon_nam(mon));
         (void)passive(mon, 0, 1, AT_KICK);
-        return;
+        return true;
     }
     const int spare = weight_cap() - inv_weight(), cap = weight_cap();
     bool clumsy = false;
@@ -560,7 +561,7 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
             if (!(martial() && !rn2(2))) {
                 Your("不器用な蹴りでダメージを与えられなかった．");
                 (void)passive(mon, 0, 1, AT_KICK);
-                return;
+                return true;
             }
         } else {
             clumsy = spare < cap / 10 || !rn2(spare < cap / 5 ? 2 : 3);
@@ -580,7 +581,7 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
         if (!nohands(p) && !rn2(martial() ? 5 : 3)) {
             pline("%sはあなたの%s蹴りを防いだ．", Monnam(mon), clumsy ? "不器用な" : "");
             (void)passive(mon, 0, 1, AT_KICK);
-            return;
+            return true;
         }
         mnexto(mon);
         if (mon->x != x || mon->y != y) {
@@ -596,7 +597,7 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
             pline("%sは%s，%sあなたの%s蹴りをたくみに避けた．", Monnam(mon), how,
                   clumsy ? "楽々と" : "素早く", clumsy ? "不器用な" : "");
             (void)passive(mon, 0, 1, AT_KICK);
-            return;
+            return true;
         }
     }
     int dmg = (acurrstr() + acurr(A_DEX) + acurr(A_CON)) / 15;
@@ -612,7 +613,7 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
     const bool blessed_boots_bite = uarmf && uarmf->blessed && (is_undead(p) || is_demon(p));
     if (p == &mons[PM_SHADE] && !blessed_boots_bite) {
         pline_The("%s．", "蹴りはダメージを与えずにすり抜けた");
-        return;
+        return true;
     }
     if (mon->appearance_kind) {
         seemimic(mon);
@@ -668,6 +669,7 @@ void kick_monster(monster *mon, int x, int y, int dx, int dy) {
     if (trained) {
         use_skill(P_MARTIAL_ARTS, 1);
     }
+    return true;
 }
 
 // The kick reaches the top object of (x, y); true when the kick did its work.
@@ -1219,7 +1221,8 @@ bool warn_door(int x, int y) {
 }
 
 int dokick() {
-    if (u.steed) {
+    const species *form = youmonst.form;
+    if (u.steed && !(form->flags1 & (M1_NOLIMBS | M1_SLITHY)) && !verysmall(form)) {
         if (yn_function("乗騎を蹴る？", "yn", 'y') == 'y') {
             You("%sを蹴った．", mon_nam(u.steed));
             kick_steed();
@@ -1276,13 +1279,13 @@ int dokick() {
         if (!mon->peaceful || !sensed) {
             flags.force_fight = 1;
         }
-        kick_monster(mon, x, y, dx, dy);
+        const bool kicked = kick_monster(mon, x, y, dx, dy);
         flags.force_fight = 0;
         if (mon->hp > 0 && !canspotmon(mon) && mon->x == x && mon->y == y &&
             memory_glyph(x, y) != GLYPH_INVISIBLE && mon != u.holder) {
             map_invisible(x, y);
         }
-        if (on_air_level() || hero_levitating()) {
+        if (kicked && (on_air_level() || hero_levitating())) {
             const int hero_wt = mons[u.species_now].cwt + weight_cap() + inv_weight();
             const int range = std::max(1, 3 * mon->form->cwt / std::max(hero_wt, 1));
             hurtle(-dx, -dy, range, true);

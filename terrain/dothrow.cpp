@@ -208,7 +208,6 @@ void back_in_hand(object *obj, long wep_mask, bool twoweap) {
 // ---- the 't' and 'f' commands --------------------------------------------------------------
 
 int dothrow() {
-    const int oldmulti = multi;
     char *const oldsave_cm = save_cm;
     if (youmonst.form->flags1 & M1_NOTAKE) {
         You("何かを投げるのは身体の構造的に無理だ．");
@@ -221,10 +220,12 @@ int dothrow() {
     if (!obj) {
         return 0;
     }
+    // A count before 't' is the most the volley throws. It is spent here, as 'f' spends it:
+    // given back, it would run the command again and ask anew what to throw.
     const int shotlimit = (multi || save_cm) ? multi + 1 : 0;
     const int result = throw_obj(obj, shotlimit, 1);
-    if (multi >= 0) {
-        multi = oldmulti;
+    if (multi > 0) {
+        multi = 0;
     }
     save_cm = oldsave_cm;
     return result;
@@ -1208,24 +1209,14 @@ int thitmonst(monster *mon, object *obj, int kind) {
         tmiss(obj, mon);
         return 0;
     }
-    if (obj->kind == HEAVY_IRON_BALL) {
+    if (obj->kind == HEAVY_IRON_BALL || obj->kind == BOULDER) {
         exercise(A_STR, true);
         if (tmp >= rnd(20)) {
             exercise(A_DEX, true);
             const bool alive = hmon(mon, obj, hmon_how);
             if (!alive && guaranteed && !u_swallowed() && obj == uball) {
-                return 1;
+                return 1; // the engulfer died and the ball lies where the hero is
             }
-        } else {
-            tmiss(obj, mon);
-        }
-        return 0;
-    }
-    if (obj->kind == BOULDER) {
-        exercise(A_STR, true);
-        if (tmp >= rnd(20)) {
-            exercise(A_DEX, true);
-            (void)hmon(mon, obj, hmon_how);
         } else {
             tmiss(obj, mon);
         }

@@ -10,18 +10,6 @@
 
 namespace {
 
-// A lit room, the hero on the up stairs at map (22, 10); `lines` (objects, monsters) come
-// before the map.
-std::string room(const std::string &lines) {
-    return "level 1 quiet\n" + lines +
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<........|\n"
-           "                    |..........|\n"
-           "                    ------------\n";
-}
-
 // A small room whose east door, at map (24, 10), opens on a corridor.
 std::string door_room(const std::string &lines) {
     return "level 1 quiet\n" + lines +
@@ -63,6 +51,12 @@ played play_with_history(const std::string &who, const std::string &levels, cons
     return p;
 }
 
+// A valkyrie picks up what lies under her (it takes the letter after her kit, 'e') and throws
+// it east; the game ends on the message history.
+played pick_up_and_throw_east(const std::string &levels) {
+    return play_with_history("Alice-val-hum-fem", levels, ",\nt\ne\nl\n");
+}
+
 // The turn the status line shows ("歩:12"); -1 when it shows none.
 int turn_of(const std::string &screen) {
     std::smatch m;
@@ -84,23 +78,31 @@ char map_char(const std::string &screen, int x, int y) {
 }
 
 TEST(ThrowE2e, ThrowingAtOneselfIsRefusedAndTakesNoTurn) {
-    played p = play("Alice-val-hum-fem", room(""), "t\nb\n.\n");
+    played p = play("Alice-val-hum-fem", stairs_room_with(""), "t\nb\n.\n");
     ASSERT_EQ(p.run.status, 3) << p.run.out;
     EXPECT_TRUE(has(top_row(p.run), "自分に向かっては投げられない．")) << p.run.screen;
     EXPECT_EQ(turn_of(p.run.screen), 1) << p.run.screen;
 }
 
+TEST(ThrowE2e, ACountBeforeThrowBoundsOneVolleyAndIsSpent) {
+    // a valkyrie throws one dagger at a time; "3t" throws one volley and asks nothing more
+    const std::string levels = stairs_room_with("monster 28 11 asleep hp 60/60 hill giant\n");
+    played p = play("Alice-val-hum-fem", levels, "3\nt\nb\nl\nsp\nsp\ni\n");
+    ASSERT_EQ(p.run.status, 3) << p.run.out;
+    EXPECT_TRUE(has(p.run.screen, "4本の祝福された+0 短剣")) << p.run.screen;
+}
+
 TEST(ThrowE2e, FiringWithAnEmptyQuiverAsksWhatToThrow) {
-    played p = play("Alice-val-hum-fem", room(""), "f\nsp\n");
+    played p = play("Alice-val-hum-fem", stairs_room_with(""), "f\nsp\n");
     ASSERT_EQ(p.run.status, 3) << p.run.out;
     EXPECT_TRUE(has(p.run.screen, "投げ")) << p.run.screen;
-    played told = play_with_history("Alice-val-hum-fem", room(""), "f\nsp\n^[\n");
+    played told = play_with_history("Alice-val-hum-fem", stairs_room_with(""), "f\nsp\n^[\n");
     EXPECT_TRUE(has(told.history, "発射準備が整っていない！")) << told.history;
 }
 
 TEST(ThrowE2e, AutoquiverFillsTheQuiverWithArrowsForTheBow) {
     // the ranger wields the bow and empties the quiver; firing fills it again with arrows
-    played p = play("Alice-ran-hum-fem", room(""), "x\nQ\n-\nf\n", "autoquiver");
+    played p = play("Alice-ran-hum-fem", stairs_room_with(""), "x\nQ\n-\nf\n", "autoquiver");
     ASSERT_EQ(p.run.status, 3) << p.run.out;
     EXPECT_TRUE(has(p.run.screen, "装填した:")) << p.run.screen;
     EXPECT_TRUE(
@@ -109,7 +111,7 @@ TEST(ThrowE2e, AutoquiverFillsTheQuiverWithArrowsForTheBow) {
 }
 
 TEST(ThrowE2e, ACountBoundsTheVolleyOfARanger) {
-    const std::string levels = room("monster 28 10 asleep hp 60/60 hill giant\n");
+    const std::string levels = stairs_room_with("monster 28 11 asleep hp 60/60 hill giant\n");
     struct row {
         const char *count;
         int most;
@@ -131,9 +133,9 @@ TEST(ThrowE2e, ACountBoundsTheVolleyOfARanger) {
 }
 
 TEST(ThrowE2e, ThrownPotionOfSleepingPutsTheMonsterToSleep) {
-    const std::string levels = room("object 22 10 ! sleeping\n"
-                                    "monster 23 10 hp 20/20 hill orc\n");
-    played p = play_with_history("Alice-val-hum-fem", levels, ",\nt\ne\nl\n");
+    const std::string levels = stairs_room_with("object 22 11 ! sleeping\n"
+                                                "monster 23 11 hp 20/20 hill orc\n");
+    played p = pick_up_and_throw_east(levels);
     ASSERT_EQ(p.run.status, 3) << p.run.out;
     EXPECT_TRUE(has(p.history, "の頭の上で壊れ破片となった．")) << p.history;
     EXPECT_TRUE(has(p.history, "は眠ってしまった．")) << p.history;
@@ -148,17 +150,17 @@ TEST(ThrowE2e, APotionThatShattersOutOfSightIsHeard) {
                              "                    |.<........|\n"
                              "                    |..........|\n"
                              "                    ------------\n";
-    played p = play_with_history("Alice-val-hum-fem", dark, ",\nt\ne\nl\n");
+    played p = pick_up_and_throw_east(dark);
     ASSERT_EQ(p.run.status, 3) << p.run.out;
     EXPECT_TRUE(has(p.history, "何かが壊れる音を聞いた！")) << p.history;
 }
 
 TEST(KickE2e, KickingAirAndAWall) {
-    played air = play("Alice-val-hum-fem", room(""), "^D\nl\n");
+    played air = play("Alice-val-hum-fem", stairs_room_with(""), "^D\nl\n");
     ASSERT_EQ(air.run.status, 3) << air.run.out;
     EXPECT_TRUE(has(top_row(air.run), "何もない空間を蹴った．")) << air.run.screen;
     EXPECT_EQ(turn_of(air.run.screen), 1) << "a kick at the air takes no time";
-    played wall = play("Alice-val-hum-fem", room(""), "h\n^D\nh\n");
+    played wall = play("Alice-val-hum-fem", stairs_room_with(""), "h\n^D\nh\n");
     ASSERT_EQ(wall.run.status, 3) << wall.run.out;
     EXPECT_TRUE(has(top_row(wall.run), "いてっ！怪我した！")) << wall.run.screen;
 }
@@ -180,19 +182,21 @@ TEST(KickE2e, ALockedDoorBreaksOpenUnderKicks) {
 
 TEST(JumpE2e, AKnightJumpsOnlyAKnightsMove) {
     // two columns right is no knight's move; two right and one down is
-    played wrong = play("Alice-kni-hum-fem", room(""), "0x23\nj\nu\nm\np\n^J\nl\nl\n.\n");
+    played wrong =
+        play("Alice-kni-hum-fem", stairs_room_with(""), "0x23\nj\nu\nm\np\n^J\nl\nl\n.\n");
     ASSERT_EQ(wrong.run.status, 3) << wrong.run.out;
     EXPECT_TRUE(has(wrong.run.screen, "その移動は桂馬跳びじゃない！")) << wrong.run.screen;
-    played right = play("Alice-kni-hum-fem", room(""), "0x23\nj\nu\nm\np\n^J\nl\nl\nj\n.\n");
+    played right =
+        play("Alice-kni-hum-fem", stairs_room_with(""), "0x23\nj\nu\nm\np\n^J\nl\nl\nj\n.\n");
     ASSERT_EQ(right.run.status, 3) << right.run.out;
-    EXPECT_EQ(map_char(right.run.screen, 24, 11), '@') << right.run.screen;
+    EXPECT_EQ(map_char(right.run.screen, 24, 12), '@') << right.run.screen;
 }
 
 TEST(ThrowE2e, AGemForACoalignedUnicornBringsLuck) {
     // a valkyrie is neutral, as the gray unicorn is; a ruby she knows is precious
-    const std::string levels = room("object 22 10 * ruby\n"
-                                    "monster 25 10 gray unicorn\n");
-    played p = play_with_history("Alice-val-hum-fem", levels, ",\nt\ne\nl\n");
+    const std::string levels = stairs_room_with("object 22 11 * ruby\n"
+                                                "monster 25 11 gray unicorn\n");
+    played p = pick_up_and_throw_east(levels);
     ASSERT_EQ(p.run.status, 3) << p.run.out;
     EXPECT_TRUE(has(p.history, "をくわえた．")) << p.history;
     EXPECT_TRUE(has(p.history, "喜んであなたの贈り物を受けとった．")) << p.history;
