@@ -10,22 +10,23 @@
 #include "hero/move_fixture.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
+#include "monsters/monster_fixture.h"
 #include "support/key_queue.h"
 #include "terrain/dokick.h"
 #include "terrain/dothrow.h"
 
 namespace {
 
-using move_test::MoveTest;
+using monster_test::MonsterTest;
 using move_test::told;
 using move_test::was_told;
 
 using test_support::queued_keys;
 
-class KickTest : public MoveTest {
+class KickTest : public MonsterTest {
 protected:
     void SetUp() override {
-        MoveTest::SetUp();
+        MonsterTest::SetUp();
         flags.sound = 1; // the watch is heard
         saved_ = windowprocs;
         saved_chain_ = sp_levchn;
@@ -38,15 +39,12 @@ protected:
     }
     void TearDown() override {
         sp_levchn = saved_chain_;
-        for (monster *m : made_) {
-            if (m->hp > 0 && level.monster_grid[m->x][m->y] == m) {
-                level.monster_grid[m->x][m->y] = nullptr;
-            }
+        if (boots_) {
+            dealloc_obj(boots_);
         }
-        level.monster_list = nullptr;
         uarmf = nullptr;
         windowprocs = saved_;
-        MoveTest::TearDown();
+        MonsterTest::TearDown();
     }
     int door() const {
         return level.cells[15][6].info;
@@ -67,7 +65,6 @@ protected:
     monster *watchman_at(int x, int y) {
         monster *m = makemon(&mons[PM_WATCHMAN], x, y, NO_MINVENT);
         m->peaceful = 1;
-        made_.push_back(m);
         return m;
     }
     void weak_hero() {
@@ -82,7 +79,6 @@ protected:
     window_procs saved_{};
     special_level_node *saved_chain_ = nullptr;
     special_level_node town_{};
-    std::vector<monster *> made_;
     object *boots_ = nullptr;
 };
 
@@ -230,7 +226,6 @@ TEST_F(KickTest, AHeroHurtledIntoAWallStopsBeforeItAndIsHurt) {
 
 TEST_F(KickTest, AHeroStuckToAMonsterIsNotHurtled) {
     monster *m = makemon(&mons[PM_WATCHMAN], 13, 7, NO_MINVENT);
-    made_.push_back(m);
     u.holder = m;
     hurtle(-1, 0, 3, true);
     EXPECT_EQ(u.x, 14);

@@ -10,21 +10,22 @@
 #include "magic/potion.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
+#include "monsters/monster_fixture.h"
 #include "support/key_queue.h"
 #include "terrain/dothrow.h"
 
 namespace {
 
-using move_test::MoveTest;
+using monster_test::MonsterTest;
 using move_test::told;
 using move_test::was_told;
 
 using test_support::queued_keys;
 
-class ThrowTest : public MoveTest {
+class ThrowTest : public MonsterTest {
 protected:
     void SetUp() override {
-        MoveTest::SetUp();
+        MonsterTest::SetUp();
         flags.sound = 1;
         saved_ = windowprocs;
         test_support::read_keys_from_queue();
@@ -33,18 +34,11 @@ protected:
         see_all();
     }
     void TearDown() override {
-        for (monster *m : made_) {
-            if (level.monster_grid[m->x][m->y] == m) {
-                level.monster_grid[m->x][m->y] = nullptr;
-            }
-        }
-        level.monster_list = nullptr;
         windowprocs = saved_;
-        MoveTest::TearDown();
+        MonsterTest::TearDown();
     }
     monster *monster_at(int species, int x, int y) {
         monster *m = makemon(&mons[species], x, y, NO_MINVENT);
-        made_.push_back(m);
         return m;
     }
     object *potion(int kind, int buc = 0) {
@@ -54,7 +48,6 @@ protected:
         return p;
     }
     window_procs saved_{};
-    std::vector<monster *> made_;
 };
 
 TEST_F(ThrowTest, TheTargetsStateAndTheMissileAdjustTheHit) {
