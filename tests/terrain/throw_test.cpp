@@ -8,6 +8,8 @@
 #include "dungeon/mkobj.h"
 #include "hero/move_fixture.h"
 #include "magic/potion.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monster_fixture.h"
@@ -77,6 +79,64 @@ TEST_F(ThrowTest, TheTargetsStateAndTheMissileAdjustTheHit) {
     EXPECT_FALSE(m->asleep) << "a sleeping target that notices wakes";
     EXPECT_EQ(omon_adj(m, rock, true), size + 6) << "the next missile finds it awake";
     dealloc_obj(rock);
+}
+
+// How many of a quivered stack one shot from the wielded launcher spends; the hero stands
+// before the east wall, so each missile flies one square and stops.
+int shots_fired(int launcher_kind, int fire_mode, int ammo_kind, int skill_level) {
+    object *gun = addinv(mksobj(launcher_kind, false, false));
+    gun->alt_mode = static_cast<int8_t>(fire_mode);
+    setuwep(gun);
+    object *ammo = mksobj(ammo_kind, false, false);
+    ammo->quantity = 40;
+    ammo->total_weight = static_cast<uint32_t>(weight(ammo));
+    ammo = addinv(ammo);
+    setuqwep(ammo);
+    u.skills[objects[launcher_kind].skill].level = static_cast<int8_t>(skill_level);
+    queued_keys.push_back('l');
+    (void)throw_obj(ammo, 0, 1);
+    const int left = uquiver ? uquiver->quantity : 0;
+    setuqwep(nullptr);
+    setuwep(nullptr);
+    return 40 - left;
+}
+
+TEST_F(ThrowTest, TheLaunchersRateAndFireModeShapeTheVolley) {
+    hero_at(18, 6);
+    struct row {
+        const char *what;
+        int launcher, mode, ammo, skill;
+        int fewest, most;
+    };
+    const row rows[] = {
+        // rate 3 adds two shots to the one a basic shooter rolls
+        {"automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, P_BASIC, 3, 3},
+        {"burst submachine gun", SUBMACHINE_GUN, 1, BULLET, P_BASIC, 1, 1},
+        {"single-shot submachine gun", SUBMACHINE_GUN, 2, BULLET, P_BASIC, 1, 1},
+        // an expert rolls 1 to 3, and 3 to 5 shots in bursts make one
+        {"expert burst submachine gun", SUBMACHINE_GUN, 1, BULLET, P_EXPERT, 1, 1},
+        {"expert automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, P_EXPERT, 3, 5},
+        // rate -1 takes two away, never below one
+        {"expert crossbow", CROSSBOW, 0, CROSSBOW_BOLT, P_EXPERT, 1, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        for (unsigned seed = 1; seed <= 12; seed++) {
+            srandom(seed);
+            const int n = shots_fired(r.launcher, r.mode, r.ammo, r.skill);
+            EXPECT_GE(n, r.fewest);
+            EXPECT_LE(n, r.most);
+            while (invent) {
+                object *o = invent;
+                freeinv(o);
+                dealloc_obj(o);
+            }
+            while (object *o = level.object_grid[18][6]) { // the bolts that landed
+                obj_extract_self(o);
+                dealloc_obj(o);
+            }
+        }
+    }
 }
 
 TEST_F(ThrowTest, HealingPotionsHealAMonsterPastItsMaximum) {
