@@ -1233,21 +1233,14 @@ int thitmonst(monster *mon, object *obj, int kind) {
         return 1;
     }
     const int s = monsndx(mon->form);
-    if (obj->class_code == FOOD_CLASS &&
-        ((mon->form->flags2 & M2_DOMESTIC) ||
-         (obj->kind == CHEESE &&
-          (s == PM_GIANT_RAT || s == PM_SEWER_RAT || s == PM_BLACK_RAT || s == PM_PACK_RAT)) ||
-         (obj->kind == CARROT && (s == PM_RABBIT || s == PM_RABID_RABBIT)) ||
-         (obj->kind == BANANA && mon->form->mlet == S_YETI))) {
-        if (tamedog(mon, obj)) {
-            return 1;
-        }
-        miss(xname(obj), mon);
-        mon->asleep = 0;
-        mon->strategy &= ~STRAT_WAITFORU;
-        return 0;
-    }
-    if (mon->tameness && dogfood(mon, obj) <= ACCFOOD) {
+    const bool befriends = (obj->class_code == FOOD_CLASS &&
+                            ((mon->form->flags2 & M2_DOMESTIC) ||
+                             (obj->kind == CHEESE && (s == PM_GIANT_RAT || s == PM_SEWER_RAT ||
+                                                      s == PM_BLACK_RAT || s == PM_PACK_RAT)) ||
+                             (obj->kind == CARROT && (s == PM_RABBIT || s == PM_RABID_RABBIT)) ||
+                             (obj->kind == BANANA && mon->form->mlet == S_YETI))) ||
+                           (mon->tameness && dogfood(mon, obj) <= ACCFOOD);
+    if (befriends) {
         if (tamedog(mon, obj)) {
             return 1;
         }

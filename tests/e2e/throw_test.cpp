@@ -132,16 +132,7 @@ TEST(ThrowE2e, ACountBoundsTheVolleyOfARanger) {
     }
 }
 
-TEST(ThrowE2e, ThrownPotionOfSleepingPutsTheMonsterToSleep) {
-    const std::string levels = stairs_room_with("object 22 11 ! sleeping\n"
-                                                "monster 23 11 hp 20/20 hill orc\n");
-    played p = pick_up_and_throw_east(levels);
-    ASSERT_EQ(p.run.status, 3) << p.run.out;
-    EXPECT_TRUE(has(p.history, "の頭の上で壊れ破片となった．")) << p.history;
-    EXPECT_TRUE(has(p.history, "は眠ってしまった．")) << p.history;
-}
-
-TEST(ThrowE2e, APotionThatShattersOutOfSightIsHeard) {
+TEST(ThrowE2e, WhatIsThrownActsOnWhatItMeets) {
     const std::string dark = "level 1 dark quiet\n"
                              "object 22 10 ! water\n"
                              "\n\n\n\n\n\n\n\n"
@@ -150,9 +141,29 @@ TEST(ThrowE2e, APotionThatShattersOutOfSightIsHeard) {
                              "                    |.<........|\n"
                              "                    |..........|\n"
                              "                    ------------\n";
-    played p = pick_up_and_throw_east(dark);
-    ASSERT_EQ(p.run.status, 3) << p.run.out;
-    EXPECT_TRUE(has(p.history, "何かが壊れる音を聞いた！")) << p.history;
+    struct row {
+        const char *what;
+        std::string levels;
+        std::vector<const char *> told;
+    };
+    const row rows[] = {
+        {"a potion of sleeping on an orc",
+         stairs_room_with("object 22 11 ! sleeping\nmonster 23 11 hp 20/20 hill orc\n"),
+         {"の頭の上で壊れ破片となった．", "は眠ってしまった．"}},
+        // a valkyrie is neutral, as the gray unicorn is, and a ruby is precious
+        {"a ruby for a coaligned unicorn",
+         stairs_room_with("object 22 11 * ruby\nmonster 25 11 gray unicorn\n"),
+         {"をくわえた．", "喜んであなたの贈り物を受けとった．"}},
+        {"a potion breaking in the dark", dark, {"何かが壊れる音を聞いた！"}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        played p = pick_up_and_throw_east(r.levels);
+        ASSERT_EQ(p.run.status, 3) << p.run.out;
+        for (const char *text : r.told) {
+            EXPECT_TRUE(has(p.history, text)) << text << "\n" << p.history;
+        }
+    }
 }
 
 TEST(KickE2e, KickingAirAndAWall) {
@@ -190,16 +201,6 @@ TEST(JumpE2e, AKnightJumpsOnlyAKnightsMove) {
         play("Alice-kni-hum-fem", stairs_room_with(""), "0x23\nj\nu\nm\np\n^J\nl\nl\nj\n.\n");
     ASSERT_EQ(right.run.status, 3) << right.run.out;
     EXPECT_EQ(map_char(right.run.screen, 24, 12), '@') << right.run.screen;
-}
-
-TEST(ThrowE2e, AGemForACoalignedUnicornBringsLuck) {
-    // a valkyrie is neutral, as the gray unicorn is; a ruby she knows is precious
-    const std::string levels = stairs_room_with("object 22 11 * ruby\n"
-                                                "monster 25 11 gray unicorn\n");
-    played p = pick_up_and_throw_east(levels);
-    ASSERT_EQ(p.run.status, 3) << p.run.out;
-    EXPECT_TRUE(has(p.history, "をくわえた．")) << p.history;
-    EXPECT_TRUE(has(p.history, "喜んであなたの贈り物を受けとった．")) << p.history;
 }
 
 TEST(ThrowE2e, RandomKeysWithThrowingFiringAndKicking) {
