@@ -1512,6 +1512,13 @@ int dodip() {
 
 // ================================================================ vapours
 
+const char *bottlename() {
+    static const char *const bottlenames[] = {"瓶",   "玻璃瓶", "一升瓶",  "水差し",
+                                              "フラスコ", "壷",     "ガラス瓶"};
+    static_assert(sizeof bottlenames / sizeof bottlenames[0] == 7);
+    return bottlenames[rn2(7)];
+}
+
 void potionbreathe(object *obj) {
     bool kn = false;
     const species *f = uform();
@@ -1882,9 +1889,6 @@ bool get_wet(object *obj, bool amnesia) {
 
 namespace {
 
-constexpr const char *bottlenames[] = {"瓶",       "玻璃瓶", "一升瓶",  "水差し",
-                                       "フラスコ", "壷",     "ガラス瓶"};
-
 // The monster falls ill from the potion: its hit points and their maximum may halve.
 void potion_illness(monster *mon) {
     if (mon->hp_max > 3 && !resist(mon, POTION_CLASS, 0, 0)) {
@@ -2173,10 +2177,6 @@ void potion_on_hero(object *obj) {
 }
 
 } // namespace
-
-const char *bottlename() {
-    return bottlenames[rn2(7)];
-}
 
 void healup_mon(monster *mon, int nhp, int nxtra) {
     if (nhp) {

@@ -179,7 +179,7 @@ TEST(KickE2e, KickingAirAndAWall) {
 TEST(KickE2e, ALockedDoorBreaksOpenUnderKicks) {
     // at this clock the first kick fails and the second breaks the door
     const char *clock = "1704067201";
-    const std::string levels = door_room("locked 23 10\n");
+    const std::string levels = door_room("door 23 10 locked\n");
     played once = play("Alice-val-hum-fem", levels, "l\n^D\nl\n", "", clock);
     ASSERT_EQ(once.run.status, 3) << once.run.out;
     EXPECT_TRUE(has(top_row(once.run), "ぐぁぁぁん！")) << once.run.screen;
