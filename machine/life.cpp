@@ -73,7 +73,9 @@ void mach_init() {
     if (which != nullptr && std::strcmp(which, "headless") == 0) {
         mach_pres = &mach_headless_presenter;
     } else if (which != nullptr && std::strcmp(which, "sdl") == 0) {
-        std::fprintf(stderr, "morvane: the sdl presenter is not available; using tty\n");
+        if (mach_sdl_open()) {
+            mach_pres = &mach_sdl_presenter;
+        }
     } else if (which != nullptr && *which != '\0' && std::strcmp(which, "tty") != 0) {
         std::fprintf(stderr, "morvane: unknown presenter \"%s\"; using tty\n", which);
     }
