@@ -122,12 +122,9 @@ TEST_F(SubstituteWalls, EachKindOfLevelHasItsWalls) {
         int first;
     };
     const kind kinds[] = {
-        {"The Gnomish Mines", 1360},
-        {"Gehennom", 1371},
-        {"Fort Ludios", 1382},
-        {"Sokoban", 1393},
-        {"The Dungeons of Doom", 1176},
-        {"The Quest", 1176},
+        {"The Gnomish Mines", 1360},    {"Gehennom", 1371},
+        {"Fort Ludios", 1382},          {"Sokoban", 1393},
+        {"The Dungeons of Doom", 1176}, {"The Quest", 1176},
     };
     for (const kind &k : kinds) {
         SCOPED_TRACE(k.dungeon);
@@ -190,8 +187,8 @@ TEST(TileFiles, LayoutAndPalette) {
 // Within one file: the pictures of `numbers` that differ in `key` must differ, and those that
 // share a key must be the same picture.
 template <typename Key>
-void expect_told_apart(const char *what, int count, std::string (*tile)(int),
-                       int (*tile_of)(int), Key (*key)(int)) {
+void expect_told_apart(const char *what, int count, std::string (*tile)(int), int (*tile_of)(int),
+                       Key (*key)(int)) {
     std::map<std::string, Key> seen;
     for (int i = 0; i < count; i++) {
         std::string picture = tile(tile_of(i));
@@ -218,7 +215,9 @@ std::string object_key(int k) {
     const object_kind &o = shipped_objects[k];
     const object_descr &d = obj_descr[o.descr_index];
     return std::to_string(o.class_code) + "/" + std::to_string(o.colour) + "/" +
-           (d.descr ? d.descr : d.name ? d.name : "");
+           (d.descr  ? d.descr
+            : d.name ? d.name
+                     : "");
 }
 int map_tile(int s) {
     return TILE_CMAP_OFF + s;
