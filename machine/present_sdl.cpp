@@ -2,6 +2,8 @@
 // an integer scale, keys from the window into the keyboard buffer. Only lines that changed are
 // drawn again and handed to the window; closing the window is a hangup.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <unistd.h>
 
@@ -20,6 +22,7 @@ constexpr int WIDTH = MACH_VGA_WIDTH;
 constexpr int HEIGHT = MACH_VGA_LINES;
 
 SDL_Window *window = nullptr;
+bool display_gone = false; // the X server went away: nothing may be asked of it again
 bool screen_taken = false;
 bool whole_again = true; // the next frame draws everything (a new window size, a mode change)
 int scale = 1, origin_x = 0, origin_y = 0;
@@ -338,6 +341,10 @@ void sdl_take() {
 }
 
 void sdl_stop() {
+    if (display_gone) {
+        window = nullptr;
+        return;
+    }
     if (window) {
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -350,13 +357,38 @@ void sdl_host_out(const char *utf8, size_t n) {
     (void)mach_write_fully(STDOUT_FILENO, utf8, n);
 }
 
+// Xlib ends the program when its display is gone; a display lost is a terminal closed: the game
+// is saved (the hangup's own ending) before that.
+int on_display_lost(Display *) {
+    display_gone = true;
+    window = nullptr;
+    mach_hangup_signal = SIGHUP;
+    mach_check_hangup();
+    mach_shutdown();
+    _exit(128 + SIGHUP);
+}
+
 } // namespace
 
 // Opens the window; false (and a message on standard error) when there is no display.
 bool mach_sdl_open() {
+    // SDL would fall back to a window nobody sees; with no display named, there is none.
+    const char *driver = std::getenv("SDL_VIDEODRIVER");
+    bool chosen = driver != nullptr && *driver != '\0';
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "morvane: no display for the window (%s); using the terminal\n",
                      SDL_GetError());
+        return false;
+    }
+    const char *current = SDL_GetCurrentVideoDriver();
+    if (!chosen && current != nullptr &&
+        (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0)) {
+        std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
+        SDL_Quit();
         return false;
     }
     // the largest whole scale that fits the desktop, leaving room for the window's frame
@@ -381,6 +413,11 @@ bool mach_sdl_open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window, WIDTH, HEIGHT);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XSetIOErrorHandler(on_display_lost);
+    }
     SDL_StartTextInput();
     whole_again = true;
     return true;
