@@ -379,6 +379,9 @@ bool mach_sdl_open() {
         std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
         return false;
     }
+    // The picture goes to the window as it is drawn, only the lines that changed: no GPU
+    // texture in between (which would copy the whole window every frame).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "morvane: no display for the window (%s); using the terminal\n",
                      SDL_GetError());
