@@ -361,7 +361,14 @@ std::vector<tile_pair> draw_all() {
         std::string look = d.descr ? d.descr : (d.name ? d.name : "");
         symbol_tile(tiles[TILE_OBJ_OFF + k], def_oc_syms[o.class_code], o.colour, look);
     }
+    // the floor and the corridors, the most of any map, come first: they need no marks
+    std::vector<int> order = {S_room, S_corr};
     for (int s = 0; s < MAXCMAP_GLYPHS; s++) {
+        if (s != S_room && s != S_corr) {
+            order.push_back(s);
+        }
+    }
+    for (int s : order) {
         tile_pair &t = tiles[TILE_CMAP_OFF + s];
         if (s >= S_vwall && s < S_vwall + WALL_TILES) {
             wall_tile(t, s - S_vwall, wall_styles[0]);

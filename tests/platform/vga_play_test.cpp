@@ -173,6 +173,55 @@ TEST(VgaPlay, TheViewPansWithTheHeroAndTheBarFollows) {
     }
 }
 
+// The first white byte column of the bar's middle lines: where the view begins.
+int bar_view_start(const picture &p) {
+    for (int b = 0; b < 80; b++) {
+        if (p.at(8 * b + 3, PBAR_TOP + 8) == std::array<uint8_t, 3>{255, 255, 255}) {
+            return b;
+        }
+    }
+    return -1;
+}
+
+TEST(VgaPlay, CtrlArrowsPanTheViewByTenColumns) {
+    struct pan_case {
+        const char *keys;
+        int clipx;
+    };
+    const pan_case cases[] = {
+        {"74:0:4\n", 30},         // right: to 39 + 10 = 49, which is past 39 - 5: 49 + 20 ends it
+        {"74:0:4\n74:0:4\n", 40}, // again: 79 is the last column
+        {"74:0:4\n73:0:4\n", 0},  // left from 30: to 20, before 30 + 5: the view starts at 0
+        {"73:0:4\n", 0},          // nothing to the left of column 0
+        {"74:0:0\n", 0},          // without Ctrl held, no panning
+    };
+    for (const pan_case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        vga_run r = play(START + c.keys);
+        ASSERT_TRUE(r.pic.ok) << r.run.out;
+        EXPECT_EQ(bar_view_start(r.pic), c.clipx);
+    }
+}
+
+TEST(VgaPlay, TheTraditionalViewShowsCharacters) {
+    vga_run r = play(START + "3f:0:0\n");
+    ASSERT_TRUE(r.pic.ok);
+    const std::string full = read_file(std::string(MORVANE_GAMEDIR) + "/MORVANE1.tib");
+    int lit = 0, other = 0;
+    for (int y = 16 + 16 * HERO_ROW; y < 32 + 16 * HERO_ROW; y++) {
+        for (int x = 8 * (HERO_START_X - 1); x < 8 * HERO_START_X; x++) {
+            const auto &px = r.pic.at(x, y);
+            lit += px == palette(full, 14);
+            other += px != palette(full, 14) && px != palette(full, 0);
+        }
+    }
+    EXPECT_GT(lit, 10); // '@' in the text colour
+    EXPECT_EQ(other, 0);
+    // the view spans the whole map: the bar is white across
+    EXPECT_EQ(bar_view_start(r.pic), 0);
+    EXPECT_EQ(r.pic.at(8 * 79 + 3, PBAR_TOP + 8), (std::array<uint8_t, 3>{255, 255, 255}));
+}
+
 TEST(VgaPlay, TheOverviewShowsEveryColumnWithANarrowHeartOnThePet) {
     vga_run r = play(START + "llllllllllllllll\n3e:0:0\n");
     ASSERT_EQ(r.run.status, 3) << r.run.out;
