@@ -131,8 +131,12 @@ extern unsigned long mach_tty_writes;
 extern const mach_presenter mach_tty_presenter;
 extern const mach_presenter mach_headless_presenter;
 extern const mach_presenter mach_sdl_presenter;
-// Opens the window of the sdl presenter; false, with a message, when there is no display.
-bool mach_sdl_open();
+// Opens the window of the sdl presenter; false, with a message unless quiet, when there is no
+// display.
+bool mach_sdl_open(bool quiet = false);
+// Mode 12h can be shown: the presenter shows pictures, or the terminal's presenter has handed
+// the screen to a window it could open.
+bool mach_can_show_graphics();
 // The window as it shows, as a PPM of the picture at the window's scale.
 bool mach_sdl_screenshot(const char *path);
 

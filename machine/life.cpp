@@ -107,6 +107,25 @@ void mach_shutdown() {
     running = false;
 }
 
+// The terminal cannot show a picture: the window takes over the screen and the keys when it
+// can be opened. Headless has no screen to show, so it takes every mode.
+bool mach_can_show_graphics() {
+    if (mach_pres != &mach_tty_presenter) {
+        return true;
+    }
+    if (!mach_sdl_open(true)) {
+        return false;
+    }
+    if (mach_pres->stop != nullptr) {
+        mach_pres->stop();
+    }
+    mach_pres = &mach_sdl_presenter;
+    if (mach_screen_owned && mach_pres->take != nullptr) {
+        mach_pres->take();
+    }
+    return true;
+}
+
 bool mach_running() {
     return running;
 }

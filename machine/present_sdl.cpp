@@ -371,26 +371,32 @@ int on_display_lost(Display *) {
 } // namespace
 
 // Opens the window; false (and a message on standard error) when there is no display.
-bool mach_sdl_open() {
+bool mach_sdl_open(bool quiet) {
     // SDL would fall back to a window nobody sees; with no display named, there is none.
     const char *driver = std::getenv("SDL_VIDEODRIVER");
     bool chosen = driver != nullptr && *driver != '\0';
     if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
+        if (!quiet) {
+            std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
+        }
         return false;
     }
     // The picture goes to the window as it is drawn, only the lines that changed: no GPU
     // texture in between (which would copy the whole window every frame).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "morvane: no display for the window (%s); using the terminal\n",
-                     SDL_GetError());
+        if (!quiet) {
+            std::fprintf(stderr, "morvane: no display for the window (%s); using the terminal\n",
+                         SDL_GetError());
+        }
         return false;
     }
     const char *current = SDL_GetCurrentVideoDriver();
     if (!chosen && current != nullptr &&
         (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0)) {
-        std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
+        if (!quiet) {
+            std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
+        }
         SDL_Quit();
         return false;
     }
@@ -411,7 +417,9 @@ bool mach_sdl_open() {
     window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               WIDTH * scale, HEIGHT * scale, SDL_WINDOW_RESIZABLE);
     if (!window) {
-        std::fprintf(stderr, "morvane: no window (%s); using the terminal\n", SDL_GetError());
+        if (!quiet) {
+            std::fprintf(stderr, "morvane: no window (%s); using the terminal\n", SDL_GetError());
+        }
         SDL_Quit();
         return false;
     }

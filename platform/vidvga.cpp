@@ -336,6 +336,22 @@ void vga_SetPalette(const uint8_t *palette) {
     }
 }
 
+// Tiles cannot be shown: the reason told, the text mode kept on a screen of 80 x 25.
+void revert_to_text(int failure) {
+    CloseTileFile(false);
+    CloseTileFile(true);
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "Reverting to TTY mode, tile initialization failure (%d).",
+                  failure);
+    win_raw_print(buf);
+    win_wait_synch();
+    iflags.use_vga = 0;
+    iflags.tile_view = 0;
+    iflags.overview_mode = 0;
+    tc_gbl_data.cols = 80;
+    tc_gbl_data.rows = 25;
+}
+
 void recentre_view() {
     int x = curcol - 20;
     int most = SCREEN_COLS - 41;
@@ -538,24 +554,23 @@ void vga_Init() {
         failure += 4;
     }
     if (failure) {
-        CloseTileFile(false);
-        CloseTileFile(true);
-        char buf[80];
-        std::snprintf(buf, sizeof buf, "Reverting to TTY mode, tile initialization failure (%d).",
-                      failure);
-        win_raw_print(buf);
-        win_wait_synch();
-        iflags.use_vga = 0;
-        iflags.tile_view = 0;
-        iflags.overview_mode = 0;
-        tc_gbl_data.cols = 80;
-        tc_gbl_data.rows = 25;
+        revert_to_text(failure);
         return;
     }
     for (int i = 0; i < SCREEN_LINES; i++) {
         screentable[i] = uint32_t(i * BYTES_PER_LINE);
     }
     vga_SwitchMode(0x12);
+    if (bios_get_mode(nullptr) != 0x12) {
+        // a screen that cannot show graphics (a terminal with no window to open) would hide the
+        // map: the game stays in text as when the tiles fail
+        failure = 8;
+    }
+    if (failure) {
+        iflags.graphics_mode = 0; // the mode never changed
+        revert_to_text(failure);
+        return;
+    }
     windowprocs.win_cliparound = vga_cliparound;
     vga_SetPalette(header + TILE_PALETTE_OFFSET);
     iflags.tile_view = 1;

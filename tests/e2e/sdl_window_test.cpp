@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "e2e/run_game.h"
+#include "e2e/tmux_pane.h"
 
 namespace {
 
@@ -319,6 +320,44 @@ TEST(SdlWindow, WithNoDisplayTheGamePlaysInTheTerminal) {
     EXPECT_NE(run.out.find("no display for the window; using the terminal"), std::string::npos)
         << run.out;
     EXPECT_NE(run.screen.find('@'), std::string::npos) << run.screen;
+}
+
+} // namespace
+
+namespace {
+
+// In a terminal with no display to open a window on, the tiles cannot be seen: the game says so
+// and plays on in text.
+TEST(VgaTerminal, WithNoWindowToOpenTheGamePlaysInText) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_pane s("morvane_vga_text");
+    ASSERT_TRUE(s.started());
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,pettype:none\n");
+    const std::string script = "cd " + dir.path() + "\nunset DISPLAY WAYLAND_DISPLAY\n" +
+                               "ZETHRUNDIR=" + dir.path() + " MORVANE_CLOCK=1704067200 " +
+                               "MORVANEOPTIONS=" + dir.file("vga.cnf") + " " + sanitizer_env() +
+                               ZETHRUN_PATH + " -n -p Valkyrie -@ -u Alice\n";
+    write_file(dir.file("run.sh"), script);
+    s.type("clear; sh " + dir.file("run.sh"));
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("Reverting to TTY mode, tile initialization failure (8)."))
+        << s.screen();
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("Morvaneの世界へ")) << s.screen();
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
+    EXPECT_NE(s.screen().find('@'), std::string::npos) << s.screen();
+    s.type("S");
+    ASSERT_TRUE(s.wait_for("本当に")) << s.screen();
+    s.type("y");
+    struct stat st;
+    for (int i = 0; i < 100 && stat(dir.file("Alice.sav").c_str(), &st) != 0; i++) {
+        usleep(50000);
+    }
+    EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << s.screen();
 }
 
 } // namespace
