@@ -352,6 +352,11 @@ void revert_to_text(int failure) {
     tc_gbl_data.rows = 25;
 }
 
+void whole_map_view() {
+    clipx = 0;
+    clipxmax = SCREEN_COLS - 1;
+}
+
 void recentre_view() {
     int x = curcol - 20;
     int most = SCREEN_COLS - 41;
@@ -632,8 +637,7 @@ void vga_userpan(int right) {
 void vga_overview(int on) {
     if (on) {
         iflags.overview_mode = 1;
-        clipx = 0;
-        clipxmax = SCREEN_COLS - 1;
+        whole_map_view();
     } else {
         iflags.overview_mode = 0;
         recentre_view();
@@ -643,8 +647,7 @@ void vga_overview(int on) {
 void vga_traditional(int on) {
     if (on) {
         iflags.traditional_view = 1;
-        clipx = 0;
-        clipxmax = SCREEN_COLS - 1;
+        whole_map_view();
     } else {
         iflags.traditional_view = 0;
         if (!iflags.overview_mode) {

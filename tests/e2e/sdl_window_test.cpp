@@ -173,48 +173,41 @@ template <typename F> bool wait_until(F ready) {
     return false;
 }
 
+// Pixels of the window that are not black within a rectangle; -1 when it cannot be read (a
+// window not mapped yet).
+long lit_pixels(Display *d, Window w, int x0, int y0, int width, int height) {
+    XImage *img = XGetImage(d, w, x0, y0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!img) {
+        return -1;
+    }
+    long lit = 0;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            lit += (XGetPixel(img, x, y) & 0xFFFFFF) != 0;
+        }
+    }
+    XDestroyImage(img);
+    return lit;
+}
+
 struct window_look {
     bool border_black = false;  // every pixel outside the centred picture
     bool picture_shown = false; // and something drawn inside it
 };
 
 window_look look_at(Display *d, Window w, int width, int height, int scale) {
-    window_look look;
-    XImage *img = XGetImage(d, w, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
-    if (!img) {
-        return look;
-    }
     int ox = (width - 640 * scale) / 2, oy = (height - 480 * scale) / 2;
-    look.border_black = true;
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            bool inside = x >= ox && x < ox + 640 * scale && y >= oy && y < oy + 480 * scale;
-            unsigned long p = XGetPixel(img, x, y) & 0xFFFFFF;
-            if (!inside && p != 0) {
-                look.border_black = false;
-            } else if (inside && p != 0) {
-                look.picture_shown = true;
-            }
-        }
-    }
-    XDestroyImage(img);
+    long all = lit_pixels(d, w, 0, 0, width, height);
+    long inside = lit_pixels(d, w, ox, oy, 640 * scale, 480 * scale);
+    window_look look;
+    look.border_black = all >= 0 && all == inside;
+    look.picture_shown = inside > 0;
     return look;
 }
 
 // Something is drawn in the map's lines (16 to 351 of the picture, at scale 2).
 bool map_drawn(Display *d, Window w) {
-    XImage *img = XGetImage(d, w, 0, 32, 1280, 672, AllPlanes, ZPixmap);
-    if (!img) {
-        return false;
-    }
-    bool drawn = false;
-    for (int y = 0; y < 672 && !drawn; y += 2) {
-        for (int x = 0; x < 1280 && !drawn; x += 2) {
-            drawn = (XGetPixel(img, x, y) & 0xFFFFFF) != 0;
-        }
-    }
-    XDestroyImage(img);
-    return drawn;
+    return lit_pixels(d, w, 0, 32, 1280, 672) > 0;
 }
 
 TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
