@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/drawing.h"
@@ -90,10 +94,9 @@ std::array<uint8_t, 3> palette(const std::string &file, int index) {
 // `heart` rows (if any) of the first byte are the pet mark in colour 12 where their bits are set.
 int cell_differences(const picture &p, int left, int top, int tile, bool overview,
                      const uint8_t *heart = nullptr) {
-    const std::string full = read_file(std::string(MORVANE_GAMEDIR) + "/MORVANE1.tib");
-    const std::string file =
-        overview ? read_file(std::string(MORVANE_GAMEDIR) + "/MORVANEo.tib") : full;
-    std::vector<std::vector<int>> px = decode(file, tile, overview);
+    static const std::string full = read_file(std::string(MORVANE_GAMEDIR) + "/MORVANE1.tib");
+    static const std::string narrow = read_file(std::string(MORVANE_GAMEDIR) + "/MORVANEo.tib");
+    std::vector<std::vector<int>> px = decode(overview ? narrow : full, tile, overview);
     int width = overview ? 8 : 16, bad = 0;
     for (int y = 0; y < 16; y++) {
         for (int x = 0; x < width; x++) {
@@ -290,6 +293,84 @@ TEST(VgaPlay, TheCursorMarksTheHerosCellAndF3ChangesItsShape) {
             EXPECT_EQ(d, 0);
         }
     }
+}
+
+// Four levels with their stairs side by side: the up staircase at screen column 22, the place
+// for the Mines' branch staircase at 23 (wherever the dungeon put the branch, it is there) and
+// the down staircase at 24 (23 on the first level).
+std::string four_levels() {
+    std::string out;
+    for (int depth = 1; depth <= 4; depth++) {
+        out += "level " + std::to_string(depth) + " quiet\n";
+        if (depth > 1) {
+            out += "branch 23 10\n";
+        }
+        out += std::string(8, '\n');
+        out += std::string(20, ' ') + "------------\n";
+        out += std::string(20, ' ') + "|..........|\n";
+        out += std::string(20, ' ') + (depth == 1 ? "|.<>.......|\n" : "|.<.>......|\n");
+        out += std::string(20, ' ') + "|..........|\n";
+        out += std::string(20, ' ') + "------------\n";
+    }
+    return out;
+}
+
+// Which wall tiles the picture shows: every map cell compared with each of the wall tiles.
+std::set<int> walls_shown(const picture &p, int first) {
+    std::set<int> shown;
+    for (int row = 0; row < 21; row++) {
+        for (int col = 0; col < 40; col++) {
+            for (int t = first; t < first + WALL_TILES; t++) {
+                if (cell_differences(p, 16 * col, 16 + 16 * row, t, false) == 0) {
+                    shown.insert(t);
+                }
+            }
+        }
+    }
+    return shown;
+}
+
+TEST(VgaPlay, TheMinesHaveTheirOwnWallsAndTheMainDungeonItsOwn) {
+    auto run = [](const std::string &keys) {
+        temp_game_dir dir;
+        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,pettype:none\n");
+        game_run g = run_game(
+            {"-n", "-p", "Valkyrie", "-r", "human", "-g", "female", "-a", "neutral", "-u", "Alice"},
+            dir.path(), {laid_levels(dir, four_levels()), {"MORVANEOPTIONS", dir.file("vga.cnf")}},
+            keys);
+        return std::make_pair(g, read_ppm(dir.file(".dump.ppm")));
+    };
+    // down, trying the branch's place on every level: the first try that works is the Mines
+    std::string down = START + "l>\n";
+    for (int depth = 2; depth <= 4; depth++) {
+        down += "l>l>\n";
+    }
+    auto [first, seen] = run(down);
+    ASSERT_EQ(first.status, 3) << first.out;
+    ASSERT_TRUE(seen.ok);
+    // the Mines' first level: its depth is one below the level that holds the branch
+    // the dump is UTF-8, as the terminal shows it
+    const std::string depth_label = reinterpret_cast<const char *>(u8"地下:");
+    size_t at = first.screen.find(depth_label);
+    ASSERT_NE(at, std::string::npos) << first.screen;
+    int mines_depth = std::atoi(first.screen.c_str() + at + depth_label.size());
+    ASSERT_GE(mines_depth, 3) << first.screen;
+    ASSERT_LE(mines_depth, 5) << first.screen;
+
+    std::string to_mines = START + "l>\n";
+    for (int depth = 2; depth < mines_depth - 1; depth++) {
+        to_mines += "l>l>\n";
+    }
+    to_mines += "l>\n";
+    auto [in, mines] = run(to_mines);
+    ASSERT_TRUE(mines.ok) << in.out;
+    EXPECT_FALSE(walls_shown(mines, TILE_SUBST_OFF).empty()) << in.screen;
+    EXPECT_TRUE(walls_shown(mines, TILE_WALL_OFF).empty());
+
+    auto [out, back] = run(to_mines + "<\n");
+    ASSERT_TRUE(back.ok) << out.out;
+    EXPECT_FALSE(walls_shown(back, TILE_WALL_OFF).empty()) << out.screen;
+    EXPECT_TRUE(walls_shown(back, TILE_SUBST_OFF).empty());
 }
 
 TEST(VgaPlay, MissingOrDamagedTileFilesFallBackToTheTextScreen) {
