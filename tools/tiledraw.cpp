@@ -1,14 +1,13 @@
 // Draws the two tile files of the VGA mode from a short description of each kind of picture:
 //
-//   tiledraw <font.hex> <full tile file> <overview tile file>
+//   tiledraw <full tile file> <overview tile file>
 //
 // Monsters show their class letter in their colour, objects their class symbol in their colour,
 // map features their symbol (walls as joined bands, in a style per kind of level), explosions a
 // burst cut in nine, beams a line by direction, warnings their digit. Pictures that would
 // otherwise be alike (one class letter in one colour) carry a row of marks along their top
 // edge counting them apart; objects of one appearance share a picture, so that the picture
-// never tells what an unidentified object is. The font file is unifont's hex form (the 8x16
-// glyphs of the ASCII range are used).
+// never tells what an unidentified object is. The letters are the console's 8x16 font.
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "core/color.h"
 #include "display/drawing.h"
 #include "dungeon/objects.h"
+#include "machine/machine.h"
 #include "monsters/monst.h"
 #include "platform/tile.h"
 
@@ -48,49 +48,20 @@ constexpr std::array<std::array<uint8_t, 3>, 16> palette = {{
 
 std::array<std::array<uint8_t, 16>, 128> font{};
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-bool read_font(const char *path) {
-    FILE *f = std::fopen(path, "r");
-    if (!f) {
-        std::fprintf(stderr, "%s: cannot read the font %s\n", program, path);
-        return false;
-    }
-    char line[160];
+// The console's own 8x16 font, so that a tile's letter is the letter the text shows.
+bool read_font() {
+    const uint8_t *bios = bios_font_8x16();
     int glyphs = 0;
-    while (std::fgets(line, sizeof line, f)) {
-        unsigned code = 0;
-        char *colon = std::strchr(line, ':');
-        if (!colon || std::sscanf(line, "%x", &code) != 1 || code < 0x20 || code > 0x7E) {
-            continue;
-        }
-        const char *hex = colon + 1;
-        if (std::strcspn(hex, "\r\n") != 32) {
-            continue;
-        }
+    for (int c = 0x20; c <= 0x7E; c++) {
+        bool drawn = false;
         for (int r = 0; r < 16; r++) {
-            int hi = hex_digit(hex[2 * r]), lo = hex_digit(hex[2 * r + 1]);
-            if (hi < 0 || lo < 0) {
-                break;
-            }
-            font[code][r] = static_cast<uint8_t>(hi * 16 + lo);
+            font[c][r] = bios[c * 16 + r];
+            drawn = drawn || font[c][r];
         }
-        glyphs++;
+        glyphs += drawn;
     }
-    std::fclose(f);
-    if (glyphs < 95) {
-        std::fprintf(stderr, "%s: %s lacks the ASCII glyphs\n", program, path);
+    if (glyphs < 94) { // every printable character but the space
+        std::fprintf(stderr, "%s: the 8x16 font (unifont's hex file) is missing\n", program);
         return false;
     }
     return true;
@@ -401,12 +372,11 @@ std::vector<tile_pair> draw_all() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <font.hex> <full tile file> <overview tile file>\n",
-                     program);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <full tile file> <overview tile file>\n", program);
         return 2;
     }
-    if (!read_font(argv[1])) {
+    if (!read_font()) {
         return 1;
     }
     std::vector<tile_pair> tiles = draw_all();
@@ -420,5 +390,5 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s: the files came out of the wrong size\n", program);
         return 1;
     }
-    return write_file(argv[2], full) && write_file(argv[3], overview) ? 0 : 1;
+    return write_file(argv[1], full) && write_file(argv[2], overview) ? 0 : 1;
 }
