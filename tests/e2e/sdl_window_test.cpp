@@ -40,8 +40,10 @@ public:
             dup2(devnull, STDOUT_FILENO);
             dup2(devnull, STDERR_FILENO);
             std::string fd = std::to_string(fds[1]);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen",
-                  "0", "1400x1100x24", static_cast<char *>(nullptr));
+            // no lock file and no socket file: the display leaves nothing outside the test
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp",
+                  "-nolisten", "unix", "-nolock", "-screen", "0", "1400x1100x24",
+                  static_cast<char *>(nullptr));
             _exit(127);
         }
         close(fds[1]);
