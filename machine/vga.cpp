@@ -424,3 +424,13 @@ bool mach_dump_vga_ppm(const char *path) {
     }
     return ok;
 }
+
+namespace {
+// The adapter as it comes up: the EGA colours in the DAC and the palette registers, so that
+// text mode shows its colours before any mode is set.
+struct power_on {
+    power_on() {
+        mach_vga_reset();
+    }
+} power_on_state;
+} // namespace

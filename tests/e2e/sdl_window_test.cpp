@@ -134,6 +134,32 @@ TEST(SdlWindow, TheWindowShowsThePictureAtItsScale) {
     EXPECT_EQ(differ, 0);
 }
 
+TEST(SdlWindow, InTextModeTheWindowShowsTheTextScreen) {
+    virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    game_run run = run_game(kAlice, dir.path(), window_env(display), "^[\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    int w = 0, h = 0;
+    std::string shot = pixels_of(read_file(dir.file(".dump.window.ppm")), &w, &h);
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 960);
+    ASSERT_EQ(shot.size(), size_t(w) * h * 3);
+    // lit pixels in the text rows (the map and the status lines), none under the 25th row
+    auto lit = [&](int y0, int y1) {
+        long n = 0;
+        for (size_t i = size_t(y0) * w * 3; i < size_t(y1) * w * 3; i++) {
+            n += shot[i] != 0;
+        }
+        return n;
+    };
+    EXPECT_GT(lit(0, 32 * 22), 1000);       // the map rows
+    EXPECT_GT(lit(32 * 22, 32 * 25), 1000); // the status lines
+    EXPECT_EQ(lit(32 * 25, h), 0);
+}
+
 // ---- a client of the display, as a window manager or the player's mouse would be ------------
 
 Window find_window(Display *d, Window w, const char *title) {
