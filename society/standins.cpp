@@ -98,6 +98,11 @@ int dotalk() {
 
 // Stand-ins for quest and shop work still to come: no quest artifact, no usage fees.
 
+// The leader's welcome home waits for the quest's own code: the artifact simply comes back.
+void finish_quest(object *obj) {
+    (void)obj;
+}
+
 bool is_quest_artifact(object *obj) {
     (void)obj;
     return false;
