@@ -36,6 +36,7 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
 #include "machine/host.h"
 #include "magic/eat.h"
 #include "magic/spell.h"
@@ -200,8 +201,11 @@ bool hero_record_ok() {
 }
 
 bool flags_record_ok() {
+    // a save taken on the way of a travel holds the travel's run style
+    const bool run_ok = (flags.run_style >= 0 && flags.run_style <= 3) ||
+                        flags.run_style == RUN_TRAVEL;
     return flags.moon_phase >= 0 && flags.moon_phase <= 7 && flags.pickup_burden >= 0 &&
-           flags.pickup_burden <= 5 && flags.run_style >= 0 && flags.run_style <= 3 &&
+           flags.pickup_burden <= 5 && run_ok &&
            flags.pantheon_role >= -1 && flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
 }
 
