@@ -239,8 +239,12 @@ void second_pass(int argc, char **argv) {
     }
 }
 
-// Level file 0 holds the game's instance number.
+// Level file 0 holds the game's instance number. After a rebuild it still holds the checkpoint
+// the rebuilt save was made from, kept until that save is restored.
 void write_level0() {
+    if (rebuilt_save_pending()) {
+        return;
+    }
     int fd = create_levelfile(0, nullptr);
     if (fd < 0) {
         win_raw_print("Cannot create lock file");

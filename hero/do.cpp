@@ -305,9 +305,11 @@ int currentlevel_rewrite() {
 }
 
 void save_currentstate() {
+    begin_checkpoint_batch();
     if (flags.checkpoint) {
         int fd = currentlevel_rewrite();
         if (fd < 0) {
+            end_checkpoint_batch();
             return;
         }
         bufon();
@@ -315,6 +317,7 @@ void save_currentstate() {
         bclose(fd);
     }
     savestateinlock();
+    end_checkpoint_batch();
 }
 
 namespace {
@@ -410,6 +413,15 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     if (on_level(newlevel, &u.level_now)) {
         return;
     }
+    // the level left and the arrival's checkpoint are one moment on file
+    struct batch_guard {
+        batch_guard() {
+            begin_checkpoint_batch();
+        }
+        ~batch_guard() {
+            end_checkpoint_batch();
+        }
+    } batch;
     int fd = currentlevel_rewrite();
     if (fd < 0) {
         return;

@@ -21,6 +21,8 @@ fruit_entry *loadfruitchn(int fd, bool *ok);
 
 // Rebuilds the save file from an interrupted game's level files; nonzero on success.
 int recover_savefile();
+// A save rebuilt at this start-up waits to be restored; level file 0 still holds its checkpoint.
+bool rebuilt_save_pending();
 // True when the player's save file is whole and at least as new as the checkpoint that level
 // file 0 holds (or level file 0 holds none): the save is then the game to go on with, and the
 // level files left beside it are stale.

@@ -368,7 +368,8 @@ TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
         const bool checkpointed = exists(dir.file("Alice.0"));
         // level file 0 with nothing past the game's instance number: killed in its start-up,
         // before the first checkpoint
-        const bool started_only = checkpointed && read_file(dir.file("Alice.0")).size() <= 4;
+        const bool started_only = checkpointed && read_file(dir.file("Alice.0")).size() <= 4 &&
+                                  !exists(dir.file("Alice.0.new"));
         std::string left = "left:";
         for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
             left += " " + e.path().filename().string() + "(" +
@@ -376,18 +377,27 @@ TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
         }
         SCOPED_TRACE(left);
 
-        // the next start under the name: the save restored, the checkpoint recovered, a new
-        // game when there was neither, or the rebuild refused when only the lock was written
-        game_run next = run_game(kAlice, dir.path(), {levels}, "y\n^J\nsp\nsp\n");
         if (started_only && !saved) {
-            // no checkpoint to rebuild from: the rebuild says so and leaves the files as they
-            // are, and the game had not begun
-            EXPECT_EQ(next.status, 1) << next.out;
-            EXPECT_NE(next.out.find("Couldn't recover old game."), std::string::npos) << next.out;
-            EXPECT_EQ(read_file(dir.file("Alice.0")).size(), 4u);
+            // no checkpoint: the game never began, so its files are cleared with a word naming
+            // level file 0, and the name starts a new game
+            const game_run told = run_game(kAlice, dir.path(), {levels}, "#\n");
+            std::string lines; // the message may run over two rows
+            for (const std::string &row : rows_of(told.screen)) {
+                lines += row;
+            }
+            EXPECT_NE(lines.find("Alice.0は始まる前に終わったゲームのファイルなので，片付けた．"),
+                      std::string::npos)
+                << told.screen;
+            const game_run next = run_game(kAlice, dir.path(), {levels}, "^J\nsp\nsp\nsp\n");
+            EXPECT_EQ(next.status, 3) << next.out;
+            EXPECT_NE(next.screen.find("地下:"), std::string::npos) << next.out << next.screen;
+            EXPECT_FALSE(exists(dir.file("Alice.1.tmp")));
             given_up++;
             continue;
         }
+        // the next start under the name: the save restored, the checkpoint recovered, or a new
+        // game when there was neither
+        game_run next = run_game(kAlice, dir.path(), {levels}, "y\n^J\nsp\nsp\n");
         if (saved) {
             // the status of the game as it was saved
             const std::vector<std::string> rows = rows_of(next.screen);
