@@ -393,10 +393,11 @@ bool getbones() {
     char fullname[FQN_MAX_FILENAME];
     std::snprintf(fullname, sizeof fullname, "%s", fqname(bones, BONESPREFIX, 0));
     bool loaded = false;
+    // A bones file this game cannot use is refused by name and kept, as a save file is: it may
+    // be the only copy of another player's level.
+    bool refused = false;
     if (!uptodate(fd, fullname)) {
-        if (!flags.debug_mode) {
-            pline("使えない骨を捨てた．慌てる必要はない．．．");
-        }
+        refused = true; // the stamp's own message named the file
     } else {
         if (flags.debug_mode && yn_function("Get bones?", ynchars, 'n') == 'n') {
             ::close(fd);
@@ -434,12 +435,16 @@ bool getbones() {
             resetobjs(level.object_list, true);
             resetobjs(level.buried_object_list, true);
             loaded = true;
-        } else if (!flags.debug_mode) {
-            pline("使えない骨を捨てた．慌てる必要はない．．．");
+        } else {
+            pline("骨ファイル%sは壊れている．ファイルはそのまま残しておく．", fullname);
+            refused = true;
         }
         program_state.restoring = 0;
     }
     ::close(fd);
+    if (refused) {
+        return false;
+    }
     if (flags.debug_mode && yn_function("Unlink bones?", ynchars, 'n') == 'n') {
         compress_bonesfile();
         return loaded;

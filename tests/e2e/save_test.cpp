@@ -305,6 +305,48 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
 }
 
+TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
+    temp_game_dir dir;
+    const game_run died = die_below(dir);
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    const std::string whole = read_file(dir.file("bonD0.2"));
+    // a second game lays only its first level, so that the bones may take the second
+    write_file(dir.file("levels.txt"),
+               std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
+    const auto levels = laid_levels(dir, read_file(dir.file("levels.txt")));
+    struct damage_case {
+        const char *name;
+        std::string bytes;
+    };
+    std::string flipped = whole;
+    for (size_t i = 40; i < flipped.size(); i += 97) {
+        flipped[i] = char(flipped[i] ^ 0x5A);
+    }
+    const damage_case cases[] = {
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"bytes changed all through", flipped},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            if (e.path().filename().string().rfind("tolmen.", 0) == 0) {
+                std::filesystem::remove(e.path());
+            }
+        }
+        write_file(dir.file("bonD0.2"), c.bytes);
+        const game_run found = run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\ny\n");
+        std::string lines; // the message may run over two rows
+        for (const std::string &row : rows_of(found.screen)) {
+            lines += row;
+        }
+        EXPECT_NE(lines.find("bonD0.2は壊れている．ファイルはそのまま残しておく．"),
+                  std::string::npos)
+            << found.screen;
+        EXPECT_NE(found.screen.find("地下:2"), std::string::npos) << found.screen;
+        EXPECT_EQ(read_file(dir.file("bonD0.2")), c.bytes);
+    }
+}
+
 // Eight levels of a room each, their stairs side by side, and the way through them three times
 // down and up again before the game is saved: every step a level change, checkpointed.
 std::string eight_levels() {
