@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -241,6 +242,38 @@ TEST(Death, ARecordThatHasNoRoomForTheScoreIsLeftAsItWas) {
         EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("トップ10"), std::string::npos) << run.out;
         EXPECT_EQ(read_file(dir.file("record")), c.record);
+    }
+}
+
+TEST(Death, ADamagedRecordIsToldByNameAndKeptWithEveryEntry) {
+    const std::string good = record_line(3000, "Carol", "Sam") + record_line(2000, "Dave", "Pri");
+    const std::string after = record_line(500, "Erin", "Wiz") + record_line(400, "Finn", "Arc");
+    struct damage_case {
+        const char *name;
+        std::string line;
+    };
+    const damage_case cases[] = {
+        {"a line of noise", "\x01\x02 not an entry at all\n"},
+        {"an entry cut short", "0.0.7 900 0 1 1\n"},
+        {"a line longer than any entry", std::string(400, 'x') + "\n"},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        const std::string record = good + c.line + after;
+        write_file(dir.file("record"), record);
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find("recordは壊れている．ファイルはそのまま残しておく．"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("トップ10"), std::string::npos) << run.out;
+        EXPECT_EQ(read_file(dir.file("record")), record);
     }
 }
 
