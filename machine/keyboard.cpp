@@ -1,4 +1,5 @@
 // The BIOS keyboard (interrupt 16h) and its buffer, fed by the presenter or a key script.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -21,6 +22,12 @@ size_t script_next = 0;
 // Moves the next key-script line with keys into the buffer; false when the script is done.
 bool script_feed() {
     while (script_next < script_lines.size()) {
+        // a line "hangup" closes the terminal there, as SIGHUP would: the next key read sees it
+        if (script_lines[script_next] == "hangup") {
+            script_next++;
+            mach_hangup_signal = SIGHUP;
+            return true;
+        }
         std::vector<mach_key> keys =
             mach_script_line_keys(script_lines[script_next++], mach_kcode);
         if (!keys.empty()) {

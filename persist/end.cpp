@@ -1097,7 +1097,9 @@ void hangup_end() {
     if (program_state.something_worth_saving && !program_state.gameover) {
         (void)dosave0(false);
     }
-    if (levelfile0_held()) {
+    // A restore under way has put the game into its level files and checkpoint already (the
+    // save file is gone): they stay for the next start to recover.
+    if (levelfile0_held() && !program_state.restoring) {
         clearlocks();
     }
     iflags.window_inited = 0;

@@ -436,8 +436,20 @@ void inven_inuse(bool quietly) {
         if (o->kind == GOLD_PIECE) {
             if (!o->in_use) {
                 impossible("inven_inuse: !in_use gold in inventory");
+                useupall(o);
+                continue;
             }
-            useupall(o);
+            // the purse a menu showed among the pack when the game was saved: the gold itself
+            // stayed in the hero's purse all along, and only the picture of it goes
+            for (object **link = &invent; *link; link = &(*link)->next) {
+                if (*link == o) {
+                    *link = o->next;
+                    break;
+                }
+            }
+            o->next = nullptr;
+            o->place = OBJ_FREE;
+            dealloc_obj(o);
             continue;
         }
         if (o->in_use) {

@@ -27,6 +27,7 @@
 #include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
+#include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
@@ -34,6 +35,7 @@
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "persist/end.h"
 #include "persist/files.h"
@@ -578,6 +580,14 @@ bool dosave0(bool ask) {
     dots.start("Saving:");
 
     store_version(fd);
+    // A game saved from inside a menu that shows the purse among the pack (a hangup there): the
+    // gold is in the hero's purse all along, and the picture of it is not part of the game.
+    if (invent && invent->class_code == COIN_CLASS && invent->in_use) {
+        purse_out_of_pack(invent);
+    }
+    // Saved in the middle of the monsters' moves (a hangup at a --More-- there): the dead among
+    // them wait to be freed at the end of the moves, and are no part of the level that is kept.
+    dmonsfree();
     ustuck_id = u.holder ? u.holder->id : 0;
     usteed_id = u.steed ? u.steed->id : 0;
     note_meal_for_save(); // the level written next frees a meal lying on the floor
