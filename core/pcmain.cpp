@@ -255,7 +255,7 @@ void write_level0() {
     for (int i = 0; i < 4; i++) {
         bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(kelmpid) >> (8 * i));
     }
-    if (::write(fd, bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes)) {
+    if (host_write(fd, bytes, sizeof bytes) != static_cast<long>(sizeof bytes)) {
         win_raw_print("Cannot create lock file");
     }
     game_close(fd);

@@ -24,6 +24,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/steed.h"
+#include "machine/host.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -369,6 +370,12 @@ void savebones(object *corpse) {
     update_mlstmv();
     savelev(fd, ledger_no(&u.level_now), SAVE_WRITE | SAVE_FREE);
     bclose(fd);
+    if (write_failed_at_close()) {
+        // bones cut short are none: the temporary file goes, no bones file is made
+        host_unlink(fqname(set_bonestemp_name(), BONESPREFIX, 0));
+        paniclog("savebones", "the bones file could not be written");
+        return;
+    }
     commit_bonesfile(&u.level_now);
     compress_bonesfile();
 }

@@ -170,7 +170,14 @@ size_t escape_log_text(const char *text, char *out, size_t size) {
 
 void panic(const char *str, ...) {
     if (program_state.panicking++) {
-        abort(); // a panic while handling a panic: nothing more can be trusted
+        // A panic while handling a panic (the save it tried failed in its turn): nothing more
+        // is tried, and the game's files stay as they are for a recovery.
+        static bool leaving = false;
+        if (!leaving) {
+            leaving = true;
+            std::exit(EXIT_FAILURE);
+        }
+        std::_Exit(EXIT_FAILURE);
     }
     if (iflags.window_inited) {
         panic_print("\r\nOops...");

@@ -400,9 +400,12 @@ int game_close(int fd) {
     int r = ::close(fd);
     if (p) {
         p->fd = -1;
-        if (r == 0 && batch_depth > 0 && p->ledger > 0) {
+        if (r == 0 && p->ledger > 0 && batch_depth > 0) {
             staged[p->ledger] = true; // whole, and in place with the checkpoint that follows
             return 0;
+        }
+        if (p->ledger > 0) {
+            staged[p->ledger] = false; // the file written under the same name goes in place
         }
         if (r == 0 && p->hold >= 0) {
             // level file 0 under its committing name first: from here a recovery rolls forward
@@ -452,15 +455,21 @@ void abandon_file(int fd) {
     ::close(fd);
 }
 
+int reopen_for_reading(int fd) {
+    pending_file *p = fd >= 0 ? find_pending(fd) : nullptr;
+    return p ? host_open(p->tmpname, O_RDONLY) : -1;
+}
+
 void begin_checkpoint_batch() {
     batch_depth++;
 }
 
 void end_checkpoint_batch() {
-    if (batch_depth > 0 && --batch_depth == 0) {
-        // no checkpoint followed (checkpointing is off, or it could not be written): the level
-        // files take their places as they would have without one
-        place_staged();
+    // Level files no checkpoint took (checkpointing is off, or the disk refused it) stay beside
+    // their names: the game reads them there, and the next checkpoint puts them in place. Until
+    // then the files in place are still those of the last checkpoint, for a recovery.
+    if (batch_depth > 0) {
+        batch_depth--;
     }
 }
 

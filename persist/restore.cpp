@@ -427,6 +427,12 @@ int restlevelfile(int fd, int ledger) {
     bufon();
     savelev(nfd, ledger, SAVE_WRITE | SAVE_FREE);
     bclose(nfd);
+    if (write_failed_at_close()) {
+        // The save file is still whole and is kept: the next start restores it again.
+        tell_write_failure();
+        win_display_qzwindow(WIN_MESSAGE, true);
+        error("%s", "");
+    }
     return 2;
 }
 
@@ -747,8 +753,8 @@ namespace {
 constexpr int COPY_CHUNK = 16384;
 constexpr int MAX_LEDGER = 255;
 
-// Copies everything left in one descriptor to the other; the bytes copied, or -1 when a read
-// fails or a write takes less than was read.
+} // namespace
+
 long copy_bytes(int from, int to) {
     static char buf[COPY_CHUNK];
     long total = 0;
@@ -776,6 +782,8 @@ long copy_bytes(int from, int to) {
         }
     }
 }
+
+namespace {
 
 bool read_exact(int fd, void *buf, size_t n) {
     size_t got = 0;

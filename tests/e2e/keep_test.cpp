@@ -161,6 +161,88 @@ TEST(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
     }
 }
 
+// ---- a full disk ---------------------------------------------------------------------------
+
+long file_size(const temp_game_dir &dir, const std::string &name) {
+    return static_cast<long>(read_file(dir.file(name)).size());
+}
+
+// The towel levels played with `free` bytes of disk left to the game's files.
+game_run on_a_small_disk(const temp_game_dir &dir, long free, const std::string &keys) {
+    auto env = towel_env(dir);
+    env["MORVANE_DISK_FREE"] = std::to_string(free);
+    return run_game(kAlice, dir.path(), env, keys);
+}
+
+std::string message_lines(const game_run &run) {
+    std::string lines; // a message may run over two rows
+    for (const std::string &row : rows_of(run.screen)) {
+        lines += row;
+    }
+    return lines;
+}
+
+TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    // the sizes of the files the game writes, on a disk with room
+    temp_game_dir roomy;
+    run_game(kAlice, roomy.path(), towel_env(roomy), picked);
+    const long lock0 = file_size(roomy, "Alice.0"), one = file_size(roomy, "Alice.1");
+    temp_game_dir below;
+    run_game(kAlice, below.path(), towel_env(below), picked + ">\n");
+    const long one_left = file_size(below, "Alice.1"), two = file_size(below, "Alice.2");
+    ASSERT_GT(lock0, 1000);
+    const std::string no_space = "(No space"; // the cause, as the system tells it
+
+    {
+        SCOPED_TRACE("the stairs: room for the start, not for the level left");
+        temp_game_dir dir;
+        const game_run run = on_a_small_disk(dir, 4 + lock0 + one + 40, picked + ">\n");
+        EXPECT_NE(message_lines(run).find("Alice.1に書き込めなかった" + no_space),
+                  std::string::npos)
+            << run.screen;
+        EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen; // not taken
+        EXPECT_EQ(file_size(dir, "Alice.0"), lock0);
+        EXPECT_EQ(file_size(dir, "Alice.1"), one);
+        EXPECT_FALSE(exists(dir.file("Alice.1.tmp")));
+        // the game goes on there, the towel in the pack
+        temp_game_dir again;
+        const game_run on = on_a_small_disk(again, 4 + lock0 + one + 40, picked + ">\nsp\ni\n");
+        EXPECT_NE(on.screen.find("地下:1"), std::string::npos) << on.screen;
+        EXPECT_NE(on.screen.find("e - タオル"), std::string::npos) << on.screen;
+    }
+    {
+        SCOPED_TRACE("the save: the stairs taken, no room for the checkpoint nor the save");
+        temp_game_dir dir;
+        const long free = 4 + lock0 + one + one_left + two + 1000;
+        const game_run run = on_a_small_disk(dir, free, picked + ">\nsp\nS\ny\nsp\ni\n");
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find("地下:2"), std::string::npos) << run.screen;
+        EXPECT_NE(run.screen.find("e - タオル"), std::string::npos) << run.screen;
+        temp_game_dir other;
+        const game_run told = on_a_small_disk(other, free, picked + ">\nsp\nS\ny\n");
+        EXPECT_NE(message_lines(told).find("Alice.savに書き込めなかった" + no_space),
+                  std::string::npos)
+            << told.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav")));
+        EXPECT_FALSE(exists(dir.file("Alice.sav.tmp")));
+        // the checkpoint of the start and its level file stay as they were
+        EXPECT_EQ(file_size(dir, "Alice.0"), lock0);
+        EXPECT_EQ(file_size(dir, "Alice.1"), one);
+    }
+    {
+        SCOPED_TRACE("the start: no room for the first checkpoint");
+        temp_game_dir dir;
+        const game_run run = on_a_small_disk(dir, 100, "#\n");
+        EXPECT_NE(message_lines(run).find("に書き込めなかった" + no_space), std::string::npos)
+            << run.screen;
+        // the game goes on
+        temp_game_dir other;
+        const game_run on = on_a_small_disk(other, 100, "sp\nsp\nsp\nl\n");
+        EXPECT_NE(on.screen.find("地下:1"), std::string::npos) << on.screen;
+    }
+}
+
 // ---- a save taken at any moment -------------------------------------------------------------
 
 // The coded stream of a save file decoded (a zero byte is followed by the count of further
