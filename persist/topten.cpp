@@ -361,7 +361,9 @@ void format_entry(int rank, const toptenentry *t1, char *out, size_t size) {
     while (int(std::strlen(text)) > SPLIT_AT - 1) {
         char first[OUT_BUFSZ], rest[OUT_BUFSZ];
         split_japanese(text, first, rest, SPLIT_AT);
-        if (!rest[0]) {
+        // a cut in the first 16 columns (a damaged line of one long word) would not shorten it:
+        // the line is then shown as it stands
+        if (!rest[0] || 16 + std::strlen(rest) >= std::strlen(text)) {
             break;
         }
         add_line(first);
