@@ -497,15 +497,19 @@ int refuse_save(int fd, restore_snapshot &snap, bool told) {
         // A save rebuilt from the level files is refused for the file it was made from: that
         // file is named, the rebuilt save goes, and every file of the game stays as it was for
         // another try. No new game may start over them.
+        // where the reading stopped tells the file; one that ended early stops at the end
         mread_mark at{};
-        const char *damaged = mread_tell(fd, &at) ? rebuilt_file_at(at.offset) : refused_name;
-        static char text[FQN_MAX_FILENAME + 128];
-        std::snprintf(text, sizeof text, "%sは壊れている．ファイルはそのまま残しておく．", damaged);
+        static char damaged[FQN_MAX_FILENAME];
+        std::snprintf(damaged, sizeof damaged, "%s",
+                      mread_tell(fd, &at) ? rebuilt_file_at(at.offset)
+                                          : rebuilt_pieces.back().name.c_str());
+        pline("%sは壊れている．ファイルはそのまま残しておく．", damaged);
+        win_display_qzwindow(WIN_MESSAGE, true);
         game_close(fd);
         delete_savefile();
         rebuilt_pieces.clear();
         really_close();
-        error("%s", text);
+        error("Cannot recover the game: %s is damaged. Every file is kept as it was.", damaged);
     }
     if (!told) {
         pline("セーブファイル%sは壊れている．ファイルはそのまま残しておく．", refused_name);

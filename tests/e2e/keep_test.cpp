@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -158,6 +160,75 @@ TEST(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
                 return;
             }
         }
+    }
+}
+
+TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
+    // a game left on the second level, its first level's file damaged in two ways
+    temp_game_dir made;
+    run_game(kAlice, made.path(), towel_env(made), "sp\nl\nl\n,\nh\n>\n");
+    const std::string whole = read_file(made.file("Alice.1"));
+    ASSERT_GT(whole.size(), 40u);
+    std::string changed = whole;
+    for (size_t i = 12; i < changed.size(); i += 7) {
+        changed[i] = char(changed[i] ^ 0x3C);
+    }
+    for (const std::string &damaged : {whole.substr(0, whole.size() / 2), changed}) {
+        temp_game_dir dir;
+        const auto env = towel_env(dir);
+        for (const char *f : {"Alice.0", "Alice.2"}) {
+            write_file(dir.file(f), read_file(made.file(f)));
+        }
+        write_file(dir.file("Alice.1"), damaged);
+        const game_run run = run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(run.status, 1) << run.out << run.screen;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find("Alice.1 is damaged. Every file is kept as it was."), std::string::npos)
+            << run.out;
+        EXPECT_EQ(told.find("Alice.sav is damaged"), std::string::npos) << run.out;
+        // every file as it was, and no new game over them
+        EXPECT_EQ(read_file(dir.file("Alice.0")), read_file(made.file("Alice.0")));
+        EXPECT_EQ(read_file(dir.file("Alice.1")), damaged);
+        EXPECT_EQ(read_file(dir.file("Alice.2")), read_file(made.file("Alice.2")));
+        EXPECT_FALSE(exists(dir.file("Alice.sav")));
+    }
+}
+
+TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
+    // a player who waits half a second at the first key: the other start meets the game running
+    const std::string keys = "pause 500\nsp\nsp\n";
+    for (int trial = 0; trial < 30; trial++) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        temp_game_dir dir; // the game directory both start in
+        auto env = towel_env(dir);
+        env["ZETHRUNDIR"] = dir.path();
+        temp_game_dir harness[2]; // where each keeps its keys, output and screen
+        std::atomic<int> ready{0};
+        game_run runs[2];
+        auto start = [&](int i) {
+            ready++;
+            while (ready.load() < 2) {
+            }
+            runs[i] = run_game(kAlice, harness[i].path(), env, keys);
+        };
+        std::thread first(start, 0), second(start, 1);
+        first.join();
+        second.join();
+        int played = 0, refused = 0;
+        for (const game_run &r : runs) {
+            EXPECT_EQ(r.screen.find("Recover?"), std::string::npos) << r.screen;
+            if (r.status == 1 &&
+                r.out.find("A game under this name is being played now") != std::string::npos) {
+                refused++;
+            } else if (r.status == 3 || r.status == 0) {
+                played++;
+            } else {
+                ADD_FAILURE() << "status " << r.status << ": " << r.out << r.screen;
+            }
+        }
+        EXPECT_EQ(played, 1);
+        EXPECT_EQ(refused, 1);
     }
 }
 
