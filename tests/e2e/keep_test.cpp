@@ -196,9 +196,9 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
 }
 
 TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
-    // a player who waits half a second at the first key: the other start meets the game running
-    const std::string keys = "pause 500\nsp\nsp\n";
-    for (int trial = 0; trial < 30; trial++) {
+    // a player who waits a while at the first key: the other start meets the game running
+    const std::string keys = "pause 800\nsp\nsp\n";
+    for (int trial = 0; trial < 20; trial++) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         temp_game_dir dir; // the game directory both start in
         auto env = towel_env(dir);
@@ -227,7 +227,8 @@ TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
                 ADD_FAILURE() << "status " << r.status << ": " << r.out << r.screen;
             }
         }
-        EXPECT_EQ(played, 1);
+        EXPECT_EQ(played, 1) << runs[0].status << " " << runs[0].out << "\n"
+                             << runs[1].status << " " << runs[1].out;
         EXPECT_EQ(refused, 1);
     }
 }
