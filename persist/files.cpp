@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/decl.h"
@@ -551,14 +552,31 @@ const char *levelfile_name(int ledger) {
 int sopen_denyrw(const char *dosname, int oflag, int mode) {
     // The hold is taken before anything is truncated, so a file another game holds is never
     // emptied by the attempt.
-    int fd = host_open(dosname, oflag & ~O_TRUNC, mode);
-    if (fd < 0) {
-        return fd;
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        errno = EACCES;
-        return -1;
+    int fd = -1;
+    for (int tries = 0;; tries++) {
+        fd = host_open(dosname, oflag & ~O_TRUNC, mode);
+        if (fd < 0) {
+            return fd;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            errno = EACCES;
+            return -1;
+        }
+        // The game holding the file may have put a new one in its place (and let the old one
+        // go) between the open and the hold: a hold on the file no longer under that name is no
+        // hold, so the name is opened again and the new file's hold is met.
+        struct stat held, named;
+        if (fstat(fd, &held) != 0 || stat(host_path(dosname).c_str(), &named) != 0 ||
+            held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+            ::close(fd);
+            if (tries < 20) {
+                continue;
+            }
+            errno = EACCES;
+            return -1;
+        }
+        break;
     }
     if ((oflag & O_TRUNC) && ftruncate(fd, 0) != 0) {
         int e = errno;
