@@ -811,21 +811,8 @@ void tty_present() {
 mach_fetch tty_fetch(bool block) {
     input_raw_on();
     struct pollfd pfd = {in_fd, POLLIN, 0};
-    if (screen_active && showing_small_note) {
-        // The game waits while the player cannot see it; what is typed is kept for later.
-        int rc = poll(&pfd, 1, block ? -1 : 0);
-        if (rc > 0) {
-            uint8_t buf[256];
-            ssize_t n = read(in_fd, buf, sizeof buf);
-            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                return MACH_FETCH_EOF;
-            }
-            if (n > 0) {
-                pending_input.insert(pending_input.end(), buf, buf + n);
-            }
-        }
-        return MACH_FETCH_INTERRUPTED;
-    }
+    // While the terminal is too small the keys are still read as they come, so that a lone
+    // ESC stays one; the keyboard keeps them queued until the player can see the game again.
     if (!pending_input.empty()) {
         std::vector<mach_key> keys;
         size_t used = mach_translate_input(pending_input.data(), pending_input.size(), true,

@@ -1,6 +1,7 @@
 // The terminal presenter seen through its output: the alternate screen, colours from the PC
 // attribute, kanji as UTF-8, redraw of changed cells only, and the terminal given back.
 #include <fcntl.h>
+#include <pthread.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -218,6 +219,49 @@ TEST_F(TtyTest, SmallTerminalAsksForMoreRoomAndRedrawsWhenItGrows) {
     std::ofstream(keys) << "a\n";
     EXPECT_EXIT(small_then_big(keys), testing::ExitedWithCode(7), "");
     std::remove(keys.c_str());
+}
+
+namespace {
+// In the child: ESC, and a moment later q, typed while the terminal is 60x20; then it grows.
+[[noreturn]] void escape_then_q_while_small() {
+    struct winsize small = {20, 60, 0, 0};
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, &small) != 0) {
+        std::exit(2);
+    }
+    mach_shutdown();
+    dup2(slave, STDOUT_FILENO);
+    dup2(slave, STDIN_FILENO);
+    setenv("MORVANE_PRESENTER", "tty", 1);
+    unsetenv("MORVANE_KEYS");
+    mach_init();
+    bios_set_mode(3);
+    put(5, 0, "the map", 0x07);
+    pthread_t game = pthread_self();
+    std::thread player([&] {
+        usleep(200 * 1000);
+        (void)!write(master, "\x1b", 1);
+        usleep(300 * 1000); // far longer than any escape sequence takes
+        (void)!write(master, "q", 1);
+        usleep(300 * 1000);
+        struct winsize big = {25, 80, 0, 0};
+        ioctl(master, TIOCSWINSZ, &big);
+        pthread_kill(game, SIGWINCH);
+        usleep(100 * 1000);
+        (void)!write(master, "x", 1);
+    });
+    int first = bios_read_key();
+    int second = bios_read_key();
+    player.join();
+    std::string shown = drain(master);
+    bool drawn = shown.find("the map") != std::string::npos;
+    std::exit(first == 0x011B && second == 0x1071 && drawn ? 7 : 1);
+}
+} // namespace
+
+TEST_F(TtyTest, EscapeTypedWhileTooSmallStaysALoneEscapeWhenTheTerminalGrows) {
+    EXPECT_EXIT(escape_then_q_while_small(), testing::ExitedWithCode(7), "");
 }
 
 namespace {
