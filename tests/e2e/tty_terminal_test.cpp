@@ -128,3 +128,36 @@ TEST(TtyTerminal, TerminalRestoredAfterANormalExit) {
 }
 
 } // namespace
+
+namespace {
+
+// ESC and then q typed while the window is too small open the main menu once it grows: they
+// are read with the time between them, not as one Alt key.
+TEST(TtyTerminal, EscapeThenQWhileTheWindowIsTooSmallOpensTheMainMenu) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_pane s("morvane_tty_small");
+    ASSERT_TRUE(s.started());
+    write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
+                                       " MORVANE_CLOCK=1704067200 " + sanitizer_env() +
+                                       ZETHRUN_PATH + " -n -u Alice-val-hum-fem\necho EXIT=$?\n");
+    s.type("sh " + dir.file("run.sh"));
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("[ynq]")) << s.screen();
+    s.type("y");
+    ASSERT_TRUE(s.wait_for("Alice")) << s.screen();
+    take_the_greeting_away(s);
+    std::system(("tmux resize-window -t " + s.name() + " -x 60 -y 20").c_str());
+    ASSERT_TRUE(s.wait_for("端末の大きさを 80x24 以上に")) << s.screen();
+    s.key("Escape");
+    usleep(300 * 1000);
+    s.type("q");
+    usleep(300 * 1000);
+    std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 25").c_str());
+    EXPECT_TRUE(s.wait_for("メインメニュー")) << s.screen();
+    EXPECT_EQ(s.screen().find("本当に？"), std::string::npos) << s.screen();
+}
+
+} // namespace
