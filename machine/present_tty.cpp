@@ -195,10 +195,9 @@ void tty_start() {
     }
 }
 
-// As on a DOS console, what the game wrote last stays in view when it gives the terminal back:
-// the rows down to the cursor (the texts written after its windows were closed: goodbyes,
-// an error, the shell's greeting) are printed on the host terminal as ordinary lines.
-void leave_screen() {
+// The shell is lent the terminal with what the game wrote for it last (the way back) in view:
+// the rows down to the cursor are printed on the main screen as ordinary lines.
+void leave_screen_for_shell() {
     bool was_screen = screen_active;
     restore_terminal();
     if (!was_screen) {
@@ -216,8 +215,10 @@ void leave_screen() {
     write_all(text.data(), text.size());
 }
 
+// The terminal as it was found, whatever the way out: nothing of the last screen follows it.
+// The texts meant to stay (the farewell) are written afterwards, by the console's line mode.
 void tty_stop() {
-    leave_screen();
+    restore_terminal();
 }
 
 void tty_take() {
@@ -885,7 +886,7 @@ void tty_host_out(const char *utf8, size_t n) {
 }
 
 void tty_shell_begin() {
-    leave_screen();
+    leave_screen_for_shell();
 }
 
 void tty_shell_end() {

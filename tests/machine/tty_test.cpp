@@ -126,8 +126,8 @@ TEST_F(TtyTest, FramesUseTheAlternateScreenColoursAndUtf8) {
     EXPECT_EQ(count(frames, "Hi"), 1u);
     EXPECT_EQ(count(frames, "ow two"), 1u);
     EXPECT_EQ(count(frames, "R"), 1u);
-    // After the terminal is given back, the screen down to the cursor stays as lines.
-    EXPECT_NE(s.find("Hiあ\n\nRow two\n", leave), std::string::npos);
+    // The terminal is given back as it was found: nothing of the last screen follows.
+    EXPECT_EQ(s.substr(leave), "\x1b[?1049l");
     if (!HasFailure()) {
         std::remove(out.c_str());
     }
