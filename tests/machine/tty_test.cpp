@@ -45,6 +45,7 @@ void start_tty(const std::string &out, const std::string &keys) {
     dup2(null, STDIN_FILENO);
     close(null);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     setenv("MORVANE_KEYS", keys.c_str(), 1);
     unsetenv("MORVANE_DUMP");
     mach_init();
@@ -127,7 +128,7 @@ TEST_F(TtyTest, FramesUseTheAlternateScreenColoursAndUtf8) {
     EXPECT_EQ(count(frames, "ow two"), 1u);
     EXPECT_EQ(count(frames, "R"), 1u);
     // The terminal is given back as it was found: nothing of the last screen follows.
-    EXPECT_EQ(s.substr(leave), "\x1b[?1049l");
+    EXPECT_EQ(s.substr(leave), "\x1b[?1049l\x1b[23;0;0t"); // xterm's own way out
     if (!HasFailure()) {
         std::remove(out.c_str());
     }
@@ -149,6 +150,7 @@ TEST_F(TtyTest, TerminalIsGivenBackEvenAfterStandardInputWasClosed) {
             close(fd);
             dup2(slave, STDIN_FILENO);
             setenv("MORVANE_PRESENTER", "tty", 1);
+            setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
             unsetenv("MORVANE_KEYS");
             mach_init();
             bios_set_mode(3); // the terminal is the game's now: no echo, no line editing
@@ -196,6 +198,7 @@ std::string drain(int master) {
     int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     setenv("MORVANE_KEYS", keys.c_str(), 1);
     mach_init();
     bios_set_mode(3);
@@ -234,6 +237,7 @@ namespace {
     dup2(slave, STDOUT_FILENO);
     dup2(slave, STDIN_FILENO);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     unsetenv("MORVANE_KEYS");
     mach_init();
     bios_set_mode(3);
@@ -299,6 +303,7 @@ namespace {
         }
     });
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     setenv("MORVANE_KEYS", keys.c_str(), 1);
     mach_init();
     bios_set_mode(3);
