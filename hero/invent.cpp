@@ -1821,10 +1821,6 @@ bool wearing_armor() {
     return uarm || uarmc || uarmf || uarmg || uarmh || uarms || uarmu;
 }
 
-bool is_gray_stone(int kind) {
-    return kind >= FIRST_GRAY_STONE && kind <= LAST_GRAY_STONE;
-}
-
 bool is_lightsaber(int kind) {
     return kind >= GREEN_LIGHTSABER && kind <= RED_DOUBLE_LIGHTSABER;
 }

@@ -96,6 +96,12 @@ bool can_ride(monster *mon) {
     return false;
 }
 
+// Saddling is not built yet: it says so and takes no time.
+int use_saddle(object *saddle) {
+    (void)saddle;
+    return cmd_not_built();
+}
+
 // Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
 
 void unplacebc() {}

@@ -3,6 +3,7 @@
 #pragma once
 
 struct monster;
+struct object;
 
 // Why the hero leaves the steed (dismount_steed's reason).
 enum {
@@ -27,4 +28,6 @@ void rider_cant_reach();
 
 // Whether a monster can wear a saddle, and whether the hero can ride it.
 bool can_saddle(monster *mon);
+// Applies a saddle to the monster next to the hero; 1 when time passed.
+int use_saddle(object *saddle);
 bool can_ride(monster *mon);

@@ -1508,6 +1508,13 @@ int dodip() {
 
 // ================================================================ vapours
 
+const char *bottlename() {
+    static const char *const bottlenames[] = {"瓶",   "玻璃瓶", "一升瓶",  "水差し",
+                                              "フラスコ", "壷",     "ガラス瓶"};
+    static_assert(sizeof bottlenames / sizeof bottlenames[0] == 7);
+    return bottlenames[rn2(7)];
+}
+
 void potionbreathe(object *obj) {
     bool kn = false;
     const species *f = uform();

@@ -50,6 +50,8 @@ bool is_poisonable(const object *obj);
 int mixtype(object *o1, object *o2);
 // The hero breathes the vapours of a potion that broke or exploded near him.
 void potionbreathe(object *obj);
+// A word for a potion's bottle, one of seven at random.
+const char *bottlename();
 // A djinni comes out of the bottle (or magic lamp).
 void djinni_from_bottle(object *obj);
 int dodip();

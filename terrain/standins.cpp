@@ -12,11 +12,8 @@
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
-#include "magic/music.h"
-#include "magic/write.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
-#include "display/detect.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "society/shk.h"
@@ -30,6 +27,178 @@
 #include "terrain/trap.h"
 #include "society/shk.h"
 
+// ---- the apply command's handlers still to come: each says so and uses no turn ----------------
+
+namespace {
+
+// The tool's own use is not built yet: said on the message line, and the turn is not spent.
+void tool_not_built() {
+    (void)cmd_not_built();
+    flags.turn_used = 0;
+}
+
+} // namespace
+
+void light_cocktail(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_lamp(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_candle(object **candle) {
+    (void)candle;
+    tool_not_built();
+}
+
+void use_candelabrum(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_whistle(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_magic_whistle(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int use_mirror(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void use_bell(object **bell) {
+    (void)bell;
+    tool_not_built();
+}
+
+int use_whip(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_grapple(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_cream_pie(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_pole(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void use_leash(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_tinning_kit(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_grease(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_stone(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int do_break_wand(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_pick_axe(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_lightsaber(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int apply_torch(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_leaf(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_horn_of_plenty(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_spoon(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_fire_mode(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_grenade(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int apply_camera(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int apply_towel(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_eye_cover(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_medical_kit(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int apply_stethoscope(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_figurine(object **figurine) {
+    (void)figurine;
+    tool_not_built();
+}
+
+void apply_tin_opener(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
 // Stand-ins for the terrain work still to be built: no engravings yet.
 
 void check_leash(int x, int y) {
@@ -41,36 +210,6 @@ void check_leash(int x, int y) {
 
 int dokick() {
     return cmd_not_built();
-}
-
-// Until applying is built, only markers, instruments and the crystal ball can be applied: each
-// is used as its own module says, and any other tool is refused as not built.
-int doapply() {
-    static const char tools[] = {TOOL_CLASS, 0};
-    object *obj = getobj(tools, "use or apply");
-    if (!obj) {
-        return 0;
-    }
-    switch (obj->kind) {
-    case CRYSTAL_BALL:
-        use_crystal_ball(obj);
-        return 1;
-    case MAGIC_MARKER:
-        return dowrite(obj);
-    case WOODEN_FLUTE:
-    case MAGIC_FLUTE:
-    case TOOLED_HORN:
-    case FROST_HORN:
-    case FIRE_HORN:
-    case WOODEN_HARP:
-    case MAGIC_HARP:
-    case BUGLE:
-    case LEATHER_DRUM:
-    case DRUM_OF_EARTHQUAKE:
-        return do_play_instrument(obj);
-    default:
-        return cmd_not_built();
-    }
 }
 
 int doengrave() {
@@ -91,10 +230,6 @@ int jump(int magic) {
     return 0;
 }
 
-int doforce() {
-    return cmd_not_built();
-}
-
 int dorub() {
     return cmd_not_built();
 }
@@ -103,13 +238,12 @@ int dothrow() {
     return cmd_not_built();
 }
 
+// A monster's horn (none) cures nothing yet; the hero's says it cannot be used yet.
 void use_unicorn_horn(object *horn) {
-    (void)horn;
+    if (horn) {
+        tool_not_built();
+    }
 }
-
-void reset_pick() {}
-
-void reset_trapset() {}
 
 // Stand-in for the leash work still to come: no leash can be tied yet.
 
@@ -149,12 +283,6 @@ void make_grave(int x, int y, const char *text) {
 // Stand-ins for traps, digging and water: until their code exists they do nothing, so a step
 // onto a trap or into water is a plain step.
 
-bool artifact_door(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
 int use_pick_axe2(object *obj) {
     (void)obj;
     return 0;
@@ -191,10 +319,6 @@ void fig_transform(void *arg, long timeout) {}
 // Stand-ins until drawbridges are built: no level has one yet, so none is ever found.
 // ---- what monsters meet on the ground
 
-bool picking_lock(int *x, int *y) {
-    *x = *y = 0;
-    return false;
-}
 bool is_digging() {
     return false;
 }
@@ -290,19 +414,6 @@ void digactualhole(int x, int y, monster *madeby, int ttyp) {
     (void)y;
     (void)madeby;
     (void)ttyp;
-}
-
-bool doorlock(object *otmp, int x, int y) {
-    (void)otmp;
-    (void)x;
-    (void)y;
-    return false;
-}
-
-bool boxlock(object *obj, object *otmp) {
-    (void)obj;
-    (void)otmp;
-    return false;
 }
 
 // A wand that breaks only crumbles yet: its charges go nowhere.
