@@ -260,7 +260,7 @@ TEST(Startup, UnwritableGameDirectoryIsReported) {
         write_file(dir.file("defaults.qz"), "LEVELDIR=" + dir.file("plain") + "/levels\n");
         game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, repeat_key(".", 2));
         EXPECT_EQ(run.status, 1) << run.out;
-        EXPECT_NE(run.out.find("Cannot open " + dir.file("plain") + "/levels\\Alice.0"),
+        EXPECT_NE(run.out.find("Cannot open " + dir.file("plain") + "/levels/Alice.0"),
                   std::string::npos)
             << run.out;
     }

@@ -185,8 +185,9 @@ std::string drain(int master) {
 }
 } // namespace
 
-// In the child: a 60x20 terminal, then one of 80x25.
-[[noreturn]] void small_then_big(const std::string &keys) {
+// In the child: the tty presenter on a 60x20 pseudo-terminal, which is standard input too when
+// `typed`; returns its master side.
+int small_terminal(bool typed) {
     struct winsize small = {20, 60, 0, 0};
     int master = -1;
     int slave = -1;
@@ -195,9 +196,14 @@ std::string drain(int master) {
     }
     mach_shutdown();
     dup2(slave, STDOUT_FILENO);
-    int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
+    dup2(typed ? slave : open("/dev/null", O_RDONLY), STDIN_FILENO);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    return master;
+}
+
+// In the child: a 60x20 terminal, then one of 80x25.
+[[noreturn]] void small_then_big(const std::string &keys) {
+    int master = small_terminal(false);
     setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     setenv("MORVANE_KEYS", keys.c_str(), 1);
     mach_init();
@@ -227,16 +233,7 @@ TEST_F(TtyTest, SmallTerminalAsksForMoreRoomAndRedrawsWhenItGrows) {
 namespace {
 // In the child: ESC, and a moment later q, typed while the terminal is 60x20; then it grows.
 [[noreturn]] void escape_then_q_while_small() {
-    struct winsize small = {20, 60, 0, 0};
-    int master = -1;
-    int slave = -1;
-    if (openpty(&master, &slave, nullptr, nullptr, &small) != 0) {
-        std::exit(2);
-    }
-    mach_shutdown();
-    dup2(slave, STDOUT_FILENO);
-    dup2(slave, STDIN_FILENO);
-    setenv("MORVANE_PRESENTER", "tty", 1);
+    int master = small_terminal(true);
     setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     unsetenv("MORVANE_KEYS");
     mach_init();
