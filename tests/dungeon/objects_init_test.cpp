@@ -201,6 +201,15 @@ TEST_F(ObjectsGame, TilesFollowAppearances) {
     for (int k = 0; k < NUM_OBJECTS; k++) {
         EXPECT_EQ(glyph2tile[OBJ_GLYPH_BASE + k], OBJ_GLYPH_BASE + objects[k].descr_index) << k;
     }
+    // a second shuffle in the same run (a restored game's table after a new one's) shows each
+    // kind the picture of its own appearance still, not of an appearance shuffled twice
+    srandom(99);
+    init_objects();
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        EXPECT_EQ(glyph2tile[OBJ_GLYPH_BASE + k],
+                  default_glyph_tile(OBJ_GLYPH_BASE + objects[k].descr_index))
+            << k;
+    }
 }
 
 TEST_F(ObjectsGame, SkatesAreTheBootsThatLookLikeSnowBoots) {
