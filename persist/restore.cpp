@@ -198,7 +198,9 @@ bool hero_record_ok() {
            u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
            species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
            u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
-           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok();
+           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok() &&
+           u.luck >= -10 && u.luck <= 10 && u.prayer_timeout >= 0 && u.god_anger >= 0 &&
+           u.divine_protection >= 0 && u.god_gifts >= 0;
 }
 
 bool flags_record_ok() {

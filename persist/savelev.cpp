@@ -387,6 +387,13 @@ bool monster_fields_ok(const monster *m) {
         !pet_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
         return false;
     }
+    // a priest's or Angel's record names its shrine and altar, which every temple move reads
+    if ((m->is_priest || m->species_number == PM_ALIGNED_PRIEST ||
+         m->species_number == PM_HIGH_PRIEST || m->species_number == PM_ANGEL) &&
+        ext >= PRIEST_EXTENSION_LEN &&
+        !priest_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
+        return false;
+    }
     return true;
 }
 
