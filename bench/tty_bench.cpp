@@ -115,6 +115,7 @@ public:
                 unsetenv(v);
             }
             setenv("MORVANE_PRESENTER", "tty", 1);
+            setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
             setenv("ZETHRUNDIR", dir_.c_str(), 1);
             setenv("MORVANE_CLOCK", "1760000000", 1); // a start in a room with space to walk
             setenv("TERM", "xterm-256color", 1);

@@ -970,9 +970,14 @@ void initoptions() {
         }
     } else {
         read_config_file(nullptr);
+        bool whole = true;
         char buf[MAX_OPT_LEN + 1];
-        std::snprintf(buf, sizeof buf, "%s", opts);
-        parseoptions(buf, 1, 0);
+        std::snprintf(buf, sizeof buf, "%s", str2ic(outside2console(opts, &whole)));
+        if (whole) {
+            parseoptions(buf, 1, 0);
+        } else {
+            raw_printf("環境変数の設定には端末の漢字コードにない文字があります: \"%.50s\"", buf);
+        }
     }
     (void)fruitadd(pl_fruit);
 }
@@ -2170,10 +2175,13 @@ bool read_line(FILE *fp, char *buf, bool *overlong) {
     if (n > 0 && buf[n - 1] == '\r') {
         buf[--n] = '\0';
     }
-    // the console's input code becomes the internal code
-    const char *conv = str2ic(buf);
-    if (conv) {
-        std::snprintf(buf, CONFIG_LINE_SIZE, "%s", conv);
+    // the file is UTF-8, read as the same text typed would be
+    bool whole = true;
+    const char *conv = str2ic(outside2console(buf, &whole));
+    std::snprintf(buf, CONFIG_LINE_SIZE, "%s", conv);
+    if (!whole) {
+        raw_printf("%sの行には端末の漢字コードにない文字があります: \"%.50s\"", configfile, buf);
+        *overlong = true; // refused whole, as a line cut short is
     }
     return true;
 }

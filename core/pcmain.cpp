@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "combat/artifact.h"
@@ -133,6 +135,32 @@ void set_plname(const char *typed) {
     }
     std::memcpy(plname, name, n);
     plname[n] = '\0';
+}
+
+// The shell hands the arguments over as UTF-8; the game reads them in the console's input code,
+// as the same text typed at a prompt. A switch value with a character the code lacks is told and
+// left out, never taken garbled.
+std::vector<std::string> console_args;
+std::vector<char *> console_argv;
+
+char **arguments_in_console_code(int argc, char **argv) {
+    console_args.assign(argv, argv + argc);
+    for (int i = 1; i < argc; i++) {
+        bool whole = true;
+        std::string text = outside2console(argv[i], &whole);
+        if (!whole) {
+            raw_printf("引数「%s」には端末の漢字コードにない文字があります．", str2ic(text.c_str()));
+            // the switch itself stays, so that what follows it is still read as before
+            text = argv[i][0] == '-' && argv[i][1] ? std::string(argv[i], 2) : std::string();
+        }
+        console_args[i] = text;
+    }
+    console_argv.clear();
+    for (std::string &a : console_args) {
+        console_argv.push_back(a.data());
+    }
+    console_argv.push_back(nullptr);
+    return console_argv.data();
 }
 
 void first_pass(int &argc, char **&argv) {
@@ -339,6 +367,7 @@ void pcmain(int argc, char **argv) {
     if (!kelmdir[0]) {
         std::strcpy(kelmdir, orgdir);
     }
+    argv = arguments_in_console_code(argc, argv);
     first_pass(argc, argv);
     u.hp = 1;
     u.x = 0;

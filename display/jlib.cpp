@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "combat/polyself.h"
 #include "core/rnd.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "machine/host.h"
 #include "platform/pcsys.h"
 #include "platform/video.h"
 
@@ -212,6 +214,14 @@ char *str2ic(const char *text) {
     }
     str2ic_buf[o] = '\0';
     return str2ic_buf;
+}
+
+const char *outside2console(const char *utf8, bool *whole) {
+    static char buf[CONV_BUFSZ];
+    std::string bytes = host_text_in(utf8, input_kcode, whole);
+    // A cut keeps whole characters: str2ic of the result drops a lone first byte at the end.
+    std::snprintf(buf, sizeof buf, "%s", bytes.c_str());
+    return buf;
 }
 
 char *ic2str(const char *text) {

@@ -40,6 +40,10 @@ const unsigned char *e2sj(const unsigned char *pair);
 const unsigned char *sj2e(const unsigned char *pair);
 char *str2ic(const char *text); // typed text to internal code (static 1024-byte result)
 char *ic2str(const char *text); // internal text to console code (static 1024-byte result)
+// Text from outside (arguments, environment, configuration files) is UTF-8: its form in the
+// console's input code, as the same text typed would be (static 1024-byte result); *whole is
+// false when some character has no form there and became '?'.
+const char *outside2console(const char *utf8, bool *whole);
 
 // ---- character output ------------------------------------------------------------------------
 

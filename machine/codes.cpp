@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "machine/host.h"
 #include "machine/internal.h"
 #include "machine/keys.h"
 
@@ -127,6 +128,13 @@ bool mach_char_utf8(int kcode, const uint8_t *bytes, int n, std::string &out) {
 }
 
 std::string mach_utf8_to_console(const std::string &utf8, int kcode) {
+    return mach_utf8_to_console(utf8, kcode, nullptr);
+}
+
+std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole) {
+    if (whole) {
+        *whole = true;
+    }
     std::string out;
     bool two_byte = false; // JIS: inside ESC $ B
     size_t i = 0;
@@ -173,6 +181,9 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode) {
         }
         if (!ok || enc.size() > 2) {
             enc = "?";
+            if (whole) {
+                *whole = false;
+            }
         }
         if (kcode == 2) {
             bool pair = enc.size() == 2;
@@ -189,4 +200,8 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode) {
         out += "\x1b(B";
     }
     return out;
+}
+
+std::string host_text_in(const char *utf8, int kcode, bool *whole) {
+    return mach_utf8_to_console(utf8 ? utf8 : "", kcode, whole);
 }

@@ -44,6 +44,10 @@ struct tm *host_localtime(const time_t *t);
 void host_delay_ms(int ms);
 
 const char *host_getenv(const char *name);
+// Text from outside the program (arguments, environment, files the user writes) is UTF-8: its
+// form in console code `kcode` (0 EUC-JP, 1 Shift-JIS, 2 JIS). *whole is false when some
+// character has no form there or the bytes are no UTF-8 (each such becomes '?').
+std::string host_text_in(const char *utf8, int kcode, bool *whole);
 int host_getpid();
 // The user the program runs as: the owner stored in save files and score entries.
 int host_getuid();

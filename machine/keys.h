@@ -25,6 +25,8 @@ mach_key mach_ascii_key(uint8_t c);
 // UTF-8 text to bytes of console code `kcode` (0 EUC-JP, 1 Shift-JIS, 2 JIS with ESC $ B and
 // ESC ( B around two-byte runs). A character the code cannot hold becomes '?'.
 std::string mach_utf8_to_console(const std::string &utf8, int kcode);
+// The same; *whole is false when some character became '?'.
+std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole);
 
 // One line of a key script to its keys, in order ("^X", "0xNN", "scan:char:shift", "sp", or
 // text typed as it stands). A blank line gives no keys.

@@ -8,18 +8,25 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "machine/internal.h"
+#include "machine/terminfo.h"
 
 unsigned long mach_tty_writes = 0;
 
 namespace {
 
-constexpr const char ENTER_SCREEN[] = "\x1b[?1049h\x1b=\x1b[0m\x1b[H\x1b[2J";
-constexpr const char LEAVE_SCREEN[] = "\x1b[0m\x1b[?25h\x1b>\x1b[?1049l";
+// What the terminal has (TERM's terminfo entry), and the strings that take the screen and give
+// it back, made from it once (the signal handlers send them as they stand).
+mach_terminal caps;
+std::string caps_term = "\x01"; // the TERM they were read for; no TERM is ever this
+std::string enter_seq;
+std::string leave_seq;
+constexpr int NO_WAY = 1 << 20; // the cost of a move the terminal has no sequence for
 constexpr int ESC_WAIT_MS = 50; // a lone ESC is one that nothing follows within this time
 
 bool started = false;
@@ -77,7 +84,7 @@ void input_raw_on() {
 // Async-signal-safe: the terminal as it was before the game.
 void restore_terminal() {
     if (screen_active) {
-        write_all(LEAVE_SCREEN, sizeof LEAVE_SCREEN - 1);
+        write_all(leave_seq.data(), leave_seq.size());
         screen_active = 0;
     }
     if (input_raw) {
@@ -91,7 +98,7 @@ void read_output_settings();
 void enter_screen() {
     input_raw_on();
     read_output_settings();
-    write_all(ENTER_SCREEN, sizeof ENTER_SCREEN - 1);
+    write_all(enter_seq.data(), enter_seq.size());
     screen_active = 1;
     redraw_all = 1;
     resized = 1;
@@ -109,7 +116,7 @@ void on_cont(int) {
             input_raw = 1;
         }
         if (screen_active) {
-            write_all(ENTER_SCREEN, sizeof ENTER_SCREEN - 1);
+            write_all(enter_seq.data(), enter_seq.size());
         }
     }
     redraw_all = 1;
@@ -144,7 +151,7 @@ void on_tstp(int) {
         input_raw = 1;
     }
     if (was_screen) {
-        write_all(ENTER_SCREEN, sizeof ENTER_SCREEN - 1);
+        write_all(enter_seq.data(), enter_seq.size());
         screen_active = 1;
     }
     redraw_all = 1;
@@ -171,6 +178,20 @@ int own_copy(int fd) {
     return copy >= 0 ? copy : fd;
 }
 
+void read_capabilities() {
+    const char *term = std::getenv("TERM");
+    if (caps_term == (term ? term : "")) {
+        return;
+    }
+    caps_term = term ? term : "";
+    caps = mach_read_terminal(term, out_fd);
+    enter_seq = caps.enter_full + caps.keypad_on + (caps.colour ? "\x1b[0m" : caps.plain) +
+                caps.clear;
+    // Without a full screen of its own the game's last screen is cleared away.
+    leave_seq = (caps.colour ? "\x1b[0m" : caps.plain) + caps.cursor_shown + caps.keypad_off +
+                (caps.enter_full.empty() ? caps.clear : caps.leave_full);
+}
+
 void tty_start() {
     if (!screen_active && !input_raw) {
         // Standard input and output as they are now (a new start may find them redirected).
@@ -183,6 +204,7 @@ void tty_start() {
         in_fd = own_copy(STDIN_FILENO);
         out_fd = own_copy(STDOUT_FILENO);
         have_saved = isatty(in_fd) && tcgetattr(in_fd, &saved_termios) == 0;
+        read_capabilities();
     }
     if (!started) {
         started = true;
@@ -195,10 +217,9 @@ void tty_start() {
     }
 }
 
-// As on a DOS console, what the game wrote last stays in view when it gives the terminal back:
-// the rows down to the cursor (the texts written after its windows were closed: goodbyes,
-// an error, the shell's greeting) are printed on the host terminal as ordinary lines.
-void leave_screen() {
+// The shell is lent the terminal with what the game wrote for it last (the way back) in view:
+// the rows down to the cursor are printed on the main screen as ordinary lines.
+void leave_screen_for_shell() {
     bool was_screen = screen_active;
     restore_terminal();
     if (!was_screen) {
@@ -216,12 +237,34 @@ void leave_screen() {
     write_all(text.data(), text.size());
 }
 
+// The terminal as it was found, whatever the way out: nothing of the last screen follows it.
+// The texts meant to stay (the farewell) are written afterwards, by the console's line mode.
 void tty_stop() {
-    leave_screen();
+    restore_terminal();
+}
+
+// A terminal whose cursor cannot be put anywhere cannot show the game: that is said plainly
+// (in the host's UTF-8) before anything is drawn.
+[[noreturn]] void refuse_terminal() {
+    static constexpr char8_t UNKNOWN[] =
+        u8"端末の種類 TERM=%s が terminfo に見つからないため，画面を表示できません．"
+        u8"TERM を確かめてください．\n";
+    static constexpr char8_t UNADDRESSABLE[] =
+        u8"この端末（TERM=%s）はカーソルを画面の好きな位置へ動かせないため，"
+        u8"Morvane を表示できません．\n";
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  reinterpret_cast<const char *>(caps.known ? UNADDRESSABLE : UNKNOWN),
+                  caps_term.c_str());
+    (void)mach_write_fully(STDERR_FILENO, text, std::strlen(text));
+    std::exit(1);
 }
 
 void tty_take() {
     tty_start();
+    if (!caps.addressable) {
+        refuse_terminal();
+    }
     enter_screen();
 }
 
@@ -377,14 +420,27 @@ bool surely_wide(uint32_t utf8) {
 // bytes, and when `write` is set it is emitted and the pen follows. `fg`, `bg`, `blink` are the
 // pen to start from and become the pen after.
 int pen_change(int &fg, int &bg, int &blink, uint8_t attr, bool blank, bool write) {
-    int want_fg = fg_of(attr);
-    int want_bg = bg_of(attr);
-    int want_blink = (attr & 0x80) ? 1 : 0;
+    // What the terminal cannot show is not asked of it: no colours, eight, or sixteen.
+    int want_fg = !caps.colour ? 7 : caps.bright ? fg_of(attr) : fg_of(attr) & 7;
+    int want_bg = caps.colour ? bg_of(attr) : 0;
+    int want_blink = caps.blink && (attr & 0x80) ? 1 : 0;
     bool set_fg = !blank && fg != want_fg;
     bool set_bg = bg != want_bg;
     bool set_blink = !blank && blink != want_blink;
     if (!set_fg && !set_bg && !set_blink) {
         return 0;
+    }
+    if (!caps.colour) {
+        // blink alone: on by its own sequence, off only by all attributes off
+        if (write) {
+            if (want_blink) {
+                emit("\x1b[5m");
+            } else {
+                emit(caps.plain.data(), caps.plain.size());
+            }
+        }
+        blink = want_blink;
+        return want_blink ? 4 : static_cast<int>(caps.plain.size());
     }
     int cost = 3 + (set_fg ? 2 : 0) + (set_bg ? 2 : 0) + (set_blink ? (want_blink ? 1 : 2) : 0) +
                (set_fg + set_bg + set_blink - 1);
@@ -468,23 +524,29 @@ along_plan along(int r, int from, int c, bool gap) {
     if (from == c) {
         return {0, ALONG_NONE};
     }
-    along_plan best = {cha_cost(c), ALONG_CHA};
+    along_plan best = {caps.column ? cha_cost(c) : NO_WAY, ALONG_CHA};
     auto consider = [&](int cost, along_way way) {
         if (cost >= 0 && cost < best.cost) {
             best = {cost, way};
         }
     };
-    if (cr_usable) {
+    if (cr_usable && (c == 0 || caps.forward)) {
         consider(1 + (c > 0 ? csi_cost(c) : 0), ALONG_CR);
     }
     if (c > from) {
-        consider(csi_cost(c - from), ALONG_CUF);
+        if (caps.forward) {
+            consider(csi_cost(c - from), ALONG_CUF);
+        }
         if (gap) {
             consider(gap_cost(r, from, c), ALONG_GAP);
         }
     } else {
-        consider(csi_cost(from - c), ALONG_CUB);
-        consider(from - c, ALONG_BS);
+        if (caps.back) {
+            consider(csi_cost(from - c), ALONG_CUB);
+        }
+        if (caps.backspace) {
+            consider(from - c, ALONG_BS);
+        }
     }
     return best;
 }
@@ -519,7 +581,9 @@ void move_to(int r, int c) {
     int best = cup_cost(r, c);
     along_plan plan = {0, ALONG_NONE};
     int k = at_row < 0 ? 0 : (r > at_row ? r - at_row : at_row - r);
-    if (at_row >= 0) {
+    // a move up or down the terminal has, or none needed
+    bool vertical_ok = k == 0 || (r > at_row ? caps.down : caps.up);
+    if (at_row >= 0 && vertical_ok) {
         if (at_col >= 0) {
             along_plan a = along(r, at_col, c, k == 0);
             int cost = a.cost + (k > 0 ? csi_cost(k) : 0);
@@ -531,18 +595,20 @@ void move_to(int r, int c) {
         } else {
             // The column is not known: only absolute columns and a carriage return are safe.
             int cost = cha_cost(c) + (k > 0 ? csi_cost(k) : 0);
-            if (cost < best) {
+            if (caps.column && cost < best) {
                 best = cost;
                 way = CHA_VERTICAL;
             }
             cost = 1 + (k > 0 ? csi_cost(k) : 0) + (c > 0 ? csi_cost(c) : 0);
-            if (cr_usable && cost < best) {
+            if (cr_usable && (c == 0 || caps.forward) && cost < best) {
                 best = cost;
                 way = CR_VERTICAL;
             }
         }
+    }
+    if (at_row >= 0) {
         // Line feeds, each with its carriage return, then forward.
-        if (lf_returns && r > at_row) {
+        if (lf_returns && r > at_row && (c == 0 || caps.forward)) {
             int cost = k + (c > 0 ? csi_cost(c) : 0);
             if (cost < best) {
                 best = cost;
@@ -601,8 +667,13 @@ void put_glyph(int r, int c, mach_code g, uint8_t attr) {
     move_to(r, c);
     set_pen(attr, g.utf8 == ' ');
     bool unsure = g.width == 2 && !surely_wide(g.utf8);
-    if (unsure) {
+    if (unsure && caps.erase_cells) {
         emit("\x1b[2X");
+    } else if (unsure) {
+        // no erase of characters: two blanks, and back to the glyph's column
+        emit("  ");
+        at_col = c + 2 >= term_cols ? -1 : c + 2;
+        move_to(r, c);
     }
     emit_utf8(g.utf8);
     int end = c + g.width;
@@ -624,6 +695,9 @@ void put_glyph(int r, int c, mach_code g, uint8_t attr) {
 // the terminal shows enough there that differs, one erase to the end of the line is shorter.
 bool erase_tail(int r, int c, uint8_t attr) {
     int bg = (attr >> 4) & 7;
+    if (!caps.erase_line) {
+        return false;
+    }
     // Past the 80th column an erase colours what the game never draws.
     if (bg != 0 && term_cols > MACH_COLS) {
         return false;
@@ -701,7 +775,18 @@ int rows_needed() {
 
 // The terminal is cleared in grey on black, the screen's own blank, so blanks need no drawing.
 void start_afresh() {
-    emit("\x1b[0;37;40m\x1b[2J");
+    if (caps.colour) {
+        emit("\x1b[0;37;40m");
+    } else {
+        emit(caps.plain.data(), caps.plain.size());
+    }
+    if (caps.clear == "\x1b[H\x1b[2J") {
+        emit("\x1b[2J"); // where the cursor is does not matter: it is placed before it is used
+    } else {
+        emit(caps.clear.data(), caps.clear.size());
+        at_row = 0;
+        at_col = 0;
+    }
     pen_fg = 7;
     pen_bg = 0;
     pen_blink = 0;
@@ -737,7 +822,12 @@ void show_small_note(int need) {
     char note[160];
     std::snprintf(note, sizeof note, reinterpret_cast<const char *>(TEXT), need, term_cols,
                   term_rows);
-    emit("\x1b[0m\x1b[H\x1b[2J");
+    if (caps.colour) {
+        emit("\x1b[0m");
+    } else {
+        emit(caps.plain.data(), caps.plain.size());
+    }
+    emit(caps.clear.data(), caps.clear.size());
     emit(note, cut_to_columns(note, term_cols));
     at_row = -1;
     at_col = -1;
@@ -811,21 +901,8 @@ void tty_present() {
 mach_fetch tty_fetch(bool block) {
     input_raw_on();
     struct pollfd pfd = {in_fd, POLLIN, 0};
-    if (screen_active && showing_small_note) {
-        // The game waits while the player cannot see it; what is typed is kept for later.
-        int rc = poll(&pfd, 1, block ? -1 : 0);
-        if (rc > 0) {
-            uint8_t buf[256];
-            ssize_t n = read(in_fd, buf, sizeof buf);
-            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                return MACH_FETCH_EOF;
-            }
-            if (n > 0) {
-                pending_input.insert(pending_input.end(), buf, buf + n);
-            }
-        }
-        return MACH_FETCH_INTERRUPTED;
-    }
+    // While the terminal is too small the keys are still read as they come, so that a lone
+    // ESC stays one; the keyboard keeps them queued until the player can see the game again.
     if (!pending_input.empty()) {
         std::vector<mach_key> keys;
         size_t used = mach_translate_input(pending_input.data(), pending_input.size(), true,
@@ -898,7 +975,7 @@ void tty_host_out(const char *utf8, size_t n) {
 }
 
 void tty_shell_begin() {
-    leave_screen();
+    leave_screen_for_shell();
 }
 
 void tty_shell_end() {

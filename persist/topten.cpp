@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/alloc.h"
@@ -745,6 +746,14 @@ void prscore(int argc, char **argv) {
         } else {
             players.push_back(argv[i]);
         }
+    }
+    // The selectors are in the console's input code; the entries hold the internal code.
+    std::vector<std::string> selector_text;
+    for (char *p : players) {
+        selector_text.emplace_back(str2ic(p));
+    }
+    for (size_t i = 0; i < players.size(); i++) {
+        players[i] = selector_text[i].data();
     }
     const bool no_selectors = players.empty();
     if (no_selectors) {

@@ -90,7 +90,9 @@ void append_slash(char *path) {
     if (last == '\\' || last == '/' || last == ':') {
         return;
     }
-    path[len] = '\\';
+    // A name the host gave ('/' inside; never a trail byte of a two-byte character) goes on in
+    // its own way, so that a path shown to the player is written one way.
+    path[len] = std::strchr(path, '/') ? '/' : '\\';
     path[len + 1] = '\0';
 }
 

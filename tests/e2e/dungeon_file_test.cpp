@@ -64,7 +64,7 @@ TEST(DungeonFile, DamagedMemberIsRefusedNamingTheLibrary) {
     std::string log = read_file(dir.file("paniclog"));
     EXPECT_NE(log.find(": panic Dungeon description not valid: dungeon 1: a name out of its "
                        "field (\"dungeon\" in \"" +
-                       dir.path() + "\\qzshare\").\n"),
+                       dir.path() + "/qzshare\").\n"),
               std::string::npos)
         << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;

@@ -45,6 +45,7 @@ struct waiting_game {
             dup2(o, STDOUT_FILENO);
             dup2(o, STDERR_FILENO);
             setenv("MORVANE_PRESENTER", "tty", 1);
+            setenv("TERM", "xterm-256color", 1);
             setenv("ZETHRUNDIR", dir.path().c_str(), 1);
             setenv("MORVANE_CLOCK", "1704067200", 1);
             for (const char *v : {"MORVANE_KEYS", "MORVANE_DUMP", "MORVANEOPTIONS", "KELMDIR"}) {

@@ -25,6 +25,45 @@ TEST(PlayerName, TypedJapaneseNameIsWholeOnTheStatusLineAndInTheFileName) {
     }
 }
 
+// The shell gives arguments as UTF-8 whatever the console code: the name is the same text as
+// when typed, on the status line, in the lock file and for the score list.
+TEST(PlayerName, JapaneseNameSwitchIsWholeInEveryCode) {
+    for (const char *kcode : {"J", "S", "E"}) {
+        SCOPED_TRACE(kcode);
+        temp_game_dir dir;
+        const std::string opts = std::string("kcode:") + kcode;
+        // an empty key script: the first screen, greeting and all
+        write_file(dir.file("no-keys"), "");
+        game_run run = run_game({"-n", "-@", "-u", "花子"}, dir.path(),
+                                {{"MORVANEOPTIONS", opts},
+                                 {"MORVANE_KEYS", dir.file("no-keys")},
+                                 {"MORVANE_DUMP", dir.file(".dump")}});
+        EXPECT_EQ(run.status, 3) << run.out;
+        std::vector<std::string> rows = rows_of(run.screen);
+        ASSERT_GE(rows.size(), 24u) << run.screen;
+        EXPECT_EQ(rows[22].rfind("花子 ", 0), 0u) << run.screen;
+        EXPECT_EQ(rows[0].rfind("ようこそ花子，Morvaneの世界へ！", 0), 0u) << run.screen;
+        EXPECT_EQ(access(dir.file("花子.0").c_str(), F_OK), 0) << run.out;
+
+        // the record holds names in the game's own code (EUC-JP)
+        write_file(dir.file("record"), "0.0.7 90 0 1 1 0 14 1 20240101 20240101 0 Val Hum Fem "
+                                       "Neu \xB2\xD6\xBB\xD2,quit Conduct=0\n");
+        game_run scores = run_game({"-s", "花子"}, dir.path(), {{"MORVANEOPTIONS", opts}});
+        EXPECT_EQ(scores.status, 0) << scores.out;
+        EXPECT_NE(scores.out.find("  1         90  花子-Val-"), std::string::npos) << scores.out;
+    }
+}
+
+// What the console code cannot hold is told, and the name is asked for instead of taken garbled.
+TEST(PlayerName, NameSwitchWithoutAFormInTheCodeIsToldAndAsked) {
+    temp_game_dir dir;
+    game_run run =
+        run_game({"-n", "-@", "-u", "花子\xF0\x9F\x98\x80"}, dir.path(), {}, "Bob\n^J\n.\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("端末の漢字コードにない文字があります"), std::string::npos) << run.out;
+    EXPECT_EQ(access(dir.file("Bob.0").c_str(), F_OK), 0) << run.out;
+}
+
 TEST(PlayerName, NameOfBlanksIsAskedAgain) {
     temp_game_dir dir;
     game_run run = run_game({"-n", "-@"}, dir.path(), {}, "sp\nsp\n^J\nBob\n^J\n.\n");

@@ -260,7 +260,7 @@ TEST(Startup, UnwritableGameDirectoryIsReported) {
         write_file(dir.file("defaults.qz"), "LEVELDIR=" + dir.file("plain") + "/levels\n");
         game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, repeat_key(".", 2));
         EXPECT_EQ(run.status, 1) << run.out;
-        EXPECT_NE(run.out.find("Cannot open " + dir.file("plain") + "/levels\\Alice.0"),
+        EXPECT_NE(run.out.find("Cannot open " + dir.file("plain") + "/levels/Alice.0"),
                   std::string::npos)
             << run.out;
     }
@@ -271,6 +271,27 @@ TEST(Startup, UnwritableGameDirectoryIsReported) {
         chmod(dir.path().c_str(), 0755);
         EXPECT_NE(run.status, 3) << run.out;
         EXPECT_FALSE(run.out.empty());
+    }
+}
+
+// A terminal that cannot put its cursor anywhere, or one terminfo does not know, is refused
+// with words, before a game exists.
+TEST(Startup, ATerminalThatCannotShowTheGameIsRefusedPlainly) {
+    struct refused {
+        const char *term;
+        const char *said;
+    } cases[] = {
+        {"dumb", "この端末（TERM=dumb）はカーソルを画面の好きな位置へ動かせないため"},
+        {"no-such-terminal", "端末の種類 TERM=no-such-terminal が terminfo に見つからない"},
+    };
+    for (const refused &k : cases) {
+        SCOPED_TRACE(k.term);
+        temp_game_dir dir;
+        game_run run = run_game({"-n", "-u", "Bob"}, dir.path(),
+                                {{"MORVANE_PRESENTER", "tty"}, {"TERM", k.term}});
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find(k.said), std::string::npos) << run.out;
+        EXPECT_NE(access(dir.file("Bob.0").c_str(), F_OK), 0) << "no game was begun";
     }
 }
 

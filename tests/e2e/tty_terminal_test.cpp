@@ -130,3 +130,130 @@ TEST(TtyTerminal, TerminalRestoredAfterANormalExit) {
 }
 
 } // namespace
+
+namespace {
+
+// ESC and then q typed while the window is too small open the main menu once it grows: they
+// are read with the time between them, not as one Alt key.
+TEST(TtyTerminal, EscapeThenQWhileTheWindowIsTooSmallOpensTheMainMenu) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_pane s("morvane_tty_small");
+    ASSERT_TRUE(s.started());
+    write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
+                                       " MORVANE_CLOCK=1704067200 " + sanitizer_env() +
+                                       ZETHRUN_PATH + " -n -u Alice-val-hum-fem\necho EXIT=$?\n");
+    s.type("sh " + dir.file("run.sh"));
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("[ynq]")) << s.screen();
+    s.type("y");
+    ASSERT_TRUE(s.wait_for("Alice")) << s.screen();
+    take_the_greeting_away(s);
+    std::system(("tmux resize-window -t " + s.name() + " -x 60 -y 20").c_str());
+    ASSERT_TRUE(s.wait_for("端末の大きさを 80x24 以上に")) << s.screen();
+    s.key("Escape");
+    usleep(300 * 1000);
+    s.type("q");
+    usleep(300 * 1000);
+    std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 25").c_str());
+    EXPECT_TRUE(s.wait_for("メインメニュー")) << s.screen();
+    EXPECT_EQ(s.screen().find("本当に？"), std::string::npos) << s.screen();
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> screen_rows(const std::string &screen) {
+    std::vector<std::string> rows = rows_of(screen);
+    while (!rows.empty() && rows.back().empty()) {
+        rows.pop_back();
+    }
+    return rows;
+}
+
+// Every way out gives the shell its screen back as it was: what the shell showed before stays,
+// and nothing of the game's last screen (its status line, an open inventory, the message line)
+// follows it; only the farewell meant to stay does.
+TEST(TtyTerminal, EveryWayOutLeavesTheShellsScreenAsItWas) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    struct way_out {
+        const char *name;
+        const char *signal;   // sent with the inventory open, when not null
+        const char *keys;     // the key script, when not null
+        const char *farewell; // the first line of what is meant to stay, when not null
+    };
+    const way_out ways[] = {
+        {"quit", nullptr, nullptr, " No  Points     Name"},
+        {"save", nullptr, nullptr, "また会いましょう．．．"},
+        {"termination request", "TERM", nullptr, nullptr},
+        {"hangup", "HUP", nullptr, nullptr},
+        {"end of the key script", nullptr, "i", nullptr},
+    };
+    for (const way_out &w : ways) {
+        SCOPED_TRACE(w.name);
+        temp_game_dir dir;
+        tmux_pane s("morvane_tty_out");
+        ASSERT_TRUE(s.started());
+        s.type("clear; echo shell-line-one; echo shell-line-two");
+        s.key("Enter");
+        ASSERT_TRUE(s.wait_for("shell-line-two\n"));
+        std::string keys;
+        if (w.keys) {
+            write_file(dir.file("keys"), std::string(w.keys) + "\n");
+            keys = "MORVANE_KEYS=" + dir.file("keys") + " ";
+        }
+        write_file(dir.file("run.sh"),
+                   "cd " + dir.path() + "\nsh -c 'echo $$ > " + dir.file("pid") + "; exec env " +
+                       "ZETHRUNDIR=" + dir.path() + " MORVANE_CLOCK=1704067200 " + keys +
+                       sanitizer_env() + ZETHRUN_PATH +
+                       " -n -u Alice-val-hum-fem'\necho EXIT=$?\n");
+        s.type("sh " + dir.file("run.sh"));
+        ASSERT_TRUE(s.wait_for("run.sh"));
+        const std::vector<std::string> before = screen_rows(s.screen());
+        s.key("Enter");
+        if (!w.keys) {
+            ASSERT_TRUE(s.wait_for("[ynq]")) << s.screen();
+            s.type("y");
+            ASSERT_TRUE(s.wait_for("Alice")) << s.screen();
+            take_the_greeting_away(s);
+        }
+        if (w.signal) {
+            s.type("i");
+            ASSERT_TRUE(s.wait_for(" - ")) << s.screen();
+            std::string pid = read_file(dir.file("pid"));
+            std::system(("kill -" + std::string(w.signal) + " " + pid).c_str());
+        } else if (std::string(w.name) == "quit") {
+            ASSERT_TRUE(quit_through_the_end(s, "EXIT=")) << s.screen();
+        } else if (std::string(w.name) == "save") {
+            s.type("S");
+            ASSERT_TRUE(s.wait_for("本当に保存する？")) << s.screen();
+            s.type("y");
+        }
+        ASSERT_TRUE(s.wait_for("EXIT=")) << s.screen();
+        const std::vector<std::string> after = screen_rows(s.screen());
+        ASSERT_GE(after.size(), before.size()) << s.screen();
+        for (size_t r = 0; r < before.size(); r++) {
+            EXPECT_EQ(after[r], before[r]) << s.screen();
+        }
+        bool in_farewell = false;
+        for (size_t r = before.size(); r < after.size(); r++) {
+            const std::string &line = after[r];
+            in_farewell = in_farewell || (w.farewell && line.rfind(w.farewell, 0) == 0);
+            // blank lines, and the shell's own lines after the game
+            bool shells = line.empty() || line.rfind("EXIT=", 0) == 0 || line == "#";
+            if (!in_farewell && !shells) {
+                ADD_FAILURE() << "left on the shell's screen: " << line << "\n" << s.screen();
+            }
+        }
+        if (w.farewell) {
+            EXPECT_NE(s.screen().find(w.farewell), std::string::npos) << s.screen();
+        }
+    }
+}
+
+} // namespace

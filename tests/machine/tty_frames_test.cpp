@@ -89,9 +89,13 @@ bool catch_up(pty_reader &reader, vt_screen &vt, int markers) {
     return true;
 }
 
+// The colours the terminal of the run has: 16, 8 (the bright foregrounds show as the plain
+// ones) or none (only blinking is seen).
+int shown_colours = 16;
+
 int ansi(int pc) {
     static constexpr int map[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return map[pc & 7] + (pc & 8);
+    return map[pc & 7] + (shown_colours >= 16 ? (pc & 8) : 0);
 }
 
 // Why the terminal does not show the screen, or "" when it does.
@@ -111,8 +115,10 @@ std::string difference(const vt_screen &vt) {
                     return at + "shows \"" + c.text + "\" for \"" + g.utf8 + "\"";
                 }
                 bool blank = c.text == " ";
-                if (c.bg != ansi((g.attr >> 4) & 7) ||
-                    (!blank && (c.fg != ansi(g.attr) || c.blink != ((g.attr & 0x80) != 0)))) {
+                bool colours_differ =
+                    shown_colours > 0 && (c.bg != ansi((g.attr >> 4) & 7) ||
+                                          (!blank && c.fg != ansi(g.attr)));
+                if (colours_differ || (!blank && c.blink != ((g.attr & 0x80) != 0))) {
                     return at + "colours of \"" + c.text + "\": " + std::to_string(c.fg) + "/" +
                            std::to_string(c.bg) + (c.blink ? " blinking" : "") + " for attribute " +
                            std::to_string(g.attr);
@@ -132,7 +138,7 @@ std::string difference(const vt_screen &vt) {
         }
         // What the game never draws stays blank in the screen's black.
         for (int c = shown_to; c < vt.cols(); ++c) {
-            if (vt.cell(r, c).text != " " || vt.cell(r, c).bg != 0) {
+            if (vt.cell(r, c).text != " " || vt.cell(r, c).bg != (shown_colours > 0 ? 0 : -1)) {
                 return where + "col " + std::to_string(c) + " is not blank";
             }
         }
@@ -246,7 +252,8 @@ void random_change(std::mt19937 &rng) {
 }
 
 // In the child: steps of random changes, each shown by one present and checked on the model.
-[[noreturn]] void random_frames(unsigned seed, bool ambiguous_wide, bool onlcr) {
+[[noreturn]] void random_frames(unsigned seed, bool ambiguous_wide, bool onlcr,
+                                const vt_kind &kind = VT_XTERM) {
     auto fail = [](const std::string &why) {
         std::fprintf(stderr, "%s\nlast frame: %s\n", why.c_str(),
                      testing::PrintToString(last_frame).c_str());
@@ -267,9 +274,11 @@ void random_change(std::mt19937 &rng) {
     int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", kind.term, 1);
     unsetenv("MORVANE_KEYS");
     pty_reader reader(master);
-    vt_screen vt(80, 25, ambiguous_wide);
+    vt_screen vt(80, 25, ambiguous_wide, kind);
+    shown_colours = kind.colours;
     mach_init();
     mach_reset();
     bios_set_mode(3);
@@ -343,6 +352,16 @@ TEST_F(TtyFramesTest, RandomFramesShowExactlyTheScreen) {
     }
 }
 
+// Each terminal gets only the sequences it has, and shows the same screen.
+TEST_F(TtyFramesTest, EveryKindOfTerminalShowsExactlyTheScreenWithItsOwnSequences) {
+    for (const vt_kind *kind : {&VT_XTERM, &VT_SCREEN, &VT_LINUX, &VT_VT100}) {
+        for (bool onlcr : {true, false}) {
+            SCOPED_TRACE(testing::Message() << kind->term << (onlcr ? " onlcr" : ""));
+            EXPECT_EXIT(random_frames(5, false, onlcr, *kind), testing::ExitedWithCode(7), "");
+        }
+    }
+}
+
 namespace {
 
 void resize(int master, unsigned short cols, unsigned short rows, pthread_t to) {
@@ -364,6 +383,7 @@ void resize(int master, unsigned short cols, unsigned short rows, pthread_t to) 
     dup2(slave, STDOUT_FILENO);
     dup2(slave, STDIN_FILENO);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     unsetenv("MORVANE_KEYS");
     pty_reader reader(master);
     mach_init();
@@ -467,6 +487,7 @@ size_t count_of(const std::string &hay, const std::string &needle) {
     int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     unsetenv("MORVANE_KEYS");
     pty_reader reader(master);
     mach_init();

@@ -1,6 +1,7 @@
 // The terminal presenter seen through its output: the alternate screen, colours from the PC
 // attribute, kanji as UTF-8, redraw of changed cells only, and the terminal given back.
 #include <fcntl.h>
+#include <pthread.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -44,6 +45,7 @@ void start_tty(const std::string &out, const std::string &keys) {
     dup2(null, STDIN_FILENO);
     close(null);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     setenv("MORVANE_KEYS", keys.c_str(), 1);
     unsetenv("MORVANE_DUMP");
     mach_init();
@@ -125,8 +127,8 @@ TEST_F(TtyTest, FramesUseTheAlternateScreenColoursAndUtf8) {
     EXPECT_EQ(count(frames, "Hi"), 1u);
     EXPECT_EQ(count(frames, "ow two"), 1u);
     EXPECT_EQ(count(frames, "R"), 1u);
-    // After the terminal is given back, the screen down to the cursor stays as lines.
-    EXPECT_NE(s.find("Hiあ\n\nRow two\n", leave), std::string::npos);
+    // The terminal is given back as it was found: nothing of the last screen follows.
+    EXPECT_EQ(s.substr(leave), "\x1b[?1049l\x1b[23;0;0t"); // xterm's own way out
     if (!HasFailure()) {
         std::remove(out.c_str());
     }
@@ -148,6 +150,7 @@ TEST_F(TtyTest, TerminalIsGivenBackEvenAfterStandardInputWasClosed) {
             close(fd);
             dup2(slave, STDIN_FILENO);
             setenv("MORVANE_PRESENTER", "tty", 1);
+            setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
             unsetenv("MORVANE_KEYS");
             mach_init();
             bios_set_mode(3); // the terminal is the game's now: no echo, no line editing
@@ -182,8 +185,9 @@ std::string drain(int master) {
 }
 } // namespace
 
-// In the child: a 60x20 terminal, then one of 80x25.
-[[noreturn]] void small_then_big(const std::string &keys) {
+// In the child: the tty presenter on a 60x20 pseudo-terminal, which is standard input too when
+// `typed`; returns its master side.
+int small_terminal(bool typed) {
     struct winsize small = {20, 60, 0, 0};
     int master = -1;
     int slave = -1;
@@ -192,9 +196,15 @@ std::string drain(int master) {
     }
     mach_shutdown();
     dup2(slave, STDOUT_FILENO);
-    int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
+    dup2(typed ? slave : open("/dev/null", O_RDONLY), STDIN_FILENO);
     setenv("MORVANE_PRESENTER", "tty", 1);
+    return master;
+}
+
+// In the child: a 60x20 terminal, then one of 80x25.
+[[noreturn]] void small_then_big(const std::string &keys) {
+    int master = small_terminal(false);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     setenv("MORVANE_KEYS", keys.c_str(), 1);
     mach_init();
     bios_set_mode(3);
@@ -218,6 +228,41 @@ TEST_F(TtyTest, SmallTerminalAsksForMoreRoomAndRedrawsWhenItGrows) {
     std::ofstream(keys) << "a\n";
     EXPECT_EXIT(small_then_big(keys), testing::ExitedWithCode(7), "");
     std::remove(keys.c_str());
+}
+
+namespace {
+// In the child: ESC, and a moment later q, typed while the terminal is 60x20; then it grows.
+[[noreturn]] void escape_then_q_while_small() {
+    int master = small_terminal(true);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
+    unsetenv("MORVANE_KEYS");
+    mach_init();
+    bios_set_mode(3);
+    put(5, 0, "the map", 0x07);
+    pthread_t game = pthread_self();
+    std::thread player([&] {
+        usleep(200 * 1000);
+        (void)!write(master, "\x1b", 1);
+        usleep(300 * 1000); // far longer than any escape sequence takes
+        (void)!write(master, "q", 1);
+        usleep(300 * 1000);
+        struct winsize big = {25, 80, 0, 0};
+        ioctl(master, TIOCSWINSZ, &big);
+        pthread_kill(game, SIGWINCH);
+        usleep(100 * 1000);
+        (void)!write(master, "x", 1);
+    });
+    int first = bios_read_key();
+    int second = bios_read_key();
+    player.join();
+    std::string shown = drain(master);
+    bool drawn = shown.find("the map") != std::string::npos;
+    std::exit(first == 0x011B && second == 0x1071 && drawn ? 7 : 1);
+}
+} // namespace
+
+TEST_F(TtyTest, EscapeTypedWhileTooSmallStaysALoneEscapeWhenTheTerminalGrows) {
+    EXPECT_EXIT(escape_then_q_while_small(), testing::ExitedWithCode(7), "");
 }
 
 namespace {
@@ -255,6 +300,7 @@ namespace {
         }
     });
     setenv("MORVANE_PRESENTER", "tty", 1);
+    setenv("TERM", "xterm-256color", 1); // the terminal the frames are measured for
     setenv("MORVANE_KEYS", keys.c_str(), 1);
     mach_init();
     bios_set_mode(3);

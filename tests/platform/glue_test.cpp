@@ -63,7 +63,9 @@ TEST_F(PortTest, AppendSlash) {
                  {"A:", "A:"},
                  {"games", "games\\"},
                  {"games\\", "games\\"},
-                 {"/usr/games/", "/usr/games/"}};
+                 {"/usr/games/", "/usr/games/"},
+                 {"/usr/games", "/usr/games/"}, // a host name goes on in its own way
+                 {"C:\\games", "C:\\games\\"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in);
         char buf[32];

@@ -17,12 +17,28 @@ struct vt_cell {
     uint8_t part = 0;       // 0 narrow, 1 left half of a wide glyph, 2 its right half
 };
 
+// What a kind of terminal understands beyond the cursor moves, erases and SGR 0 and 5 that all
+// of these have: a sequence outside it is a fault, as the real terminal would misdraw it.
+struct vt_kind {
+    const char *term;     // its TERM
+    bool column;          // ESC [ n G
+    bool erase_cells;     // ESC [ n X
+    bool full_screen;     // ESC [ ? 1049 h / l
+    int colours;          // 0, 8 (ESC [ 3n m, 4n m, 25 m) or 16 (also 9n m)
+    bool title_stack;     // xterm's ESC [ 22 ; 0 ; 0 t and 23
+};
+constexpr vt_kind VT_XTERM = {"xterm-256color", true, true, true, 16, true};
+constexpr vt_kind VT_SCREEN = {"screen-256color", true, false, true, 16, false};
+constexpr vt_kind VT_LINUX = {"linux", true, true, false, 8, false};
+constexpr vt_kind VT_VT100 = {"vt100", false, false, false, 0, false};
+
 class vt_screen {
 public:
     // `ambiguous_wide`: characters of ambiguous width (Greek, Cyrillic, box drawing, most
     // symbols) take two columns, as a terminal set up for East Asian text draws them.
-    explicit vt_screen(int cols = 80, int rows = 25, bool ambiguous_wide = false)
-        : ambiguous_wide_(ambiguous_wide) {
+    explicit vt_screen(int cols = 80, int rows = 25, bool ambiguous_wide = false,
+                       const vt_kind &kind = VT_XTERM)
+        : ambiguous_wide_(ambiguous_wide), kind_(kind) {
         resize(cols, rows);
     }
 
@@ -80,7 +96,7 @@ public:
     }
 
 private:
-    enum parse_state { GROUND, ESCAPE, CSI, OSC, OSC_ESC };
+    enum parse_state { GROUND, ESCAPE, CSI, OSC, OSC_ESC, CHARSET };
 
     void fault(const std::string &what) {
         faults_.push_back(what + " at " + std::to_string(row_ + 1) + ";" +
@@ -197,8 +213,12 @@ private:
                 fg_ = -1;
                 bg_ = -1;
                 blink_ = false;
+            } else if (v != 5 && kind_.colours == 0) {
+                fault("SGR " + std::to_string(v) + " on a terminal without colours");
             } else if (v >= 30 && v <= 37) {
                 fg_ = v - 30;
+            } else if (v >= 90 && v <= 97 && kind_.colours < 16) {
+                fault("SGR " + std::to_string(v) + " on a terminal of eight colours");
             } else if (v >= 90 && v <= 97) {
                 fg_ = v - 90 + 8;
             } else if (v == 39) {
@@ -238,12 +258,20 @@ private:
         auto arg = [&](size_t i, int dflt) {
             return i < p.size() && p[i] > 0 ? p[i] : dflt;
         };
+        if (priv && fin == 'c' && std::string(kind_.term) == "linux") {
+            return; // the console's cursor shape
+        }
         if (priv) {
             if (fin != 'h' && fin != 'l') {
                 fault(std::string("private CSI ") + static_cast<char>(fin));
                 return;
             }
             for (int mode : p) {
+                if (mode == 1049 && !kind_.full_screen) {
+                    fault("a full screen this terminal lacks");
+                } else if (mode != 1 && mode != 12 && mode != 25 && mode != 1049) {
+                    fault("private mode " + std::to_string(mode));
+                }
                 if (mode == 1049 && fin == 'h') {
                     for (int r = 0; r < rows_; ++r) {
                         erase(r, 0, cols_);
@@ -253,6 +281,16 @@ private:
                 }
             }
             return;
+        }
+        if (fin == 't' && kind_.title_stack && p.size() == 3 && (p[0] == 22 || p[0] == 23)) {
+            return;
+        }
+        if ((fin == 'h' || fin == 'l') && p.size() == 1 && p[0] == 34 &&
+            std::string(kind_.term) == "screen-256color") {
+            return; // screen's cursor visibility
+        }
+        if ((fin == 'G' && !kind_.column) || (fin == 'X' && !kind_.erase_cells)) {
+            fault(std::string("CSI ") + static_cast<char>(fin) + " on " + kind_.term);
         }
         switch (fin) {
         case 'A': relative(-arg(0, 1), 0, "CUU"); break;
@@ -324,8 +362,16 @@ private:
             } else if (b == ']') {
                 state_ = OSC;
                 params_.clear();
+            } else if (b == '(') {
+                state_ = CHARSET;
             } else if (b != '=' && b != '>') {
                 fault(std::string("ESC ") + static_cast<char>(b));
+            }
+            return;
+        case CHARSET:
+            state_ = GROUND;
+            if (b != 'B') {
+                fault(std::string("character set ") + static_cast<char>(b));
             }
             return;
         case CSI:
@@ -401,11 +447,13 @@ private:
             col_ = col_ > 0 ? col_ - 1 : 0;
             break;
         case 0x07: break;
+        case 0x0F: break; // the first character set again: it is the only one in use
         default: fault("control byte " + std::to_string(b)); break;
         }
     }
 
     bool ambiguous_wide_;
+    vt_kind kind_;
     int cols_ = 0;
     int rows_ = 0;
     std::vector<std::vector<vt_cell>> cells_;
