@@ -16,6 +16,8 @@ void set_apparxy(monster *mon);
 // ---- small tests of movement
 // The monster on (x, y) that is not buried, or null.
 monster *mon_on(int x, int y);
+// The monster sees the hero where he stands.
+bool m_canseeu(monster *mon);
 struct species;
 // A unicorn that cares for gems.
 bool is_unicorn(const species *p);
