@@ -35,12 +35,14 @@
 #include "magic/potion.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/steal.h"
 #include "persist/bones.h"
 #include "persist/end.h"
 #include "platform/windows.h"
+#include "society/shknam.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
 #include "terrain/engrave.h"
@@ -1663,6 +1665,10 @@ void mkinvpos(int x, int y, int dist) {
 // booby-trapped or one that only that artifact's key picks. A line "trap
 // <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
 // there, known to the hero when it says seen (not a magic portal: it needs its other end);
+// "shop <column> <row> [bare] <kind>" makes the room holding that square a shop of that kind
+// (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
+// rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
+// none when it says bare (the level's object lines lay them);
 // "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
 // level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
@@ -1719,6 +1725,20 @@ struct fixture_trap {
     int line;
 };
 
+// A room made a shop: the square it holds, the shop row, and whether its floor is left bare
+// for the goods the level lays itself.
+struct fixture_shop {
+    int x, y;
+    int kind;
+    bool bare;
+    int line;
+};
+
+// The words a level gives the shop rows, in the rows' order.
+constexpr const char *shop_words[NUM_SHOP_TYPES] = {
+    "general", "armour", "books", "liquor", "weapons",   "delicatessen", "jewels",
+    "wands",   "tools",  "pets",  "frozen", "rarebooks", "lighting",     "blackmarket"};
+
 struct fixture_map {
     char cell[ROWNO][COLNO + 1];
     bool lit;
@@ -1738,6 +1758,7 @@ struct fixture_map {
     std::vector<fixture_object> sinks;
     std::vector<fixture_trap> traps;
     std::vector<fixture_door> doors;
+    std::vector<fixture_shop> shops;
 };
 
 // The kind of the class symbol whose actual name is `name`; -1 for none.
@@ -2076,6 +2097,25 @@ fixture_map read_fixture(const char *file, int depth) {
             m.doors.push_back(fd);
             continue;
         }
+        if (std::sscanf(line, "shop %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_shop fs{col + 1, mrow, -1, false, lineno};
+            const char *word = line + used;
+            if (std::strncmp(word, "bare ", 5) == 0) {
+                fs.bare = true;
+                word += 5;
+            }
+            for (int k = 0; k < NUM_SHOP_TYPES; k++) {
+                if (!std::strcmp(word, shop_words[k])) {
+                    fs.kind = k;
+                }
+            }
+            if (fs.kind < 0 || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a shop of no kind, or off the map");
+            }
+            m.shops.push_back(fs);
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -2186,6 +2226,21 @@ room *room_of_wall(int x, int y) {
         }
     }
     return nullptr;
+}
+
+// A bare shop: the goods and mimics its stocking made go, its keeper stays.
+void clear_shop_floor(const room *sroom) {
+    for (int x = sroom->low_x; x <= sroom->high_x; x++) {
+        for (int y = sroom->low_y; y <= sroom->high_y; y++) {
+            while (object *o = level.object_grid[x][y]) {
+                delobj(o);
+            }
+            monster *mon = level.monster_grid[x][y];
+            if (mon && mon != sroom->resident) {
+                mongone(mon);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -2320,6 +2375,21 @@ bool make_fixture_level() {
                 bad_fixture(file, m.branch_line, "a branch on no floor of a room");
             }
             place_branch(br, m.branch_x, m.branch_y);
+        }
+    }
+    for (const fixture_shop &fs : m.shops) {
+        room *sroom = pos_to_room(fs.x, fs.y);
+        if (!sroom || sroom->kind != RM_ORDINARY || sroom->door_count < 1) {
+            bad_fixture(file, fs.line, "a shop in no room with a door");
+        }
+        sroom->kind = static_cast<int8_t>(RM_SHOP_BASE + fs.kind);
+        topologize(sroom);
+        stock_room(fs.kind, sroom);
+        if (!sroom->resident) {
+            bad_fixture(file, fs.line, "a shop whose first door has no keeper's spot");
+        }
+        if (fs.bare) {
+            clear_shop_floor(sroom);
         }
     }
     for (const fixture_object &fs : m.sinks) {
