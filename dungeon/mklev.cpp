@@ -113,7 +113,6 @@ void set_pos(map_pos *p, int x, int y) {
     p->y = static_cast<int8_t>(y);
 }
 
-
 // ---- stairs
 
 // A random square of the room that is not occupied: random draws first, then a scan.
@@ -1669,8 +1668,10 @@ void mkinvpos(int x, int y, int dist) {
 // (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
 // rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
 // none when it says bare (the level's object lines lay them);
-// "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
-// level has one. "quiet" after the depth keeps the level free of the monsters that come as time
+// "grave <column> <row> [<text>]" makes a grave of a floor square, its headstone saying the
+// text (a random epitaph without one); "bury <column> <row>" puts the objects laid there under
+// the floor. "branch <column> <row>" puts the level's branch there (its staircase or portal), when
+// the level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
 // arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
@@ -1691,7 +1692,7 @@ struct fixture_monster {
     int energy = -1; // -1: as it was made
     int level = -1;
     bool cancelled = false;
-    bool bare = false;       // made without its kit
+    bool bare = false;      // made without its kit
     int hp = 0, hp_max = 0; // 0: as made
 };
 
@@ -1700,8 +1701,8 @@ struct fixture_object {
     int kind;
     int count;
     int line;
-    int buc = 0;         // 1 blessed, -1 cursed
-    int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
+    int buc = 0;          // 1 blessed, -1 cursed
+    int enchantment = 0;  // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
     int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
     std::string artifact; // the artifact it is made, by its English name
@@ -1745,17 +1746,20 @@ struct fixture_map {
     bool quiet;
     bool filler;
     bool found;
-    long confused; // turns of confusion the hero arrives with
-    long blinded;  // and of blindness
+    long confused;  // turns of confusion the hero arrives with
+    long blinded;   // and of blindness
     long nutrition; // the hero's nutrition on arrival, when given
     long exp_level; // the hero's experience level on arrival, when given
     long hp;        // the hero's hit points on arrival, when given
-    char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
+    char tune[6];   // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
+    std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
+    std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
+    std::vector<std::string> headstones;
     std::vector<fixture_trap> traps;
     std::vector<fixture_door> doors;
     std::vector<fixture_shop> shops;
@@ -2116,6 +2120,35 @@ fixture_map read_fixture(const char *file, int depth) {
             m.shops.push_back(fs);
             continue;
         }
+        if (std::sscanf(line, "grave %d %d %n", &col, &mrow, &used) == 2 ||
+            std::sscanf(line, "grave %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a grave off the map");
+            }
+            int text = -1;
+            if (used > 0 && line[used]) {
+                std::string epitaph(line + used);
+                while (!epitaph.empty() && (epitaph.back() == '\n' || epitaph.back() == '\r')) {
+                    epitaph.pop_back();
+                }
+                if (!epitaph.empty()) {
+                    text = static_cast<int>(m.headstones.size());
+                    m.headstones.push_back(epitaph);
+                }
+            }
+            used = 0;
+            m.graves.push_back({col + 1, mrow, text, 0, lineno});
+            continue;
+        }
+        if (std::sscanf(line, "bury %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a burial off the map");
+            }
+            m.burials.push_back({col + 1, mrow, 0, 0, lineno});
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -2336,8 +2369,8 @@ bool make_fixture_level() {
         if (cell.terrain != TER_DOOR || cell.info != D_CLOSED) {
             bad_fixture(file, fd.line, "a door line on no closed door");
         }
-        cell.info = static_cast<uint8_t>((fd.locked ? D_LOCKED : D_CLOSED) |
-                                         (fd.trapped ? D_TRAPPED : 0));
+        cell.info =
+            static_cast<uint8_t>((fd.locked ? D_LOCKED : D_CLOSED) | (fd.trapped ? D_TRAPPED : 0));
         if (!fd.key.empty()) {
             int key = 0;
             const char *name = artifact_name(fd.key.c_str(), nullptr);
@@ -2400,13 +2433,19 @@ bool make_fixture_level() {
         cell.terrain = TER_SINK;
         level.flags.sink_count++;
     }
+    for (const fixture_object &fg : m.graves) {
+        if (level.cells[fg.x][fg.y].terrain != TER_ROOM || t_at(fg.x, fg.y)) {
+            bad_fixture(file, fg.line, "a grave not on a room's bare floor");
+        }
+        make_grave(fg.x, fg.y, fg.kind >= 0 ? m.headstones[fg.kind].c_str() : nullptr);
+    }
     std::vector<std::pair<object *, const fixture_object *>> held;
     for (const fixture_object &fo : m.objects) {
         if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
             bad_fixture(file, fo.line, "an object inside rock or a wall");
         }
-        object *o = fo.held ? mksobj(fo.kind, false, false)
-                            : mksobj_at(fo.kind, fo.x, fo.y, false, false);
+        object *o =
+            fo.held ? mksobj(fo.kind, false, false) : mksobj_at(fo.kind, fo.x, fo.y, false, false);
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }
@@ -2434,6 +2473,12 @@ bool make_fixture_level() {
         if (fo.held) {
             held.push_back({o, &fo});
         }
+    }
+    for (const fixture_object &fb : m.burials) {
+        if (!level.object_grid[fb.x][fb.y]) {
+            bad_fixture(file, fb.line, "a burial of a square with nothing laid on it");
+        }
+        bury_objs(fb.x, fb.y);
     }
     for (const fixture_monster &fm : m.monsters) {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {

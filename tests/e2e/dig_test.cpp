@@ -87,4 +87,45 @@ TEST(Dig, AWallDugSidewaysBecomesADoorway) {
     EXPECT_TRUE(shows(run.screen, "壁に穴を空けた．"));
 }
 
+TEST(Dig, AGraveShowsItsEpitaphAndDiggingItUpDisturbsItsRest) {
+    const std::string level = room_with("grave 23 10 Here lies Bob\nobject 23 10 ( pick-axe\n");
+    // the grave and its headstone are told of behind a --More--
+    const std::string onto_grave = START + "l\n^M\n";
+    game_run run = play(HUMAN, level, onto_grave + "r\n.\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "Here lies Bob")) << run.screen;
+    run = play(HUMAN, level, onto_grave + ",\n" + FIRST_APPLY + ">\n^M\n^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたは床に落し穴を掘った．")) << "the grave is floor by then";
+    const bool told = run.screen.find("死体を掘り起した．") != std::string::npos ||
+                      run.screen.find("墓の所有者はとても驚いた！") != std::string::npos ||
+                      run.screen.find("墓を荒してしまった！") != std::string::npos ||
+                      run.screen.find("この墓は未使用のようだ．奇妙だ．．．") != std::string::npos;
+    EXPECT_TRUE(told) << run.screen;
+}
+
+TEST(Dig, AWallDugAndAnObjectBuriedAreKeptWhileTheHeroIsAway) {
+    // a dagger buried beside the stairs down; the hero digs through the west wall, goes down
+    // and comes back, then digs the dagger up
+    const std::string level =
+        room_with("object 23 10 ( pick-axe\nobject 24 11 ) dagger\nbury 24 11\n");
+    const std::string away = START + TAKE_PICK + "h\nh\n" + FIRST_APPLY + "h\n" + "n\nl\n>\n<\n";
+    game_run run = play(HUMAN, level, away);
+    ASSERT_EQ(run.status, 3) << run.out;
+    ASSERT_TRUE(shows(run.screen, "地下:1")) << run.screen;
+    const std::vector<std::string> rows = rows_of(run.screen);
+    bool doorway = false;
+    for (const std::string &row : rows) {
+        if (row.size() > 22 && row[22] == '<') {
+            doorway = row[20] == '.';
+        }
+    }
+    EXPECT_TRUE(doorway) << "the west wall is open still:\n" << run.screen;
+    EXPECT_FALSE(shows(run.screen, "短剣").operator bool());
+    // the pit dug there brings it up; a look at the floor finds it
+    run = play(HUMAN, level, away + "l\n" + APPLY + ">\n^M\n:\n");
+    EXPECT_TRUE(shows(run.screen, "ここには落とし穴がある．")) << run.screen;
+    EXPECT_TRUE(shows(run.screen, "短剣")) << run.screen;
+}
+
 } // namespace
