@@ -396,14 +396,7 @@ bool dig_through(int x, int y, object *tool) {
             add_damage(x, y, 10L * acurrstr());
             dmgword = "傷つける";
         }
-        if (level.flags.maze_level) {
-            cell.terrain = TER_ROOM;
-        } else if (level.flags.cavernous && !in_town(x, y)) {
-            cell.terrain = TER_CORRIDOR;
-        } else {
-            cell.terrain = TER_DOOR;
-            cell.info = D_NODOOR;
-        }
+        open_dug_wall(x, y);
         msg = "壁に穴を空けた．";
     } else if (cell.terrain == TER_SECRET_DOOR) {
         cvt_sdoor_to_door(&cell);
@@ -454,6 +447,18 @@ void fumble_dig(object *tool) {
 }
 
 } // namespace
+
+void open_dug_wall(int x, int y) {
+    map_cell &cell = level.cells[x][y];
+    if (level.flags.maze_level) {
+        cell.terrain = TER_ROOM;
+    } else if (level.flags.cavernous && !in_town(x, y)) {
+        cell.terrain = TER_CORRIDOR;
+    } else {
+        cell.terrain = TER_DOOR;
+        cell.info = D_NODOOR;
+    }
+}
 
 bool is_pick(const object *obj) {
     return obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
@@ -1287,14 +1292,7 @@ bool mdig_tunnel(monster *mtmp) {
         if (in_a_shop(x, y)) {
             add_damage(x, y, 0L);
         }
-        if (level.flags.maze_level) {
-            cell.terrain = TER_ROOM;
-        } else if (level.flags.cavernous && !in_town(x, y)) {
-            cell.terrain = TER_CORRIDOR;
-        } else {
-            cell.terrain = TER_DOOR;
-            cell.info = D_NODOOR;
-        }
+        open_dug_wall(x, y);
     } else if (tree_square(x, y)) {
         cell.terrain = TER_ROOM;
         cell.info = 0;

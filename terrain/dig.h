@@ -31,6 +31,9 @@ int dig();
 int dig_typ(object *obj, int x, int y);
 // Turns before the hero's dig down in a shop goes through; -1 when not digging in one.
 int holetime();
+// A wall dug through: room floor on a maze level, corridor in a cave outside a town, else a
+// doorway with no door.
+void open_dug_wall(int x, int y);
 // Digging tools: picks (pick-axe, mattock) and axes.
 bool is_pick(const object *obj);
 bool is_axe(const object *obj);
