@@ -1675,8 +1675,10 @@ void mkinvpos(int x, int y, int dist) {
 // (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
 // rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
 // none when it says bare (the level's object lines lay them);
-// "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
-// level has one. "quiet" after the depth keeps the level free of the monsters that come as time
+// "grave <column> <row> [<text>]" makes a grave of a floor square, its headstone saying the
+// text (a random epitaph without one); "bury <column> <row>" puts the objects laid there under
+// the floor. "branch <column> <row>" puts the level's branch there (its staircase or portal), when
+// the level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
 // arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
@@ -1767,6 +1769,9 @@ struct fixture_map {
     long gold = -1;                     // the hero's purse on arrival, when given
     long technique = 0;                 // a technique the hero knows on arrival, when given
     long align_record = LONG_MIN;       // the hero's alignment record, when given
+    std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
+    std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
+    std::vector<std::string> headstones;
     std::vector<fixture_trap> traps;
     std::vector<fixture_door> doors;
     std::vector<fixture_shop> shops;
@@ -2177,6 +2182,35 @@ fixture_map read_fixture(const char *file, int depth) {
             m.shops.push_back(fs);
             continue;
         }
+        if (std::sscanf(line, "grave %d %d %n", &col, &mrow, &used) == 2 ||
+            std::sscanf(line, "grave %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a grave off the map");
+            }
+            int text = -1;
+            if (used > 0 && line[used]) {
+                std::string epitaph(line + used);
+                while (!epitaph.empty() && (epitaph.back() == '\n' || epitaph.back() == '\r')) {
+                    epitaph.pop_back();
+                }
+                if (!epitaph.empty()) {
+                    text = static_cast<int>(m.headstones.size());
+                    m.headstones.push_back(epitaph);
+                }
+            }
+            used = 0;
+            m.graves.push_back({col + 1, mrow, text, 0, lineno});
+            continue;
+        }
+        if (std::sscanf(line, "bury %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a burial off the map");
+            }
+            m.burials.push_back({col + 1, mrow, 0, 0, lineno});
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -2412,8 +2446,8 @@ bool make_fixture_level() {
         if (cell.terrain != TER_DOOR || cell.info != D_CLOSED) {
             bad_fixture(file, fd.line, "a door line on no closed door");
         }
-        cell.info = static_cast<uint8_t>((fd.locked ? D_LOCKED : D_CLOSED) |
-                                         (fd.trapped ? D_TRAPPED : 0));
+        cell.info =
+            static_cast<uint8_t>((fd.locked ? D_LOCKED : D_CLOSED) | (fd.trapped ? D_TRAPPED : 0));
         if (!fd.key.empty()) {
             int key = 0;
             const char *name = artifact_name(fd.key.c_str(), nullptr);
@@ -2501,6 +2535,12 @@ bool make_fixture_level() {
             level.flags.has_temple = 1;
         }
     }
+    for (const fixture_object &fg : m.graves) {
+        if (level.cells[fg.x][fg.y].terrain != TER_ROOM || t_at(fg.x, fg.y)) {
+            bad_fixture(file, fg.line, "a grave not on a room's bare floor");
+        }
+        make_grave(fg.x, fg.y, fg.kind >= 0 ? m.headstones[fg.kind].c_str() : nullptr);
+    }
     std::vector<std::pair<object *, const fixture_object *>> held;
     for (const fixture_object &fo : m.objects) {
         if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
@@ -2535,6 +2575,12 @@ bool make_fixture_level() {
         if (fo.held) {
             held.push_back({o, &fo});
         }
+    }
+    for (const fixture_object &fb : m.burials) {
+        if (!level.object_grid[fb.x][fb.y]) {
+            bad_fixture(file, fb.line, "a burial of a square with nothing laid on it");
+        }
+        bury_objs(fb.x, fb.y);
     }
     for (const fixture_monster &fm : m.monsters) {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {

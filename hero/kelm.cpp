@@ -713,14 +713,7 @@ bool still_chewing(int x, int y) {
             add_damage(x, y, 10L * acurrstr());
             shop_text = "傷つける";
         }
-        if (level.flags.maze_level) {
-            cell.terrain = TER_ROOM;
-        } else if (level.flags.cavernous && !in_town(x, y)) {
-            cell.terrain = TER_CORRIDOR;
-        } else {
-            cell.terrain = TER_DOOR;
-            cell.info = D_NODOOR;
-        }
+        open_dug_wall(x, y);
         text = "壁を齧って穴を開けた．";
     } else if (IS_TREE(cell.terrain)) {
         cell.terrain = TER_ROOM;

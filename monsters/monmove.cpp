@@ -78,6 +78,12 @@ bool class_in(const char *list, int cls) {
 
 } // namespace
 
+// The monster sees the hero where he stands.
+bool m_canseeu(monster *mon) {
+    return (!hero_invisible() || perceives(mon->form)) && !u_underwater() && !u_buried() &&
+           !mon->buried && pos_could_see(mon->x, mon->y);
+}
+
 monster *mon_on(int x, int y) {
     monster *m = level.monster_grid[x][y];
     return m && !m->buried ? m : nullptr;
@@ -108,25 +114,6 @@ bool on_black_market() {
 int hero_hp() {
     return upolyd() ? u.poly_hp : u.hp;
 }
-
-bool is_pick(const object *obj) {
-    return obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-           objects[obj->kind].skill == P_PICK_AXE;
-}
-
-bool is_axe(const object *obj) {
-    return obj && obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == P_AXE;
-}
-
-} // namespace
-
-// The monster sees the hero where he stands.
-bool m_canseeu(monster *mon) {
-    return (!hero_invisible() || perceives(mon->form)) && !u_underwater() && !u_buried() &&
-           !mon->buried && pos_could_see(mon->x, mon->y);
-}
-
-namespace {
 
 // The hero sees or senses the monster.
 bool hero_notices(monster *mon) {

@@ -16,6 +16,8 @@ void set_apparxy(monster *mon);
 // ---- small tests of movement
 // The monster on (x, y) that is not buried, or null.
 monster *mon_on(int x, int y);
+// The monster sees the hero where he stands.
+bool m_canseeu(monster *mon);
 struct species;
 // A unicorn that cares for gems.
 bool is_unicorn(const species *p);
@@ -39,5 +41,3 @@ bool onscary(int x, int y, monster *mon);
 void mon_regen(monster *mon, bool digest_meal);
 // The message when a magic of that object kind reaches a disguised mimic.
 void mimic_hit_msg(monster *mtmp, int otyp);
-// The monster sees the hero where he stands.
-bool m_canseeu(monster *mon);

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "combat/artifact.h"
+#include "combat/explode.h"
+#include "combat/polyself.h"
 #include "combat/weapon.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
@@ -14,12 +16,14 @@
 #include "display/detect.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/getpos.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
@@ -27,10 +31,14 @@
 #include "hero/pickup.h"
 #include "hero/steed.h"
 #include "magic/music.h"
+#include "magic/read.h"
+#include "magic/worn.h"
 #include "magic/write.h"
+#include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "persist/end.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "society/shk.h"
@@ -497,4 +505,206 @@ bool restore_trap_setting(int fd) {
     t.sure_bungle = bungle != 0;
     trapinfo = t;
     return true;
+}
+
+// ================================================================ breaking wands
+
+int do_break_wand(object *obj) {
+    char question[OBJ_NAME_BUFSZ];
+    const char *name = safe_qbuf("本当にを壊すの？", 1, yname(obj), ysimple_name(obj), "杖");
+    std::snprintf(question, sizeof question, "本当に%sを壊すの？", name);
+    if (yn_function(question, ynchars, 'n') != 'y') {
+        return 0;
+    }
+    if (youmonst.form && nohands(youmonst.form)) {
+        You("手がないので%sを壊せない！", yname(obj));
+        return 0;
+    }
+    if (acurr(A_STR) < 10) {
+        You("%sを壊すだけの力がない！", yname(obj));
+        return 0;
+    }
+    pline("%sを%sの上にかかげ二つにへし折った！", yname(obj), body_part(BP_HEAD));
+    wand_explode(obj, true);
+    return 1;
+}
+
+namespace {
+
+// Terrain a broken teleportation wand can leave its trap on: floor, not furniture or a doorway
+// still shut.
+bool plain_ground_for_trap(int x, int y) {
+    const int t = level.cells[x][y].terrain;
+    return t >= TER_POOL && !(t >= TER_STAIRS && t <= TER_ALTAR) && !closed_door(x, y) &&
+           !t_at(x, y) && !On_stairs(x, y);
+}
+
+} // namespace
+
+void wand_explode(object *obj, bool hero_broke) {
+    const bool in_pack = obj->place == OBJ_INVENT;
+    if ((in_pack && obj->unpaid) ||
+        (!in_pack && !obj->free_of_charge && costly_spot(obj->x, obj->y))) {
+        if (hero_broke) {
+            check_unpaid(obj);
+        }
+        bill_dummy_object(obj);
+    }
+    current_wand = obj;
+    if (in_pack) {
+        freeinv(obj);
+        setnotworn(obj);
+    } else if (obj->place != OBJ_FREE) {
+        obj_extract_self(obj);
+    }
+    const int charges = obj->enchantment;
+    bool objects_too = false, shop_damage = false;
+    int base = 4 * charges;
+    auto discard = [&]() {
+        object *w = current_wand;
+        current_wand = nullptr;
+        if (w) {
+            obfree(w, nullptr);
+        }
+        nomul(0);
+    };
+    if (charges <= 0) {
+        pline("しかし，何も起きなかった．．．");
+        discard();
+        return;
+    }
+    obj->x = u.x;
+    obj->y = u.y;
+    auto blast = [&](int type, int dam, int look, bool identify) {
+        explode(u.x, u.y, type, dam, WAND_CLASS, look);
+        if (identify) {
+            discover_object(obj->kind, true, true);
+        }
+    };
+    switch (obj->kind) {
+    case WAN_NOTHING:
+    case WAN_ENLIGHTENMENT:
+    case WAN_LOCKING:
+    case WAN_OPENING:
+    case WAN_PROBING:
+    case WAN_SECRET_DOOR_DETECTION:
+    case WAN_WISHING:
+        pline("しかし，何も起きなかった．．．");
+        discard();
+        return;
+    case WAN_MAGIC_MISSILE:
+        blast(0, 4 * charges, EXPL_MAGICAL, true);
+        discard();
+        return;
+    case WAN_DEATH:
+    case WAN_LIGHTNING:
+        blast(0, 16 * charges, EXPL_MAGICAL, true);
+        discard();
+        return;
+    case WAN_COLD:
+        blast(0, 8 * charges, EXPL_FROSTY, true);
+        discard();
+        return;
+    case WAN_FIRE:
+    case WAN_FIREBALL:
+        blast(1, (obj->kind == WAN_FIRE ? 8 : 4) * charges, EXPL_FIERY, false);
+        if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN) &&
+            !objects[obj->kind].called_name) {
+            docall(obj);
+        }
+        discard();
+        return;
+    case WAN_STRIKING:
+        pline("魔力の壁があなたの周囲をなぎ倒した！");
+        base = d(charges + 1, 6);
+        objects_too = true;
+        break;
+    case WAN_UNDEAD_TURNING:
+    case WAN_DRAINING:
+    case WAN_CANCELLATION:
+    case WAN_POLYMORPH:
+        objects_too = true;
+        break;
+    case WAN_TELEPORTATION:
+        if (charges > 2 && rn2(charges - 2) && !level.flags.no_teleport && !u_swallowed() &&
+            plain_ground_for_trap(u.x, u.y)) {
+            if (trap *t = maketrap(u.x, u.y, TELEP_TRAP)) {
+                t->made_by_hero = 1;
+                newsym(u.x, u.y);
+                if (*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
+                    add_damage(u.x, u.y, 0L);
+                }
+            }
+        }
+        objects_too = true;
+        break;
+    case WAN_CREATE_HORDE:
+        base = 8 * charges;
+        break;
+    case WAN_HEALING:
+    case WAN_EXTRA_HEALING:
+        base = 0;
+        break;
+    default:
+        break;
+    }
+    explode(u.x, u.y, 0, base > 0 ? rnd(base) : 0, WAND_CLASS, EXPL_MAGICAL);
+    for (int i = 0; i <= 8; i++) {
+        const int x = i < 8 ? u.x + xdir[i] : u.x;
+        const int y = i < 8 ? u.y + ydir[i] : u.y;
+        bhitpos.x = static_cast<int8_t>(x);
+        bhitpos.y = static_cast<int8_t>(y);
+        if (!isok(x, y)) {
+            continue;
+        }
+        if (obj->kind == WAN_DIGGING) {
+            if (dig_check(nullptr, false, x, y)) {
+                const int t = level.cells[x][y].terrain;
+                if (IS_WALL(t) || IS_DOOR(t)) {
+                    watch_dig(nullptr, x, y, true);
+                    if (*in_rooms(x, y, RM_SHOP_BASE)) {
+                        shop_damage = true;
+                        add_damage(x, y, 200L);
+                    }
+                }
+                digactualhole(x, y, nullptr,
+                              rn2(charges) < 3 || !Can_dig_down(&u.level_now) ? PIT : HOLE);
+            }
+            continue;
+        }
+        if (obj->kind == WAN_CREATE_MONSTER || obj->kind == WAN_CREATE_HORDE) {
+            (void)makemon(nullptr, u.x, u.y, 0);
+            continue;
+        }
+        if (x == u.x && y == u.y) {
+            if (obj->kind == WAN_TELEPORTATION && objects_too) {
+                if (bhitpile(obj, bhito, x, y)) {
+                    flags.status_dirty = 1;
+                }
+            }
+            const int dmg = zapyourself(obj, false);
+            if (dmg) {
+                if (hero_broke) {
+                    losehp(dmg, "自分自身で杖を壊してダメージを受け", KILLED_BY);
+                } else {
+                    losehp(dmg, "杖の爆発で", KILLED_BY_AN);
+                }
+            }
+            flags.status_dirty = 1;
+        } else if (monster *m = level.monster_grid[x][y]; m && !m->buried && m->hp > 0) {
+            (void)bhitm(m, obj);
+        }
+        if (objects_too && !(obj->kind == WAN_TELEPORTATION && x == u.x && y == u.y)) {
+            if (bhitpile(obj, bhito, x, y)) {
+                flags.status_dirty = 1;
+            }
+        }
+    }
+    if (shop_damage) {
+        pay_for_damage("穴をあける", false);
+    }
+    if (obj->kind == WAN_LIGHT) {
+        litroom(true, obj);
+    }
+    discard();
 }

@@ -23,7 +23,20 @@ extern dig_state digging;
 
 // Applies a pick-axe or mattock: asks a direction and starts digging; 1 when time passed.
 int use_pick_axe(object *obj);
+// Digs in the hero's chosen direction (u.dx, u.dy, u.dz) with the wielded tool.
 int use_pick_axe2(object *obj);
+// The digging occupation: one turn's effort; nonzero to go on.
+int dig();
+// What obj can dig at (x, y): 0 nothing, 1 rock, 2 statue, 3 boulder, 4 door, 5 tree.
+int dig_typ(object *obj, int x, int y);
+// Turns before the hero's dig down in a shop goes through; -1 when not digging in one.
+int holetime();
+// A wall dug through: room floor on a maze level, corridor in a cave outside a town, else a
+// doorway with no door.
+void open_dug_wall(int x, int y);
+// Digging tools: picks (pick-axe, mattock) and axes.
+bool is_pick(const object *obj);
+bool is_axe(const object *obj);
 void watch_dig(monster *mtmp, int x, int y, bool zap);
 // Whether the square may be dug (undiggable stone and walls refuse).
 bool may_dig(int x, int y);
@@ -53,3 +66,9 @@ bool dighole(bool pit_only);
 bool dig_check(monster *madeby, bool verbose, int x, int y);
 // A pit or hole at (x, y) with its effects on whoever stands there.
 void digactualhole(int x, int y, monster *madeby, int ttyp);
+// What flows into a hole dug at (x, y): room floor (nothing), pool, moat or lava.
+int fillholetyp(int x, int y);
+// The ceiling falls around the hero (rockit) or the cave grows.
+void mkcavearea(bool rockit);
+// The grave at the hero's square is dug up.
+void dig_up_grave();

@@ -7,29 +7,43 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/polyself.h"
 #include "combat/weapon.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
+#include "core/cmd.h"
 #include "core/decl.h"
+#include "core/exper.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/record_io.h"
 #include "core/rnd.h"
 #include "display/display.h"
+#include "display/do_name.h"
+#include "display/jconj.h"
 #include "display/jlib.h"
+#include "display/objnam.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkroom.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/teleport.h"
+#include "magic/potion.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/makemon.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
+#include "platform/windows.h"
+#include "society/pray.h"
+#include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
@@ -543,4 +557,620 @@ const char *ceiling(int x, int y) {
         return "水面";
     }
     return built_square(ter) ? "天井" : "上方の岩";
+}
+
+// ---- the engrave command ---------------------------------------------------------------------
+
+namespace {
+
+bool hero_can_see() {
+    return !hero_blind();
+}
+
+bool hero_form_floats() {
+    return youmonst.form && is_floater(youmonst.form);
+}
+
+// The non-space bytes of a text.
+int inked_length(const char *text) {
+    int n = 0;
+    for (const char *p = text; *p; p++) {
+        n += !isspace_8(static_cast<unsigned char>(*p));
+    }
+    return n;
+}
+
+// Cuts the text after `keep` non-space bytes, never inside a two-byte character.
+void cut_after(char *text, int keep) {
+    int n = 0;
+    for (char *p = text; *p; p++) {
+        if (isspace_8(static_cast<unsigned char>(*p))) {
+            continue;
+        }
+        const bool pair = is_kanji1(text, static_cast<int>(p - text)) && p[1];
+        const int bytes = pair ? 2 : 1;
+        if (n + bytes > keep) {
+            *p = '\0';
+            return;
+        }
+        n += bytes;
+        if (pair) {
+            p++;
+        }
+    }
+}
+
+// Each non-space byte may come out wrong, by the kind of writing and the hero's state.
+void garble(char *text, int kind) {
+    for (char *p = text; *p; p++) {
+        if (isspace_8(static_cast<unsigned char>(*p))) {
+            continue;
+        }
+        const bool wrong = ((kind == ENGR_DUST || kind == ENGR_BLOOD) && !rn2(25)) ||
+                           (hero_blind() && !rn2(11)) || (u_has(prop::confusion) && !rn2(7)) ||
+                           (hero_stunned() && !rn2(4)) || (hero_hallucinating() && !rn2(2));
+        if (!wrong) {
+            if (is_kanji1(text, static_cast<int>(p - text)) && p[1]) {
+                p++;
+            }
+            continue;
+        }
+        if (is_kanji1(text, static_cast<int>(p - text)) && p[1]) {
+            jrndm_replace(p);
+            p++;
+        } else {
+            *p = static_cast<char>(33 + rn2(93));
+        }
+    }
+}
+
+// Typed text keeps no control bytes: they would reach the screen raw.
+bool has_control_byte(const char *text) {
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
+        if (*p < 0x20 || *p == 0x7F) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const char *ice_or(int x, int y, const char *on_ice, const char *other) {
+    return is_ice(x, y) ? on_ice : other;
+}
+
+} // namespace
+
+int doengrave() {
+    engraving *old = engr_at(u.x, u.y);
+    multi = 0;
+    nomovemsg = nullptr;
+    const species *form = youmonst.form ? youmonst.form : &mons[PM_HUMAN];
+    int kind = (is_demon(form) || form->mlet == S_VAMPIRE) ? ENGR_BLOOD : ENGR_DUST;
+    const int x = u.x, y = u.y;
+    bool dissolve = false;
+
+    if (u_swallowed()) {
+        monster *eng = u.holder;
+        if (eng && is_animal(eng->form)) {
+            pline("何を書くんだい？「ヨナはここにあり」？");
+            return 0;
+        }
+        if (eng && (eng->form->mlet == S_VORTEX || eng->species_number == PM_AIR_ELEMENTAL)) {
+            You("%sに届かない．", surface(x, y));
+            return 0;
+        }
+        dissolve = true;
+    } else if (is_lava(x, y)) {
+        You("溶岩には書けない！");
+        return 0;
+    } else if (is_pool(x, y) || level.cells[x][y].terrain == TER_FOUNTAIN) {
+        You("水には書けない！");
+        return 0;
+    }
+    if (Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now)) {
+        You("空中には書けない！");
+        return 0;
+    }
+    if (nohands(form) || form->msize == MZ_TINY || form->mlet == S_ANT) {
+        You("何も持てない！");
+        return 0;
+    }
+    if (check_capacity(nullptr)) {
+        return 0;
+    }
+    static const char styluses[] = {ANY_CLASS_CODE, HANDS_CODE, TOOL_CLASS, WEAPON_CLASS,
+                                    WAND_CLASS,     GEM_CLASS,  RING_CLASS, 0};
+    object *stylus = getobj(styluses, "write with");
+    if (!stylus) {
+        return 0;
+    }
+    const bool fingers = stylus == &zeroobj;
+    char writer[OBJ_NAME_BUFSZ];
+    std::snprintf(writer, sizeof writer, "%s",
+                  fingers ? makeplural(body_part(BP_FINGER)) : xname(stylus));
+    if (!fingers && !freehand() && stylus != uwep && !stylus->worn_mask) {
+        pline("%sが空いていないので書けない！", body_part(BP_HAND));
+        return 0;
+    }
+    if (dissolve) {
+        You("%sで%sをくすぐった．", writer, mon_nam(u.holder));
+        Your("メッセージは消えた．．．");
+        return 0;
+    }
+    const bool is_wand = !fingers && stylus->class_code == WAND_CLASS;
+    if (!is_wand && !can_reach_floor()) {
+        You("%sに届かない！", surface(x, y));
+        return 0;
+    }
+    const int here = level.cells[x][y].terrain;
+    if (here == TER_ALTAR) {
+        You("%sを使って祭壇に書こうとした．", writer);
+        altar_wrath(x, y);
+        return 0;
+    }
+    if (here == TER_GRAVE) {
+        if (fingers) {
+            You("%sに小さなしみをつけることしかできなかった．", surface(x, y));
+            return 0;
+        }
+        if (!level.cells[x][y].horizontal) { // a grave not yet disturbed
+            You("不死の者の眠りを妨げた！");
+            level.cells[x][y].horizontal = 1;
+            (void)makemon(&mons[PM_GHOUL], x, y, 0);
+            exercise(A_WIS, false);
+            return 1;
+        }
+    }
+
+    bool ask = true, zapped = false, wipe_old = false, move_old = false, identify = false;
+    bool dazzle = false, overwrite = false;
+    char new_text[ENGR_MAX_LTH] = "";
+    const char *after = nullptr;
+    char after_buf[OBJ_NAME_BUFSZ];
+    const char *floor = surface(x, y);
+    const bool seeing = hero_can_see();
+    auto bug_text = [&](const char *fmt) {
+        if (seeing) {
+            std::snprintf(after_buf, sizeof after_buf, fmt, floor);
+            after = after_buf;
+        }
+    };
+    if (!fingers) {
+        const int cls = stylus->class_code;
+        const int sk = objects[stylus->kind].skill;
+        switch (cls) {
+        case WEAPON_CLASS:
+            if (sk >= P_DAGGER && sk <= P_SABER) {
+                if (stylus->enchantment < -2) {
+                    pline("%sは刃がボロボロで，文字を彫れない．", xname(stylus));
+                } else {
+                    kind = ENGRAVE;
+                }
+            }
+            break;
+        case ARMOR_CLASS:
+            if (sk == ARM_BOOTS) {
+                kind = ENGR_DUST;
+                break;
+            }
+            [[fallthrough]];
+        case BALL_CLASS:
+        case ROCK_CLASS:
+            pline("そんな大きなものを使って文字を刻めない！");
+            ask = false;
+            break;
+        case RING_CLASS:
+        case GEM_CLASS:
+            kind = objects_flag(stylus->kind, KF_HARD) ? ENGRAVE : ENGR_DUST;
+            break;
+        case TOOL_CLASS:
+            if (stylus == ublindf) {
+                pline("ちょっとそれで彫るのは大変だろう，そう思わない？");
+                return 0;
+            }
+            if (objects[stylus->kind].skill == P_LIGHTSABER) {
+                if (stylus->lit) {
+                    kind = BURN;
+                } else {
+                    Your("%sは起動していない！", xname(stylus));
+                    kind = ENGR_DUST;
+                }
+            } else if (stylus->kind == TOWEL) {
+                ask = false;
+                if (old && (old->engr_type == ENGR_DUST || old->engr_type == ENGR_BLOOD ||
+                            old->engr_type == MARK)) {
+                    if (seeing) {
+                        You("メッセージを拭きとった．");
+                    } else {
+                        pline("%sは%sなった．", Yname2(stylus),
+                              ice_or(x, y, "氷づけに", "ほこりまみれに"));
+                    }
+                    wipe_old = true;
+                } else if (old) {
+                    pline("この文字は%sでは拭きとれない．", xname(stylus));
+                } else {
+                    pline("%sは%sなった．", Yname2(stylus),
+                          ice_or(x, y, "氷づけに", "ほこりまみれに"));
+                }
+            } else if (stylus->kind == MAGIC_MARKER) {
+                if (stylus->enchantment < 1) {
+                    Your("マーカは乾ききった．");
+                    kind = ENGR_DUST;
+                } else {
+                    kind = MARK;
+                }
+            }
+            break;
+        case FOOD_CLASS:
+        case SCROLL_CLASS:
+        case SPBOOK_CLASS:
+            Your("%sは%sなった．", xname(stylus), ice_or(x, y, "氷づけに", "汚なく"));
+            ask = false;
+            break;
+        case WAND_CLASS:
+            if (!zappable(stylus)) {
+                if (!can_reach_floor()) {
+                    You("%sに届かない！", floor);
+                    return 0;
+                }
+                break;
+            }
+            check_unpaid(stylus);
+            zapped = true;
+            if (hero_levitating() || hero_form_floats()) {
+                ask = false;
+            }
+            switch (stylus->kind) {
+            case WAN_LIGHT:
+            case WAN_ENLIGHTENMENT:
+            case WAN_SECRET_DOOR_DETECTION:
+            case WAN_CREATE_MONSTER:
+            case WAN_CREATE_HORDE:
+            case WAN_WISHING:
+                zapnodir(stylus);
+                break;
+            case WAN_HEALING:
+            case WAN_EXTRA_HEALING:
+                bug_text("%sの上の虫が元気になったようだ！");
+                break;
+            case WAN_SLOW_MONSTER:
+                bug_text("%sの上の虫の動きが遅くなった！");
+                break;
+            case WAN_SPEED_MONSTER:
+                bug_text("%sの上の虫の動きが速くなった！");
+                break;
+            case WAN_FEAR:
+                bug_text("%sの上の虫が逃げだした！");
+                break;
+            case WAN_SLEEP:
+            case WAN_DEATH:
+                bug_text("%sの上の虫の動きが止まった！");
+                break;
+            case WAN_STRIKING:
+                after = "あなたが書こうとすると杖は抵抗した！";
+                break;
+            case WAN_MAGIC_MISSILE:
+                ask = true;
+                bug_text("%sは散弾で細かい穴だらけになった！");
+                break;
+            case WAN_MAKE_INVISIBLE:
+            case WAN_CANCELLATION:
+                if (old && old->engr_type != HEADSTONE) {
+                    wipe_old = true;
+                    bug_text("%sの上の文字は消えた！");
+                }
+                break;
+            case WAN_COLD:
+                if (seeing) {
+                    after = "氷のかけらが杖からこぼれ落ちた．";
+                }
+                if (old && old->engr_type == BURN) {
+                    wipe_old = true;
+                }
+                break;
+            case WAN_TELEPORTATION:
+                if (old && old->engr_type != HEADSTONE) {
+                    move_old = true;
+                    bug_text("%sの上の文字は消えた！");
+                }
+                break;
+            case WAN_POLYMORPH:
+                if (old) {
+                    wipe_old = true;
+                    if (seeing) {
+                        kind = 0;
+                        (void)random_engraving(new_text);
+                    }
+                }
+                break;
+            case WAN_DRAINING:
+                if (old) {
+                    u_wipe_engr(5);
+                    old = engr_at(x, y);
+                    if (!old) {
+                        bug_text("%sの上の文字は消えた！");
+                    } else if (seeing) {
+                        std::snprintf(new_text, sizeof new_text, "%s", old->engr_txt);
+                        kind = old->engr_type;
+                        wipe_old = true;
+                    }
+                }
+                break;
+            case WAN_DIGGING:
+                kind = ENGRAVE;
+                ask = true;
+                if (!objects_flag(stylus->kind, KF_KIND_KNOWN) && flags.verbose) {
+                    pline("これは穴掘りの杖だ！");
+                }
+                identify = true;
+                after = !seeing             ? "穴が開く音を聞いた！"
+                        : here == TER_GRAVE ? "墓石から破片が飛び散った．"
+                        : is_ice(x, y) ? "氷の表面から氷のかけらが飛び散った．"
+                                       : "砂利が床から飛び散った．";
+                break;
+            case WAN_FIRE:
+            case WAN_FIREBALL:
+                kind = BURN;
+                ask = true;
+                if (!objects_flag(stylus->kind, KF_KIND_KNOWN)) {
+                    pline(stylus->kind == WAN_FIRE ? "これは炎の杖だ！" : "これは火球の杖だ！");
+                }
+                identify = true;
+                after = seeing ? "炎が杖から飛び散った．" : "杖が暖かくなったような気がした．";
+                break;
+            case WAN_LIGHTNING:
+                kind = BURN;
+                ask = true;
+                if (!objects_flag(stylus->kind, KF_KIND_KNOWN)) {
+                    pline("これは雷の杖だ！");
+                }
+                identify = true;
+                if (seeing) {
+                    after = "火花が杖から飛び散った．";
+                    dazzle = true;
+                } else {
+                    after = "パチパチという音を聞いた！";
+                }
+                break;
+            default:
+                break;
+            }
+            break;
+        case VENOM_CLASS:
+            if (flags.debug_mode) {
+                pline("ふむ．これこそ本当の毒舌だ．");
+                kind = ENGR_DUST;
+                break;
+            }
+            [[fallthrough]];
+        case ILLOBJ_CLASS:
+            impossible("You're engraving with an illegal object!");
+            kind = ENGR_DUST;
+            break;
+        default:
+            kind = ENGR_DUST;
+            break;
+        }
+    }
+
+    if (here == TER_GRAVE) {
+        if (kind == ENGRAVE || kind == 0) {
+            kind = HEADSTONE;
+        } else {
+            kind = ENGR_DUST;
+            wipe_old = move_old = false;
+            new_text[0] = '\0';
+        }
+    }
+    if (identify) {
+        discover_object(stylus->kind, true, true);
+        more_experienced(0, 10);
+    }
+    if (move_old && old) {
+        rloc_engr(old);
+        old = nullptr;
+    }
+    if (wipe_old && old) {
+        del_engr(old);
+        old = nullptr;
+    }
+    if (new_text[0]) {
+        make_engr_at(x, y, new_text, moves, kind);
+        pline("刻まれた文字は前と異なるようだ．");
+        ask = false;
+    }
+    if (zapped && stylus->enchantment < 0) {
+        pline("%sは%s塵となった．", xname(stylus), seeing ? "激しく輝き，" : "");
+        if (here != TER_GRAVE) {
+            You("塵で%sに何か書こうとしたが，できなかった．", ice_or(x, y, "霜", "ほこり"));
+        }
+        useup(stylus);
+        return 1;
+    }
+    if (!ask) {
+        if (zapped && !can_reach_floor()) {
+            You("%sに届かない！", floor);
+        }
+        return 1;
+    }
+
+    if (old) {
+        char answer = 'n';
+        if (kind == HEADSTONE) {
+            answer = 'y';
+        } else if (kind == old->engr_type && (!hero_blind() || kind == BURN || kind == ENGRAVE)) {
+            answer = yn_function("何か書き加えますか？", ynqchars, 'y');
+            if (answer == 'q') {
+                pline("え？");
+                return 0;
+            }
+        }
+        if (answer == 'n' || hero_blind()) {
+            const int ot = old->engr_type;
+            if (ot == ENGR_DUST || ot == ENGR_BLOOD || ot == MARK) {
+                if (!hero_blind()) {
+                    pline("%sメッセージを拭きとった．", ot == ENGR_DUST ? "ほこりに書かれている"
+                                                        : ot == ENGR_BLOOD
+                                                            ? "血文字でなぐり書きされている"
+                                                            : "書かれている");
+                    del_engr(old);
+                    old = nullptr;
+                } else {
+                    overwrite = true;
+                }
+            } else if (kind == ENGR_DUST || kind == MARK || kind == ENGR_BLOOD) {
+                You("%sに%sメッセージを拭きとれなかった．", floor,
+                    ot == BURN ? ice_or(x, y, "彫り込まれた", "焼き付けられた") : "刻まれた");
+                return 1;
+            } else if (kind != ot || answer == 'n') {
+                if (!hero_blind() || can_reach_floor()) {
+                    pline("メッセージを上書きしようとした．");
+                }
+                overwrite = true;
+            }
+        }
+    }
+
+    const bool adding = old && !overwrite;
+    const char *place = kind == ENGR_DUST ? ice_or(x, y, "霜", "ほこり") : floor;
+    const char *verb;
+    switch (kind) {
+    case ENGR_DUST:
+        verb = adding ? "書き加える" : "書く";
+        break;
+    case ENGRAVE:
+        verb = adding ? "刻み加える" : "刻む";
+        break;
+    case BURN:
+        verb = adding ? ice_or(x, y, "彫り加える", "焼き付けられている文字に書き加える")
+                      : ice_or(x, y, "彫る", "焼き付ける");
+        break;
+    case MARK:
+        verb = adding ? "落書に書き加える" : "はしり書きする";
+        break;
+    case ENGR_BLOOD:
+        verb = adding ? "なぐり書きに書き加える" : "なぐり書きする";
+        break;
+    case HEADSTONE:
+        verb = adding ? "墓碑銘を刻み加える" : "墓碑銘を刻む";
+        break;
+    default:
+        verb = adding ? "奇妙な文字列に書き加える" : "奇妙な文字列を書く";
+        break;
+    }
+    You("%sで%sに%s．", fingers ? makeplural(body_part(BP_FINGER)) : doname(stylus), place,
+        jpast(verb));
+    char prompt[OBJ_NAME_BUFSZ];
+    std::snprintf(prompt, sizeof prompt, "%sに何と%sか？", place, jpolite(verb));
+    // the port fills a line of 256 bytes at most, the size of the engraving's own buffer
+    char text[ENGR_MAX_LTH] = "";
+    win_getlin(prompt, text);
+    text[ENGR_MAX_LTH - 1] = '\0';
+    int len = inked_length(text);
+    if (len == 0 || std::strchr(text, '\033') || has_control_byte(text)) {
+        if (zapped) {
+            if (!hero_blind()) {
+                pline("%sは輝いたが，徐々に消えていった．", xname(stylus));
+            }
+            return 1;
+        }
+        pline("え？");
+        return 0;
+    }
+    if (!(len == 1 && (std::strchr(text, 'x') || std::strchr(text, 'X')))) {
+        u.conduct.reads_and_writes++;
+    }
+    garble(text, kind);
+    if (overwrite && old) {
+        del_engr(old);
+        old = nullptr;
+    }
+
+    int maxlen = ENGR_MAX_LTH - 1;
+    const char *done = nullptr;
+    switch (kind) {
+    case ENGR_DUST:
+        multi = -(len / 10);
+        done = "あなたはほこりに書き終えた．";
+        break;
+    case ENGRAVE:
+    case HEADSTONE:
+        multi = -(len / 10);
+        if (!fingers && (stylus->class_code == RING_CLASS || stylus->class_code == GEM_CLASS)) {
+            multi = -len;
+        }
+        if (!fingers && stylus->class_code == WEAPON_CLASS &&
+            (stylus->kind != ATHAME || stylus->cursed)) {
+            multi = -len;
+            maxlen = 2 * stylus->enchantment + 7;
+            Your("%sは刃こぼれした．", xname(stylus));
+            if (stylus->unpaid && shop_keeper(*u.shops)) {
+                You("傷をつけてしまったため，無力化してしまったため，賠償しなければならない！");
+                bill_dummy_object(stylus);
+            }
+            if (len > maxlen) {
+                multi = -maxlen;
+                stylus->enchantment = -3;
+            } else {
+                stylus->enchantment =
+                    static_cast<int8_t>(stylus->enchantment - (len < 2 ? 1 : len / 2));
+            }
+        }
+        done = "あなたは刻み終えた．";
+        break;
+    case BURN:
+        multi = -(len / 10);
+        done = ice_or(x, y, "氷へメッセージを彫り終えた．", "床へメッセージを焼き付け終えた．");
+        break;
+    case MARK:
+        multi = -(len / 10);
+        if (!fingers && stylus->kind == MAGIC_MARKER) {
+            maxlen = 2 * stylus->enchantment;
+            if (len > maxlen) {
+                Your("マーカは乾ききった．");
+                stylus->enchantment = 0;
+                multi = -(maxlen / 10);
+            } else {
+                stylus->enchantment =
+                    static_cast<int8_t>(stylus->enchantment - (len < 2 ? 1 : len / 2));
+            }
+        }
+        done = "あなたは迷宮への落書を書き終えた．";
+        break;
+    case ENGR_BLOOD:
+        multi = -(len / 10);
+        done = "はしり書きを書き終えた．";
+        break;
+    default:
+        multi = -(len / 10);
+        done = "あなたは奇妙な刻みを終えた．";
+        break;
+    }
+    if (maxlen < 0) {
+        maxlen = 0;
+    }
+    if (len > maxlen) {
+        cut_after(text, maxlen);
+        if (multi) {
+            done = "これ以上何も書けなかった．";
+        }
+        You("「%s」とまでしか書けなかった．", text);
+    }
+    if (multi) {
+        nomovemsg = done;
+    }
+    char whole[ENGR_MAX_LTH];
+    std::snprintf(whole, sizeof whole, "%s%s", old ? old->engr_txt : "", text);
+    make_engr_at(x, y, whole, moves - multi, kind);
+    if (after) {
+        pline("%s", after);
+    }
+    if (dazzle && !resists_blnd(&youmonst)) {
+        You("まばゆい光で目がくらんだ！");
+        make_blinded(rnd(50), false);
+        if (!hero_blind()) {
+            pline("視界がはっきりした．");
+        }
+    }
+    return 1;
 }

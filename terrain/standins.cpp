@@ -14,8 +14,6 @@
 #include "hero/invent.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
-#include "dungeon/objects.h"
-#include "hero/invent.h"
 #include "society/shk.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
@@ -25,7 +23,6 @@
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
-#include "society/shk.h"
 
 // ---- the apply command's handlers still to come: each says so and uses no turn ----------------
 
@@ -119,16 +116,6 @@ void use_stone(object *obj) {
     tool_not_built();
 }
 
-int do_break_wand(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
-
-int use_pick_axe(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
-
 void apply_lightsaber(object *obj) {
     (void)obj;
     tool_not_built();
@@ -208,10 +195,6 @@ void check_leash(int x, int y) {
 
 // ---- commands of terrain, traps, tools and missiles not built yet -------------------------
 
-int doengrave() {
-    return cmd_not_built();
-}
-
 int dorub() {
     return cmd_not_built();
 }
@@ -250,33 +233,8 @@ void unleash_all() {
 // Stand-ins for the terrain work the level maker needs. Traps are recorded, because level
 // making asks where they are; graves change the terrain; engravings are not kept yet.
 
-void make_grave(int x, int y, const char *text) {
-    (void)text;
-    int8_t &ter = level.cells[x][y].terrain;
-    if ((ter == TER_ROOM || ter == TER_GRAVE) && !t_at(x, y)) {
-        ter = TER_GRAVE;
-    }
-}
-
 // Stand-ins for traps, digging and water: until their code exists they do nothing, so a step
 // onto a trap or into water is a plain step.
-
-int use_pick_axe2(object *obj) {
-    (void)obj;
-    return 0;
-}
-
-void watch_dig(monster *mtmp, int x, int y, bool zap) {
-    (void)mtmp;
-    (void)x;
-    (void)y;
-    (void)zap;
-}
-
-void bury_objs(int x, int y) {
-    (void)x;
-    (void)y;
-}
 
 // Walls marked non-diggable refuse; everything else may be dug.
 bool may_dig(int x, int y) {
@@ -286,10 +244,6 @@ bool may_dig(int x, int y) {
 
 // Stand-ins for the terrain work the timers and countdowns call.
 
-void rot_organic(void *arg, long timeout) {}
-
-void rot_corpse(void *arg, long timeout) {}
-
 void fig_transform(void *arg, long timeout) {}
 
 // Stand-in until living statues are built: the statue stays a statue, as it does when
@@ -297,13 +251,6 @@ void fig_transform(void *arg, long timeout) {}
 // Stand-ins until drawbridges are built: no level has one yet, so none is ever found.
 // ---- what monsters meet on the ground
 
-bool is_digging() {
-    return false;
-}
-bool mdig_tunnel(monster *mon) {
-    (void)mon;
-    return false;
-}
 object *get_mleash(monster *mon) {
     (void)mon;
     return nullptr;
@@ -334,55 +281,8 @@ int number_leashed() {
     return 0;
 }
 
-// Stand-in for burial: nothing is buried yet, so nothing comes back up.
-void unearth_objs(int x, int y) {
-    (void)x;
-    (void)y;
-}
-
-object *bury_an_obj(object *obj) {
-    object *next = obj->link.next_here;
-    obj_extract_self(obj);
-    add_to_buried(obj);
-    return next;
-}
 
 // ---- digging beams, holes, locking magic, broken wands and breaking: still to come
-
-bool dighole(bool pit_only) {
-    (void)pit_only;
-    pline("光線は床を一瞬照らしたが，この世界ではまだ床に穴は開かない．");
-    return false;
-}
-
-bool dig_check(monster *madeby, bool verbose, int x, int y) {
-    (void)madeby;
-    (void)verbose;
-    (void)x;
-    (void)y;
-    return false;
-}
-
-void digactualhole(int x, int y, monster *madeby, int ttyp) {
-    (void)x;
-    (void)y;
-    (void)madeby;
-    (void)ttyp;
-}
-
-// A wand that breaks only crumbles yet: its charges go nowhere.
-void wand_explode(object *obj, bool hero_broke) {
-    (void)hero_broke;
-    pline("しかし，何も起きなかった．．．");
-    if (obj->place == OBJ_INVENT) {
-        useup(obj);
-    } else {
-        if (obj->place != OBJ_FREE) {
-            obj_extract_self(obj);
-        }
-        obfree(obj, nullptr);
-    }
-}
 
 // No leash holds a monster yet.
 void o_unleash(object *leash) {

@@ -158,13 +158,20 @@ TEST(EatE2e, AMealBrokenOffAndSavedIsResumedInTheRestoredGame) {
 }
 
 TEST(EatE2e, AnOldCorpseIsRottenAndMakesTheHeroIll) {
-    // picked up at once, then left to lie in the pack for three hundred turns
+    // picked up at once, then left to lie in the pack for two hundred turns: old enough to be
+    // rotten, not so old that it has rotted away
     game_run run =
-        play("object 23 11 % corpse [jackal]\n", "l\n" + counted(300, 's') + "e\n" + picked());
+        play("object 23 11 % corpse [jackal]\n", "l\n" + counted(200, 's') + "e\n" + picked());
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(row(run, 0).rfind("オェ！この肉は腐っている！", 0), 0u) << run.screen;
     run = play("object 23 11 % corpse [jackal]\n",
-               "l\n" + counted(300, 's') + "e\n" + picked() + "sp\nsp\nsp\ni\n");
+               "l\n" + counted(200, 's') + "e\n" + picked() + "sp\nsp\nsp\ni\n");
+    EXPECT_EQ(run.screen.find("ジャッカルの死体"), std::string::npos) << run.screen;
+}
+
+TEST(EatE2e, ACorpseLeftLongEnoughRotsAwayInThePack) {
+    game_run run = play("object 23 11 % corpse [jackal]\n", "l\n" + counted(400, 's') + "i\n");
+    ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(run.screen.find("ジャッカルの死体"), std::string::npos) << run.screen;
 }
 

@@ -78,7 +78,7 @@ TEST_F(ApplyTest, WhatHasNoUseSaysSoAndTakesNoTime) {
 }
 
 TEST_F(ApplyTest, AToolWhoseUseIsStillToComeSaysSoAndSpendsNoTurn) {
-    const int kinds[] = {OIL_LAMP, TIN_WHISTLE, LEASH, TOWEL, STETHOSCOPE, FIGURINE, PICK_AXE};
+    const int kinds[] = {OIL_LAMP, TIN_WHISTLE, LEASH, TOWEL, STETHOSCOPE, FIGURINE};
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
         object *obj = held(kind);
@@ -86,9 +86,32 @@ TEST_F(ApplyTest, AToolWhoseUseIsStillToComeSaysSoAndSpendsNoTurn) {
         EXPECT_TRUE(was_told("そのコマンドはまだ使えない．"));
         EXPECT_TRUE(res == 0 || flags.turn_used == 0) << "no time passes";
     }
-    object *wand = held(WAN_STRIKING);
-    EXPECT_EQ(apply(wand), 0) << "a wand is broken, not zapped; breaking is still to come";
-    EXPECT_TRUE(was_told("そのコマンドはまだ使えない．"));
+}
+
+TEST_F(ApplyTest, AWandIsBrokenOnlyWhenMeantAndByAStrongHero) {
+    object *wand = held(WAN_NOTHING);
+    wand->enchantment = 3;
+    // applies the wand and answers the question
+    auto break_it = [&](char answer) {
+        told().clear();
+        queued_keys.push_back(wand->letter);
+        queued_keys.push_back(answer);
+        flags.turn_used = 1;
+        return doapply();
+    };
+    EXPECT_EQ(break_it('n'), 0) << "declined: no time";
+    EXPECT_EQ(carrying(WAN_NOTHING), wand);
+
+    u.attr_base[A_STR] = u.attr_max[A_STR] = 9;
+    EXPECT_EQ(break_it('y'), 0) << "too weak: no time";
+    EXPECT_TRUE(was_told("を壊すだけの力がない！"));
+    EXPECT_EQ(carrying(WAN_NOTHING), wand);
+
+    u.attr_base[A_STR] = u.attr_max[A_STR] = 16;
+    EXPECT_EQ(break_it('y'), 1);
+    EXPECT_TRUE(was_told("の上にかかげ二つにへし折った！"));
+    EXPECT_TRUE(was_told("しかし，何も起きなかった．．．"));
+    EXPECT_EQ(carrying(WAN_NOTHING), nullptr) << "the wand is gone";
 }
 
 TEST_F(ApplyTest, ALockToolRefusedStillCostsTheTurn) {
