@@ -193,23 +193,6 @@ int kind_skill(const object *obj) {
     return objects[obj->kind].skill;
 }
 
-// Ammunition and missiles have negative skills: ammunition -26 to -23, missiles -29 to -27.
-bool is_ammo(const object *obj) {
-    int s = kind_skill(obj);
-    return (obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && s >= -26 &&
-           s <= -23;
-}
-
-bool is_missile(const object *obj) {
-    int s = kind_skill(obj);
-    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) && s >= -29 && s <= -27;
-}
-
-bool is_launcher(const object *obj) {
-    int s = kind_skill(obj);
-    return obj->class_code == WEAPON_CLASS && s >= P_BOW && s <= P_CROSSBOW;
-}
-
 bool is_pole(const object *obj) {
     int s = kind_skill(obj);
     return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) &&
@@ -218,13 +201,6 @@ bool is_pole(const object *obj) {
 
 bool is_lightsaber(const object *obj) {
     return kind_skill(obj) == P_LIGHTSABER;
-}
-
-// The ammunition matches the launcher: its skill is the launcher's negated and both kinds
-// name the same ammunition.
-bool ammo_and_launcher(const object *ammo, const object *launcher) {
-    return launcher && is_ammo(ammo) && kind_skill(launcher) == -kind_skill(ammo) &&
-           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
 }
 
 bool is_silver(const object *obj) {
@@ -539,13 +515,13 @@ bool attack(monster *mon) {
 
 // ---- one hit -----------------------------------------------------------------------------------
 
-namespace {
-
 // The enchantment a weapon needs to hurt the monster at all (its highest +N bit).
 int needed_enchantment(const monster *mon) {
     uint32_t r = mon->intrinsics;
     return (r & MR_PLUS4) ? 4 : (r & MR_PLUS3) ? 3 : (r & MR_PLUS2) ? 2 : (r & MR_PLUS1) ? 1 : 0;
 }
+
+namespace {
 
 // The enchantment the hero's form hits as (its highest hit-as bit).
 int form_hits_as() {

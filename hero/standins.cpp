@@ -63,6 +63,9 @@ void dismount_steed(int reason) {
 
 void exercise_steed() {}
 
+// Nobody rides yet, so no steed is ever kicked into a gallop.
+void kick_steed() {}
+
 bool revive_corpse(object *corpse, bool moldy) {
     (void)corpse;
     (void)moldy;

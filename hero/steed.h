@@ -21,6 +21,8 @@ extern bool in_steed_dismounting; // while the hero is being set down from the s
 int doride();
 void dismount_steed(int reason);
 void exercise_steed();
+// The hero kicks the steed: it may gallop, or throw him.
+void kick_steed();
 // Puts a monster on (x, y) of the monster grid.
 void place_monster(monster *mon, int x, int y);
 // The refusal of a rider whose skill is too low to reach the floor.

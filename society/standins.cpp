@@ -62,6 +62,14 @@ int doturn() {
 
 // Stand-ins for quest and shop work still to come: no quest artifact, no usage fees.
 
+// The leader's welcome home waits for the quest's own code: the artifact simply comes back.
+void finish_quest(object *obj) {
+    (void)obj;
+}
+
+// Until temples keep priests no priest is there to anger.
+void angry_priest() {}
+
 bool is_quest_artifact(object *obj) {
     (void)obj;
     return false;

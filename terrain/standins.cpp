@@ -178,33 +178,11 @@ void check_leash(int x, int y) {
 
 // ---- commands of terrain, traps, tools and missiles not built yet -------------------------
 
-int dokick() {
-    return cmd_not_built();
-}
-
 int doengrave() {
     return cmd_not_built();
 }
 
-int dofire() {
-    return cmd_not_built();
-}
-
-int dojump() {
-    return cmd_not_built();
-}
-
-// No jump is made yet: the caller tells the hero nothing happened.
-int jump(int magic) {
-    (void)magic;
-    return 0;
-}
-
 int dorub() {
-    return cmd_not_built();
-}
-
-int dothrow() {
     return cmd_not_built();
 }
 
@@ -308,14 +286,6 @@ bool tinnable(object *corpse) {
            mons[corpse->species].cnutrit;
 }
 
-// Stand-in until throwing lands objects: one let fall from above lies on the hero's square.
-void hitfloor(object *obj) {
-    if (level.cells[u.x][u.y].terrain == TER_ALTAR) {
-        doaltarobj(obj);
-    }
-    dropy(obj);
-}
-
 
 
 int number_leashed() {
@@ -326,22 +296,6 @@ int number_leashed() {
 void unearth_objs(int x, int y) {
     (void)x;
     (void)y;
-}
-
-// Stand-in until hurtling is built: a monster knocked back stays where it is.
-void mhurtle(monster *mon, int dx, int dy, int range) {
-    (void)mon;
-    (void)dx;
-    (void)dy;
-    (void)range;
-}
-
-// Stand-in for the thrown object's to-hit rules against a monster, until throwing is built.
-int omon_adj(monster *mon, object *obj, bool mon_notices) {
-    (void)mon;
-    (void)obj;
-    (void)mon_notices;
-    return 0;
 }
 
 object *bury_an_obj(object *obj) {
@@ -391,19 +345,4 @@ void wand_explode(object *obj, bool hero_broke) {
 // No leash holds a monster yet.
 void o_unleash(object *leash) {
     leash->species = 0;
-}
-
-bool breaks(object *obj, int x, int y) {
-    (void)obj;
-    (void)x;
-    (void)y;
-    return false;
-}
-
-bool hero_breaks(object *obj, int x, int y, bool from_invent) {
-    (void)obj;
-    (void)x;
-    (void)y;
-    (void)from_invent;
-    return false;
 }

@@ -158,6 +158,21 @@ TEST_F(ShopBillTest, TakingBackPartOfAStackLeavesTheRestOwedUnderANewId) {
     EXPECT_EQ(billobjs->id, e->bill[0].object_id);
 }
 
+// An angry keeper asks a third more of everything than a calm one, and only the keeper asking
+// counts: a price quoted with no keeper carries no anger.
+TEST_F(ShopBillTest, AnAngryKeeperAsksAThirdMore) {
+    object *sword = held(LONG_SWORD); // cost 15
+    if (sword->id % 4 == 0) {
+        sword->id++; // no surcharge for an odd-looking unknown
+    }
+    EXPECT_EQ(get_cost(sword, keeper), 15);
+    rile_shk(keeper);
+    EXPECT_EQ(get_cost(sword, keeper), 20);
+    EXPECT_EQ(get_cost(sword, nullptr), 15);
+    pacify_shk(keeper);
+    EXPECT_EQ(get_cost(sword, keeper), 15);
+}
+
 TEST_F(ShopBillTest, AngerRaisesTheBillAndPeaceBringsItBack) {
     object *rock = held(ROCK);
     addtobill(rock, true, false, true);
