@@ -78,7 +78,8 @@ void use_lamp(object *obj) {
         }
         return;
     }
-    if (!is_candle(obj) && obj->age == 0) {
+    // a magic lamp burns on its magic, not its oil: its own test follows
+    if (!is_candle(obj) && obj->kind != MAGIC_LAMP && obj->age == 0) {
         if (obj->kind == BRASS_LANTERN || is_lightsaber(obj->kind)) {
             Your("%sは電池が切れている．", xname(obj));
         } else if (obj->kind == TORCH) {
