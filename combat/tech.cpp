@@ -2,3 +2,12 @@
 #include "combat/tech.h"
 
 tech_slot tech_list[MAXTECH];
+
+bool tech_known(int tech) {
+    for (const tech_slot &slot : tech_list) {
+        if (slot.id == tech) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -10,6 +10,7 @@ enum {
     T_KIII = 2,
     T_FLURRY = 6, // missile flurry
     T_EVISCERATE = 8,
+    T_TURN_UNDEAD = 11,
     T_E_FIST = 15, // elemental fist
     T_PRIMAL_ROAR = 16,
     T_SIGIL_CONTROL = 19,   // steers the hero's rays and storms
@@ -26,6 +27,8 @@ struct tech_slot {
 };
 extern tech_slot tech_list[MAXTECH];
 
+// Whether the hero has learnt the technique.
+bool tech_known(int tech);
 // Whether the technique is in use now (nonzero: its remaining turns).
 int tech_inuse(int tech);
 // Learns and forgets the techniques of the levels between.

@@ -696,6 +696,7 @@ bool potion_hit(monster *mon, object *&obj, hit_state &st) {
     }
     freeinv(obj);
     potionhit(mon, obj, true);
+    obj = nullptr; // gone with the blow: no object is held any more, as after a broken mirror
     if (mon->hp <= 0) {
         return false;
     }

@@ -289,7 +289,7 @@ void new_turn(int wtcap) {
     qz_timeout();
     run_regions();
     dgn_growths(1, 1);
-    if (u.prayer_timeout) {
+    if (u.prayer_timeout > 0) {
         u.prayer_timeout--;
     }
     if (flags.time && !flags.run_style) {

@@ -239,8 +239,12 @@ void second_pass(int argc, char **argv) {
     }
 }
 
-// Level file 0 holds the game's instance number.
+// Level file 0 holds the game's instance number. After a rebuild it still holds the checkpoint
+// the rebuilt save was made from, kept until that save is restored.
 void write_level0() {
+    if (rebuilt_save_pending()) {
+        return;
+    }
     int fd = create_levelfile(0, nullptr);
     if (fd < 0) {
         win_raw_print("Cannot create lock file");
@@ -251,7 +255,7 @@ void write_level0() {
     for (int i = 0; i < 4; i++) {
         bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(kelmpid) >> (8 * i));
     }
-    if (::write(fd, bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes)) {
+    if (host_write(fd, bytes, sizeof bytes) != static_cast<long>(sizeof bytes)) {
         win_raw_print("Cannot create lock file");
     }
     game_close(fd);

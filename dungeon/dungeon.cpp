@@ -422,9 +422,10 @@ int correct_branch_type(const br_desc *br) {
 }
 
 branch_record *add_branch(loader *pd, int target, int declarer, const br_desc *br) {
-    branch_record *b = static_cast<branch_record *>(alloc(sizeof(branch_record)));
-    std::memset(b, 0, sizeof *b);
-    b->id = branch_id++;
+    // worked out in place and allocated only at the end: a description refused on the way (its
+    // range) leaves nothing allocated behind
+    branch_record made{};
+    branch_record *b = &made;
     b->kind = correct_branch_type(br);
 
     int first;
@@ -465,6 +466,9 @@ branch_record *add_branch(loader *pd, int target, int declarer, const br_desc *b
     b->end2.dnum = int8_t(target);
     b->end2.dlevel = int8_t(lev);
     b->end1_up = br->up ? 1 : 0;
+    b = static_cast<branch_record *>(alloc(sizeof(branch_record)));
+    *b = made;
+    b->id = branch_id++;
     insert_branch(b, false);
     return b;
 }

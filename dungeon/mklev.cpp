@@ -4,12 +4,14 @@
 #include "display/getpos.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "combat/tech.h"
 #include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/rnd.h"
@@ -42,6 +44,7 @@
 #include "persist/bones.h"
 #include "persist/end.h"
 #include "platform/windows.h"
+#include "society/priest.h"
 #include "society/shknam.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -112,7 +115,6 @@ void set_pos(map_pos *p, int x, int y) {
     p->x = static_cast<int8_t>(x);
     p->y = static_cast<int8_t>(y);
 }
-
 
 // ---- stairs
 
@@ -1661,9 +1663,13 @@ void mkinvpos(int x, int y, int dist) {
 // blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
 // brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object 5 3 % corpse of
 // cockatrice"); objects are laid before monsters, so a monster that hides under things is made
-// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square. "door
-// <column> <row> [locked] [trapped] [key <artifact>]" makes the closed door laid there locked,
-// booby-trapped or one that only that artifact's key picks. A line "trap
+// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square, "toilet
+// <column> <row>" a toilet; "altar <column> <row> <lawful|neutral|chaotic|unaligned> [temple]"
+// makes an altar of that god, and with temple its room a temple with a priest beside the
+// altar. "hero gold <n>" and "hero alignment <n>" give the hero that purse and that alignment
+// record, "hero technique <n>" the technique of that number. "door <column> <row> [locked]
+// [trapped] [key <artifact>]" makes the closed door laid there locked, booby-trapped or one
+// that only that artifact's key picks. A line "trap
 // <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
 // there, known to the hero when it says seen (not a magic portal: it needs its other end);
 // "shop <column> <row> [bare] <kind>" makes the room holding that square a shop of that kind
@@ -1692,7 +1698,7 @@ struct fixture_monster {
     int energy = -1; // -1: as it was made
     int level = -1;
     bool cancelled = false;
-    bool bare = false;       // made without its kit
+    bool bare = false;      // made without its kit
     int hp = 0, hp_max = 0; // 0: as made
 };
 
@@ -1701,8 +1707,8 @@ struct fixture_object {
     int kind;
     int count;
     int line;
-    int buc = 0;         // 1 blessed, -1 cursed
-    int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
+    int buc = 0;          // 1 blessed, -1 cursed
+    int enchantment = 0;  // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
     int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
     std::string artifact; // the artifact it is made, by its English name
@@ -1747,17 +1753,22 @@ struct fixture_map {
     bool quiet;
     bool filler;
     bool found;
-    long confused; // turns of confusion the hero arrives with
-    long blinded;  // and of blindness
+    long confused;  // turns of confusion the hero arrives with
+    long blinded;   // and of blindness
     long nutrition; // the hero's nutrition on arrival, when given
     long exp_level; // the hero's experience level on arrival, when given
     long hp;        // the hero's hit points on arrival, when given
-    char tune[6];  // of a level laid as the castle: its drawbridge tune; empty otherwise
+    char tune[6];   // of a level laid as the castle: its drawbridge tune; empty otherwise
     std::vector<fixture_trap> drawbridges; // kind: the side of the wall, 4 added when open
     int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
+    std::vector<fixture_object> toilets;
+    std::vector<fixture_object> altars; // kind: the alignment mask; count 1 for a temple
+    long gold = -1;                     // the hero's purse on arrival, when given
+    long technique = 0;                 // a technique the hero knows on arrival, when given
+    long align_record = LONG_MIN;       // the hero's alignment record, when given
     std::vector<fixture_trap> traps;
     std::vector<fixture_door> doors;
     std::vector<fixture_shop> shops;
@@ -2078,6 +2089,56 @@ fixture_map read_fixture(const char *file, int depth) {
             m.nutrition = turns;
             continue;
         }
+        if (std::sscanf(line, "hero gold %ld", &turns) == 1) {
+            if (turns < 0 || turns > 1000000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "gold out of bounds");
+            }
+            m.gold = turns;
+            continue;
+        }
+        if (std::sscanf(line, "hero technique %ld", &turns) == 1) {
+            if (turns < 1 || turns > 100) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a technique of no number");
+            }
+            m.technique = turns;
+            continue;
+        }
+        if (std::sscanf(line, "hero alignment %ld", &turns) == 1) {
+            if (turns < -1000 || turns > 1000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "an alignment record out of bounds");
+            }
+            m.align_record = turns;
+            continue;
+        }
+        if (std::sscanf(line, "toilet %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a toilet off the map");
+            }
+            m.toilets.push_back({col + 1, mrow, 0, 0, lineno});
+            continue;
+        }
+        char god[12] = "", temple[8] = "";
+        if (std::sscanf(line, "altar %d %d %11s %7s", &col, &mrow, god, temple) >= 3) {
+            static const char *const gods[] = {"unaligned", "chaotic", "neutral", "lawful"};
+            static const int masks[] = {AM_NONE, AM_CHAOTIC, AM_NEUTRAL, AM_LAWFUL};
+            int mask = -1;
+            for (int i = 0; i < 4; i++) {
+                if (!std::strcmp(god, gods[i])) {
+                    mask = masks[i];
+                }
+            }
+            if (mask < 0 || (temple[0] && std::strcmp(temple, "temple")) || col < 0 ||
+                col >= COLNO - 2 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "an altar of no god, or off the map");
+            }
+            m.altars.push_back({col + 1, mrow, mask, temple[0] ? 1 : 0, lineno});
+            continue;
+        }
         if (std::sscanf(line, "door %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
             fixture_door fd{col + 1, mrow, false, false, "", lineno};
             const char *rest = line + used;
@@ -2294,6 +2355,21 @@ bool make_fixture_level() {
         u.hp = u.hp_max = static_cast<int32_t>(m.hp);
         flags.status_dirty = true;
     }
+    if (m.gold >= 0) {
+        u.gold = static_cast<int32_t>(m.gold);
+        flags.status_dirty = true;
+    }
+    if (m.technique && !tech_known(static_cast<int>(m.technique))) {
+        for (tech_slot &slot : tech_list) {
+            if (!slot.id) {
+                slot = {static_cast<int32_t>(m.technique), 1, 0, 0, 0};
+                break;
+            }
+        }
+    }
+    if (m.align_record != LONG_MIN) {
+        u.align_record = static_cast<int32_t>(m.align_record);
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -2409,13 +2485,38 @@ bool make_fixture_level() {
         cell.terrain = TER_SINK;
         level.flags.sink_count++;
     }
+    for (const fixture_object &ft : m.toilets) {
+        map_cell &cell = level.cells[ft.x][ft.y];
+        if (cell.terrain != TER_ROOM) {
+            bad_fixture(file, ft.line, "a toilet not on a room's floor");
+        }
+        cell.terrain = TER_TOILET;
+    }
+    for (const fixture_object &fa : m.altars) {
+        map_cell &cell = level.cells[fa.x][fa.y];
+        room *croom = pos_to_room(fa.x, fa.y);
+        if (cell.terrain != TER_ROOM || !croom) {
+            bad_fixture(file, fa.line, "an altar not on a room's floor");
+        }
+        cell.terrain = TER_ALTAR;
+        cell.info = static_cast<uint8_t>(fa.kind);
+        if (fa.count) {
+            if (level.cells[fa.x + 1][fa.y].terrain != TER_ROOM) {
+                bad_fixture(file, fa.line, "a temple altar with no floor east of it");
+            }
+            croom->kind = RM_TEMPLE;
+            priestini(&u.level_now, croom, fa.x, fa.y, false);
+            cell.info |= AM_SHRINE;
+            level.flags.has_temple = 1;
+        }
+    }
     std::vector<std::pair<object *, const fixture_object *>> held;
     for (const fixture_object &fo : m.objects) {
         if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
             bad_fixture(file, fo.line, "an object inside rock or a wall");
         }
-        object *o = fo.held ? mksobj(fo.kind, false, false)
-                            : mksobj_at(fo.kind, fo.x, fo.y, false, false);
+        object *o =
+            fo.held ? mksobj(fo.kind, false, false) : mksobj_at(fo.kind, fo.x, fo.y, false, false);
         if (!o) {
             bad_fixture(file, fo.line, "an object that cannot be made");
         }

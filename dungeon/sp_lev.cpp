@@ -36,6 +36,7 @@
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/version.h"
+#include "society/pray.h"
 #include "society/priest.h"
 #include "society/shk.h"
 #include "society/shknam.h"
@@ -780,14 +781,6 @@ bool on_map(int x, int y) {
 
 int random_lit() {
     return rnd(1 + std::abs(depth(&u.level_now))) < 11 && rn2(77) ? 1 : 0;
-}
-
-int mask_to_align(int mask) {
-    return mask == AM_NONE ? -128 : mask == AM_LAWFUL ? 1 : mask - 2;
-}
-
-int align_to_mask(int a) {
-    return a == -128 ? AM_NONE : a == 1 ? AM_LAWFUL : a + 2;
 }
 
 // The alignment mask an alignment code names.

@@ -99,7 +99,12 @@ inline std::string start_game(const char *dir_template, std::vector<std::string>
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    // The game moves into its directory; the fuzzer writes its crash files relative to where
+    // it was started, so the run goes back there (every file prefix of the game is absolute).
+    char started_in[4096];
+    check(getcwd(started_in, sizeof started_in) != nullptr);
     pcmain(int(args.size()), argv.data());
+    check(chdir(started_in) == 0);
     windowprocs = window_procs{};
     test_support::fill_quiet_port(windowprocs);
     return dir;

@@ -306,16 +306,25 @@ int currentlevel_rewrite() {
 }
 
 void save_currentstate() {
+    begin_checkpoint_batch();
     if (flags.checkpoint) {
         int fd = currentlevel_rewrite();
         if (fd < 0) {
+            end_checkpoint_batch();
             return;
         }
         bufon();
         savelev(fd, ledger_no(&u.level_now), SAVE_WRITE);
         bclose(fd);
+        if (write_failed_at_close()) {
+            // the checkpoint before stays whole with the files it was made with
+            tell_write_failure();
+            end_checkpoint_batch();
+            return;
+        }
     }
     savestateinlock();
+    end_checkpoint_batch();
 }
 
 namespace {
@@ -411,6 +420,15 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     if (on_level(newlevel, &u.level_now)) {
         return;
     }
+    // the level left and the arrival's checkpoint are one moment on file
+    struct batch_guard {
+        batch_guard() {
+            begin_checkpoint_batch();
+        }
+        ~batch_guard() {
+            end_checkpoint_batch();
+        }
+    } batch;
     int fd = currentlevel_rewrite();
     if (fd < 0) {
         return;
@@ -421,6 +439,9 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
 
     // leaving
     check_special_room(true);
+    const uint32_t trap_time = u.trap_time;
+    const uint32_t status_bits = u.status_bits;
+    monster *const holder = u.holder;
     u.trap_time = 0;
     fill_pit(u.x, u.y);
     u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
@@ -439,8 +460,27 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         update_mlstmv();
         bufon();
     }
-    savelev(fd, ledger_no(&u.level_now), no_return ? SAVE_FREE : SAVE_WRITE | SAVE_FREE);
-    bclose(fd);
+    if (no_return) {
+        savelev(fd, ledger_no(&u.level_now), SAVE_FREE);
+        bclose(fd);
+    } else {
+        // written first and freed only once the disk took it: a level that could not be kept
+        // is not left, and the hero stays with the pets that were to follow
+        savelev(fd, ledger_no(&u.level_now), SAVE_WRITE);
+        bclose(fd);
+        if (write_failed_at_close()) {
+            tell_write_failure();
+            losedogs();
+            u.trap_time = trap_time;
+            u.status_bits = status_bits;
+            u.holder = holder;
+            u.level_goto = u.level_now;
+            u.goto_kind = 0;
+            vision_full_recalc = 1;
+            return;
+        }
+        savelev(-1, ledger_no(&u.level_now), SAVE_FREE);
+    }
     if (no_return) {
         for (int l = maxledgerno(); l > 0; l--) {
             delete_levelfile(l);

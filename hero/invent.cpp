@@ -2615,8 +2615,7 @@ const char *dfeature_at(int x, int y, char *buf) {
     } else if (ltyp == TER_TOILET) {
         cmap = S_toilet;
     } else if (ltyp == TER_ALTAR) {
-        int a = cell.info & 0x17;
-        int alignment = a == 0 ? -128 : a == AM_LAWFUL ? 1 : a - 2;
+        int alignment = altar_alignment(x, y);
         std::snprintf(altbuf, sizeof altbuf, "%sの祭壇(%s)", a_gname(), align_str(alignment));
         dfeature = altbuf;
     } else if (at(upstair) || (at(sstairs) && sstairs.up)) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -88,31 +89,77 @@ void host_crash_point() {
     }
 }
 
+namespace {
+
+// The test harness's full disk: with MORVANE_DISK_FREE=n the game's files may hold n bytes more
+// than they did when it started; a write past that fails as on a full disk (ENOSPC), and what a
+// removal, a truncation or a rename over a file gives back is free again. -1: no limit.
+long long &disk_free() {
+    static long long left = [] {
+        const char *v = std::getenv("MORVANE_DISK_FREE");
+        return v ? std::atoll(v) : -1LL;
+    }();
+    return left;
+}
+
+// What removing the file of a host path gives back to the disk.
+void give_back(const std::string &path) {
+    struct stat st;
+    if (disk_free() >= 0 && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_nlink == 1) {
+        disk_free() += static_cast<long long>(st.st_size);
+    }
+}
+
+} // namespace
+
 int host_open(const char *dosname, int flags, int mode) {
     if (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) {
         host_crash_point();
     }
-    return open(host_path(dosname).c_str(), flags, mode);
+    std::string path = host_path(dosname);
+    if (flags & O_TRUNC) {
+        give_back(path);
+    }
+    return open(path.c_str(), flags, mode);
 }
 
 int host_creat(const char *dosname, int mode) {
     host_crash_point();
-    return creat(host_path(dosname).c_str(), static_cast<mode_t>(mode));
+    std::string path = host_path(dosname);
+    give_back(path);
+    return creat(path.c_str(), static_cast<mode_t>(mode));
 }
 
 int host_unlink(const char *dosname) {
     host_crash_point();
-    return unlink(host_path(dosname).c_str());
+    std::string path = host_path(dosname);
+    give_back(path);
+    return unlink(path.c_str());
 }
 
 int host_rename(const char *from, const char *to) {
     host_crash_point();
-    return std::rename(host_path(from).c_str(), host_path(to).c_str());
+    std::string target = host_path(to);
+    give_back(target);
+    return std::rename(host_path(from).c_str(), target.c_str());
 }
 
 long host_write(int fd, const void *buf, size_t n) {
     host_crash_point();
-    return static_cast<long>(write(fd, buf, n));
+    long long &left = disk_free();
+    if (left >= 0 && static_cast<long long>(n) > left) {
+        if (left == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        n = static_cast<size_t>(left); // what fits, as a nearly full disk takes
+    }
+    long w = static_cast<long>(write(fd, buf, n));
+    if (left >= 0 && w > 0) {
+        left -= w;
+    }
+    return w;
 }
 
 int host_chdir(const char *dosname) {

@@ -17,7 +17,9 @@ int host_open(const char *dosname, int flags, int mode = 0); // flags as open(2)
 int host_creat(const char *dosname, int mode);
 int host_unlink(const char *dosname);
 int host_rename(const char *from, const char *to);
-// write(2) on a descriptor of a game file.
+// write(2) on a descriptor of a game file. With MORVANE_DISK_FREE=n (the test harness's full
+// disk) the game's files may grow by n bytes in all, less what removals give back; a write past
+// that takes what fits and then fails with ENOSPC.
 long host_write(int fd, const void *buf, size_t n);
 // The test harness's crash point: with MORVANE_CRASH_AT=n the n-th change to a file (an open
 // for writing, a creation, a write, a rename or a removal) kills the process outright before it

@@ -1,9 +1,12 @@
 // The BIOS keyboard (interrupt 16h) and its buffer, fed by the presenter or a key script.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "machine/internal.h"
@@ -21,6 +24,21 @@ size_t script_next = 0;
 // Moves the next key-script line with keys into the buffer; false when the script is done.
 bool script_feed() {
     while (script_next < script_lines.size()) {
+        // a line "hangup" closes the terminal there, as SIGHUP would: the next key read sees it
+        if (script_lines[script_next] == "hangup") {
+            script_next++;
+            mach_hangup_signal = SIGHUP;
+            return true;
+        }
+        // a line "pause N" is a player who waits N milliseconds before the next key
+        if (script_lines[script_next].rfind("pause ", 0) == 0) {
+            const long ms = std::atol(script_lines[script_next].c_str() + 6);
+            script_next++;
+            if (ms > 0 && ms <= 60000) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            }
+            continue;
+        }
         std::vector<mach_key> keys =
             mach_script_line_keys(script_lines[script_next++], mach_kcode);
         if (!keys.empty()) {

@@ -118,11 +118,15 @@ bool is_axe(const object *obj) {
     return obj && obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == P_AXE;
 }
 
+} // namespace
+
 // The monster sees the hero where he stands.
 bool m_canseeu(monster *mon) {
     return (!hero_invisible() || perceives(mon->form)) && !u_underwater() && !u_buried() &&
            !mon->buried && pos_could_see(mon->x, mon->y);
 }
+
+namespace {
 
 // The hero sees or senses the monster.
 bool hero_notices(monster *mon) {

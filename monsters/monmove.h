@@ -39,3 +39,5 @@ bool onscary(int x, int y, monster *mon);
 void mon_regen(monster *mon, bool digest_meal);
 // The message when a magic of that object kind reaches a disguised mimic.
 void mimic_hit_msg(monster *mtmp, int otyp);
+// The monster sees the hero where he stands.
+bool m_canseeu(monster *mon);

@@ -24,6 +24,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/steed.h"
+#include "machine/host.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -369,6 +370,12 @@ void savebones(object *corpse) {
     update_mlstmv();
     savelev(fd, ledger_no(&u.level_now), SAVE_WRITE | SAVE_FREE);
     bclose(fd);
+    if (write_failed_at_close()) {
+        // bones cut short are none: the temporary file goes, no bones file is made
+        host_unlink(fqname(set_bonestemp_name(), BONESPREFIX, 0));
+        paniclog("savebones", "the bones file could not be written");
+        return;
+    }
     commit_bonesfile(&u.level_now);
     compress_bonesfile();
 }
@@ -393,10 +400,11 @@ bool getbones() {
     char fullname[FQN_MAX_FILENAME];
     std::snprintf(fullname, sizeof fullname, "%s", fqname(bones, BONESPREFIX, 0));
     bool loaded = false;
+    // A bones file this game cannot use is refused by name and kept, as a save file is: it may
+    // be the only copy of another player's level.
+    bool refused = false;
     if (!uptodate(fd, fullname)) {
-        if (!flags.debug_mode) {
-            pline("使えない骨を捨てた．慌てる必要はない．．．");
-        }
+        refused = true; // the stamp's own message named the file
     } else {
         if (flags.debug_mode && yn_function("Get bones?", ynchars, 'n') == 'n') {
             ::close(fd);
@@ -434,12 +442,16 @@ bool getbones() {
             resetobjs(level.object_list, true);
             resetobjs(level.buried_object_list, true);
             loaded = true;
-        } else if (!flags.debug_mode) {
-            pline("使えない骨を捨てた．慌てる必要はない．．．");
+        } else {
+            pline("骨ファイル%sは壊れている．ファイルはそのまま残しておく．", fullname);
+            refused = true;
         }
         program_state.restoring = 0;
     }
     ::close(fd);
+    if (refused) {
+        return false;
+    }
     if (flags.debug_mode && yn_function("Unlink bones?", ynchars, 'n') == 'n') {
         compress_bonesfile();
         return loaded;

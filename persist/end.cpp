@@ -170,7 +170,14 @@ size_t escape_log_text(const char *text, char *out, size_t size) {
 
 void panic(const char *str, ...) {
     if (program_state.panicking++) {
-        abort(); // a panic while handling a panic: nothing more can be trusted
+        // A panic while handling a panic (the save it tried failed in its turn): nothing more
+        // is tried, and the game's files stay as they are for a recovery.
+        static bool leaving = false;
+        if (!leaving) {
+            leaving = true;
+            std::exit(EXIT_FAILURE);
+        }
+        std::_Exit(EXIT_FAILURE);
     }
     if (iflags.window_inited) {
         panic_print("\r\nOops...");
@@ -1097,7 +1104,9 @@ void hangup_end() {
     if (program_state.something_worth_saving && !program_state.gameover) {
         (void)dosave0(false);
     }
-    if (levelfile0_held()) {
+    // A restore under way has put the game into its level files and checkpoint already (the
+    // save file is gone): they stay for the next start to recover.
+    if (levelfile0_held() && !program_state.restoring) {
         clearlocks();
     }
     iflags.window_inited = 0;

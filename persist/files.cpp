@@ -11,8 +11,8 @@
 #include "core/decl.h"
 #include "core/role.h"
 #include "display/pline.h"
-#include "dungeon/level.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/level.h"
 #include "machine/host.h"
 #include "persist/end.h"
 #include "persist/version.h"
@@ -37,7 +37,7 @@ int lf0_hold = -1;
 
 constexpr int LEVELFILE_MODE = 0660;
 constexpr int MAX_LEDGER_FILES = 255; // ledger numbers a level file name can carry
-constexpr int SUFFIX_ROOM = 12; // "." and the digits of any int, with the terminating zero
+constexpr int SUFFIX_ROOM = 12;       // "." and the digits of any int, with the terminating zero
 
 // Files written under a temporary name and put in place when closed, so that a write that
 // fails part way leaves the previous file whole.
@@ -45,11 +45,21 @@ struct pending_file {
     int fd;
     char tmpname[FQN_MAX_FILENAME + 4];
     char finalname[FQN_MAX_FILENAME];
-    int hold; // level file 0 only: a descriptor on the new file that carries the game's hold
+    int hold;   // level file 0 only: a descriptor on the new file that carries the game's hold
+    int ledger; // the level file's ledger number; -1 for any other file
 };
 constexpr int MAX_PENDING = 8;
 pending_file pending[MAX_PENDING] = {};
 bool pending_init = false;
+
+// A checkpoint is one moment: the level files written on the way to it are kept whole beside
+// their names until level file 0 holds the checkpoint that goes with them. Level file 0 is
+// first put under the name below (the moment a recovery rolls forward from), then the level
+// files take their places, then level file 0 its own.
+int batch_depth = 0;
+bool staged[MAXLINFO] = {};
+bool levelfile0_owned = false; // level file 0 holds this game's instance number
+constexpr const char *COMMIT_SUFFIX = ".new";
 
 pending_file *find_pending(int fd) {
     if (!pending_init) {
@@ -110,8 +120,35 @@ int create_replacing(const char *name, int mode) {
         }
         slot->fd = fd;
         slot->hold = -1;
+        slot->ledger = -1;
     }
     return fd;
+}
+
+// The name a level file is written under before it takes its place.
+const char *staged_name(int ledger, char *buf, size_t size) {
+    const char *fq = levelfile_name(ledger);
+    if (snprintf(buf, size, "%s.tmp", fq) >= static_cast<int>(size)) {
+        return nullptr;
+    }
+    return buf;
+}
+
+// Puts every staged level file in its place; false (with errno) when one did not move.
+bool place_staged() {
+    bool ok = true;
+    for (int ledger = 1; ledger < MAXLINFO; ledger++) {
+        if (!staged[ledger]) {
+            continue;
+        }
+        staged[ledger] = false;
+        char tmp[FQN_MAX_FILENAME + 4];
+        if (!staged_name(ledger, tmp, sizeof tmp) ||
+            host_rename(tmp, levelfile_name(ledger)) != 0) {
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 // Where the level-file suffix goes in name: at its last '.', or at its end; never so far that
@@ -227,8 +264,14 @@ int create_levelfile(int ledger, char *errbuf) {
         fd = open_levelfile_exclusively(fq, O_WRONLY | O_CREAT | O_TRUNC);
     } else {
         fd = create_replacing(fq, LEVELFILE_MODE);
+        if (pending_file *p = fd >= 0 ? find_pending(fd) : nullptr) {
+            p->ledger = ledger;
+        }
     }
     if (fd >= 0) {
+        if (ledger == 0) {
+            levelfile0_owned = true;
+        }
         level_info[ledger] |= LEVEL_FILE_EXISTS;
     } else {
         levelfile_error(errbuf, ledger);
@@ -248,8 +291,11 @@ int open_levelfile(int ledger, char *errbuf) {
     set_levelfile_name(lock, ledger);
     const char *fq = fqname(lock, LEVELPREFIX, 0);
     int fd;
+    char tmp[FQN_MAX_FILENAME + 4];
     if (ledger == 0) {
         fd = open_levelfile_exclusively(fq, O_RDONLY);
+    } else if (staged[ledger] && staged_name(ledger, tmp, sizeof tmp)) {
+        fd = host_open(tmp, O_RDONLY); // written since the last checkpoint
     } else {
         fd = host_open(fq, O_RDONLY);
     }
@@ -270,12 +316,16 @@ void delete_levelfile(int ledger) {
     const char *fq = fqname(lock, LEVELPREFIX, 0);
     if (ledger == 0) {
         really_close();
+        levelfile0_owned = false;
     }
+    staged[ledger] = false;
     host_unlink(fq);
     // and what a rewrite cut short by a panic may have left beside it
-    char tmp[FQN_MAX_FILENAME + 4];
-    if (snprintf(tmp, sizeof tmp, "%s.tmp", fq) < static_cast<int>(sizeof tmp)) {
-        host_unlink(tmp);
+    for (const char *suffix : {".tmp", COMMIT_SUFFIX}) {
+        char tmp[FQN_MAX_FILENAME + 4];
+        if (snprintf(tmp, sizeof tmp, "%s%s", fq, suffix) < static_cast<int>(sizeof tmp)) {
+            host_unlink(tmp);
+        }
     }
     level_info[ledger] &= static_cast<uint8_t>(~LEVEL_FILE_EXISTS);
 }
@@ -328,7 +378,7 @@ const char *descriptor_name(int fd) {
 }
 
 bool levelfile0_held() {
-    return lf0_hold >= 0;
+    return lf0_hold >= 0 && levelfile0_owned;
 }
 
 void really_close() {
@@ -350,7 +400,28 @@ int game_close(int fd) {
     int r = ::close(fd);
     if (p) {
         p->fd = -1;
-        if (r == 0) {
+        if (r == 0 && p->ledger > 0 && batch_depth > 0) {
+            staged[p->ledger] = true; // whole, and in place with the checkpoint that follows
+            return 0;
+        }
+        if (p->ledger > 0) {
+            staged[p->ledger] = false; // the file written under the same name goes in place
+        }
+        if (r == 0 && p->hold >= 0) {
+            // level file 0 under its committing name first: from here a recovery rolls forward
+            char commit[FQN_MAX_FILENAME + 4];
+            snprintf(commit, sizeof commit, "%s%s", p->finalname, COMMIT_SUFFIX);
+            r = host_rename(p->tmpname, commit);
+            if (r == 0) {
+                bool placed = place_staged();
+                r = host_rename(commit, p->finalname);
+                if (r == 0 && !placed) {
+                    r = -1;
+                }
+            } else {
+                host_unlink(p->tmpname);
+            }
+        } else if (r == 0) {
             r = host_rename(p->tmpname, p->finalname);
         }
         if (r != 0) {
@@ -384,6 +455,48 @@ void abandon_file(int fd) {
     ::close(fd);
 }
 
+int reopen_for_reading(int fd) {
+    pending_file *p = fd >= 0 ? find_pending(fd) : nullptr;
+    return p ? host_open(p->tmpname, O_RDONLY) : -1;
+}
+
+void begin_checkpoint_batch() {
+    batch_depth++;
+}
+
+void end_checkpoint_batch() {
+    // Level files no checkpoint took (checkpointing is off, or the disk refused it) stay beside
+    // their names: the game reads them there, and the next checkpoint puts them in place. Until
+    // then the files in place are still those of the last checkpoint, for a recovery.
+    if (batch_depth > 0) {
+        batch_depth--;
+    }
+}
+
+void settle_interrupted_checkpoint() {
+    char commit[FQN_MAX_FILENAME + 4];
+    snprintf(commit, sizeof commit, "%s%s", levelfile_name(0), COMMIT_SUFFIX);
+    const bool committed = host_exists(commit);
+    for (int ledger = 1; ledger <= MAX_LEDGER_FILES; ledger++) {
+        char tmp[FQN_MAX_FILENAME + 4];
+        if (!staged_name(ledger, tmp, sizeof tmp) || !host_exists(tmp)) {
+            continue;
+        }
+        if (committed) {
+            host_rename(tmp, levelfile_name(ledger));
+        } else {
+            host_unlink(tmp);
+        }
+    }
+    char tmp0[FQN_MAX_FILENAME + 4];
+    if (staged_name(0, tmp0, sizeof tmp0)) {
+        host_unlink(tmp0);
+    }
+    if (committed) {
+        host_rename(commit, levelfile_name(0));
+    }
+}
+
 int rewrite_levelfile0(char *errbuf) {
     if (errbuf) {
         *errbuf = '\0';
@@ -409,19 +522,23 @@ int rewrite_levelfile0(char *errbuf) {
     }
     if (fd < 0) {
         levelfile_error(errbuf, 0);
+    } else {
+        levelfile0_owned = true;
     }
     return fd;
 }
 
 void clear_leftover_levelfiles() {
     for (int ledger = MAX_LEDGER_FILES; ledger >= 0; ledger--) {
-        const char *fq = levelfile_name(ledger);
-        host_unlink(fq);
         char tmp[FQN_MAX_FILENAME + 4];
-        if (snprintf(tmp, sizeof tmp, "%s.tmp", fq) < static_cast<int>(sizeof tmp)) {
+        if (staged_name(ledger, tmp, sizeof tmp)) {
             host_unlink(tmp);
         }
+        host_unlink(levelfile_name(ledger));
     }
+    char commit[FQN_MAX_FILENAME + 4];
+    snprintf(commit, sizeof commit, "%s%s", levelfile_name(0), COMMIT_SUFFIX);
+    host_unlink(commit);
 }
 
 const char *levelfile_name(int ledger) {

@@ -16,7 +16,8 @@ enum {
     FQN_MAX_FILENAME = 512,     // bytes of each of them
     BONES_NAME_SIZE = 12,       // the `bones` buffer
     SAVEF_SIZE = 80,            // the save file's base name
-    LEVELFILE_ERRBUF_SIZE = 256 // callers of create/open_levelfile give at least this much
+    LEVELFILE_ERRBUF_SIZE = 256, // callers of create/open_levelfile give at least this much
+    LEVELFILE0_ID_SIZE = 8       // level file 0 no longer than this holds no checkpoint
 };
 
 extern char fqn_filename_buffer[FQN_NUMBUF][FQN_MAX_FILENAME];
@@ -60,9 +61,20 @@ int game_close(int fd);
 // Closes a file being written under a temporary name without putting it in place: the file
 // it was to replace stays as it was.
 void abandon_file(int fd);
+// A second descriptor, for reading, on what a file written under a temporary name holds so far;
+// -1 when fd is not such a file.
+int reopen_for_reading(int fd);
 // Creates the new contents of level file 0 beside it; closed with game_close, the new file takes
 // the old one's place and the game's hold with it. Failure: -1, with the level-file failure text.
 int rewrite_levelfile0(char *errbuf);
+// The level files written between the two calls take their places together with the next
+// checkpoint that is written: a game killed in between is recovered as it was at one checkpoint
+// or the other, never with files of both. Calls nest.
+void begin_checkpoint_batch();
+void end_checkpoint_batch();
+// At start-up, before a left game is looked at: finishes a checkpoint that was put in place when
+// its game was killed, or drops the level files of one that was not.
+void settle_interrupted_checkpoint();
 // Removes every level file of the player's name, level file 0 included, by name: the files a game
 // that ended without its program left behind.
 void clear_leftover_levelfiles();

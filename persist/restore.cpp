@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "combat/artifact.h"
@@ -36,6 +37,7 @@
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
 #include "machine/host.h"
 #include "magic/eat.h"
 #include "terrain/apply.h"
@@ -198,13 +200,18 @@ bool hero_record_ok() {
            u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
            species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
            u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
-           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok();
+           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok() &&
+           u.luck >= -10 && u.luck <= 10 && u.prayer_timeout >= 0 && u.god_anger >= 0 &&
+           u.divine_protection >= 0 && u.god_gifts >= 0;
 }
 
 bool flags_record_ok() {
+    // a save taken on the way of a travel holds the travel's run style
+    const bool run_ok =
+        (flags.run_style >= 0 && flags.run_style <= 3) || flags.run_style == RUN_TRAVEL;
     return flags.moon_phase >= 0 && flags.moon_phase <= 7 && flags.pickup_burden >= 0 &&
-           flags.pickup_burden <= 5 && flags.run_style >= 0 && flags.run_style <= 3 &&
-           flags.pantheon_role >= -1 && flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
+           flags.pickup_burden <= 5 && run_ok && flags.pantheon_role >= -1 &&
+           flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
 }
 
 // Every object of the chain says it lies where the chain keeps it.
@@ -424,6 +431,12 @@ int restlevelfile(int fd, int ledger) {
     bufon();
     savelev(nfd, ledger, SAVE_WRITE | SAVE_FREE);
     bclose(nfd);
+    if (write_failed_at_close()) {
+        // The save file is still whole and is kept: the next start restores it again.
+        tell_write_failure();
+        win_display_qzwindow(WIN_MESSAGE, true);
+        error("%s", "");
+    }
     return 2;
 }
 
@@ -433,8 +446,20 @@ void inven_inuse(bool quietly) {
         if (o->kind == GOLD_PIECE) {
             if (!o->in_use) {
                 impossible("inven_inuse: !in_use gold in inventory");
+                useupall(o);
+                continue;
             }
-            useupall(o);
+            // the purse a menu showed among the pack when the game was saved: the gold itself
+            // stayed in the hero's purse all along, and only the picture of it goes
+            for (object **link = &invent; *link; link = &(*link)->next) {
+                if (*link == o) {
+                    *link = o->next;
+                    break;
+                }
+            }
+            o->next = nullptr;
+            o->place = OBJ_FREE;
+            dealloc_obj(o);
             continue;
         }
         if (o->in_use) {
@@ -450,9 +475,46 @@ namespace {
 
 char refused_name[FQN_MAX_FILENAME];
 
+// A save rebuilt from the files of a killed game, piece by piece: where each file's bytes end in
+// it, so that a refusal names the file that is damaged. The files stay until the save is
+// restored.
+struct rebuilt_piece {
+    long end;
+    std::string name;
+};
+std::vector<rebuilt_piece> rebuilt_pieces;
+
+// The file of the rebuilt save that holds the byte at `offset`.
+const char *rebuilt_file_at(long offset) {
+    for (const rebuilt_piece &p : rebuilt_pieces) {
+        if (offset < p.end) {
+            return p.name.c_str();
+        }
+    }
+    return rebuilt_pieces.empty() ? refused_name : rebuilt_pieces.back().name.c_str();
+}
+
 // A save that cannot be restored is kept for whatever can still read it; the player is told
 // which file it is, and a new game starts.
 int refuse_save(int fd, restore_snapshot &snap, bool told) {
+    if (!rebuilt_pieces.empty() && !told) {
+        // A save rebuilt from the level files is refused for the file it was made from: that
+        // file is named, the rebuilt save goes, and every file of the game stays as it was for
+        // another try. No new game may start over them.
+        // where the reading stopped tells the file; one that ended early stops at the end
+        mread_mark at{};
+        static char damaged[FQN_MAX_FILENAME];
+        std::snprintf(damaged, sizeof damaged, "%s",
+                      mread_tell(fd, &at) ? rebuilt_file_at(at.offset)
+                                          : rebuilt_pieces.back().name.c_str());
+        pline("%sは壊れている．ファイルはそのまま残しておく．", damaged);
+        win_display_qzwindow(WIN_MESSAGE, true);
+        game_close(fd);
+        delete_savefile();
+        rebuilt_pieces.clear();
+        really_close();
+        error("Cannot recover the game: %s is damaged. Every file is kept as it was.", damaged);
+    }
     if (!told) {
         pline("セーブファイル%sは壊れている．ファイルはそのまま残しておく．", refused_name);
     }
@@ -658,6 +720,7 @@ int dorecover(int fd) {
     }
     getlev_followed = false;
     game_close(fd);
+    rebuilt_pieces.clear();
     restlevelstate(uint32_t(stuck), uint32_t(steed));
     relink_meal();
     // the checkpoint comes last, once every level file it refers to is in place
@@ -699,33 +762,37 @@ namespace {
 constexpr int COPY_CHUNK = 16384;
 constexpr int MAX_LEDGER = 255;
 
-// Copies everything left in one descriptor to the other; false when a read fails or a write
-// takes less than was read.
-bool copy_bytes(int from, int to) {
+} // namespace
+
+long copy_bytes(int from, int to) {
     static char buf[COPY_CHUNK];
+    long total = 0;
     for (;;) {
         ssize_t n = ::read(from, buf, sizeof buf);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
-            return false;
+            return -1;
         }
         if (n == 0) {
-            return true;
+            return total;
         }
+        total += long(n);
         for (ssize_t done = 0; done < n;) {
             ssize_t w = host_write(to, buf + done, size_t(n - done));
             if (w < 0 && errno == EINTR) {
                 continue;
             }
             if (w <= 0) {
-                return false;
+                return -1;
             }
             done += w;
         }
     }
 }
+
+namespace {
 
 bool read_exact(int fd, void *buf, size_t n) {
     size_t got = 0;
@@ -796,9 +863,20 @@ int recover_savefile() {
     }
     // The current level, then the rest of level file 0 (the game state), then every other
     // level behind its ledger number.
-    ok = copy_bytes(lfd, sfd) && copy_bytes(gfd, sfd);
+    std::vector<rebuilt_piece> pieces;
+    long written = long(sizeof stamp);
+    auto piece = [&](int from, int ledger) {
+        long n = copy_bytes(from, sfd);
+        if (n < 0) {
+            return false;
+        }
+        written += n;
+        pieces.push_back({written, levelfile_name(ledger)});
+        return true;
+    };
+    pieces.push_back({written, levelfile_name(0)});
+    ok = piece(lfd, here) && piece(gfd, 0);
     ::close(lfd);
-    std::vector<int> copied = {here};
     for (int ledger = 1; ok && ledger <= MAX_LEDGER; ledger++) {
         if (ledger == here) {
             continue;
@@ -808,9 +886,10 @@ int recover_savefile() {
             continue;
         }
         uint8_t led = uint8_t(ledger);
-        ok = host_write(sfd, &led, 1) == 1 && copy_bytes(fd, sfd);
+        ok = host_write(sfd, &led, 1) == 1;
+        written += ok ? 1 : 0;
+        ok = ok && piece(fd, ledger);
         ::close(fd);
-        copied.push_back(ledger);
     }
     if (!ok) {
         raw_printf("\nError writing %s; recovery failed.", SAVEF);
@@ -824,12 +903,14 @@ int recover_savefile() {
         return 0;
     }
     really_close();
-    // only now that the save file is in place, whole, do the files it was made from go
-    for (int ledger : copied) {
-        host_unlink(levelfile_name(ledger));
-    }
-    host_unlink(levelfile_name(0));
+    // The files it was made from stay until the save is restored: the restore writes them
+    // anew, and a refusal leaves them for another try.
+    rebuilt_pieces = pieces;
     return 1;
+}
+
+bool rebuilt_save_pending() {
+    return !rebuilt_pieces.empty();
 }
 
 bool save_supersedes_checkpoint() {
@@ -857,5 +938,5 @@ bool save_supersedes_checkpoint() {
         return false;
     }
     // level file 0 with nothing after the instance number and the ledger holds no checkpoint
-    return lock_size <= 8 || save_time >= lock_time;
+    return lock_size <= LEVELFILE0_ID_SIZE || save_time >= lock_time;
 }

@@ -21,6 +21,11 @@ fruit_entry *loadfruitchn(int fd, bool *ok);
 
 // Rebuilds the save file from an interrupted game's level files; nonzero on success.
 int recover_savefile();
+// Copies everything left in one descriptor to the other in pieces; the bytes copied, or -1 when
+// a read fails or a write takes less than was read (errno tells why).
+long copy_bytes(int from, int to);
+// A save rebuilt at this start-up waits to be restored; level file 0 still holds its checkpoint.
+bool rebuilt_save_pending();
 // True when the player's save file is whole and at least as new as the checkpoint that level
 // file 0 holds (or level file 0 holds none): the save is then the game to go on with, and the
 // level files left beside it are stale.

@@ -27,6 +27,7 @@
 #include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
+#include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
@@ -36,9 +37,11 @@
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/savelev.h"
 #include "persist/version.h"
@@ -69,11 +72,31 @@ int mreadfd = -1;
 
 namespace {
 
-// The descriptor whose buffered write failed, so that the panic names its file.
-int unwritten_fd = -1;
+// A write the disk did not take: the descriptor, why, and the file's name, kept until the file
+// is closed. Nothing more goes to that descriptor, and its close puts nothing in place.
+int failed_fd = -1;
+int failed_errno = 0;
+char failed_name[FQN_MAX_FILENAME] = "";
+// What the last close found: the file's name and the cause, for the one message about it.
+bool last_close_failed = false;
+char told_name[FQN_MAX_FILENAME] = "";
+int told_errno = 0;
+
+void note_write_failure(int fd) {
+    if (failed_fd == fd) {
+        return;
+    }
+    failed_fd = fd;
+    failed_errno = errno ? errno : EIO;
+    const char *name = descriptor_name(fd);
+    std::snprintf(failed_name, sizeof failed_name, "%s", name ? name : "?");
+}
 
 // One plain write of the whole block; a descriptor interrupted by a signal is written on.
 long write_all(int fd, const void *buf, size_t n) {
+    if (fd == failed_fd) {
+        return -1;
+    }
     const unsigned char *p = static_cast<const unsigned char *>(buf);
     size_t done = 0;
     while (done < n) {
@@ -86,21 +109,33 @@ long write_all(int fd, const void *buf, size_t n) {
         }
         done += static_cast<size_t>(w);
     }
+    if (done < n) {
+        note_write_failure(fd);
+    }
     return static_cast<long>(done);
 }
 
 void bputc(unsigned char c) {
     if (outbufp >= RECORD_BUFSZ) {
-        // A full buffer that does not reach the file is the same loss as a short final write:
-        // the buffer is still counted full, so bclose ends in the unwritten-data panic.
-        if (write_all(bwritefd, outbuf, RECORD_BUFSZ) != RECORD_BUFSZ) {
-            unwritten_fd = bwritefd;
-            bclose(bwritefd);
-        }
+        // a buffer the disk did not take is dropped: the file is abandoned at its close
+        (void)write_all(bwritefd, outbuf, RECORD_BUFSZ);
         outbufp = 0;
     }
     outbuf[outbufp++] = c;
 }
+
+} // namespace
+
+bool write_failed_at_close() {
+    return last_close_failed;
+}
+
+void tell_write_failure() {
+    pline("%sに書き込めなかった(%s)．元のファイルはそのまま残っている．", told_name,
+          std::strerror(told_errno));
+}
+
+namespace {
 
 int mgetc() {
     if (inbufp >= inbufsz) {
@@ -132,15 +167,13 @@ void bufon() {
 }
 
 void bufoff() {
-    if (outbufp) {
-        outbufp = 0;
-        const char *name = descriptor_name(unwritten_fd);
-        unwritten_fd = -1;
-        if (name) {
-            panic("closing file with buffered data still unwritten (%s)", name);
-        }
-        panic("closing file with buffered data still unwritten");
+    // Bytes still buffered were never flushed to their file: it is as short as one the disk
+    // refused, and is abandoned at its close.
+    if (outbufp && bwritefd >= 0) {
+        errno = EIO;
+        note_write_failure(bwritefd);
     }
+    outbufp = 0;
     outrunlength = -1;
     compressing = false;
 }
@@ -153,35 +186,37 @@ void bflush(int fd) {
         outrunlength = -1;
     }
     if (outbufp) {
-        if (write_all(fd, outbuf, outbufp) != outbufp) {
-            unwritten_fd = fd;
-            bclose(fd);
-        }
+        (void)write_all(fd, outbuf, outbufp);
     }
     outbufp = 0;
 }
 
 void bclose(int fd) {
     bufoff();
-    // A file the disk did not take at its close is as lost as one whose write fell short.
-    char name[FQN_MAX_FILENAME] = "";
-    if (const char *known = descriptor_name(fd)) {
-        snprintf(name, sizeof name, "%s", known);
+    // A file the disk did not take, at a write or at its close, is not put in place: the file
+    // it was to replace stays as it was, and the caller tells the player.
+    std::snprintf(told_name, sizeof told_name, "%s",
+                  descriptor_name(fd) ? descriptor_name(fd) : "?");
+    last_close_failed = false;
+    if (fd == failed_fd) {
+        std::snprintf(told_name, sizeof told_name, "%s", failed_name);
+        told_errno = failed_errno;
+        failed_fd = -1;
+        last_close_failed = true;
+        abandon_file(fd);
+        return;
     }
-    if (game_close(fd) != 0 && name[0]) {
-        panic("cannot close file #%d (%s)", fd, name);
+    errno = 0;
+    if (game_close(fd) != 0) {
+        told_errno = errno ? errno : EIO;
+        last_close_failed = true;
     }
 }
 
 void bwrite(int fd, const void *loc, unsigned num) {
     const unsigned char *bp = static_cast<const unsigned char *>(loc);
     if (!compressing) {
-        if (write_all(fd, loc, num) != static_cast<long>(num)) {
-            if (const char *name = descriptor_name(fd)) {
-                panic("cannot write %u bytes to file #%d (%s)", num, fd, name);
-            }
-            panic("cannot write %u bytes to file #%d", num, fd);
-        }
+        (void)write_all(fd, loc, num);
         return;
     }
     bwritefd = fd;
@@ -549,6 +584,50 @@ int dosave() {
     terminate(EXIT_SUCCESS);
 }
 
+namespace {
+
+// The moon and the calendar go back into the luck of a game played on after its save failed.
+void give_back_calendar_luck() {
+    if (flags.moon_phase == 4) {
+        change_luck(1);
+    }
+    if (flags.friday13) {
+        change_luck(-1);
+    }
+}
+
+// A save the disk refused: the part written goes, the old save file and every level file stay,
+// the player is told, and the game goes on. When the level the hero is on had left memory for
+// the others to be read, it comes back from the part of the save already written.
+bool refuse_to_save(int fd, int reread_ledger) {
+    if (reread_ledger > 0) {
+        int rfd = reopen_for_reading(fd);
+        bool back = rfd >= 0 && lseek(rfd, VERSION_STAMP_SIZE, SEEK_SET) == VERSION_STAMP_SIZE;
+        if (back) {
+            minit();
+            back = getlev(rfd, 0, 0, false);
+        }
+        if (rfd >= 0) {
+            ::close(rfd);
+        }
+        if (!back || !restlevelstate(ustuck_id, usteed_id)) {
+            // the files on disk are the game: they stay for a recovery at the next start
+            bufoff();
+            abandon_file(fd);
+            save_in_progress = false;
+            error("The level being saved could not be read back; the game is kept in its files.");
+        }
+    }
+    bclose(fd);
+    save_in_progress = false;
+    tell_write_failure();
+    give_back_calendar_luck();
+    flags.status_dirty = 1;
+    return false;
+}
+
+} // namespace
+
 bool dosave0(bool ask) {
     if (!SAVEF[0] || save_in_progress) {
         return false;
@@ -582,13 +661,27 @@ bool dosave0(bool ask) {
     dots.start("Saving:");
 
     store_version(fd);
+    // A game saved from inside a menu that shows the purse among the pack (a hangup there): the
+    // gold is in the hero's purse all along, and the picture of it is not part of the game.
+    if (invent && invent->class_code == COIN_CLASS && invent->in_use) {
+        purse_out_of_pack(invent);
+    }
+    // Saved in the middle of the monsters' moves (a hangup at a --More-- there): the dead among
+    // them wait to be freed at the end of the moves, and are no part of the level that is kept.
+    dmonsfree();
     ustuck_id = u.holder ? u.holder->id : 0;
     usteed_id = u.steed ? u.steed->id : 0;
     note_meal_for_save(); // the level written next frees a meal lying on the floor
     const level_id here = u.level_now;
     const int here_ledger = ledger_no(&here);
-    savelev(fd, here_ledger, SAVE_WRITE | SAVE_FREE);
-    savegamestate(fd, SAVE_WRITE | SAVE_FREE);
+    // The level the hero is on and the game state are written before anything is freed: a save
+    // the disk refuses there leaves the game as it was, to be played on.
+    savelev(fd, here_ledger, SAVE_WRITE);
+    savegamestate(fd, SAVE_WRITE);
+    if (fd == failed_fd) {
+        return refuse_to_save(fd, 0);
+    }
+    savelev(-1, here_ledger, SAVE_FREE);
 
     // With the level number 0 the other levels read below are neither caught up nor repaired.
     u.level_now = {0, 0};
@@ -627,10 +720,27 @@ bool dosave0(bool ask) {
         int8_t led = int8_t(ledger);
         bwrite(fd, &led, 1);
         savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
+        if (fd == failed_fd) {
+            u.level_now = here;
+            return refuse_to_save(fd, here_ledger);
+        }
+    }
+    bflush(fd);
+    if (fd == failed_fd) {
+        u.level_now = here;
+        return refuse_to_save(fd, here_ledger);
     }
     bclose(fd); // the save file takes its place only now, whole
     save_in_progress = false;
     u.level_now = here;
+    if (write_failed_at_close()) {
+        // closed but not put in place: the level the hero was on has left memory, and the
+        // files on disk (the checkpoint and the level files) are the game, kept for a recovery
+        tell_write_failure();
+        win_display_qzwindow(WIN_MESSAGE, true);
+        error("%s", "");
+    }
+    savegamestate(-1, SAVE_FREE);
     // Only now that the save is in place do the files it was made from go: a save cut short
     // leaves them all for a recovery.
     for (int ledger = last; ledger >= 1; ledger--) {
@@ -696,6 +806,10 @@ void savestateinlock() {
         savegamestate(fd, SAVE_WRITE);
     }
     bclose(fd);
+    if (write_failed_at_close()) {
+        tell_write_failure(); // the checkpoint before stays, with the level files it was made with
+        return;
+    }
     havestate = flags.checkpoint != 0;
 }
 

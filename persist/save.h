@@ -24,6 +24,10 @@ void bufon();
 void bufoff();
 void bflush(int fd);
 void bclose(int fd);
+// Whether the file the last bclose closed was refused by the disk (a write or the close failed):
+// it was not put in place. tell_write_failure gives the one message naming it and the cause.
+bool write_failed_at_close();
+void tell_write_failure();
 void bwrite(int fd, const void *loc, unsigned num);
 
 void minit();

@@ -1,6 +1,8 @@
 #include "persist/savelev.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -387,6 +389,13 @@ bool monster_fields_ok(const monster *m) {
         !pet_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
         return false;
     }
+    // a priest's or Angel's record names its shrine and altar, which every temple move reads
+    if ((m->is_priest || m->species_number == PM_ALIGNED_PRIEST ||
+         m->species_number == PM_HIGH_PRIEST || m->species_number == PM_ANGEL) &&
+        ext >= PRIEST_EXTENSION_LEN &&
+        !priest_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
+        return false;
+    }
     return true;
 }
 
@@ -619,7 +628,10 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
             }
         }
         if (!frozen && !is_fuel_kind(o->kind)) {
-            o->age += monstermoves - omoves;
+            // both turns come from files another game wrote: the sum is taken wide and kept to
+            // an age an object can have
+            const int64_t age = int64_t(o->age) + int64_t(monstermoves) - int64_t(omoves);
+            o->age = int32_t(std::clamp<int64_t>(age, INT32_MIN, INT32_MAX));
         }
     }
     if (had_contents) {
@@ -1418,7 +1430,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         freefruitchn(oldfruit);
         oldfruit = nullptr;
     } else {
-        catchup_dgn_growths((monstermoves - omoves) / 5);
+        const int64_t rounds = (int64_t(monstermoves) - int64_t(omoves)) / 5;
+        catchup_dgn_growths(int(std::clamp<int64_t>(rounds, INT_MIN, INT_MAX)));
     }
     return true;
 }

@@ -148,11 +148,18 @@ bool parse_entry(const char *line, toptenentry *tt) {
 
 } // namespace
 
+namespace {
+// Set when the last entry read ended the list at a line that is no entry, not at the end of the
+// file: the lines after it would be lost by a rewrite.
+bool record_damaged = false;
+} // namespace
+
 void readentry(FILE *rfile, toptenentry *tt) {
     char line[LINE_BUFSZ];
     toptenentry *next = tt->tt_next;
     *tt = toptenentry{};
     tt->tt_next = next;
+    record_damaged = false;
     if (!std::fgets(line, sizeof line, rfile)) {
         tt->points = 0;
         return;
@@ -160,9 +167,10 @@ void readentry(FILE *rfile, toptenentry *tt) {
     if (!std::strchr(line, '\n') && !std::feof(rfile)) {
         // longer than any line this program writes: a damaged record
         tt->points = 0;
+        record_damaged = true;
         return;
     }
-    (void)parse_entry(line, tt);
+    record_damaged = !parse_entry(line, tt);
 }
 
 void writeentry(FILE *rfile, const toptenentry *tt) {
@@ -353,7 +361,9 @@ void format_entry(int rank, const toptenentry *t1, char *out, size_t size) {
     while (int(std::strlen(text)) > SPLIT_AT - 1) {
         char first[OUT_BUFSZ], rest[OUT_BUFSZ];
         split_japanese(text, first, rest, SPLIT_AT);
-        if (!rest[0]) {
+        // a cut in the first 16 columns (a damaged line of one long word) would not shorten it:
+        // the line is then shown as it stands
+        if (!rest[0] || 16 + std::strlen(rest) >= std::strlen(text)) {
             break;
         }
         add_line(first);
@@ -566,6 +576,19 @@ void topten(int how) {
             FILE *wfile = nullptr;
             char tmpname[FQN_MAX_FILENAME + 8];
             bool write_ok = true;
+            bool kept = false; // the record is left as it was: the score is not in it
+            if (changed && record_damaged) {
+                // entries of other games may follow the line that is none: nothing is written,
+                // and the list shown is the part that could be read
+                char buf[OUT_BUFSZ];
+                std::snprintf(buf, sizeof buf,
+                              "記録ファイル%sは壊れている．ファイルはそのまま残しておく．",
+                              fqname("record", SCOREPREFIX, 0));
+                topten_print(buf);
+                topten_print("");
+                changed = false;
+                kept = true;
+            }
             if (changed) {
                 wfile = open_record_rewrite(tmpname, sizeof tmpname);
                 if (!wfile) {
@@ -574,7 +597,7 @@ void topten(int how) {
                 }
             }
             if (write_ok) {
-                if (!program_state.stopprint && t0_listed) {
+                if (!program_state.stopprint && t0_listed && !kept) {
                     char buf[OUT_BUFSZ];
                     if (rank0 <= 10) {
                         topten_print("あなたはトップ10リストに載った！");

@@ -61,7 +61,7 @@ void error(const char *fmt, ...) {
         win_end_screen();
     }
     // A fatal error before a game exists leaves no lock of it behind.
-    if (levelfile0_held() && !program_state.something_worth_saving) {
+    if (levelfile0_held() && !program_state.something_worth_saving && !program_state.restoring) {
         clearlocks();
     }
     xputc('\n');

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "display/jlib.h"
+#include "display/pline.h"
 #include "machine/host.h"
 #include "persist/files.h"
 #include "persist/restore.h"
@@ -51,6 +53,29 @@ char ask_recover_text() {
 
 } // namespace
 
+namespace {
+
+// Gives the start up without touching the files found: the hold goes, they stay as they are.
+[[noreturn]] void leave_files(const char *fmt, const char *text) {
+    really_close();
+    unlock_file("QZPERM");
+    host_chdir(orgdir);
+    error(fmt, text);
+}
+
+// Holds level file 0 of the name, making it when there is none; its size in *size.
+int hold_levelfile0(const char *path, long long *size) {
+    really_close(); // a hold on the file a rename or a clearing replaced is no hold
+    int fd = open_levelfile_exclusively(path, O_RDWR | O_CREAT);
+    if (fd >= 0) {
+        struct stat st;
+        *size = fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+    }
+    return fd;
+}
+
+} // namespace
+
 void getlock() {
     const bool was_graphics = iflags.graphics_mode != 0;
     if (!lock_file("QZPERM", LOCKPREFIX, 10)) {
@@ -61,68 +86,67 @@ void getlock() {
     set_levelfile_name(lock, 0);
     char path[FQN_MAX_FILENAME];
     std::snprintf(path, sizeof path, "%s", fqname(lock, LEVELPREFIX, 0));
-    // opened as the running game holds it: a file another game holds is a sharing violation
-    int fd = sopen_denyrw(path, O_RDONLY, 0);
+    // The hold on level file 0 is the game's lock, taken before anything of the name is read
+    // or written, and kept: a second start at the same instant finds it held.
+    long long size = 0;
+    int fd = hold_levelfile0(path, &size);
     if (fd < 0 && errno == EACCES) {
         // held: the game of that name is running now, not left over from one that ended
         unlock_file("QZPERM");
         host_chdir(orgdir);
         error("A game under this name is being played now (%s is in use).", path);
     }
-    if (fd < 0 && errno != ENOENT) {
+    if (fd < 0) {
         host_chdir(orgdir);
         std::perror(path);
         unlock_file("QZPERM");
         error("Cannot open %s", path);
     }
-    if (fd >= 0 && save_supersedes_checkpoint()) {
+    if (size > 0) {
+        // a checkpoint its game was putting in place when it was killed is finished first
+        settle_interrupted_checkpoint();
+        fd = hold_levelfile0(path, &size);
+    }
+    if (fd >= 0 && size > 0 && save_supersedes_checkpoint()) {
         // the game was saved after its last checkpoint (the files are what a save cut short at
         // its very end, or a restore cut short, left behind): the save is the game
-        close(fd);
+        really_close();
         clear_leftover_levelfiles();
-        fd = -1;
+        fd = hold_levelfile0(path, &size);
     }
-    if (fd >= 0) {
-        close(fd);
+    if (fd >= 0 && size > 0 && size <= LEVELFILE0_ID_SIZE) {
+        // no hero was ever checkpointed: the game never began, and its name is free again
+        raw_printf("%sは始まる前に終わったゲームのファイルなので，片付けた．", path);
+        win_wait_synch();
+        really_close();
+        clear_leftover_levelfiles();
+        fd = hold_levelfile0(path, &size);
+    }
+    if (fd < 0) {
+        unlock_file("QZPERM");
+        host_chdir(orgdir);
+        error("Cannot open %s", path);
+    }
+    if (size > 0) {
         char answer;
         if (iflags.window_inited) {
             answer = yn_function(recover_question, "yn", 'n');
         } else {
             answer = ask_recover_text();
         }
-        if (answer == 'y' || answer == 'Y') {
-            if (!recover_savefile()) {
-                unlock_file("QZPERM");
-                host_chdir(orgdir);
-                error("Couldn't recover old game.");
-            }
-        } else {
-            unlock_file("QZPERM");
-            host_chdir(orgdir);
-            error("%s", "");
+        if (answer != 'y' && answer != 'Y') {
+            leave_files("%s", "");
+        }
+        if (!recover_savefile()) {
+            leave_files("%s", "Couldn't recover old game.");
+        }
+        // the rebuild made a save of the files; they stay until the save is restored
+        fd = hold_levelfile0(path, &size);
+        if (fd < 0) {
+            leave_files("Cannot open %s", path);
         }
     }
-    fd = host_creat(path, 0660);
     unlock_file("QZPERM");
-    if (fd < 0) {
-        host_chdir(orgdir);
-        error("cannot creat lock file (%s.)", path);
-    }
-    unsigned char pid[4] = {
-        static_cast<unsigned char>(kelmpid & 0xFF),
-        static_cast<unsigned char>((kelmpid >> 8) & 0xFF),
-        static_cast<unsigned char>((kelmpid >> 16) & 0xFF),
-        static_cast<unsigned char>((kelmpid >> 24) & 0xFF),
-    };
-    if (host_write(fd, pid, sizeof pid) != ssize_t(sizeof pid)) {
-        close(fd);
-        host_chdir(orgdir);
-        error("cannot write lock (%s)", path);
-    }
-    if (close(fd) != 0) {
-        host_chdir(orgdir);
-        error("cannot close lock (%s)", path);
-    }
     if (was_graphics && !iflags.graphics_mode) {
         gr_init();
     }

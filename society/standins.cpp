@@ -6,6 +6,7 @@
 #include "combat/polyself.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
@@ -44,19 +45,54 @@ void invault() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
 
+// Until monsters talk, #chat reaches only the temple priests; any other monster's talk is not
+// built yet and takes no time.
 int dotalk() {
-    return cmd_not_built();
-}
-
-int dosacrifice() {
-    return cmd_not_built();
-}
-
-int dopray() {
-    return cmd_not_built();
-}
-
-int doturn() {
+    if (youmonst.form && youmonst.form->sound == MS_SILENT) {
+        pline("あなたは%sなので，話すことができない．",
+              jtrns_mon_gen(mons[u.species_now].mname, flags.female));
+        return 0;
+    }
+    if (u.props[prop::strangled].intrinsic) {
+        You("話せない．あなたは首を絞められている！");
+        return 0;
+    }
+    if (u_swallowed()) {
+        pline("外にいる誰も聞きいれなかった．");
+        return 0;
+    }
+    if (u_underwater()) {
+        pline("水面下では，あなたの話はろくに理解されない．");
+        return 0;
+    }
+    if (!getdir("誰と話しますか？[方向を入れてね]")) {
+        return 0;
+    }
+    if (u.dz) {
+        pline("%s向って話をしても意味がない．", u.dz < 0 ? "上へ" : "下へ");
+        return 0;
+    }
+    if (!u.dx && !u.dy) {
+        pline("迷宮探検者にとって一人言は悪い癖だ．");
+        return 0;
+    }
+    int x = u.x + u.dx, y = u.y + u.dy;
+    monster *mon = isok(x, y) ? level.monster_grid[x][y] : nullptr;
+    if (!mon || mon->buried || mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
+        mon->appearance_kind == M_AP_OBJECT) {
+        return 0;
+    }
+    if ((!mon->can_move || mon->asleep) && !mon->is_priest) {
+        if (canspotmon(mon)) {
+            pline("%sはあなたに気がついていないようだ．", Monnam(mon));
+        }
+        return 0;
+    }
+    mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
+    if (mon->form->sound == MS_PRIEST) {
+        priest_talk(mon);
+        return 1;
+    }
     return cmd_not_built();
 }
 
@@ -66,9 +102,6 @@ int doturn() {
 void finish_quest(object *obj) {
     (void)obj;
 }
-
-// Until temples keep priests no priest is there to anger.
-void angry_priest() {}
 
 bool is_quest_artifact(object *obj) {
     (void)obj;
@@ -107,54 +140,7 @@ bool quest_leader_alive() {
     return false;
 }
 
-void reset_hostility(monster *mon) {
-    (void)mon;
-}
-
-// A minion is made as a plain monster of its species, peaceful when asked, until minions
-// keep an alignment of their own.
-monster *mk_roamer(species *ptr, int alignment, int x, int y, bool peaceful) {
-    (void)alignment;
-    monster *mon = makemon(ptr, x, y, 0);
-    if (mon) {
-        mon->peaceful = peaceful ? 1 : 0;
-        set_malign(mon);
-    }
-    return mon;
-}
-
-;
-
-void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest) {
-    (void)lev;
-    (void)sroom;
-    (void)x;
-    (void)y;
-    (void)high_priest;
-}
-
-// Stand-ins for temples and shop damage: no priest exists yet, so every temple is an untended
-// one and only its feelings are told.
-
-void intemple(int roomno) {
-    (void)roomno;
-    for (const int8_t *r = u.rooms_prev; *r; r++) {
-        if (rooms[*r - ROOMOFFSET].kind == RM_TEMPLE) {
-            return;
-        }
-    }
-    switch (rn2(3)) {
-    case 0:
-        You("ぞっとした．．．");
-        break;
-    case 1:
-        You("見つめられているような気がした．");
-        break;
-    default:
-        pline("あなたの%sを震えが走った．", body_part(BP_LIGHT_HEADED));
-        break;
-    }
-}
+// Stand-ins for shop damage.
 
 void add_damage(int x, int y, long cost) {
     (void)x;
@@ -185,25 +171,10 @@ void pet_distress(monster *mon, int how) {
     (void)how;
 }
 
-// Stand-ins for the temple and shop talk that object and monster names need.
-
-namespace {
-const char *species_text(monster *mon) {
-    if (mon->species_number < 0 || mon->species_number >= NUMMONS) {
-        return "何か";
-    }
-    return jtrns_mon(mons[mon->species_number].mname);
-}
-} // namespace
+// Stand-ins for the shop talk that object names need.
 
 char *shk_your(char *buf, object *obj) {
     std::strcpy(buf, obj->place == OBJ_INVENT ? "あなたの" : "");
-    return buf;
-}
-
-// Until temples exist a priest is named by its species alone.
-char *priestname(monster *mon, char *buf) {
-    std::snprintf(buf, 256, "%s", species_text(mon));
     return buf;
 }
 
@@ -270,20 +241,6 @@ int gd_move(monster *guard) {
     (void)guard;
     return -1;
 }
-int pri_move(monster *priest) {
-    (void)priest;
-    return -1;
-}
-bool p_coaligned(monster *priest) {
-    (void)priest;
-    return false;
-}
-bool in_your_sanctuary(monster *mon, int x, int y) {
-    (void)mon;
-    (void)x;
-    (void)y;
-    return false;
-}
 species *qt_montype() {
     return nullptr;
 }
@@ -312,50 +269,11 @@ void gypsy_init(monster *gypsy) {
     gypsy->peaceful = 1;
     gypsy->asleep = 0;
 }
-void restpriest(monster *priest, bool ghostly) {
-    (void)priest;
-    (void)ghostly;
-}
 
-// Stand-ins until the gods are built: the role's god of an alignment, by name.
-const char *align_gname(int alignment) {
-    const char *god = alignment == 1    ? urole.lgod
-                      : alignment == 0  ? urole.ngod
-                      : alignment == -1 ? urole.cgod
-                                        : "Moloch";
-    if (!god) {
-        god = "Moloch";
-    }
-    if (*god == '_') {
-        god++;
-    }
-    return jtrns_mon(god);
-}
-
-const char *u_gname() {
-    return align_gname(u.align_type);
-}
-
-const char *a_gname() {
-    const map_cell &cell = level.cells[u.x][u.y];
-    if (cell.terrain != TER_ALTAR) {
-        return nullptr;
-    }
-    const int a = cell.info & AM_MASK;
-    return align_gname(a == AM_LAWFUL ? 1 : a == AM_NEUTRAL ? 0 : a == AM_CHAOTIC ? -1 : -128);
-}
-
-// No prayer is answered before prayer is built, so none is safe.
-int can_pray(bool praying) {
-    (void)praying;
-    return 0;
-}
-
-// ---- the end of a game: no vault guard or temple priest exists yet to settle with -------------
+// ---- the end of a game: no vault guard exists yet to settle with ------------------------------
 
 void paygd() {}
 
-void clearpriests() {}
 // ---- what the fight asks of the vault, the quest and the gods ----------------------------------
 
 // No vault guard leaves a fake corridor yet: it may die at once.
@@ -366,11 +284,6 @@ bool grddead(monster *guard) {
 
 void nemdead() {
     quest_status.bits[1] |= 0x40;
-}
-
-void ghod_hitsu(monster *priest) {
-    (void)priest;
-    You_feel("神が見ている気がした．");
 }
 
 void hot_pursuit(monster *shkp) {
@@ -419,18 +332,12 @@ monster *shkcatch(object *obj, int x, int y) {
     return nullptr;
 }
 
-// No trouble is known to prayer yet.
+// Until the unicorn horn counts the troubles it cannot cure, none is counted.
 int unfixable_trouble_count(bool major) {
     (void)major;
     return 0;
 }
 
-// The altar's god does not answer yet: the hero feels the slight all the same.
-void altar_wrath(int x, int y) {
-    (void)x;
-    (void)y;
-    You_feel("罪を感じた．");
-}
 
 // ---- what the shops ask of theft, the Kops, the keepers' moves and their services ---------------
 

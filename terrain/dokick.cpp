@@ -376,8 +376,11 @@ void obj_delivery() {
         if (nx > 0) {
             // flung about before it joins a like stack there, which may free it
             place_object(obj, nx, ny);
-            scatter(nx, ny, rnd(2), 0, obj);
-            stackobj(obj);
+            const uint32_t id = obj->id;
+            scatter(nx, ny, rnd(2), 0, obj); // which stacks what it moves, and may free obj
+            if (object *still = find_oid(id)) {
+                stackobj(still);
+            }
         } else {
             obj->x = obj->y = 0;
             rloco(obj);

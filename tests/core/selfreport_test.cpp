@@ -29,6 +29,8 @@ protected:
         youmonst.form = &mons[u.species_now];
         u.align_type = 0;
         u.align_base[0] = u.align_base[1] = 0;
+        u.were_species = NON_PM;
+        u.prayer_timeout = 300; // a new hero's: too soon for a prayer to be safe
     }
     void TearDown() override {
         u.steed = nullptr;
@@ -116,6 +118,25 @@ TEST_F(SelfReport, StandingByAlignmentRecord) {
     EXPECT_TRUE(has(lines, "あなたの属性値は3である．"));
     EXPECT_TRUE(has(lines, "あなたの運はゼロである．"));
     EXPECT_TRUE(has(lines, "あなたの健康度はゼロである．"));
+}
+
+TEST_F(SelfReport, APrayerIsSafeOnlyWhenTheGodWouldHearIt) {
+    struct row {
+        int timeout;
+        int luck;
+        const char *line;
+    };
+    const row rows[] = {
+        {300, 0, "あなたは安全に祈ることができない．"},
+        {0, 0, "あなたは安全に祈ることができる．"},
+        {0, -1, "あなたは安全に祈ることができない．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.line);
+        u.prayer_timeout = r.timeout;
+        u.luck = static_cast<int8_t>(r.luck);
+        EXPECT_TRUE(has(report(0), r.line));
+    }
 }
 
 TEST_F(SelfReport, DeathsAsTheGameStands) {

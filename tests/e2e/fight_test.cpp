@@ -331,4 +331,15 @@ TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
     }
 }
 
+
+TEST(WieldedPotion, OneOfTheStackBreaksOnTheMonsterAndTheBlowGoesOn) {
+    // a healer wields her four potions of healing and strikes the jackal beside her; the one
+    // that breaks is gone before the rest of the blow is worked out
+    const game_run run = play_laid(small_room_with("monster 23 10 jackal\n"),
+                                   "sp\nsp\nw\ne\nF\nl\nsp\nsp\nsp\ni\n", "Hana-hea-hum-fem");
+    EXPECT_EQ(run.status, 3) << run.out << run.screen;
+    EXPECT_NE(run.screen.find("e - 3本の呪われていない回復の薬(装備している)"), std::string::npos)
+        << run.screen;
+}
+
 } // namespace

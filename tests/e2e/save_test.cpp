@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -244,6 +245,38 @@ TEST(Death, ARecordThatHasNoRoomForTheScoreIsLeftAsItWas) {
     }
 }
 
+TEST(Death, ADamagedRecordIsToldByNameAndKeptWithEveryEntry) {
+    const std::string good = record_line(3000, "Carol", "Sam") + record_line(2000, "Dave", "Pri");
+    const std::string after = record_line(500, "Erin", "Wiz") + record_line(400, "Finn", "Arc");
+    struct damage_case {
+        const char *name;
+        std::string line;
+    };
+    const damage_case cases[] = {
+        {"a line of noise", "\x01\x02 not an entry at all\n"},
+        {"an entry cut short", "0.0.7 900 0 1 1\n"},
+        {"a line longer than any entry", std::string(400, 'x') + "\n"},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        const std::string record = good + c.line + after;
+        write_file(dir.file("record"), record);
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find("recordは壊れている．ファイルはそのまま残しておく．"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("トップ10"), std::string::npos) << run.out;
+        EXPECT_EQ(read_file(dir.file("record")), record);
+    }
+}
+
 // Debug mode, which asks before bones are taken or deleted, so that no draw decides them.
 const std::vector<std::string> kDebugger = {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"};
 
@@ -303,6 +336,48 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     const game_run tricked =
         run_game(kDebugger, dir.path(), {levels, no_pet()}, down_twice + "sp\nsp\nsp\n");
     EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
+}
+
+TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
+    temp_game_dir dir;
+    const game_run died = die_below(dir);
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    const std::string whole = read_file(dir.file("bonD0.2"));
+    // a second game lays only its first level, so that the bones may take the second
+    write_file(dir.file("levels.txt"),
+               std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
+    const auto levels = laid_levels(dir, read_file(dir.file("levels.txt")));
+    struct damage_case {
+        const char *name;
+        std::string bytes;
+    };
+    std::string flipped = whole;
+    for (size_t i = 40; i < flipped.size(); i += 97) {
+        flipped[i] = char(flipped[i] ^ 0x5A);
+    }
+    const damage_case cases[] = {
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"bytes changed all through", flipped},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            if (e.path().filename().string().rfind("tolmen.", 0) == 0) {
+                std::filesystem::remove(e.path());
+            }
+        }
+        write_file(dir.file("bonD0.2"), c.bytes);
+        const game_run found = run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\ny\n");
+        std::string lines; // the message may run over two rows
+        for (const std::string &row : rows_of(found.screen)) {
+            lines += row;
+        }
+        EXPECT_NE(lines.find("bonD0.2は壊れている．ファイルはそのまま残しておく．"),
+                  std::string::npos)
+            << found.screen;
+        EXPECT_NE(found.screen.find("地下:2"), std::string::npos) << found.screen;
+        EXPECT_EQ(read_file(dir.file("bonD0.2")), c.bytes);
+    }
 }
 
 // Eight levels of a room each, their stairs side by side, and the way through them three times
@@ -368,7 +443,8 @@ TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
         const bool checkpointed = exists(dir.file("Alice.0"));
         // level file 0 with nothing past the game's instance number: killed in its start-up,
         // before the first checkpoint
-        const bool started_only = checkpointed && read_file(dir.file("Alice.0")).size() <= 4;
+        const bool started_only = checkpointed && read_file(dir.file("Alice.0")).size() <= 4 &&
+                                  !exists(dir.file("Alice.0.new"));
         std::string left = "left:";
         for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
             left += " " + e.path().filename().string() + "(" +
@@ -376,18 +452,27 @@ TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
         }
         SCOPED_TRACE(left);
 
-        // the next start under the name: the save restored, the checkpoint recovered, a new
-        // game when there was neither, or the rebuild refused when only the lock was written
-        game_run next = run_game(kAlice, dir.path(), {levels}, "y\n^J\nsp\nsp\n");
         if (started_only && !saved) {
-            // no checkpoint to rebuild from: the rebuild says so and leaves the files as they
-            // are, and the game had not begun
-            EXPECT_EQ(next.status, 1) << next.out;
-            EXPECT_NE(next.out.find("Couldn't recover old game."), std::string::npos) << next.out;
-            EXPECT_EQ(read_file(dir.file("Alice.0")).size(), 4u);
+            // no checkpoint: the game never began, so its files are cleared with a word naming
+            // level file 0, and the name starts a new game
+            const game_run told = run_game(kAlice, dir.path(), {levels}, "#\n");
+            std::string lines; // the message may run over two rows
+            for (const std::string &row : rows_of(told.screen)) {
+                lines += row;
+            }
+            EXPECT_NE(lines.find("Alice.0は始まる前に終わったゲームのファイルなので，片付けた．"),
+                      std::string::npos)
+                << told.screen;
+            const game_run next = run_game(kAlice, dir.path(), {levels}, "^J\nsp\nsp\nsp\n");
+            EXPECT_EQ(next.status, 3) << next.out;
+            EXPECT_NE(next.screen.find("地下:"), std::string::npos) << next.out << next.screen;
+            EXPECT_FALSE(exists(dir.file("Alice.1.tmp")));
             given_up++;
             continue;
         }
+        // the next start under the name: the save restored, the checkpoint recovered, or a new
+        // game when there was neither
+        game_run next = run_game(kAlice, dir.path(), {levels}, "y\n^J\nsp\nsp\n");
         if (saved) {
             // the status of the game as it was saved
             const std::vector<std::string> rows = rows_of(next.screen);

@@ -15,9 +15,13 @@ bool file_exists(const std::string &path) {
 
 const char kQuestion[] = "There are files from a game in progress under your name. Recover? [yn]";
 
+// Level file 0 of a game in progress whose checkpoint cannot be read back: the instance
+// number, the hero's level and the first bytes of the save name.
+const std::string kLeftLock = std::string("\x01\x00\x00\x00\x01\x00\x00\x00", 8) + "Alice.sav";
+
 // A game in progress under the name "Alice": its lock and one level file.
 void leave_game(const temp_game_dir &dir) {
-    write_file(dir.file("Alice.0"), std::string("\x01\x00\x00\x00", 4));
+    write_file(dir.file("Alice.0"), kLeftLock);
     write_file(dir.file("Alice.1"), "level one");
 }
 
@@ -56,7 +60,7 @@ TEST(TtyGetlock, AnswersToTheRecoveryQuestion) {
             EXPECT_NE(std::string::npos, run.out.find("\n")) << "an empty line";
         }
         // Nothing of the old game is touched, and the shared lock is given back.
-        EXPECT_EQ(std::string("\x01\x00\x00\x00", 4), read_file(dir.file("Alice.0")));
+        EXPECT_EQ(kLeftLock, read_file(dir.file("Alice.0")));
         EXPECT_EQ("level one", read_file(dir.file("Alice.1")));
         EXPECT_FALSE(file_exists(dir.file("QZPERM_lock")));
     }

@@ -46,8 +46,10 @@ TEST(TtyTerminal, JapaneseTextInEveryConsoleCodeAndTheTerminalAfterAnError) {
     for (char kcode : {'S', 'E', 'J'}) {
         SCOPED_TRACE(std::string("kcode ") + kcode);
         temp_game_dir dir;
-        // A game in progress under the name makes start-up ask and then stop on "n".
-        write_file(dir.file("tester.0"), std::string("\x01\x00\x00\x00", 4));
+        // A game in progress under the name (its checkpoint begun) makes start-up ask and then
+        // stop on "n".
+        write_file(dir.file("tester.0"),
+                   std::string("\x01\x00\x00\x00\x01\x00\x00\x00", 8) + "tester.sav");
         tmux_pane s(std::string("morvane_tty_") + kcode);
         ASSERT_TRUE(s.started());
         start_game(s, dir, kcode);

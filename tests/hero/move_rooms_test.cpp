@@ -1,5 +1,6 @@
 // Arriving on a square: the rooms entered, their one-time messages, and room membership.
 #include "move_fixture.h"
+#include "monsters/mondata.h"
 #include "support/seen.h"
 
 namespace move_test {
@@ -33,6 +34,9 @@ TEST_F(MoveTest, AThroneRoomAnnouncesItselfOnceAndTurnsOrdinary) {
 TEST_F(MoveTest, ATempleSpeaksOnEveryEntry) {
     int r = room_at(10, 5, 15, 8, RM_TEMPLE);
     corridor_at(17, 6);
+    // the ghost an untended temple may raise has its own test; here only the feeling is told
+    const uint8_t ghosts = mvitals[PM_GHOST].mvflags;
+    mvitals[PM_GHOST].mvflags |= G_GENOD;
     for (int pass = 0; pass < 3; pass++) {
         SCOPED_TRACE(pass);
         told().clear();
@@ -47,6 +51,7 @@ TEST_F(MoveTest, ATempleSpeaksOnEveryEntry) {
         check_special_room(false);
     }
     EXPECT_EQ(rooms[r].kind, RM_TEMPLE);
+    mvitals[PM_GHOST].mvflags = ghosts;
 }
 
 TEST_F(MoveTest, EntryMessagesFollowTheRoomKind) {

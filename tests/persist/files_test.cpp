@@ -146,15 +146,13 @@ TEST_F(FilesTest, LevelFileFailuresSayWhichFile) {
 TEST_F(FilesTest, AFailedRewriteLeavesThePreviousLevelFile) {
     snprintf(lock, sizeof lock, "%s", "carol");
     ASSERT_EQ(write_levelfile(2, "the old level"), 0);
-    EXPECT_EXIT(
-        {
-            int fd = create_levelfile(2, nullptr);
-            bufon();
-            bwrite(fd, "half of a new", 13);
-            bclose(fd); // no flush: panics
-        },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "");
+    int fd = create_levelfile(2, nullptr);
+    bufon();
+    bwrite(fd, "half of a new", 13);
+    bclose(fd); // no flush: the file is not whole, and is not put in place
+    EXPECT_TRUE(write_failed_at_close());
     EXPECT_EQ(read_file("carol.2"), "the old level");
+    EXPECT_FALSE(exists("carol.2.tmp"));
 }
 
 TEST_F(FilesTest, DeletingFollowsTheFileExistsBit) {
@@ -387,15 +385,13 @@ TEST_F(SaveFileTest, ASaveIsPutInPlaceOnlyWhenFinished) {
     EXPECT_EQ(read_file("mona.sav"), "first");
     EXPECT_FALSE(exists("mona.sav.tmp"));
 
-    EXPECT_EXIT(
-        {
-            int wfd = create_savefile();
-            bufon();
-            bwrite(wfd, "second, half written", 20);
-            bclose(wfd); // no flush: panics
-        },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "");
+    int wfd = create_savefile();
+    bufon();
+    bwrite(wfd, "second, half written", 20);
+    bclose(wfd); // no flush: not whole, so not put in place
+    EXPECT_TRUE(write_failed_at_close());
     EXPECT_EQ(read_file("mona.sav"), "first");
+    EXPECT_FALSE(exists("mona.sav.tmp"));
 
     fd = create_savefile();
     bufon();

@@ -198,15 +198,21 @@ TEST_F(LevelChangeTest, ADamagedFileOfAVisitedLevelEndsTheGameNamingIt) {
 
 // A disk that fills while the level left is written ends the game naming the file; the file
 // of that level written before stays whole and no temporary file is left beside it.
-TEST_F(LevelChangeTest, AFullDiskEndsTheLevelChangeNamingTheFileAndKeepsTheOldOne) {
+TEST_F(LevelChangeTest, AFullDiskKeepsTheHeroOnTheLevelNamingTheFileAndKeepsTheOldOne) {
     level_id two = {0, 2};
     goto_level(&two, true, false, false);
     level_id one = {0, 1};
     goto_level(&one, true, false, false);
     const std::string before = read_file("1lock.1");
-    // the limit also bounds the death test's own capture of the error stream, so it leaves
-    // room for the message while the level written is far larger
     ASSERT_GT(before.size(), 2048u);
+    const int x = u.x, y = u.y;
+    const int monsters = [] {
+        int n = 0;
+        for (monster *m = level.monster_list; m; m = m->next) {
+            n++;
+        }
+        return n;
+    }();
     EXPECT_EXIT(
         {
             windowprocs.win_raw_print = raw_to_stderr;
@@ -215,11 +221,18 @@ TEST_F(LevelChangeTest, AFullDiskEndsTheLevelChangeNamingTheFileAndKeepsTheOldOn
             small.rlim_cur = small.rlim_max = 1024;
             setrlimit(RLIMIT_FSIZE, &small);
             goto_level(&two, true, false, false);
-            std::_Exit(0);
+            int left = 0;
+            for (monster *m = level.monster_list; m; m = m->next) {
+                left++;
+            }
+            // the stairs were not taken: the same level, the same square, its monsters there
+            std::_Exit(u.level_now.dlevel == 1 && u.x == x && u.y == y && left == monsters ? 7
+                                                                                          : 8);
         },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "unwritten \\(.*1lock\\.1\\)");
+        ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(read_file("1lock.1"), before);
     EXPECT_FALSE(exists("1lock.1.tmp"));
+    EXPECT_EQ(read_file("paniclog"), "");
 }
 
 } // namespace

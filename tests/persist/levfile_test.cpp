@@ -20,6 +20,7 @@
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
+#include "society/priest.h"
 #include "society/shk.h"
 #include "society/shknam.h"
 #include "terrain/trap.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
 #include <unistd.h>
 
 namespace {
@@ -57,6 +59,27 @@ pet_extension *make_first_monster_a_pet() {
     e->old_goal_y = 12;
     e->abuse = 1;
     e->hp_max_penalty = 6;
+    return e;
+}
+
+// The level's monster made the priest of a lawful temple, its shrine on this level.
+priest_extension *make_first_monster_a_priest() {
+    monster *old = level.monster_list;
+    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + PRIEST_EXTENSION_LEN));
+    std::memcpy(static_cast<void *>(m), old, sizeof(monster));
+    m->form = &mons[PM_ALIGNED_PRIEST];
+    m->species_number = m->birth_species = PM_ALIGNED_PRIEST;
+    m->extension_length = PRIEST_EXTENSION_LEN;
+    m->is_priest = 1;
+    m->peaceful = 1;
+    for (object *o = m->inventory; o; o = o->next) {
+        o->link.carrier = m;
+    }
+    level.monster_list = m;
+    level.monster_grid[m->x][m->y] = m;
+    std::free(old);
+    priest_extension *e = reinterpret_cast<priest_extension *>(mon_extension(m));
+    *e = priest_extension{1, uint8_t(ROOMOFFSET), 40, 11, 0, int8_t(LEDGER)}; // lawful
     return e;
 }
 
@@ -340,6 +363,19 @@ TEST_F(LevelFileTest, APetComesBackWithItsTraining) {
     EXPECT_TRUE(first == write_level(SAVE_WRITE)) << "the second writing differs";
 }
 
+TEST_F(LevelFileTest, APriestComesBackWithItsShrine) {
+    build_level();
+    priest_extension sent = *make_first_monster_a_priest();
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    monster *m = level.monster_list;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->is_priest, 1);
+    ASSERT_EQ(m->extension_length, PRIEST_EXTENSION_LEN);
+    EXPECT_EQ(std::memcmp(mon_extension(m), &sent, sizeof sent), 0);
+    EXPECT_TRUE(first == write_level(SAVE_WRITE)) << "the second writing differs";
+}
+
 TEST_F(LevelFileTest, EverythingComesBackInItsPlaceAndOrder) {
     build_level();
     map_cell before[COLNO][ROWNO];
@@ -525,6 +561,12 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
          [] { make_first_monster_a_pet()->hp_max_penalty = -4; }},
         {"pet with stray bits in its killed flag",
          [] { make_first_monster_a_pet()->killed_by_hero = 6; }},
+        {"priest of no alignment there is",
+         [] { make_first_monster_a_priest()->shrine_alignment = 3; }},
+        {"priest whose altar is off the map",
+         [] { make_first_monster_a_priest()->altar_y = ROWNO; }},
+        {"priest of a temple past the rooms",
+         [] { make_first_monster_a_priest()->temple_room = 200; }},
         {"two monsters on one square",
          [] {
              monster *twin = static_cast<monster *>(std::calloc(1, sizeof(monster)));

@@ -82,10 +82,20 @@ TEST_F(PanicTest, TheWindowsAreClosedWhenTheyWereUp) {
     EXPECT_NE(read_file("paniclog").find(": panic window trouble\n"), std::string::npos);
 }
 
-TEST_F(PanicTest, APanicInsideAPanicAbortsAtOnce) {
+// A panic while handling one (its save failed in its turn) starts nothing more: it ends the
+// program at once, and the game's files stay for a recovery.
+TEST_F(PanicTest, APanicInsideAPanicEndsAtOnceAndKeepsTheFiles) {
+    snprintf(lock, sizeof lock, "%s", "kim");
+    ASSERT_GE(create_levelfile(0, nullptr), 0);
+    int fd = create_levelfile(2, nullptr);
+    ASSERT_GE(fd, 0);
+    game_close(fd);
     program_state.panicking = 1;
-    EXPECT_EXIT(panic("again"), ::testing::KilledBySignal(SIGABRT), "");
+    program_state.something_worth_saving = 1;
+    EXPECT_EXIT(panic("again"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_FALSE(exists("paniclog"));
+    EXPECT_TRUE(exists("kim.0"));
+    EXPECT_TRUE(exists("kim.2"));
 }
 
 // A game whose save cannot be made keeps its files: they are all there is to recover it from.

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "persist/end.h"
+#include "persist/files.h"
+#include "dungeon/level.h"
 #include "persist_fixture.h"
 
 namespace {
@@ -153,50 +155,56 @@ TEST_F(RecordsTest, NegativeDescriptorEndsTheProgram) {
 }
 
 // The panic of a forgotten flush leaves its line in the panic log.
-TEST_F(RecordsTest, ClosingWithBufferedDataPanics) {
-    int fd = create("unflushed");
-    bufon();
-    bwrite(fd, "abc", 3);
-    EXPECT_EXIT(bclose(fd), ::testing::ExitedWithCode(EXIT_FAILURE), "");
-    EXPECT_NE(
-        read_file("paniclog").find(": panic closing file with buffered data still unwritten\n"),
-        std::string::npos);
-    outbufp = 0;
-    close(fd);
-}
-
-TEST_F(RecordsTest, ShortPlainWritePanics) {
-    int fd = open("/dev/full", O_WRONLY);
-    ASSERT_GE(fd, 0);
-    EXPECT_EXIT(bwrite(fd, "abcdef", 6), ::testing::ExitedWithCode(EXIT_FAILURE), "");
-    char expect[64];
-    snprintf(expect, sizeof expect, ": panic cannot write 6 bytes to file #%d\n", fd);
-    EXPECT_NE(read_file("paniclog").find(expect), std::string::npos);
-    close(fd);
-}
-
-// The writer touches the file only in whole buffers; one that cannot be written is a panic too.
-TEST_F(RecordsTest, FullBufferThatCannotBeWrittenPanics) {
-    int fd = open("/dev/full", O_WRONLY);
-    ASSERT_GE(fd, 0);
-    bufon();
-    std::string many(300, 'q');
-    EXPECT_EXIT(bwrite(fd, many.data(), 300), ::testing::ExitedWithCode(EXIT_FAILURE), "");
-    EXPECT_NE(read_file("paniclog").find("closing file with buffered data still unwritten"),
-              std::string::npos);
-    close(fd);
-}
-
-TEST_F(RecordsTest, FailedFlushPanicsAndWritesNothingMore) {
-    int fd = open("/dev/full", O_WRONLY);
-    ASSERT_GE(fd, 0);
-    bufon();
-    bwrite(fd, "abc", 3);
-    EXPECT_EXIT(bflush(fd), ::testing::ExitedWithCode(EXIT_FAILURE), "");
-    EXPECT_NE(read_file("paniclog").find("closing file with buffered data still unwritten"),
-              std::string::npos);
-    outbufp = 0;
-    close(fd);
+// A write the disk refuses, in any of the writer's ways, leaves the file it was to replace as it
+// was and is told at the close, naming the file and the cause; nothing panics.
+TEST_F(RecordsTest, AWriteTheDiskRefusesLeavesTheOldFileAndIsTold) {
+    struct refusal {
+        const char *what;
+        bool coded;
+        int bytes;
+        bool flush;
+    };
+    const refusal cases[] = {
+        {"closed with bytes never flushed", true, 3, false},
+        {"a plain write", false, 6, false},
+        {"a full buffer", true, 300, false},
+        {"a flush", true, 3, true},
+    };
+    snprintf(lock, sizeof lock, "%s", "erin");
+    for (const refusal &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file("erin.3", "the old level");
+        level_info[3] |= LEVEL_FILE_EXISTS;
+        int fd = create_levelfile(3, nullptr);
+        ASSERT_GE(fd, 0);
+        int full = open("/dev/full", O_WRONLY);
+        ASSERT_GE(full, 0);
+        if (c.flush || c.bytes > 6 || !c.coded) {
+            ASSERT_EQ(dup2(full, fd), fd); // the disk is full from here on
+        }
+        close(full);
+        if (c.coded) {
+            bufon();
+        }
+        std::string data(static_cast<size_t>(c.bytes), 'q');
+        bwrite(fd, data.data(), static_cast<unsigned>(c.bytes));
+        if (c.flush) {
+            bflush(fd);
+        }
+        bclose(fd);
+        EXPECT_TRUE(write_failed_at_close());
+        EXPECT_EQ(read_file("erin.3"), "the old level");
+        EXPECT_FALSE(exists("erin.3.tmp"));
+        EXPECT_EQ(read_file("paniclog"), "");
+        // the next file is written whole again
+        fd = create_levelfile(3, nullptr);
+        bufon();
+        bwrite(fd, "new", 3);
+        bflush(fd);
+        bclose(fd);
+        EXPECT_FALSE(write_failed_at_close());
+        EXPECT_EQ(read_file("erin.3"), "new");
+    }
 }
 
 } // namespace

@@ -238,6 +238,9 @@ struct trial {
                  u.skills_advanced = 1;
                  u.skill_history[0] = int8_t(P_NUM_SKILLS + 3);
              }},
+            {"luck past its bounds", [] { u.luck = 11; }},
+            {"a negative prayer timeout", [] { u.prayer_timeout = -1; }},
+            {"a negative divine anger", [] { u.god_anger = -5; }},
             {"a moon phase past the last", [] { flags.moon_phase = 9; }},
             {"a pack object of no kind", [] { invent->kind = 9999; }},
             {"two weapons in one hand",

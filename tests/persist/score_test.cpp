@@ -182,6 +182,20 @@ TEST_F(RecordLineTest, AListedLineGivesRankPointsNamePlaceAndHitPoints) {
     EXPECT_EQ(text.substr(text.size() - 7), "- [120]") << test_support::as_utf8(text);
 }
 
+// A damaged record can hold a name of one long word that no cut after the first 16 columns
+// shortens: the line is listed as it stands, and the listing ends.
+TEST_F(RecordLineTest, ALongWordOfADamagedLineIsListedWhole) {
+    test_support::reset_game_state();
+    char out[1024];
+    toptenentry t = sample_entry();
+    std::memset(t.name, 'x', TT_NAME_LEN);
+    t.name[TT_NAME_LEN] = '\0';
+    std::memset(t.death, '{', TT_DEATH_LEN);
+    t.death[TT_DEATH_LEN] = '\0';
+    format_entry(1, &t, out, sizeof out);
+    EXPECT_NE(std::string(out).find(std::string(TT_NAME_LEN, 'x')), std::string::npos) << out;
+}
+
 class TombstoneTest : public PersistTest {
 protected:
     std::vector<std::string> stone(const char *name, long gold, const char *cause) {

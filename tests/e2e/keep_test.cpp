@@ -1,0 +1,472 @@
+// Nothing the player has is lost: saves taken at any moment restore, a game killed at any file
+// change comes back as one consistent moment, and full disks, damaged files and racing starts
+// are told and survived, all through the binary.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/run_game.h"
+
+namespace {
+
+bool exists(const std::string &path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+const std::vector<std::string> kBob = {"-n", "-u", "Bob", "-p", "Valkyrie", "-@"};
+
+TEST(SaveAnyMoment, ASaveRightAfterATravelIsRestored) {
+    // the clocks lay the first level differently; on some the travel is still under way
+    for (const char *clock : {"1704067200", "1704070000", "1704080000", "1705000000"}) {
+        SCOPED_TRACE(clock);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+        const game_run save = run_game(kBob, dir.path(), env, "sp\nsp\nl\nl\n_\n<\n.\nS\ny\n");
+        ASSERT_EQ(save.status, 0) << save.out << save.screen;
+        ASSERT_TRUE(exists(dir.file("Bob.sav")));
+        const game_run back = run_game(kBob, dir.path(), env, "sp\n");
+        EXPECT_EQ(back.screen.find("壊れている"), std::string::npos) << back.screen;
+        // the greeting of a resumed game, not of a new one
+        EXPECT_NE(back.screen.find("のワルキューレだ！"), std::string::npos) << back.screen;
+        EXPECT_FALSE(exists(dir.file("Bob.sav")));
+    }
+}
+
+// Two levels of one lit room, stairs side by side; a towel lies two steps from the up stairs of
+// the first, where no arrival puts the hero, so that the map shows it whenever it is on a floor.
+std::string towel_levels() {
+    const std::string room = "\n\n\n\n\n\n\n\n"
+                             "                    ------------\n"
+                             "                    |..........|\n"
+                             "                    |.<>.......|\n"
+                             "                    |..........|\n"
+                             "                    ------------\n";
+    return "level 1 quiet\nobject 24 10 ( towel\n" + room + "level 2 quiet\n" + room;
+}
+
+const std::vector<std::string> kAlice = {"-n", "-u", "Alice", "-p", "Valkyrie", "-@"};
+
+std::map<std::string, std::string> towel_env(const temp_game_dir &dir) {
+    return {laid_levels(dir, towel_levels()), {"MORVANEOPTIONS", "pettype:none,!autopickup"}};
+}
+
+// The number of file changes the game makes playing `keys` (the harness kills it at the n-th).
+long file_changes(const std::string &keys) {
+    long lo = 0, hi = 1 << 14; // lo changes made at least; a kill at hi never comes
+    while (hi - lo > 1) {
+        const long mid = (lo + hi) / 2;
+        temp_game_dir dir;
+        auto env = towel_env(dir);
+        env["MORVANE_CRASH_AT"] = std::to_string(mid);
+        (run_game(kAlice, dir.path(), env, keys).status == 128 + SIGKILL ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// The map row of the stairs and the towel's square on it.
+constexpr size_t kTowelRow = 11, kTowelColumn = 24;
+
+bool towel_on_map(const std::string &screen) {
+    const std::vector<std::string> rows = rows_of(screen);
+    return rows.size() > kTowelRow && rows[kTowelRow].size() > kTowelColumn &&
+           rows[kTowelRow][kTowelColumn] == '(';
+}
+
+int depth_of(const std::string &screen) {
+    const size_t at = screen.find("地下:");
+    return at == std::string::npos ? 0 : std::atoi(screen.c_str() + at + std::strlen("地下:"));
+}
+
+// The game of the towel levels left in `dir`, started again and played by `keys`. A first start
+// that stops before any key either waits at the recovery question or restores the save, which
+// leaves a game in progress: either way the start after it is asked, and recovers.
+game_run resume(const temp_game_dir &dir, const std::string &keys) {
+    const auto env = towel_env(dir);
+    run_game(kAlice, dir.path(), env, "#\n");
+    return run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n" + keys);
+}
+
+// After a game of the towel levels was killed: looks at the pack and the floor where the hero
+// is, then takes the stairs to the other level and looks at its floor. The towel must be in
+// exactly one place; `least_depth` is the shallowest level the last checkpoint allows.
+void expect_towel_once(const temp_game_dir &dir, int least_depth) {
+    const game_run here = resume(dir, "i\n");
+    ASSERT_EQ(here.status, 3) << here.out << here.screen;
+    EXPECT_EQ(here.screen.find("壊れている"), std::string::npos) << here.screen;
+    const int depth = depth_of(here.screen);
+    ASSERT_TRUE(depth >= least_depth && depth <= 2) << here.screen;
+    const bool in_pack = here.screen.find("タオル") != std::string::npos;
+    const bool floor_here = towel_on_map(here.screen);
+    // the hero stands on the up stairs of the second level, or on either stairs of the first
+    const std::vector<std::string> rows = rows_of(here.screen);
+    ASSERT_GT(rows.size(), kTowelRow);
+    const std::string way = depth == 2                          ? "<\n"
+                            : rows[kTowelRow].find("|.@") == 20 ? "l\n>\n"
+                                                                : ">\n";
+    const game_run there = resume(dir, way);
+    ASSERT_EQ(depth_of(there.screen), 3 - depth) << there.screen;
+    const bool floor_there = towel_on_map(there.screen);
+    EXPECT_EQ(int(in_pack) + int(floor_here) + int(floor_there), 1)
+        << "pack " << in_pack << ", floor of level " << depth << " " << floor_here
+        << ", of the other " << floor_there << "\n"
+        << here.screen << there.screen;
+}
+
+TEST(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    const std::string dropped_below = picked + ">\nl\nl\nd\ne\nh\nh\n";
+    struct change_case {
+        const char *name;
+        std::string before, change;
+        int least_depth; // where the checkpoint before the change has the hero
+    };
+    const change_case cases[] = {
+        {"the stairs down after a pickup", picked, ">\n", 1},
+        {"the stairs up after a drop below", dropped_below, "<\n", 1},
+        {"a save after a pickup and the stairs", picked + ">\n", "S\ny\n", 2},
+    };
+    {
+        temp_game_dir dir;
+        const std::string pack =
+            run_game(kAlice, dir.path(), towel_env(dir), picked + "i\n").screen;
+        ASSERT_NE(pack.find("e - タオル"), std::string::npos) << pack;
+    }
+    for (const change_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const long before = file_changes(c.before);
+        const long after = file_changes(c.before + c.change);
+        ASSERT_GT(after, before + 3);
+        for (long at = before + 1; at <= after; at++) {
+            SCOPED_TRACE("killed at change " + std::to_string(at) + " of " +
+                         std::to_string(before) + ".." + std::to_string(after));
+            temp_game_dir dir;
+            auto env = towel_env(dir);
+            env["MORVANE_CRASH_AT"] = std::to_string(at);
+            ASSERT_EQ(run_game(kAlice, dir.path(), env, c.before + c.change).status, 128 + SIGKILL);
+            expect_towel_once(dir, c.least_depth);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
+    // a game left on the second level, its first level's file damaged in two ways
+    temp_game_dir made;
+    run_game(kAlice, made.path(), towel_env(made), "sp\nl\nl\n,\nh\n>\n");
+    const std::string whole = read_file(made.file("Alice.1"));
+    ASSERT_GT(whole.size(), 40u);
+    std::string changed = whole;
+    for (size_t i = 12; i < changed.size(); i += 7) {
+        changed[i] = char(changed[i] ^ 0x3C);
+    }
+    for (const std::string &damaged : {whole.substr(0, whole.size() / 2), changed}) {
+        temp_game_dir dir;
+        const auto env = towel_env(dir);
+        for (const char *f : {"Alice.0", "Alice.2"}) {
+            write_file(dir.file(f), read_file(made.file(f)));
+        }
+        write_file(dir.file("Alice.1"), damaged);
+        const game_run run = run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(run.status, 1) << run.out << run.screen;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find("Alice.1 is damaged. Every file is kept as it was."), std::string::npos)
+            << run.out;
+        EXPECT_EQ(told.find("Alice.sav is damaged"), std::string::npos) << run.out;
+        // every file as it was, and no new game over them
+        EXPECT_EQ(read_file(dir.file("Alice.0")), read_file(made.file("Alice.0")));
+        EXPECT_EQ(read_file(dir.file("Alice.1")), damaged);
+        EXPECT_EQ(read_file(dir.file("Alice.2")), read_file(made.file("Alice.2")));
+        EXPECT_FALSE(exists(dir.file("Alice.sav")));
+    }
+}
+
+TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
+    // a player who waits a while at the first key: the other start meets the game running. The
+    // wait is long beside the time a start takes on a loaded machine, so that the second start
+    // cannot come only after the first game is over
+    const std::string keys = "pause 3000\nsp\nsp\n";
+    for (int trial = 0; trial < 8; trial++) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        temp_game_dir dir; // the game directory both start in
+        auto env = towel_env(dir);
+        env["ZETHRUNDIR"] = dir.path();
+        temp_game_dir harness[2]; // where each keeps its keys, output and screen
+        std::atomic<int> ready{0};
+        game_run runs[2];
+        auto start = [&](int i) {
+            ready++;
+            while (ready.load() < 2) {
+            }
+            runs[i] = run_game(kAlice, harness[i].path(), env, keys);
+        };
+        std::thread first(start, 0), second(start, 1);
+        first.join();
+        second.join();
+        int played = 0, refused = 0;
+        for (const game_run &r : runs) {
+            EXPECT_EQ(r.screen.find("Recover?"), std::string::npos) << r.screen;
+            if (r.status == 1 &&
+                r.out.find("A game under this name is being played now") != std::string::npos) {
+                refused++;
+            } else if (r.status == 3 || r.status == 0) {
+                played++;
+            } else {
+                ADD_FAILURE() << "status " << r.status << ": " << r.out << r.screen;
+            }
+        }
+        EXPECT_EQ(played, 1) << runs[0].status << " " << runs[0].out << "\n"
+                             << runs[1].status << " " << runs[1].out;
+        EXPECT_EQ(refused, 1);
+    }
+}
+
+// ---- a full disk ---------------------------------------------------------------------------
+
+long file_size(const temp_game_dir &dir, const std::string &name) {
+    return static_cast<long>(read_file(dir.file(name)).size());
+}
+
+// The towel levels played with `free` bytes of disk left to the game's files.
+game_run on_a_small_disk(const temp_game_dir &dir, long free, const std::string &keys) {
+    auto env = towel_env(dir);
+    env["MORVANE_DISK_FREE"] = std::to_string(free);
+    return run_game(kAlice, dir.path(), env, keys);
+}
+
+std::string message_lines(const game_run &run) {
+    std::string lines; // a message may run over two rows
+    for (const std::string &row : rows_of(run.screen)) {
+        lines += row;
+    }
+    return lines;
+}
+
+TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    // the sizes of the files the game writes, on a disk with room
+    temp_game_dir roomy;
+    run_game(kAlice, roomy.path(), towel_env(roomy), picked);
+    const long lock0 = file_size(roomy, "Alice.0"), one = file_size(roomy, "Alice.1");
+    temp_game_dir below;
+    run_game(kAlice, below.path(), towel_env(below), picked + ">\n");
+    const long one_left = file_size(below, "Alice.1"), two = file_size(below, "Alice.2");
+    ASSERT_GT(lock0, 1000);
+    const std::string no_space = "(No space"; // the cause, as the system tells it
+
+    {
+        SCOPED_TRACE("the stairs: room for the start, not for the level left");
+        temp_game_dir dir;
+        const game_run run = on_a_small_disk(dir, 4 + lock0 + one + 40, picked + ">\n");
+        EXPECT_NE(message_lines(run).find("Alice.1に書き込めなかった" + no_space),
+                  std::string::npos)
+            << run.screen;
+        EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen; // not taken
+        EXPECT_EQ(file_size(dir, "Alice.0"), lock0);
+        EXPECT_EQ(file_size(dir, "Alice.1"), one);
+        EXPECT_FALSE(exists(dir.file("Alice.1.tmp")));
+        // the game goes on there, the towel in the pack
+        temp_game_dir again;
+        const game_run on = on_a_small_disk(again, 4 + lock0 + one + 40, picked + ">\nsp\ni\n");
+        EXPECT_NE(on.screen.find("地下:1"), std::string::npos) << on.screen;
+        EXPECT_NE(on.screen.find("e - タオル"), std::string::npos) << on.screen;
+    }
+    {
+        SCOPED_TRACE("the save: the stairs taken, no room for the checkpoint nor the save");
+        temp_game_dir dir;
+        const long free = 4 + lock0 + one + one_left + two + 1000;
+        const game_run run = on_a_small_disk(dir, free, picked + ">\nsp\nS\ny\nsp\ni\n");
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find("地下:2"), std::string::npos) << run.screen;
+        EXPECT_NE(run.screen.find("e - タオル"), std::string::npos) << run.screen;
+        temp_game_dir other;
+        const game_run told = on_a_small_disk(other, free, picked + ">\nsp\nS\ny\n");
+        EXPECT_NE(message_lines(told).find("Alice.savに書き込めなかった" + no_space),
+                  std::string::npos)
+            << told.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav")));
+        EXPECT_FALSE(exists(dir.file("Alice.sav.tmp")));
+        // the checkpoint of the start and its level file stay as they were
+        EXPECT_EQ(file_size(dir, "Alice.0"), lock0);
+        EXPECT_EQ(file_size(dir, "Alice.1"), one);
+    }
+    {
+        SCOPED_TRACE("the start: no room for the first checkpoint");
+        temp_game_dir dir;
+        const game_run run = on_a_small_disk(dir, 100, "#\n");
+        EXPECT_NE(message_lines(run).find("に書き込めなかった" + no_space), std::string::npos)
+            << run.screen;
+        // the game goes on
+        temp_game_dir other;
+        const game_run on = on_a_small_disk(other, 100, "sp\nsp\nsp\nl\n");
+        EXPECT_NE(on.screen.find("地下:1"), std::string::npos) << on.screen;
+    }
+}
+
+// ---- a save taken at any moment -------------------------------------------------------------
+
+// The coded stream of a save file decoded (a zero byte is followed by the count of further
+// zeros), without the version stamp at its head.
+std::string decoded_save(const std::string &file) {
+    std::string out;
+    for (size_t i = 16; i < file.size(); i++) {
+        if (file[i] != 0) {
+            out += file[i];
+            continue;
+        }
+        const size_t more = i + 1 < file.size() ? static_cast<unsigned char>(file[++i]) : 0;
+        out.append(more + 1, '\0');
+    }
+    return out;
+}
+
+// Where the hero record begins in a decoded save: right after the game's flags, found by the
+// inventory order that the flags hold (the default one: no option changes it here).
+size_t hero_record_at(const std::string &save) {
+    const std::string order("\x0c\x05\x02\x03\x07\x09\x0a\x08\x04\x0b\x06\x0d\x0e\x0f\x10", 15);
+    constexpr size_t kOrderInFlags = 132, kFlagsSize = 176;
+    const size_t at = save.find(order);
+    return at == std::string::npos || at < kOrderInFlags ? std::string::npos
+                                                         : at - kOrderInFlags + kFlagsSize;
+}
+
+// What a restore may change, as offsets into the flags and the hero record: it marks the
+// status line for redrawing; the start of the turn loop sets whether a turn was used, the
+// moon's phase and the previous level (a save made before the first turn has them unset), and
+// clears before each of the hero's actions whether the hero moved (a save at a --More-- after a
+// step has it set); the
+// rooms and shops the hero stands in are worked out anew on arrival, and the armour class
+// anew from the worn things put back in their slots (a save made in the greeting of a new game
+// comes before the kit is worn).
+struct save_field {
+    const char *name;
+    int from, to; // relative to the hero record; the flags lie just before it
+};
+constexpr int kFlags = -176;
+const save_field kRestoreChanges[] = {
+    {"flags.status_dirty", kFlags + 4, kFlags + 5},
+    {"flags.turn_used", kFlags + 24, kFlags + 25},
+    {"flags.moon_phase", kFlags + 64, kFlags + 68},
+    {"u.level_prev", 12, 14},
+    {"u.moved", 17, 18},
+    {"u.rooms to u.shops_left", 40, 75},
+    {"u.ac", 1165, 1166},
+};
+
+// The first difference of two decoded saves outside the fields a restore changes; empty when
+// there is none.
+std::string save_difference(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) {
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    }
+    const size_t hero = hero_record_at(a);
+    if (hero == std::string::npos || hero != hero_record_at(b)) {
+        return "no hero record found";
+    }
+    for (size_t i = 0; i < a.size(); i++) {
+        if (a[i] == b[i]) {
+            continue;
+        }
+        const long rel = long(i) - long(hero);
+        bool named = false;
+        for (const save_field &f : kRestoreChanges) {
+            named = named || (rel >= f.from && rel < f.to);
+        }
+        if (!named) {
+            return "byte " + std::to_string(i) + " (hero record " + std::to_string(rel) + ")";
+        }
+    }
+    return "";
+}
+
+TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {
+    // no shell, save, quit, extended command (its quit), suspend, game menu (it saves) or
+    // stairs up out of the dungeon
+    const std::string skip = "!SQ#\x11\x1A<~";
+    constexpr int kClocks = 50, kMoments = 20, kKeys = 300, kThreads = 8;
+    std::mutex lock;
+    std::vector<std::string> faults;
+    int saved = 0;
+    auto play_clock = [&](int c) {
+        const std::string clock = std::to_string(1704067200L + 86413L * c);
+        const std::string keys = random_key_lines(uint32_t(9001 + c), kKeys, skip);
+        std::vector<std::string> lines;
+        for (size_t at = 0, nl; (nl = keys.find('\n', at)) != std::string::npos; at = nl + 1) {
+            lines.push_back(keys.substr(at, nl + 1 - at));
+        }
+        uint32_t draw = uint32_t(c) * 2654435761u + 1;
+        for (int m = 0; m < kMoments; m++) {
+            draw = draw * 1103515245u + 12345u;
+            const size_t cut = 1 + (draw >> 8) % (lines.size() - 1);
+            std::string prefix;
+            for (size_t i = 0; i < cut; i++) {
+                prefix += lines[i];
+            }
+            const std::string where =
+                "clock " + clock + ", hung up after key " + std::to_string(cut) + ": ";
+            temp_game_dir dir;
+            const std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+            const std::vector<std::string> args = {"-n", "-u", "Rnd", "-@"};
+            run_game(args, dir.path(), env, prefix + "hangup\n");
+            if (!exists(dir.file("Rnd.sav"))) {
+                continue; // the game had ended by then
+            }
+            const std::string first = read_file(dir.file("Rnd.sav"));
+            // restored and hung up again at once, twice: the level's traps and engravings come
+            // back in reverse order at each restore, so the second save has them as the first
+            std::string last;
+            std::string fault;
+            for (int round = 0; round < 2 && fault.empty(); round++) {
+                const game_run again = run_game(args, dir.path(), env, "^[\nhangup\n");
+                if (again.out.find("壊れている") != std::string::npos ||
+                    !exists(dir.file("Rnd.sav"))) {
+                    fault = where + "the save was not restored: " + again.out.substr(0, 2000);
+                }
+                last = read_file(dir.file("Rnd.sav"));
+            }
+            if (fault.empty()) {
+                const std::string diff = save_difference(decoded_save(first), decoded_save(last));
+                if (!diff.empty()) {
+                    fault = where + "the saves differ at " + diff;
+                }
+            }
+            std::lock_guard<std::mutex> hold(lock);
+            saved++;
+            if (!fault.empty()) {
+                faults.push_back(fault);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; t++) {
+        threads.emplace_back([&, t] {
+            for (int c = t; c < kClocks; c += kThreads) {
+                play_clock(c);
+            }
+        });
+    }
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    EXPECT_GT(saved, kClocks * kMoments / 2);
+    for (size_t i = 0; i < faults.size() && i < 10; i++) {
+        ADD_FAILURE() << faults[i];
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << saved << " saves";
+}
+
+} // namespace

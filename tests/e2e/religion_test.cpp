@@ -1,0 +1,201 @@
+// The gods through the real binary: #pray, a toilet's god, #offer at altars, a temple's priest
+// greeting the hero and taking a donation, and #turn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+std::string top_line(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return rows.empty() ? std::string() : rows[0];
+}
+
+// The status row that holds the level, the purse, the hit points and the turn.
+std::string status_line(const game_run &run) {
+    for (const std::string &row : rows_of(run.screen)) {
+        if (row.rfind("地下:", 0) == 0) {
+            return row;
+        }
+    }
+    return std::string();
+}
+
+// The messages the keys bring, through every --More-- that follows them: the top lines of the
+// game run once more with each further space.
+std::string messages_after(const std::string &who, const std::string &levels,
+                           const std::string &keys, game_run *last = nullptr) {
+    std::string told;
+    std::string more;
+    for (int i = 0; i < 12; i++) {
+        game_run run = play_timed(who, levels, "_" + keys + more);
+        std::string top = top_line(run);
+        told += top + "\n";
+        if (last) {
+            *last = run;
+        }
+        if (run.status != 3 || top.find("--More--") == std::string::npos) {
+            break;
+        }
+        more += "_";
+    }
+    return told;
+}
+
+// A lit room with the hero on the up stairs at screen (22, 11); what the test adds goes first.
+std::string room_with(const std::string &lines) {
+    return "level 1 quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+const char *const hero = "Alice-val-hum-fem"; // a neutral valkyrie: Odin's
+const std::string pray = "#pray~";
+
+TEST(ReligionE2e, APrayerAsksFirstAndNoUsesNoTime) {
+    game_run run = play_timed(hero, room_with(""), "_" + pray);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(top_line(run).find("祈りますか？"), std::string::npos) << run.screen;
+    run = play_timed(hero, room_with(""), "_" + pray + "n");
+    EXPECT_NE(status_line(run).find("歩:1"), std::string::npos) << run.screen;
+}
+
+TEST(ReligionE2e, ALowHeroPraysAfterTheTimeoutAndIsHealedAndPrayingAgainAngersTheGod) {
+    const std::string levels = room_with("hero hp 5\nhero alignment 10\n");
+    game_run last;
+    // the timeout of a new hero runs down below a major trouble's limit while he searches
+    std::string told = messages_after(hero, levels, "150s" + pray + "y", &last);
+    EXPECT_NE(told.find("あなたはオーディンに祈りを捧げた．"), std::string::npos) << told;
+    EXPECT_NE(told.find("あなたはかすかな光につつまれた．"), std::string::npos) << told;
+    EXPECT_NE(told.find("祈り終えた．"), std::string::npos) << told;
+    EXPECT_NE(told.find("オーディンが上機嫌であるような気がした．"), std::string::npos) << told;
+    EXPECT_NE(told.find("あなたは気分がとてもよくなった．"), std::string::npos) << told;
+    EXPECT_NE(status_line(last).find("体:10(10)"), std::string::npos) << last.screen;
+    // the three helpless turns of the prayer pass
+    EXPECT_NE(status_line(last).find("歩:154"), std::string::npos) << last.screen;
+
+    told = messages_after(hero, levels, "150s" + pray + "y____" + pray + "y");
+    size_t again = told.rfind("あなたはオーディンに祈りを捧げた．");
+    ASSERT_NE(again, std::string::npos) << told;
+    std::string answer = told.substr(again);
+    EXPECT_EQ(answer.find("かすかな光"), std::string::npos) << answer;
+    const bool angry =
+        answer.find("あなたはオーディンが立腹しているような気がした．") != std::string::npos ||
+        answer.find("「汝傲慢なり，定命の者よ．」") != std::string::npos;
+    EXPECT_TRUE(angry) << answer;
+}
+
+TEST(ReligionE2e, TheGodOfTheToiletCuresWithoutTheHelplessTurns) {
+    game_run last;
+    std::string told = messages_after(hero, room_with("toilet 23 10\nhero confused 50\n"),
+                                      "l" + pray + "y", &last);
+    EXPECT_NE(told.find("あなたは厠の神に祈った．"), std::string::npos) << told;
+    EXPECT_NE(told.find("彼はあなたに微笑みかけた．"), std::string::npos) << told;
+    EXPECT_EQ(told.find("祈り終えた．"), std::string::npos) << told;
+    EXPECT_NE(status_line(last).find("歩:3"), std::string::npos) << last.screen;
+}
+
+TEST(ReligionE2e, AnOfferingNeedsAnAltarAndAFreshCorpseVanishesOnTheHerosOwn) {
+    const std::string levels = room_with("altar 23 10 neutral\nobject 23 10 % corpse [jackal]\n");
+    game_run run = play_timed(hero, levels, "_#offer~");
+    EXPECT_EQ(top_line(run), "あなたは祭壇の上に立っていない．") << run.screen;
+    // stepping onto the altar picks the corpse up
+    std::string told = messages_after(hero, levels, "l#offer~" + std::string(1, 'e'));
+    EXPECT_NE(told.find("あなたの献上物は炎を上げ消え去った！"), std::string::npos) << told;
+    EXPECT_NE(told.find("あなたは希望が見えてきたような気がした．"), std::string::npos) << told;
+}
+
+// A temple east of a room of its own, entered through a door; its altar is Odin's.
+std::string temple(const std::string &lines) {
+    return "level 1 quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ---------    ---------------\n"
+           "                    |.......|    |.............|\n"
+           "                    |.<.....'####'.............|\n"
+           "                    |.......|    |.............|\n"
+           "                    ---------    ---------------\n";
+}
+
+TEST(ReligionE2e, AFellowBelieversTempleGreetsThePilgrim) {
+    std::string told = messages_after(hero, temple("altar 38 10 neutral temple\n"), "llllllllllll");
+    EXPECT_NE(told.find("オーディンの僧侶が詠唱した："), std::string::npos) << told;
+    EXPECT_NE(told.find("「巡礼者よ，おまえは神聖なる地にいる！」"), std::string::npos) << told;
+    EXPECT_NE(told.find("あなたは奇妙に満ち足りた気持ちになった．"), std::string::npos) << told;
+}
+
+TEST(ReligionE2e, ADonationIsAnsweredByItsSizeForTheHerosLevel) {
+    // the priest stands east of the altar, right beside the hero on the stairs
+    const std::string levels = "level 1 quiet\nhero gold 1000\nhero level 5\n"
+                               "altar 24 10 neutral temple\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ---------\n"
+                               "                    |.......|\n"
+                               "                    |.....<.|\n"
+                               "                    |.......|\n"
+                               "                    ---------\n";
+    game_run run = play_timed(hero, levels, "_#chat~h");
+    EXPECT_EQ(top_line(run), "オーディンの僧侶はあなたに寺院への寄贈を求めた．--More--")
+        << run.screen;
+    struct row {
+        const char *gift;
+        const char *answer;
+        const char *purse;
+    };
+    const row rows[] = {
+        {"999", "「汝の寄贈に報いようぞ．」", "$:1 "},
+        {"1000", "「汝，まさに敬虔なり．」", "$:0 "},
+        // more than any purse holds gives all of it, and no more
+        {"99999999999999999999", "「汝，まさに敬虔なり．」", "$:0 "},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.gift);
+        game_run last;
+        std::string told =
+            messages_after(hero, levels, "#chat~h_" + std::string(r.gift) + "~", &last);
+        EXPECT_NE(told.find(r.answer), std::string::npos) << told;
+        EXPECT_NE(status_line(last).find(r.purse), std::string::npos) << last.screen;
+    }
+}
+
+TEST(ReligionE2e, AValkyrieCannotTurnUndeadAndAPriestDrivesThemOff) {
+    const std::string undead = "monster 26 10 kobold zombie\nmonster 27 11 gnome zombie\n";
+    game_run run = play_timed(hero, room_with(undead), "_#turn~");
+    EXPECT_EQ(top_line(run), "あなたは不死の生き物を土に戻す方法を知らない！") << run.screen;
+    EXPECT_NE(status_line(run).find("歩:1"), std::string::npos) << run.screen;
+
+    std::string told =
+        messages_after("Bob-pri-hum-mal", room_with("hero technique 11\n" + undead), "#turn~");
+    EXPECT_NE(told.find("に祈りを込めて，あなたは秘密の聖句を吟じた．"), std::string::npos) << told;
+    EXPECT_NE(told.find("コボルドのゾンビは怯えて逃げ出した！"), std::string::npos) << told;
+    EXPECT_NE(told.find("ノームのゾンビは怯えて逃げ出した！"), std::string::npos) << told;
+}
+
+TEST(ReligionE2e, TheSelfReportTellsWhetherAPrayerWouldBeSafe) {
+    // a hero low on hit points may pray safely once a new hero's timeout has run down enough
+    struct row {
+        const char *keys;
+        const char *told;
+    };
+    const row rows[] = {
+        {"", "あなたは安全に祈ることができない．"},
+        {"150s", "あなたは安全に祈ることができる．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.told);
+        temp_game_dir dir;
+        std::string keys = greeting_keys + named_keys("_" + std::string(r.keys)) + "^X\nsp\n";
+        game_run run = run_game({"-D", "-u", "tolmen", "-p", "valkyrie"}, dir.path(),
+                                {laid_levels(dir, room_with("hero hp 5\n")), no_pet()}, keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find(r.told), std::string::npos) << run.screen;
+    }
+}
+
+} // namespace
