@@ -19,30 +19,9 @@ void decl_init() {}
 
 // Stand-ins for the timer queue and burning lights that the map display needs.
 
-// No burn timers run yet: putting a light out is dropping its light source.
-void end_burn(object *obj, bool timer_attached) {
-    (void)timer_attached;
-    if (!obj->lit) {
-        return;
-    }
-    del_light_source(LS_OBJECT, obj);
-    obj->lit = 0;
-}
 
 // Stand-ins for the timer callbacks of burning lights, eggs, fuses and temporary polymorphs.
 
-void burn_object(void *arg, long timeout) {}
-
-void cleanup_burn(void *arg, long timeout) {
-    auto *obj = static_cast<object *>(arg);
-    if (!obj->lit) {
-        impossible("cleanup_burn: obj not lit");
-        return;
-    }
-    del_light_source(LS_OBJECT, obj);
-    obj->age += static_cast<int32_t>(timeout - monstermoves);
-    obj->lit = 0;
-}
 
 void unpoly_mon(void *arg, long timeout) {}
 
@@ -60,10 +39,6 @@ void cleanup_unpoly(void *arg, long timeout) {}
 
 // ---- lights that burn and forms that change for a while
 
-void begin_burn(object *obj, bool already_lit) {
-    (void)obj;
-    (void)already_lit;
-}
 
 int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool transform_msg,
                   bool system_shape, bool your_fault) {
@@ -77,12 +52,6 @@ int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool tr
     return 0;
 }
 
-// Stand-in until lightsabers are built: it goes out as any light does.
-void lightsaber_deactivate(object *obj, bool timer_attached) {
-    if (obj->lit) {
-        end_burn(obj, timer_attached);
-    }
-}
 
 // ---- temporary forms and burning lights the fight asks about -----------------------------------
 
@@ -94,11 +63,6 @@ int mon_poly(monster *mon, bool your_fault, const char *change_fmt) {
     return 0;
 }
 
-// Lights burn at their own pace until burning is built.
-void burn_faster(object *obj, long adj) {
-    (void)obj;
-    (void)adj;
-}
 
 // Stand-in until the mail daemon delivers: no letter has a text yet.
 void readmail(object *scroll) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/artifact.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
 #include "core/allmain.h"
@@ -37,6 +38,8 @@
 #include "magic/do_wear.h"
 #include "magic/eat.h"
 #include "magic/potion.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -1283,4 +1286,455 @@ void hatch_egg(void *arg, long timeout) {
 void attach_fig_transform_timeout(object *figurine) {
     stop_timer(TT_FIG_TRANSFORM, figurine);
     start_timer(200 + rnd(9000), TIMER_OBJECT, TT_FIG_TRANSFORM, figurine);
+}
+
+// ---- burning lights --------------------------------------------------------------------------
+
+bool is_candle(const object *obj) {
+    return obj->kind == TALLOW_CANDLE || obj->kind == WAX_CANDLE || obj->kind == MAGIC_CANDLE;
+}
+
+namespace {
+
+// Burns without a timer and never runs out.
+bool burns_forever(const object *obj) {
+    return obj->kind == MAGIC_LAMP || obj->kind == MAGIC_CANDLE || artifact_light(obj);
+}
+
+bool is_lamp_like(const object *obj) {
+    return obj->kind == OIL_LAMP || obj->kind == BRASS_LANTERN || obj->kind == TORCH;
+}
+
+bool burns_as_candle(const object *obj) {
+    return obj->kind == TALLOW_CANDLE || obj->kind == WAX_CANDLE ||
+           obj->kind == CANDELABRUM_OF_INVOCATION;
+}
+
+// Turns until the next stage where a message is due.
+long turns_to_stage(long age, const long *stages, int n) {
+    for (int i = 0; i < n; ++i) {
+        if (age > stages[i]) {
+            return age - stages[i];
+        }
+    }
+    return age;
+}
+
+// Takes a burnt-out object off whatever list holds it and frees it.
+void burn_away(object *obj) {
+    if (obj->place == OBJ_INVENT) {
+        useupall(obj);
+        return;
+    }
+    const bool on_floor = obj->place == OBJ_FLOOR;
+    const int x = obj->x, y = obj->y;
+    obj_extract_self(obj);
+    obfree(obj, nullptr);
+    if (on_floor) {
+        newsym(x, y);
+    }
+}
+
+// Where the object is for the burn messages: only the hero's and a monster's packs and the floor.
+bool burn_position(const object *obj, int *x, int *y) {
+    if (obj->place != OBJ_INVENT && obj->place != OBJ_FLOOR && obj->place != OBJ_MINVENT) {
+        return false;
+    }
+    return get_obj_location(obj, x, y, 0);
+}
+
+void lantern_message(object *obj) {
+    switch (obj->place) {
+    case OBJ_INVENT:
+        Your("ランタンは暗くなった．");
+        if (hero_hallucinating()) {
+            pline("電池はまだ発明されてないんだっけ．");
+        }
+        break;
+    case OBJ_MINVENT:
+        pline("%sのランタンは暗くなった．", s_suffix(Monnam(obj->link.carrier)));
+        break;
+    case OBJ_FLOOR:
+        pline("ランタンが暗くなったのが見えた．");
+        break;
+    default:
+        break;
+    }
+}
+
+// Whether the lightsaber is held ready: wielded, or the second blade of two.
+bool saber_in_hand(const object *obj) {
+    if (obj->place == OBJ_INVENT) {
+        return obj == uwep || (u.two_weapon && obj == uswapwep);
+    }
+    if (obj->place == OBJ_MINVENT) {
+        return (obj->worn_mask & W_WEP) != 0;
+    }
+    return false;
+}
+
+// A burn that came due while the hero was away: it burns down silently by the time that passed.
+void burn_while_away(object *obj, long timeout) {
+    const long how_long = monstermoves - timeout;
+    if (how_long < obj->age) {
+        obj->age -= static_cast<int32_t>(how_long);
+        begin_burn(obj, true);
+        return;
+    }
+    obj->age = 0;
+    end_burn(obj, false);
+    if (obj->kind == CANDELABRUM_OF_INVOCATION) {
+        obj->enchantment = 0;
+    } else if (is_candle(obj) || obj->kind == POT_OIL) {
+        burn_away(obj);
+    } else if (obj->kind == STICK_OF_DYNAMITE) {
+        bomb_blow(obj, timeout);
+    }
+}
+
+} // namespace
+
+void begin_burn(object *obj, bool already_lit) {
+    if (obj->age == 0 && !burns_forever(obj)) {
+        return;
+    }
+    static const long lamp_stages[] = {150, 100, 50, 25};
+    static const long candle_stages[] = {75, 15};
+    long turns = 0;
+    bool timed = true;
+    int radius = 3;
+    switch (obj->kind) {
+    case MAGIC_LAMP:
+        obj->lit = 1;
+        timed = false;
+        break;
+    case MAGIC_CANDLE:
+        obj->lit = 1;
+        obj->age = 300;
+        timed = false;
+        break;
+    case RED_DOUBLE_LIGHTSABER:
+        if (obj->alt_mode && obj->age > 1) {
+            obj->age--; // the second blade burns too
+        }
+        [[fallthrough]];
+    case GREEN_LIGHTSABER:
+    case BLUE_LIGHTSABER:
+    case RED_LIGHTSABER:
+        turns = 1;
+        radius = 1;
+        break;
+    case POT_OIL:
+    case STICK_OF_DYNAMITE:
+        turns = obj->age;
+        radius = 1;
+        break;
+    case OIL_LAMP:
+    case BRASS_LANTERN:
+    case TORCH:
+        turns = turns_to_stage(obj->age, lamp_stages, 4);
+        break;
+    case TALLOW_CANDLE:
+    case WAX_CANDLE:
+    case CANDELABRUM_OF_INVOCATION:
+        turns = turns_to_stage(obj->age, candle_stages, 2);
+        radius = candle_light_range(obj);
+        break;
+    default:
+        if (artifact_light(obj)) {
+            obj->lit = 1;
+            timed = false;
+            radius = 2;
+        } else {
+            impossible("begin burn: unexpected %s", xname(obj));
+            turns = obj->age;
+        }
+        break;
+    }
+    if (timed) {
+        if (start_timer(turns, TIMER_OBJECT, TT_BURN_OBJECT, obj)) {
+            obj->lit = 1;
+            obj->age -= static_cast<int32_t>(turns);
+        }
+    }
+    if (obj->place == OBJ_INVENT && !already_lit) {
+        update_inventory();
+    }
+    if (obj->lit && !already_lit) {
+        int x = 0, y = 0;
+        if (get_obj_location(obj, &x, &y, 3)) {
+            new_light_source(x, y, radius, LS_OBJECT, obj);
+        } else {
+            impossible("begin_burn: can't get obj position");
+        }
+    }
+}
+
+void end_burn(object *obj, bool timer_attached) {
+    if (!obj->lit) {
+        impossible("end_burn: obj %s not lit", xname(obj));
+        return;
+    }
+    if (burns_forever(obj) || !timer_attached) {
+        del_light_source(LS_OBJECT, obj);
+        obj->lit = 0;
+        if (obj->place == OBJ_INVENT) {
+            update_inventory();
+        }
+        return;
+    }
+    if (stop_timer(TT_BURN_OBJECT, obj) == 0) {
+        impossible("end_burn: obj %s not timed!", xname(obj));
+    }
+}
+
+void cleanup_burn(void *arg, long expire_time) {
+    auto *obj = static_cast<object *>(arg);
+    if (!obj->lit) {
+        impossible("cleanup_burn: obj %s not lit", xname(obj));
+        return;
+    }
+    del_light_source(LS_OBJECT, obj);
+    obj->age += static_cast<int32_t>(expire_time - monstermoves);
+    obj->lit = 0;
+    if (obj->place == OBJ_INVENT) {
+        update_inventory();
+    }
+}
+
+void burn_faster(object *obj, long adj) {
+    if (!obj->lit) {
+        impossible("burn_faster: obj %s not lit", xname(obj));
+        return;
+    }
+    timer_element **link = &timer_base;
+    while (*link && !((*link)->func_index == TT_BURN_OBJECT && (*link)->arg == obj)) {
+        link = &(*link)->next;
+    }
+    if (!*link) {
+        return;
+    }
+    timer_element *t = *link;
+    *link = t->next;
+    for (long i = 0; i < adj && t->timeout > monstermoves; ++i) {
+        t->timeout--;
+    }
+    if (t->timeout <= monstermoves) {
+        obj->timer_count--;
+        const long due = t->timeout;
+        std::free(t);
+        burn_object(obj, due);
+        return;
+    }
+    // Back into the queue at its new turn, soonest first.
+    link = &timer_base;
+    while (*link && (*link)->timeout <= t->timeout) {
+        link = &(*link)->next;
+    }
+    t->next = *link;
+    *link = t;
+}
+
+void lightsaber_deactivate(object *obj, bool timer_attached) {
+    char whose[OBJ_NAME_BUFSZ];
+    shk_your(whose, obj);
+    int x = 0, y = 0;
+    if (burn_position(obj, &x, &y)) {
+        if (pos_in_sight(x, y) && !hero_blind()) {
+            if (obj->place == OBJ_FLOOR) {
+                You("%sが停止するのを見た．", xname(obj));
+            } else {
+                pline("%s%sは停止した．", whose, xname(obj));
+            }
+        } else {
+            pline("%sのうなりが聞こえなくなった．", xname(obj));
+        }
+    }
+    if (obj->kind == RED_DOUBLE_LIGHTSABER) {
+        obj->alt_mode = 0;
+    }
+    if (obj == uwep || (u.two_weapon && obj == uswapwep)) {
+        unweapon = true;
+    }
+    end_burn(obj, timer_attached);
+}
+
+void burn_object(void *arg, long timeout) {
+    auto *obj = static_cast<object *>(arg);
+    if (timeout != monstermoves) {
+        burn_while_away(obj, timeout);
+        return;
+    }
+    int x = 0, y = 0;
+    const bool placed = burn_position(obj, &x, &y);
+    const bool canseeit = placed && !hero_blind() && pos_in_sight(x, y);
+    const bool floor = obj->place == OBJ_FLOOR;
+    const bool hero_has = obj->place == OBJ_INVENT;
+    char whose[OBJ_NAME_BUFSZ];
+    shk_your(whose, obj);
+    bool redraw = false;
+
+    if (obj->kind == POT_OIL) {
+        if (canseeit) {
+            if (floor) {
+                You("瓶の油が燃え尽きるのを見た．");
+                redraw = true;
+            } else {
+                pline("%s油瓶の中身は燃え尽きた．", whose);
+            }
+        }
+        end_burn(obj, false);
+        burn_away(obj);
+        obj = nullptr;
+    } else if (obj->kind == STICK_OF_DYNAMITE) {
+        end_burn(obj, false);
+        bomb_blow(obj, monstermoves);
+        return;
+    } else if (is_lamp_like(obj)) {
+        switch (obj->age) {
+        case 150:
+        case 100:
+        case 50:
+            if (canseeit) {
+                if (obj->kind == BRASS_LANTERN) {
+                    lantern_message(obj);
+                } else {
+                    const char *how = obj->age == 50 ? "激しく" : "";
+                    if (floor) {
+                        You("%sが%s揺らめくのが見えた．", an(xname(obj)), how);
+                        redraw = true;
+                    } else {
+                        pline("%sは%s揺らめいた．", Yname2(obj), how);
+                    }
+                }
+            }
+            break;
+        case 25:
+            if (canseeit) {
+                if (obj->kind == BRASS_LANTERN) {
+                    lantern_message(obj);
+                } else if (floor) {
+                    pline("%sが消えかけているのを見た．", an(xname(obj)));
+                    redraw = true;
+                } else {
+                    pline("%s%sは今にも消えそうだ．", whose, xname(obj));
+                }
+            }
+            break;
+        case 0:
+            if (canseeit || hero_has) {
+                if (floor) {
+                    if (obj->kind == BRASS_LANTERN) {
+                        You("ランタンの電力が切れるのを見た．");
+                    } else {
+                        You("%sが消えるのを見た．", an(xname(obj)));
+                    }
+                    redraw = true;
+                } else if (obj->kind == BRASS_LANTERN) {
+                    pline("%sランタンの電力を使い切った．", whose);
+                } else {
+                    pline("%s%sは消えた．", whose, xname(obj));
+                }
+            }
+            if (obj->kind == TORCH && obj->unpaid && costly_spot(u.x, u.y)) {
+                verbalize("燃やしたのなら買ってもらうよ！");
+                bill_dummy_object(obj);
+            }
+            end_burn(obj, false);
+            break;
+        default:
+            break; // fuel was added while it burnt
+        }
+        if (obj->age) {
+            begin_burn(obj, true);
+        }
+    } else if (burns_as_candle(obj)) {
+        const bool menorah = obj->kind == CANDELABRUM_OF_INVOCATION;
+        const char *of = menorah ? "燭台の" : "";
+        switch (obj->age) {
+        case 75:
+            if (canseeit) {
+                if (floor) {
+                    You("%sろうそくが短くなるのを見た．", of);
+                    redraw = true;
+                } else {
+                    pline("%s%sろうそくは短くなった．", whose, of);
+                }
+            }
+            break;
+        case 15:
+            if (canseeit) {
+                if (floor) {
+                    You("%sろうそくの炎が揺らめきつつ弱まるのを見た！", of);
+                    redraw = true;
+                } else {
+                    pline("%s%sろうそくの炎は揺らめきつつ弱まった！", whose, of);
+                }
+            }
+            break;
+        case 0:
+            if (canseeit || hero_has) {
+                if (menorah) {
+                    if (floor) {
+                        You("燭台の炎が消えるのを見た．");
+                        redraw = true;
+                    } else {
+                        pline("%s燭台の炎は消えた．", whose);
+                    }
+                } else {
+                    if (floor) {
+                        You("%sが燃え尽きるのを見た！", xname(obj));
+                        redraw = true;
+                    } else {
+                        pline("%s%sは燃え尽きた！", whose, xname(obj));
+                    }
+                    pline(hero_hallucinating() ? "それは断末魔の叫びを上げた！" : "炎は消えた．");
+                }
+            }
+            end_burn(obj, false);
+            if (menorah) {
+                obj->enchantment = 0;
+            } else {
+                burn_away(obj);
+                obj = nullptr;
+            }
+            break;
+        default:
+            break;
+        }
+        if (obj && obj->age) {
+            begin_burn(obj, true);
+        }
+    } else if (is_lightsaber(obj->kind)) {
+        if (obj->kind == RED_DOUBLE_LIGHTSABER && obj->alt_mode && obj->cursed && !rn2(25)) {
+            obj->alt_mode = 0;
+            pline("%s%sは剣モードに戻った！", whose, xname(obj));
+        }
+        bool switched_off = false;
+        if ((obj->cursed && !rn2(50)) || !saber_in_hand(obj)) {
+            lightsaber_deactivate(obj, false);
+            switched_off = true;
+        }
+        if (obj->age == 100) {
+            if (canseeit) {
+                if (floor) {
+                    You("%sの刃が暗くなるのを見た！", xname(obj));
+                } else {
+                    pline("%s%sが暗くなった！", whose, xname(obj));
+                }
+            } else {
+                pline("%sのうなる音が変化した！", xname(obj));
+            }
+        } else if (obj->age == 0 && !switched_off) {
+            lightsaber_deactivate(obj, false);
+        }
+        if (obj->age && obj->lit) {
+            begin_burn(obj, true);
+        }
+    } else {
+        impossible("burn_object: unexpeced obj %s", xname(obj));
+    }
+    if (redraw && placed) {
+        newsym(x, y);
+    }
 }

@@ -113,7 +113,9 @@ void burn_away_slime();
 
 // ---- burning lights, eggs, figurines, fuses and temporary forms ------------------------------
 
-// Lights a lamp, candle or torch and starts its burning.
+// The candles: tallow, wax and magic.
+bool is_candle(const object *obj);
+// Lights a lamp, candle or torch and starts its burning (already_lit: restarts its timer).
 void begin_burn(object *obj, bool already_lit);
 // Puts a lit object out.
 void end_burn(object *obj, bool timer_attached);

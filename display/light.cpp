@@ -51,10 +51,6 @@ uint32_t owner_id(int type, void *owner) {
     }
 }
 
-bool is_candle(const object *obj) {
-    return obj->kind >= TALLOW_CANDLE && obj->kind <= MAGIC_CANDLE;
-}
-
 // Which save range a source belongs to: RANGE_LEVEL, RANGE_GLOBAL, or -1 for fixed lights.
 // `who` names the caller in the reports on bad records; a null owner gives -2 when skipping.
 int source_range(const light_source *ls, const char *who, int range, bool skip_null) {

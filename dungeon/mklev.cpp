@@ -1654,9 +1654,10 @@ void mkinvpos(int x, int y, int dist) {
 // unless it is bare, and of that spell energy, experience level and hit points when given. An
 // object line that says "carried" (or "worn": armour or an amulet it puts on) after its row
 // gives the object to the monster laid on that square, not the floor. A line "object <column>
-// <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name>
+// <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] [fuel <n>] <class symbol> <name>
 // [named <artifact>]" puts an object of that kind
-// there, uncursed and of no enchantment unless it says so, and a box "locked", "unlocked",
+// there, uncursed and of no enchantment unless it says so, a light with that many turns of
+// burning left when it gives fuel, and a box "locked", "unlocked",
 // "broken" (its lock) or "trapped" when it says so, (a wand's or tool's enchantment is its
 // charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
 // blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
@@ -1716,6 +1717,7 @@ struct fixture_object {
     int locked = -1;      // a box: 1 locked, 0 unlocked, -1 as made
     bool lock_broken = false;
     bool trapped = false;
+    int fuel = -1; // a light's turns of burning; -1 as made
 };
 
 // A door laid closed ('+') made locked or trapped, or keyed to one artifact alone.
@@ -1971,6 +1973,13 @@ fixture_map read_fixture(const char *file, int depth) {
                 } else if (std::sscanf(rest, "enchantment %d %n", &ench, &n_used) == 1 &&
                            n_used > 0) {
                     fo.enchantment = ench < -127 ? -127 : ench > 127 ? 127 : ench;
+                    rest += n_used;
+                } else if (std::sscanf(rest, "fuel %d %n", &ench, &n_used) == 1 && n_used > 0) {
+                    if (ench < 0 || ench > 1500) {
+                        std::fclose(fp);
+                        bad_fixture(file, lineno, "a light's fuel out of bounds");
+                    }
+                    fo.fuel = ench;
                     rest += n_used;
                 } else {
                     break;
@@ -2558,6 +2567,9 @@ bool make_fixture_level() {
             o->locked = fo.locked;
         }
         o->lock_broken = fo.lock_broken;
+        if (fo.fuel >= 0) {
+            o->age = fo.fuel;
+        }
         if (fo.trapped) {
             o->trapped = 1;
         }

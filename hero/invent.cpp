@@ -1821,10 +1821,6 @@ bool wearing_armor() {
     return uarm || uarmc || uarmf || uarmg || uarmh || uarms || uarmu;
 }
 
-bool is_lightsaber(int kind) {
-    return kind >= GREEN_LIGHTSABER && kind <= RED_DOUBLE_LIGHTSABER;
-}
-
 bool kind_known(int kind) {
     return objects_flag(kind, KF_KIND_KNOWN);
 }
@@ -2649,6 +2645,10 @@ const char *dfeature_at(int x, int y, char *buf) {
     }
     std::snprintf(buf, OBJ_NAME_BUFSZ, "%s", dfeature);
     return buf;
+}
+
+bool is_lightsaber(int kind) {
+    return kind >= GREEN_LIGHTSABER && kind <= RED_DOUBLE_LIGHTSABER;
 }
 
 namespace {

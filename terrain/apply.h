@@ -92,6 +92,8 @@ void fig_transform(void *arg, long timeout);
 // ---- lights and tins
 // Puts a lit lamp, candle or torch out; true when a light went out.
 bool snuff_lit(object *obj);
+// Puts a lit candle or Candelabrum out (thrown or kicked); true when one went out.
+bool snuff_candle(object *obj);
 // Fire lights a lamp, candle or torch; true when it did.
 bool catch_lit(object *obj);
 // A corpse whole enough to go into a tin.

@@ -36,26 +36,6 @@ void tool_not_built() {
 
 } // namespace
 
-void light_cocktail(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void use_lamp(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void use_candle(object **candle) {
-    (void)candle;
-    tool_not_built();
-}
-
-void use_candelabrum(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
 void use_whistle(object *obj) {
     (void)obj;
     tool_not_built();
@@ -114,16 +94,6 @@ void use_grease(object *obj) {
 void use_stone(object *obj) {
     (void)obj;
     tool_not_built();
-}
-
-void apply_lightsaber(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-int apply_torch(object *obj) {
-    (void)obj;
-    return cmd_not_built();
 }
 
 void apply_leaf(object *obj) {
@@ -255,16 +225,8 @@ object *get_mleash(monster *mon) {
     (void)mon;
     return nullptr;
 }
-// Stand-ins for lights and leashes that the traps and water call: no light is put out or lit
-// by them yet, and no leash is ever tied.
+// Stand-ins for leashes that the traps and water call: no leash is ever tied.
 
-bool snuff_lit(object *obj) {
-    if (!obj->lit) {
-        return false;
-    }
-    end_burn(obj, true);
-    return true;
-}
 // A corpse whole enough to go into a tin, until tinning is built.
 bool tinnable(object *corpse) {
     return !corpse->eaten && !corpse->locked && corpse->species >= 0 && corpse->species < NUMMONS &&
@@ -272,15 +234,9 @@ bool tinnable(object *corpse) {
 }
 
 
-bool catch_lit(object *obj) {
-    (void)obj;
-    return false;
-}
-
 int number_leashed() {
     return 0;
 }
-
 
 // ---- digging beams, holes, locking magic, broken wands and breaking: still to come
 

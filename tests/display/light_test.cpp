@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "core/timeout.h"
 #include "persist/save.h"
 
 using namespace display_test;
@@ -14,12 +15,14 @@ class LightTest : public DisplayTest {
 protected:
     void SetUp() override {
         DisplayTest::SetUp();
+        clear_timers();
         file = std::tmpfile();
         ASSERT_NE(file, nullptr);
         fd = fileno(file);
     }
     void TearDown() override {
         std::fclose(file);
+        clear_timers();
         DisplayTest::TearDown();
     }
 
@@ -210,10 +213,12 @@ TEST_F(LightTest, SplitCandleStackOfSevenShinesRadiusTwoEach) {
 }
 
 TEST_F(LightTest, MergingEndsTheMergedStacksBurning) {
+    // both burn for real, each with its burn timer, as lit candles do
     object *a = carried(WAX_CANDLE);
     object *b = carried(WAX_CANDLE);
-    new_light_source(0, 0, 2, LS_OBJECT, a);
-    new_light_source(0, 0, 2, LS_OBJECT, b);
+    a->age = b->age = 100;
+    begin_burn(a, false);
+    begin_burn(b, false);
     b->quantity = 7;
     obj_merge_light_sources(a, b);
     ASSERT_EQ(count_sources(), 1);
@@ -265,11 +270,12 @@ TEST_F(LightTest, WhatBurns) {
 }
 
 TEST_F(LightTest, SnuffingPutsOutOnlyTheFirstBurningObjectThere) {
+    // both burn for real, each with its burn timer, as lit lamps and torches do
     object *a = put_obj(OIL_LAMP, 30, 10);
     object *b = put_obj(TORCH, 30, 10);
-    a->lit = b->lit = 1;
-    new_light_source(30, 10, 2, LS_OBJECT, a);
-    new_light_source(30, 10, 2, LS_OBJECT, b);
+    a->age = b->age = 100;
+    begin_burn(a, false);
+    begin_burn(b, false);
     snuff_light_source(30, 10);
     EXPECT_FALSE(b->lit);
     EXPECT_TRUE(a->lit);

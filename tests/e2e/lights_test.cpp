@@ -1,0 +1,140 @@
+// Lamps, candles and oil through the real binary on rooms laid by hand: lit and put out,
+// burnt down with the staged warnings, refused when empty, and still lit after saving and
+// after a change of level.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+const std::string START = "^[\n^[\n^[\n";
+
+// A lit room with the hero on its up staircase at screen (22, 10), the down stairs at (23, 11),
+// and the lines given.
+std::string room_with(const std::string &lines) {
+    return "level 1 quiet\n"
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n" +
+           lines +
+           "                    |..>.......|\n"
+           "                    ------------\n";
+}
+
+const std::map<std::string, std::string> options(temp_game_dir &dir, const std::string &levels) {
+    return {laid_levels(dir, levels),
+            {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}};
+}
+
+game_run play(const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(), options(dir, levels), keys);
+}
+
+testing::AssertionResult shows(const std::string &text, const std::string &part) {
+    if (text.find(part) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
+}
+
+// Picks up what lies at the hero's feet; it takes the letter after the kit, 'e'.
+const std::string PICK_UP = ",\n";
+const std::string APPLY = "a\ne\n";
+
+TEST(Lights, AnOilLampIsLitAndPutOutAgain) {
+    const std::string level = room_with("object 22 10 fuel 400 ( oil lamp\n");
+    game_run run = play(level, START + PICK_UP + APPLY);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "ランプが灯った．"));
+
+    run = play(level, START + PICK_UP + APPLY + APPLY + "^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "ランプの灯は消えた．"));
+}
+
+TEST(Lights, AnEmptyLampAndAnEmptyTorchAreRefused) {
+    struct row {
+        const char *object;
+        const char *told;
+    };
+    const row rows[] = {
+        {"object 22 10 fuel 0 ( oil lamp\n", "このランプは油を切らしている．"},
+        {"object 22 10 fuel 0 ( brass lantern\n", "は電池が切れている．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.object);
+        game_run run = play(room_with(r.object), START + PICK_UP + APPLY + "^P\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_TRUE(shows(run.screen, r.told));
+    }
+}
+
+// A lamp of 30 turns: lit, it warns 5 turns later (the lighting's own turn and 4 more) and goes out
+// 25 after that.
+const std::string SHORT_LAMP = room_with("object 22 10 fuel 30 ( oil lamp\n");
+const char *const WARNED = "あなたのランプは今にも消えそうだ．";
+const char *const OUT = "あなたのランプは消えた．";
+
+// Waits the turns by searching.
+std::string wait(int turns) {
+    std::string keys;
+    for (int i = 0; i < turns; ++i) {
+        keys += "s\n";
+    }
+    return keys;
+}
+
+TEST(Lights, ALampBurnsDownWithItsWarningAndIsThenEmpty) {
+    game_run run = play(SHORT_LAMP, START + PICK_UP + APPLY + wait(3) + "^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_FALSE(shows(run.screen, WARNED));
+
+    run = play(SHORT_LAMP, START + PICK_UP + APPLY + wait(4) + "^P\n");
+    EXPECT_TRUE(shows(run.screen, WARNED));
+    EXPECT_FALSE(shows(run.screen, OUT));
+
+    run = play(SHORT_LAMP, START + PICK_UP + APPLY + wait(30) + APPLY + "^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, OUT));
+    EXPECT_TRUE(shows(run.screen, "このランプは油を切らしている．"));
+}
+
+TEST(Lights, ALitLampKeepsBurningAfterSavingAndRestoring) {
+    // saved 2 turns after lighting, then resumed and played on by the keys
+    auto resumed = [](const std::string &keys) {
+        temp_game_dir dir;
+        const auto env = options(dir, SHORT_LAMP);
+        const std::vector<std::string> alice = {"-u", "Alice-val-hum-fem"};
+        game_run save =
+            run_game(alice, dir.path(), env, START + PICK_UP + APPLY + wait(2) + "S\ny\n");
+        EXPECT_EQ(save.status, 0) << save.out << save.screen;
+        return run_game(alice, dir.path(), env, "^[\n^[\n" + keys);
+    };
+    // 2 turns more reach the warning: the timer and the fuel beyond it came back
+    game_run back = resumed(wait(1) + "^P\n");
+    ASSERT_EQ(back.status, 3) << back.out;
+    EXPECT_FALSE(shows(back.screen, WARNED));
+    back = resumed(wait(2) + "^P\n");
+    EXPECT_TRUE(shows(back.screen, WARNED));
+    back = resumed(wait(30) + APPLY + "^P\n");
+    EXPECT_TRUE(shows(back.screen, OUT));
+    EXPECT_TRUE(shows(back.screen, "このランプは油を切らしている．"));
+}
+
+TEST(Lights, ALitLampKeepsBurningOnTheLevelBelow) {
+    // down the stairs south-east of the hero, then waiting out the warning there
+    const std::string keys = START + PICK_UP + APPLY + "n\n>\n" + wait(3);
+    game_run run = play(SHORT_LAMP, keys);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "地下:2"));
+    run = play(SHORT_LAMP, keys + "^P\n");
+    EXPECT_TRUE(shows(run.screen, WARNED));
+}
+
+} // namespace
