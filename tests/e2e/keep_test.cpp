@@ -32,8 +32,12 @@ TEST(SaveAnyMoment, ASaveRightAfterATravelIsRestored) {
     for (const char *clock : {"1704067200", "1704070000", "1704080000", "1705000000"}) {
         SCOPED_TRACE(clock);
         temp_game_dir dir;
-        const std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
-        const game_run save = run_game(kBob, dir.path(), env, "sp\nsp\nl\nl\n_\n<\n.\nS\ny\n");
+        // no pet to start a fight beside her, and whatever the last steps told is let go
+        // before the save, so that the save comes on every level these clocks lay
+        const std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock},
+                                                        {"MORVANEOPTIONS", "pettype:none"}};
+        const game_run save =
+            run_game(kBob, dir.path(), env, "sp\nsp\nl\nl\n_\n<\n.\n^[\n^[\nS\ny\n");
         ASSERT_EQ(save.status, 0) << save.out << save.screen;
         ASSERT_TRUE(exists(dir.file("Bob.sav")));
         const game_run back = run_game(kBob, dir.path(), env, "sp\n");
