@@ -63,16 +63,6 @@ bool far_noise;
 
 const char brief_feeling[] = "%s気持におそわれたが，すぐに過ぎさった．";
 
-bool is_petrifier_species(const species *p) {
-    int n = monsndx(p);
-    return n == PM_CHICKATRICE || n == PM_COCKATRICE || n == PM_ASPHYNX || n == PM_BASILISK;
-}
-
-bool resists_stone(monster *m) {
-    return (m->intrinsics & MR_STONE) != 0;
-}
-
-constexpr int BUFSZ = 256;
 // The technique whose roar doubles a pet's blows while it lasts.
 constexpr int TECH_PRIMAL_ROAR = 16;
 
@@ -83,7 +73,7 @@ bool hero_can_hear() {
 
 // "the monster", or "itself" when it is the other one.
 char *mon_nam_too(char *buf, monster *mon, monster *other) {
-    std::snprintf(buf, BUFSZ, "%s", mon == other ? "自分自身" : mon_nam(mon));
+    std::snprintf(buf, LINE_SIZE, "%s", mon == other ? "自分自身" : mon_nam(mon));
     return buf;
 }
 
@@ -117,12 +107,12 @@ int hitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
         mark_unseen(magr, mdef);
         int compat = could_seduce(magr, mdef, mattk);
         if (compat && !magr->cancelled) {
-            char fmt[BUFSZ];
+            char fmt[LINE_SIZE];
             std::snprintf(fmt, sizeof fmt, "%sは%%sに%%s%s．", Monnam(magr),
                           mdef->can_see ? "微笑みかけた" : "語りかけた");
             pline(fmt, mon_nam(mdef), compat == 2 ? "魅力的に" : "誘惑的に");
         } else {
-            char fmt[BUFSZ], who[BUFSZ];
+            char fmt[LINE_SIZE], who[LINE_SIZE];
             const char *pattern;
             bool shown = true;
             switch (mattk->kind) {
@@ -181,7 +171,7 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
         return;
     }
     mark_unseen(magr, mdef);
-    char fmt[BUFSZ], who[BUFSZ];
+    char fmt[LINE_SIZE], who[LINE_SIZE];
     if (blocker && roll != target && flags.verbose) {
         std::snprintf(fmt, sizeof fmt, "%sは%%sの攻撃を%sによって防いだ．",
                       s_suffix(Monnam(mdef)), xname(blocker));
@@ -531,7 +521,7 @@ int steal_from_monster(monster *magr, monster *mdef) {
     if (!o) {
         return MM_MISS;
     }
-    char defname[BUFSZ];
+    char defname[LINE_SIZE];
     std::snprintf(defname, sizeof defname, "%s", x_monnam(mdef, ARTICLE_THE, nullptr, 0, false));
     if (mdef == u.steed && o->kind == SADDLE) {
         dismount_steed(3);
@@ -567,7 +557,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     int tmp = d(mattk->dice, mattk->sides);
 
     // touching a petrifier with a bare part of the body
-    if (is_petrifier_species(pd) && !resists_stone(magr)) {
+    if (touch_petrifies(pd) && !resists_stoning(magr)) {
         long protector = attk_protection(mattk->kind);
         long wornitems = magr->worn_mask | (magr->wielded ? W_ARMG : 0);
         if (protector == 0 || (protector > 0 && (wornitems & protector) != protector)) {
@@ -1140,7 +1130,7 @@ namespace {
 
 int gazemm(monster *magr, monster *mdef, const attack_entry *mattk) {
     if (vis) {
-        char fmt[BUFSZ];
+        char fmt[LINE_SIZE];
         std::snprintf(fmt, sizeof fmt, "%sは%%sを睨みつけた．．．", Monnam(magr));
         pline(fmt, mon_nam(mdef));
     }
@@ -1159,7 +1149,7 @@ int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
         return MM_MISS;
     }
     if (vis) {
-        char fmt[BUFSZ];
+        char fmt[LINE_SIZE];
         std::snprintf(fmt, sizeof fmt, "%sは%%sをぐっと飲みこんだ．", Monnam(magr));
         pline(fmt, mon_nam(mdef));
     }
@@ -1280,7 +1270,7 @@ int mattackm(monster *magr, monster *mdef) {
             }
             passive_ok = true;
             if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
-                mattk->kind != AT_WEAPON && is_petrifier_species(mdef->form)) {
+                mattk->kind != AT_WEAPON && touch_petrifies(mdef->form)) {
                 passive_ok = false;
                 break;
             }

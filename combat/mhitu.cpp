@@ -78,35 +78,10 @@ namespace {
 object *mon_currwep = nullptr;
 int mhitu_dieroll = 0;
 
-constexpr int BUFSZ = 256;
-constexpr uint32_t HUNGER_STATE_FAINTED = 5;
-constexpr uint32_t TRAP_IN_WEB = 2; // the hero's trap kind while caught in a web
-
-// Weapon skills that make a poor club in melee.
-constexpr int P_POLEARMS = 18;
-constexpr int P_LANCE = 22;
-constexpr int P_BOW = 23;
-constexpr int P_CROSSBOW = 26;
-constexpr int P_DART = 27;
-constexpr int P_BOOMERANG = 29;
-constexpr int P_LIGHTSABER = 32;
-
 // ---- the hero's form and state
 
-const species *uform() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
-}
-
 bool uform_is(int pm) {
-    return uform() == &mons[pm];
-}
-
-bool touch_petrifies(const species *ptr) {
-    return ptr == &mons[PM_COCKATRICE] || ptr == &mons[PM_CHICKATRICE] ||
-           ptr == &mons[PM_BASILISK] || ptr == &mons[PM_ASPHYNX];
+    return hero_form() == &mons[pm];
 }
 
 bool flaming(const species *ptr) {
@@ -114,24 +89,8 @@ bool flaming(const species *ptr) {
            ptr == &mons[PM_FIRE_ELEMENTAL] || ptr == &mons[PM_SALAMANDER];
 }
 
-bool thick_skinned(const species *ptr) {
-    return (ptr->flags1 & M1_THICK_HIDE) != 0;
-}
-
 bool is_whirly(const species *ptr) {
     return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL];
-}
-
-bool has_head(const species *ptr) {
-    return !(ptr->flags1 & M1_NOHEAD);
-}
-
-bool resists_ston(monster *mon) {
-    return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
-}
-
-bool resists_acid(monster *mon) {
-    return ((mon->form->mresists | mon->intrinsics) & MR_ACID) != 0;
 }
 
 bool mon_resists(monster *mon, uint32_t bit) {
@@ -140,7 +99,7 @@ bool mon_resists(monster *mon, uint32_t bit) {
 
 // A property by its own words or worn items; the form's resistance bit too when given.
 bool has_prop(int p, uint32_t form_bit = 0) {
-    return u_has(p) || (form_bit && (uform()->mresists & form_bit)) ||
+    return u_has(p) || (form_bit && (hero_form()->mresists & form_bit)) ||
            (form_bit && (youmonst.intrinsics & form_bit));
 }
 
@@ -158,10 +117,10 @@ bool shock_res() {
 }
 // Acid and stoning resistance come only from worn items and the form.
 bool acid_res() {
-    return u.props[prop::acid_resistance].extrinsic || (uform()->mresists & MR_ACID);
+    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID);
 }
 bool stone_res() {
-    return u.props[prop::stoning_resistance].extrinsic || (uform()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
 }
 bool drain_res() {
     return u_has(prop::drain_resistance) || resists_drli(&youmonst);
@@ -174,35 +133,29 @@ bool free_action() {
 }
 bool magic_res() {
     return u.props[prop::antimagic].extrinsic != 0 ||
-           (upolyd() && uform()->mr >= 100); // a form whose resistance is whole
-}
-bool unchanging() {
-    return u_has(prop::unchanging);
+           (upolyd() && hero_form()->mr >= 100); // a form whose resistance is whole
 }
 bool slow_digestion() {
     return u_has(prop::slow_digestion);
 }
-bool levitating() {
-    return u_has(prop::levitation) || uform()->mlet == S_EYE;
-}
 bool flying() {
-    return u_has(prop::flying) || (uform()->flags1 & M1_FLY);
+    return u_has(prop::flying) || (hero_form()->flags1 & M1_FLY);
 }
 bool magical_breathing() {
     return u_has(prop::magical_breathing);
 }
 bool breathless_form() {
-    return magical_breathing() || (uform()->flags1 & M1_BREATHLESS);
+    return magical_breathing() || (hero_form()->flags1 & M1_BREATHLESS);
 }
 bool amphibious_form() {
-    return breathless_form() || (uform()->flags1 & M1_AMPHIBIOUS);
+    return breathless_form() || (hero_form()->flags1 & M1_AMPHIBIOUS);
 }
 bool swimming() {
-    return u_has(prop::swimming) || (uform()->flags1 & M1_SWIM) ||
+    return u_has(prop::swimming) || (hero_form()->flags1 & M1_SWIM) ||
            (u.steed && (u.steed->form->flags1 & M1_SWIM));
 }
 bool fainted() {
-    return u.hunger_state == HUNGER_STATE_FAINTED;
+    return u.hunger_state == HUNGER_FAINTED;
 }
 
 int mlevel(const species *ptr) {
@@ -210,34 +163,6 @@ int mlevel(const species *ptr) {
 }
 
 // ---- object kinds
-
-bool is_launcher(const object *o) {
-    return o->class_code == WEAPON_CLASS && objects[o->kind].skill >= P_BOW &&
-           objects[o->kind].skill <= P_CROSSBOW;
-}
-bool is_ammo(const object *o) {
-    return (o->class_code == WEAPON_CLASS || o->class_code == GEM_CLASS) &&
-           objects[o->kind].skill >= -P_CROSSBOW && objects[o->kind].skill <= -P_BOW;
-}
-bool is_missile(const object *o) {
-    return (o->class_code == WEAPON_CLASS || o->class_code == TOOL_CLASS) &&
-           objects[o->kind].skill >= -P_BOOMERANG && objects[o->kind].skill <= -P_DART;
-}
-bool is_pole(const object *o) {
-    return (o->class_code == WEAPON_CLASS || o->class_code == TOOL_CLASS) &&
-           (objects[o->kind].skill == P_POLEARMS || objects[o->kind].skill == P_LANCE);
-}
-bool is_lightsaber(const object *o) {
-    return o->class_code == WEAPON_CLASS && objects[o->kind].skill == P_LIGHTSABER;
-}
-bool is_metallic(const object *o) {
-    int m = objects_material(o->kind);
-    return m >= MAT_IRON && m <= MAT_MITHRIL;
-}
-bool petrifying_corpse(const object *o) {
-    return o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS &&
-           touch_petrifies(&mons[o->species]);
-}
 
 // A bounded copy of a message for a text the game keeps (a delayed cause of death).
 char *keep_text(char *buf, size_t size, const char *fmt, const char *arg) {
@@ -258,7 +183,7 @@ bool start_stoning(monster *mtmp) {
     if (u.props[prop::stoned].intrinsic || stone_res()) {
         return false;
     }
-    if (poly_when_stoned(uform()) && polymon(PM_STONE_GOLEM)) {
+    if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
         return false;
     }
     static char cause[128];
@@ -270,7 +195,7 @@ bool start_stoning(monster *mtmp) {
 
 // A golem form undone by what it is made of.
 void ugolemdestroy() {
-    int lev = mlevel(uform());
+    int lev = mlevel(hero_form());
     u.hp -= lev;
     u.hp_max -= lev;
     if (u.hp_max < 1) {
@@ -292,10 +217,10 @@ void urustm(monster *mon, object *obj) {
     if (!mon || !obj) {
         return;
     }
-    const bool corrode = dmgtype_fromattack(uform(), AD_CORROSION, AT_NONE) != nullptr ||
-                         dmgtype_fromattack(uform(), AD_CORROSION, AT_EXPLODE_DEATH) != nullptr;
-    const bool rust = dmgtype_fromattack(uform(), AD_RUST, AT_NONE) != nullptr ||
-                      dmgtype_fromattack(uform(), AD_RUST, AT_EXPLODE_DEATH) != nullptr;
+    const bool corrode = dmgtype_fromattack(hero_form(), AD_CORROSION, AT_NONE) != nullptr ||
+                         dmgtype_fromattack(hero_form(), AD_CORROSION, AT_EXPLODE_DEATH) != nullptr;
+    const bool rust = dmgtype_fromattack(hero_form(), AD_RUST, AT_NONE) != nullptr ||
+                      dmgtype_fromattack(hero_form(), AD_RUST, AT_EXPLODE_DEATH) != nullptr;
     if (!corrode && !rust) {
         return;
     }
@@ -359,7 +284,7 @@ bool blue_on_blue(monster *mtmp) {
 
 // "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
 int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
-    const species *form = uform();
+    const species *form = hero_form();
     if ((u.status_bits & US_UNDETECTED) && !range2 && foundyou && !u_swallowed()) {
         u.status_bits &= ~US_UNDETECTED;
         if (is_hider(form)) {
@@ -453,7 +378,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
                   plname, jtrns_mon(mons[u.species_now].mname));
         }
         if (multi < 0) {
-            char buf[BUFSZ];
+            char buf[LINE_SIZE];
             std::snprintf(buf, sizeof buf, "あなたはふたたび%sになった．",
                           upolyd() ? jtrns_mon(form->mname) : "自分自身");
             unmul(buf);
@@ -478,7 +403,7 @@ void were_calls(monster *mtmp, bool youseeit) {
         return;
     }
     int numseen = 0;
-    char genericwere[BUFSZ];
+    char genericwere[LINE_SIZE];
     std::snprintf(genericwere, sizeof genericwere, "%s", "creature");
     int numhelp = were_summon(mtmp->form, false, &numseen, genericwere);
     const char *kind = std::strcmp(genericwere, "creature") == 0 ? "何か" : jtrns_mon(genericwere);
@@ -514,7 +439,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     trap *t = t_at(u.x, u.y);
     int tmp = d(mattk->dice, mattk->sides);
     if (!u_swallowed()) {
-        if (uform()->msize >= MZ_HUGE) {
+        if (hero_form()->msize >= MZ_HUGE) {
             return 0;
         }
         if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
@@ -541,14 +466,14 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         stop_occupation();
         reset_occupations();
         if (u.trap_time) {
-            You("%sから解放された！", u.trap_kind == TRAP_IN_WEB ? "くもの巣" : "罠");
+            You("%sから解放された！", u.trap_kind == TT_WEB ? "くもの巣" : "罠");
             u.trap_time = 0;
         }
         if (number_leashed() > 0) {
             pline("紐はパチンと切れた．");
             unleash_all();
         }
-        if (touch_petrifies(uform()) && !resists_ston(mtmp)) {
+        if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
             minstapetrify(mtmp, true);
             return mtmp->hp > 0 ? 0 : 2;
         }
@@ -581,7 +506,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     switch (mattk->damage) {
     case AD_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
-            const species *f = uform();
+            const species *f = hero_form();
             You("湿気に苦しめられ，%s", flaming(f)          ? "くすぶった！"
                                         : breathless_form() ? "少々不快に感じた．"
                                         : amphibious_form() ? "安らぎを感じた．"
@@ -710,11 +635,11 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         stop_occupation();
     }
 
-    if (touch_petrifies(uform()) && !resists_ston(mtmp)) {
+    if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
         pline("%sは慌ててあなたを%sした！", Monnam(mtmp),
               is_animal(mtmp->form) ? "吐き戻" : "排出");
         expels(mtmp, mtmp->form, false);
-    } else if (!u.swallow_time || uform()->msize >= MZ_HUGE) {
+    } else if (!u.swallow_time || hero_form()->msize >= MZ_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
         if (flags.verbose &&
             (is_animal(mtmp->form) || (dmgtype(mtmp->form, AD_DIGESTION) && slow_digestion()))) {
@@ -783,7 +708,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
             break;
         case AD_HALLUCINATION:
             not_affected = not_affected || hero_blind() || uform_is(PM_BLACK_LIGHT) ||
-                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(uform(), AD_STUN);
+                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), AD_STUN);
             if (!not_affected) {
                 if (!hero_hallucinating()) {
                     You("万華鏡の光に捕らえられた！");
@@ -858,7 +783,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
         if (mtmp->wielded) {
             wornitems |= W_ARMG;
         }
-        if (!resists_ston(mtmp) &&
+        if (!resists_stoning(mtmp) &&
             (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
             if (poly_when_stoned(mtmp->form)) {
                 mon_to_stone(mtmp);
@@ -886,7 +811,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     }
     {
         const attack_entry *now = nullptr;
-        for (const attack_entry &a : uform()->mattk) {
+        for (const attack_entry &a : hero_form()->mattk) {
             if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
                 now = &a;
                 break;
@@ -927,7 +852,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             if (u.poly_hp_max < u.poly_hp) {
                 u.poly_hp_max = u.poly_hp;
             }
-            if (u.poly_hp_max > (mlevel(uform()) + 1) * 8) {
+            if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
                 (void)split_mon(&youmonst, mtmp);
             }
             goto assess_dmg;
@@ -958,7 +883,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
                     (perceives(mtmp->form) || !hero_invisible())) {
                     if (hero_blind()) {
                         pline("盲目の%sであるあなたは，にらみで防御することができない．",
-                              jtrns_mon(uform()->mname));
+                              jtrns_mon(hero_form()->mname));
                     } else if (mon_reflects(mtmp, "あなたのにらみは%sの%sで反射した．")) {
                         // told by the reflector
                     } else {
@@ -1138,11 +1063,11 @@ int mattacku(monster *mtmp) {
         case AT_STING:
         case AT_TENTACLE:
             if (!range2 && (!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
-                            !touch_petrifies(uform()))) {
+                            !touch_petrifies(hero_form()))) {
                 if (foundyou) {
                     roll = rnd(20 + i);
                     if (tmp > roll) {
-                        if (mattk->kind != AT_KICK || !thick_skinned(uform())) {
+                        if (mattk->kind != AT_KICK || !thick_skinned(hero_form())) {
                             sum[i] = hitmu(mtmp, mattk);
                         }
                     } else {
@@ -1327,7 +1252,7 @@ void expose_items(const monster *mtmp, int odds, int oclass, int kind) {
 
 int hitmu(monster *mtmp, const attack_entry *mattk) {
     const species *mdat = mtmp->form;
-    const species *olduasmon = uform();
+    const species *olduasmon = hero_form();
     bool permdmg = false;
 
     if (!canspotmon(mtmp)) {
@@ -1357,7 +1282,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
 
     switch (mattk->damage) {
     case AD_PHYSICAL:
-        if (mattk->kind == AT_HUG && !sticks(uform())) {
+        if (mattk->kind == AT_HUG && !sticks(hero_form())) {
             if (!u.holder && rn2(2)) {
                 if (u_slip_free(mtmp, mattk)) {
                     dmg = 0;
@@ -1402,10 +1327,10 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
             } else {
                 dmg += dmgval(otmp, &youmonst);
             }
-            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(uform())) {
+            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(hero_form())) {
                 pline("銀があなたの肉体を焦がした！");
             }
-            if (otmp->kind == WOODEN_STAKE && (uform()->flags2 & M2_VAMPIRE)) {
+            if (otmp->kind == WOODEN_STAKE && (hero_form()->flags2 & M2_VAMPIRE)) {
                 pline("%sはあなたに杭を打ち込んだ．", Monnam(mtmp));
                 if (otmp->artifact == ART_STAKE_OF_VAN_HELSING) {
                     if (!rn2(10)) {
@@ -1488,7 +1413,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
             dmg = 0;
             break;
         }
-        pline("あなたは%s！", on_fire(uform(), mattk));
+        pline("あなたは%s！", on_fire(hero_form(), mattk));
         if (uform_is(PM_STRAW_GOLEM) || uform_is(PM_PAPER_GOLEM)) {
             You("焦げた！");
             rehumanize();
@@ -1554,7 +1479,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     case AD_CON_POISON:
         hitmsg(mtmp, mattk);
         if (uncancelled && !rn2(8)) {
-            char buf[BUFSZ];
+            char buf[LINE_SIZE];
             std::snprintf(buf, sizeof buf, "%sの%s", Monnam(mtmp), mpoisons_subj(mtmp, mattk));
             int attr = mattk->damage == AD_STR_POISON   ? A_STR
                        : mattk->damage == AD_DEX_POISON ? A_DEX
@@ -1613,7 +1538,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
 
     case AD_LEVEL_DRAIN: {
         hitmsg(mtmp, mattk);
-        const species *f = uform();
+        const species *f = hero_form();
         const bool bloodless =
             f->mlet == S_BLOB || f->mlet == S_JELLY || f->mlet == S_VORTEX || f->mlet == S_LIGHT ||
             f->mlet == S_FUNGUS || f->mlet == S_GHOST || f->mlet == S_GOLEM ||
@@ -1645,7 +1570,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
         uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
         const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
         const char *leg = body_part(BP_LEG);
-        if (u.steed || levitating() || flying() || uform()->mlet == S_EYE) {
+        if (u.steed || hero_levitating() || flying() || hero_form()->mlet == S_EYE) {
             pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(mtmp), sidestr, leg);
             dmg = 0;
         } else if (mtmp->cancelled) {
@@ -1696,14 +1621,14 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
 
     case AD_STICKING:
         hitmsg(mtmp, mattk);
-        if (uncancelled && !u.holder && !sticks(uform())) {
+        if (uncancelled && !u.holder && !sticks(hero_form())) {
             u.holder = mtmp;
         }
         break;
 
     case AD_GOLD_THEFT:
         hitmsg(mtmp, mattk);
-        if (mdat->mlet != uform()->mlet && !mtmp->cancelled) {
+        if (mdat->mlet != hero_form()->mlet && !mtmp->cancelled) {
             stealgold(mtmp);
         }
         break;
@@ -1711,7 +1636,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     case AD_ITEM_THEFT:
     case AD_CHARM_THEFT: {
         const bool animal = is_animal(mdat);
-        if (!animal && (dmgtype(uform(), AD_CHARM_THEFT) || dmgtype(uform(), AD_SEDUCTION))) {
+        if (!animal && (dmgtype(hero_form(), AD_CHARM_THEFT) || dmgtype(hero_form(), AD_SEDUCTION))) {
             pline("%sは%s．", Monnam(mtmp),
                   mtmp->inventory ? "ある迷宮冒険家が置いてった品々を自慢した"
                                   : "窃盗がいかに困難か淡々と述べた");
@@ -1743,7 +1668,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
         if (animal) {
             hitmsg(mtmp, mattk);
         }
-        char buf[BUFSZ];
+        char buf[LINE_SIZE];
         buf[0] = '\0';
         switch (steal(mtmp, buf)) {
         case -1:
@@ -1868,7 +1793,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
         break;
 
     case AD_WRAP:
-        if ((!mtmp->cancelled || u.holder == mtmp) && !sticks(uform())) {
+        if ((!mtmp->cancelled || u.holder == mtmp) && !sticks(hero_form())) {
             if (!u.holder && !rn2(10)) {
                 if (u_slip_free(mtmp, mattk)) {
                     dmg = 0;
@@ -1884,7 +1809,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
                                       !on_level(&u.level_now, &dungeon_topology.medusa_level) &&
                                       !Is_waterlevel(&u.level_now);
                     pline("あなたは%sに絡みつかれて溺れた．．．", mon_nam(mtmp));
-                    static char cause[BUFSZ];
+                    static char cause[LINE_SIZE];
                     std::snprintf(cause, sizeof cause, "%sの%sに絡みつかれて", moat ? "堀" : "池",
                                   jtrns_mon(mdat->mname));
                     killer = cause;
@@ -1907,7 +1832,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     case AD_LYCANTHROPY:
         hitmsg(mtmp, mattk);
         if (uncancelled && !rn2(4) && u.were_species < 0 &&
-            !u_has(prop::protection_from_shape_changers) && !(uform()->flags2 & M2_WERE) &&
+            !u_has(prop::protection_from_shape_changers) && !(hero_form()->flags2 & M2_WERE) &&
             !defends(AD_LYCANTHROPY, uwep)) {
             You_feel("熱があるような気がした．");
             exercise(A_CON, false);
@@ -1918,7 +1843,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
 
     case AD_BRAIN_EATING:
         hitmsg(mtmp, mattk);
-        if (defends(AD_BRAIN_EATING, uwep) || !has_head(uform())) {
+        if (defends(AD_BRAIN_EATING, uwep) || !has_head(hero_form())) {
             You("傷ついていないようだ．");
             break;
         }
@@ -1999,7 +1924,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
 
     case AD_DEATH:
         pline("%sは死の腕をのばした．", Monnam(mtmp));
-        if (is_undead(uform())) {
+        if (is_undead(hero_form())) {
             pline("今のは死の宣告だったのかな？");
             break;
         }
@@ -2054,10 +1979,10 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
         if (!uncancelled) {
             break;
         }
-        if (flaming(uform())) {
+        if (flaming(hero_form())) {
             pline("スライムは焼け落ちた！");
             dmg = 0;
-        } else if (unchanging() || uform_is(PM_GREEN_SLIME)) {
+        } else if (u_has(prop::unchanging) || uform_is(PM_GREEN_SLIME)) {
             You("影響を受けない．");
             dmg = 0;
         } else if (u.props[prop::slimed].intrinsic) {
@@ -2090,7 +2015,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
 
     case AD_POLYMORPH:
         hitmsg(mtmp, mattk);
-        if (uncancelled && !unchanging() && !magic_res()) {
+        if (uncancelled && !u_has(prop::unchanging) && !magic_res()) {
             if (flags.verbose) {
                 You("奇形な変化をしはじめた！");
             }
@@ -2179,7 +2104,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
                 perm += dmg / 4;
             }
             int32_t *hpmax = upolyd() ? &u.poly_hp_max : &u.hp_max;
-            int floor = upolyd() ? (mlevel(uform()) < u.exp_level ? mlevel(uform()) : u.exp_level)
+            int floor = upolyd() ? (mlevel(hero_form()) < u.exp_level ? mlevel(hero_form()) : u.exp_level)
                                  : u.exp_level;
             if (*hpmax - perm > floor) {
                 *hpmax -= perm;
@@ -2206,7 +2131,7 @@ monster *cloneu() {
     if (u.poly_hp <= 1 || !upolyd()) {
         return nullptr;
     }
-    int mndx = monsndx(uform());
+    int mndx = monsndx(hero_form());
     if (mvitals[mndx].mvflags & G_EXTINCT) {
         return nullptr;
     }
@@ -2216,7 +2141,7 @@ monster *cloneu() {
     }
     mon = christen_monst(mon, plname);
     initedog(mon);
-    mon->experience_level = static_cast<uint8_t>(mlevel(uform()));
+    mon->experience_level = static_cast<uint8_t>(mlevel(hero_form()));
     mon->hp_max = u.poly_hp_max;
     mon->hp = u.poly_hp / 2;
     u.poly_hp -= mon->hp;
@@ -2241,7 +2166,7 @@ void hitmsg(monster *mtmp, const attack_entry *mattk) {
         pline("%sは噛みついた！", Monnam(mtmp));
         break;
     case AT_KICK:
-        pline("%sは蹴とばした%s", Monnam(mtmp), thick_skinned(uform()) ? "．" : "！");
+        pline("%sは蹴とばした%s", Monnam(mtmp), thick_skinned(hero_form()) ? "．" : "！");
         break;
     case AT_BUTT:
         pline("%sは頭突きをくらわした！", Monnam(mtmp));
@@ -2410,7 +2335,7 @@ void mdamageu(monster *mtmp, int n) {
         take(u.poly_hp);
         if (u.poly_hp < 1) {
             if (u_has(prop::polymorph_control) || !rn2(3)) {
-                int lev = mlevel(uform());
+                int lev = mlevel(hero_form());
                 u.hp -= lev;
                 u.hp_max -= lev;
                 if (u.hp_max < 1) {
@@ -2512,7 +2437,7 @@ void hurtarmor(int attk) {
 }
 
 bool diseasemu(const species *mdat) {
-    if (u.props[prop::sickness_resistance].intrinsic || uform()->mlet == S_FUNGUS ||
+    if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
         uform_is(PM_GHOUL) || defends(AD_DISEASE, uwep)) {
         You_feel("すこし気分が悪くなったような気がした．");
         return false;
@@ -2557,7 +2482,7 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
     bool agrinvis;
     int genagr;
     if (magr == &youmonst) {
-        pagr = uform();
+        pagr = hero_form();
         agrinvis = hero_invisible();
         genagr = poly_gender();
     } else {
@@ -2633,7 +2558,7 @@ bool gaze_goes_astray(monster *mtmp) {
 bool gaze_thrown_back(monster *mtmp) {
     const bool blind = hero_blind();
     if (!blind) {
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
         (void)ureflects("%sの睨みはあなたの%sによって反射した．", name);
     }
@@ -2652,7 +2577,7 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
     }
     if (hero_reflecting() && mtmp->form == &mons[PM_MEDUSA] && pos_could_see(mtmp->x, mtmp->y)) {
         if (seen) {
-            char name[BUFSZ];
+            char name[LINE_SIZE];
             std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
             (void)ureflects("%sのにらみは%sで反射された．", name);
         }
@@ -2675,11 +2600,11 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
     if (seen && gazer_in_line && !stone_res()) {
         You("%sににらまれた．", mon_nam(mtmp));
         stop_occupation();
-        if (poly_when_stoned(uform()) && polymon(PM_STONE_GOLEM)) {
+        if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
             return 0;
         }
         You("石になった．．．");
-        static char cause[BUFSZ];
+        static char cause[LINE_SIZE];
         killer_format = KILLED_BY;
         killer = keep_text(cause, sizeof cause, "%sのにらみで", jtrns_mon(mtmp->form->mname));
         done(STONING);
@@ -2827,7 +2752,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
                 killed(mtmp);
                 return mtmp->hp > 0 ? 0 : 2;
             }
-            if (is_undead(uform())) {
+            if (is_undead(hero_form())) {
                 pline("死の睨みってなんだい？");
             } else if (magic_res()) {
                 You("一瞬震えた．．．");
@@ -2854,21 +2779,20 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
 
 namespace {
 
-constexpr int QBUFSZ = 128;
 
 // The ring's name as it fits the question.
 const char *ring_name_for(const char *question, object *ring) {
-    char full[BUFSZ];
+    char full[LINE_SIZE];
     std::snprintf(full, sizeof full, "%s", xname(ring));
-    static char chosen[BUFSZ];
+    static char chosen[LINE_SIZE];
     std::snprintf(chosen, sizeof chosen, "%s",
                   safe_qbuf(question, 0, full, simple_typename(ring->kind), "指輪"));
     return chosen;
 }
 
 // Asks the hero a question the monster speaks; true when the answer is no.
-bool refused(const char *fmt, object *ring) {
-    char qbuf[QBUFSZ];
+bool says_no(const char *fmt, object *ring) {
+    char qbuf[QUESTION_SIZE];
     std::snprintf(qbuf, sizeof qbuf, fmt, ring_name_for(fmt, ring));
     return yn_function(qbuf, "yn", 'n') == 'n';
 }
@@ -2890,7 +2814,7 @@ void incubus_puts_on(monster *mon, object *ring) {
             return;
         }
         const uint32_t hand = old == uright ? W_RINGR : W_RINGL;
-        char oldname[BUFSZ];
+        char oldname[LINE_SIZE];
         std::snprintf(oldname, sizeof oldname, "%s", xname(old));
         pline("%sは%sを%sにとりかえた．", Monnam(mon), oldname, xname(ring));
         Ring_gone(old);
@@ -2909,7 +2833,7 @@ void rings_of_adornment(monster *mon, bool fem) {
         }
         if (fem) {
             if (rn2(20) < acurr(A_CHA)) {
-                const bool no = refused("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
+                const bool no = says_no("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
                 discover_object(RIN_ADORNMENT, true, true);
                 if (no) {
                     continue;
@@ -2941,7 +2865,7 @@ void rings_of_adornment(monster *mon, bool fem) {
                 continue;
             }
             if (rn2(20) < acurr(A_CHA)) {
-                const bool no = refused(
+                const bool no = says_no(
                     "「おやなんてすばらしい%sだ．私のために指にはめてくれないかい？」", ring);
                 discover_object(RIN_ADORNMENT, true, true);
                 if (no) {
@@ -3082,7 +3006,7 @@ void mayberem(object *obj, const char *str) {
     }
     const bool female = flags.female;
     if (rn2(20) < acurr(A_CHA)) {
-        char qbuf[QBUFSZ];
+        char qbuf[QUESTION_SIZE];
         std::snprintf(qbuf, sizeof qbuf, "「%sを取っていい，%s？」", str,
                       !rn2(2)  ? "あなた"
                       : female ? "ハニー"
@@ -3091,7 +3015,7 @@ void mayberem(object *obj, const char *str) {
             return;
         }
     } else {
-        char hairbuf[BUFSZ];
+        char hairbuf[LINE_SIZE];
         const char *remark;
         if (obj == uarm) {
             remark = "もうちょっと寄りそって";

@@ -73,27 +73,6 @@ int dieroll = 0;
 
 // ---- the hero's state as the fight sees it -----------------------------------------------------
 
-const species *youform() {
-    return youmonst.form ? youmonst.form : &mons[u.species_now];
-}
-
-bool Blind() {
-    return hero_blind();
-}
-
-bool Hallucination() {
-    return hero_hallucinating();
-}
-
-// Stalkers and bats are always stunned.
-bool Stunned() {
-    return u_has(prop::stunned) || youform() == &mons[PM_STALKER] || youform()->mlet == S_BAT;
-}
-
-bool Confusion() {
-    return u_has(prop::confusion);
-}
-
 bool sees(monster *mon) {
     return can_see_monster(mon);
 }
@@ -131,17 +110,13 @@ bool is_stormbringer(const object *obj) {
 }
 
 bool any_telepathy() {
-    return u_has(prop::telepathy) || youform() == &mons[PM_FLOATING_EYE] ||
-           youform() == &mons[PM_MIND_FLAYER] || youform() == &mons[PM_MASTER_MIND_FLAYER];
+    return u_has(prop::telepathy) || hero_form() == &mons[PM_FLOATING_EYE] ||
+           hero_form() == &mons[PM_MIND_FLAYER] || hero_form() == &mons[PM_MASTER_MIND_FLAYER];
 }
 
 // Blind and telepathic, or wearing the telepathy: the hero senses what hides.
 bool telepathic_enough() {
-    return (Blind() && any_telepathy()) || u.props[prop::telepathy].extrinsic;
-}
-
-bool hero_is_invisible() {
-    return hero_invisible();
+    return (hero_blind() && any_telepathy()) || u.props[prop::telepathy].extrinsic;
 }
 
 bool magic_resistant_hero() {
@@ -154,7 +129,7 @@ bool has_free_action() {
 
 bool resists_hero(int property, uint32_t form_bit) {
     return u_has(property) || (youmonst.intrinsics & form_bit) != 0 ||
-           (youform()->mresists & form_bit) != 0;
+           (hero_form()->mresists & form_bit) != 0;
 }
 
 int skill_level(int skill) {
@@ -176,7 +151,7 @@ bool petrifies(int mndx) {
 }
 
 bool resists_stoning_hero() {
-    return u.props[prop::stoning_resistance].extrinsic || (youform()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
 }
 
 // Sets the timeout of a property's intrinsic word, keeping its permanent bits.
@@ -189,62 +164,8 @@ bool weapon_or_weptool(const object *obj) {
     return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
 }
 
-int kind_skill(const object *obj) {
-    return objects[obj->kind].skill;
-}
-
-// Ammunition and missiles have negative skills: ammunition -26 to -23, missiles -29 to -27.
-bool is_ammo(const object *obj) {
-    int s = kind_skill(obj);
-    return (obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && s >= -26 &&
-           s <= -23;
-}
-
-bool is_missile(const object *obj) {
-    int s = kind_skill(obj);
-    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) && s >= -29 && s <= -27;
-}
-
-bool is_launcher(const object *obj) {
-    int s = kind_skill(obj);
-    return obj->class_code == WEAPON_CLASS && s >= P_BOW && s <= P_CROSSBOW;
-}
-
-bool is_pole(const object *obj) {
-    int s = kind_skill(obj);
-    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) &&
-           (s == P_POLEARMS || s == P_LANCE);
-}
-
-bool is_lightsaber(const object *obj) {
-    return kind_skill(obj) == P_LIGHTSABER;
-}
-
-// The ammunition matches the launcher: its skill is the launcher's negated and both kinds
-// name the same ammunition.
-bool ammo_and_launcher(const object *ammo, const object *launcher) {
-    return launcher && is_ammo(ammo) && kind_skill(launcher) == -kind_skill(ammo) &&
-           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
-}
-
 bool is_silver(const object *obj) {
     return objects_material(obj->kind) == MAT_SILVER;
-}
-
-bool thick_skinned(const species *ptr) {
-    return (ptr->flags1 & M1_THICK_HIDE) != 0;
-}
-
-bool has_head(const species *ptr) {
-    return !(ptr->flags1 & M1_NOHEAD);
-}
-
-bool has_eyes(const species *ptr) {
-    return !(ptr->flags1 & M1_NOEYES);
-}
-
-bool unsolid(const species *ptr) {
-    return (ptr->flags1 & M1_UNSOLID) != 0;
 }
 
 // A creature of form `ptr` uses hands: it has them, is not tiny and is not an ant.
@@ -254,7 +175,7 @@ bool uses_hands(const species *ptr) {
 
 // The engulfed hero's victim is shown at the engulfer's square; the hero was drawn on top.
 bool engulf_shown() {
-    return !(hero_is_invisible() && !hero_sees_invisible());
+    return !(hero_invisible() && !hero_sees_invisible());
 }
 
 void hold_hero(monster *mon) {
@@ -282,7 +203,7 @@ void stumble_onto_mimic(monster *mon) {
     if (!u.holder && !mon->fleeing && dmgtype(mon->form, AD_STICKING)) {
         hold_hero(mon);
     }
-    if (Blind()) {
+    if (hero_blind()) {
         if (!any_telepathy()) {
             pline("待て！それは%sだ！", "怪物");
         } else if (mon->appearance_kind == 3) {
@@ -318,7 +239,7 @@ int find_roll_to_hit(monster *mon) {
     add(abon());
     add(find_mac(mon));
     add(u.hit_bonus);
-    add(upolyd() ? youform()->mlevel : u.exp_level);
+    add(upolyd() ? hero_form()->mlevel : u.exp_level);
 
     check_caitiff(mon);
     if (urole.malenum == PM_SAMURAI && mon->peaceful && u.align_record > -10) {
@@ -342,7 +263,7 @@ int find_roll_to_hit(monster *mon) {
             mon->frozen_timer = 0;
         }
     }
-    if (is_orc(mon->form) && (upolyd() ? is_elf(youform()) : urace.malenum == PM_ELF)) {
+    if (is_orc(mon->form) && (upolyd() ? is_elf(hero_form()) : urace.malenum == PM_ELF)) {
         add(1);
     }
     if (urole.malenum == PM_MONK && !upolyd() && !uwep && !(u.two_weapon && uswapwep)) {
@@ -378,7 +299,7 @@ int attack_checks(monster *mon, bool barehanded) {
     const int x = mon->x, y = mon->y;
     const int shown = glyph_at(x, y);
     if (!spots(mon) && !warning_glyph(shown) && !unseen_mark(x, y) &&
-        !(!Blind() && mon->hidden && hides_under(mon->form))) {
+        !(!hero_blind() && mon->hidden && hides_under(mon->form))) {
         pline("待て！そこには姿の見えない%sがいる！", c_common_strings[CS_SOMETHING]);
         map_invisible(x, y);
         if (disguised(mon) && !protected_from_shapechangers() && !u.holder && !mon->fleeing &&
@@ -407,7 +328,7 @@ int attack_checks(monster *mon, bool barehanded) {
             return retval;
         }
         if (!telepathic_enough()) {
-            if (Blind() || (is_pool(x, y) && !u_underwater())) {
+            if (hero_blind() || (is_pool(x, y) && !u_underwater())) {
                 pline("待て！そこには怪物が隠れている！");
             } else if (object *top = level.object_grid[x][y]) {
                 // the names share one ring of buffers: keep the first before the second
@@ -422,7 +343,7 @@ int attack_checks(monster *mon, bool barehanded) {
         mon->hidden = 0;
         wakeup(mon);
     }
-    if (!flags.confirm || !mon->peaceful || Confusion() || Stunned() || Hallucination()) {
+    if (!flags.confirm || !mon->peaceful || hero_confused() || hero_stunned() || hero_hallucinating()) {
         return retval;
     }
     if (!barehanded && is_stormbringer(uwep)) {
@@ -447,8 +368,8 @@ int attack_checks(monster *mon, bool barehanded) {
 
 bool attack(monster *mon) {
     // 1. a pet the hero can see is not hit by walking into it
-    if (mon->tameness && spots(mon) && flags.safe_pet && !Confusion() && !Stunned() &&
-        !Hallucination() && !flags.force_fight && !is_stormbringer(uwep) &&
+    if (mon->tameness && spots(mon) && flags.safe_pet && !hero_confused() && !hero_stunned() &&
+        !hero_hallucinating() && !flags.force_fight && !is_stormbringer(uwep) &&
         !(u.two_weapon && is_stormbringer(uswapwep))) {
         bool blocked = uball != nullptr || !rn2(7) || mon->form == &mons[PM_BABY_LONG_WORM] ||
                        mon->form == &mons[PM_LONG_WORM] || mon->form == &mons[PM_LONG_WORM_TAIL];
@@ -483,7 +404,7 @@ bool attack(monster *mon) {
     }
 
     bool strike = true;
-    if (upolyd() && noattacks(youform())) {
+    if (upolyd() && noattacks(hero_form())) {
         You("物理的に怪物を攻撃するすべがない．");
         mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
         strike = false;
@@ -502,7 +423,7 @@ bool attack(monster *mon) {
                     You("%sで怪物をなぐりつけた．", aobjnam(uwep, nullptr));
                 } else if (tech_inuse(T_EVISCERATE)) {
                     You("爪でモンスターをなで斬りにした．");
-                } else if (uses_hands(youform())) {
+                } else if (uses_hands(hero_form())) {
                     if (skill_level(P_MARTIAL_ARTS) > P_SKILLED) {
                         You("マーシャルアーツの構えをとった．");
                     } else {
@@ -549,7 +470,7 @@ int needed_enchantment(const monster *mon) {
 
 // The enchantment the hero's form hits as (its highest hit-as bit).
 int form_hits_as() {
-    uint32_t r = youmonst.intrinsics | youform()->mresists;
+    uint32_t r = youmonst.intrinsics | hero_form()->mresists;
     return (r & MR_HITAS4)   ? 4
            : (r & MR_HITAS3) ? 3
            : (r & MR_HITAS2) ? 2
@@ -607,7 +528,7 @@ void elemental_fist(monster *mon, hit_state &st) {
     case 1:
     case 2: {
         const fist_element &e = fist_elements[element];
-        if (!Blind()) {
+        if (!hero_blind()) {
             pline(e.struck, Monnam(mon));
         }
         for (int cls : e.burnt_first) {
@@ -621,7 +542,7 @@ void elemental_fist(monster *mon, hit_state &st) {
             if (!st.no_effect) {
                 shieldeff(mon->x, mon->y);
             }
-            if (!Blind()) {
+            if (!hero_blind()) {
                 pline_The(e.unaffected, mon_nam(mon));
             }
             golemeffects(mon, e.damage_kind, extra);
@@ -633,11 +554,11 @@ void elemental_fist(monster *mon, hit_state &st) {
         break;
     }
     default:
-        if (!Blind()) {
+        if (!hero_blind()) {
             pline("%sは酸を浴びた！", Monnam(mon));
         }
         if (st.no_effect || (mon->intrinsics & MR_ACID)) {
-            if (!Blind()) {
+            if (!hero_blind()) {
                 pline_The("酸は%sを侵すことができない！", Monnam(mon));
             }
             extra = 0;
@@ -798,7 +719,7 @@ void pie_or_venom_hit(monster *mon, object *obj, int how) {
         pline(pie ? "ベチャッ！" : "ピチャッ！");
         setmangry(mon);
     } else {
-        if (Blind()) {
+        if (hero_blind()) {
             pline(pie ? "ベチャッ！" : "ピチャッ！");
         } else if (pie) {
             char what[OBJ_NAME_BUFSZ];
@@ -1038,7 +959,7 @@ bool hmon(monster *mon, object *obj, int how) {
                 st.silverobj = true;
             }
             if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == P_LANCE &&
-                mon != u.holder && !u_has(prop::fumbling) && !Stunned() &&
+                mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
                 (obj == uwep || (u.two_weapon && obj == uswapwep))) {
                 int rating = skill_level(P_LANCE);
                 if (u.two_weapon) {
@@ -1294,7 +1215,7 @@ bool hmon(monster *mon, object *obj, int how) {
     // 18. a burning torch
     if (st.burning && obj) {
         const bool water = ptr == &mons[PM_WATER_ELEMENTAL];
-        if (!Blind()) {
+        if (!hero_blind()) {
             char tname[OBJ_NAME_BUFSZ];
             std::snprintf(tname, sizeof tname, "%s", xname(obj));
             Your("%sは%s%s．", tname, mon_nam(mon), water ? "の一部を蒸発させた" : "を燃やした");
@@ -1311,7 +1232,7 @@ bool hmon(monster *mon, object *obj, int how) {
             }
         }
         if (water) {
-            if (!Blind()) {
+            if (!hero_blind()) {
                 Your("%sの火が消えた．", xname(obj));
             }
             end_burn(obj, true);
@@ -1382,13 +1303,13 @@ bool hmon(monster *mon, object *obj, int how) {
     } else {
         if (how == HMON_MELEE && u.confuse_touch && !mon->confused) {
             if (u.confuse_touch == 1) {
-                if (!Blind()) {
+                if (!hero_blind()) {
                     Your("%sの%s輝きはなくなった．", makeplural(body_part(BP_HAND)),
                          hcolor("赤い"));
                 } else {
                     Your("%sの痺れがとれた．", makeplural(body_part(BP_HAND)));
                 }
-            } else if (!Blind()) {
+            } else if (!hero_blind()) {
                 Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BP_HAND)),
                      hcolor("赤い"));
             } else {
@@ -1428,7 +1349,7 @@ bool holds_weapon() {
 }
 
 bool hero_is_vampire() {
-    return upolyd() ? is_vampire(youform()) : urace.malenum == PM_VAMPIRE;
+    return upolyd() ? is_vampire(hero_form()) : urace.malenum == PM_VAMPIRE;
 }
 
 bool touch_petrifies_or_medusa(const species *ptr) {
@@ -1517,7 +1438,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
             } else {
                 monflee(mon, 0, false, true);
             }
-            if (u.holder == mon && !u_swallowed() && !sticks(youform())) {
+            if (u.holder == mon && !u_swallowed() && !sticks(hero_form())) {
                 u.holder = nullptr;
                 flags.status_dirty = 1;
             }
@@ -1623,7 +1544,7 @@ int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[NAT
     }
     if (mon == u.holder) {
         const char *how = "押し潰されている";
-        if (youform() == &mons[PM_ROPE_GOLEM]) {
+        if (hero_form() == &mons[PM_ROPE_GOLEM]) {
             how = breathless(mon->form) ? "巻きつかれている" : "首を絞められている";
         }
         pline("%sは%s．", Monnam(mon), how);
@@ -1650,8 +1571,8 @@ int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
     const species *ptr = mon->form;
     int result = result_of(hit_touch, gulpum(mon, mattk));
     if ((result & HIT_FATAL) && (ptr->mlet == S_ZOMBIE || ptr->mlet == S_MUMMY) && rn2(5) &&
-        !u_has(prop::sickness_resistance) && youform()->mlet != S_FUNGUS &&
-        youform() != &mons[PM_GHOUL] && !defends(AD_DISEASE, uwep)) {
+        !u_has(prop::sickness_resistance) && hero_form()->mlet != S_FUNGUS &&
+        hero_form() != &mons[PM_GHOUL] && !defends(AD_DISEASE, uwep)) {
         You_feel("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         mdamageu(mon, rnd(8));
     }
@@ -1711,7 +1632,7 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
 }
 
 int gaze_attack(monster *mon, const attack_entry *mattk) {
-    if (Blind()) {
+    if (hero_blind()) {
         return 0;
     }
     if (!sees(mon) && rn2(3)) {
@@ -1731,7 +1652,7 @@ int gaze_attack(monster *mon, const attack_entry *mattk) {
         pline("何も起こらなかった．");
         return 0;
     }
-    if (hero_is_invisible() && !perceives(mon->form)) {
+    if (hero_invisible() && !perceives(mon->form)) {
         pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
         return 0;
     }
@@ -1750,7 +1671,7 @@ bool hmonas(monster *mon, int tmp) {
     attack_entry spare{};
     for (int i = 0; i < NATTK; i++) {
         sum[i] = 0;
-        const species *form = youform();
+        const species *form = hero_form();
         const attack_entry *mattk = getmattk(form, i, sum, &spare);
         int hit_flag = 0;
         bool weapon = false;
@@ -1882,7 +1803,7 @@ void steal_it(monster *mon, const attack_entry *mattk) {
                 end = &(*end)->next;
             }
             *end = stealoid;
-            if (gender(mon) == (flags.female ? 1 : 0) && youform()->mlet == S_NYMPH) {
+            if (gender(mon) == (flags.female ? 1 : 0) && hero_form()->mlet == S_NYMPH) {
                 You("%sをうっとりさせた．彼女はよろこんで持ち物を差し出した．", mon_nam(mon));
             } else {
                 You("%sを誘惑した．%sは服を脱ぎはじめた．", mon_nam(mon),
@@ -1987,7 +1908,7 @@ int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
             return 0;
         }
     }
-    if (mattk->kind == AT_HUG && youform() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
+    if (mattk->kind == AT_HUG && hero_form() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
         return (dmg + 1) / 2;
     }
     return dmg;
@@ -2115,10 +2036,10 @@ int damageum(monster *mon, const attack_entry *mattk) {
     bool no_effect = ((r & MR_PLUS1) && hits_as < 1) || ((r & MR_PLUS2) && hits_as < 2) ||
                      ((r & MR_PLUS3) && hits_as < 3) || ((r & MR_PLUS4) && hits_as < 4);
 
-    if (is_demon(youform()) && !rn2(13) && !uwep && youform() != &mons[PM_SUCCUBUS] &&
-        youform() != &mons[PM_INCUBUS] && youform() != &mons[PM_BALROG]) {
+    if (is_demon(hero_form()) && !rn2(13) && !uwep && hero_form() != &mons[PM_SUCCUBUS] &&
+        hero_form() != &mons[PM_INCUBUS] && hero_form() != &mons[PM_BALROG]) {
         pline("地獄から援軍が現れた！");
-        species *kind = const_cast<species *>(youform());
+        species *kind = const_cast<species *>(hero_form());
         if (!rn2(6)) {
             if (species *demon = ndemon(u.align_type)) {
                 kind = demon;
@@ -2131,7 +2052,7 @@ int damageum(monster *mon, const attack_entry *mattk) {
         return 0;
     }
 
-    const bool seen = !Blind();
+    const bool seen = !hero_blind();
     switch (mattk->damage) {
     case AD_PHYSICAL:
     case AD_LEG_WOUNDING:
@@ -2638,7 +2559,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     }
     if (engulf_shown()) {
         map_location(u.x, u.y, 1);
-        int glyph = Hallucination() ? rn2(NUMMONS) : u.species_now;
+        int glyph = hero_hallucinating() ? rn2(NUMMONS) : u.species_now;
         tmp_at(DISP_BEAM_ALWAYS, GLYPH_MON_OFF + glyph);
         tmp_at(mon->x, mon->y);
     }
@@ -2649,7 +2570,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     const bool slow_digestion = u_has(prop::slow_digestion);
     switch (mattk->damage) {
     case AD_PHYSICAL:
-        if (youform() == &mons[PM_FOG_CLOUD]) {
+        if (hero_form() == &mons[PM_FOG_CLOUD]) {
             pline("%sはあなたの湿気に苦しめられている．", Monnam(mon));
             if ((amphibious(ptr) || breathless(ptr)) && ptr != &mons[PM_FIRE_VORTEX] &&
                 ptr != &mons[PM_FLAMING_SPHERE] && ptr != &mons[PM_FIRE_ELEMENTAL] &&
@@ -2782,8 +2703,8 @@ int gulpum(monster *mon, const attack_entry *mattk) {
             return 2;
         }
     }
-    You("%sを%sした！", mon_nam(mon), is_animal(youform()) ? "吐き戻" : "排出");
-    if (slow_digestion || is_animal(youform())) {
+    You("%sを%sした！", mon_nam(mon), is_animal(hero_form()) ? "吐き戻" : "排出");
+    if (slow_digestion || is_animal(hero_form())) {
         pline("どうも%sの味は好きになれない．", mon_nam(mon));
     }
     return 0;
@@ -2846,7 +2767,7 @@ bool exposed_to_touch(int hitbits, int attack_kind) {
 
 int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     const species *ptr = mon->form;
-    if (hitbits && attack_kind == AT_BITE && is_vampire(youform())) {
+    if (hitbits && attack_kind == AT_BITE && is_vampire(hero_form())) {
         if (bite_monster(mon)) {
             return 2;
         }
@@ -2871,13 +2792,13 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     case AD_ACID:
         if (hitbits) {
             if (rn2(2)) {
-                if (!Blind() && flags.verbose) {
+                if (!hero_blind() && flags.verbose) {
                     You("%sの酸を浴びせられた！", mon_nam(mon));
                 } else {
                     You("何かを浴びせられた！");
                 }
                 if (!(u.props[prop::acid_resistance].extrinsic ||
-                      (youform()->mresists & MR_ACID))) {
+                      (hero_form()->mresists & MR_ACID))) {
                     mdamageu(mon, dmg);
                 }
                 if (!rn2(30)) {
@@ -2896,7 +2817,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         break;
     case AD_PETRIFICATION:
         if (hitbits && exposed_to_touch(hitbits, attack_kind) && !resists_stoning_hero()) {
-            if (!(poly_when_stoned(youform()) && polymon(PM_STONE_GOLEM))) {
+            if (!(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
                 You("石になった．．．");
                 done_in_by(mon);
                 return 2;
@@ -2965,7 +2886,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
             break;
         case AD_STR_POISON:
-            if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(youform())) {
+            if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
                 pline("胞子の雲はあなたを取り巻いた！");
             } else {
                 pline("あなたは胞子の雲を吸い込んでしまった！");
@@ -2973,7 +2894,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
             break;
         case AD_STUN:
-            if (!Stunned()) {
+            if (!hero_stunned()) {
                 make_stunned(dmg, true);
             }
             break;

@@ -43,16 +43,48 @@
 #include "platform/windows.h"
 #include "terrain/dbridge.h"
 
+int kind_skill(const object *obj) {
+    return objects[obj->kind].skill;
+}
+
+bool is_launcher(const object *obj) {
+    int s = kind_skill(obj);
+    return obj->class_code == WEAPON_CLASS && s >= skill::bow && s <= skill::crossbow;
+}
+
+bool is_ammo(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) &&
+           s >= -skill::crossbow && s <= -skill::bow;
+}
+
+bool is_missile(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
+           s >= -skill::boomerang && s <= -skill::dart;
+}
+
+bool is_pole(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
+           (s == skill::polearms || s == skill::lance);
+}
+
+bool is_lightsaber(const object *obj) {
+    return kind_skill(obj) == skill::lightsaber;
+}
+
+bool ammo_and_launcher(const object *ammo, const object *launcher) {
+    return ammo && launcher && is_ammo(ammo) && kind_skill(launcher) == -kind_skill(ammo) &&
+           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
+}
+
 namespace {
 
 // Weapons proper and the tools that fight like them (pick-axes, unicorn horns, lightsabers).
 bool weapon_like(const object *obj) {
     return obj->class_code == WEAPON_CLASS ||
            (obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0);
-}
-
-int kind_skill(const object *obj) {
-    return objects[obj->kind].skill;
 }
 
 bool weapon_of_skill(const object *obj, int skill) {

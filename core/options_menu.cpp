@@ -30,11 +30,6 @@ int bool_ident(int row) {
     return row + 1;
 }
 
-void add_heading(winid w, const char *text) {
-    menu_ident any{};
-    win_add_menu(w, NO_GLYPH, &any, 0, 0, iflags.menu_headings, text, false);
-}
-
 void add_line(winid w, int ident, const char *text) {
     menu_ident any{};
     any.a_int = ident;

@@ -45,7 +45,6 @@ namespace {
 
 constexpr char pick_chars[] = ".,;:";
 constexpr char look_goal[] = "謎の物体";
-constexpr int LINE_SIZE = 256;
 
 bool is_stop_key(int c) {
     return c == ' ' || c == '\r' || c == '\n';

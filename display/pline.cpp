@@ -12,6 +12,7 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/jlib.h"
@@ -30,14 +31,13 @@
 
 namespace {
 
-enum { BUFSZ = 256 };
 
 bool no_repeat;
 char *you_buf;
 int you_buf_siz;
 
 void vformat(char *buf, const char *fmt, va_list ap) {
-    std::vsnprintf(buf, BUFSZ, fmt, ap);
+    std::vsnprintf(buf, LINE_SIZE, fmt, ap);
     jcut(buf); // a line cut at 255 bytes never ends inside a character
 }
 
@@ -76,25 +76,13 @@ bool form_sees_invisible() {
     return (mons[u.species_now].flags1 & M1_SEE_INVIS) != 0;
 }
 
-bool hero_hallucinates() {
-    if (!u.props[prop::hallucination].intrinsic) {
-        return false;
-    }
-    if (u.props[prop::hallucination_resistance].extrinsic) {
-        return false;
-    }
-    const bool form_resists = upolyd() && u.species_now >= 0 && u.species_now < NUMMONS &&
-                              dmgtype(&mons[u.species_now], AD_HALLUCINATION);
-    return !form_resists;
-}
-
 } // namespace
 
 void vpline(const char *fmt, va_list ap) {
     if (!fmt || !*fmt) {
         return;
     }
-    char pbuf[BUFSZ];
+    char pbuf[LINE_SIZE];
     const char *text = fmt;
     if (std::strchr(fmt, '%')) {
         vformat(pbuf, fmt, ap);
@@ -218,7 +206,7 @@ void raw_printf(const char *fmt, ...) {
     if (!fmt) {
         return;
     }
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     const char *text = fmt;
     if (std::strchr(fmt, '%')) {
         va_list ap;
@@ -235,7 +223,7 @@ void impossible(const char *fmt, ...) {
         panic("impossible called impossible");
     }
     program_state.in_impossible = 1;
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     va_list ap;
     va_start(ap, fmt);
     vformat(buf, fmt, ap);
@@ -264,7 +252,7 @@ const char *align_str(int alignment) {
 
 void self_invis_message() {
     const bool sees = u_has(prop::see_invisible) || form_sees_invisible();
-    pline("%sあなたは%s．", hero_hallucinates() ? "ワーオ！" : "げ！突然",
+    pline("%sあなたは%s．", hero_hallucinating() ? "ワーオ！" : "げ！突然",
           sees ? "自分の身体が透けているのに気づいた" : "自分自身が見えなくなった");
 }
 
@@ -294,10 +282,6 @@ template <typename... A> void add_conditionf(char *buf, const char *fmt, A... ar
     char part[PROBE_BUFSZ];
     std::snprintf(part, sizeof part, fmt, args...);
     add_condition(buf, part);
-}
-
-int sign_of(int v) {
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
 const species *hero_species_now() {
@@ -394,7 +378,7 @@ void mstatusline(monster *mon) {
     std::snprintf(name, sizeof name, "%s",
                   x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_IT | SUPPRESS_INVISIBLE, false));
     pline("%sの状態 (%s)： Level %d  HP %d(%d)  Pw %d(%d)  AC %d%s", name,
-          align_str(sign_of(alignment)), mon->experience_level, mon->hp, mon->hp_max, mon->energy,
+          align_str(sgn(alignment)), mon->experience_level, mon->hp, mon->hp_max, mon->energy,
           mon->energy_max, find_mac(mon), info);
 }
 

@@ -140,12 +140,6 @@ void merge_worn_slots(object *stack, object *newcomer) {
     setnotworn(newcomer);
 }
 
-void add_heading(winid win, const char *text) {
-    menu_ident none{};
-    none.a_int = 0;
-    win_add_menu(win, 0, &none, 0, 0, iflags.menu_headings, text, 0);
-}
-
 } // namespace
 
 // ---- letters ---------------------------------------------------------------------------------
@@ -1399,24 +1393,6 @@ int negated_skill(const object *obj) {
     return s < 0 ? -s : 0;
 }
 
-bool is_missile(const object *obj) {
-    if (obj->class_code != WEAPON_CLASS && obj->class_code != TOOL_CLASS) {
-        return false;
-    }
-    int s = negated_skill(obj);
-    return s && (s == -objects[DART].skill || s == -objects[SHURIKEN].skill ||
-                 s == -objects[BOOMERANG].skill);
-}
-
-bool is_ammo(const object *obj) {
-    if (obj->class_code != WEAPON_CLASS && obj->class_code != GEM_CLASS) {
-        return false;
-    }
-    int s = negated_skill(obj);
-    return s && (s == objects[BOW].skill || s == objects[SLING].skill ||
-                 s == objects[PISTOL].skill || s == objects[CROSSBOW].skill);
-}
-
 bool fits_launcher(const object *ammo, const object *launcher) {
     return launcher && negated_skill(ammo) == objects[launcher->kind].skill &&
            objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
@@ -1817,20 +1793,8 @@ bool putting_on(const char *key) {
     return !std::strcmp(key, "wear") || !std::strcmp(key, "put on");
 }
 
-bool wearing_armor() {
-    return uarm || uarmc || uarmf || uarmg || uarmh || uarms || uarmu;
-}
-
 bool is_gray_stone(int kind) {
     return kind >= FIRST_GRAY_STONE && kind <= LAST_GRAY_STONE;
-}
-
-bool is_lightsaber(int kind) {
-    return kind >= GREEN_LIGHTSABER && kind <= RED_DOUBLE_LIGHTSABER;
-}
-
-bool kind_known(int kind) {
-    return objects_flag(kind, KF_KIND_KNOWN);
 }
 
 // The class list and the action key allow_ugly filters floor objects by.
@@ -1850,13 +1814,6 @@ constexpr char removeables[] = {ARMOR_CLASS, WEAPON_CLASS, RING_CLASS, AMULET_CL
 constexpr char coin_list[] = {COIN_CLASS, 0};
 constexpr int QBUFSZ_INV = 256;
 constexpr long MAX_COUNT = 32767; // a typed count is held there, as the command count is
-
-void append_text(char *buf, size_t size, const char *text) {
-    size_t n = std::strlen(buf);
-    if (n + 1 < size) {
-        std::snprintf(buf + n, size - n, "%s", text);
-    }
-}
 
 char next_chain_letter(char c) {
     return c == 'z' ? 'A' : static_cast<char>(c + 1);
@@ -1909,7 +1866,7 @@ int ugly_checks(const char *let, const char *word, object *otmp) {
     }
     if (is("write with")) {
         return (cls == TOOL_CLASS && kind != MAGIC_MARKER && kind != TOWEL &&
-                !(is_lightsaber(kind) && otmp->lit))
+                !(is_lightsaber(otmp) && otmp->lit))
                    ? 2
                    : 0;
     }
@@ -2658,16 +2615,11 @@ const char *dfeature_at(int x, int y, char *buf) {
 
 namespace {
 
-bool is_petrifier_species(int species) {
-    return species == PM_CHICKATRICE || species == PM_COCKATRICE || species == PM_ASPHYNX ||
-           species == PM_BASILISK;
-}
-
 } // namespace
 
 bool will_feel_cockatrice(object *obj, bool force) {
     return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
-           is_petrifier_species(obj->species);
+           touch_petrifies(obj->species);
 }
 
 void feel_cockatrice(object *obj, bool force) {

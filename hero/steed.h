@@ -19,6 +19,8 @@ extern bool in_steed_dismounting; // while the hero is being set down from the s
 
 int doride();
 void dismount_steed(int reason);
+// The steed as messages name it: the saddle left out, definite unless it has a name.
+char *steed_name(const char *adjective);
 void exercise_steed();
 // Puts a monster on (x, y) of the monster grid.
 void place_monster(monster *mon, int x, int y);

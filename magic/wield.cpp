@@ -52,12 +52,6 @@ bool will_weld(const object *obj) {
                            obj->kind == IRON_CHAIN || obj->kind == TIN_OPENER);
 }
 
-bool petrifying_corpse(const object *obj) {
-    return obj->kind == CORPSE &&
-           (obj->species == PM_COCKATRICE || obj->species == PM_CHICKATRICE ||
-            obj->species == PM_ASPHYNX || obj->species == PM_BASILISK);
-}
-
 // The inventory line of the object as it will be worn, without wearing it yet.
 void prinv_as(object *obj, uint32_t bit) {
     int32_t saved = obj->worn_mask;

@@ -88,6 +88,11 @@ bool hero_flies_or_floats() {
 
 } // namespace
 
+monster *m_at(int x, int y) {
+    monster *m = level.monster_grid[x][y];
+    return m && !m->buried ? m : nullptr;
+}
+
 bool hero_invisible() {
     if (u.props[prop::invisible].blocked) {
         return false;
@@ -777,7 +782,7 @@ bool petrifier_corpse(const object *obj) {
            (pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX);
 }
 
-bool mon_resists_stoning(monster *mon) {
+bool resists_stoning(monster *mon) {
     return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
 }
 
@@ -822,7 +827,7 @@ bool can_carry(monster *mon, object *obj) {
     if (ptr->flags1 & M1_NOTAKE) {
         return false;
     }
-    if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !mon_resists_stoning(mon)) {
+    if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !resists_stoning(mon)) {
         return false;
     }
     if (obj->kind == CORPSE &&
@@ -969,7 +974,7 @@ int meatobj(monster *mon) {
         bool seen = pos_in_sight(mon->x, mon->y);
         if (objects_material(o->kind) < MAT_BONE && !obj_resists(o, 5, 95) &&
             touch_artifact(o, mon)) {
-            if ((petrifier_corpse(o) && !mon_resists_stoning(mon)) ||
+            if ((petrifier_corpse(o) && !resists_stoning(mon)) ||
                 o->kind == AMULET_OF_STRANGULATION || o->kind == RIN_SLOW_DIGESTION) {
                 continue;
             }

@@ -9,9 +9,11 @@
 #include "combat/polyself.h"
 #include "core/botl.h"
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/jlib.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
@@ -169,11 +171,6 @@ bool prefix_nocase(const char *text, const char *prefix) {
         }
     }
     return true;
-}
-
-bool ends_with(const std::string &s, const char *tail) {
-    std::size_t n = std::strlen(tail);
-    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
 // The objects a monster (or, for the hero's own record, the hero) carries.
@@ -485,6 +482,10 @@ int num_horns(const species *ptr) {
 
 // ---- identity ------------------------------------------------------------------------------
 
+const species *form_of(const monster *mon) {
+    return mon == &youmonst ? hero_form() : mon->form;
+}
+
 int monsndx(const species *ptr) {
     if (ptr == &upermonst) {
         return -1;
@@ -517,9 +518,9 @@ int name_to_mon(const char *in_str) {
     if (vort != std::string::npos) {
         str.replace(vort, std::string::npos, "vortex");
     } else if (str.size() > 3) {
-        if (ends_with(str, "ies") && !(str.size() > 6 && ends_with(str, "zombies"))) {
+        if (ends_with(str.c_str(), "ies") && !(str.size() > 6 && ends_with(str.c_str(), "zombies"))) {
             str.replace(str.size() - 3, 3, "y");
-        } else if (ends_with(str, "ves")) {
+        } else if (ends_with(str.c_str(), "ves")) {
             str.replace(str.size() - 3, 3, "f");
         }
     }

@@ -88,10 +88,6 @@ bool hero_conflict() {
     return u_has(prop::conflict);
 }
 
-bool hero_stealthy() {
-    return u_has(prop::stealth) && !u.props[prop::stealth].blocked;
-}
-
 bool hero_telepathic_blind() {
     const species *form = youmonst.form;
     return hero_blind() &&
@@ -102,10 +98,6 @@ bool hero_telepathic_blind() {
 
 bool on_black_market() {
     return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
-}
-
-int hero_hp() {
-    return upolyd() ? u.poly_hp : u.hp;
 }
 
 bool is_pick(const object *obj) {
@@ -687,14 +679,6 @@ bool is_unicorn(const species *p) {
 }
 
 namespace {
-
-bool petrifying_corpse(const object *o) {
-    if (o->kind != CORPSE || o->species < 0 || o->species >= NUMMONS) {
-        return false;
-    }
-    int s = o->species;
-    return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_BASILISK || s == PM_ASPHYNX;
-}
 
 // Whether the monster wants the floor object, by its appetites.
 bool wants(monster *mon, const appetites &a, object *o) {

@@ -46,7 +46,6 @@
 #include "terrain/trap.h"
 
 namespace {
-constexpr int BUFSZ = 256;
 } // namespace
 
 volley_count m_shot = {0, 0, 0, false};
@@ -121,15 +120,6 @@ bool carries_poison(const object *o) {
            (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
            skill != -skill::firearm &&
            o->kind != STICK_OF_DYNAMITE;
-}
-
-bool ammo_and_launcher(const object *ammo, const object *launcher) {
-    if (!ammo || !launcher) {
-        return false;
-    }
-    int as = objects[ammo->kind].skill, ls = objects[launcher->kind].skill;
-    return as >= -skill::crossbow && as <= -skill::bow && ls == -as &&
-           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
 }
 
 } // namespace
@@ -207,7 +197,7 @@ bool beyond_launcher_range(monster *mtmp, int tx, int ty, bool matched) {
 void announce_volley(monster *mtmp, object *otmp, int count, bool matched) {
     m_shot = {count, 0, 0, false};
     if (can_see_monster(mtmp)) {
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         volley_name(name, sizeof name, otmp, count);
         m_shot.from_launcher = matched;
         pline("%sは%sを%s！", Monnam(mtmp), name, matched ? "撃った" : "投げた");
@@ -218,7 +208,7 @@ void announce_volley(monster *mtmp, object *otmp, int count, bool matched) {
 } // namespace
 
 int thitu(int tlev, int dam, object *obj, const char *name) {
-    char onmbuf[BUFSZ], knmbuf[BUFSZ];
+    char onmbuf[LINE_SIZE], knmbuf[LINE_SIZE];
     int kprefix;
     if (name) {
         std::snprintf(onmbuf, sizeof onmbuf, "%s", obj && obj->artifact ? the(name)

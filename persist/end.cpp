@@ -226,7 +226,6 @@ void terminate(int status) {
 namespace {
 
 constexpr int END_BUFSZ = 256;
-constexpr uint32_t HELD_IN_LAVA = 3; // u.trap_kind while sinking in lava
 
 // The killer text done composes: a private copy, so that the caller's buffer may go.
 char killer_buf[END_BUFSZ];
@@ -249,13 +248,6 @@ void resume_play() {
     }
 }
 
-// Appends to a bounded buffer, cut between whole characters.
-void append(char *buf, size_t size, const char *text) {
-    size_t len = std::strlen(buf);
-    std::snprintf(buf + len, size - len, "%s", text);
-    jcut(buf, size - 1);
-}
-
 } // namespace
 
 // ---- a monster's killing blow ------------------------------------------------------------
@@ -271,37 +263,37 @@ void done_in_by(monster *mtmp) {
         form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
                  form == &mons[PM_MASTER_MIND_FLAYER]);
     if (hero_blind() && !u_has(prop::telepathy) && !mind_sense) {
-        append(buf, sizeof buf, "暗闇の中何者か");
+        append_text(buf, sizeof buf, "暗闇の中何者か");
         killer_format = KILLED_BY;
     } else {
         if (mtmp->invisible) {
-            append(buf, sizeof buf, "透明な");
+            append_text(buf, sizeof buf, "透明な");
         }
         if (distorted) {
-            append(buf, sizeof buf, "幻覚で歪んだ");
+            append_text(buf, sizeof buf, "幻覚で歪んだ");
         }
         const char *own = mon_name(mtmp);
         if (mtmp->species_number == PM_GHOST) {
             if (own) {
                 char part[END_BUFSZ];
                 std::snprintf(part, sizeof part, "%sの", own);
-                append(buf, sizeof buf, part);
+                append_text(buf, sizeof buf, part);
             }
-            append(buf, sizeof buf, "幽霊");
+            append_text(buf, sizeof buf, "幽霊");
         } else if (mtmp->is_shopkeeper) {
             char part[END_BUFSZ];
             std::snprintf(part, sizeof part, "%sという名の%s店主", shkname(mtmp),
                           mtmp->female ? "女" : "");
-            append(buf, sizeof buf, part);
+            append_text(buf, sizeof buf, part);
             killer_format = KILLED_BY;
         } else if (mtmp->is_priest || mtmp->is_minion) {
-            append(buf, sizeof buf, m_monnam(mtmp));
+            append_text(buf, sizeof buf, m_monnam(mtmp));
         } else {
             if (own) {
-                append(buf, sizeof buf, own);
-                append(buf, sizeof buf, "と呼ばれる");
+                append_text(buf, sizeof buf, own);
+                append_text(buf, sizeof buf, "と呼ばれる");
             }
-            append(buf, sizeof buf, jtrns_mon_gen(mtmp->form->mname, mtmp->female));
+            append_text(buf, sizeof buf, jtrns_mon_gen(mtmp->form->mname, mtmp->female));
         }
     }
     // what the dead hero will rise as
@@ -322,22 +314,22 @@ void done_in_by(monster *mtmp) {
     static char killed_by[END_BUFSZ];
     const int pm = mtmp->species_number;
     if (pm == PM_CHICKATRICE || pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_ASPHYNX) {
-        append(buf, sizeof buf, "の攻撃で");
+        append_text(buf, sizeof buf, "の攻撃で");
         if (multi) {
-            append(buf, sizeof buf, "為す術も無く");
+            append_text(buf, sizeof buf, "為す術も無く");
         }
         std::snprintf(killed_by, sizeof killed_by, "%s", buf);
         killer = killed_by;
         done(STONING);
     } else if (mtmp->traitor) {
         if (multi) {
-            append(buf, sizeof buf, "に為す術も無く");
+            append_text(buf, sizeof buf, "に為す術も無く");
         }
         std::snprintf(killed_by, sizeof killed_by, "%s", buf);
         killer = killed_by;
         done(BETRAYED);
     } else {
-        append(buf, sizeof buf, multi ? "に為す術も無く" : "に");
+        append_text(buf, sizeof buf, multi ? "に為す術も無く" : "に");
         killer_format = KILLED_BY_NI;
         std::snprintf(killed_by, sizeof killed_by, "%s", buf);
         killer = killed_by;
@@ -363,7 +355,7 @@ void savelife(int how) {
     nomovemsg = "あなたは生きながらえた．";
     flags.turn_used = 0;
     multi = multi > 0 ? 0 : -1;
-    if (u.trap_time && u.trap_kind == HELD_IN_LAVA) {
+    if (u.trap_time && u.trap_kind == TT_LAVA) {
         u.trap_time = 0;
     }
     flags.status_dirty = 1;
@@ -949,7 +941,7 @@ void done(int how) {
 
     if (u.carried_specials & UC_AMULET) {
         char buf[END_BUFSZ] = "魔除けを手に";
-        append(buf, sizeof buf, killer_buf);
+        append_text(buf, sizeof buf, killer_buf);
         std::memcpy(killer_buf, buf, sizeof killer_buf);
     } else if (how == ESCAPED) {
         if (on_level(&u.level_now, &dungeon_topology.astral_level)) {
@@ -981,12 +973,12 @@ void done(int how) {
             if (mtmp->tameness) {
                 char part[END_BUFSZ];
                 std::snprintf(part, sizeof part, "と%s", mon_nam(mtmp));
-                append(pbuf, sizeof pbuf, part);
+                append_text(pbuf, sizeof pbuf, part);
                 tally += mtmp->hp;
                 pets = true;
             }
         }
-        append(pbuf, sizeof pbuf, "は");
+        append_text(pbuf, sizeof pbuf, "は");
         u.score_experience = int32_t(clamp_score(tally));
         char line[END_BUFSZ];
         std::snprintf(line, sizeof line, "%ldポイントマークし%s．", long(u.score_experience),
@@ -996,7 +988,7 @@ void done(int how) {
                 win_putstr(endwin, 0, pbuf);
                 win_putstr(endwin, 0, line);
             } else {
-                append(pbuf, sizeof pbuf, line);
+                append_text(pbuf, sizeof pbuf, line);
                 win_putstr(endwin, 0, pbuf);
             }
             (void)artifact_score(invent, false, endwin);
@@ -1017,12 +1009,12 @@ void done(int how) {
                 char part[END_BUFSZ];
                 std::snprintf(part, sizeof part, "の地下%d階で",
                               In_quest(&here) ? int(dunlev(&here)) : int(depth(&here)));
-                append(pbuf, sizeof pbuf, part);
+                append_text(pbuf, sizeof pbuf, part);
             }
         }
         char part[END_BUFSZ];
         std::snprintf(part, sizeof part, " %ldポイントをマークし，", long(u.score_experience));
-        append(pbuf, sizeof pbuf, part);
+        append_text(pbuf, sizeof pbuf, part);
         win_putstr(endwin, 0, pbuf);
     }
     if (!program_state.stopprint) {

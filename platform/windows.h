@@ -173,6 +173,8 @@ inline void win_add_menu(winid w, int glyph, const menu_ident *id, char accel, c
                          int attr, const char *text, boolean preselected) {
     windowprocs.win_add_menu(w, glyph, id, accel, group_accel, attr, text, preselected);
 }
+// A heading line of a menu, in the attribute the menu_headings option gives.
+void add_heading(winid w, const char *text);
 inline void win_end_menu(winid w, const char *prompt) {
     windowprocs.win_end_menu(w, prompt);
 }

@@ -1061,7 +1061,7 @@ bool selectable(const tty_menu_line *item) {
     return item->identifier.a_void != nullptr;
 }
 
-char *copy_text(const char *s) {
+char *dup_text(const char *s) {
     size_t n = std::strlen(s);
     char *d = static_cast<char *>(alloc(n + 1));
     std::memcpy(d, s, n + 1);
@@ -1247,7 +1247,7 @@ void tty_add_menu(winid window, int glyph, const menu_ident *id, char accel, cha
     item->selector = accel;
     item->gselector = group_accel;
     item->attr = attr;
-    item->str = copy_text(text);
+    item->str = dup_text(text);
     item->next = cw->mlist;
     cw->mlist = item;
 }
@@ -1311,9 +1311,9 @@ void tty_end_menu(winid window, const char *prompt) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "(%d of %d) ", int(cw->npages), int(cw->npages));
         len = int(std::strlen(buf));
-        cw->morestr = copy_text("");
+        cw->morestr = dup_text("");
     } else {
-        cw->morestr = copy_text("(end) ");
+        cw->morestr = dup_text("(end) ");
         len = int(std::strlen(cw->morestr));
     }
     if (len > cols) {
@@ -1656,7 +1656,7 @@ void update_description() {
                             flags.init_gender, flags.init_align);
 }
 
-[[noreturn]] void give_up(menu_pick *picks) {
+[[noreturn]] void abandon_menu(menu_pick *picks) {
     std::free(picks);
     bail(nullptr);
 }
@@ -1678,7 +1678,7 @@ int run_choice_menu(winid win, const choice_menu &m, int random_id) {
     int n = tty_select_menu(win, PICK_ONE, &picks);
     tty_destroy_qzwindow(win);
     if (n != 1 || picks[0].item.a_int == m.quit_id) {
-        give_up(picks);
+        abandon_menu(picks);
     }
     int choice = picks[0].item.a_int - 1;
     std::free(picks);
@@ -1952,7 +1952,7 @@ void tty_player_selection() {
                               flags.init_gender == ROLE_NONE || flags.init_align == ROLE_NONE)) {
         pick4u = ask_pick_for_me();
         if (pick4u == 'q') {
-            give_up(nullptr);
+            abandon_menu(nullptr);
         }
     }
     update_description();

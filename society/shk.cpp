@@ -13,12 +13,12 @@ object *billobjs = nullptr;
 
 namespace {
 
-object *in_list(object *list, uint32_t id) {
+object *find_in_list(object *list, uint32_t id) {
     for (object *o = list; o; o = o->next) {
         if (o->id == id) {
             return o;
         }
-        if (object *inner = in_list(o->contents, id)) {
+        if (object *inner = find_in_list(o->contents, id)) {
             return inner;
         }
     }
@@ -27,7 +27,7 @@ object *in_list(object *list, uint32_t id) {
 
 object *in_monsters(monster *list, uint32_t id) {
     for (monster *m = list; m; m = m->next) {
-        if (object *o = in_list(m->inventory, id)) {
+        if (object *o = find_in_list(m->inventory, id)) {
             return o;
         }
     }
@@ -38,7 +38,7 @@ object *in_monsters(monster *list, uint32_t id) {
 
 object *find_oid(uint32_t id) {
     for (object *list : {invent, level.object_list, level.buried_object_list, migrating_objs}) {
-        if (object *o = in_list(list, id)) {
+        if (object *o = find_in_list(list, id)) {
             return o;
         }
     }

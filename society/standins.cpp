@@ -263,7 +263,7 @@ void pet_distress(monster *mon, int how) {
 // Stand-ins for the shop and temple services that object and monster names need.
 
 namespace {
-const char *species_text(monster *mon) {
+const char *species_label(monster *mon) {
     if (mon->species_number < 0 || mon->species_number >= NUMMONS) {
         return "何か";
     }
@@ -301,14 +301,14 @@ bool costly_spot(int x, int y) {
 
 // Until temples exist a priest is named by its species alone.
 char *priestname(monster *mon, char *buf) {
-    std::snprintf(buf, 256, "%s", species_text(mon));
+    std::snprintf(buf, 256, "%s", species_label(mon));
     return buf;
 }
 
 // Until shops exist a shopkeeper answers to its own name, else its species.
 const char *shkname(monster *shkp) {
     const char *n = mon_name(shkp);
-    return n ? n : species_text(shkp);
+    return n ? n : species_label(shkp);
 }
 
 // Stand-ins for shop work still to come that objects need: there are no bills yet, so

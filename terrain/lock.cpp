@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int DOOR_STATE = 0x1F;      // the five state bits of a door's cell
-constexpr unsigned HERO_TRAP_PIT = 1; // the hero's trap kind while held in a pit
 constexpr int BODY_FINGER = 3;        // the body part that a door's trap catches
 
 int door_state(int x, int y) {
@@ -40,7 +39,7 @@ bool hero_has_no_hands() {
 }
 
 bool hero_in_pit() {
-    return u.trap_time && u.trap_kind == HERO_TRAP_PIT;
+    return u.trap_time && u.trap_kind == TT_PIT;
 }
 
 bool hero_is_tiny() {
