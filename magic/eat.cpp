@@ -40,6 +40,7 @@
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/were.h"
@@ -1660,11 +1661,10 @@ void cpostfx(int pm) {
         flags.status_dirty = 1;
         break;
     case PM_STALKER:
-        if (!u_has(prop::invisible) ||
-            u.props[prop::invisible].blocked) {
-            incr_itimeout(&u.props[prop::invisible].intrinsic, rn2(100) + 50);
+        if (!hero_invisible()) {
+            set_itimeout(&u.props[prop::invisible].intrinsic, rn2(100) + 50);
             if (!hero_blind() && !u.props[prop::invisible].blocked) {
-                pline("体が透き通った！");
+                self_invis_message();
             }
         } else {
             if (!permanent(prop::invisible)) {
@@ -2013,8 +2013,8 @@ void digest_accessory(object *obj) {
     } else if (k == RIN_LEVITATION) {
         u.props[p].intrinsic &= ~FROMOUTSIDE;
         if (!was_levitating && !is_floater(hero_form())) {
+            float_up();
             incr_itimeout(&u.props[prop::levitation].intrinsic, d(10, 20));
-            You("空中に浮きはじめた．");
             discover_object(k, true, true);
         }
     }

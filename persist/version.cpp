@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -19,7 +20,6 @@ constexpr const char EDITION_NAME[] = "Velmoran";
 constexpr const char PORT_WORD[] = "DOS";
 constexpr const char PRODUCT_VERSION[] = "0.0.7";
 constexpr const char EDITION_VERSION[] = "1.2.0";
-constexpr const char BUILD_DATE[] = "Mon Dec 21 20:30:00 2026";
 
 void put_le32(unsigned char *p, uint32_t v) {
     for (int i = 0; i < 4; ++i) {
@@ -48,12 +48,36 @@ unsigned long leading_number(const char *s) {
 }
 
 char *banner(char *buf, const char *name, const char *number) {
+    char when[BUILD_DATE_BUFSZ];
     snprintf(buf, VERSION_BUFSZ, "PC %s %s Version %s - last build %s.", name, PORT_WORD, number,
-             BUILD_DATE);
+             build_date(__DATE__, __TIME__, when));
     return buf;
 }
 
 } // namespace
+
+// The compiler gives the day this file was built as "Aug  3 2008" and "02:49:09"; the banner
+// wants it as the C library writes a time, with the weekday: "Sun Aug  3 02:49:09 2008".
+char *build_date(const char *date, const char *time, char out[BUILD_DATE_BUFSZ]) {
+    static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    static const char weekdays[] = "SunMonTueWedThuFriSat";
+    int month = 0;
+    while (month < 12 && std::strncmp(months + 3 * month, date, 3) != 0) {
+        month++;
+    }
+    const int day = std::atoi(date + 4), year = std::atoi(date + 7);
+    if (month == 12 || day < 1 || day > 31 || year < 1) {
+        snprintf(out, BUILD_DATE_BUFSZ, "%.11s %.8s", date, time);
+        return out;
+    }
+    // days since a Sunday, by the Gregorian count of the months before this one
+    static const int before[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    const int y = year - (month < 2);
+    const int weekday = (y + y / 4 - y / 100 + y / 400 + before[month] + day) % 7;
+    snprintf(out, BUILD_DATE_BUFSZ, "%.3s %.3s %2d %.8s %d", weekdays + 3 * weekday,
+             months + 3 * month, day, time, year);
+    return out;
+}
 
 void version_stamp_to_bytes(const version_stamp *stamp, unsigned char out[VERSION_STAMP_SIZE]) {
     put_le32(out, stamp->version_word);

@@ -21,7 +21,7 @@ enum : uint32_t {
     FEATURE_NOTICE_VER = 0x700
 };
 
-enum { VERSION_STAMP_SIZE = 16, VERSION_BUFSZ = 256 };
+enum { VERSION_STAMP_SIZE = 16, VERSION_BUFSZ = 256, BUILD_DATE_BUFSZ = 32 };
 
 extern const version_stamp version_data;
 
@@ -36,6 +36,9 @@ void version_stamp_from_bytes(const unsigned char in[VERSION_STAMP_SIZE], versio
 char *version_string(char *buf);
 char *getversionstring(char *buf);
 char *getjversionstring(char *buf);
+// The compiler's day and time of a build ("Aug  3 2008", "02:49:09") as the banner writes it,
+// "Sun Aug  3 02:49:09 2008".
+char *build_date(const char *date, const char *time, char out[BUILD_DATE_BUFSZ]);
 int doversion();
 int doextversion();
 unsigned long get_feature_notice_ver(const char *str);

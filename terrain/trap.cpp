@@ -738,7 +738,7 @@ void pit_trap(trap *t, unsigned trflags) {
         } else {
             std::snprintf(rider, sizeof rider, "は%sを道連れに", steed_name("かわいそうな"));
         }
-        pline("あなた%s%s%s落し穴に落ちた！", rider, by, spikes);
+        pline("あなた%s%s落し穴に落ちた！", rider, by);
     }
     if (urole.malenum == PM_RANGER && on_level(&u.level_now, &dungeon_topology.qlocate_level) &&
         !t->once && !t->made_by_hero) {

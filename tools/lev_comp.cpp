@@ -216,8 +216,9 @@ int pick(const std::string &s, const std::map<std::string, int> &table, const ch
 const std::map<std::string, int> ROOM_KINDS = {
     {"ordinary", 0},    {"throne", 2},       {"swamp", 3},        {"vault", 4},
     {"beehive", 5},     {"morgue", 6},       {"barracks", 7},     {"zoo", 8},
-    {"temple", 10},     {"realzoo", 11},     {"giantcourt", 12},  {"leprechaun", 13},
-    {"dragonlair", 14}, {"foodroom", 15},    {"cockatrice", 16},  {"anthole", 17},
+    {"oracle", 9},      {"temple", 10},      {"realzoo", 11},     {"giantcourt", 12},
+    {"leprechaun", 13}, {"dragonlair", 14},  {"foodroom", 15},    {"cockatrice", 16},
+    {"anthole", 17},
     {"lemurepit", 18},  {"migohive", 19},    {"fungusfarm", 20},  {"shop", 21},
     {"armourshop", 22}, {"bookshop", 23},    {"liquorshop", 24},  {"weaponshop", 25},
     {"delicatessen", 26}, {"jeweller", 27},  {"wandshop", 28},    {"toolshop", 29},

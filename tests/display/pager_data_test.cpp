@@ -229,5 +229,26 @@ TEST_F(ShippedHelpTest, EveryHelpFileIsThereAndFitsTheScreen) {
     }
 }
 
+// The key help names every extended command the '#' prompt takes, as "#name".
+TEST_F(ShippedHelpTest, TheKeyHelpNamesEveryExtendedCommand) {
+    dlb_handle *f = dlb_fopen("jhh", "r");
+    ASSERT_NE(f, nullptr);
+    std::string text;
+    char line[512];
+    while (dlb_fgets(line, sizeof line, f)) {
+        text += line;
+    }
+    dlb_fclose(f);
+    for (int i = 0; i < EXTCMDLIST_SIZE && extcmdlist[i].name; i++) {
+        const std::string named = std::string("#") + extcmdlist[i].name;
+        SCOPED_TRACE(named);
+        size_t at = text.find(named + " ");
+        if (at == std::string::npos) {
+            at = text.find(named + "\n");
+        }
+        EXPECT_NE(at, std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace pager_test

@@ -321,6 +321,10 @@ TEST(HandMadeLevels, WalkingDownReachesTheMinesTheOracleAndTheBigRoomAsDrawn) {
     ASSERT_GE(oracle.depth, 5) << "no special level above the Oracle's depths";
     ASSERT_LE(oracle.depth, 9);
     expect_the_oracles_court(oracle.run.screen);
+    // the court is her centre: stepping in while she sits there, the hero is welcomed by name
+    EXPECT_NE(oracle.run.screen.find("おおSeer，デルファイの神託所によくぞまいられた！"),
+              std::string::npos)
+        << oracle.run.screen;
 
     // on past the Oracle, laid as a closet, to the big room, which this clock makes
     special big = first_special_below({oracle.depth}, oracle.depth);

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "display/objnam.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
 #include "magic/magic_fixture.h"
 #include "magic/potion.h"
 #include "magic/spell.h"
@@ -613,6 +616,32 @@ TEST_F(SpellTest, TheTraditionalPromptTakesLettersAndRefusesOthers) {
     EXPECT_TRUE(said("そんな呪文は知らない．"));
     test_support::queued_keys = {27};
     EXPECT_EQ(getspell(&spell), 0);
+}
+
+// A spell is known by its book's name: the menu row of every spell and the name the study step
+// quotes are the name the hero reads on the book once it is identified. That name ends in the
+// word for a spellbook, which is how a wish typed in Japanese finds its class.
+TEST_F(SpellTest, EverySpellIsNamedAsItsBookReads) {
+    u.exp_level = 30; // no book is too difficult to finish
+    for (int kind = SPE_FORCE_BOLT; kind <= SPE_ACID_STREAM; kind++) {
+        SCOPED_TRACE(obj_actual_name(kind));
+        discover_object(kind, true, false);
+        object *bk = book_of(kind);
+        const std::string shown = xname(bk);
+        EXPECT_GT(shown.size(), std::string("魔法書").size());
+        EXPECT_EQ(shown.rfind("魔法書"), shown.size() - std::string("魔法書").size()) << shown;
+        std::memset(spl_book, 0, sizeof spl_book);
+        hero_lines().clear();
+        study_to_end(bk);
+        EXPECT_TRUE(said("あなたは\"" + shown + "\"を習得した．"));
+        ASSERT_EQ(spl_book[0].id, kind);
+        menu_ = {};
+        menu_.answers = {{}};
+        dovspell();
+        ASSERT_GE(menu_.lines.size(), 2u);
+        EXPECT_EQ(menu_.lines[1].rfind(shown, 0), 0u) << menu_.lines[1];
+        useup(bk);
+    }
 }
 
 } // namespace

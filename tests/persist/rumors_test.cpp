@@ -164,6 +164,10 @@ TEST_F(RumorTest, TheShippedHalvesAreReadableJapaneseAndADrawKeepsToItsHalf) {
     }
     EXPECT_GT(cookie_lines, 0);
     EXPECT_LT(cookie_lines, 20) << "a few lines suit only a cookie";
+    // a true rumor is true of this game: whoever walks into lava sinks, fire-proof or not
+    for (const std::string &r : truths) {
+        EXPECT_EQ(r.find("溶岩の上を歩け"), std::string::npos) << test_support::as_utf8(r);
+    }
     const std::set<std::string> true_set(truths.begin(), truths.end());
     const std::set<std::string> false_set(lies.begin(), lies.end());
     int from_true = 0;

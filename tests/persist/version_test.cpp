@@ -183,4 +183,36 @@ TEST_F(VersionTest, VersionTextsFitThePanicLog) {
     EXPECT_EQ(raw_prints(), (std::vector<std::string>{banner, jbanner}));
 }
 
+// The banner carries the day the game was built, written with its weekday as the C library
+// writes a time; a day the compiler cannot have written is shown as it came.
+TEST_F(VersionTest, TheBuildDateIsTheDayOfTheBuild) {
+    const struct {
+        const char *date, *time, *shown;
+    } cases[] = {
+        {"Aug  3 2008", "02:49:09", "Sun Aug  3 02:49:09 2008"},
+        {"Dec 27 2026", "21:30:00", "Sun Dec 27 21:30:00 2026"},
+        {"Feb 29 2000", "00:00:00", "Tue Feb 29 00:00:00 2000"},
+        {"Jan  1 2024", "23:59:59", "Mon Jan  1 23:59:59 2024"},
+        {"Mar  1 2100", "12:00:00", "Mon Mar  1 12:00:00 2100"},
+        {"Xyz  1 2024", "12:00:00", "Xyz  1 2024 12:00:00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date);
+        char out[BUILD_DATE_BUFSZ];
+        EXPECT_STREQ(build_date(c.date, c.time, out), c.shown);
+    }
+    // the banner's own day agrees with its weekday: it was made by the build, not written in
+    char buf[VERSION_BUFSZ];
+    std::string banner = getversionstring(buf);
+    const std::string lead = " - last build ";
+    size_t at = banner.find(lead);
+    ASSERT_NE(at, std::string::npos) << banner;
+    std::string when = banner.substr(at + lead.size(), 24);
+    ASSERT_EQ(when.size(), 24u) << banner;
+    const std::string date = when.substr(4, 6) + " " + when.substr(20, 4);
+    char again[BUILD_DATE_BUFSZ];
+    EXPECT_EQ(build_date(date.c_str(), when.substr(11, 8).c_str(), again), when) << banner;
+    EXPECT_NE(when, "Mon Dec 21 20:30:00 2026");
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "dungeon/mkobj.h"
 #include "hero/do.h"
 #include "hero/move_fixture.h"
+#include "magic/eat.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
@@ -335,6 +336,35 @@ TEST_F(TrapTest, ATrapDoorLeadsDownTheDungeonAndTheCastlesIntoGehennom) {
     EXPECT_GT(one_down, 130); // 150 expected
     EXPECT_LT(one_down, 170);
     u.goto_kind = 0;
+}
+
+// What a meal of a ring of levitation or a stalker does to the hero is the same as the thing
+// itself would: the ring floats the hero up by the usual road (out of a pit he sits in), and
+// the stalker makes him invisible with the one message of becoming invisible.
+TEST_F(TrapTest, EatenLevitationAndStalkerTakeTheirOwnRoads) {
+    trap *pit = under_hero(PIT, true);
+    ASSERT_NE(pit, nullptr);
+    u.trap_kind = UTRAP_PIT;
+    u.trap_time = 5;
+    object *ring = mksobj(RIN_LEVITATION, true, false);
+    ring->cursed = 0;
+    victual = meal_record{};
+    victual.food = ring;
+    told().clear();
+    eatspecial();
+    EXPECT_TRUE(was_told("浮き上がって，落し穴から出た！"));
+    EXPECT_FALSE(was_told("空中に浮きはじめた"));
+    EXPECT_EQ(u.trap_time, 0u);
+    EXPECT_TRUE(hero_levitating());
+
+    u.props[prop::levitation] = {};
+    told().clear();
+    cpostfx(PM_STALKER);
+    EXPECT_TRUE(was_told("げ！突然あなたは自分自身が見えなくなった．"));
+    EXPECT_FALSE(was_told("体が透き通った"));
+    const uint32_t left = u.props[prop::invisible].intrinsic & PROP_TIMEOUT;
+    EXPECT_GE(left, 50u);
+    EXPECT_LT(left, 150u);
 }
 
 } // namespace
