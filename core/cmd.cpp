@@ -1614,20 +1614,6 @@ int playersteal() {
     return 1;
 }
 
-int wiz_wish() {
-    if (!flags.debug_mode) {
-        pline("'^W'コマンドは使えない．");
-        return 0;
-    }
-    // the debug wish goes without the chatty lead-in
-    const boolean verbose = flags.verbose;
-    flags.verbose = 0;
-    makewish();
-    flags.verbose = verbose;
-    (void)encumber_msg();
-    return 0;
-}
-
 int enter_explore_mode() {
     if (flags.explore_mode || flags.debug_mode) {
         return 0;

@@ -110,7 +110,10 @@ int steal_chance();
 
 // ---- debug mode and self-report ------------------------------------------------------------
 
+// Merges the debug extended commands into the extended-command table, in name order.
 void add_debug_extended_commands();
+// The consistency check the turn loop runs every turn with the sanity_check option: objects,
+// timers and the monster grid, each fault one line on the message window.
 void sanity_check();
 int wiz_gain_ac();
 int wiz_detect();
@@ -127,15 +130,22 @@ int wiz_show_stats();
 int wiz_show_seenv();
 int wiz_show_vision();
 int wiz_show_wmodes();
+int wiz_level_change();
+int wiz_polyself();
+int wiz_mon_polycontrol();
+int wiz_panic();
 int doattributes();
 int doconduct();
 // The attributes window (final: 0 during play, 1 a game that ends alive, 2 a dead hero).
 void enlightenment(int final);
 // The voluntary-conduct window, in the past tense when final is not 0.
 void show_conduct(int final);
+// One sentence of the report being written: start, middle and end, and the full stop.
+void enlght_line(const char *start, const char *middle, const char *end);
+// The phrase of a to-hit or damage bonus into buffer (ENLGHT_BUFSZ bytes), returned.
+constexpr int ENLGHT_BUFSZ = 256;
+char *enlght_combatinc(const char *kind, int amount, int final, char *buffer);
 
 // The answer of a command whose code is not built yet: it says so on the message line and
 // uses no turn (0).
 int cmd_not_built();
-// Tells the hero what he is (final: at the end of the game, as the last disclosure).
-void enlightenment(int final);

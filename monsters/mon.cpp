@@ -8,6 +8,7 @@
 #include "combat/polyself.h"
 #include "combat/weapon.h"
 #include "core/allmain.h"
+#include "core/alloc.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -2157,4 +2158,37 @@ void kill_genocided_monsters() {
     kill_eggs(invent);
     kill_eggs(level.object_list);
     kill_eggs(level.buried_object_list);
+}
+
+// ---- the debug consistency check
+
+namespace {
+
+// A long worm lies on the squares of its tail as well as its head's.
+bool worm_tail_at(const monster *worm, int x, int y) {
+    if (!worm->worm_number) {
+        return false;
+    }
+    for (const worm_segment *seg = wtails[worm->worm_number]; seg; seg = seg->nseg) {
+        if (seg->wx == x && seg->wy == y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void mon_sanity_check() {
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            const monster *m = level.monster_grid[x][y];
+            if (!m || (m->x == x && m->y == y) || worm_tail_at(m, x, y)) {
+                continue;
+            }
+            char buf[32];
+            pline("monster sanity: mon %s (%s) at (%d,%d) is also on (%d,%d)", fmt_ptr(m, buf),
+                  m->form ? m->form->mname : "?", m->x, m->y, x, y);
+        }
+    }
 }

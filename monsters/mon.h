@@ -38,6 +38,9 @@ void replmon(monster *old_mon, monster *new_mon);
 void m_detach(monster *mon, const species *ptr);
 // Removes a monster without a corpse or any drop but its special objects.
 void mongone(monster *mon);
+// Debug check: reports, one line each, a square of the monster grid that holds a monster
+// standing elsewhere (a long worm's tail squares are its own).
+void mon_sanity_check();
 // Ends the monster's hold on the hero.
 void unstuck(monster *mon);
 // Moves the monster next to the hero.

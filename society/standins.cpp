@@ -451,16 +451,11 @@ void remote_burglary(int x, int y) {
     (void)y;
 }
 
-// Stand-in until the gods are built: the role's god of the altar's alignment, by name.
-const char *a_gname() {
-    const map_cell &cell = level.cells[u.x][u.y];
-    if (cell.terrain != TER_ALTAR) {
-        return nullptr;
-    }
-    int a = cell.info & AM_MASK;
-    const char *god = a == AM_LAWFUL    ? urole.lgod
-                      : a == AM_NEUTRAL ? urole.ngod
-                      : a == AM_CHAOTIC ? urole.cgod
+// Stand-ins until the gods are built: the role's god of an alignment, by name.
+const char *align_gname(int alignment) {
+    const char *god = alignment == 1    ? urole.lgod
+                      : alignment == 0  ? urole.ngod
+                      : alignment == -1 ? urole.cgod
                                         : "Moloch";
     if (!god) {
         god = "Moloch";
@@ -469,6 +464,25 @@ const char *a_gname() {
         god++;
     }
     return jtrns_mon(god);
+}
+
+const char *u_gname() {
+    return align_gname(u.align_type);
+}
+
+const char *a_gname() {
+    const map_cell &cell = level.cells[u.x][u.y];
+    if (cell.terrain != TER_ALTAR) {
+        return nullptr;
+    }
+    const int a = cell.info & AM_MASK;
+    return align_gname(a == AM_LAWFUL ? 1 : a == AM_NEUTRAL ? 0 : a == AM_CHAOTIC ? -1 : -128);
+}
+
+// No prayer is answered before prayer is built, so none is safe.
+int can_pray(bool praying) {
+    (void)praying;
+    return 0;
 }
 
 // ---- the end of a game: no shop, vault guard or temple priest exists yet to settle with ------

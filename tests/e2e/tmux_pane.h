@@ -80,6 +80,15 @@ private:
     bool started_ = false;
 };
 
+// Takes away the greeting's --More--, which may still wait when the first screen shows.
+inline void take_the_greeting_away(tmux_pane &s) {
+    usleep(300 * 1000);
+    for (int i = 0; i < 6 && s.screen().find("--More--") != std::string::npos; i++) {
+        s.key("Space");
+        usleep(200 * 1000);
+    }
+}
+
 // Through the end of a game on the pane: each question of what to show answered no, each
 // closing window dismissed, until the shell prints `done_mark` (the command's own echo). The
 // screens passed on the way are kept in `seen`.

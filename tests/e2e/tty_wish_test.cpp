@@ -17,12 +17,7 @@ TEST(WishTerminal, AJapaneseWishTypedOnTheTerminal) {
     ASSERT_TRUE(s.started());
     ASSERT_TRUE(start_laid_game(s, dir, room_level, "地下:1", "tolmen -D -n -p Valkyrie -@"))
         << s.screen();
-    usleep(300 * 1000);
-    // the greeting may still wait behind its --More--
-    for (int i = 0; i < 6 && s.screen().find("--More--") != std::string::npos; i++) {
-        s.key("Space");
-        usleep(200 * 1000);
-    }
+    take_the_greeting_away(s);
     s.key("C-w");
     ASSERT_TRUE(s.wait_for("何をお望み？")) << s.screen();
     s.type("２本の矢");

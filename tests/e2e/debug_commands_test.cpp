@@ -1,0 +1,252 @@
+// The debug-mode commands through the real binary: what they refuse outside debug mode, what
+// each does inside it, the panic they can call, and the self-report and conduct every game has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "e2e/run_game.h"
+
+namespace {
+
+const std::string greet = "sp\nsp\nsp\nsp\n";
+
+// A lit room with the hero on its up stairs at screen (22, 11), and a room far east that the
+// hero cannot see from there.
+const char *const two_rooms = "level 1 quiet\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "                    ------------                    -------\n"
+                              "                    |..........|                    |.....|\n"
+                              "                    |.<........|                    |.....|\n"
+                              "                    |..........|                    |.....|\n"
+                              "                    ------------                    -------\n";
+
+// A game of the two rooms, without a pet and with the turn counter shown; `debug` plays as the
+// debug-mode player. `options` go before those two.
+game_run play(bool debug, const std::string &keys, const std::string &options = "",
+              const std::vector<std::string> &extra = {}) {
+    temp_game_dir dir;
+    std::vector<std::string> args = {"-n", "-p", "Valkyrie",
+                                     "-@", "-u", debug ? "tolmen" : "Alice"};
+    if (debug) {
+        args.insert(args.begin(), "-D");
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    const std::string opts = (options.empty() ? "" : options + ",") + "time,pettype:none";
+    game_run run = run_game(args, dir.path(),
+                            {laid_levels(dir, two_rooms), {"MORVANEOPTIONS", opts}}, greet + keys);
+    run.out += read_file(dir.file("paniclog"));
+    return run;
+}
+
+// An extended command typed after '#', with its Enter.
+std::string ext(const std::string &name) {
+    return "0x23\n" + name + "\n^J\n";
+}
+
+// The bottom status line.
+std::string status_line(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t i = rows.size(); i-- > 0;) {
+        if (rows[i].find("経験:") != std::string::npos) {
+            return rows[i];
+        }
+    }
+    return "";
+}
+
+bool contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(DebugCommandsE2e, EveryDebugKeyRefusesOutsideDebugModeAndTakesNoTime) {
+    struct row {
+        const char *key;
+        const char *text;
+    } rows[] = {
+        {"^C", "'^C'コマンドは使えない．"}, {"^E", "'^E'コマンドは使えない．"},
+        {"^F", "'^F'コマンドは使えない．"}, {"^G", "'^G'コマンドは使えない．"},
+        {"^I", "'^I'コマンドは使えない．"}, {"^J", "'^J'コマンドは使えない．"},
+        {"^N", "'^N'コマンドは使えない．"}, {"^O", "'^O'コマンドは使えない．"},
+        {"^V", "'^V'コマンドは使えない．"}, {"^W", "'^W'コマンドは使えない．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.key);
+        // with the number pad ^J and ^N are no directions, so they reach the command table
+        game_run run = play(false, std::string(r.key) + "\n", "number_pad:1");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_row(run), r.text) << run.screen;
+        EXPECT_TRUE(contains(status_line(run), "歩:1")) << run.screen;
+    }
+}
+
+TEST(DebugCommandsE2e, TheListOfExtendedCommandsHasTheDebugOnesOnlyInDebugMode) {
+    const char *debug_names[] = {"display", "levelchange", "light sources", "monpolycontrol",
+                                 "panic",   "polyself",    "seenv",         "stats",
+                                 "timeout", "vision",      "wmode"};
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        // both pages of the list
+        const std::string pages =
+            play(debug, ext("?")).screen + play(debug, ext("?") + "sp\n").screen;
+        EXPECT_TRUE(contains(pages, "conduct         - ")) << pages;
+        for (const char *name : debug_names) {
+            SCOPED_TRACE(name);
+            char line[40];
+            std::snprintf(line, sizeof line, "    %-15s - ", name);
+            EXPECT_EQ(contains(pages, line), debug) << pages;
+        }
+    }
+}
+
+TEST(DebugCommandsE2e, LevelChangeSetsTheLevelWithinItsBounds) {
+    // every level gained says so behind a --More--
+    const std::string up = ext("levelchange") + "40\n^J\n" + repeat_key("sp", 40);
+    game_run run = play(true, up);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(contains(status_line(run), "経験:30")) << run.screen;
+
+    run = play(true, up + ext("levelchange") + "30\n^J\n");
+    EXPECT_EQ(top_row(run), "あなたはすでにその経験レベルだ．") << run.screen;
+    run = play(true, ext("levelchange") + "abc\n^J\n");
+    EXPECT_EQ(top_row(run), "え？") << run.screen;
+    EXPECT_TRUE(contains(status_line(run), "経験:1")) << run.screen;
+    EXPECT_TRUE(contains(status_line(run), "歩:1")) << "no time passes";
+}
+
+TEST(DebugCommandsE2e, InvulnerabilityTogglesOnTheNumberPadKeyAndFromTheWizardMenu) {
+    game_run run = play(true, "^N\n", "number_pad:1");
+    EXPECT_EQ(top_row(run), "あなたは32000ターン無敵状態になった．") << run.screen;
+    run = play(true, "^N\n^N\n", "number_pad:1");
+    EXPECT_EQ(top_row(run), "あなたはもう無敵ではない．") << run.screen;
+    // without the number pad ^N runs south-east; the menu reaches the command
+    run = play(true, "~\nw\nn\n");
+    EXPECT_EQ(top_row(run), "あなたは32000ターン無敵状態になった．") << run.screen;
+}
+
+TEST(DebugCommandsE2e, ArmourClassDropsByOne) {
+    game_run before = play(true, "");
+    game_run run = play(true, "^C\n");
+    EXPECT_EQ(top_row(run), "生身でのACを1増やした．") << run.screen;
+    const std::string was = status_line(before);
+    const std::string now = status_line(run);
+    const size_t at = was.find("鎧:");
+    ASSERT_NE(at, std::string::npos) << was;
+    const int ac_before = std::stoi(was.substr(at + std::string("鎧:").size()));
+    const int ac_now = std::stoi(now.substr(now.find("鎧:") + std::string("鎧:").size()));
+    EXPECT_EQ(ac_now, ac_before - 1) << now;
+}
+
+TEST(DebugCommandsE2e, GenesisPutsTheSpeciesBesideTheHero) {
+    game_run run = play(true, "^G\nnewt\n^J\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    std::vector<std::string> rows = rows_of(run.screen);
+    int newts = 0;
+    for (size_t y = 1; y + 1 < rows.size(); y++) {
+        const size_t x = rows[y].find('@');
+        if (x == std::string::npos || x == 0) {
+            continue;
+        }
+        for (size_t ny = y - 1; ny <= y + 1; ny++) {
+            for (size_t nx = x - 1; nx <= x + 1 && nx < rows[ny].size(); nx++) {
+                newts += rows[ny][nx] == ':';
+            }
+        }
+    }
+    EXPECT_EQ(newts, 1) << run.screen;
+
+    run = play(true, "^G\nxyzzy\n^J\n");
+    EXPECT_TRUE(contains(top_row(run), "そのような怪物は聞いたことがない．")) << run.screen;
+    // five names that are none end the asking
+    run = play(true, "^G\n" + repeat_key("xyzzy\n^J\nsp", 4) + "xyzzy\n^J\n");
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(contains(top_row(run), "いい加減にしろ！")) << run.screen;
+    EXPECT_TRUE(contains(status_line(run), "歩:1")) << run.screen;
+}
+
+TEST(DebugCommandsE2e, MapShowsTheRoomOutOfSight) {
+    const std::string far_wall = "|.@........|                    |     |";
+    game_run before = play(true, "");
+    EXPECT_FALSE(contains(before.screen, far_wall)) << before.screen;
+    game_run run = play(true, "^F\n");
+    EXPECT_TRUE(contains(run.screen, far_wall)) << run.screen;
+}
+
+TEST(DebugCommandsE2e, LevelTeleportGoesWhereAskedAndRefusesNowhere) {
+    game_run run = play(true, "^V\n4\n^J\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(contains(status_line(run), "地下:4")) << run.screen;
+
+    run = play(true, "^V\nnowhere\n^J\n");
+    EXPECT_EQ(top_row(run), "何階に移動しますか？ [type a number or ? for a menu]") << run.screen;
+    run = play(true, "^V\nnowhere\n^J\n^[\n");
+    EXPECT_TRUE(contains(status_line(run), "地下:1")) << run.screen;
+}
+
+TEST(DebugCommandsE2e, IdentifyNamesThePack) {
+    const std::string wish = "^W\nring of conflict\n^J\n";
+    game_run run = play(true, wish + "i\n");
+    EXPECT_FALSE(contains(run.screen, "争いの指輪")) << run.screen;
+    run = play(true, wish + "^I\n");
+    EXPECT_TRUE(contains(top_row(run), "争いの指輪")) << run.screen;
+}
+
+TEST(DebugCommandsE2e, PanicEndsThroughThePanicPathAndLogsOneLine) {
+    temp_game_dir dir;
+    game_run run =
+        run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),
+                 {laid_levels(dir, two_rooms), no_pet()}, greet + ext("panic") + "y\n^J\n^J\n^J\n");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_TRUE(contains(run.out, "crash test.")) << run.out;
+    const std::string log = read_file(dir.file("paniclog"));
+    EXPECT_TRUE(contains(log, "panic crash test.")) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+
+    run = play(true, ext("panic") + "n\n");
+    EXPECT_EQ(run.status, 3) << "no means no";
+}
+
+TEST(DebugCommandsE2e, ConductOfTheFirstTurnAndAfterAWish) {
+    game_run run = play(false, ext("conduct"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    for (const char *line :
+         {"自発的挑戦:", "あなたは食事をしていない．", "あなたは無神論者である．",
+          "あなたは装備している武器で攻撃していない．", "あなたは平和主義者である．",
+          "あなたは読み書きしていない．", "あなたは怪物を虐殺していない．",
+          "あなたは物体を変化させていない．", "あなたは変化していない．",
+          "あなたは願い事をしていない．", "あなたは禁欲を貫いている．"}) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(contains(run.screen, line)) << run.screen;
+    }
+    run = play(true, "^W\narrow\n^J\n" + ext("conduct"));
+    EXPECT_TRUE(contains(run.screen, "1回願い事をしている．")) << run.screen;
+    EXPECT_TRUE(contains(run.screen, "あなたは聖器を願っていない．")) << run.screen;
+}
+
+TEST(DebugCommandsE2e, AttributesInExploreModeThenTheReport) {
+    game_run run = play(false, "^X\n", "", {"-X"});
+    ASSERT_EQ(run.status, 3) << run.out;
+    for (const char *part : {"基本属性", "開始", "現在", "神", "ワルキューレ"}) {
+        EXPECT_TRUE(contains(run.screen, part)) << part << "\n" << run.screen;
+    }
+    run = play(false, "^X\nsp\n", "", {"-X"});
+    EXPECT_TRUE(contains(run.screen, "現在の属性：")) << run.screen;
+    EXPECT_TRUE(contains(run.screen, "あなたは寒さへの耐性をもっている．")) << run.screen;
+
+    // a game in play never shows the report after the attributes
+    run = play(false, "^X\nsp\n");
+    EXPECT_FALSE(contains(run.screen, "現在の属性：")) << run.screen;
+}
+
+TEST(DebugCommandsE2e, TheEndOfAGameInExploreModeDisclosesTheReport) {
+    // quit, keep the pack unshown, then ask for the attributes
+    game_run run = play(false, ext("quit") + "y\nn\ny\n", "", {"-X"});
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(contains(run.screen, "最終属性：")) << run.screen;
+    EXPECT_TRUE(contains(run.screen, "あなたは寒さへの耐性をもっていた．")) << run.screen;
+    EXPECT_TRUE(contains(run.screen, "あなたは生き延びた．")) << run.screen;
+}
+
+} // namespace
