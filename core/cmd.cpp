@@ -68,7 +68,6 @@
 namespace {
 
 constexpr char ESC = 27;
-constexpr int BUFSZ_HELP = 256;
 constexpr char DOAGAIN = 1; // ^A
 
 constexpr unsigned char C(char c) {
@@ -839,7 +838,7 @@ int help_dir(char key, const char *msg) {
     if (win == WIN_ERR) {
         return 0;
     }
-    char buf[BUFSZ_HELP];
+    char buf[LINE_SIZE];
     if (msg) {
         std::snprintf(buf, sizeof buf, "操作のヘルプ: %s", msg);
         win_putstr(win, 0, buf);
@@ -848,7 +847,7 @@ int help_dir(char key, const char *msg) {
     if (letter(key)) {
         char upper = highc(key);
         char ctrl = static_cast<char>(upper - 64);
-        char explain[BUFSZ_HELP];
+        char explain[LINE_SIZE];
         const char *text = dowhatdoes_core(ctrl, explain);
         bool wiz_only = std::strchr(wiz_only_list, upper) != nullptr;
         if (text && (!wiz_only || flags.debug_mode)) {
@@ -1107,7 +1106,7 @@ int doextlist() {
     win_putstr(win, 0, "");
     win_putstr(win, 0, "    '#'を押したあとタイプせよ:");
     win_putstr(win, 0, "");
-    char buf[BUFSZ_HELP];
+    char buf[LINE_SIZE];
     for (const extcmd_row *row = extcmdlist; row->name; row++) {
         std::snprintf(buf, sizeof buf, "    %-15s - %s.", row->name, row->description);
         win_putstr(win, 0, buf);

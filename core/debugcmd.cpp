@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr int LINE_SIZE = 256;
 
 // The debug extended commands, merged into the extended-command table in name order.
 const extcmd_row debug_extcmdlist[] = {

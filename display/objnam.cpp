@@ -1104,7 +1104,6 @@ const char *mimic_obj_name(monster *mimic) {
 
 namespace {
 
-constexpr size_t WISH_BUFSZ = 256;
 
 // Byte length of the character at p (a lone first byte at the end counts as one).
 size_t char_len(const char *p) {
@@ -1125,9 +1124,9 @@ long find_at_boundary(const char *text, const char *word) {
     return -1;
 }
 
-// Writes head + middle + tail into text (a WISH_BUFSZ buffer), cut to fit.
+// Writes head + middle + tail into text (a LINE_SIZE buffer), cut to fit.
 void splice(char *text, const char *head, size_t head_len, const char *middle, const char *tail) {
-    char out[WISH_BUFSZ * 3];
+    char out[LINE_SIZE * 3];
     size_t n = 0;
     auto put = [&](const char *s, size_t len) {
         size_t room = sizeof out - 1 - n;
@@ -1139,7 +1138,7 @@ void splice(char *text, const char *head, size_t head_len, const char *middle, c
     put(middle, std::strlen(middle));
     put(tail, std::strlen(tail));
     out[n] = '\0';
-    size_t keep = char_fit(out, WISH_BUFSZ - 1);
+    size_t keep = char_fit(out, LINE_SIZE - 1);
     std::memcpy(text, out, keep);
     text[keep] = '\0';
 }
@@ -1150,9 +1149,9 @@ char *substitute(char *text, const char *word, const char *replacement) {
     if (at < 0) {
         return nullptr;
     }
-    char tail[WISH_BUFSZ];
+    char tail[LINE_SIZE];
     copy_text(tail, sizeof tail, text + at + std::strlen(word));
-    char head[WISH_BUFSZ];
+    char head[LINE_SIZE];
     std::memcpy(head, text, static_cast<size_t>(at));
     head[at] = '\0';
     splice(text, head, static_cast<size_t>(at), replacement, tail);
@@ -1169,12 +1168,12 @@ char *transpose(char *text, const char *word) {
     if (at < 0) {
         return nullptr;
     }
-    char head[WISH_BUFSZ];
+    char head[LINE_SIZE];
     std::memcpy(head, text, static_cast<size_t>(at));
     head[at] = '\0';
-    char tail[WISH_BUFSZ];
+    char tail[LINE_SIZE];
     copy_text(tail, sizeof tail, text + at + std::strlen(word));
-    char mid[WISH_BUFSZ];
+    char mid[LINE_SIZE];
     copy_text(mid, sizeof mid, word);
     append_text(mid, sizeof mid, head);
     splice(text, tail, std::strlen(tail), mid, "");
@@ -1439,15 +1438,15 @@ void rewrite_japanese(char *buf, char *class_prefix) {
 
     class_prefix[0] = '\0';
     if (ends_with(buf, "巻物") || ends_with(buf, "巻き物")) {
-        copy_text(class_prefix, WISH_BUFSZ, "scroll of ");
+        copy_text(class_prefix, LINE_SIZE, "scroll of ");
     } else if (ends_with(buf, "魔法書")) {
-        copy_text(class_prefix, WISH_BUFSZ, "spellbook of ");
+        copy_text(class_prefix, LINE_SIZE, "spellbook of ");
     } else if (ends_with(buf, "杖")) {
-        copy_text(class_prefix, WISH_BUFSZ, "wand of ");
+        copy_text(class_prefix, LINE_SIZE, "wand of ");
     } else if (ends_with(buf, "指輪")) {
-        copy_text(class_prefix, WISH_BUFSZ, "ring of ");
+        copy_text(class_prefix, LINE_SIZE, "ring of ");
     } else if (ends_with(buf, "薬") && !ends_with(buf, "丸薬")) {
-        copy_text(class_prefix, WISH_BUFSZ, "potion of ");
+        copy_text(class_prefix, LINE_SIZE, "potion of ");
     }
 }
 
@@ -1455,7 +1454,7 @@ void rewrite_japanese(char *buf, char *class_prefix) {
 // prefix in front; stops at the first run the table does not know.
 void translate_runs(char *buf, char *class_prefix) {
     bool first = true;
-    for (int guard = 0; guard < static_cast<int>(WISH_BUFSZ); ++guard) {
+    for (int guard = 0; guard < static_cast<int>(LINE_SIZE); ++guard) {
         char *p = buf;
         while (*p != '\0' && !(static_cast<unsigned char>(*p) & 0x80)) {
             ++p;
@@ -1463,7 +1462,7 @@ void translate_runs(char *buf, char *class_prefix) {
         if (*p == '\0') {
             return;
         }
-        char run[WISH_BUFSZ];
+        char run[LINE_SIZE];
         size_t n = 0;
         while ((static_cast<unsigned char>(p[n]) & 0x80) && n + 1 < sizeof run) {
             n += char_len(p + n);
@@ -1477,12 +1476,12 @@ void translate_runs(char *buf, char *class_prefix) {
         if (starts_nocase(english, "The Staff of Aesculapius")) {
             delete_word(class_prefix, "wand of ");
         }
-        char replacement[WISH_BUFSZ];
+        char replacement[LINE_SIZE];
         copy_text(replacement, sizeof replacement, first ? class_prefix : "");
         append_text(replacement, sizeof replacement, english);
-        char tail[WISH_BUFSZ];
+        char tail[LINE_SIZE];
         copy_text(tail, sizeof tail, p + n);
-        char head[WISH_BUFSZ];
+        char head[LINE_SIZE];
         size_t hl = static_cast<size_t>(p - buf);
         std::memcpy(head, buf, hl);
         head[hl] = '\0';
@@ -1506,10 +1505,10 @@ bool wishymatch(const char *u_str, const char *o_str, bool retry_inverted) {
             // "cloak of invisibility" and "invisibility cloak" name each other
             const char *whole = u_of ? u_str : o_str;
             const char *of = u_of ? u_of : o_of;
-            char inverted[WISH_BUFSZ];
+            char inverted[LINE_SIZE];
             copy_text(inverted, sizeof inverted, of + 4);
             append_text(inverted, sizeof inverted, " ");
-            char front[WISH_BUFSZ];
+            char front[LINE_SIZE];
             size_t fl = static_cast<size_t>(of - whole);
             fl = fl < sizeof front - 1 ? fl : sizeof front - 1;
             std::memcpy(front, whole, fl);
@@ -1556,8 +1555,8 @@ struct wish_request {
     int ftype = 0;
     int typ = 0;
     int oclass = 0;
-    char name[WISH_BUFSZ] = "";
-    char glassbuf[WISH_BUFSZ] = "";
+    char name[LINE_SIZE] = "";
+    char glassbuf[LINE_SIZE] = "";
     const char *un = nullptr; // called name
     const char *dn = nullptr; // appearance
     const char *actualn = nullptr;
@@ -2106,7 +2105,7 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
                             return WISH_MAKE;
                         }
                     } else {
-                        char tmp[WISH_BUFSZ];
+                        char tmp[LINE_SIZE];
                         copy_text(tmp, sizeof tmp, "worthless piece of ");
                         append_text(tmp, sizeof tmp, g);
                         copy_text(w.glassbuf, sizeof w.glassbuf, tmp);
@@ -2447,9 +2446,9 @@ object *make_wished(wish_request &w) {
 object *readobjnam(char *text, object *no_wish, bool from_user) {
     wish_request w;
     w.ftype = current_fruit;
-    char buf[WISH_BUFSZ];
-    char fruitbuf[WISH_BUFSZ];
-    char class_prefix[WISH_BUFSZ];
+    char buf[LINE_SIZE];
+    char fruitbuf[LINE_SIZE];
+    char class_prefix[LINE_SIZE];
 
     wish_found found = WISH_MAKE;
     if (text != nullptr) {
@@ -2469,7 +2468,7 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
             bp = to_front(buf, bp);
             if (std::strlen(bp) > 1) {
                 if (char *p = std::strrchr(bp, '(')) {
-                    char tail[WISH_BUFSZ] = "";
+                    char tail[LINE_SIZE] = "";
                     if (p > bp && p[-1] == ' ') {
                         p[-1] = '\0';
                     } else {
@@ -2498,7 +2497,7 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
                             copy_text(tail, sizeof tail, p + 1);
                         }
                     }
-                    append_text(bp, WISH_BUFSZ, tail);
+                    append_text(bp, LINE_SIZE, tail);
                 }
             }
             while (*bp == ' ') {

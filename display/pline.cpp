@@ -69,13 +69,6 @@ void prefixed(const char *prefix, const char *fmt, const char *suffix, int extra
     vpline(b, ap);
 }
 
-bool form_sees_invisible() {
-    if (u.species_now < 0 || u.species_now >= NUMMONS) {
-        return false;
-    }
-    return (mons[u.species_now].flags1 & M1_SEE_INVIS) != 0;
-}
-
 } // namespace
 
 void vpline(const char *fmt, va_list ap) {
@@ -251,7 +244,7 @@ const char *align_str(int alignment) {
 }
 
 void self_invis_message() {
-    const bool sees = u_has(prop::see_invisible) || form_sees_invisible();
+    const bool sees = u_has(prop::see_invisible) || hero_form_has(M1_SEE_INVIS);
     pline("%sあなたは%s．", hero_hallucinating() ? "ワーオ！" : "げ！突然",
           sees ? "自分の身体が透けているのに気づいた" : "自分自身が見えなくなった");
 }
@@ -260,7 +253,6 @@ void self_invis_message() {
 
 namespace {
 
-constexpr size_t PROBE_BUFSZ = 256;
 
 // Appends to the condition list, cut at a character boundary when it is full.
 void add_condition(char *buf, const char *text) {
@@ -268,7 +260,7 @@ void add_condition(char *buf, const char *text) {
     size_t i = 0;
     while (text[i]) {
         size_t len = (static_cast<unsigned char>(text[i]) & 0x80) && text[i + 1] ? 2 : 1;
-        if (have + len >= PROBE_BUFSZ) {
+        if (have + len >= LINE_SIZE) {
             break;
         }
         std::memcpy(buf + have, text + i, len);
@@ -279,7 +271,7 @@ void add_condition(char *buf, const char *text) {
 }
 
 template <typename... A> void add_conditionf(char *buf, const char *fmt, A... args) {
-    char part[PROBE_BUFSZ];
+    char part[LINE_SIZE];
     std::snprintf(part, sizeof part, fmt, args...);
     add_condition(buf, part);
 }
@@ -299,7 +291,7 @@ void mstatusline(monster *mon) {
         mon->species_number == PM_ANGEL) {
         alignment = mon->extension_length > 0 ? static_cast<int8_t>(mon_extension(mon)[0]) : 0;
     }
-    char info[PROBE_BUFSZ] = "";
+    char info[LINE_SIZE] = "";
     if (mon->tameness) {
         add_condition(info, ", 飼いならされている");
         if (flags.debug_mode) {
@@ -374,7 +366,7 @@ void mstatusline(monster *mon) {
     if (mon == u.steed) {
         add_condition(info, ", あなたを乗せている");
     }
-    char name[PROBE_BUFSZ];
+    char name[LINE_SIZE];
     std::snprintf(name, sizeof name, "%s",
                   x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_IT | SUPPRESS_INVISIBLE, false));
     pline("%sの状態 (%s)： Level %d  HP %d(%d)  Pw %d(%d)  AC %d%s", name,
@@ -383,7 +375,7 @@ void mstatusline(monster *mon) {
 }
 
 void ustatusline() {
-    char info[PROBE_BUFSZ] = "";
+    char info[LINE_SIZE] = "";
     const species *form = hero_species_now();
     if (u_has(prop::sick)) {
         add_condition(info, ", ");

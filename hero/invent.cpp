@@ -1812,7 +1812,6 @@ bool ckvalidcat(object *obj) {
 constexpr char removeables[] = {ARMOR_CLASS, WEAPON_CLASS, RING_CLASS, AMULET_CLASS, TOOL_CLASS, 0};
 
 constexpr char coin_list[] = {COIN_CLASS, 0};
-constexpr int QBUFSZ_INV = 256;
 constexpr long MAX_COUNT = 32767; // a typed count is held there, as the command count is
 
 char next_chain_letter(char c) {
@@ -2091,7 +2090,7 @@ object *getobj(const char *class_list, const char *word) {
         You("%s%sものを持っていない．", already ? "他に" : "", jconj(tv->jp, "れる"));
         return nullptr;
     }
-    char qbuf[QBUFSZ_INV];
+    char qbuf[LINE_SIZE];
     std::snprintf(qbuf, sizeof qbuf, "%s%s%sか？[", tv->what, tv->particle, jpolite(tv->jp));
     size_t open_at = std::strlen(qbuf);
     if (buf[0]) {
@@ -2179,7 +2178,7 @@ object *getobj(const char *class_list, const char *word) {
                 return nullptr;
             }
             if (floor_offered) {
-                char fq[QBUFSZ_INV];
+                char fq[LINE_SIZE];
                 std::snprintf(fq, sizeof fq, "何を%s？", tv->jp);
                 char ugly_classes[MAXOCLASSES + 2] = {};
                 std::snprintf(ugly_classes, sizeof ugly_classes, "%s%s", usegold ? coin_list : "",
@@ -2317,7 +2316,7 @@ int askchain(object **objchn, const char *olets, bool allflag, int (*fn)(object 
             }
             char sym = 'y';
             if (!allflag) {
-                char qbuf[QBUFSZ_INV];
+                char qbuf[LINE_SIZE];
                 std::snprintf(qbuf, sizeof qbuf, "%s？",
                               ininv ? xprname(o, nullptr, ilet, !nodot, 0, 0) : doname(o));
                 sym = yn_function(
@@ -2432,7 +2431,7 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
     }
     char buf[256] = {};
     for (;;) {
-        char qbuf[QBUFSZ_INV + MAXOCLASSES + 24];
+        char qbuf[LINE_SIZE + MAXOCLASSES + 24];
         std::snprintf(qbuf, sizeof qbuf, "どの種類のもの%s%sか？[%s]", tv->particle,
                       jpolite(tv->jp), ilets);
         buf[0] = '\0';

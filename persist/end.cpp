@@ -98,7 +98,6 @@ const char *const killed_by_prefix[NUM_END_CAUSES] = {
 
 namespace {
 
-constexpr int PANIC_BUFSZ = 256;
 
 // A panic can come before any window port is chosen (early start-up, tests): the text then
 // goes straight to the error stream.
@@ -191,12 +190,12 @@ void panic(const char *str, ...) {
 
     // The reason can carry bytes read from a damaged file: it is shown and logged escaped, on
     // one line.
-    char raw[PANIC_BUFSZ];
+    char raw[LINE_SIZE];
     va_list args;
     va_start(args, str);
     vsnprintf(raw, sizeof raw, str, args);
     va_end(args);
-    char buf[PANIC_BUFSZ];
+    char buf[LINE_SIZE];
     escape_log_text(raw, buf, sizeof buf);
     panic_print(buf);
     paniclog("panic", buf);
@@ -225,10 +224,9 @@ void terminate(int status) {
 
 namespace {
 
-constexpr int END_BUFSZ = 256;
 
 // The killer text done composes: a private copy, so that the caller's buffer may go.
-char killer_buf[END_BUFSZ];
+char killer_buf[LINE_SIZE];
 
 void on_interrupt(int sig) {
     done1(sig);
@@ -253,7 +251,7 @@ void resume_play() {
 // ---- a monster's killing blow ------------------------------------------------------------
 
 void done_in_by(monster *mtmp) {
-    char buf[END_BUFSZ] = "";
+    char buf[LINE_SIZE] = "";
     const bool distorted = hero_hallucinating() && canspotmon(mtmp);
     You("死にました．．．");
     win_mark_synch();
@@ -275,13 +273,13 @@ void done_in_by(monster *mtmp) {
         const char *own = mon_name(mtmp);
         if (mtmp->species_number == PM_GHOST) {
             if (own) {
-                char part[END_BUFSZ];
+                char part[LINE_SIZE];
                 std::snprintf(part, sizeof part, "%sの", own);
                 append_text(buf, sizeof buf, part);
             }
             append_text(buf, sizeof buf, "幽霊");
         } else if (mtmp->is_shopkeeper) {
-            char part[END_BUFSZ];
+            char part[LINE_SIZE];
             std::snprintf(part, sizeof part, "%sという名の%s店主", shkname(mtmp),
                           mtmp->female ? "女" : "");
             append_text(buf, sizeof buf, part);
@@ -311,7 +309,7 @@ void done_in_by(monster *mtmp) {
     if (u.rise_as >= 0 && (mvitals[u.rise_as].mvflags & G_GENOD)) {
         u.rise_as = -1;
     }
-    static char killed_by[END_BUFSZ];
+    static char killed_by[LINE_SIZE];
     const int pm = mtmp->species_number;
     if (pm == PM_CHICKATRICE || pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_ASPHYNX) {
         append_text(buf, sizeof buf, "の攻撃で");
@@ -406,7 +404,7 @@ void container_contents(object *list, bool identified, bool all) {
         if (is_listed_container(box)) {
             if (box->contents) {
                 winid tmpwin = win_create_qzwindow(NHW_MENU);
-                char buf[END_BUFSZ];
+                char buf[LINE_SIZE];
                 std::snprintf(buf, sizeof buf, "%sの中身：", the(xname(box)));
                 win_putstr(tmpwin, 0, buf);
                 win_putstr(tmpwin, 0, "");
@@ -477,7 +475,7 @@ long list_vanquished(char defquery, bool ask) {
                 if (!nkilled || mons[i].mlevel != lev) {
                     continue;
                 }
-                char buf[END_BUFSZ];
+                char buf[LINE_SIZE];
                 const char *name = jtrns_mon(mons[i].mname);
                 if ((mons[i].geno & G_UNIQ) && i != PM_HIGH_PRIEST) {
                     if (nkilled > 1) {
@@ -494,7 +492,7 @@ long list_vanquished(char defquery, bool ask) {
             }
         }
         if (ntypes > 1) {
-            char buf[END_BUFSZ];
+            char buf[LINE_SIZE];
             win_putstr(klwin, 0, "");
             std::snprintf(buf, sizeof buf, "%ld匹のモンスターを倒した．", total_killed);
             win_putstr(klwin, 0, buf);
@@ -537,7 +535,7 @@ void list_genocided(char defquery, bool ask) {
                 win_putstr(klwin, 0, jtrns_mon(mons[i].mname));
             }
         }
-        char buf[END_BUFSZ];
+        char buf[LINE_SIZE];
         win_putstr(klwin, 0, "");
         std::snprintf(buf, sizeof buf, "%d種類の種を虐殺した．", ngenocided);
         win_putstr(klwin, 0, buf);
@@ -549,7 +547,7 @@ void list_genocided(char defquery, bool ask) {
 void disclose(int how, bool taken) {
     char c = 'n', defquery = 'n';
     if (invent && !program_state.stopprint) {
-        char qbuf[END_BUFSZ];
+        char qbuf[LINE_SIZE];
         if (taken) {
             std::snprintf(qbuf, sizeof qbuf, "%sとき何を持っていたか見ますか？",
                           how == QUIT ? "やめた" : "死んだ");
@@ -673,7 +671,7 @@ void list_valuables(winid endwin, valuable *list, int size) {
         }
     }
     for (int i = 0; i < size && list[i].count; i++) {
-        char buf[END_BUFSZ];
+        char buf[LINE_SIZE];
         if (list[i].kind >= FIRST_GLASS && list[i].kind <= LAST_GLASS) {
             std::snprintf(buf, sizeof buf, "%ld個の価値のない色つきガラス，", list[i].count);
         } else {
@@ -706,7 +704,7 @@ long artifact_score(object *list, bool counting, winid endwin) {
             if (!counting) {
                 discover_object(otmp->kind, true, false);
                 otmp->detail_known = otmp->look_known = otmp->bless_known = otmp->proof_known = 1;
-                char buf[END_BUFSZ];
+                char buf[LINE_SIZE];
                 const char *name = otmp->artifact
                                        ? xname(otmp)
                                        : jtrns_obj(otmp->class_code, obj_actual_name(otmp->kind));
@@ -862,7 +860,7 @@ void done(int how) {
                 mnum = undead_to_corpse(mnum);
             }
             corpse = mk_named_object(CORPSE, mnum, u.x, u.y, plname);
-            char grave[END_BUFSZ];
+            char grave[LINE_SIZE];
             std::snprintf(grave, sizeof grave, "%s%s%sの墓", killer,
                           killer_format == NO_KILLER_PREFIX ? ""
                           : killer_format == KILLED_BY_NI   ? ends[NUM_END_CAUSES]
@@ -940,7 +938,7 @@ void done(int how) {
     }
 
     if (u.carried_specials & UC_AMULET) {
-        char buf[END_BUFSZ] = "魔除けを手に";
+        char buf[LINE_SIZE] = "魔除けを手に";
         append_text(buf, sizeof buf, killer_buf);
         std::memcpy(killer_buf, buf, sizeof killer_buf);
     } else if (how == ESCAPED) {
@@ -951,7 +949,7 @@ void done(int how) {
         }
     }
 
-    char pbuf[END_BUFSZ];
+    char pbuf[LINE_SIZE];
     if (!program_state.stopprint) {
         const char *title = how == ASCENDED                   ? (flags.female ? "女神" : "神")
                             : (flags.female && urole.jname.f) ? urole.jname.f
@@ -971,7 +969,7 @@ void done(int how) {
         bool pets = false;
         for (monster *mtmp = mydogs; mtmp; mtmp = mtmp->next) {
             if (mtmp->tameness) {
-                char part[END_BUFSZ];
+                char part[LINE_SIZE];
                 std::snprintf(part, sizeof part, "と%s", mon_nam(mtmp));
                 append_text(pbuf, sizeof pbuf, part);
                 tally += mtmp->hp;
@@ -980,7 +978,7 @@ void done(int how) {
         }
         append_text(pbuf, sizeof pbuf, "は");
         u.score_experience = int32_t(clamp_score(tally));
-        char line[END_BUFSZ];
+        char line[LINE_SIZE];
         std::snprintf(line, sizeof line, "%ldポイントマークし%s．", long(u.score_experience),
                       how == ASCENDED ? "昇天した" : "迷宮から脱出した");
         if (!program_state.stopprint) {
@@ -1006,13 +1004,13 @@ void done(int how) {
                               ? "天上界にて"
                               : jtrns_obj('d', dungeons[here.dnum].name));
             if (!In_endgame(&here) && !on_level(&here, &dungeon_topology.knox_level)) {
-                char part[END_BUFSZ];
+                char part[LINE_SIZE];
                 std::snprintf(part, sizeof part, "の地下%d階で",
                               In_quest(&here) ? int(dunlev(&here)) : int(depth(&here)));
                 append_text(pbuf, sizeof pbuf, part);
             }
         }
-        char part[END_BUFSZ];
+        char part[LINE_SIZE];
         std::snprintf(part, sizeof part, " %ldポイントをマークし，", long(u.score_experience));
         append_text(pbuf, sizeof pbuf, part);
         win_putstr(endwin, 0, pbuf);
@@ -1104,7 +1102,7 @@ void paniclog(const char *type, const char *reason) {
     FILE *lfile = fopen_datafile("paniclog", "a", TROUBLEPREFIX);
     if (lfile) {
         char vbuf[VERSION_BUFSZ];
-        char tbuf[PANIC_BUFSZ], rbuf[PANIC_BUFSZ * 2];
+        char tbuf[LINE_SIZE], rbuf[LINE_SIZE * 2];
         escape_log_text(type, tbuf, sizeof tbuf);
         escape_log_text(reason, rbuf, sizeof rbuf);
         fprintf(lfile, "%s %08ld: %s %s\n", version_string(vbuf), yyyymmdd(0), tbuf, rbuf);
