@@ -721,7 +721,7 @@ int enhance_weapon_skill() {
                 maxxed++;
             }
         }
-        winid win = win_create_qzwindow(NHW_MENU);
+        winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         menu_ident none{};
         if (eventually || maxxed) {

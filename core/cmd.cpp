@@ -834,7 +834,7 @@ int doprev_message() {
 // ---- direction help --------------------------------------------------------------------------
 
 int help_dir(char key, const char *msg) {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     if (win == WIN_ERR) {
         return 0;
     }
@@ -1100,7 +1100,7 @@ int doextcmd() {
 }
 
 int doextlist() {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     win_putstr(win, 0, "");
     win_putstr(win, 0, "            拡張コマンド一覧");
     win_putstr(win, 0, "");
@@ -1161,7 +1161,7 @@ int extcmd_via_menu() {
                 }
             }
         }
-        winid win = win_create_qzwindow(NHW_MENU);
+        winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         char line[MENU_LINE_MAX] = "";
         char accel = 0;
@@ -1380,7 +1380,7 @@ int makemenu(const char *name) {
         if (!menu) {
             return 0;
         }
-        winid win = win_create_qzwindow(NHW_MENU);
+        winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         for (int i = 0; menu->items[i].text; i++) {
             const menu_item &item = menu->items[i];

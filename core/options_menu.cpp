@@ -62,7 +62,7 @@ bool compound_shown_apart(const char *name) {
 
 // One pick of a small fixed menu; the picked line's index, or -1 when nothing was picked.
 int pick_one(const char *prompt, const char *const *texts, const char *accels, int n) {
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     for (int i = 0; i < n; i++) {
         menu_ident any{};
@@ -85,7 +85,7 @@ void set_disclose() {
                                         "デフォルトを「出力しない」として確認する",
                                         "デフォルトを「出力する」として確認する"};
     static const char settings[] = "-+ny";
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     for (int i = 0; i < 5; i++) {
         menu_ident any{};
@@ -407,7 +407,7 @@ void doset_add_menu(winid window, const char *optname, int indexoffset) {
 }
 
 int doset() {
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     add_heading(w, "真偽オプション (選択で反転)：");
     char line[LINE_SIZE];
@@ -490,7 +490,7 @@ int doset() {
 }
 
 void option_help() {
-    winid w = win_create_qzwindow(NHW_TEXT);
+    winid w = win_create_qzwindow(WINDOW_TEXT);
     char line[LINE_SIZE];
     char line2[LINE_SIZE + 64];
     std::snprintf(line2, sizeof line2, "オプションは%sの中でOPTIONS=<options>と設定します",
@@ -562,7 +562,7 @@ int dotogglepickup() {
 
 int choose_classes_menu(const char *prompt, int category, bool several, const char *class_list,
                         char *selected) {
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     char next_accel = 'a';
     int listed = 0;

@@ -572,7 +572,7 @@ char *enlght_combatinc(const char *kind, int amount, int final, char *buffer) {
 
 void enlightenment(int final) {
     const endings e = endings_for(final);
-    en_win = win_create_qzwindow(NHW_MENU);
+    en_win = win_create_qzwindow(WINDOW_MENU);
     win_putstr(en_win, 0, final ? "最終属性：" : "現在の属性：");
     win_putstr(en_win, 0, "");
     standing(e);
@@ -625,7 +625,7 @@ const char *gender_noun(int index) {
 int doattributes() {
     fmtstr = iflags.menu_tab_sep ? "%s:\t%-12s" : "%-15s: %-12s";
     deity_fmtstr = iflags.menu_tab_sep ? "%s\t%s" : "%-17s%s";
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
 
     const int start_align = u.align_base[1];
@@ -702,7 +702,7 @@ void show_conduct(int final) {
     const hero_conduct &c = u.conduct;
     char text[LINE_SIZE];
 
-    en_win = win_create_qzwindow(NHW_MENU);
+    en_win = win_create_qzwindow(WINDOW_MENU);
     win_putstr(en_win, 0, "自発的挑戦:");
     win_putstr(en_win, 0, "");
 

@@ -493,7 +493,7 @@ void relink_timers(bool ghostly) {
 
 int wiz_timeout_queue() {
     char buf[256];
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     std::snprintf(buf, sizeof buf, "Current time = %ld.", static_cast<long>(monstermoves));
     win_putstr(win, 0, buf);
     win_putstr(win, 0, "");

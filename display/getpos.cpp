@@ -72,7 +72,7 @@ void clamp_step(int x, int y, int *dx, int *dy) {
 
 void getpos_help(bool force, const char *goal) {
     char line[LINE_SIZE];
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     std::snprintf(line, sizeof line, "[%s]でカーソルを%sへ移動できる．",
                   iflags.number_pad ? "2468" : "hjkl", goal);
     win_putstr(win, 0, line);

@@ -493,7 +493,7 @@ void obj_merge_light_sources(object *src, object *dest) {
 }
 
 int wiz_light_sources() {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     if (win == WIN_ERR) {
         return 0;
     }

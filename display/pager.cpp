@@ -205,7 +205,7 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
         return;
     }
 
-    winid datawin = win_create_qzwindow(NHW_MENU);
+    winid datawin = win_create_qzwindow(WINDOW_MENU);
     for (int i = 0; i < entry_count; i++) {
         if (!dlb_fgets(buf, LINE_SIZE, fp)) {
             impossible("%s", wrong_format);
@@ -355,7 +355,7 @@ int dohistory() {
 }
 
 int dohelp() {
-    winid tmpwin = win_create_qzwindow(NHW_MENU);
+    winid tmpwin = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(tmpwin);
     if (!flags.debug_mode) {
         help_menu_items[WIZHELP_LINE] = "";

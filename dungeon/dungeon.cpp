@@ -1336,7 +1336,7 @@ int print_dungeon(bool as_menu, int8_t *out_level, int8_t *out_dungeon) {
     static lchoice lc;
     std::memset(&lc, 0, sizeof lc);
     lc.menuletter = 'a';
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     if (as_menu) {
         win_start_menu(win);
     }

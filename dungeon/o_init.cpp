@@ -341,7 +341,7 @@ void undiscover_object(int kind) {
 }
 
 int dodiscovered() {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     const menu_ident none{};
     int count = 0;

@@ -815,7 +815,7 @@ char display_pickinv(const char *letters, bool want_reply, long *count_out) {
     winid win = WIN_INVEN;
     if (flags.perm_invent && limited) {
         if (local_menu == WIN_ERR) {
-            local_menu = win_create_qzwindow(NHW_MENU);
+            local_menu = win_create_qzwindow(WINDOW_MENU);
         }
         win = local_menu;
     }
@@ -986,7 +986,7 @@ object *find_unpaid(object *list, object **marker) {
 }
 
 void invdisp_nothing(const char *heading, const char *text) {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     add_heading(win, heading);
     menu_ident none{};
@@ -1111,7 +1111,7 @@ void list_unpaid(int count) {
         }
         return;
     }
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     long total = 0;
     auto show = [&](object *o, char letter) {
         long cost = unpaid_cost(o);
@@ -2734,7 +2734,7 @@ int look_here(int obj_cnt, bool picked_some) {
         return blind;
     }
     win_display_qzwindow(WIN_MESSAGE, 0);
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     if (dfeature) {
         win_putstr(win, 0, fbuf);
         win_putstr(win, 0, "");

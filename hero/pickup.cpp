@@ -282,7 +282,7 @@ void simple_look(object *list, bool here) {
         pline("%s", doname(list));
         return;
     }
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     win_putstr(win, 0, "");
     for (object *o = list; o; o = here ? o->link.next_here : o->next) {
         win_putstr(win, 0, doname(o));
@@ -408,7 +408,7 @@ int query_objlist(const char *prompt, object *list, int qflags, menu_pick **pick
         (*picks)[0].count = last->quantity;
         return 1;
     }
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     char order[MAXOCLASSES + 1] = {};
     if (qflags & INVORDER_SORT) {
@@ -492,7 +492,7 @@ int query_category(const char *prompt, object *list, int qflags, menu_pick **pic
         (*picks)[0].count = -1;
         return 1;
     }
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     char invlet = 'a';
     auto add_line = [&](int ident, char accel, char group, const char *text) {
@@ -1484,7 +1484,7 @@ int use_container(object **objp, bool held) {
                 You("入れるものが何もない．");
                 goto containerdone;
             }
-            winid win = win_create_qzwindow(NHW_MENU);
+            winid win = win_create_qzwindow(WINDOW_MENU);
             win_start_menu(win);
             menu_ident none{};
             if (!outokay) {

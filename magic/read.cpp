@@ -677,7 +677,7 @@ int class_of_answer(char *buf) {
     if (!buf[1]) {
         if (buf[0] == '?') {
             for (;;) {
-                winid win = win_create_qzwindow(NHW_MENU);
+                winid win = win_create_qzwindow(WINDOW_MENU);
                 win_start_menu(win);
                 for (int i = 1; i <= 60; i++) {
                     if (!monexplain[i]) {

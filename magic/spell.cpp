@@ -651,7 +651,7 @@ int studyspell() {
 // ---- the menus -----------------------------------------------------------------------------
 
 int dospellmenu(const char *prompt, int action, int *spell) {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     bool tabs = iflags.menu_tab_sep;
     bool trad = flags.menu_style == MENU_TRADITIONAL;

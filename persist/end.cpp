@@ -403,7 +403,7 @@ void container_contents(object *list, bool identified, bool all) {
     for (object *box = list; box; box = box->next) {
         if (is_listed_container(box)) {
             if (box->contents) {
-                winid tmpwin = win_create_qzwindow(NHW_MENU);
+                winid tmpwin = win_create_qzwindow(WINDOW_MENU);
                 char buf[LINE_SIZE];
                 std::snprintf(buf, sizeof buf, "%sの中身：", the(xname(box)));
                 win_putstr(tmpwin, 0, buf);
@@ -443,7 +443,7 @@ winid asked_list_window(const char *question, char defquery, bool ask, const cha
     if (c != 'y') {
         return WIN_ERR;
     }
-    const winid w = win_create_qzwindow(NHW_MENU);
+    const winid w = win_create_qzwindow(WINDOW_MENU);
     win_putstr(w, 0, title);
     win_putstr(w, 0, "");
     return w;
@@ -928,7 +928,7 @@ void done(int how) {
         win_destroy_qzwindow(WIN_MESSAGE);
         WIN_MESSAGE = WIN_STATUS = WIN_MAP = WIN_ERR;
         if (!program_state.stopprint || flags.tombstone) {
-            endwin = win_create_qzwindow(NHW_TEXT);
+            endwin = win_create_qzwindow(WINDOW_TEXT);
         }
         if (how <= TURNED_SLIME && flags.tombstone && endwin != WIN_ERR) {
             win_outrip(endwin, how);

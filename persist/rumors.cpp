@@ -251,7 +251,7 @@ void outoracle(bool special) {
     if (!special) {
         oracle_loc[pick] = oracle_loc[--oracle_cnt];
     }
-    winid tmpwin = win_create_qzwindow(NHW_TEXT);
+    winid tmpwin = win_create_qzwindow(WINDOW_TEXT);
     win_putstr(tmpwin, 0,
                special ? "託宣の巫女は軽蔑したようにあなたの全てのお金を受けとり，告げた："
                        : "託宣の巫女はしばらく冥想し，そして告げた：");

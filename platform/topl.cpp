@@ -130,7 +130,7 @@ void browse_back(tty_window_record *cw) {
 
 // The whole history in a window, oldest first, then the current line.
 void show_full_history(tty_window_record *cw) {
-    winid w = tty_create_qzwindow(NHW_MENU);
+    winid w = tty_create_qzwindow(WINDOW_MENU);
     tty_putstr(w, 0, "Message History");
     tty_putstr(w, 0, "");
     cw->maxcol = cw->maxrow;
@@ -148,7 +148,7 @@ void show_full_history(tty_window_record *cw) {
 
 // The history newest first, after the current line.
 void show_reversed_history(tty_window_record *cw) {
-    winid w = tty_create_qzwindow(NHW_MENU);
+    winid w = tty_create_qzwindow(WINDOW_MENU);
     tty_putstr(w, 0, "Message History");
     tty_putstr(w, 0, "");
     tty_putstr(w, 0, toplines);

@@ -9,7 +9,14 @@
 typedef int winid;
 
 // Window types (argument of win_create_qzwindow).
-enum { NHW_MESSAGE = 1, NHW_STATUS = 2, NHW_MAP = 3, NHW_MENU = 4, NHW_TEXT = 5, NHW_BASE = 6 };
+enum {
+    WINDOW_MESSAGE = 1,
+    WINDOW_STATUS = 2,
+    WINDOW_MAP = 3,
+    WINDOW_MENU = 4,
+    WINDOW_TEXT = 5,
+    WINDOW_BASE = 6
+};
 
 // Text attributes.
 enum { ATR_NONE = 0, ATR_BOLD = 1, ATR_ULINE = 4, ATR_BLINK = 5, ATR_INVERSE = 7 };
