@@ -704,8 +704,8 @@ bool create_room(int x, int y, int w, int h, int xalign, int yalign, int kind, i
     }
     const bool fully_random = x < 0 && y < 0 && w < 0 && xalign < 0 && yalign < 0;
     for (int attempt = 0; attempt < 101; attempt++) {
-        nhrect *r1 = nullptr;
-        nhrect r2;
+        map_rect *r1 = nullptr;
+        map_rect r2;
         int xabs, yabs, wtmp, htmp;
         if (fully_random || vault) {
             r1 = rnd_rect();
