@@ -90,6 +90,10 @@ static_assert(sizeof(attack_entry) == 4, "attack records are four bytes on file 
 // Six attack records per species row.
 constexpr int NATTK = 6;
 
+// What a damage kind's part of a blow gives back when the blow goes on to its damage; any other
+// value is what the blow as a whole gives back.
+constexpr int BLOW_GOES_ON = -1;
+
 struct species;
 // The attack to use at index indx (0..5) of the species, given the results of the attacks
 // already made this round (above 0: it hit): the species' own entry, or a stun copy of it in

@@ -2026,6 +2026,477 @@ void level_drain(monster *mon, const attack_entry *mattk, bool negated, int &dmg
 
 } // namespace
 
+namespace {
+
+// ---- the damage kinds of the hero's blow at a monster, one function a kind
+
+// What the blow under way carries from its damage kind to what follows it.
+struct damageum_blow {
+    monster *mon;
+    const attack_entry *mattk;
+    const species *ptr;
+    int dmg;
+    bool negated;
+    int hits_as;
+    uint32_t r;
+    bool no_effect;
+    bool seen;
+};
+
+// Also the part of AD_LEG_WOUNDING, AD_HEALING and AD_LYCANTHROPY.
+int damageum_physical(damageum_blow &b) {
+    b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_fire(damageum_blow &b) {
+    if (b.negated) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.seen) {
+        pline("%sは%s！", Monnam(b.mon), on_fire(b.ptr, b.mattk));
+    }
+    if (b.ptr == &mons[PM_STRAW_GOLEM] || b.ptr == &mons[PM_PAPER_GOLEM]) {
+        if (b.seen) {
+            pline("%sは燃え尽きた！", Monnam(b.mon));
+        }
+        xkilled(b.mon, 2);
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.ptr == &mons[PM_WAX_GOLEM]) {
+        if (b.seen) {
+            pline("%sはバラバラに崩れた！", Monnam(b.mon));
+        }
+        xkilled(b.mon, 3);
+        return 2;
+    }
+    b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, AD_FIRE);
+    b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, AD_FIRE);
+    if (b.r & MR_FIRE) {
+        if (b.seen) {
+            pline("炎は%sを焼くことができない！", mon_nam(b.mon));
+        }
+        golemeffects(b.mon, AD_FIRE, b.dmg);
+        shieldeff(b.mon->x, b.mon->y);
+        b.dmg = 0;
+    }
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_FIRE);
+    return BLOW_GOES_ON;
+}
+
+int damageum_cold(damageum_blow &b) {
+    if (b.negated) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.seen) {
+        pline("%sは氷で覆われた！", Monnam(b.mon));
+    }
+    if (b.r & MR_COLD) {
+        shieldeff(b.mon->x, b.mon->y);
+        if (b.seen) {
+            pline("冷気は%sを凍らせることができない！", mon_nam(b.mon));
+        }
+        golemeffects(b.mon, AD_COLD, b.dmg);
+        b.dmg = 0;
+    }
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_COLD);
+    return BLOW_GOES_ON;
+}
+
+int damageum_sleep(damageum_blow &b) {
+    if (b.mattk->kind == AT_GAZE && mon_reflects(b.mon, nullptr)) {
+        (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
+        if (resists_hero(prop::sleep_resistance, MR_SLEEP) || has_free_action()) {
+            pline("あなたはあくびした．");
+        } else {
+            nomul(-rnd(10));
+            u.asleep_turn = moves;
+            nomovemsg = "目を覚ました．";
+            if (b.seen) {
+                You("反射してきた睨みで突然眠りにおちた！");
+            } else {
+                You("突然眠りにおちた！");
+            }
+        }
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (!b.negated && !b.mon->asleep) {
+        if (b.mattk->kind == AT_WEAPON && !barehanded_hit) {
+            b.dmg = 0;
+        } else if (sleep_monst(b.mon, rnd(10), -1)) {
+            if (b.seen) {
+                You("%sを眠らせた！", Monnam(b.mon));
+            }
+            slept_monst(b.mon);
+        } else {
+            b.dmg = 0;
+        }
+    } else {
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_shock(damageum_blow &b) {
+    if (b.negated) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.seen) {
+        pline("%sは電撃をくらった！", Monnam(b.mon));
+    }
+    b.dmg += destroy_mitem(b.mon, WAND_CLASS, AD_SHOCK);
+    if (b.r & MR_ELEC) {
+        if (b.seen) {
+            pline("電撃は%sに影響を与えない！", mon_nam(b.mon));
+        }
+        golemeffects(b.mon, AD_SHOCK, b.dmg);
+        shieldeff(b.mon->x, b.mon->y);
+        b.dmg = 0;
+    }
+    b.dmg += destroy_mitem(b.mon, RING_CLASS, AD_SHOCK);
+    return BLOW_GOES_ON;
+}
+
+// Also the part of AD_DEX_POISON and AD_CON_POISON.
+int damageum_str_poison(damageum_blow &b) {
+    if (!b.negated && !rn2(8)) {
+        Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, b.mattk));
+        if (b.r & MR_POISON) {
+            pline("毒は%sには効かないようだ．", mon_nam(b.mon));
+        } else if (!rn2(10)) {
+            Your("与えた毒は致死量だった．．．");
+            b.dmg = b.mon->hp;
+        } else {
+            b.dmg += rn2(10) + 6;
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_acid(damageum_blow &b) {
+    if (b.r & MR_ACID) {
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_blinding(damageum_blow &b) {
+    if (can_blnd(&youmonst, b.mon, b.mattk->kind, nullptr)) {
+        if (b.seen && b.mon->can_see) {
+            pline("%sは目が見えなくなった．", Monnam(b.mon));
+        }
+        b.mon->can_see = 0;
+        b.mon->blind_timer = static_cast<uint8_t>(std::min(127, b.mon->blind_timer + b.dmg));
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_stun(damageum_blow &b) {
+    if (b.seen) {
+        pline("%sは一瞬%s．", Monnam(b.mon), stagger(b.ptr, "よろめいた"));
+    }
+    b.mon->stunned = 1;
+    b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_slow(damageum_blow &b) {
+    if (!b.negated && b.mon->speed != 1) {
+        unsigned old = b.mon->speed;
+        mon_adjust_speed(b.mon, -1, nullptr);
+        if (b.mon->speed != old && sees(b.mon)) {
+            pline("%sはのろくなった．", Monnam(b.mon));
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_paralysis(damageum_blow &b) {
+    if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
+        if (b.seen) {
+            pline("%sは動けなくなった！", Monnam(b.mon));
+        }
+        b.mon->can_move = 0;
+        b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_level_drain(damageum_blow &b) {
+    level_drain(b.mon, b.mattk, b.negated, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_energy_drain(damageum_blow &b) {
+    if (!resists_magm(b.mon)) {
+        mon_drain_en(b.mon, b.mon->experience_level ? rnd(b.mon->experience_level) + 1 : 1);
+    } else if (b.seen) {
+        shieldeff(b.mon->x, b.mon->y);
+        pline("%sは影響を受けない．", Monnam(b.mon));
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_petrification(damageum_blow &b) {
+    if (!munstone(b.mon, true)) {
+        minstapetrify(b.mon, true);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_sticking(damageum_blow &b) {
+    if (!b.negated && !sticks(b.ptr)) {
+        hold_hero(b.mon);
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_gold_theft(damageum_blow &b) {
+    steal_gold(b.mon);
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+// Also the part of AD_CHARM_THEFT and AD_SEDUCTION.
+int damageum_item_theft(damageum_blow &b) {
+    steal_it(b.mon, b.mattk);
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_teleport(damageum_blow &b) {
+    if (b.dmg < 1) {
+        b.dmg = 1;
+    }
+    if (!b.negated && b.dmg < b.mon->hp) {
+        const bool was_seen = sees(b.mon) || engulfed_by(b.mon);
+        char name[MONNAM_BUFSZ];
+        std::snprintf(name, sizeof name, "%s", Monnam(b.mon));
+        if (u_teleport_mon(b.mon, false) && was_seen && !sees(b.mon)) {
+            pline("%sは突然消えた！", name);
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_rust(damageum_blow &b) {
+    if (b.ptr == &mons[PM_IRON_GOLEM]) {
+        pline("%sはバラバラに崩れた！", Monnam(b.mon));
+        xkilled(b.mon, 0);
+    } else if (!nonliving(b.ptr)) {
+        hurtmarmor(b.mon, AD_RUST);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_confusion(damageum_blow &b) {
+    if (!b.mon->confused) {
+        if (sees(b.mon)) {
+            pline("%sは混乱したようだ．", Monnam(b.mon));
+        }
+    } else if (sees(b.mon)) {
+        pline("%sはますます混乱した．", Monnam(b.mon));
+    }
+    b.mon->confused = 1;
+    return BLOW_GOES_ON;
+}
+
+int damageum_wrap(damageum_blow &b) {
+    wrap_around(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_brain_eating(damageum_blow &b) {
+    eat_brain(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_rot(damageum_blow &b) {
+    if (b.ptr == &mons[PM_WOOD_GOLEM] || b.ptr == &mons[PM_LEATHER_GOLEM]) {
+        pline("%sはバラバラに崩れた！", Monnam(b.mon));
+        xkilled(b.mon, 0);
+    } else if (!nonliving(b.ptr)) {
+        hurtmarmor(b.mon, AD_ROT);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_death(damageum_blow &b) {
+    if (rn2(16)) {
+        return BLOW_GOES_ON;
+    }
+    if (b.mattk->kind == AT_GAZE) {
+        You("%sのいる方向を見た！", mon_nam(b.mon));
+        if (mon_reflects(b.mon, nullptr)) {
+            shieldeff(b.mon->x, b.mon->y);
+            (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
+            if (!magic_resistant_hero()) {
+                You("死んだ．．．");
+                killer_format = 1;
+                killer = "反射された死の睨みで";
+                done(DIED);
+            } else {
+                You("一瞬震えた．．．");
+            }
+            b.dmg = 0;
+            return BLOW_GOES_ON;
+        }
+    }
+    if (is_undead(b.ptr)) {
+        if (b.seen) {
+            pline("何かが動かなくなった．．．");
+        }
+    } else if (resists_magm(b.mon)) {
+        if (b.seen) {
+            pline("%sは一瞬震えた．．．", Monnam(b.mon));
+        }
+    } else {
+        b.dmg = b.mon->hp;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_sliming(damageum_blow &b) {
+    if (!b.negated && !rn2(4) && b.ptr != &mons[PM_FIRE_VORTEX] &&
+        b.ptr != &mons[PM_FLAMING_SPHERE] && b.ptr != &mons[PM_FIRE_ELEMENTAL] &&
+        b.ptr != &mons[PM_SALAMANDER] && b.ptr != &mons[PM_GREEN_SLIME]) {
+        You("%sをスライムに変えた．", mon_nam(b.mon));
+        (void)newcham(b.mon, &mons[PM_GREEN_SLIME], false, b.seen);
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_calming(damageum_blow &b) {
+    if (!b.mon->is_arch_enemy && b.ptr != &mons[PM_MEDUSA] && !is_covetous(b.ptr) &&
+        !(b.ptr->geno & G_UNIQ)) {
+        You("%sを落ちつかせた．", mon_nam(b.mon));
+        b.mon->peaceful = 1;
+        b.mon->tameness = 0;
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_disenchant(damageum_blow &b) {
+    return BLOW_GOES_ON;
+}
+
+int damageum_polymorph(damageum_blow &b) {
+    if (b.dmg < b.mon->hp) {
+        if (resists_magm(b.mon)) {
+            shieldeff(b.mon->x, b.mon->y);
+        } else if (!mon_poly(b.mon, true, "%sは奇形な変化をしはじめた！")) {
+            b.dmg = 0;
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_corrosion(damageum_blow &b) {
+    hurtmarmor(b.mon, AD_CORROSION);
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_tickling(damageum_blow &b) {
+    if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
+        if (b.seen) {
+            You("容赦なく%sをくすぐった！", mon_nam(b.mon));
+        }
+        b.mon->can_move = 0;
+        b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_curse(damageum_blow &b) {
+    if (night() && !rn2(10) && !b.mon->cancelled) {
+        if (b.ptr == &mons[PM_CLAY_GOLEM]) {
+            if (b.seen) {
+                pline("%sの頭から何かの文字が幾つか消えた！", Monnam(b.mon));
+            }
+            xkilled(b.mon, 0);
+        } else {
+            b.mon->cancelled = 1;
+            You("くすくす笑った．");
+        }
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_other(damageum_blow &b) {
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+// Each damage kind's part of the blow, in the order the kinds are told.
+struct damageum_row {
+    int kind;
+    int (*part)(damageum_blow &);
+};
+constexpr damageum_row damageum_parts[] = {
+    {AD_PHYSICAL, damageum_physical},
+    {AD_LEG_WOUNDING, damageum_physical},
+    {AD_HEALING, damageum_physical},
+    {AD_LYCANTHROPY, damageum_physical},
+    {AD_FIRE, damageum_fire},
+    {AD_COLD, damageum_cold},
+    {AD_SLEEP, damageum_sleep},
+    {AD_SHOCK, damageum_shock},
+    {AD_STR_POISON, damageum_str_poison},
+    {AD_DEX_POISON, damageum_str_poison},
+    {AD_CON_POISON, damageum_str_poison},
+    {AD_ACID, damageum_acid},
+    {AD_BLINDING, damageum_blinding},
+    {AD_STUN, damageum_stun},
+    {AD_SLOW, damageum_slow},
+    {AD_PARALYSIS, damageum_paralysis},
+    {AD_LEVEL_DRAIN, damageum_level_drain},
+    {AD_ENERGY_DRAIN, damageum_energy_drain},
+    {AD_PETRIFICATION, damageum_petrification},
+    {AD_STICKING, damageum_sticking},
+    {AD_GOLD_THEFT, damageum_gold_theft},
+    {AD_ITEM_THEFT, damageum_item_theft},
+    {AD_CHARM_THEFT, damageum_item_theft},
+    {AD_SEDUCTION, damageum_item_theft},
+    {AD_TELEPORT, damageum_teleport},
+    {AD_RUST, damageum_rust},
+    {AD_CONFUSION, damageum_confusion},
+    {AD_WRAP, damageum_wrap},
+    {AD_BRAIN_EATING, damageum_brain_eating},
+    {AD_ROT, damageum_rot},
+    {AD_DEATH, damageum_death},
+    {AD_SLIMING, damageum_sliming},
+    {AD_CALMING, damageum_calming},
+    {AD_DISENCHANT, damageum_disenchant},
+    {AD_POLYMORPH, damageum_polymorph},
+    {AD_CORROSION, damageum_corrosion},
+    {AD_TICKLING, damageum_tickling},
+    {AD_CURSE, damageum_curse},
+};
+
+int damageum_part(damageum_blow &b) {
+    for (const damageum_row &row : damageum_parts) {
+        if (row.kind == b.mattk->damage) {
+            return row.part(b);
+        }
+    }
+    return damageum_other(b);
+}
+
+} // namespace
+
 int damageum(monster *mon, const attack_entry *mattk) {
     const species *ptr = mon->form;
     int dmg = d(mattk->dice, mattk->sides);
@@ -2053,344 +2524,11 @@ int damageum(monster *mon, const attack_entry *mattk) {
     }
 
     const bool seen = !hero_blind();
-    switch (mattk->damage) {
-    case AD_PHYSICAL:
-    case AD_LEG_WOUNDING:
-    case AD_HEALING:
-    case AD_LYCANTHROPY:
-        dmg = physical_damage(mon, mattk, dmg);
-        break;
-    case AD_FIRE:
-        if (negated) {
-            dmg = 0;
-            break;
-        }
-        if (seen) {
-            pline("%sは%s！", Monnam(mon), on_fire(ptr, mattk));
-        }
-        if (ptr == &mons[PM_STRAW_GOLEM] || ptr == &mons[PM_PAPER_GOLEM]) {
-            if (seen) {
-                pline("%sは燃え尽きた！", Monnam(mon));
-            }
-            xkilled(mon, 2);
-            dmg = 0;
-            break;
-        }
-        if (ptr == &mons[PM_WAX_GOLEM]) {
-            if (seen) {
-                pline("%sはバラバラに崩れた！", Monnam(mon));
-            }
-            xkilled(mon, 3);
-            return 2;
-        }
-        dmg += destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
-        dmg += destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
-        if (r & MR_FIRE) {
-            if (seen) {
-                pline("炎は%sを焼くことができない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_FIRE, dmg);
-            shieldeff(mon->x, mon->y);
-            dmg = 0;
-        }
-        dmg += destroy_mitem(mon, POTION_CLASS, AD_FIRE);
-        break;
-    case AD_COLD:
-        if (negated) {
-            dmg = 0;
-            break;
-        }
-        if (seen) {
-            pline("%sは氷で覆われた！", Monnam(mon));
-        }
-        if (r & MR_COLD) {
-            shieldeff(mon->x, mon->y);
-            if (seen) {
-                pline("冷気は%sを凍らせることができない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_COLD, dmg);
-            dmg = 0;
-        }
-        dmg += destroy_mitem(mon, POTION_CLASS, AD_COLD);
-        break;
-    case AD_SLEEP:
-        if (mattk->kind == AT_GAZE && mon_reflects(mon, nullptr)) {
-            (void)mon_reflects(mon, "しかしそれは%sの%sで反射した！");
-            if (resists_hero(prop::sleep_resistance, MR_SLEEP) || has_free_action()) {
-                pline("あなたはあくびした．");
-            } else {
-                nomul(-rnd(10));
-                u.asleep_turn = moves;
-                nomovemsg = "目を覚ました．";
-                if (seen) {
-                    You("反射してきた睨みで突然眠りにおちた！");
-                } else {
-                    You("突然眠りにおちた！");
-                }
-            }
-            dmg = 0;
-            break;
-        }
-        if (!negated && !mon->asleep) {
-            if (mattk->kind == AT_WEAPON && !barehanded_hit) {
-                dmg = 0;
-            } else if (sleep_monst(mon, rnd(10), -1)) {
-                if (seen) {
-                    You("%sを眠らせた！", Monnam(mon));
-                }
-                slept_monst(mon);
-            } else {
-                dmg = 0;
-            }
-        } else {
-            dmg = 0;
-        }
-        break;
-    case AD_SHOCK:
-        if (negated) {
-            dmg = 0;
-            break;
-        }
-        if (seen) {
-            pline("%sは電撃をくらった！", Monnam(mon));
-        }
-        dmg += destroy_mitem(mon, WAND_CLASS, AD_SHOCK);
-        if (r & MR_ELEC) {
-            if (seen) {
-                pline("電撃は%sに影響を与えない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_SHOCK, dmg);
-            shieldeff(mon->x, mon->y);
-            dmg = 0;
-        }
-        dmg += destroy_mitem(mon, RING_CLASS, AD_SHOCK);
-        break;
-    case AD_STR_POISON:
-    case AD_DEX_POISON:
-    case AD_CON_POISON:
-        if (!negated && !rn2(8)) {
-            Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, mattk));
-            if (r & MR_POISON) {
-                pline("毒は%sには効かないようだ．", mon_nam(mon));
-            } else if (!rn2(10)) {
-                Your("与えた毒は致死量だった．．．");
-                dmg = mon->hp;
-            } else {
-                dmg += rn2(10) + 6;
-            }
-        }
-        break;
-    case AD_ACID:
-        if (r & MR_ACID) {
-            dmg = 0;
-        }
-        break;
-    case AD_BLINDING:
-        if (can_blnd(&youmonst, mon, mattk->kind, nullptr)) {
-            if (seen && mon->can_see) {
-                pline("%sは目が見えなくなった．", Monnam(mon));
-            }
-            mon->can_see = 0;
-            mon->blind_timer = static_cast<uint8_t>(std::min(127, mon->blind_timer + dmg));
-        }
-        dmg = 0;
-        break;
-    case AD_STUN:
-        if (seen) {
-            pline("%sは一瞬%s．", Monnam(mon), stagger(ptr, "よろめいた"));
-        }
-        mon->stunned = 1;
-        dmg = physical_damage(mon, mattk, dmg);
-        break;
-    case AD_SLOW:
-        if (!negated && mon->speed != 1) {
-            unsigned old = mon->speed;
-            mon_adjust_speed(mon, -1, nullptr);
-            if (mon->speed != old && sees(mon)) {
-                pline("%sはのろくなった．", Monnam(mon));
-            }
-        }
-        break;
-    case AD_PARALYSIS:
-        if (!negated && mon->can_move && !rn2(3) && dmg < mon->hp) {
-            if (seen) {
-                pline("%sは動けなくなった！", Monnam(mon));
-            }
-            mon->can_move = 0;
-            mon->frozen_timer = static_cast<uint8_t>(rnd(10));
-        }
-        break;
-    case AD_LEVEL_DRAIN:
-        level_drain(mon, mattk, negated, dmg);
-        break;
-    case AD_ENERGY_DRAIN:
-        if (!resists_magm(mon)) {
-            mon_drain_en(mon, mon->experience_level ? rnd(mon->experience_level) + 1 : 1);
-        } else if (seen) {
-            shieldeff(mon->x, mon->y);
-            pline("%sは影響を受けない．", Monnam(mon));
-        }
-        break;
-    case AD_PETRIFICATION:
-        if (!munstone(mon, true)) {
-            minstapetrify(mon, true);
-        }
-        dmg = 0;
-        break;
-    case AD_STICKING:
-        if (!negated && !sticks(ptr)) {
-            hold_hero(mon);
-        }
-        break;
-    case AD_GOLD_THEFT:
-        steal_gold(mon);
-        dmg = 0;
-        break;
-    case AD_ITEM_THEFT:
-    case AD_CHARM_THEFT:
-    case AD_SEDUCTION:
-        steal_it(mon, mattk);
-        dmg = 0;
-        break;
-    case AD_TELEPORT:
-        if (dmg < 1) {
-            dmg = 1;
-        }
-        if (!negated && dmg < mon->hp) {
-            const bool was_seen = sees(mon) || engulfed_by(mon);
-            char name[MONNAM_BUFSZ];
-            std::snprintf(name, sizeof name, "%s", Monnam(mon));
-            if (u_teleport_mon(mon, false) && was_seen && !sees(mon)) {
-                pline("%sは突然消えた！", name);
-            }
-        }
-        break;
-    case AD_RUST:
-        if (ptr == &mons[PM_IRON_GOLEM]) {
-            pline("%sはバラバラに崩れた！", Monnam(mon));
-            xkilled(mon, 0);
-        } else if (!nonliving(ptr)) {
-            hurtmarmor(mon, AD_RUST);
-        }
-        dmg = 0;
-        break;
-    case AD_CONFUSION:
-        if (!mon->confused) {
-            if (sees(mon)) {
-                pline("%sは混乱したようだ．", Monnam(mon));
-            }
-        } else if (sees(mon)) {
-            pline("%sはますます混乱した．", Monnam(mon));
-        }
-        mon->confused = 1;
-        break;
-    case AD_WRAP:
-        wrap_around(mon, mattk, dmg);
-        break;
-    case AD_BRAIN_EATING:
-        eat_brain(mon, mattk, dmg);
-        break;
-    case AD_ROT:
-        if (ptr == &mons[PM_WOOD_GOLEM] || ptr == &mons[PM_LEATHER_GOLEM]) {
-            pline("%sはバラバラに崩れた！", Monnam(mon));
-            xkilled(mon, 0);
-        } else if (!nonliving(ptr)) {
-            hurtmarmor(mon, AD_ROT);
-        }
-        dmg = 0;
-        break;
-    case AD_DEATH:
-        if (rn2(16)) {
-            break;
-        }
-        if (mattk->kind == AT_GAZE) {
-            You("%sのいる方向を見た！", mon_nam(mon));
-            if (mon_reflects(mon, nullptr)) {
-                shieldeff(mon->x, mon->y);
-                (void)mon_reflects(mon, "しかしそれは%sの%sで反射した！");
-                if (!magic_resistant_hero()) {
-                    You("死んだ．．．");
-                    killer_format = 1;
-                    killer = "反射された死の睨みで";
-                    done(DIED);
-                } else {
-                    You("一瞬震えた．．．");
-                }
-                dmg = 0;
-                break;
-            }
-        }
-        if (is_undead(ptr)) {
-            if (seen) {
-                pline("何かが動かなくなった．．．");
-            }
-        } else if (resists_magm(mon)) {
-            if (seen) {
-                pline("%sは一瞬震えた．．．", Monnam(mon));
-            }
-        } else {
-            dmg = mon->hp;
-        }
-        break;
-    case AD_SLIMING:
-        if (!negated && !rn2(4) && ptr != &mons[PM_FIRE_VORTEX] &&
-            ptr != &mons[PM_FLAMING_SPHERE] && ptr != &mons[PM_FIRE_ELEMENTAL] &&
-            ptr != &mons[PM_SALAMANDER] && ptr != &mons[PM_GREEN_SLIME]) {
-            You("%sをスライムに変えた．", mon_nam(mon));
-            (void)newcham(mon, &mons[PM_GREEN_SLIME], false, seen);
-            dmg = 0;
-        }
-        break;
-    case AD_CALMING:
-        if (!mon->is_arch_enemy && ptr != &mons[PM_MEDUSA] && !is_covetous(ptr) &&
-            !(ptr->geno & G_UNIQ)) {
-            You("%sを落ちつかせた．", mon_nam(mon));
-            mon->peaceful = 1;
-            mon->tameness = 0;
-            dmg = 0;
-        }
-        break;
-    case AD_DISENCHANT:
-        break;
-    case AD_POLYMORPH:
-        if (dmg < mon->hp) {
-            if (resists_magm(mon)) {
-                shieldeff(mon->x, mon->y);
-            } else if (!mon_poly(mon, true, "%sは奇形な変化をしはじめた！")) {
-                dmg = 0;
-            }
-        }
-        break;
-    case AD_CORROSION:
-        hurtmarmor(mon, AD_CORROSION);
-        dmg = 0;
-        break;
-    case AD_TICKLING:
-        if (!negated && mon->can_move && !rn2(3) && dmg < mon->hp) {
-            if (seen) {
-                You("容赦なく%sをくすぐった！", mon_nam(mon));
-            }
-            mon->can_move = 0;
-            mon->frozen_timer = static_cast<uint8_t>(rnd(10));
-        }
-        break;
-    case AD_CURSE:
-        if (night() && !rn2(10) && !mon->cancelled) {
-            if (ptr == &mons[PM_CLAY_GOLEM]) {
-                if (seen) {
-                    pline("%sの頭から何かの文字が幾つか消えた！", Monnam(mon));
-                }
-                xkilled(mon, 0);
-            } else {
-                mon->cancelled = 1;
-                You("くすくす笑った．");
-            }
-        }
-        dmg = 0;
-        break;
-    default:
-        dmg = 0;
-        break;
+    damageum_blow b{mon, mattk, ptr, dmg, negated, hits_as, r, no_effect, seen};
+    int ended = damageum_part(b);
+    dmg = b.dmg;
+    if (ended != BLOW_GOES_ON) {
+        return ended;
     }
 
     mon->strategy &= ~STRAT_WAITFORU;
