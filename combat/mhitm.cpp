@@ -1132,11 +1132,7 @@ int mdamagem_other(mdamagem_blow &b) {
 }
 
 // Each damage kind's part of the blow, in the order the kinds are told.
-struct mdamagem_row {
-    int kind;
-    int (*part)(mdamagem_blow &);
-};
-constexpr mdamagem_row mdamagem_parts[] = {
+constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
     {AD_PHYSICAL, mdamagem_physical},
     {AD_HEALING, mdamagem_physical},
     {AD_LYCANTHROPY, mdamagem_physical},
@@ -1174,15 +1170,6 @@ constexpr mdamagem_row mdamagem_parts[] = {
     {AD_DIGESTION, mdamagem_digestion},
     {AD_CURSE, mdamagem_curse},
 };
-
-int mdamagem_part(mdamagem_blow &b) {
-    for (const mdamagem_row &row : mdamagem_parts) {
-        if (row.kind == b.mattk->damage) {
-            return row.part(b);
-        }
-    }
-    return mdamagem_other(b);
-}
 
 } // namespace
 
@@ -1234,7 +1221,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     bool cancelled = magr->cancelled || (rn2(3) < magic_negation(mdef) && rn2(50));
 
     mdamagem_blow b{magr, mdef, mattk, pa, pd, tmp, needs, has, cannot_harm, cancelled};
-    int ended = mdamagem_part(b);
+    int ended = run_damage_part(mdamagem_parts, mattk->damage, b, mdamagem_other);
     tmp = b.tmp;
     if (ended != BLOW_GOES_ON) {
         return ended;

@@ -2091,11 +2091,7 @@ int hitmu_other(hitmu_blow &b) {
 }
 
 // Each damage kind's part of the blow, in the order the kinds are told.
-struct hitmu_row {
-    int kind;
-    int (*part)(hitmu_blow &);
-};
-constexpr hitmu_row hitmu_parts[] = {
+constexpr damage_part<hitmu_blow> hitmu_parts[] = {
     {AD_PHYSICAL, hitmu_physical},
     {AD_FIRE, hitmu_fire},
     {AD_COLD, hitmu_cold},
@@ -2140,15 +2136,6 @@ constexpr hitmu_row hitmu_parts[] = {
     {AD_CURSE, hitmu_curse},
 };
 
-int hitmu_part(hitmu_blow &b) {
-    for (const hitmu_row &row : hitmu_parts) {
-        if (row.kind == b.mattk->damage) {
-            return row.part(b);
-        }
-    }
-    return hitmu_other(b);
-}
-
 } // namespace
 
 int hitmu(monster *mtmp, const attack_entry *mattk) {
@@ -2182,7 +2169,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     int res;
 
     hitmu_blow b{mtmp, mattk, mdat, uncancelled, dmg, permdmg};
-    int ended = hitmu_part(b);
+    int ended = run_damage_part(hitmu_parts, mattk->damage, b, hitmu_other);
     dmg = b.dmg;
     permdmg = b.permdmg;
     if (ended != BLOW_GOES_ON) {

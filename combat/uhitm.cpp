@@ -2441,11 +2441,7 @@ int damageum_other(damageum_blow &b) {
 }
 
 // Each damage kind's part of the blow, in the order the kinds are told.
-struct damageum_row {
-    int kind;
-    int (*part)(damageum_blow &);
-};
-constexpr damageum_row damageum_parts[] = {
+constexpr damage_part<damageum_blow> damageum_parts[] = {
     {AD_PHYSICAL, damageum_physical},
     {AD_LEG_WOUNDING, damageum_physical},
     {AD_HEALING, damageum_physical},
@@ -2486,15 +2482,6 @@ constexpr damageum_row damageum_parts[] = {
     {AD_CURSE, damageum_curse},
 };
 
-int damageum_part(damageum_blow &b) {
-    for (const damageum_row &row : damageum_parts) {
-        if (row.kind == b.mattk->damage) {
-            return row.part(b);
-        }
-    }
-    return damageum_other(b);
-}
-
 } // namespace
 
 int damageum(monster *mon, const attack_entry *mattk) {
@@ -2525,7 +2512,7 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
     const bool seen = !hero_blind();
     damageum_blow b{mon, mattk, ptr, dmg, negated, hits_as, r, no_effect, seen};
-    int ended = damageum_part(b);
+    int ended = run_damage_part(damageum_parts, mattk->damage, b, damageum_other);
     dmg = b.dmg;
     if (ended != BLOW_GOES_ON) {
         return ended;
