@@ -44,24 +44,6 @@ void show_region(region *reg, int x, int y) {
     (void)y;
 }
 
-// Stand-in for arrival areas until special-level placement is built: a free floor square in the
-// area (the whole map when the area is empty).
-
-namespace {
-
-bool fits(int x, int y, int nlx, int nly, int nhx, int nhy) {
-    if (x < 1 || x >= COLNO || y < 0 || y >= ROWNO) {
-        return false;
-    }
-    if (x >= nlx && x <= nhx && y >= nly && y <= nhy) {
-        return false;
-    }
-    int t = level.cells[x][y].terrain;
-    return (t == TER_ROOM || t == TER_CORRIDOR) && !occupied(x, y) && !level.monster_grid[x][y];
-}
-
-} // namespace
-
 void catchup_dgn_growths(int rounds) {
     (void)rounds;
 }
