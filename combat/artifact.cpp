@@ -1110,7 +1110,7 @@ bool tsurugi_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool v
         if (notonhead) {
             return false;
         }
-        if (mdef->form->msize >= MZ_LARGE) {
+        if (mdef->form->msize >= SIZE_LARGE) {
             if (youattack) {
                 You("%sに深く斬りつけた！", hittee);
             } else if (vis) {
@@ -1124,7 +1124,7 @@ bool tsurugi_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool v
         otmp->look_known = 1;
         return true;
     }
-    if (form_of(&youmonst)->msize >= MZ_LARGE || u_invulnerable()) {
+    if (form_of(&youmonst)->msize >= SIZE_LARGE || u_invulnerable()) {
         pline("%sはあなたに深く斬りつけた！", magr ? Monnam(magr) : wepdesc);
         *dmgptr *= 2;
         return true;

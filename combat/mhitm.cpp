@@ -1268,7 +1268,7 @@ int gazemm(monster *magr, monster *mdef, const attack_entry *mattk) {
 }
 
 int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
-    if (mdef->form->msize >= MZ_HUGE) {
+    if (mdef->form->msize >= SIZE_HUGE) {
         return MM_MISS;
     }
     if (vis) {

@@ -439,7 +439,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     trap *t = t_at(u.x, u.y);
     int tmp = d(mattk->dice, mattk->sides);
     if (!u_swallowed()) {
-        if (hero_form()->msize >= MZ_HUGE) {
+        if (hero_form()->msize >= SIZE_HUGE) {
             return 0;
         }
         if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
@@ -639,7 +639,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         pline("%sは慌ててあなたを%sした！", Monnam(mtmp),
               is_animal(mtmp->form) ? "吐き戻" : "排出");
         expels(mtmp, mtmp->form, false);
-    } else if (!u.swallow_time || hero_form()->msize >= MZ_HUGE) {
+    } else if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
         if (flags.verbose &&
             (is_animal(mtmp->form) || (dmgtype(mtmp->form, AD_DIGESTION) && slow_digestion()))) {

@@ -202,7 +202,7 @@ void break_or_shed_armor(bool careful) {
             drop_worn(uarmh);
         }
     }
-    bool tiny = p->msize == MZ_TINY;
+    bool tiny = p->msize == SIZE_TINY;
     if ((p->flags1 & M1_NOHANDS) || tiny) {
         if (uarmg) {
             You("小手%sを落した！", uwep ? "や武器" : "");
@@ -365,7 +365,7 @@ void skinback() {
 }
 
 void drop_weapon(bool alone) {
-    bool can_wield = !(youmonst.form->flags1 & M1_NOHANDS) && youmonst.form->msize > MZ_TINY;
+    bool can_wield = !(youmonst.form->flags1 & M1_NOHANDS) && youmonst.form->msize > SIZE_TINY;
     if (uwep) {
         if (alone && can_wield) {
             return;
@@ -726,7 +726,7 @@ bool polymon(int mntmp) {
         pline("溶岩に安らぎを感じる．");
     }
     if (u.trap_time && (u.trap_kind == UTRAP_WEB || u.trap_kind == UTRAP_BEAR_TRAP) &&
-        (shapeless(ptr) || (u.trap_kind == UTRAP_BEAR_TRAP && ptr->msize <= MZ_SMALL))) {
+        (shapeless(ptr) || (u.trap_kind == UTRAP_BEAR_TRAP && ptr->msize <= SIZE_SMALL))) {
         You("%sから脱出した．", u.trap_kind == UTRAP_WEB ? "くもの巣" : "熊の罠");
         u.trap_time = 0;
     } else if (u.trap_time && u.trap_kind == UTRAP_WEB && webmaker(&mons[mntmp])) {

@@ -170,7 +170,7 @@ bool is_silver(const object *obj) {
 
 // A creature of form `ptr` uses hands: it has them, is not tiny and is not an ant.
 bool uses_hands(const species *ptr) {
-    return !nohands(ptr) && ptr->msize != MZ_TINY && ptr->mlet != S_ANT;
+    return !nohands(ptr) && ptr->msize != SIZE_TINY && ptr->mlet != S_ANT;
 }
 
 // The engulfed hero's victim is shown at the engulfer's square; the hero was drawn on top.
@@ -1099,7 +1099,7 @@ bool hmon(monster *mon, object *obj, int how) {
         }
         st.hittxt = true;
     } else if (st.unarmed && how == HMON_MELEE && !obj && st.dmg > 1 && !upolyd() &&
-               rnd(100) < skill_level(P_BARE_HANDED_COMBAT) && ptr->msize <= MZ_MEDIUM &&
+               rnd(100) < skill_level(P_BARE_HANDED_COMBAT) && ptr->msize <= SIZE_MEDIUM &&
                !thick_skinned(ptr)) {
         if (spots(mon)) {
             pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
@@ -1158,7 +1158,7 @@ bool hmon(monster *mon, object *obj, int how) {
             }
             st.dmg += st.dmg / 2;
             st.hittxt = true;
-        } else if (r < u.exp_level / 2 && ptr->msize <= MZ_MEDIUM && !thick_skinned(ptr)) {
+        } else if (r < u.exp_level / 2 && ptr->msize <= SIZE_MEDIUM && !thick_skinned(ptr)) {
             if (spots(mon)) {
                 pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
             }
@@ -2669,7 +2669,7 @@ void end_engulf() {
 int gulpum(monster *mon, const attack_entry *mattk) {
     const species *ptr = mon->form;
     int dmg = d(mattk->dice, mattk->sides);
-    if (ptr->msize >= MZ_HUGE || u.nutrition >= 1500 || u_swallowed()) {
+    if (ptr->msize >= SIZE_HUGE || u.nutrition >= 1500 || u_swallowed()) {
         return 0;
     }
     for (object *o = mon->inventory; o; o = o->next) {

@@ -304,7 +304,7 @@ int dmgval(object *obj, monster *mon) {
     if (obj->artifact == ART_HOUCHOU) {
         return 9999;
     }
-    const bool small = ptr->msize <= MZ_MEDIUM;
+    const bool small = ptr->msize <= SIZE_MEDIUM;
     int die = small ? objects[obj->kind].small_damage : objects[obj->kind].large_damage;
     int tmp = die > 0 ? rnd(die) : 0;
     for (const kind_extra &e : kind_extras) {

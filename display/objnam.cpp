@@ -2311,7 +2311,7 @@ object *make_wished(wish_request &w) {
             break;
         case STATUE:
             otmp->species = m;
-            if (sp.msize == MZ_TINY) {
+            if (sp.msize == SIZE_TINY) {
                 delete_contents(otmp);
             }
             otmp->enchantment = w.historic ? 1 : 0;

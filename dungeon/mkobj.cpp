@@ -586,7 +586,7 @@ void init_rock(object *obj) {
     }
     obj->species = rndmonnum();
     int odds = level_difficulty() / 2 + 10;
-    if (mons[obj->species].msize != MZ_TINY && rn2(odds > 0 ? odds : 1) > 10) {
+    if (mons[obj->species].msize != SIZE_TINY && rn2(odds > 0 ? odds : 1) > 10) {
         if (object *book = mkobj(SPBOOK_CLASS, false)) {
             add_to_container(obj, book);
         }

@@ -154,7 +154,7 @@ bool cannot_push(object *boulder, int sx, int sy) {
     if (u.steed) {
         return false;
     }
-    bool small = hero_form()->msize == MZ_TINY;
+    bool small = hero_form()->msize == SIZE_TINY;
     bool light = !invent || inv_weight() <= -850;
     bool straight = !u.dx || !u.dy;
     bool between_rock =
@@ -197,7 +197,7 @@ bool moverock(int sx, int sy) {
             You("体が浮いているので%sを押せない．", the(xname(boulder)));
             return false;
         }
-        if (hero_form()->msize == MZ_TINY && !u.steed) {
+        if (hero_form()->msize == SIZE_TINY && !u.steed) {
             if (hero_blind()) {
                 feel_location(sx, sy);
             }
@@ -559,7 +559,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
             }
             return false;
         }
-        if (hero_form()->msize >= MZ_LARGE) {
+        if (hero_form()->msize >= SIZE_LARGE) {
             if (mode == DO_MOVE) {
                 Your("体が大きすぎて通りぬけられない．");
             }
@@ -1186,7 +1186,7 @@ bool step_take(step_plan &p) {
             u.x = u.prev_x;
             u.y = u.prev_y;
         } else if (u.dx && u.dy && bad_rock(mtmp, x, u.prev_y) && bad_rock(mtmp, u.prev_x, y) &&
-                   (mtmp->form->msize >= MZ_LARGE || curr_mon_load(mtmp) > 600)) {
+                   (mtmp->form->msize >= SIZE_LARGE || curr_mon_load(mtmp) > 600)) {
             u.x = u.prev_x;
             u.y = u.prev_y;
             You("止まった．%sは通り抜けられない．", upstart(y_monnam(mtmp)));

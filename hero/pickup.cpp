@@ -1013,7 +1013,7 @@ bool too_big_for_containers(const object *obj) {
         return true;
     }
     return obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
-           mons[obj->species].msize > MZ_MEDIUM;
+           mons[obj->species].msize > SIZE_MEDIUM;
 }
 
 bool is_digging_tool(const object *obj) {

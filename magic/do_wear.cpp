@@ -1110,7 +1110,7 @@ bool cursed(object *obj) {
 bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
     const species *p = hero_form();
     bool suit_like = is_suit(obj) || is_cloak(obj) || is_shirt(obj);
-    if (suit_like && (breakarm(p) || sliparm(p)) && !(is_cloak(obj) && p->msize == MZ_SMALL) &&
+    if (suit_like && (breakarm(p) || sliparm(p)) && !(is_cloak(obj) && p->msize == SIZE_SMALL) &&
         !racial_exception(&youmonst, obj)) {
         if (noisy) {
             pline("%sはあなたの体に合わない．", is_cloak(obj)   ? c_cloak
@@ -1289,7 +1289,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
 
 int dowear() {
     const species *p = hero_form();
-    if (p->msize == MZ_TINY || (p->flags1 & M1_NOHANDS)) {
+    if (p->msize == SIZE_TINY || (p->flags1 & M1_NOHANDS)) {
         pline("そんなつまらないことにこだわるな．");
         return 0;
     }

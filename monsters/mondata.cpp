@@ -198,7 +198,7 @@ const move_words *move_table(const species *ptr) {
         return &levitate_words;
     }
     if (ptr->flags1 & M1_FLY) {
-        return ptr->msize < MZ_MEDIUM ? &flys_words : &flyl_words;
+        return ptr->msize < SIZE_MEDIUM ? &flys_words : &flyl_words;
     }
     if (ptr->flags1 & M1_SLITHY) {
         return &slither_words;
@@ -441,12 +441,12 @@ bool can_track(const species *ptr) {
 
 bool passes_bars(const species *ptr) {
     return (ptr->flags1 & (M1_WALLWALK | M1_AMORPHOUS)) || ptr->mlet == S_VORTEX ||
-           ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize == MZ_TINY ||
-           ((ptr->flags1 & M1_SLITHY) && ptr->msize <= MZ_MEDIUM);
+           ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize == SIZE_TINY ||
+           ((ptr->flags1 & M1_SLITHY) && ptr->msize <= SIZE_MEDIUM);
 }
 
 bool sliparm(const species *ptr) {
-    return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize < MZ_MEDIUM ||
+    return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize < SIZE_MEDIUM ||
            ptr->mlet == S_GHOST;
 }
 
@@ -454,7 +454,7 @@ bool breakarm(const species *ptr) {
     if (sliparm(ptr)) {
         return false;
     }
-    return ptr->msize > MZ_MEDIUM || (ptr->msize == MZ_MEDIUM && !(ptr->flags1 & M1_HUMANOID)) ||
+    return ptr->msize > SIZE_MEDIUM || (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & M1_HUMANOID)) ||
            ptr == &mons[PM_MARILITH] || ptr == &mons[PM_WINGED_GARGOYLE];
 }
 

@@ -121,7 +121,7 @@ inline bool likes_magic(const species *p) { return p->flags2 & M2_MAGIC; }
 inline bool always_hostile(const species *p) { return p->flags2 & M2_HOSTILE; }
 inline bool always_peaceful(const species *p) { return p->flags2 & M2_PEACEFUL; }
 inline bool is_covetous(const species *p) { return p->flags3 & M3_COVETOUS; }
-inline bool verysmall(const species *p) { return p->msize < MZ_SMALL; }
+inline bool verysmall(const species *p) { return p->msize < SIZE_SMALL; }
 // Hands and not tiny: a door handle is within its reach.
 inline bool can_open_doors(const species *p) { return !nohands(p) && !verysmall(p); }
 inline bool is_rider(const species *p) {

@@ -319,13 +319,13 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
             break;
         case FOOD_CLASS:
             hits = (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
-                    mons[obj->species].msize > MZ_TINY) ||
+                    mons[obj->species].msize > SIZE_TINY) ||
                    obj->kind == MEAT_STICK || obj->kind == HUGE_CHUNK_OF_MEAT;
             break;
         case ROCK_CLASS:
             hits = obj->kind == BOULDER ||
                    (obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
-                    mons[obj->species].msize > MZ_TINY);
+                    mons[obj->species].msize > SIZE_TINY);
             break;
         default:
             break;
@@ -546,7 +546,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                         dam++;
                     }
                 }
-                if (youmonst.form->msize >= MZ_LARGE) {
+                if (youmonst.form->msize >= SIZE_LARGE) {
                     hitv++;
                 }
                 hitv += 8 + singleobj->enchantment;
@@ -632,7 +632,7 @@ void thrwmu(monster *mtmp) {
         }
         int dam = std::max(1, dmgval(otmp, &youmonst));
         int hitv = std::max(-4, 3 - distmin(u.x, u.y, mtmp->x, mtmp->y));
-        if (youmonst.form->msize >= MZ_LARGE) {
+        if (youmonst.form->msize >= SIZE_LARGE) {
             hitv++;
         }
         hitv += 8 + otmp->enchantment;
@@ -688,7 +688,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
         }
         int dam = std::max(1, dmgval(otmp, mdef));
         int hitv = std::max(-4, 3 - distmin(mdef->x, mdef->y, mtmp->x, mtmp->y));
-        if (mdef->form->msize >= MZ_LARGE) {
+        if (mdef->form->msize >= SIZE_LARGE) {
             hitv++;
         }
         hitv += otmp->enchantment + 8;

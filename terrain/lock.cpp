@@ -43,7 +43,7 @@ bool hero_in_pit() {
 }
 
 bool hero_is_tiny() {
-    return youmonst.form->msize == MZ_TINY;
+    return youmonst.form->msize == SIZE_TINY;
 }
 
 // (Str + Dex + Con) / 3: what pushing a stuck door takes.

@@ -549,7 +549,7 @@ void bear_trap(trap *t) {
         pline("%s熊の罠があなたを通り抜けて閉じた．", by);
         return;
     }
-    if (!u.steed && hero_form()->msize <= MZ_SMALL) {
+    if (!u.steed && hero_form()->msize <= SIZE_SMALL) {
         pline("%s熊の罠がはるか頭上で閉じた．", by);
         return;
     }
@@ -1535,7 +1535,7 @@ int mon_hole(trap_meeting &m) {
     }
     bool in_sight = m.in_sight;
     if (is_flyer(ptr) || is_floater(ptr) || mon->species_number == PM_WUMPUS ||
-        long_worm_over_five(mon) || ptr->msize >= MZ_HUGE) {
+        long_worm_over_five(mon) || ptr->msize >= SIZE_HUGE) {
         if (!m.inescapable) {
             return -1;
         }
@@ -1650,7 +1650,7 @@ int mon_meets(trap_meeting &m) {
         wake_nearto(mon->x, mon->y, 40);
         return -1;
     case BEAR_TRAP:
-        if (ptr->msize > MZ_SMALL && !amorphous(ptr) && !is_flyer(ptr) && !slips_through(ptr)) {
+        if (ptr->msize > SIZE_SMALL && !amorphous(ptr) && !is_flyer(ptr) && !slips_through(ptr)) {
             mon->trapped = 1;
             if (m.in_sight) {
                 pline("%sは%s熊の罠につかまった！", Monnam(mon), set_you[t->made_by_hero]);

@@ -647,7 +647,7 @@ void fall_through(bool td) {
         } else if (!dont_fall && In_hell(&u.level_now) && !(u.events & UE_INVOKED) &&
                    newlevel >= bottom) {
             dont_fall = "落ちなかった．";
-        } else if (!dont_fall && hero_form()->msize >= MZ_HUGE) {
+        } else if (!dont_fall && hero_form()->msize >= SIZE_HUGE) {
             dont_fall = "大きすぎて穴に引っかかった．";
         } else if (!dont_fall && !next_to_u()) {
             dont_fall = "ペットによって引っぱりもどされた！";

@@ -596,7 +596,7 @@ int try_disarm(trap *t, bool force_failure) {
         return 0;
     }
     if (!under_u && u.dx && u.dy && bad_rock(&youmonst, u.x, y) && bad_rock(&youmonst, x, u.y)) {
-        if ((invent && inv_weight() + weight_cap() > 600) || hero_form()->msize > MZ_MEDIUM) {
+        if ((invent && inv_weight() + weight_cap() > 600) || hero_form()->msize > SIZE_MEDIUM) {
             You("%sに届かない！", trap_jname(kind));
             return 0;
         }
