@@ -460,13 +460,13 @@ bool attack(monster *mon) {
 
 // ---- one hit -----------------------------------------------------------------------------------
 
-namespace {
-
 // The enchantment a weapon needs to hurt the monster at all (its highest +N bit).
 int needed_enchantment(const monster *mon) {
     uint32_t r = mon->intrinsics;
     return (r & MR_PLUS4) ? 4 : (r & MR_PLUS3) ? 3 : (r & MR_PLUS2) ? 2 : (r & MR_PLUS1) ? 1 : 0;
 }
+
+namespace {
 
 // The enchantment the hero's form hits as (its highest hit-as bit).
 int form_hits_as() {

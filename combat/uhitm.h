@@ -37,6 +37,8 @@ bool attack(monster *mon);
 int attack_checks(monster *mon, bool barehanded);
 // The knight's code of honour.
 void check_caitiff(monster *mon);
+// The enchantment a blow needs to hurt the monster (0 to 4, by its resistances).
+int needed_enchantment(const monster *mon);
 // The roll to hit: a twenty-sided roll below it hits (a signed byte, as it was summed).
 int find_roll_to_hit(monster *mon);
 // The hero ran into a disguised mimic.

@@ -999,10 +999,6 @@ bool strongmonst_unshielded(monster *mon) {
     return (mon->form->flags2 & M2_STRONG) && !(mon->worn_mask & W_ARMS);
 }
 
-bool petrifying_species(int pm) {
-    return pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX;
-}
-
 // The launcher for ammunition of the kind, none when it is not carried; zeroobj when thrown.
 object *launcher_for(monster *mon, int kind) {
     int s = objects[kind].skill;
@@ -1057,7 +1053,7 @@ object *oselect(monster *mon, int kind) {
         if (o->kind != kind) {
             continue;
         }
-        if ((kind == CORPSE || kind == EGG) && !petrifying_species(o->species)) {
+        if ((kind == CORPSE || kind == EGG) && !touch_petrifies(o->species)) {
             continue;
         }
         if (objects[kind].skill == skill::lightsaber && o->enchantment <= 0 && o->age <= 0) {

@@ -2161,10 +2161,6 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
 
 namespace {
 
-bool is_candle_kind(int kind) {
-    return kind >= TALLOW_CANDLE && kind <= MAGIC_CANDLE;
-}
-
 // Makes the object the request asks for, within the limits that keep wishes honest.
 object *make_wished(wish_request &w) {
     const bool wizard = flags.debug_mode;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "core/role.h"
@@ -34,12 +35,14 @@
 #include "magic/potion.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/steal.h"
 #include "persist/bones.h"
 #include "persist/end.h"
 #include "platform/windows.h"
+#include "society/shknam.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
 #include "terrain/engrave.h"
@@ -1638,14 +1641,21 @@ void mkinvpos(int x, int y, int dist) {
 // gives the object to the monster laid on that square, not the floor. A line "object <column>
 // <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] <class symbol> <name>
 // [named <artifact>]" puts an object of that kind
-// there, uncursed and of no enchantment unless it says so (a wand's or tool's enchantment is its
+// there, uncursed and of no enchantment unless it says so, and a box "locked", "unlocked",
+// "broken" (its lock) or "trapped" when it says so, (a wand's or tool's enchantment is its
 // charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
 // blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
 // brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object 5 3 % corpse of
 // cockatrice"); objects are laid before monsters, so a monster that hides under things is made
-// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square. A line "trap
+// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square. "door
+// <column> <row> [locked] [trapped] [key <artifact>]" makes the closed door laid there locked,
+// booby-trapped or one that only that artifact's key picks. A line "trap
 // <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
 // there, known to the hero when it says seen (not a magic portal: it needs its other end);
+// "shop <column> <row> [bare] <kind>" makes the room holding that square a shop of that kind
+// (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
+// rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
+// none when it says bare (the level's object lines lay them);
 // "branch <column> <row>" puts the level's branch there (its staircase or portal), when the
 // level has one. "quiet" after the depth keeps the level free of the monsters that come as time
 // passes; "filler" lays the level only where no special level is, so that the special levels
@@ -1682,6 +1692,17 @@ struct fixture_object {
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
     int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
     std::string artifact; // the artifact it is made, by its English name
+    int locked = -1;      // a box: 1 locked, 0 unlocked, -1 as made
+    bool lock_broken = false;
+    bool trapped = false;
+};
+
+// A door laid closed ('+') made locked or trapped, or keyed to one artifact alone.
+struct fixture_door {
+    int x, y; // on the map
+    bool locked, trapped;
+    std::string key; // the artifact whose key alone picks it, by its English name
+    int line;
 };
 
 struct fixture_trap {
@@ -1690,6 +1711,20 @@ struct fixture_trap {
     bool seen;
     int line;
 };
+
+// A room made a shop: the square it holds, the shop row, and whether its floor is left bare
+// for the goods the level lays itself.
+struct fixture_shop {
+    int x, y;
+    int kind;
+    bool bare;
+    int line;
+};
+
+// The words a level gives the shop rows, in the rows' order.
+constexpr const char *shop_words[NUM_SHOP_TYPES] = {
+    "general", "armour", "books", "liquor", "weapons",   "delicatessen", "jewels",
+    "wands",   "tools",  "pets",  "frozen", "rarebooks", "lighting",     "blackmarket"};
 
 struct fixture_map {
     char cell[ROWNO][COLNO + 1];
@@ -1709,6 +1744,8 @@ struct fixture_map {
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
     std::vector<fixture_trap> traps;
+    std::vector<fixture_door> doors;
+    std::vector<fixture_shop> shops;
 };
 
 // The kind of the class symbol whose actual name is `name`; -1 for none.
@@ -1884,6 +1921,19 @@ fixture_map read_fixture(const char *file, int depth) {
                 } else if (!std::strncmp(rest, "cursed ", 7)) {
                     fo.buc = -1;
                     rest += 7;
+                } else if (!std::strncmp(rest, "locked ", 7)) {
+                    fo.locked = 1;
+                    rest += 7;
+                } else if (!std::strncmp(rest, "unlocked ", 9)) {
+                    fo.locked = 0;
+                    rest += 9;
+                } else if (!std::strncmp(rest, "broken ", 7)) {
+                    fo.locked = 0;
+                    fo.lock_broken = true;
+                    rest += 7;
+                } else if (!std::strncmp(rest, "trapped ", 8)) {
+                    fo.trapped = true;
+                    rest += 8;
                 } else if ((rest[0] == '+' || rest[0] == '-') &&
                            std::sscanf(rest, "%d %n", &ench, &n_used) == 1 && n_used > 0 &&
                            ench >= -127 && ench <= 127) {
@@ -2006,6 +2056,53 @@ fixture_map read_fixture(const char *file, int depth) {
             m.nutrition = turns;
             continue;
         }
+        if (std::sscanf(line, "door %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_door fd{col + 1, mrow, false, false, "", lineno};
+            const char *rest = line + used;
+            for (;;) {
+                if (!std::strncmp(rest, "locked", 6) && (!rest[6] || rest[6] == ' ')) {
+                    fd.locked = true;
+                    rest += rest[6] ? 7 : 6;
+                } else if (!std::strncmp(rest, "trapped", 7) && (!rest[7] || rest[7] == ' ')) {
+                    fd.trapped = true;
+                    rest += rest[7] ? 8 : 7;
+                } else if (!std::strncmp(rest, "key ", 4)) {
+                    fd.key = rest + 4;
+                    break;
+                } else {
+                    break;
+                }
+            }
+            if (*rest && fd.key.empty()) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a door of words other than locked, trapped and key");
+            }
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a door off the map");
+            }
+            m.doors.push_back(fd);
+            continue;
+        }
+        if (std::sscanf(line, "shop %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
+            fixture_shop fs{col + 1, mrow, -1, false, lineno};
+            const char *word = line + used;
+            if (std::strncmp(word, "bare ", 5) == 0) {
+                fs.bare = true;
+                word += 5;
+            }
+            for (int k = 0; k < NUM_SHOP_TYPES; k++) {
+                if (!std::strcmp(word, shop_words[k])) {
+                    fs.kind = k;
+                }
+            }
+            if (fs.kind < 0 || col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a shop of no kind, or off the map");
+            }
+            m.shops.push_back(fs);
+            continue;
+        }
         if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
@@ -2118,6 +2215,21 @@ room *room_of_wall(int x, int y) {
     return nullptr;
 }
 
+// A bare shop: the goods and mimics its stocking made go, its keeper stays.
+void clear_shop_floor(const room *sroom) {
+    for (int x = sroom->low_x; x <= sroom->high_x; x++) {
+        for (int y = sroom->low_y; y <= sroom->high_y; y++) {
+            while (object *o = level.object_grid[x][y]) {
+                delobj(o);
+            }
+            monster *mon = level.monster_grid[x][y];
+            if (mon && mon != sroom->resident) {
+                mongone(mon);
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool fixture_level_wanted() {
@@ -2206,6 +2318,33 @@ bool make_fixture_level() {
             }
         }
     }
+    for (const fixture_door &fd : m.doors) {
+        map_cell &cell = level.cells[fd.x][fd.y];
+        if (cell.terrain != TER_DOOR || cell.info != D_CLOSED) {
+            bad_fixture(file, fd.line, "a door line on no closed door");
+        }
+        cell.info = static_cast<uint8_t>((fd.locked ? D_LOCKED : D_CLOSED) |
+                                         (fd.trapped ? D_TRAPPED : 0));
+        if (!fd.key.empty()) {
+            int key = 0;
+            const char *name = artifact_name(fd.key.c_str(), nullptr);
+            for (int i = 1; name && i <= NROFARTIFACTS; i++) {
+                if (artilist[i].name == name) {
+                    key = i;
+                }
+            }
+            int row = -1;
+            for (int i = 0; i < doorindex; i++) {
+                if (doors[i].x == fd.x && doors[i].y == fd.y) {
+                    row = i;
+                }
+            }
+            if (!key || row < 0) {
+                bad_fixture(file, fd.line, "a door keyed to no artifact");
+            }
+            doors[row].key_artifact = static_cast<int16_t>(key);
+        }
+    }
     for (const fixture_trap &db : m.drawbridges) {
         if (!create_drawbridge(db.x, db.y, db.kind & 3, db.kind >= 4)) {
             bad_fixture(file, db.line, "a drawbridge whose side is no wall");
@@ -2223,6 +2362,21 @@ bool make_fixture_level() {
                 bad_fixture(file, m.branch_line, "a branch on no floor of a room");
             }
             place_branch(br, m.branch_x, m.branch_y);
+        }
+    }
+    for (const fixture_shop &fs : m.shops) {
+        room *sroom = pos_to_room(fs.x, fs.y);
+        if (!sroom || sroom->kind != RM_ORDINARY || sroom->door_count < 1) {
+            bad_fixture(file, fs.line, "a shop in no room with a door");
+        }
+        sroom->kind = static_cast<int8_t>(RM_SHOP_BASE + fs.kind);
+        topologize(sroom);
+        stock_room(fs.kind, sroom);
+        if (!sroom->resident) {
+            bad_fixture(file, fs.line, "a shop whose first door has no keeper's spot");
+        }
+        if (fs.bare) {
+            clear_shop_floor(sroom);
         }
     }
     for (const fixture_object &fs : m.sinks) {
@@ -2246,6 +2400,13 @@ bool make_fixture_level() {
         o->cursed = fo.buc < 0;
         o->blessed = fo.buc > 0;
         o->enchantment = static_cast<int8_t>(fo.enchantment);
+        if (fo.locked >= 0) {
+            o->locked = fo.locked;
+        }
+        o->lock_broken = fo.lock_broken;
+        if (fo.trapped) {
+            o->trapped = 1;
+        }
         if (fo.species != NON_PM) {
             o->species = fo.species;
         }

@@ -274,13 +274,11 @@ void oinit() {
 
 void objects_init() {}
 
+// Taken from the files' own numbering, not from the table as it stands, so that shuffling twice
+// in one run (a new game's table, then a restored one's) still shows each appearance's picture.
 void shuffle_tiles() {
-    int16_t tmp[NUM_OBJECTS];
     for (int i = 0; i < NUM_OBJECTS; i++) {
-        tmp[i] = glyph2tile[OBJ_GLYPH_BASE + objects[i].descr_index];
-    }
-    for (int i = 0; i < NUM_OBJECTS; i++) {
-        glyph2tile[OBJ_GLYPH_BASE + i] = tmp[i];
+        glyph2tile[OBJ_GLYPH_BASE + i] = default_glyph_tile(OBJ_GLYPH_BASE + objects[i].descr_index);
     }
 }
 

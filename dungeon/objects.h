@@ -731,6 +731,12 @@ constexpr int FIRST_GLASS = WORTHLESS_WHITE_GLASS;
 constexpr int LAST_GLASS = WORTHLESS_VIOLET_GLASS;
 constexpr int FIRST_GRAY_STONE = LUCKSTONE;
 constexpr int LAST_GRAY_STONE = FLINT;
+inline bool is_candle_kind(int kind) {
+    return kind >= TALLOW_CANDLE && kind <= MAGIC_CANDLE;
+}
+inline bool is_gray_stone(int kind) {
+    return kind >= FIRST_GRAY_STONE && kind <= LAST_GRAY_STONE;
+}
 constexpr int OBJ_GLYPH_BASE = 3061; // glyph of kind k is OBJ_GLYPH_BASE + k
 
 // ---- questions about a kind ------------------------------------------------------------------

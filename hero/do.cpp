@@ -55,6 +55,7 @@
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "platform/pctty.h"
+#include "platform/tile.h"
 #include "platform/windows.h"
 #include "society/priest.h"
 #include "society/quest.h"
@@ -437,6 +438,7 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         }
     }
 
+    substitute_tiles(newlevel);
     u.level_prev = u.level_now;
     u.level_now = *newlevel;
     u.level_goto = *newlevel;

@@ -1793,10 +1793,6 @@ bool putting_on(const char *key) {
     return !std::strcmp(key, "wear") || !std::strcmp(key, "put on");
 }
 
-bool is_gray_stone(int kind) {
-    return kind >= FIRST_GRAY_STONE && kind <= LAST_GRAY_STONE;
-}
-
 // The class list and the action key allow_ugly filters floor objects by.
 const char *valid_ugly_classes = "";
 const char *ugly_word = "";

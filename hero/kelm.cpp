@@ -1503,7 +1503,8 @@ void check_special_room(bool newlev) {
             }
         }
     }
-    if (u.shops_left[0]) {
+    // a step from inside a shop onto its doorway leaves no shop yet, but the keeper speaks
+    if (u.shops_left[0] || u.shops_prev[0]) {
         u_left_shop(reinterpret_cast<char *>(u.shops_left), newlev);
     }
     if (!u.rooms_entered[0] && !u.shops_entered[0]) {

@@ -63,6 +63,9 @@ void dismount_steed(int reason) {
 
 void exercise_steed() {}
 
+// Nobody rides yet, so no steed is ever kicked into a gallop.
+void kick_steed() {}
+
 bool revive_corpse(object *corpse, bool moldy) {
     (void)corpse;
     (void)moldy;
@@ -94,6 +97,12 @@ bool can_saddle(monster *mon) {
 bool can_ride(monster *mon) {
     (void)mon;
     return false;
+}
+
+// Saddling is not built yet: it says so and takes no time.
+int use_saddle(object *saddle) {
+    (void)saddle;
+    return cmd_not_built();
 }
 
 // Stand-ins for the ball and chain: nothing is ever chained to the hero yet.

@@ -3,6 +3,7 @@
 #pragma once
 
 struct monster;
+struct object;
 
 // Why the hero leaves the steed (dismount_steed's reason).
 enum {
@@ -22,6 +23,8 @@ void dismount_steed(int reason);
 // The steed as messages name it: the saddle left out, definite unless it has a name.
 char *steed_name(const char *adjective);
 void exercise_steed();
+// The hero kicks the steed: it may gallop, or throw him.
+void kick_steed();
 // Puts a monster on (x, y) of the monster grid.
 void place_monster(monster *mon, int x, int y);
 // The refusal of a rider whose skill is too low to reach the floor.
@@ -29,4 +32,6 @@ void rider_cant_reach();
 
 // Whether a monster can wear a saddle, and whether the hero can ride it.
 bool can_saddle(monster *mon);
+// Applies a saddle to the monster next to the hero; 1 when time passed.
+int use_saddle(object *saddle);
 bool can_ride(monster *mon);

@@ -1,6 +1,7 @@
 // State and hooks the machine's own modules share; game code never includes this.
 #pragma once
 
+#include <array>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +130,15 @@ bool mach_write_fully(int fd, const char *s, size_t n, unsigned long *calls = nu
 extern unsigned long mach_tty_writes;
 extern const mach_presenter mach_tty_presenter;
 extern const mach_presenter mach_headless_presenter;
+extern const mach_presenter mach_sdl_presenter;
+// Opens the window of the sdl presenter; false, with a message unless quiet, when there is no
+// display.
+bool mach_sdl_open(bool quiet = false);
+// Mode 12h can be shown: the presenter shows pictures, or the terminal's presenter has handed
+// the screen to a window it could open.
+bool mach_can_show_graphics();
+// The window as it shows, as a PPM of the picture at the window's scale.
+bool mach_sdl_screenshot(const char *path);
 
 // ---- VGA ------------------------------------------------------------------------------------
 
@@ -137,3 +147,18 @@ void mach_vga_draw_char(int row, int col, uint8_t ch, uint8_t attr);
 // A two-byte character (as UTF-8) over the two cells from `col`, from the 16x16 font.
 void mach_vga_draw_wide(int row, int col, const char *utf8, uint8_t attr);
 void mach_vga_load_font();
+// The 16x16 picture (32 bytes, two a line) of a two-byte character given as UTF-8; blank when
+// the font lacks it.
+const uint8_t *mach_wide_glyph(const char *utf8);
+
+enum { MACH_VGA_WIDTH = 640, MACH_VGA_LINES = 480 };
+// Lines of the picture changed since the presenter last took them (every line when the palette
+// changes).
+extern std::array<bool, MACH_VGA_LINES> mach_vga_dirty;
+extern bool mach_vga_any_dirty;
+void mach_vga_mark_lines(int first, int last);
+void mach_vga_take_marks();
+// The pixel values (0-15) of line y.
+void mach_vga_line_indices(int y, uint8_t out[MACH_VGA_WIDTH]);
+// A pixel value as it shows through the palette registers and the DAC.
+void mach_vga_colour_rgb(int index, uint8_t rgb[3]);

@@ -123,6 +123,12 @@ void mach_keys_exhausted() {
                 std::fprintf(stderr, "MORVANE_DUMP: cannot write %s\n", ppm.c_str());
             }
         }
+        if (mach_pres == &mach_sdl_presenter) {
+            std::string shot = std::string(dump) + ".window.ppm";
+            if (!mach_sdl_screenshot(shot.c_str())) {
+                std::fprintf(stderr, "MORVANE_DUMP: cannot write %s\n", shot.c_str());
+            }
+        }
     }
     mach_shutdown();
     std::exit(3);

@@ -73,7 +73,9 @@ void mach_init() {
     if (which != nullptr && std::strcmp(which, "headless") == 0) {
         mach_pres = &mach_headless_presenter;
     } else if (which != nullptr && std::strcmp(which, "sdl") == 0) {
-        std::fprintf(stderr, "morvane: the sdl presenter is not available; using tty\n");
+        if (mach_sdl_open()) {
+            mach_pres = &mach_sdl_presenter;
+        }
     } else if (which != nullptr && *which != '\0' && std::strcmp(which, "tty") != 0) {
         std::fprintf(stderr, "morvane: unknown presenter \"%s\"; using tty\n", which);
     }
@@ -103,6 +105,25 @@ void mach_shutdown() {
         mach_line_restart();
     }
     running = false;
+}
+
+// The terminal cannot show a picture: the window takes over the screen and the keys when it
+// can be opened. Headless has no screen to show, so it takes every mode.
+bool mach_can_show_graphics() {
+    if (mach_pres != &mach_tty_presenter) {
+        return true;
+    }
+    if (!mach_sdl_open(true)) {
+        return false;
+    }
+    if (mach_pres->stop != nullptr) {
+        mach_pres->stop();
+    }
+    mach_pres = &mach_sdl_presenter;
+    if (mach_screen_owned && mach_pres->take != nullptr) {
+        mach_pres->take();
+    }
+    return true;
 }
 
 bool mach_running() {

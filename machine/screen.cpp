@@ -356,8 +356,13 @@ int mach_console_code() {
 }
 
 // AH=00h: setting a mode clears the screen and homes the cursor, as the BIOS does. Every mode
-// but 12h is taken as text mode 3.
+// but 12h is taken as text mode 3; 12h on a terminal that cannot show it (and no window to
+// show it in) is refused, the screen unchanged.
 void bios_set_mode(int mode) {
+    // like a BIOS without the mode: asked for one it cannot show, it leaves the screen alone
+    if (mode == 0x12 && !mach_can_show_graphics()) {
+        return;
+    }
     mach_claim_screen();
     mach_video_mode = mode == 0x12 ? 0x12 : 3;
     mach_screen_clear_all();

@@ -121,6 +121,21 @@ void load_wide_font() {
 
 } // namespace
 
+std::array<bool, MACH_VGA_LINES> mach_vga_dirty{};
+bool mach_vga_any_dirty = false;
+
+void mach_vga_mark_lines(int first, int last) {
+    for (int y = first < 0 ? 0 : first; y <= last && y < HEIGHT; ++y) {
+        mach_vga_dirty[y] = true;
+    }
+    mach_vga_any_dirty = true;
+}
+
+void mach_vga_take_marks() {
+    mach_vga_dirty.fill(false);
+    mach_vga_any_dirty = false;
+}
+
 void mach_vga_reset() {
     for (auto &p : planes) {
         p.fill(0);
@@ -139,6 +154,7 @@ void mach_vga_reset() {
     dac_write_part = dac_read_part = 0;
     default_dac();
     palette_regs = DEFAULT_PALETTE;
+    mach_vga_mark_lines(0, HEIGHT - 1);
 }
 
 // The ASCII glyphs of unifont's hex file (one "XXXX:32 hex digits" line per 8x16 glyph);
@@ -210,6 +226,7 @@ void mach_vga_port_out(uint16_t port, uint8_t value) {
         break;
     case 0x3C6:
         pel_mask = value;
+        mach_vga_mark_lines(0, HEIGHT - 1);
         break;
     case 0x3C7:
         dac_read_index = value;
@@ -221,6 +238,7 @@ void mach_vga_port_out(uint16_t port, uint8_t value) {
         break;
     case 0x3C9:
         dac[dac_write_index][dac_write_part] = value & 63;
+        mach_vga_mark_lines(0, HEIGHT - 1);
         if (++dac_write_part == 3) {
             dac_write_part = 0;
             ++dac_write_index;
@@ -281,6 +299,11 @@ void mach_vga_mem_write(uint32_t offset, uint8_t value) {
         }
         planes[p][offset] = static_cast<uint8_t>((data & bit_mask) | (latch[p] & ~bit_mask));
     }
+    int line = static_cast<int>(offset / BYTES_PER_LINE);
+    if (line < HEIGHT && !mach_vga_dirty[line]) {
+        mach_vga_dirty[line] = true;
+        mach_vga_any_dirty = true;
+    }
 }
 
 // Read mode 0: every read loads the four latches and returns the plane of the read map.
@@ -298,6 +321,7 @@ uint8_t mach_vga_mem_read(uint32_t offset) {
 void bios_set_palette_register(int reg, int value) {
     if (reg >= 0 && reg < 16) {
         palette_regs[reg] = static_cast<uint8_t>(value & 63);
+        mach_vga_mark_lines(0, HEIGHT - 1);
     }
 }
 
@@ -308,6 +332,7 @@ void mach_vga_draw_char(int row, int col, uint8_t ch, uint8_t attr) {
         return;
     }
     const uint8_t *glyph = &font[ch * 16];
+    mach_vga_mark_lines(row * 16, row * 16 + 15);
     for (int line = 0; line < 16; ++line) {
         uint32_t off = static_cast<uint32_t>((row * 16 + line) * BYTES_PER_LINE + col);
         uint8_t bits = glyph[line];
@@ -329,9 +354,8 @@ void mach_vga_draw_wide(int row, int col, const char *utf8, uint8_t attr) {
     if (!wide_font_loaded) {
         load_wide_font();
     }
-    static const std::array<uint8_t, 32> blank{};
-    auto it = wide_font.find(code_point(utf8));
-    const std::array<uint8_t, 32> &bits = it != wide_font.end() ? it->second : blank;
+    const uint8_t *bits = mach_wide_glyph(utf8);
+    mach_vga_mark_lines(row * 16, row * 16 + 15);
     for (int line = 0; line < 16; ++line) {
         uint32_t off = static_cast<uint32_t>((row * 16 + line) * BYTES_PER_LINE + col);
         for (int half = 0; half < 2; ++half) {
@@ -340,6 +364,35 @@ void mach_vga_draw_wide(int row, int col, const char *utf8, uint8_t attr) {
                 planes[p][off + half] = (attr >> p) & 1 ? b : 0;
             }
         }
+    }
+}
+
+const uint8_t *mach_wide_glyph(const char *utf8) {
+    if (!wide_font_loaded) {
+        load_wide_font();
+    }
+    static const std::array<uint8_t, 32> blank{};
+    auto it = wide_font.find(code_point(utf8));
+    return it != wide_font.end() ? it->second.data() : blank.data();
+}
+
+void mach_vga_line_indices(int y, uint8_t out[MACH_VGA_WIDTH]) {
+    const uint32_t base = static_cast<uint32_t>(y * BYTES_PER_LINE);
+    for (int b = 0; b < BYTES_PER_LINE; ++b) {
+        uint8_t p0 = planes[0][base + b], p1 = planes[1][base + b];
+        uint8_t p2 = planes[2][base + b], p3 = planes[3][base + b];
+        for (int bit = 7; bit >= 0; --bit) {
+            *out++ = static_cast<uint8_t>(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) |
+                                          (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3));
+        }
+    }
+}
+
+// A pixel value through the palette registers and the DAC (6-bit components made 8-bit).
+void mach_vga_colour_rgb(int index, uint8_t rgb[3]) {
+    const auto &c = dac[palette_regs[index & 15] & pel_mask];
+    for (int i = 0; i < 3; ++i) {
+        rgb[i] = static_cast<uint8_t>(c[i] * 255 / 63);
     }
 }
 
@@ -353,18 +406,15 @@ bool mach_dump_vga_ppm(const char *path) {
     }
     std::string data;
     data.reserve(WIDTH * HEIGHT * 3);
+    uint8_t rgb[16][3];
+    for (int i = 0; i < 16; ++i) {
+        mach_vga_colour_rgb(i, rgb[i]);
+    }
+    uint8_t line[WIDTH];
     for (int y = 0; y < HEIGHT; ++y) {
+        mach_vga_line_indices(y, line);
         for (int x = 0; x < WIDTH; ++x) {
-            uint32_t off = static_cast<uint32_t>(y * BYTES_PER_LINE + x / 8);
-            int bit = 7 - (x & 7);
-            int pixel = 0;
-            for (int p = 0; p < 4; ++p) {
-                pixel |= ((planes[p][off] >> bit) & 1) << p;
-            }
-            const auto &rgb = dac[palette_regs[pixel] & pel_mask];
-            for (int c = 0; c < 3; ++c) {
-                data.push_back(static_cast<char>(rgb[c] * 255 / 63));
-            }
+            data.append(reinterpret_cast<const char *>(rgb[line[x]]), 3);
         }
     }
     bool ok = std::fprintf(f, "P6\n%d %d\n255\n", WIDTH, HEIGHT) > 0 &&
@@ -374,3 +424,13 @@ bool mach_dump_vga_ppm(const char *path) {
     }
     return ok;
 }
+
+namespace {
+// The adapter as it comes up: the EGA colours in the DAC and the palette registers, so that
+// text mode shows its colours before any mode is set.
+struct power_on {
+    power_on() {
+        mach_vga_reset();
+    }
+} power_on_state;
+} // namespace

@@ -6,6 +6,8 @@
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/explode.h"
+#include "combat/mhitm.h"
 #include "combat/polyself.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
@@ -13,6 +15,7 @@
 #include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "core/timeout.h"
@@ -31,6 +34,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/ball.h"
@@ -1478,6 +1482,13 @@ int dodip() {
 
 // ================================================================ vapours
 
+const char *bottlename() {
+    static const char *const bottlenames[] = {"瓶",   "玻璃瓶", "一升瓶",  "水差し",
+                                              "フラスコ", "壷",     "ガラス瓶"};
+    static_assert(sizeof bottlenames / sizeof bottlenames[0] == 7);
+    return bottlenames[rn2(7)];
+}
+
 void potionbreathe(object *obj) {
     bool kn = false;
     const species *f = hero_form();
@@ -1842,4 +1853,367 @@ bool get_wet(object *obj, bool amnesia) {
     }
     pline("%sは濡れた．", xname(obj));
     return false;
+}
+
+// ---- thrown potions -------------------------------------------------------------------------
+
+namespace {
+
+// The monster falls ill from the potion: its hit points and their maximum may halve.
+void potion_illness(monster *mon) {
+    if (mon->hp_max > 3 && !resist(mon, POTION_CLASS, 0, 0)) {
+        mon->hp_max /= 2;
+    }
+    if (mon->hp > 2 && !resist(mon, POTION_CLASS, 0, 0)) {
+        mon->hp /= 2;
+    }
+    if (mon->hp > mon->hp_max) {
+        mon->hp = mon->hp_max;
+    }
+    if (can_see_monster(mon)) {
+        pline("%sはかなり気分が悪くなったようだ．", Monnam(mon));
+    }
+}
+
+// The potion hurt the monster; it dies of it at 0.
+void potion_hurts(monster *mon, int dmg, bool your_fault) {
+    mon->hp -= dmg;
+    if (mon->hp <= 0) {
+        if (your_fault) {
+            killed(mon);
+        } else {
+            monkilled(mon, "", AD_ACID);
+        }
+    }
+}
+
+// A flaming sphere flickers and an iron golem rusts; true when it is still alive.
+bool sphere_or_golem(monster *mon, bool your_fault) {
+    if (can_see_monster(mon)) {
+        pline("%sは%s．", Monnam(mon),
+              monsndx(mon->form) == PM_IRON_GOLEM ? "錆びた" : "ちらついた");
+    }
+    potion_hurts(mon, d(1, 6), your_fault);
+    return mon->hp > 0;
+}
+
+void writhes(monster *mon) {
+    pline("%sは苦痛%s！", Monnam(mon),
+          mon->form->sound == MS_SILENT ? "に身もだえした" : "の叫び声をあげた");
+}
+
+// The potion's kind acts on the monster; false when the monster is not to be angered.
+bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
+    const int s = monsndx(mon->form);
+    const bool seen = can_see_monster(mon);
+    const bool pestilence = s == PM_PESTILENCE;
+    switch (obj->kind) {
+    case POT_HEALING:
+        if (pestilence) {
+            potion_illness(mon);
+            return true;
+        }
+        if (seen) {
+            pline("%sは気分がよさそうだ．", Monnam(mon));
+        }
+        healup_mon(mon, d(5, 6) + 5 * bcsign(obj), obj->cursed ? 0 : 1);
+        return false;
+    case POT_EXTRA_HEALING:
+        if (pestilence) {
+            potion_illness(mon);
+            return true;
+        }
+        if (seen) {
+            pline("%sはとても気分がよさそうだ．", Monnam(mon));
+        }
+        healup_mon(mon, d(6, 8) + 5 * bcsign(obj), obj->blessed ? 5 : obj->cursed ? 0 : 2);
+        return false;
+    case POT_FULL_HEALING:
+        if (pestilence) {
+            potion_illness(mon);
+            return true;
+        }
+        [[fallthrough]];
+    case POT_RESTORE_ABILITY:
+    case POT_GAIN_ABILITY:
+        if (seen) {
+            pline("%sは元気になったようだ．", Monnam(mon));
+        }
+        healup_mon(mon, 400, obj->blessed ? 10 : 5);
+        return false;
+    case POT_SICKNESS:
+        if (!pestilence && (dmgtype(mon->form, AD_DISEASE) || dmgtype(mon->form, AD_PESTILENCE) ||
+                            (mon->intrinsics & MR_POISON))) {
+            if (seen) {
+                pline("%sはなんともないようだ．", Monnam(mon));
+            }
+            return true;
+        }
+        potion_illness(mon);
+        return true;
+    case POT_CONFUSION:
+    case POT_BOOZE:
+        if (!resist(mon, POTION_CLASS, 0, 0)) {
+            mon->confused = 1;
+        }
+        return true;
+    case POT_INVISIBILITY:
+        mon_set_minvis(mon);
+        return false;
+    case POT_SLEEPING:
+        if (sleep_monst(mon, rnd(12), POTION_CLASS)) {
+            pline("%sは眠ってしまった．", Monnam(mon));
+            slept_monst(mon);
+        }
+        return true;
+    case POT_PARALYSIS:
+        if (mon->can_move) {
+            mon->can_move = 0;
+            mon->frozen_timer = static_cast<uint8_t>(rnd(25));
+        }
+        return true;
+    case POT_SPEED:
+        mon_adjust_speed(mon, 1, obj);
+        return false;
+    case POT_BLINDNESS:
+        if (!(mon->form->flags1 & M1_NOEYES)) {
+            const int base = 64 + rn2(32);
+            const int extra = rn2(32);
+            const int btmp = base + extra * (resist(mon, POTION_CLASS, 0, 0) ? 0 : 1);
+            mon->blind_timer = static_cast<uint8_t>(std::min(btmp + mon->blind_timer, 127));
+            mon->can_see = 0;
+        }
+        return true;
+    case POT_WATER:
+        if (is_undead(mon->form) || is_demon(mon->form) || is_were(mon->form)) {
+            if (obj->blessed) {
+                writhes(mon);
+                potion_hurts(mon, d(2, 6), your_fault);
+                if (mon->hp > 0 && is_were(mon->form) && !is_human(mon->form)) {
+                    new_were(mon);
+                }
+                return true;
+            }
+            if (obj->cursed) {
+                if (seen) {
+                    pline("%sはより元気になったように見える．", Monnam(mon));
+                }
+                mon->hp = std::min(mon->hp + d(2, 6), mon->hp_max);
+                if (is_were(mon->form) && is_human(mon->form) &&
+                    !u_has(prop::protection_from_shape_changers)) {
+                    new_were(mon);
+                }
+                return false;
+            }
+            return true;
+        }
+        if (s == PM_GREMLIN) {
+            (void)split_mon(mon, nullptr);
+            return false;
+        }
+        if (s == PM_FLAMING_SPHERE || s == PM_IRON_GOLEM) {
+            (void)sphere_or_golem(mon, your_fault);
+        }
+        return true;
+    case POT_OIL:
+        if (obj->lit) {
+            splatter_burning_oil(mon->x, mon->y);
+        }
+        return true;
+    case POT_ACID:
+        if (!(mon->intrinsics & MR_ACID) && !resist(mon, POTION_CLASS, 0, 0)) {
+            writhes(mon);
+            potion_hurts(mon, d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), your_fault);
+        }
+        return true;
+    case POT_POLYMORPH:
+        if (resists_magm(mon)) {
+            shieldeff(mon->x, mon->y);
+        } else if (!resist(mon, POTION_CLASS, 0, 0)) {
+            (void)mon_poly(mon, your_fault, "%sは変化した！");
+            if (!hero_hallucinating() && canspotmon(mon)) {
+                discover_object(POT_POLYMORPH, true, true);
+            }
+        }
+        return true;
+    case POT_AMNESIA:
+        switch (s) {
+        case PM_WIZARD_OF_YENDOR:
+            if (your_fault) {
+                if (seen) {
+                    pline("%sはあなたに向かって笑いかけた！", Monnam(mon));
+                }
+                forget(1);
+            }
+            return true;
+        case PM_TALVORIS:
+            if (seen) {
+                pline("『ワシの金！ワシの金を数えなければ！』と%sはつぶやいた．", mon_nam(mon));
+            }
+            return true;
+        case PM_MEDUSA:
+            if (seen) {
+                pline("%sは整髪料の質の悪さを気にしているようだ！", Monnam(mon));
+            }
+            return true;
+        case PM_DEATH:
+            if (seen) {
+                pline("%sは足を止め，あなたをつくづくと見つめた．！", Monnam(mon));
+            }
+            return true;
+        case PM_PESTILENCE:
+            if (seen) {
+                pline("%sは異常に元気そうに見える！", Monnam(mon));
+            }
+            return true;
+        case PM_FAMINE:
+            if (seen) {
+                pline("%sは異常に空腹なように見える！", Monnam(mon));
+            }
+            return true;
+        case PM_GREMLIN:
+            mon->tameness = 0;
+            (void)split_mon(mon, nullptr);
+            return true;
+        case PM_FLAMING_SPHERE:
+        case PM_IRON_GOLEM:
+            if (sphere_or_golem(mon, your_fault)) {
+                mon->tameness = 0;
+            }
+            return true;
+        default:
+            break;
+        }
+        if (mon->form->sound == MS_NEMESIS && seen && your_fault) {
+            pline("%sはあなたの先祖を呪った！", Monnam(mon));
+            return true;
+        }
+        if (mon->is_shopkeeper) {
+            if (seen) {
+                pline("%sはあなたを好奇のまなざしで見つめた．", Monnam(mon));
+            }
+            make_happy_shk(mon, false);
+            return false;
+        }
+        if (!is_covetous(mon->form) && !rn2(4) && !resist(mon, POTION_CLASS, 0, 0)) {
+            if (seen) {
+                if (mon->asleep) {
+                    wakeup(mon);
+                    pline("%sは目覚めたが戸惑っているようだ！", Monnam(mon));
+                } else {
+                    pline("%sは戸惑っているようだ！", Monnam(mon));
+                }
+            }
+            mon->peaceful = 1;
+            mon->tameness = 0;
+            return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+// The potion's kind acts on the hero it broke on.
+void potion_on_hero(object *obj) {
+    switch (obj->kind) {
+    case POT_ACID:
+        if (!resists(prop::acid_resistance, MR_ACID)) {
+            pline("%s灼かれる！", obj->blessed ? "少し" : obj->cursed ? "はげしく" : "");
+            losehp(d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), "酸の薬を浴びて", KILLED_BY_AN);
+        }
+        break;
+    case POT_POLYMORPH:
+        You("%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
+        if (!u_has(prop::unchanging) && !u.props[prop::antimagic].extrinsic &&
+            !(upolyd() && resists_magm(&youmonst))) {
+            polyself(0);
+        }
+        break;
+    case POT_OIL:
+        if (obj->lit) {
+            splatter_burning_oil(u.x, u.y);
+        }
+        break;
+    case POT_AMNESIA:
+        if (uarmh && objects[uarmh->kind].class_code == ARMOR_CLASS &&
+            objects[uarmh->kind].skill == ARM_HELM && (uarmh->cursed ? rn2(2) : rn2(10))) {
+            (void)get_wet(uarmh, true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void healup_mon(monster *mon, int nhp, int nxtra) {
+    if (nhp) {
+        mon->hp += nhp;
+        if (mon->hp > mon->hp_max) {
+            mon->hp_max += nxtra;
+            mon->hp = mon->hp_max;
+        }
+    }
+}
+
+void potionhit(monster *mon, object *obj, bool your_fault) {
+    const char *botlnam = bottlename();
+    const bool hero = mon == &youmonst;
+    int distance = 0;
+    if (hero) {
+        pline("%sがあなたの%sの上で壊れ破片となった．", botlnam, body_part(BP_HEAD));
+        losehp(rnd(2), "投げられた薬で", KILLED_BY_AN);
+    } else {
+        distance = dist2(mon->x, mon->y, u.x, u.y);
+        if (pos_in_sight(mon->x, mon->y)) {
+            char target[256];
+            if (mon->form->flags1 & M1_NOHEAD) {
+                std::snprintf(target, sizeof target, "%s", mon_nam(mon));
+            } else {
+                std::snprintf(target, sizeof target, "%sの%s", s_suffix(mon_nam(mon)),
+                              notonhead ? "身体" : "頭");
+            }
+            pline("%sが%sの上で壊れ破片となった．", botlnam, target);
+        } else {
+            pline("ガシャン！");
+        }
+        if (rn2(5) && mon->hp > 1) {
+            mon->hp--;
+        }
+    }
+    const bool target_seen = hero || pos_in_sight(mon->x, mon->y);
+    if (obj->kind != POT_OIL && target_seen) {
+        pline("%sは蒸発した．", xname(obj));
+    }
+    if (hero) {
+        potion_on_hero(obj);
+    } else if (mon->hp > 0) {
+        const bool angered = potion_on_monster(mon, obj, your_fault) && your_fault;
+        if (mon->hp > 0) {
+            if (angered) {
+                wakeup(mon);
+            } else {
+                mon->asleep = 0;
+            }
+        }
+    }
+    if ((distance == 0 || (distance < 3 && rn2(5))) &&
+        (!breathless(hero_form()) || !(hero_form()->flags1 & M1_NOEYES))) {
+        potionbreathe(obj);
+    } else if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN) &&
+               !objects[obj->kind].called_name && target_seen) {
+        docall(obj);
+    }
+    if (*u.shops && obj->unpaid) {
+        monster *shkp = shop_keeper(*in_rooms(u.x, u.y, RM_SHOP_BASE));
+        if (!shkp) {
+            obj->unpaid = 0;
+        } else {
+            (void)stolen_value(obj, u.x, u.y, shkp->peaceful, false);
+            subfrombill(obj, shkp);
+        }
+    }
+    obfree(obj, nullptr);
 }

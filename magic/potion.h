@@ -50,6 +50,8 @@ bool is_poisonable(const object *obj);
 int mixtype(object *o1, object *o2);
 // The hero breathes the vapours of a potion that broke or exploded near him.
 void potionbreathe(object *obj);
+// A word for a potion's bottle, one of seven at random.
+const char *bottlename();
 // A djinni comes out of the bottle (or magic lamp).
 void djinni_from_bottle(object *obj);
 int dodip();
@@ -57,8 +59,11 @@ int dodip();
 bool split_mon(monster *mon, monster *attacker);
 // The vapour of a potion that broke near the hero.
 void potionbreathe(object *obj);
-// A potion breaks on the monster (your_fault: the hero threw or swung it).
+// A potion breaks on the monster (&youmonst: the hero; your_fault: the hero threw or swung it)
+// and takes its effect; the potion is freed.
 void potionhit(monster *mon, object *obj, bool your_fault);
+// Heals the monster by nhp; past its maximum the maximum grows by nxtra.
+void healup_mon(monster *mon, int nhp, int nxtra);
 // The effect of the potion's kind (or of a spell that works as one) on the hero: -1 when it
 // ended normally, 1 when a detection found nothing, 0 for a kind without an effect.
 int peffects(object *obj);

@@ -15,12 +15,3 @@ bool split_mon(monster *mon, monster *attacker) {
     (void)attacker;
     return false;
 }
-
-// ---- what the fight asks of magic still to come
-
-// A potion only breaks on the monster: no potion acts on one yet.
-void potionhit(monster *mon, object *obj, bool your_fault) {
-    (void)your_fault;
-    pline("瓶は%sに当たって割れた．", mon_nam(mon));
-    obfree(obj, nullptr);
-}

@@ -4117,8 +4117,7 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             } else if (hear_txt && flags.sound) {
                 You_hear("%s", hear_txt);
             }
-            int px = 0, py = 0;
-            if (picking_lock(&px, &py) && px == x && py == y) {
+            if (picking_at(x, y)) {
                 stop_occupation();
                 reset_pick();
             }

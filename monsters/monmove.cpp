@@ -49,6 +49,7 @@
 #include "society/vault.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
+#include "terrain/dokick.h"
 #include "terrain/engrave.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
@@ -158,13 +159,7 @@ void watch_on_duty(monster *mon) {
             angry_guards(!flags.sound);
         } else {
             verbalize("おい，鍵をこじ開けるのを止めろ！");
-            bool listed = false;
-            for (int i = doorindex - 1; i >= 0 && !listed; i--) {
-                listed = doors[i].x == x && doors[i].y == y;
-            }
-            if (listed || add_door(x, y, nullptr) >= 0) {
-                door.door_warned = 1;
-            }
+            (void)warn_door(x, y);
         }
         stop_occupation();
     } else if (is_digging()) {

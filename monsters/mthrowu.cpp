@@ -6,6 +6,7 @@
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
+#include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
@@ -28,6 +29,7 @@
 #include "display/vision.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
@@ -35,6 +37,7 @@
 #include "magic/potion.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
@@ -42,6 +45,7 @@
 #include "persist/end.h"
 #include "platform/windows.h"
 #include "society/shk.h"
+#include "terrain/dokick.h"
 #include "terrain/dothrow.h"
 #include "terrain/trap.h"
 
@@ -120,6 +124,22 @@ bool carries_poison(const object *o) {
            (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
            skill != -skill::firearm &&
            o->kind != STICK_OF_DYNAMITE;
+}
+
+// A hero in unicorn form catches the gem a monster threw: a real one is a gift, glass is
+// known for what it is and let fall.
+void catch_gem(monster *thrower, object *gem) {
+    const char *giver = thrower ? mon_nam(thrower) : "何者か";
+    if (gem->kind <= LAST_GEM) {
+        You("思惑があるのではないかと想像しながら%sの贈り物を受けとった．", s_suffix(giver));
+        (void)hold_another_object(gem, "あなたは%sを受け止めたが，落した．", xname(gem),
+                                  "をつかまえた．");
+    } else {
+        You("%sを受け止めた．", xname(gem));
+        You("%sのガラクタに興味はない．", s_suffix(giver));
+        discover_object(gem->kind, true, true);
+        dropy(gem);
+    }
 }
 
 } // namespace
@@ -258,11 +278,20 @@ int thitu(int tlev, int dam, object *obj, const char *name) {
 }
 
 int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
-    (void)thrower;
     bool create;
     int skill = objects[obj->kind].skill;
-    if (obj->kind == CREAM_PIE || obj->class_code == VENOM_CLASS || obj->artifact == ART_HOUCHOU ||
-        skill == -skill::firearm || (ohit && obj->kind == EGG)) {
+    const bool grenade = is_ammo(obj) && objects[obj->kind].bonus2 == AMMO_GRENADE;
+    if (grenade) {
+        // a grenade that hit goes off; one that missed lands armed
+        if (ohit) {
+            grenade_explode(obj, bhitpos_x, bhitpos_y, false, 0);
+            return 1;
+        }
+        arm_bomb(obj, false);
+        create = true;
+    } else if (obj->kind == CREAM_PIE || obj->class_code == VENOM_CLASS ||
+               obj->artifact == ART_HOUCHOU || skill == -skill::firearm ||
+               (ohit && obj->kind == EGG)) {
         create = false;
     } else if (ohit && ((obj->class_code == WEAPON_CLASS && skill >= -skill::shuriken &&
                          skill <= -skill::bow) ||
@@ -271,6 +300,21 @@ int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
     } else {
         create = true;
     }
+    object *launcher = thrower ? thrower->wielded : nullptr;
+    const bool hellfire =
+        ohit && launcher && launcher->artifact == ART_HELLFIRE && ammo_and_launcher(obj, launcher);
+    if (objects_flag(obj->kind, KF_EXPLODES) || hellfire) {
+        if (pos_in_sight(bhitpos_x, bhitpos_y)) {
+            pline("%sは火の玉を上げて爆発した！", Doname2(obj));
+        } else {
+            You_hear("爆発音を聞いた．");
+        }
+        explode(bhitpos_x, bhitpos_y, -11, hellfire ? d(2, 6) : d(3, 8), WEAPON_CLASS, EXPL_FIERY);
+        if (hellfire) {
+            obfree(obj, nullptr);
+            return 1;
+        }
+    }
     if (create) {
         monster *there = isok(x, y) ? level.monster_grid[x][y] : nullptr;
         trap *t = there && there->trapped ? t_at(x, y) : nullptr;
@@ -278,10 +322,16 @@ int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
             obfree(obj, nullptr);
             return 1;
         }
+        if (down_gate(x, y) != MIGR_NOWHERE && ship_object(obj, x, y, false)) {
+            return 1;
+        }
         if (flooreffects(obj, x, y, "落ちる")) {
             return 1;
         }
         place_object(obj, x, y);
+        if (ohit && there && there->hp > 0) {
+            passive_obj(there, obj, nullptr);
+        }
         stackobj(obj);
         if (pos_in_sight(x, y)) {
             newsym(x, y);
@@ -517,7 +567,15 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
             if (multi) {
                 nomul(0);
             }
+            if (singleobj->class_code == GEM_CLASS && singleobj->kind <= WORTHLESS_VIOLET_GLASS &&
+                youmonst.form->mlet == S_UNICORN) {
+                catch_gem(mon, singleobj);
+                break;
+            }
             if (singleobj->class_code == POTION_CLASS) {
+                if (!hero_blind()) {
+                    singleobj->look_known = 1;
+                }
                 potionhit(&youmonst, singleobj, false);
                 break;
             }

@@ -38,6 +38,8 @@
 #include "hero/invent.h"
 #include "machine/host.h"
 #include "magic/eat.h"
+#include "terrain/apply.h"
+#include "terrain/lock.h"
 #include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
@@ -603,6 +605,7 @@ int dorecover(int fd) {
     }
     ffruit = fruits;
     if (!restnames(fd) || !restore_waterlevel(fd) || !restore_meal(fd) ||
+        !restore_lock_work(fd) || !restore_trap_setting(fd) ||
         !global_timer_owners_present()) {
         return refuse_save(fd, snap, false);
     }

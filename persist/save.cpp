@@ -31,6 +31,8 @@
 #include "hero/kelm.h"
 #include "machine/host.h"
 #include "magic/eat.h"
+#include "terrain/apply.h"
+#include "terrain/lock.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
@@ -486,6 +488,8 @@ void savegamestate(int fd, int mode) {
     savenames(fd, mode);
     save_waterlevel(fd, mode);
     save_meal(fd, mode);
+    save_lock_work(fd, mode);
+    save_trap_setting(fd, mode);
     if (writing(mode)) {
         bflush(fd);
     }

@@ -706,6 +706,11 @@ monster *rest_monchn(chain_state &st) {
             rd.fail("a monster record out of range");
             break;
         }
+        // a keeper's bill and posts index the level and its own record
+        if (m->is_shopkeeper && !shop_extension_ok(mon_extension(m))) {
+            rd.fail("a shopkeeper's record out of range");
+            break;
+        }
         m->form = &mons[row];
         if (st.ghostly && !propagate(m->species_number, true, true)) {
             m->hp_max = -100; // the bones reader purges it

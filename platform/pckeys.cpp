@@ -124,17 +124,19 @@ int pckeys(unsigned char scan, unsigned char shift) {
         return -1;
     case SCAN_F4:
         if (role_chosen() && iflags.tile_view && vga) {
-            iflags.traditional_view = 0;
-            iflags.overview_mode = !iflags.overview_mode;
+            vga_traditional(0);
+            vga_overview(!iflags.overview_mode);
             vga_refresh();
         }
         return -1;
     case SCAN_F5:
         if (role_chosen() && iflags.tile_view) {
-            iflags.overview_mode = 0;
             if (vga) {
-                iflags.traditional_view = !iflags.traditional_view;
+                vga_overview(0);
+                vga_traditional(!iflags.traditional_view);
                 vga_refresh();
+            } else {
+                iflags.overview_mode = 0;
             }
         }
         return -1;

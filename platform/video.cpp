@@ -26,7 +26,7 @@ const char *shade[3] = {schoice[0], schoice[1], schoice[2]};
 
 boolean inmap = 0;
 boolean cursor_flag = 0;
-int cursor_type = 0;
+int cursor_type = 3;
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The VGA tile mode: mode 12h, tiles drawn through the planes, panning and the position bar.
 #pragma once
 
+#include <cstdint>
+
 void vga_get_scr_size();
 void vga_gotoloc(int x, int y);
 void vga_backsp();
@@ -15,6 +17,7 @@ void vga_tty_end_screen();
 void vga_update_positionbar(char *text);
 void vga_DrawCursor();
 void vga_HideCursor();
+// Opens the tile files and enters mode 12h; on failure says so and leaves text mode on.
 void vga_Init();
 void vga_Finish();
 void vga_tty_startup(int *wid, int *hgt);
@@ -22,4 +25,9 @@ void vga_tty_startup(int *wid, int *hgt);
 int vga_detect();
 void vga_cliparound(int x, int y);
 void vga_refresh();
-void vga_userpan(int left);
+// Ctrl+arrow panning by 10 columns (right when nonzero).
+void vga_userpan(int right);
+void vga_overview(int on);
+void vga_traditional(int on);
+// The BIOS 8x16 font (256 characters of 16 bytes).
+const uint8_t *vga_FontPtrs();

@@ -5,3 +5,5 @@ struct monster;
 
 // Readies a fortune-teller (peaceful, awake, her counters cleared).
 void gypsy_init(monster *gypsy);
+// The hero deals with a fortune-teller: nonzero when time passed.
+int gypsy_chat(monster *gypsy);

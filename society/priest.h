@@ -25,3 +25,5 @@ bool in_your_sanctuary(monster *mon, int x, int y);
 void restpriest(monster *priest, bool ghostly);
 // At the end of the game: the temple priests whose shrine is not on this level go.
 void clearpriests();
+// The priest of the temple the hero stands in turns on him.
+void angry_priest();

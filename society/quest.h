@@ -20,6 +20,7 @@ void onquest();
 bool quest_leader_alive();
 
 struct monster;
+struct object;
 struct species;
 // The quest's own choice of a random monster, or null.
 species *qt_montype();
@@ -29,5 +30,7 @@ int quest_info(int what);
 void quest_stat_check(monster *mon);
 // A quest monster next to the hero speaks.
 void quest_talk(monster *mon);
+// The leader's reaction when the hero comes back (with the artifact, or null).
+void finish_quest(object *obj);
 // The quest nemesis has died.
 void nemdead();

@@ -6,6 +6,7 @@
 #include "combat/polyself.h"
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/display.h"
@@ -16,6 +17,8 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "hero/steed.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
@@ -33,15 +36,13 @@
 
 void load_qtlist() {}
 void unload_qtlist() {}
-void com_pager(int msgnum) { (void)msgnum; }
+void com_pager(int msgnum) {
+    (void)msgnum;
+}
 void dosounds() {}
 void invault() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
-
-int dopay() {
-    return cmd_not_built();
-}
 
 int dotalk() {
     return cmd_not_built();
@@ -59,9 +60,15 @@ int doturn() {
     return cmd_not_built();
 }
 
-// Stand-in for finding an object by its id. Only the current level's lists exist yet.
+// Stand-ins for quest and shop work still to come: no quest artifact, no usage fees.
 
-// Stand-ins for quest and shop work still to come: no quest artifact, no shops, no bills.
+// The leader's welcome home waits for the quest's own code: the artifact simply comes back.
+void finish_quest(object *obj) {
+    (void)obj;
+}
+
+// Until temples keep priests no priest is there to anger.
+void angry_priest() {}
 
 bool is_quest_artifact(object *obj) {
     (void)obj;
@@ -69,36 +76,6 @@ bool is_quest_artifact(object *obj) {
 }
 
 void artitouch() {}
-
-void delete_contents(object *obj) {
-    while (object *inner = obj->contents) {
-        obj_extract_self(inner);
-        delete_contents(inner);
-        obfree(inner, nullptr);
-    }
-}
-
-bool same_price(object *a, object *b) {
-    (void)a;
-    (void)b;
-    return true;
-}
-
-int inside_shop(int x, int y) {
-    (void)x;
-    (void)y;
-    return 0;
-}
-
-bool inhishop(monster *shk) {
-    (void)shk;
-    return false;
-}
-
-bool is_fshk(monster *mon) {
-    (void)mon;
-    return false;
-}
 
 void check_unpaid(object *obj) {
     (void)obj;
@@ -108,13 +85,6 @@ void check_unpaid_usage(object *obj, bool altusage) {
     (void)obj;
     (void)altusage;
 }
-
-int doinvbill(int mode) {
-    (void)mode;
-    return 0;
-}
-
-void shopper_financial_report() {}
 
 long stolen_value(object *obj, int x, int y, bool peaceful, bool silent) {
     (void)obj;
@@ -153,31 +123,7 @@ monster *mk_roamer(species *ptr, int alignment, int x, int y, bool peaceful) {
     return mon;
 }
 
-// Stand-ins for the shop and temple work the level maker needs.
-
-const shop_type shtypes[NUM_SHOP_TYPES + 1] = {
-    {"雑貨屋", 0, 24},                    // general store
-    {"中古鎧商会", ARMOR_CLASS, 20},      // used armour
-    {"古書店", SCROLL_CLASS, 4},          // second-hand books
-    {"お酒の百貨店", POTION_CLASS, 4},    // liquor
-    {"武器専門小売店", WEAPON_CLASS, 20}, // weapons
-    {"食品店", FOOD_CLASS, 4},            // delicatessen
-    {"宝石店", RING_CLASS, 4},            // jewellery
-    {"おシャレな洋品店", WAND_CLASS, 4},  // wands and fine clothes
-    {"道具屋", TOOL_CLASS, 4},            // tools
-    {"ペット専門店", FOOD_CLASS, 4},      // pets
-    {"冷凍食品店", FOOD_CLASS, 4},        // frozen food
-    {"貴重本専門店", SPBOOK_CLASS, 4},    // rare books
-    {"照明店", TOOL_CLASS, 0},            // lighting
-    {"闇市", 0, 0},                       // black market
-    {nullptr, 0, 0},                      // end
-};
-
-void stock_room(int shop_index, room *sroom) {
-    (void)shop_index;
-    (void)sroom;
-    level.flags.has_shop = 1;
-}
+;
 
 void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest) {
     (void)lev;
@@ -187,17 +133,8 @@ void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest)
     (void)high_priest;
 }
 
-// Stand-ins for shops and temples: no shopkeeper or priest exists yet, so every temple is an
-// untended one and only its feelings are told.
-
-void u_left_shop(char *left, bool noisy) {
-    (void)left;
-    (void)noisy;
-}
-
-void u_entered_shop(char *entered) {
-    (void)entered;
-}
+// Stand-ins for temples and shop damage: no priest exists yet, so every temple is an untended
+// one and only its feelings are told.
 
 void intemple(int roomno) {
     (void)roomno;
@@ -217,18 +154,6 @@ void intemple(int roomno) {
         pline("あなたの%sを震えが走った．", body_part(BP_LIGHT_HEADED));
         break;
     }
-}
-
-bool block_door(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
-bool block_entry(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
 }
 
 void add_damage(int x, int y, long cost) {
@@ -260,7 +185,7 @@ void pet_distress(monster *mon, int how) {
     (void)how;
 }
 
-// Stand-ins for the shop and temple services that object and monster names need.
+// Stand-ins for the temple and shop talk that object and monster names need.
 
 namespace {
 const char *species_label(monster *mon) {
@@ -276,76 +201,56 @@ char *shk_your(char *buf, object *obj) {
     return buf;
 }
 
-// No bills exist yet: the list price of the stack.
-long unpaid_cost(object *obj) {
-    if (obj->kind < 0 || obj->kind >= NUM_OBJECTS) {
-        return 0;
-    }
-    return static_cast<long>(objects[obj->kind].cost) * obj->quantity;
-}
-
-long contained_cost(object *obj, monster *shkp, long price, bool usell, bool unpaid_only) {
-    (void)obj;
-    (void)shkp;
-    (void)usell;
-    (void)unpaid_only;
-    return price;
-}
-
-// No shops are built yet.
-bool costly_spot(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
 // Until temples exist a priest is named by its species alone.
 char *priestname(monster *mon, char *buf) {
     std::snprintf(buf, 256, "%s", species_label(mon));
     return buf;
 }
 
-// Until shops exist a shopkeeper answers to its own name, else its species.
-const char *shkname(monster *shkp) {
-    const char *n = mon_name(shkp);
-    return n ? n : species_label(shkp);
-}
-
-// Stand-ins for shop work still to come that objects need: there are no bills yet, so
-// freeing an object is only freeing it.
-
-void obfree(object *obj, object *merge_into) {
-    (void)merge_into;
-    dealloc_obj(obj);
-}
-
-void splitbill(object *obj, object *copy) {
-    (void)obj;
-    (void)copy;
-}
-
-void addtobill(object *obj, bool in_inventory, bool dummy, bool silent) {
-    (void)obj;
-    (void)in_inventory;
-    (void)dummy;
-    (void)silent;
-}
-
-void subfrombill(object *obj, monster *shkp) {
-    (void)obj;
-    (void)shkp;
-}
-
-monster *shop_keeper(int room) {
-    (void)room;
-    return nullptr;
-}
-
 // ---- the special movers and the quest's monsters
 
+// Until keepers walk by their own rule, a keeper in its shop keeps to its post just inside the
+// door while the hero owes it or carries a digging tool, and steps aside from it for a
+// customer next to it who owes nothing; anywhere else it moves as any monster does.
 int shk_move(monster *shk) {
-    (void)shk;
-    return -1;
+    shop_extension *e = eshk(shk);
+    if (!e || !inhishop(shk) || !shk->peaceful || e->following) {
+        return -1;
+    }
+    const bool owes = e->bill_count || e->debit || e->robbed;
+    const bool digger = carrying(PICK_AXE) || carrying(DWARVISH_MATTOCK);
+    const bool at_post = shk->x == e->own_x && shk->y == e->own_y;
+    int gx = shk->x, gy = shk->y;
+    if (!at_post && (owes || digger)) {
+        if (level.monster_grid[e->own_x][e->own_y] || (u.x == e->own_x && u.y == e->own_y) ||
+            dist2(shk->x, shk->y, e->own_x, e->own_y) > 2) {
+            return 0;
+        }
+        gx = e->own_x;
+        gy = e->own_y;
+    } else if (at_post && !owes && !digger && dist2(shk->x, shk->y, u.x, u.y) <= 2) {
+        for (int dx = -1; dx <= 1 && gx == shk->x && gy == shk->y; dx++) {
+            for (int dy = -1; dy <= 1; dy++) {
+                int x = shk->x + dx, y = shk->y + dy;
+                if (!isok(x, y) || !inside_shop(x, y) || level.cells[x][y].terrain != TER_ROOM ||
+                    level.monster_grid[x][y] || (x == u.x && y == u.y) ||
+                    online2(x, y, e->door_x, e->door_y)) {
+                    continue;
+                }
+                gx = x;
+                gy = y;
+                break;
+            }
+        }
+    }
+    if (gx == shk->x && gy == shk->y) {
+        return 0;
+    }
+    level.monster_grid[shk->x][shk->y] = nullptr;
+    newsym(shk->x, shk->y);
+    place_monster(shk, gx, gy);
+    newsym(gx, gy);
+    return 1;
 }
 void after_shk_move(monster *shk) {
     (void)shk;
@@ -358,16 +263,8 @@ void make_angry_shk(monster *shk, int x, int y) {
 void shkgone(monster *shk) {
     (void)shk;
 }
-void replshk(monster *old_shk, monster *new_shk) {
-    (void)old_shk;
-    (void)new_shk;
-}
 void blkmar_guards(monster *shk) {
     (void)shk;
-}
-int get_shop_item(int shop_kind) {
-    (void)shop_kind;
-    return 0;
 }
 int gd_move(monster *guard) {
     (void)guard;
@@ -415,40 +312,9 @@ void gypsy_init(monster *gypsy) {
     gypsy->peaceful = 1;
     gypsy->asleep = 0;
 }
-void restshk(monster *shk, bool ghostly) {
-    (void)shk;
-    (void)ghostly;
-}
-void set_residency(monster *shk, bool leaving) {
-    (void)shk;
-    (void)leaving;
-}
 void restpriest(monster *priest, bool ghostly) {
     (void)priest;
     (void)ghostly;
-}
-
-// Stand-ins for selling and shop theft until shops trade: nothing is bought, nothing is owed.
-
-void sellobj(object *obj, int x, int y) {
-    (void)obj;
-    (void)x;
-    (void)y;
-}
-
-void sellobj_state(int mode) {
-    (void)mode;
-}
-
-void costly_gold(int x, int y, long amount) {
-    (void)x;
-    (void)y;
-    (void)amount;
-}
-
-void remote_burglary(int x, int y) {
-    (void)x;
-    (void)y;
 }
 
 // Stand-ins until the gods are built: the role's god of an alignment, by name.
@@ -485,14 +351,7 @@ int can_pray(bool praying) {
     return 0;
 }
 
-// ---- the end of a game: no shop, vault guard or temple priest exists yet to settle with ------
-
-bool paybill(int how) {
-    (void)how;
-    return false;
-}
-
-void finish_paybill() {}
+// ---- the end of a game: no vault guard or temple priest exists yet to settle with -------------
 
 void paygd() {}
 
@@ -516,15 +375,6 @@ void ghod_hitsu(monster *priest) {
 
 void hot_pursuit(monster *shkp) {
     (void)shkp;
-}
-
-void picked_container(object *obj) {
-    for (object *o = obj->contents; o; o = o->next) {
-        o->free_of_charge = 0;
-        if (o->contents) {
-            picked_container(o);
-        }
-    }
 }
 
 void shopdig(int fall) {
@@ -580,4 +430,31 @@ void altar_wrath(int x, int y) {
     (void)x;
     (void)y;
     You_feel("罪を感じた．");
+}
+
+// ---- what the shops ask of theft, the Kops, the keepers' moves and their services ---------------
+
+// No robbery is reckoned yet: a hero who leaves owing is not yet a thief.
+bool rob_shop(monster *shk) {
+    (void)shk;
+    return false;
+}
+
+void call_kops(monster *shk, bool nearshop) {
+    (void)shk;
+    (void)nearshop;
+}
+
+void home_shk(monster *shk, bool kill_kops) {
+    (void)shk;
+    (void)kill_kops;
+}
+
+// The keepers' other services are not offered yet.
+void shk_other_services() {}
+
+// The fortune-teller does not deal yet.
+int gypsy_chat(monster *gypsy) {
+    (void)gypsy;
+    return cmd_not_built();
 }

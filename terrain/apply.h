@@ -5,6 +5,10 @@
 struct monster;
 struct object;
 
+// The size of the trap setting's record in a saved game.
+constexpr int TRAP_SETTING_FILE_SIZE = 12;
+
+// The apply command: hands the chosen object to the handler of its kind.
 int doapply();
 int dojump();
 // The jump action: magic 0 by the hero's own ability, else the jumping spell's skill level; 1
@@ -12,7 +16,58 @@ int dojump();
 int jump(int magic);
 int dorub();
 void use_unicorn_horn(object *horn);
+
+// ---- setting traps
+// Sets a beartrap or land mine on the hero's square over some turns, or resumes the setting.
+void use_trap(object *obj);
+// The setting occupation; 0 when it is over.
+int set_trap();
+// Forgets the setting under way.
 void reset_trapset();
+void save_trap_setting(int fd, int mode);
+// False when the record read is damaged.
+bool restore_trap_setting(int fd);
+
+// ---- the handlers of the apply command (a handler of int result gives the command's)
+// Lights a stick of dynamite or a potion of oil.
+void light_cocktail(object *obj);
+void use_lamp(object *obj);
+// *candle becomes null when the candle was used up.
+void use_candle(object **candle);
+void use_candelabrum(object *obj);
+void use_whistle(object *obj);
+void use_magic_whistle(object *obj);
+int use_mirror(object *obj);
+// *bell becomes null when the bell was used up.
+void use_bell(object **bell);
+int use_whip(object *obj);
+int use_grapple(object *obj);
+int use_cream_pie(object *obj);
+// Polearms, lances and the fishing pole reach a square further off.
+int use_pole(object *obj);
+void use_leash(object *obj);
+void use_tinning_kit(object *obj);
+void use_grease(object *obj);
+// The gray stones: rubbing and the touchstone.
+void use_stone(object *obj);
+// A wand chosen by the apply command is broken.
+int do_break_wand(object *obj);
+// The tools used in place, each its own small step.
+void apply_lightsaber(object *obj); // wielded if needed, then switched on or off
+int apply_torch(object *obj);
+void apply_leaf(object *obj); // the eucalyptus leaf as a whistle
+void apply_horn_of_plenty(object *obj);
+void apply_spoon(object *obj);
+void apply_fire_mode(object *obj); // the firing modes of the automatic guns
+void apply_grenade(object *obj);   // pulls the pin
+int apply_camera(object *obj);
+int apply_towel(object *obj);
+void apply_eye_cover(object *obj); // lenses and blindfold: put on or taken off
+void apply_medical_kit(object *obj);
+int apply_stethoscope(object *obj);
+// *figurine becomes null when the figurine became a monster.
+void apply_figurine(object **figurine);
+void apply_tin_opener(object *obj);
 
 // ---- leashes
 // Whether a leash is tied to a pet.
@@ -22,31 +77,24 @@ void check_leash(int x, int y);
 // True when the hero is next to every leashed pet.
 bool next_to_u();
 void m_unleash(monster *mon, bool feedback);
-// Puts the object's light out; true when it did.
-bool snuff_lit(object *obj);
-// How many leashes the hero carries tied to a monster; every one let go.
+// The leashes the hero holds that are tied to a monster; every leash let go.
 int number_leashed();
 // Every leash on the level comes off.
 void unleash_all();
+// The leash lets go of the monster it holds.
+void o_unleash(object *leash);
+// The leash in the hero's pack tied to the monster, or null.
+object *get_mleash(monster *mon);
 
 // ---- figurines
 void fig_transform(void *arg, long timeout);
-// The leash in the hero's pack tied to the monster, or null.
-object *get_mleash(monster *mon);
 
 // ---- lights and tins
 // Puts a lit lamp, candle or torch out; true when a light went out.
 bool snuff_lit(object *obj);
-// A corpse whole enough to go into a tin.
-bool tinnable(object *corpse);
 // Fire lights a lamp, candle or torch; true when it did.
 bool catch_lit(object *obj);
-// A wand releases its charges where it is (hero_broke: the hero broke it).
-void wand_explode(object *obj, bool hero_broke);
-// The leash lets go of the monster it holds.
-void o_unleash(object *leash);
-// The leashes the hero holds that are tied to a monster; every leash let go.
-int number_leashed();
-void unleash_all();
+// A corpse whole enough to go into a tin.
+bool tinnable(object *corpse);
 // A wand releases its charges where it is (hero_broke: the hero broke it).
 void wand_explode(object *obj, bool hero_broke);

@@ -21,6 +21,8 @@ struct dig_state {
 };
 extern dig_state digging;
 
+// Applies a pick-axe or mattock: asks a direction and starts digging; 1 when time passed.
+int use_pick_axe(object *obj);
 int use_pick_axe2(object *obj);
 void watch_dig(monster *mtmp, int x, int y, bool zap);
 // Whether the square may be dug (undiggable stone and walls refuse).

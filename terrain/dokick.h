@@ -6,6 +6,9 @@
 struct object;
 
 int dokick();
+// Marks the door the town watch has warned the hero off, listing it among the level's doors
+// first; false when the door table has no room for it.
+bool warn_door(int x, int y);
 
 // ---- objects that leave the level
 // How objects at (x, y) would fall to the level below: an arrival code, MIGR_NOWHERE (-1) when
@@ -21,6 +24,3 @@ bool ship_object(object *obj, int x, int y, bool shop_floor_obj);
 void impact_drop(object *missile, int x, int y, int dlev);
 // The objects in transit to the level arrive.
 void obj_delivery();
-// An object landing at (x, y) on a hole, trap door, stairs or ladder may fall further; true when
-// it has left the square.
-bool ship_object(object *obj, int x, int y, bool shop_floor_obj);

@@ -12,11 +12,8 @@
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
-#include "magic/music.h"
-#include "magic/write.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
-#include "display/detect.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "society/shk.h"
@@ -30,6 +27,178 @@
 #include "terrain/trap.h"
 #include "society/shk.h"
 
+// ---- the apply command's handlers still to come: each says so and uses no turn ----------------
+
+namespace {
+
+// The tool's own use is not built yet: said on the message line, and the turn is not spent.
+void tool_not_built() {
+    (void)cmd_not_built();
+    flags.turn_used = 0;
+}
+
+} // namespace
+
+void light_cocktail(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_lamp(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_candle(object **candle) {
+    (void)candle;
+    tool_not_built();
+}
+
+void use_candelabrum(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_whistle(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_magic_whistle(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int use_mirror(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void use_bell(object **bell) {
+    (void)bell;
+    tool_not_built();
+}
+
+int use_whip(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_grapple(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_cream_pie(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_pole(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void use_leash(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_tinning_kit(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_grease(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void use_stone(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int do_break_wand(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int use_pick_axe(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_lightsaber(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int apply_torch(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_leaf(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_horn_of_plenty(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_spoon(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_fire_mode(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_grenade(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int apply_camera(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+int apply_towel(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_eye_cover(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+void apply_medical_kit(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
+int apply_stethoscope(object *obj) {
+    (void)obj;
+    return cmd_not_built();
+}
+
+void apply_figurine(object **figurine) {
+    (void)figurine;
+    tool_not_built();
+}
+
+void apply_tin_opener(object *obj) {
+    (void)obj;
+    tool_not_built();
+}
+
 // Stand-ins for the terrain work still to be built: no engravings yet.
 
 void check_leash(int x, int y) {
@@ -39,59 +208,7 @@ void check_leash(int x, int y) {
 
 // ---- commands of terrain, traps, tools and missiles not built yet -------------------------
 
-int dokick() {
-    return cmd_not_built();
-}
-
-// Until applying is built, only markers, instruments and the crystal ball can be applied: each
-// is used as its own module says, and any other tool is refused as not built.
-int doapply() {
-    static const char tools[] = {TOOL_CLASS, 0};
-    object *obj = getobj(tools, "use or apply");
-    if (!obj) {
-        return 0;
-    }
-    switch (obj->kind) {
-    case CRYSTAL_BALL:
-        use_crystal_ball(obj);
-        return 1;
-    case MAGIC_MARKER:
-        return dowrite(obj);
-    case WOODEN_FLUTE:
-    case MAGIC_FLUTE:
-    case TOOLED_HORN:
-    case FROST_HORN:
-    case FIRE_HORN:
-    case WOODEN_HARP:
-    case MAGIC_HARP:
-    case BUGLE:
-    case LEATHER_DRUM:
-    case DRUM_OF_EARTHQUAKE:
-        return do_play_instrument(obj);
-    default:
-        return cmd_not_built();
-    }
-}
-
 int doengrave() {
-    return cmd_not_built();
-}
-
-int dofire() {
-    return cmd_not_built();
-}
-
-int dojump() {
-    return cmd_not_built();
-}
-
-// No jump is made yet: the caller tells the hero nothing happened.
-int jump(int magic) {
-    (void)magic;
-    return 0;
-}
-
-int doforce() {
     return cmd_not_built();
 }
 
@@ -99,17 +216,12 @@ int dorub() {
     return cmd_not_built();
 }
 
-int dothrow() {
-    return cmd_not_built();
-}
-
+// A monster's horn (none) cures nothing yet; the hero's says it cannot be used yet.
 void use_unicorn_horn(object *horn) {
-    (void)horn;
+    if (horn) {
+        tool_not_built();
+    }
 }
-
-void reset_pick() {}
-
-void reset_trapset() {}
 
 // Stand-in for the leash work still to come: no leash can be tied yet.
 
@@ -149,12 +261,6 @@ void make_grave(int x, int y, const char *text) {
 // Stand-ins for traps, digging and water: until their code exists they do nothing, so a step
 // onto a trap or into water is a plain step.
 
-bool artifact_door(int x, int y) {
-    (void)x;
-    (void)y;
-    return false;
-}
-
 int use_pick_axe2(object *obj) {
     (void)obj;
     return 0;
@@ -191,10 +297,6 @@ void fig_transform(void *arg, long timeout) {}
 // Stand-ins until drawbridges are built: no level has one yet, so none is ever found.
 // ---- what monsters meet on the ground
 
-bool picking_lock(int *x, int *y) {
-    *x = *y = 0;
-    return false;
-}
 bool is_digging() {
     return false;
 }
@@ -222,14 +324,6 @@ bool tinnable(object *corpse) {
            mons[corpse->species].cnutrit;
 }
 
-// Stand-in until throwing lands objects: one let fall from above lies on the hero's square.
-void hitfloor(object *obj) {
-    if (level.cells[u.x][u.y].terrain == TER_ALTAR) {
-        doaltarobj(obj);
-    }
-    dropy(obj);
-}
-
 
 bool catch_lit(object *obj) {
     (void)obj;
@@ -244,22 +338,6 @@ int number_leashed() {
 void unearth_objs(int x, int y) {
     (void)x;
     (void)y;
-}
-
-// Stand-in until hurtling is built: a monster knocked back stays where it is.
-void mhurtle(monster *mon, int dx, int dy, int range) {
-    (void)mon;
-    (void)dx;
-    (void)dy;
-    (void)range;
-}
-
-// Stand-in for the thrown object's to-hit rules against a monster, until throwing is built.
-int omon_adj(monster *mon, object *obj, bool mon_notices) {
-    (void)mon;
-    (void)obj;
-    (void)mon_notices;
-    return 0;
 }
 
 object *bury_an_obj(object *obj) {
@@ -292,19 +370,6 @@ void digactualhole(int x, int y, monster *madeby, int ttyp) {
     (void)ttyp;
 }
 
-bool doorlock(object *otmp, int x, int y) {
-    (void)otmp;
-    (void)x;
-    (void)y;
-    return false;
-}
-
-bool boxlock(object *obj, object *otmp) {
-    (void)obj;
-    (void)otmp;
-    return false;
-}
-
 // A wand that breaks only crumbles yet: its charges go nowhere.
 void wand_explode(object *obj, bool hero_broke) {
     (void)hero_broke;
@@ -322,19 +387,4 @@ void wand_explode(object *obj, bool hero_broke) {
 // No leash holds a monster yet.
 void o_unleash(object *leash) {
     leash->species = 0;
-}
-
-bool breaks(object *obj, int x, int y) {
-    (void)obj;
-    (void)x;
-    (void)y;
-    return false;
-}
-
-bool hero_breaks(object *obj, int x, int y, bool from_invent) {
-    (void)obj;
-    (void)x;
-    (void)y;
-    (void)from_invent;
-    return false;
 }

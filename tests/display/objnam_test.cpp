@@ -1,6 +1,7 @@
 // Object names as the player reads them: counts, blessing, erosion, enchantment, remarks, the
 // kind names of the discoveries list, and the bounds of the name buffers.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -16,15 +17,18 @@
 #include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/objnam.h"
+#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "magic/worn.h"
+#include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
 #include "persist/end.h"
+#include "society/shk.h"
 #include "support/seen.h"
 
 namespace {
@@ -404,12 +408,27 @@ TEST_F(ObjectNames, FruitNamesAndAnUnknownFruit) {
 }
 
 TEST_F(ObjectNames, UnpaidAndWeightRemarks) {
-    object *arrow = make(ARROW);
+    object *arrow = make(ARROW, 3);
+    arrow->id = 41;
     arrow->unpaid = 1;
+    // a keeper whose bill holds the arrows at 7 each
+    auto *keeper = static_cast<monster *>(std::calloc(1, sizeof(monster) + SHOP_EXTENSION_LEN));
+    keeper->is_shopkeeper = 1;
+    keeper->hp = 1;
+    keeper->peaceful = 1;
+    keeper->extension_length = SHOP_EXTENSION_LEN;
+    shop_extension *bill = eshk(keeper);
+    bill->bill_count = 1;
+    bill->bill[0] = {41, 0, {}, 7, 3};
+    monster *others = level.monster_list;
+    level.monster_list = keeper;
     char want[64];
-    std::snprintf(want, sizeof want, "矢(未払い，%dゴールド)", objects[ARROW].cost);
+    std::snprintf(want, sizeof want, "3本の矢(未払い，%dゴールド)", 3 * 7);
     EXPECT_STREQ(doname(arrow), want);
+    level.monster_list = others;
+    std::free(keeper);
     arrow->unpaid = 0;
+    arrow->quantity = 1;
 
     flags.invweight = true;
     std::snprintf(want, sizeof want, "矢 {%d}", static_cast<int>(arrow->total_weight));

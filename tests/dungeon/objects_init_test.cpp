@@ -199,7 +199,18 @@ TEST_F(ObjectsGame, GemOddsOpenWithDepthAndAlwaysShareTheSame171) {
 
 TEST_F(ObjectsGame, TilesFollowAppearances) {
     for (int k = 0; k < NUM_OBJECTS; k++) {
-        EXPECT_EQ(glyph2tile[OBJ_GLYPH_BASE + k], OBJ_GLYPH_BASE + objects[k].descr_index) << k;
+        EXPECT_EQ(glyph2tile[OBJ_GLYPH_BASE + k],
+                  default_glyph_tile(OBJ_GLYPH_BASE + objects[k].descr_index))
+            << k;
+    }
+    // a second shuffle in the same run (a restored game's table after a new one's) shows each
+    // kind the picture of its own appearance still, not of an appearance shuffled twice
+    srandom(99);
+    init_objects();
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        EXPECT_EQ(glyph2tile[OBJ_GLYPH_BASE + k],
+                  default_glyph_tile(OBJ_GLYPH_BASE + objects[k].descr_index))
+            << k;
     }
 }
 
@@ -385,7 +396,8 @@ TEST_F(ObjectsGame, KnowledgeBlockRoundTrips) {
         EXPECT_EQ(objects[k].probability, before[k].probability);
         EXPECT_EQ(objects[k].colour, before[k].colour);
         EXPECT_EQ(disco[k], disco_before[k]);
-        EXPECT_EQ(glyph2tile[OBJ_GLYPH_BASE + k], OBJ_GLYPH_BASE + objects[k].descr_index);
+        EXPECT_EQ(glyph2tile[OBJ_GLYPH_BASE + k],
+                  default_glyph_tile(OBJ_GLYPH_BASE + objects[k].descr_index));
     }
     ASSERT_NE(objects[WAN_DIGGING].called_name, nullptr);
     EXPECT_STREQ(objects[WAN_DIGGING].called_name, "dig!");

@@ -111,8 +111,10 @@ TEST(MonsterItems, ASoldierThrowsItsGrenadeAndFiresItsGunAtTheHero) {
                               "                    |.<............|\n"
                               "                    |..............|\n"
                               "                    ----------------\n"
-                              "monster 33 10 soldier\n";
-    game_run run = history(level, valkyrie + repeat_key("s", 12) + repeat_key("sp", 4));
+                              "monster 33 10 soldier\n"
+                              "hero hp 60\n"; // the hero lives through the grenade's blast
+    // the grenade that hits goes off, and its --More-- takes a space
+    game_run run = history(level, valkyrie + repeat_key("s\nsp", 12) + repeat_key("sp", 4));
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run, "兵士は破片手榴弾を投げた！"));
     EXPECT_TRUE(shows(run, "を装備した！"));

@@ -36,7 +36,7 @@ public:
         path_ = test_support::make_temp_dir("e2e");
         // a game directory holds the data libraries the build made
         if (!path_.empty()) {
-            for (const char *lib : {"qzshare", "qzushare"}) {
+            for (const char *lib : {"qzshare", "qzushare", "MORVANE1.tib", "MORVANEo.tib"}) {
                 std::string cmd = std::string("cp '") + MORVANE_GAMEDIR + "/" + lib + "' '" +
                                   path_ + "/' 2>/dev/null";
                 (void)std::system(cmd.c_str());

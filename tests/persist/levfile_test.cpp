@@ -8,8 +8,10 @@
 #include "display/light.h"
 #include "display/vision.h"
 #include "dungeon/level.h"
+#include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -18,6 +20,8 @@
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
+#include "society/shk.h"
+#include "society/shknam.h"
 #include "terrain/trap.h"
 
 #include <cstdlib>
@@ -698,3 +702,95 @@ TEST_F(LevelFileOwnersTest, ATimerWhoseOwnerIsMissingIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A general store of floor (10..16, 5..9) with its door at (9, 7) and its keeper, on a level of
+// stone; its floor stock is whatever the keeper's shop lays.
+monster *lay_shop() {
+    init_objects();
+    vision_init();
+    in_mklev = true; // as the level maker lays it: nothing is drawn
+    add_room(10, 5, 16, 9, true, RM_SHOP_BASE, false);
+    level.cells[9][7].terrain = TER_DOOR;
+    level.cells[9][7].info = D_ISOPEN;
+    (void)add_door(9, 7, &rooms[0]);
+    topologize(&rooms[0]);
+    stock_room(SHOP_GENERAL, &rooms[0]);
+    in_mklev = false;
+    u.shops[0] = ROOMOFFSET;
+    return rooms[0].resident;
+}
+
+// Two of the shop's goods on the bill: one still on the floor, one used up.
+void run_up_a_bill(monster *shk) {
+    object *held = nullptr, *eaten = nullptr;
+    for (object *o = level.object_list; o && !eaten; o = o->next) {
+        if (!o->contents && o->class_code != COIN_CLASS) {
+            (held ? eaten : held) = o;
+        }
+    }
+    ASSERT_NE(eaten, nullptr);
+    addtobill(held, false, false, true);
+    obj_extract_self(eaten);
+    addtobill(eaten, false, false, true);
+    obfree(eaten, nullptr);
+    shop_extension *e = eshk(shk);
+    e->credit = 40;
+    e->debit = e->loan = 25;
+}
+
+} // namespace
+
+TEST_F(LevelFileTest, AKeeperWithItsBillAndCreditComesBackAndWritesTheSameBytesAgain) {
+    monster *shk = lay_shop();
+    ASSERT_NE(shk, nullptr);
+    run_up_a_bill(shk);
+    const shop_extension before = *eshk(shk);
+    ASSERT_EQ(before.bill_count, 2);
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    EXPECT_EQ(billobjs, nullptr);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    monster *back = nullptr;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        back = m->is_shopkeeper ? m : back;
+    }
+    ASSERT_NE(back, nullptr);
+    shop_extension *e = eshk(back);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(std::memcmp(e, &before, sizeof before), 0) << "the record is the one written";
+    for (int i = 0; i < e->bill_count; i++) {
+        SCOPED_TRACE(i);
+        object *o = bp_to_obj(&e->bill[i]);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->place, e->bill[i].used_up ? OBJ_ONBILL : OBJ_FLOOR);
+    }
+    EXPECT_EQ(rooms[0].resident, nullptr) << "the level's rooms are not the level file's";
+    std::string second = write_level(SAVE_WRITE);
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second) << "the second writing differs";
+}
+
+TEST_F(LevelFileTest, AKeeperRecordOutOfBoundsRefusesTheLevel) {
+    struct damage {
+        const char *what;
+        void (*spoil)(shop_extension &);
+    } damages[] = {
+        {"a bill of 201 lines", [](shop_extension &e) { e.bill_count = BILLSZ + 1; }},
+        {"a door off the map", [](shop_extension &e) { e.door_y = ROWNO; }},
+        {"an unending name", [](shop_extension &e) { std::memset(e.keeper_name, 'x', 32); }},
+    };
+    for (const damage &d : damages) {
+        SCOPED_TRACE(d.what);
+        clear_level();
+        monster *shk = lay_shop();
+        ASSERT_NE(shk, nullptr);
+        d.spoil(*eshk(shk));
+        std::string bytes = write_level(SAVE_WRITE | SAVE_FREE);
+        clear_level();
+        write_file(file_name(), bytes);
+        EXPECT_FALSE(read_level());
+        EXPECT_STREQ(getlev_error, "a shopkeeper's record out of range");
+        EXPECT_EQ(level.monster_list, nullptr) << "nothing of the file became the level";
+    }
+}

@@ -217,7 +217,7 @@ void fresh_game_dir() {
     fs::remove_all(dir_path(), ec);
     fs::create_directories(dir_path(), ec);
     if (!data_source().empty()) {
-        for (const char *name : {"qzshare", "qzushare", "dungeon"}) {
+        for (const char *name : {"qzshare", "qzushare", "dungeon", "MORVANE1.tib", "MORVANEo.tib"}) {
             fs::copy_file(fs::path(data_source()) / name, fs::path(dir_path()) / name, ec);
         }
     }

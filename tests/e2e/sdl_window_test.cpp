@@ -1,0 +1,384 @@
+// The window presenter under a virtual X display (Xvfb): the window shows the VGA picture at its
+// scale, a bigger window leaves nothing but the picture and black around it, and closing the
+// window saves the game.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "e2e/run_game.h"
+#include "e2e/tmux_pane.h"
+
+namespace {
+
+// A virtual display of its own for the test, gone with it.
+class virtual_display {
+public:
+    virtual_display() {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) {
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            int devnull = open("/dev/null", O_RDWR);
+            dup2(devnull, STDOUT_FILENO);
+            dup2(devnull, STDERR_FILENO);
+            std::string fd = std::to_string(fds[1]);
+            // no lock file and no socket file: the display leaves nothing outside the test
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp",
+                  "-nolisten", "unix", "-nolock", "-screen", "0", "1400x1100x24",
+                  static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[16] = {};
+        // the display number, once it is up; the pipe stays open while the server runs, so
+        // that nothing it still writes there can end it
+        ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        pipe_ = fds[0];
+        if (n > 0) {
+            name_ = ":" + std::string(buf, size_t(n));
+            while (!name_.empty() && (name_.back() == '\n' || name_.back() == ' ')) {
+                name_.pop_back();
+            }
+        }
+    }
+    ~virtual_display() {
+        stop();
+    }
+    // The display goes away, as when the player's X session ends.
+    void stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+        if (pipe_ >= 0) {
+            close(pipe_);
+            pipe_ = -1;
+        }
+    }
+    const std::string &name() const {
+        return name_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int pipe_ = -1;
+    std::string name_;
+};
+
+std::string pixels_of(const std::string &ppm, int *w, int *h) {
+    char magic[3] = {};
+    int maxval = 0, used = 0;
+    if (std::sscanf(ppm.c_str(), "%2s %d %d %d%n", magic, w, h, &maxval, &used) != 4 ||
+        std::strcmp(magic, "P6") != 0) {
+        return "";
+    }
+    return ppm.substr(size_t(used) + 1);
+}
+
+std::map<std::string, std::string> window_env(const virtual_display &d) {
+    return {{"MORVANE_PRESENTER", "sdl"},
+            {"DISPLAY", d.name()},
+            {"MORVANE_SCALE", "2"},
+            {"SDL_VIDEODRIVER", ""},
+            {"WAYLAND_DISPLAY", ""}};
+}
+
+const std::vector<std::string> kAlice = {"-n",     "-p", "Valkyrie", "-r", "human", "-g",
+                                         "female", "-a", "neutral",  "-u", "Alice"};
+
+TEST(SdlWindow, TheWindowShowsThePictureAtItsScale) {
+    virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,hilite_pet\n");
+    auto env = window_env(display);
+    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    game_run run = run_game(kAlice, dir.path(), env, "^[\nllll\n3e:0:0\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    int w = 0, h = 0, sw = 0, sh = 0;
+    std::string picture = pixels_of(read_file(dir.file(".dump.ppm")), &w, &h);
+    std::string shot = pixels_of(read_file(dir.file(".dump.window.ppm")), &sw, &sh);
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    ASSERT_EQ(sw, 1280);
+    ASSERT_EQ(sh, 960);
+    ASSERT_EQ(shot.size(), size_t(sw) * sh * 3);
+    int differ = 0;
+    for (int y = 0; y < sh; y++) {
+        for (int x = 0; x < sw; x++) {
+            differ += shot.compare(size_t(y * sw + x) * 3, 3, picture,
+                                   size_t((y / 2) * w + x / 2) * 3, 3) != 0;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(SdlWindow, InTextModeTheWindowShowsTheTextScreen) {
+    virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    game_run run = run_game(kAlice, dir.path(), window_env(display), "^[\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    int w = 0, h = 0;
+    std::string shot = pixels_of(read_file(dir.file(".dump.window.ppm")), &w, &h);
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 960);
+    ASSERT_EQ(shot.size(), size_t(w) * h * 3);
+    // lit pixels in the text rows (the map and the status lines), none under the 25th row
+    auto lit = [&](int y0, int y1) {
+        long n = 0;
+        for (size_t i = size_t(y0) * w * 3; i < size_t(y1) * w * 3; i++) {
+            n += shot[i] != 0;
+        }
+        return n;
+    };
+    EXPECT_GT(lit(0, 32 * 22), 1000);       // the map rows
+    EXPECT_GT(lit(32 * 22, 32 * 25), 1000); // the status lines
+    EXPECT_EQ(lit(32 * 25, h), 0);
+}
+
+// ---- a client of the display, as a window manager or the player's mouse would be ------------
+
+Window find_window(Display *d, Window w, const char *title) {
+    char *name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        bool match = std::strcmp(name, title) == 0;
+        XFree(name);
+        if (match) {
+            return w;
+        }
+    }
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+        for (unsigned i = 0; i < n && !found; i++) {
+            found = find_window(d, children[i], title);
+        }
+        if (children) {
+            XFree(children);
+        }
+    }
+    return found;
+}
+
+// A window that is not mapped yet refuses to be read: that is asked again, not a failure.
+int ignore_x_errors(Display *, XErrorEvent *) {
+    return 0;
+}
+
+// Waits (up to a generous bound) for `ready`; false when it never came.
+template <typename F> bool wait_until(F ready) {
+    for (int i = 0; i < 100; i++) {
+        if (ready()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+}
+
+// Pixels of the window that are not black within a rectangle; -1 when it cannot be read (a
+// window not mapped yet).
+long lit_pixels(Display *d, Window w, int x0, int y0, int width, int height) {
+    XImage *img = XGetImage(d, w, x0, y0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!img) {
+        return -1;
+    }
+    long lit = 0;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            lit += (XGetPixel(img, x, y) & 0xFFFFFF) != 0;
+        }
+    }
+    XDestroyImage(img);
+    return lit;
+}
+
+struct window_look {
+    bool border_black = false;  // every pixel outside the centred picture
+    bool picture_shown = false; // and something drawn inside it
+};
+
+window_look look_at(Display *d, Window w, int width, int height, int scale) {
+    int ox = (width - 640 * scale) / 2, oy = (height - 480 * scale) / 2;
+    long all = lit_pixels(d, w, 0, 0, width, height);
+    long inside = lit_pixels(d, w, ox, oy, 640 * scale, 480 * scale);
+    window_look look;
+    look.border_black = all >= 0 && all == inside;
+    look.picture_shown = inside > 0;
+    return look;
+}
+
+// Something is drawn in the map's lines (16 to 351 of the picture, at scale 2).
+bool map_drawn(Display *d, Window w) {
+    return lit_pixels(d, w, 0, 32, 1280, 672) > 0;
+}
+
+TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
+    virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS\n");
+    auto env = window_env(display);
+    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    window_look small{}, big{};
+    bool closed = false;
+    std::thread player([&] {
+        Display *d = XOpenDisplay(display.name().c_str());
+        if (!d) {
+            return;
+        }
+        XSetErrorHandler(ignore_x_errors);
+        // the window is looked up anew each time: the game may open it more than once
+        Window w = 0;
+        auto window = [&] { return (w = find_window(d, DefaultRootWindow(d), "Morvane")); };
+        if (wait_until(
+                [&] { return window() && (small = look_at(d, w, 1280, 960, 2)).picture_shown; })) {
+            // made bigger by a size that is not a whole scale: the picture stays at 2 in the
+            // middle, black all round
+            XResizeWindow(d, w, 1330, 1010);
+            XSync(d, False);
+            wait_until([&] {
+                big = window() ? look_at(d, w, 1330, 1010, 2) : window_look{};
+                return big.border_black && big.picture_shown;
+            });
+            Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+            Atom close_it = XInternAtom(d, "WM_DELETE_WINDOW", False);
+            XEvent ev{};
+            ev.xclient.type = ClientMessage;
+            ev.xclient.window = w;
+            ev.xclient.message_type = protocols;
+            ev.xclient.format = 32;
+            ev.xclient.data.l[0] = long(close_it);
+            ev.xclient.data.l[1] = CurrentTime;
+            XSendEvent(d, w, False, NoEventMask, &ev);
+            XFlush(d);
+            closed = true;
+        }
+        XCloseDisplay(d);
+    });
+    // no key script: the game waits on the window, as for a player
+    game_run run = run_game(kAlice, dir.path(), env);
+    player.join();
+    ASSERT_TRUE(closed) << run.out;
+    EXPECT_TRUE(small.picture_shown);
+    EXPECT_TRUE(big.border_black);
+    EXPECT_TRUE(big.picture_shown);
+    struct stat st;
+    EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << run.out;
+    EXPECT_NE(stat(dir.file("Alice.0").c_str(), &st), 0) << run.out;
+}
+
+TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
+    virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga\n");
+    auto env = window_env(display);
+    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    bool shown = false, connected = false;
+    std::thread session([&] {
+        Display *d = XOpenDisplay(display.name().c_str());
+        connected = d != nullptr;
+        if (d) {
+            XSetErrorHandler(ignore_x_errors);
+            // the game is under way once its map is drawn: a window that shows only the
+            // start-up is closed before there is a game to save
+            shown = wait_until([&] {
+                Window w = find_window(d, DefaultRootWindow(d), "Morvane");
+                return w && map_drawn(d, w);
+            });
+            XCloseDisplay(d);
+        }
+        display.stop();
+    });
+    game_run run = run_game(kAlice, dir.path(), env);
+    session.join();
+    ASSERT_TRUE(connected) << display.name();
+    ASSERT_TRUE(shown) << run.out;
+    struct stat st;
+    EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << run.out;
+    EXPECT_NE(stat(dir.file("Alice.0").c_str(), &st), 0) << run.out;
+}
+
+TEST(SdlWindow, WithNoDisplayTheGamePlaysInTheTerminal) {
+    temp_game_dir dir;
+    game_run run = run_game({"-@", "-u", "Alice"}, dir.path(),
+                            {{"MORVANE_PRESENTER", "sdl"},
+                             {"DISPLAY", ""},
+                             {"WAYLAND_DISPLAY", ""},
+                             {"SDL_VIDEODRIVER", ""}},
+                            "^[\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("no display for the window; using the terminal"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.screen.find('@'), std::string::npos) << run.screen;
+}
+
+} // namespace
+
+namespace {
+
+// In a terminal with no display to open a window on, the tiles cannot be seen: the game says so
+// and plays on in text.
+TEST(VgaTerminal, WithNoWindowToOpenTheGamePlaysInText) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_pane s("morvane_vga_text");
+    ASSERT_TRUE(s.started());
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,pettype:none\n");
+    const std::string script = "cd " + dir.path() + "\nunset DISPLAY WAYLAND_DISPLAY\n" +
+                               "ZETHRUNDIR=" + dir.path() + " MORVANE_CLOCK=1704067200 " +
+                               "MORVANEOPTIONS=" + dir.file("vga.cnf") + " " + sanitizer_env() +
+                               ZETHRUN_PATH + " -n -p Valkyrie -@ -u Alice\n";
+    write_file(dir.file("run.sh"), script);
+    s.type("clear; sh " + dir.file("run.sh"));
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("Reverting to TTY mode, tile initialization failure (8)."))
+        << s.screen();
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("Morvaneの世界へ")) << s.screen();
+    s.key("Enter");
+    ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
+    EXPECT_NE(s.screen().find('@'), std::string::npos) << s.screen();
+    s.type("S");
+    ASSERT_TRUE(s.wait_for("本当に")) << s.screen();
+    s.type("y");
+    struct stat st;
+    for (int i = 0; i < 100 && stat(dir.file("Alice.sav").c_str(), &st) != 0; i++) {
+        usleep(50000);
+    }
+    EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << s.screen();
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+// The tiles of the VGA mode: the glyph-to-tile table, the walls of each kind of level, the
+// tile files the build draws, and the reader that must never show bytes a file does not hold.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/decl.h"
+#include "core/flag.h"
+#include "display/drawing.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/objects.h"
+#include "monsters/monst.h"
+#include "persist/dlb.h"
+#include "persist/files.h"
+#include "platform/pctiles.h"
+#include "platform/tile.h"
+#include "platform/windows.h"
+#include "support/quiet_port.h"
+#include "support/temp_root.h"
+
+namespace {
+
+std::string game_dir() {
+    const char *dir = std::getenv("MORVANE_GAMEDIR");
+    return dir ? dir : "";
+}
+
+std::string read_whole(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every data file is looked for under `dir`.
+void point_prefixes_at(const std::string &dir) {
+    static std::string prefix;
+    prefix = dir + "/";
+    for (auto &p : fqn_prefix) {
+        p = prefix.data();
+    }
+}
+
+TEST(GlyphTiles, TellingRows) {
+    struct row {
+        const char *what;
+        int glyph;
+        int tile;
+    };
+    const int engulfer = 100;
+    const row rows[] = {
+        {"first monster", 0, 0},
+        {"its pet", 612, 0},
+        {"a detected monster", detected_monnum_to_glyph(PM_LITTLE_DOG), PM_LITTLE_DOG},
+        {"a ridden monster", ridden_monnum_to_glyph(PM_WIZARD), PM_WIZARD},
+        {"corpse of the first species", body_to_glyph(0), 937},
+        {"corpse of the last species", body_to_glyph(NUMMONS - 1), 937},
+        {"the unseen monster", 1224, 637},
+        {"first object", objnum_to_glyph(0), 638},
+        {"the corpse object", objnum_to_glyph(CORPSE), 937},
+        {"last object", objnum_to_glyph(NUM_OBJECTS - 1), 1174},
+        {"the blank map glyph", 3598, 1175},
+        {"first wall", 3599, 1176},
+        {"last wall", 3609, 1186},
+        {"room floor", cmap_to_glyph(S_room), 1175 + S_room},
+        {"first explosion part", explosion_to_glyph(0, 0), 1259},
+        {"last explosion part", explosion_to_glyph(EXPL_MAX - 1, MAXEXPCHARS - 1), 1321},
+        {"first beam", GLYPH_ZAP_OFF, 1322},
+        {"last beam", GLYPH_ZAP_OFF + NUM_ZAP * NUM_ZAPDIRS - 1, 1353},
+        {"an engulfer's top-left", GLYPH_SWALLOW_OFF + 8 * engulfer, 1251},
+        {"an engulfer's bottom-right", GLYPH_SWALLOW_OFF + 8 * engulfer + 7, 1258},
+        {"the last engulfer's bottom", GLYPH_SWALLOW_OFF + 8 * (NUMMONS - 1) + 6, 1257},
+        {"first warning", 8673, 1354},
+        {"last warning", 8678, 1359},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(default_glyph_tile(r.glyph), r.tile);
+    }
+    // every glyph shows a tile of the files, and none shows a substitute wall by default
+    for (int g = 0; g < GLYPH_COUNT; g++) {
+        int t = default_glyph_tile(g);
+        ASSERT_GE(t, 0) << g;
+        ASSERT_LT(t, TILE_SUBST_OFF) << g;
+    }
+}
+
+class SubstituteWalls : public testing::Test {
+protected:
+    void SetUp() override {
+        point_prefixes_at(game_dir());
+        saved_ = windowprocs;
+        window_procs quiet{};
+        quiet.name = "quiet";
+        test_support::fill_quiet_port(quiet);
+        windowprocs = quiet;
+        ASSERT_TRUE(dlb_init());
+        init_dungeons();
+    }
+    void TearDown() override {
+        set_walls({0, 1});
+        free_dungeons();
+        windowprocs = saved_;
+    }
+    static void set_walls(level_id lev) {
+        substitute_tiles(&lev);
+    }
+    window_procs saved_{};
+};
+
+TEST_F(SubstituteWalls, EachKindOfLevelHasItsWalls) {
+    struct kind {
+        const char *dungeon;
+        int first;
+    };
+    const kind kinds[] = {
+        {"The Gnomish Mines", 1360},    {"Gehennom", 1371},
+        {"Fort Ludios", 1382},          {"Sokoban", 1393},
+        {"The Dungeons of Doom", 1176}, {"The Quest", 1176},
+    };
+    for (const kind &k : kinds) {
+        SCOPED_TRACE(k.dungeon);
+        int8_t dnum = dname_to_dnum(k.dungeon);
+        level_id lev = {dnum, 1};
+        if (std::strcmp(k.dungeon, "Fort Ludios") == 0) {
+            lev = dungeon_topology.knox_level;
+        }
+        // from whatever the level before had, the walls are this level's
+        set_walls({dname_to_dnum("The Gnomish Mines"), 1});
+        set_walls(lev);
+        for (int w = 0; w < WALL_TILES; w++) {
+            EXPECT_EQ(glyph2tile[cmap_to_glyph(S_vwall + w)], k.first + w);
+        }
+        // what is not a wall keeps its tile
+        EXPECT_EQ(glyph2tile[cmap_to_glyph(S_room)], TILE_CMAP_OFF + S_room);
+        EXPECT_EQ(glyph2tile[cmap_to_glyph(S_vwall + WALL_TILES)], TILE_CMAP_OFF + S_vwall + 11);
+    }
+}
+
+// ---- the files the build draws ---------------------------------------------------------------
+
+struct tile_files {
+    std::string full, overview;
+};
+
+const tile_files &built_files() {
+    static tile_files f = {read_whole(game_dir() + "/MORVANE1.tib"),
+                           read_whole(game_dir() + "/MORVANEo.tib")};
+    return f;
+}
+
+std::string full_tile(int n) {
+    return built_files().full.substr(size_t(TILE_DATA_OFFSET + n * FULL_TILE_BYTES),
+                                     FULL_TILE_BYTES);
+}
+
+std::string overview_tile(int n) {
+    return built_files().overview.substr(size_t(TILE_DATA_OFFSET + n * OVERVIEW_TILE_BYTES),
+                                         OVERVIEW_TILE_BYTES);
+}
+
+TEST(TileFiles, LayoutAndPalette) {
+    const tile_files &f = built_files();
+    ASSERT_EQ(long(f.full.size()), FULL_TILE_FILE_SIZE);
+    ASSERT_EQ(long(f.overview.size()), OVERVIEW_TILE_FILE_SIZE);
+    // the palette: black background, white last, and sixteen colours that differ
+    std::set<std::string> colours;
+    for (int i = 0; i < 16; i++) {
+        colours.insert(f.full.substr(size_t(TILE_PALETTE_OFFSET + 3 * i), 3));
+    }
+    EXPECT_EQ(colours.size(), 16u);
+    EXPECT_EQ(f.full.substr(TILE_PALETTE_OFFSET, 3), std::string(3, '\0'));
+    EXPECT_EQ(f.full.substr(TILE_PALETTE_OFFSET + 45, 3), std::string(3, '\xFF'));
+    // the blank glyph's tile is all background; the walls are drawn
+    EXPECT_EQ(full_tile(default_glyph_tile(3598)), std::string(FULL_TILE_BYTES, '\0'));
+    EXPECT_NE(full_tile(1176), std::string(FULL_TILE_BYTES, '\0'));
+}
+
+// Within one file: the pictures of `numbers` that differ in `key` must differ, and those that
+// share a key must be the same picture.
+template <typename Key>
+void expect_told_apart(const char *what, int count, std::string (*tile)(int), int (*tile_of)(int),
+                       Key (*key)(int)) {
+    std::map<std::string, Key> seen;
+    for (int i = 0; i < count; i++) {
+        std::string picture = tile(tile_of(i));
+        auto it = seen.find(picture);
+        if (it != seen.end()) {
+            EXPECT_EQ(it->second, key(i)) << what << " " << i << " looks like another";
+        } else {
+            seen.emplace(picture, key(i));
+        }
+    }
+}
+
+int species_tile(int i) {
+    return default_glyph_tile(monnum_to_glyph(i));
+}
+int species_key(int i) {
+    return i;
+}
+int object_tile(int k) {
+    return default_glyph_tile(objnum_to_glyph(k));
+}
+// What the player sees of an unidentified object: its class, colour and appearance.
+std::string object_key(int k) {
+    const object_kind &o = shipped_objects[k];
+    const object_descr &d = obj_descr[o.descr_index];
+    return std::to_string(o.class_code) + "/" + std::to_string(o.colour) + "/" +
+           (d.descr  ? d.descr
+            : d.name ? d.name
+                     : "");
+}
+int map_tile(int s) {
+    return TILE_CMAP_OFF + s;
+}
+int wall_tile(int i) {
+    return i < WALL_TILES ? TILE_WALL_OFF + i : TILE_SUBST_OFF + i - WALL_TILES;
+}
+
+TEST(TileFiles, EverySpeciesObjectAndFeatureHasItsOwnPicture) {
+    for (auto tile : {full_tile, overview_tile}) {
+        SCOPED_TRACE(tile == full_tile ? "full tiles" : "overview tiles");
+        expect_told_apart("species", NUMMONS, tile, species_tile, species_key);
+        expect_told_apart("object kind", NUM_OBJECTS, tile, object_tile, object_key);
+        expect_told_apart("map symbol", MAXCMAP_GLYPHS, tile, map_tile, species_key);
+        expect_told_apart("wall", WALL_TILES * (1 + WALL_STYLES), tile, wall_tile, species_key);
+    }
+    // objects of one appearance are one picture: it never tells an unidentified one
+    int gray_stones = 0;
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        for (int j = k + 1; j < NUM_OBJECTS; j++) {
+            if (object_key(k) == object_key(j)) {
+                EXPECT_EQ(full_tile(object_tile(k)), full_tile(object_tile(j))) << k << " " << j;
+                gray_stones++;
+            }
+        }
+    }
+    EXPECT_GT(gray_stones, 0); // the table has kinds that look alike
+}
+
+// ---- the reader ------------------------------------------------------------------------------
+
+class TileReader : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = test_support::make_temp_dir("tiles");
+        point_prefixes_at(dir_);
+        preload_ = iflags.preload_tiles;
+    }
+    void TearDown() override {
+        CloseTileFile(false);
+        CloseTileFile(true);
+        iflags.preload_tiles = preload_;
+    }
+    void lay(const std::string &name, const std::string &bytes) {
+        std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string dir_;
+    boolean preload_ = 0;
+};
+
+TEST_F(TileReader, RefusesFilesOfTheWrongSize) {
+    const std::string whole = built_files().full;
+    struct bad {
+        const char *what;
+        std::string bytes;
+    };
+    const bad cases[] = {
+        {"empty", ""},
+        {"header only", whole.substr(0, TILE_DATA_OFFSET)},
+        {"one tile short", whole.substr(0, whole.size() - FULL_TILE_BYTES)},
+        {"one byte long", whole + "x"},
+        {"the overview file's size", built_files().overview},
+    };
+    for (int preload = 0; preload < 2; preload++) {
+        iflags.preload_tiles = boolean(preload);
+        for (const bad &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (preload ? " preloaded" : ""));
+            lay("MORVANE1.tib", c.bytes);
+            EXPECT_EQ(OpenTileFile("MORVANE1.tib", false), 1);
+            const uint8_t *planes = nullptr;
+            EXPECT_EQ(ReadPlanarTileFile(0, &planes), 1);
+        }
+    }
+    EXPECT_EQ(OpenTileFile("nothing.tib", true), 1);
+}
+
+TEST_F(TileReader, ReadsTilesAndBoundsEveryOffset) {
+    lay("MORVANE1.tib", built_files().full);
+    lay("MORVANEo.tib", built_files().overview);
+    for (int preload = 0; preload < 2; preload++) {
+        SCOPED_TRACE(preload ? "preloaded" : "read a tile at a time");
+        iflags.preload_tiles = boolean(preload);
+        ASSERT_EQ(OpenTileFile("MORVANE1.tib", false), 0);
+        ASSERT_EQ(OpenTileFile("MORVANEo.tib", true), 0);
+        uint8_t header[TILE_HEADER_SIZE];
+        ASSERT_EQ(ReadTileFileHeader(header), 0);
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(header), TILE_HEADER_SIZE),
+                  built_files().full.substr(0, TILE_HEADER_SIZE));
+        for (int n : {0, 937, TOTAL_TILES_USED - 1}) {
+            const uint8_t *planes = nullptr;
+            ASSERT_EQ(ReadPlanarTileFile(n, &planes), 0) << n;
+            EXPECT_EQ(std::string(reinterpret_cast<const char *>(planes), FULL_TILE_BYTES),
+                      full_tile(n));
+            ASSERT_EQ(ReadPlanarTileFile_O(n, &planes), 0) << n;
+            EXPECT_EQ(std::string(reinterpret_cast<const char *>(planes), OVERVIEW_TILE_BYTES),
+                      overview_tile(n));
+        }
+        const uint8_t *planes = nullptr;
+        for (int n : {-1, TOTAL_TILES_USED, 40000}) {
+            EXPECT_EQ(ReadPlanarTileFile(n, &planes), 1) << n;
+            EXPECT_EQ(ReadPlanarTileFile_O(n, &planes), 1) << n;
+        }
+    }
+}
+
+TEST_F(TileReader, AFileCutShortWhileOpenGivesReadErrorsBeyondItsEnd) {
+    iflags.preload_tiles = 0;
+    lay("MORVANE1.tib", built_files().full);
+    ASSERT_EQ(OpenTileFile("MORVANE1.tib", false), 0);
+    const long keep = TILE_DATA_OFFSET + 10L * FULL_TILE_BYTES + 5; // tile 10 cut in its middle
+    ASSERT_EQ(truncate((dir_ + "/MORVANE1.tib").c_str(), keep), 0);
+    const uint8_t *planes = nullptr;
+    EXPECT_EQ(ReadPlanarTileFile(9, &planes), 0);
+    EXPECT_EQ(ReadPlanarTileFile(10, &planes), 1);
+    EXPECT_EQ(ReadPlanarTileFile(TOTAL_TILES_USED - 1, &planes), 1);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The apply command on a level built by hand: the load it refuses, objects of no use, the
+// handlers still to come that take no turn, and the classes the prompt offers.
+#include <gtest/gtest.h>
+
+#include "core/cmd.h"
+#include "dungeon/mkobj.h"
+#include "hero/invent.h"
+#include "hero/move_fixture.h"
+#include "support/key_queue.h"
+#include "terrain/apply.h"
+#include "terrain/lock.h"
+
+namespace {
+
+using move_test::MoveTest;
+using move_test::told;
+using move_test::was_told;
+
+using test_support::queued_keys;
+
+class ApplyTest : public MoveTest {
+protected:
+    void SetUp() override {
+        MoveTest::SetUp();
+        saved_ = windowprocs;
+        test_support::read_keys_from_queue();
+        queued_keys.clear();
+        room_at(10, 5, 14, 8);
+        hero_at(12, 6);
+        see_all();
+        occupation = nullptr;
+        reset_pick();
+        reset_trapset();
+    }
+    void TearDown() override {
+        occupation = nullptr;
+        reset_trapset();
+        windowprocs = saved_;
+        MoveTest::TearDown();
+    }
+    // An object put in the pack under the next free letter.
+    object *held(int kind) {
+        object *o = addinv(mksobj(kind, false, false));
+        o->letter = next_letter_++;
+        return o;
+    }
+    // Applies the object: its letter answers the prompt.
+    int apply(object *obj) {
+        told().clear();
+        queued_keys.push_back(obj->letter);
+        flags.turn_used = 1;
+        return doapply();
+    }
+    window_procs saved_{};
+    char next_letter_ = 'a';
+};
+
+TEST_F(ApplyTest, AnOverloadedHeroAppliesNothing) {
+    held(LOCK_PICK);
+    carry(20000);
+    told().clear();
+    EXPECT_EQ(doapply(), 0);
+    EXPECT_TRUE(was_told("あなたは物を持ちすぎており，そんなことはできない．"));
+}
+
+TEST_F(ApplyTest, WhatHasNoUseSaysSoAndTakesNoTime) {
+    held(LOCK_PICK); // a tool, so the prompt is asked at all
+    struct row {
+        int kind;
+    };
+    const row rows[] = {{RUBBER_HOSE}, {BANDAGE}, {PHIAL}, {LONG_SWORD}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.kind);
+        object *obj = held(r.kind);
+        EXPECT_EQ(apply(obj), 0);
+        EXPECT_TRUE(was_told("残念．使い方がわからない．"));
+    }
+}
+
+TEST_F(ApplyTest, AToolWhoseUseIsStillToComeSaysSoAndSpendsNoTurn) {
+    const int kinds[] = {OIL_LAMP, TIN_WHISTLE, LEASH, TOWEL, STETHOSCOPE, FIGURINE, PICK_AXE};
+    for (int kind : kinds) {
+        SCOPED_TRACE(kind);
+        object *obj = held(kind);
+        const int res = apply(obj);
+        EXPECT_TRUE(was_told("そのコマンドはまだ使えない．"));
+        EXPECT_TRUE(res == 0 || flags.turn_used == 0) << "no time passes";
+    }
+    object *wand = held(WAN_STRIKING);
+    EXPECT_EQ(apply(wand), 0) << "a wand is broken, not zapped; breaking is still to come";
+    EXPECT_TRUE(was_told("そのコマンドはまだ使えない．"));
+}
+
+TEST_F(ApplyTest, ALockToolRefusedStillCostsTheTurn) {
+    object *pick = held(LOCK_PICK);
+    queued_keys.push_back(pick->letter);
+    queued_keys.push_back('.');
+    told().clear();
+    EXPECT_EQ(doapply(), 1);
+    EXPECT_TRUE(was_told("ここには鍵穴のついている物はないようだ．"));
+}
+
+} // namespace

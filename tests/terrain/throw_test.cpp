@@ -1,0 +1,219 @@
+// Thrown things on a level built by hand: the to-hit adjustment for the target's state, potions
+// breaking on monsters and on the hero, gold that greedy monsters catch, gold against a door, and
+// a potion thrown down onto water.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dungeon/mkobj.h"
+#include "hero/move_fixture.h"
+#include "magic/potion.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/monster_fixture.h"
+#include "support/key_queue.h"
+#include "terrain/dothrow.h"
+
+namespace {
+
+using monster_test::MonsterTest;
+using move_test::told;
+using move_test::was_told;
+
+using test_support::queued_keys;
+
+class ThrowTest : public MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        flags.sound = 1;
+        saved_ = windowprocs;
+        test_support::read_keys_from_queue();
+        room_at(10, 5, 18, 8);
+        hero_at(12, 6);
+        see_all();
+    }
+    void TearDown() override {
+        windowprocs = saved_;
+        MonsterTest::TearDown();
+    }
+    monster *monster_at(int species, int x, int y) {
+        monster *m = makemon(&mons[species], x, y, NO_MINVENT);
+        return m;
+    }
+    object *potion(int kind, int buc = 0) {
+        object *p = mksobj(kind, false, false);
+        p->blessed = buc > 0;
+        p->cursed = buc < 0;
+        return p;
+    }
+    window_procs saved_{};
+};
+
+TEST_F(ThrowTest, TheTargetsStateAndTheMissileAdjustTheHit) {
+    monster *m = monster_at(PM_HILL_ORC, 14, 6);
+    const int size = m->form->msize - 2;
+    object *rock = mksobj(BOULDER, false, false);
+    struct row {
+        const char *what;
+        bool asleep, frozen;
+        int extra;
+    };
+    const row rows[] = {
+        {"awake", false, false, 6},
+        {"asleep", true, false, 8},
+        {"frozen", false, true, 10},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        m->asleep = r.asleep;
+        m->can_move = !r.frozen;
+        EXPECT_EQ(omon_adj(m, rock, false), size + r.extra);
+        EXPECT_EQ(m->asleep, r.asleep) << "unnoticed, it sleeps on";
+    }
+    m->asleep = 1;
+    m->can_move = 1;
+    (void)omon_adj(m, rock, true);
+    EXPECT_FALSE(m->asleep) << "a sleeping target that notices wakes";
+    EXPECT_EQ(omon_adj(m, rock, true), size + 6) << "the next missile finds it awake";
+    dealloc_obj(rock);
+}
+
+// How many of a quivered stack one shot from the wielded launcher spends; the hero stands
+// before the east wall, so each missile flies one square and stops.
+int shots_fired(int launcher_kind, int fire_mode, int ammo_kind, int skill_level) {
+    object *gun = addinv(mksobj(launcher_kind, false, false));
+    gun->alt_mode = static_cast<int8_t>(fire_mode);
+    setuwep(gun);
+    object *ammo = mksobj(ammo_kind, false, false);
+    ammo->quantity = 40;
+    ammo->total_weight = static_cast<uint32_t>(weight(ammo));
+    ammo = addinv(ammo);
+    setuqwep(ammo);
+    u.skills[objects[launcher_kind].skill].level = static_cast<int8_t>(skill_level);
+    queued_keys.push_back('l');
+    (void)throw_obj(ammo, 0, 1);
+    const int left = uquiver ? uquiver->quantity : 0;
+    setuqwep(nullptr);
+    setuwep(nullptr);
+    return 40 - left;
+}
+
+TEST_F(ThrowTest, TheLaunchersRateAndFireModeShapeTheVolley) {
+    hero_at(18, 6);
+    struct row {
+        const char *what;
+        int launcher, mode, ammo, skill;
+        int fewest, most;
+    };
+    const row rows[] = {
+        // rate 3 adds two shots to the one a basic shooter rolls
+        {"automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, P_BASIC, 3, 3},
+        {"burst submachine gun", SUBMACHINE_GUN, 1, BULLET, P_BASIC, 1, 1},
+        {"single-shot submachine gun", SUBMACHINE_GUN, 2, BULLET, P_BASIC, 1, 1},
+        // an expert rolls 1 to 3, and 3 to 5 shots in bursts make one
+        {"expert burst submachine gun", SUBMACHINE_GUN, 1, BULLET, P_EXPERT, 1, 1},
+        {"expert automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, P_EXPERT, 3, 5},
+        // rate -1 takes two away, never below one
+        {"expert crossbow", CROSSBOW, 0, CROSSBOW_BOLT, P_EXPERT, 1, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        for (unsigned seed = 1; seed <= 12; seed++) {
+            srandom(seed);
+            const int n = shots_fired(r.launcher, r.mode, r.ammo, r.skill);
+            EXPECT_GE(n, r.fewest);
+            EXPECT_LE(n, r.most);
+            while (invent) {
+                object *o = invent;
+                freeinv(o);
+                dealloc_obj(o);
+            }
+            while (object *o = level.object_grid[18][6]) { // the bolts that landed
+                obj_extract_self(o);
+                dealloc_obj(o);
+            }
+        }
+    }
+}
+
+TEST_F(ThrowTest, HealingPotionsHealAMonsterPastItsMaximum) {
+    monster *m = monster_at(PM_HILL_ORC, 13, 6);
+    m->hp = m->hp_max = 10;
+    potionhit(m, potion(POT_HEALING), true);
+    EXPECT_EQ(m->hp_max, 11) << "uncursed healing raises the maximum by one";
+    EXPECT_EQ(m->hp, 11);
+    EXPECT_TRUE(was_told("は気分がよさそうだ．"));
+    EXPECT_TRUE(was_told("の頭の上で壊れ破片となった．"));
+}
+
+TEST_F(ThrowTest, HealingSickensPestilenceInstead) {
+    monster *m = monster_at(PM_PESTILENCE, 13, 6);
+    for (int kind : {POT_HEALING, POT_EXTRA_HEALING, POT_FULL_HEALING}) {
+        SCOPED_TRACE(kind);
+        m->hp = m->hp_max = 80;
+        potionhit(m, potion(kind), true);
+        EXPECT_LE(m->hp, 80);
+        EXPECT_LE(m->hp_max, 80);
+        EXPECT_FALSE(was_told("気分がよさそうだ．"));
+    }
+}
+
+TEST_F(ThrowTest, APotionBreakingOnTheHerosHeadHurtsALittle) {
+    u.hp = u.hp_max = 20;
+    potionhit(&youmonst, potion(POT_WATER), false);
+    EXPECT_TRUE(was_told("があなたの頭の上で壊れ破片となった．"));
+    EXPECT_GE(u.hp, 18);
+    EXPECT_LT(u.hp, 20);
+}
+
+TEST_F(ThrowTest, GoldIsCaughtOnlyByThoseWhoCareForIt) {
+    monster *soldier = monster_at(PM_SOLDIER, 14, 6);
+    soldier->peaceful = 0;
+    soldier->gold = 0;
+    object *gold = mksobj(GOLD_PIECE, false, false);
+    gold->quantity = 100;
+    EXPECT_TRUE(ghitm(soldier, gold));
+    EXPECT_EQ(soldier->gold, 100);
+    EXPECT_TRUE(was_told("は金貨をキャッチした．"));
+    EXPECT_FALSE(soldier->peaceful) << "a hundred never buys a soldier off";
+
+    monster *orc = monster_at(PM_JACKAL, 15, 7);
+    object *more = mksobj(GOLD_PIECE, false, false);
+    more->quantity = 5;
+    EXPECT_FALSE(ghitm(orc, more)) << "the gold misses and lands";
+    EXPECT_EQ(orc->gold, 0);
+    dealloc_obj(more);
+}
+
+TEST_F(ThrowTest, GoldThrownAtAClosedDoorLandsAtTheHerosFeet) {
+    hero_at(18, 6);
+    door_at(19, 6, D_CLOSED);
+    u.gold = 40;
+    object *gold = mkgoldobj(40);
+    queued_keys.push_back('l');
+    EXPECT_EQ(throw_obj(gold, 0, 1), 1);
+    object *there = level.object_grid[18][6];
+    ASSERT_NE(there, nullptr);
+    EXPECT_EQ(there->class_code, COIN_CLASS);
+    EXPECT_EQ(there->quantity, 40);
+}
+
+TEST_F(ThrowTest, APotionThrownDownOntoWaterSimplyLands) {
+    level.cells[12][6].terrain = TER_POOL;
+    object *p = potion(POT_SLEEPING);
+    hitfloor(p);
+    EXPECT_EQ(level.object_grid[12][6], p) << "no breaking on a soft square";
+    EXPECT_FALSE(was_told("になった！"));
+}
+
+TEST_F(ThrowTest, APotionThrownDownOntoTheFloorBreaks) {
+    hitfloor(potion(POT_WATER));
+    EXPECT_EQ(level.object_grid[12][6], nullptr);
+    EXPECT_TRUE(was_told("に命中した．"));
+    EXPECT_TRUE(was_told("こなごなになった！"));
+}
+
+} // namespace
