@@ -14,8 +14,10 @@
 #include "dungeon/o_init.h"
 #include "hero/invent.h"
 #include "hero/track.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "persist/savelev.h"
 #include "platform/windows.h"
 #include "terrain/trap.h"
 
@@ -38,7 +40,10 @@ inline void quiet_windows() {
 }
 
 // The room's floor is (lx..hx, ly..hy); the hero stands on (ux, uy) and sees the room.
+// What an earlier benchmark left on the level is let go first, as leaving a level does.
 inline void lit_room(int lx, int ly, int hx, int hy, int ux, int uy) {
+    dmonsfree();
+    savelev(-1, 0, SAVE_FREE);
     srandom(77);
     init_objects();
     std::memset(&level, 0, sizeof level);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -14,21 +15,13 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mklev.h"
-#include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
+#include "monsters/mon.h"
 #include "persist/dlb.h"
-#include "terrain/trap.h"
+#include "persist/files.h"
+#include "persist/savelev.h"
 
 namespace {
-
-// An object with everything inside it.
-void free_tree(object *o) {
-    while (object *inner = o->contents) {
-        obj_extract_self(inner);
-        free_tree(inner);
-    }
-    dealloc_obj(o);
-}
 
 // The game directory: MORVANE_GAMEDIR, else the directory the benchmark was built into.
 std::string game_dir() {
@@ -42,12 +35,34 @@ std::string game_dir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// A score file of its own, empty, as the start-up makes one: statues of former heroes read it.
+struct score_dir {
+    std::string path;
+    score_dir() {
+        char tmpl[] = "/tmp/morvane-bench-XXXXXX";
+        if (mkdtemp(tmpl)) {
+            path = std::string(tmpl) + "/";
+        }
+    }
+    ~score_dir() {
+        if (!path.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    }
+};
+
 void set_up() {
     setenv("MORVANE_PRESENTER", "headless", 1);
     static std::string prefix;
     prefix = game_dir() + "/";
     for (auto &p : fqn_prefix) {
         p = prefix.data();
+    }
+    static score_dir scores;
+    if (!scores.path.empty()) {
+        fqn_prefix[SCOREPREFIX] = scores.path.data();
+        check_recordfile();
     }
     dlb_init();
     std::memset(&u, 0, sizeof u);
@@ -59,21 +74,12 @@ void set_up() {
     init_dungeons();
 }
 
-// Frees what one level holds, so every iteration starts alike.
+// Frees what one level holds as leaving it does (the game's own freeing pass of the level
+// saver), so every iteration starts alike; the monsters the making removed (a statue trap's
+// model) are let go first, as the saver does before it writes.
 void free_level() {
-    while (ftrap) {
-        deltrap(ftrap);
-    }
-    while (level.object_list) {
-        object *o = level.object_list;
-        remove_object(o);
-        free_tree(o);
-    }
-    while (level.buried_object_list) {
-        object *o = level.buried_object_list;
-        obj_extract_self(o);
-        free_tree(o);
-    }
+    dmonsfree();
+    savelev(-1, 0, SAVE_FREE);
 }
 
 void BM_mklev(benchmark::State &state) {

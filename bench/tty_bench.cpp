@@ -388,7 +388,9 @@ std::vector<char> walk_keys() {
     return keys;
 }
 
-// 1,000 steps of a recorded walk in a new game. The time is the game's CPU per key.
+// 880 keys of a recorded walk in a new game, each changing the screen (the walk ends before
+// the hero, fainting from hunger, is killed), messages cleared as they come. The time is the
+// game's CPU per key.
 void BM_TtyWalkKeys(benchmark::State &state) {
     std::vector<char> keys = walk_keys();
     game_session g;
@@ -411,8 +413,10 @@ void BM_TtyWalkKeys(benchmark::State &state) {
     size_t next = 0;
     for (auto _ : state) {
         vt_screen before = g.screen();
+        // a message waiting for --More-- is cleared, as a player would, before the walk goes on
+        char k = more_shown(before) ? ' ' : keys[next++ % keys.size()];
         proc_sample s0 = g.now();
-        if (!g.key(keys[next++ % keys.size()])) {
+        if (!g.key(k)) {
             state.SkipWithError("the game stopped");
             return;
         }
@@ -420,7 +424,14 @@ void BM_TtyWalkKeys(benchmark::State &state) {
         state.SetIterationTime(static_cast<double>(s1.cpu_ns - s0.cpu_ns) * 1e-9);
         long long b = s1.written - s0.written;
         long long w = s1.writes - s0.writes;
-        long long m = screens_equal(before, g.screen()) ? 0 : minimal_frame(before, g.screen());
+        if (screens_equal(before, g.screen())) {
+            // a key that changes nothing measures nothing: the walk no longer fits the game
+            state.SkipWithError(("the screen stopped changing at walk key " +
+                                 std::to_string(next) + " ('" + std::string(1, k) + "')")
+                                    .c_str());
+            return;
+        }
+        long long m = minimal_frame(before, g.screen());
         bytes += b;
         writes += w;
         minimal += m;
@@ -444,7 +455,7 @@ void BM_TtyWalkKeys(benchmark::State &state) {
     state.counters["writes/still"] = static_cast<double>(still_writes);
     state.counters["changing"] = static_cast<double>(changing);
 }
-BENCHMARK(BM_TtyWalkKeys)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TtyWalkKeys)->Iterations(880)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // From the program's start to its first screen waiting for a key. The time is its CPU.
 void BM_StartupToFirstScreen(benchmark::State &state) {

@@ -818,17 +818,6 @@ bool artifact_has_invprop(const object *obj, int prop) {
 
 namespace {
 
-const species *form_of(monster *mon) {
-    if (mon == &youmonst) {
-        return youmonst.form ? youmonst.form : &mons[u.species_now];
-    }
-    return mon->form;
-}
-
-int sign_of(int v) {
-    return v < 0 ? -1 : v > 0 ? 1 : 0;
-}
-
 // Against an artifact's magic only worn or carried antimagic counts, or a form that resists.
 bool hero_resists_artifact_magic() {
     return u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst));
@@ -862,7 +851,7 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
         if (yours) {
             applies = applies && weap->alignment != u.align_type;
         } else if (ptr->alignment != A_NONE) {
-            applies = applies && sign_of(ptr->alignment) != weap->alignment;
+            applies = applies && sgn(ptr->alignment) != weap->alignment;
         }
     }
     if (!(weap->spfx & SPFX_ATTK)) {
@@ -1121,7 +1110,7 @@ bool tsurugi_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool v
         if (notonhead) {
             return false;
         }
-        if (mdef->form->msize >= MZ_LARGE) {
+        if (mdef->form->msize >= SIZE_LARGE) {
             if (youattack) {
                 You("%sに深く斬りつけた！", hittee);
             } else if (vis) {
@@ -1135,7 +1124,7 @@ bool tsurugi_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool v
         otmp->look_known = 1;
         return true;
     }
-    if (form_of(&youmonst)->msize >= MZ_LARGE || u_invulnerable()) {
+    if (form_of(&youmonst)->msize >= SIZE_LARGE || u_invulnerable()) {
         pline("%sはあなたに深く斬りつけた！", magr ? Monnam(magr) : wepdesc);
         *dmgptr *= 2;
         return true;
@@ -1438,7 +1427,7 @@ bool touch_artifact(object *obj, monster *mon) {
         if (!exempt) {
             badclass = self_willed && oart->role != NON_PM && obj->artifact != ART_EXCALIBUR;
             badalign = (oart->spfx & SPFX_RESTR) && oart->alignment != A_NONE &&
-                       sign_of(ptr->alignment) != oart->alignment;
+                       sgn(ptr->alignment) != oart->alignment;
         }
     }
     if (!badalign && (oart->spfx & SPFX_DBONUS)) {

@@ -1,6 +1,7 @@
 // The four-byte attack record shared by species and artifact rows, and its two numberings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // How a blow is delivered (the first byte of an attack record).
@@ -89,6 +90,28 @@ static_assert(sizeof(attack_entry) == 4, "attack records are four bytes on file 
 
 // Six attack records per species row.
 constexpr int NATTK = 6;
+
+// What a damage kind's part of a blow gives back when the blow goes on to its damage; any other
+// value is what the blow as a whole gives back.
+constexpr int BLOW_GOES_ON = -1;
+
+// One damage kind's part of a blow, for the table a kind of blow looks its kinds up in.
+template <class Blow> struct damage_part {
+    int kind;
+    int (*part)(Blow &);
+};
+
+// Runs the part of the table's row for the damage kind, or `other` for a kind the table lacks.
+template <class Blow, std::size_t N>
+int run_damage_part(const damage_part<Blow> (&parts)[N], int kind, Blow &blow,
+                    int (*other)(Blow &)) {
+    for (const damage_part<Blow> &row : parts) {
+        if (row.kind == kind) {
+            return row.part(blow);
+        }
+    }
+    return other(blow);
+}
 
 struct species;
 // The attack to use at index indx (0..5) of the species, given the results of the attacks

@@ -591,7 +591,7 @@ long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
             } else if (bx == u.x && by == u.y && (flags_in & MAY_HITYOU)) {
                 nomul(0);
                 int hitvalu = 8 + st->obj->enchantment;
-                if (mons[u.species_now].msize >= MZ_LARGE) {
+                if (mons[u.species_now].msize >= SIZE_LARGE) {
                     hitvalu++;
                 }
                 int hitu = thitu(hitvalu, dmgval(st->obj, &youmonst), st->obj, nullptr);

@@ -63,16 +63,6 @@ bool far_noise;
 
 const char brief_feeling[] = "%s気持におそわれたが，すぐに過ぎさった．";
 
-bool is_petrifier_species(const species *p) {
-    int n = monsndx(p);
-    return n == PM_CHICKATRICE || n == PM_COCKATRICE || n == PM_ASPHYNX || n == PM_BASILISK;
-}
-
-bool resists_stone(monster *m) {
-    return (m->intrinsics & MR_STONE) != 0;
-}
-
-constexpr int BUFSZ = 256;
 // The technique whose roar doubles a pet's blows while it lasts.
 constexpr int TECH_PRIMAL_ROAR = 16;
 
@@ -83,7 +73,7 @@ bool hero_can_hear() {
 
 // "the monster", or "itself" when it is the other one.
 char *mon_nam_too(char *buf, monster *mon, monster *other) {
-    std::snprintf(buf, BUFSZ, "%s", mon == other ? "自分自身" : mon_nam(mon));
+    std::snprintf(buf, LINE_SIZE, "%s", mon == other ? "自分自身" : mon_nam(mon));
     return buf;
 }
 
@@ -117,12 +107,12 @@ int hitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
         mark_unseen(magr, mdef);
         int compat = could_seduce(magr, mdef, mattk);
         if (compat && !magr->cancelled) {
-            char fmt[BUFSZ];
+            char fmt[LINE_SIZE];
             std::snprintf(fmt, sizeof fmt, "%sは%%sに%%s%s．", Monnam(magr),
                           mdef->can_see ? "微笑みかけた" : "語りかけた");
             pline(fmt, mon_nam(mdef), compat == 2 ? "魅力的に" : "誘惑的に");
         } else {
-            char fmt[BUFSZ], who[BUFSZ];
+            char fmt[LINE_SIZE], who[LINE_SIZE];
             const char *pattern;
             bool shown = true;
             switch (mattk->kind) {
@@ -181,7 +171,7 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
         return;
     }
     mark_unseen(magr, mdef);
-    char fmt[BUFSZ], who[BUFSZ];
+    char fmt[LINE_SIZE], who[LINE_SIZE];
     if (blocker && roll != target && flags.verbose) {
         std::snprintf(fmt, sizeof fmt, "%sは%%sの攻撃を%sによって防いだ．",
                       s_suffix(Monnam(mdef)), xname(blocker));
@@ -531,7 +521,7 @@ int steal_from_monster(monster *magr, monster *mdef) {
     if (!o) {
         return MM_MISS;
     }
-    char defname[BUFSZ];
+    char defname[LINE_SIZE];
     std::snprintf(defname, sizeof defname, "%s", x_monnam(mdef, ARTICLE_THE, nullptr, 0, false));
     if (mdef == u.steed && o->kind == SADDLE) {
         dismount_steed(3);
@@ -561,13 +551,635 @@ int steal_from_monster(monster *magr, monster *mdef) {
 
 } // namespace
 
+namespace {
+
+// ---- the damage kinds of one monster's blow at another, one function a kind
+
+// What the blow under way carries from its damage kind to what follows it.
+struct mdamagem_blow {
+    monster *magr;
+    monster *mdef;
+    const attack_entry *mattk;
+    const species *pa;
+    const species *pd;
+    int tmp;
+    int needs;
+    int has;
+    bool cannot_harm;
+    bool cancelled;
+};
+
+// The kinds that go on into a kind told after them.
+int mdamagem_slow(mdamagem_blow &b);
+int mdamagem_sticking(mdamagem_blow &b);
+
+// Also the part of AD_HEALING and AD_LYCANTHROPY.
+int mdamagem_physical(mdamagem_blow &b) {
+    if (b.mattk->kind == AT_WEAPON && otmp) {
+        int skill = objects[otmp->kind].skill;
+        bool wrong_way =
+            (otmp->class_code == WEAPON_CLASS && skill >= skill::bow && skill <= skill::crossbow) ||
+            ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
+             (skill >= -skill::boomerang && skill <= -skill::dart)) ||
+            ((otmp->class_code == WEAPON_CLASS || otmp->class_code == GEM_CLASS) &&
+             skill >= -skill::crossbow && skill <= -skill::bow) ||
+            (skill == skill::lightsaber && !otmp->lit) ||
+            ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
+             (skill == skill::polearms || skill == skill::lance));
+        if (monsndx(b.pd) == PM_SHADE) {
+            b.tmp = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
+        } else if (wrong_way) {
+            b.tmp = rnd(2);
+        } else {
+            b.tmp += dmgval(otmp, b.mdef);
+        }
+        if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(b.pd)) {
+            b.tmp += 8;
+            if (vis) {
+                pline("銀が%sを焦がした！", mon_nam(b.mdef));
+            }
+        }
+        if (otmp->artifact) {
+            (void)artifact_hit(b.magr, b.mdef, otmp, &b.tmp, dieroll);
+            if (b.mdef->hp <= 0) { // a bane's cancelling ended it
+                return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED
+                                                                 : MM_DEF_DIED | MM_AGR_DIED;
+            }
+        }
+        if (b.tmp == 0) {
+            return MM_MISS;
+        }
+    } else {
+        if (b.cannot_harm) {
+            return BLOW_GOES_ON;
+        }
+        if (b.mattk->kind == AT_KICK && (b.pd->flags1 & M1_THICK_HIDE)) {
+            b.tmp = 0;
+        } else if (monsndx(b.pa) == PM_PURPLE_WORM && monsndx(b.pd) == PM_SHRIEKER) {
+            b.tmp = std::min(b.tmp, b.mdef->hp - 1);
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_fire(mdamagem_blow &b) {
+    if (b.cannot_harm) {
+        return BLOW_GOES_ON;
+    }
+    if (b.cancelled) {
+        b.tmp = 0;
+        return MM_MISS;
+    }
+    if (vis) {
+        pline("%sは%s！", Monnam(b.mdef), on_fire(b.pd, b.mattk));
+    }
+    if (monsndx(b.pd) == PM_STRAW_GOLEM || monsndx(b.pd) == PM_PAPER_GOLEM ||
+        monsndx(b.pd) == PM_WAX_GOLEM) {
+        if (vis) {
+            pline("%sは灰になった！", Monnam(b.mdef));
+        }
+        mondied(b.mdef);
+        if (b.mdef->hp > 0) {
+            return MM_MISS;
+        }
+        if (b.mdef->tameness && !vis) {
+            pline("%sよ，安らかに燃えん事を．", mon_nam(b.mdef));
+        }
+        return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+    }
+    if (b.mdef->intrinsics & MR_FIRE) {
+        if (vis) {
+            pline("%sは炎で燃えないようだ！", Monnam(b.mdef));
+        }
+        shieldeff(b.mdef->x, b.mdef->y);
+        b.tmp = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_cold(mdamagem_blow &b) {
+    if (b.cannot_harm) {
+        return BLOW_GOES_ON;
+    }
+    if (b.cancelled) {
+        return MM_MISS;
+    }
+    if (vis) {
+        pline("%sは氷で覆われた！", Monnam(b.mdef));
+    }
+    if (b.mdef->intrinsics & MR_COLD) {
+        if (vis) {
+            pline("氷は%sを凍らせることができないようだ！", mon_nam(b.mdef));
+        }
+        shieldeff(b.mdef->x, b.mdef->y);
+        b.tmp = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_shock(mdamagem_blow &b) {
+    if (b.cannot_harm) {
+        return BLOW_GOES_ON;
+    }
+    if (b.cancelled) {
+        return MM_MISS;
+    }
+    if (vis) {
+        pline("%sは衝撃をくらった！", Monnam(b.mdef));
+    }
+    if (b.mdef->intrinsics & MR_ELEC) {
+        if (vis) {
+            pline("衝撃は%sに影響を与えない！", mon_nam(b.mdef));
+        }
+        shieldeff(b.mdef->x, b.mdef->y);
+        b.tmp = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_sleep(mdamagem_blow &b) {
+    if (b.cannot_harm || b.cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (!b.mdef->asleep && sleep_monst(b.mdef, rnd(10), -1)) {
+        if (vis) {
+            pline("%sは%sによって眠りにおちた．", Monnam(b.mdef), mon_nam(b.magr));
+        }
+        disturbed(b.mdef);
+        slept_monst(b.mdef);
+    }
+    return BLOW_GOES_ON;
+}
+
+// Also the part of AD_DEX_POISON and AD_CON_POISON.
+int mdamagem_str_poison(mdamagem_blow &b) {
+    if (b.cannot_harm || b.cancelled || rn2(8)) {
+        return BLOW_GOES_ON;
+    }
+    if (vis) {
+        pline("%sの%sは毒されている！", Monnam(b.magr),
+              b.mattk->kind == AT_BITE    ? "歯"
+              : b.mattk->kind == AT_STING ? "針"
+                                          : "攻撃");
+    }
+    if (b.mdef->intrinsics & MR_POISON) {
+        if (vis) {
+            pline("%sは毒の影響を受けない．", Monnam(b.mdef));
+        }
+    } else if (rn2(10)) {
+        b.tmp += rn2(10) + 6;
+    } else {
+        if (vis) {
+            pline("毒は致死量だった．．．");
+        }
+        b.tmp = b.mdef->hp;
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_acid(mdamagem_blow &b) {
+    if (b.cannot_harm) {
+        return BLOW_GOES_ON;
+    }
+    if (b.magr->cancelled) {
+        return MM_MISS;
+    }
+    if (b.mdef->intrinsics & MR_ACID) {
+        if (vis) {
+            pline("%sは酸につつまれた．しかしなんともないようだ．", Monnam(b.mdef));
+        }
+        b.tmp = 0;
+    } else if (vis) {
+        pline("%sは酸につつまれた！", Monnam(b.mdef));
+        pline("%sは焼かれた！", Monnam(b.mdef));
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_blinding(mdamagem_blow &b) {
+    if (b.cannot_harm) {
+        return BLOW_GOES_ON;
+    }
+    if (can_blnd(b.magr, b.mdef, b.mattk->kind, nullptr)) {
+        if (vis && b.mdef->can_see) {
+            pline("%sは目を潰された．", Monnam(b.mdef));
+        }
+        int t = std::min(d(b.mattk->dice, b.mattk->sides) + b.mdef->blind_timer, 127);
+        b.mdef->blind_timer = static_cast<uint8_t>(t);
+        b.mdef->can_see = 0;
+        disturbed(b.mdef);
+    }
+    return MM_MISS;
+}
+
+int mdamagem_stun(mdamagem_blow &b) {
+    if (b.magr->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (can_see_monster(b.mdef)) {
+        pline("%sはすこし%s．", Monnam(b.mdef), stagger(b.pd, "よろめいた"));
+    }
+    b.mdef->stunned = 1;
+    return mdamagem_physical(b);
+    return mdamagem_slow(b);
+}
+
+int mdamagem_slow(mdamagem_blow &b) {
+    if (b.cannot_harm || b.cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (b.mdef->speed != 1) {
+        unsigned before = b.mdef->speed;
+        mon_adjust_speed(b.mdef, -1, nullptr);
+        disturbed(b.mdef);
+        if (b.mdef->speed != before && vis) {
+            pline("%sは動作がのろくなった．", Monnam(b.mdef));
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_paralysis(mdamagem_blow &b) {
+    if (b.cannot_harm || b.cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (b.mdef->can_move) {
+        if (vis) {
+            pline("%sは%sによって動けなくなった．", Monnam(b.mdef), mon_nam(b.magr));
+        }
+        b.mdef->can_move = 0;
+        b.mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
+        disturbed(b.mdef);
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_leg_wounding(mdamagem_blow &b) {
+    if (b.cancelled) {
+        return MM_MISS;
+    }
+    return mdamagem_physical(b);
+    return mdamagem_sticking(b);
+}
+
+// Also the part of AD_WRAP.
+int mdamagem_sticking(mdamagem_blow &b) {
+    if (b.cancelled) {
+        return MM_MISS;
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_gold_theft(mdamagem_blow &b) {
+    b.tmp = 0;
+    if (!b.magr->cancelled && b.mdef->gold > 0) {
+        b.magr->gold += b.mdef->gold;
+        b.mdef->gold = 0;
+        disturbed(b.mdef);
+        if (vis) {
+            pline("%sは%sから金貨を盗んだ．", Monnam(b.magr), mon_nam(b.mdef));
+        }
+        if (!tele_restrict(b.magr)) {
+            (void)rloc(b.magr, false);
+            if (vis && !canspotmon(b.magr)) {
+                pline("%sは突然消えた！", mon_nam(b.magr));
+            }
+        }
+    }
+    return MM_MISS;
+}
+
+// Also the part of AD_CHARM_THEFT and AD_SEDUCTION.
+int mdamagem_item_theft(mdamagem_blow &b) {
+    if (b.magr->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    return steal_from_monster(b.magr, b.mdef);
+}
+
+int mdamagem_teleport(mdamagem_blow &b) {
+    if (b.cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (b.tmp < b.mdef->hp && !tele_restrict(b.mdef)) {
+        disturbed(b.mdef);
+        (void)rloc(b.mdef, false);
+        if (vis && !canspotmon(b.mdef) && b.mdef != u.steed) {
+            pline("%sは突然消えた！", mon_nam(b.mdef));
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_confusion(mdamagem_blow &b) {
+    if (b.cannot_harm || b.magr->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (!b.mdef->confused && !b.magr->special_timer) {
+        if (vis) {
+            pline("%sは混乱しているように見える．", Monnam(b.mdef));
+        }
+        b.mdef->confused = 1;
+        disturbed(b.mdef);
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_hallucination(mdamagem_blow &b) {
+    if (!b.magr->cancelled && !(b.pa->flags1 & M1_NOEYES) && b.mdef->can_see) {
+        if (vis) {
+            pline("%sは%s混乱しているように見える．", Monnam(b.mdef),
+                  b.mdef->confused ? "ますます" : "");
+        }
+        b.mdef->confused = 1;
+        disturbed(b.mdef);
+    }
+    return MM_MISS;
+}
+
+int mdamagem_calming(mdamagem_blow &b) {
+    int n = monsndx(b.pd);
+    if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) || (b.pd->geno & G_UNIQ)) {
+        return BLOW_GOES_ON;
+    }
+    if (b.magr->tameness || b.mdef->tameness) {
+        if (vis) {
+            pline("%sは落ち着いたようだ．", Monnam(b.mdef));
+        }
+        if (b.mdef == u.steed) {
+            dismount_steed(2);
+        }
+        b.mdef->peaceful = 1;
+        b.mdef->tameness = 0;
+    }
+    return MM_MISS;
+}
+
+int mdamagem_tickling(mdamagem_blow &b) {
+    if (b.cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (b.mdef->can_move) {
+        if (vis) {
+            pline("%sは容赦なく%sをくすぐった．", Monnam(b.magr), mon_nam(b.mdef));
+        }
+        b.mdef->can_move = 0;
+        b.mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
+        disturbed(b.mdef);
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_disenchant(mdamagem_blow &b) {
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_level_drain(mdamagem_blow &b) {
+    if (b.cannot_harm || b.cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (rn2(2) && !resists_drli(b.mdef)) {
+        b.tmp = d(2, 6);
+        if (vis) {
+            pline("%sは突然弱くなったように見えた！", Monnam(b.mdef));
+        }
+        b.mdef->hp_max -= b.tmp;
+        if (b.mdef->experience_level == 0) {
+            b.tmp = b.mdef->hp;
+        } else {
+            b.mdef->experience_level--;
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_energy_drain(mdamagem_blow &b) {
+    if (b.cannot_harm) {
+        return BLOW_GOES_ON;
+    }
+    if (resists_magm(b.mdef)) {
+        if (vis) {
+            shieldeff(b.mdef->x, b.mdef->y);
+            pline("%sは影響を受けない．", Monnam(b.mdef));
+        }
+    } else {
+        int drain = (b.mdef->experience_level > 0 ? rnd(b.mdef->experience_level) : 0) + 1;
+        b.mdef->energy = std::max(0, b.mdef->energy - drain);
+        if (b.mdef->energy_max > 0 && b.mdef->energy_max >= drain) {
+            b.mdef->energy_max -= drain;
+        }
+    }
+    return MM_MISS;
+}
+
+// Also the part of AD_ROT.
+int mdamagem_rust(mdamagem_blow &b) {
+    if (b.magr->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    int n = monsndx(b.pd);
+    bool falls = b.mattk->damage == AD_RUST ? n == PM_IRON_GOLEM
+                                            : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
+    if (falls) {
+        if (vis) {
+            pline("%sはバラバラに崩れた！", Monnam(b.mdef));
+        }
+        mondied(b.mdef);
+        if (b.mdef->hp > 0) {
+            return MM_MISS;
+        }
+        if (b.mdef->tameness && !vis) {
+            pline(b.mattk->damage == AD_RUST ? "%sよ，安らかに錆びん事を．"
+                                             : "%sよ，安らかに腐らん事を．",
+                  mon_nam(b.mdef));
+        }
+        return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+    }
+    // the wearing away of the defender's armour waits for the armour-damage code
+    disturbed(b.mdef);
+    return MM_MISS;
+}
+
+int mdamagem_corrosion(mdamagem_blow &b) {
+    if (b.magr->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    disturbed(b.mdef);
+    return MM_MISS;
+}
+
+int mdamagem_brain_eating(mdamagem_blow &b) {
+    if (!notonhead && !(b.pd->flags1 & M1_NOHEAD)) {
+        if ((b.mdef->worn_mask & W_ARMH) && rn2(8)) {
+            if (vis) {
+                pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(b.mdef)),
+                      mon_nam(b.magr));
+            }
+            return MM_MISS;
+        }
+        if (vis) {
+            pline("%sの脳は食べられた！", Monnam(b.mdef));
+        }
+        if (mindless(b.pd)) {
+            if (vis) {
+                pline("%sは気づいていない．", Monnam(b.mdef));
+            }
+            return BLOW_GOES_ON;
+        }
+        b.tmp += rnd(10);
+        if (pet_extension *e = b.magr->tameness ? edog(b.magr) : nullptr) {
+            e->hungry_time += rnd(60);
+            b.magr->confused = 0;
+        }
+        if (b.tmp >= b.mdef->hp && vis) {
+            pline("%sの最期の思考が薄れてゆき，消えた．．．", s_suffix(Monnam(b.mdef)));
+        }
+    } else {
+        if (vis) {
+            pline("%sは傷ついたようには見えない．", Monnam(b.mdef));
+        }
+        return MM_MISS;
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_digestion(mdamagem_blow &b) {
+    int n = monsndx(b.pd);
+    if (n == PM_DEATH || n == PM_PESTILENCE || n == PM_FAMINE) {
+        if (vis) {
+            pline("%s%s！", Monnam(b.magr),
+                  n == PM_DEATH ? "は激しく嘔吐し死んだ"
+                  : n == PM_PESTILENCE
+                      ? "は痙攣したようにせきこみ倒れた"
+                      : "は弱々しく吐きもどしたかと思うと，体がしぼみ死んでしまった");
+        }
+        mondied(b.magr);
+        if (b.magr->hp > 0) {
+            return MM_MISS;
+        }
+        if (b.magr->tameness && !vis) {
+            You(brief_feeling, "不安な");
+        }
+        return MM_AGR_DIED;
+    }
+    if (flags.verbose && hero_can_hear()) {
+        verbalize("げっぷ！");
+    }
+    b.tmp = b.mdef->hp;
+    if (object *amulet = mlifesaver(b.mdef)) {
+        m_useup(b.mdef, amulet);
+    }
+    // a pet that swallows its prey whole is fed by it as by the corpse
+    if (b.magr->tameness && !b.magr->is_minion && edog(b.magr) && !(b.pd->geno & G_NOCORPSE)) {
+        object *corpse = mksobj(CORPSE, false, false);
+        corpse->species = n;
+        corpse->total_weight = static_cast<uint32_t>(weight(corpse));
+        int nutrit = dog_nutrition(b.magr, corpse);
+        dealloc_obj(corpse);
+        if (nutrit > 1) {
+            nutrit /= 2;
+        }
+        edog(b.magr)->hungry_time += nutrit;
+        if (b.magr->eating_timer > 1) {
+            b.magr->eating_timer = (b.magr->eating_timer + 3) / 4;
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_curse(mdamagem_blow &b) {
+    if (b.cannot_harm) {
+        return BLOW_GOES_ON;
+    }
+    if (monsndx(b.pa) == PM_GREMLIN && !night()) {
+        return BLOW_GOES_ON;
+    }
+    if (b.magr->cancelled || rn2(10)) {
+        return BLOW_GOES_ON;
+    }
+    b.mdef->cancelled = 1;
+    disturbed(b.mdef);
+    if ((b.pd->flags2 & M2_WERE) && b.pd->mlet != S_HUMAN) {
+        were_change(b.mdef);
+    }
+    if (monsndx(b.pd) == PM_CLAY_GOLEM) {
+        if (vis) {
+            pline("何かの文字が%sの頭から消えた！", s_suffix(mon_nam(b.mdef)));
+            pline("%sは破壊された！", Monnam(b.mdef));
+        }
+        mondied(b.mdef);
+        if (b.mdef->hp > 0) {
+            return MM_MISS;
+        }
+        if (b.mdef->tameness && !vis) {
+            You(brief_feeling, "奇妙に悲しい");
+        }
+        return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+    }
+    if (hero_can_hear()) {
+        if (vis) {
+            pline("%sはくすくす笑った．", Monnam(b.magr));
+        } else {
+            You_hear("笑い声を聞いた．");
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_other(mdamagem_blow &b) {
+    // the kinds whose effects need the armour, level-drain and shape-change code to come
+    return MM_MISS;
+}
+
+// Each damage kind's part of the blow, in the order the kinds are told.
+constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
+    {AD_PHYSICAL, mdamagem_physical},
+    {AD_HEALING, mdamagem_physical},
+    {AD_LYCANTHROPY, mdamagem_physical},
+    {AD_FIRE, mdamagem_fire},
+    {AD_COLD, mdamagem_cold},
+    {AD_SHOCK, mdamagem_shock},
+    {AD_SLEEP, mdamagem_sleep},
+    {AD_STR_POISON, mdamagem_str_poison},
+    {AD_DEX_POISON, mdamagem_str_poison},
+    {AD_CON_POISON, mdamagem_str_poison},
+    {AD_ACID, mdamagem_acid},
+    {AD_BLINDING, mdamagem_blinding},
+    {AD_STUN, mdamagem_stun},
+    {AD_SLOW, mdamagem_slow},
+    {AD_PARALYSIS, mdamagem_paralysis},
+    {AD_LEG_WOUNDING, mdamagem_leg_wounding},
+    {AD_STICKING, mdamagem_sticking},
+    {AD_WRAP, mdamagem_sticking},
+    {AD_GOLD_THEFT, mdamagem_gold_theft},
+    {AD_ITEM_THEFT, mdamagem_item_theft},
+    {AD_CHARM_THEFT, mdamagem_item_theft},
+    {AD_SEDUCTION, mdamagem_item_theft},
+    {AD_TELEPORT, mdamagem_teleport},
+    {AD_CONFUSION, mdamagem_confusion},
+    {AD_HALLUCINATION, mdamagem_hallucination},
+    {AD_CALMING, mdamagem_calming},
+    {AD_TICKLING, mdamagem_tickling},
+    {AD_DISENCHANT, mdamagem_disenchant},
+    {AD_LEVEL_DRAIN, mdamagem_level_drain},
+    {AD_ENERGY_DRAIN, mdamagem_energy_drain},
+    {AD_RUST, mdamagem_rust},
+    {AD_ROT, mdamagem_rust},
+    {AD_CORROSION, mdamagem_corrosion},
+    {AD_BRAIN_EATING, mdamagem_brain_eating},
+    {AD_DIGESTION, mdamagem_digestion},
+    {AD_CURSE, mdamagem_curse},
+};
+
+} // namespace
+
 int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     const species *pa = magr->form;
     const species *pd = mdef->form;
     int tmp = d(mattk->dice, mattk->sides);
 
     // touching a petrifier with a bare part of the body
-    if (is_petrifier_species(pd) && !resists_stone(magr)) {
+    if (touch_petrifies(pd) && !resists_stoning(magr)) {
         long protector = attk_protection(mattk->kind);
         long wornitems = magr->worn_mask | (magr->wielded ? W_ARMG : 0);
         if (protector == 0 || (protector > 0 && (wornitems & protector) != protector)) {
@@ -608,510 +1220,11 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     bool cannot_harm = needs > has;
     bool cancelled = magr->cancelled || (rn2(3) < magic_negation(mdef) && rn2(50));
 
-    switch (mattk->damage) {
-    case AD_PHYSICAL:
-    case AD_HEALING:
-    case AD_LYCANTHROPY:
-    physical:
-        if (mattk->kind == AT_WEAPON && otmp) {
-            int skill = objects[otmp->kind].skill;
-            bool wrong_way =
-                (otmp->class_code == WEAPON_CLASS && skill >= skill::bow &&
-                 skill <= skill::crossbow) ||
-                ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
-                 (skill >= -skill::boomerang && skill <= -skill::dart)) ||
-                ((otmp->class_code == WEAPON_CLASS || otmp->class_code == GEM_CLASS) &&
-                 skill >= -skill::crossbow && skill <= -skill::bow) ||
-                (skill == skill::lightsaber && !otmp->lit) ||
-                ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
-                 (skill == skill::polearms || skill == skill::lance));
-            if (monsndx(pd) == PM_SHADE) {
-                tmp = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
-            } else if (wrong_way) {
-                tmp = rnd(2);
-            } else {
-                tmp += dmgval(otmp, mdef);
-            }
-            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(pd)) {
-                tmp += 8;
-                if (vis) {
-                    pline("銀が%sを焦がした！", mon_nam(mdef));
-                }
-            }
-            if (otmp->artifact) {
-                (void)artifact_hit(magr, mdef, otmp, &tmp, dieroll);
-                if (mdef->hp <= 0) { // a bane's cancelling ended it
-                    return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED
-                                                               : MM_DEF_DIED | MM_AGR_DIED;
-                }
-            }
-            if (tmp == 0) {
-                return MM_MISS;
-            }
-        } else {
-            if (cannot_harm) {
-                break;
-            }
-            if (mattk->kind == AT_KICK && (pd->flags1 & M1_THICK_HIDE)) {
-                tmp = 0;
-            } else if (monsndx(pa) == PM_PURPLE_WORM && monsndx(pd) == PM_SHRIEKER) {
-                tmp = std::min(tmp, mdef->hp - 1);
-            }
-        }
-        break;
-    case AD_FIRE:
-        if (cannot_harm) {
-            break;
-        }
-        if (cancelled) {
-            tmp = 0;
-            return MM_MISS;
-        }
-        if (vis) {
-            pline("%sは%s！", Monnam(mdef), on_fire(pd, mattk));
-        }
-        if (monsndx(pd) == PM_STRAW_GOLEM || monsndx(pd) == PM_PAPER_GOLEM ||
-            monsndx(pd) == PM_WAX_GOLEM) {
-            if (vis) {
-                pline("%sは灰になった！", Monnam(mdef));
-            }
-            mondied(mdef);
-            if (mdef->hp > 0) {
-                return MM_MISS;
-            }
-            if (mdef->tameness && !vis) {
-                pline("%sよ，安らかに燃えん事を．", mon_nam(mdef));
-            }
-            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
-        }
-        if (mdef->intrinsics & MR_FIRE) {
-            if (vis) {
-                pline("%sは炎で燃えないようだ！", Monnam(mdef));
-            }
-            shieldeff(mdef->x, mdef->y);
-            tmp = 0;
-        }
-        break;
-    case AD_COLD:
-        if (cannot_harm) {
-            break;
-        }
-        if (cancelled) {
-            return MM_MISS;
-        }
-        if (vis) {
-            pline("%sは氷で覆われた！", Monnam(mdef));
-        }
-        if (mdef->intrinsics & MR_COLD) {
-            if (vis) {
-                pline("氷は%sを凍らせることができないようだ！", mon_nam(mdef));
-            }
-            shieldeff(mdef->x, mdef->y);
-            tmp = 0;
-        }
-        break;
-    case AD_SHOCK:
-        if (cannot_harm) {
-            break;
-        }
-        if (cancelled) {
-            return MM_MISS;
-        }
-        if (vis) {
-            pline("%sは衝撃をくらった！", Monnam(mdef));
-        }
-        if (mdef->intrinsics & MR_ELEC) {
-            if (vis) {
-                pline("衝撃は%sに影響を与えない！", mon_nam(mdef));
-            }
-            shieldeff(mdef->x, mdef->y);
-            tmp = 0;
-        }
-        break;
-    case AD_SLEEP:
-        if (cannot_harm || cancelled) {
-            break;
-        }
-        if (!mdef->asleep && sleep_monst(mdef, rnd(10), -1)) {
-            if (vis) {
-                pline("%sは%sによって眠りにおちた．", Monnam(mdef), mon_nam(magr));
-            }
-            disturbed(mdef);
-            slept_monst(mdef);
-        }
-        break;
-    case AD_STR_POISON:
-    case AD_DEX_POISON:
-    case AD_CON_POISON:
-        if (cannot_harm || cancelled || rn2(8)) {
-            break;
-        }
-        if (vis) {
-            pline("%sの%sは毒されている！", Monnam(magr),
-                  mattk->kind == AT_BITE ? "歯" : mattk->kind == AT_STING ? "針" : "攻撃");
-        }
-        if (mdef->intrinsics & MR_POISON) {
-            if (vis) {
-                pline("%sは毒の影響を受けない．", Monnam(mdef));
-            }
-        } else if (rn2(10)) {
-            tmp += rn2(10) + 6;
-        } else {
-            if (vis) {
-                pline("毒は致死量だった．．．");
-            }
-            tmp = mdef->hp;
-        }
-        break;
-    case AD_ACID:
-        if (cannot_harm) {
-            break;
-        }
-        if (magr->cancelled) {
-            return MM_MISS;
-        }
-        if (mdef->intrinsics & MR_ACID) {
-            if (vis) {
-                pline("%sは酸につつまれた．しかしなんともないようだ．", Monnam(mdef));
-            }
-            tmp = 0;
-        } else if (vis) {
-            pline("%sは酸につつまれた！", Monnam(mdef));
-            pline("%sは焼かれた！", Monnam(mdef));
-        }
-        break;
-    case AD_BLINDING:
-        if (cannot_harm) {
-            break;
-        }
-        if (can_blnd(magr, mdef, mattk->kind, nullptr)) {
-            if (vis && mdef->can_see) {
-                pline("%sは目を潰された．", Monnam(mdef));
-            }
-            int t = std::min(d(mattk->dice, mattk->sides) + mdef->blind_timer, 127);
-            mdef->blind_timer = static_cast<uint8_t>(t);
-            mdef->can_see = 0;
-            disturbed(mdef);
-        }
-        return MM_MISS;
-    case AD_STUN:
-        if (magr->cancelled) {
-            break;
-        }
-        if (can_see_monster(mdef)) {
-            pline("%sはすこし%s．", Monnam(mdef), stagger(pd, "よろめいた"));
-        }
-        mdef->stunned = 1;
-        goto physical;
-    case AD_SLOW:
-        if (cannot_harm || cancelled) {
-            break;
-        }
-        if (mdef->speed != 1) {
-            unsigned before = mdef->speed;
-            mon_adjust_speed(mdef, -1, nullptr);
-            disturbed(mdef);
-            if (mdef->speed != before && vis) {
-                pline("%sは動作がのろくなった．", Monnam(mdef));
-            }
-        }
-        break;
-    case AD_PARALYSIS:
-        if (cannot_harm || cancelled) {
-            break;
-        }
-        if (mdef->can_move) {
-            if (vis) {
-                pline("%sは%sによって動けなくなった．", Monnam(mdef), mon_nam(magr));
-            }
-            mdef->can_move = 0;
-            mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
-            disturbed(mdef);
-        }
-        break;
-    case AD_LEG_WOUNDING:
-        if (cancelled) {
-            return MM_MISS;
-        }
-        goto physical;
-    case AD_STICKING:
-    case AD_WRAP:
-        if (cancelled) {
-            return MM_MISS;
-        }
-        break;
-    case AD_GOLD_THEFT:
-        tmp = 0;
-        if (!magr->cancelled && mdef->gold > 0) {
-            magr->gold += mdef->gold;
-            mdef->gold = 0;
-            disturbed(mdef);
-            if (vis) {
-                pline("%sは%sから金貨を盗んだ．", Monnam(magr), mon_nam(mdef));
-            }
-            if (!tele_restrict(magr)) {
-                (void)rloc(magr, false);
-                if (vis && !canspotmon(magr)) {
-                    pline("%sは突然消えた！", mon_nam(magr));
-                }
-            }
-        }
-        return MM_MISS;
-    case AD_ITEM_THEFT:
-    case AD_CHARM_THEFT:
-    case AD_SEDUCTION:
-        if (magr->cancelled) {
-            break;
-        }
-        return steal_from_monster(magr, mdef);
-    case AD_TELEPORT:
-        if (cancelled) {
-            break;
-        }
-        if (tmp < mdef->hp && !tele_restrict(mdef)) {
-            disturbed(mdef);
-            (void)rloc(mdef, false);
-            if (vis && !canspotmon(mdef) && mdef != u.steed) {
-                pline("%sは突然消えた！", mon_nam(mdef));
-            }
-        }
-        break;
-    case AD_CONFUSION:
-        if (cannot_harm || magr->cancelled) {
-            break;
-        }
-        if (!mdef->confused && !magr->special_timer) {
-            if (vis) {
-                pline("%sは混乱しているように見える．", Monnam(mdef));
-            }
-            mdef->confused = 1;
-            disturbed(mdef);
-        }
-        break;
-    case AD_HALLUCINATION:
-        if (!magr->cancelled && !(pa->flags1 & M1_NOEYES) && mdef->can_see) {
-            if (vis) {
-                pline("%sは%s混乱しているように見える．", Monnam(mdef),
-                      mdef->confused ? "ますます" : "");
-            }
-            mdef->confused = 1;
-            disturbed(mdef);
-        }
-        return MM_MISS;
-    case AD_CALMING: {
-        int n = monsndx(pd);
-        if (mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(pd) || (pd->geno & G_UNIQ)) {
-            break;
-        }
-        if (magr->tameness || mdef->tameness) {
-            if (vis) {
-                pline("%sは落ち着いたようだ．", Monnam(mdef));
-            }
-            if (mdef == u.steed) {
-                dismount_steed(2);
-            }
-            mdef->peaceful = 1;
-            mdef->tameness = 0;
-        }
-        return MM_MISS;
-    }
-    case AD_TICKLING:
-        if (cancelled) {
-            break;
-        }
-        if (mdef->can_move) {
-            if (vis) {
-                pline("%sは容赦なく%sをくすぐった．", Monnam(magr), mon_nam(mdef));
-            }
-            mdef->can_move = 0;
-            mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
-            disturbed(mdef);
-        }
-        break;
-    case AD_DISENCHANT:
-        break;
-    case AD_LEVEL_DRAIN:
-        if (cannot_harm || cancelled) {
-            break;
-        }
-        if (rn2(2) && !resists_drli(mdef)) {
-            tmp = d(2, 6);
-            if (vis) {
-                pline("%sは突然弱くなったように見えた！", Monnam(mdef));
-            }
-            mdef->hp_max -= tmp;
-            if (mdef->experience_level == 0) {
-                tmp = mdef->hp;
-            } else {
-                mdef->experience_level--;
-            }
-        }
-        break;
-    case AD_ENERGY_DRAIN:
-        if (cannot_harm) {
-            break;
-        }
-        if (resists_magm(mdef)) {
-            if (vis) {
-                shieldeff(mdef->x, mdef->y);
-                pline("%sは影響を受けない．", Monnam(mdef));
-            }
-        } else {
-            int drain = (mdef->experience_level > 0 ? rnd(mdef->experience_level) : 0) + 1;
-            mdef->energy = std::max(0, mdef->energy - drain);
-            if (mdef->energy_max > 0 && mdef->energy_max >= drain) {
-                mdef->energy_max -= drain;
-            }
-        }
-        return MM_MISS;
-    case AD_RUST:
-    case AD_ROT: {
-        if (magr->cancelled) {
-            break;
-        }
-        int n = monsndx(pd);
-        bool falls = mattk->damage == AD_RUST ? n == PM_IRON_GOLEM
-                                              : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
-        if (falls) {
-            if (vis) {
-                pline("%sはバラバラに崩れた！", Monnam(mdef));
-            }
-            mondied(mdef);
-            if (mdef->hp > 0) {
-                return MM_MISS;
-            }
-            if (mdef->tameness && !vis) {
-                pline(mattk->damage == AD_RUST ? "%sよ，安らかに錆びん事を．"
-                                               : "%sよ，安らかに腐らん事を．",
-                      mon_nam(mdef));
-            }
-            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
-        }
-        // the wearing away of the defender's armour waits for the armour-damage code
-        disturbed(mdef);
-        return MM_MISS;
-    }
-    case AD_CORROSION:
-        if (magr->cancelled) {
-            break;
-        }
-        disturbed(mdef);
-        return MM_MISS;
-    case AD_BRAIN_EATING:
-        if (!notonhead && !(pd->flags1 & M1_NOHEAD)) {
-            if ((mdef->worn_mask & W_ARMH) && rn2(8)) {
-                if (vis) {
-                    pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(mdef)),
-                          mon_nam(magr));
-                }
-                return MM_MISS;
-            }
-            if (vis) {
-                pline("%sの脳は食べられた！", Monnam(mdef));
-            }
-            if (mindless(pd)) {
-                if (vis) {
-                    pline("%sは気づいていない．", Monnam(mdef));
-                }
-                break;
-            }
-            tmp += rnd(10);
-            if (pet_extension *e = magr->tameness ? edog(magr) : nullptr) {
-                e->hungry_time += rnd(60);
-                magr->confused = 0;
-            }
-            if (tmp >= mdef->hp && vis) {
-                pline("%sの最期の思考が薄れてゆき，消えた．．．", s_suffix(Monnam(mdef)));
-            }
-        } else {
-            if (vis) {
-                pline("%sは傷ついたようには見えない．", Monnam(mdef));
-            }
-            return MM_MISS;
-        }
-        break;
-    case AD_DIGESTION: {
-        int n = monsndx(pd);
-        if (n == PM_DEATH || n == PM_PESTILENCE || n == PM_FAMINE) {
-            if (vis) {
-                pline("%s%s！", Monnam(magr),
-                      n == PM_DEATH         ? "は激しく嘔吐し死んだ"
-                      : n == PM_PESTILENCE ? "は痙攣したようにせきこみ倒れた"
-                                           : "は弱々しく吐きもどしたかと思うと，体がしぼみ死んでしまった");
-            }
-            mondied(magr);
-            if (magr->hp > 0) {
-                return MM_MISS;
-            }
-            if (magr->tameness && !vis) {
-                You(brief_feeling, "不安な");
-            }
-            return MM_AGR_DIED;
-        }
-        if (flags.verbose && hero_can_hear()) {
-            verbalize("げっぷ！");
-        }
-        tmp = mdef->hp;
-        if (object *amulet = mlifesaver(mdef)) {
-            m_useup(mdef, amulet);
-        }
-        // a pet that swallows its prey whole is fed by it as by the corpse
-        if (magr->tameness && !magr->is_minion && edog(magr) && !(pd->geno & G_NOCORPSE)) {
-            object *corpse = mksobj(CORPSE, false, false);
-            corpse->species = n;
-            corpse->total_weight = static_cast<uint32_t>(weight(corpse));
-            int nutrit = dog_nutrition(magr, corpse);
-            dealloc_obj(corpse);
-            if (nutrit > 1) {
-                nutrit /= 2;
-            }
-            edog(magr)->hungry_time += nutrit;
-            if (magr->eating_timer > 1) {
-                magr->eating_timer = (magr->eating_timer + 3) / 4;
-            }
-        }
-        break;
-    }
-    case AD_CURSE:
-        if (cannot_harm) {
-            break;
-        }
-        if (monsndx(pa) == PM_GREMLIN && !night()) {
-            break;
-        }
-        if (magr->cancelled || rn2(10)) {
-            break;
-        }
-        mdef->cancelled = 1;
-        disturbed(mdef);
-        if ((pd->flags2 & M2_WERE) && pd->mlet != S_HUMAN) {
-            were_change(mdef);
-        }
-        if (monsndx(pd) == PM_CLAY_GOLEM) {
-            if (vis) {
-                pline("何かの文字が%sの頭から消えた！", s_suffix(mon_nam(mdef)));
-                pline("%sは破壊された！", Monnam(mdef));
-            }
-            mondied(mdef);
-            if (mdef->hp > 0) {
-                return MM_MISS;
-            }
-            if (mdef->tameness && !vis) {
-                You(brief_feeling, "奇妙に悲しい");
-            }
-            return magr->hp > 0 && grow_up(magr, mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
-        }
-        if (hero_can_hear()) {
-            if (vis) {
-                pline("%sはくすくす笑った．", Monnam(magr));
-            } else {
-                You_hear("笑い声を聞いた．");
-            }
-        }
-        break;
-    default:
-        // the kinds whose effects need the armour, level-drain and shape-change code to come
-        return MM_MISS;
+    mdamagem_blow b{magr, mdef, mattk, pa, pd, tmp, needs, has, cannot_harm, cancelled};
+    int ended = run_damage_part(mdamagem_parts, mattk->damage, b, mdamagem_other);
+    tmp = b.tmp;
+    if (ended != BLOW_GOES_ON) {
+        return ended;
     }
 
     if (tmp == 0) {
@@ -1140,7 +1253,7 @@ namespace {
 
 int gazemm(monster *magr, monster *mdef, const attack_entry *mattk) {
     if (vis) {
-        char fmt[BUFSZ];
+        char fmt[LINE_SIZE];
         std::snprintf(fmt, sizeof fmt, "%sは%%sを睨みつけた．．．", Monnam(magr));
         pline(fmt, mon_nam(mdef));
     }
@@ -1155,11 +1268,11 @@ int gazemm(monster *magr, monster *mdef, const attack_entry *mattk) {
 }
 
 int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
-    if (mdef->form->msize >= MZ_HUGE) {
+    if (mdef->form->msize >= SIZE_HUGE) {
         return MM_MISS;
     }
     if (vis) {
-        char fmt[BUFSZ];
+        char fmt[LINE_SIZE];
         std::snprintf(fmt, sizeof fmt, "%sは%%sをぐっと飲みこんだ．", Monnam(magr));
         pline(fmt, mon_nam(mdef));
     }
@@ -1280,7 +1393,7 @@ int mattackm(monster *magr, monster *mdef) {
             }
             passive_ok = true;
             if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
-                mattk->kind != AT_WEAPON && is_petrifier_species(mdef->form)) {
+                mattk->kind != AT_WEAPON && touch_petrifies(mdef->form)) {
                 passive_ok = false;
                 break;
             }

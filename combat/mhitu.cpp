@@ -78,35 +78,10 @@ namespace {
 object *mon_currwep = nullptr;
 int mhitu_dieroll = 0;
 
-constexpr int BUFSZ = 256;
-constexpr uint32_t HUNGER_STATE_FAINTED = 5;
-constexpr uint32_t TRAP_IN_WEB = 2; // the hero's trap kind while caught in a web
-
-// Weapon skills that make a poor club in melee.
-constexpr int P_POLEARMS = 18;
-constexpr int P_LANCE = 22;
-constexpr int P_BOW = 23;
-constexpr int P_CROSSBOW = 26;
-constexpr int P_DART = 27;
-constexpr int P_BOOMERANG = 29;
-constexpr int P_LIGHTSABER = 32;
-
 // ---- the hero's form and state
 
-const species *uform() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
-}
-
 bool uform_is(int pm) {
-    return uform() == &mons[pm];
-}
-
-bool touch_petrifies(const species *ptr) {
-    return ptr == &mons[PM_COCKATRICE] || ptr == &mons[PM_CHICKATRICE] ||
-           ptr == &mons[PM_BASILISK] || ptr == &mons[PM_ASPHYNX];
+    return hero_form() == &mons[pm];
 }
 
 bool flaming(const species *ptr) {
@@ -114,24 +89,8 @@ bool flaming(const species *ptr) {
            ptr == &mons[PM_FIRE_ELEMENTAL] || ptr == &mons[PM_SALAMANDER];
 }
 
-bool thick_skinned(const species *ptr) {
-    return (ptr->flags1 & M1_THICK_HIDE) != 0;
-}
-
 bool is_whirly(const species *ptr) {
     return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL];
-}
-
-bool has_head(const species *ptr) {
-    return !(ptr->flags1 & M1_NOHEAD);
-}
-
-bool resists_ston(monster *mon) {
-    return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
-}
-
-bool resists_acid(monster *mon) {
-    return ((mon->form->mresists | mon->intrinsics) & MR_ACID) != 0;
 }
 
 bool mon_resists(monster *mon, uint32_t bit) {
@@ -140,7 +99,7 @@ bool mon_resists(monster *mon, uint32_t bit) {
 
 // A property by its own words or worn items; the form's resistance bit too when given.
 bool has_prop(int p, uint32_t form_bit = 0) {
-    return u_has(p) || (form_bit && (uform()->mresists & form_bit)) ||
+    return u_has(p) || (form_bit && (hero_form()->mresists & form_bit)) ||
            (form_bit && (youmonst.intrinsics & form_bit));
 }
 
@@ -158,10 +117,10 @@ bool shock_res() {
 }
 // Acid and stoning resistance come only from worn items and the form.
 bool acid_res() {
-    return u.props[prop::acid_resistance].extrinsic || (uform()->mresists & MR_ACID);
+    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID);
 }
 bool stone_res() {
-    return u.props[prop::stoning_resistance].extrinsic || (uform()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
 }
 bool drain_res() {
     return u_has(prop::drain_resistance) || resists_drli(&youmonst);
@@ -174,35 +133,29 @@ bool free_action() {
 }
 bool magic_res() {
     return u.props[prop::antimagic].extrinsic != 0 ||
-           (upolyd() && uform()->mr >= 100); // a form whose resistance is whole
-}
-bool unchanging() {
-    return u_has(prop::unchanging);
+           (upolyd() && hero_form()->mr >= 100); // a form whose resistance is whole
 }
 bool slow_digestion() {
     return u_has(prop::slow_digestion);
 }
-bool levitating() {
-    return u_has(prop::levitation) || uform()->mlet == S_EYE;
-}
 bool flying() {
-    return u_has(prop::flying) || (uform()->flags1 & M1_FLY);
+    return u_has(prop::flying) || (hero_form()->flags1 & M1_FLY);
 }
 bool magical_breathing() {
     return u_has(prop::magical_breathing);
 }
 bool breathless_form() {
-    return magical_breathing() || (uform()->flags1 & M1_BREATHLESS);
+    return magical_breathing() || (hero_form()->flags1 & M1_BREATHLESS);
 }
 bool amphibious_form() {
-    return breathless_form() || (uform()->flags1 & M1_AMPHIBIOUS);
+    return breathless_form() || (hero_form()->flags1 & M1_AMPHIBIOUS);
 }
 bool swimming() {
-    return u_has(prop::swimming) || (uform()->flags1 & M1_SWIM) ||
+    return u_has(prop::swimming) || (hero_form()->flags1 & M1_SWIM) ||
            (u.steed && (u.steed->form->flags1 & M1_SWIM));
 }
 bool fainted() {
-    return u.hunger_state == HUNGER_STATE_FAINTED;
+    return u.hunger_state == HUNGER_FAINTED;
 }
 
 int mlevel(const species *ptr) {
@@ -210,34 +163,6 @@ int mlevel(const species *ptr) {
 }
 
 // ---- object kinds
-
-bool is_launcher(const object *o) {
-    return o->class_code == WEAPON_CLASS && objects[o->kind].skill >= P_BOW &&
-           objects[o->kind].skill <= P_CROSSBOW;
-}
-bool is_ammo(const object *o) {
-    return (o->class_code == WEAPON_CLASS || o->class_code == GEM_CLASS) &&
-           objects[o->kind].skill >= -P_CROSSBOW && objects[o->kind].skill <= -P_BOW;
-}
-bool is_missile(const object *o) {
-    return (o->class_code == WEAPON_CLASS || o->class_code == TOOL_CLASS) &&
-           objects[o->kind].skill >= -P_BOOMERANG && objects[o->kind].skill <= -P_DART;
-}
-bool is_pole(const object *o) {
-    return (o->class_code == WEAPON_CLASS || o->class_code == TOOL_CLASS) &&
-           (objects[o->kind].skill == P_POLEARMS || objects[o->kind].skill == P_LANCE);
-}
-bool is_lightsaber(const object *o) {
-    return o->class_code == WEAPON_CLASS && objects[o->kind].skill == P_LIGHTSABER;
-}
-bool is_metallic(const object *o) {
-    int m = objects_material(o->kind);
-    return m >= MAT_IRON && m <= MAT_MITHRIL;
-}
-bool petrifying_corpse(const object *o) {
-    return o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS &&
-           touch_petrifies(&mons[o->species]);
-}
 
 // A bounded copy of a message for a text the game keeps (a delayed cause of death).
 char *keep_text(char *buf, size_t size, const char *fmt, const char *arg) {
@@ -258,7 +183,7 @@ bool start_stoning(monster *mtmp) {
     if (u.props[prop::stoned].intrinsic || stone_res()) {
         return false;
     }
-    if (poly_when_stoned(uform()) && polymon(PM_STONE_GOLEM)) {
+    if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
         return false;
     }
     static char cause[128];
@@ -270,7 +195,7 @@ bool start_stoning(monster *mtmp) {
 
 // A golem form undone by what it is made of.
 void ugolemdestroy() {
-    int lev = mlevel(uform());
+    int lev = mlevel(hero_form());
     u.hp -= lev;
     u.hp_max -= lev;
     if (u.hp_max < 1) {
@@ -292,10 +217,10 @@ void urustm(monster *mon, object *obj) {
     if (!mon || !obj) {
         return;
     }
-    const bool corrode = dmgtype_fromattack(uform(), AD_CORROSION, AT_NONE) != nullptr ||
-                         dmgtype_fromattack(uform(), AD_CORROSION, AT_EXPLODE_DEATH) != nullptr;
-    const bool rust = dmgtype_fromattack(uform(), AD_RUST, AT_NONE) != nullptr ||
-                      dmgtype_fromattack(uform(), AD_RUST, AT_EXPLODE_DEATH) != nullptr;
+    const bool corrode = dmgtype_fromattack(hero_form(), AD_CORROSION, AT_NONE) != nullptr ||
+                         dmgtype_fromattack(hero_form(), AD_CORROSION, AT_EXPLODE_DEATH) != nullptr;
+    const bool rust = dmgtype_fromattack(hero_form(), AD_RUST, AT_NONE) != nullptr ||
+                      dmgtype_fromattack(hero_form(), AD_RUST, AT_EXPLODE_DEATH) != nullptr;
     if (!corrode && !rust) {
         return;
     }
@@ -359,7 +284,7 @@ bool blue_on_blue(monster *mtmp) {
 
 // "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
 int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
-    const species *form = uform();
+    const species *form = hero_form();
     if ((u.status_bits & US_UNDETECTED) && !range2 && foundyou && !u_swallowed()) {
         u.status_bits &= ~US_UNDETECTED;
         if (is_hider(form)) {
@@ -453,7 +378,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
                   plname, jtrns_mon(mons[u.species_now].mname));
         }
         if (multi < 0) {
-            char buf[BUFSZ];
+            char buf[LINE_SIZE];
             std::snprintf(buf, sizeof buf, "あなたはふたたび%sになった．",
                           upolyd() ? jtrns_mon(form->mname) : "自分自身");
             unmul(buf);
@@ -478,7 +403,7 @@ void were_calls(monster *mtmp, bool youseeit) {
         return;
     }
     int numseen = 0;
-    char genericwere[BUFSZ];
+    char genericwere[LINE_SIZE];
     std::snprintf(genericwere, sizeof genericwere, "%s", "creature");
     int numhelp = were_summon(mtmp->form, false, &numseen, genericwere);
     const char *kind = std::strcmp(genericwere, "creature") == 0 ? "何か" : jtrns_mon(genericwere);
@@ -514,7 +439,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     trap *t = t_at(u.x, u.y);
     int tmp = d(mattk->dice, mattk->sides);
     if (!u_swallowed()) {
-        if (uform()->msize >= MZ_HUGE) {
+        if (hero_form()->msize >= SIZE_HUGE) {
             return 0;
         }
         if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
@@ -541,14 +466,14 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         stop_occupation();
         reset_occupations();
         if (u.trap_time) {
-            You("%sから解放された！", u.trap_kind == TRAP_IN_WEB ? "くもの巣" : "罠");
+            You("%sから解放された！", u.trap_kind == TT_WEB ? "くもの巣" : "罠");
             u.trap_time = 0;
         }
         if (number_leashed() > 0) {
             pline("紐はパチンと切れた．");
             unleash_all();
         }
-        if (touch_petrifies(uform()) && !resists_ston(mtmp)) {
+        if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
             minstapetrify(mtmp, true);
             return mtmp->hp > 0 ? 0 : 2;
         }
@@ -581,7 +506,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     switch (mattk->damage) {
     case AD_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
-            const species *f = uform();
+            const species *f = hero_form();
             You("湿気に苦しめられ，%s", flaming(f)          ? "くすぶった！"
                                         : breathless_form() ? "少々不快に感じた．"
                                         : amphibious_form() ? "安らぎを感じた．"
@@ -710,11 +635,11 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         stop_occupation();
     }
 
-    if (touch_petrifies(uform()) && !resists_ston(mtmp)) {
+    if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
         pline("%sは慌ててあなたを%sした！", Monnam(mtmp),
               is_animal(mtmp->form) ? "吐き戻" : "排出");
         expels(mtmp, mtmp->form, false);
-    } else if (!u.swallow_time || uform()->msize >= MZ_HUGE) {
+    } else if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
         if (flags.verbose &&
             (is_animal(mtmp->form) || (dmgtype(mtmp->form, AD_DIGESTION) && slow_digestion()))) {
@@ -783,7 +708,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
             break;
         case AD_HALLUCINATION:
             not_affected = not_affected || hero_blind() || uform_is(PM_BLACK_LIGHT) ||
-                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(uform(), AD_STUN);
+                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), AD_STUN);
             if (!not_affected) {
                 if (!hero_hallucinating()) {
                     You("万華鏡の光に捕らえられた！");
@@ -858,7 +783,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
         if (mtmp->wielded) {
             wornitems |= W_ARMG;
         }
-        if (!resists_ston(mtmp) &&
+        if (!resists_stoning(mtmp) &&
             (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
             if (poly_when_stoned(mtmp->form)) {
                 mon_to_stone(mtmp);
@@ -886,7 +811,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     }
     {
         const attack_entry *now = nullptr;
-        for (const attack_entry &a : uform()->mattk) {
+        for (const attack_entry &a : hero_form()->mattk) {
             if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
                 now = &a;
                 break;
@@ -927,7 +852,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             if (u.poly_hp_max < u.poly_hp) {
                 u.poly_hp_max = u.poly_hp;
             }
-            if (u.poly_hp_max > (mlevel(uform()) + 1) * 8) {
+            if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
                 (void)split_mon(&youmonst, mtmp);
             }
             goto assess_dmg;
@@ -958,7 +883,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
                     (perceives(mtmp->form) || !hero_invisible())) {
                     if (hero_blind()) {
                         pline("盲目の%sであるあなたは，にらみで防御することができない．",
-                              jtrns_mon(uform()->mname));
+                              jtrns_mon(hero_form()->mname));
                     } else if (mon_reflects(mtmp, "あなたのにらみは%sの%sで反射した．")) {
                         // told by the reflector
                     } else {
@@ -1138,11 +1063,11 @@ int mattacku(monster *mtmp) {
         case AT_STING:
         case AT_TENTACLE:
             if (!range2 && (!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
-                            !touch_petrifies(uform()))) {
+                            !touch_petrifies(hero_form()))) {
                 if (foundyou) {
                     roll = rnd(20 + i);
                     if (tmp > roll) {
-                        if (mattk->kind != AT_KICK || !thick_skinned(uform())) {
+                        if (mattk->kind != AT_KICK || !thick_skinned(hero_form())) {
                             sum[i] = hitmu(mtmp, mattk);
                         }
                     } else {
@@ -1325,9 +1250,897 @@ void expose_items(const monster *mtmp, int odds, int oclass, int kind) {
 
 // ---- one attack that hit --------------------------------------------------------------------
 
+namespace {
+
+// ---- the damage kinds of a monster's blow at the hero, one function a kind
+
+// What the blow under way carries from its damage kind to what follows it.
+struct hitmu_blow {
+    monster *mtmp;
+    const attack_entry *mattk;
+    const species *mdat;
+    bool uncancelled;
+    int dmg;
+    bool permdmg;
+};
+
+int hitmu_physical(hitmu_blow &b) {
+    if (b.mattk->kind == AT_HUG && !sticks(hero_form())) {
+        if (!u.holder && rn2(2)) {
+            if (u_slip_free(b.mtmp, b.mattk)) {
+                b.dmg = 0;
+            } else {
+                u.holder = b.mtmp;
+                flags.status_dirty = 1;
+                You("%sにつかまえられている！", mon_nam(b.mtmp));
+            }
+        } else if (u.holder == b.mtmp) {
+            exercise(A_STR, false);
+            if (b.mtmp->species_number == PM_ROPE_GOLEM) {
+                if (breathless_form()) {
+                    You("首を絞められている．");
+                    b.dmg = (b.dmg + 1) / 2;
+                } else {
+                    You("%sている．", "首を絞められ");
+                }
+            } else {
+                You("%sている．", "押し潰され");
+            }
+        }
+    } else if (b.mattk->kind == AT_WEAPON && mon_currwep) {
+        object *otmp = mon_currwep;
+        bool burning = false;
+        if (petrifying_corpse(otmp) && !u.props[prop::stoned].intrinsic) {
+            b.dmg = 1;
+            pline("%sは%sの死体で攻撃した．", Monnam(b.mtmp), jtrns_mon(mons[otmp->species].mname));
+            if (start_stoning(b.mtmp)) {
+                return 1;
+            }
+            return BLOW_GOES_ON;
+        }
+        if (otmp->kind == TORCH && otmp->lit && !fire_res()) {
+            b.dmg++;
+            burning = true;
+        }
+        if (is_launcher(otmp) || is_ammo(otmp) || is_missile(otmp) || is_pole(otmp) ||
+            (is_lightsaber(otmp) && !otmp->lit)) {
+            // a poor club
+            b.dmg = (uform_is(PM_SHADE) && otmp->kind != SILVER_ARROW) ? 0 : rnd(2);
+        } else {
+            b.dmg += dmgval(otmp, &youmonst);
+        }
+        if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(hero_form())) {
+            pline("銀があなたの肉体を焦がした！");
+        }
+        if (otmp->kind == WOODEN_STAKE && (hero_form()->flags2 & M2_VAMPIRE)) {
+            pline("%sはあなたに杭を打ち込んだ．", Monnam(b.mtmp));
+            if (otmp->artifact == ART_STAKE_OF_VAN_HELSING) {
+                if (!rn2(10)) {
+                    pline("%sはあなたの心臓を杭で突き刺した．", Monnam(b.mtmp));
+                    killer = "心臓を木の杭で突き刺されて";
+                    killer_format = KILLED_BY;
+                    u.rise_as = -1; // nothing rises from this grave
+                    done(DIED);
+                }
+                b.dmg += rnd(6) + 2;
+            } else {
+                b.dmg += rnd(6);
+            }
+        }
+        if (otmp->trapped && (otmp->class_code == WEAPON_CLASS)) {
+            poisoned(simple_typename(otmp->kind), A_STR, killer_xname(otmp), 10);
+            int n = 10 - objects[otmp->kind].weight / 10;
+            if (!rn2(n < 2 ? 2 : n)) {
+                otmp->trapped = 0;
+                pline("%sの武器にはもう毒が塗られていない．", Monnam(b.mtmp));
+            }
+        }
+        if (b.dmg <= 0) {
+            b.dmg = 1;
+        }
+        if (!(otmp->artifact && artifact_hit(b.mtmp, &youmonst, otmp, &b.dmg, mhitu_dieroll))) {
+            hitmsg(b.mtmp, b.mattk);
+        }
+        if (burning) {
+            pline("%sによってあなた%sは%s！", hero_blind() ? "それ" : xname(otmp),
+                  uform_is(PM_WATER_ELEMENTAL) ? "の一部" : "",
+                  uform_is(PM_WATER_ELEMENTAL) ? "蒸発してしまった" : "燃やされた");
+            if (!rn2(2) && burnarmor(&youmonst)) {
+                b.dmg++;
+                if (!rn2(4)) {
+                    burn_away_slime();
+                }
+                if (!rn2(3)) {
+                    destroy_item(POTION_CLASS, AD_FIRE);
+                }
+                if (!rn2(3)) {
+                    destroy_item(SCROLL_CLASS, AD_FIRE);
+                }
+                if (!rn2(5)) {
+                    destroy_item(SPBOOK_CLASS, AD_FIRE);
+                }
+            }
+            burn_faster(otmp, 1);
+        }
+        if (!b.dmg) {
+            return BLOW_GOES_ON;
+        }
+        if (upolyd() && (uform_is(PM_BROWN_PUDDING) || uform_is(PM_BLACK_PUDDING)) &&
+            objects_material(otmp->kind) == MAT_IRON && u.poly_hp > 1 &&
+            u.poly_hp > (u.ac > 0 ? b.dmg : b.dmg + u.ac)) {
+            int split = b.dmg + (u.ac < 0 ? u.ac : 0);
+            if (split < 1) {
+                split = 1;
+            }
+            if (split > 1) {
+                exercise(A_STR, false);
+            }
+            u.poly_hp -= split;
+            flags.status_dirty = 1;
+            b.dmg = 0;
+            if (cloneu()) {
+                pline("%sの攻撃によってあなたは分裂した！", mon_nam(b.mtmp));
+            }
+            return BLOW_GOES_ON;
+        }
+        urustm(b.mtmp, otmp);
+    } else if (b.mattk->kind != AT_TOUCH || b.dmg != 0 || b.mtmp != u.holder) {
+        hitmsg(b.mtmp, b.mattk);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_fire(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!b.uncancelled) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    pline("あなたは%s！", on_fire(hero_form(), b.mattk));
+    if (uform_is(PM_STRAW_GOLEM) || uform_is(PM_PAPER_GOLEM)) {
+        You("焦げた！");
+        rehumanize();
+        return BLOW_GOES_ON;
+    }
+    if (fire_res()) {
+        pline("火はぜんぜん熱くない！");
+        b.dmg = 0;
+    } else if (uform_is(PM_WAX_GOLEM)) {
+        You("燃え上がった！");
+        ugolemdestroy();
+        return BLOW_GOES_ON;
+    }
+    expose_items(b.mtmp, 20, SCROLL_CLASS, AD_FIRE);
+    expose_items(b.mtmp, 20, POTION_CLASS, AD_FIRE);
+    expose_items(b.mtmp, 25, SPBOOK_CLASS, AD_FIRE);
+    burn_away_slime();
+    return BLOW_GOES_ON;
+}
+
+int hitmu_cold(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!b.uncancelled) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    You("氷で覆われた！");
+    if (cold_res()) {
+        pline("氷は冷さを感じさせない！");
+        b.dmg = 0;
+    }
+    expose_items(b.mtmp, 20, POTION_CLASS, AD_COLD);
+    return BLOW_GOES_ON;
+}
+
+int hitmu_sleep(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && multi >= 0 && !rn2(5) && !sleep_res()) {
+        fall_asleep(-rnd(10), true);
+        if (hero_blind()) {
+            You("眠りにおちた！");
+        } else {
+            You("%sに眠らされた！", mon_nam(b.mtmp));
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_shock(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!b.uncancelled) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    You("電撃をくらった！");
+    if (shock_res()) {
+        pline("電撃はしびれを感じさせない！");
+        b.dmg = 0;
+    }
+    expose_items(b.mtmp, 20, WAND_CLASS, AD_SHOCK);
+    expose_items(b.mtmp, 20, RING_CLASS, AD_SHOCK);
+    return BLOW_GOES_ON;
+}
+
+// Also the part of AD_DEX_POISON and AD_CON_POISON.
+int hitmu_str_poison(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && !rn2(8)) {
+        char buf[LINE_SIZE];
+        std::snprintf(buf, sizeof buf, "%sの%s", Monnam(b.mtmp), mpoisons_subj(b.mtmp, b.mattk));
+        int attr = b.mattk->damage == AD_STR_POISON   ? A_STR
+                   : b.mattk->damage == AD_DEX_POISON ? A_DEX
+                                                      : A_CON;
+        poisoned(buf, attr, jtrns_mon(b.mdat->mname), 30);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_acid(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.mtmp->cancelled || rn2(3)) {
+        b.dmg = 0;
+    } else if (acid_res()) {
+        You("酸で覆われた．しかし傷つかない．");
+        b.dmg = 0;
+    } else {
+        You("酸で覆われた！身体が灼ける！！");
+        exercise(A_STR, false);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_blinding(hitmu_blow &b) {
+    if (can_blnd(b.mtmp, &youmonst, b.mattk->kind, nullptr)) {
+        if (!hero_blind()) {
+            You("%sの攻撃で目が見えなくなった！", mon_nam(b.mtmp));
+        }
+        make_blinded(itimeout_incr(u.props[prop::blinded].intrinsic, b.dmg), false);
+        if (!hero_blind()) {
+            Your("%s", c_common_strings[CS_VISION_CLEARS]);
+        }
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int hitmu_stun(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!b.mtmp->cancelled && !rn2(4)) {
+        make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic, b.dmg), true);
+        b.dmg /= 2;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_slow(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && u.props[prop::fast].intrinsic && !defends(AD_SLOW, uwep) && !rn2(4)) {
+        u_slow_down();
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_paralysis(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && multi >= 0 && !rn2(3)) {
+        hold_still(b.mtmp, "一瞬硬直した．", "動けない！", "%sによって動けなくなった！", false);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_level_drain(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    const species *f = hero_form();
+    const bool bloodless =
+        f->mlet == S_BLOB || f->mlet == S_JELLY || f->mlet == S_VORTEX || f->mlet == S_LIGHT ||
+        f->mlet == S_FUNGUS || f->mlet == S_GHOST || f->mlet == S_GOLEM ||
+        (f->mlet == S_ELEMENTAL && f != &mons[PM_STALKER]) ||
+        (f->mlet == S_PUDDING && f != &mons[PM_BLACK_PUDDING]) ||
+        (f->mlet == mons[PM_KILLER_TRIPE_RATION].mlet && f != &mons[PM_KILLER_TRIPE_RATION]) ||
+        (is_undead(f) && !(f->flags2 & M2_VAMPIRE));
+    if (b.mattk->kind == AT_BITE && (b.mdat->flags2 & M2_VAMPIRE) && !bloodless) {
+        You("血を吸われた！");
+        if (b.mtmp->tameness && !b.mtmp->is_minion) {
+            dog_hungry_later(b.mtmp, f->cnutrit / 20 + 1);
+        }
+    }
+    if (b.uncancelled && !rn2(3) && !drain_res()) {
+        losexp("生命力を吸収されて", false);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_energy_drain(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && !rn2(4)) {
+        drain_en(b.dmg);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int hitmu_leg_wounding(hitmu_blow &b) {
+    uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
+    const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
+    const char *leg = body_part(BP_LEG);
+    if (u.steed || hero_levitating() || flying() || hero_form()->mlet == S_EYE) {
+        pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(b.mtmp), sidestr, leg);
+        b.dmg = 0;
+    } else if (b.mtmp->cancelled) {
+        pline("%sはあなたの%s%sに鼻をすりよせた！", Monnam(b.mtmp), sidestr, leg);
+        b.dmg = 0;
+    } else {
+        if (uarmf) {
+            if (rn2(2) && (uarmf->kind == LOW_BOOTS || uarmf->kind == IRON_SHOES)) {
+                pline("%sはあなたの%s%sの覆われていない部分をちくりと刺した！", Monnam(b.mtmp),
+                      sidestr, leg);
+            } else if (!rn2(5)) {
+                pline("%sはあなたの%sの靴の上からちくりと刺した！", Monnam(b.mtmp), sidestr);
+            } else {
+                pline("%sはあなたの%sの靴をひっかいた！", Monnam(b.mtmp), sidestr);
+                b.dmg = 0;
+                return BLOW_GOES_ON;
+            }
+        } else {
+            pline("%sはあなたの%s%sをちくりと刺した！", Monnam(b.mtmp), sidestr, leg);
+        }
+        int dex = acurr(A_DEX);
+        set_wounded_legs(side, rnd(60 - dex > 1 ? 60 - dex : 1));
+        exercise(A_STR, false);
+        exercise(A_DEX, false);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_petrification(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!rn2(3)) {
+        if (b.mtmp->cancelled) {
+            if (flags.sound) {
+                You_hear("%sがゴホッゴホッという音を聞いた！", mon_nam(b.mtmp));
+            }
+        } else {
+            if (flags.sound) {
+                You_hear("%sがシューッと唸る声を聞いた！", mon_nam(b.mtmp));
+            }
+            if (!rn2(10) || (flags.moon_phase == 0 && !have_lizard())) {
+                if (start_stoning(b.mtmp)) {
+                    return 1;
+                }
+            }
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_sticking(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && !u.holder && !sticks(hero_form())) {
+        u.holder = b.mtmp;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_gold_theft(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.mdat->mlet != hero_form()->mlet && !b.mtmp->cancelled) {
+        stealgold(b.mtmp);
+    }
+    return BLOW_GOES_ON;
+}
+
+// Also the part of AD_CHARM_THEFT.
+int hitmu_item_theft(hitmu_blow &b) {
+    const bool animal = is_animal(b.mdat);
+    if (!animal && (dmgtype(hero_form(), AD_CHARM_THEFT) || dmgtype(hero_form(), AD_SEDUCTION))) {
+        pline("%sは%s．", Monnam(b.mtmp),
+              b.mtmp->inventory ? "ある迷宮冒険家が置いてった品々を自慢した"
+                                : "窃盗がいかに困難か淡々と述べた");
+        if (!tele_restrict(b.mtmp)) {
+            (void)rloc(b.mtmp, false);
+        }
+        return 3;
+    }
+    if (b.mtmp->cancelled) {
+        if (!animal) {
+            if (!hero_blind()) {
+                const bool same = gender(b.mtmp) == 2 || gender(b.mtmp) == poly_gender();
+                char name[MONNAM_BUFSZ];
+                std::snprintf(name, sizeof name, "%s", Adjmonnam(b.mtmp, "地味な"));
+                pline("%sはあなたを%sしようとしたが，あなたは%s．", name, same ? "魅了" : "誘惑",
+                      same ? "影響を受けない" : "興味を持てない");
+            }
+            if (rn2(3)) {
+                if (!tele_restrict(b.mtmp)) {
+                    (void)rloc(b.mtmp, false);
+                }
+                return 3;
+            }
+            return BLOW_GOES_ON;
+        }
+        hitmsg(b.mtmp, b.mattk);
+        return BLOW_GOES_ON;
+    }
+    if (animal) {
+        hitmsg(b.mtmp, b.mattk);
+    }
+    char buf[LINE_SIZE];
+    buf[0] = '\0';
+    switch (steal(b.mtmp, buf)) {
+    case -1:
+        return 2;
+    case 0:
+        break;
+    default:
+        if (!animal && !tele_restrict(b.mtmp)) {
+            (void)rloc(b.mtmp, false);
+        }
+        if (animal && buf[0] && can_see_monster(b.mtmp)) {
+            pline("%sは%sを持って%s逃げ出した．", Monnam(b.mtmp), buf,
+                  locomotion(b.mdat, "走って"));
+        }
+        monflee(b.mtmp, 0, false, false);
+        return 3;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_teleport(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled) {
+        if (flags.verbose) {
+            pline("自分のいる位置が突然不明確になった！");
+        }
+        tele();
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_rust(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.mtmp->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (uform_is(PM_IRON_GOLEM)) {
+        You("錆びついた！");
+        ugolemdestroy();
+        return BLOW_GOES_ON;
+    }
+    hurtarmor(AD_RUST);
+    return BLOW_GOES_ON;
+}
+
+int hitmu_confusion(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!b.mtmp->cancelled && !rn2(4) && !b.mtmp->special_timer) {
+        b.mtmp->special_timer = rn2(6) + b.dmg;
+        if (u.props[prop::confusion].intrinsic) {
+            You("ますます混乱した．");
+        } else {
+            You("混乱してきた．");
+        }
+        make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, b.dmg), false);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int hitmu_healing(hitmu_blow &b) {
+    if (b.mtmp->cancelled) {
+        hitmsg(b.mtmp, b.mattk);
+        return BLOW_GOES_ON;
+    }
+    if (!uwep && !uarmu && !uarm && !uarmh && !uarms && !uarmg && !uarmc && !uarmf) {
+        bool goaway = false;
+        pline("%sの攻撃は命中した．(気にしないように．)", Monnam(b.mtmp));
+        if (upolyd()) {
+            u.poly_hp += rnd(7);
+            if (!rn2(7)) {
+                u.poly_hp_max++;
+                if (!rn2(13)) {
+                    goaway = true;
+                }
+            }
+            if (u.poly_hp > u.poly_hp_max) {
+                u.poly_hp = u.poly_hp_max;
+            }
+        } else {
+            u.hp += rnd(7);
+            if (!rn2(7)) {
+                // the care of a nurse has a limit
+                if (u.hp_max < 5 * u.exp_level + d(2 * u.exp_level, 10)) {
+                    u.hp_max++;
+                }
+                if (!rn2(13)) {
+                    goaway = true;
+                }
+            }
+            if (u.hp > u.hp_max) {
+                u.hp = u.hp_max;
+            }
+        }
+        if (!rn2(3)) {
+            exercise(A_STR, true);
+        }
+        if (!rn2(3)) {
+            exercise(A_CON, true);
+        }
+        if (u.props[prop::sick].intrinsic) {
+            make_sick(0, nullptr, false, SICK_ALL);
+        }
+        flags.status_dirty = 1;
+        if (goaway) {
+            mongone(b.mtmp);
+            return 2;
+        }
+        if (!rn2(33)) {
+            if (!tele_restrict(b.mtmp)) {
+                (void)rloc(b.mtmp, false);
+            }
+            monflee(b.mtmp, d(3, 6), true, false);
+            return 3;
+        }
+        b.dmg = 0;
+    } else if (urole.malenum == PM_HEALER) {
+        if (!(moves % 5)) {
+            verbalize("先生，ご協力いただかないとお助けできません．");
+        }
+        b.dmg = 0;
+    } else {
+        hitmsg(b.mtmp, b.mattk);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_wrap(hitmu_blow &b) {
+    if ((!b.mtmp->cancelled || u.holder == b.mtmp) && !sticks(hero_form())) {
+        if (!u.holder && !rn2(10)) {
+            if (u_slip_free(b.mtmp, b.mattk)) {
+                b.dmg = 0;
+            } else {
+                pline("%sはあなたに身体を絡みつかせた！", Monnam(b.mtmp));
+                u.holder = b.mtmp;
+                flags.status_dirty = 1;
+            }
+        } else if (u.holder == b.mtmp) {
+            if (is_pool(b.mtmp->x, b.mtmp->y) && !swimming() && !amphibious_form()) {
+                const int t = level.cells[b.mtmp->x][b.mtmp->y].terrain;
+                const bool moat = t != TER_POOL && t != TER_WATER &&
+                                  !on_level(&u.level_now, &dungeon_topology.medusa_level) &&
+                                  !Is_waterlevel(&u.level_now);
+                pline("あなたは%sに絡みつかれて溺れた．．．", mon_nam(b.mtmp));
+                static char cause[LINE_SIZE];
+                std::snprintf(cause, sizeof cause, "%sの%sに絡みつかれて", moat ? "堀" : "池",
+                              jtrns_mon(b.mdat->mname));
+                killer = cause;
+                killer_format = KILLED_BY;
+                done(DROWNING);
+            } else if (b.mattk->kind == AT_HUG) {
+                You("押し潰された．");
+            }
+        } else {
+            b.dmg = 0;
+            if (flags.verbose) {
+                pline("%sはあなたの%sに触れた．", Monnam(b.mtmp), body_part(BP_LEG));
+            }
+        }
+    } else {
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_lycanthropy(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && !rn2(4) && u.were_species < 0 &&
+        !u_has(prop::protection_from_shape_changers) && !(hero_form()->flags2 & M2_WERE) &&
+        !defends(AD_LYCANTHROPY, uwep)) {
+        You_feel("熱があるような気がした．");
+        exercise(A_CON, false);
+        u.were_species = monsndx(b.mdat);
+        upermonst.flags2 |= M2_WERE;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_brain_eating(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (defends(AD_BRAIN_EATING, uwep) || !has_head(hero_form())) {
+        You("傷ついていないようだ．");
+        return BLOW_GOES_ON;
+    }
+    if (u_slip_free(b.mtmp, b.mattk)) {
+        return BLOW_GOES_ON;
+    }
+    if (uarmh && rn2(8)) {
+        Your("兜が頭への攻撃を防いだ．");
+        return BLOW_GOES_ON;
+    }
+    if (b.mtmp->tameness && !b.mtmp->is_minion) {
+        dog_hungry_later(b.mtmp, rnd(60));
+        b.mtmp->confused = 0;
+    }
+    // taken now, and once more below: the brain is eaten twice over
+    mdamageu(b.mtmp, half_phys() ? (b.dmg + 1) / 2 : b.dmg);
+    if (!uarmh || uarmh->kind != DUNCE_CAP) {
+        Your("脳は食べられた！");
+        if (u.attr_base[A_INT] <= urace.attrmin[A_INT]) {
+            int lifesaved = 0;
+            object *wore_amulet = uamul;
+            for (;;) {
+                if (lifesaved && (flags.debug_mode || flags.explore_mode)) {
+                    if (wore_amulet && !uamul) {
+                        // the amulet saved it once: the lack of brain still kills
+                        wore_amulet = nullptr;
+                    } else {
+                        u.attr_base[A_INT] = static_cast<int8_t>(urace.attrmin[A_INT] + 2);
+                        You_feel("かかしのような気持がした．");
+                        break;
+                    }
+                }
+                if (lifesaved) {
+                    pline("残念ながらあなたには脳がない．");
+                } else {
+                    Your("最後の思考が薄れてゆき，消えた．");
+                }
+                killer = "脳を失って";
+                killer_format = KILLED_BY;
+                done(DIED);
+                lifesaved++;
+            }
+        }
+    }
+    (void)adjattrib(A_INT, -rnd(2), false);
+    forget_levels(25);
+    forget_objects(25);
+    exercise(A_WIS, false);
+    return BLOW_GOES_ON;
+}
+
+int hitmu_disease(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!diseasemu(b.mdat) || u_invulnerable()) {
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_rot(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.mtmp->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (uform_is(PM_LEATHER_GOLEM) || uform_is(PM_WOOD_GOLEM)) {
+        You("腐った！");
+        ugolemdestroy();
+        return BLOW_GOES_ON;
+    }
+    hurtarmor(AD_ROT);
+    return BLOW_GOES_ON;
+}
+
+int hitmu_seduction(hitmu_blow &b) {
+    if (could_seduce(b.mtmp, &youmonst, b.mattk) == 1 && !b.mtmp->cancelled) {
+        if (doseduce(b.mtmp)) {
+            return 3;
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_death(hitmu_blow &b) {
+    pline("%sは死の腕をのばした．", Monnam(b.mtmp));
+    if (is_undead(hero_form())) {
+        pline("今のは死の宣告だったのかな？");
+        return BLOW_GOES_ON;
+    }
+    switch (rn2(20)) {
+    case 19:
+    case 18:
+    case 17:
+        if (!magic_res()) {
+            killer_format = KILLED_BY;
+            killer = "死の宣告で";
+            done(DIED);
+            b.dmg = 0;
+            break;
+        }
+        [[fallthrough]];
+    default:
+        You_feel("生きる力が奪われていくような気がした．．．");
+        b.permdmg = true;
+        break;
+    case 4:
+    case 3:
+    case 2:
+    case 1:
+    case 0:
+        if (magic_res()) {
+            shieldeff(u.x, u.y);
+        }
+        pline("運のよいことになんともなかった！");
+        b.dmg = 0;
+        break;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_pestilence(hitmu_blow &b) {
+    pline("%sは腕をのばした，あなたは悪寒を感じた．", Monnam(b.mtmp));
+    (void)diseasemu(b.mdat);
+    if (u_invulnerable()) {
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_famine(hitmu_blow &b) {
+    pline("%sは腕を伸ばした，あなたの体はしなびた．", Monnam(b.mtmp));
+    exercise(A_CON, false);
+    if (!fainted()) {
+        morehungry(rn2(40) + 40);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_sliming(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!b.uncancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (flaming(hero_form())) {
+        pline("スライムは焼け落ちた！");
+        b.dmg = 0;
+    } else if (u_has(prop::unchanging) || uform_is(PM_GREEN_SLIME)) {
+        You("影響を受けない．");
+        b.dmg = 0;
+    } else if (u.props[prop::slimed].intrinsic) {
+        pline("ウゲェー！");
+    } else {
+        You("非常に気分が悪い．");
+        set_itimeout(&u.props[prop::slimed].intrinsic, 10);
+        static char cause[128];
+        delayed_killer = keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(b.mtmp));
+        flags.status_dirty = 1;
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_calming(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled) {
+        docalm();
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_disenchant(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled) {
+        object *obj = some_armor(&youmonst);
+        if (obj && drain_item(obj)) {
+            Your("%sから魔力が消えた．", xname(obj));
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_polymorph(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && !u_has(prop::unchanging) && !magic_res()) {
+        if (flags.verbose) {
+            You("奇形な変化をしはじめた！");
+        }
+        polyself(0);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_corrosion(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (!b.mtmp->cancelled) {
+        hurtarmor(AD_CORROSION);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_tickling(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if (b.uncancelled && multi >= 0 && !rn2(3)) {
+        hold_still(b.mtmp, "身の毛のよだつ触手に身体をまさぐられた！", "容赦なくくすぐられた！",
+                   "容赦なく%sにくすぐられた！", true);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_amulet_theft(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if ((u.carried_specials & (UC_AMULET | UC_BELL | UC_BOOK | UC_MENORAH | UC_QUESTART)) &&
+        !rn2(20)) {
+        stealamulet(b.mtmp);
+    }
+    return BLOW_GOES_ON;
+}
+
+int hitmu_curse(hitmu_blow &b) {
+    hitmsg(b.mtmp, b.mattk);
+    if ((b.mtmp->species_number == PM_GREMLIN && !night()) || b.mtmp->cancelled || rn2(10)) {
+        return BLOW_GOES_ON;
+    }
+    if (flags.sound) {
+        if (hero_blind()) {
+            You_hear("笑い声を聞いた．");
+        } else {
+            pline("%sはクスクス笑った．", Monnam(b.mtmp));
+        }
+    }
+    if (uform_is(PM_CLAY_GOLEM)) {
+        pline("いくつかの文字があなたの頭から消えた！");
+        ugolemdestroy();
+        return BLOW_GOES_ON;
+    }
+    attrcurse();
+    return BLOW_GOES_ON;
+}
+
+int hitmu_other(hitmu_blow &b) {
+    // magic missile, disintegration, digestion, hallucination and the unused kinds do
+    // nothing in a blow
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+// Each damage kind's part of the blow, in the order the kinds are told.
+constexpr damage_part<hitmu_blow> hitmu_parts[] = {
+    {AD_PHYSICAL, hitmu_physical},
+    {AD_FIRE, hitmu_fire},
+    {AD_COLD, hitmu_cold},
+    {AD_SLEEP, hitmu_sleep},
+    {AD_SHOCK, hitmu_shock},
+    {AD_STR_POISON, hitmu_str_poison},
+    {AD_DEX_POISON, hitmu_str_poison},
+    {AD_CON_POISON, hitmu_str_poison},
+    {AD_ACID, hitmu_acid},
+    {AD_BLINDING, hitmu_blinding},
+    {AD_STUN, hitmu_stun},
+    {AD_SLOW, hitmu_slow},
+    {AD_PARALYSIS, hitmu_paralysis},
+    {AD_LEVEL_DRAIN, hitmu_level_drain},
+    {AD_ENERGY_DRAIN, hitmu_energy_drain},
+    {AD_LEG_WOUNDING, hitmu_leg_wounding},
+    {AD_PETRIFICATION, hitmu_petrification},
+    {AD_STICKING, hitmu_sticking},
+    {AD_GOLD_THEFT, hitmu_gold_theft},
+    {AD_ITEM_THEFT, hitmu_item_theft},
+    {AD_CHARM_THEFT, hitmu_item_theft},
+    {AD_TELEPORT, hitmu_teleport},
+    {AD_RUST, hitmu_rust},
+    {AD_CONFUSION, hitmu_confusion},
+    {AD_HEALING, hitmu_healing},
+    {AD_WRAP, hitmu_wrap},
+    {AD_LYCANTHROPY, hitmu_lycanthropy},
+    {AD_BRAIN_EATING, hitmu_brain_eating},
+    {AD_DISEASE, hitmu_disease},
+    {AD_ROT, hitmu_rot},
+    {AD_SEDUCTION, hitmu_seduction},
+    {AD_DEATH, hitmu_death},
+    {AD_PESTILENCE, hitmu_pestilence},
+    {AD_FAMINE, hitmu_famine},
+    {AD_SLIMING, hitmu_sliming},
+    {AD_CALMING, hitmu_calming},
+    {AD_DISENCHANT, hitmu_disenchant},
+    {AD_POLYMORPH, hitmu_polymorph},
+    {AD_CORROSION, hitmu_corrosion},
+    {AD_TICKLING, hitmu_tickling},
+    {AD_AMULET_THEFT, hitmu_amulet_theft},
+    {AD_CURSE, hitmu_curse},
+};
+
+} // namespace
+
 int hitmu(monster *mtmp, const attack_entry *mattk) {
     const species *mdat = mtmp->form;
-    const species *olduasmon = uform();
+    const species *olduasmon = hero_form();
     bool permdmg = false;
 
     if (!canspotmon(mtmp)) {
@@ -1355,797 +2168,12 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     const bool uncancelled = !mtmp->cancelled && (rn2(3) >= magic_negation(&youmonst) || !rn2(50));
     int res;
 
-    switch (mattk->damage) {
-    case AD_PHYSICAL:
-        if (mattk->kind == AT_HUG && !sticks(uform())) {
-            if (!u.holder && rn2(2)) {
-                if (u_slip_free(mtmp, mattk)) {
-                    dmg = 0;
-                } else {
-                    u.holder = mtmp;
-                    flags.status_dirty = 1;
-                    You("%sにつかまえられている！", mon_nam(mtmp));
-                }
-            } else if (u.holder == mtmp) {
-                exercise(A_STR, false);
-                if (mtmp->species_number == PM_ROPE_GOLEM) {
-                    if (breathless_form()) {
-                        You("首を絞められている．");
-                        dmg = (dmg + 1) / 2;
-                    } else {
-                        You("%sている．", "首を絞められ");
-                    }
-                } else {
-                    You("%sている．", "押し潰され");
-                }
-            }
-        } else if (mattk->kind == AT_WEAPON && mon_currwep) {
-            object *otmp = mon_currwep;
-            bool burning = false;
-            if (petrifying_corpse(otmp) && !u.props[prop::stoned].intrinsic) {
-                dmg = 1;
-                pline("%sは%sの死体で攻撃した．", Monnam(mtmp),
-                      jtrns_mon(mons[otmp->species].mname));
-                if (start_stoning(mtmp)) {
-                    return 1;
-                }
-                break;
-            }
-            if (otmp->kind == TORCH && otmp->lit && !fire_res()) {
-                dmg++;
-                burning = true;
-            }
-            if (is_launcher(otmp) || is_ammo(otmp) || is_missile(otmp) || is_pole(otmp) ||
-                (is_lightsaber(otmp) && !otmp->lit)) {
-                // a poor club
-                dmg = (uform_is(PM_SHADE) && otmp->kind != SILVER_ARROW) ? 0 : rnd(2);
-            } else {
-                dmg += dmgval(otmp, &youmonst);
-            }
-            if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(uform())) {
-                pline("銀があなたの肉体を焦がした！");
-            }
-            if (otmp->kind == WOODEN_STAKE && (uform()->flags2 & M2_VAMPIRE)) {
-                pline("%sはあなたに杭を打ち込んだ．", Monnam(mtmp));
-                if (otmp->artifact == ART_STAKE_OF_VAN_HELSING) {
-                    if (!rn2(10)) {
-                        pline("%sはあなたの心臓を杭で突き刺した．", Monnam(mtmp));
-                        killer = "心臓を木の杭で突き刺されて";
-                        killer_format = KILLED_BY;
-                        u.rise_as = -1; // nothing rises from this grave
-                        done(DIED);
-                    }
-                    dmg += rnd(6) + 2;
-                } else {
-                    dmg += rnd(6);
-                }
-            }
-            if (otmp->trapped && (otmp->class_code == WEAPON_CLASS)) {
-                poisoned(simple_typename(otmp->kind), A_STR, killer_xname(otmp), 10);
-                int n = 10 - objects[otmp->kind].weight / 10;
-                if (!rn2(n < 2 ? 2 : n)) {
-                    otmp->trapped = 0;
-                    pline("%sの武器にはもう毒が塗られていない．", Monnam(mtmp));
-                }
-            }
-            if (dmg <= 0) {
-                dmg = 1;
-            }
-            if (!(otmp->artifact && artifact_hit(mtmp, &youmonst, otmp, &dmg, mhitu_dieroll))) {
-                hitmsg(mtmp, mattk);
-            }
-            if (burning) {
-                pline("%sによってあなた%sは%s！", hero_blind() ? "それ" : xname(otmp),
-                      uform_is(PM_WATER_ELEMENTAL) ? "の一部" : "",
-                      uform_is(PM_WATER_ELEMENTAL) ? "蒸発してしまった" : "燃やされた");
-                if (!rn2(2) && burnarmor(&youmonst)) {
-                    dmg++;
-                    if (!rn2(4)) {
-                        burn_away_slime();
-                    }
-                    if (!rn2(3)) {
-                        destroy_item(POTION_CLASS, AD_FIRE);
-                    }
-                    if (!rn2(3)) {
-                        destroy_item(SCROLL_CLASS, AD_FIRE);
-                    }
-                    if (!rn2(5)) {
-                        destroy_item(SPBOOK_CLASS, AD_FIRE);
-                    }
-                }
-                burn_faster(otmp, 1);
-            }
-            if (!dmg) {
-                break;
-            }
-            if (upolyd() && (uform_is(PM_BROWN_PUDDING) || uform_is(PM_BLACK_PUDDING)) &&
-                objects_material(otmp->kind) == MAT_IRON && u.poly_hp > 1 &&
-                u.poly_hp > (u.ac > 0 ? dmg : dmg + u.ac)) {
-                int split = dmg + (u.ac < 0 ? u.ac : 0);
-                if (split < 1) {
-                    split = 1;
-                }
-                if (split > 1) {
-                    exercise(A_STR, false);
-                }
-                u.poly_hp -= split;
-                flags.status_dirty = 1;
-                dmg = 0;
-                if (cloneu()) {
-                    pline("%sの攻撃によってあなたは分裂した！", mon_nam(mtmp));
-                }
-                break;
-            }
-            urustm(mtmp, otmp);
-        } else if (mattk->kind != AT_TOUCH || dmg != 0 || mtmp != u.holder) {
-            hitmsg(mtmp, mattk);
-        }
-        break;
-
-    case AD_FIRE:
-        hitmsg(mtmp, mattk);
-        if (!uncancelled) {
-            dmg = 0;
-            break;
-        }
-        pline("あなたは%s！", on_fire(uform(), mattk));
-        if (uform_is(PM_STRAW_GOLEM) || uform_is(PM_PAPER_GOLEM)) {
-            You("焦げた！");
-            rehumanize();
-            break;
-        }
-        if (fire_res()) {
-            pline("火はぜんぜん熱くない！");
-            dmg = 0;
-        } else if (uform_is(PM_WAX_GOLEM)) {
-            You("燃え上がった！");
-            ugolemdestroy();
-            break;
-        }
-        expose_items(mtmp, 20, SCROLL_CLASS, AD_FIRE);
-        expose_items(mtmp, 20, POTION_CLASS, AD_FIRE);
-        expose_items(mtmp, 25, SPBOOK_CLASS, AD_FIRE);
-        burn_away_slime();
-        break;
-
-    case AD_COLD:
-        hitmsg(mtmp, mattk);
-        if (!uncancelled) {
-            dmg = 0;
-            break;
-        }
-        You("氷で覆われた！");
-        if (cold_res()) {
-            pline("氷は冷さを感じさせない！");
-            dmg = 0;
-        }
-        expose_items(mtmp, 20, POTION_CLASS, AD_COLD);
-        break;
-
-    case AD_SLEEP:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && multi >= 0 && !rn2(5) && !sleep_res()) {
-            fall_asleep(-rnd(10), true);
-            if (hero_blind()) {
-                You("眠りにおちた！");
-            } else {
-                You("%sに眠らされた！", mon_nam(mtmp));
-            }
-        }
-        break;
-
-    case AD_SHOCK:
-        hitmsg(mtmp, mattk);
-        if (!uncancelled) {
-            dmg = 0;
-            break;
-        }
-        You("電撃をくらった！");
-        if (shock_res()) {
-            pline("電撃はしびれを感じさせない！");
-            dmg = 0;
-        }
-        expose_items(mtmp, 20, WAND_CLASS, AD_SHOCK);
-        expose_items(mtmp, 20, RING_CLASS, AD_SHOCK);
-        break;
-
-    case AD_STR_POISON:
-    case AD_DEX_POISON:
-    case AD_CON_POISON:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && !rn2(8)) {
-            char buf[BUFSZ];
-            std::snprintf(buf, sizeof buf, "%sの%s", Monnam(mtmp), mpoisons_subj(mtmp, mattk));
-            int attr = mattk->damage == AD_STR_POISON   ? A_STR
-                       : mattk->damage == AD_DEX_POISON ? A_DEX
-                                                        : A_CON;
-            poisoned(buf, attr, jtrns_mon(mdat->mname), 30);
-        }
-        break;
-
-    case AD_ACID:
-        hitmsg(mtmp, mattk);
-        if (mtmp->cancelled || rn2(3)) {
-            dmg = 0;
-        } else if (acid_res()) {
-            You("酸で覆われた．しかし傷つかない．");
-            dmg = 0;
-        } else {
-            You("酸で覆われた！身体が灼ける！！");
-            exercise(A_STR, false);
-        }
-        break;
-
-    case AD_BLINDING:
-        if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
-            if (!hero_blind()) {
-                You("%sの攻撃で目が見えなくなった！", mon_nam(mtmp));
-            }
-            make_blinded(itimeout_incr(u.props[prop::blinded].intrinsic, dmg), false);
-            if (!hero_blind()) {
-                Your("%s", c_common_strings[CS_VISION_CLEARS]);
-            }
-        }
-        dmg = 0;
-        break;
-
-    case AD_STUN:
-        hitmsg(mtmp, mattk);
-        if (!mtmp->cancelled && !rn2(4)) {
-            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic, dmg), true);
-            dmg /= 2;
-        }
-        break;
-
-    case AD_SLOW:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && u.props[prop::fast].intrinsic && !defends(AD_SLOW, uwep) && !rn2(4)) {
-            u_slow_down();
-        }
-        break;
-
-    case AD_PARALYSIS:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && multi >= 0 && !rn2(3)) {
-            hold_still(mtmp, "一瞬硬直した．", "動けない！", "%sによって動けなくなった！", false);
-        }
-        break;
-
-    case AD_LEVEL_DRAIN: {
-        hitmsg(mtmp, mattk);
-        const species *f = uform();
-        const bool bloodless =
-            f->mlet == S_BLOB || f->mlet == S_JELLY || f->mlet == S_VORTEX || f->mlet == S_LIGHT ||
-            f->mlet == S_FUNGUS || f->mlet == S_GHOST || f->mlet == S_GOLEM ||
-            (f->mlet == S_ELEMENTAL && f != &mons[PM_STALKER]) ||
-            (f->mlet == S_PUDDING && f != &mons[PM_BLACK_PUDDING]) ||
-            (f->mlet == mons[PM_KILLER_TRIPE_RATION].mlet && f != &mons[PM_KILLER_TRIPE_RATION]) ||
-            (is_undead(f) && !(f->flags2 & M2_VAMPIRE));
-        if (mattk->kind == AT_BITE && (mdat->flags2 & M2_VAMPIRE) && !bloodless) {
-            You("血を吸われた！");
-            if (mtmp->tameness && !mtmp->is_minion) {
-                dog_hungry_later(mtmp, f->cnutrit / 20 + 1);
-            }
-        }
-        if (uncancelled && !rn2(3) && !drain_res()) {
-            losexp("生命力を吸収されて", false);
-        }
-        break;
-    }
-
-    case AD_ENERGY_DRAIN:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && !rn2(4)) {
-            drain_en(dmg);
-        }
-        dmg = 0;
-        break;
-
-    case AD_LEG_WOUNDING: {
-        uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
-        const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
-        const char *leg = body_part(BP_LEG);
-        if (u.steed || levitating() || flying() || uform()->mlet == S_EYE) {
-            pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(mtmp), sidestr, leg);
-            dmg = 0;
-        } else if (mtmp->cancelled) {
-            pline("%sはあなたの%s%sに鼻をすりよせた！", Monnam(mtmp), sidestr, leg);
-            dmg = 0;
-        } else {
-            if (uarmf) {
-                if (rn2(2) && (uarmf->kind == LOW_BOOTS || uarmf->kind == IRON_SHOES)) {
-                    pline("%sはあなたの%s%sの覆われていない部分をちくりと刺した！", Monnam(mtmp),
-                          sidestr, leg);
-                } else if (!rn2(5)) {
-                    pline("%sはあなたの%sの靴の上からちくりと刺した！", Monnam(mtmp), sidestr);
-                } else {
-                    pline("%sはあなたの%sの靴をひっかいた！", Monnam(mtmp), sidestr);
-                    dmg = 0;
-                    break;
-                }
-            } else {
-                pline("%sはあなたの%s%sをちくりと刺した！", Monnam(mtmp), sidestr, leg);
-            }
-            int dex = acurr(A_DEX);
-            set_wounded_legs(side, rnd(60 - dex > 1 ? 60 - dex : 1));
-            exercise(A_STR, false);
-            exercise(A_DEX, false);
-        }
-        break;
-    }
-
-    case AD_PETRIFICATION:
-        hitmsg(mtmp, mattk);
-        if (!rn2(3)) {
-            if (mtmp->cancelled) {
-                if (flags.sound) {
-                    You_hear("%sがゴホッゴホッという音を聞いた！", mon_nam(mtmp));
-                }
-            } else {
-                if (flags.sound) {
-                    You_hear("%sがシューッと唸る声を聞いた！", mon_nam(mtmp));
-                }
-                if (!rn2(10) || (flags.moon_phase == 0 && !have_lizard())) {
-                    if (start_stoning(mtmp)) {
-                        return 1;
-                    }
-                }
-            }
-        }
-        break;
-
-    case AD_STICKING:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && !u.holder && !sticks(uform())) {
-            u.holder = mtmp;
-        }
-        break;
-
-    case AD_GOLD_THEFT:
-        hitmsg(mtmp, mattk);
-        if (mdat->mlet != uform()->mlet && !mtmp->cancelled) {
-            stealgold(mtmp);
-        }
-        break;
-
-    case AD_ITEM_THEFT:
-    case AD_CHARM_THEFT: {
-        const bool animal = is_animal(mdat);
-        if (!animal && (dmgtype(uform(), AD_CHARM_THEFT) || dmgtype(uform(), AD_SEDUCTION))) {
-            pline("%sは%s．", Monnam(mtmp),
-                  mtmp->inventory ? "ある迷宮冒険家が置いてった品々を自慢した"
-                                  : "窃盗がいかに困難か淡々と述べた");
-            if (!tele_restrict(mtmp)) {
-                (void)rloc(mtmp, false);
-            }
-            return 3;
-        }
-        if (mtmp->cancelled) {
-            if (!animal) {
-                if (!hero_blind()) {
-                    const bool same = gender(mtmp) == 2 || gender(mtmp) == poly_gender();
-                    char name[MONNAM_BUFSZ];
-                    std::snprintf(name, sizeof name, "%s", Adjmonnam(mtmp, "地味な"));
-                    pline("%sはあなたを%sしようとしたが，あなたは%s．", name,
-                          same ? "魅了" : "誘惑", same ? "影響を受けない" : "興味を持てない");
-                }
-                if (rn2(3)) {
-                    if (!tele_restrict(mtmp)) {
-                        (void)rloc(mtmp, false);
-                    }
-                    return 3;
-                }
-                break;
-            }
-            hitmsg(mtmp, mattk);
-            break;
-        }
-        if (animal) {
-            hitmsg(mtmp, mattk);
-        }
-        char buf[BUFSZ];
-        buf[0] = '\0';
-        switch (steal(mtmp, buf)) {
-        case -1:
-            return 2;
-        case 0:
-            break;
-        default:
-            if (!animal && !tele_restrict(mtmp)) {
-                (void)rloc(mtmp, false);
-            }
-            if (animal && buf[0] && can_see_monster(mtmp)) {
-                pline("%sは%sを持って%s逃げ出した．", Monnam(mtmp), buf,
-                      locomotion(mdat, "走って"));
-            }
-            monflee(mtmp, 0, false, false);
-            return 3;
-        }
-        break;
-    }
-
-    case AD_TELEPORT:
-        hitmsg(mtmp, mattk);
-        if (uncancelled) {
-            if (flags.verbose) {
-                pline("自分のいる位置が突然不明確になった！");
-            }
-            tele();
-        }
-        break;
-
-    case AD_RUST:
-        hitmsg(mtmp, mattk);
-        if (mtmp->cancelled) {
-            break;
-        }
-        if (uform_is(PM_IRON_GOLEM)) {
-            You("錆びついた！");
-            ugolemdestroy();
-            break;
-        }
-        hurtarmor(AD_RUST);
-        break;
-
-    case AD_CONFUSION:
-        hitmsg(mtmp, mattk);
-        if (!mtmp->cancelled && !rn2(4) && !mtmp->special_timer) {
-            mtmp->special_timer = rn2(6) + dmg;
-            if (u.props[prop::confusion].intrinsic) {
-                You("ますます混乱した．");
-            } else {
-                You("混乱してきた．");
-            }
-            make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, dmg), false);
-        }
-        dmg = 0;
-        break;
-
-    case AD_HEALING:
-        if (mtmp->cancelled) {
-            hitmsg(mtmp, mattk);
-            break;
-        }
-        if (!uwep && !uarmu && !uarm && !uarmh && !uarms && !uarmg && !uarmc && !uarmf) {
-            bool goaway = false;
-            pline("%sの攻撃は命中した．(気にしないように．)", Monnam(mtmp));
-            if (upolyd()) {
-                u.poly_hp += rnd(7);
-                if (!rn2(7)) {
-                    u.poly_hp_max++;
-                    if (!rn2(13)) {
-                        goaway = true;
-                    }
-                }
-                if (u.poly_hp > u.poly_hp_max) {
-                    u.poly_hp = u.poly_hp_max;
-                }
-            } else {
-                u.hp += rnd(7);
-                if (!rn2(7)) {
-                    // the care of a nurse has a limit
-                    if (u.hp_max < 5 * u.exp_level + d(2 * u.exp_level, 10)) {
-                        u.hp_max++;
-                    }
-                    if (!rn2(13)) {
-                        goaway = true;
-                    }
-                }
-                if (u.hp > u.hp_max) {
-                    u.hp = u.hp_max;
-                }
-            }
-            if (!rn2(3)) {
-                exercise(A_STR, true);
-            }
-            if (!rn2(3)) {
-                exercise(A_CON, true);
-            }
-            if (u.props[prop::sick].intrinsic) {
-                make_sick(0, nullptr, false, SICK_ALL);
-            }
-            flags.status_dirty = 1;
-            if (goaway) {
-                mongone(mtmp);
-                return 2;
-            }
-            if (!rn2(33)) {
-                if (!tele_restrict(mtmp)) {
-                    (void)rloc(mtmp, false);
-                }
-                monflee(mtmp, d(3, 6), true, false);
-                return 3;
-            }
-            dmg = 0;
-        } else if (urole.malenum == PM_HEALER) {
-            if (!(moves % 5)) {
-                verbalize("先生，ご協力いただかないとお助けできません．");
-            }
-            dmg = 0;
-        } else {
-            hitmsg(mtmp, mattk);
-        }
-        break;
-
-    case AD_WRAP:
-        if ((!mtmp->cancelled || u.holder == mtmp) && !sticks(uform())) {
-            if (!u.holder && !rn2(10)) {
-                if (u_slip_free(mtmp, mattk)) {
-                    dmg = 0;
-                } else {
-                    pline("%sはあなたに身体を絡みつかせた！", Monnam(mtmp));
-                    u.holder = mtmp;
-                    flags.status_dirty = 1;
-                }
-            } else if (u.holder == mtmp) {
-                if (is_pool(mtmp->x, mtmp->y) && !swimming() && !amphibious_form()) {
-                    const int t = level.cells[mtmp->x][mtmp->y].terrain;
-                    const bool moat = t != TER_POOL && t != TER_WATER &&
-                                      !on_level(&u.level_now, &dungeon_topology.medusa_level) &&
-                                      !Is_waterlevel(&u.level_now);
-                    pline("あなたは%sに絡みつかれて溺れた．．．", mon_nam(mtmp));
-                    static char cause[BUFSZ];
-                    std::snprintf(cause, sizeof cause, "%sの%sに絡みつかれて", moat ? "堀" : "池",
-                                  jtrns_mon(mdat->mname));
-                    killer = cause;
-                    killer_format = KILLED_BY;
-                    done(DROWNING);
-                } else if (mattk->kind == AT_HUG) {
-                    You("押し潰された．");
-                }
-            } else {
-                dmg = 0;
-                if (flags.verbose) {
-                    pline("%sはあなたの%sに触れた．", Monnam(mtmp), body_part(BP_LEG));
-                }
-            }
-        } else {
-            dmg = 0;
-        }
-        break;
-
-    case AD_LYCANTHROPY:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && !rn2(4) && u.were_species < 0 &&
-            !u_has(prop::protection_from_shape_changers) && !(uform()->flags2 & M2_WERE) &&
-            !defends(AD_LYCANTHROPY, uwep)) {
-            You_feel("熱があるような気がした．");
-            exercise(A_CON, false);
-            u.were_species = monsndx(mdat);
-            upermonst.flags2 |= M2_WERE;
-        }
-        break;
-
-    case AD_BRAIN_EATING:
-        hitmsg(mtmp, mattk);
-        if (defends(AD_BRAIN_EATING, uwep) || !has_head(uform())) {
-            You("傷ついていないようだ．");
-            break;
-        }
-        if (u_slip_free(mtmp, mattk)) {
-            break;
-        }
-        if (uarmh && rn2(8)) {
-            Your("兜が頭への攻撃を防いだ．");
-            break;
-        }
-        if (mtmp->tameness && !mtmp->is_minion) {
-            dog_hungry_later(mtmp, rnd(60));
-            mtmp->confused = 0;
-        }
-        // taken now, and once more below: the brain is eaten twice over
-        mdamageu(mtmp, half_phys() ? (dmg + 1) / 2 : dmg);
-        if (!uarmh || uarmh->kind != DUNCE_CAP) {
-            Your("脳は食べられた！");
-            if (u.attr_base[A_INT] <= urace.attrmin[A_INT]) {
-                int lifesaved = 0;
-                object *wore_amulet = uamul;
-                for (;;) {
-                    if (lifesaved && (flags.debug_mode || flags.explore_mode)) {
-                        if (wore_amulet && !uamul) {
-                            // the amulet saved it once: the lack of brain still kills
-                            wore_amulet = nullptr;
-                        } else {
-                            u.attr_base[A_INT] = static_cast<int8_t>(urace.attrmin[A_INT] + 2);
-                            You_feel("かかしのような気持がした．");
-                            break;
-                        }
-                    }
-                    if (lifesaved) {
-                        pline("残念ながらあなたには脳がない．");
-                    } else {
-                        Your("最後の思考が薄れてゆき，消えた．");
-                    }
-                    killer = "脳を失って";
-                    killer_format = KILLED_BY;
-                    done(DIED);
-                    lifesaved++;
-                }
-            }
-        }
-        (void)adjattrib(A_INT, -rnd(2), false);
-        forget_levels(25);
-        forget_objects(25);
-        exercise(A_WIS, false);
-        break;
-
-    case AD_DISEASE:
-        hitmsg(mtmp, mattk);
-        if (!diseasemu(mdat) || u_invulnerable()) {
-            dmg = 0;
-        }
-        break;
-
-    case AD_ROT:
-        hitmsg(mtmp, mattk);
-        if (mtmp->cancelled) {
-            break;
-        }
-        if (uform_is(PM_LEATHER_GOLEM) || uform_is(PM_WOOD_GOLEM)) {
-            You("腐った！");
-            ugolemdestroy();
-            break;
-        }
-        hurtarmor(AD_ROT);
-        break;
-
-    case AD_SEDUCTION:
-        if (could_seduce(mtmp, &youmonst, mattk) == 1 && !mtmp->cancelled) {
-            if (doseduce(mtmp)) {
-                return 3;
-            }
-        }
-        break;
-
-    case AD_DEATH:
-        pline("%sは死の腕をのばした．", Monnam(mtmp));
-        if (is_undead(uform())) {
-            pline("今のは死の宣告だったのかな？");
-            break;
-        }
-        switch (rn2(20)) {
-        case 19:
-        case 18:
-        case 17:
-            if (!magic_res()) {
-                killer_format = KILLED_BY;
-                killer = "死の宣告で";
-                done(DIED);
-                dmg = 0;
-                break;
-            }
-            [[fallthrough]];
-        default:
-            You_feel("生きる力が奪われていくような気がした．．．");
-            permdmg = true;
-            break;
-        case 4:
-        case 3:
-        case 2:
-        case 1:
-        case 0:
-            if (magic_res()) {
-                shieldeff(u.x, u.y);
-            }
-            pline("運のよいことになんともなかった！");
-            dmg = 0;
-            break;
-        }
-        break;
-
-    case AD_PESTILENCE:
-        pline("%sは腕をのばした，あなたは悪寒を感じた．", Monnam(mtmp));
-        (void)diseasemu(mdat);
-        if (u_invulnerable()) {
-            dmg = 0;
-        }
-        break;
-
-    case AD_FAMINE:
-        pline("%sは腕を伸ばした，あなたの体はしなびた．", Monnam(mtmp));
-        exercise(A_CON, false);
-        if (!fainted()) {
-            morehungry(rn2(40) + 40);
-        }
-        break;
-
-    case AD_SLIMING:
-        hitmsg(mtmp, mattk);
-        if (!uncancelled) {
-            break;
-        }
-        if (flaming(uform())) {
-            pline("スライムは焼け落ちた！");
-            dmg = 0;
-        } else if (unchanging() || uform_is(PM_GREEN_SLIME)) {
-            You("影響を受けない．");
-            dmg = 0;
-        } else if (u.props[prop::slimed].intrinsic) {
-            pline("ウゲェー！");
-        } else {
-            You("非常に気分が悪い．");
-            set_itimeout(&u.props[prop::slimed].intrinsic, 10);
-            static char cause[128];
-            delayed_killer = keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(mtmp));
-            flags.status_dirty = 1;
-        }
-        break;
-
-    case AD_CALMING:
-        hitmsg(mtmp, mattk);
-        if (uncancelled) {
-            docalm();
-        }
-        break;
-
-    case AD_DISENCHANT:
-        hitmsg(mtmp, mattk);
-        if (uncancelled) {
-            object *obj = some_armor(&youmonst);
-            if (obj && drain_item(obj)) {
-                Your("%sから魔力が消えた．", xname(obj));
-            }
-        }
-        break;
-
-    case AD_POLYMORPH:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && !unchanging() && !magic_res()) {
-            if (flags.verbose) {
-                You("奇形な変化をしはじめた！");
-            }
-            polyself(0);
-        }
-        break;
-
-    case AD_CORROSION:
-        hitmsg(mtmp, mattk);
-        if (!mtmp->cancelled) {
-            hurtarmor(AD_CORROSION);
-        }
-        break;
-
-    case AD_TICKLING:
-        hitmsg(mtmp, mattk);
-        if (uncancelled && multi >= 0 && !rn2(3)) {
-            hold_still(mtmp, "身の毛のよだつ触手に身体をまさぐられた！", "容赦なくくすぐられた！",
-                       "容赦なく%sにくすぐられた！", true);
-        }
-        break;
-
-    case AD_AMULET_THEFT:
-        hitmsg(mtmp, mattk);
-        if ((u.carried_specials & (UC_AMULET | UC_BELL | UC_BOOK | UC_MENORAH | UC_QUESTART)) &&
-            !rn2(20)) {
-            stealamulet(mtmp);
-        }
-        break;
-
-    case AD_CURSE:
-        hitmsg(mtmp, mattk);
-        if ((mtmp->species_number == PM_GREMLIN && !night()) || mtmp->cancelled || rn2(10)) {
-            break;
-        }
-        if (flags.sound) {
-            if (hero_blind()) {
-                You_hear("笑い声を聞いた．");
-            } else {
-                pline("%sはクスクス笑った．", Monnam(mtmp));
-            }
-        }
-        if (uform_is(PM_CLAY_GOLEM)) {
-            pline("いくつかの文字があなたの頭から消えた！");
-            ugolemdestroy();
-            break;
-        }
-        attrcurse();
-        break;
-
-    default:
-        // magic missile, disintegration, digestion, hallucination and the unused kinds do
-        // nothing in a blow
-        dmg = 0;
-        break;
+    hitmu_blow b{mtmp, mattk, mdat, uncancelled, dmg, permdmg};
+    int ended = run_damage_part(hitmu_parts, mattk->damage, b, hitmu_other);
+    dmg = b.dmg;
+    permdmg = b.permdmg;
+    if (ended != BLOW_GOES_ON) {
+        return ended;
     }
 
     if (u.hp < 1) {
@@ -2179,7 +2207,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
                 perm += dmg / 4;
             }
             int32_t *hpmax = upolyd() ? &u.poly_hp_max : &u.hp_max;
-            int floor = upolyd() ? (mlevel(uform()) < u.exp_level ? mlevel(uform()) : u.exp_level)
+            int floor = upolyd() ? (mlevel(hero_form()) < u.exp_level ? mlevel(hero_form()) : u.exp_level)
                                  : u.exp_level;
             if (*hpmax - perm > floor) {
                 *hpmax -= perm;
@@ -2206,7 +2234,7 @@ monster *cloneu() {
     if (u.poly_hp <= 1 || !upolyd()) {
         return nullptr;
     }
-    int mndx = monsndx(uform());
+    int mndx = monsndx(hero_form());
     if (mvitals[mndx].mvflags & G_EXTINCT) {
         return nullptr;
     }
@@ -2216,7 +2244,7 @@ monster *cloneu() {
     }
     mon = christen_monst(mon, plname);
     initedog(mon);
-    mon->experience_level = static_cast<uint8_t>(mlevel(uform()));
+    mon->experience_level = static_cast<uint8_t>(mlevel(hero_form()));
     mon->hp_max = u.poly_hp_max;
     mon->hp = u.poly_hp / 2;
     u.poly_hp -= mon->hp;
@@ -2241,7 +2269,7 @@ void hitmsg(monster *mtmp, const attack_entry *mattk) {
         pline("%sは噛みついた！", Monnam(mtmp));
         break;
     case AT_KICK:
-        pline("%sは蹴とばした%s", Monnam(mtmp), thick_skinned(uform()) ? "．" : "！");
+        pline("%sは蹴とばした%s", Monnam(mtmp), thick_skinned(hero_form()) ? "．" : "！");
         break;
     case AT_BUTT:
         pline("%sは頭突きをくらわした！", Monnam(mtmp));
@@ -2410,7 +2438,7 @@ void mdamageu(monster *mtmp, int n) {
         take(u.poly_hp);
         if (u.poly_hp < 1) {
             if (u_has(prop::polymorph_control) || !rn2(3)) {
-                int lev = mlevel(uform());
+                int lev = mlevel(hero_form());
                 u.hp -= lev;
                 u.hp_max -= lev;
                 if (u.hp_max < 1) {
@@ -2512,7 +2540,7 @@ void hurtarmor(int attk) {
 }
 
 bool diseasemu(const species *mdat) {
-    if (u.props[prop::sickness_resistance].intrinsic || uform()->mlet == S_FUNGUS ||
+    if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
         uform_is(PM_GHOUL) || defends(AD_DISEASE, uwep)) {
         You_feel("すこし気分が悪くなったような気がした．");
         return false;
@@ -2557,7 +2585,7 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
     bool agrinvis;
     int genagr;
     if (magr == &youmonst) {
-        pagr = uform();
+        pagr = hero_form();
         agrinvis = hero_invisible();
         genagr = poly_gender();
     } else {
@@ -2633,7 +2661,7 @@ bool gaze_goes_astray(monster *mtmp) {
 bool gaze_thrown_back(monster *mtmp) {
     const bool blind = hero_blind();
     if (!blind) {
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
         (void)ureflects("%sの睨みはあなたの%sによって反射した．", name);
     }
@@ -2652,7 +2680,7 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
     }
     if (hero_reflecting() && mtmp->form == &mons[PM_MEDUSA] && pos_could_see(mtmp->x, mtmp->y)) {
         if (seen) {
-            char name[BUFSZ];
+            char name[LINE_SIZE];
             std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
             (void)ureflects("%sのにらみは%sで反射された．", name);
         }
@@ -2675,11 +2703,11 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
     if (seen && gazer_in_line && !stone_res()) {
         You("%sににらまれた．", mon_nam(mtmp));
         stop_occupation();
-        if (poly_when_stoned(uform()) && polymon(PM_STONE_GOLEM)) {
+        if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
             return 0;
         }
         You("石になった．．．");
-        static char cause[BUFSZ];
+        static char cause[LINE_SIZE];
         killer_format = KILLED_BY;
         killer = keep_text(cause, sizeof cause, "%sのにらみで", jtrns_mon(mtmp->form->mname));
         done(STONING);
@@ -2827,7 +2855,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
                 killed(mtmp);
                 return mtmp->hp > 0 ? 0 : 2;
             }
-            if (is_undead(uform())) {
+            if (is_undead(hero_form())) {
                 pline("死の睨みってなんだい？");
             } else if (magic_res()) {
                 You("一瞬震えた．．．");
@@ -2854,21 +2882,20 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
 
 namespace {
 
-constexpr int QBUFSZ = 128;
 
 // The ring's name as it fits the question.
 const char *ring_name_for(const char *question, object *ring) {
-    char full[BUFSZ];
+    char full[LINE_SIZE];
     std::snprintf(full, sizeof full, "%s", xname(ring));
-    static char chosen[BUFSZ];
+    static char chosen[LINE_SIZE];
     std::snprintf(chosen, sizeof chosen, "%s",
                   safe_qbuf(question, 0, full, simple_typename(ring->kind), "指輪"));
     return chosen;
 }
 
 // Asks the hero a question the monster speaks; true when the answer is no.
-bool refused(const char *fmt, object *ring) {
-    char qbuf[QBUFSZ];
+bool says_no(const char *fmt, object *ring) {
+    char qbuf[QUESTION_SIZE];
     std::snprintf(qbuf, sizeof qbuf, fmt, ring_name_for(fmt, ring));
     return yn_function(qbuf, "yn", 'n') == 'n';
 }
@@ -2890,7 +2917,7 @@ void incubus_puts_on(monster *mon, object *ring) {
             return;
         }
         const uint32_t hand = old == uright ? W_RINGR : W_RINGL;
-        char oldname[BUFSZ];
+        char oldname[LINE_SIZE];
         std::snprintf(oldname, sizeof oldname, "%s", xname(old));
         pline("%sは%sを%sにとりかえた．", Monnam(mon), oldname, xname(ring));
         Ring_gone(old);
@@ -2909,7 +2936,7 @@ void rings_of_adornment(monster *mon, bool fem) {
         }
         if (fem) {
             if (rn2(20) < acurr(A_CHA)) {
-                const bool no = refused("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
+                const bool no = says_no("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
                 discover_object(RIN_ADORNMENT, true, true);
                 if (no) {
                     continue;
@@ -2941,7 +2968,7 @@ void rings_of_adornment(monster *mon, bool fem) {
                 continue;
             }
             if (rn2(20) < acurr(A_CHA)) {
-                const bool no = refused(
+                const bool no = says_no(
                     "「おやなんてすばらしい%sだ．私のために指にはめてくれないかい？」", ring);
                 discover_object(RIN_ADORNMENT, true, true);
                 if (no) {
@@ -3082,7 +3109,7 @@ void mayberem(object *obj, const char *str) {
     }
     const bool female = flags.female;
     if (rn2(20) < acurr(A_CHA)) {
-        char qbuf[QBUFSZ];
+        char qbuf[QUESTION_SIZE];
         std::snprintf(qbuf, sizeof qbuf, "「%sを取っていい，%s？」", str,
                       !rn2(2)  ? "あなた"
                       : female ? "ハニー"
@@ -3091,7 +3118,7 @@ void mayberem(object *obj, const char *str) {
             return;
         }
     } else {
-        char hairbuf[BUFSZ];
+        char hairbuf[LINE_SIZE];
         const char *remark;
         if (obj == uarm) {
             remark = "もうちょっと寄りそって";

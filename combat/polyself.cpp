@@ -56,14 +56,9 @@ species upermonst;
 
 namespace {
 
-constexpr int BUFSZ = 256;
-
-bool valid_pm(int pm) {
-    return pm >= 0 && pm < NUMMONS;
-}
 
 bool genocided(int pm) {
-    return valid_pm(pm) && (mvitals[pm].mvflags & G_GENOD);
+    return valid_species(pm) && (mvitals[pm].mvflags & G_GENOD);
 }
 
 bool polyok(const species *p) {
@@ -207,7 +202,7 @@ void break_or_shed_armor(bool careful) {
             drop_worn(uarmh);
         }
     }
-    bool tiny = p->msize == MZ_TINY;
+    bool tiny = p->msize == SIZE_TINY;
     if ((p->flags1 & M1_NOHANDS) || tiny) {
         if (uarmg) {
             You("小手%sを落した！", uwep ? "や武器" : "");
@@ -283,7 +278,7 @@ void tell_abilities() {
 // Asks for the species, up to five times; NON_PM when no answer would do.
 int ask_species(const char *prompt) {
     for (int tries = 0; tries < 5; tries++) {
-        char buf[BUFSZ] = {};
+        char buf[LINE_SIZE] = {};
         win_getlin(prompt, buf);
         (void)mungspaces(buf);
         if (buf[0] == '\033') {
@@ -291,7 +286,7 @@ int ask_species(const char *prompt) {
         }
         const char *english = etrns_mon(buf);
         int pm = name_to_mon(english ? english : buf);
-        if (!valid_pm(pm)) {
+        if (!valid_species(pm)) {
             pline("そんな怪物は聞いたことがない．");
         } else if (!polyok(&mons[pm]) && !own_race(&mons[pm])) {
             You("その怪物には変身できない．");
@@ -315,7 +310,7 @@ void init_uasmon() {
     int base = u.species_natural >= 0 ? u.species_natural : PM_HUMAN;
     upermonst = mons[base];
     const species &human = mons[PM_HUMAN];
-    const species &race = mons[valid_pm(urace.malenum) ? urace.malenum : PM_HUMAN];
+    const species &race = mons[valid_species(urace.malenum) ? urace.malenum : PM_HUMAN];
     upermonst.flags1 = (upermonst.flags1 & ~human.flags1) | race.flags1;
     upermonst.flags2 = (upermonst.flags2 & ~human.flags2) | race.flags2;
     upermonst.flags3 = static_cast<uint16_t>((upermonst.flags3 & ~human.flags3) | race.flags3);
@@ -328,12 +323,12 @@ void init_uasmon() {
 void set_uasmon() {
     if (!upolyd()) {
         if (!upermonst.mname) {
-            int base = valid_pm(u.species_natural) ? u.species_natural : PM_HUMAN;
+            int base = valid_species(u.species_natural) ? u.species_natural : PM_HUMAN;
             upermonst = mons[base];
         }
         youmonst.form = &upermonst;
     } else {
-        youmonst.form = valid_pm(u.species_now) ? &mons[u.species_now] : &upermonst;
+        youmonst.form = valid_species(u.species_now) ? &mons[u.species_now] : &upermonst;
     }
     bot_reconfig();
 }
@@ -370,7 +365,7 @@ void skinback() {
 }
 
 void drop_weapon(bool alone) {
-    bool can_wield = !(youmonst.form->flags1 & M1_NOHANDS) && youmonst.form->msize > MZ_TINY;
+    bool can_wield = !(youmonst.form->flags1 & M1_NOHANDS) && youmonst.form->msize > SIZE_TINY;
     if (uwep) {
         if (alone && can_wield) {
             return;
@@ -472,7 +467,7 @@ void rehumanize() {
     }
     polyman("%sに戻った！", urace.jnoun);
     if (u.hp <= 0) {
-        static char kbuf[BUFSZ];
+        static char kbuf[LINE_SIZE];
         std::snprintf(kbuf, sizeof kbuf, "不健康な%sの姿に戻って", urace.jnoun);
         die_of(kbuf, KILLED_BY);
     }
@@ -568,7 +563,7 @@ void newman() {
 }
 
 bool polymon(int mntmp) {
-    if (!valid_pm(mntmp)) {
+    if (!valid_species(mntmp)) {
         return false;
     }
     const species *ptr = &mons[mntmp];
@@ -731,7 +726,7 @@ bool polymon(int mntmp) {
         pline("溶岩に安らぎを感じる．");
     }
     if (u.trap_time && (u.trap_kind == UTRAP_WEB || u.trap_kind == UTRAP_BEAR_TRAP) &&
-        (shapeless(ptr) || (u.trap_kind == UTRAP_BEAR_TRAP && ptr->msize <= MZ_SMALL))) {
+        (shapeless(ptr) || (u.trap_kind == UTRAP_BEAR_TRAP && ptr->msize <= SIZE_SMALL))) {
         You("%sから脱出した．", u.trap_kind == UTRAP_WEB ? "くもの巣" : "熊の罠");
         u.trap_time = 0;
     } else if (u.trap_time && u.trap_kind == UTRAP_WEB && webmaker(&mons[mntmp])) {
@@ -767,7 +762,7 @@ void polyself(int forcecontrol) {
     if (controlled || doppelganger_race()) {
         mntmp = ask_species(controlled ? "どの種の怪物になる？[怪物名を入れてね]"
                                        : "どの種の怪物になりたい？[怪物名を入れてね]");
-        if (!controlled && valid_pm(mntmp) && !mvitals[mntmp].eaten &&
+        if (!controlled && valid_species(mntmp) && !mvitals[mntmp].eaten &&
             rn2(5) + u.exp_level < mons[mntmp].mlevel) {
             You("未知の怪物に変身しようとした．");
             mntmp = NON_PM;

@@ -73,27 +73,6 @@ int dieroll = 0;
 
 // ---- the hero's state as the fight sees it -----------------------------------------------------
 
-const species *youform() {
-    return youmonst.form ? youmonst.form : &mons[u.species_now];
-}
-
-bool Blind() {
-    return hero_blind();
-}
-
-bool Hallucination() {
-    return hero_hallucinating();
-}
-
-// Stalkers and bats are always stunned.
-bool Stunned() {
-    return u_has(prop::stunned) || youform() == &mons[PM_STALKER] || youform()->mlet == S_BAT;
-}
-
-bool Confusion() {
-    return u_has(prop::confusion);
-}
-
 bool sees(monster *mon) {
     return can_see_monster(mon);
 }
@@ -131,17 +110,13 @@ bool is_stormbringer(const object *obj) {
 }
 
 bool any_telepathy() {
-    return u_has(prop::telepathy) || youform() == &mons[PM_FLOATING_EYE] ||
-           youform() == &mons[PM_MIND_FLAYER] || youform() == &mons[PM_MASTER_MIND_FLAYER];
+    return u_has(prop::telepathy) || hero_form() == &mons[PM_FLOATING_EYE] ||
+           hero_form() == &mons[PM_MIND_FLAYER] || hero_form() == &mons[PM_MASTER_MIND_FLAYER];
 }
 
 // Blind and telepathic, or wearing the telepathy: the hero senses what hides.
 bool telepathic_enough() {
-    return (Blind() && any_telepathy()) || u.props[prop::telepathy].extrinsic;
-}
-
-bool hero_is_invisible() {
-    return hero_invisible();
+    return (hero_blind() && any_telepathy()) || u.props[prop::telepathy].extrinsic;
 }
 
 bool magic_resistant_hero() {
@@ -154,7 +129,7 @@ bool has_free_action() {
 
 bool resists_hero(int property, uint32_t form_bit) {
     return u_has(property) || (youmonst.intrinsics & form_bit) != 0 ||
-           (youform()->mresists & form_bit) != 0;
+           (hero_form()->mresists & form_bit) != 0;
 }
 
 int skill_level(int skill) {
@@ -176,7 +151,7 @@ bool petrifies(int mndx) {
 }
 
 bool resists_stoning_hero() {
-    return u.props[prop::stoning_resistance].extrinsic || (youform()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
 }
 
 // Sets the timeout of a property's intrinsic word, keeping its permanent bits.
@@ -189,48 +164,18 @@ bool weapon_or_weptool(const object *obj) {
     return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
 }
 
-int kind_skill(const object *obj) {
-    return objects[obj->kind].skill;
-}
-
-bool is_pole(const object *obj) {
-    int s = kind_skill(obj);
-    return (obj->class_code == WEAPON_CLASS || is_weptool(obj)) &&
-           (s == P_POLEARMS || s == P_LANCE);
-}
-
-bool is_lightsaber(const object *obj) {
-    return kind_skill(obj) == P_LIGHTSABER;
-}
-
 bool is_silver(const object *obj) {
     return objects_material(obj->kind) == MAT_SILVER;
 }
 
-bool thick_skinned(const species *ptr) {
-    return (ptr->flags1 & M1_THICK_HIDE) != 0;
-}
-
-bool has_head(const species *ptr) {
-    return !(ptr->flags1 & M1_NOHEAD);
-}
-
-bool has_eyes(const species *ptr) {
-    return !(ptr->flags1 & M1_NOEYES);
-}
-
-bool unsolid(const species *ptr) {
-    return (ptr->flags1 & M1_UNSOLID) != 0;
-}
-
 // A creature of form `ptr` uses hands: it has them, is not tiny and is not an ant.
 bool uses_hands(const species *ptr) {
-    return !nohands(ptr) && ptr->msize != MZ_TINY && ptr->mlet != S_ANT;
+    return !nohands(ptr) && ptr->msize != SIZE_TINY && ptr->mlet != S_ANT;
 }
 
 // The engulfed hero's victim is shown at the engulfer's square; the hero was drawn on top.
 bool engulf_shown() {
-    return !(hero_is_invisible() && !hero_sees_invisible());
+    return !(hero_invisible() && !hero_sees_invisible());
 }
 
 void hold_hero(monster *mon) {
@@ -258,7 +203,7 @@ void stumble_onto_mimic(monster *mon) {
     if (!u.holder && !mon->fleeing && dmgtype(mon->form, AD_STICKING)) {
         hold_hero(mon);
     }
-    if (Blind()) {
+    if (hero_blind()) {
         if (!any_telepathy()) {
             pline("待て！それは%sだ！", "怪物");
         } else if (mon->appearance_kind == 3) {
@@ -294,7 +239,7 @@ int find_roll_to_hit(monster *mon) {
     add(abon());
     add(find_mac(mon));
     add(u.hit_bonus);
-    add(upolyd() ? youform()->mlevel : u.exp_level);
+    add(upolyd() ? hero_form()->mlevel : u.exp_level);
 
     check_caitiff(mon);
     if (urole.malenum == PM_SAMURAI && mon->peaceful && u.align_record > -10) {
@@ -318,7 +263,7 @@ int find_roll_to_hit(monster *mon) {
             mon->frozen_timer = 0;
         }
     }
-    if (is_orc(mon->form) && (upolyd() ? is_elf(youform()) : urace.malenum == PM_ELF)) {
+    if (is_orc(mon->form) && (upolyd() ? is_elf(hero_form()) : urace.malenum == PM_ELF)) {
         add(1);
     }
     if (urole.malenum == PM_MONK && !upolyd() && !uwep && !(u.two_weapon && uswapwep)) {
@@ -354,7 +299,7 @@ int attack_checks(monster *mon, bool barehanded) {
     const int x = mon->x, y = mon->y;
     const int shown = glyph_at(x, y);
     if (!spots(mon) && !warning_glyph(shown) && !unseen_mark(x, y) &&
-        !(!Blind() && mon->hidden && hides_under(mon->form))) {
+        !(!hero_blind() && mon->hidden && hides_under(mon->form))) {
         pline("待て！そこには姿の見えない%sがいる！", c_common_strings[CS_SOMETHING]);
         map_invisible(x, y);
         if (disguised(mon) && !protected_from_shapechangers() && !u.holder && !mon->fleeing &&
@@ -383,7 +328,7 @@ int attack_checks(monster *mon, bool barehanded) {
             return retval;
         }
         if (!telepathic_enough()) {
-            if (Blind() || (is_pool(x, y) && !u_underwater())) {
+            if (hero_blind() || (is_pool(x, y) && !u_underwater())) {
                 pline("待て！そこには怪物が隠れている！");
             } else if (object *top = level.object_grid[x][y]) {
                 // the names share one ring of buffers: keep the first before the second
@@ -398,7 +343,7 @@ int attack_checks(monster *mon, bool barehanded) {
         mon->hidden = 0;
         wakeup(mon);
     }
-    if (!flags.confirm || !mon->peaceful || Confusion() || Stunned() || Hallucination()) {
+    if (!flags.confirm || !mon->peaceful || hero_confused() || hero_stunned() || hero_hallucinating()) {
         return retval;
     }
     if (!barehanded && is_stormbringer(uwep)) {
@@ -423,8 +368,8 @@ int attack_checks(monster *mon, bool barehanded) {
 
 bool attack(monster *mon) {
     // 1. a pet the hero can see is not hit by walking into it
-    if (mon->tameness && spots(mon) && flags.safe_pet && !Confusion() && !Stunned() &&
-        !Hallucination() && !flags.force_fight && !is_stormbringer(uwep) &&
+    if (mon->tameness && spots(mon) && flags.safe_pet && !hero_confused() && !hero_stunned() &&
+        !hero_hallucinating() && !flags.force_fight && !is_stormbringer(uwep) &&
         !(u.two_weapon && is_stormbringer(uswapwep))) {
         bool blocked = uball != nullptr || !rn2(7) || mon->form == &mons[PM_BABY_LONG_WORM] ||
                        mon->form == &mons[PM_LONG_WORM] || mon->form == &mons[PM_LONG_WORM_TAIL];
@@ -459,7 +404,7 @@ bool attack(monster *mon) {
     }
 
     bool strike = true;
-    if (upolyd() && noattacks(youform())) {
+    if (upolyd() && noattacks(hero_form())) {
         You("物理的に怪物を攻撃するすべがない．");
         mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
         strike = false;
@@ -478,7 +423,7 @@ bool attack(monster *mon) {
                     You("%sで怪物をなぐりつけた．", aobjnam(uwep, nullptr));
                 } else if (tech_inuse(T_EVISCERATE)) {
                     You("爪でモンスターをなで斬りにした．");
-                } else if (uses_hands(youform())) {
+                } else if (uses_hands(hero_form())) {
                     if (skill_level(P_MARTIAL_ARTS) > P_SKILLED) {
                         You("マーシャルアーツの構えをとった．");
                     } else {
@@ -525,7 +470,7 @@ namespace {
 
 // The enchantment the hero's form hits as (its highest hit-as bit).
 int form_hits_as() {
-    uint32_t r = youmonst.intrinsics | youform()->mresists;
+    uint32_t r = youmonst.intrinsics | hero_form()->mresists;
     return (r & MR_HITAS4)   ? 4
            : (r & MR_HITAS3) ? 3
            : (r & MR_HITAS2) ? 2
@@ -583,7 +528,7 @@ void elemental_fist(monster *mon, hit_state &st) {
     case 1:
     case 2: {
         const fist_element &e = fist_elements[element];
-        if (!Blind()) {
+        if (!hero_blind()) {
             pline(e.struck, Monnam(mon));
         }
         for (int cls : e.burnt_first) {
@@ -597,7 +542,7 @@ void elemental_fist(monster *mon, hit_state &st) {
             if (!st.no_effect) {
                 shieldeff(mon->x, mon->y);
             }
-            if (!Blind()) {
+            if (!hero_blind()) {
                 pline_The(e.unaffected, mon_nam(mon));
             }
             golemeffects(mon, e.damage_kind, extra);
@@ -609,11 +554,11 @@ void elemental_fist(monster *mon, hit_state &st) {
         break;
     }
     default:
-        if (!Blind()) {
+        if (!hero_blind()) {
             pline("%sは酸を浴びた！", Monnam(mon));
         }
         if (st.no_effect || (mon->intrinsics & MR_ACID)) {
-            if (!Blind()) {
+            if (!hero_blind()) {
                 pline_The("酸は%sを侵すことができない！", Monnam(mon));
             }
             extra = 0;
@@ -775,7 +720,7 @@ void pie_or_venom_hit(monster *mon, object *obj, int how) {
         pline(pie ? "ベチャッ！" : "ピチャッ！");
         setmangry(mon);
     } else {
-        if (Blind()) {
+        if (hero_blind()) {
             pline(pie ? "ベチャッ！" : "ピチャッ！");
         } else if (pie) {
             char what[OBJ_NAME_BUFSZ];
@@ -1015,7 +960,7 @@ bool hmon(monster *mon, object *obj, int how) {
                 st.silverobj = true;
             }
             if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == P_LANCE &&
-                mon != u.holder && !u_has(prop::fumbling) && !Stunned() &&
+                mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
                 (obj == uwep || (u.two_weapon && obj == uswapwep))) {
                 int rating = skill_level(P_LANCE);
                 if (u.two_weapon) {
@@ -1155,7 +1100,7 @@ bool hmon(monster *mon, object *obj, int how) {
         }
         st.hittxt = true;
     } else if (st.unarmed && how == HMON_MELEE && !obj && st.dmg > 1 && !upolyd() &&
-               rnd(100) < skill_level(P_BARE_HANDED_COMBAT) && ptr->msize <= MZ_MEDIUM &&
+               rnd(100) < skill_level(P_BARE_HANDED_COMBAT) && ptr->msize <= SIZE_MEDIUM &&
                !thick_skinned(ptr)) {
         if (spots(mon)) {
             pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
@@ -1214,7 +1159,7 @@ bool hmon(monster *mon, object *obj, int how) {
             }
             st.dmg += st.dmg / 2;
             st.hittxt = true;
-        } else if (r < u.exp_level / 2 && ptr->msize <= MZ_MEDIUM && !thick_skinned(ptr)) {
+        } else if (r < u.exp_level / 2 && ptr->msize <= SIZE_MEDIUM && !thick_skinned(ptr)) {
             if (spots(mon)) {
                 pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
             }
@@ -1271,7 +1216,7 @@ bool hmon(monster *mon, object *obj, int how) {
     // 18. a burning torch
     if (st.burning && obj) {
         const bool water = ptr == &mons[PM_WATER_ELEMENTAL];
-        if (!Blind()) {
+        if (!hero_blind()) {
             char tname[OBJ_NAME_BUFSZ];
             std::snprintf(tname, sizeof tname, "%s", xname(obj));
             Your("%sは%s%s．", tname, mon_nam(mon), water ? "の一部を蒸発させた" : "を燃やした");
@@ -1288,7 +1233,7 @@ bool hmon(monster *mon, object *obj, int how) {
             }
         }
         if (water) {
-            if (!Blind()) {
+            if (!hero_blind()) {
                 Your("%sの火が消えた．", xname(obj));
             }
             end_burn(obj, true);
@@ -1359,13 +1304,13 @@ bool hmon(monster *mon, object *obj, int how) {
     } else {
         if (how == HMON_MELEE && u.confuse_touch && !mon->confused) {
             if (u.confuse_touch == 1) {
-                if (!Blind()) {
+                if (!hero_blind()) {
                     Your("%sの%s輝きはなくなった．", makeplural(body_part(BP_HAND)),
                          hcolor("赤い"));
                 } else {
                     Your("%sの痺れがとれた．", makeplural(body_part(BP_HAND)));
                 }
-            } else if (!Blind()) {
+            } else if (!hero_blind()) {
                 Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BP_HAND)),
                      hcolor("赤い"));
             } else {
@@ -1405,7 +1350,7 @@ bool holds_weapon() {
 }
 
 bool hero_is_vampire() {
-    return upolyd() ? is_vampire(youform()) : urace.malenum == PM_VAMPIRE;
+    return upolyd() ? is_vampire(hero_form()) : urace.malenum == PM_VAMPIRE;
 }
 
 bool touch_petrifies_or_medusa(const species *ptr) {
@@ -1494,7 +1439,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
             } else {
                 monflee(mon, 0, false, true);
             }
-            if (u.holder == mon && !u_swallowed() && !sticks(youform())) {
+            if (u.holder == mon && !u_swallowed() && !sticks(hero_form())) {
                 u.holder = nullptr;
                 flags.status_dirty = 1;
             }
@@ -1600,7 +1545,7 @@ int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[NAT
     }
     if (mon == u.holder) {
         const char *how = "押し潰されている";
-        if (youform() == &mons[PM_ROPE_GOLEM]) {
+        if (hero_form() == &mons[PM_ROPE_GOLEM]) {
             how = breathless(mon->form) ? "巻きつかれている" : "首を絞められている";
         }
         pline("%sは%s．", Monnam(mon), how);
@@ -1627,8 +1572,8 @@ int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
     const species *ptr = mon->form;
     int result = result_of(hit_touch, gulpum(mon, mattk));
     if ((result & HIT_FATAL) && (ptr->mlet == S_ZOMBIE || ptr->mlet == S_MUMMY) && rn2(5) &&
-        !u_has(prop::sickness_resistance) && youform()->mlet != S_FUNGUS &&
-        youform() != &mons[PM_GHOUL] && !defends(AD_DISEASE, uwep)) {
+        !u_has(prop::sickness_resistance) && hero_form()->mlet != S_FUNGUS &&
+        hero_form() != &mons[PM_GHOUL] && !defends(AD_DISEASE, uwep)) {
         You_feel("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         mdamageu(mon, rnd(8));
     }
@@ -1688,7 +1633,7 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
 }
 
 int gaze_attack(monster *mon, const attack_entry *mattk) {
-    if (Blind()) {
+    if (hero_blind()) {
         return 0;
     }
     if (!sees(mon) && rn2(3)) {
@@ -1708,7 +1653,7 @@ int gaze_attack(monster *mon, const attack_entry *mattk) {
         pline("何も起こらなかった．");
         return 0;
     }
-    if (hero_is_invisible() && !perceives(mon->form)) {
+    if (hero_invisible() && !perceives(mon->form)) {
         pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
         return 0;
     }
@@ -1727,7 +1672,7 @@ bool hmonas(monster *mon, int tmp) {
     attack_entry spare{};
     for (int i = 0; i < NATTK; i++) {
         sum[i] = 0;
-        const species *form = youform();
+        const species *form = hero_form();
         const attack_entry *mattk = getmattk(form, i, sum, &spare);
         int hit_flag = 0;
         bool weapon = false;
@@ -1859,7 +1804,7 @@ void steal_it(monster *mon, const attack_entry *mattk) {
                 end = &(*end)->next;
             }
             *end = stealoid;
-            if (gender(mon) == (flags.female ? 1 : 0) && youform()->mlet == S_NYMPH) {
+            if (gender(mon) == (flags.female ? 1 : 0) && hero_form()->mlet == S_NYMPH) {
                 You("%sをうっとりさせた．彼女はよろこんで持ち物を差し出した．", mon_nam(mon));
             } else {
                 You("%sを誘惑した．%sは服を脱ぎはじめた．", mon_nam(mon),
@@ -1964,7 +1909,7 @@ int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
             return 0;
         }
     }
-    if (mattk->kind == AT_HUG && youform() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
+    if (mattk->kind == AT_HUG && hero_form() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
         return (dmg + 1) / 2;
     }
     return dmg;
@@ -2082,6 +2027,464 @@ void level_drain(monster *mon, const attack_entry *mattk, bool negated, int &dmg
 
 } // namespace
 
+namespace {
+
+// ---- the damage kinds of the hero's blow at a monster, one function a kind
+
+// What the blow under way carries from its damage kind to what follows it.
+struct damageum_blow {
+    monster *mon;
+    const attack_entry *mattk;
+    const species *ptr;
+    int dmg;
+    bool negated;
+    int hits_as;
+    uint32_t r;
+    bool no_effect;
+    bool seen;
+};
+
+// Also the part of AD_LEG_WOUNDING, AD_HEALING and AD_LYCANTHROPY.
+int damageum_physical(damageum_blow &b) {
+    b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_fire(damageum_blow &b) {
+    if (b.negated) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.seen) {
+        pline("%sは%s！", Monnam(b.mon), on_fire(b.ptr, b.mattk));
+    }
+    if (b.ptr == &mons[PM_STRAW_GOLEM] || b.ptr == &mons[PM_PAPER_GOLEM]) {
+        if (b.seen) {
+            pline("%sは燃え尽きた！", Monnam(b.mon));
+        }
+        xkilled(b.mon, 2);
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.ptr == &mons[PM_WAX_GOLEM]) {
+        if (b.seen) {
+            pline("%sはバラバラに崩れた！", Monnam(b.mon));
+        }
+        xkilled(b.mon, 3);
+        return 2;
+    }
+    b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, AD_FIRE);
+    b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, AD_FIRE);
+    if (b.r & MR_FIRE) {
+        if (b.seen) {
+            pline("炎は%sを焼くことができない！", mon_nam(b.mon));
+        }
+        golemeffects(b.mon, AD_FIRE, b.dmg);
+        shieldeff(b.mon->x, b.mon->y);
+        b.dmg = 0;
+    }
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_FIRE);
+    return BLOW_GOES_ON;
+}
+
+int damageum_cold(damageum_blow &b) {
+    if (b.negated) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.seen) {
+        pline("%sは氷で覆われた！", Monnam(b.mon));
+    }
+    if (b.r & MR_COLD) {
+        shieldeff(b.mon->x, b.mon->y);
+        if (b.seen) {
+            pline("冷気は%sを凍らせることができない！", mon_nam(b.mon));
+        }
+        golemeffects(b.mon, AD_COLD, b.dmg);
+        b.dmg = 0;
+    }
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_COLD);
+    return BLOW_GOES_ON;
+}
+
+int damageum_sleep(damageum_blow &b) {
+    if (b.mattk->kind == AT_GAZE && mon_reflects(b.mon, nullptr)) {
+        (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
+        if (resists_hero(prop::sleep_resistance, MR_SLEEP) || has_free_action()) {
+            pline("あなたはあくびした．");
+        } else {
+            nomul(-rnd(10));
+            u.asleep_turn = moves;
+            nomovemsg = "目を覚ました．";
+            if (b.seen) {
+                You("反射してきた睨みで突然眠りにおちた！");
+            } else {
+                You("突然眠りにおちた！");
+            }
+        }
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (!b.negated && !b.mon->asleep) {
+        if (b.mattk->kind == AT_WEAPON && !barehanded_hit) {
+            b.dmg = 0;
+        } else if (sleep_monst(b.mon, rnd(10), -1)) {
+            if (b.seen) {
+                You("%sを眠らせた！", Monnam(b.mon));
+            }
+            slept_monst(b.mon);
+        } else {
+            b.dmg = 0;
+        }
+    } else {
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_shock(damageum_blow &b) {
+    if (b.negated) {
+        b.dmg = 0;
+        return BLOW_GOES_ON;
+    }
+    if (b.seen) {
+        pline("%sは電撃をくらった！", Monnam(b.mon));
+    }
+    b.dmg += destroy_mitem(b.mon, WAND_CLASS, AD_SHOCK);
+    if (b.r & MR_ELEC) {
+        if (b.seen) {
+            pline("電撃は%sに影響を与えない！", mon_nam(b.mon));
+        }
+        golemeffects(b.mon, AD_SHOCK, b.dmg);
+        shieldeff(b.mon->x, b.mon->y);
+        b.dmg = 0;
+    }
+    b.dmg += destroy_mitem(b.mon, RING_CLASS, AD_SHOCK);
+    return BLOW_GOES_ON;
+}
+
+// Also the part of AD_DEX_POISON and AD_CON_POISON.
+int damageum_str_poison(damageum_blow &b) {
+    if (!b.negated && !rn2(8)) {
+        Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, b.mattk));
+        if (b.r & MR_POISON) {
+            pline("毒は%sには効かないようだ．", mon_nam(b.mon));
+        } else if (!rn2(10)) {
+            Your("与えた毒は致死量だった．．．");
+            b.dmg = b.mon->hp;
+        } else {
+            b.dmg += rn2(10) + 6;
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_acid(damageum_blow &b) {
+    if (b.r & MR_ACID) {
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_blinding(damageum_blow &b) {
+    if (can_blnd(&youmonst, b.mon, b.mattk->kind, nullptr)) {
+        if (b.seen && b.mon->can_see) {
+            pline("%sは目が見えなくなった．", Monnam(b.mon));
+        }
+        b.mon->can_see = 0;
+        b.mon->blind_timer = static_cast<uint8_t>(std::min(127, b.mon->blind_timer + b.dmg));
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_stun(damageum_blow &b) {
+    if (b.seen) {
+        pline("%sは一瞬%s．", Monnam(b.mon), stagger(b.ptr, "よろめいた"));
+    }
+    b.mon->stunned = 1;
+    b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_slow(damageum_blow &b) {
+    if (!b.negated && b.mon->speed != 1) {
+        unsigned old = b.mon->speed;
+        mon_adjust_speed(b.mon, -1, nullptr);
+        if (b.mon->speed != old && sees(b.mon)) {
+            pline("%sはのろくなった．", Monnam(b.mon));
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_paralysis(damageum_blow &b) {
+    if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
+        if (b.seen) {
+            pline("%sは動けなくなった！", Monnam(b.mon));
+        }
+        b.mon->can_move = 0;
+        b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_level_drain(damageum_blow &b) {
+    level_drain(b.mon, b.mattk, b.negated, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_energy_drain(damageum_blow &b) {
+    if (!resists_magm(b.mon)) {
+        mon_drain_en(b.mon, b.mon->experience_level ? rnd(b.mon->experience_level) + 1 : 1);
+    } else if (b.seen) {
+        shieldeff(b.mon->x, b.mon->y);
+        pline("%sは影響を受けない．", Monnam(b.mon));
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_petrification(damageum_blow &b) {
+    if (!munstone(b.mon, true)) {
+        minstapetrify(b.mon, true);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_sticking(damageum_blow &b) {
+    if (!b.negated && !sticks(b.ptr)) {
+        hold_hero(b.mon);
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_gold_theft(damageum_blow &b) {
+    steal_gold(b.mon);
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+// Also the part of AD_CHARM_THEFT and AD_SEDUCTION.
+int damageum_item_theft(damageum_blow &b) {
+    steal_it(b.mon, b.mattk);
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_teleport(damageum_blow &b) {
+    if (b.dmg < 1) {
+        b.dmg = 1;
+    }
+    if (!b.negated && b.dmg < b.mon->hp) {
+        const bool was_seen = sees(b.mon) || engulfed_by(b.mon);
+        char name[MONNAM_BUFSZ];
+        std::snprintf(name, sizeof name, "%s", Monnam(b.mon));
+        if (u_teleport_mon(b.mon, false) && was_seen && !sees(b.mon)) {
+            pline("%sは突然消えた！", name);
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_rust(damageum_blow &b) {
+    if (b.ptr == &mons[PM_IRON_GOLEM]) {
+        pline("%sはバラバラに崩れた！", Monnam(b.mon));
+        xkilled(b.mon, 0);
+    } else if (!nonliving(b.ptr)) {
+        hurtmarmor(b.mon, AD_RUST);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_confusion(damageum_blow &b) {
+    if (!b.mon->confused) {
+        if (sees(b.mon)) {
+            pline("%sは混乱したようだ．", Monnam(b.mon));
+        }
+    } else if (sees(b.mon)) {
+        pline("%sはますます混乱した．", Monnam(b.mon));
+    }
+    b.mon->confused = 1;
+    return BLOW_GOES_ON;
+}
+
+int damageum_wrap(damageum_blow &b) {
+    wrap_around(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_brain_eating(damageum_blow &b) {
+    eat_brain(b.mon, b.mattk, b.dmg);
+    return BLOW_GOES_ON;
+}
+
+int damageum_rot(damageum_blow &b) {
+    if (b.ptr == &mons[PM_WOOD_GOLEM] || b.ptr == &mons[PM_LEATHER_GOLEM]) {
+        pline("%sはバラバラに崩れた！", Monnam(b.mon));
+        xkilled(b.mon, 0);
+    } else if (!nonliving(b.ptr)) {
+        hurtmarmor(b.mon, AD_ROT);
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_death(damageum_blow &b) {
+    if (rn2(16)) {
+        return BLOW_GOES_ON;
+    }
+    if (b.mattk->kind == AT_GAZE) {
+        You("%sのいる方向を見た！", mon_nam(b.mon));
+        if (mon_reflects(b.mon, nullptr)) {
+            shieldeff(b.mon->x, b.mon->y);
+            (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
+            if (!magic_resistant_hero()) {
+                You("死んだ．．．");
+                killer_format = 1;
+                killer = "反射された死の睨みで";
+                done(DIED);
+            } else {
+                You("一瞬震えた．．．");
+            }
+            b.dmg = 0;
+            return BLOW_GOES_ON;
+        }
+    }
+    if (is_undead(b.ptr)) {
+        if (b.seen) {
+            pline("何かが動かなくなった．．．");
+        }
+    } else if (resists_magm(b.mon)) {
+        if (b.seen) {
+            pline("%sは一瞬震えた．．．", Monnam(b.mon));
+        }
+    } else {
+        b.dmg = b.mon->hp;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_sliming(damageum_blow &b) {
+    if (!b.negated && !rn2(4) && b.ptr != &mons[PM_FIRE_VORTEX] &&
+        b.ptr != &mons[PM_FLAMING_SPHERE] && b.ptr != &mons[PM_FIRE_ELEMENTAL] &&
+        b.ptr != &mons[PM_SALAMANDER] && b.ptr != &mons[PM_GREEN_SLIME]) {
+        You("%sをスライムに変えた．", mon_nam(b.mon));
+        (void)newcham(b.mon, &mons[PM_GREEN_SLIME], false, b.seen);
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_calming(damageum_blow &b) {
+    if (!b.mon->is_arch_enemy && b.ptr != &mons[PM_MEDUSA] && !is_covetous(b.ptr) &&
+        !(b.ptr->geno & G_UNIQ)) {
+        You("%sを落ちつかせた．", mon_nam(b.mon));
+        b.mon->peaceful = 1;
+        b.mon->tameness = 0;
+        b.dmg = 0;
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_disenchant(damageum_blow &b) {
+    return BLOW_GOES_ON;
+}
+
+int damageum_polymorph(damageum_blow &b) {
+    if (b.dmg < b.mon->hp) {
+        if (resists_magm(b.mon)) {
+            shieldeff(b.mon->x, b.mon->y);
+        } else if (!mon_poly(b.mon, true, "%sは奇形な変化をしはじめた！")) {
+            b.dmg = 0;
+        }
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_corrosion(damageum_blow &b) {
+    hurtmarmor(b.mon, AD_CORROSION);
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_tickling(damageum_blow &b) {
+    if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
+        if (b.seen) {
+            You("容赦なく%sをくすぐった！", mon_nam(b.mon));
+        }
+        b.mon->can_move = 0;
+        b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
+    }
+    return BLOW_GOES_ON;
+}
+
+int damageum_curse(damageum_blow &b) {
+    if (night() && !rn2(10) && !b.mon->cancelled) {
+        if (b.ptr == &mons[PM_CLAY_GOLEM]) {
+            if (b.seen) {
+                pline("%sの頭から何かの文字が幾つか消えた！", Monnam(b.mon));
+            }
+            xkilled(b.mon, 0);
+        } else {
+            b.mon->cancelled = 1;
+            You("くすくす笑った．");
+        }
+    }
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+int damageum_other(damageum_blow &b) {
+    b.dmg = 0;
+    return BLOW_GOES_ON;
+}
+
+// Each damage kind's part of the blow, in the order the kinds are told.
+constexpr damage_part<damageum_blow> damageum_parts[] = {
+    {AD_PHYSICAL, damageum_physical},
+    {AD_LEG_WOUNDING, damageum_physical},
+    {AD_HEALING, damageum_physical},
+    {AD_LYCANTHROPY, damageum_physical},
+    {AD_FIRE, damageum_fire},
+    {AD_COLD, damageum_cold},
+    {AD_SLEEP, damageum_sleep},
+    {AD_SHOCK, damageum_shock},
+    {AD_STR_POISON, damageum_str_poison},
+    {AD_DEX_POISON, damageum_str_poison},
+    {AD_CON_POISON, damageum_str_poison},
+    {AD_ACID, damageum_acid},
+    {AD_BLINDING, damageum_blinding},
+    {AD_STUN, damageum_stun},
+    {AD_SLOW, damageum_slow},
+    {AD_PARALYSIS, damageum_paralysis},
+    {AD_LEVEL_DRAIN, damageum_level_drain},
+    {AD_ENERGY_DRAIN, damageum_energy_drain},
+    {AD_PETRIFICATION, damageum_petrification},
+    {AD_STICKING, damageum_sticking},
+    {AD_GOLD_THEFT, damageum_gold_theft},
+    {AD_ITEM_THEFT, damageum_item_theft},
+    {AD_CHARM_THEFT, damageum_item_theft},
+    {AD_SEDUCTION, damageum_item_theft},
+    {AD_TELEPORT, damageum_teleport},
+    {AD_RUST, damageum_rust},
+    {AD_CONFUSION, damageum_confusion},
+    {AD_WRAP, damageum_wrap},
+    {AD_BRAIN_EATING, damageum_brain_eating},
+    {AD_ROT, damageum_rot},
+    {AD_DEATH, damageum_death},
+    {AD_SLIMING, damageum_sliming},
+    {AD_CALMING, damageum_calming},
+    {AD_DISENCHANT, damageum_disenchant},
+    {AD_POLYMORPH, damageum_polymorph},
+    {AD_CORROSION, damageum_corrosion},
+    {AD_TICKLING, damageum_tickling},
+    {AD_CURSE, damageum_curse},
+};
+
+} // namespace
+
 int damageum(monster *mon, const attack_entry *mattk) {
     const species *ptr = mon->form;
     int dmg = d(mattk->dice, mattk->sides);
@@ -2092,10 +2495,10 @@ int damageum(monster *mon, const attack_entry *mattk) {
     bool no_effect = ((r & MR_PLUS1) && hits_as < 1) || ((r & MR_PLUS2) && hits_as < 2) ||
                      ((r & MR_PLUS3) && hits_as < 3) || ((r & MR_PLUS4) && hits_as < 4);
 
-    if (is_demon(youform()) && !rn2(13) && !uwep && youform() != &mons[PM_SUCCUBUS] &&
-        youform() != &mons[PM_INCUBUS] && youform() != &mons[PM_BALROG]) {
+    if (is_demon(hero_form()) && !rn2(13) && !uwep && hero_form() != &mons[PM_SUCCUBUS] &&
+        hero_form() != &mons[PM_INCUBUS] && hero_form() != &mons[PM_BALROG]) {
         pline("地獄から援軍が現れた！");
-        species *kind = const_cast<species *>(youform());
+        species *kind = const_cast<species *>(hero_form());
         if (!rn2(6)) {
             if (species *demon = ndemon(u.align_type)) {
                 kind = demon;
@@ -2108,345 +2511,12 @@ int damageum(monster *mon, const attack_entry *mattk) {
         return 0;
     }
 
-    const bool seen = !Blind();
-    switch (mattk->damage) {
-    case AD_PHYSICAL:
-    case AD_LEG_WOUNDING:
-    case AD_HEALING:
-    case AD_LYCANTHROPY:
-        dmg = physical_damage(mon, mattk, dmg);
-        break;
-    case AD_FIRE:
-        if (negated) {
-            dmg = 0;
-            break;
-        }
-        if (seen) {
-            pline("%sは%s！", Monnam(mon), on_fire(ptr, mattk));
-        }
-        if (ptr == &mons[PM_STRAW_GOLEM] || ptr == &mons[PM_PAPER_GOLEM]) {
-            if (seen) {
-                pline("%sは燃え尽きた！", Monnam(mon));
-            }
-            xkilled(mon, 2);
-            dmg = 0;
-            break;
-        }
-        if (ptr == &mons[PM_WAX_GOLEM]) {
-            if (seen) {
-                pline("%sはバラバラに崩れた！", Monnam(mon));
-            }
-            xkilled(mon, 3);
-            return 2;
-        }
-        dmg += destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
-        dmg += destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
-        if (r & MR_FIRE) {
-            if (seen) {
-                pline("炎は%sを焼くことができない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_FIRE, dmg);
-            shieldeff(mon->x, mon->y);
-            dmg = 0;
-        }
-        dmg += destroy_mitem(mon, POTION_CLASS, AD_FIRE);
-        break;
-    case AD_COLD:
-        if (negated) {
-            dmg = 0;
-            break;
-        }
-        if (seen) {
-            pline("%sは氷で覆われた！", Monnam(mon));
-        }
-        if (r & MR_COLD) {
-            shieldeff(mon->x, mon->y);
-            if (seen) {
-                pline("冷気は%sを凍らせることができない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_COLD, dmg);
-            dmg = 0;
-        }
-        dmg += destroy_mitem(mon, POTION_CLASS, AD_COLD);
-        break;
-    case AD_SLEEP:
-        if (mattk->kind == AT_GAZE && mon_reflects(mon, nullptr)) {
-            (void)mon_reflects(mon, "しかしそれは%sの%sで反射した！");
-            if (resists_hero(prop::sleep_resistance, MR_SLEEP) || has_free_action()) {
-                pline("あなたはあくびした．");
-            } else {
-                nomul(-rnd(10));
-                u.asleep_turn = moves;
-                nomovemsg = "目を覚ました．";
-                if (seen) {
-                    You("反射してきた睨みで突然眠りにおちた！");
-                } else {
-                    You("突然眠りにおちた！");
-                }
-            }
-            dmg = 0;
-            break;
-        }
-        if (!negated && !mon->asleep) {
-            if (mattk->kind == AT_WEAPON && !barehanded_hit) {
-                dmg = 0;
-            } else if (sleep_monst(mon, rnd(10), -1)) {
-                if (seen) {
-                    You("%sを眠らせた！", Monnam(mon));
-                }
-                slept_monst(mon);
-            } else {
-                dmg = 0;
-            }
-        } else {
-            dmg = 0;
-        }
-        break;
-    case AD_SHOCK:
-        if (negated) {
-            dmg = 0;
-            break;
-        }
-        if (seen) {
-            pline("%sは電撃をくらった！", Monnam(mon));
-        }
-        dmg += destroy_mitem(mon, WAND_CLASS, AD_SHOCK);
-        if (r & MR_ELEC) {
-            if (seen) {
-                pline("電撃は%sに影響を与えない！", mon_nam(mon));
-            }
-            golemeffects(mon, AD_SHOCK, dmg);
-            shieldeff(mon->x, mon->y);
-            dmg = 0;
-        }
-        dmg += destroy_mitem(mon, RING_CLASS, AD_SHOCK);
-        break;
-    case AD_STR_POISON:
-    case AD_DEX_POISON:
-    case AD_CON_POISON:
-        if (!negated && !rn2(8)) {
-            Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, mattk));
-            if (r & MR_POISON) {
-                pline("毒は%sには効かないようだ．", mon_nam(mon));
-            } else if (!rn2(10)) {
-                Your("与えた毒は致死量だった．．．");
-                dmg = mon->hp;
-            } else {
-                dmg += rn2(10) + 6;
-            }
-        }
-        break;
-    case AD_ACID:
-        if (r & MR_ACID) {
-            dmg = 0;
-        }
-        break;
-    case AD_BLINDING:
-        if (can_blnd(&youmonst, mon, mattk->kind, nullptr)) {
-            if (seen && mon->can_see) {
-                pline("%sは目が見えなくなった．", Monnam(mon));
-            }
-            mon->can_see = 0;
-            mon->blind_timer = static_cast<uint8_t>(std::min(127, mon->blind_timer + dmg));
-        }
-        dmg = 0;
-        break;
-    case AD_STUN:
-        if (seen) {
-            pline("%sは一瞬%s．", Monnam(mon), stagger(ptr, "よろめいた"));
-        }
-        mon->stunned = 1;
-        dmg = physical_damage(mon, mattk, dmg);
-        break;
-    case AD_SLOW:
-        if (!negated && mon->speed != 1) {
-            unsigned old = mon->speed;
-            mon_adjust_speed(mon, -1, nullptr);
-            if (mon->speed != old && sees(mon)) {
-                pline("%sはのろくなった．", Monnam(mon));
-            }
-        }
-        break;
-    case AD_PARALYSIS:
-        if (!negated && mon->can_move && !rn2(3) && dmg < mon->hp) {
-            if (seen) {
-                pline("%sは動けなくなった！", Monnam(mon));
-            }
-            mon->can_move = 0;
-            mon->frozen_timer = static_cast<uint8_t>(rnd(10));
-        }
-        break;
-    case AD_LEVEL_DRAIN:
-        level_drain(mon, mattk, negated, dmg);
-        break;
-    case AD_ENERGY_DRAIN:
-        if (!resists_magm(mon)) {
-            mon_drain_en(mon, mon->experience_level ? rnd(mon->experience_level) + 1 : 1);
-        } else if (seen) {
-            shieldeff(mon->x, mon->y);
-            pline("%sは影響を受けない．", Monnam(mon));
-        }
-        break;
-    case AD_PETRIFICATION:
-        if (!munstone(mon, true)) {
-            minstapetrify(mon, true);
-        }
-        dmg = 0;
-        break;
-    case AD_STICKING:
-        if (!negated && !sticks(ptr)) {
-            hold_hero(mon);
-        }
-        break;
-    case AD_GOLD_THEFT:
-        steal_gold(mon);
-        dmg = 0;
-        break;
-    case AD_ITEM_THEFT:
-    case AD_CHARM_THEFT:
-    case AD_SEDUCTION:
-        steal_it(mon, mattk);
-        dmg = 0;
-        break;
-    case AD_TELEPORT:
-        if (dmg < 1) {
-            dmg = 1;
-        }
-        if (!negated && dmg < mon->hp) {
-            const bool was_seen = sees(mon) || engulfed_by(mon);
-            char name[MONNAM_BUFSZ];
-            std::snprintf(name, sizeof name, "%s", Monnam(mon));
-            if (u_teleport_mon(mon, false) && was_seen && !sees(mon)) {
-                pline("%sは突然消えた！", name);
-            }
-        }
-        break;
-    case AD_RUST:
-        if (ptr == &mons[PM_IRON_GOLEM]) {
-            pline("%sはバラバラに崩れた！", Monnam(mon));
-            xkilled(mon, 0);
-        } else if (!nonliving(ptr)) {
-            hurtmarmor(mon, AD_RUST);
-        }
-        dmg = 0;
-        break;
-    case AD_CONFUSION:
-        if (!mon->confused) {
-            if (sees(mon)) {
-                pline("%sは混乱したようだ．", Monnam(mon));
-            }
-        } else if (sees(mon)) {
-            pline("%sはますます混乱した．", Monnam(mon));
-        }
-        mon->confused = 1;
-        break;
-    case AD_WRAP:
-        wrap_around(mon, mattk, dmg);
-        break;
-    case AD_BRAIN_EATING:
-        eat_brain(mon, mattk, dmg);
-        break;
-    case AD_ROT:
-        if (ptr == &mons[PM_WOOD_GOLEM] || ptr == &mons[PM_LEATHER_GOLEM]) {
-            pline("%sはバラバラに崩れた！", Monnam(mon));
-            xkilled(mon, 0);
-        } else if (!nonliving(ptr)) {
-            hurtmarmor(mon, AD_ROT);
-        }
-        dmg = 0;
-        break;
-    case AD_DEATH:
-        if (rn2(16)) {
-            break;
-        }
-        if (mattk->kind == AT_GAZE) {
-            You("%sのいる方向を見た！", mon_nam(mon));
-            if (mon_reflects(mon, nullptr)) {
-                shieldeff(mon->x, mon->y);
-                (void)mon_reflects(mon, "しかしそれは%sの%sで反射した！");
-                if (!magic_resistant_hero()) {
-                    You("死んだ．．．");
-                    killer_format = 1;
-                    killer = "反射された死の睨みで";
-                    done(DIED);
-                } else {
-                    You("一瞬震えた．．．");
-                }
-                dmg = 0;
-                break;
-            }
-        }
-        if (is_undead(ptr)) {
-            if (seen) {
-                pline("何かが動かなくなった．．．");
-            }
-        } else if (resists_magm(mon)) {
-            if (seen) {
-                pline("%sは一瞬震えた．．．", Monnam(mon));
-            }
-        } else {
-            dmg = mon->hp;
-        }
-        break;
-    case AD_SLIMING:
-        if (!negated && !rn2(4) && ptr != &mons[PM_FIRE_VORTEX] &&
-            ptr != &mons[PM_FLAMING_SPHERE] && ptr != &mons[PM_FIRE_ELEMENTAL] &&
-            ptr != &mons[PM_SALAMANDER] && ptr != &mons[PM_GREEN_SLIME]) {
-            You("%sをスライムに変えた．", mon_nam(mon));
-            (void)newcham(mon, &mons[PM_GREEN_SLIME], false, seen);
-            dmg = 0;
-        }
-        break;
-    case AD_CALMING:
-        if (!mon->is_arch_enemy && ptr != &mons[PM_MEDUSA] && !is_covetous(ptr) &&
-            !(ptr->geno & G_UNIQ)) {
-            You("%sを落ちつかせた．", mon_nam(mon));
-            mon->peaceful = 1;
-            mon->tameness = 0;
-            dmg = 0;
-        }
-        break;
-    case AD_DISENCHANT:
-        break;
-    case AD_POLYMORPH:
-        if (dmg < mon->hp) {
-            if (resists_magm(mon)) {
-                shieldeff(mon->x, mon->y);
-            } else if (!mon_poly(mon, true, "%sは奇形な変化をしはじめた！")) {
-                dmg = 0;
-            }
-        }
-        break;
-    case AD_CORROSION:
-        hurtmarmor(mon, AD_CORROSION);
-        dmg = 0;
-        break;
-    case AD_TICKLING:
-        if (!negated && mon->can_move && !rn2(3) && dmg < mon->hp) {
-            if (seen) {
-                You("容赦なく%sをくすぐった！", mon_nam(mon));
-            }
-            mon->can_move = 0;
-            mon->frozen_timer = static_cast<uint8_t>(rnd(10));
-        }
-        break;
-    case AD_CURSE:
-        if (night() && !rn2(10) && !mon->cancelled) {
-            if (ptr == &mons[PM_CLAY_GOLEM]) {
-                if (seen) {
-                    pline("%sの頭から何かの文字が幾つか消えた！", Monnam(mon));
-                }
-                xkilled(mon, 0);
-            } else {
-                mon->cancelled = 1;
-                You("くすくす笑った．");
-            }
-        }
-        dmg = 0;
-        break;
-    default:
-        dmg = 0;
-        break;
+    const bool seen = !hero_blind();
+    damageum_blow b{mon, mattk, ptr, dmg, negated, hits_as, r, no_effect, seen};
+    int ended = run_damage_part(damageum_parts, mattk->damage, b, damageum_other);
+    dmg = b.dmg;
+    if (ended != BLOW_GOES_ON) {
+        return ended;
     }
 
     mon->strategy &= ~STRAT_WAITFORU;
@@ -2600,7 +2670,7 @@ void end_engulf() {
 int gulpum(monster *mon, const attack_entry *mattk) {
     const species *ptr = mon->form;
     int dmg = d(mattk->dice, mattk->sides);
-    if (ptr->msize >= MZ_HUGE || u.nutrition >= 1500 || u_swallowed()) {
+    if (ptr->msize >= SIZE_HUGE || u.nutrition >= 1500 || u_swallowed()) {
         return 0;
     }
     for (object *o = mon->inventory; o; o = o->next) {
@@ -2615,7 +2685,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     }
     if (engulf_shown()) {
         map_location(u.x, u.y, 1);
-        int glyph = Hallucination() ? rn2(NUMMONS) : u.species_now;
+        int glyph = hero_hallucinating() ? rn2(NUMMONS) : u.species_now;
         tmp_at(DISP_BEAM_ALWAYS, GLYPH_MON_OFF + glyph);
         tmp_at(mon->x, mon->y);
     }
@@ -2626,7 +2696,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     const bool slow_digestion = u_has(prop::slow_digestion);
     switch (mattk->damage) {
     case AD_PHYSICAL:
-        if (youform() == &mons[PM_FOG_CLOUD]) {
+        if (hero_form() == &mons[PM_FOG_CLOUD]) {
             pline("%sはあなたの湿気に苦しめられている．", Monnam(mon));
             if ((amphibious(ptr) || breathless(ptr)) && ptr != &mons[PM_FIRE_VORTEX] &&
                 ptr != &mons[PM_FLAMING_SPHERE] && ptr != &mons[PM_FIRE_ELEMENTAL] &&
@@ -2759,8 +2829,8 @@ int gulpum(monster *mon, const attack_entry *mattk) {
             return 2;
         }
     }
-    You("%sを%sした！", mon_nam(mon), is_animal(youform()) ? "吐き戻" : "排出");
-    if (slow_digestion || is_animal(youform())) {
+    You("%sを%sした！", mon_nam(mon), is_animal(hero_form()) ? "吐き戻" : "排出");
+    if (slow_digestion || is_animal(hero_form())) {
         pline("どうも%sの味は好きになれない．", mon_nam(mon));
     }
     return 0;
@@ -2823,7 +2893,7 @@ bool exposed_to_touch(int hitbits, int attack_kind) {
 
 int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     const species *ptr = mon->form;
-    if (hitbits && attack_kind == AT_BITE && is_vampire(youform())) {
+    if (hitbits && attack_kind == AT_BITE && is_vampire(hero_form())) {
         if (bite_monster(mon)) {
             return 2;
         }
@@ -2848,13 +2918,13 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     case AD_ACID:
         if (hitbits) {
             if (rn2(2)) {
-                if (!Blind() && flags.verbose) {
+                if (!hero_blind() && flags.verbose) {
                     You("%sの酸を浴びせられた！", mon_nam(mon));
                 } else {
                     You("何かを浴びせられた！");
                 }
                 if (!(u.props[prop::acid_resistance].extrinsic ||
-                      (youform()->mresists & MR_ACID))) {
+                      (hero_form()->mresists & MR_ACID))) {
                     mdamageu(mon, dmg);
                 }
                 if (!rn2(30)) {
@@ -2873,7 +2943,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         break;
     case AD_PETRIFICATION:
         if (hitbits && exposed_to_touch(hitbits, attack_kind) && !resists_stoning_hero()) {
-            if (!(poly_when_stoned(youform()) && polymon(PM_STONE_GOLEM))) {
+            if (!(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
                 You("石になった．．．");
                 done_in_by(mon);
                 return 2;
@@ -2942,7 +3012,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
             break;
         case AD_STR_POISON:
-            if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(youform())) {
+            if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
                 pline("胞子の雲はあなたを取り巻いた！");
             } else {
                 pline("あなたは胞子の雲を吸い込んでしまった！");
@@ -2950,7 +3020,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
             break;
         case AD_STUN:
-            if (!Stunned()) {
+            if (!hero_stunned()) {
                 make_stunned(dmg, true);
             }
             break;

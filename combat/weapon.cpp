@@ -43,16 +43,48 @@
 #include "platform/windows.h"
 #include "terrain/dbridge.h"
 
+int kind_skill(const object *obj) {
+    return objects[obj->kind].skill;
+}
+
+bool is_launcher(const object *obj) {
+    int s = kind_skill(obj);
+    return obj->class_code == WEAPON_CLASS && s >= skill::bow && s <= skill::crossbow;
+}
+
+bool is_ammo(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) &&
+           s >= -skill::crossbow && s <= -skill::bow;
+}
+
+bool is_missile(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
+           s >= -skill::boomerang && s <= -skill::dart;
+}
+
+bool is_pole(const object *obj) {
+    int s = kind_skill(obj);
+    return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
+           (s == skill::polearms || s == skill::lance);
+}
+
+bool is_lightsaber(const object *obj) {
+    return kind_skill(obj) == skill::lightsaber;
+}
+
+bool ammo_and_launcher(const object *ammo, const object *launcher) {
+    return ammo && launcher && is_ammo(ammo) && kind_skill(launcher) == -kind_skill(ammo) &&
+           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
+}
+
 namespace {
 
 // Weapons proper and the tools that fight like them (pick-axes, unicorn horns, lightsabers).
 bool weapon_like(const object *obj) {
     return obj->class_code == WEAPON_CLASS ||
            (obj->class_code == TOOL_CLASS && objects[obj->kind].skill != 0);
-}
-
-int kind_skill(const object *obj) {
-    return objects[obj->kind].skill;
 }
 
 bool weapon_of_skill(const object *obj, int skill) {
@@ -272,7 +304,7 @@ int dmgval(object *obj, monster *mon) {
     if (obj->artifact == ART_HOUCHOU) {
         return 9999;
     }
-    const bool small = ptr->msize <= MZ_MEDIUM;
+    const bool small = ptr->msize <= SIZE_MEDIUM;
     int die = small ? objects[obj->kind].small_damage : objects[obj->kind].large_damage;
     int tmp = die > 0 ? rnd(die) : 0;
     for (const kind_extra &e : kind_extras) {
@@ -689,7 +721,7 @@ int enhance_weapon_skill() {
                 maxxed++;
             }
         }
-        winid win = win_create_qzwindow(NHW_MENU);
+        winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         menu_ident none{};
         if (eventually || maxxed) {
@@ -967,10 +999,6 @@ bool strongmonst_unshielded(monster *mon) {
     return (mon->form->flags2 & M2_STRONG) && !(mon->worn_mask & W_ARMS);
 }
 
-bool petrifying_species(int pm) {
-    return pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX;
-}
-
 // The launcher for ammunition of the kind, none when it is not carried; zeroobj when thrown.
 object *launcher_for(monster *mon, int kind) {
     int s = objects[kind].skill;
@@ -1025,7 +1053,7 @@ object *oselect(monster *mon, int kind) {
         if (o->kind != kind) {
             continue;
         }
-        if ((kind == CORPSE || kind == EGG) && !petrifying_species(o->species)) {
+        if ((kind == CORPSE || kind == EGG) && !touch_petrifies(o->species)) {
             continue;
         }
         if (objects[kind].skill == skill::lightsaber && o->enchantment <= 0 && o->age <= 0) {

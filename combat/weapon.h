@@ -55,6 +55,22 @@ enum : int {
 enum : int { restricted = -1, unskilled = 1, basic = 2, skilled = 3, expert = 4 };
 } // namespace skill
 
+struct object;
+
+// ---- what kind of weapon an object is, by the skill byte of its kind
+int kind_skill(const object *obj);
+// A bow, sling, firearm or crossbow of the weapon class.
+bool is_launcher(const object *obj);
+// Ammunition: weapon or gem class, the negated skill of a launcher (-26 to -23).
+bool is_ammo(const object *obj);
+// Missiles: weapon or tool class, the negated dart, shuriken or boomerang skill (-29 to -27).
+bool is_missile(const object *obj);
+// Polearms and lances, of the weapon or tool class.
+bool is_pole(const object *obj);
+bool is_lightsaber(const object *obj);
+// The ammunition is fired by the launcher: the launcher's skill negated, the same ammunition.
+bool ammo_and_launcher(const object *ammo, const object *launcher);
+
 struct skill_pair {
     int8_t skill;
     int8_t max_level;

@@ -70,8 +70,8 @@ char strength_buf[16];
 char shortened_buf[BOTLSZ];
 
 // Appends to a BOTLSZ buffer, never past its end and never leaving half a character.
-void append(char *buf, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
-void append(char *buf, const char *fmt, ...) {
+void append_field(char *buf, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void append_field(char *buf, const char *fmt, ...) {
     size_t len = std::strlen(buf);
     if (len + 1 >= BOTLSZ) {
         return;
@@ -189,8 +189,8 @@ const char *raw_fields[24];
 int raw_count = 0;
 int raw_names_wanted = 0;
 
-void put(const char *name, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
-void put(const char *name, const char *fmt, ...) {
+void put_field(const char *name, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void put_field(const char *name, const char *fmt, ...) {
     if (raw_count >= 24) {
         return;
     }
@@ -210,46 +210,46 @@ void put(const char *name, const char *fmt, ...) {
 void bot_raw(int names) {
     raw_count = 0;
     raw_names_wanted = names;
-    put("player", "%s", botl_player());
-    put("strength", "%s", botl_strength());
-    put("dexterity", "%d", acurr(A_DEX));
-    put("constitution", "%d", acurr(A_CON));
-    put("intelligence", "%d", acurr(A_INT));
-    put("wisdom", "%d", acurr(A_WIS));
-    put("charisma", "%d", acurr(A_CHA));
-    put("alignment", "%s", align_english());
+    put_field("player", "%s", botl_player());
+    put_field("strength", "%s", botl_strength());
+    put_field("dexterity", "%d", acurr(A_DEX));
+    put_field("constitution", "%d", acurr(A_CON));
+    put_field("intelligence", "%d", acurr(A_INT));
+    put_field("wisdom", "%d", acurr(A_WIS));
+    put_field("charisma", "%d", acurr(A_CHA));
+    put_field("alignment", "%s", align_english());
     char level[BOTLSZ] = "";
     describe_level(level, true);
     size_t ll = std::strlen(level);
     if (ll && level[ll - 1] == ' ') {
         level[ll - 1] = '\0';
     }
-    put("dlevel", "%s", level);
-    put("gold", "%ld", static_cast<long>(u.gold));
-    put("hp", "%d", shown_hp());
-    put("hpmax", "%d", shown_hpmax());
-    put("pw", "%d", u.energy);
-    put("pwmax", "%d", u.energy_max);
-    put("ac", "%d", u.ac);
+    put_field("dlevel", "%s", level);
+    put_field("gold", "%ld", static_cast<long>(u.gold));
+    put_field("hp", "%d", shown_hp());
+    put_field("hpmax", "%d", shown_hpmax());
+    put_field("pw", "%d", u.energy);
+    put_field("pwmax", "%d", u.energy_max);
+    put_field("ac", "%d", u.ac);
     if (upolyd()) {
-        put("hitdice", "%u", static_cast<unsigned>(shown_hitdice()));
+        put_field("hitdice", "%u", static_cast<unsigned>(shown_hitdice()));
     } else {
-        put("elevel", "%u", static_cast<unsigned>(u.exp_level));
+        put_field("elevel", "%u", static_cast<unsigned>(u.exp_level));
     }
     if (flags.showexp) {
-        put("experience", "%ld", static_cast<long>(u.experience));
+        put_field("experience", "%ld", static_cast<long>(u.experience));
     }
     if (flags.showweight) {
-        put("weight", "%ld", static_cast<long>(inv_weight() + weight_cap()));
-        put("capacity", "%ld", static_cast<long>(weight_cap()));
+        put_field("weight", "%ld", static_cast<long>(inv_weight() + weight_cap()));
+        put_field("capacity", "%ld", static_cast<long>(weight_cap()));
     }
     if (flags.time) {
-        put("time", "%ld", static_cast<long>(moves));
+        put_field("time", "%ld", static_cast<long>(moves));
     }
     unsigned hs = hunger_index();
-    put("hunger", "%s", hs == 1 ? "" : hu_stat[hs]);
-    put("encumberance", "%s", enc_stat[encumbrance()]);
-    put("flags", "%lX", static_cast<unsigned long>(conditions() & 0xFF));
+    put_field("hunger", "%s", hs == 1 ? "" : hu_stat[hs]);
+    put_field("encumberance", "%s", enc_stat[encumbrance()]);
+    put_field("flags", "%lX", static_cast<unsigned long>(conditions() & 0xFF));
     raw_handler(names, raw_count, raw_fields, &raw_fields[raw_count - 1]);
 }
 
@@ -335,7 +335,7 @@ const char *botl_player() {
     }
     std::snprintf(player_buf, sizeof player_buf, "%s ", name);
     if (!upolyd()) {
-        append(player_buf, "%s", rank_of(u.exp_level, urole.malenum, flags.female));
+        append_field(player_buf, "%s", rank_of(u.exp_level, urole.malenum, flags.female));
         return player_buf;
     }
     char form[FORM_CUT + 1];
@@ -352,7 +352,7 @@ const char *botl_player() {
             form[i] = static_cast<char>(form[i] - 'a' + 'A');
         }
     }
-    append(player_buf, "%s", form);
+    append_field(player_buf, "%s", form);
     return player_buf;
 }
 
@@ -375,22 +375,22 @@ int describe_level(char *buffer, bool verbose) {
     const level_id *here = &u.level_now;
     const char *dname = here->dnum >= 0 && here->dnum < n_dgns ? dungeons[here->dnum].name : "";
     if (on_level(here, &dungeon_topology.knox_level)) {
-        append(buffer, "%s ", jtrns_obj('d', dname));
+        append_field(buffer, "%s ", jtrns_obj('d', dname));
         return 1;
     }
     if (In_quest(here)) {
-        append(buffer, "故郷 %d ", dunlev(here));
+        append_field(buffer, "故郷 %d ", dunlev(here));
         return 1;
     }
     if (In_endgame(here)) {
-        append(buffer, "%s",
+        append_field(buffer, "%s",
                on_level(here, &dungeon_topology.astral_level) ? "天上界 " : "最終試練 ");
         return 1;
     }
     if (verbose) {
-        append(buffer, "%s(%d階) ", jtrns_obj('d', dname), depth(here));
+        append_field(buffer, "%s(%d階) ", jtrns_obj('d', dname), depth(here));
     } else {
-        append(buffer, "地下:%-2d ", depth(here));
+        append_field(buffer, "地下:%-2d ", depth(here));
     }
     return 0;
 }
@@ -401,45 +401,45 @@ void bot2str(char *buffer) {
     if (abbrev <= 3) {
         describe_level(buffer, false);
         if (abbrev <= 0) {
-            append(buffer, "%c:%-2ld ", oc_syms[COIN_CLASS], static_cast<long>(u.gold));
+            append_field(buffer, "%c:%-2ld ", oc_syms[COIN_CLASS], static_cast<long>(u.gold));
         }
     }
-    append(buffer, "体:%d(%d) 魔:%d(%d) 鎧:%-2d", shown_hp(), shown_hpmax(), u.energy, u.energy_max,
+    append_field(buffer, "体:%d(%d) 魔:%d(%d) 鎧:%-2d", shown_hp(), shown_hpmax(), u.energy, u.energy_max,
            u.ac);
     if (!upolyd()) {
         if (flags.showexp && abbrev <= 2) {
-            append(buffer, " 経験:%u/%-1ld", static_cast<unsigned>(u.exp_level),
+            append_field(buffer, " 経験:%u/%-1ld", static_cast<unsigned>(u.exp_level),
                    static_cast<long>(u.experience));
         } else {
-            append(buffer, " 経験:%u", static_cast<unsigned>(u.exp_level));
+            append_field(buffer, " 経験:%u", static_cast<unsigned>(u.exp_level));
         }
     } else {
-        append(buffer, " HD:%d", shown_hitdice());
+        append_field(buffer, " HD:%d", shown_hitdice());
     }
     if (flags.showweight && abbrev <= 2) {
-        append(buffer, " 荷重:%ld/%ld", static_cast<long>(inv_weight() + weight_cap()),
+        append_field(buffer, " 荷重:%ld/%ld", static_cast<long>(inv_weight() + weight_cap()),
                static_cast<long>(weight_cap()));
     }
     if (flags.time && abbrev <= 2) {
-        append(buffer, " 歩:%ld ", static_cast<long>(moves));
+        append_field(buffer, " 歩:%ld ", static_cast<long>(moves));
     }
     unsigned hs = hunger_index();
     if (abbrev <= 1) {
         if (hs != 1) {
-            append(buffer, " %s", hu_stat[hs]);
+            append_field(buffer, " %s", hu_stat[hs]);
         }
     } else if (*hu_abbrev_stat[hs]) {
-        append(buffer, " %s", hu_abbrev_stat[hs]);
+        append_field(buffer, " %s", hu_abbrev_stat[hs]);
     }
     unsigned cond = conditions();
     for (const condition_word &w : condition_words) {
         if (cond & w.bit) {
-            append(buffer, "%s", abbrev <= 1 ? w.full : w.brief);
+            append_field(buffer, "%s", abbrev <= 1 ? w.full : w.brief);
         }
     }
     int cap = encumbrance();
     if (cap > 0) {
-        append(buffer, " %s", abbrev <= 1 ? enc_stat[cap] : enc_abbrev_stat[cap]);
+        append_field(buffer, " %s", abbrev <= 1 ? enc_stat[cap] : enc_abbrev_stat[cap]);
     }
 }
 
@@ -481,10 +481,10 @@ void bot() {
             std::memset(line + len, ' ', static_cast<size_t>(pad - len));
             line[pad] = '\0';
         }
-        append(line, "強:%s ", botl_strength());
-        append(line, "早:%-1d 耐:%-1d 知:%-1d 賢:%-1d 魅:%-1d ", acurr(A_DEX), acurr(A_CON),
+        append_field(line, "強:%s ", botl_strength());
+        append_field(line, "早:%-1d 耐:%-1d 知:%-1d 賢:%-1d 魅:%-1d ", acurr(A_DEX), acurr(A_CON),
                acurr(A_INT), acurr(A_WIS), acurr(A_CHA));
-        append(line, "%s", align_word());
+        append_field(line, "%s", align_word());
         win_curs(WIN_STATUS, 1, 0);
         win_putstr(WIN_STATUS, 0, line);
         bot2_abbrev = 0;

@@ -68,7 +68,6 @@
 namespace {
 
 constexpr char ESC = 27;
-constexpr int BUFSZ_HELP = 256;
 constexpr char DOAGAIN = 1; // ^A
 
 constexpr unsigned char C(char c) {
@@ -276,12 +275,6 @@ const char *direction_in(char key) {
     return std::strchr(iflags.number_pad ? ndir : sdir, key);
 }
 
-// The species of the hero's current form; the empty end row for a number out of range.
-const species &hero_form() {
-    int n = u.species_now;
-    return mons[n >= 0 && n < NUMMONS ? n : NUMMONS];
-}
-
 bool hero_is_grid_bug() {
     return u.species_now == PM_GRID_BUG;
 }
@@ -395,7 +388,7 @@ void read_command() {
     repeat_char = in_line[0];
 }
 
-const command_row *find_row(unsigned char key) {
+const command_row *command_row_for(unsigned char key) {
     for (const command_row *row = cmdlist; row->key; row++) {
         if (row->key == key) {
             return row;
@@ -409,7 +402,7 @@ void run_table_command(const char *cmd, bool prefix_seen) {
     unsigned char key = static_cast<unsigned char>(*cmd);
     const command_row *row = nullptr;
     if (key != ' ' || flags.rest_on_space) {
-        row = find_row(key);
+        row = command_row_for(key);
     }
     if (!row) {
         bad_command(cmd, prefix_seen);
@@ -736,10 +729,6 @@ int movecmd(char key) {
     return !u.dz;
 }
 
-bool isok(int x, int y) {
-    return x >= 1 && x <= COLNO - 1 && y >= 0 && y <= ROWNO - 1;
-}
-
 void confdir() {
     int x = hero_is_grid_bug() ? 2 * rn2(4) : rn2(8);
     u.dx = xdir[x];
@@ -789,7 +778,7 @@ int getdir(const char *prompt) {
         }
         return 0;
     }
-    const species &form = hero_form();
+    const species &form = *hero_form();
     bool stunned = u_has(prop::stunned) || u.species_now == PM_STALKER || form.mlet == S_BAT;
     if (!u.dz && (stunned || (u_has(prop::confusion) && !rn2(5)))) {
         confdir();
@@ -845,11 +834,11 @@ int doprev_message() {
 // ---- direction help --------------------------------------------------------------------------
 
 int help_dir(char key, const char *msg) {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     if (win == WIN_ERR) {
         return 0;
     }
-    char buf[BUFSZ_HELP];
+    char buf[LINE_SIZE];
     if (msg) {
         std::snprintf(buf, sizeof buf, "操作のヘルプ: %s", msg);
         win_putstr(win, 0, buf);
@@ -858,7 +847,7 @@ int help_dir(char key, const char *msg) {
     if (letter(key)) {
         char upper = highc(key);
         char ctrl = static_cast<char>(upper - 64);
-        char explain[BUFSZ_HELP];
+        char explain[LINE_SIZE];
         const char *text = dowhatdoes_core(ctrl, explain);
         bool wiz_only = std::strchr(wiz_only_list, upper) != nullptr;
         if (text && (!wiz_only || flags.debug_mode)) {
@@ -945,28 +934,8 @@ int dotravel() {
 
 namespace {
 
-int sign(int v) {
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
-}
-
 int abs_of(int v) {
     return v < 0 ? -v : v;
-}
-
-bool is_container_kind(int kind) {
-    switch (kind) {
-    case LARGE_BOX:
-    case CHEST:
-    case ICE_BOX:
-    case SACK:
-    case OILSKIN_SACK:
-    case BAG_OF_HOLDING:
-    case BAG_OF_TRICKS:
-    case MEDICAL_KIT:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool stairs_at(const stairway &s, int x, int y) {
@@ -988,8 +957,8 @@ const char *click_to_cmd(int x, int y, int mod) {
             cmd[0] = static_cast<char>(CMD_TRAVEL);
             return cmd;
         }
-        dx = sign(dx);
-        dy = sign(dy);
+        dx = sgn(dx);
+        dy = sgn(dy);
         if (dx == 0 && dy == 0) {
             int t = isok(u.x, u.y) ? level.cells[u.x][u.y].terrain : static_cast<int>(TER_STONE);
             object *top = isok(u.x, u.y) ? level.object_grid[u.x][u.y] : nullptr;
@@ -1045,8 +1014,8 @@ const char *click_to_cmd(int x, int y, int mod) {
             dx = 0;
             dy = -1;
         } else {
-            dx = sign(dx);
-            dy = sign(dy);
+            dx = sgn(dx);
+            dy = sgn(dy);
         }
         if (dx == 0 && dy == 0) {
             cmd[0] = '.';
@@ -1131,13 +1100,13 @@ int doextcmd() {
 }
 
 int doextlist() {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     win_putstr(win, 0, "");
     win_putstr(win, 0, "            拡張コマンド一覧");
     win_putstr(win, 0, "");
     win_putstr(win, 0, "    '#'を押したあとタイプせよ:");
     win_putstr(win, 0, "");
-    char buf[BUFSZ_HELP];
+    char buf[LINE_SIZE];
     for (const extcmd_row *row = extcmdlist; row->name; row++) {
         std::snprintf(buf, sizeof buf, "    %-15s - %s.", row->name, row->description);
         win_putstr(win, 0, buf);
@@ -1192,7 +1161,7 @@ int extcmd_via_menu() {
                 }
             }
         }
-        winid win = win_create_qzwindow(NHW_MENU);
+        winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         char line[MENU_LINE_MAX] = "";
         char accel = 0;
@@ -1411,7 +1380,7 @@ int makemenu(const char *name) {
         if (!menu) {
             return 0;
         }
-        winid win = win_create_qzwindow(NHW_MENU);
+        winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         for (int i = 0; menu->items[i].text; i++) {
             const menu_item &item = menu->items[i];
@@ -1507,7 +1476,7 @@ int armour_weight_bonus(int weight) {
 } // namespace
 
 int domonability() {
-    const species &form = hero_form();
+    const species &form = *hero_form();
     int n = u.species_now;
     if (attacktype(&form, AT_BREATH)) {
         return dobreathe();
@@ -1595,7 +1564,7 @@ int steal_chance() {
 }
 
 int playersteal() {
-    if (hero_form().flags1 & M1_NOHANDS) {
+    if (hero_form()->flags1 & M1_NOHANDS) {
         pline("手がないと難しい．．．");
         win_display_qzwindow(WIN_MESSAGE, 1);
         return 0;

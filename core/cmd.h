@@ -76,7 +76,6 @@ void reset_occupations();
 
 // Sets u.dx, u.dy, u.dz from a direction key; 1 for a horizontal direction.
 int movecmd(char key);
-bool isok(int x, int y);
 void confdir();
 // The index 0-7 of a direction, -1 when none; and back.
 int xytod(int dx, int dy);

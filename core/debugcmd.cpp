@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr int LINE_SIZE = 256;
 
 // The debug extended commands, merged into the extended-command table in name order.
 const extcmd_row debug_extcmdlist[] = {
@@ -303,7 +302,7 @@ int wiz_panic() {
 }
 
 int wiz_show_seenv() {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     int start = u.x - 20 < 1 ? 1 : u.x - 20;
     const int stop = start + 40 < COLNO ? start + 40 : COLNO;
     if (stop - start == 40) {
@@ -334,7 +333,7 @@ int wiz_show_seenv() {
 }
 
 int wiz_show_vision() {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     char row[LINE_SIZE];
     std::snprintf(row, sizeof row, "Flags: 0x%x could see, 0x%x in sight, 0x%x temp lit", COULD_SEE,
                   IN_SIGHT, TEMP_LIT);
@@ -355,7 +354,7 @@ int wiz_show_vision() {
 }
 
 int wiz_show_wmodes() {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     char row[COLNO + 1];
     for (int y = 0; y < ROWNO; y++) {
         for (int x = 0; x < COLNO; x++) {
@@ -451,7 +450,7 @@ void stats_line(winid win, const char *name, const tally &t, tally &total) {
 } // namespace
 
 int wiz_show_stats() {
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     char line[LINE_SIZE];
     const char *separator = "------------------ -----  ------";
     win_putstr(win, 0, "Current memory statistics:");
@@ -548,7 +547,7 @@ int wiz_show_display() {
     const int trap_kind = static_cast<int>((memory & MEM_TRAP_MASK) >> MEM_TRAP_SHIFT);
     const int object_value = static_cast<int>((memory & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT);
 
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     char line[LINE_SIZE];
     std::snprintf(line, sizeof line, "Contents of hero's memory at (%d, %d):", x, y);
     win_putstr(win, 0, line);

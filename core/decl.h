@@ -51,6 +51,11 @@ extern monster youmonst;          // the hero as a creature; movement holds its 
 
 constexpr int NORMAL_SPEED = 12;  // points one action costs
 
+// The buffers of the game's texts: a line of text, and a question put to the player (both
+// with their terminator).
+constexpr int LINE_SIZE = 256;
+constexpr int QUESTION_SIZE = 128;
+
 // ---- the saved form of the flags -------------------------------------------------------------
 
 constexpr int FLAGS_RECORD_SIZE = 176;

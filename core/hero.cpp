@@ -152,17 +152,33 @@ void rest_hero(const uint8_t in[HERO_RECORD_SIZE]) {
 
 // ---- the hero's state ---------------------------------------------------------------------
 
+const species *hero_form() {
+    if (youmonst.form) {
+        return youmonst.form;
+    }
+    int n = u.species_now;
+    return &mons[n >= 0 && n < NUMMONS ? n : NUMMONS];
+}
+
+bool hero_form_has(uint32_t flag1) {
+    return (hero_form()->flags1 & flag1) != 0;
+}
+
 namespace {
 
 const species &form() {
-    return mons[u.species_now];
+    return *hero_form();
 }
 
 bool form_has(uint32_t flag1) {
-    return (form().flags1 & flag1) != 0;
+    return hero_form_has(flag1);
 }
 
 } // namespace
+
+bool hero_stealthy() {
+    return u_has(prop::stealth) && !u.props[prop::stealth].blocked;
+}
 
 bool hero_levitating() {
     return u_has(prop::levitation) || form().mlet == S_EYE;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 struct monster;
+struct species;
 
 // A level named by its dungeon and its level number within that dungeon (1 = the top level).
 struct level_id {
@@ -317,13 +318,27 @@ inline bool is_fainted() {
 }
 // Has the property: its intrinsic or extrinsic word is nonzero.
 inline bool u_has(int prop) { return u.props[prop].intrinsic || u.props[prop].extrinsic; }
+// The turns left on the property's timeout (the low bits of its intrinsic word).
+inline long timeout_of(int prop) { return static_cast<long>(u.props[prop].intrinsic & PROP_TIMEOUT); }
+// The hit points that count now: the form's while polymorphed.
+inline int hero_hp() { return upolyd() ? u.poly_hp : u.hp; }
+// The hero carries the Amulet (the steed's pack does not count).
+inline bool hero_has_amulet() { return (u.carried_specials & UC_AMULET) != 0; }
 
 // ---- the hero's state as the form and the worn items make it --------------------------------
 // Each counts the current form as well as the property words: a floating form levitates, a
 // flying steed flies, a stalker or bat form is stunned.
 
+// The hero's current form: the species the hero's own monster record points at (the race's
+// version of the role's species while unpolymorphed), else the species of the current number;
+// the table's empty end row for a number out of range.
+const species *hero_form();
+// The current form has a bit of `flag1` in its first flag word.
+bool hero_form_has(uint32_t flag1);
 bool hero_levitating();
 bool hero_flying();
+// Stealth, from any source, not blocked by a worn item.
+bool hero_stealthy();
 bool hero_stunned();
 bool hero_confused();
 bool hero_passes_walls();

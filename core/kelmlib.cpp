@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/decl.h"
 #include "display/jlib.h"
 #include "machine/host.h"
 #include "persist/end.h"
 
 namespace {
 
-constexpr int BUFSZ = 256;
 
 // Length of the longest prefix of s that fits in `room` bytes without splitting a two-byte
 // character.
@@ -105,8 +105,8 @@ char *strkitten(char *s, char c) {
 }
 
 char *s_suffix(const char *s) {
-    static char buf[BUFSZ];
-    size_t n = cut_at_boundary(s, BUFSZ - 1);
+    static char buf[LINE_SIZE];
+    size_t n = cut_at_boundary(s, LINE_SIZE - 1);
     std::memcpy(buf, s, n);
     buf[n] = '\0';
     return buf;
@@ -122,20 +122,20 @@ bool onlyspace(const char *s) {
 }
 
 char *tabexpand(char *s) {
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     size_t out = 0;
     const char *p = s;
-    while (*p && out < BUFSZ - 1) {
+    while (*p && out < LINE_SIZE - 1) {
         if (*p == '\t') {
             size_t next = (out / 8 + 1) * 8;
-            while (out < next && out < BUFSZ - 1) {
+            while (out < next && out < LINE_SIZE - 1) {
                 buf[out++] = ' ';
             }
             p++;
             continue;
         }
         size_t step = (is_kanji(static_cast<unsigned char>(*p)) && p[1]) ? 2 : 1;
-        if (out + step > BUFSZ - 1) {
+        if (out + step > LINE_SIZE - 1) {
             break; // a two-byte character that does not fit goes whole
         }
         std::memcpy(buf + out, p, step);
@@ -204,6 +204,15 @@ int rounddiv(long x, int y) {
         r++;
     }
     return static_cast<int>(sign * r);
+}
+
+bool same_text(const char *a, const char *b) {
+    size_t n = std::strlen(a);
+    return b && n == std::strlen(b) && strncmpi(a, b, static_cast<int>(n)) == 0;
+}
+
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 int strncmpi(const char *s1, const char *s2, int n) {

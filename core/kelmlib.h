@@ -24,6 +24,10 @@ char *sitoa(int n);
 int sgn(int n);
 int rounddiv(long x, int y);
 int strncmpi(const char *s1, const char *s2, int n);
+// The same text but for the case of letters; a null second text matches nothing.
+bool same_text(const char *a, const char *b);
+// Blank, tab, newline, return, vertical tab or form feed.
+bool is_space(char c);
 char *strstri(const char *s, const char *sub);
 bool fuzzymatch(const char *s1, const char *s2, const char *ignore_set, bool case_blind);
 bool pmatch(const char *pattern, const char *s);

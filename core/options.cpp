@@ -340,24 +340,6 @@ bool case_equal(const char *a, const char *b) {
     return n == std::strlen(b) && strncmpi(a, b, static_cast<int>(n)) == 0;
 }
 
-// Copies src into a buffer of `size` bytes, cut at a character boundary.
-void copy_bounded(char *dest, const char *src, size_t size) {
-    size_t n = 0;
-    while (src[n] && n + 1 < size) {
-        unsigned char c = static_cast<unsigned char>(src[n]);
-        if ((c & 0x80) && src[n + 1]) {
-            if (n + 2 >= size) {
-                break;
-            }
-            n += 2;
-        } else {
-            n++;
-        }
-    }
-    std::memcpy(dest, src, n);
-    dest[n] = '\0';
-}
-
 char *alloc_copy(const char *text) {
     char *p = static_cast<char *>(alloc(std::strlen(text) + 1));
     std::strcpy(p, text);
@@ -739,7 +721,7 @@ int fruitadd(char *str) {
         char buf[PL_FSIZ];
         std::snprintf(buf, sizeof buf, "%s", pl_fruit);
         char cut[24];
-        copy_bounded(cut, buf, sizeof cut);
+        copy_text(cut, sizeof cut, buf);
         std::snprintf(pl_fruit, sizeof pl_fruit, "candied %s", cut);
     }
     int highest = 0;
@@ -760,7 +742,7 @@ int fruitadd(char *str) {
         return rnd(127);
     }
     auto *f = static_cast<fruit_entry *>(alloc(sizeof(fruit_entry)));
-    copy_bounded(f->fname, str, sizeof f->fname);
+    copy_text(f->fname, sizeof f->fname, str);
     f->fid = highest + 1;
     f->nextf = nullptr;
     if (last) {
@@ -2186,10 +2168,6 @@ bool read_line(FILE *fp, char *buf, bool *overlong) {
     return true;
 }
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // "name"/"filename" values and the flags of one tile set item.
 bool tileset_bad = false;
 
@@ -2336,9 +2314,9 @@ void parsetilesetopt(char *item) {
             return;
         }
         if (is_file) {
-            copy_bounded(t.file, colon + 1, sizeof t.file);
+            copy_text(t.file, sizeof t.file, colon + 1);
         } else {
-            copy_bounded(t.name, colon + 1, sizeof t.name);
+            copy_text(t.name, sizeof t.name, colon + 1);
         }
         return;
     }
@@ -2437,7 +2415,7 @@ bool parse_config_line(FILE *fp, char *buf) {
         }
     }
     if (match_optname(buf, "NAME", 4, true)) {
-        copy_bounded(plname, bufp, PL_NSIZ);
+        copy_text(plname, PL_NSIZ, bufp);
         plnamesuffix();
         return true;
     }
@@ -2457,7 +2435,7 @@ bool parse_config_line(FILE *fp, char *buf) {
                 {"GHOULNAME", ghoulname}};
     for (const auto &p : pets) {
         if (match_optname(buf, p.name, 3, true)) {
-            copy_bounded(p.field, bufp, PL_PSIZ);
+            copy_text(p.field, PL_PSIZ, bufp);
             return true;
         }
     }
@@ -2504,12 +2482,12 @@ bool parse_config_line(FILE *fp, char *buf) {
         return true;
     }
     if (match_optname(buf, "WIZKIT", 6, true)) {
-        copy_bounded(wizkit, bufp, sizeof wizkit);
+        copy_text(wizkit, sizeof wizkit, bufp);
         return true;
     }
     if (match_optname(buf, "DEBUGNAME", 5, true)) {
         if (*bufp) {
-            copy_bounded(debug_name, bufp, PL_NSIZ);
+            copy_text(debug_name, PL_NSIZ, bufp);
         }
         return true;
     }
@@ -2521,7 +2499,7 @@ void read_config_file(const char *name) {
     if (name) {
         fp.reset(host_fopen(name, "r"));
         if (fp) {
-            copy_bounded(configfile, name, sizeof configfile);
+            copy_text(configfile, sizeof configfile, name);
         }
     }
     if (!fp) {
@@ -2535,7 +2513,7 @@ void read_config_file(const char *name) {
             tried = fqname(backward_compat_configfile, CONFIGPREFIX, 0);
             fp.reset(host_fopen(tried, "r"));
             if (fp) {
-                copy_bounded(configfile, backward_compat_configfile, sizeof configfile);
+                copy_text(configfile, sizeof configfile, backward_compat_configfile);
             } else if (host_exists(tried)) {
                 raw_printf("設定ファイル%sを読めません．", backward_compat_configfile);
                 win_wait_synch();
@@ -2597,7 +2575,7 @@ void read_wizkit() {
     }
     const char *env = qz_getenv("WIZKIT");
     if (env && *env) {
-        copy_bounded(wizkit, env, sizeof wizkit);
+        copy_text(wizkit, sizeof wizkit, env);
     }
     if (!wizkit[0]) {
         return;

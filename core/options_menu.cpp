@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int VALUE_BUFSZ = 256;
 constexpr int BUFSZ_OPT = 512;
 constexpr int NO_GLYPH = 0; // menu lines here show no map symbol
 
@@ -28,11 +27,6 @@ const char fmtstr_doset_add_menu_tab[] = "%s\t[%s]";
 // them (NUM_BOOLOPT + row + 1).
 int bool_ident(int row) {
     return row + 1;
-}
-
-void add_heading(winid w, const char *text) {
-    menu_ident any{};
-    win_add_menu(w, NO_GLYPH, &any, 0, 0, iflags.menu_headings, text, false);
 }
 
 void add_line(winid w, int ident, const char *text) {
@@ -68,7 +62,7 @@ bool compound_shown_apart(const char *name) {
 
 // One pick of a small fixed menu; the picked line's index, or -1 when nothing was picked.
 int pick_one(const char *prompt, const char *const *texts, const char *accels, int n) {
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     for (int i = 0; i < n; i++) {
         menu_ident any{};
@@ -91,7 +85,7 @@ void set_disclose() {
                                         "デフォルトを「出力しない」として確認する",
                                         "デフォルトを「出力する」として確認する"};
     static const char settings[] = "-+ny";
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     for (int i = 0; i < 5; i++) {
         menu_ident any{};
@@ -218,9 +212,9 @@ const char *side_name(int v) {
 
 void number_or_default(char *buf, int v) {
     if (v) {
-        std::snprintf(buf, VALUE_BUFSZ, "%d", v);
+        std::snprintf(buf, LINE_SIZE, "%d", v);
     } else {
-        std::snprintf(buf, VALUE_BUFSZ, "%s", "デフォルト");
+        std::snprintf(buf, LINE_SIZE, "%s", "デフォルト");
     }
 }
 
@@ -238,7 +232,7 @@ int font_index(const char *name) {
 
 void get_compopt_value(const char *optname, char *buf) {
     buf[0] = '\0';
-    const size_t n = VALUE_BUFSZ;
+    const size_t n = LINE_SIZE;
     auto is = [optname](const char *s) { return !std::strcmp(optname, s); };
     if (is("align_message") || is("align_status")) {
         std::snprintf(buf, n, "%s",
@@ -388,7 +382,7 @@ void get_compopt_value(const char *optname, char *buf) {
 }
 
 void doset_add_menu(winid window, const char *optname, int indexoffset) {
-    char value[VALUE_BUFSZ];
+    char value[LINE_SIZE];
     int row = -1;
     for (int i = 0; compopt[i].name; i++) {
         if (!std::strcmp(optname, compopt[i].name)) {
@@ -402,7 +396,7 @@ void doset_add_menu(winid window, const char *optname, int indexoffset) {
         std::snprintf(value, sizeof value, "%s", "unknown");
     }
     const int ident = (indexoffset && row >= 0) ? indexoffset + row + 1 : 0;
-    char line[2 * VALUE_BUFSZ];
+    char line[2 * LINE_SIZE];
     if (iflags.menu_tab_sep) {
         std::snprintf(line, sizeof line, fmtstr_doset_add_menu_tab, optname, value);
     } else {
@@ -413,10 +407,10 @@ void doset_add_menu(winid window, const char *optname, int indexoffset) {
 }
 
 int doset() {
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     add_heading(w, "真偽オプション (選択で反転)：");
-    char line[VALUE_BUFSZ];
+    char line[LINE_SIZE];
     for (int pass = 0; pass < 2; pass++) {
         const int wanted = pass == 0 ? opt_shown_in_game : opt_set_in_game;
         for (int i = 0; boolopt[i].name; i++) {
@@ -496,9 +490,9 @@ int doset() {
 }
 
 void option_help() {
-    winid w = win_create_qzwindow(NHW_TEXT);
-    char line[VALUE_BUFSZ];
-    char line2[VALUE_BUFSZ + 64];
+    winid w = win_create_qzwindow(WINDOW_TEXT);
+    char line[LINE_SIZE];
+    char line2[LINE_SIZE + 64];
     std::snprintf(line2, sizeof line2, "オプションは%sの中でOPTIONS=<options>と設定します",
                   configfile);
     for (const char *text :
@@ -510,7 +504,7 @@ void option_help() {
         win_putstr(w, 0, text);
     }
     // The boolean names, joined by ", " into lines of at most 78 characters.
-    char names[VALUE_BUFSZ] = "";
+    char names[LINE_SIZE] = "";
     bool first = true;
     for (int i = 0; boolopt[i].name; i++) {
         const bool_option &o = boolopt[i];
@@ -568,7 +562,7 @@ int dotogglepickup() {
 
 int choose_classes_menu(const char *prompt, int category, bool several, const char *class_list,
                         char *selected) {
-    winid w = win_create_qzwindow(NHW_MENU);
+    winid w = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(w);
     char next_accel = 'a';
     int listed = 0;
@@ -577,7 +571,7 @@ int choose_classes_menu(const char *prompt, int category, bool several, const ch
         menu_ident any{};
         any.a_int = static_cast<unsigned char>(sym);
         const bool pre = several && std::strchr(selected, sym) != nullptr;
-        char text[VALUE_BUFSZ];
+        char text[LINE_SIZE];
         if (category == 0) {
             int c = def_char_to_monclass(sym);
             std::snprintf(text, sizeof text, "%s", c > 0 && c < MAXMCLASSES ? monexplain[c] : "");

@@ -502,10 +502,10 @@ void welcome(int new_game) {
 }
 
 void display_gamewindows() {
-    WIN_MESSAGE = win_create_qzwindow(NHW_MESSAGE);
-    WIN_STATUS = win_create_qzwindow(NHW_STATUS);
-    WIN_MAP = win_create_qzwindow(NHW_MAP);
-    WIN_INVEN = win_create_qzwindow(NHW_MENU);
+    WIN_MESSAGE = win_create_qzwindow(WINDOW_MESSAGE);
+    WIN_STATUS = win_create_qzwindow(WINDOW_STATUS);
+    WIN_MAP = win_create_qzwindow(WINDOW_MAP);
+    WIN_INVEN = win_create_qzwindow(WINDOW_MENU);
     win_display_qzwindow(WIN_STATUS, 0);
     win_display_qzwindow(WIN_MESSAGE, 0);
     clear_glyph_buffer();

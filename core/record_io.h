@@ -4,6 +4,41 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <vector>
+
+// ---- little-endian numbers in a byte buffer
+inline void put16(uint8_t *p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+inline void put32(uint8_t *p, uint32_t v) {
+    for (int i = 0; i < 4; i++) {
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+// Appended to a growing block.
+inline void put16(std::vector<uint8_t> &out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+inline void put32(std::vector<uint8_t> &out, uint32_t v) {
+    for (int i = 0; i < 4; i++) {
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+}
+inline uint16_t get16(const uint8_t *p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+inline uint32_t get32(const uint8_t *p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+inline int16_t get16_signed(const uint8_t *p) {
+    return static_cast<int16_t>(get16(p));
+}
+inline int32_t get32_signed(const uint8_t *p) {
+    return static_cast<int32_t>(get32(p));
+}
 
 // Both codecs are driven by one field list per record, so the saved and restored layouts
 // cannot drift apart. Offsets are the file layout's; the fields between them stay zero.

@@ -8,6 +8,7 @@
 #include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/flag.h"
+#include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/options.h"
 #include "core/botl.h"
@@ -335,10 +336,6 @@ bool leading_part(const char *text, const char *name) {
         }
     }
     return true;
-}
-
-bool same_text(const char *a, const char *b) {
-    return b && std::strlen(a) == std::strlen(b) && leading_part(a, b);
 }
 
 // "*", "@" or a leading part of "random" asks for a random choice.
@@ -708,7 +705,7 @@ const char NO_QUESTION[] = "適当にキャラクターを選んでよいです�
 const char PARTICLE[] = "の";
 
 // Appends src to dst (of room size) when it fits whole; false when it does not.
-bool append(char *dst, std::size_t size, const char *src) {
+bool append_whole(char *dst, std::size_t size, const char *src) {
     std::size_t have = std::strlen(dst);
     std::size_t add = std::strlen(src);
     if (have + add + 1 > size) {
@@ -738,9 +735,9 @@ char *root_plselection_prompt(char *buf, int buflen, int role, int race, int gen
     bool any = false;
     auto piece = [&](const char *text) {
         if (any) {
-            append(work, sizeof work, PARTICLE);
+            append_whole(work, sizeof work, PARTICLE);
         }
-        append(work, sizeof work, text);
+        append_whole(work, sizeof work, text);
         any = true;
     };
 
@@ -801,7 +798,7 @@ char *root_plselection_prompt(char *buf, int buflen, int role, int race, int gen
     if (!validrace_index(race) && !validrole(role)) {
         piece("キャラクター");
     }
-    append(work, sizeof work, PARTICLE);
+    append_whole(work, sizeof work, PARTICLE);
 
     if (std::strlen(work) + 1 > static_cast<std::size_t>(buflen)) {
         return fallback;
@@ -827,9 +824,9 @@ char *build_plselection_prompt(char *buf, int buflen, int role, int race, int ge
             return;
         }
         if (!first) {
-            append(buf, size, "，");
+            append_whole(buf, size, "，");
         }
-        append(buf, size, name);
+        append_whole(buf, size, name);
         first = false;
     };
     if (post_attribs) {
@@ -838,7 +835,7 @@ char *build_plselection_prompt(char *buf, int buflen, int role, int race, int ge
         open(pa.gend, "性別");
         open(pa.align, "属性");
     }
-    append(buf, size, "を適当に選んでよろしいですか？[ynq] ");
+    append_whole(buf, size, "を適当に選んでよろしいですか？[ynq] ");
     return buf;
 }
 

@@ -148,6 +148,10 @@ extern const align_record aligns[NUM_ALIGNS];
 
 // ---- the hero's copies, placeholders until role_init
 extern role_record urole;
+// The hero's role is the one whose species number (male form) is `species`.
+inline bool role_is(int species) {
+    return urole.malenum == species;
+}
 extern race_record urace;
 
 // ---- selection prompt state: attributes still open, in the order alignment, gender,

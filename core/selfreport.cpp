@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int LINE_SIZE = 256;
 
 winid en_win = WIN_ERR; // the report being written
 
@@ -56,25 +55,12 @@ void you_line(const char *phrase, const char *ending) {
     enlght_line("あなたは", phrase, ending);
 }
 
-// The form the hero has now; the hero's own species when no form is recorded.
-const species *form() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    const int n = u.species_now;
-    return &mons[n >= 0 && n < NUMMONS ? n : 0];
-}
-
 bool form_is(int pm) {
-    return form() == &mons[pm];
+    return hero_form() == &mons[pm];
 }
 
 bool form_resists(uint32_t bits) {
-    return (form()->mresists & bits) != 0;
-}
-
-bool form_sees_invisible() {
-    return perceives(form());
+    return (hero_form()->mresists & bits) != 0;
 }
 
 bool naturally_invisible_form() {
@@ -83,7 +69,7 @@ bool naturally_invisible_form() {
 
 bool resists_hallucination() {
     return u.props[prop::hallucination_resistance].extrinsic ||
-           (upolyd() && dmgtype(form(), AD_HALLUCINATION));
+           (upolyd() && dmgtype(hero_form(), AD_HALLUCINATION));
 }
 
 // The enchantments of the rings of a kind worn on either hand, added up.
@@ -176,7 +162,7 @@ void resistances(const endings &e) {
     if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
         you_line("生命力吸収への耐性", e.possession);
     }
-    if (u.props[prop::sickness_resistance].intrinsic || form()->mlet == S_FUNGUS ||
+    if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
         form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(AD_DISEASE, uwep))) {
         you_line("病気に対する免疫", e.possession);
     }
@@ -205,7 +191,7 @@ void passing_states(const endings &e) {
     if (u.props[prop::hallucination].intrinsic && !resists_hallucination()) {
         you_line("幻覚状態", e.state);
     }
-    if (u.props[prop::stunned].intrinsic || form_is(PM_STALKER) || form()->mlet == S_BAT) {
+    if (u.props[prop::stunned].intrinsic || form_is(PM_STALKER) || hero_form()->mlet == S_BAT) {
         you_line("くらくら状態", e.state);
     }
     if (u.props[prop::confusion].intrinsic) {
@@ -259,9 +245,9 @@ void afflictions(const endings &e, int final) {
     }
 }
 
-void senses(const endings &e) {
+void report_senses(const endings &e) {
     char phrase[LINE_SIZE];
-    const bool sees_invisible = u_has(prop::see_invisible) || form_sees_invisible();
+    const bool sees_invisible = u_has(prop::see_invisible) || hero_form_has(M1_SEE_INVIS);
     if (sees_invisible) {
         you_line("透明なものを見ることが", e.ability);
     }
@@ -284,7 +270,7 @@ void senses(const endings &e) {
     if (u_has(prop::clairvoyant) && !u.props[prop::clairvoyant].blocked) {
         you_line("千里眼能力", e.possession);
     }
-    if (u_has(prop::infravision) || (form()->flags3 & M3_INFRAVISION)) {
+    if (u_has(prop::infravision) || (hero_form()->flags3 & M3_INFRAVISION)) {
         you_line("暗闇で物を見る能力", e.possession);
     }
     if (u_has(prop::detect_monsters)) {
@@ -323,7 +309,7 @@ bool levitates_at_will() {
     constexpr uint32_t INVOKED = 0x2000;
     const hero_property &lev = u.props[prop::levitation];
     return ((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & INVOKED)) &&
-           !(lev.intrinsic & 0xEF000000u) && !(lev.extrinsic & ~INVOKED) && !is_floater(form());
+           !(lev.intrinsic & 0xEF000000u) && !(lev.extrinsic & ~INVOKED) && !is_floater(hero_form());
 }
 
 void movement(const endings &e) {
@@ -331,32 +317,32 @@ void movement(const endings &e) {
     if (u_has(prop::jumping)) {
         you_line("跳躍することが", e.ability);
     }
-    if (u_has(prop::teleportitis) || can_teleport(form())) {
+    if (u_has(prop::teleportitis) || can_teleport(hero_form())) {
         you_line("瞬間移動が", e.ability);
     }
-    if (u_has(prop::teleport_control) || (form()->flags1 & M1_TPORT_CNTRL)) {
+    if (u_has(prop::teleport_control) || (hero_form()->flags1 & M1_TPORT_CNTRL)) {
         you_line("瞬間移動の制御能力", e.possession);
     }
     if (levitates_at_will()) {
         you_line("上手く浮遊する能力", e.possession);
-    } else if (u_has(prop::levitation) || is_floater(form())) {
+    } else if (u_has(prop::levitation) || is_floater(hero_form())) {
         you_line("浮遊状態", e.state);
-    } else if (u.props[prop::flying].extrinsic || is_flyer(form()) || (steed && is_flyer(steed))) {
+    } else if (u.props[prop::flying].extrinsic || is_flyer(hero_form()) || (steed && is_flyer(steed))) {
         you_line("飛ぶことが", e.ability);
     }
     if (u.props[prop::water_walking].extrinsic &&
         !on_level(&u.level_now, &dungeon_topology.water_level)) {
         you_line("水の上を歩くことが", e.ability);
     }
-    if (u_has(prop::swimming) || is_swimmer(form()) || (steed && is_swimmer(steed))) {
+    if (u_has(prop::swimming) || is_swimmer(hero_form()) || (steed && is_swimmer(steed))) {
         you_line("泳ぐことが", e.ability);
     }
-    if (u_has(prop::magical_breathing) || breathless(form())) {
+    if (u_has(prop::magical_breathing) || breathless(hero_form())) {
         you_line("空気なしで生き延びることが", e.ability);
-    } else if (amphibious(form())) {
+    } else if (amphibious(hero_form())) {
         you_line("水中で呼吸が", e.ability);
     }
-    if (u_has(prop::passes_walls) || passes_walls(form())) {
+    if (u_has(prop::passes_walls) || passes_walls(hero_form())) {
         you_line("壁を通り抜けることが", e.ability);
     }
 }
@@ -377,7 +363,7 @@ void riding_and_held(const endings &e, int final) {
         you_line(phrase, e.continuing);
     } else if (u.holder) {
         std::snprintf(phrase, sizeof phrase, "%s%s", a_monnam(u.holder),
-                      upolyd() && sticks(form()) ? "を捕まえて" : "に捕まって");
+                      upolyd() && sticks(hero_form()) ? "を捕まえて" : "に捕まって");
         you_line(phrase, e.continuing);
     }
 }
@@ -393,7 +379,7 @@ void combat_and_body(const endings &e, int final) {
     if (u_has(prop::slow_digestion)) {
         enlght_line("あなたは食物の消化が遅", "", final ? "かった" : "い");
     }
-    if (u_has(prop::regeneration) || regenerates(form())) {
+    if (u_has(prop::regeneration) || regenerates(hero_form())) {
         you_line("再生能力", e.possession);
     }
     if (u.spell_protection || u_has(prop::protection)) {
@@ -421,7 +407,7 @@ void combat_and_body(const endings &e, int final) {
         } else {
             // named from the form itself: the hero's monster record keeps no species number
             std::snprintf(phrase, sizeof phrase, "%sに変化",
-                          jtrns_mon_gen(form()->mname, flags.female));
+                          jtrns_mon_gen(hero_form()->mname, flags.female));
         }
         if (flags.debug_mode) {
             const size_t used = std::strlen(phrase);
@@ -586,7 +572,7 @@ char *enlght_combatinc(const char *kind, int amount, int final, char *buffer) {
 
 void enlightenment(int final) {
     const endings e = endings_for(final);
-    en_win = win_create_qzwindow(NHW_MENU);
+    en_win = win_create_qzwindow(WINDOW_MENU);
     win_putstr(en_win, 0, final ? "最終属性：" : "現在の属性：");
     win_putstr(en_win, 0, "");
     standing(e);
@@ -595,7 +581,7 @@ void enlightenment(int final) {
         passing_states(e);
     }
     afflictions(e, final);
-    senses(e);
+    report_senses(e);
     movement(e);
     riding_and_held(e, final);
     combat_and_body(e, final);
@@ -639,7 +625,7 @@ const char *gender_noun(int index) {
 int doattributes() {
     fmtstr = iflags.menu_tab_sep ? "%s:\t%-12s" : "%-15s: %-12s";
     deity_fmtstr = iflags.menu_tab_sep ? "%s\t%s" : "%-17s%s";
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
 
     const int start_align = u.align_base[1];
@@ -654,13 +640,13 @@ int doattributes() {
     const bool natural_female = (u.status_bits & US_MFEMALE) != 0;
     attribute_line(win, iflags.menu_headings, "現在");
     if (upolyd()) {
-        attribute_pair(win, "種族", jtrns_mon_gen(form()->mname, flags.female));
+        attribute_pair(win, "種族", jtrns_mon_gen(hero_form()->mname, flags.female));
         attribute_pair(win, "職業(基本)", role_name_for(natural_female));
     } else {
         attribute_pair(win, "種族", urace.jnoun);
         attribute_pair(win, "職業", role_name_for(flags.female));
     }
-    const int gender = (form()->flags2 & M2_NEUTER) ? 2 : flags.female ? 1 : 0;
+    const int gender = (hero_form()->flags2 & M2_NEUTER) ? 2 : flags.female ? 1 : 0;
     attribute_pair(win, "性別", gender_noun(gender));
     if (upolyd() && gender != (natural_female ? 1 : 0)) {
         attribute_pair(win, "性別(基本)", gender_noun(natural_female ? 1 : 0));
@@ -716,7 +702,7 @@ void show_conduct(int final) {
     const hero_conduct &c = u.conduct;
     char text[LINE_SIZE];
 
-    en_win = win_create_qzwindow(NHW_MENU);
+    en_win = win_create_qzwindow(WINDOW_MENU);
     win_putstr(en_win, 0, "自発的挑戦:");
     win_putstr(en_win, 0, "");
 

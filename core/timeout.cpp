@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/weapon.h"
 #include "combat/artifact.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
@@ -18,6 +19,7 @@
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
+#include "core/record_io.h"
 #include "core/rnd.h"
 #include "display/display.h"
 #include "display/do_name.h"
@@ -95,26 +97,6 @@ constexpr int16_t callback_owner_kind[NUM_TIME_FUNCS] = {
     TIMER_OBJECT,  // TT_UNPOLY_OBJ
 };
 
-void put16(uint8_t *p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void put32(uint8_t *p, uint32_t v) {
-    for (int i = 0; i < 4; i++) {
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
-    }
-}
-
-uint16_t get16(const uint8_t *p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t get32(const uint8_t *p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 void *id_arg(uint32_t id) {
     return reinterpret_cast<void *>(static_cast<uintptr_t>(id));
 }
@@ -165,7 +147,7 @@ int timer_range(const timer_element *t) {
     return timer_is_local(t) ? RANGE_LEVEL : RANGE_GLOBAL;
 }
 
-uint32_t owner_id(const timer_element *t) {
+uint32_t timer_owner_id(const timer_element *t) {
     if (t->kind == TIMER_OBJECT) {
         return timer_obj(t)->id;
     }
@@ -181,7 +163,7 @@ void write_timer(int fd, timer_element *t) {
     if ((t->kind == TIMER_OBJECT || t->kind == TIMER_MONSTER) && !(t->flags & TM_NEEDS_FIXUP)) {
         // The pointer means nothing on file: the owner's id goes there for the write only.
         void *saved = t->arg;
-        t->arg = id_arg(owner_id(t));
+        t->arg = id_arg(timer_owner_id(t));
         t->flags |= TM_NEEDS_FIXUP;
         timer_to_record(*t, rec);
         t->arg = saved;
@@ -515,7 +497,7 @@ void relink_timers(bool ghostly) {
 
 int wiz_timeout_queue() {
     char buf[256];
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     std::snprintf(buf, sizeof buf, "Current time = %ld.", static_cast<long>(monstermoves));
     win_putstr(win, 0, buf);
     win_putstr(win, 0, "");
@@ -666,19 +648,6 @@ constexpr uint32_t FUMBLE_FROM_ICE = FROMOUTSIDE;
 // What float_down takes off when timed levitation ends: the timeout and the controlled bit.
 constexpr long LEVITATION_TIMED = 0x10FFFFFF;
 
-// The hero's current form.
-const species *hero_form() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    int n = u.species_now;
-    return &mons[n >= 0 && n < NUMMONS ? n : NUMMONS];
-}
-
-uint32_t timeout_of(int p) {
-    return u.props[p].intrinsic & PROP_TIMEOUT;
-}
-
 bool carries_luckstone() {
     for (object *o = invent; o; o = o->next) {
         if (o->kind == LUCKSTONE) {
@@ -798,13 +767,6 @@ bool rock_here() {
     return false;
 }
 
-// The steed's name as the fumble texts put it: "the" unless it is named, no saddle.
-const char *steed_name() {
-    monster *steed = u.steed;
-    return upstart(x_monnam(steed, steed->name_length ? ARTICLE_NONE : ARTICLE_THE, nullptr,
-                            SUPPRESS_SADDLE, false));
-}
-
 void slip_or_trip() {
     object *otmp = vobj_at(u.x, u.y);
     bool on_foot = u.steed == nullptr;
@@ -831,7 +793,7 @@ void slip_or_trip() {
             You("%sにつまづいた．", what);
         }
     } else if (rn2(3) && is_ice(u.x, u.y)) {
-        pline("%sは氷の上で%s．", on_foot ? "あなた" : steed_name(),
+        pline("%sは氷の上で%s．", on_foot ? "あなた" : upstart(steed_name(nullptr)),
               rn2(2) ? "滑って転んだ" : "滑った");
     } else if (on_foot) {
         switch (rn2(4)) {
@@ -1705,7 +1667,7 @@ void burn_object(void *arg, long timeout) {
         if (obj && obj->age) {
             begin_burn(obj, true);
         }
-    } else if (is_lightsaber(obj->kind)) {
+    } else if (is_lightsaber(obj)) {
         if (obj->kind == RED_DOUBLE_LIGHTSABER && obj->alt_mode && obj->cursed && !rn2(25)) {
             obj->alt_mode = 0;
             pline("%s%sは剣モードに戻った！", whose, xname(obj));

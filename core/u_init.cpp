@@ -826,10 +826,6 @@ const role_skill_row role_skill_rows[] = {
 };
 static_assert(std::size(role_skill_rows) == NUM_ROLES, "one skill list a role");
 
-bool role_is(int species) {
-    return urole.malenum == species;
-}
-
 bool skill_listed(const skill_pair *list, int skill) {
     for (const skill_pair *p = list; list && p->skill; p++) {
         if (p->skill == skill) {
@@ -840,7 +836,7 @@ bool skill_listed(const skill_pair *list, int skill) {
 }
 
 // A random kit object the hero must not start with.
-bool refused(int otyp) {
+bool kit_refused(int otyp) {
     static constexpr int16_t never[] = {
         POT_HALLUCINATION, POT_ACID,        SCR_AMNESIA,           SCR_FIRE,
         SCR_BLANK_PAPER,   SPE_BLANK_PAPER, RIN_AGGRAVATE_MONSTER, RIN_HUNGER,
@@ -1293,7 +1289,7 @@ object *make_kit_object(const kit_item *row) {
         return mksobj(otyp, true, false);
     }
     object *obj = mkobj(row->oclass, false);
-    while (refused(obj->kind)) {
+    while (kit_refused(obj->kind)) {
         dealloc_obj(obj);
         obj = mkobj(row->oclass, false);
     }

@@ -60,10 +60,6 @@ constexpr int SYM_FIRST_TRAP = 41; // symbol of trap kind k is 41 + k
 
 // mimic appearance kinds
 
-bool on_map(int x, int y) {
-    return x >= 1 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
 map_cell &cell(int x, int y) {
     return level.cells[x][y];
 }
@@ -104,15 +100,6 @@ void set_mem_invisible(int x, int y, bool on) {
 
 bool hero_memory() {
     return level.flags.hero_memory != 0;
-}
-
-// The hero's current form; the hero's own monster record points at it.
-const species *hero_form() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    int n = u.species_now;
-    return &mons[n >= 0 && n < NUMMONS ? n : NUMMONS];
 }
 
 int random_species() {
@@ -212,15 +199,6 @@ void reload_transp() {
             return;
         }
     }
-}
-
-object *boulder_at(int x, int y) {
-    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
-        if (o->kind == BOULDER) {
-            return o;
-        }
-    }
-    return nullptr;
 }
 
 // Trap kinds that hold a monster caught in them and are seen with it.
@@ -428,7 +406,7 @@ object *vobj_at(int x, int y) {
 // ---- the screen buffer -------------------------------------------------------------------------
 
 void show_glyph(int x, int y, int glyph) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         if (x != 0) {
             const char *kind = "monster";
             int offset = glyph;

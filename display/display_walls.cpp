@@ -34,10 +34,6 @@ const int cross_matrix[4][6] = {
     {S_trcorn, S_brcorn, S_blcorn, S_tlwall, S_tuwall, S_crwall},
 };
 
-bool isok(int x, int y) {
-    return x >= 1 && x <= COLNO - 1 && y >= 0 && y <= ROWNO - 1;
-}
-
 // Outside, for wall modes: off the map, rock, or corridor.
 int check_pos(int x, int y, int value) {
     if (!isok(x, y)) {

@@ -12,6 +12,7 @@
 #include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "display/display.h"
+#include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
@@ -271,38 +272,6 @@ char monnam_buf[MONNAM_BUFSZ];
 
 // ---- bounded text building: cuts fall between two characters
 
-size_t char_fit(const char *text, size_t n) {
-    size_t i = 0;
-    while (text[i] != '\0') {
-        size_t step = (static_cast<unsigned char>(text[i]) & 0x80) ? 2 : 1;
-        if (step == 2 && text[i + 1] == '\0') {
-            break;
-        }
-        if (i + step > n) {
-            break;
-        }
-        i += step;
-    }
-    return i;
-}
-
-void append(char *dst, size_t size, const char *text) {
-    if (text == nullptr) {
-        return;
-    }
-    size_t len = std::strlen(dst);
-    if (len + 1 >= size) {
-        return;
-    }
-    size_t n = char_fit(text, size - 1 - len);
-    std::memcpy(dst + len, text, n);
-    dst[len + n] = '\0';
-}
-
-bool valid_species(int mndx) {
-    return mndx >= 0 && mndx < NUMMONS;
-}
-
 const species *species_of(monster *mon) {
     return valid_species(mon->species_number) ? &mons[mon->species_number] : nullptr;
 }
@@ -310,14 +279,6 @@ const species *species_of(monster *mon) {
 const char *species_text(monster *mon) {
     const species *ptr = species_of(mon);
     return ptr ? jtrns_mon_gen(ptr->mname, mon->female) : c_common_strings[CS_SOMETHING];
-}
-
-// The hero's current form, if it is known.
-const species *hero_form() {
-    if (youmonst.form != nullptr) {
-        return youmonst.form;
-    }
-    return valid_species(u.species_now) ? &mons[u.species_now] : nullptr;
 }
 
 bool hero_form_is(int mndx) {
@@ -406,7 +367,7 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
 
     if (!canspotmon(mon) && article != ARTICLE_YOUR && !game_over && mon != u.steed &&
         !(u_swallowed() && mon == u.holder) && !(suppress & SUPPRESS_IT)) {
-        append(buf, size, "何者か");
+        append_text(buf, size, "何者か");
         return buf;
     }
 
@@ -424,52 +385,52 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
         priestname(mon, pbuf);
         u.props[prop::hallucination_resistance] = saved_resistance;
         mon->invisible = saved_invisible;
-        append(buf, size, pbuf);
+        append_text(buf, size, pbuf);
         return buf;
     }
 
     if (mon->is_shopkeeper && !show_halluc) {
         const char *shk = shkname(mon);
         if (adjective != nullptr && article == ARTICLE_THE) {
-            append(buf, size, adjective);
-            append(buf, size, shk);
+            append_text(buf, size, adjective);
+            append_text(buf, size, shk);
         } else if (mon->species_number == PM_SHOPKEEPER && !show_invisible) {
-            append(buf, size, shk);
+            append_text(buf, size, shk);
         } else {
             const species *ptr = species_of(mon);
-            append(buf, size, shk);
-            append(buf, size, "という名の");
-            append(buf, size, show_invisible ? "姿の見えない" : "");
-            append(buf, size, ptr ? jtrns_mon(ptr->mname) : c_common_strings[CS_SOMETHING]);
+            append_text(buf, size, shk);
+            append_text(buf, size, "という名の");
+            append_text(buf, size, show_invisible ? "姿の見えない" : "");
+            append_text(buf, size, ptr ? jtrns_mon(ptr->mname) : c_common_strings[CS_SOMETHING]);
         }
         return buf;
     }
 
-    append(buf, size, adjective);
+    append_text(buf, size, adjective);
     if (show_invisible) {
-        append(buf, size, "姿の見えない");
+        append_text(buf, size, "姿の見えない");
     }
     if (show_saddle && (mon->worn_mask & W_SADDLE) && !hero_blind() && !hero_hallucinating()) {
-        append(buf, size, "鞍のついている");
+        append_text(buf, size, "鞍のついている");
     }
     const char *own = mon_name(mon);
     if (show_halluc) {
-        append(buf, size, rndmonnam());
+        append_text(buf, size, rndmonnam());
     } else if (own != nullptr && mon->species_number == PM_GHOST) {
-        append(buf, size, own);
-        append(buf, size, "の幽霊");
+        append_text(buf, size, own);
+        append_text(buf, size, "の幽霊");
     } else if (own != nullptr && called) {
-        append(buf, size, own);
-        append(buf, size, "という名の");
-        append(buf, size, species_text(mon));
+        append_text(buf, size, own);
+        append_text(buf, size, "という名の");
+        append_text(buf, size, species_text(mon));
     } else if (own != nullptr) {
-        append(buf, size, own);
+        append_text(buf, size, own);
     } else if (mon->species_number >= PM_ARCHEOLOGIST && mon->species_number <= PM_WIZARD &&
                !In_endgame(&u.level_now)) {
         const char *title = rank_of(mon->experience_level, mon->species_number, mon->female);
-        append(buf, size, title ? title : species_text(mon));
+        append_text(buf, size, title ? title : species_text(mon));
     } else {
-        append(buf, size, species_text(mon));
+        append_text(buf, size, species_text(mon));
     }
     return buf;
 }
@@ -520,7 +481,7 @@ char *distant_monnam(monster *mon, int article, char *buf) {
         std::snprintf(buf, MONNAM_BUFSZ, "%s", mon->female ? "女教皇" : "法王");
     } else {
         buf[0] = '\0';
-        append(buf, MONNAM_BUFSZ, x_monnam(mon, article, nullptr, 0, true));
+        append_text(buf, MONNAM_BUFSZ, x_monnam(mon, article, nullptr, 0, true));
     }
     return buf;
 }
@@ -564,8 +525,8 @@ char *coyotename(monster *mon, char *buf) {
     const char *joke =
         mon->cancelled ? coynames[NUM_COYNAMES - 1] : coynames[rn2(NUM_COYNAMES - 1)];
     buf[0] = '\0';
-    append(buf, MONNAM_BUFSZ, x_monnam(mon, ARTICLE_NONE, nullptr, 0, true));
-    append(buf, MONNAM_BUFSZ, " - ");
-    append(buf, MONNAM_BUFSZ, joke);
+    append_text(buf, MONNAM_BUFSZ, x_monnam(mon, ARTICLE_NONE, nullptr, 0, true));
+    append_text(buf, MONNAM_BUFSZ, " - ");
+    append_text(buf, MONNAM_BUFSZ, joke);
     return buf;
 }

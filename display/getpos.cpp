@@ -45,7 +45,6 @@ namespace {
 
 constexpr char pick_chars[] = ".,;:";
 constexpr char look_goal[] = "謎の物体";
-constexpr int LINE_SIZE = 256;
 
 bool is_stop_key(int c) {
     return c == ' ' || c == '\r' || c == '\n';
@@ -73,7 +72,7 @@ void clamp_step(int x, int y, int *dx, int *dy) {
 
 void getpos_help(bool force, const char *goal) {
     char line[LINE_SIZE];
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     std::snprintf(line, sizeof line, "[%s]でカーソルを%sへ移動できる．",
                   iflags.number_pad ? "2468" : "hjkl", goal);
     win_putstr(win, 0, line);

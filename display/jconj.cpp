@@ -15,7 +15,7 @@ char adj_buf[CONJ_BUF];
 
 // Appends `s` to the result, never past its end; a two-byte character that would not fit
 // whole is left out.
-void put(char *buf, const char *s, size_t n) {
+void put_piece(char *buf, const char *s, size_t n) {
     size_t len = std::strlen(buf);
     if (len + n >= CONJ_BUF) {
         n = CONJ_BUF - 1 - len;
@@ -34,7 +34,7 @@ void put(char *buf, const char *s, size_t n) {
 }
 
 void puts_(char *buf, const char *s) {
-    put(buf, s, std::strlen(s));
+    put_piece(buf, s, std::strlen(s));
 }
 
 bool begins(const char *text, const char *kana) {
@@ -50,7 +50,7 @@ bool at_boundary(const char *text, size_t n) {
     return i == n;
 }
 
-const jconj_row *find_row(const char *verb) {
+const jconj_row *conj_row_for(const char *verb) {
     for (const jconj_row *r = jconj_tab; r->verb; r++) {
         if (std::strcmp(r->verb, verb) == 0) {
             return r;
@@ -163,7 +163,7 @@ const jconj_row jconj_tab[] = {
 static_assert(sizeof(jconj_tab) / sizeof(jconj_tab[0]) == 71, "70 verbs and the end row");
 
 const char *jconj(const char *verb, const char *ending) {
-    const jconj_row *r = find_row(verb);
+    const jconj_row *r = conj_row_for(verb);
     if (!r) {
         return verb;
     }
@@ -179,7 +179,7 @@ const char *jconj(const char *verb, const char *ending) {
     switch (r->type) {
     case 0: {
         // the verb without its last kana, then the changed kana and the ending
-        put(buf, verb, len >= 2 ? len - 2 : 0);
+        put_piece(buf, verb, len >= 2 ? len - 2 : 0);
         if (begins(ending, "な")) {
             puts_(buf, kana(r, 0));
             puts_(buf, ending);
@@ -190,7 +190,7 @@ const char *jconj(const char *verb, const char *ending) {
             } else if (r->subtype >= 1 && r->subtype <= 3) {
                 puts_(buf, change[r->subtype]);
             } else {
-                put(buf, verb + len - 2, 2);
+                put_piece(buf, verb + len - 2, 2);
             }
             size_t at = std::strlen(buf);
             puts_(buf, ending);
@@ -217,7 +217,7 @@ const char *jconj(const char *verb, const char *ending) {
     }
     case 3: {
         size_t stem = len >= 4 ? len - 4 : 0;
-        put(buf, verb, stem);
+        put_piece(buf, verb, stem);
         if (begins(ending, "な") || begins(ending, "ま") || begins(ending, "は") ||
             begins(ending, "た") || begins(ending, "て") || begins(ending, "よ")) {
             puts_(buf, "し");
@@ -233,7 +233,7 @@ const char *jconj(const char *verb, const char *ending) {
     case 1:
     case 2:
     case 4:
-        put(buf, verb, len >= 2 ? len - 2 : 0);
+        put_piece(buf, verb, len >= 2 ? len - 2 : 0);
         if (begins(ending, "ば")) {
             puts_(buf, "れ");
             puts_(buf, ending);
@@ -272,7 +272,7 @@ const char *suru_form(const char *verb, const char *dekiru, char *buf) {
         return nullptr;
     }
     buf[0] = '\0';
-    put(buf, verb, len - 4);
+    put_piece(buf, verb, len - 4);
     puts_(buf, dekiru);
     return buf;
 }
@@ -299,13 +299,13 @@ const char *jconj_adj(const char *adjective) {
     if (len >= 2) {
         const char *last = adjective + len - 2;
         if (std::strcmp(last, "い") == 0) {
-            put(adj_buf, adjective, len - 2);
+            put_piece(adj_buf, adjective, len - 2);
             puts_(adj_buf, "く");
             return adj_buf;
         }
         if (std::strcmp(last, "だ") == 0 || std::strcmp(last, "な") == 0 ||
             std::strcmp(last, "の") == 0) {
-            put(adj_buf, adjective, len - 2);
+            put_piece(adj_buf, adjective, len - 2);
             puts_(adj_buf, "に");
             return adj_buf;
         }

@@ -365,6 +365,47 @@ int is_kanji2(const char *text, int n) {
     return n < 0 ? 1 : 0;
 }
 
+size_t char_fit(const char *text, size_t n) {
+    size_t i = 0;
+    while (text[i] != '\0') {
+        size_t step = (static_cast<unsigned char>(text[i]) & 0x80) ? 2 : 1;
+        if (step == 2 && text[i + 1] == '\0') {
+            break;
+        }
+        if (i + step > n) {
+            break;
+        }
+        i += step;
+    }
+    return i;
+}
+
+void append_text(char *dst, size_t size, const char *text) {
+    if (text == nullptr || size == 0) {
+        return;
+    }
+    size_t len = std::strlen(dst);
+    if (len + 1 >= size) {
+        return;
+    }
+    size_t n = char_fit(text, size - 1 - len);
+    std::memcpy(dst + len, text, n);
+    dst[len + n] = '\0';
+}
+
+void copy_text(char *dst, size_t size, const char *text) {
+    if (size == 0) {
+        return;
+    }
+    dst[0] = '\0';
+    append_text(dst, size, text);
+}
+
+bool ends_with(const char *text, const char *tail) {
+    size_t tl = std::strlen(text), wl = std::strlen(tail);
+    return tl >= wl && std::strcmp(text + tl - wl, tail) == 0;
+}
+
 void jcut(char *text, size_t limit) {
     size_t n = std::strlen(text);
     if (n > limit) {
@@ -565,10 +606,6 @@ enum { SKILL_FIREARM = 25 }; // weapon skill of firearms; their ammunition has t
 
 int armour_slot(int otyp) {
     return shipped_objects[otyp].skill;
-}
-
-bool valid_kind(int otyp) {
-    return otyp >= 0 && otyp < NUM_OBJECTS;
 }
 
 const char *tool_counter(int otyp) {

@@ -81,6 +81,15 @@ int isspace_8(int c);
 // Cuts text to at most `limit` bytes, between characters: a two-byte character that does not
 // fit whole is dropped, and so is a first byte left alone at the end.
 void jcut(char *text, size_t limit = static_cast<size_t>(-1));
+// Length of the longest head of text, at most n bytes, that ends on a character boundary (a
+// lone first byte at the end is never kept).
+size_t char_fit(const char *text, size_t n);
+// Appends text to the string in dst, a buffer of `size` bytes, as much of it as fits whole
+// characters; a null text adds nothing.
+void append_text(char *dst, size_t size, const char *text);
+// Copies text into dst, a buffer of `size` bytes, cut between characters.
+void copy_text(char *dst, size_t size, const char *text);
+bool ends_with(const char *text, const char *tail);
 
 // ---- line breaking ---------------------------------------------------------------------------
 

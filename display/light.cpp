@@ -6,6 +6,7 @@
 #include "combat/artifact.h"
 #include "core/alloc.h"
 #include "core/decl.h"
+#include "core/record_io.h"
 #include "core/timeout.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -40,7 +41,7 @@ uint32_t ls_value(const light_source *ls) {
 }
 
 // The id a source's owner goes by on file.
-uint32_t owner_id(int type, void *owner) {
+uint32_t light_owner_id(int type, void *owner) {
     switch (type) {
     case LS_OBJECT:
         return static_cast<object *>(owner)->id;
@@ -75,22 +76,6 @@ int source_range(const light_source *ls, const char *who, int range, bool skip_n
     }
 }
 
-void put16(uint8_t *p, int v) {
-    p[0] = uint8_t(v & 0xFF);
-    p[1] = uint8_t((v >> 8) & 0xFF);
-}
-void put32(uint8_t *p, uint32_t v) {
-    for (int i = 0; i < 4; i++) {
-        p[i] = uint8_t((v >> (8 * i)) & 0xFF);
-    }
-}
-int16_t get16(const uint8_t *p) {
-    return int16_t(uint16_t(p[0] | (p[1] << 8)));
-}
-uint32_t get32(const uint8_t *p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
 // Writes one source in its 16-byte file form; false when its type cannot be written.
 bool write_ls(int fd, const light_source *ls) {
     if (ls->type != LS_OBJECT && ls->type != LS_MONSTER) {
@@ -98,7 +83,7 @@ bool write_ls(int fd, const light_source *ls) {
         return false;
     }
     uint8_t rec[LIGHT_RECORD_SIZE] = {};
-    uint32_t id = (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) : owner_id(ls->type, ls->owner);
+    uint32_t id = (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) : light_owner_id(ls->type, ls->owner);
     rec[4] = ls->x;
     rec[5] = ls->y;
     put16(rec + 6, ls->range);
@@ -143,7 +128,7 @@ void del_light_source(int type, void *owner) {
         if (ls->type != type) {
             continue;
         }
-        bool match = (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) == owner_id(type, owner)
+        bool match = (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) == light_owner_id(type, owner)
                                                    : ls->owner == owner;
         if (match) {
             unlink_source(ls);
@@ -323,7 +308,7 @@ bool restore_light_sources(int fd) {
             ok = false;
             break;
         }
-        int16_t range = get16(rec + 6), lflags = get16(rec + 8), type = get16(rec + 10);
+        int16_t range = get16_signed(rec + 6), lflags = get16_signed(rec + 8), type = get16_signed(rec + 10);
         // The range indexes the circle tables; the type and the id flag decide what the owner
         // field is taken for.
         ok = rec[4] < COLNO && rec[5] < ROWNO && range >= 1 && range <= MAX_LIGHT_RANGE &&
@@ -504,7 +489,7 @@ void obj_merge_light_sources(object *src, object *dest) {
 }
 
 int wiz_light_sources() {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     if (win == WIN_ERR) {
         return 0;
     }

@@ -78,42 +78,6 @@ char obufs[OBJ_NAME_BUFS][OBJ_NAME_BUFSZ];
 
 // ---- bounded text building: every cut falls between two characters
 
-// Length of the longest head of text, at most n bytes, that ends on a character boundary.
-size_t char_fit(const char *text, size_t n) {
-    size_t i = 0;
-    while (text[i] != '\0') {
-        size_t step = (static_cast<unsigned char>(text[i]) & 0x80) ? 2 : 1;
-        if (step == 2 && text[i + 1] == '\0') {
-            break; // a lone first byte is never kept
-        }
-        if (i + step > n) {
-            break;
-        }
-        i += step;
-    }
-    return i;
-}
-
-// Appends text to the string at dst, which may grow up to `size` bytes with its terminator.
-void append(char *dst, size_t size, const char *text) {
-    if (text == nullptr || size == 0) {
-        return;
-    }
-    size_t len = std::strlen(dst);
-    if (len + 1 >= size) {
-        return;
-    }
-    size_t n = char_fit(text, size - 1 - len);
-    std::memcpy(dst + len, text, n);
-    dst[len + n] = '\0';
-}
-
-// Copies text into dst of `size` bytes.
-void copy_text(char *dst, size_t size, const char *text) {
-    dst[0] = '\0';
-    append(dst, size, text);
-}
-
 void appendf(char *dst, size_t size, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 void appendf(char *dst, size_t size, const char *fmt, ...) {
     char tmp[OBJ_NAME_BUFSZ * 2];
@@ -121,14 +85,11 @@ void appendf(char *dst, size_t size, const char *fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(tmp, sizeof tmp, fmt, ap);
     va_end(ap);
-    append(dst, size, tmp);
+    append_text(dst, size, tmp);
 }
 
 // ---- questions about the hero
 
-bool role_is(int species_number) {
-    return urole.malenum == species_number;
-}
 bool priestly() {
     return role_is(PM_PRIEST) || role_is(PM_NECROMANCER);
 }
@@ -138,21 +99,12 @@ bool hallu() {
 
 // ---- safe lookups
 
-bool valid_kind(int kind) {
-    return kind >= 0 && kind < NUM_OBJECTS;
-}
-bool valid_species(int mndx) {
-    return mndx >= 0 && mndx < NUMMONS;
-}
 const char *nz(const char *s) {
     return s ? s : "";
 }
 // The translated species name; a species outside the table reads as "something".
 const char *species_jname(int mndx) {
     return valid_species(mndx) ? jtrns_mon(mons[mndx].mname) : "何か";
-}
-bool kind_known(int kind) {
-    return objects_flag(kind, KF_KIND_KNOWN);
 }
 
 // N, P and U of a kind: name, appearance and the player's called name (the Samurai's own
@@ -243,74 +195,74 @@ void class_part(object *obj, char *buf, size_t size) {
                            : obj->class_code == SPBOOK_CLASS ? "魔法書"
                                                              : "指輪";
         if (!seen) {
-            append(buf, size, word);
+            append_text(buf, size, word);
         } else if (known) {
-            append(buf, size, a);
+            append_text(buf, size, a);
         } else if (called) {
             appendf(buf, size, "%sと呼ばれる%s", t.u, word);
         } else {
-            append(buf, size, nz(d));
+            append_text(buf, size, nz(d));
         }
         break;
     }
     case SCROLL_CLASS:
         if (!seen) {
-            append(buf, size, "巻物");
+            append_text(buf, size, "巻物");
         } else if (known) {
-            append(buf, size, a);
+            append_text(buf, size, a);
         } else if (called) {
-            append(buf, size, t.u);
-            append(buf, size, "と呼ばれる巻物");
+            append_text(buf, size, t.u);
+            append_text(buf, size, "と呼ばれる巻物");
         } else {
-            append(buf, size, nz(d));
+            append_text(buf, size, nz(d));
         }
         break;
     case AMULET_CLASS:
         if (!seen) {
-            append(buf, size, "魔除け");
+            append_text(buf, size, "魔除け");
         } else if (kind == FAKE_AMULET_OF_YENDOR || kind == AMULET_OF_YENDOR) {
-            append(buf, size, obj->detail_known ? a : nz(d));
+            append_text(buf, size, obj->detail_known ? a : nz(d));
         } else if (known) {
-            append(buf, size, a);
+            append_text(buf, size, a);
         } else if (called) {
             appendf(buf, size, "%sと呼ばれる魔除け", t.u);
         } else {
-            append(buf, size, nz(d));
+            append_text(buf, size, nz(d));
         }
         break;
     case POTION_CLASS:
         if (seen && obj->erosion) {
-            append(buf, size, "薄まった");
+            append_text(buf, size, "薄まった");
         }
         if (known || called) {
             if (!seen) {
-                append(buf, size, "薬");
+                append_text(buf, size, "薬");
             } else if (!known) {
-                append(buf, size, t.u);
-                append(buf, size, "と呼ばれる薬");
+                append_text(buf, size, t.u);
+                append_text(buf, size, "と呼ばれる薬");
             } else {
                 if (kind == POT_WATER && obj->bless_known && (obj->blessed || obj->cursed)) {
-                    append(buf, size, obj->blessed ? "聖" : "不浄な");
+                    append_text(buf, size, obj->blessed ? "聖" : "不浄な");
                 }
-                append(buf, size, a);
+                append_text(buf, size, a);
             }
         } else if (seen) {
-            append(buf, size, nz(d));
-            append(buf, size, "薬");
+            append_text(buf, size, nz(d));
+            append_text(buf, size, "薬");
         } else {
-            append(buf, size, "薬");
+            append_text(buf, size, "薬");
         }
         break;
     case GEM_CLASS: {
         const char *w = objects_material(kind) == MAT_MINERAL ? "石" : "宝石";
         if (!seen) {
-            append(buf, size, w);
+            append_text(buf, size, w);
         } else if (known) {
-            append(buf, size, a);
+            append_text(buf, size, a);
         } else if (called) {
             appendf(buf, size, "%sと呼ばれる%s", t.u, w);
         } else {
-            append(buf, size, nz(d));
+            append_text(buf, size, nz(d));
         }
         break;
     }
@@ -320,18 +272,18 @@ void class_part(object *obj, char *buf, size_t size) {
             break;
         }
         if (ok.skill == ARM_GLOVES || ok.skill == ARM_BOOTS) {
-            append(buf, size, "一対の");
+            append_text(buf, size, "一対の");
         }
         if (kind >= ELVEN_SHIELD && kind <= ORCISH_SHIELD && !seen) {
-            append(buf, size, "盾");
+            append_text(buf, size, "盾");
         } else if (kind == SHIELD_OF_REFLECTION && !seen) {
-            append(buf, size, "すべすべした盾");
+            append_text(buf, size, "すべすべした盾");
         } else if (known) {
-            append(buf, size, a);
+            append_text(buf, size, a);
         } else if (called) {
             appendf(buf, size, "%sと呼ばれる%s", t.u, armour_slot_word(ok.skill));
         } else {
-            append(buf, size, nz(d));
+            append_text(buf, size, nz(d));
         }
         break;
     case ROCK_CLASS:
@@ -340,7 +292,7 @@ void class_part(object *obj, char *buf, size_t size) {
                     role_is(PM_ARCHEOLOGIST) && obj->enchantment ? "歴史的な" : "",
                     species_jname(obj->species), a);
         } else {
-            append(buf, size, a);
+            append_text(buf, size, a);
         }
         break;
     case BALL_CLASS:
@@ -349,12 +301,12 @@ void class_part(object *obj, char *buf, size_t size) {
         break;
     case CHAIN_CLASS:
     case COIN_CLASS:
-        append(buf, size, a);
+        append_text(buf, size, a);
         break;
     case FOOD_CLASS:
         if (kind == SLIME_MOLD) {
             if (const char *f = fruit_name_of(obj->enchantment)) {
-                append(buf, size, f);
+                append_text(buf, size, f);
             } else {
                 impossible("Bad fruit #%d?", obj->enchantment);
             }
@@ -362,34 +314,34 @@ void class_part(object *obj, char *buf, size_t size) {
         }
         if (kind == TIN && obj->detail_known) {
             if (obj->enchantment > 0) {
-                append(buf, size, "ホウレン草の");
+                append_text(buf, size, "ホウレン草の");
             } else if (obj->species == -1) {
-                append(buf, size, "空っぽの");
+                append_text(buf, size, "空っぽの");
             } else if (vegetarian_species(obj->species)) {
                 appendf(buf, size, "%sの", species_jname(obj->species));
             } else {
                 appendf(buf, size, "%sの肉の", species_jname(obj->species));
             }
         }
-        append(buf, size, a);
+        append_text(buf, size, a);
         break;
     default: // weapons, tools, venom
         if (kind == FIGURINE) {
             appendf(buf, size, "%sの", species_jname(obj->species));
         }
         if (kind == LENSES) {
-            append(buf, size, "一対の");
+            append_text(buf, size, "一対の");
         }
         if (!seen) {
-            append(buf, size, d ? d : a);
+            append_text(buf, size, d ? d : a);
         } else if (known) {
-            append(buf, size, a);
+            append_text(buf, size, a);
         } else if (called) {
-            append(buf, size, t.u);
-            append(buf, size, "と呼ばれる");
-            append(buf, size, d ? d : a);
+            append_text(buf, size, t.u);
+            append_text(buf, size, "と呼ばれる");
+            append_text(buf, size, d ? d : a);
         } else {
-            append(buf, size, d ? d : a);
+            append_text(buf, size, d ? d : a);
         }
         break;
     }
@@ -434,19 +386,19 @@ void weapon_words(object *obj, bool ispoisoned, char *prefix, size_t psize, char
                   size_t bsize) {
     const object_kind &ok = objects[obj->kind];
     if (ispoisoned) {
-        append(prefix, psize, "毒の塗られた");
+        append_text(prefix, psize, "毒の塗られた");
     }
     add_erosion_words(obj, prefix, psize);
     if (!hallu() && obj->detail_known) {
-        append(prefix, psize, sitoa(obj->enchantment));
-        append(prefix, psize, " ");
+        append_text(prefix, psize, sitoa(obj->enchantment));
+        append_text(prefix, psize, " ");
     }
     if (obj->lit && (ok.skill == SKILL_LIGHTSABER || obj->kind == STICK_OF_DYNAMITE)) {
-        append(bp, bsize, " (光っている)");
+        append_text(bp, bsize, " (光っている)");
     }
     if ((obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && ok.skill >= -26 &&
         ok.skill <= -23 && ok.bonus2 == AMMO_GRENADE && obj->locked) {
-        append(bp, bsize, " (作動している)");
+        append_text(bp, bsize, " (作動している)");
     }
 }
 
@@ -502,16 +454,16 @@ char *xname2(object *obj) {
         obj->bless_known = 1;
     }
     if (obj->class_code == WEAPON_CLASS && obj->trapped && poisonable_kind(kind)) {
-        append(buf, size, "毒の塗られた");
+        append_text(buf, size, "毒の塗られた");
     }
     const char *name = obj_name(obj);
     if (obj_is_pname(obj)) {
-        append(buf, size, jtrns_obj('A', name));
+        append_text(buf, size, jtrns_obj('A', name));
         return buf;
     }
     if (name != nullptr && obj->look_known) {
-        append(buf, size, obj->artifact ? jtrns_obj('A', name) : name);
-        append(buf, size, "と名づけられた");
+        append_text(buf, size, obj->artifact ? jtrns_obj('A', name) : name);
+        append_text(buf, size, "と名づけられた");
     }
     class_part(obj, buf, size);
     return buf;
@@ -559,28 +511,28 @@ void add_erosion_words(object *obj, char *prefix, size_t size) {
     }
     auto intensity = [&](int degree) {
         if (degree == 2) {
-            append(prefix, size, "とても");
+            append_text(prefix, size, "とても");
         } else if (degree == 3) {
-            append(prefix, size, "かなり");
+            append_text(prefix, size, "かなり");
         }
     };
     if (obj->erosion && !crysknife) {
         intensity(obj->erosion);
-        append(prefix, size, iron ? "錆びた" : "焦げた");
+        append_text(prefix, size, iron ? "錆びた" : "焦げた");
     }
     if (obj->erosion2 && !crysknife) {
         intensity(obj->erosion2);
-        append(prefix, size, (iron || copper) ? "腐食した" : "腐った");
+        append_text(prefix, size, (iron || copper) ? "腐食した" : "腐った");
     }
     if (obj->proof_known && obj->proofed) {
         if (crysknife) {
-            append(prefix, size, "安定した");
+            append_text(prefix, size, "安定した");
         } else if (iron) {
-            append(prefix, size, "錆びない");
+            append_text(prefix, size, "錆びない");
         } else if (copper) {
-            append(prefix, size, "腐食しない");
+            append_text(prefix, size, "腐食しない");
         } else if (flammable) {
-            append(prefix, size, "燃えない");
+            append_text(prefix, size, "燃えない");
         }
     }
 }
@@ -627,35 +579,35 @@ char *doname(object *obj) {
         }
     }
     if (obj->invisible) {
-        append(prefix, PSZ, "透明な");
+        append_text(prefix, PSZ, "透明な");
     }
     if (flags.debug_mode && obj->prior_kind) {
-        append(prefix, PSZ, "霞んだ");
+        append_text(prefix, PSZ, "霞んだ");
     }
     if (obj->bless_known && obj->class_code != COIN_CLASS) {
         if (halluc) {
             if (priestly()) {
                 if (rn2(10) == 0) {
-                    append(prefix, PSZ, "呪われた");
+                    append_text(prefix, PSZ, "呪われた");
                 } else if (rn2(10) == 0) {
-                    append(prefix, PSZ, "祝福された");
+                    append_text(prefix, PSZ, "祝福された");
                 }
             }
         } else if (kind == POT_WATER && kind_known(kind) && (obj->blessed || obj->cursed)) {
             // the base name already says holy or unholy
         } else if (obj->cursed) {
-            append(prefix, PSZ, "呪われた");
+            append_text(prefix, PSZ, "呪われた");
         } else if (obj->blessed) {
-            append(prefix, PSZ, "祝福された");
+            append_text(prefix, PSZ, "祝福された");
         } else if (!((obj->detail_known && objects_flag(kind, KF_CHARGEABLE) &&
                       obj->class_code != ARMOR_CLASS && obj->class_code != RING_CLASS) ||
                      kind == SCR_MAIL || kind == FAKE_AMULET_OF_YENDOR ||
                      kind == AMULET_OF_YENDOR || priestly())) {
-            append(prefix, PSZ, "呪われていない");
+            append_text(prefix, PSZ, "呪われていない");
         }
     }
     if (halluc ? rn2(100) == 0 : obj->greased) {
-        append(prefix, PSZ, "油の塗られた");
+        append_text(prefix, PSZ, "油の塗られた");
     }
 
     switch (obj->class_code) {
@@ -664,7 +616,7 @@ char *doname(object *obj) {
         break;
     case ARMOR_CLASS:
         if (obj->worn_mask & W_ARMOR) {
-            append(bp, bsize, obj == uskin ? "(肌に埋めこまれている)" : "(身につけている)");
+            append_text(bp, bsize, obj == uskin ? "(肌に埋めこまれている)" : "(身につけている)");
         }
         weapon_words(obj, false, prefix, PSZ, bp, bsize);
         break;
@@ -676,14 +628,14 @@ char *doname(object *obj) {
             hand_remark(bp, bsize, "左");
         }
         if (!halluc && obj->detail_known && objects_flag(kind, KF_CHARGEABLE)) {
-            append(prefix, PSZ, sitoa(obj->enchantment));
-            append(prefix, PSZ, " ");
+            append_text(prefix, PSZ, sitoa(obj->enchantment));
+            append_text(prefix, PSZ, " ");
         }
         break;
     case AMULET_CLASS:
         add_erosion_words(obj, prefix, PSZ);
         if (obj->worn_mask & W_AMUL) {
-            append(bp, bsize, "(身につけている)");
+            append_text(bp, bsize, "(身につけている)");
         }
         break;
     case TOOL_CLASS:
@@ -699,14 +651,14 @@ char *doname(object *obj) {
             break;
         }
         if (obj->worn_mask & (W_TOOL | W_SADDLE)) {
-            append(bp, bsize, "(身につけている)");
+            append_text(bp, bsize, "(身につけている)");
         }
         if (kind == LEASH && obj->species != 0) {
-            append(bp, bsize, "(結びつけている)");
+            append_text(bp, bsize, "(結びつけている)");
         }
         if (kind == CANDELABRUM_OF_INVOCATION) {
             if (obj->enchantment == 0) {
-                append(bp, bsize, "(一本も取りつけられていない)");
+                append_text(bp, bsize, "(一本も取りつけられていない)");
             } else if (obj->lit) {
                 appendf(bp, bsize, "(%d本光っている)", obj->enchantment);
             } else {
@@ -714,10 +666,10 @@ char *doname(object *obj) {
             }
         }
         if (wax_or_tallow(kind) && obj->age < 20L * ok.cost) {
-            append(prefix, PSZ, "使いさしの");
+            append_text(prefix, PSZ, "使いさしの");
         }
         if (light_tool(kind) && obj->lit) {
-            append(bp, bsize, "(光っている)");
+            append_text(bp, bsize, "(光っている)");
         }
         if (objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
             appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
@@ -728,14 +680,14 @@ char *doname(object *obj) {
             long nut = valid_species(obj->species) ? mons[obj->species].cnutrit : 0;
             long limit = nut * 4 / 5;
             if (flags.debug_mode && static_cast<long>(obj->eaten) < limit) {
-                append(prefix, PSZ, "吸われ過ぎの");
+                append_text(prefix, PSZ, "吸われ過ぎの");
             } else if (static_cast<long>(obj->eaten) > limit) {
-                append(prefix, PSZ, "吸いかけの");
+                append_text(prefix, PSZ, "吸いかけの");
             } else {
-                append(prefix, PSZ, "吸い尽くされた");
+                append_text(prefix, PSZ, "吸い尽くされた");
             }
         } else if (obj->eaten) {
-            append(prefix, PSZ, "食べかけの");
+            append_text(prefix, PSZ, "食べかけの");
         }
         if (kind == CORPSE && !halluc) {
             appendf(prefix, PSZ, "%sの", species_jname(obj->species));
@@ -744,9 +696,9 @@ char *doname(object *obj) {
                                           (mvitals[obj->species].mvflags & MV_KNOWS_EGG)))) {
             appendf(prefix, PSZ, "%sの", species_jname(obj->species));
             if (obj->enchantment == 2) {
-                append(bp, bsize, " (あなたの印つき)");
+                append_text(bp, bsize, " (あなたの印つき)");
             } else if (obj->enchantment) {
-                append(bp, bsize, "(あなたが産んだ)");
+                append_text(bp, bsize, "(あなたが産んだ)");
             }
         }
         if (kind == MEAT_RING) {
@@ -759,7 +711,7 @@ char *doname(object *obj) {
         break;
     case POTION_CLASS:
         if (kind == POT_OIL && obj->lit && !halluc) {
-            append(bp, bsize, "(光っている)");
+            append_text(bp, bsize, "(光っている)");
         }
         break;
     case SPBOOK_CLASS:
@@ -778,7 +730,7 @@ char *doname(object *obj) {
     case CHAIN_CLASS:
         add_erosion_words(obj, prefix, PSZ);
         if (obj->worn_mask & W_BALL) {
-            append(bp, bsize, "(あなたに繋がれている)");
+            append_text(bp, bsize, "(あなたに繋がれている)");
         }
         break;
     default:
@@ -787,7 +739,7 @@ char *doname(object *obj) {
 
     if ((obj->worn_mask & W_WEP) && !mrg_to_wielded) {
         if (obj->quantity != 1) {
-            append(bp, bsize, "(装備している)");
+            append_text(bp, bsize, "(装備している)");
         } else {
             appendf(bp, bsize, "(%sにしている)", body_part(BP_HAND));
         }
@@ -796,11 +748,11 @@ char *doname(object *obj) {
         if (u.two_weapon) {
             appendf(bp, bsize, "(左%sにしている)", body_part(BP_HAND));
         } else {
-            append(bp, bsize, "(予備の武器;装備していない)");
+            append_text(bp, bsize, "(予備の武器;装備していない)");
         }
     }
     if (obj->worn_mask & W_QUIVER) {
-        append(bp, bsize, "(装填している)");
+        append_text(bp, bsize, "(装填している)");
     }
     if (obj->unpaid && !halluc) {
         long price = unpaid_cost(obj);
@@ -815,14 +767,14 @@ char *doname(object *obj) {
         appendf(bp, bsize, "(未払い，%ld%s)", price, currency(price));
     }
     if (flags.debug_mode && obj->in_use) {
-        append(bp, bsize, " (finishing)");
+        append_text(bp, bsize, " (finishing)");
     }
     if (flags.invweight && !halluc && kind < LUCKSTONE && kind != LARGE_BOX && kind != CHEST &&
         kind != ICE_BOX) {
         appendf(bp, bsize, " {%d}", static_cast<int>(obj->total_weight));
     }
 
-    append(namepart, sizeof namepart, prefix);
+    append_text(namepart, sizeof namepart, prefix);
     size_t n = std::strlen(namepart);
     if (n > static_cast<size_t>(OBJ_NAME_PREFIX)) {
         impossible("PREFIX too short (for %d).", static_cast<int>(n));
@@ -895,14 +847,14 @@ char *typename_of(int kind, bool with_called, bool with_appearance) {
     if (word != nullptr) {
         appearance_kind = objclass_to_sym(cls);
         if (known) {
-            append(buf, size, jtrns_obj(appearance_kind, nz(t.n)));
+            append_text(buf, size, jtrns_obj(appearance_kind, nz(t.n)));
         } else if (called) {
-            append(buf, size, word);
+            append_text(buf, size, word);
         }
     } else if (known || t.p == nullptr) {
-        append(buf, size, jtrns_obj(' ', nz(t.n)));
+        append_text(buf, size, jtrns_obj(' ', nz(t.n)));
     } else {
-        append(buf, size, jtrns_obj(' ', t.p));
+        append_text(buf, size, jtrns_obj(' ', t.p));
     }
     if (t.p != nullptr && with_appearance) {
         appendf(buf, size, "(%s%s)", jtrns_obj(appearance_kind, t.p),
@@ -1055,8 +1007,8 @@ char *possessive(object *obj, char *(*name_of)(object *)) {
     // the name comes first: it may take a ring buffer of its own
     const char *name = name_of(obj);
     char *buf = nextobuf();
-    append(buf, OBJ_NAME_BUFSZ, your);
-    append(buf, OBJ_NAME_BUFSZ, name);
+    append_text(buf, OBJ_NAME_BUFSZ, your);
+    append_text(buf, OBJ_NAME_BUFSZ, name);
     return buf;
 }
 
@@ -1152,7 +1104,6 @@ const char *mimic_obj_name(monster *mimic) {
 
 namespace {
 
-constexpr size_t WISH_BUFSZ = 256;
 
 // Byte length of the character at p (a lone first byte at the end counts as one).
 size_t char_len(const char *p) {
@@ -1173,9 +1124,9 @@ long find_at_boundary(const char *text, const char *word) {
     return -1;
 }
 
-// Writes head + middle + tail into text (a WISH_BUFSZ buffer), cut to fit.
+// Writes head + middle + tail into text (a LINE_SIZE buffer), cut to fit.
 void splice(char *text, const char *head, size_t head_len, const char *middle, const char *tail) {
-    char out[WISH_BUFSZ * 3];
+    char out[LINE_SIZE * 3];
     size_t n = 0;
     auto put = [&](const char *s, size_t len) {
         size_t room = sizeof out - 1 - n;
@@ -1187,7 +1138,7 @@ void splice(char *text, const char *head, size_t head_len, const char *middle, c
     put(middle, std::strlen(middle));
     put(tail, std::strlen(tail));
     out[n] = '\0';
-    size_t keep = char_fit(out, WISH_BUFSZ - 1);
+    size_t keep = char_fit(out, LINE_SIZE - 1);
     std::memcpy(text, out, keep);
     text[keep] = '\0';
 }
@@ -1198,9 +1149,9 @@ char *substitute(char *text, const char *word, const char *replacement) {
     if (at < 0) {
         return nullptr;
     }
-    char tail[WISH_BUFSZ];
+    char tail[LINE_SIZE];
     copy_text(tail, sizeof tail, text + at + std::strlen(word));
-    char head[WISH_BUFSZ];
+    char head[LINE_SIZE];
     std::memcpy(head, text, static_cast<size_t>(at));
     head[at] = '\0';
     splice(text, head, static_cast<size_t>(at), replacement, tail);
@@ -1217,14 +1168,14 @@ char *transpose(char *text, const char *word) {
     if (at < 0) {
         return nullptr;
     }
-    char head[WISH_BUFSZ];
+    char head[LINE_SIZE];
     std::memcpy(head, text, static_cast<size_t>(at));
     head[at] = '\0';
-    char tail[WISH_BUFSZ];
+    char tail[LINE_SIZE];
     copy_text(tail, sizeof tail, text + at + std::strlen(word));
-    char mid[WISH_BUFSZ];
+    char mid[LINE_SIZE];
     copy_text(mid, sizeof mid, word);
-    append(mid, sizeof mid, head);
+    append_text(mid, sizeof mid, head);
     splice(text, tail, std::strlen(tail), mid, "");
     return text;
 }
@@ -1261,11 +1212,6 @@ bool starts_nocase(const char *text, const char *word) {
 bool ends_nocase(const char *text, const char *word) {
     size_t tl = std::strlen(text), wl = std::strlen(word);
     return tl >= wl && strncmpi(text + tl - wl, word, static_cast<int>(wl)) == 0;
-}
-
-bool ends_with(const char *text, const char *word) {
-    size_t tl = std::strlen(text), wl = std::strlen(word);
-    return tl >= wl && std::strcmp(text + tl - wl, word) == 0;
 }
 
 // The kanji numerals one to ten; 0 when text does not begin with one.
@@ -1492,15 +1438,15 @@ void rewrite_japanese(char *buf, char *class_prefix) {
 
     class_prefix[0] = '\0';
     if (ends_with(buf, "巻物") || ends_with(buf, "巻き物")) {
-        copy_text(class_prefix, WISH_BUFSZ, "scroll of ");
+        copy_text(class_prefix, LINE_SIZE, "scroll of ");
     } else if (ends_with(buf, "魔法書")) {
-        copy_text(class_prefix, WISH_BUFSZ, "spellbook of ");
+        copy_text(class_prefix, LINE_SIZE, "spellbook of ");
     } else if (ends_with(buf, "杖")) {
-        copy_text(class_prefix, WISH_BUFSZ, "wand of ");
+        copy_text(class_prefix, LINE_SIZE, "wand of ");
     } else if (ends_with(buf, "指輪")) {
-        copy_text(class_prefix, WISH_BUFSZ, "ring of ");
+        copy_text(class_prefix, LINE_SIZE, "ring of ");
     } else if (ends_with(buf, "薬") && !ends_with(buf, "丸薬")) {
-        copy_text(class_prefix, WISH_BUFSZ, "potion of ");
+        copy_text(class_prefix, LINE_SIZE, "potion of ");
     }
 }
 
@@ -1508,7 +1454,7 @@ void rewrite_japanese(char *buf, char *class_prefix) {
 // prefix in front; stops at the first run the table does not know.
 void translate_runs(char *buf, char *class_prefix) {
     bool first = true;
-    for (int guard = 0; guard < static_cast<int>(WISH_BUFSZ); ++guard) {
+    for (int guard = 0; guard < static_cast<int>(LINE_SIZE); ++guard) {
         char *p = buf;
         while (*p != '\0' && !(static_cast<unsigned char>(*p) & 0x80)) {
             ++p;
@@ -1516,7 +1462,7 @@ void translate_runs(char *buf, char *class_prefix) {
         if (*p == '\0') {
             return;
         }
-        char run[WISH_BUFSZ];
+        char run[LINE_SIZE];
         size_t n = 0;
         while ((static_cast<unsigned char>(p[n]) & 0x80) && n + 1 < sizeof run) {
             n += char_len(p + n);
@@ -1530,12 +1476,12 @@ void translate_runs(char *buf, char *class_prefix) {
         if (starts_nocase(english, "The Staff of Aesculapius")) {
             delete_word(class_prefix, "wand of ");
         }
-        char replacement[WISH_BUFSZ];
+        char replacement[LINE_SIZE];
         copy_text(replacement, sizeof replacement, first ? class_prefix : "");
-        append(replacement, sizeof replacement, english);
-        char tail[WISH_BUFSZ];
+        append_text(replacement, sizeof replacement, english);
+        char tail[LINE_SIZE];
         copy_text(tail, sizeof tail, p + n);
-        char head[WISH_BUFSZ];
+        char head[LINE_SIZE];
         size_t hl = static_cast<size_t>(p - buf);
         std::memcpy(head, buf, hl);
         head[hl] = '\0';
@@ -1559,15 +1505,15 @@ bool wishymatch(const char *u_str, const char *o_str, bool retry_inverted) {
             // "cloak of invisibility" and "invisibility cloak" name each other
             const char *whole = u_of ? u_str : o_str;
             const char *of = u_of ? u_of : o_of;
-            char inverted[WISH_BUFSZ];
+            char inverted[LINE_SIZE];
             copy_text(inverted, sizeof inverted, of + 4);
-            append(inverted, sizeof inverted, " ");
-            char front[WISH_BUFSZ];
+            append_text(inverted, sizeof inverted, " ");
+            char front[LINE_SIZE];
             size_t fl = static_cast<size_t>(of - whole);
             fl = fl < sizeof front - 1 ? fl : sizeof front - 1;
             std::memcpy(front, whole, fl);
             front[fl] = '\0';
-            append(inverted, sizeof inverted, front);
+            append_text(inverted, sizeof inverted, front);
             return u_of ? fuzzymatch(inverted, o_str, " -", true)
                         : fuzzymatch(u_str, inverted, " -", true);
         }
@@ -1609,8 +1555,8 @@ struct wish_request {
     int ftype = 0;
     int typ = 0;
     int oclass = 0;
-    char name[WISH_BUFSZ] = "";
-    char glassbuf[WISH_BUFSZ] = "";
+    char name[LINE_SIZE] = "";
+    char glassbuf[LINE_SIZE] = "";
     const char *un = nullptr; // called name
     const char *dn = nullptr; // appearance
     const char *actualn = nullptr;
@@ -2159,9 +2105,9 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
                             return WISH_MAKE;
                         }
                     } else {
-                        char tmp[WISH_BUFSZ];
+                        char tmp[LINE_SIZE];
                         copy_text(tmp, sizeof tmp, "worthless piece of ");
-                        append(tmp, sizeof tmp, g);
+                        append_text(tmp, sizeof tmp, g);
                         copy_text(w.glassbuf, sizeof w.glassbuf, tmp);
                         bp = w.glassbuf;
                     }
@@ -2214,10 +2160,6 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
 } // namespace
 
 namespace {
-
-bool is_candle_kind(int kind) {
-    return kind >= TALLOW_CANDLE && kind <= MAGIC_CANDLE;
-}
 
 // Makes the object the request asks for, within the limits that keep wishes honest.
 object *make_wished(wish_request &w) {
@@ -2365,7 +2307,7 @@ object *make_wished(wish_request &w) {
             break;
         case STATUE:
             otmp->species = m;
-            if (sp.msize == MZ_TINY) {
+            if (sp.msize == SIZE_TINY) {
                 delete_contents(otmp);
             }
             otmp->enchantment = w.historic ? 1 : 0;
@@ -2500,9 +2442,9 @@ object *make_wished(wish_request &w) {
 object *readobjnam(char *text, object *no_wish, bool from_user) {
     wish_request w;
     w.ftype = current_fruit;
-    char buf[WISH_BUFSZ];
-    char fruitbuf[WISH_BUFSZ];
-    char class_prefix[WISH_BUFSZ];
+    char buf[LINE_SIZE];
+    char fruitbuf[LINE_SIZE];
+    char class_prefix[LINE_SIZE];
 
     wish_found found = WISH_MAKE;
     if (text != nullptr) {
@@ -2522,7 +2464,7 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
             bp = to_front(buf, bp);
             if (std::strlen(bp) > 1) {
                 if (char *p = std::strrchr(bp, '(')) {
-                    char tail[WISH_BUFSZ] = "";
+                    char tail[LINE_SIZE] = "";
                     if (p > bp && p[-1] == ' ') {
                         p[-1] = '\0';
                     } else {
@@ -2551,7 +2493,7 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
                             copy_text(tail, sizeof tail, p + 1);
                         }
                     }
-                    append(bp, WISH_BUFSZ, tail);
+                    append_text(bp, LINE_SIZE, tail);
                 }
             }
             while (*bp == ' ') {

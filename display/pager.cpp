@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int BUFSZ = 256;
 constexpr int KEYHELP_LINE = 250;   // the longest line of the key help that is read whole
 constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
 
@@ -51,14 +50,6 @@ const char HISTORY[] = "jhistory";
 const char cannot_open[] = "データファイルを開けない！";
 const char nothing_known[] = "それに関する情報をまったく持っていない．";
 const char wrong_format[] = "'data' file in wrong format";
-
-// Copies at most size - 1 bytes of src, never leaving half a two-byte character behind.
-void copy_bounded(char *dst, const char *src, size_t size) {
-    size_t n = strnlen(src, size - 1);
-    std::memcpy(dst, src, n);
-    dst[n] = '\0';
-    jcut(dst);
-}
 
 // Removes prefix from the front of s when s begins with it.
 bool strip_prefix(char *s, const char *prefix) {
@@ -85,8 +76,8 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
         return;
     }
 
-    char key[BUFSZ];
-    copy_bounded(key, ptr && !typed ? ptr->mname : (text ? text : ""), sizeof key);
+    char key[LINE_SIZE];
+    copy_text(key, sizeof key, ptr && !typed ? ptr->mname : (text ? text : ""));
     lcase(key);
 
     strip_prefix(key, "interior of ");
@@ -115,10 +106,10 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
         return;
     }
 
-    char alt[BUFSZ] = "";
+    char alt[LINE_SIZE] = "";
     bool have_alt = false;
     if (char *named = strstri(key, " named ")) {
-        copy_bounded(alt, named + 7, sizeof alt);
+        copy_text(alt, sizeof alt, named + 7);
         have_alt = true;
         if (named != key) {
             *named = '\0';
@@ -131,13 +122,13 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
         if (cut && cut != key) {
             *cut = '\0';
         }
-        copy_bounded(alt, makesingular(key), sizeof alt);
+        copy_text(alt, sizeof alt, makesingular(key));
         have_alt = true;
     }
 
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     long txt_offset = 0;
-    if (!dlb_fgets(buf, BUFSZ, fp) || !dlb_fgets(buf, BUFSZ, fp)) {
+    if (!dlb_fgets(buf, LINE_SIZE, fp) || !dlb_fgets(buf, LINE_SIZE, fp)) {
         impossible("can't read 'data' file");
         dlb_fclose(fp);
         return;
@@ -151,7 +142,7 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
     bool found = false;
     bool skip = false;
     for (;;) {
-        if (!dlb_fgets(buf, BUFSZ, fp) || *buf == '.') {
+        if (!dlb_fgets(buf, LINE_SIZE, fp) || *buf == '.') {
             break;
         }
         if (digit_line(buf)) {
@@ -189,7 +180,7 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
     long entry_offset = 0;
     int entry_count = 0;
     do {
-        if (!dlb_fgets(buf, BUFSZ, fp)) {
+        if (!dlb_fgets(buf, LINE_SIZE, fp)) {
             impossible("%s", wrong_format);
             dlb_fclose(fp);
             return;
@@ -214,9 +205,9 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
         return;
     }
 
-    winid datawin = win_create_qzwindow(NHW_MENU);
+    winid datawin = win_create_qzwindow(WINDOW_MENU);
     for (int i = 0; i < entry_count; i++) {
-        if (!dlb_fgets(buf, BUFSZ, fp)) {
+        if (!dlb_fgets(buf, LINE_SIZE, fp)) {
             impossible("%s", wrong_format);
             win_destroy_qzwindow(datawin);
             dlb_fclose(fp);
@@ -226,8 +217,8 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
             *nl = '\0';
         }
         // The first byte of a text line is the tab that marks it; it is not shown.
-        char line[BUFSZ];
-        copy_bounded(line, *buf ? buf + 1 : buf, sizeof line);
+        char line[LINE_SIZE];
+        copy_text(line, sizeof line, *buf ? buf + 1 : buf);
         if (std::strchr(line, '\t')) {
             tabexpand(line);
         }
@@ -250,7 +241,7 @@ const char *dowhatdoes_core(char key, char *buf) {
     const char ctrl = k <= 27 ? static_cast<char>(k + 64) : 0;
     const char meta = (k & 0x80) ? static_cast<char>(k & 0x7f) : 0;
 
-    char line[BUFSZ];
+    char line[LINE_SIZE];
     while (dlb_fgets(line, KEYHELP_LINE, fp)) {
         bool match = (ctrl && line[0] == '^' && line[1] == ctrl) ||
                      (meta && line[0] == 'M' && line[1] == '-' && line[2] == meta) ||
@@ -268,10 +259,10 @@ const char *dowhatdoes_core(char key, char *buf) {
         } else if (line[0] && line[1] == '\t') {
             std::snprintf(result, sizeof result, "%c       %s", line[0], line + 2);
         } else {
-            copy_bounded(result, line, sizeof result);
+            copy_text(result, sizeof result, line);
         }
         dlb_fclose(fp);
-        copy_bounded(buf, result, BUFSZ);
+        copy_text(buf, LINE_SIZE, result);
         return buf;
     }
     dlb_fclose(fp);
@@ -280,7 +271,7 @@ const char *dowhatdoes_core(char key, char *buf) {
 
 int dowhatdoes() {
     char key = yn_function("どういうコマンド？", nullptr, '\0');
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     const char *text = dowhatdoes_core(key, buf);
     if (text) {
         pline("%s", text);
@@ -364,7 +355,7 @@ int dohistory() {
 }
 
 int dohelp() {
-    winid tmpwin = win_create_qzwindow(NHW_MENU);
+    winid tmpwin = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(tmpwin);
     if (!flags.debug_mode) {
         help_menu_items[WIZHELP_LINE] = "";
@@ -372,12 +363,12 @@ int dohelp() {
     }
     for (int i = 0; help_menu_items[i]; i++) {
         menu_ident any{};
-        char text[BUFSZ];
+        char text[LINE_SIZE];
         if (help_menu_items[i][0] == '%') {
             std::snprintf(text, sizeof text, help_menu_items[i], "PC");
             any.a_int = 11;
         } else {
-            copy_bounded(text, help_menu_items[i], sizeof text);
+            copy_text(text, sizeof text, help_menu_items[i]);
             any.a_int = *text ? i + 1 : 0;
         }
         win_add_menu(tmpwin, NO_GLYPH, &any, 0, 0, ATR_NONE, text, false);
@@ -404,10 +395,10 @@ constexpr char mon_interior[] = "怪物の内部";
 // Appends to a 256-byte buffer, cutting at a character boundary.
 void append_bounded(char *buf, const char *text) {
     size_t n = std::strlen(buf);
-    if (n + 1 >= BUFSZ) {
+    if (n + 1 >= LINE_SIZE) {
         return;
     }
-    copy_bounded(buf + n, text, BUFSZ - n);
+    copy_text(buf + n, LINE_SIZE - n, text);
 }
 
 // The map character a glyph shows.
@@ -458,7 +449,7 @@ void perceived_ways(monster *m, char *out) {
     bool sees = (m->worm_number ? worm_known(m)
                                 : pos_in_sight(m->x, m->y) || monster_seen_by_infravision(m)) &&
                 monster_visible(m);
-    char warned[BUFSZ];
+    char warned[LINE_SIZE];
     std::snprintf(warned, sizeof warned, "%s警告", jtrns_mon(m->form->mname));
     const struct {
         bool holds;
@@ -526,11 +517,11 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
         bool invisible = (u_has(prop::invisible) || u.species_now == PM_STALKER ||
                           u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
                          !u.props[prop::invisible].blocked;
-        std::snprintf(buf, BUFSZ, "%s%sという名の%s", invisible ? "姿の見えない" : "", plname,
+        std::snprintf(buf, LINE_SIZE, "%s%sという名の%s", invisible ? "姿の見えない" : "", plname,
                       jtrns_mon(mons[u.species_now].mname));
-        copy_bounded(help_key, mons[u.species_now].mname, BUFSZ);
+        copy_text(help_key, LINE_SIZE, mons[u.species_now].mname);
         if (u.steed) {
-            char riding[BUFSZ];
+            char riding[LINE_SIZE];
             std::snprintf(riding, sizeof riding, "，%sに乗っている", y_monnam(u.steed));
             append_bounded(buf, riding);
         }
@@ -547,7 +538,7 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
                 senses |= 4;
             }
             if (senses) {
-                char seen[BUFSZ];
+                char seen[LINE_SIZE];
                 std::snprintf(
                     seen, sizeof seen, " [視認：%s%s%s%s%s]", (senses & 1) ? "赤外線" : "",
                     (senses & 3) == 3 ? "，" : "", (senses & 2) ? "テレパシー" : "",
@@ -557,9 +548,9 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
         }
     } else if (u_swallowed()) {
         bool blind = hero_blind();
-        std::snprintf(help_key, BUFSZ, "interior of %s",
+        std::snprintf(help_key, LINE_SIZE, "interior of %s",
                       blind || !u.holder ? "a monster" : a_monnam(u.holder));
-        std::snprintf(buf, BUFSZ, "%sの内部", blind || !u.holder ? "怪物" : a_monnam(u.holder));
+        std::snprintf(buf, LINE_SIZE, "%sの内部", blind || !u.holder ? "怪物" : a_monnam(u.holder));
         *pm = u.holder ? u.holder->form : nullptr;
     } else if ((glyph >= GLYPH_MON_OFF && glyph < GLYPH_INVISIBLE) ||
                (glyph >= GLYPH_DETECT_OFF && glyph < GLYPH_BODY_OFF) ||
@@ -575,9 +566,9 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
             } else {
                 (void)distant_monnam(m, ARTICLE_NONE, name);
             }
-            copy_bounded(help_key, name, BUFSZ);
+            copy_text(help_key, LINE_SIZE, name);
             *pm = m->form;
-            std::snprintf(buf, BUFSZ, "%s%s%s",
+            std::snprintf(buf, LINE_SIZE, "%s%s%s",
                           (m->tameness && accurate)   ? "手なずけられた"
                           : (m->peaceful && accurate) ? "友好的な"
                                                       : "",
@@ -594,7 +585,7 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
                 trap *t = t_at(m->x, m->y);
                 int tt = t ? t->kind : 0;
                 if (tt == BEAR_TRAP || tt == PIT || tt == SPIKED_PIT || tt == WEB) {
-                    char held[BUFSZ];
+                    char held[LINE_SIZE];
                     std::snprintf(held, sizeof held, ", %sに捕まっている",
                                   jtrns_obj('^', defsyms[S_water + tt].explanation));
                     append_bounded(buf, held);
@@ -607,7 +598,7 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
         int kind = glyph >= GLYPH_OBJ_OFF ? glyph - GLYPH_OBJ_OFF : CORPSE;
         object *o = vobj_at(x, y);
         if (o && o->kind == kind) {
-            copy_bounded(buf, distant_name(o, xname), BUFSZ);
+            copy_text(buf, LINE_SIZE, distant_name(o, xname));
         } else if (kind != STRANGE_OBJECT) {
             object *temp = mksobj(kind, false, false);
             if (temp) {
@@ -617,58 +608,58 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
                 if (kind == SLIME_MOLD) {
                     temp->species = current_fruit;
                 }
-                copy_bounded(buf, distant_name(temp, xname), BUFSZ);
+                copy_text(buf, LINE_SIZE, distant_name(temp, xname));
                 dealloc_obj(temp);
             }
         }
-        copy_bounded(help_key, buf, BUFSZ);
+        copy_text(help_key, LINE_SIZE, buf);
         append_bounded(buf, object_setting(x, y));
     } else if (glyph >= trap_to_glyph(1) && glyph <= trap_to_glyph(TRAPNUM - 1)) {
         int tt = glyph - trap_to_glyph(1) + 1;
         int sym = hero_hallucinating() ? S_arrow_trap + 2 + rn2(20) : S_water + tt;
-        copy_bounded(buf, jtrns_obj('^', defsyms[sym].explanation), BUFSZ);
-        copy_bounded(help_key, buf, BUFSZ);
+        copy_text(buf, LINE_SIZE, jtrns_obj('^', defsyms[sym].explanation));
+        copy_text(help_key, LINE_SIZE, buf);
     } else if (glyph < GLYPH_CMAP_OFF || glyph >= GLYPH_CMAP_OFF + MAXPCHARS) {
-        copy_bounded(buf, "部屋の暗い部分", BUFSZ);
+        copy_text(buf, LINE_SIZE, "部屋の暗い部分");
     } else {
         int s = glyph - GLYPH_CMAP_OFF;
         const map_cell &cell = level.cells[x][y];
         switch (s) {
         case S_ndoor:
             if (is_drawbridge_wall(x, y) >= 0) {
-                copy_bounded(buf, "降りている跳ね橋", BUFSZ);
-                copy_bounded(help_key, "跳ね橋", BUFSZ);
+                copy_text(buf, LINE_SIZE, "降りている跳ね橋");
+                copy_text(help_key, LINE_SIZE, "跳ね橋");
             } else if ((cell.info & ~D_TRAPPED) == D_BROKEN) {
-                copy_bounded(buf, "壊れた扉", BUFSZ);
+                copy_text(buf, LINE_SIZE, "壊れた扉");
             } else {
-                copy_bounded(buf, "出入り口", BUFSZ);
+                copy_text(buf, LINE_SIZE, "出入り口");
             }
             break;
         case S_altar:
             if (In_endgame(&u.level_now)) {
-                copy_bounded(buf, "属性の祭壇", BUFSZ);
+                copy_text(buf, LINE_SIZE, "属性の祭壇");
             } else {
                 int a = cell.info & 0x17;
                 int alignment = a == 0 ? -128 : a == AM_LAWFUL ? 1 : a - 2;
-                std::snprintf(buf, BUFSZ, "%sの祭壇", align_str(alignment));
+                std::snprintf(buf, LINE_SIZE, "%sの祭壇", align_str(alignment));
             }
-            copy_bounded(help_key, "祭壇", BUFSZ);
+            copy_text(help_key, LINE_SIZE, "祭壇");
             break;
         case S_pool:
         case S_water:
-            copy_bounded(buf, level.flags.lethe ? "泡立つ水" : "水", BUFSZ);
+            copy_text(buf, LINE_SIZE, level.flags.lethe ? "泡立つ水" : "水");
             break;
         case S_cloud:
-            copy_bounded(buf, Is_airlevel(&u.level_now) ? "曇っている場所" : "霧/蒸気の雲", BUFSZ);
-            copy_bounded(help_key, "雲", BUFSZ);
+            copy_text(buf, LINE_SIZE, Is_airlevel(&u.level_now) ? "曇っている場所" : "霧/蒸気の雲");
+            copy_text(help_key, LINE_SIZE, "雲");
             break;
         default:
-            copy_bounded(buf, jtrns_obj('S', defsyms[s].explanation), BUFSZ);
+            copy_text(buf, LINE_SIZE, jtrns_obj('S', defsyms[s].explanation));
             break;
         }
     }
     if (!help_key[0]) {
-        copy_bounded(help_key, buf, BUFSZ);
+        copy_text(help_key, LINE_SIZE, buf);
     }
     set_trns_mode(1);
     if (hero_hallucinating()) {
@@ -693,7 +684,7 @@ int append_str(char *buf, const char *text) {
 
 int do_look(int quick) {
     bool from_screen = true;
-    char out_str[BUFSZ];
+    char out_str[LINE_SIZE];
     int sym = 0;
     if (!quick) {
         char ans = yn_function("カーソルで物体を指定する？", ynqchars, 'q');
@@ -728,7 +719,7 @@ int do_look(int quick) {
         int venom_hits = 0;
         const char *firstmatch = nullptr;
         const species *pm = nullptr;
-        char look_buf[BUFSZ] = "", monbuf[BUFSZ] = "", help_key[BUFSZ] = "";
+        char look_buf[LINE_SIZE] = "", monbuf[LINE_SIZE] = "", help_key[LINE_SIZE] = "";
         if (from_screen) {
             pline(flags.verbose ? "カーソルを物体に移動してください．"
                                 : "物体を指定してください．");
@@ -842,13 +833,13 @@ int do_look(int quick) {
         if (from_screen && (found > 1 || need_to_look)) {
             lookat(cx, cy, look_buf, monbuf, help_key, &pm);
             if (help_key[0]) {
-                char part[BUFSZ + 4];
+                char part[LINE_SIZE + 4];
                 std::snprintf(part, sizeof part, " (%s)", look_buf);
                 append_bounded(out_str, part);
                 found = 1;
             }
             if (monbuf[0]) {
-                char part[BUFSZ + 4];
+                char part[LINE_SIZE + 4];
                 std::snprintf(part, sizeof part, "[%s]", monbuf);
                 append_bounded(out_str, part);
             }
@@ -856,7 +847,7 @@ int do_look(int quick) {
                 monster *m = level.monster_grid[cx][cy];
                 if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUMMONS &&
                     &mons[m->birth_species] != pm) {
-                    char part[BUFSZ];
+                    char part[LINE_SIZE];
                     std::snprintf(part, sizeof part, " [polymorphed from a %s]",
                                   mons[m->birth_species].mname);
                     append_bounded(out_str, part);
@@ -871,8 +862,8 @@ int do_look(int quick) {
                 if (level.flags.lethe && !std::strcmp(key, "water")) {
                     key = "lethe";
                 }
-                char key_copy[BUFSZ];
-                copy_bounded(key_copy, key, sizeof key_copy);
+                char key_copy[LINE_SIZE];
+                copy_text(key_copy, sizeof key_copy, key);
                 checkfile(key_copy, pm, false, pick == 3);
             }
         } else {

@@ -12,6 +12,7 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/jlib.h"
@@ -30,14 +31,13 @@
 
 namespace {
 
-enum { BUFSZ = 256 };
 
 bool no_repeat;
 char *you_buf;
 int you_buf_siz;
 
 void vformat(char *buf, const char *fmt, va_list ap) {
-    std::vsnprintf(buf, BUFSZ, fmt, ap);
+    std::vsnprintf(buf, LINE_SIZE, fmt, ap);
     jcut(buf); // a line cut at 255 bytes never ends inside a character
 }
 
@@ -69,32 +69,13 @@ void prefixed(const char *prefix, const char *fmt, const char *suffix, int extra
     vpline(b, ap);
 }
 
-bool form_sees_invisible() {
-    if (u.species_now < 0 || u.species_now >= NUMMONS) {
-        return false;
-    }
-    return (mons[u.species_now].flags1 & M1_SEE_INVIS) != 0;
-}
-
-bool hero_hallucinates() {
-    if (!u.props[prop::hallucination].intrinsic) {
-        return false;
-    }
-    if (u.props[prop::hallucination_resistance].extrinsic) {
-        return false;
-    }
-    const bool form_resists = upolyd() && u.species_now >= 0 && u.species_now < NUMMONS &&
-                              dmgtype(&mons[u.species_now], AD_HALLUCINATION);
-    return !form_resists;
-}
-
 } // namespace
 
 void vpline(const char *fmt, va_list ap) {
     if (!fmt || !*fmt) {
         return;
     }
-    char pbuf[BUFSZ];
+    char pbuf[LINE_SIZE];
     const char *text = fmt;
     if (std::strchr(fmt, '%')) {
         vformat(pbuf, fmt, ap);
@@ -218,7 +199,7 @@ void raw_printf(const char *fmt, ...) {
     if (!fmt) {
         return;
     }
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     const char *text = fmt;
     if (std::strchr(fmt, '%')) {
         va_list ap;
@@ -235,7 +216,7 @@ void impossible(const char *fmt, ...) {
         panic("impossible called impossible");
     }
     program_state.in_impossible = 1;
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     va_list ap;
     va_start(ap, fmt);
     vformat(buf, fmt, ap);
@@ -263,8 +244,8 @@ const char *align_str(int alignment) {
 }
 
 void self_invis_message() {
-    const bool sees = u_has(prop::see_invisible) || form_sees_invisible();
-    pline("%sあなたは%s．", hero_hallucinates() ? "ワーオ！" : "げ！突然",
+    const bool sees = u_has(prop::see_invisible) || hero_form_has(M1_SEE_INVIS);
+    pline("%sあなたは%s．", hero_hallucinating() ? "ワーオ！" : "げ！突然",
           sees ? "自分の身体が透けているのに気づいた" : "自分自身が見えなくなった");
 }
 
@@ -272,7 +253,6 @@ void self_invis_message() {
 
 namespace {
 
-constexpr size_t PROBE_BUFSZ = 256;
 
 // Appends to the condition list, cut at a character boundary when it is full.
 void add_condition(char *buf, const char *text) {
@@ -280,7 +260,7 @@ void add_condition(char *buf, const char *text) {
     size_t i = 0;
     while (text[i]) {
         size_t len = (static_cast<unsigned char>(text[i]) & 0x80) && text[i + 1] ? 2 : 1;
-        if (have + len >= PROBE_BUFSZ) {
+        if (have + len >= LINE_SIZE) {
             break;
         }
         std::memcpy(buf + have, text + i, len);
@@ -291,13 +271,9 @@ void add_condition(char *buf, const char *text) {
 }
 
 template <typename... A> void add_conditionf(char *buf, const char *fmt, A... args) {
-    char part[PROBE_BUFSZ];
+    char part[LINE_SIZE];
     std::snprintf(part, sizeof part, fmt, args...);
     add_condition(buf, part);
-}
-
-int sign_of(int v) {
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
 const species *hero_species_now() {
@@ -315,7 +291,7 @@ void mstatusline(monster *mon) {
         mon->species_number == PM_ANGEL) {
         alignment = mon->extension_length > 0 ? static_cast<int8_t>(mon_extension(mon)[0]) : 0;
     }
-    char info[PROBE_BUFSZ] = "";
+    char info[LINE_SIZE] = "";
     if (mon->tameness) {
         add_condition(info, ", 飼いならされている");
         if (flags.debug_mode) {
@@ -390,16 +366,16 @@ void mstatusline(monster *mon) {
     if (mon == u.steed) {
         add_condition(info, ", あなたを乗せている");
     }
-    char name[PROBE_BUFSZ];
+    char name[LINE_SIZE];
     std::snprintf(name, sizeof name, "%s",
                   x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_IT | SUPPRESS_INVISIBLE, false));
     pline("%sの状態 (%s)： Level %d  HP %d(%d)  Pw %d(%d)  AC %d%s", name,
-          align_str(sign_of(alignment)), mon->experience_level, mon->hp, mon->hp_max, mon->energy,
+          align_str(sgn(alignment)), mon->experience_level, mon->hp, mon->hp_max, mon->energy,
           mon->energy_max, find_mac(mon), info);
 }
 
 void ustatusline() {
-    char info[PROBE_BUFSZ] = "";
+    char info[LINE_SIZE] = "";
     const species *form = hero_species_now();
     if (u_has(prop::sick)) {
         add_condition(info, ", ");

@@ -37,10 +37,6 @@ constexpr int shield_static[21] = {
 };
 static_assert(S_ss1 == 72 && S_ss4 == 75);
 
-bool on_map(int x, int y) {
-    return x >= 1 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
 void release(tmp_glyph *rec) {
     if (rec != &tgfirst) {
         delete rec;
@@ -50,7 +46,7 @@ void release(tmp_glyph *rec) {
 void blank_around(int cx, int cy) {
     for (int y = cy - 1; y <= cy + 1; y++) {
         for (int x = cx - 1; x <= cx + 1; x++) {
-            if (on_map(x, y)) {
+            if (isok(x, y)) {
                 show_glyph(x, y, BLANK);
             }
         }
@@ -160,7 +156,7 @@ void swallowed(int first) {
     int hx = u.x, hy = u.y;
     int s = u.holder ? u.holder->species_number : 0;
     auto part = [&](int x, int y, int sym) {
-        if (on_map(x, y)) {
+        if (isok(x, y)) {
             show_glyph(x, y, swallow_to_glyph(s, sym));
         }
     };
@@ -196,7 +192,7 @@ void under_water(int mode) {
     }
     for (int y = u.y - 1; y <= u.y + 1; y++) {
         for (int x = u.x - 1; x <= u.x + 1; x++) {
-            if (!on_map(x, y) || !is_pool(x, y)) {
+            if (!isok(x, y) || !is_pool(x, y)) {
                 continue;
             }
             if (hero_blind() && !(x == u.x && y == u.y)) {

@@ -623,3 +623,7 @@ bool pos_could_see(int x, int y) {
 bool pos_in_sight(int x, int y) {
     return viz_array[y][x] & IN_SIGHT;
 }
+
+bool in_sight(int x, int y) {
+    return isok(x, y) && viz_array && (viz_array[y][x] & IN_SIGHT);
+}

@@ -8,6 +8,8 @@
 
 // vision bits of a square
 enum : uint8_t { COULD_SEE = 0x01, IN_SIGHT = 0x02, TEMP_LIT = 0x04 };
+// The hero sees the square now.
+bool in_sight(int x, int y);
 
 extern uint8_t **viz_array; // the current buffer's rows
 extern int8_t *viz_rmin, *viz_rmax;

@@ -12,6 +12,7 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/kelmlib.h"
+#include "core/record_io.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "display/pline.h"
@@ -72,14 +73,6 @@ struct loader {
     int n_brs;
 };
 
-// Little-endian fields out of a fixed-size record.
-int16_t get16(const unsigned char *p) {
-    return int16_t(p[0] | (p[1] << 8));
-}
-int32_t get32(const unsigned char *p) {
-    return int32_t(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-                   (uint32_t(p[3]) << 24));
-}
 void getname(char *dst, const unsigned char *p, size_t width) {
     std::memcpy(dst, p, width);
     dst[width - 1] = '\0';
@@ -100,7 +93,7 @@ struct description_fault {
     throw f;
 }
 
-void read_exact(dlb_handle *fd, unsigned char *buf, int n) {
+void read_description(dlb_handle *fd, unsigned char *buf, int n) {
     int got = dlb_fread(reinterpret_cast<char *>(buf), 1, n, fd);
     if (got != n) {
         refuse_description("Premature EOF on dungeon description file!\r\nExpected %d bytes - got %d.",
@@ -154,15 +147,15 @@ int most_levels(const dgn_desc &d) {
 
 void read_dgn(dlb_handle *fd, dgn_desc *d, int index) {
     unsigned char b[72];
-    read_exact(fd, b, sizeof b);
+    read_description(fd, b, sizeof b);
     getname(d->name, b, 24);
     getname(d->proto, b + 24, 24);
-    d->lev_base = get16(b + 48);
-    d->lev_rand = get16(b + 50);
-    d->flags = get32(b + 52);
-    d->chance = get32(b + 56);
-    d->nlevels = get32(b + 60);
-    d->nbranches = get32(b + 64);
+    d->lev_base = get16_signed(b + 48);
+    d->lev_rand = get16_signed(b + 50);
+    d->flags = get32_signed(b + 52);
+    d->chance = get32_signed(b + 56);
+    d->nlevels = get32_signed(b + 60);
+    d->nbranches = get32_signed(b + 64);
     d->bones_letter = char(b[68]);
     if (!name_field_ok(b, 24, 23, false) || !name_field_ok(b + 24, 24, 14, true)) {
         refuse_description("dungeon %d: a name out of its field", index + 1);
@@ -186,14 +179,14 @@ void read_dgn(dlb_handle *fd, dgn_desc *d, int index) {
 // `first` is the index of the dungeon's first level description, `index` this one's.
 void read_lev(dlb_handle *fd, lev_desc *l, int first, int index) {
     unsigned char b[48];
-    read_exact(fd, b, sizeof b);
+    read_description(fd, b, sizeof b);
     getname(l->name, b, 24);
-    l->base = get16(b + 24);
-    l->range = get16(b + 26);
-    l->chance = get32(b + 28);
-    l->rndlevs = get32(b + 32);
-    l->chain = get32(b + 36);
-    l->flags = get32(b + 40);
+    l->base = get16_signed(b + 24);
+    l->range = get16_signed(b + 26);
+    l->chance = get32_signed(b + 28);
+    l->rndlevs = get32_signed(b + 32);
+    l->chain = get32_signed(b + 36);
+    l->flags = get32_signed(b + 40);
     l->bones_letter = char(b[44]);
     if (!name_field_ok(b, 24, 14, false)) {
         refuse_description("special level %d: a name out of its field", index + 1);
@@ -217,14 +210,14 @@ void read_lev(dlb_handle *fd, lev_desc *l, int first, int index) {
 // `first` and `count` give the level descriptions of the declaring dungeon.
 void read_br(dlb_handle *fd, br_desc *br, int first, int count, int index) {
     unsigned char b[44];
-    read_exact(fd, b, sizeof b);
+    read_description(fd, b, sizeof b);
     getname(br->name, b, 24);
-    br->base = get16(b + 24);
-    br->range = get16(b + 26);
-    br->chain = get32(b + 28);
-    br->type = get32(b + 32);
-    br->up = get32(b + 36);
-    br->entry = get32(b + 40);
+    br->base = get16_signed(b + 24);
+    br->range = get16_signed(b + 26);
+    br->chain = get32_signed(b + 28);
+    br->type = get32_signed(b + 32);
+    br->up = get32_signed(b + 36);
+    br->entry = get32_signed(b + 40);
     if (!name_field_ok(b, 24, 23, false)) {
         refuse_description("branch %d: a name out of its field", index + 1);
     }
@@ -255,10 +248,6 @@ struct description {
 const char *const named_dungeons[] = {"The Quest", "Sokoban", "The Gnomish Mines",
                                       "The Spider Caves", "Zirvak's Tower"};
 
-bool same_name(const char *a, const char *b) {
-    return strncmpi(a, b, INT_MAX) == 0;
-}
-
 int dungeon_named(const description &ds, const char *name) {
     for (int i = 0; i < ds.n; i++) {
         if (std::strcmp(ds.dgn[i].name, name) == 0) {
@@ -272,8 +261,8 @@ int dungeon_named(const description &ds, const char *name) {
 // description's own lists, before anything of it is used.
 void read_description(dlb_handle *fd, description *ds) {
     unsigned char cnt[4];
-    read_exact(fd, cnt, 4);
-    int32_t n = get32(cnt);
+    read_description(fd, cnt, 4);
+    int32_t n = get32_signed(cnt);
     if (n < 1 || n > MAXDUNGEON - 1) {
         refuse_description("%d dungeons", int(n));
     }
@@ -320,7 +309,7 @@ void read_description(dlb_handle *fd, description *ds) {
                 refuse_description("%s: outside its dungeon", l.name);
             }
             for (int m = 0; m < k; m++) {
-                if (same_name(ds->lev[m].name, l.name)) {
+                if (same_text(ds->lev[m].name, l.name)) {
                     refuse_description("two special levels named %s", l.name);
                 }
             }
@@ -579,7 +568,7 @@ const level_map_row level_map[] = {
 void check_named_levels(const description &ds) {
     for (const level_map_row *m = level_map; m->name[0]; m++) {
         int k = 0;
-        while (k < ds.n_levs && !same_name(ds.lev[k].name, m->name)) {
+        while (k < ds.n_levs && !same_text(ds.lev[k].name, m->name)) {
             k++;
         }
         if (k == ds.n_levs) {
@@ -709,7 +698,7 @@ namespace {
 
 void build_from(dlb_handle *fd, loader &pd, description &ds) {
     unsigned char stampbytes[VERSION_STAMP_SIZE];
-    read_exact(fd, stampbytes, VERSION_STAMP_SIZE);
+    read_description(fd, stampbytes, VERSION_STAMP_SIZE);
     if (iflags.window_inited) {
         win_clear_qzwindow(WIN_MAP);
     }
@@ -1351,7 +1340,7 @@ int print_dungeon(bool as_menu, int8_t *out_level, int8_t *out_dungeon) {
     static lchoice lc;
     std::memset(&lc, 0, sizeof lc);
     lc.menuletter = 'a';
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     if (as_menu) {
         win_start_menu(win);
     }

@@ -10,6 +10,10 @@ struct object;
 struct monster;
 
 enum { COLNO = 80, ROWNO = 21 };
+// A square of the map: column 0 is never part of it.
+inline bool isok(int x, int y) {
+    return x >= 1 && x <= COLNO - 1 && y >= 0 && y <= ROWNO - 1;
+}
 
 // ---- terrain codes (the `terrain` byte of a cell)
 enum terrain_type : int8_t {
@@ -190,6 +194,10 @@ struct arrival_area {
 struct map_pos {
     int8_t x, y;
 };
+inline void set_pos(map_pos *p, int x, int y) {
+    p->x = static_cast<int8_t>(x);
+    p->y = static_cast<int8_t>(y);
+}
 
 // level_info bits, one byte per ledger number
 enum { LEVEL_VISITED = 0x01, LEVEL_FORGOTTEN = 0x02, LEVEL_FILE_EXISTS = 0x04 };

@@ -86,21 +86,13 @@ namespace {
 constexpr int XLIM = 4, YLIM = 3; // stone kept around an ordinary room
 constexpr int VAULT_XLIM = 5, VAULT_YLIM = 4;
 
-bool on_map(int x, int y) {
-    return x >= 1 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
-bool species_gone(int mndx) {
-    return (mvitals[mndx].mvflags & G_GONE) != 0;
-}
-
 int cur_depth() {
     return depth(&u.level_now);
 }
 
 // Squares a corridor may be dug through or laid over.
 bool diggable_for_corridor(int x, int y, int floor, int rock) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return false;
     }
     int t = level.cells[x][y].terrain;
@@ -111,10 +103,6 @@ bool pool_like(int t) {
     return t >= TER_POOL && t <= TER_RAISED_DRAWBRIDGE;
 }
 
-void set_pos(map_pos *p, int x, int y) {
-    p->x = static_cast<int8_t>(x);
-    p->y = static_cast<int8_t>(y);
-}
 
 // ---- stairs
 
@@ -722,8 +710,8 @@ bool create_room(int x, int y, int w, int h, int xalign, int yalign, int kind, i
     }
     const bool fully_random = x < 0 && y < 0 && w < 0 && xalign < 0 && yalign < 0;
     for (int attempt = 0; attempt < 101; attempt++) {
-        nhrect *r1 = nullptr;
-        nhrect r2;
+        map_rect *r1 = nullptr;
+        map_rect r2;
         int xabs, yabs, wtmp, htmp;
         if (fully_random || vault) {
             r1 = rnd_rect();
@@ -952,7 +940,7 @@ void join(int a, int b, bool nxcor) {
     map_pos org, dest;
     set_pos(&org, dd.x + dx, dd.y + dy);
     set_pos(&dest, tt.x - dx, tt.y - dy);
-    if (!on_map(org.x, org.y) || !on_map(dest.x, dest.y)) {
+    if (!isok(org.x, org.y) || !isok(dest.x, dest.y)) {
         return;
     }
     if (nxcor && level.cells[org.x][org.y].terrain != TER_STONE) {
@@ -1078,10 +1066,10 @@ void makeniche(int trap_kind) {
             finddpos(&dd, aroom->low_x, aroom->low_y - 1, aroom->high_x, aroom->low_y - 1);
         }
         const int xx = dd.x, yy = dd.y;
-        if (!on_map(xx, yy + dy) || level.cells[xx][yy + dy].terrain != TER_STONE) {
+        if (!isok(xx, yy + dy) || level.cells[xx][yy + dy].terrain != TER_STONE) {
             continue;
         }
-        if (!on_map(xx, yy - dy)) {
+        if (!isok(xx, yy - dy)) {
             continue;
         }
         int inside = level.cells[xx][yy - dy].terrain;
@@ -1285,7 +1273,7 @@ bool bydoor(int x, int y) {
     static constexpr int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (const auto &d : dirs) {
         int nx = x + d[0], ny = y + d[1];
-        if (on_map(nx, ny)) {
+        if (isok(nx, ny)) {
             int t = level.cells[nx][ny].terrain;
             if (IS_DOOR(t) || t == TER_SECRET_DOOR) {
                 return true;

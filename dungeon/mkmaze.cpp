@@ -64,15 +64,6 @@ namespace {
 
 constexpr int WALKSTACK = 420;
 
-bool on_map(int x, int y) {
-    return x >= 1 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
-void set_pos(map_pos *p, int x, int y) {
-    p->x = static_cast<int8_t>(x);
-    p->y = static_cast<int8_t>(y);
-}
-
 // One step of the maze carver: 0 up, 1 right, 2 down, 3 left.
 void maze_move(int *x, int *y, int dir) {
     switch (dir) {
@@ -120,12 +111,12 @@ bool is_medusa_level() {
 
 // ---- the adjustments made after a level file is loaded
 
-bool resists_stoning(int species) {
+bool stone_proof_species(int species) {
     return (mons[species].mresists & MR_STONE) || poly_when_stoned(&mons[species]);
 }
 
 void stone_proof_statue(object *otmp) {
-    while (resists_stoning(otmp->species)) {
+    while (stone_proof_species(otmp->species)) {
         otmp->species = rndmonnum();
         otmp->total_weight = static_cast<uint32_t>(weight(otmp));
     }
@@ -483,7 +474,7 @@ void mazexy(map_pos *pos) {
 // ---- wall shaping
 
 bool iswall(int x, int y) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return false;
     }
     int t = level.cells[x][y].terrain;
@@ -491,14 +482,14 @@ bool iswall(int x, int y) {
 }
 
 bool iswall_or_stone(int x, int y) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return true;
     }
     return level.cells[x][y].terrain == TER_STONE || iswall(x, y);
 }
 
 bool is_solid(int x, int y) {
-    return !on_map(x, y) || IS_STWALL(level.cells[x][y].terrain);
+    return !isok(x, y) || IS_STWALL(level.cells[x][y].terrain);
 }
 
 void wallification(int x1, int y1, int x2, int y2, bool special) {
@@ -905,7 +896,7 @@ void mv_bubble(bubble *b, int dx, int dy, bool initial) {
     for (int j = 0; j < h; j++) {
         for (int i = 0; i < w; i++) {
             int x = b->x + i, y = b->y + j;
-            if (bubble_bit(b, i, j) && on_map(x, y)) {
+            if (bubble_bit(b, i, j) && isok(x, y)) {
                 map_cell &c = level.cells[x][y];
                 c.terrain = TER_AIR;
                 c.lit = 1;
@@ -986,7 +977,7 @@ void movebubbles() {
                     continue;
                 }
                 int x = b->x + i, y = b->y + j;
-                if (!on_map(x, y)) {
+                if (!isok(x, y)) {
                     impossible("movebubbles: bad pos (%d,%d)", x, y);
                     continue;
                 }
@@ -1045,7 +1036,7 @@ void water_friction() {
         int dy;
         do {
             dy = rn2(3) - 1;
-        } while (dy && (!on_map(u.x, u.y + dy) || !is_pool(u.x, u.y + dy)));
+        } while (dy && (!isok(u.x, u.y + dy) || !is_pool(u.x, u.y + dy)));
         u.dx = 0;
         u.dy = static_cast<int8_t>(dy);
         eff = true;
@@ -1053,7 +1044,7 @@ void water_friction() {
         int dx;
         do {
             dx = rn2(3) - 1;
-        } while (dx && (!on_map(u.x + dx, u.y) || !is_pool(u.x + dx, u.y)));
+        } while (dx && (!isok(u.x + dx, u.y) || !is_pool(u.x + dx, u.y)));
         u.dy = 0;
         u.dx = static_cast<int8_t>(dx);
         eff = true;
@@ -1158,7 +1149,7 @@ bool restore_waterlevel(int fd) {
 }
 
 const char *waterbody_name(int x, int y) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return "酒";
     }
     const map_cell &c = level.cells[x][y];

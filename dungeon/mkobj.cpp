@@ -114,18 +114,6 @@ constexpr int FUNGUS_REVIVE_CHANCE = 23;
 constexpr int MOLD_CHANCE = 290;
 constexpr int RIDER_REVIVE_CHANCE = 3;
 
-bool valid_species(int mndx) {
-    return mndx >= 0 && mndx < NUMMONS;
-}
-
-bool valid_kind(int kind) {
-    return kind >= 0 && kind < NUM_OBJECTS;
-}
-
-bool is_container_kind(int kind) {
-    return (kind >= LARGE_BOX && kind <= BAG_OF_TRICKS) || kind == MEDICAL_KIT;
-}
-
 bool is_rider(int mndx) {
     return mndx == PM_DEATH || mndx == PM_PESTILENCE || mndx == PM_FAMINE;
 }
@@ -598,7 +586,7 @@ void init_rock(object *obj) {
     }
     obj->species = rndmonnum();
     int odds = level_difficulty() / 2 + 10;
-    if (mons[obj->species].msize != MZ_TINY && rn2(odds > 0 ? odds : 1) > 10) {
+    if (mons[obj->species].msize != SIZE_TINY && rn2(odds > 0 ? odds : 1) > 10) {
         if (object *book = mkobj(SPBOOK_CLASS, false)) {
             add_to_container(obj, book);
         }
@@ -1048,6 +1036,27 @@ void blessorcurse(object *obj, int chance) {
             bless(obj);
         }
     }
+}
+
+bool is_metallic(const object *obj) {
+    return is_metallic_kind(obj->kind);
+}
+
+bool is_box(const object *obj) {
+    return obj->kind == LARGE_BOX || obj->kind == CHEST;
+}
+
+bool petrifying_corpse(const object *obj) {
+    return obj && obj->kind == CORPSE && touch_petrifies(obj->species);
+}
+
+object *boulder_at(int x, int y) {
+    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+        if (o->kind == BOULDER) {
+            return o;
+        }
+    }
+    return nullptr;
 }
 
 bool is_flammable(const object *obj) {

@@ -155,6 +155,13 @@ void unbless(object *obj);
 // One in `chance`: cursed or blessed at even odds; an object already either stays so.
 void blessorcurse(object *obj, int chance);
 bool is_flammable(const object *obj);
+bool is_metallic(const object *obj);
+// A large box or a chest: the containers that stand on the floor.
+bool is_box(const object *obj);
+// A corpse of a species whose touch turns flesh to stone.
+bool petrifying_corpse(const object *obj);
+// The boulder on top of the square's pile, if any.
+object *boulder_at(int x, int y);
 bool is_rottable(const object *obj);
 bool obj_resists_destruction(const object *obj); // the indestructible objects
 // Records a monster id in the extra data; returns the (possibly new) record.

@@ -36,10 +36,6 @@ const squad_row squadprob[NSQUAD] = {
 
 namespace {
 
-bool gone(int mndx) {
-    return (mvitals[mndx].mvflags & G_GONE) != 0;
-}
-
 // A draw over a range that may be empty: an empty range gives 0.
 int rn2_or_zero(int n) {
     return n > 0 ? rn2(n) : 0;
@@ -178,7 +174,7 @@ species *squadmon() {
     if (mndx < 0) {
         mndx = squadprob[rn2(NSQUAD)].species;
     }
-    return gone(mndx) ? nullptr : &mons[mndx];
+    return species_gone(mndx) ? nullptr : &mons[mndx];
 }
 
 species *fungus_farm_mon() {
@@ -190,7 +186,7 @@ species *fungus_farm_mon() {
     };
     int diff = level_difficulty();
     int mndx = table[rn2(diff > 20 ? 17 : diff < 13 ? 12 : 14)];
-    return gone(mndx) ? nullptr : &mons[mndx];
+    return species_gone(mndx) ? nullptr : &mons[mndx];
 }
 
 species *zoo_species(int type, int sx, int sy, int tx, int ty) {
@@ -674,7 +670,7 @@ species *morguemon() {
 species *antholemon() {
     long k = (static_cast<long>(u.birth_time) + level_difficulty()) % 4;
     int mndx = k == 0 ? PM_SOLDIER_ANT : k == 1 ? PM_FIRE_ANT : k == 2 ? PM_SNOW_ANT : PM_GIANT_ANT;
-    return gone(mndx) ? nullptr : &mons[mndx];
+    return species_gone(mndx) ? nullptr : &mons[mndx];
 }
 
 void mkundead(const map_pos *pos, bool revive_corpses, int mm_flags) {

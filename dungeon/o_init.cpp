@@ -11,7 +11,9 @@
 #include "core/attrib.h"
 #include "core/decl.h"
 #include "core/flag.h"
+#include "core/record_io.h"
 #include "core/rnd.h"
+#include "display/display.h"
 #include "display/drawing.h"
 #include "display/jtrns.h"
 #include "display/objnam.h"
@@ -92,41 +94,11 @@ int last_of_class(int first) {
     return last;
 }
 
-bool hero_hallucinates() {
-    if (u.props[prop::hallucination].intrinsic == 0 &&
-        u.props[prop::hallucination].extrinsic == 0) {
-        return false;
-    }
-    if (u.props[prop::hallucination_resistance].extrinsic != 0) {
-        return false;
-    }
-    // a form whose own attacks cause hallucination sees through it
-    return youmonst.form == nullptr || !dmgtype(youmonst.form, AD_HALLUCINATION);
-}
-
 void free_called_names() {
     for (int i = 0; i < NUM_OBJECTS; i++) {
         std::free(objects[i].called_name);
         objects[i].called_name = nullptr;
     }
-}
-
-// ---- little-endian fields of the save block
-void put16(std::vector<unsigned char> &o, int v) {
-    o.push_back(static_cast<unsigned char>(v & 0xff));
-    o.push_back(static_cast<unsigned char>((v >> 8) & 0xff));
-}
-void put32(std::vector<unsigned char> &o, uint32_t v) {
-    for (int i = 0; i < 4; i++) {
-        o.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xff));
-    }
-}
-int get16(const unsigned char *p) {
-    return static_cast<int16_t>(p[0] | p[1] << 8);
-}
-uint32_t get32(const unsigned char *p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 void put_kind(std::vector<unsigned char> &o, const object_kind &k) {
@@ -153,8 +125,8 @@ void put_kind(std::vector<unsigned char> &o, const object_kind &k) {
 
 // Returns whether a name follows the row.
 bool get_kind(const unsigned char *p, object_kind &k) {
-    k.name_index = static_cast<int16_t>(get16(p));
-    k.descr_index = static_cast<int16_t>(get16(p + 2));
+    k.name_index = static_cast<int16_t>(get16_signed(p));
+    k.descr_index = static_cast<int16_t>(get16_signed(p + 2));
     bool named = get32(p + 4) != 0;
     k.called_name = nullptr;
     k.flags = static_cast<uint32_t>(p[8]) | static_cast<uint32_t>(p[9]) << 8 |
@@ -164,14 +136,14 @@ bool get_kind(const unsigned char *p, object_kind &k) {
     k.class_code = static_cast<int8_t>(p[13]);
     k.delay = static_cast<int8_t>(p[14]);
     k.colour = p[15];
-    k.probability = static_cast<int16_t>(get16(p + 16));
-    k.weight = static_cast<uint16_t>(get16(p + 18));
-    k.cost = static_cast<int16_t>(get16(p + 20));
+    k.probability = static_cast<int16_t>(get16_signed(p + 16));
+    k.weight = static_cast<uint16_t>(get16_signed(p + 18));
+    k.cost = static_cast<int16_t>(get16_signed(p + 20));
     k.small_damage = static_cast<int8_t>(p[22]);
     k.large_damage = static_cast<int8_t>(p[23]);
     k.bonus1 = static_cast<int8_t>(p[24]);
     k.bonus2 = static_cast<int8_t>(p[25]);
-    k.nutrition = static_cast<uint16_t>(get16(p + 26));
+    k.nutrition = static_cast<uint16_t>(get16_signed(p + 26));
     return named;
 }
 
@@ -322,7 +294,7 @@ int find_skates() {
 }
 
 void discover_object(int kind, bool mark_known, bool credit_hero) {
-    if (hero_hallucinates() || objects_flag(kind, KF_KIND_KNOWN)) {
+    if (hero_hallucinating() || objects_flag(kind, KF_KIND_KNOWN)) {
         return;
     }
     int cls = objects[kind].class_code;
@@ -367,7 +339,7 @@ void undiscover_object(int kind) {
 }
 
 int dodiscovered() {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     const menu_ident none{};
     int count = 0;
@@ -478,7 +450,7 @@ bool decode_object_names(bool (*read)(void *ctx, void *buf, size_t n), void *ctx
     }
     int16_t new_disco[NUM_OBJECTS];
     for (int i = 0; i < NUM_OBJECTS; i++) {
-        new_disco[i] = static_cast<int16_t>(get16(&fixed[NAMES_DISCO_OFF + 2 * i]));
+        new_disco[i] = static_cast<int16_t>(get16_signed(&fixed[NAMES_DISCO_OFF + 2 * i]));
         if (new_disco[i] < 0 || new_disco[i] >= NUM_OBJECTS) {
             return false;
         }

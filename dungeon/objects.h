@@ -731,7 +731,30 @@ constexpr int FIRST_GLASS = WORTHLESS_WHITE_GLASS;
 constexpr int LAST_GLASS = WORTHLESS_VIOLET_GLASS;
 constexpr int FIRST_GRAY_STONE = LUCKSTONE;
 constexpr int LAST_GRAY_STONE = FLINT;
+inline bool is_candle_kind(int kind) {
+    return kind >= TALLOW_CANDLE && kind <= MAGIC_CANDLE;
+}
 inline bool is_gray_stone(int kind) {
     return kind >= FIRST_GRAY_STONE && kind <= LAST_GRAY_STONE;
 }
 constexpr int OBJ_GLYPH_BASE = 3061; // glyph of kind k is OBJ_GLYPH_BASE + k
+
+// ---- questions about a kind ------------------------------------------------------------------
+
+// A kind number that names a row of the table.
+inline bool valid_kind(int kind) {
+    return kind >= 0 && kind < NUM_OBJECTS;
+}
+// The hero knows what objects of the kind are.
+inline bool kind_known(int kind) {
+    return objects_flag(kind, KF_KIND_KNOWN);
+}
+// Iron through mithril.
+inline bool is_metallic_kind(int kind) {
+    int m = objects_material(kind);
+    return m >= MAT_IRON && m <= MAT_MITHRIL;
+}
+// The boxes, chests, sacks and bags that hold other objects, and the medical kit.
+inline bool is_container_kind(int kind) {
+    return (kind >= LARGE_BOX && kind <= BAG_OF_TRICKS) || kind == MEDICAL_KIT;
+}

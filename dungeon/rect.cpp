@@ -7,7 +7,7 @@
 #include "core/rnd.h"
 #include "display/pline.h"
 
-nhrect rect[MAXRECT];
+map_rect rect[MAXRECT];
 int rect_cnt;
 
 void init_rect() {
@@ -15,13 +15,13 @@ void init_rect() {
     rect[0] = {0, 0, 79, 20};
 }
 
-nhrect *rnd_rect() {
+map_rect *rnd_rect() {
     return rect_cnt > 0 ? &rect[rn2(rect_cnt)] : nullptr;
 }
 
-nhrect *get_rect(const nhrect *r) {
+map_rect *get_rect(const map_rect *r) {
     for (int i = 0; i < rect_cnt; i++) {
-        nhrect &c = rect[i];
+        map_rect &c = rect[i];
         if (r->low_x >= c.low_x && r->low_y >= c.low_y && r->high_x <= c.high_x &&
             r->high_y <= c.high_y) {
             return &c;
@@ -30,9 +30,9 @@ nhrect *get_rect(const nhrect *r) {
     return nullptr;
 }
 
-int get_rect_ind(const nhrect *r) {
+int get_rect_ind(const map_rect *r) {
     for (int i = 0; i < rect_cnt; i++) {
-        const nhrect &c = rect[i];
+        const map_rect &c = rect[i];
         if (c.low_x == r->low_x && c.low_y == r->low_y && c.high_x == r->high_x &&
             c.high_y == r->high_y) {
             return i;
@@ -41,14 +41,14 @@ int get_rect_ind(const nhrect *r) {
     return -1;
 }
 
-void remove_rect(const nhrect *r) {
+void remove_rect(const map_rect *r) {
     int i = get_rect_ind(r);
     if (i >= 0) {
         rect[i] = rect[--rect_cnt];
     }
 }
 
-void add_rect(const nhrect *r) {
+void add_rect(const map_rect *r) {
     if (rect_cnt >= MAXRECT) {
         if (flags.debug_mode) {
             pline("MAXRECT may be too small.");
@@ -61,8 +61,8 @@ void add_rect(const nhrect *r) {
     rect[rect_cnt++] = *r;
 }
 
-void split_rects(nhrect *r1, const nhrect *r2) {
-    nhrect old = *r1;
+void split_rects(map_rect *r1, const map_rect *r2) {
+    map_rect old = *r1;
     remove_rect(r1);
 
     // Every other free rectangle the room touches loses the overlap too; the recursion changes
@@ -71,10 +71,10 @@ void split_rects(nhrect *r1, const nhrect *r2) {
         if (i >= rect_cnt) {
             continue; // dropped by a deeper cut: nothing left there to carve
         }
-        nhrect &c = rect[i];
+        map_rect &c = rect[i];
         if (c.high_x >= r2->low_x && c.high_y >= r2->low_y && r2->high_x >= c.low_x &&
             r2->high_y >= c.low_y) {
-            nhrect cut = {std::max(c.low_x, r2->low_x), std::max(c.low_y, r2->low_y),
+            map_rect cut = {std::max(c.low_x, r2->low_x), std::max(c.low_y, r2->low_y),
                           std::min(c.high_x, r2->high_x), std::min(c.high_y, r2->high_y)};
             if (cut.low_x <= cut.high_x && cut.low_y <= cut.high_y) {
                 split_rects(&c, &cut);
@@ -82,7 +82,7 @@ void split_rects(nhrect *r1, const nhrect *r2) {
         }
     }
 
-    nhrect strip;
+    map_rect strip;
     if (r2->low_y - old.low_y - 1 > (old.high_y <= 19 ? 10 : 8)) {
         strip = old;
         strip.high_y = int8_t(r2->low_y - 2);

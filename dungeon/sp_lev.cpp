@@ -775,10 +775,6 @@ void reset_state() {
     xsize = ysize = 0;
 }
 
-bool on_map(int x, int y) {
-    return x >= 1 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
 int random_lit() {
     return rnd(1 + std::abs(depth(&u.level_now))) < 11 && rn2(77) ? 1 : 0;
 }
@@ -1292,7 +1288,7 @@ void create_door(const room_door_rec &d, room *broom) {
         default:
             panic("create_door: No wall for door!");
         }
-        if (on_map(x, y) && okdoor(x, y)) {
+        if (isok(x, y) && okdoor(x, y)) {
             int i = add_door(x, y, broom);
             if (i >= 0) {
                 doors[i].key_artifact = d.key;
@@ -1833,7 +1829,7 @@ void build_maze_level(const sp_file &f) {
         default:
             panic("load_maze: bad MAZEWALK direction");
         }
-        if (!on_map(x, y)) {
+        if (!isok(x, y)) {
             continue;
         }
         if (!IS_DOOR(level.cells[x][y].terrain)) {
@@ -1842,14 +1838,14 @@ void build_maze_level(const sp_file &f) {
         }
         if (!(x % 2)) {
             x += dir == 4 ? 1 : -1;
-            if (on_map(x, y)) {
+            if (isok(x, y)) {
                 level.cells[x][y].terrain = TER_ROOM;
             }
         }
         if (!(y % 2)) {
             y += dir == 2 ? 1 : -1;
         }
-        if (on_map(x, y)) {
+        if (isok(x, y)) {
             walkfrom(x, y);
         }
     }
@@ -2016,7 +2012,7 @@ bool get_location(int8_t *px, int8_t *py, int classes) {
         const int dx = A.in_abs ? 0 : xstart, dy = A.in_abs ? 0 : ystart;
         const int ex = A.out_abs ? 0 : xstart, ey = A.out_abs ? 0 : ystart;
         auto good = [&](int tx, int ty) {
-            return on_map(tx, ty) && is_ok_location(tx, ty, classes) &&
+            return isok(tx, ty) && is_ok_location(tx, ty, classes) &&
                    !(tx >= A.out.x1 + ex && tx <= A.out.x2 + ex && ty >= A.out.y1 + ey &&
                      ty <= A.out.y2 + ey);
         };
@@ -2043,11 +2039,11 @@ bool get_location(int8_t *px, int8_t *py, int classes) {
         for (int tries = 0; tries < 100 && !found; tries++) {
             x = xstart + rn2(xsize);
             y = ystart + rn2(ysize);
-            found = on_map(x, y) && is_ok_location(x, y, classes);
+            found = isok(x, y) && is_ok_location(x, y, classes);
         }
         for (int tx = xstart; tx < xstart + xsize && !found; tx++) {
             for (int ty = ystart; ty < ystart + ysize && !found; ty++) {
-                if (on_map(tx, ty) && is_ok_location(tx, ty, classes)) {
+                if (isok(tx, ty) && is_ok_location(tx, ty, classes)) {
                     x = tx;
                     y = ty;
                     found = true;
@@ -2058,7 +2054,7 @@ bool get_location(int8_t *px, int8_t *py, int classes) {
             panic("get_location:  can't find a place!");
         }
     }
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         impossible("get_location:  (%d,%d) out of bounds", x, y);
         x = x_maze_max;
         y = y_maze_max;
@@ -2173,7 +2169,7 @@ void create_secret_door(room *croom, int walls) {
             x = croom->low_x - 1;
             break;
         }
-        if (on_map(x, y) && okdoor(x, y)) {
+        if (isok(x, y) && okdoor(x, y)) {
             level.cells[x][y].terrain = TER_SECRET_DOOR;
             level.cells[x][y].info = D_CLOSED;
             (void)add_door(x, y, croom);
@@ -2214,7 +2210,7 @@ bool search_door(room *croom, int8_t *px, int8_t *py, int wall, int cnt) {
         panic("search_door: Bad wall!");
     }
     while (x <= croom->high_x + 1 && y <= croom->high_y + 1) {
-        if (on_map(x, y)) {
+        if (isok(x, y)) {
             int t = level.cells[x][y].terrain;
             if (IS_DOOR(t) || t == TER_SECRET_DOOR) {
                 if (cnt-- <= 0) {

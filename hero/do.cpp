@@ -94,17 +94,8 @@ bool on_named_level(const level_id *lev, const char *name) {
     return s && on_level(&s->level, lev);
 }
 
-bool hero_form_flag1(uint32_t bit) {
-    return youmonst.form && (youmonst.form->flags1 & bit);
-}
-
 bool hero_levitates() {
     return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == S_EYE);
-}
-
-bool hero_flies() {
-    return u.props[prop::flying].extrinsic || hero_form_flag1(M1_FLY) ||
-           (u.steed && u.steed->form && (u.steed->form->flags1 & M1_FLY));
 }
 
 bool at_square(const stairway &s) {
@@ -365,7 +356,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
         return;
     }
     const char *word = at_ladder ? "はしご" : "階段";
-    if (hero_flies()) {
+    if (hero_flying()) {
         You("%sに沿って跳び降りた．", word);
     } else if (near_capacity() > 0 || uball || u_has(prop::fumbling)) {
         You("%sを転げ落ちた．", word);
@@ -793,10 +784,6 @@ bool petrifier_species(int mndx) {
            mndx == PM_BASILISK;
 }
 
-bool kind_known(int kind) {
-    return objects_flag(kind, KF_KIND_KNOWN);
-}
-
 // A ring down the sink: the sink tells what the ring is, most rings are lost.
 void dosinkring(object *obj) {
     bool ideed = true;
@@ -1148,7 +1135,7 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
         }
         water_damage(obj, false, false);
     } else if (x == u.x && y == u.y && t && t->seen && (t->kind == PIT || t->kind == SPIKED_PIT) &&
-               !(u.trap_time && u.trap_kind == 1)) {
+               !(u.trap_time && u.trap_kind == TT_PIT)) {
         if (hero_blind() && flags.sound) {
             You_hear("%sが下の方へ転がっていく音を聞いた．", the(xname(obj)));
         } else {

@@ -140,12 +140,6 @@ void merge_worn_slots(object *stack, object *newcomer) {
     setnotworn(newcomer);
 }
 
-void add_heading(winid win, const char *text) {
-    menu_ident none{};
-    none.a_int = 0;
-    win_add_menu(win, 0, &none, 0, 0, iflags.menu_headings, text, 0);
-}
-
 } // namespace
 
 // ---- letters ---------------------------------------------------------------------------------
@@ -821,7 +815,7 @@ char display_pickinv(const char *letters, bool want_reply, long *count_out) {
     winid win = WIN_INVEN;
     if (flags.perm_invent && limited) {
         if (local_menu == WIN_ERR) {
-            local_menu = win_create_qzwindow(NHW_MENU);
+            local_menu = win_create_qzwindow(WINDOW_MENU);
         }
         win = local_menu;
     }
@@ -992,7 +986,7 @@ object *find_unpaid(object *list, object **marker) {
 }
 
 void invdisp_nothing(const char *heading, const char *text) {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     add_heading(win, heading);
     menu_ident none{};
@@ -1117,7 +1111,7 @@ void list_unpaid(int count) {
         }
         return;
     }
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     long total = 0;
     auto show = [&](object *o, char letter) {
         long cost = unpaid_cost(o);
@@ -1397,24 +1391,6 @@ namespace {
 int negated_skill(const object *obj) {
     int s = objects[obj->kind].skill;
     return s < 0 ? -s : 0;
-}
-
-bool is_missile(const object *obj) {
-    if (obj->class_code != WEAPON_CLASS && obj->class_code != TOOL_CLASS) {
-        return false;
-    }
-    int s = negated_skill(obj);
-    return s && (s == -objects[DART].skill || s == -objects[SHURIKEN].skill ||
-                 s == -objects[BOOMERANG].skill);
-}
-
-bool is_ammo(const object *obj) {
-    if (obj->class_code != WEAPON_CLASS && obj->class_code != GEM_CLASS) {
-        return false;
-    }
-    int s = negated_skill(obj);
-    return s && (s == objects[BOW].skill || s == objects[SLING].skill ||
-                 s == objects[PISTOL].skill || s == objects[CROSSBOW].skill);
 }
 
 bool fits_launcher(const object *ammo, const object *launcher) {
@@ -1817,14 +1793,6 @@ bool putting_on(const char *key) {
     return !std::strcmp(key, "wear") || !std::strcmp(key, "put on");
 }
 
-bool wearing_armor() {
-    return uarm || uarmc || uarmf || uarmg || uarmh || uarms || uarmu;
-}
-
-bool kind_known(int kind) {
-    return objects_flag(kind, KF_KIND_KNOWN);
-}
-
 // The class list and the action key allow_ugly filters floor objects by.
 const char *valid_ugly_classes = "";
 const char *ugly_word = "";
@@ -1840,15 +1808,7 @@ bool ckvalidcat(object *obj) {
 constexpr char removeables[] = {ARMOR_CLASS, WEAPON_CLASS, RING_CLASS, AMULET_CLASS, TOOL_CLASS, 0};
 
 constexpr char coin_list[] = {COIN_CLASS, 0};
-constexpr int QBUFSZ_INV = 256;
 constexpr long MAX_COUNT = 32767; // a typed count is held there, as the command count is
-
-void append_text(char *buf, size_t size, const char *text) {
-    size_t n = std::strlen(buf);
-    if (n + 1 < size) {
-        std::snprintf(buf + n, size - n, "%s", text);
-    }
-}
 
 char next_chain_letter(char c) {
     return c == 'z' ? 'A' : static_cast<char>(c + 1);
@@ -1901,7 +1861,7 @@ int ugly_checks(const char *let, const char *word, object *otmp) {
     }
     if (is("write with")) {
         return (cls == TOOL_CLASS && kind != MAGIC_MARKER && kind != TOWEL &&
-                !(is_lightsaber(kind) && otmp->lit))
+                !(is_lightsaber(otmp) && otmp->lit))
                    ? 2
                    : 0;
     }
@@ -2126,7 +2086,7 @@ object *getobj(const char *class_list, const char *word) {
         You("%s%sものを持っていない．", already ? "他に" : "", jconj(tv->jp, "れる"));
         return nullptr;
     }
-    char qbuf[QBUFSZ_INV];
+    char qbuf[LINE_SIZE];
     std::snprintf(qbuf, sizeof qbuf, "%s%s%sか？[", tv->what, tv->particle, jpolite(tv->jp));
     size_t open_at = std::strlen(qbuf);
     if (buf[0]) {
@@ -2214,7 +2174,7 @@ object *getobj(const char *class_list, const char *word) {
                 return nullptr;
             }
             if (floor_offered) {
-                char fq[QBUFSZ_INV];
+                char fq[LINE_SIZE];
                 std::snprintf(fq, sizeof fq, "何を%s？", tv->jp);
                 char ugly_classes[MAXOCLASSES + 2] = {};
                 std::snprintf(ugly_classes, sizeof ugly_classes, "%s%s", usegold ? coin_list : "",
@@ -2352,7 +2312,7 @@ int askchain(object **objchn, const char *olets, bool allflag, int (*fn)(object 
             }
             char sym = 'y';
             if (!allflag) {
-                char qbuf[QBUFSZ_INV];
+                char qbuf[LINE_SIZE];
                 std::snprintf(qbuf, sizeof qbuf, "%s？",
                               ininv ? xprname(o, nullptr, ilet, !nodot, 0, 0) : doname(o));
                 sym = yn_function(
@@ -2467,7 +2427,7 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
     }
     char buf[256] = {};
     for (;;) {
-        char qbuf[QBUFSZ_INV + MAXOCLASSES + 24];
+        char qbuf[LINE_SIZE + MAXOCLASSES + 24];
         std::snprintf(qbuf, sizeof qbuf, "どの種類のもの%s%sか？[%s]", tv->particle,
                       jpolite(tv->jp), ilets);
         buf[0] = '\0';
@@ -2647,22 +2607,14 @@ const char *dfeature_at(int x, int y, char *buf) {
     return buf;
 }
 
-bool is_lightsaber(int kind) {
-    return kind >= GREEN_LIGHTSABER && kind <= RED_DOUBLE_LIGHTSABER;
-}
 
 namespace {
-
-bool is_petrifier_species(int species) {
-    return species == PM_CHICKATRICE || species == PM_COCKATRICE || species == PM_ASPHYNX ||
-           species == PM_BASILISK;
-}
 
 } // namespace
 
 bool will_feel_cockatrice(object *obj, bool force) {
     return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
-           is_petrifier_species(obj->species);
+           touch_petrifies(obj->species);
 }
 
 void feel_cockatrice(object *obj, bool force) {
@@ -2778,7 +2730,7 @@ int look_here(int obj_cnt, bool picked_some) {
         return blind;
     }
     win_display_qzwindow(WIN_MESSAGE, 0);
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     if (dfeature) {
         win_putstr(win, 0, fbuf);
         win_putstr(win, 0, "");

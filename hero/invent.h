@@ -52,8 +52,6 @@ int jumble_pack();
 
 object *sobj_at(int kind, int x, int y);
 object *carrying(int kind);
-// The lightsabers, the double one too.
-bool is_lightsaber(int kind);
 const char *currency(long amount);
 bool have_lizard();
 object *o_on(uint32_t id, object *list);

@@ -65,16 +65,8 @@ namespace {
 
 // ---- the hero's form and state -------------------------------------------------------------
 
-const species *youform() {
-    return &mons[u.species_now];
-}
-
-bool form_flag1(uint32_t f) {
-    return (youform()->flags1 & f) != 0;
-}
-
 bool is_floater_form() {
-    return youform()->mlet == S_EYE;
+    return hero_form()->mlet == S_EYE;
 }
 
 bool Levitation() {
@@ -82,44 +74,28 @@ bool Levitation() {
 }
 
 bool Flying() {
-    return u_has(prop::flying) || form_flag1(M1_FLY) ||
+    return u_has(prop::flying) || hero_form_has(M1_FLY) ||
            (u.steed && (u.steed->form->flags1 & M1_FLY));
 }
 
 bool clinger_form() {
-    return form_flag1(M1_CLING);
+    return hero_form_has(M1_CLING);
 }
 
 bool Passes_walls() {
-    return u_has(prop::passes_walls) || form_flag1(M1_WALLWALK);
+    return u_has(prop::passes_walls) || hero_form_has(M1_WALLWALK);
 }
 
 bool tunnels_form() {
-    return form_flag1(M1_TUNNEL) && !form_flag1(M1_NEEDPICK);
+    return hero_form_has(M1_TUNNEL) && !hero_form_has(M1_NEEDPICK);
 }
 
 bool amorphous_form() {
-    return form_flag1(M1_AMORPHOUS);
+    return hero_form_has(M1_AMORPHOUS);
 }
 
 bool throws_rocks_form() {
-    return (youform()->flags2 & M2_ROCKTHROW) != 0;
-}
-
-bool Blind() {
-    return hero_blind();
-}
-
-bool Hallucination() {
-    return hero_hallucinating();
-}
-
-bool Stunned() {
-    return u_has(prop::stunned) || u.species_now == PM_STALKER || youform()->mlet == S_BAT;
-}
-
-bool Confusion() {
-    return u_has(prop::confusion);
+    return (hero_form()->flags2 & M2_ROCKTHROW) != 0;
 }
 
 bool Fumbling() {
@@ -135,11 +111,6 @@ bool hero_can_ooze() {
     return can_ooze(&youmonst);
 }
 
-monster *m_at(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
 bool is_pool_or_lava(int x, int y) {
     return is_pool(x, y) || is_lava(x, y);
 }
@@ -152,26 +123,13 @@ bool glyph_is_invisible_at(int x, int y) {
     return (level.cells[x][y].memory & MEM_UNSEEN_MONSTER) != 0;
 }
 
-object *boulder_at(int x, int y) {
-    for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
-        if (o->kind == BOULDER) {
-            return o;
-        }
-    }
-    return nullptr;
-}
-
 bool mon_disguised(const monster *m) {
     return m->appearance_kind == M_AP_FURNITURE || m->appearance_kind == M_AP_OBJECT;
 }
 
 bool safe_pet(monster *m) {
-    return m->tameness && canspotmon(m) && flags.safe_pet && !Confusion() && !Hallucination() &&
-           !Stunned();
-}
-
-int hero_hp() {
-    return upolyd() ? u.poly_hp : u.hp;
+    return m->tameness && canspotmon(m) && flags.safe_pet && !hero_confused() && !hero_hallucinating() &&
+           !hero_stunned();
 }
 
 // ---- the boulder push ----------------------------------------------------------------------
@@ -196,7 +154,7 @@ bool cannot_push(object *boulder, int sx, int sy) {
     if (u.steed) {
         return false;
     }
-    bool small = youform()->msize == MZ_TINY;
+    bool small = hero_form()->msize == SIZE_TINY;
     bool light = !invent || inv_weight() <= -850;
     bool straight = !u.dx || !u.dy;
     bool between_rock =
@@ -233,14 +191,14 @@ bool moverock(int sx, int sy) {
         int ry = u.y + 2 * u.dy;
         nomul(0);
         if (Levitation() || Is_airlevel(&u.level_now)) {
-            if (Blind()) {
+            if (hero_blind()) {
                 feel_location(sx, sy);
             }
             You("体が浮いているので%sを押せない．", the(xname(boulder)));
             return false;
         }
-        if (youform()->msize == MZ_TINY && !u.steed) {
-            if (Blind()) {
+        if (hero_form()->msize == SIZE_TINY && !u.steed) {
+            if (hero_blind()) {
                 feel_location(sx, sy);
             }
             You("小さすぎて%sを押せない．", xname(boulder));
@@ -252,13 +210,13 @@ bool moverock(int sx, int sy) {
                   !boulder_at(rx, ry);
         if (!ok) {
             push_failure_message(boulder);
-            if (Blind()) {
+            if (hero_blind()) {
                 feel_location(sx, sy);
             }
             return cannot_push(boulder, sx, sy);
         }
         if (in_sokoban() && u.dx && u.dy) {
-            if (Blind()) {
+            if (hero_blind()) {
                 feel_location(sx, sy);
             }
             pline("%sの上では%sは斜めに押せない．", surface(sx, sy), The(xname(boulder)));
@@ -271,7 +229,7 @@ bool moverock(int sx, int sy) {
         trap *ttmp = t_at(rx, ry);
         if (mtmp && mtmp->form->mlet != S_GHOST &&
             !(mtmp->trapped && ttmp && (ttmp->kind == PIT || ttmp->kind == SPIKED_PIT))) {
-            if (Blind()) {
+            if (hero_blind()) {
                 feel_location(sx, sy);
             }
             if (canspotmon(mtmp)) {
@@ -306,19 +264,19 @@ bool moverock(int sx, int sy) {
             case PIT:
             case SPIKED_PIT:
                 obj_extract_self(boulder);
-                if (!Blind()) {
+                if (!hero_blind()) {
                     viz_array[ry][rx] |= IN_SIGHT; // so that the messages name what is seen
                 }
                 if (!flooreffects(boulder, rx, ry, "落ちる")) {
                     place_object(boulder, rx, ry);
                 }
-                if (mtmp && !Blind()) {
+                if (mtmp && !hero_blind()) {
                     newsym(rx, ry);
                 }
                 continue;
             case HOLE:
             case TRAPDOOR:
-                if (Blind()) {
+                if (hero_blind()) {
                     pline("ゴトン！あなたはもう%sを感じられない．", the(xname(boulder)));
                 } else {
                     pline("%sは落ちて%sの%sを埋めた！", xname(boulder), surface(rx, ry),
@@ -373,7 +331,7 @@ bool moverock(int sx, int sy) {
         }
         if (closed_door(rx, ry)) {
             push_failure_message(boulder);
-            if (Blind()) {
+            if (hero_blind()) {
                 feel_location(sx, sy);
             }
             return cannot_push(boulder, sx, sy);
@@ -400,7 +358,7 @@ bool moverock(int sx, int sy) {
             unmap_object(rx, ry);
         }
         movobj(boulder, rx, ry);
-        if (Blind()) {
+        if (hero_blind()) {
             feel_location(rx, ry);
             feel_location(sx, sy);
         } else {
@@ -474,7 +432,7 @@ bool bad_rock(monster *mon, int x, int y) {
     if (!IS_ROCK(level.cells[x][y].terrain)) {
         return false;
     }
-    const species *ptr = mon == &youmonst ? youform() : mon->form;
+    const species *ptr = mon == &youmonst ? hero_form() : mon->form;
     bool tunnels = (ptr->flags1 & M1_TUNNEL) && !(ptr->flags1 & M1_NEEDPICK);
     bool walls = mon == &youmonst ? Passes_walls() : (ptr->flags1 & M1_WALLWALK) != 0;
     return !(tunnels && may_dig(x, y)) && !(walls && may_passwall(x, y));
@@ -492,11 +450,11 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
     bool diagonal = dx && dy;
 
     if (IS_ROCK(tocell.terrain) || tocell.terrain == TER_IRON_BARS) {
-        if (Blind() && mode == DO_MOVE) {
+        if (hero_blind() && mode == DO_MOVE) {
             feel_location(x, y);
         }
         if (tocell.terrain == TER_IRON_BARS) {
-            if (!Passes_walls() && !passes_bars(youform())) {
+            if (!Passes_walls() && !passes_bars(hero_form())) {
                 return false;
             }
             if (in_sokoban()) {
@@ -531,7 +489,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
         }
     } else if (IS_DOOR(tocell.terrain)) {
         if (closed_door(x, y)) {
-            if (Blind() && mode == DO_MOVE) {
+            if (hero_blind() && mode == DO_MOVE) {
                 feel_location(x, y);
             }
             if (artifact_door(x, y)) {
@@ -541,7 +499,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                     } else if (tunnels_form()) {
                         You("堅固な扉によって歯を痛めた．");
                     } else if (!diagonal) {
-                        if (Blind() || Stunned() || Fumbling() || acurr(A_DEX) < 10) {
+                        if (hero_blind() || hero_stunned() || Fumbling() || acurr(A_DEX) < 10) {
                             pline("いてっ！あなたは重いドアにぶつかった．");
                             exercise(A_DEX, false);
                         } else {
@@ -566,7 +524,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                     if (amorphous_form()) {
                         You("扉の下からにじみ出ようとしたが，持ち物はそうはいかなかった．");
                     } else if (!diagonal) {
-                        if (Blind() || Stunned() || Fumbling() || acurr(A_DEX) < 10) {
+                        if (hero_blind() || hero_stunned() || Fumbling() || acurr(A_DEX) < 10) {
                             if (u.steed) {
                                 You_cant("%sに閉まった扉を通過させることはできない．",
                                          y_monnam(u.steed));
@@ -587,7 +545,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                 }
             }
         } else if (diagonal && !Passes_walls() && (door_intact(x, y) || block_door(x, y))) {
-            if (Blind() && mode == DO_MOVE) {
+            if (hero_blind() && mode == DO_MOVE) {
                 feel_location(x, y);
             }
             return false;
@@ -601,7 +559,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
             }
             return false;
         }
-        if (youform()->msize >= MZ_LARGE) {
+        if (hero_form()->msize >= SIZE_LARGE) {
             if (mode == DO_MOVE) {
                 Your("体が大きすぎて通りぬけられない．");
             }
@@ -629,7 +587,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
     }
 
     if (boulder_at(x, y) && (in_sokoban() || !Passes_walls())) {
-        if (!Blind() && !Hallucination() && flags.run_style >= 2 && mode != TEST_TRAV) {
+        if (!hero_blind() && !hero_hallucinating() && flags.run_style >= 2 && mode != TEST_TRAV) {
             return false;
         }
         if (mode == TEST_MOVE) {
@@ -818,7 +776,7 @@ bool step_air_or_ice() {
         }
         bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & MR_COLD) ||
                           Flying() || is_floater_form() || clinger_form() ||
-                          youform()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
+                          hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {
             if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
                 fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE | 1;
@@ -842,7 +800,7 @@ bool step_confusion(step_plan &p) {
         nomul(0);
         return false;
     }
-    if (Stunned() || (Confusion() && !rn2(5)) || (u.steed && u.steed->confused)) {
+    if (hero_stunned() || (hero_confused() && !rn2(5)) || (u.steed && u.steed->confused)) {
         int tries = 0;
         do {
             if (tries++ > 50) {
@@ -870,7 +828,7 @@ bool step_confusion(step_plan &p) {
         return false;
     }
     trap *known = t_at(x, y);
-    if ((known && known->seen) || (Blind() && !Levitation() && !Flying() && !clinger_form() &&
+    if ((known && known->seen) || (hero_blind() && !Levitation() && !Flying() && !clinger_form() &&
                                    is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
         if (flags.run_style >= 2) {
             nomul(0);
@@ -892,7 +850,7 @@ bool step_trapped(step_plan &p) {
         if (dist2(u.x, u.y, holder->x, holder->y) > 2) {
             u.holder = nullptr;
             flags.status_dirty = 1;
-        } else if (sticks(youform())) {
+        } else if (sticks(hero_form())) {
             You("%sを放した．", mon_nam(holder));
             u.holder = nullptr;
             flags.status_dirty = 1;
@@ -921,7 +879,7 @@ bool step_trapped(step_plan &p) {
     p.mtmp = m_at(x, y);
     monster *mtmp = p.mtmp;
     if (mtmp && flags.run_style &&
-        ((!Blind() && monster_visible(mtmp) &&
+        ((!hero_blind() && monster_visible(mtmp) &&
           (!mon_disguised(mtmp) || u_has(prop::protection_from_shape_changers))) ||
          monster_sensed(mtmp))) {
         nomul(0);
@@ -948,7 +906,7 @@ bool step_attack(step_plan &p) {
             if (mtmp->appearance_kind && !monster_sensed(mtmp) &&
                 !u_has(prop::protection_from_shape_changers)) {
                 stumble_onto_mimic(mtmp);
-            } else if (mtmp->peaceful && !Hallucination()) {
+            } else if (mtmp->peaceful && !hero_hallucinating()) {
                 pline("ちょっとごめんなさいよ，%sさん．", m_monnam(mtmp));
             } else {
                 You("%sのそばに移動した．", mon_nam(mtmp));
@@ -997,7 +955,7 @@ bool step_move_test(step_plan &p) {
     monster *mtmp = p.mtmp;
     if (!p.displacer) {
         if (flags.force_fight || (glyph_is_invisible_at(x, y) && !flags.no_pickup)) {
-            bool explode = upolyd() && attacktype(youform(), 13);
+            bool explode = upolyd() && attacktype(hero_form(), 13);
             char where[64];
             if (!u_underwater()) {
                 std::snprintf(where, sizeof where, "%s", "何もない空間");
@@ -1026,7 +984,7 @@ bool step_move_test(step_plan &p) {
             nomul(0);
             return false;
         }
-        if (!youform()->mmove) {
+        if (!hero_form()->mmove) {
             You("%sに根付いている．",
                 Levitation() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) ? "この場"
                                                                                          : "地面");
@@ -1057,7 +1015,7 @@ bool step_move_test(step_plan &p) {
                     if (u.steed) {
                         Norep("%sはまだ落し穴にいる．", upstart(y_monnam(u.steed)));
                     } else {
-                        Norep("%s", Hallucination() && !rn2(5)
+                        Norep("%s", hero_hallucinating() && !rn2(5)
                                         ? "あなたは落ちた，起きあがれないよう．"
                                         : "まだ落し穴にいる．");
                     }
@@ -1221,7 +1179,7 @@ bool step_take(step_plan &p) {
             u.x = u.prev_x;
             u.y = u.prev_y;
         } else if (u.dx && u.dy && bad_rock(mtmp, x, u.prev_y) && bad_rock(mtmp, u.prev_x, y) &&
-                   (mtmp->form->msize >= MZ_LARGE || curr_mon_load(mtmp) > 600)) {
+                   (mtmp->form->msize >= SIZE_LARGE || curr_mon_load(mtmp) > 600)) {
             u.x = u.prev_x;
             u.y = u.prev_y;
             You("止まった．%sは通り抜けられない．", upstart(y_monnam(mtmp)));
@@ -1269,10 +1227,10 @@ void step_after(step_plan &p) {
         }
     }
 
-    if (form_flag1(M1_CONCEAL)) {
+    if (hero_form_has(M1_CONCEAL)) {
         u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | US_UNDETECTED)
                                                     : (u.status_bits & ~US_UNDETECTED);
-    } else if (youform()->mlet == S_EEL) {
+    } else if (hero_form()->mlet == S_EEL) {
         u.status_bits = is_pool(u.x, u.y) && !Is_waterlevel(&u.level_now)
                             ? (u.status_bits | US_UNDETECTED)
                             : (u.status_bits & ~US_UNDETECTED);
@@ -1362,17 +1320,12 @@ bool has_char(const int8_t *s, int8_t c) {
     return false;
 }
 
-void append_char(int8_t *s, int8_t c) {
+void append_room(int8_t *s, int8_t c) {
     size_t n = std::strlen(reinterpret_cast<char *>(s));
     if (n < 4) {
         s[n] = c;
         s[n + 1] = 0;
     }
-}
-
-bool hero_stealthy() {
-    const hero_property &p = u.props[prop::stealth];
-    return (p.intrinsic || p.extrinsic) && !p.blocked;
 }
 
 void wake_some() {
@@ -1402,8 +1355,8 @@ bool announce_room(int kind, int roomno) {
         You("華やかな玉座の間に入った！");
         break;
     case RM_SWAMP:
-        pline("かなり%s%s．", Blind() ? "湿気がある" : "どろどろしている",
-              Blind() ? "場所のようだ" : "場所だ");
+        pline("かなり%s%s．", hero_blind() ? "湿気がある" : "どろどろしている",
+              hero_blind() ? "場所のようだ" : "場所だ");
         break;
     case RM_BEEHIVE:
         You("巨大な蜂の巣に入った！");
@@ -1527,19 +1480,19 @@ void check_special_room(bool newlev) {
             int8_t c = static_cast<int8_t>(now[i]);
             u.rooms[i] = c;
             if (!has_char(u.rooms_prev, c)) {
-                append_char(u.rooms_entered, c);
+                append_room(u.rooms_entered, c);
             }
             if (rooms[c - ROOMOFFSET].kind >= RM_SHOP_BASE) {
-                append_char(u.shops, c);
+                append_room(u.shops, c);
                 if (!has_char(u.shops_prev, c)) {
-                    append_char(u.shops_entered, c);
+                    append_room(u.shops_entered, c);
                 }
             }
         }
         std::memset(u.shops_left, 0, sizeof u.shops_left);
         for (const int8_t *s = u.shops_prev; *s; s++) {
             if (!has_char(u.shops, *s)) {
-                append_char(u.shops_left, *s);
+                append_room(u.shops_left, *s);
             }
         }
     }
@@ -1641,7 +1594,7 @@ void invocation_message() {
         return;
     }
     nomul(0);
-    if (Hallucination()) {
+    if (hero_hallucinating()) {
         pline("あなたはイイ感じの振動を感じた！");
     } else {
         char where[OBJ_NAME_BUFSZ];
@@ -1655,7 +1608,7 @@ void invocation_message() {
     }
     for (object *o = invent; o; o = o->next) {
         if (o->kind == CANDELABRUM_OF_INVOCATION && o->enchantment == 7 && o->lit) {
-            pline("%sは%sした！", The(xname(o)), Blind() ? "かすかに振動" : "奇妙な光を発");
+            pline("%sは%sした！", The(xname(o)), hero_blind() ? "かすかに振動" : "奇妙な光を発");
             break;
         }
     }
@@ -1836,7 +1789,7 @@ void spoteffects(bool pick) {
         } else if (mtmp->tameness) {
             pline("%sが%sからあなたの近くに飛んできた．", Amonnam(mtmp), ceiling(u.x, u.y));
         } else if (mtmp->peaceful) {
-            You("%sを驚かした！", Blind() && !monster_sensed(mtmp) ? "何か" : a_monnam(mtmp));
+            You("%sを驚かした！", hero_blind() && !monster_sensed(mtmp) ? "何か" : a_monnam(mtmp));
             mtmp->peaceful = 0;
         } else {
             pline("%sは驚いてあなたを攻撃した！", Amonnam(mtmp));
@@ -1858,7 +1811,7 @@ bool orthogonal_mover() {
 }
 
 bool travel_known(int x, int y) {
-    return level.cells[x][y].seen_from || (!Blind() && pos_could_see(x, y));
+    return level.cells[x][y].seen_from || (!hero_blind() && pos_could_see(x, y));
 }
 
 } // namespace
@@ -1868,7 +1821,7 @@ void lookaround() {
         nomul(0);
         return;
     }
-    if (Blind() || flags.run_style == 0) {
+    if (hero_blind() || flags.run_style == 0) {
         return;
     }
     int corrct = 0;
@@ -2136,7 +2089,7 @@ int monster_nearby() {
                 continue;
             }
             monster *m = m_at(x, y);
-            if (m && !mon_disguised(m) && (!m->peaceful || Hallucination()) &&
+            if (m && !mon_disguised(m) && (!m->peaceful || hero_hallucinating()) &&
                 !(m->hidden && (m->form->flags1 & M1_HIDE)) && !noattacks(m->form) && m->can_move &&
                 !m->asleep && !onscary(u.x, u.y, m) && canspotmon(m)) {
                 return 1;
@@ -2248,7 +2201,7 @@ void showdmg(int n) {
 int weight_cap() {
     long carrcap = 25L * (acurrstr() + acurr(A_CON)) + 50;
     if (upolyd()) {
-        const species *f = youform();
+        const species *f = hero_form();
         if (f->mlet == S_NYMPH) {
             carrcap = 1000;
         } else if (!f->cwt) {
@@ -2342,7 +2295,7 @@ int encumber_msg() {
             You("荷物の釣合をとり直したが，動きにくい．");
             break;
         case 3:
-            You("荷物の重みで%s．動くのが非常にきつい．", stagger(youform(), "のたうちまわった"));
+            You("荷物の重みで%s．動くのが非常にきつい．", stagger(hero_form(), "のたうちまわった"));
             break;
         case 4:
             You("かろうじて，動くことができる．");
@@ -2391,7 +2344,7 @@ int dopickup() {
             You("%sの舌を拾った．", mon_nam(engulfer));
             pline("しかし，それはぬるぬるして不快だったので捨ててしまった．");
         } else {
-            pline("ここには拾えるものがない%s．", Blind() ? "ようだ" : "");
+            pline("ここには拾えるものがない%s．", hero_blind() ? "ようだ" : "");
         }
         return 1;
     }
@@ -2433,7 +2386,7 @@ int dopickup() {
     }
     trap *here = t_at(u.x, u.y);
     if (here && here->seen && (here->kind == PIT || here->kind == SPIKED_PIT) &&
-        !(u.trap_time && u.trap_kind == 1)) {
+        !(u.trap_time && u.trap_kind == TT_PIT)) {
         You("落し穴の底に%sが届かなかった．", body_part(6));
         return 0;
     }

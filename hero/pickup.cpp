@@ -60,8 +60,6 @@ int val_for_n_or_more = 0;
 
 namespace {
 
-constexpr int BUFSZ = 256;
-constexpr int QBUFSZ = 128;
 constexpr char ESC = 27;
 
 // The one container the per-object steps work on; null outside use_container.
@@ -76,21 +74,8 @@ long gold_weight(long coins) {
     return (coins + 50) / 100;
 }
 
-bool is_petrifier(int species) {
-    return species == PM_CHICKATRICE || species == PM_COCKATRICE || species == PM_ASPHYNX ||
-           species == PM_BASILISK;
-}
-
-bool petrifying_corpse(const object *obj) {
-    return obj->kind == CORPSE && is_petrifier(obj->species);
-}
-
 bool is_container(const object *obj) {
     return obj->kind >= LARGE_BOX && obj->kind <= BAG_OF_TRICKS;
-}
-
-bool is_box(const object *obj) {
-    return obj->kind == LARGE_BOX || obj->kind == CHEST;
 }
 
 // The bags whose magic reacts to other magic put into them.
@@ -99,7 +84,7 @@ bool is_mbag(const object *obj) {
 }
 
 bool hero_pit_trapped() {
-    return u.trap_time && u.trap_kind == 1;
+    return u.trap_time && u.trap_kind == TT_PIT;
 }
 
 bool seen_pit_here() {
@@ -220,7 +205,7 @@ bool all_but_uchain(object *obj) {
 
 const char *safe_qbuf(const char *question, unsigned pad, const char *first, const char *second,
                       const char *last_resort) {
-    long room = QBUFSZ - static_cast<long>(pad) - static_cast<long>(std::strlen(question));
+    long room = QUESTION_SIZE - static_cast<long>(pad) - static_cast<long>(std::strlen(question));
     for (const char *s : {first, second, last_resort}) {
         if (s && static_cast<long>(std::strlen(s)) < room) {
             return s;
@@ -297,7 +282,7 @@ void simple_look(object *list, bool here) {
         pline("%s", doname(list));
         return;
     }
-    winid win = win_create_qzwindow(NHW_TEXT);
+    winid win = win_create_qzwindow(WINDOW_TEXT);
     win_putstr(win, 0, "");
     for (object *o = list; o; o = here ? o->link.next_here : o->next) {
         win_putstr(win, 0, doname(o));
@@ -333,13 +318,13 @@ bool query_classes(char *oclasses, bool *one_at_a_time, bool *everything, const 
     if (menu_on_demand) {
         *menu_on_demand = 0;
     }
-    char qbuf[QBUFSZ + 64];
+    char qbuf[QUESTION_SIZE + 64];
     std::snprintf(qbuf, sizeof qbuf, "どの種類のものを%sか？[%s]", jpolite(action), offered);
     bool m_seen = false;
     bool not_everything = false;
     int oclassct = 0;
     for (;;) {
-        char buf[BUFSZ] = {};
+        char buf[LINE_SIZE] = {};
         oclassct = 0;
         m_seen = false;
         not_everything = false;
@@ -423,7 +408,7 @@ int query_objlist(const char *prompt, object *list, int qflags, menu_pick **pick
         (*picks)[0].count = last->quantity;
         return 1;
     }
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     char order[MAXOCLASSES + 1] = {};
     if (qflags & INVORDER_SORT) {
@@ -507,7 +492,7 @@ int query_category(const char *prompt, object *list, int qflags, menu_pick **pic
         (*picks)[0].count = -1;
         return 1;
     }
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     char invlet = 'a';
     auto add_line = [&](int ident, char accel, char group, const char *text) {
@@ -620,7 +605,7 @@ int lift_object(object *obj, object *container, long *count_ref, bool from_afar)
         carry = q;
     }
     if (carry < count) {
-        char place[BUFSZ];
+        char place[LINE_SIZE];
         const char *verb = container ? "運べない" : from_afar ? "獲得できない" : "持ちあげられない";
         if (container) {
             std::snprintf(place, sizeof place, "%sの中に入っている", the(xname(container)));
@@ -664,12 +649,12 @@ int lift_object(object *obj, object *container, long *count_ref, bool from_afar)
                                                       : "を持ったら少しふらついた．";
             int32_t saved = obj->quantity;
             obj->quantity = static_cast<int32_t>(carry);
-            char name[BUFSZ];
+            char name[LINE_SIZE];
             std::snprintf(name, sizeof name, "%s",
                           safe_qbuf("", static_cast<unsigned>(std::strlen(load) + 15), doname(obj),
                                     simple_typename(obj->kind), "これ"));
             obj->quantity = saved;
-            char qbuf[BUFSZ];
+            char qbuf[LINE_SIZE];
             std::snprintf(qbuf, sizeof qbuf, "%s%s続けますか？", name, load);
             switch (yn_function(qbuf, ynqchars, 'q')) {
             case 'q':
@@ -782,7 +767,7 @@ int pickup_object(object *obj, long count, bool from_afar) {
             win_display_qzwindow(WIN_MESSAGE, 0);
         } else {
             pline("%sに触れるのは致命的な間違いだ．", an(corpse_xname(obj, true)));
-            char kbuf[BUFSZ];
+            char kbuf[LINE_SIZE];
             // the corpse's cause name already ends in "の死体"
             std::snprintf(kbuf, sizeof kbuf, "%sに触れて", killer_cxname(obj, true));
             instapetrify(kbuf);
@@ -892,7 +877,7 @@ int pickup(int what) {
         }
     } else if (flags.menu_style != MENU_TRADITIONAL || iflags.menu_requested) {
         if (count) {
-            char qbuf[QBUFSZ];
+            char qbuf[QUESTION_SIZE];
             std::snprintf(qbuf, sizeof qbuf, "何を%ld個拾いますか？", count);
             val_for_n_or_more = static_cast<int>(count);
             n = query_objlist(qbuf, objchain, traverse | AUTOSELECT_SINGLE | INVORDER_SORT,
@@ -941,7 +926,7 @@ int pickup(int what) {
             }
             long lcount = o->quantity;
             if (!all_of_a_type) {
-                char qbuf[BUFSZ];
+                char qbuf[LINE_SIZE];
                 std::snprintf(qbuf, sizeof qbuf, "%sを拾いますか？",
                               safe_qbuf("", 17, doname(o), an(simple_typename(o->kind)), "これ"));
                 char c = yn_function(qbuf, o->quantity < 2 ? ynaqchars : ynNaqchars, 'y');
@@ -1028,7 +1013,7 @@ bool too_big_for_containers(const object *obj) {
         return true;
     }
     return obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
-           mons[obj->species].msize > MZ_MEDIUM;
+           mons[obj->species].msize > SIZE_MEDIUM;
 }
 
 bool is_digging_tool(const object *obj) {
@@ -1046,7 +1031,7 @@ bool survives_touching(object *obj) {
         return true;
     }
     pline("%sに触れるのは致命的な間違いだ．", an(corpse_xname(obj, true)));
-    char kbuf[BUFSZ];
+    char kbuf[LINE_SIZE];
     // the corpse's cause name already ends in "の死体"
     std::snprintf(kbuf, sizeof kbuf, "%sに触れて", killer_cxname(obj, true));
     instapetrify(kbuf);
@@ -1186,7 +1171,7 @@ int in_container(object *obj) {
         return -1;
     }
     if (too_big_for_containers(obj)) {
-        char what[BUFSZ];
+        char what[LINE_SIZE];
         std::snprintf(what, sizeof what, "%s", the(xname(obj)));
         pline("%sは大きすぎて%sに詰め込むことはできない．", what, the(xname(box)));
         return 0;
@@ -1242,7 +1227,7 @@ int in_container(object *obj) {
         bot();
         return -1;
     }
-    char what[BUFSZ];
+    char what[LINE_SIZE];
     std::snprintf(what, sizeof what, "%s", doname(obj));
     You("%sを%sの中にしまった．", what, the(xname(box)));
     if (obj->class_code == COIN_CLASS && floor_container) {
@@ -1312,7 +1297,7 @@ int menu_loot(int retry, object *container, bool put_in) {
     bool all_categories = true;
     bool loot_everything = false;
     menu_pick *pick_list = nullptr;
-    char buf[BUFSZ];
+    char buf[LINE_SIZE];
     if (retry) {
         all_categories = retry == -2;
     } else if (flags.menu_style == MENU_FULL) {
@@ -1470,7 +1455,7 @@ int use_container(object **objp, bool held) {
     for (object *o = obj->contents; o; o = o->next) {
         cnt++;
     }
-    char emptymsg[BUFSZ] = "";
+    char emptymsg[LINE_SIZE] = "";
     if (!cnt) {
         std::snprintf(emptymsg, sizeof emptymsg, "%sは%s空っぽだ．", Yname2(obj),
                       quantum_cat ? "今は" : "");
@@ -1488,7 +1473,7 @@ int use_container(object **objp, bool held) {
     if (!cnt && flags.menu_style != MENU_FULL) {
         pline("%s", emptymsg);
     } else {
-        char qbuf[BUFSZ];
+        char qbuf[LINE_SIZE];
         std::snprintf(qbuf, sizeof qbuf, "%sから何か取り出しますか？",
                       safe_qbuf("", 25, yname(obj), ysimple_name(obj), "そこ"));
         if (flags.menu_style == MENU_FULL) {
@@ -1499,14 +1484,14 @@ int use_container(object **objp, bool held) {
                 You("入れるものが何もない．");
                 goto containerdone;
             }
-            winid win = win_create_qzwindow(NHW_MENU);
+            winid win = win_create_qzwindow(WINDOW_MENU);
             win_start_menu(win);
             menu_ident none{};
             if (!outokay) {
                 win_add_menu(win, 0, &none, 0, 0, ATR_NONE, emptymsg, 0);
                 win_add_menu(win, 0, &none, 0, 0, ATR_NONE, "", 0);
             }
-            char name[BUFSZ], line[BUFSZ];
+            char name[LINE_SIZE], line[LINE_SIZE];
             std::snprintf(name, sizeof name, "%s", the(xname(obj)));
             menu_ident id{};
             if (outokay) {
@@ -1626,10 +1611,10 @@ int loot_mon(monster *mon, int *passed_info, bool *prev_loot) {
         if (passed_info) {
             *passed_info = 1;
         }
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         std::snprintf(name, sizeof name, "%s",
                       x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_SADDLE, false));
-        char qbuf[BUFSZ];
+        char qbuf[LINE_SIZE];
         std::snprintf(qbuf, sizeof qbuf, "%sから鞍をはずしますか？", name);
         char c = yn_function(qbuf, ynqchars, 'n');
         if (c == 'y') {
@@ -1647,7 +1632,7 @@ int loot_mon(monster *mon, int *passed_info, bool *prev_loot) {
                 saddle->worn_mask = 0;
                 update_mon_intrinsics(mon, saddle, false, false);
             }
-            char what[BUFSZ];
+            char what[LINE_SIZE];
             std::snprintf(what, sizeof what, "%s", doname(saddle));
             (void)hold_another_object(saddle, "%sを落とした！", what, nullptr);
             timepassed = rnd(3);
@@ -1707,7 +1692,7 @@ lootcont:
             if (!is_container(cobj) && cobj->kind != MEDICAL_KIT) {
                 continue;
             }
-            char qbuf[BUFSZ];
+            char qbuf[LINE_SIZE];
             std::snprintf(
                 qbuf, sizeof qbuf, "ここには%sがある．開けますか？",
                 safe_qbuf("", 29, doname(cobj), an(simple_typename(cobj->kind)), "入れ物"));

@@ -29,3 +29,8 @@ void place_monster(monster *mon, int x, int y) {
 void rider_cant_reach() {
     You("まだ十分に技量を積んでいないので，%sから届かない．", y_monnam(u.steed));
 }
+
+char *steed_name(const char *adjective) {
+    return x_monnam(u.steed, mon_name(u.steed) ? ARTICLE_NONE : ARTICLE_THE, adjective,
+                    SUPPRESS_SADDLE, false);
+}

@@ -20,6 +20,8 @@ extern bool in_steed_dismounting; // while the hero is being set down from the s
 
 int doride();
 void dismount_steed(int reason);
+// The steed as messages name it: the saddle left out, definite unless it has a name.
+char *steed_name(const char *adjective);
 void exercise_steed();
 // The hero kicks the steed: it may gallop, or throw him.
 void kick_steed();

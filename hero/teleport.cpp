@@ -54,17 +54,11 @@
 
 namespace {
 
-bool hero_flies() {
-    const species *form = youmonst.form;
-    return u.props[prop::flying].extrinsic || (form && is_flyer(form)) ||
-           (u.steed && is_flyer(u.steed->form));
-}
-
 // Whether the creature may stand in water: for the hero his own means, for a monster its body.
 bool crosses_water(monster *mon) {
     if (mon == &youmonst) {
         const species *form = youmonst.form;
-        return u.props[prop::levitation].intrinsic || hero_flies() ||
+        return u.props[prop::levitation].intrinsic || hero_flying() ||
                (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
                u_has(prop::swimming) || (form && is_swimmer(form)) ||
                (u.steed && is_swimmer(u.steed->form)) || u_has(prop::magical_breathing) ||
@@ -80,10 +74,6 @@ bool crosses_lava(monster *mon) {
     }
     const species *p = mon->form;
     return is_flyer(p) || p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER];
-}
-
-const species *form_of(monster *mon) {
-    return mon == &youmonst ? youmonst.form : mon->form;
 }
 
 bool hero_in_room(char roomno) {
@@ -697,7 +687,7 @@ bool on_held_still_level() {
     return false;
 }
 
-bool hero_has_amulet() {
+bool amulet_aboard() {
     return (u.carried_specials & UC_AMULET) || (u.steed && mon_has_amulet(u.steed));
 }
 
@@ -937,7 +927,7 @@ void tele() {
     if (!(u.props[prop::blinded].intrinsic & PROP_TIMEOUT)) {
         make_blinded(0, false);
     }
-    if ((hero_has_amulet() || On_W_tower_level(&u.level_now)) && !flags.debug_mode) {
+    if ((amulet_aboard() || On_W_tower_level(&u.level_now)) && !flags.debug_mode) {
         You("一瞬方向感覚を失った．");
         return;
     }
@@ -1153,7 +1143,7 @@ int random_teleport_level() {
 }
 
 void level_tele() {
-    if ((hero_has_amulet() || In_endgame(&u.level_now) || In_sokoban(&u.level_now)) &&
+    if ((amulet_aboard() || In_endgame(&u.level_now) || In_sokoban(&u.level_now)) &&
         !flags.debug_mode) {
         You("一瞬方向感覚を大きく失った．");
         return;

@@ -73,10 +73,6 @@ const char c_sword[] = "剣";
 const char c_axe[] = "斧";
 const char c_that_[] = "それ";
 
-const species *form() {
-    return youmonst.form ? youmonst.form : &mons[u.species_now];
-}
-
 int category(const object *obj) {
     return objects[obj->kind].skill;
 }
@@ -109,16 +105,12 @@ void mark_status() {
     flags.status_dirty = 1;
 }
 
-void discover(int kind) {
-    discover_object(kind, true, true);
-}
-
 bool limbless(const species *p) {
     return (p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS);
 }
 
 const char *ring_finger_prefix() {
-    return (form()->flags1 & M1_HUMANOID) ? "薬" : "";
+    return (hero_form()->flags1 & M1_HUMANOID) ? "薬" : "";
 }
 
 // The old value of the item's property, without this item's own bit.
@@ -148,10 +140,6 @@ void incr_timeout(int p, long n) {
     u.props[p].intrinsic = (u.props[p].intrinsic & ~PROP_TIMEOUT) | t;
 }
 
-bool sees_invisible() {
-    return u_has(prop::see_invisible) || (form()->flags1 & M1_SEE_INVIS);
-}
-
 bool invisible_unblocked() {
     return u_has(prop::invisible) || u.species_now == PM_BLACK_LIGHT ||
            u.species_now == PM_STALKER || u.species_now == PM_STAR_VAMPIRE;
@@ -163,7 +151,7 @@ bool senses_blind() {
 }
 
 bool has_infravision() {
-    return u_has(prop::infravision) || (form()->flags3 & M3_INFRAVISION);
+    return u_has(prop::infravision) || (hero_form()->flags3 & M3_INFRAVISION);
 }
 
 // Every shape changer on the level takes its own form again.
@@ -188,10 +176,6 @@ void already_wearing2(const char *word1, const char *word2) {
 
 int armour_delay(const object *o) {
     return o ? objects[o->kind].delay : 0;
-}
-
-bool wearing_armor() {
-    return uarm || uarmc || uarmf || uarmg || uarmh || uarms || uarmu;
 }
 
 bool anything_to_remove() {
@@ -245,13 +229,13 @@ void Boots_on() {
         break;
     case SPEED_BOOTS:
         if (!oldprop && !(u.props[prop::fast].intrinsic & PROP_TIMEOUT)) {
-            discover(uarmf->kind);
+            discover_object(uarmf->kind, true, true);
             You("%s素早くなったような気がした．", u.props[prop::fast].intrinsic ? "さらに" : "");
         }
         break;
     case ELVEN_BOOTS:
         if (!oldprop && !u.props[prop::stealth].intrinsic && !u.props[prop::stealth].blocked) {
-            discover(uarmf->kind);
+            discover_object(uarmf->kind, true, true);
             Your("足音は小さくなった．");
         }
         break;
@@ -263,7 +247,7 @@ void Boots_on() {
     case LEVITATION_BOOTS:
         if (!oldprop && !u.props[prop::levitation].intrinsic) {
             mark_status();
-            discover(uarmf->kind);
+            discover_object(uarmf->kind, true, true);
             float_up();
             spoteffects(false);
         }
@@ -286,22 +270,22 @@ void Boots_off() {
     case SPEED_BOOTS:
         if (!(u.props[prop::fast].intrinsic & ~PROP_PERMANENT) && !u.props[prop::fast].extrinsic &&
             !cancelled_don) {
-            discover(kind);
+            discover_object(kind, true, true);
             You("%sのろくなったような気がした．", "");
         }
         break;
     case WATER_WALKING_BOOTS:
         if (is_pool(u.x, u.y) && !hero_levitating() && !u.props[prop::flying].extrinsic &&
-            !(form()->flags1 & (M1_FLY | M1_CLING)) &&
+            !(hero_form()->flags1 & (M1_FLY | M1_CLING)) &&
             !(u.steed && u.steed->form && (u.steed->form->flags1 & M1_FLY)) && !cancelled_don) {
-            discover(kind);
+            discover_object(kind, true, true);
             spoteffects(true);
         }
         break;
     case ELVEN_BOOTS:
         if (!oldprop && !u.props[prop::stealth].intrinsic && !u.props[prop::stealth].blocked &&
             !cancelled_don) {
-            discover(kind);
+            discover_object(kind, true, true);
             Your("足音は大きくなった．");
         }
         break;
@@ -315,7 +299,7 @@ void Boots_off() {
         if (!oldprop && !u.props[prop::levitation].intrinsic && !cancelled_don) {
             mark_status();
             float_down(0, 0);
-            discover(kind);
+            discover_object(kind, true, true);
         }
         break;
     case LOW_BOOTS:
@@ -341,13 +325,13 @@ void Cloak_on() {
     case ELVEN_CLOAK:
     case CLOAK_OF_PROTECTION:
     case CLOAK_OF_DISPLACEMENT:
-        discover(uarmc->kind);
+        discover_object(uarmc->kind, true, true);
         break;
     case CLOAK_OF_INVISIBILITY:
         if (!oldprop && !u.props[prop::invisible].intrinsic && !hero_blind()) {
-            discover(uarmc->kind);
+            discover_object(uarmc->kind, true, true);
             newsym(u.x, u.y);
-            pline("突然，%sなった．", sees_invisible() ? "あなたは透明に" : "自分自身が見えなく");
+            pline("突然，%sなった．", hero_sees_invisible() ? "あなたは透明に" : "自分自身が見えなく");
         }
         break;
     case OILSKIN_CLOAK:
@@ -357,17 +341,17 @@ void Cloak_on() {
         if (invisible_unblocked() && !hero_blind()) {
             newsym(u.x, u.y);
             pline("%s！",
-                  sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+                  hero_sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
         u.props[prop::acid_resistance].extrinsic |= W_ARMC;
         break;
     case POISONOUS_CLOAK:
-        if (u_has(prop::poison_resistance) || (form()->mresists & MR_POISON)) {
+        if (u_has(prop::poison_resistance) || (hero_form()->mresists & MR_POISON)) {
             pline("このクロークは少しかゆい．");
         } else {
-            discover(uarmc->kind);
+            discover_object(uarmc->kind, true, true);
             poisoned("クローク", A_STR, "服毒のクローク", 3);
         }
         break;
@@ -395,15 +379,15 @@ void Cloak_off() {
     case MUMMY_WRAPPING:
         if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
             newsym(u.x, u.y);
-            pline("%s．", sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
+            pline("%s．", hero_sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
         }
         break;
     case CLOAK_OF_INVISIBILITY:
         if (!oldprop && !u.props[prop::invisible].intrinsic && !hero_blind()) {
-            discover(kind);
+            discover_object(kind, true, true);
             newsym(u.x, u.y);
             pline("突然，%s．",
-                  sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+                  hero_sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
@@ -428,7 +412,7 @@ void Helmet_on() {
     case CORNUTHAUM:
         mark_status();
         u.attr_bonus[A_CHA] += urole.malenum == PM_WIZARD ? 1 : -1;
-        discover(uarmh->kind);
+        discover_object(uarmh->kind, true, true);
         break;
     case HELM_OF_BRILLIANCE:
         adj_abon(uarmh, uarmh->enchantment);
@@ -462,7 +446,7 @@ void Helmet_on() {
                     : "廊下に立たされている");
         } else {
             You("少しも迷わず寝返った．");
-            discover(uarmh->kind);
+            discover_object(uarmh->kind, true, true);
         }
         break;
     }
@@ -542,7 +526,7 @@ void Gloves_on() {
         }
         break;
     case GAUNTLETS_OF_POWER:
-        discover(uarmg->kind);
+        discover_object(uarmg->kind, true, true);
         mark_status();
         break;
     case GAUNTLETS_OF_SWIMMING:
@@ -596,7 +580,7 @@ void Gloves_off() {
         }
         break;
     case GAUNTLETS_OF_POWER:
-        discover(otmp->kind);
+        discover_object(otmp->kind, true, true);
         mark_status();
         break;
     case GAUNTLETS_OF_SWIMMING:
@@ -640,7 +624,7 @@ void Shirt_off() {
 
 void Armor_on() {
     if (uarm && (uarm->kind == ROBE_OF_PROTECTION || uarm->kind == ROBE_OF_WEAKNESS)) {
-        discover(uarm->kind);
+        discover_object(uarm->kind, true, true);
     }
 }
 
@@ -673,7 +657,7 @@ void Amulet_on() {
         if (poly_gender() == was) {
             You("自分自身じゃなくなった気がした．");
         } else {
-            discover(amulet->kind);
+            discover_object(amulet->kind, true, true);
             You("突然%s！", poly_gender() ? "女っぽくなった" : "男っぽくなった");
             mark_status();
         }
@@ -686,17 +670,17 @@ void Amulet_on() {
         break;
     }
     case AMULET_OF_FLYING:
-        if (!(u.props[prop::flying].extrinsic & ~W_AMUL) && !(form()->flags1 & M1_FLY)) {
+        if (!(u.props[prop::flying].extrinsic & ~W_AMUL) && !(hero_form()->flags1 & M1_FLY)) {
             You("飛べるような気がする！");
             if (!hero_levitating()) {
                 float_up();
             }
-            discover(uamul->kind);
+            discover_object(uamul->kind, true, true);
         }
         break;
     case AMULET_OF_RESTFUL_SLEEP:
         if (uamul->blessed) {
-            discover(uamul->kind);
+            discover_object(uamul->kind, true, true);
             char buf[256];
             int n = 0;
             for (;;) {
@@ -719,7 +703,7 @@ void Amulet_on() {
             (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) | static_cast<uint32_t>(rnd(100));
         break;
     case AMULET_OF_STRANGULATION:
-        discover(uamul->kind);
+        discover_object(uamul->kind, true, true);
         pline("魔除けはあなたの喉を絞めつけた！");
         u.props[prop::strangled].intrinsic =
             (u.props[prop::strangled].intrinsic & ~PROP_TIMEOUT) | 6;
@@ -758,7 +742,7 @@ void Amulet_off() {
     case AMULET_OF_MAGICAL_BREATHING:
         if (u_underwater()) {
             setworn(nullptr, W_AMUL);
-            if (!(form()->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) &&
+            if (!(hero_form()->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) &&
                 !u_has(prop::swimming) &&
                 !(u.steed && u.steed->form && (u.steed->form->flags1 & M1_SWIM))) {
                 You("突然，問題になるほどの大量の水を飲み込むハメになった！");
@@ -810,7 +794,7 @@ int ring_attribute(int kind) {
 
 void learn_ring(object *obj) {
     mark_status();
-    discover(obj->kind);
+    discover_object(obj->kind, true, true);
     obj->detail_known = 1;
     update_inventory();
 }
@@ -863,29 +847,29 @@ void ring_off_or_gone(object *obj, bool gone) {
     case RIN_INVISIBILITY:
         if (!invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
             newsym(u.x, u.y);
-            bool sees = sees_invisible();
+            bool sees = hero_sees_invisible();
             Your("体が%s現れ%sた．", sees ? "完全に" : "次第に", sees ? "" : "てき");
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
         }
         break;
     case RIN_SEE_INVISIBLE:
-        if (!sees_invisible()) {
+        if (!hero_sees_invisible()) {
             set_mimic_blocking();
             see_monsters();
             see_objects();
         }
-        if (invisible_unblocked() && !u.props[prop::invisible].blocked && !sees_invisible() &&
+        if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_sees_invisible() &&
             !hero_blind()) {
             newsym(u.x, u.y);
             pline("突然，自分自身が見えなくなった．");
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
         }
         break;
     case RIN_LEVITATION:
         mark_status();
         float_down(0, 0);
         if (!hero_levitating()) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
         }
         break;
     default:
@@ -917,7 +901,7 @@ void Ring_on(object *obj) {
         u.attr_bonus[attr] = static_cast<int8_t>(u.attr_bonus[attr] + obj->enchantment);
         mark_status();
         if (obj->enchantment || known) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
             obj->detail_known = 1;
         }
         break;
@@ -945,7 +929,7 @@ void Ring_on(object *obj) {
     case RIN_INVISIBILITY:
         if (!oldprop && !u.props[prop::invisible].intrinsic && !u.props[prop::invisible].blocked &&
             !hero_blind()) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
             newsym(u.x, u.y);
             self_invis_message();
         }
@@ -955,18 +939,18 @@ void Ring_on(object *obj) {
         see_monsters();
         see_objects();
         if (invisible_unblocked() && !oldprop && !u.props[prop::invisible].blocked &&
-            !u.props[prop::see_invisible].intrinsic && !(form()->flags1 & M1_SEE_INVIS) &&
+            !u.props[prop::see_invisible].intrinsic && !(hero_form()->flags1 & M1_SEE_INVIS) &&
             !hero_blind()) {
             newsym(u.x, u.y);
             pline("突然，透明になっていた自分の存在を認識できるようになった！");
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
         }
         break;
     case RIN_LEVITATION:
         if (!oldprop && !u.props[prop::levitation].intrinsic) {
             mark_status();
             float_up();
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
             spoteffects(false);
         }
         break;
@@ -1039,13 +1023,13 @@ void Blindf_off(object *obj) {
 void adj_abon(object *obj, int8_t delta) {
     if (obj == uarmg && obj && obj->kind == GAUNTLETS_OF_DEXTERITY) {
         if (delta) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
             u.attr_bonus[A_DEX] = static_cast<int8_t>(u.attr_bonus[A_DEX] + delta);
         }
         mark_status();
     } else if (obj == uarmh && obj && obj->kind == HELM_OF_BRILLIANCE) {
         if (delta) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
             u.attr_bonus[A_INT] = static_cast<int8_t>(u.attr_bonus[A_INT] + delta);
             u.attr_bonus[A_WIS] = static_cast<int8_t>(u.attr_bonus[A_WIS] + delta);
         }
@@ -1124,9 +1108,9 @@ bool cursed(object *obj) {
 // ---- can it go on --------------------------------------------------------------------------
 
 bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
-    const species *p = form();
+    const species *p = hero_form();
     bool suit_like = is_suit(obj) || is_cloak(obj) || is_shirt(obj);
-    if (suit_like && (breakarm(p) || sliparm(p)) && !(is_cloak(obj) && p->msize == MZ_SMALL) &&
+    if (suit_like && (breakarm(p) || sliparm(p)) && !(is_cloak(obj) && p->msize == SIZE_SMALL) &&
         !racial_exception(&youmonst, obj)) {
         if (noisy) {
             pline("%sはあなたの体に合わない．", is_cloak(obj)   ? c_cloak
@@ -1304,8 +1288,8 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
 // ---- W and P -------------------------------------------------------------------------------
 
 int dowear() {
-    const species *p = form();
-    if (p->msize == MZ_TINY || (p->flags1 & M1_NOHANDS)) {
+    const species *p = hero_form();
+    if (p->msize == SIZE_TINY || (p->flags1 & M1_NOHANDS)) {
         pline("そんなつまらないことにこだわるな．");
         return 0;
     }
@@ -1327,7 +1311,7 @@ int dowear() {
             You("突然恥ずかしくなって考えを変えた．");
         }
         u.divine_protection = 0;
-        discover(obj->kind);
+        discover_object(obj->kind, true, true);
         mark_status();
         return 1;
     }
@@ -1375,7 +1359,7 @@ const char *eyewear_word(const object *o) {
 }
 
 int puton_ring(object *ring) {
-    const species *p = form();
+    const species *p = hero_form();
     if ((p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) != 0 &&
         (p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS)) {
         You("指輪をはめられない体だ．");
@@ -1675,7 +1659,7 @@ int select_off(object *obj) {
     if (!obj) {
         return 0;
     }
-    const species *p = form();
+    const species *p = hero_form();
     if (obj == uleft || obj == uright) {
         if (limbless(p)) {
             pline("指輪は体に埋まってしまっている．");
@@ -1971,7 +1955,7 @@ int doddoremarm() {
 // ---- armour class --------------------------------------------------------------------------
 
 void find_ac() {
-    int ac = form()->ac;
+    int ac = hero_form()->ac;
     for (object *o : {uarm, uarmc, uarmh, uarmf, uarms, uarmg, uarmu}) {
         if (o) {
             ac -= arm_bonus(o);
@@ -2017,7 +2001,7 @@ void glibr() {
     bool left = uleft && !uleft->cursed && !two_handed_weld;
     bool right = uright && !uright->cursed && !welded(uwep);
     bool fallen = false;
-    if (!uarmg && (left || right) && !limbless(form())) {
+    if (!uarmg && (left || right) && !limbless(hero_form())) {
         Your("指輪は%sから滑り落ちた．", body_part(BP_FINGER));
         fallen = true;
         if (left) {
@@ -2148,7 +2132,7 @@ object *stuck_ring(object *ring, int kind) {
     if (!ring || ring->kind != kind) {
         return nullptr;
     }
-    if (limbless(form()) && uamul && uamul->kind == AMULET_OF_UNCHANGING && uamul->cursed) {
+    if (limbless(hero_form()) && uamul && uamul->kind == AMULET_OF_UNCHANGING && uamul->cursed) {
         return uamul;
     }
     if (welded(uwep) && (ring == uright || bimanual(uwep))) {
@@ -2165,4 +2149,8 @@ object *stuck_ring(object *ring, int kind) {
 
 object *unchanger() {
     return uamul && uamul->kind == AMULET_OF_UNCHANGING ? uamul : nullptr;
+}
+
+bool wearing_armor() {
+    return uarm || uarmc || uarmf || uarmg || uarmh || uarms || uarmu;
 }

@@ -12,6 +12,8 @@ void find_ac();
 // Slippery fingers: rings and weapons may fall.
 void glibr();
 void reset_remarm();
+// Some armour is worn, in any slot.
+bool wearing_armor();
 int doddoremarm();
 int doputon();
 int doremring();

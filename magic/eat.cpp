@@ -62,10 +62,9 @@ static_assert(FAINTED == HUNGER_FAINTED);
 
 namespace {
 
-constexpr int BUFSZ = 256;
 
 // The occupation's text lives as long as the meal it names.
-char occupation_text[BUFSZ];
+char occupation_text[LINE_SIZE];
 
 // The counter is a signed 32-bit number on file: adding and taking away saturate there, so a
 // huge meal or a long famine never wraps it round to the other end.
@@ -79,13 +78,6 @@ int32_t clamp_nutrition(long long v) {
     return static_cast<int32_t>(v);
 }
 
-const species *hero_form() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    return &mons[u.species_now >= 0 && u.species_now < NUMMONS ? u.species_now : 0];
-}
-
 bool role_of(int pm) {
     return urole.malenum == pm;
 }
@@ -94,28 +86,8 @@ bool race_of(int pm) {
     return urace.malenum == pm;
 }
 
-// Hallucinating as the hunger and corpse messages mean it: the form's own hallucinating attack
-// keeps the world as it is.
-bool hallucinating() {
-    return (u.props[prop::hallucination].intrinsic != 0) &&
-           !u.props[prop::hallucination_resistance].extrinsic &&
-           !(upolyd() && dmgtype(hero_form(), AD_HALLUCINATION));
-}
-
-int hero_hp() {
-    return upolyd() ? u.poly_hp : u.hp;
-}
-
-bool valid_pm(int pm) {
-    return pm >= 0 && pm < NUMMONS;
-}
-
-bool touch_petrifies(int pm) {
-    return pm == PM_CHICKATRICE || pm == PM_COCKATRICE || pm == PM_ASPHYNX || pm == PM_BASILISK;
-}
-
 bool stoneable(int pm) {
-    return valid_pm(pm) && touch_petrifies(pm) && !hero_resists_stoning() &&
+    return valid_species(pm) && touch_petrifies(pm) && !hero_resists_stoning() &&
            !poly_when_stoned(hero_form());
 }
 
@@ -123,10 +95,6 @@ bool slime_proof(const species *p) {
     int pm = monsndx(p);
     return pm == PM_FIRE_VORTEX || pm == PM_FLAMING_SPHERE || pm == PM_FIRE_ELEMENTAL ||
            pm == PM_SALAMANDER || pm == PM_GREEN_SLIME;
-}
-
-bool unchanging() {
-    return u_has(prop::unchanging);
 }
 
 bool hero_ghoul() {
@@ -161,7 +129,7 @@ bool is_metal_material(int mat) {
 
 int food_nutrition_full(const object *obj) {
     if (obj->kind == CORPSE) {
-        return valid_pm(obj->species) ? mons[obj->species].cnutrit : 0;
+        return valid_species(obj->species) ? mons[obj->species].cnutrit : 0;
     }
     return objects[obj->kind].nutrition;
 }
@@ -171,7 +139,7 @@ bool is_drained(const object *obj) {
 }
 
 int drain_part(const object *obj) {
-    return valid_pm(obj->species) ? 4 * mons[obj->species].cnutrit / 5 : 0;
+    return valid_species(obj->species) ? 4 * mons[obj->species].cnutrit / 5 : 0;
 }
 
 // What is left of the food to eat: a partly eaten object read from a file may claim more than
@@ -348,7 +316,7 @@ void newuhs(bool incr) {
     } else if (newhs < WEAK && u.hunger_state >= WEAK) {
         losestr(-1);
     }
-    bool halluc = hallucinating();
+    bool halluc = hero_hallucinating();
     switch (newhs) {
     case HUNGRY:
         if (halluc) {
@@ -420,7 +388,7 @@ void choke(object *food) {
         }
         return;
     }
-    static char killbuf[BUFSZ];
+    static char killbuf[LINE_SIZE];
     killer_format = KILLED_BY_AN;
     if (food) {
         You("%sを喉に詰まらせてしまった．", foodword(food));
@@ -428,7 +396,7 @@ void choke(object *food) {
             killer = "とても高価な料理で";
         } else {
             std::snprintf(killbuf, sizeof killbuf, "%s", food_xname(food, false));
-            if (food->kind == CORPSE && valid_pm(food->species) &&
+            if (food->kind == CORPSE && valid_species(food->species) &&
                 (mons[food->species].geno & G_UNIQ)) {
                 killer_format = KILLED_BY;
                 if (!(mons[food->species].flags2 & M2_PNAME)) {
@@ -504,7 +472,7 @@ bool stone_or_slime(object *obj) {
     if ((obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) && stoneable(pm)) {
         return true;
     }
-    return obj->kind == CORPSE && pm == PM_GREEN_SLIME && !unchanging() &&
+    return obj->kind == CORPSE && pm == PM_GREEN_SLIME && !u_has(prop::unchanging) &&
            !slime_proof(hero_form());
 }
 
@@ -520,7 +488,7 @@ bool rusty_meal(object *obj) {
 // The first warning the sense gives for the object, or null.
 const char *edibility_warning(object *obj) {
     long rot = sense_rot(obj);
-    bool corpse = obj->kind == CORPSE && valid_pm(obj->species);
+    bool corpse = obj->kind == CORPSE && valid_species(obj->species);
     const species *p = corpse ? &mons[obj->species] : nullptr;
     int mat = material_of(obj);
     bool flesh_mat = mat == MAT_LEATHER || mat == MAT_BONE || mat == MAT_DRAGON_HIDE;
@@ -612,7 +580,7 @@ int eat_nonfood(object *obj) {
     if (obj->class_code == WEAPON_CLASS && obj->trapped) {
         pline("ウゲェー，有毒だったに違いない！");
         if (!poison_resistant()) {
-            static char why[BUFSZ];
+            static char why[LINE_SIZE];
             losestr(rnd(4));
             std::snprintf(why, sizeof why, "%sで", xname(obj));
             losehp(rnd(15), why, KILLED_BY_AN);
@@ -691,7 +659,7 @@ int doeat() {
     }
     if (u.status_bits & US_SENSE_UNSAFE) {
         if (const char *warn = edibility_warning(otmp)) {
-            char question[BUFSZ];
+            char question[LINE_SIZE];
             std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
             char answer = yn_function(question, "yn", 'n');
             Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BP_NOSE));
@@ -784,7 +752,7 @@ int doeat() {
     if (otmp->kind == CORPSE) {
         int r = eatcorpse(otmp);
         if (r == 3) {
-            if (victual.food && !otmp->locked && valid_pm(otmp->species) &&
+            if (victual.food && !otmp->locked && valid_species(otmp->species) &&
                 otmp->eaten == mons[otmp->species].cnutrit) {
                 otmp->eaten = 0;
             }
@@ -1050,7 +1018,7 @@ bool is_edible(object *obj) {
         return k == CORPSE;
     }
     if (hero_vampire()) {
-        if (k != CORPSE || !valid_pm(obj->species)) {
+        if (k != CORPSE || !valid_species(obj->species)) {
             return false;
         }
         const species *p = &mons[obj->species];
@@ -1245,18 +1213,6 @@ long sick_time_left() {
     return static_cast<long>(u.props[prop::sick].intrinsic & PROP_TIMEOUT);
 }
 
-long timeout_of(int p) {
-    return static_cast<long>(u.props[p].intrinsic & PROP_TIMEOUT);
-}
-
-void add_timeout(int p, long more) {
-    long t = timeout_of(p) + more;
-    if (t > static_cast<long>(PROP_TIMEOUT)) {
-        t = PROP_TIMEOUT;
-    }
-    u.props[p].intrinsic = (u.props[p].intrinsic & ~PROP_TIMEOUT) | static_cast<uint32_t>(t);
-}
-
 bool permanent(int p) {
     return (u.props[p].intrinsic & PROP_PERMANENT) != 0;
 }
@@ -1267,7 +1223,7 @@ void grant_forever(int p) {
 
 // The intrinsic a species can pass on when eaten.
 void give_intrinsic(int p, const species *ptr) {
-    bool halluc = hallucinating();
+    bool halluc = hero_hallucinating();
     switch (p) {
     case prop::fire_resistance:
         if (!permanent(p)) {
@@ -1414,7 +1370,7 @@ void violated_vegetarian() {
 }
 
 bool maybe_cannibal(int pm, bool allowmsg) {
-    if (!valid_pm(pm) || !(mons[pm].flags2 & static_cast<uint32_t>(urace.selfmask))) {
+    if (!valid_species(pm) || !(mons[pm].flags2 & static_cast<uint32_t>(urace.selfmask))) {
         return false;
     }
     int sign = u.align_type > 0 ? 1 : u.align_type < 0 ? -1 : 0;
@@ -1440,7 +1396,7 @@ bool maybe_cannibal(int pm, bool allowmsg) {
 void fix_petrification() {
     u.props[prop::stoned].intrinsic &= ~PROP_TIMEOUT;
     delayed_killer = nullptr;
-    if (hallucinating()) {
+    if (hero_hallucinating()) {
         pline("なんてことだ！ ― 後世に残る%s芸術作品になれたのに！",
               acurr(A_CHA) >= 16 ? "貴重な" : "");
     } else {
@@ -1450,7 +1406,7 @@ void fix_petrification() {
 
 int eatcorpse(object *obj) {
     int pm = obj->species;
-    if (!valid_pm(pm)) {
+    if (!valid_species(pm)) {
         return 3;
     }
     const species *p = &mons[pm];
@@ -1502,7 +1458,7 @@ int eatcorpse(object *obj) {
                 if (u_has(prop::sick) && sick_time_left() < t) {
                     t = sick_time_left() > 1 ? sick_time_left() - 1 : 1;
                 }
-                char cause[BUFSZ];
+                char cause[LINE_SIZE];
                 std::snprintf(cause, sizeof cause, "腐った%s", corpse_xname(obj, true));
                 make_sick(t, cause, true, SICK_VOMITABLE);
             } else {
@@ -1570,13 +1526,13 @@ int eatcorpse(object *obj) {
 }
 
 void cprefx(int pm) {
-    if (!valid_pm(pm)) {
+    if (!valid_species(pm)) {
         return;
     }
     (void)maybe_cannibal(pm, true);
     if ((touch_petrifies(pm) || pm == PM_MEDUSA) && !hero_resists_stoning() &&
         !(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
-        static char kbuf[BUFSZ];
+        static char kbuf[LINE_SIZE];
         std::snprintf(kbuf, sizeof kbuf, "%sの肉を口にして", jtrns_mon(mons[pm].mname));
         killer = kbuf;
         killer_format = KILLED_BY;
@@ -1594,7 +1550,7 @@ void cprefx(int pm) {
         grant_forever(prop::aggravate_monster);
     }
     if (pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE) {
-        static char kbuf[BUFSZ];
+        static char kbuf[LINE_SIZE];
         pline("それを食べることは死を意味する．");
         std::snprintf(kbuf, sizeof kbuf, "愚かにも%sの死体を食べて", jtrns_mon(mons[pm].mname));
         killer = kbuf;
@@ -1606,10 +1562,10 @@ void cprefx(int pm) {
         }
         return;
     }
-    if (pm == PM_GREEN_SLIME && !timeout_of(prop::slimed) && !unchanging() &&
+    if (pm == PM_GREEN_SLIME && !timeout_of(prop::slimed) && !u_has(prop::unchanging) &&
         !slime_proof(hero_form())) {
         You("すごく気分が悪い．");
-        add_timeout(prop::slimed, 10);
+        incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
         flags.status_dirty = 1;
     }
     if ((pm == PM_LIZARD || pm == PM_GREEN_SLIME || (mons[pm].flags1 & M1_ACID)) &&
@@ -1619,7 +1575,7 @@ void cprefx(int pm) {
 }
 
 void cpostfx(int pm) {
-    if (!valid_pm(pm)) {
+    if (!valid_species(pm)) {
         return;
     }
     if (eatmbuf) {
@@ -1730,12 +1686,12 @@ void cpostfx(int pm) {
     case PM_LARGE_MIMIC:
     case PM_GIANT_MIMIC: {
         int turns = pm == PM_SMALL_MIMIC ? 20 : pm == PM_LARGE_MIMIC ? 40 : 50;
-        if (hero_form()->mlet != S_MIMIC && !unchanging()) {
-            bool halluc = hallucinating();
+        if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
+            bool halluc = hero_hallucinating();
             You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
             nomul(-turns);
             const char *form = jtrns_mon(upolyd() ? hero_form()->mname : urace.noun);
-            char buf[BUFSZ];
+            char buf[LINE_SIZE];
             std::snprintf(buf, sizeof buf,
                           halluc ? "突然，皮を剥かれるのが恐ろしくなってまた%sの真似をした！"
                                  : "こんどはまた%sの真似がしたくなった．",
@@ -1771,13 +1727,13 @@ void cpostfx(int pm) {
         break;
     case PM_CHAMELEON:
     case PM_DOPPELGANGER:
-        if (!unchanging()) {
+        if (!u_has(prop::unchanging)) {
             pline("変化が訪れた．");
             polyself(0);
         }
         break;
     case PM_GENETIC_ENGINEER:
-        if (!unchanging()) {
+        if (!u_has(prop::unchanging)) {
             You("奇形な変化をしはじめた！");
             polyself(0);
         }
@@ -1816,7 +1772,7 @@ void cpostfx(int pm) {
 bool rottenfood(object *obj) {
     pline("ゲェ！腐った%sだ！", foodword(obj));
     if (!rn2(4)) {
-        if (hallucinating()) {
+        if (hero_hallucinating()) {
             You("へろへろした．");
         } else {
             You("%s．", body_part(BP_LIGHT_HEADED));
@@ -1858,17 +1814,17 @@ bool bite_monster(monster *mon) {
     int pm = mon->species_number;
     if (pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE) {
         pline("なんたる不幸！それに噛み付くのは致命的だ．");
-        static char kbuf[BUFSZ];
+        static char kbuf[LINE_SIZE];
         std::snprintf(kbuf, sizeof kbuf, "%s", jtrns_mon(mons[pm].mname));
         killer = kbuf;
         killer_format = KILLED_BY_AN;
         done(DIED);
         return true;
     }
-    if (pm == PM_GREEN_SLIME && !unchanging() && u.species_now != PM_FIRE_VORTEX &&
+    if (pm == PM_GREEN_SLIME && !u_has(prop::unchanging) && u.species_now != PM_FIRE_VORTEX &&
         u.species_now != PM_FIRE_ELEMENTAL && u.species_now != PM_GREEN_SLIME) {
         You("すごく気分が悪い．");
-        add_timeout(prop::slimed, 10);
+        incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
     }
     if ((pm == PM_LIZARD || (mons[pm].flags1 & M1_ACID)) && timeout_of(prop::stoned)) {
         fix_petrification();
@@ -2019,7 +1975,7 @@ void digest_accessory(object *obj) {
         choke(obj);
         return;
     case AMULET_OF_UNCHANGING:
-        if (upolyd() && !unchanging()) {
+        if (upolyd() && !u_has(prop::unchanging)) {
             accessory_has_effect(obj);
             discover_object(k, true, true);
             rehumanize();
@@ -2045,7 +2001,7 @@ void digest_accessory(object *obj) {
     grant_forever(p);
     if (k == RIN_INVISIBILITY && !had_invis && !had_see && !hero_blind()) {
         newsym(u.x, u.y);
-        Your("身体は%s透過性をもった．．．", hallucinating() ? "ありきたりな" : "奇妙な");
+        Your("身体は%s透過性をもった．．．", hero_hallucinating() ? "ありきたりな" : "奇妙な");
         discover_object(k, true, true);
     } else if (k == RIN_SEE_INVISIBLE) {
         see_monsters();
@@ -2058,7 +2014,7 @@ void digest_accessory(object *obj) {
         u.props[p].intrinsic &= ~FROMOUTSIDE;
         if (!was_levitating && !is_floater(hero_form())) {
             float_up();
-            add_timeout(prop::levitation, d(10, 20));
+            incr_itimeout(&u.props[prop::levitation].intrinsic, d(10, 20));
             discover_object(k, true, true);
         }
     }
@@ -2087,7 +2043,7 @@ int opentin() {
         return 0;
     }
     You("缶を開けるのに成功した．");
-    bool halluc = hallucinating();
+    bool halluc = hero_hallucinating();
     if (t->enchantment == 1) {
         if (t->cursed) {
             pline("%s腐った物体が入っている．", hero_blind() ? "" : hcolor("緑色の"));
@@ -2113,7 +2069,7 @@ int opentin() {
         return 0;
     }
     int pm = t->species;
-    if (!valid_pm(pm)) {
+    if (!valid_species(pm)) {
         pline("缶は空っぽだった．");
         tin_known(t);
         costly_tin(nullptr);
@@ -2177,7 +2133,7 @@ int opentin() {
         lesshungry(row.nut);
     }
     if (r == 0 || r == 11) {
-        add_timeout(prop::glib, rnd(15));
+        incr_itimeout(&u.props[prop::glib].intrinsic, rnd(15));
         pline("揚げ物を食べたのであなたの%sは滑りやすくなった．",
               makeplural(body_part(BP_FINGER)));
     }
@@ -2202,7 +2158,7 @@ void costly_tin(const char *verb) {
 }
 
 void fprefx(object *obj) {
-    bool halluc = hallucinating();
+    bool halluc = hero_hallucinating();
     const species *form = hero_form();
     switch (obj->kind) {
     case TRIPE_RATION:
@@ -2305,7 +2261,7 @@ void fprefx(object *obj) {
             break;
         default:
             pline("ワーオ．．．全てがスローモーションで動いている．．．");
-            add_timeout(prop::fast, rn2(10) + 200);
+            incr_itimeout(&u.props[prop::fast].intrinsic, rn2(10) + 200);
             break;
         }
         return;
@@ -2340,15 +2296,15 @@ void fprefx(object *obj) {
 void fpostfx(object *obj) {
     switch (obj->kind) {
     case EGG:
-        if (valid_pm(obj->species) && touch_petrifies(obj->species) &&
+        if (valid_species(obj->species) && touch_petrifies(obj->species) &&
             !hero_resists_stoning()) {
             if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
                 return;
             }
             if (!timeout_of(prop::stoned)) {
-                add_timeout(prop::stoned, 5);
+                incr_itimeout(&u.props[prop::stoned].intrinsic, 5);
             }
-            static char kbuf[BUFSZ];
+            static char kbuf[LINE_SIZE];
             killer_format = KILLED_BY_AN;
             std::snprintf(kbuf, sizeof kbuf, "%sの卵で", jtrns_mon(mons[obj->species].mname));
             delayed_killer = kbuf;
@@ -2366,7 +2322,7 @@ void fpostfx(object *obj) {
             hp -= rn2(50) + 150;
             flags.status_dirty = 1;
             if (hp <= 0) {
-                static char kbuf[BUFSZ];
+                static char kbuf[LINE_SIZE];
                 std::snprintf(kbuf, sizeof kbuf, "%s", food_xname(obj, false));
                 killer_format = KILLED_BY;
                 killer = kbuf;
@@ -2471,7 +2427,7 @@ void eatspecial() {
         digest_accessory(otmp);
     }
     if (otmp->kind == TRIDENT && !otmp->cursed) {
-        pline(hallucinating() ? "五人に四人の歯医者がトライデントをお薦めしています．"
+        pline(hero_hallucinating() ? "五人に四人の歯医者がトライデントをお薦めしています．"
                               : "これはまさに噛む快感！");
         exercise(A_WIS, true);
     }

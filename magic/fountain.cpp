@@ -47,15 +47,6 @@ map_cell &here() {
     return level.cells[u.x][u.y];
 }
 
-bool species_gone(int pm) {
-    return (mvitals[pm].mvflags & G_GONE) != 0;
-}
-
-bool levitating() {
-    const species *f = youmonst.form ? youmonst.form : &mons[u.species_now];
-    return u_has(prop::levitation) || f->mlet == S_EYE;
-}
-
 bool hero_unseen_self() {
     int pm = u.species_now;
     bool invisible = (u_has(prop::invisible) || pm == PM_BLACK_LIGHT || pm == PM_STALKER ||
@@ -68,10 +59,6 @@ bool hero_unseen_self() {
 
 bool could_see(int x, int y) {
     return viz_array && (viz_array[y][x] & COULD_SEE);
-}
-
-bool in_sight(int x, int y) {
-    return viz_array && (viz_array[y][x] & IN_SIGHT);
 }
 
 void bubbling() {
@@ -346,7 +333,7 @@ void drinkfountain() {
     map_cell &c = here();
     bool magic = c.horizontal;
     int fate = rnd(30);
-    if (levitating()) {
+    if (hero_levitating()) {
         floating_above("泉");
         return;
     }
@@ -470,7 +457,7 @@ void drinkfountain() {
 }
 
 void dipfountain(object *obj) {
-    if (levitating()) {
+    if (hero_levitating()) {
         floating_above("泉");
         return;
     }
@@ -515,7 +502,7 @@ void dipfountain(object *obj) {
 }
 
 void whetstone_fountain_effects(object *obj) {
-    if (levitating()) {
+    if (hero_levitating()) {
         floating_above("泉");
         return;
     }
@@ -607,7 +594,7 @@ void breaktoilet(int x, int y) {
 }
 
 void drinksink() {
-    if (levitating()) {
+    if (hero_levitating()) {
         floating_above("流し台");
         return;
     }
@@ -695,7 +682,7 @@ void drinksink() {
 }
 
 void drinktoilet() {
-    if (levitating()) {
+    if (hero_levitating()) {
         floating_above("トイレ");
         return;
     }
@@ -737,7 +724,7 @@ void drinktoilet() {
 }
 
 void diptoilet(object *obj) {
-    if (levitating()) {
+    if (hero_levitating()) {
         floating_above("トイレ");
         return;
     }
@@ -764,7 +751,7 @@ void diptoilet(object *obj) {
 }
 
 void whetstone_toilet_effects(object *obj) {
-    if (levitating()) {
+    if (hero_levitating()) {
         floating_above("トイレ");
         return;
     }

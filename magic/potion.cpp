@@ -73,15 +73,8 @@ int nothing = 0;
 const char *const vismsg = "視界は一瞬%sが，%s．";
 const char *const eyemsg = "%sは一瞬%s．";
 
-const species *uform() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
-}
-
 bool form_has_no_eyes() {
-    return (uform()->flags1 & M1_NOEYES) != 0;
+    return (hero_form()->flags1 & M1_NOEYES) != 0;
 }
 
 // Blindfolded: the eyewear is no lenses and not an invisible one.
@@ -93,36 +86,13 @@ uint32_t &word(int p) {
     return u.props[p].intrinsic;
 }
 
-long timeout_of(int p) {
-    return static_cast<long>(word(p) & PROP_TIMEOUT);
-}
-
 // A timeout lengthened by incr, kept inside its 24 bits whatever it held.
 long lengthened(int p, long incr) {
     return itimeout_incr(static_cast<long>(word(p)), incr);
 }
 
-void add_timeout(int p, long incr) {
-    incr_itimeout(&word(p), incr);
-}
-
-bool hallucinating() {
-    return hero_hallucinating();
-}
-
-bool hero_is_invisible() {
-    int pm = u.species_now;
-    return (u_has(prop::invisible) || pm == PM_STALKER || pm == PM_BLACK_LIGHT ||
-            pm == PM_STAR_VAMPIRE) &&
-           !u.props[prop::invisible].blocked;
-}
-
-bool sees_invisible() {
-    return u_has(prop::see_invisible) || (uform()->flags1 & M1_SEE_INVIS);
-}
-
 bool resists(int p, uint32_t form_bit) {
-    return u_has(p) || (uform()->mresists & form_bit);
+    return u_has(p) || (hero_form()->mresists & form_bit);
 }
 
 bool is_diluted(const object *obj) {
@@ -185,7 +155,7 @@ void drink_water(object *obj) {
     }
     unkn++;
     bool unholy_nature =
-        is_undead(uform()) || is_demon(uform()) || u.align_type < 0;
+        is_undead(hero_form()) || is_demon(hero_form()) || u.align_type < 0;
     if (unholy_nature) {
         if (obj->blessed) {
             pline("酸のように舌がひりひりする！");
@@ -239,7 +209,7 @@ void blessed_monster_detection() {
     }
     unkn++;
     uint32_t &word = u.props[prop::detect_monsters].intrinsic;
-    add_timeout(prop::detect_monsters, (word & PROP_TIMEOUT) > 299 ? 1 : rn2(40) + 21);
+    incr_itimeout(&word, (word & PROP_TIMEOUT) > 299 ? 1 : rn2(40) + 21);
     for (int x = 1; x < COLNO; x++) {
         for (int y = 0; y < ROWNO; y++) {
             if (memory_glyph(x, y) == GLYPH_INVISIBLE) {
@@ -261,16 +231,16 @@ void blessed_monster_detection() {
 void drink_blood(object *obj) {
     unkn++;
     u.conduct.non_vegan_meals++;
-    bool vampire = upolyd() ? (uform()->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+    bool vampire = upolyd() ? (hero_form()->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
     bool vblood = obj->kind == POT_VAMPIRE_BLOOD;
     if (vampire) {
         violated_vegetarian();
         if (obj->cursed) {
             pline("ゲェー！こりゃ%s．",
-                  hallucinating() ? "よくかき混ぜないとダメだ" : "血が固まっちまってる");
+                  hero_hallucinating() ? "よくかき混ぜないとダメだ" : "血が固まっちまってる");
             return;
         }
-        pline(hallucinating() ? "%s液体が故郷の記憶を呼び起こす．" : "%s血液は美味しい．",
+        pline(hero_hallucinating() ? "%s液体が故郷の記憶を呼び起こす．" : "%s血液は美味しい．",
               is_diluted(obj) ? "水っぽい" : "濃い");
         lesshungry((is_diluted(obj) ? 1 : 2) * (vblood ? 400 : obj->blessed ? 15 : 10));
         if (vblood && obj->blessed) {
@@ -387,7 +357,7 @@ void make_stunned(long xtime, bool talk) {
         if (u.steed) {
             You("鞍の上でぐらぐらした．");
         } else {
-            You("%s．．．", stagger(uform(), "くらくらした"));
+            You("%s．．．", stagger(hero_form(), "くらくらした"));
         }
     }
     if ((xtime && !old) || (!xtime && old)) {
@@ -400,7 +370,7 @@ void make_sick(long xtime, const char *cause, bool talk, int type) {
     uint32_t &sick = word(prop::sick);
     const uint32_t old = sick;
     if (xtime > 0) {
-        const species *form = uform();
+        const species *form = hero_form();
         if (word(prop::sickness_resistance) || form->mlet == S_FUNGUS || form == &mons[PM_GHOUL] ||
             defends(AD_DISEASE, uwep)) {
             return;
@@ -562,7 +532,7 @@ void make_blinded(long xtime, bool talk) {
     if (could_see != can_see_now) {
         flags.status_dirty = 1;
         vision_full_recalc = 1;
-        const species *form = uform();
+        const species *form = hero_form();
         if (u_has(prop::telepathy) || form == &mons[PM_FLOATING_EYE] ||
             form == &mons[PM_MIND_FLAYER] || form == &mons[PM_MASTER_MIND_FLAYER] ||
             u_has(prop::infravision) || (form->flags3 & M3_INFRAVISION)) {
@@ -657,7 +627,7 @@ int dodrink() {
                 pline("瓶を開けると，何かが飛び出てきた．");
             } else {
                 pline("瓶を開けると，中から巨大な%sが出てきた！",
-                      hallucinating() ? rndmonnam() : "幽霊");
+                      hero_hallucinating() ? rndmonnam() : "幽霊");
                 if (flags.verbose) {
                     You("まっさおになって驚き，動けなくなった．");
                 }
@@ -686,7 +656,7 @@ int dopotion(object *obj) {
     }
     if (nothing) {
         unkn++;
-        You("%s気分におそわれたが，すぐに消え去った．", hallucinating() ? "ありきたりな" : "独特な");
+        You("%s気分におそわれたが，すぐに消え去った．", hero_hallucinating() ? "ありきたりな" : "独特な");
     }
     if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN)) {
         if (!unkn) {
@@ -702,7 +672,7 @@ int dopotion(object *obj) {
 
 int peffects(object *otmp) {
     int bc = bcsign(otmp);
-    bool halluc = hallucinating();
+    bool halluc = hero_hallucinating();
     bool blessed = otmp->blessed, cursed = otmp->cursed;
     switch (otmp->kind) {
     case POT_BOOZE:
@@ -726,7 +696,7 @@ int peffects(object *otmp) {
         return -1;
     case POT_FRUIT_JUICE:
     case POT_SEE_INVISIBLE: {
-        bool was_invisible = hero_is_invisible() && !sees_invisible() && !hero_blind();
+        bool was_invisible = hero_invisible() && !hero_sees_invisible() && !hero_blind();
         unkn++;
         if (cursed) {
             pline("オェー！これは%s味がする．", halluc ? "熟しすぎた" : "腐った");
@@ -746,7 +716,7 @@ int peffects(object *otmp) {
         if (blessed) {
             u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
         } else {
-            add_timeout(prop::see_invisible, rn2(100) + 750);
+            incr_itimeout(&word(prop::see_invisible), rn2(100) + 750);
         }
         set_mimic_blocking();
         see_monsters();
@@ -811,7 +781,7 @@ int peffects(object *otmp) {
             do_vicinity_map();
         }
         if (blessed) {
-            add_timeout(prop::clairvoyant, rn2(50) + 100);
+            incr_itimeout(&word(prop::clairvoyant), rn2(50) + 100);
         }
         return -1;
     case POT_CONFUSION:
@@ -827,7 +797,7 @@ int peffects(object *otmp) {
         return -1;
     case POT_HALLUCINATION:
         if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
-            (upolyd() && dmgtype(uform(), AD_HALLUCINATION))) {
+            (upolyd() && dmgtype(hero_form(), AD_HALLUCINATION))) {
             nothing++;
         } else {
             discover_object(POT_HALLUCINATION, true, true);
@@ -870,11 +840,11 @@ int peffects(object *otmp) {
             }
             word = 0;
         } else if (blessed) {
-            add_timeout(prop::telepathy, rn2(100) + 200);
+            incr_itimeout(&word, rn2(100) + 200);
             word |= FROMOUTSIDE;
             how = halluc_words ? "完全に一体化している" : "完全になった";
         } else {
-            add_timeout(prop::telepathy, rn2(50) + 100);
+            incr_itimeout(&word, rn2(50) + 100);
             how = halluc_words ? "接触している" : "強まった";
         }
         if (how) {
@@ -915,7 +885,7 @@ int peffects(object *otmp) {
         }
         [[fallthrough]];
     case POT_INVISIBILITY:
-        if (hero_is_invisible() || hero_blind() || u.props[prop::invisible].blocked) {
+        if (hero_invisible() || hero_blind() || u.props[prop::invisible].blocked) {
             nothing++;
         } else {
             self_invis_message();
@@ -923,7 +893,7 @@ int peffects(object *otmp) {
         if (blessed) {
             u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
         } else {
-            add_timeout(prop::invisible, rn2(15) + 31);
+            incr_itimeout(&word(prop::invisible), rn2(15) + 31);
         }
         newsym(u.x, u.y);
         if (cursed) {
@@ -983,7 +953,7 @@ int peffects(object *otmp) {
         if (cursed) {
             word &= ~PROP_CONTROLLED;
         }
-        if (!u_has(prop::levitation) && uform()->mlet != S_EYE) {
+        if (!u_has(prop::levitation) && hero_form()->mlet != S_EYE) {
             word = (word & ~PROP_TIMEOUT) | 1;
             float_up();
             word &= ~PROP_TIMEOUT;
@@ -1002,10 +972,10 @@ int peffects(object *otmp) {
             nothing++;
         }
         if (blessed) {
-            add_timeout(prop::levitation, rn2(50) + 250);
+            incr_itimeout(&word, rn2(50) + 250);
             word |= PROP_CONTROLLED;
         } else {
-            add_timeout(prop::levitation, rn2(140) + 10);
+            incr_itimeout(&word, rn2(140) + 10);
         }
         spoteffects(false);
         return -1;
@@ -1033,10 +1003,10 @@ int peffects(object *otmp) {
                 u.props[prop::fast].intrinsic ? "" : "とても");
         }
         exercise(A_DEX, true);
-        add_timeout(prop::fast, rn2(10) + 100 + 60 * bc);
+        incr_itimeout(&word(prop::fast), rn2(10) + 100 + 60 * bc);
         return -1;
     case POT_ACID:
-        if (u.props[prop::acid_resistance].extrinsic || (uform()->mresists & MR_ACID)) {
+        if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID)) {
             pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
         } else {
             pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
@@ -1086,14 +1056,14 @@ int peffects(object *otmp) {
         gain_level(otmp);
         return -1;
     case POT_INVULNERABILITY:
-        add_timeout(prop::invulnerable, rn2(4) + 8 + 4 * bc);
+        incr_itimeout(&word(prop::invulnerable), rn2(4) + 8 + 4 * bc);
         You_feel(halluc ? "極上のヒーローのようだ！" : "無敵になった気がした！");
         return -1;
     case POT_PARALYSIS:
         if (u.props[prop::free_action].extrinsic) {
             You("一瞬動けなくなった．");
         } else {
-            if (hero_levitating() || uform()->mlet == S_EYE || Is_airlevel(&u.level_now) ||
+            if (hero_levitating() || hero_form()->mlet == S_EYE || Is_airlevel(&u.level_now) ||
                 Is_waterlevel(&u.level_now)) {
                 You("空中で動けなくなった．");
             } else if (u.steed) {
@@ -1363,7 +1333,7 @@ int dodip() {
         const char *water = waterbody_name(u.x, u.y);
         std::snprintf(q, sizeof q, "%sに浸しますか？", water);
         if (yn_function(q, "ynq", 'n') == 'y') {
-            if (hero_levitating() || uform()->mlet == S_EYE) {
+            if (hero_levitating() || hero_form()->mlet == S_EYE) {
                 floating_above(water);
             } else {
                 (void)get_wet(obj, false);
@@ -1401,18 +1371,18 @@ int dodip() {
             potion->kind == POT_ACID || !rn2(10)) {
             pline("バーン！爆発した！");
             exercise(A_STR, false);
-            if (!(breathless(uform()) && (uform()->flags1 & M1_NOEYES))) {
+            if (!(breathless(hero_form()) && (hero_form()->flags1 & M1_NOEYES))) {
                 potionbreathe(obj);
             }
             useup(obj);
             useup(potion);
             bool acid_res =
-                u.props[prop::acid_resistance].extrinsic || (uform()->mresists & MR_ACID);
+                u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID);
             losehp(acid_res ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
             return 1;
         }
         obj->blessed = obj->cursed = obj->bless_known = 0;
-        if (hero_blind() || hallucinating()) {
+        if (hero_blind() || hero_hallucinating()) {
             obj->look_known = 0;
         }
         int kind = mixtype(obj, potion);
@@ -1447,7 +1417,7 @@ int dodip() {
         obj->kind = static_cast<int16_t>(kind);
         obj->erosion = kind == POT_WATER ? 0 : 1;
         if (kind == POT_WATER) {
-            if (!hallucinating()) {
+            if (!hero_hallucinating()) {
                 pline("薬を混ぜると泡だ%s．", hero_blind() ? "った" : "ち，澄んだ");
             }
         } else if (!hero_blind()) {
@@ -1461,7 +1431,7 @@ int dodip() {
         obj->class_code != COIN_CLASS) {
         obj->invisible = 1;
         if (!hero_blind()) {
-            if (sees_invisible()) {
+            if (hero_sees_invisible()) {
                 pline("ゲーッ！%sは突然透き通って見えるようになった！", xname(obj));
             } else {
                 pline("%sはどこに行った？", xname(obj));
@@ -1474,7 +1444,7 @@ int dodip() {
     if (potion->kind == POT_SEE_INVISIBLE && obj->invisible) {
         obj->invisible = 0;
         if (!hero_blind()) {
-            if (sees_invisible()) {
+            if (hero_sees_invisible()) {
                 You("%sはもう透き通っているように見えない．", xname(obj));
             } else {
                 pline("%sは今までどこに行ってたんだ！", xname(obj));
@@ -1521,7 +1491,7 @@ const char *bottlename() {
 
 void potionbreathe(object *obj) {
     bool kn = false;
-    const species *f = uform();
+    const species *f = hero_form();
     auto heal_one = [](int32_t &hp, int32_t max) {
         if (hp < max) {
             hp++;
@@ -1583,9 +1553,9 @@ void potionbreathe(object *obj) {
         make_confused(lengthened(prop::confusion, rnd(5)), false);
         break;
     case POT_INVISIBILITY:
-        if (!hero_blind() && !hero_is_invisible()) {
+        if (!hero_blind() && !hero_invisible()) {
             kn = true;
-            pline("一瞬自分の身体が%s見えなくなった！", sees_invisible() ? "正しく" : "");
+            pline("一瞬自分の身体が%s見えなくなった！", hero_sees_invisible() ? "正しく" : "");
         }
         break;
     case POT_PARALYSIS:
@@ -1624,7 +1594,7 @@ void potionbreathe(object *obj) {
         if (!u_has(prop::fast)) {
             Your("膝はよりすばやく動くようになった．");
         }
-        add_timeout(prop::fast, rnd(5));
+        incr_itimeout(&word(prop::fast), rnd(5));
         exercise(A_DEX, true);
         break;
     case POT_WATER:
@@ -2154,7 +2124,7 @@ void potion_on_hero(object *obj) {
         }
         break;
     case POT_POLYMORPH:
-        You("%sな感じがした．", hallucinating() ? "ありきたり" : "奇妙");
+        You("%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
         if (!u_has(prop::unchanging) && !u.props[prop::antimagic].extrinsic &&
             !(upolyd() && resists_magm(&youmonst))) {
             polyself(0);
@@ -2230,7 +2200,7 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
         }
     }
     if ((distance == 0 || (distance < 3 && rn2(5))) &&
-        (!breathless(uform()) || !(uform()->flags1 & M1_NOEYES))) {
+        (!breathless(hero_form()) || !(hero_form()->flags1 & M1_NOEYES))) {
         potionbreathe(obj);
     } else if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN) &&
                !objects[obj->kind].called_name && target_seen) {

@@ -94,32 +94,21 @@ namespace {
 
 constexpr int LINE = 256;
 
-const species *uform() {
-    if (youmonst.form) {
-        return youmonst.form;
-    }
-    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
-}
-
-bool confused_now() {
-    return u_has(prop::confusion);
-}
-
 // The form speaks its magic words aloud, or only thinks them.
 const char *say_word() {
-    return uform()->sound != MS_SILENT ? "唱え" : "念じ";
+    return hero_form()->sound != MS_SILENT ? "唱え" : "念じ";
 }
 
 bool sees_invisible_now() {
-    return u_has(prop::see_invisible) || (uform()->flags1 & M1_SEE_INVIS);
+    return u_has(prop::see_invisible) || (hero_form()->flags1 & M1_SEE_INVIS);
 }
 
 bool has_teleport_control() {
-    return u_has(prop::teleport_control) || (uform()->flags1 & M1_TPORT_CNTRL);
+    return u_has(prop::teleport_control) || (hero_form()->flags1 & M1_TPORT_CNTRL);
 }
 
 bool resists_fire_now() {
-    return u_has(prop::fire_resistance) || (uform()->mresists & MR_FIRE);
+    return u_has(prop::fire_resistance) || (hero_form()->mresists & MR_FIRE);
 }
 
 // Uses up a scroll wherever it is: the pack, a monster's pack or the floor.
@@ -165,11 +154,6 @@ bool is_no_answer(const char *buf) {
         }
     }
     return false;
-}
-
-bool is_metallic_kind(int kind) {
-    int m = objects_material(kind);
-    return m >= MAT_IRON && m <= MAT_MITHRIL;
 }
 
 // ---- the object read and what the hero can make of it ------------------------------------
@@ -273,7 +257,7 @@ int read_scroll_or_book(object *scroll, bool cant_see) {
     if (counts_as_reading(scroll->kind)) {
         u.conduct.reads_and_writes++;
     }
-    const bool confused = confused_now() && scroll->kind != SCR_MAIL;
+    const bool confused = hero_confused() && scroll->kind != SCR_MAIL;
     if (is_book) {
         return study_book(scroll);
     }
@@ -593,7 +577,7 @@ int effect_earth(object *sobj, bool confused) {
             return 0;
         }
         int dmg = 0;
-        if (!form_untouched_by_rocks(uform()) && !hero_passes_walls()) {
+        if (!form_untouched_by_rocks(hero_form()) && !hero_passes_walls()) {
             pline("%sが命中した！", xname(o));
             dmg = dmgval(o, &youmonst) * o->quantity;
             if (uarmh && !sobj->cursed) {
@@ -693,7 +677,7 @@ int class_of_answer(char *buf) {
     if (!buf[1]) {
         if (buf[0] == '?') {
             for (;;) {
-                winid win = win_create_qzwindow(NHW_MENU);
+                winid win = win_create_qzwindow(WINDOW_MENU);
                 win_start_menu(win);
                 for (int i = 1; i <= 60; i++) {
                     if (!monexplain[i]) {
@@ -970,7 +954,7 @@ int effect_summon_undead(object *sobj, bool confused) {
 int effect_confuse_monster(object *sobj, bool confused) {
     const bool blind = hero_blind();
     uint32_t &conf = u.props[prop::confusion].intrinsic;
-    if (uform()->mlet != S_HUMAN || sobj->cursed) {
+    if (hero_form()->mlet != S_HUMAN || sobj->cursed) {
         if (!conf) {
             You("混乱した．");
         }
@@ -1268,7 +1252,7 @@ int effect_stinking_cloud(object *sobj) {
 } // namespace
 
 int seffects(object *sobj) {
-    const bool confused = confused_now();
+    const bool confused = hero_confused();
     if (objects_flag(sobj->kind, KF_MAGICAL)) {
         exercise(A_WIS, true);
     }
@@ -1903,7 +1887,7 @@ int other_gender_of(int species) {
 
 // Reads one answer into buf (at most LINE bytes, spaces squeezed, a Japanese species name
 // turned into its English one).
-void ask_species(const char *prompt, char *buf) {
+void ask_species_name(const char *prompt, char *buf) {
     buf[0] = 0;
     win_getlin(prompt, buf);
     buf[LINE - 1] = 0;
@@ -1930,7 +1914,7 @@ void do_genocide(int how) {
                 pline("いい加減にしろ！");
                 return;
             }
-            ask_species("どの怪物を虐殺しますか？[名前を入れてね]", buf);
+            ask_species_name("どの怪物を虐殺しますか？[名前を入れてね]", buf);
             if (buf[0] == '\033' && !buf[1]) {
                 buf[0] = 0;
             }
@@ -2052,7 +2036,7 @@ void punish(object *sobj) {
         uball->total_weight += (sobj && sobj->cursed) ? 320 : 160;
         return;
     }
-    const species *p = uform();
+    const species *p = hero_form();
     if ((p->flags1 & (M1_AMORPHOUS | M1_UNSOLID)) || p->mlet == S_VORTEX ||
         u.species_now == PM_AIR_ELEMENTAL) {
         pline("鉄球と鎖が現れたが，するっと抜けた．");
@@ -2127,7 +2111,7 @@ monster *create_particular() {
             pline("いい加減にしろ！");
             return nullptr;
         }
-        ask_species("どの種の怪物を作りますか？[名前かシンボルを入れてね]", buf);
+        ask_species_name("どの種の怪物を作りますか？[名前かシンボルを入れてね]", buf);
         if (buf[0] == '\033') {
             return nullptr;
         }

@@ -53,14 +53,6 @@ int rn1(int x, int y) {
 
 const char mal_aura[] = "邪悪なオーラが%sを包むのを感じた．";
 
-const species *form() {
-    return youmonst.form ? youmonst.form : &mons[u.species_now];
-}
-
-long timeout_of(int p) {
-    return static_cast<long>(u.props[p].intrinsic & PROP_TIMEOUT);
-}
-
 void sat_on(const char *what) {
     You("%sに座った．", what);
 }
@@ -85,7 +77,7 @@ void throne_effect() {
         (void)adjattrib(rn2(NUM_ATTRS), 1, 0);
         break;
     case 3: {
-        bool res = u_has(prop::shock_resistance) || (form()->mresists & MR_ELEC);
+        bool res = u_has(prop::shock_resistance) || (hero_form()->mresists & MR_ELEC);
         pline("%s電気があなたの体を走り抜けた！", res ? "" : "激しい");
         losehp(res ? rnd(6) : rnd(30), "電気椅子で", KILLED_BY_AN);
         exercise(A_CON, false);
@@ -186,7 +178,7 @@ void sit_on_throne() {
     sat_on(feature("opulent throne"));
     if (rnd(6) > 4) {
         throne_effect();
-    } else if (form()->flags2 & M2_PRINCE) {
+    } else if (hero_form()->flags2 & M2_PRINCE) {
         You("ここはとても落ち着けると感じた．");
     } else {
         You("なんとなく場違いの気がした．．．");
@@ -316,7 +308,7 @@ int dosit() {
     switch (ter) {
     case TER_SINK:
         sat_on(feature("sink"));
-        Your("%sは濡れた．", (form()->flags1 & M1_HUMANOID) ? "尻" : "下部");
+        Your("%sは濡れた．", (hero_form()->flags1 & M1_HUMANOID) ? "尻" : "下部");
         return 1;
     case TER_ALTAR:
         sat_on(feature("altar"));
@@ -362,19 +354,19 @@ int dosit() {
             pline("溶岩は暖かい．");
         } else {
             pline("溶岩があなたを焼いた！");
-            bool res = u_has(prop::fire_resistance) || (form()->mresists & MR_FIRE);
+            bool res = u_has(prop::fire_resistance) || (hero_form()->mresists & MR_FIRE);
             losehp(d(res ? 2 : 10, 10), "溶岩に座って", KILLED_BY);
         }
         return 1;
     }
     if (is_ice(u.x, u.y)) {
         sat_on(feature("ice"));
-        if (!u_has(prop::cold_resistance) && !(form()->mresists & MR_COLD)) {
+        if (!u_has(prop::cold_resistance) && !(hero_form()->mresists & MR_COLD)) {
             pline("氷を冷たく感じた．");
         }
         return 1;
     }
-    if (form()->flags1 & M1_OVIPAROUS) {
+    if (hero_form()->flags1 & M1_OVIPAROUS) {
         return lay_egg();
     }
     pline("%sに座って楽しいかい？", surface(u.x, u.y));

@@ -94,10 +94,6 @@ int32_t retention_plus(int32_t old, long add) {
     return static_cast<int32_t>(sum < 0 ? 0 : sum);
 }
 
-bool confused_now() {
-    return u.props[prop::confusion].intrinsic != 0 || u.props[prop::confusion].extrinsic != 0;
-}
-
 // The spell's name as the player reads it: the book kind's translated name in quotes.
 const char *quoted_spell_name(int kind) {
     static char buf[256];
@@ -167,11 +163,6 @@ int isqrt(int val) {
         rt++;
     }
     return rt;
-}
-
-bool is_metallic_kind(int kind) {
-    int mat = objects_material(kind);
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
 }
 
 // The letter that names the spell of an index in the traditional menu.
@@ -386,7 +377,7 @@ int learn() {
     if (delay < end_delay && hero_wears_lenses() && !rn2(2)) {
         delay++;
     }
-    if (confused_now()) {
+    if (hero_confused()) {
         (void)confused_book(book);
         book = nullptr;
         nomul(delay - end_delay);
@@ -463,7 +454,7 @@ int learn() {
 }
 
 int study_book(object *spellbook) {
-    bool confused = confused_now();
+    bool confused = hero_confused();
     if (!confused && delay && spellbook == book && spellbook->kind != SPE_BLANK_PAPER) {
         You("呪文の学習を再開した．");
         set_occupation(learn, "学ぶ", 0);
@@ -610,7 +601,7 @@ void losespells() {
     if (!n) {
         return;
     }
-    int k = rnd(n) + (confused_now() ? 1 : 0);
+    int k = rnd(n) + (hero_confused() ? 1 : 0);
     if (k > n) {
         k = n;
     }
@@ -660,7 +651,7 @@ int studyspell() {
 // ---- the menus -----------------------------------------------------------------------------
 
 int dospellmenu(const char *prompt, int action, int *spell) {
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_start_menu(win);
     bool tabs = iflags.menu_tab_sep;
     bool trad = flags.menu_style == MENU_TRADITIONAL;
@@ -984,7 +975,7 @@ int spelleffects(int spell, bool atme) {
     const int slev = slot.level;
     const int school = spell_skilltype(kind);
     const int skill = school_level(school);
-    const bool confused = confused_now();
+    const bool confused = hero_confused();
     if (slot.retention <= 0) {
         cast_forgotten(slev);
         return 0;

@@ -52,12 +52,6 @@ bool will_weld(const object *obj) {
                            obj->kind == IRON_CHAIN || obj->kind == TIN_OPENER);
 }
 
-bool petrifying_corpse(const object *obj) {
-    return obj->kind == CORPSE &&
-           (obj->species == PM_COCKATRICE || obj->species == PM_CHICKATRICE ||
-            obj->species == PM_ASPHYNX || obj->species == PM_BASILISK);
-}
-
 // The inventory line of the object as it will be worn, without wearing it yet.
 void prinv_as(object *obj, uint32_t bit) {
     int32_t saved = obj->worn_mask;
@@ -94,7 +88,7 @@ const char *role_word() {
 } // namespace
 
 bool cantwield(const species *form) {
-    return !form || (form->flags1 & M1_NOHANDS) || form->msize == MZ_TINY || form->mlet == S_ANT;
+    return !form || (form->flags1 & M1_NOHANDS) || form->msize == SIZE_TINY || form->mlet == S_ANT;
 }
 
 bool is_weptool(const object *obj) {

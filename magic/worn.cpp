@@ -420,7 +420,7 @@ void m_dowear(monster *mon, bool creation) {
     if (!nosuit || (mon->worn_mask & W_ARM)) {
         m_dowear_type(mon, W_ARMU, creation, false);
     }
-    if (!nosuit || p->msize == MZ_SMALL) {
+    if (!nosuit || p->msize == SIZE_SMALL) {
         m_dowear_type(mon, W_ARMC, creation, false);
     }
     m_dowear_type(mon, W_ARMH, creation, false);

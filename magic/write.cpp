@@ -48,11 +48,6 @@ void american_armor(char *s) {
     }
 }
 
-bool same_text(const char *a, const char *b) {
-    size_t n = std::strlen(a);
-    return n == std::strlen(b) && strncmpi(a, b, static_cast<int>(n)) == 0;
-}
-
 } // namespace
 
 int ink_cost(int kind) {

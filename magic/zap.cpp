@@ -1508,7 +1508,7 @@ monster *mon_here(int x, int y) {
     return m && !m->buried ? m : nullptr;
 }
 
-bool on_named_level(const char *proto) {
+bool on_special_level(const char *proto) {
     special_level_node *sp = Is_special(&u.level_now);
     return sp && !std::strcmp(sp->proto, proto);
 }
@@ -1700,7 +1700,7 @@ bool zap_updown(object *obj) {
             disclose = true;
         } else if (u.dz < 0) {
             return false;
-        } else if (on_named_level("x-strt") && level.cells[x][y].terrain == TER_STAIRS &&
+        } else if (on_special_level("x-strt") && level.cells[x][y].terrain == TER_STAIRS &&
                    (level.cells[x][y].info & LA_DOWN) && !ok_to_quest()) {
             pline("階段に一瞬波紋が現れたように見えた．");
             disclose = true;
@@ -1723,8 +1723,8 @@ bool zap_updown(object *obj) {
                 close_drawbridge(bx, by);
             }
             disclose = true;
-        } else if (striking && u.dz < 0 && rn2(3) && !on_named_level("air") &&
-                   !on_named_level("water") && !on_named_level("x-strt") && !u_underwater()) {
+        } else if (striking && u.dz < 0 && rn2(3) && !on_special_level("air") &&
+                   !on_special_level("water") && !on_special_level("x-strt") && !u_underwater()) {
             pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y), body_part(BP_HEAD));
             rock_hits_hero();
         } else if (!striking && u.dz > 0 && ttmp && ttmp->kind == TRAPDOOR) {
@@ -1744,8 +1744,8 @@ bool zap_updown(object *obj) {
         break;
     }
     case SPE_STONE_TO_FLESH:
-        if (on_named_level("air") || on_named_level("water") || u_underwater() ||
-            (on_named_level("x-strt") && u.dz < 0)) {
+        if (on_special_level("air") || on_special_level("water") || u_underwater() ||
+            (on_special_level("x-strt") && u.dz < 0)) {
             pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
         } else if (u.dz < 0) {
             pline("血があなたの%sへしたたり落ちてきた．", body_part(BP_FACE));
@@ -1822,7 +1822,7 @@ void sigil_spell(object *obj, int bonus) {
             pline("冗談言うなよ！こんなところでか？");
             return;
         }
-        if (on_named_level("water")) {
+        if (on_special_level("water")) {
             You("太陽が出てくるまで待ったほうが賢明だろう．");
             return;
         }
@@ -4006,7 +4006,7 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
     } else if (abstype == 2 && (is_pool(x, y) || is_lava(x, y))) {
         const bool lava = is_lava(x, y);
         const bool moat = !lava && lev.terrain != TER_POOL && lev.terrain != TER_WATER &&
-                          !on_named_level("medusa") && !on_named_level("water");
+                          !on_special_level("medusa") && !on_special_level("water");
         if (lev.terrain == TER_WATER) {
             if (pos_in_sight(x, y)) {
                 pline("水は一瞬凍った．");

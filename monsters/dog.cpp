@@ -293,11 +293,6 @@ bool resists_stoning_mon(monster *mon) {
     return (mon->intrinsics & MR_STONE) != 0;
 }
 
-bool is_petrifier(int mndx) {
-    return mndx == PM_CHICKATRICE || mndx == PM_COCKATRICE || mndx == PM_BASILISK ||
-           mndx == PM_ASPHYNX;
-}
-
 bool has_no_blood(const species *p) {
     int mlet = p->mlet;
     int mndx = monsndx(p);
@@ -358,7 +353,7 @@ int dogfood(monster *mon, object *obj) {
                        ? obj->species
                        : NON_PM;
         if (obj->kind == CORPSE &&
-            ((fptr != NON_PM && is_petrifier(fptr) && !resists_stoning_mon(mon)) ||
+            ((fptr != NON_PM && touch_petrifies(fptr) && !resists_stoning_mon(mon)) ||
              fptr == PM_DEATH || fptr == PM_FAMINE || fptr == PM_PESTILENCE)) {
             return TABU;
         }
@@ -387,7 +382,7 @@ int dogfood(monster *mon, object *obj) {
         case HUGE_CHUNK_OF_MEAT:
             return carni ? DOGFOOD : MANFOOD;
         case EGG:
-            if (fptr != NON_PM && is_petrifier(fptr) && !resists_stoning_mon(mon)) {
+            if (fptr != NON_PM && touch_petrifies(fptr) && !resists_stoning_mon(mon)) {
                 return POISON;
             }
             return carni ? CADAVER : MANFOOD;

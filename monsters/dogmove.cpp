@@ -74,15 +74,15 @@ bool nofetch_class(int oclass) {
 
 int size_factor(int msize) {
     switch (msize) {
-    case MZ_TINY:
+    case SIZE_TINY:
         return 8;
-    case MZ_SMALL:
+    case SIZE_SMALL:
         return 6;
-    case MZ_LARGE:
+    case SIZE_LARGE:
         return 4;
-    case MZ_HUGE:
+    case SIZE_HUGE:
         return 3;
-    case MZ_GIGANTIC:
+    case SIZE_GIGANTIC:
         return 2;
     default:
         return 5;

@@ -57,14 +57,6 @@ static_assert(ART_KEY_OF_LAW == 46 && ART_KEY_OF_NEUTRALITY == 48 && ART_KEY_OF_
 
 namespace {
 
-bool hero_has_amulet() {
-    return (u.carried_specials & UC_AMULET) != 0;
-}
-
-int sign(int n) {
-    return (n > 0) - (n < 0);
-}
-
 bool on_plane(const level_id &plane) {
     return on_level(&u.level_now, &plane);
 }
@@ -145,7 +137,7 @@ bool peace_minded(const species *ptr) {
     if (race_hostile(ptr)) {
         return false;
     }
-    if (sign(mal) != sign(ual)) {
+    if (sgn(mal) != sgn(ual)) {
         return false;
     }
     if (mal < 0 && hero_has_amulet()) {
@@ -170,7 +162,7 @@ void set_malign(monster *mon) {
             a *= 5;
         }
     }
-    bool coaligned = sign(a) == sign(u.align_type);
+    bool coaligned = sgn(a) == sgn(u.align_type);
     int absmal = std::abs(a);
     int value;
     if (mon->form->sound == MS_LEADER) {
@@ -552,7 +544,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         break;
     case S_UNICORN:
         if (likes_gems(ptr)) {
-            mon->peaceful = sign(u.align_type) == sign(ptr->alignment);
+            mon->peaceful = sgn(u.align_type) == sgn(ptr->alignment);
         }
         break;
     case S_LIGHT:
@@ -1604,7 +1596,7 @@ void set_gold(monster *mon, int amount) {
 }
 
 // The goods of a player-monster of the role species.
-void role_kit(monster *mon, int mndx) {
+void player_monster_kit(monster *mon, int mndx) {
     int lvl = mon->experience_level;
     switch (mndx) {
     case PM_ARCHEOLOGIST:
@@ -1770,7 +1762,7 @@ void human_kit(monster *mon) {
         return;
     }
     if (mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD && rn2(4)) {
-        role_kit(mon, mndx);
+        player_monster_kit(mon, mndx);
         return;
     }
     if (ptr->sound == MS_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {

@@ -22,11 +22,6 @@
 
 namespace {
 
-constexpr int BUFSZ = 256;
-
-bool gone(int mndx) {
-    return (mvitals[mndx].mvflags & G_GONE) != 0;
-}
 
 bool signs_agree(int alignment, int mndx) {
     return alignment == A_NONE || sgn(mons[mndx].alignment) == sgn(alignment);
@@ -96,7 +91,7 @@ int chaotic_minion(int difficulty) {
 int dlord(int alignment) {
     for (int tries = 0; tries < 20; tries++) {
         int mndx = PM_JUIBLEX + rn2(2);
-        if (!gone(mndx) && signs_agree(alignment, mndx)) {
+        if (!species_gone(mndx) && signs_agree(alignment, mndx)) {
             return mndx;
         }
     }
@@ -114,7 +109,7 @@ int lminion() {
 }
 
 long bribe(monster *mon) {
-    char answer[BUFSZ] = "";
+    char answer[LINE_SIZE] = "";
     win_getlin("お金をいくら与える？", answer);
     // a number too long for the purse is as much as the purse could ever hold
     char *end = nullptr;

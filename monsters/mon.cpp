@@ -89,6 +89,11 @@ bool hero_flies_or_floats() {
 
 } // namespace
 
+monster *m_at(int x, int y) {
+    monster *m = level.monster_grid[x][y];
+    return m && !m->buried ? m : nullptr;
+}
+
 bool hero_invisible() {
     if (u.props[prop::invisible].blocked) {
         return false;
@@ -575,7 +580,7 @@ bool trap_concerns(monster *mon, const trap *t) {
     case SLP_GAS_TRAP:
         return !(mon->intrinsics & MR_SLEEP);
     case BEAR_TRAP:
-        return !(p->msize <= MZ_SMALL || amorphous(p) || is_flyer(p));
+        return !(p->msize <= SIZE_SMALL || amorphous(p) || is_flyer(p));
     case FIRE_TRAP:
         return !(mon->intrinsics & MR_FIRE);
     case SQKY_BOARD:
@@ -739,7 +744,7 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
                     here |= NOTONL;
                 }
                 if (nx != x && ny != y && bad_rock(mon, x, ny) && bad_rock(mon, nx, y) &&
-                    (mdat->msize > MZ_HUMAN || curr_mon_load(mon) > 600)) {
+                    (mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600)) {
                     continue;
                 }
                 if (trap *t = t_at(nx, ny)) {
@@ -778,7 +783,7 @@ bool petrifier_corpse(const object *obj) {
            (pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX);
 }
 
-bool mon_resists_stoning(monster *mon) {
+bool resists_stoning(monster *mon) {
     return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
 }
 
@@ -823,7 +828,7 @@ bool can_carry(monster *mon, object *obj) {
     if (ptr->flags1 & M1_NOTAKE) {
         return false;
     }
-    if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !mon_resists_stoning(mon)) {
+    if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !resists_stoning(mon)) {
         return false;
     }
     if (obj->kind == CORPSE &&
@@ -970,7 +975,7 @@ int meatobj(monster *mon) {
         bool seen = pos_in_sight(mon->x, mon->y);
         if (objects_material(o->kind) < MAT_BONE && !obj_resists(o, 5, 95) &&
             touch_artifact(o, mon)) {
-            if ((petrifier_corpse(o) && !mon_resists_stoning(mon)) ||
+            if ((petrifier_corpse(o) && !resists_stoning(mon)) ||
                 o->kind == AMULET_OF_STRANGULATION || o->kind == RIN_SLOW_DIGESTION) {
                 continue;
             }
@@ -1540,7 +1545,7 @@ void xkilled(monster *mon, int dest) {
             if (!rn2(6) && !(mvitals[mndx].mvflags & MV_NOCORPSE) && !nohands(ptr) &&
                 ptr->mlet != S_KOP) {
                 if (object *treasure = mkobj_at(0, x, y, true)) {
-                    if (ptr->msize < MZ_MEDIUM && too_big_for_small(treasure)) {
+                    if (ptr->msize < SIZE_MEDIUM && too_big_for_small(treasure)) {
                         delobj(treasure);
                     } else {
                         redisp = true;
@@ -1621,7 +1626,7 @@ void monstone(monster *mon) {
     }
     mon->trapped = 0;
     const species *ptr = mon->form;
-    if (ptr->msize == MZ_TINY && rn2(2 + ((ptr->geno & G_FREQ) >= 3 ? 1 : 0))) {
+    if (ptr->msize == SIZE_TINY && rn2(2 + ((ptr->geno & G_FREQ) >= 3 ? 1 : 0))) {
         (void)mksobj_at(ROCK, x, y, true, false);
     } else {
         object *kept = nullptr;
@@ -1863,12 +1868,12 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
     if (level.flags.graveyard && is_undead(ptr) && mndx != PM_VECNA && rn2(3)) {
         return false;
     }
-    if (ptr->msize > MZ_MEDIUM || mndx == PM_LIZARD || ptr->mlet == S_GOLEM ||
+    if (ptr->msize > SIZE_MEDIUM || mndx == PM_LIZARD || ptr->mlet == S_GOLEM ||
         (mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD) || is_rider(ptr)) {
         return true;
     }
     const int a = (ptr->geno & G_FREQ) < 2 ? 1 : 0;
-    const int b = ptr->msize == MZ_TINY ? 1 : 0;
+    const int b = ptr->msize == SIZE_TINY ? 1 : 0;
     return !rn2(2 + a + b);
 }
 

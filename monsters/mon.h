@@ -52,6 +52,9 @@ object *mlifesaver(monster *mon);
 // Lets that amulet act on a dying monster; hp stays 0 when it does not.
 void lifesaved_monster(monster *mon);
 
+// The monster on the square, unless it is buried there.
+monster *m_at(int x, int y);
+
 // The hero counts as invisible to the monsters that look for him (his invisibility not blocked).
 bool hero_invisible();
 

@@ -9,9 +9,11 @@
 #include "combat/polyself.h"
 #include "core/botl.h"
 #include "core/decl.h"
+#include "core/hero.h"
 #include "core/role.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/jlib.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
@@ -171,11 +173,6 @@ bool prefix_nocase(const char *text, const char *prefix) {
     return true;
 }
 
-bool ends_with(const std::string &s, const char *tail) {
-    std::size_t n = std::strlen(tail);
-    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
-}
-
 // The objects a monster (or, for the hero's own record, the hero) carries.
 object *first_carried(monster *mon) {
     return mon == &youmonst ? invent : mon->inventory;
@@ -201,7 +198,7 @@ const move_words *move_table(const species *ptr) {
         return &levitate_words;
     }
     if (ptr->flags1 & M1_FLY) {
-        return ptr->msize < MZ_MEDIUM ? &flys_words : &flyl_words;
+        return ptr->msize < SIZE_MEDIUM ? &flys_words : &flyl_words;
     }
     if (ptr->flags1 & M1_SLITHY) {
         return &slither_words;
@@ -444,12 +441,12 @@ bool can_track(const species *ptr) {
 
 bool passes_bars(const species *ptr) {
     return (ptr->flags1 & (M1_WALLWALK | M1_AMORPHOUS)) || ptr->mlet == S_VORTEX ||
-           ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize == MZ_TINY ||
-           ((ptr->flags1 & M1_SLITHY) && ptr->msize <= MZ_MEDIUM);
+           ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize == SIZE_TINY ||
+           ((ptr->flags1 & M1_SLITHY) && ptr->msize <= SIZE_MEDIUM);
 }
 
 bool sliparm(const species *ptr) {
-    return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize < MZ_MEDIUM ||
+    return ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize < SIZE_MEDIUM ||
            ptr->mlet == S_GHOST;
 }
 
@@ -457,7 +454,7 @@ bool breakarm(const species *ptr) {
     if (sliparm(ptr)) {
         return false;
     }
-    return ptr->msize > MZ_MEDIUM || (ptr->msize == MZ_MEDIUM && !(ptr->flags1 & M1_HUMANOID)) ||
+    return ptr->msize > SIZE_MEDIUM || (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & M1_HUMANOID)) ||
            ptr == &mons[PM_MARILITH] || ptr == &mons[PM_WINGED_GARGOYLE];
 }
 
@@ -484,6 +481,10 @@ int num_horns(const species *ptr) {
 }
 
 // ---- identity ------------------------------------------------------------------------------
+
+const species *form_of(const monster *mon) {
+    return mon == &youmonst ? hero_form() : mon->form;
+}
 
 int monsndx(const species *ptr) {
     if (ptr == &upermonst) {
@@ -517,9 +518,9 @@ int name_to_mon(const char *in_str) {
     if (vort != std::string::npos) {
         str.replace(vort, std::string::npos, "vortex");
     } else if (str.size() > 3) {
-        if (ends_with(str, "ies") && !(str.size() > 6 && ends_with(str, "zombies"))) {
+        if (ends_with(str.c_str(), "ies") && !(str.size() > 6 && ends_with(str.c_str(), "zombies"))) {
             str.replace(str.size() - 3, 3, "y");
-        } else if (ends_with(str, "ves")) {
+        } else if (ends_with(str.c_str(), "ves")) {
             str.replace(str.size() - 3, 3, "f");
         }
     }

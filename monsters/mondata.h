@@ -121,12 +121,33 @@ inline bool likes_magic(const species *p) { return p->flags2 & M2_MAGIC; }
 inline bool always_hostile(const species *p) { return p->flags2 & M2_HOSTILE; }
 inline bool always_peaceful(const species *p) { return p->flags2 & M2_PEACEFUL; }
 inline bool is_covetous(const species *p) { return p->flags3 & M3_COVETOUS; }
-inline bool verysmall(const species *p) { return p->msize < MZ_SMALL; }
+inline bool verysmall(const species *p) { return p->msize < SIZE_SMALL; }
 // Hands and not tiny: a door handle is within its reach.
 inline bool can_open_doors(const species *p) { return !nohands(p) && !verysmall(p); }
 inline bool is_rider(const species *p) {
     return p == &mons[PM_DEATH] || p == &mons[PM_FAMINE] || p == &mons[PM_PESTILENCE];
 }
+inline bool thick_skinned(const species *p) { return p->flags1 & M1_THICK_HIDE; }
+inline bool has_head(const species *p) { return !(p->flags1 & M1_NOHEAD); }
+inline bool has_eyes(const species *p) { return !(p->flags1 & M1_NOEYES); }
+inline bool unsolid(const species *p) { return p->flags1 & M1_UNSOLID; }
+// A species number that names a row of the table.
+inline bool valid_species(int n) { return n >= 0 && n < NUMMONS; }
+// The species whose touch turns flesh to stone: chickatrice, cockatrice, asphynx, basilisk.
+inline bool touch_petrifies(const species *p) {
+    return p == &mons[PM_CHICKATRICE] || p == &mons[PM_COCKATRICE] || p == &mons[PM_ASPHYNX] ||
+           p == &mons[PM_BASILISK];
+}
+inline bool touch_petrifies(int n) { return valid_species(n) && touch_petrifies(&mons[n]); }
+// Extinct or genocided: no more of the species are born.
+inline bool species_gone(int n) { return (mvitals[n].mvflags & G_GONE) != 0; }
+// A monster resists stoning by its intrinsics word, into which its form's resistances pass.
+inline bool resists_stoning(const monster *mon) { return (mon->intrinsics & MR_STONE) != 0; }
+inline bool resists_acid(const monster *mon) {
+    return ((mon->form->mresists | mon->intrinsics) & MR_ACID) != 0;
+}
+// The form a creature has now; for the hero's own record, the hero's form.
+const species *form_of(const monster *mon);
 // Golems, the undead, vortices and manes: nothing in them lives.
 inline bool nonliving(const species *p) {
     return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX || p == &mons[PM_MANES];

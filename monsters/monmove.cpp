@@ -95,10 +95,6 @@ bool hero_conflict() {
     return u_has(prop::conflict);
 }
 
-bool hero_stealthy() {
-    return u_has(prop::stealth) && !u.props[prop::stealth].blocked;
-}
-
 bool hero_telepathic_blind() {
     const species *form = youmonst.form;
     return hero_blind() &&
@@ -111,9 +107,6 @@ bool on_black_market() {
     return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
 }
 
-int hero_hp() {
-    return upolyd() ? u.poly_hp : u.hp;
-}
 
 // The hero sees or senses the monster.
 bool hero_notices(monster *mon) {
@@ -673,14 +666,6 @@ bool is_unicorn(const species *p) {
 }
 
 namespace {
-
-bool petrifying_corpse(const object *o) {
-    if (o->kind != CORPSE || o->species < 0 || o->species >= NUMMONS) {
-        return false;
-    }
-    int s = o->species;
-    return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_BASILISK || s == PM_ASPHYNX;
-}
 
 // Whether the monster wants the floor object, by its appetites.
 bool wants(monster *mon, const appetites &a, object *o) {

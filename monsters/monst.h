@@ -77,15 +77,15 @@ enum : std::uint8_t {
 };
 static_assert(S_MIMIC_DEF == 62, "the class numbers run to 62");
 
-// ---- sizes
+// ---- sizes of a species
 enum : std::uint8_t {
-    MZ_TINY = 0,
-    MZ_SMALL = 1,
-    MZ_MEDIUM = 2,
-    MZ_HUMAN = MZ_MEDIUM,
-    MZ_LARGE = 3,
-    MZ_HUGE = 4,
-    MZ_GIGANTIC = 7
+    SIZE_TINY = 0,
+    SIZE_SMALL = 1,
+    SIZE_MEDIUM = 2,
+    SIZE_HUMAN = SIZE_MEDIUM,
+    SIZE_LARGE = 3,
+    SIZE_HUGE = 4,
+    SIZE_GIGANTIC = 7
 };
 
 // ---- sounds (what a species says; the talk code voices them)
@@ -267,7 +267,7 @@ struct species {
     std::uint16_t cnutrit;         // corpse nutrition
     std::int16_t extension_length; // role extension every monster of it carries
     std::uint8_t sound;            // MS_*
-    std::uint8_t msize;            // MZ_*
+    std::uint8_t msize;            // SIZE_*
     std::uint32_t mresists;        // MR_*
     std::uint32_t mconveys;        // MR_* bits 0-7
     std::uint32_t flags1;          // M1_*

@@ -50,7 +50,6 @@
 #include "terrain/trap.h"
 
 namespace {
-constexpr int BUFSZ = 256;
 } // namespace
 
 volley_count m_shot = {0, 0, 0, false};
@@ -218,7 +217,7 @@ bool beyond_launcher_range(monster *mtmp, int tx, int ty, bool matched) {
 void announce_volley(monster *mtmp, object *otmp, int count, bool matched) {
     m_shot = {count, 0, 0, false};
     if (can_see_monster(mtmp)) {
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         volley_name(name, sizeof name, otmp, count);
         m_shot.from_launcher = matched;
         pline("%sは%sを%s！", Monnam(mtmp), name, matched ? "撃った" : "投げた");
@@ -229,7 +228,7 @@ void announce_volley(monster *mtmp, object *otmp, int count, bool matched) {
 } // namespace
 
 int thitu(int tlev, int dam, object *obj, const char *name) {
-    char onmbuf[BUFSZ], knmbuf[BUFSZ];
+    char onmbuf[LINE_SIZE], knmbuf[LINE_SIZE];
     int kprefix;
     if (name) {
         std::snprintf(onmbuf, sizeof onmbuf, "%s", obj && obj->artifact ? the(name)
@@ -370,13 +369,13 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
             break;
         case FOOD_CLASS:
             hits = (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
-                    mons[obj->species].msize > MZ_TINY) ||
+                    mons[obj->species].msize > SIZE_TINY) ||
                    obj->kind == MEAT_STICK || obj->kind == HUGE_CHUNK_OF_MEAT;
             break;
         case ROCK_CLASS:
             hits = obj->kind == BOULDER ||
                    (obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
-                    mons[obj->species].msize > MZ_TINY);
+                    mons[obj->species].msize > SIZE_TINY);
             break;
         default:
             break;
@@ -605,7 +604,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                         dam++;
                     }
                 }
-                if (youmonst.form->msize >= MZ_LARGE) {
+                if (youmonst.form->msize >= SIZE_LARGE) {
                     hitv++;
                 }
                 hitv += 8 + singleobj->enchantment;
@@ -691,7 +690,7 @@ void thrwmu(monster *mtmp) {
         }
         int dam = std::max(1, dmgval(otmp, &youmonst));
         int hitv = std::max(-4, 3 - distmin(u.x, u.y, mtmp->x, mtmp->y));
-        if (youmonst.form->msize >= MZ_LARGE) {
+        if (youmonst.form->msize >= SIZE_LARGE) {
             hitv++;
         }
         hitv += 8 + otmp->enchantment;
@@ -747,7 +746,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
         }
         int dam = std::max(1, dmgval(otmp, mdef));
         int hitv = std::max(-4, 3 - distmin(mdef->x, mdef->y, mtmp->x, mtmp->y));
-        if (mdef->form->msize >= MZ_LARGE) {
+        if (mdef->form->msize >= SIZE_LARGE) {
             hitv++;
         }
         hitv += otmp->enchantment + 8;

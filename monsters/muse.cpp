@@ -74,14 +74,9 @@ bool m_using = false;
 
 namespace {
 
-constexpr int BUFSZ = 256;
 
 // The hero saw the monster start a beam: what it hits may then identify the wand.
 bool zap_oseen = false;
-
-bool in_sight(int x, int y) {
-    return isok(x, y) && viz_array && (viz_array[y][x] & IN_SIGHT);
-}
 
 bool charged(const object *obj) {
     return obj->enchantment > 0;
@@ -89,10 +84,6 @@ bool charged(const object *obj) {
 
 bool noncorporeal(const species *p) {
     return p->mlet == S_GHOST;
-}
-
-bool unsolid(const species *p) {
-    return p->flags1 & M1_UNSOLID;
 }
 
 bool haseyes(const species *p) {
@@ -107,11 +98,6 @@ bool immobile(const species *p) {
     return p->mmove == 0;
 }
 
-bool is_metallic(const object *obj) {
-    int mat = objects_material(obj->kind);
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
-}
-
 // Shopkeepers, guards and priests keep to their posts and their trade.
 bool keeps_post(const monster *mon) {
     return mon->is_shopkeeper || mon->is_guard || mon->is_priest;
@@ -124,14 +110,6 @@ bool lets_through(const species *p) {
 // Gazers would blind themselves, or others could not meet their eyes.
 bool has_gaze(const species *p) {
     return attacktype(p, AT_GAZE);
-}
-
-bool resists_stoning(const monster *mon) {
-    return (mon->intrinsics & MR_STONE) || (mon->form->mresists & MR_STONE);
-}
-
-bool resists_acid(const monster *mon) {
-    return (mon->intrinsics & MR_ACID) || (mon->form->mresists & MR_ACID);
 }
 
 // The monster's turn has not been reached in any other way since the choice was made, but an
@@ -154,10 +132,6 @@ void learn_no_teleport(monster *mon) {
     if (level.flags.no_teleport) {
         mon->traps_seen |= 1u << (TELEP_TRAP - 1);
     }
-}
-
-void discover(int kind) {
-    discover_object(kind, true, true);
 }
 
 // Whether the hero knows or has named the kind already (else the hero may name it).
@@ -205,7 +179,7 @@ void migrate_down(monster *mon) {
 int mon_tele_within(monster *mon, int kind, bool seen, bool obj_seen) {
     if (tele_restrict(mon)) {
         if (kind && seen) {
-            discover(kind);
+            discover_object(kind, true, true);
         }
         learn_no_teleport(mon);
         return 2;
@@ -217,7 +191,7 @@ int mon_tele_within(monster *mon, int kind, bool seen, bool obj_seen) {
         return 2;
     }
     if (kind && obj_seen) {
-        discover(kind);
+        discover_object(kind, true, true);
     }
     (void)rloc(mon, false);
     return 2;
@@ -363,7 +337,7 @@ void mquaffmsg(monster *mon, object *potion) {
 void mreadmsg(monster *mon, object *scroll) {
     const bool seen = can_see_monster(mon);
     scroll->look_known = 1;
-    char name[BUFSZ];
+    char name[LINE_SIZE];
     if (seen) {
         std::snprintf(name, sizeof name, "%s", singular(scroll, doname));
     } else {
@@ -695,7 +669,7 @@ int use_defensive(monster *mon) {
     };
     auto discover_seen = [&] {
         if (oseen) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
         }
     };
 
@@ -775,7 +749,7 @@ int use_defensive(monster *mon) {
         level_id dest;
         get_level(&dest, nlev);
         if (seen) {
-            discover(SCR_TELEPORTATION);
+            discover_object(SCR_TELEPORTATION, true, true);
         }
         migrate_to_level(mon, ledger_no(&dest), MIGR_RANDOM, nullptr);
         return 2;
@@ -901,7 +875,7 @@ int use_defensive(monster *mon) {
         obj->enchantment--;
         monster *made = makemon(nullptr, cc.x, cc.y, NO_MM_WAIT);
         if (made && canspotmon(made) && oseen) {
-            discover(WAN_CREATE_MONSTER);
+            discover_object(WAN_CREATE_MONSTER, true, true);
         }
         return 2;
     }
@@ -942,7 +916,7 @@ int use_defensive(monster *mon) {
             }
         }
         if (noticed) {
-            discover(SCR_CREATE_MONSTER);
+            discover_object(SCR_CREATE_MONSTER, true, true);
         } else if (!kind_known_or_called(SCR_CREATE_MONSTER)) {
             docall(obj);
         }
@@ -1075,11 +1049,15 @@ int rnd_defensive_item(monster *mon) {
 
 namespace {
 
+} // namespace
+
 bool hero_reflects() {
     return u.props[prop::reflection].extrinsic || u.species_now == PM_SILVER_DRAGON ||
            u.species_now == PM_CRYSTAL_GOLEM || u.species_now == PM_SAPPHIRE_GOLEM ||
            u.species_now == PM_DIAMOND_GOLEM;
 }
+
+namespace {
 
 bool hero_bare() {
     return !uwep && !uarmu && !uarm && !uarmh && !uarms && !uarmg && !uarmc && !uarmf;
@@ -1271,7 +1249,7 @@ int read_earth(monster *mon, object *obj) {
         pline("%sの%sの%sからゴロゴロと音が聞こえてきた！", mon_nam(mon),
               obj->blessed ? "まわり" : "真上", ceiling(sx, sy));
         if (seen) {
-            discover(SCR_EARTH);
+            discover_object(SCR_EARTH, true, true);
         }
     } else if (in_sight(sx, sy)) {
         pline_The("何もない空間の%sの上からゴロゴロと音が聞こえてきた！", ceiling(sx, sy));
@@ -1279,7 +1257,7 @@ int read_earth(monster *mon, object *obj) {
             map_invisible(sx, sy);
         }
         if (seen) {
-            discover(SCR_EARTH);
+            discover_object(SCR_EARTH, true, true);
         }
     }
     for (int x = sx - 1; x <= sx + 1; x++) {
@@ -1332,7 +1310,7 @@ int use_offensive(monster *mon) {
         mzapmsg(mon, obj, false);
         obj->enchantment--;
         if (seen) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
         }
         // a monster's wand flies in the blast group of rays, but sleep and death have no
         // blast to burst into: those two go as the plain rays of their wands
@@ -1346,7 +1324,7 @@ int use_offensive(monster *mon) {
     case off_fire_horn:
     case off_frost_horn: {
         if (seen) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
             pline("%sは%sを吹いた！", Monnam(mon), xname(obj));
         } else {
             You_hear("ホルンの音を聞いた．");
@@ -1425,7 +1403,7 @@ void mbhit(monster *mon, int range, int (*fhitm)(monster *, object *),
         const int ter = level.cells[x][y].terrain;
         if (obj->kind == WAN_STRIKING && (ter == TER_DOOR || ter == TER_SECRET_DOOR)) {
             if (doorlock(obj, x, y)) {
-                discover(WAN_STRIKING);
+                discover_object(WAN_STRIKING, true, true);
                 if (ter == TER_DOOR && (level.cells[x][y].info & D_BROKEN) &&
                     *in_rooms(x, y, RM_SHOP_BASE)) {
                     add_damage(x, y, 0);
@@ -1457,7 +1435,7 @@ int mbhitm(monster *target, object *obj) {
     case WAN_STRIKING:
         if (hero) {
             if (zap_oseen) {
-                discover(WAN_STRIKING);
+                discover_object(WAN_STRIKING, true, true);
             }
             if (u.props[prop::antimagic].extrinsic || u.props[prop::antimagic].intrinsic ||
                 (upolyd() && resists_magm(&youmonst))) {
@@ -1487,7 +1465,7 @@ int mbhitm(monster *target, object *obj) {
                 miss("杖", target);
             }
             if (in_sight(target->x, target->y) && zap_oseen) {
-                discover(WAN_STRIKING);
+                discover_object(WAN_STRIKING, true, true);
             }
             if (target->hp > 0 && in_sight(bhitpos.x, bhitpos.y) && !canspotmon(target)) {
                 map_invisible(bhitpos.x, bhitpos.y);
@@ -1504,7 +1482,7 @@ int mbhitm(monster *target, object *obj) {
                 losexp("生命力を吸収されて", false);
             }
             if (zap_oseen) {
-                discover(WAN_DRAINING);
+                discover_object(WAN_DRAINING, true, true);
             }
             stop_occupation();
             nomul(0);
@@ -1526,7 +1504,7 @@ int mbhitm(monster *target, object *obj) {
                 }
             }
             if (in_sight(target->x, target->y) && zap_oseen) {
-                discover(WAN_DRAINING);
+                discover_object(WAN_DRAINING, true, true);
             }
         }
         break;
@@ -1534,7 +1512,7 @@ int mbhitm(monster *target, object *obj) {
     case WAN_TELEPORTATION:
         if (hero) {
             if (zap_oseen) {
-                discover(WAN_TELEPORTATION);
+                discover_object(WAN_TELEPORTATION, true, true);
             }
             tele();
         } else if (target->is_priest && *in_rooms(target->x, target->y, RM_TEMPLE)) {
@@ -1642,7 +1620,7 @@ int whip_weapon(monster *mon, bool seen) {
         return 0;
     }
     int where = rn2(4);
-    char name[BUFSZ];
+    char name[LINE_SIZE];
     std::snprintf(name, sizeof name, "%s", the(xname(weapon)));
     const bool two_hands = bimanual(weapon);
     char hand[64];
@@ -1750,7 +1728,7 @@ int use_misc(monster *mon) {
     const bool oseen = obj && seen;
     auto discover_seen = [&] {
         if (oseen) {
-            discover(obj->kind);
+            discover_object(obj->kind, true, true);
         }
     };
     auto call = [&] {
@@ -1801,7 +1779,7 @@ int use_misc(monster *mon) {
         } else {
             mquaffmsg(mon, obj);
         }
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         std::snprintf(name, sizeof name, "%s",
                       hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
         mon_set_minvis(mon);
@@ -1848,7 +1826,7 @@ int use_misc(monster *mon) {
         m_useup(mon, obj);
         (void)mon_poly(mon, false, "%sは突然変化した！");
         if (oseen) {
-            discover(kind);
+            discover_object(kind, true, true);
         }
         return 2;
     }
@@ -1979,7 +1957,7 @@ bool mon_reflects(monster *mon, const char *fmt) {
         if (fmt) {
             pline(fmt, mon_nam(mon), part);
             if (kind) {
-                discover(kind);
+                discover_object(kind, true, true);
             }
         }
         return true;
@@ -2017,7 +1995,7 @@ bool ureflects(const char *fmt, const char *name) {
         if (fmt && name) {
             pline(fmt, name, part);
             if (kind) {
-                discover(kind);
+                discover_object(kind, true, true);
             }
         }
         return true;
@@ -2076,7 +2054,7 @@ void mon_consume_unstone(monster *mon, object *obj, bool by_you, bool stoning) {
     if (can_see_monster(mon)) {
         const int32_t q = obj->quantity;
         obj->quantity = 1;
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         std::snprintf(name, sizeof name, "%s", distant_name(obj, doname));
         obj->quantity = q;
         pline("%sは%sを%s．", Monnam(mon), name, acid ? "飲んだ" : "食べた");

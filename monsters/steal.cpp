@@ -266,7 +266,7 @@ void remove_worn_item(object *obj, bool unchain_ball) {
 namespace {
 
 // The thief gives up on the object (an animal's paws cannot manage it).
-int give_up(monster *mtmp, object *otmp, int invcount) {
+int thief_gives_up(monster *mtmp, object *otmp, int invcount) {
     const char *what = otmp->class_code == ARMOR_CLASS ? equipname(otmp) : cxname(otmp);
     pline("%sは%sを%sうとしたが諦めた．", Monnam(mtmp), what, how[rn2(4)]);
     return !rn2(invcount / 5 + 2) ? 1 : 0;
@@ -381,11 +381,11 @@ int steal(monster *mtmp, char *objnambuf) {
     bool worn = otmp->worn_mask &&
                 !((otmp == uquiver) || (otmp == uswapwep && !u.two_weapon));
     if (animal && (otmp == uball || (otmp->cursed && worn) || !can_carry(mtmp, otmp))) {
-        return give_up(mtmp, otmp, invcount);
+        return thief_gives_up(mtmp, otmp, invcount);
     }
     if (otmp->kind == LEASH && otmp->enchantment) {
         if (animal && otmp->cursed) {
-            return give_up(mtmp, otmp, invcount);
+            return thief_gives_up(mtmp, otmp, invcount);
         }
         o_unleash(otmp);
     }

@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int BUFSZ_BONES = 256;
 
 bool is_gehennom_invocation_level(const level_id *lev) {
     return In_hell(lev) && lev->dlevel == dunlevs_in_dungeon(lev) - 1;
@@ -420,14 +419,14 @@ bool getbones() {
         bool ok = mread_whole(fd, &idlen, 1) && idlen >= 1 && idlen <= BONESID_SIZE &&
                   mread_whole(fd, stored, idlen) && stored[idlen - 1] == '\0';
         if (ok && std::strcmp(stored, expected) != 0) {
-            char buf[BUFSZ_BONES];
+            char buf[LINE_SIZE];
             std::snprintf(buf, sizeof buf, "この骨のレベルは'%s'であって，'%s'ではない！", stored,
                           expected);
             if (flags.debug_mode) {
                 pline("%s", buf);
             }
             program_state.restoring = 0;
-            static char reason[BUFSZ_BONES];
+            static char reason[LINE_SIZE];
             std::snprintf(reason, sizeof reason, "%s", buf);
             trickery(reason); // ends the game, unless in debug mode
         } else if (ok && getlev(fd, 0, 0, true)) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/alloc.h"
+#include "core/kelmlib.h"
 #include "persist/files.h"
 
 dlb_library dlb_libs[DLB_MAX_LIBS];
@@ -29,25 +30,6 @@ char *lib_dlb_fgets(char *buf, int len, dlb_handle *dp);
 int lib_dlb_fgetc(dlb_handle *dp);
 long lib_dlb_ftell(dlb_handle *dp);
 
-bool same_name(const char *a, const char *b) {
-    for (;; ++a, ++b) {
-        unsigned char x = static_cast<unsigned char>(*a);
-        unsigned char y = static_cast<unsigned char>(*b);
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<unsigned char>(x - 'A' + 'a');
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<unsigned char>(y - 'A' + 'a');
-        }
-        if (x != y) {
-            return false;
-        }
-        if (!x) {
-            return true;
-        }
-    }
-}
-
 // One directory line, newline included; false for the end of the file, a line longer than
 // DLB_MAX_LINE, or a line holding a zero byte.
 bool read_dir_line(FILE *fp, char *line, size_t size) {
@@ -64,10 +46,6 @@ bool read_dir_line(FILE *fp, char *line, size_t size) {
         }
     }
     return false;
-}
-
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 // A decimal number within 0..INT32_MAX; p is moved past it.
@@ -250,7 +228,7 @@ bool lib_dlb_fopen(dlb_handle *dp, const char *name, const char *mode) {
     for (int i = 0; i < DLB_MAX_LIBS && dlb_libs[i].fdata; ++i) {
         dlb_library *lp = &dlb_libs[i];
         for (int j = 0; j < lp->nentries; ++j) {
-            if (same_name(name, lp->dir[j].name)) {
+            if (same_text(name, lp->dir[j].name)) {
                 dp->lib = lp;
                 dp->start = lp->dir[j].offset;
                 dp->size = lp->dir[j].size;

@@ -98,7 +98,6 @@ const char *const killed_by_prefix[NUM_END_CAUSES] = {
 
 namespace {
 
-constexpr int PANIC_BUFSZ = 256;
 
 // A panic can come before any window port is chosen (early start-up, tests): the text then
 // goes straight to the error stream.
@@ -198,12 +197,12 @@ void panic(const char *str, ...) {
 
     // The reason can carry bytes read from a damaged file: it is shown and logged escaped, on
     // one line.
-    char raw[PANIC_BUFSZ];
+    char raw[LINE_SIZE];
     va_list args;
     va_start(args, str);
     vsnprintf(raw, sizeof raw, str, args);
     va_end(args);
-    char buf[PANIC_BUFSZ];
+    char buf[LINE_SIZE];
     escape_log_text(raw, buf, sizeof buf);
     panic_print(buf);
     paniclog("panic", buf);
@@ -232,11 +231,9 @@ void terminate(int status) {
 
 namespace {
 
-constexpr int END_BUFSZ = 256;
-constexpr uint32_t HELD_IN_LAVA = 3; // u.trap_kind while sinking in lava
 
 // The killer text done composes: a private copy, so that the caller's buffer may go.
-char killer_buf[END_BUFSZ];
+char killer_buf[LINE_SIZE];
 
 void on_interrupt(int sig) {
     done1(sig);
@@ -256,19 +253,12 @@ void resume_play() {
     }
 }
 
-// Appends to a bounded buffer, cut between whole characters.
-void append(char *buf, size_t size, const char *text) {
-    size_t len = std::strlen(buf);
-    std::snprintf(buf + len, size - len, "%s", text);
-    jcut(buf, size - 1);
-}
-
 } // namespace
 
 // ---- a monster's killing blow ------------------------------------------------------------
 
 void done_in_by(monster *mtmp) {
-    char buf[END_BUFSZ] = "";
+    char buf[LINE_SIZE] = "";
     const bool distorted = hero_hallucinating() && canspotmon(mtmp);
     You("死にました．．．");
     win_mark_synch();
@@ -278,37 +268,37 @@ void done_in_by(monster *mtmp) {
         form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
                  form == &mons[PM_MASTER_MIND_FLAYER]);
     if (hero_blind() && !u_has(prop::telepathy) && !mind_sense) {
-        append(buf, sizeof buf, "暗闇の中何者か");
+        append_text(buf, sizeof buf, "暗闇の中何者か");
         killer_format = KILLED_BY;
     } else {
         if (mtmp->invisible) {
-            append(buf, sizeof buf, "透明な");
+            append_text(buf, sizeof buf, "透明な");
         }
         if (distorted) {
-            append(buf, sizeof buf, "幻覚で歪んだ");
+            append_text(buf, sizeof buf, "幻覚で歪んだ");
         }
         const char *own = mon_name(mtmp);
         if (mtmp->species_number == PM_GHOST) {
             if (own) {
-                char part[END_BUFSZ];
+                char part[LINE_SIZE];
                 std::snprintf(part, sizeof part, "%sの", own);
-                append(buf, sizeof buf, part);
+                append_text(buf, sizeof buf, part);
             }
-            append(buf, sizeof buf, "幽霊");
+            append_text(buf, sizeof buf, "幽霊");
         } else if (mtmp->is_shopkeeper) {
-            char part[END_BUFSZ];
+            char part[LINE_SIZE];
             std::snprintf(part, sizeof part, "%sという名の%s店主", shkname(mtmp),
                           mtmp->female ? "女" : "");
-            append(buf, sizeof buf, part);
+            append_text(buf, sizeof buf, part);
             killer_format = KILLED_BY;
         } else if (mtmp->is_priest || mtmp->is_minion) {
-            append(buf, sizeof buf, m_monnam(mtmp));
+            append_text(buf, sizeof buf, m_monnam(mtmp));
         } else {
             if (own) {
-                append(buf, sizeof buf, own);
-                append(buf, sizeof buf, "と呼ばれる");
+                append_text(buf, sizeof buf, own);
+                append_text(buf, sizeof buf, "と呼ばれる");
             }
-            append(buf, sizeof buf, jtrns_mon_gen(mtmp->form->mname, mtmp->female));
+            append_text(buf, sizeof buf, jtrns_mon_gen(mtmp->form->mname, mtmp->female));
         }
     }
     // what the dead hero will rise as
@@ -326,25 +316,25 @@ void done_in_by(monster *mtmp) {
     if (u.rise_as >= 0 && (mvitals[u.rise_as].mvflags & G_GENOD)) {
         u.rise_as = -1;
     }
-    static char killed_by[END_BUFSZ];
+    static char killed_by[LINE_SIZE];
     const int pm = mtmp->species_number;
     if (pm == PM_CHICKATRICE || pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_ASPHYNX) {
-        append(buf, sizeof buf, "の攻撃で");
+        append_text(buf, sizeof buf, "の攻撃で");
         if (multi) {
-            append(buf, sizeof buf, "為す術も無く");
+            append_text(buf, sizeof buf, "為す術も無く");
         }
         std::snprintf(killed_by, sizeof killed_by, "%s", buf);
         killer = killed_by;
         done(STONING);
     } else if (mtmp->traitor) {
         if (multi) {
-            append(buf, sizeof buf, "に為す術も無く");
+            append_text(buf, sizeof buf, "に為す術も無く");
         }
         std::snprintf(killed_by, sizeof killed_by, "%s", buf);
         killer = killed_by;
         done(BETRAYED);
     } else {
-        append(buf, sizeof buf, multi ? "に為す術も無く" : "に");
+        append_text(buf, sizeof buf, multi ? "に為す術も無く" : "に");
         killer_format = KILLED_BY_NI;
         std::snprintf(killed_by, sizeof killed_by, "%s", buf);
         killer = killed_by;
@@ -370,7 +360,7 @@ void savelife(int how) {
     nomovemsg = "あなたは生きながらえた．";
     flags.turn_used = 0;
     multi = multi > 0 ? 0 : -1;
-    if (u.trap_time && u.trap_kind == HELD_IN_LAVA) {
+    if (u.trap_time && u.trap_kind == TT_LAVA) {
         u.trap_time = 0;
     }
     flags.status_dirty = 1;
@@ -420,8 +410,8 @@ void container_contents(object *list, bool identified, bool all) {
     for (object *box = list; box; box = box->next) {
         if (is_listed_container(box)) {
             if (box->contents) {
-                winid tmpwin = win_create_qzwindow(NHW_MENU);
-                char buf[END_BUFSZ];
+                winid tmpwin = win_create_qzwindow(WINDOW_MENU);
+                char buf[LINE_SIZE];
                 std::snprintf(buf, sizeof buf, "%sの中身：", the(xname(box)));
                 win_putstr(tmpwin, 0, buf);
                 win_putstr(tmpwin, 0, "");
@@ -460,7 +450,7 @@ winid asked_list_window(const char *question, char defquery, bool ask, const cha
     if (c != 'y') {
         return WIN_ERR;
     }
-    const winid w = win_create_qzwindow(NHW_MENU);
+    const winid w = win_create_qzwindow(WINDOW_MENU);
     win_putstr(w, 0, title);
     win_putstr(w, 0, "");
     return w;
@@ -492,7 +482,7 @@ long list_vanquished(char defquery, bool ask) {
                 if (!nkilled || mons[i].mlevel != lev) {
                     continue;
                 }
-                char buf[END_BUFSZ];
+                char buf[LINE_SIZE];
                 const char *name = jtrns_mon(mons[i].mname);
                 if ((mons[i].geno & G_UNIQ) && i != PM_HIGH_PRIEST) {
                     if (nkilled > 1) {
@@ -509,7 +499,7 @@ long list_vanquished(char defquery, bool ask) {
             }
         }
         if (ntypes > 1) {
-            char buf[END_BUFSZ];
+            char buf[LINE_SIZE];
             win_putstr(klwin, 0, "");
             std::snprintf(buf, sizeof buf, "%ld匹のモンスターを倒した．", total_killed);
             win_putstr(klwin, 0, buf);
@@ -552,7 +542,7 @@ void list_genocided(char defquery, bool ask) {
                 win_putstr(klwin, 0, jtrns_mon(mons[i].mname));
             }
         }
-        char buf[END_BUFSZ];
+        char buf[LINE_SIZE];
         win_putstr(klwin, 0, "");
         std::snprintf(buf, sizeof buf, "%d種類の種を虐殺した．", ngenocided);
         win_putstr(klwin, 0, buf);
@@ -564,7 +554,7 @@ void list_genocided(char defquery, bool ask) {
 void disclose(int how, bool taken) {
     char c = 'n', defquery = 'n';
     if (invent && !program_state.stopprint) {
-        char qbuf[END_BUFSZ];
+        char qbuf[LINE_SIZE];
         if (taken) {
             std::snprintf(qbuf, sizeof qbuf, "%sとき何を持っていたか見ますか？",
                           how == QUIT ? "やめた" : "死んだ");
@@ -688,7 +678,7 @@ void list_valuables(winid endwin, valuable *list, int size) {
         }
     }
     for (int i = 0; i < size && list[i].count; i++) {
-        char buf[END_BUFSZ];
+        char buf[LINE_SIZE];
         if (list[i].kind >= FIRST_GLASS && list[i].kind <= LAST_GLASS) {
             std::snprintf(buf, sizeof buf, "%ld個の価値のない色つきガラス，", list[i].count);
         } else {
@@ -721,7 +711,7 @@ long artifact_score(object *list, bool counting, winid endwin) {
             if (!counting) {
                 discover_object(otmp->kind, true, false);
                 otmp->detail_known = otmp->look_known = otmp->bless_known = otmp->proof_known = 1;
-                char buf[END_BUFSZ];
+                char buf[LINE_SIZE];
                 const char *name = otmp->artifact
                                        ? xname(otmp)
                                        : jtrns_obj(otmp->class_code, obj_actual_name(otmp->kind));
@@ -877,7 +867,7 @@ void done(int how) {
                 mnum = undead_to_corpse(mnum);
             }
             corpse = mk_named_object(CORPSE, mnum, u.x, u.y, plname);
-            char grave[END_BUFSZ];
+            char grave[LINE_SIZE];
             std::snprintf(grave, sizeof grave, "%s%s%sの墓", killer,
                           killer_format == NO_KILLER_PREFIX ? ""
                           : killer_format == KILLED_BY_NI   ? ends[NUM_END_CAUSES]
@@ -945,7 +935,7 @@ void done(int how) {
         win_destroy_qzwindow(WIN_MESSAGE);
         WIN_MESSAGE = WIN_STATUS = WIN_MAP = WIN_ERR;
         if (!program_state.stopprint || flags.tombstone) {
-            endwin = win_create_qzwindow(NHW_TEXT);
+            endwin = win_create_qzwindow(WINDOW_TEXT);
         }
         if (how <= TURNED_SLIME && flags.tombstone && endwin != WIN_ERR) {
             win_outrip(endwin, how);
@@ -955,8 +945,8 @@ void done(int how) {
     }
 
     if (u.carried_specials & UC_AMULET) {
-        char buf[END_BUFSZ] = "魔除けを手に";
-        append(buf, sizeof buf, killer_buf);
+        char buf[LINE_SIZE] = "魔除けを手に";
+        append_text(buf, sizeof buf, killer_buf);
         std::memcpy(killer_buf, buf, sizeof killer_buf);
     } else if (how == ESCAPED) {
         if (on_level(&u.level_now, &dungeon_topology.astral_level)) {
@@ -966,7 +956,7 @@ void done(int how) {
         }
     }
 
-    char pbuf[END_BUFSZ];
+    char pbuf[LINE_SIZE];
     if (!program_state.stopprint) {
         const char *title = how == ASCENDED                   ? (flags.female ? "女神" : "神")
                             : (flags.female && urole.jname.f) ? urole.jname.f
@@ -986,16 +976,16 @@ void done(int how) {
         bool pets = false;
         for (monster *mtmp = mydogs; mtmp; mtmp = mtmp->next) {
             if (mtmp->tameness) {
-                char part[END_BUFSZ];
+                char part[LINE_SIZE];
                 std::snprintf(part, sizeof part, "と%s", mon_nam(mtmp));
-                append(pbuf, sizeof pbuf, part);
+                append_text(pbuf, sizeof pbuf, part);
                 tally += mtmp->hp;
                 pets = true;
             }
         }
-        append(pbuf, sizeof pbuf, "は");
+        append_text(pbuf, sizeof pbuf, "は");
         u.score_experience = int32_t(clamp_score(tally));
-        char line[END_BUFSZ];
+        char line[LINE_SIZE];
         std::snprintf(line, sizeof line, "%ldポイントマークし%s．", long(u.score_experience),
                       how == ASCENDED ? "昇天した" : "迷宮から脱出した");
         if (!program_state.stopprint) {
@@ -1003,7 +993,7 @@ void done(int how) {
                 win_putstr(endwin, 0, pbuf);
                 win_putstr(endwin, 0, line);
             } else {
-                append(pbuf, sizeof pbuf, line);
+                append_text(pbuf, sizeof pbuf, line);
                 win_putstr(endwin, 0, pbuf);
             }
             (void)artifact_score(invent, false, endwin);
@@ -1021,15 +1011,15 @@ void done(int how) {
                               ? "天上界にて"
                               : jtrns_obj('d', dungeons[here.dnum].name));
             if (!In_endgame(&here) && !on_level(&here, &dungeon_topology.knox_level)) {
-                char part[END_BUFSZ];
+                char part[LINE_SIZE];
                 std::snprintf(part, sizeof part, "の地下%d階で",
                               In_quest(&here) ? int(dunlev(&here)) : int(depth(&here)));
-                append(pbuf, sizeof pbuf, part);
+                append_text(pbuf, sizeof pbuf, part);
             }
         }
-        char part[END_BUFSZ];
+        char part[LINE_SIZE];
         std::snprintf(part, sizeof part, " %ldポイントをマークし，", long(u.score_experience));
-        append(pbuf, sizeof pbuf, part);
+        append_text(pbuf, sizeof pbuf, part);
         win_putstr(endwin, 0, pbuf);
     }
     if (!program_state.stopprint) {
@@ -1121,7 +1111,7 @@ void paniclog(const char *type, const char *reason) {
     FILE *lfile = fopen_datafile("paniclog", "a", TROUBLEPREFIX);
     if (lfile) {
         char vbuf[VERSION_BUFSZ];
-        char tbuf[PANIC_BUFSZ], rbuf[PANIC_BUFSZ * 2];
+        char tbuf[LINE_SIZE], rbuf[LINE_SIZE * 2];
         escape_log_text(type, tbuf, sizeof tbuf);
         escape_log_text(reason, rbuf, sizeof rbuf);
         fprintf(lfile, "%s %08ld: %s %s\n", version_string(vbuf), yyyymmdd(0), tbuf, rbuf);

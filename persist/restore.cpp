@@ -165,7 +165,8 @@ bool read_int32(int fd, int32_t &v) {
     return true;
 }
 
-bool on_map(int x, int y) {
+// An index of the level's grids (column 0 included, though no square of the map is there).
+bool in_grid(int x, int y) {
     return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
 }
 
@@ -195,8 +196,7 @@ bool skills_ok() {
 
 // What of the hero record other code uses as an index or a square.
 bool hero_record_ok() {
-    // the hero stands on a square of the map: column 0 is never one
-    return on_map(u.x, u.y) && u.x >= 1 && u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON &&
+    return isok(u.x, u.y) && u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON &&
            u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
            species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
            u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
@@ -414,7 +414,7 @@ bool restlevelstate(uint32_t stuck, uint32_t steed) {
             return false; // "Cannot find the monster usteed."
         }
         u.steed = m;
-        if (on_map(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
+        if (in_grid(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
             level.monster_grid[m->x][m->y] = nullptr; // it travels with the hero
         }
     }

@@ -34,7 +34,6 @@ constexpr int STONE_LINE = 16; // bytes of a name or the gold on the stone
 constexpr int STONE_MIDDLE = 28;
 constexpr int NAME_LINE = 6, GOLD_LINE = 7, DEATH_LINE = 8, YEAR_LINE = 12;
 constexpr int DEATH_LINES = 4;
-constexpr int BUFSZ_RIP = 256;
 
 // The target width of the next piece of a cause of `n` bytes.
 int piece_width(int n) {
@@ -76,7 +75,7 @@ void draw_rip(char rip[RIP_LINES][RIP_WIDTH], int how) {
     for (int i = 0; i < RIP_LINES; i++) {
         std::snprintf(rip[i], RIP_WIDTH, "%s", rip_txt[i]);
     }
-    char buf[BUFSZ_RIP];
+    char buf[LINE_SIZE];
     std::snprintf(buf, sizeof buf, "%s", plname);
     jcut(buf, STONE_LINE);
     center(rip[NAME_LINE], buf);
@@ -125,7 +124,7 @@ void draw_rip(char rip[RIP_LINES][RIP_WIDTH], int how) {
                 }
             }
         }
-        char piece[BUFSZ_RIP];
+        char piece[LINE_SIZE];
         std::snprintf(piece, sizeof piece, "%.*s", cut, rest);
         center(rip[line], piece);
         rest += cut;

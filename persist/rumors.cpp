@@ -38,7 +38,6 @@ constexpr int RUMOR_DRAWS = 51;
 constexpr int32_t MAX_ORACLES = 4096;
 constexpr int MINOR_PRICE = 50;
 constexpr int ORACLE_LINE = 80; // bytes of one oracle line with its newline
-constexpr int QBUFSZ = 128;     // a question of the consultation
 
 bool cookie_only(const char *text) {
     return strstri(text, "占い") != nullptr || strstri(text, "なんてことだ") != nullptr;
@@ -252,7 +251,7 @@ void outoracle(bool special) {
     if (!special) {
         oracle_loc[pick] = oracle_loc[--oracle_cnt];
     }
-    winid tmpwin = win_create_qzwindow(NHW_TEXT);
+    winid tmpwin = win_create_qzwindow(WINDOW_TEXT);
     win_putstr(tmpwin, 0,
                special ? "託宣の巫女は軽蔑したようにあなたの全てのお金を受けとり，告げた："
                        : "託宣の巫女はしばらく冥想し，そして告げた：");
@@ -283,7 +282,7 @@ int doconsult(monster *oracle) {
         return 0;
     }
     const int major_price = 500 + 50 * u.exp_level;
-    char qbuf[QBUFSZ];
+    char qbuf[QUESTION_SIZE];
     std::snprintf(qbuf, sizeof qbuf, "「汝，低位の神託で満足とするか？」(%d%s)", MINOR_PRICE,
                   currency(MINOR_PRICE));
     int payment = 0;

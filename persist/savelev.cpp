@@ -16,6 +16,7 @@
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/options.h"
+#include "core/record_io.h"
 #include "core/timeout.h"
 #include "display/drawing.h"
 #include "display/light.h"
@@ -51,22 +52,6 @@ int n_ids_mapped = 0;
 namespace {
 
 // ---- little-endian fields ---------------------------------------------------------------------
-
-void put16(uint8_t *p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-void put32(uint8_t *p, uint32_t v) {
-    for (int i = 0; i < 4; i++) {
-        p[i] = uint8_t(v >> (8 * i));
-    }
-}
-uint16_t get16(const uint8_t *p) {
-    return uint16_t(p[0] | (p[1] << 8));
-}
-uint32_t get32(const uint8_t *p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 void write_int32(int fd, int32_t v) {
     uint8_t b[4];

@@ -489,7 +489,7 @@ void topten(int how) {
         return;
     }
     if (flags.toptenwin) {
-        toptenwin = win_create_qzwindow(NHW_TEXT);
+        toptenwin = win_create_qzwindow(WINDOW_TEXT);
     }
     toptenentry *t0 = new_entry();
     fill_entry(t0, how);

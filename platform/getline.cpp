@@ -21,7 +21,6 @@ namespace {
 constexpr int CTRL_P = 0x10;
 constexpr int ESC = 0x1B;
 constexpr int DEL = 0x7F;
-constexpr size_t LINE_SIZE = 256;
 
 // Cuts a text that ends inside a two-byte character.
 void drop_half_character(char *s) {

@@ -130,7 +130,7 @@ void browse_back(tty_window_record *cw) {
 
 // The whole history in a window, oldest first, then the current line.
 void show_full_history(tty_window_record *cw) {
-    winid w = tty_create_qzwindow(NHW_MENU);
+    winid w = tty_create_qzwindow(WINDOW_MENU);
     tty_putstr(w, 0, "Message History");
     tty_putstr(w, 0, "");
     cw->maxcol = cw->maxrow;
@@ -148,7 +148,7 @@ void show_full_history(tty_window_record *cw) {
 
 // The history newest first, after the current line.
 void show_reversed_history(tty_window_record *cw) {
-    winid w = tty_create_qzwindow(NHW_MENU);
+    winid w = tty_create_qzwindow(WINDOW_MENU);
     tty_putstr(w, 0, "Message History");
     tty_putstr(w, 0, "");
     tty_putstr(w, 0, toplines);
@@ -402,7 +402,7 @@ int tty_doprev_message() {
 
 namespace {
 
-bool in_list(const char *list, char c) {
+bool char_in_list(const char *list, char c) {
     return c != '\0' && std::strchr(list, c) != nullptr;
 }
 
@@ -505,14 +505,14 @@ char tty_yn_function(const char *question, const char *choices, char def) {
             }
             const bool digit_ok = counts && digit(q);
             if (q == ESC) {
-                q = in_list(choices, 'q') ? 'q' : in_list(choices, 'n') ? 'n' : def;
+                q = char_in_list(choices, 'q') ? 'q' : char_in_list(choices, 'n') ? 'n' : def;
                 break;
             }
             if (q == ' ' || q == '\r' || q == '\n') {
                 q = def;
                 break;
             }
-            if (!in_list(choices, q) && !digit_ok) {
+            if (!char_in_list(choices, q) && !digit_ok) {
                 tty_qzbell();
                 q = 0;
             } else if (q == '#' || digit_ok) {

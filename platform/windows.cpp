@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/flag.h"
 #include "core/kelmlib.h"
 #include "platform/pcsys.h"
 #include "platform/video.h"
@@ -58,3 +59,8 @@ void def_raw_print(const char *text) {
 }
 
 void genl_preference_update(const char *option) {}
+
+void add_heading(winid w, const char *text) {
+    menu_ident none{};
+    win_add_menu(w, 0, &none, 0, 0, iflags.menu_headings, text, false);
+}

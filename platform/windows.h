@@ -9,7 +9,14 @@
 typedef int winid;
 
 // Window types (argument of win_create_qzwindow).
-enum { NHW_MESSAGE = 1, NHW_STATUS = 2, NHW_MAP = 3, NHW_MENU = 4, NHW_TEXT = 5, NHW_BASE = 6 };
+enum {
+    WINDOW_MESSAGE = 1,
+    WINDOW_STATUS = 2,
+    WINDOW_MAP = 3,
+    WINDOW_MENU = 4,
+    WINDOW_TEXT = 5,
+    WINDOW_BASE = 6
+};
 
 // Text attributes.
 enum { ATR_NONE = 0, ATR_BOLD = 1, ATR_ULINE = 4, ATR_BLINK = 5, ATR_INVERSE = 7 };
@@ -173,6 +180,8 @@ inline void win_add_menu(winid w, int glyph, const menu_ident *id, char accel, c
                          int attr, const char *text, boolean preselected) {
     windowprocs.win_add_menu(w, glyph, id, accel, group_accel, attr, text, preselected);
 }
+// A heading line of a menu, in the attribute the menu_headings option gives.
+void add_heading(winid w, const char *text);
 inline void win_end_menu(winid w, const char *prompt) {
     windowprocs.win_end_menu(w, prompt);
 }

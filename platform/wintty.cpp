@@ -89,7 +89,7 @@ void win_tty_init(const char *name) {}
 // ---- creation and clearing -------------------------------------------------------------------
 
 winid tty_create_qzwindow(int type) {
-    if (type < NHW_MESSAGE || type > NHW_BASE) {
+    if (type < WINDOW_MESSAGE || type > WINDOW_BASE) {
         panic("Tried to create window type %d\n", type);
     }
     tty_window_record *cw = static_cast<tty_window_record *>(alloc(sizeof(tty_window_record)));
@@ -97,7 +97,7 @@ winid tty_create_qzwindow(int type) {
     cw->type = int8_t(type);
     int rows = ttyrows(), cols = ttycols();
     switch (type) {
-    case NHW_MESSAGE: {
+    case WINDOW_MESSAGE: {
         int hist = int(iflags.msghistory);
         if (hist < 20) {
             hist = 20;
@@ -114,7 +114,7 @@ winid tty_create_qzwindow(int type) {
         cw->maxcol = 0;
         break;
     }
-    case NHW_STATUS: {
+    case WINDOW_STATUS: {
         int offy;
         if (iflags.graphics_mode) {
             offy = rows - 3;
@@ -132,17 +132,17 @@ winid tty_create_qzwindow(int type) {
         cw->maxcol = cw->cols;
         break;
     }
-    case NHW_MAP:
+    case WINDOW_MAP:
         cw->offx = 0;
         cw->offy = 1;
         cw->rows = 21;
         cw->cols = 80;
         break;
-    case NHW_MENU:
-    case NHW_TEXT:
+    case WINDOW_MENU:
+    case WINDOW_TEXT:
         cw->cols = int16_t(cols);
         break;
-    case NHW_BASE:
+    case WINDOW_BASE:
         cw->rows = int16_t(rows);
         cw->cols = int16_t(cols);
         break;
@@ -173,7 +173,7 @@ winid tty_create_qzwindow(int type) {
             }
         }
     }
-    if (type == NHW_MESSAGE) {
+    if (type == WINDOW_MESSAGE) {
         cw->maxrow = 0;
     }
     return id;
@@ -181,7 +181,7 @@ winid tty_create_qzwindow(int type) {
 
 void free_window_info(tty_window_record *cw, boolean free_data) {
     if (cw->data) {
-        if (cw->type == NHW_MESSAGE && cw->maxrow < cw->rows) {
+        if (cw->type == WINDOW_MESSAGE && cw->maxrow < cw->rows) {
             cw->maxrow = cw->rows;
         }
         for (int i = 0; i < cw->maxrow; i++) {
@@ -263,24 +263,24 @@ void tty_clear_qzwindow(winid window) {
     tty_window_record *cw = window_or_panic(window);
     ttyDisplay->lastwin = window;
     switch (cw->type) {
-    case NHW_MESSAGE:
+    case WINDOW_MESSAGE:
         clear_message_window(window);
         break;
-    case NHW_STATUS:
+    case WINDOW_STATUS:
         tty_curs(window, 1, 0);
         cl_end();
         tty_curs(window, 1, 1);
         cl_end();
         break;
-    case NHW_MAP:
+    case WINDOW_MAP:
         flags.status_full_redraw = 1;
         clear_screen();
         break;
-    case NHW_BASE:
+    case WINDOW_BASE:
         clear_screen();
         break;
-    case NHW_MENU:
-    case NHW_TEXT:
+    case WINDOW_MENU:
+    case WINDOW_TEXT:
         if (cw->active) {
             erase_menu_or_text(window, cw, 1);
         }
@@ -294,7 +294,7 @@ void tty_clear_qzwindow(winid window) {
 
 void dmore(tty_window_record *cw, const char *keys) {
     const char *prompt = cw->morestr ? cw->morestr : default_more;
-    int x = ttyDisplay->curx + 2 - (cw->type == NHW_TEXT ? 1 : 0);
+    int x = ttyDisplay->curx + 2 - (cw->type == WINDOW_TEXT ? 1 : 0);
     base_curs(x, ttyDisplay->cury);
     if (flags.standout) {
         standoutbeg();
@@ -369,7 +369,7 @@ void page_text_window(winid window, tty_window_record *cw) {
             term_end_attr(attr);
         }
     }
-    if (cw->type == NHW_TEXT) {
+    if (cw->type == WINDOW_TEXT) {
         base_curs(cw->offx + 1, lastrow);
     } else {
         base_curs(cw->offx + 1, n);
@@ -391,17 +391,17 @@ void tty_display_qzwindow(winid window, boolean blocking) {
     ttyDisplay->lastwin = window;
     ttyDisplay->rawprint = 0;
     switch (cw->type) {
-    case NHW_MESSAGE:
+    case WINDOW_MESSAGE:
         display_message_window(window, blocking);
         return;
-    case NHW_STATUS:
+    case WINDOW_STATUS:
         cw->active = 1;
         return;
-    case NHW_BASE:
+    case WINDOW_BASE:
         flushout();
         cw->active = 1;
         return;
-    case NHW_MAP:
+    case WINDOW_MAP:
         end_glyphout();
         if (blocking) {
             if (!ttyDisplay->toplin) {
@@ -415,14 +415,14 @@ void tty_display_qzwindow(winid window, boolean blocking) {
         flushout();
         cw->active = 1;
         return;
-    case NHW_TEXT:
+    case WINDOW_TEXT:
         cw->maxcol = int16_t(ttycols());
         [[fallthrough]];
-    case NHW_MENU: {
+    case WINDOW_MENU: {
         cw->active = 1;
         int offx = ttycols() - cw->maxcol - 1;
         cw->offx = uint8_t(offx > 10 ? offx : 10);
-        if (cw->type == NHW_MENU) {
+        if (cw->type == WINDOW_MENU) {
             cw->offy = 0;
         }
         if (ttyDisplay->toplin == TOPL_NEED_MORE && WIN_MESSAGE != WIN_ERR) {
@@ -448,19 +448,19 @@ void tty_display_qzwindow(winid window, boolean blocking) {
 void tty_dismiss_qzwindow(winid window) {
     tty_window_record *cw = window_or_panic(window);
     switch (cw->type) {
-    case NHW_MESSAGE:
+    case WINDOW_MESSAGE:
         if (ttyDisplay->toplin) {
             tty_display_qzwindow(window, 1);
         }
         [[fallthrough]];
-    case NHW_STATUS:
-    case NHW_BASE:
-    case NHW_MAP:
+    case WINDOW_STATUS:
+    case WINDOW_BASE:
+    case WINDOW_MAP:
         base_curs(1, ttyrows() - 1);
         cw->active = 0;
         break;
-    case NHW_MENU:
-    case NHW_TEXT:
+    case WINDOW_MENU:
+    case WINDOW_TEXT:
         if (cw->active) {
             if (iflags.window_inited) {
                 erase_menu_or_text(window, cw, 0);
@@ -477,10 +477,10 @@ void tty_destroy_qzwindow(winid window) {
     if (cw->active) {
         tty_dismiss_qzwindow(window);
     }
-    if (cw->type == NHW_MESSAGE) {
+    if (cw->type == WINDOW_MESSAGE) {
         iflags.window_inited = 0;
     }
-    if (cw->type == NHW_MAP) {
+    if (cw->type == WINDOW_MAP) {
         clear_screen();
     }
     free_window_info(cw, 1);
@@ -528,11 +528,11 @@ void tty_curs(winid window, int x, int y) {
 void tty_putsym(winid window, int x, int y, char ch) {
     tty_window_record *cw = window_or_panic(window);
     switch (cw->type) {
-    case NHW_STATUS:
-    case NHW_MAP:
-    case NHW_BASE:
+    case WINDOW_STATUS:
+    case WINDOW_MAP:
+    case WINDOW_BASE:
         tty_curs(window, x, y);
-        if (cw->type == NHW_MAP) {
+        if (cw->type == WINDOW_MAP) {
             cputchar(static_cast<unsigned char>(ch));
         } else {
             jputchar(static_cast<unsigned char>(ch));
@@ -664,7 +664,7 @@ void status_putstr(winid window, tty_window_record *cw, const char *text) {
 
 void store_text_line(winid window, tty_window_record *cw, int attr, const char *text) {
     const int width = ttycols();
-    if (cw->type == NHW_TEXT && cw->cury == ttyrows() - 1) {
+    if (cw->type == WINDOW_TEXT && cw->cury == ttyrows() - 1) {
         cw->maxcol = int16_t(width);
         cw->offx = 0;
         tty_display_qzwindow(window, 1);
@@ -726,14 +726,14 @@ void tty_putstr(winid window, int attr, const char *text) {
         return;
     }
     tty_window_record *cw = wins[window];
-    if (!text || ((cw->flags & WIN_CANCEL) && cw->type != NHW_MESSAGE)) {
+    if (!text || ((cw->flags & WIN_CANCEL) && cw->type != WINDOW_MESSAGE)) {
         return;
     }
     const int width = ttycols();
     // A line as wide as the screen loses its doubled blanks; the result is bounded by its
     // buffer, cut at a character boundary.
     static char compressed[256];
-    if (cw->type != NHW_MESSAGE && int(std::strlen(text)) >= width) {
+    if (cw->type != WINDOW_MESSAGE && int(std::strlen(text)) >= width) {
         size_t o = 0;
         for (const char *p = text; *p; p++) {
             if (*p == ' ' && p[1] == ' ') {
@@ -754,13 +754,13 @@ void tty_putstr(winid window, int attr, const char *text) {
     }
     ttyDisplay->lastwin = window;
     switch (cw->type) {
-    case NHW_MESSAGE:
+    case WINDOW_MESSAGE:
         update_topl(text);
         break;
-    case NHW_STATUS:
+    case WINDOW_STATUS:
         status_putstr(window, cw, text);
         break;
-    case NHW_MAP:
+    case WINDOW_MAP:
         tty_curs(window, cw->curx + 1, cw->cury);
         term_start_attr(attr);
         for (const char *p = text; *p; p++) {
@@ -778,7 +778,7 @@ void tty_putstr(winid window, int attr, const char *text) {
         tty_curs(window, 1, cw->cury + 1);
         term_end_attr(attr);
         break;
-    case NHW_BASE: {
+    case WINDOW_BASE: {
         tty_curs(window, cw->curx + 1, cw->cury);
         term_start_attr(attr);
         bool second = false; // the byte completes a two-byte character
@@ -797,8 +797,8 @@ void tty_putstr(winid window, int attr, const char *text) {
         term_end_attr(attr);
         break;
     }
-    case NHW_MENU:
-    case NHW_TEXT:
+    case WINDOW_MENU:
+    case WINDOW_TEXT:
         store_text_line(window, cw, attr, text);
         break;
     }
@@ -901,7 +901,7 @@ void tty_display_file(const char *name, boolean complain) {
         }
         return;
     }
-    winid datawin = tty_create_qzwindow(NHW_TEXT);
+    winid datawin = tty_create_qzwindow(WINDOW_TEXT);
     tty_window_record *cw = wins[datawin];
     if (complain && WIN_STATUS != WIN_ERR && wins[WIN_STATUS]) {
         int offy = wins[WIN_STATUS]->offy + 3;
@@ -1051,7 +1051,7 @@ constexpr int MENU_BUF = 128;
 
 tty_window_record *menu_or_panic(winid window) {
     tty_window_record *cw = window_or_panic(window);
-    if (cw->type != NHW_MENU) {
+    if (cw->type != WINDOW_MENU) {
         panic("Bad window id %d", window);
     }
     return cw;
@@ -1061,7 +1061,7 @@ bool selectable(const tty_menu_line *item) {
     return item->identifier.a_void != nullptr;
 }
 
-char *copy_text(const char *s) {
+char *dup_text(const char *s) {
     size_t n = std::strlen(s);
     char *d = static_cast<char *>(alloc(n + 1));
     std::memcpy(d, s, n + 1);
@@ -1247,7 +1247,7 @@ void tty_add_menu(winid window, int glyph, const menu_ident *id, char accel, cha
     item->selector = accel;
     item->gselector = group_accel;
     item->attr = attr;
-    item->str = copy_text(text);
+    item->str = dup_text(text);
     item->next = cw->mlist;
     cw->mlist = item;
 }
@@ -1311,9 +1311,9 @@ void tty_end_menu(winid window, const char *prompt) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "(%d of %d) ", int(cw->npages), int(cw->npages));
         len = int(std::strlen(buf));
-        cw->morestr = copy_text("");
+        cw->morestr = dup_text("");
     } else {
-        cw->morestr = copy_text("(end) ");
+        cw->morestr = dup_text("(end) ");
         len = int(std::strlen(cw->morestr));
     }
     if (len > cols) {
@@ -1656,7 +1656,7 @@ void update_description() {
                             flags.init_gender, flags.init_align);
 }
 
-[[noreturn]] void give_up(menu_pick *picks) {
+[[noreturn]] void abandon_menu(menu_pick *picks) {
     std::free(picks);
     bail(nullptr);
 }
@@ -1678,7 +1678,7 @@ int run_choice_menu(winid win, const choice_menu &m, int random_id) {
     int n = tty_select_menu(win, PICK_ONE, &picks);
     tty_destroy_qzwindow(win);
     if (n != 1 || picks[0].item.a_int == m.quit_id) {
-        give_up(picks);
+        abandon_menu(picks);
     }
     int choice = picks[0].item.a_int - 1;
     std::free(picks);
@@ -1688,7 +1688,7 @@ int run_choice_menu(winid win, const choice_menu &m, int random_id) {
 winid start_choice_menu(const char *heading) {
     tty_clear_qzwindow(BASE_WINDOW);
     tty_putstr(BASE_WINDOW, 0, heading);
-    winid win = tty_create_qzwindow(NHW_MENU);
+    winid win = tty_create_qzwindow(WINDOW_MENU);
     tty_start_menu(win);
     return win;
 }
@@ -1931,7 +1931,7 @@ void tty_init_qzwindows(int *argcp, char **argv) {
     std::memset(ttyDisplay, 0, sizeof *ttyDisplay);
     ttyDisplay->rows = uint8_t(hgt);
     ttyDisplay->cols = uint8_t(wid);
-    BASE_WINDOW = tty_create_qzwindow(NHW_BASE);
+    BASE_WINDOW = tty_create_qzwindow(WINDOW_BASE);
     wins[BASE_WINDOW]->active = 1;
     ttyDisplay->lastwin = WIN_ERR;
     // Space pages a menu forward; the alias is made once however often the port opens.
@@ -1952,7 +1952,7 @@ void tty_player_selection() {
                               flags.init_gender == ROLE_NONE || flags.init_align == ROLE_NONE)) {
         pick4u = ask_pick_for_me();
         if (pick4u == 'q') {
-            give_up(nullptr);
+            abandon_menu(nullptr);
         }
     }
     update_description();

@@ -69,7 +69,6 @@ int p_type;
 
 namespace {
 
-constexpr int BUFSZ = 256;
 
 // The unaligned god, and how a god's voice sounds.
 const char *const Moloch = "Moloch";
@@ -95,13 +94,10 @@ bool on_high_altar_level() {
            on_level(&u.level_now, &dungeon_topology.sanctum_level);
 }
 
-const species *form() {
-    return youmonst.form ? youmonst.form : &mons[u.species_now];
-}
 
 // How a god addresses the hero.
 const char *mortal_or_creature() {
-    return form()->mlet == S_HUMAN ? "定命の者" : "生物";
+    return hero_form()->mlet == S_HUMAN ? "定命の者" : "生物";
 }
 
 // A role's god of the alignment, as stored (with a goddess's underscore); null for none.
@@ -154,7 +150,7 @@ bool stuck_in_wall() {
                     boulders += o->quantity;
                 }
             }
-            if (boulders && !throws_rocks(form())) {
+            if (boulders && !throws_rocks(hero_form())) {
                 int bx = x + i, by = y + j;
                 if (boulders > 1 || !isok(bx, by) || IS_ROCK(level.cells[bx][by].terrain) ||
                     sobj_at(BOULDER, bx, by)) {
@@ -172,13 +168,13 @@ object *stuck_levitation_ring(object *ring) {
 }
 
 bool unusable_hands() {
-    if (!nohands(form()) && freehand()) {
+    if (!nohands(hero_form()) && freehand()) {
         return false;
     }
     if (uwep && welded(uwep)) {
         return true;
     }
-    if (upolyd() && nohands(form())) {
+    if (upolyd() && nohands(hero_form())) {
         object *item = unchanger();
         return !u_has(prop::unchanging) || (item && item->cursed);
     }
@@ -208,7 +204,7 @@ void favour_weapon() {
         return;
     }
     const char *repair = wep->erosion || wep->erosion2 ? "新品同様になった" : nullptr;
-    char name[BUFSZ];
+    char name[LINE_SIZE];
     std::snprintf(name, sizeof name, "%s", xname(wep));
     if (wep->cursed) {
         uncurse(wep);
@@ -453,7 +449,7 @@ void gcrownu() {
             discover_artifact(ART_VORPAL_BLADE);
         }
     } else {
-        char sword[BUFSZ];
+        char sword[LINE_SIZE];
         std::snprintf(sword, sizeof sword, "%s剣", hcolor("黒い"));
         if (in_hand) {
             Your("%sは気味の悪い音を立てた！", xname(uwep));
@@ -670,7 +666,7 @@ int in_trouble() {
     if (u.steed && usaddle && usaddle->cursed) {
         return TROUBLE_SADDLE;
     }
-    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 && !(form()->flags1 & M1_NOEYES)) {
+    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 && !(hero_form()->flags1 & M1_NOEYES)) {
         return TROUBLE_BLIND;
     }
     for (int i = 0; i < NUM_ATTRS; i++) {
@@ -702,7 +698,7 @@ int in_trouble() {
 bool can_pray(bool praying) {
     p_aligntyp = static_cast<int8_t>(on_altar() ? altar_alignment(u.x, u.y) : u.align_type);
     p_trouble = in_trouble();
-    if (is_demon(form()) && p_aligntyp != A_CHAOTIC) {
+    if (is_demon(hero_form()) && p_aligntyp != A_CHAOTIC) {
         if (praying) {
             pline("%sの神に祈りをささげるのはあなたの信念に背く．",
                   p_aligntyp == A_NEUTRAL ? "中立" : "秩序");
@@ -730,7 +726,7 @@ bool can_pray(bool praying) {
     } else {
         p_type = 3;
     }
-    if (is_undead(form()) && !in_gehennom() &&
+    if (is_undead(hero_form()) && !in_gehennom() &&
         (p_aligntyp == A_LAWFUL || (p_aligntyp == A_NEUTRAL && !rn2(10)))) {
         p_type = -1;
     }
@@ -975,7 +971,7 @@ void fix_worst_trouble(int trouble) {
             uncurse_glowing(uwep, nullptr);
             break;
         }
-        if (upolyd() && nohands(form())) {
+        if (upolyd() && nohands(hero_form())) {
             if (!u_has(prop::unchanging)) {
                 Your("身体の形が変わりはじめた．");
                 rehumanize();
@@ -984,7 +980,7 @@ void fix_worst_trouble(int trouble) {
                 break;
             }
         }
-        if (nohands(form()) || !freehand()) {
+        if (nohands(hero_form()) || !freehand()) {
             impossible("fix_worst_trouble: couldn't cure hands.");
         }
         break;
@@ -1109,7 +1105,7 @@ void at_your_feet(const char *text) {
               mbodypart(u.holder, BP_STOMACH));
     } else {
         pline("%sがあなたの%sに%s！", text,
-              hero_levitating() || form()->mlet == S_EYE ? "の下方に" : "足元",
+              hero_levitating() || hero_form()->mlet == S_EYE ? "の下方に" : "足元",
               hero_blind() ? "着地した" : "現れた");
     }
 }
@@ -1240,7 +1236,7 @@ void angrygods(int alignment) {
     case 5:
         gods_angry(resp_god);
         if (!hero_blind() && !hero_resists_magic()) {
-            char light[BUFSZ];
+            char light[LINE_SIZE];
             std::snprintf(light, sizeof light, "%s", an(hcolor("黒い")));
             pline("%s光があなたを取り巻いた．", light);
         }
@@ -1276,15 +1272,8 @@ void gods_upset(int alignment) {
 
 namespace {
 
-bool hero_reflects() {
-    int n = u.species_now;
-    return u.props[prop::reflection].extrinsic ||
-           (upolyd() && (n == PM_SILVER_DRAGON || n == PM_DIAMOND_GOLEM || n == PM_SAPPHIRE_GOLEM ||
-                         n == PM_CRYSTAL_GOLEM));
-}
-
 bool hero_resists_disintegration() {
-    return u_has(prop::disintegration_resistance) || (form()->mresists & MR_DISINT) != 0;
+    return u_has(prop::disintegration_resistance) || (hero_form()->mresists & MR_DISINT) != 0;
 }
 
 // The armour piece is spared when it is what turns the ray.
@@ -1375,7 +1364,7 @@ void god_zaps_you(int alignment) {
 }
 
 void fry_by_god(int alignment) {
-    static char reason[BUFSZ];
+    static char reason[LINE_SIZE];
     You("パリパリになった．");
     std::snprintf(reason, sizeof reason, "%sの怒りに触れ", align_gname(alignment));
     killer_format = KILLED_BY;
@@ -1385,7 +1374,7 @@ void fry_by_god(int alignment) {
 
 void altar_wrath(int x, int y) {
     int alignment = altar_alignment(x, y);
-    char altar_god[BUFSZ];
+    char altar_god[LINE_SIZE];
     std::snprintf(altar_god, sizeof altar_god, "%s", align_gname(alignment));
     if (!std::strcmp(altar_god, u_gname())) {
         godvoice(alignment, "汝，我が祭壇を汚すか！");
@@ -1451,7 +1440,7 @@ void use_up_offering(object *obj) {
 }
 
 void sacrifice_own_race(object *corpse, int altaralign) {
-    if (is_demon(form()) || urace.malenum == PM_WEREWOLF) {
+    if (is_demon(hero_form()) || urace.malenum == PM_WEREWOLF) {
         You("その考えは素晴しいと思った．");
         exercise(A_WIS, true);
     } else if (u.align_type != A_CHAOTIC) {
@@ -1472,7 +1461,7 @@ void sacrifice_own_race(object *corpse, int altaralign) {
     } else {
         const char *fallback;
         if (altaralign == A_CHAOTIC && u.align_type != A_CHAOTIC) {
-            char cloud[BUFSZ];
+            char cloud[LINE_SIZE];
             std::snprintf(cloud, sizeof cloud, "%s", an(hcolor("黒い")));
             pline("血が祭壇からあふれ，祭壇は%s雲となり消えた！", cloud);
             level.cells[u.x][u.y].terrain = TER_ROOM;
@@ -1556,7 +1545,7 @@ int offer_amulet(object *obj, int altaralign) {
         Amulet_off();
     }
     u.events |= UE_ASCENDED;
-    char altar_god[BUFSZ];
+    char altar_god[LINE_SIZE];
     std::snprintf(altar_god, sizeof altar_god, "%s", a_gname());
     use_up_offering(obj);
     You("イェンダーの魔除けを%sに献上した．．．", altar_god);
@@ -1620,7 +1609,7 @@ void another_gods_altar(object *obj, int altaralign) {
         return;
     }
     consume_offering(obj);
-    char altar_god[BUFSZ];
+    char altar_god[LINE_SIZE];
     std::snprintf(altar_god, sizeof altar_god, "%s", align_gname(altaralign));
     You("%sと%s間の争いを感じた．", u_gname(), altar_god);
     if (rn2(8 + u.exp_level) > 5) {
@@ -2018,7 +2007,7 @@ int doturn() {
 
 int turn_undead() {
     u.conduct.god_contacts++;
-    if ((u.align_type != A_CHAOTIC && (is_demon(form()) || is_undead(form()))) || u.god_anger > 6) {
+    if ((u.align_type != A_CHAOTIC && (is_demon(hero_form()) || is_undead(hero_form()))) || u.god_anger > 6) {
         pline("なぜか，%sはあなたを無視したようだ．", u_gname());
         aggravate();
         exercise(A_WIS, false);

@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int BUFSZ = 256;
 
 bool is_priest_species(int mndx) {
     return mndx == PM_ALIGNED_PRIEST || mndx == PM_HIGH_PRIEST;
@@ -74,10 +73,6 @@ bool on_shrine_level(const priest_extension *pri) {
 monster *hero_temple_priest() {
     int temple = temple_occupied(u.rooms);
     return temple ? findpriest(temple) : nullptr;
-}
-
-int sign(int n) {
-    return sgn(n);
 }
 
 } // namespace
@@ -295,7 +290,7 @@ void intemple(int roomno) {
                          (in_sanctum_level() || In_endgame(&u.level_now));
     const bool can_speak = priest->can_move && !priest->asleep && flags.sound;
     if (can_speak) {
-        char name[BUFSZ];
+        char name[LINE_SIZE];
         if (can_see_monster(priest)) {
             if (sanctum && !hero_hallucinating()) {
                 // the god of the sanctum is not named
@@ -653,12 +648,12 @@ void ghod_hitsu(monster *priest) {
     const room &troom = rooms[temple - ROOMOFFSET];
     const int lx = troom.low_x, hx = troom.high_x, ly = troom.low_y, hy = troom.high_y;
     const int ax = pri->altar_x, ay = pri->altar_y;
-    const int dx = sign(u.x - priest->x), dy = sign(u.y - priest->y);
+    const int dx = sgn(u.x - priest->x), dy = sgn(u.y - priest->y);
     int x = ax, y = ay;
     bool from_altar = false;
 
     if ((u.x != ax || u.y != ay) && linedup(u.x, u.y, ax, ay) &&
-        !(sign(tbx) == dx && sign(tby) == dy)) {
+        !(sgn(tbx) == dx && sgn(tby) == dy)) {
         from_altar = true;
     } else if (IS_DOOR(level.cells[u.x][u.y].terrain)) {
         map_pos pick[2];
@@ -671,7 +666,7 @@ void ghod_hitsu(monster *priest) {
         if (u.x == lx - 1) {
             x = hx;
             y = u.y;
-            if (dy == 0 && sign(u.x - hx) == dx) {
+            if (dy == 0 && sgn(u.x - hx) == dx) {
                 int x1 = u.x + (u.y - ly), x2 = u.x + (hy - u.y);
                 consider(x1, ly, x1 <= hx);
                 consider(x2, hy, x2 <= hx);
@@ -685,7 +680,7 @@ void ghod_hitsu(monster *priest) {
         } else if (u.x == hx + 1) {
             x = lx;
             y = u.y;
-            if (dy == 0 && sign(u.x - lx) == dx) {
+            if (dy == 0 && sgn(u.x - lx) == dx) {
                 int x1 = u.x - (u.y - ly), x2 = u.x - (hy - u.y);
                 consider(x1, ly, x1 >= lx);
                 consider(x2, hy, x2 >= lx);
@@ -699,7 +694,7 @@ void ghod_hitsu(monster *priest) {
         } else if (u.y == ly - 1) {
             x = u.x;
             y = hy;
-            if (dx == 0 && sign(u.y - hy) == dy) {
+            if (dx == 0 && sgn(u.y - hy) == dy) {
                 int y1 = u.y + (u.x - lx), y2 = u.y + (hx - u.x);
                 consider(lx, y1, y1 <= hy);
                 consider(hx, y2, y2 <= hy);
@@ -713,7 +708,7 @@ void ghod_hitsu(monster *priest) {
         } else if (u.y == hy + 1) {
             x = u.x;
             y = ly;
-            if (dx == 0 && sign(u.y - ly) == dy) {
+            if (dx == 0 && sgn(u.y - ly) == dy) {
                 int y1 = u.y - (u.x - lx), y2 = u.y - (hx - u.x);
                 consider(lx, y1, y1 >= ly);
                 consider(hx, y2, y2 >= ly);
@@ -731,12 +726,12 @@ void ghod_hitsu(monster *priest) {
         map_pos cand[4];
         int n = 0;
         auto column_point = [&](int cy) {
-            if (!(dx == 0 && sign(u.y - cy) == dy)) {
+            if (!(dx == 0 && sgn(u.y - cy) == dy)) {
                 cand[n++] = {static_cast<int8_t>(u.x), static_cast<int8_t>(cy)};
             }
         };
         auto row_point = [&](int cx) {
-            if (!(dy == 0 && sign(u.x - cx) == dx)) {
+            if (!(dy == 0 && sgn(u.x - cx) == dx)) {
                 cand[n++] = {static_cast<int8_t>(cx), static_cast<int8_t>(u.y)};
             }
         };
@@ -771,6 +766,6 @@ void ghod_hitsu(monster *priest) {
         pline("%sの声が聞こえる：「汝，我が聖堂を汚したり！」", god);
         break;
     }
-    buzz(-15, 6, x, y, sign(u.x - x), sign(u.y - y));
+    buzz(-15, 6, x, y, sgn(u.x - x), sgn(u.y - y));
     exercise(A_WIS, false);
 }

@@ -56,7 +56,7 @@ object *billobjs = nullptr;
 
 namespace {
 
-constexpr int BUFSZ = 512; // one message or question
+constexpr int MESSAGE_SIZE = 512; // one message or question
 
 // Money is counted in 32 bits: sums that would pass the limits stop there.
 int32_t clamp32(long long v) {
@@ -66,10 +66,6 @@ int32_t clamp32(long long v) {
 const char *shop_kind_name(const shop_extension *e) {
     int row = e->shop_kind - RM_SHOP_BASE;
     return row >= 0 && row < NUM_SHOP_TYPES ? shtypes[row].name : "店";
-}
-
-bool on_blackmarket() {
-    return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
 }
 
 bool shk_level_here(const shop_extension *e) {
@@ -91,10 +87,6 @@ bool awake_and_able(const monster *shk) {
 
 const char *he_word(const monster *m) {
     return m->female ? "彼女" : "彼";
-}
-
-bool is_candle_kind(int kind) {
-    return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == MAGIC_CANDLE;
 }
 
 bool partly_eaten(const object *o) {
@@ -1315,7 +1307,7 @@ int pay_one(monster *shk, bill_entry *bp, object *obj, bool consumed, bool itemi
         obj->unpaid = was_unpaid;
     };
     if (itemize) {
-        char question[BUFSZ];
+        char question[MESSAGE_SIZE];
         std::snprintf(question, sizeof question, "%sは%ld%sです．買いますか？",
                       q == 1 ? an(xname(obj)) : doname(obj), amount, currency(amount));
         if (yn_function(question, "yn", 'n') == 'n') {
@@ -1823,7 +1815,7 @@ int doinvbill(int mode) {
         }
         return n;
     }
-    winid win = win_create_qzwindow(NHW_MENU);
+    winid win = win_create_qzwindow(WINDOW_MENU);
     win_putstr(win, 0, "すでに使ってしまった未払の品目：");
     win_putstr(win, 0, "");
     long long total = 0;
@@ -1874,7 +1866,7 @@ void shk_names_obj(monster *shk, object *obj, const char *fmt, long amount, cons
         was_unknown |= !objects_flag(obj->kind, KF_KIND_KNOWN);
         discover_object(obj->kind, true, true);
     }
-    char msg[BUFSZ];
+    char msg[MESSAGE_SIZE];
     std::snprintf(msg, sizeof msg, fmt, doname(obj), amount, "", extra);
     if (was_unknown) {
         pline("%s", msg);
@@ -1906,8 +1898,8 @@ void set_repo_loc(monster *shk) {
     if (!hero_in_shop_of(e) || IS_DOOR(level.cells[u.x][u.y].terrain) ||
         (u.x == e->own_x && u.y == e->own_y)) {
         auto sign = [](int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
-        x = e->own_x + sign(e->own_x - e->door_x);
-        y = e->own_y + sign(e->own_y - e->door_y);
+        x = e->own_x + sgn(e->own_x - e->door_x);
+        y = e->own_y + sgn(e->own_y - e->door_y);
     }
     repo_location = {x, y};
 }
@@ -2173,7 +2165,7 @@ void sellobj(object *obj, int x, int y) {
             sell_response = 'y';
         } else if (sell_response != 'n') {
             pline("%sは今のところは支払えない．", shkname(shk));
-            char question[BUFSZ];
+            char question[MESSAGE_SIZE];
             std::snprintf(question, sizeof question, "%sについて%ld%sの預け金を受けいれますか？",
                           doname(obj), credit, currency(credit));
             switch (yn_function(question, "ynaq", 'y')) {
@@ -2214,7 +2206,7 @@ void sellobj(object *obj, int x, int y) {
             partly =
                 contained_cost(obj, shk, 0, true, false) != contained_cost(obj, shk, 0, true, true);
         }
-        char question[BUFSZ];
+        char question[MESSAGE_SIZE];
         std::snprintf(question, sizeof question, "%sはあなたの%s%sに金貨%ld枚の値%s．売りますか？",
                       shkname(shk), cxname(obj), item_offer == 0 && contents_offer ? "の中身" : "",
                       offer, short_funds ? "しかつけなかった" : "をつけた");

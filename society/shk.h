@@ -1,6 +1,9 @@
 // Shops and shopkeepers: the bill, prices, entering and leaving, paying, damage and theft.
 #pragma once
 
+// The hero is on the level of the black market.
+bool on_blackmarket();
+
 #include <cstdint>
 
 struct monster;

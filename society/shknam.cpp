@@ -214,11 +214,11 @@ const shop_type shtypes[NUM_SHOP_TYPES + 1] = {
     {nullptr, 0, 0, 0, {}, nullptr},         // end
 };
 
-namespace {
-
 bool on_blackmarket() {
     return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
 }
+
+namespace {
 
 int name_count(const char *const *names) {
     int n = 0;

@@ -33,17 +33,13 @@
 
 namespace {
 
-bool on_map(int x, int y) {
-    return x >= 1 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
 // What a raised drawbridge spans (its underside bits), or -1 for any other square.
 int underside(const map_cell &c) {
     return c.terrain == TER_RAISED_DRAWBRIDGE ? (c.info & DB_UNDER) : -1;
 }
 
 bool is_span(int x, int y) {
-    return on_map(x, y) && IS_DRAWBRIDGE(level.cells[x][y].terrain);
+    return isok(x, y) && IS_DRAWBRIDGE(level.cells[x][y].terrain);
 }
 
 // ---- the two occupants of a moving bridge
@@ -56,12 +52,8 @@ struct entity {
 
 entity occupants[2];
 
-bool is_you(const entity *e) {
+bool is_hero_entity(const entity *e) {
     return e->emon == &youmonst;
-}
-
-const species *youform() {
-    return &mons[u.species_now];
 }
 
 void set_entity(int x, int y, entity *e) {
@@ -69,7 +61,7 @@ void set_entity(int x, int y, entity *e) {
     e->ey = y;
     if (x == u.x && y == u.y) {
         e->emon = &youmonst;
-        e->edata = youform();
+        e->edata = hero_form();
         return;
     }
     monster *m = level.monster_grid[x][y];
@@ -92,7 +84,7 @@ entity *e_at(int x, int y) {
 }
 
 bool e_inview(const entity *e) {
-    if (is_you(e)) {
+    if (is_hero_entity(e)) {
         return true;
     }
     if (e->emon->worm_number) {
@@ -102,18 +94,18 @@ bool e_inview(const entity *e) {
 }
 
 const char *e_nam(entity *e) {
-    return is_you(e) ? "あなた" : mon_nam(e->emon);
+    return is_hero_entity(e) ? "あなた" : mon_nam(e->emon);
 }
 
 char wholebuf[MONNAM_BUFSZ];
 
 const char *E_phrase(entity *e) {
-    std::snprintf(wholebuf, sizeof wholebuf, "%s", is_you(e) ? "あなた" : Monnam(e->emon));
+    std::snprintf(wholebuf, sizeof wholebuf, "%s", is_hero_entity(e) ? "あなた" : Monnam(e->emon));
     return wholebuf;
 }
 
 bool hero_passes_walls_form() {
-    return u_has(prop::passes_walls) || (youform()->flags1 & M1_WALLWALK);
+    return u_has(prop::passes_walls) || (hero_form()->flags1 & M1_WALLWALK);
 }
 
 bool steed_has(uint32_t flag1) {
@@ -126,7 +118,7 @@ bool e_survives_at(entity *e, int x, int y) {
         return true;
     }
     if (is_pool(x, y)) {
-        if (is_you(e)) {
+        if (is_hero_entity(e)) {
             return (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
                    u_has(prop::magical_breathing) ||
                    (p->flags1 & (M1_AMPHIBIOUS | M1_BREATHLESS)) || u_has(prop::swimming) ||
@@ -137,14 +129,14 @@ bool e_survives_at(entity *e, int x, int y) {
         return is_swimmer(p) || is_flyer(p) || p->mlet == S_EYE;
     }
     if (is_lava(x, y)) {
-        if (is_you(e) && (u_has(prop::levitation) || p->mlet == S_EYE ||
+        if (is_hero_entity(e) && (u_has(prop::levitation) || p->mlet == S_EYE ||
                           u.props[prop::flying].extrinsic || steed_has(M1_FLY))) {
             return true;
         }
         return p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER] || is_flyer(p);
     }
     if (is_db_wall(x, y)) {
-        return is_you(e) ? hero_passes_walls_form() : passes_walls(p);
+        return is_hero_entity(e) ? hero_passes_walls_form() : passes_walls(p);
     }
     return true;
 }
@@ -153,18 +145,18 @@ bool automiss(entity *e) {
     if (e->edata->mlet == S_GHOST) {
         return true;
     }
-    return is_you(e) ? hero_passes_walls_form() : passes_walls(e->edata);
+    return is_hero_entity(e) ? hero_passes_walls_form() : passes_walls(e->edata);
 }
 
 bool e_missed(entity *e, bool chunks) {
     if (automiss(e)) {
         return true;
     }
-    const bool acts = is_you(e) ? !u_has(prop::sleepy) : e->emon->can_move && !e->emon->asleep;
+    const bool acts = is_hero_entity(e) ? !u_has(prop::sleepy) : e->emon->can_move && !e->emon->asleep;
     int misses;
-    if ((is_flyer(e->edata) || (is_you(e) && hero_flying())) && acts) {
+    if ((is_flyer(e->edata) || (is_hero_entity(e) && hero_flying())) && acts) {
         misses = 5;
-    } else if (e->edata->mlet == S_EYE || (is_you(e) && u_has(prop::levitation))) {
+    } else if (e->edata->mlet == S_EYE || (is_hero_entity(e) && u_has(prop::levitation))) {
         misses = 3;
     } else if (chunks && is_pool(e->ex, e->ey)) {
         misses = 2;
@@ -178,7 +170,7 @@ bool e_missed(entity *e, bool chunks) {
 }
 
 bool e_jumps(entity *e) {
-    if (is_you(e)) {
+    if (is_hero_entity(e)) {
         if (u_has(prop::sleepy) || u_has(prop::fumbling)) {
             return false;
         }
@@ -190,10 +182,10 @@ bool e_jumps(entity *e) {
         }
     }
     int tmp = 4;
-    if (is_you(e) ? u_has(prop::confusion) : e->emon->confused) {
+    if (is_hero_entity(e) ? u_has(prop::confusion) : e->emon->confused) {
         tmp = 2;
     }
-    if (is_you(e) ? hero_stunned() : e->emon->stunned) {
+    if (is_hero_entity(e) ? hero_stunned() : e->emon->stunned) {
         tmp -= 3;
     }
     if (is_db_wall(e->ex, e->ey)) {
@@ -203,7 +195,7 @@ bool e_jumps(entity *e) {
 }
 
 void e_died(entity *e, int dest, int how) {
-    if (is_you(e)) {
+    if (is_hero_entity(e)) {
         if (how == DROWNING) {
             killer = nullptr;
             (void)drown();
@@ -256,7 +248,7 @@ void do_entity(entity *e) {
         if (inview && (at_portcullis || IS_DRAWBRIDGE(old_terrain))) {
             pline_The("%sは%sを通り抜けた！", at_portcullis ? "落し格子" : "跳ね橋", e_nam(e));
         }
-        if (is_you(e)) {
+        if (is_hero_entity(e)) {
             spoteffects(false);
         }
         return;
@@ -318,7 +310,7 @@ void do_entity(entity *e) {
         }
     }
     if (relocates && !e_at(newx, newy)) {
-        if (is_you(e)) {
+        if (is_hero_entity(e)) {
             u.x = static_cast<int8_t>(newx);
             u.y = static_cast<int8_t>(newy);
         } else {
@@ -334,7 +326,7 @@ void do_entity(entity *e) {
     }
     if (is_db_wall(e->ex, e->ey)) {
         if (inview) {
-            if (is_you(e)) {
+            if (is_hero_entity(e)) {
                 You("閉まりかけの落し格子をころぶようにすり抜けた！");
                 if (automiss(e)) {
                     You("通り抜けた！");
@@ -363,7 +355,7 @@ void do_entity(entity *e) {
         }
         return;
     }
-    if ((pool || lava) && inview && !is_you(e)) {
+    if ((pool || lava) && inview && !is_hero_entity(e)) {
         if (hero_hallucinating()) {
             pline("%sは%sを飲み，消えた．", E_phrase(e), lava ? "溶岩" : "堀");
         } else {
@@ -399,7 +391,7 @@ bool hero_sees(int x, int y) {
 // ---- terrain predicates ----------------------------------------------------------------------
 
 bool is_pool(int x, int y) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return false;
     }
     const map_cell &c = level.cells[x][y];
@@ -408,7 +400,7 @@ bool is_pool(int x, int y) {
 }
 
 bool is_lava(int x, int y) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return false;
     }
     const map_cell &c = level.cells[x][y];
@@ -416,7 +408,7 @@ bool is_lava(int x, int y) {
 }
 
 bool is_ice(int x, int y) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return false;
     }
     const map_cell &c = level.cells[x][y];
@@ -426,7 +418,7 @@ bool is_ice(int x, int y) {
 // ---- drawbridge geometry ---------------------------------------------------------------------
 
 int is_drawbridge_wall(int x, int y) {
-    if (!on_map(x, y)) {
+    if (!isok(x, y)) {
         return -1;
     }
     int t = level.cells[x][y].terrain;
@@ -447,7 +439,7 @@ int is_drawbridge_wall(int x, int y) {
 }
 
 bool is_db_wall(int x, int y) {
-    return on_map(x, y) && level.cells[x][y].terrain == TER_DRAWBRIDGE_WALL;
+    return isok(x, y) && level.cells[x][y].terrain == TER_DRAWBRIDGE_WALL;
 }
 
 bool find_drawbridge(int *x, int *y) {
@@ -509,7 +501,7 @@ bool create_drawbridge(int x, int y, int dir, bool open) {
         wx--;
         break;
     }
-    if (!on_map(wx, wy) || !on_map(x, y) || !IS_WALL(level.cells[wx][wy].terrain)) {
+    if (!isok(wx, wy) || !isok(x, y) || !IS_WALL(level.cells[wx][wy].terrain)) {
         return false;
     }
     map_cell &span = level.cells[x][y];
@@ -533,7 +525,7 @@ bool create_drawbridge(int x, int y, int dir, bool open) {
 // ---- moving and wrecking a drawbridge --------------------------------------------------------
 
 void open_drawbridge(int x, int y) {
-    if (!on_map(x, y) || level.cells[x][y].terrain != TER_RAISED_DRAWBRIDGE) {
+    if (!isok(x, y) || level.cells[x][y].terrain != TER_RAISED_DRAWBRIDGE) {
         return;
     }
     int x2 = x, y2 = y;
@@ -559,7 +551,7 @@ void open_drawbridge(int x, int y) {
 }
 
 void close_drawbridge(int x, int y) {
-    if (!on_map(x, y) || level.cells[x][y].terrain != TER_LOWERED_DRAWBRIDGE) {
+    if (!isok(x, y) || level.cells[x][y].terrain != TER_LOWERED_DRAWBRIDGE) {
         return;
     }
     int x2 = x, y2 = y;
@@ -665,12 +657,12 @@ void destroy_drawbridge(int x, int y) {
     if (span_e->edata && !e_missed(span_e, true)) {
         bool inview = e_inview(span_e);
         if (inview) {
-            if (is_you(span_e) || !hero_hallucinating()) {
+            if (is_hero_entity(span_e) || !hero_hallucinating()) {
                 pline("大きな鉄の塊が%sに命中した！", e_nam(span_e));
             } else {
                 pline("%sは重金属に埋もれた！", E_phrase(span_e));
             }
-        } else if (flags.sound && !is_you(span_e) && !is_pool(x, y)) {
+        } else if (flags.sound && !is_hero_entity(span_e) && !is_pool(x, y)) {
             You_hear("ガランという音を聞いた．");
         }
         killer_format = KILLED_BY_AN;

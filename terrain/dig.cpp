@@ -282,10 +282,6 @@ const char *const do_word[6][2] = {{"振る", "空を斬る"},
 // The first blow of the current sideways dig has been told.
 bool did_dig_msg;
 
-bool is_lightsaber(const object *obj) {
-    return obj && objects[obj->kind].skill == P_LIGHTSABER;
-}
-
 // A tree, or the stone of a level whose rock is all trees.
 bool tree_square(int x, int y) {
     const int t = level.cells[x][y].terrain;
@@ -296,9 +292,13 @@ bool hero_is_floater() {
     return youmonst.form && is_floater(youmonst.form);
 }
 
+} // namespace
+
 bool on_earth_level() {
     return on_level(&u.level_now, &dungeon_topology.earth_level);
 }
+
+namespace {
 
 void stop_digging_record() {
     digging.level.dnum = 0;
@@ -805,7 +805,7 @@ void liquid_flows_in(int lq) {
 void monster_falls(monster *mtmp, int x, int y) {
     const species *p = mtmp->form;
     if (is_flyer(p) || is_floater(p) || mtmp->species_number == PM_WUMPUS ||
-        (mtmp->worm_number && count_wsegs(mtmp) > 5) || p->msize > MZ_LARGE || mtmp == u.holder) {
+        (mtmp->worm_number && count_wsegs(mtmp) > 5) || p->msize > SIZE_LARGE || mtmp == u.holder) {
         return;
     }
     if (!teleport_pet(mtmp, false)) {

@@ -72,3 +72,5 @@ int fillholetyp(int x, int y);
 void mkcavearea(bool rockit);
 // The grave at the hero's square is dug up.
 void dig_up_grave();
+// The hero stands on the Plane of Earth.
+bool on_earth_level();

@@ -423,10 +423,6 @@ bool petrifier(int s) {
     return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_ASPHYNX || s == PM_BASILISK;
 }
 
-bool on_air_level() {
-    return Is_airlevel(&u.level_now);
-}
-
 // The kick hurt the hero's foot. A kicked object names the cause, else the terrain does.
 int kick_ouch(int x, int y, int dx, int dy) {
     pline("いてっ！怪我した！");
@@ -470,7 +466,7 @@ int kick_ouch(int x, int y, int dx, int dy) {
     }
     std::snprintf(cause, sizeof cause, "%sを蹴って", what);
     losehp(dmg, cause, KILLED_BY);
-    if (on_air_level() || hero_levitating()) {
+    if (Is_airlevel(&u.level_now) || hero_levitating()) {
         hurtle(-dx, -dy, rn2(2) + 4, true);
     }
     return 1;
@@ -489,7 +485,7 @@ int kick_dumb(int x, int y, int dx, int dy) {
         exercise(A_STR, false);
         set_wounded_legs(RIGHT_SIDE, 5 + rnd(5));
     }
-    if ((on_air_level() || hero_levitating()) && rn2(2)) {
+    if ((Is_airlevel(&u.level_now) || hero_levitating()) && rn2(2)) {
         hurtle(-dx, -dy, 1, true);
         return 1;
     }
@@ -577,7 +573,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     }
     You("%sを蹴った．", mon_nam(mon));
     const species *p = mon->form;
-    if (!rn2(clumsy ? 3 : 4) && (clumsy || p->msize <= MZ_MEDIUM) && mon->can_see &&
+    if (!rn2(clumsy ? 3 : 4) && (clumsy || p->msize <= SIZE_MEDIUM) && mon->can_see &&
         !mon->trapped && !(p->flags1 & M1_THICK_HIDE) && p->mlet != S_EEL &&
         !(p->flags1 & M1_NOEYES) && mon->can_move && !mon->stunned && !mon->confused &&
         !mon->asleep && p->mmove >= 12) {
@@ -653,7 +649,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         showdmg(dmg);
     }
     bool trap_killed = false;
-    if (mon->hp > 0 && martial() && p->msize <= MZ_MEDIUM && !rn2(3) && mon->can_move &&
+    if (mon->hp > 0 && martial() && p->msize <= SIZE_MEDIUM && !rn2(3) && mon->can_move &&
         mon != u.holder && !mon->trapped && goodpos(x + dx, y + dy, mon, 0)) {
         pline("%sは強打されよろめいた．", Monnam(mon));
         if (m_in_out_region(mon, x + dx, y + dy)) {
@@ -1264,7 +1260,7 @@ int dokick() {
         const int bx = u.x - dx, by = u.y - dy;
         if (isok(bx, by) && !IS_ROCK(level.cells[bx][by].terrain) &&
             level.cells[bx][by].terrain != TER_DOOR &&
-            (!on_air_level() || !level.object_grid[bx][by])) {
+            (!Is_airlevel(&u.level_now) || !level.object_grid[bx][by])) {
             pline("支えにできるようなものがない．");
             return 0;
         }
@@ -1288,7 +1284,7 @@ int dokick() {
             memory_glyph(x, y) != GLYPH_INVISIBLE && mon != u.holder) {
             map_invisible(x, y);
         }
-        if (kicked && (on_air_level() || hero_levitating())) {
+        if (kicked && (Is_airlevel(&u.level_now) || hero_levitating())) {
             const int hero_wt = mons[u.species_now].cwt + weight_cap() + inv_weight();
             const int range = std::max(1, 3 * mon->form->cwt / std::max(hero_wt, 1));
             hurtle(-dx, -dy, range, true);
@@ -1303,10 +1299,10 @@ int dokick() {
         You("水を回りにまきちらした．");
         return 1;
     }
-    if (level.object_grid[x][y] && (!hero_levitating() || on_air_level() ||
+    if (level.object_grid[x][y] && (!hero_levitating() || Is_airlevel(&u.level_now) ||
                                     Is_waterlevel(&u.level_now) || sobj_at(BOULDER, x, y))) {
         if (kick_object(x, y, dx, dy)) {
-            if (on_air_level()) {
+            if (Is_airlevel(&u.level_now)) {
                 hurtle(-dx, -dy, 1, true);
             }
             return 1;

@@ -74,29 +74,6 @@ object *thrownobj = nullptr;
 
 // ---- missiles and launchers ----------------------------------------------------------------
 
-bool is_ammo(const object *obj) {
-    const int s = objects[obj->kind].skill;
-    return (obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) &&
-           s >= -skill::crossbow && s <= -skill::bow;
-}
-
-bool is_missile(const object *obj) {
-    const int s = objects[obj->kind].skill;
-    return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-           s >= -skill::boomerang && s <= -skill::dart;
-}
-
-bool is_launcher(const object *obj) {
-    const int s = objects[obj->kind].skill;
-    return obj->class_code == WEAPON_CLASS && s >= skill::bow && s <= skill::crossbow;
-}
-
-bool ammo_and_launcher(const object *ammo, const object *launcher) {
-    return ammo && launcher && is_ammo(ammo) &&
-           objects[launcher->kind].skill == -objects[ammo->kind].skill &&
-           objects[ammo->kind].bonus2 == objects[launcher->kind].bonus2;
-}
-
 bool throwing_weapon(const object *obj) {
     if (is_missile(obj)) {
         return true;
@@ -113,7 +90,6 @@ bool throwing_weapon(const object *obj) {
 
 namespace {
 
-constexpr int BUFSZ = 256;
 constexpr char toss_objs[] = {COUNT_CODE, COIN_CLASS, ANY_CLASS_CODE, WEAPON_CLASS, 0};
 constexpr char bullets[] = {COUNT_CODE, COIN_CLASS, ANY_CLASS_CODE, GEM_CLASS, 0};
 
@@ -129,14 +105,6 @@ object *launcher_in(int slot) {
 bool soft_square(int x, int y) {
     const int t = level.cells[x][y].terrain;
     return t == TER_AIR || t == TER_CLOUD || IS_POOL(t) || t == TER_RAISED_DRAWBRIDGE;
-}
-
-bool petrifying_species(int s) {
-    return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_ASPHYNX || s == PM_BASILISK;
-}
-
-bool on_air_level() {
-    return Is_airlevel(&u.level_now);
 }
 
 bool on_water_level() {
@@ -172,10 +140,6 @@ bool is_valkyrie() {
 bool throw_impaired() {
     return hero_confused() || hero_stunned() || hero_blind() || hero_hallucinating() ||
            hero_fumbling();
-}
-
-int hero_hp() {
-    return upolyd() ? u.poly_hp : u.hp;
 }
 
 int hero_hp_max() {
@@ -232,10 +196,6 @@ int dothrow() {
 }
 
 namespace {
-
-bool kind_known(int kind) {
-    return objects_flag(kind, KF_KIND_KNOWN);
-}
 
 // Fills the empty quiver from the pack with what suits the weapons in hand best.
 void autoquiver() {
@@ -337,7 +297,7 @@ int throw_gold(object *obj) {
         return 1;
     }
     if (u.dz) {
-        if (u.dz < 0 && !on_air_level() && !u_underwater() && !on_water_level()) {
+        if (u.dz < 0 && !Is_airlevel(&u.level_now) && !u_underwater() && !on_water_level()) {
             pline("金貨は%sに命中し，あなたの%sの真上に落ちてきた．", ceiling(u.x, u.y),
                   body_part(BP_HEAD));
             if (uarmh) {
@@ -505,7 +465,7 @@ int throw_obj(object *obj, int shotlimit, int launcher_slot) {
     }
     u_wipe_engr(2);
     if (!uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
-        petrifying_species(obj->species)) {
+        touch_petrifies(obj->species)) {
         static char killer_buf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[obj->species].mname);
         You("素%sで%sの死体を投げた．", body_part(BP_HAND), name);
@@ -560,7 +520,7 @@ void toss_up(object *obj, bool hitsroof) {
         potionhit(&youmonst, obj, true);
         return;
     }
-    const bool petrifier = obj->kind == EGG && petrifying_species(obj->species);
+    const bool petrifier = obj->kind == EGG && touch_petrifies(obj->species);
     if (breaktest(obj)) {
         int blindinc = 0;
         if ((obj->kind == CREAM_PIE || obj->kind == BLINDING_VENOM) &&
@@ -618,7 +578,7 @@ void toss_up(object *obj, bool hitsroof) {
     if (hero_half_physical_damage()) {
         dmg = (dmg + 1) / 2;
     }
-    const bool petrifying_corpse = obj->kind == CORPSE && petrifying_species(obj->species);
+    const bool petrifying_corpse = obj->kind == CORPSE && touch_petrifies(obj->species);
     if (uarmh) {
         if (metal_helm && dmg < hero_hp()) {
             if (!artimsg) {
@@ -642,7 +602,7 @@ void toss_up(object *obj, bool hitsroof) {
 
 // Firearm ammunition fired straight up or down: it vanishes or explodes where it strikes.
 void shoot_up_or_down(object *obj) {
-    if (on_air_level() || on_water_level() || u_underwater()) {
+    if (Is_airlevel(&u.level_now) || on_water_level() || u_underwater()) {
         // nothing to strike: it is lost
     } else if (explodes_on_landing(obj)) {
         pline("%sは%sにあたり，火の玉を上げて爆発した！", Doname2(obj),
@@ -726,7 +686,7 @@ void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
     }
     if ((u.dx || u.dy || u.dz <= 0) && calc_capacity(static_cast<int>(obj->total_weight)) > 1 &&
         (upolyd() ? u.poly_hp < 5 : u.hp < 10) && hero_hp() != hero_hp_max() &&
-        static_cast<int>(obj->total_weight) > 2 * hero_hp() && !on_air_level()) {
+        static_cast<int>(obj->total_weight) > 2 * hero_hp() && !Is_airlevel(&u.level_now)) {
         You("握力がなくなっていたので，%sを握りそこねて落とした．", the(xname(obj)));
         exercise(A_CON, false);
         u.dx = u.dy = 0;
@@ -756,14 +716,14 @@ void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
             return;
         }
         thrownobj = nullptr;
-        if (u.dz < 0 && !on_air_level() && !u_underwater() && !on_water_level()) {
+        if (u.dz < 0 && !Is_airlevel(&u.level_now) && !u_underwater() && !on_water_level()) {
             toss_up(obj, rn2(5) != 0);
         } else {
             hitfloor(obj);
         }
         return;
     } else if (obj->kind == BOOMERANG && !u_underwater()) {
-        if (on_air_level() || hero_levitating()) {
+        if (Is_airlevel(&u.level_now) || hero_levitating()) {
             hurtle(-u.dx, -u.dy, 1, true);
         }
         mon = boomhit(u.dx, u.dy);
@@ -789,7 +749,7 @@ void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
                 range /= 2;
             }
         }
-        if (on_air_level() || hero_levitating()) {
+        if (Is_airlevel(&u.level_now) || hero_levitating()) {
             urange = std::max(urange - range, 1);
             range = std::max(range - urange, 1);
         }
@@ -805,7 +765,7 @@ void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
         }
         mon = bhit(u.dx, u.dy, range, THROWN_WEAPON, nullptr, nullptr, &obj);
         thrownobj = obj;
-        if (on_air_level() || hero_levitating()) {
+        if (Is_airlevel(&u.level_now) || hero_levitating()) {
             hurtle(-u.dx, -u.dy, urange, true);
         }
         if (!obj) {
@@ -957,7 +917,7 @@ void sho_obj_return_to_u(object *obj) {
 // ---- a thrown object meets a monster --------------------------------------------------------
 
 int omon_adj(monster *mon, object *obj, bool mon_notices) {
-    int tmp = mon->form->msize - MZ_MEDIUM;
+    int tmp = mon->form->msize - SIZE_MEDIUM;
     if (mon->asleep) {
         tmp += 2;
         if (mon_notices) {
@@ -1005,7 +965,7 @@ int gem_to_unicorn(monster *mon, object *obj) {
         return 0;
     }
     pline("%sは%sをくわえた．", Monnam(mon), the(xname(obj)));
-    char text[BUFSZ];
+    char text[LINE_SIZE];
     std::snprintf(text, sizeof text, "%sは", Monnam(mon));
     mon->peaceful = 1;
     mon->avenge = 0;
@@ -1251,7 +1211,7 @@ int thitmonst(monster *mon, object *obj, int kind) {
     }
     if (guaranteed) {
         wakeup(mon);
-        if (obj->kind == CORPSE && petrifying_species(obj->species) && is_animal(mon->form)) {
+        if (obj->kind == CORPSE && touch_petrifies(obj->species) && is_animal(mon->form)) {
             minstapetrify(mon, true);
             if (!u_swallowed()) {
                 obj_extract_self(obj);
@@ -1667,7 +1627,7 @@ bool hurtle_step(void *arg, int x, int y) {
             losehp(rnd(2 + range), "世界の果てに触れて", KILLED_BY);
             return false;
         }
-        if (squeezes(x, y) && (youmonst.form->msize > MZ_MEDIUM || heavy_pack())) {
+        if (squeezes(x, y) && (youmonst.form->msize > SIZE_MEDIUM || heavy_pack())) {
             You("%sむりやりすき間に押し込められた．", heavy_pack() ? "持っている荷物ごと" : "");
             losehp(rnd(2 + range), "狭いすき間に押し込められて", KILLED_BY);
             return false;
@@ -1771,7 +1731,7 @@ bool mhurtle_step(void *arg, int x, int y) {
 void mhurtle(monster *mon, int dx, int dy, int range) {
     mon->movement = 0;
     mon->stunned = 1;
-    if (mon->form->msize > MZ_LARGE || mon == u.holder || mon->trapped) {
+    if (mon->form->msize > SIZE_LARGE || mon == u.holder || mon->trapped) {
         return;
     }
     dx = sgn(dx);

@@ -45,6 +45,7 @@
 #include "society/pray.h"
 #include "society/shk.h"
 #include "terrain/dbridge.h"
+#include "terrain/dig.h"
 #include "terrain/trap.h"
 
 engraving *head_engr = nullptr;
@@ -137,10 +138,6 @@ engraving *new_engraving(int x, int y, const char *s) {
     ep->engr_y = static_cast<int8_t>(y);
     ep->engr_lth = static_cast<int32_t>(n + 1);
     return ep;
-}
-
-bool on_earth_level() {
-    return on_level(&u.level_now, &dungeon_topology.earth_level);
 }
 
 // The kind of the room holding the square; -1 outside every room.
@@ -671,7 +668,7 @@ int doengrave() {
         You("空中には書けない！");
         return 0;
     }
-    if (nohands(form) || form->msize == MZ_TINY || form->mlet == S_ANT) {
+    if (nohands(form) || form->msize == SIZE_TINY || form->mlet == S_ANT) {
         You("何も持てない！");
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/weapon.h"
 #include "combat/artifact.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -68,7 +69,7 @@ void use_lamp(object *obj) {
                 pline("%sの二つ目の刃を始動させた．", yname(obj));
                 obj->alt_mode = 1;
             }
-        } else if (is_lightsaber(obj->kind)) {
+        } else if (is_lightsaber(obj)) {
             lightsaber_deactivate(obj, true);
         } else if (artifact_light(obj)) {
             pline("%sを吹き消すことができない．", yname(obj));
@@ -80,7 +81,7 @@ void use_lamp(object *obj) {
     }
     // a magic lamp burns on its magic, not its oil: its own test follows
     if (!is_candle(obj) && obj->kind != MAGIC_LAMP && obj->age == 0) {
-        if (obj->kind == BRASS_LANTERN || is_lightsaber(obj->kind)) {
+        if (obj->kind == BRASS_LANTERN || is_lightsaber(obj)) {
             Your("%sは電池が切れている．", xname(obj));
         } else if (obj->kind == TORCH) {
             Your("トーチは燃え尽きてしまってもう光らない．");
@@ -103,7 +104,7 @@ void use_lamp(object *obj) {
     } else if (obj->kind == TORCH) {
         check_unpaid(obj);
         pline("%s%s", xname(obj), hero_blind() ? "に火をつけた．" : "の炎が明るく燃え上がった！");
-    } else if (is_lightsaber(obj->kind)) {
+    } else if (is_lightsaber(obj)) {
         if (!hero_blind()) {
             discover_object(obj->kind, true, true);
         }

@@ -49,7 +49,7 @@
 namespace {
 
 constexpr int DOOR_STATE = 0x1F;      // the five state bits of a door's cell
-constexpr unsigned HERO_TRAP_PIT = 1; // the hero's trap kind while held in a pit
+constexpr int BODY_FINGER = 3;        // the body part that a door's trap catches
 
 int door_state(int x, int y) {
     return level.cells[x][y].info & DOOR_STATE;
@@ -65,11 +65,11 @@ bool hero_has_no_hands() {
 }
 
 bool hero_in_pit() {
-    return u.trap_time && u.trap_kind == HERO_TRAP_PIT;
+    return u.trap_time && u.trap_kind == TT_PIT;
 }
 
 bool hero_is_tiny() {
-    return youmonst.form->msize == MZ_TINY;
+    return youmonst.form->msize == SIZE_TINY;
 }
 
 // (Str + Dex + Con) / 3: what pushing a stuck door takes.
@@ -271,7 +271,6 @@ bool obstructed(int x, int y) {
 
 namespace {
 
-constexpr int QUESTION_SIZE = 128; // bytes of a question asked here
 constexpr int LOCK_TURNS_MAX = 50; // turns an attempt is worked before the hero gives up
 constexpr int FORCE_BLUNT = 0;     // kinds of forcing, kept where picking keeps its tool
 constexpr int FORCE_BLADE = 1;

@@ -77,14 +77,6 @@ namespace {
 enum { ARM = 0, FINGER = 3, FOOT = 5, HAND = 6, HEAD = 8, LEG = 9, SPINE = 12 };
 
 
-const species *youform() {
-    return &mons[u.species_now];
-}
-
-bool form_flag1(uint32_t f) {
-    return (youform()->flags1 & f) != 0;
-}
-
 bool floor_kind(int kind) {
     switch (kind) {
     case SQKY_BOARD:
@@ -112,17 +104,6 @@ bool is_pit_kind(int kind) {
 
 bool is_hole_kind(int kind) {
     return kind == HOLE || kind == TRAPDOOR;
-}
-
-monster *m_at(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
-// The steed as trap messages name it: saddle left out, definite unless it has a name.
-char *steed_name(const char *adjective) {
-    return x_monnam(u.steed, mon_name(u.steed) ? ARTICLE_NONE : ARTICLE_THE, adjective,
-                    SUPPRESS_SADDLE, false);
 }
 
 // A new missile of the kind for a trap: one, unpoisoned.
@@ -195,11 +176,11 @@ bool hero_fumbling() {
 }
 
 bool hero_resists_sleep() {
-    return u_has(prop::sleep_resistance) || (youform()->mresists & MR_SLEEP);
+    return u_has(prop::sleep_resistance) || (hero_form()->mresists & MR_SLEEP);
 }
 
 bool hero_resists_shock() {
-    return u_has(prop::shock_resistance) || (youform()->mresists & MR_ELEC);
+    return u_has(prop::shock_resistance) || (hero_form()->mresists & MR_ELEC);
 }
 
 bool hero_resists_magic() {
@@ -207,20 +188,20 @@ bool hero_resists_magic() {
 }
 
 bool hero_amphibious() {
-    return u_has(prop::magical_breathing) || form_flag1(M1_AMPHIBIOUS | M1_BREATHLESS);
+    return u_has(prop::magical_breathing) || hero_form_has(M1_AMPHIBIOUS | M1_BREATHLESS);
 }
 
 bool hero_swimming() {
-    return u_has(prop::swimming) || form_flag1(M1_SWIM) ||
+    return u_has(prop::swimming) || hero_form_has(M1_SWIM) ||
            (u.steed && u.steed->form && (u.steed->form->flags1 & M1_SWIM));
 }
 
 bool hero_teleportitis() {
-    return u_has(prop::teleportitis) || form_flag1(M1_TPORT);
+    return u_has(prop::teleportitis) || hero_form_has(M1_TPORT);
 }
 
 bool hero_teleport_control() {
-    return u_has(prop::teleport_control) || form_flag1(M1_TPORT_CNTRL);
+    return u_has(prop::teleport_control) || hero_form_has(M1_TPORT_CNTRL);
 }
 
 bool hero_unchanging() {
@@ -228,7 +209,7 @@ bool hero_unchanging() {
 }
 
 bool hero_clinging() {
-    return form_flag1(M1_CLING);
+    return hero_form_has(M1_CLING);
 }
 
 bool um_dist(int x, int y, int n) {
@@ -564,11 +545,11 @@ void bear_trap(trap *t) {
     }
     seetrap(t);
     const char *by = set_you[t->made_by_hero];
-    if (slips_through(youform())) {
+    if (slips_through(hero_form())) {
         pline("%s熊の罠があなたを通り抜けて閉じた．", by);
         return;
     }
-    if (!u.steed && youform()->msize <= MZ_SMALL) {
+    if (!u.steed && hero_form()->msize <= SIZE_SMALL) {
         pline("%s熊の罠がはるか頭上で閉じた．", by);
         return;
     }
@@ -651,7 +632,7 @@ void rolling_boulder_trap(trap *t, bool already_seen) {
 
 void sleeping_gas_trap(trap *t) {
     seetrap(t);
-    if (hero_resists_sleep() || form_flag1(M1_BREATHLESS)) {
+    if (hero_resists_sleep() || hero_form_has(M1_BREATHLESS)) {
         You("ガス雲につつまれた！");
     } else {
         pline("あなたはガス雲で眠ってしまった！");
@@ -802,8 +783,8 @@ void web_trap(trap *t, unsigned trflags) {
     bool web_msg = !(trflags & NOWEBMSG);
     const char *by = web_you[t->made_by_hero];
     seetrap(t);
-    if (slips_through(youform())) {
-        if ((youform()->flags1 & M1_ACID) || u.species_now == PM_GELATINOUS_CUBE ||
+    if (slips_through(hero_form())) {
+        if ((hero_form()->flags1 & M1_ACID) || u.species_now == PM_GELATINOUS_CUBE ||
             u.species_now == PM_FIRE_ELEMENTAL) {
             if (web_msg) {
                 You("%sくもの巣を%s！", by,
@@ -816,7 +797,7 @@ void web_trap(trap *t, unsigned trflags) {
         }
         return;
     }
-    if (webmaker(youform())) {
+    if (webmaker(hero_form())) {
         if (web_msg) {
             if (t->made_by_hero) {
                 You("自分で張ったくもの巣の上を歩いた．");
@@ -833,7 +814,7 @@ void web_trap(trap *t, unsigned trflags) {
             pline("%s%sくもの巣にひっかかった！", verb, by);
         } else {
             You("%s%sくもの巣にひっかかった！",
-                hero_levitating() ? "浮きながら" : locomotion(youform(), "つまずいて"), by);
+                hero_levitating() ? "浮きながら" : locomotion(hero_form(), "つまずいて"), by);
         }
     }
     u.trap_kind = TT_WEB;
@@ -896,7 +877,7 @@ void polymorph_trap(trap *t) {
                       x_monnam(u.steed, ARTICLE_NONE, nullptr, SUPPRESS_SADDLE, false));
     } else {
         std::snprintf(how, sizeof how, "%s込んだ",
-                      hero_levitating() ? "浮いたまま飛び" : locomotion(youform(), "踏み"));
+                      hero_levitating() ? "浮いたまま飛び" : locomotion(hero_form(), "踏み"));
     }
     You("変化の罠に%s！", how);
     if (!hero_resists_magic() && !hero_unchanging()) {
@@ -1166,7 +1147,7 @@ void domagictrap(trap *t) {
         break;
     case 15:
         if (on_level(&u.level_now, &dungeon_topology.qstart_level)) {
-            bool odd = flags.female || (upolyd() && (youform()->flags2 & M2_NEUTER));
+            bool odd = flags.female || (upolyd() && (hero_form()->flags2 & M2_NEUTER));
             You("%s自分を放蕩息子のように感じた．", odd ? "奇妙なことに" : "");
         } else {
             You("突然%sが恋しくなった．", hero_hallucinating() ? "青森"
@@ -1554,7 +1535,7 @@ int mon_hole(trap_meeting &m) {
     }
     bool in_sight = m.in_sight;
     if (is_flyer(ptr) || is_floater(ptr) || mon->species_number == PM_WUMPUS ||
-        long_worm_over_five(mon) || ptr->msize >= MZ_HUGE) {
+        long_worm_over_five(mon) || ptr->msize >= SIZE_HUGE) {
         if (!m.inescapable) {
             return -1;
         }
@@ -1669,7 +1650,7 @@ int mon_meets(trap_meeting &m) {
         wake_nearto(mon->x, mon->y, 40);
         return -1;
     case BEAR_TRAP:
-        if (ptr->msize > MZ_SMALL && !amorphous(ptr) && !is_flyer(ptr) && !slips_through(ptr)) {
+        if (ptr->msize > SIZE_SMALL && !amorphous(ptr) && !is_flyer(ptr) && !slips_through(ptr)) {
             mon->trapped = 1;
             if (m.in_sight) {
                 pline("%sは%s熊の罠につかまった！", Monnam(mon), set_you[t->made_by_hero]);

@@ -50,25 +50,6 @@
 
 namespace {
 
-monster *m_at(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
-bool touch_petrifies(int species) {
-    return species == PM_CHICKATRICE || species == PM_COCKATRICE || species == PM_ASPHYNX ||
-           species == PM_BASILISK;
-}
-
-bool petrifying_corpse(const object *o) {
-    return o && o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS &&
-           touch_petrifies(o->species);
-}
-
-bool mon_resists_stoning(const monster *mon) {
-    return (mon->intrinsics & MR_STONE) != 0;
-}
-
 } // namespace
 
 // ---- the rolling boulder ---------------------------------------------------------------------
@@ -421,7 +402,7 @@ void instapetrify(const char *str) {
 }
 
 void minstapetrify(monster *mon, bool byplayer) {
-    if (mon_resists_stoning(mon)) {
+    if (resists_stoning(mon)) {
         return;
     }
     if (poly_when_stoned(mon->form)) {

@@ -56,10 +56,6 @@ const char lava_killer[] = "どろどろの溶岩で";
 // Body parts.
 enum { LEG = 9 };
 
-const species *youform() {
-    return &mons[u.species_now];
-}
-
 bool is_you(const monster *victim) {
     return victim == &youmonst;
 }
@@ -295,12 +291,6 @@ int container_burn_chance(const object *o) {
     default:
         return 0;
     }
-}
-
-bool is_container_kind(int kind) {
-    return kind == LARGE_BOX || kind == CHEST || kind == ICE_BOX || kind == SACK ||
-           kind == OILSKIN_SACK || kind == BAG_OF_HOLDING || kind == BAG_OF_TRICKS ||
-           kind == MEDICAL_KIT;
 }
 
 // Destroys one object of a fire or of water where it is.
@@ -595,7 +585,7 @@ void dofiretrap(object *box) {
         if (form > num) {
             num = form;
         }
-        if (u.poly_hp_max > youform()->mlevel) {
+        if (u.poly_hp_max > hero_form()->mlevel) {
             u.poly_hp_max -= rn2(std::min(u.poly_hp_max, num + 1));
             if (u.poly_hp > u.poly_hp_max) {
                 u.poly_hp = u.poly_hp_max;
@@ -657,7 +647,7 @@ void fall_through(bool td) {
         } else if (!dont_fall && In_hell(&u.level_now) && !(u.events & UE_INVOKED) &&
                    newlevel >= bottom) {
             dont_fall = "落ちなかった．";
-        } else if (!dont_fall && youform()->msize >= MZ_HUGE) {
+        } else if (!dont_fall && hero_form()->msize >= SIZE_HUGE) {
             dont_fall = "大きすぎて穴に引っかかった．";
         } else if (!dont_fall && !next_to_u()) {
             dont_fall = "ペットによって引っぱりもどされた！";
@@ -724,7 +714,7 @@ int float_up() {
         const hero_property &lev = u.props[prop::levitation];
         bool at_will = ((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & 0x2000)) &&
                        !(lev.intrinsic & ~PROP_CONTROLLED) && !(lev.extrinsic & ~0x2000u) &&
-                       !is_floater(youform());
+                       !is_floater(hero_form());
         if (at_will) {
             pline("%sは魔法の力で浮き上がった！", Monnam(u.steed));
         } else {
@@ -768,7 +758,7 @@ int float_down(long hmask, long emask) {
     bool no_msg = false;
     if (!hero_flying()) {
         if (u.holder && !u_swallowed()) {
-            if (sticks(youform())) {
+            if (sticks(hero_form())) {
                 You("%sをつかまえ続けていられなくなった．", mon_nam(u.holder));
             } else {
                 pline("%sは驚いてあなたを放した！", Monnam(u.holder));
@@ -976,7 +966,7 @@ bool drown() {
     }
     bool crawl_ok = false;
     int cx = 0, cy = 0;
-    if (multi >= 0 && (!upolyd() || youform()->mmove)) {
+    if (multi >= 0 && (!upolyd() || hero_form()->mmove)) {
         for (int i = 0; i < 100 && !crawl_ok; i++) {
             cx = u.x + rn2(3) - 1;
             cy = u.y + rn2(3) - 1;

@@ -57,35 +57,12 @@ constexpr int SKILL_BASIC = 2;
 // Dismount reason of a fall.
 // The remembered appearances of a mimic passing for a closed door.
 constexpr uint32_t S_VCDOOR = 15, S_HCDOOR = 16;
-constexpr int QBUFSZ = 128;
 
 const char *const blindgas[6] = {"むしむしする",       "無臭の",      "刺激臭のする", "冷たい",
                                  "ツンとしたにおいの", "ひりひりする"};
 
-monster *m_at(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
-const species *youform() {
-    return &mons[u.species_now];
-}
-
-bool role_is(int pm) {
-    return urole.malenum == pm;
-}
-
 bool untrap_confused() {
     return u_has(prop::confusion) || hero_hallucinating();
-}
-
-bool touch_petrifies(const species *ptr) {
-    return ptr == &mons[PM_CHICKATRICE] || ptr == &mons[PM_COCKATRICE] ||
-           ptr == &mons[PM_ASPHYNX] || ptr == &mons[PM_BASILISK];
-}
-
-bool is_box(const object *o) {
-    return o->kind == LARGE_BOX || o->kind == CHEST;
 }
 
 bool weapon_welded(const object *o) {
@@ -102,8 +79,8 @@ char ynq(const char *question) {
 void box_question(char *qbuf, object *box) {
     const char *names[3] = {doname(box), simple_typename(box->kind), "箱"};
     for (const char *name : names) {
-        std::snprintf(qbuf, QBUFSZ, "%sがある．罠を調べますか？", name);
-        if (std::strlen(qbuf) < QBUFSZ - 1) {
+        std::snprintf(qbuf, QUESTION_SIZE, "%sがある．罠を調べますか？", name);
+        if (std::strlen(qbuf) < QUESTION_SIZE - 1) {
             return;
         }
     }
@@ -159,7 +136,7 @@ int help_monster_out(monster *mon, trap *t) {
     if (touch_petrifies(mon->form) && !uarmg && !hero_resists_stoning()) {
         const char *name = jtrns_mon_gen(mon->form->mname, mon->female);
         You("罠にかかっている%sを素%sで掴んだ．", name, body_part(HAND));
-        if (poly_when_stoned(youform()) && polymon(PM_STONE_GOLEM)) {
+        if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
             win_display_qzwindow(WIN_MESSAGE, 0);
         } else {
             static char kbuf[OBJ_NAME_BUFSZ];
@@ -338,7 +315,7 @@ int untrap_boxes(bool force, bool confused, bool trap_skipped) {
         if (!is_box(box)) {
             continue;
         }
-        char qbuf[QBUFSZ];
+        char qbuf[QUESTION_SIZE];
         box_question(qbuf, box);
         switch (ynq(qbuf)) {
         case 'q':
@@ -461,11 +438,11 @@ int dountrap() {
         pline("罠を解除しようにも物を持ちすぎている．");
         return 0;
     }
-    if ((nohands(youform()) && !webmaker(youform())) || !youform()->mmove) {
+    if ((nohands(hero_form()) && !webmaker(hero_form())) || !hero_form()->mmove) {
         pline("で，どうやってそれをするつもりなんだい？");
         return 0;
     }
-    if (u.holder && sticks(youform())) {
+    if (u.holder && sticks(hero_form())) {
         pline("あなたはまず，%sを放してやらねばならないだろう．", mon_nam(u.holder));
         return 0;
     }
@@ -504,7 +481,7 @@ int untrap(bool force) {
                     u.trap_time ? "自分がはまっている" : "すぐそばの", the_trap);
                 deal = false;
             } else {
-                char qbuf[QBUFSZ];
+                char qbuf[QUESTION_SIZE];
                 std::snprintf(qbuf, sizeof qbuf, "箱と%sがある．%s？", the_trap,
                               t->kind == WEB ? "取り除く" : "解除する");
                 switch (ynq(qbuf)) {
@@ -573,7 +550,7 @@ int untrap(bool force) {
 
 int untrap_prob(trap *t) {
     int chance = 3;
-    if (t->kind == WEB && !webmaker(youform())) {
+    if (t->kind == WEB && !webmaker(hero_form())) {
         chance = 30;
     }
     if (untrap_confused()) {
@@ -619,7 +596,7 @@ int try_disarm(trap *t, bool force_failure) {
         return 0;
     }
     if (!under_u && u.dx && u.dy && bad_rock(&youmonst, u.x, y) && bad_rock(&youmonst, x, u.y)) {
-        if ((invent && inv_weight() + weight_cap() > 600) || youform()->msize > MZ_MEDIUM) {
+        if ((invent && inv_weight() + weight_cap() > 600) || hero_form()->msize > SIZE_MEDIUM) {
             You("%sに届かない！", trap_jname(kind));
             return 0;
         }
@@ -646,7 +623,7 @@ int try_disarm(trap *t, bool force_failure) {
                 if (mon->hp <= 0) {
                     killed(mon);
                 }
-            } else if (webmaker(youform())) {
+            } else if (webmaker(hero_form())) {
                 pline("%sはからまったままだ．", Monnam(mon));
             } else if (trap *web = maketrap(u.x, u.y, WEB)) {
                 pline_The("くもの巣があなたにからんできた．ますます捕まってしまった！");
@@ -836,9 +813,9 @@ bool chest_trap(object *box, int bodypart, bool disarm) {
             if (hero_hallucinating()) {
                 pline("なんて素敵なんだ！");
             } else if (hero_blind()) {
-                You("%s，めまいがした．．．", stagger(youform(), "よろめき"));
+                You("%s，めまいがした．．．", stagger(hero_form(), "よろめき"));
             } else {
-                You("%s，景色がぼやけてきた．．．", stagger(youform(), "よろめき"));
+                You("%s，景色がぼやけてきた．．．", stagger(hero_form(), "よろめき"));
             }
         }
         make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + 16 + rn2(7), false);

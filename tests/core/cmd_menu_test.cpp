@@ -58,7 +58,7 @@ TEST_F(Extended, ListLayout) {
     EXPECT_EQ(text_lines[4], "");
     EXPECT_TEXT_EQ(text_lines[5], "    2weapon         - 両手持ちの切り替え.");
     EXPECT_TEXT_EQ(text_lines.back(), "    ?               - この拡張コマンド一覧を表示する.");
-    EXPECT_EQ(created_types, std::vector<int>{NHW_TEXT});
+    EXPECT_EQ(created_types, std::vector<int>{WINDOW_TEXT});
 }
 
 TEST_F(Extended, QuestionMarkListsThenAsksAgain) {

@@ -86,7 +86,7 @@ TEST_F(CheckfileTest, AnEntryShowsEveryLineWithoutItsTabAndWithTabsExpanded) {
     checkfile("fido", nullptr, true, true);
     std::vector<shown_window> w = shown();
     ASSERT_EQ(w.size(), 1u);
-    EXPECT_EQ(w[0].type, NHW_MENU);
+    EXPECT_EQ(w[0].type, WINDOW_MENU);
     ASSERT_EQ(w[0].lines.size(), 2u);
     EXPECT_EQ(w[0].lines[0], "LITTLE DOG");
     EXPECT_EQ(w[0].lines[1], "        second  line");

@@ -261,13 +261,16 @@ TEST_F(ObjectsGame, HallucinationBlocksDiscovery) {
     discover_object(SCR_IDENTIFY, true, false);
     EXPECT_EQ(disco[bases[SCROLL_CLASS]], 0);
     EXPECT_FALSE(objects_flag(SCR_IDENTIFY, KF_KIND_KNOWN));
-    // a form that itself deals hallucination is not fooled by it
+    // a hero polymorphed into a form that itself deals hallucination is not fooled by it
     species seer{};
     seer.mattk[0] = {AT_GAZE, AD_HALLUCINATION, 1, 4};
     species *saved_form = youmonst.form;
+    int saved_now = u.species_now;
     youmonst.form = &seer;
+    u.species_now = u.species_natural == PM_JACKAL ? PM_NEWT : PM_JACKAL;
     discover_object(SCR_LIGHT, true, false);
     youmonst.form = saved_form;
+    u.species_now = saved_now;
     EXPECT_TRUE(objects_flag(SCR_LIGHT, KF_KIND_KNOWN));
     // an item that protects from hallucination lets the hero learn again
     u.props[prop::hallucination_resistance].extrinsic = 1;

@@ -45,11 +45,11 @@ TEST_F(MonEatTest, TheLoadAMonsterCanCarry) {
         int want;
     };
     const row rows[] = {
-        {"a human", 1450, MZ_HUMAN, false, 500},
-        {"a strong human", 1450, MZ_HUMAN, true, 1000},
-        {"a strong heavy one", 2000, MZ_HUGE, true, 1379},
-        {"a weightless small one", 0, MZ_SMALL, false, 250},
-        {"a feather", 1, MZ_TINY, false, 1},
+        {"a human", 1450, SIZE_HUMAN, false, 500},
+        {"a strong human", 1450, SIZE_HUMAN, true, 1000},
+        {"a strong heavy one", 2000, SIZE_HUGE, true, 1379},
+        {"a weightless small one", 0, SIZE_SMALL, false, 250},
+        {"a feather", 1, SIZE_TINY, false, 1},
     };
     species saved = mons[PM_HUMAN];
     monster *m = put(PM_HUMAN, 20, 5);

@@ -1112,7 +1112,7 @@ TEST(SpeciesTable, BodiesAndSexesAreConsistent) {
         EXPECT_FALSE((s.flags2 & M2_MALE) && (s.flags2 & M2_FEMALE));
         EXPECT_FALSE((s.flags2 & M2_NEUTER) && (s.flags2 & (M2_MALE | M2_FEMALE)));
         EXPECT_FALSE((s.flags2 & M2_HOSTILE) && (s.flags2 & M2_PEACEFUL));
-        EXPECT_TRUE(s.msize <= MZ_HUGE || s.msize == MZ_GIGANTIC);
+        EXPECT_TRUE(s.msize <= SIZE_HUGE || s.msize == SIZE_GIGANTIC);
         EXPECT_LT(s.mcolor, 16);
         EXPECT_EQ(s.mconveys & ~0xffu, 0u);
     }

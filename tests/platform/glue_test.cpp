@@ -271,7 +271,7 @@ TEST_F(PortTest, ShellEscapeWithoutInterpreterSaysSoAndTakesNoTime) {
     const char *old = getenv("COMSPEC");
     std::string saved = old ? old : "";
     unsetenv("COMSPEC");
-    WIN_MESSAGE = tty_create_qzwindow(NHW_MESSAGE);
+    WIN_MESSAGE = tty_create_qzwindow(WINDOW_MESSAGE);
     EXPECT_EQ(0, dosh());
     bool shown = false;
     for (int r = 0; r < 25 && !shown; r++) {

@@ -21,7 +21,7 @@ protected:
     // A menu of `n` selectable lines with identifiers 1..n; `group` gives line i its group key.
     void build(int n, const std::function<char(int)> &group = nullptr,
                const char *prompt = nullptr) {
-        w = tty_create_qzwindow(NHW_MENU);
+        w = tty_create_qzwindow(WINDOW_MENU);
         tty_start_menu(w);
         for (int i = 1; i <= n; i++) {
             menu_ident id{};
@@ -91,7 +91,7 @@ TEST_F(Menu, NarrowMenusOpenInTheCorner) {
     } cases[] = {{62, 11}, {63, 0}, {10, 80 - 16 - 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text_len);
-        w = tty_create_qzwindow(NHW_MENU);
+        w = tty_create_qzwindow(WINDOW_MENU);
         tty_start_menu(w);
         menu_ident id{};
         id.a_int = 1;
@@ -210,7 +210,7 @@ TEST_F(Menu, PromptComesFirstAndLinesKeepTheirOrder) {
 }
 
 TEST_F(Menu, PreselectedLinesArePicked) {
-    w = tty_create_qzwindow(NHW_MENU);
+    w = tty_create_qzwindow(WINDOW_MENU);
     tty_start_menu(w);
     menu_ident id{}, none{};
     tty_add_menu(w, 0, &none, 0, 0, ATR_BOLD, "Heading", 0);
@@ -234,7 +234,7 @@ TEST_F(Menu, OverlongItemIsReportedAndCut) {
     std::snprintf(prefix, sizeof prefix, "%s/", tmpl);
     char *saved = fqn_prefix[TROUBLEPREFIX];
     fqn_prefix[TROUBLEPREFIX] = prefix; // the report goes to the panic log
-    w = tty_create_qzwindow(NHW_MENU);
+    w = tty_create_qzwindow(WINDOW_MENU);
     tty_start_menu(w);
     menu_ident id{};
     id.a_int = 1;

@@ -36,9 +36,9 @@ protected:
         toplines[0] = '\0';
         morc = 0;
         yn_number = 0;
-        WIN_MESSAGE = tty_create_qzwindow(NHW_MESSAGE);
+        WIN_MESSAGE = tty_create_qzwindow(WINDOW_MESSAGE);
         // rows a long message covered are repaired from the map
-        WIN_MAP = tty_create_qzwindow(NHW_MAP);
+        WIN_MAP = tty_create_qzwindow(WINDOW_MAP);
         tty_display_qzwindow(WIN_MAP, 0);
         tty_display_qzwindow(WIN_MESSAGE, 0);
         tty_clear_qzwindow(WIN_MESSAGE);

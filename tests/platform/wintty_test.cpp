@@ -49,8 +49,8 @@ TEST_F(PortTest, JisCellsAreMarkedAsTwoByteMode) {
 }
 
 TEST_F(PortTest, CreateClearDisplayDestroy) {
-    winid map = tty_create_qzwindow(NHW_MAP);
-    winid status = tty_create_qzwindow(NHW_STATUS);
+    winid map = tty_create_qzwindow(WINDOW_MAP);
+    winid status = tty_create_qzwindow(WINDOW_STATUS);
     ASSERT_NE(WIN_ERR, map);
     ASSERT_NE(map, status);
     WIN_MAP = map;
@@ -83,7 +83,7 @@ TEST_F(PortTest, MessageHistoryIsClampedAndWrittenBack) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.asked);
         iflags.msghistory = c.asked;
-        winid w = tty_create_qzwindow(NHW_MESSAGE);
+        winid w = tty_create_qzwindow(WINDOW_MESSAGE);
         EXPECT_EQ(int(c.got), wins[w]->rows);
         EXPECT_EQ(0, wins[w]->maxrow);
         EXPECT_EQ(c.got, iflags.msghistory);
@@ -101,7 +101,7 @@ TEST_F(PortTest, TwentyFirstWindowPanics) {
     EXPECT_EXIT(
         {
             for (int i = 0; i < 21; i++) {
-                tty_create_qzwindow(NHW_TEXT);
+                tty_create_qzwindow(WINDOW_TEXT);
             }
         },
         exited_nonzero, "");
@@ -116,7 +116,7 @@ TEST_F(PortTest, PutstrToABadIdPrintsRaw) {
 }
 
 TEST_F(PortTest, StatusRowRedrawsOnlyWhatDiffers) {
-    winid st = tty_create_qzwindow(NHW_STATUS);
+    winid st = tty_create_qzwindow(WINDOW_STATUS);
     WIN_STATUS = st;
     tty_curs(st, 1, 0);
     tty_putstr(st, 0, "HP:10 Pw:5");
@@ -140,7 +140,7 @@ TEST_F(PortTest, StatusRowRedrawsOnlyWhatDiffers) {
 }
 
 TEST_F(PortTest, StatusPairThatWouldStartInTheLastColumnIsDropped) {
-    winid st = tty_create_qzwindow(NHW_STATUS);
+    winid st = tty_create_qzwindow(WINDOW_STATUS);
     WIN_STATUS = st;
     std::string text(78, 'x');
     text += "あ";
@@ -160,7 +160,7 @@ protected:
 
 TEST_F(PortBiosTest, SecondStatusLineWrapsAtTheLastBlank) {
     ASSERT_EQ(25, ttyDisplay->rows);
-    winid st = tty_create_qzwindow(NHW_STATUS);
+    winid st = tty_create_qzwindow(WINDOW_STATUS);
     WIN_STATUS = st;
     ASSERT_EQ(3, wins[st]->rows);
     std::string a(60, 'a'), b(30, 'b');
@@ -173,7 +173,7 @@ TEST_F(PortBiosTest, SecondStatusLineWrapsAtTheLastBlank) {
 }
 
 TEST_F(PortTest, SecondStatusLineWithoutAThirdRowIsShortened) {
-    winid st = tty_create_qzwindow(NHW_STATUS);
+    winid st = tty_create_qzwindow(WINDOW_STATUS);
     WIN_STATUS = st;
     std::string a(60, 'a'), b(30, 'b');
     tty_curs(st, 1, 1);
@@ -195,12 +195,12 @@ TEST_F(PortTest, LongTextsAreBoundedInEveryWindowType) {
         big += "あ ";
     }
     big += std::string(400, 'z');
-    for (int type : {NHW_MENU, NHW_TEXT, NHW_MAP, NHW_BASE, NHW_STATUS}) {
+    for (int type : {WINDOW_MENU, WINDOW_TEXT, WINDOW_MAP, WINDOW_BASE, WINDOW_STATUS}) {
         SCOPED_TRACE(type);
         winid w = tty_create_qzwindow(type);
         tty_curs(w, 1, 0);
         tty_putstr(w, 0, big.c_str());
-        if (type == NHW_MENU || type == NHW_TEXT) {
+        if (type == WINDOW_MENU || type == WINDOW_TEXT) {
             for (int i = 0; i < wins[w]->maxrow; i++) {
                 ASSERT_NE(nullptr, wins[w]->data[i]);
                 EXPECT_LE(std::strlen(wins[w]->data[i] + 1), 255u);
@@ -212,7 +212,7 @@ TEST_F(PortTest, LongTextsAreBoundedInEveryWindowType) {
 }
 
 TEST_F(PortTest, TextWindowLinesCarryTheirAttribute) {
-    winid w = tty_create_qzwindow(NHW_TEXT);
+    winid w = tty_create_qzwindow(WINDOW_TEXT);
     tty_putstr(w, ATR_BOLD, "title");
     tty_putstr(w, ATR_NONE, "body");
     ASSERT_EQ(2, wins[w]->maxrow);
@@ -256,7 +256,7 @@ TEST_F(PortTest, LongTextWindowPagesAndEscapeStopsIt) {
     // A text window pages out by itself when its lines reach the last screen row.
     push_char(' ');
     push_char('\033');
-    winid w = tty_create_qzwindow(NHW_TEXT);
+    winid w = tty_create_qzwindow(WINDOW_TEXT);
     for (int i = 0; i < 40; i++) {
         tty_putstr(w, 0, ("line " + std::to_string(i)).c_str());
     }
@@ -271,7 +271,7 @@ TEST_F(PortTest, LongTextWindowPagesAndEscapeStopsIt) {
 }
 
 TEST_F(PortTest, ShortTextWindowShowsInTheCornerAndEndsWithMore) {
-    winid w = tty_create_qzwindow(NHW_MENU);
+    winid w = tty_create_qzwindow(WINDOW_MENU);
     tty_putstr(w, 0, "あいう");
     tty_putstr(w, 0, "abcdefgh");
     push_char(' ');
@@ -313,7 +313,7 @@ TEST_F(PortTest, DisplayFileDropsCarriageReturnsAndExpandsTabs) {
 }
 
 TEST_F(PortTest, DisplayFileThatCannotBeOpenedComplains) {
-    winid msg = tty_create_qzwindow(NHW_MESSAGE);
+    winid msg = tty_create_qzwindow(WINDOW_MESSAGE);
     WIN_MESSAGE = msg;
     push_char('\n'); // the wait after the system error
     tty_display_file("/nonexistent/morvane-file", 1);
@@ -332,7 +332,7 @@ TEST_F(PortTest, DismissingACornerWindowRepairsTheAreaRightOfIt) {
     iflags.window_inited = 1;
     tty_curs(BASE_WINDOW, 1, 0);
     tty_putstr(BASE_WINDOW, 0, "left side stays");
-    winid w = tty_create_qzwindow(NHW_MENU);
+    winid w = tty_create_qzwindow(WINDOW_MENU);
     tty_putstr(w, 0, "corner text");
     mach_push_key(0, ' ', 0);
     tty_display_qzwindow(w, 1);

@@ -1,4 +1,13 @@
 // The start state of every game global, recorded once and restored for each test.
+#include "combat/weapon.h"
+#include "dungeon/mkmaze.h"
+#include "dungeon/sp_lev.h"
+#include "hero/pickup.h"
+#include "magic/eat.h"
+#include "magic/read.h"
+#include "magic/zap.h"
+#include "monsters/muse.h"
+#include "monsters/steal.h"
 #include "support/game_state.h"
 
 #include <sys/stat.h>
@@ -175,6 +184,17 @@ void keep_all() {
     keep(WIN_MESSAGE), keep(WIN_STATUS), keep(WIN_MAP), keep(WIN_INVEN), keep(ttyDisplay);
     keep(wins), keep(BASE_WINDOW), keep(clipping), keep(clipx), keep(clipy), keep(clipxmax);
     keep(clipymax);
+    // the level makers' own state: special levels, mazes and the water level
+    keep(sp_map), keep(sp_load_error), keep(n_loc_filled), keep(min_rx), keep(min_ry);
+    keep(max_rx), keep(max_ry), keep(ralign), keep(bbubbles), keep(ebubbles), keep(wportal);
+    keep(was_waterlevel), keep(water_xmin), keep(water_xmax), keep(water_ymin), keep(water_ymax);
+    keep(dlb_unopened), keep(oldfruit), keep(pending_removals);
+    // what a command or an occupation holds from one turn to the next
+    keep(current_wand), keep(obj_zapped), keep(poly_zapped), keep(known), keep(eatmbuf);
+    keep(force_save_hs), keep(tin), keep(victual), keep(thisplace), keep(val_for_n_or_more);
+    keep(valid_menu_classes), keep(usaddle), keep(propellor), keep(spec_dbon_applies);
+    keep(stealmid), keep(stealoid), keep(m_using), keep(trapx), keep(trapy);
+    keep(bhitpos_x), keep(bhitpos_y), keep(tbx), keep(tby), keep(petname_used);
     // the help menu, whose debug line the game takes off outside debug mode
     keep_list(help_menu_items);
 }
@@ -234,6 +254,17 @@ void record_start_state() {
     }
 }
 
+bool restored_by_reset(const void *at, size_t size) {
+    const unsigned char *p = static_cast<const unsigned char *>(at);
+    for (const kept_global &g : kept()) {
+        const unsigned char *start = static_cast<const unsigned char *>(g.at);
+        if (p >= start && p + size <= start + g.size) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::string &game_dir() {
     return dir_path();
 }
@@ -244,6 +275,7 @@ void reset_game_state(unsigned seed) {
     really_close();
     dlb_cleanup();
     restore_globals();
+    lregions.clear(); // the arrival regions of the special level last read
     jlib_reset_streams();
     fresh_game_dir();
     // Every test starts with the machine off, as a program does: one that a key read switched on

@@ -2,6 +2,7 @@
 // whether it runs alone, after any other, or twice.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace test_support {
@@ -19,6 +20,9 @@ void reset_game_state(unsigned seed = 1);
 // Only the globals put back, byte for byte (the fuzz targets' reset between two inputs): what
 // they pointed to is the caller's to free first.
 void restore_globals();
+
+// Whether the bytes at `at` lie inside a global the reset puts back.
+bool restored_by_reset(const void *at, size_t size);
 
 // The process's own game directory (ends in '/'): a copy of the data libraries the build made,
 // and the place every file prefix points after a reset.

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Checks that a rule has one home: no function name is defined in two game files, whether
+# public or private to its file. Member functions of records are left out. A name that must
+# stay private to each of its files is listed in tools/one_home.allow with the reason.
+# Prints each name defined twice with its files and fails. Usage: tools/one_home.sh [source-dir]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+game_dirs="core display dungeon persist hero monsters combat magic terrain society platform"
+files=$(for d in $game_dirs; do ls "$d"/*.cpp 2>/dev/null; done)
+allowed=$(grep -v '^#' tools/one_home.allow | awk 'NF { print $1 }' | sort -u)
+
+twice=$(ctags -f - --c++-kinds=f --fields=+s --language-force=C++ $files 2>/dev/null |
+  awk -F'\t' '$0 !~ /\t(struct|class|union):/ { print $1 "\t" $2 }' | sort -u |
+  awk -F'\t' '{ n[$1]++; at[$1] = at[$1] " " $2 } END { for (k in n) if (n[k] > 1) print k ":" at[k] }' |
+  sort)
+found=0
+while IFS= read -r line; do
+  [ -n "$line" ] || continue
+  name=${line%%:*}
+  if ! grep -qxF "$name" <<<"$allowed"; then
+    echo "defined in more than one game file: $line"
+    found=1
+  fi
+done <<<"$twice"
+exit "$found"
