@@ -1897,7 +1897,6 @@ void set_repo_loc(monster *shk) {
     int x = u.x, y = u.y;
     if (!hero_in_shop_of(e) || IS_DOOR(level.cells[u.x][u.y].terrain) ||
         (u.x == e->own_x && u.y == e->own_y)) {
-        auto sign = [](int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
         x = e->own_x + sgn(e->own_x - e->door_x);
         y = e->own_y + sgn(e->own_y - e->door_y);
     }

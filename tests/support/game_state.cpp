@@ -74,6 +74,7 @@
 #include "platform/video.h"
 #include "platform/windows.h"
 #include "platform/wintty.h"
+#include "society/pray.h"
 #include "society/quest.h"
 #include "society/shk.h"
 #include "support/temp_root.h"
@@ -175,6 +176,8 @@ void keep_all() {
     // the fight
     keep(stoned), keep(override_confirmation), keep(barehanded_hit), keep(unweapon);
     keep(notonhead), keep(quest_status);
+    // a prayer under way
+    keep(p_aligntyp), keep(p_trouble), keep(p_type);
     // the window port and the console
     keep(old_stdin), keep(old_stdout), keep(erase_char), keep(kill_char), keep(glyph2tile);
     keep(toplines), keep(yn_number), keep(morc), keep(tc_gbl_data), keep(attrib_text_normal);
