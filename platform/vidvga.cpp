@@ -35,7 +35,8 @@ constexpr int PET_FIRST = 612, PET_LAST = 1223;
 constexpr int PBAR_HERO_COLOUR = 14, PBAR_OTHER_COLOUR = 9, PBAR_FRAME_COLOUR = 15;
 
 // Ports and registers of mode 12h.
-constexpr uint16_t SEQ_INDEX = 0x3C4, SEQ_DATA = 0x3C5, GC_INDEX = 0x3CE, GC_DATA = 0x3CF;
+// (the data port of each is the next one, reached by the word written to the index port)
+constexpr uint16_t SEQ_INDEX = 0x3C4, GC_INDEX = 0x3CE;
 constexpr uint16_t PEL_MASK = 0x3C6, DAC_WRITE = 0x3C8, DAC_DATA = 0x3C9;
 constexpr uint8_t SEQ_MAP_MASK = 2, GC_READ_MAP = 4, GC_MODE = 5, GC_BIT_MASK = 8;
 
