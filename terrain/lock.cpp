@@ -49,7 +49,6 @@
 namespace {
 
 constexpr int DOOR_STATE = 0x1F;      // the five state bits of a door's cell
-constexpr int BODY_FINGER = 3;        // the body part that a door's trap catches
 
 int door_state(int x, int y) {
     return level.cells[x][y].info & DOOR_STATE;
