@@ -304,6 +304,8 @@ void favour_uncurse() {
     }
 }
 
+} // namespace
+
 void grant_protection() {
     if (!(u.props[prop::protection].intrinsic & FROMOUTSIDE)) {
         u.props[prop::protection].intrinsic |= FROMOUTSIDE;
@@ -314,6 +316,8 @@ void grant_protection() {
         u.divine_protection++;
     }
 }
+
+namespace {
 
 void favour_intrinsic() {
     godvoice(u.align_type, "汝の成長は非常に望ましい，");

@@ -107,3 +107,5 @@ int turn_undead();
 
 // The god of a temple priest the hero struck answers.
 void ghod_hitsu(monster *priest);
+// The gods' protection: the lasting intrinsic the first time, a point more after.
+void grant_protection();

@@ -575,14 +575,7 @@ void priest_talk(monster *priest) {
     } else if (offer < 600 * level_unit && u.divine_protection < 20 &&
                (u.divine_protection < 9 || !rn2(u.divine_protection))) {
         verbalize("汝が献身に報わん．");
-        if (!(u.props[prop::protection].intrinsic & FROMOUTSIDE)) {
-            u.props[prop::protection].intrinsic |= FROMOUTSIDE;
-            if (!u.divine_protection) {
-                u.divine_protection = 2 + rn2(3);
-            }
-        } else {
-            u.divine_protection++;
-        }
+        grant_protection();
     } else {
         verbalize("汝自身の真価は大いに認められた．");
         if (left < offer * 2 && p_coaligned(priest)) {
