@@ -128,49 +128,87 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
         write_file(keys_file, keys);
     }
     std::string out_file = game_dir + "/.out";
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("MORVANE_PRESENTER", "headless", 1);
-        setenv("ZETHRUNDIR", game_dir.c_str(), 1);
-        unsetenv("KELMDIR");
-        unsetenv("MORVANEOPTIONS");
-        unsetenv("ZETHRUNOPTIONS");
-        unsetenv("KELMOPTIONS");
-        setenv("MORVANE_CLOCK", "1704067200", 1);
-        if (!keys.empty()) {
-            setenv("MORVANE_KEYS", keys_file.c_str(), 1);
-            setenv("MORVANE_DUMP", dump_file.c_str(), 1);
-        } else {
-            unsetenv("MORVANE_KEYS");
-            unsetenv("MORVANE_DUMP");
+    // Everything the child needs is made before the fork: a test may run games from several
+    // threads at once, and a child that allocated after the fork could wait for ever on a lock
+    // another thread held at that moment. The child only changes directory, opens, duplicates
+    // and starts the program.
+    std::map<std::string, std::string> vars;
+    for (char **e = environ; *e; e++) {
+        const char *eq = std::strchr(*e, '=');
+        if (eq) {
+            vars[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
         }
-        for (const auto &kv : env) {
-            if (kv.second.empty()) {
-                unsetenv(kv.first.c_str());
-            } else {
-                setenv(kv.first.c_str(), kv.second.c_str(), 1);
+    }
+    vars["MORVANE_PRESENTER"] = "headless";
+    vars["ZETHRUNDIR"] = game_dir;
+    for (const char *gone : {"KELMDIR", "MORVANEOPTIONS", "ZETHRUNOPTIONS", "KELMOPTIONS"}) {
+        vars.erase(gone);
+    }
+    vars["MORVANE_CLOCK"] = "1704067200";
+    if (!keys.empty()) {
+        vars["MORVANE_KEYS"] = keys_file;
+        vars["MORVANE_DUMP"] = dump_file;
+    } else {
+        vars.erase("MORVANE_KEYS");
+        vars.erase("MORVANE_DUMP");
+    }
+    for (const auto &kv : env) {
+        if (kv.second.empty()) {
+            vars.erase(kv.first);
+        } else {
+            vars[kv.first] = kv.second;
+        }
+    }
+    std::vector<std::string> env_lines;
+    for (const auto &kv : vars) {
+        env_lines.push_back(kv.first + "=" + kv.second);
+    }
+    std::vector<char *> envp;
+    for (std::string &line : env_lines) {
+        envp.push_back(line.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<char *> argv;
+    const char *exe = program.empty() ? ZETHRUN_PATH : program.c_str();
+    argv.push_back(const_cast<char *>(exe));
+    for (const std::string &a : args) {
+        argv.push_back(const_cast<char *>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    // a name without '/' is looked for on the PATH the program will have, as a shell would
+    std::string found = exe;
+    if (!std::strchr(exe, '/')) {
+        std::istringstream dirs(vars.count("PATH") ? vars["PATH"] : std::string());
+        for (std::string d; std::getline(dirs, d, ':');) {
+            const std::string candidate = (d.empty() ? std::string(".") : d) + "/" + exe;
+            if (access(candidate.c_str(), X_OK) == 0) {
+                found = candidate;
+                break;
             }
         }
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
             _exit(120);
         }
-        FILE *f = std::freopen(out_file.c_str(), "w", stdout);
-        if (!f) {
+        int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0) {
             _exit(121);
         }
-        dup2(STDOUT_FILENO, STDERR_FILENO);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
         int devnull = open("/dev/null", O_RDONLY);
         if (devnull >= 0) {
             dup2(devnull, STDIN_FILENO);
         }
-        std::vector<char *> argv;
-        const char *exe = program.empty() ? ZETHRUN_PATH : program.c_str();
-        argv.push_back(const_cast<char *>(exe));
-        for (const std::string &a : args) {
-            argv.push_back(const_cast<char *>(a.c_str()));
+        if (out > STDERR_FILENO) {
+            close(out);
         }
-        argv.push_back(nullptr);
-        execvp(exe, argv.data());
+        if (devnull > STDERR_FILENO) {
+            close(devnull);
+        }
+        execve(found.c_str(), argv.data(), envp.data());
         _exit(122);
     }
     if (kill_after_us >= 0) {
