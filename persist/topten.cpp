@@ -76,7 +76,9 @@ bool take_code(const char *&p, char out[4]) {
     }
     copy_cut(out, p, n < 3 ? n : 3);
     p += n;
-    return true;
+    // a code of a broken character cut to nothing would be written back as no code at all, and
+    // the line would no longer read as an entry
+    return out[0] != '\0';
 }
 
 // Lines of versions before this one's tail carry a gender letter in place of the race,

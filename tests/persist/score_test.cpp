@@ -141,6 +141,8 @@ TEST_F(RecordLineTest, ADamagedLineEndsTheListThere) {
         "0.0.7 40 x 1 1 0 12 1 20240102 20240101 0 Val Hum\n", // a number that is none
         "0.0.7 40 0 1 1 0 12 1 20240102 20240101 0 " + std::string(5000, 'A') + "\n", // too long
         "0.0.7 40 0 1 1 0 12 1 20240102 20240101 0 Val Hum Fem Neu no comma at all\n",
+        // a code that is half a character: cut to nothing, it would not be written back
+        "0.0.7 40 0 1 1 0 12 1 20240102 20240101 0 \xe9 Hum Fem Neu Bob,x\n",
     };
     for (const std::string &bad : damaged) {
         put(good + bad + good);
