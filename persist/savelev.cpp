@@ -985,6 +985,18 @@ void savemonchn(int fd, monster *chain, int mode) {
 
 // ---- the level record -------------------------------------------------------------------------
 
+template <class IO> void damage_fields(IO &io, shop_damage &d) {
+    io.pointer(0, d.next);
+    io.field(4, d.when);
+    io.field(8, d.cost);
+    io.field(12, d.x);
+    io.field(13, d.y);
+    io.field(14, d.terrain);
+}
+
+template void damage_fields(record_writer &, shop_damage &);
+template void damage_fields(record_reader &, shop_damage &);
+
 namespace {
 
 // ---- the shops' damage list: a count, then 16 bytes a record -----------------------------
@@ -998,11 +1010,9 @@ void save_damage(int fd, int mode) {
         write_int32(fd, count);
         for (const shop_damage *d = level.damage_list; d; d = d->next) {
             uint8_t rec[SHOP_DAMAGE_FILE_SIZE] = {};
-            put32(rec + 4, uint32_t(d->when));
-            put32(rec + 8, uint32_t(d->cost));
-            rec[12] = uint8_t(d->x);
-            rec[13] = uint8_t(d->y);
-            rec[14] = d->terrain;
+            record_writer w{rec};
+            shop_damage copy = *d; // the writer may not change the level's record
+            damage_fields(w, copy);
             bwrite(fd, rec, sizeof rec);
         }
     }
@@ -1039,19 +1049,16 @@ shop_damage *read_damage(level_reader &rd) {
         if (!rd.bytes(rec, sizeof rec)) {
             break;
         }
-        const int x = int8_t(rec[12]), y = int8_t(rec[13]);
-        const int32_t cost = int32_t(get32(rec + 8));
-        if (!isok(x, y) || rec[14] > TER_MAX || cost < 0 || recorded[x][y]) {
+        shop_damage read{};
+        record_reader r{rec};
+        damage_fields(r, read);
+        if (!isok(read.x, read.y) || read.terrain > TER_MAX || read.cost < 0 ||
+            recorded[read.x][read.y]) {
             rd.fail("a damaged shop damage list");
             break;
         }
-        recorded[x][y] = true;
-        shop_damage *d = new shop_damage{};
-        d->when = int32_t(get32(rec + 4));
-        d->cost = cost;
-        d->x = int8_t(x);
-        d->y = int8_t(y);
-        d->terrain = rec[14];
+        recorded[read.x][read.y] = true;
+        shop_damage *d = new shop_damage{read};
         *tail = d;
         tail = &d->next;
     }
