@@ -3683,6 +3683,24 @@ void appraise_work(monster *shk, const shop_extension *e, const char *address) {
     verbalize("小型の相手に最大%s，大型の相手に最大%sのダメージを与えられるな．", small, large);
 }
 
+// The price of one more point of enchantment (unit x the new enchantment squared, 100 for a
+// negative one, twice for an artifact) is asked and paid. The keeper promises the money back
+// should the work fail, so what it cannot improve past `limit` is refused before anything is
+// paid.
+bool enchanting_paid(object *obj, int limit, long unit, const char *address, monster *shk) {
+    if (obj->enchantment + 1 > limit) {
+        verbalize("これ以上は私には無理だ！");
+        return false;
+    }
+    const long step = obj->enchantment + 1L;
+    long price = obj->enchantment < 0 ? 100 : unit * step * step;
+    if (obj->artifact) {
+        price *= 2;
+    }
+    shk_smooth_charge(&price, 50, -1);
+    return shk_offer_price(address, price, shk);
+}
+
 void weapon_work(monster *shk, const shop_extension *e, const char *address) {
     const bool repair = e->services & SERVICE_REPAIR, enchant = e->services & SERVICE_ENCHANT;
     object *obj = getobj(weapon_types, repair || enchant ? "improve" : "poison");
@@ -3736,20 +3754,8 @@ void weapon_work(monster *shk, const shop_extension *e, const char *address) {
         break;
     }
     case 'e': {
-        // the keeper promises the money back should the work fail, so a weapon it cannot
-        // improve is refused before anything is paid
         verbalize("武器を壊したりはしませんぜ，もし壊したら御代は返します！");
-        if (obj->enchantment + 1 > 5) {
-            verbalize("これ以上は私には無理だ！");
-            return;
-        }
-        const long step = obj->enchantment + 1L;
-        price = obj->enchantment < 0 ? 100 : 625 * step * step;
-        if (obj->artifact) {
-            price *= 2;
-        }
-        shk_smooth_charge(&price, 50, -1);
-        if (!shk_offer_price(address, price, shk)) {
+        if (!enchanting_paid(obj, 5, 625, address, shk)) {
             return;
         }
         if (hero_confused()) {
@@ -3821,18 +3827,7 @@ void shk_armor_works(const char *address, monster *shk) {
         break;
     case 'e': {
         verbalize("どんな攻撃もあなたに当たらなくなりますよ．");
-        // as with weapons, refused before the money is taken
-        if (obj->enchantment + 1 > 3) {
-            verbalize("これ以上は私には無理だ！");
-            return;
-        }
-        const long step = obj->enchantment + 1L;
-        price = obj->enchantment < 0 ? 100 : 500 * step * step;
-        if (obj->artifact) {
-            price *= 2;
-        }
-        shk_smooth_charge(&price, 50, -1);
-        if (!shk_offer_price(address, price, shk)) {
+        if (!enchanting_paid(obj, 3, 500, address, shk)) {
             return;
         }
         if (hero_hallucinating()) {

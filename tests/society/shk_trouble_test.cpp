@@ -9,6 +9,7 @@
 #include "core/attrib.h"
 #include "core/decl.h"
 #include "core/hero.h"
+#include "display/objnam.h"
 #include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -218,6 +219,22 @@ TEST_F(ShopTroubleTest, TheKeepersDeathDropsItsShopsDamage) {
     ASSERT_NE(level.damage_list, nullptr);
     remove_damage(keeper, true);
     EXPECT_EQ(level.damage_list, nullptr);
+}
+
+TEST_F(ShopTroubleTest, TheOwnerWordIsTheKeepersForItsGoodsAndNoneForTheHerosOwn) {
+    object *own = held(DAGGER);
+    own->place = OBJ_INVENT;
+    char buf[OBJ_NAME_BUFSZ];
+    EXPECT_STREQ(shk_your(buf, own), "");
+    own->unpaid = 1;
+    EXPECT_EQ(std::string(shk_your(buf, own)), std::string(shkname(keeper)) + "の");
+    EXPECT_STREQ(Shk_Your(buf, own), buf);
+    own->unpaid = 0;
+    own->place = OBJ_FREE;
+    object *goods = mksobj_at(LONG_SWORD, u.x, u.y, false, false);
+    EXPECT_EQ(std::string(shk_your(buf, goods)), std::string(shkname(keeper)) + "の");
+    goods->free_of_charge = 1;
+    EXPECT_STREQ(shk_your(buf, goods), "");
 }
 
 winid last_window_kind = 0;
