@@ -25,13 +25,6 @@ void decl_init() {}
 
 void unpoly_mon(void *arg, long timeout) {}
 
-void bomb_blow(void *arg, long timeout) {
-    auto *obj = static_cast<object *>(arg);
-    if (obj->lit) {
-        del_light_source(LS_OBJECT, obj);
-        obj->lit = 0;
-    }
-}
 
 void unpoly_obj(void *arg, long timeout) {}
 
@@ -70,9 +63,3 @@ void readmail(object *scroll) {
     pline("しかし，手紙の文字はまだこの世界に届かない．");
 }
 
-// Fuses are not lit yet: nothing reaches this before throwing and applying exist.
-void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
-    (void)bomb;
-    (void)fuse;
-    (void)yours;
-}

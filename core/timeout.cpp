@@ -8,6 +8,8 @@
 
 #include "combat/weapon.h"
 #include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/explode.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
 #include "core/allmain.h"
@@ -29,6 +31,7 @@
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -1248,6 +1251,133 @@ void hatch_egg(void *arg, long timeout) {
 void attach_fig_transform_timeout(object *figurine) {
     stop_timer(TT_FIG_TRANSFORM, figurine);
     start_timer(200 + rnd(9000), TIMER_OBJECT, TT_FIG_TRANSFORM, figurine);
+}
+
+// ---- fuses ----------------------------------------------------------------------------------
+
+void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
+    if (bomb->cursed && !rn2(2)) {
+        return;
+    }
+    int x = 0, y = 0;
+    const bool in_shop = bomb->place != OBJ_INVENT && get_obj_location(bomb, &x, &y, 0) &&
+                         costly_spot(x, y) && !bomb->free_of_charge;
+    if (yours && (bomb->unpaid || in_shop)) {
+        verbalize("ピンを抜いてしまったため，賠償しなければならない！");
+        bill_dummy_object(bomb);
+    }
+    if (long due = stop_timer(TT_BOMB_BLOW, bomb)) {
+        fuse -= static_cast<int>(due - monstermoves);
+    }
+    bomb->lit_by_hero = yours;
+    bomb->locked = 1; // armed
+    start_timer(fuse, TIMER_OBJECT, TT_BOMB_BLOW, bomb);
+}
+
+namespace {
+
+// The floor under the bomb: the hero sees or stands by it. True when the water takes it
+// without an explosion.
+bool bomb_on_floor(const object *bomb, int x, int y, bool silent) {
+    const bool underwater = is_pool(x, y);
+    const bool above_water =
+        hero_flying() || hero_levitating() || hero_form()->mlet == S_EYE;
+    const bool walks_water =
+        u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now);
+    if (!silent) {
+        if (x == u.x && y == u.y) {
+            if (underwater && above_water) {
+                pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BP_FOOT)));
+            } else if (underwater && walks_water) {
+                pline("あなたの周囲に水柱が立ち昇った．");
+            } else {
+                pline("あなたの%s元で爆弾が爆発した！", makeplural(body_part(BP_FOOT)));
+            }
+        } else if (in_sight(x, y)) {
+            You(underwater ? "水柱が上がるのを見た．" : "爆弾が爆発するのを見た．");
+        }
+    }
+    (void)bomb;
+    if (!underwater || !(above_water || walks_water)) {
+        return false;
+    }
+    if (walks_water && x == u.x && y == u.y) {
+        trap rust{};
+        rust.tx = static_cast<int8_t>(x);
+        rust.ty = static_cast<int8_t>(y);
+        rust.kind = RUST_TRAP;
+        dotrap(&rust, 0);
+    }
+    return true;
+}
+
+void remove_bomb(object *bomb) {
+    if (bomb->place != OBJ_FREE) {
+        obj_extract_self(bomb);
+    }
+    obfree(bomb, nullptr);
+}
+
+} // namespace
+
+void bomb_blow(void *arg, long timeout) {
+    auto *bomb = static_cast<object *>(arg);
+    const bool silent = timeout != monstermoves;
+    int x = 0, y = 0;
+    if (!get_obj_location(bomb, &x, &y, 3)) {
+        remove_bomb(bomb);
+        return;
+    }
+    const bool yours = bomb->lit_by_hero;
+    switch (bomb->place) {
+    case OBJ_INVENT:
+        pline("何かがあなたのナップザックの中で爆発した！");
+        if (bomb == uwep) {
+            uwepgone();
+            stop_occupation();
+        } else if (bomb == uswapwep) {
+            uswapwepgone();
+            stop_occupation();
+        } else if (bomb == uquiver) {
+            uqwepgone();
+            stop_occupation();
+        }
+        losehp(d(2, 5), "爆発物運搬中に事故で", KILLED_BY);
+        break;
+    case OBJ_MINVENT: {
+        monster *mon = bomb->link.carrier;
+        if (bomb == mon->wielded) {
+            mon->wielded = nullptr;
+            bomb->worn_mask &= ~static_cast<int32_t>(W_WEP);
+        }
+        if (!silent && can_see_monster(mon)) {
+            You("%sが爆発に巻き込まれるのが見えた！", mon_nam(mon));
+        }
+        mon->hp -= d(2, 5);
+        if (mon->hp <= 0) {
+            if (yours) {
+                xkilled(mon, silent ? 0 : 1);
+            } else {
+                monkilled(mon, silent ? "" : "爆発で", AD_PHYSICAL);
+            }
+        }
+        break;
+    }
+    case OBJ_FLOOR:
+        if (bomb_on_floor(bomb, x, y, silent)) {
+            remove_bomb(bomb);
+            newsym(x, y);
+            return;
+        }
+        break;
+    default:
+        if (!silent) {
+            You_hear("くぐもった爆発音が聞こえた．");
+        }
+        remove_bomb(bomb);
+        return;
+    }
+    grenade_explode(bomb, x, y, yours, silent ? 2 : 0);
 }
 
 // ---- burning lights --------------------------------------------------------------------------

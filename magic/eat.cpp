@@ -134,9 +134,13 @@ int food_nutrition_full(const object *obj) {
     return objects[obj->kind].nutrition;
 }
 
+} // namespace
+
 bool is_drained(const object *obj) {
     return obj->kind == CORPSE && obj->locked;
 }
+
+namespace {
 
 int drain_part(const object *obj) {
     return valid_species(obj->species) ? 4 * mons[obj->species].cnutrit / 5 : 0;

@@ -750,6 +750,50 @@ void diptoilet(object *obj) {
     }
 }
 
+void whetstone_sink_effects(object *obj) {
+    if (hero_levitating()) {
+        floating_above("sink");
+        return;
+    }
+    switch (rn2(20)) {
+    case 0:
+        if (species_gone(PM_SEWER_RAT)) {
+            pline_The("sink seems quite dirty.");
+        } else if (monster *rat = makemon(&mons[PM_SEWER_RAT], u.x, u.y, 0)) {
+            pline("げ！流し台に%sがいる！", hero_blind() ? "おぞましいもの" : a_monnam(rat));
+        }
+        break;
+    case 1:
+        ring_in_drain();
+        break;
+    case 2:
+        breaksink(u.x, u.y);
+        break;
+    case 3:
+        water_elemental();
+        break;
+    case 4:
+        // the sharpening that started here notices the object is gone and stops
+        pline("この水は有毒な廃液を含んでいる！");
+        (void)poly_obj(obj, 0);
+        u.conduct.objects_polymorphed++;
+        break;
+    case 5:
+        You_hear("配管のカチンという音を聞いた．．．");
+        break;
+    case 6:
+        You_hear("下水の中からとぎれとぎれの歌を聞いた．．．");
+        break;
+    case 19:
+        if (hero_hallucinating()) {
+            pline("暗い排水口から手が伸びてきた．．--おっと--");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void whetstone_toilet_effects(object *obj) {
     if (hero_levitating()) {
         floating_above("トイレ");
