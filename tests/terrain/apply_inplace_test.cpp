@@ -13,12 +13,14 @@
 #include "hero/invent.h"
 #include "hero/move_fixture.h"
 #include "magic/do_wear.h"
+#include "magic/eat.h"
 #include "magic/potion.h"
 #include "magic/worn.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "support/key_queue.h"
 #include "terrain/apply.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -475,6 +477,34 @@ TEST_F(InPlaceTest, RubbingABrassLanternOrAGemThatIsNoStone) {
     told().clear();
     EXPECT_EQ(dorub(), 0);
     EXPECT_TRUE(was_told("残念．使い方がわからない．"));
+}
+
+// ---- a trap for dinner
+
+TEST_F(InPlaceTest, AMetalEatingFormEatsTheBearTrapThatHoldsIt) {
+    u.species_now = PM_RUST_MONSTER;
+    youmonst.form = &mons[PM_RUST_MONSTER];
+    trap *t = maketrap(u.x, u.y, BEAR_TRAP);
+    ASSERT_NE(t, nullptr);
+    t->seen = 1;
+    u.trap_time = 4;
+    u.trap_kind = UTRAP_BEAR_TRAP;
+    struct row {
+        char answer;
+        bool eaten;
+    };
+    const row rows[] = {{'q', false}, {'y', true}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.answer);
+        told().clear();
+        queued_keys.clear();
+        queued_keys.push_back(r.answer);
+        const int res = doeat();
+        EXPECT_EQ(t_at(u.x, u.y) == nullptr, r.eaten);
+        EXPECT_EQ(u.trap_time == 0, r.eaten);
+        EXPECT_EQ(res != 0, r.eaten);
+    }
+    EXPECT_TRUE(was_told("熊の罠"));
 }
 
 } // namespace
