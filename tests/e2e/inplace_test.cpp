@@ -119,6 +119,29 @@ TEST(InPlace, TheRifleSelectorCyclesAndAGrenadeGoesOffAfterItsFuse) {
         << blown.screen;
 }
 
+TEST(InPlace, AGrenadeArmedBeforeASaveStillGoesOffOnTimeAfterIt) {
+    // armed, one turn waited and saved; then resumed and played on by the keys
+    auto resumed = [](const std::string &keys) {
+        const std::string level = room_with("object 22 10 blessed ) frag grenade\n");
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {
+            laid_levels(dir, level),
+            {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}};
+        const std::vector<std::string> alice = {"-u", "Alice-val-hum-fem"};
+        game_run save = run_game(alice, dir.path(), env, START + PICK_UP + APPLY + "s\nS\ny\n");
+        EXPECT_EQ(save.status, 0) << save.out << save.screen;
+        return run_game(alice, dir.path(), env, "^[\n^[\n" + keys);
+    };
+    game_run held = resumed("s\n^P\n");
+    ASSERT_EQ(held.status, 3) << held.out;
+    EXPECT_FALSE(shows(held.screen, "爆発")) << "turns of the fuse are left\n" << held.screen;
+    game_run blown = resumed("s\ns\ns\n");
+    ASSERT_EQ(blown.status, 3) << blown.out;
+    EXPECT_TRUE(shows(blown.screen, "何かがあなたのナップザックの中で爆発した！") ||
+                shows(blown.screen, "死"))
+        << blown.screen;
+}
+
 } // namespace
 
 namespace {
