@@ -11,7 +11,9 @@
 
 namespace {
 
-const std::string START = "^[\n^[\n^[\n";
+using e2e::shows;
+
+const std::string START = e2e::welcome_escapes;
 
 // A lit room with the hero on its up staircase at screen (22, 10), a secret door in the wall
 // two rows above the hero, and the lines given.
@@ -27,18 +29,7 @@ std::string room_with(const std::string &lines) {
 }
 
 game_run play(const std::string &levels, const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                    {laid_levels(dir, levels),
-                     {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}},
-                    keys);
-}
-
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
+    return e2e::play_with_messages("Alice-val-hum-fem", levels, keys);
 }
 
 // The turn counter on the status line.
@@ -124,9 +115,8 @@ TEST(InPlace, AGrenadeArmedBeforeASaveStillGoesOffOnTimeAfterIt) {
     auto resumed = [](const std::string &keys) {
         const std::string level = room_with("object 22 10 blessed ) frag grenade\n");
         temp_game_dir dir;
-        const std::map<std::string, std::string> env = {
-            laid_levels(dir, level),
-            {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}};
+        const std::map<std::string, std::string> env = {laid_levels(dir, level),
+                                                        {"MORVANEOPTIONS", e2e::message_options}};
         const std::vector<std::string> alice = {"-u", "Alice-val-hum-fem"};
         game_run save = run_game(alice, dir.path(), env, START + PICK_UP + APPLY + "s\nS\ny\n");
         EXPECT_EQ(save.status, 0) << save.out << save.screen;
