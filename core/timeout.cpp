@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "combat/weapon.h"
 #include "combat/artifact.h"
 #include "combat/attack.h"
 #include "combat/explode.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
+#include "combat/weapon.h"
 #include "core/allmain.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
@@ -38,6 +38,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"
@@ -1276,41 +1277,6 @@ void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
 
 namespace {
 
-// The floor under the bomb: the hero sees or stands by it. True when the water takes it
-// without an explosion.
-bool bomb_on_floor(const object *bomb, int x, int y, bool silent) {
-    const bool underwater = is_pool(x, y);
-    const bool above_water =
-        hero_flying() || hero_levitating() || hero_form()->mlet == S_EYE;
-    const bool walks_water =
-        u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now);
-    if (!silent) {
-        if (x == u.x && y == u.y) {
-            if (underwater && above_water) {
-                pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BP_FOOT)));
-            } else if (underwater && walks_water) {
-                pline("あなたの周囲に水柱が立ち昇った．");
-            } else {
-                pline("あなたの%s元で爆弾が爆発した！", makeplural(body_part(BP_FOOT)));
-            }
-        } else if (in_sight(x, y)) {
-            You(underwater ? "水柱が上がるのを見た．" : "爆弾が爆発するのを見た．");
-        }
-    }
-    (void)bomb;
-    if (!underwater || !(above_water || walks_water)) {
-        return false;
-    }
-    if (walks_water && x == u.x && y == u.y) {
-        trap rust{};
-        rust.tx = static_cast<int8_t>(x);
-        rust.ty = static_cast<int8_t>(y);
-        rust.kind = RUST_TRAP;
-        dotrap(&rust, 0);
-    }
-    return true;
-}
-
 void remove_bomb(object *bomb) {
     if (bomb->place != OBJ_FREE) {
         obj_extract_self(bomb);
@@ -1331,30 +1297,10 @@ void bomb_blow(void *arg, long timeout) {
     const bool yours = bomb->lit_by_hero;
     switch (bomb->place) {
     case OBJ_INVENT:
-        pline("何かがあなたのナップザックの中で爆発した！");
-        if (bomb == uwep) {
-            uwepgone();
-            stop_occupation();
-        } else if (bomb == uswapwep) {
-            uswapwepgone();
-            stop_occupation();
-        } else if (bomb == uquiver) {
-            uqwepgone();
-            stop_occupation();
-        }
-        losehp(d(2, 5), "爆発物運搬中に事故で", KILLED_BY);
+        burst_in_pack(bomb, d(2, 5));
         break;
-    case OBJ_MINVENT: {
-        monster *mon = bomb->link.carrier;
-        if (bomb == mon->wielded) {
-            mon->wielded = nullptr;
-            bomb->worn_mask &= ~static_cast<int32_t>(W_WEP);
-        }
-        if (!silent && can_see_monster(mon)) {
-            You("%sが爆発に巻き込まれるのが見えた！", mon_nam(mon));
-        }
-        mon->hp -= d(2, 5);
-        if (mon->hp <= 0) {
+    case OBJ_MINVENT:
+        if (monster *mon = burst_in_monster_pack(bomb, silent, d(2, 5))) {
             if (yours) {
                 xkilled(mon, silent ? 0 : 1);
             } else {
@@ -1362,9 +1308,8 @@ void bomb_blow(void *arg, long timeout) {
             }
         }
         break;
-    }
     case OBJ_FLOOR:
-        if (bomb_on_floor(bomb, x, y, silent)) {
+        if (burst_on_floor(x, y, silent, "爆弾")) {
             remove_bomb(bomb);
             newsym(x, y);
             return;

@@ -166,12 +166,7 @@ int listen_vertically(int res) {
 
 int apply_stethoscope(object *obj) {
     const bool interference = engulfer_interferes();
-    if (hero_handless()) {
-        pline("あなたには手がない！");
-        return 0;
-    }
-    if (!freehand()) {
-        You("%sが空いていない．", body_part(BP_HAND));
+    if (!hands_ready()) {
         return 0;
     }
     if (!getdir(nullptr)) {
@@ -701,10 +696,13 @@ void use_grease(object *can) {
         grease_slips(can);
         return;
     }
+    // the coins stay out of it: gold lives in the purse, and coins taken from it to be
+    // greased would come back to it no more
     static const char greasables[] = {
-        ANY_CLASS_CODE, HANDS_CODE, COIN_CLASS, WEAPON_CLASS, ARMOR_CLASS,  RING_CLASS,
-        AMULET_CLASS,   TOOL_CLASS, FOOD_CLASS, POTION_CLASS, SCROLL_CLASS, SPBOOK_CLASS,
-        WAND_CLASS,     GEM_CLASS,  ROCK_CLASS, BALL_CLASS,   CHAIN_CLASS,  0};
+        ANY_CLASS_CODE, HANDS_CODE, WEAPON_CLASS, ARMOR_CLASS,  RING_CLASS,
+        AMULET_CLASS,   TOOL_CLASS, FOOD_CLASS,   POTION_CLASS, SCROLL_CLASS,
+        SPBOOK_CLASS,   WAND_CLASS, GEM_CLASS,    ROCK_CLASS,   BALL_CLASS,
+        CHAIN_CLASS,    0};
     object *target = getobj(greasables, "grease");
     if (!target || target == &thisplace) {
         return;
