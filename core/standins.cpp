@@ -25,7 +25,6 @@ void decl_init() {}
 
 void unpoly_mon(void *arg, long timeout) {}
 
-
 void unpoly_obj(void *arg, long timeout) {}
 
 void cleanup_unpoly(void *arg, long timeout) {}
@@ -62,4 +61,3 @@ void readmail(object *scroll) {
     (void)scroll;
     pline("しかし，手紙の文字はまだこの世界に届かない．");
 }
-

@@ -332,8 +332,6 @@ monster *shkcatch(object *obj, int x, int y) {
     return nullptr;
 }
 
-
-
 // ---- what the shops ask of theft, the Kops, the keepers' moves and their services ---------------
 
 // No robbery is reckoned yet: a hero who leaves owing is not yet a thief.
