@@ -225,12 +225,6 @@ const char *growl_sound(monster *mon) {
     }
 }
 
-// Until the unicorn horn counts the troubles it cannot cure, none is counted.
-int unfixable_trouble_count(bool major) {
-    (void)major;
-    return 0;
-}
-
 // The fortune-teller does not deal yet.
 int gypsy_chat(monster *gypsy) {
     (void)gypsy;
