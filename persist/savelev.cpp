@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 #include <unistd.h>
 
 #include "combat/artifact.h"
@@ -26,6 +27,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "dungeon/region.h"
 #include "hero/steed.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
@@ -92,6 +94,29 @@ struct level_reader {
         }
     }
 };
+
+// The level's regions, read through the same guarded reader as the rest of the level.
+struct region_bytes : region_source {
+    level_reader &rd;
+    explicit region_bytes(level_reader &r) : rd(r) {}
+    bool bytes(void *buf, unsigned n) override { return rd.bytes(buf, n); }
+    void fail(const char *why) override { rd.fail(why); }
+};
+
+void read_level_regions(level_reader &rd, std::vector<region *> &read, int32_t &saved_moves) {
+    if (!rd.ok) {
+        return;
+    }
+    region_bytes in{rd};
+    (void)read_regions(in, read, saved_moves);
+}
+
+void free_read_regions(std::vector<region *> &read) {
+    for (region *reg : read) {
+        free_region(reg);
+    }
+    read.clear();
+}
 
 // Whether the coded stream from here to the end of the file ends whole: a zero byte is always
 // followed by its count. A file cut right after a zero would otherwise read on as a run of one
@@ -1014,9 +1039,10 @@ void savelev(int fd, int ledger, int mode) {
     }
     save_engravings(fd, wmode);
     if (writing) {
-        write_int32(fd, 0);            // shop damage
-        write_int32(fd, monstermoves); // regions
-        write_int32(fd, 0);
+        write_int32(fd, 0); // shop damage
+    }
+    save_regions(fd, wmode);
+    if (writing) {
         bflush(fd);
     }
 }
@@ -1239,13 +1265,13 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         ep->next = engr_read;
         engr_read = ep;
     }
-    int32_t damage_count = 0, region_moves = 0, region_count = 0;
+    int32_t damage_count = 0;
     if (rd.int32(damage_count) && damage_count != 0) {
         rd.fail("shop damage where none is kept");
     }
-    if (rd.int32(region_moves) && rd.int32(region_count) && region_count != 0) {
-        rd.fail("regions where none are kept");
-    }
+    std::vector<region *> regions_read;
+    int32_t region_moves = 0;
+    read_level_regions(rd, regions_read, region_moves);
     // A record must end exactly where the file ends; anything after it is not ours.
     if (rd.ok && !getlev_followed) {
         uint8_t extra;
@@ -1283,6 +1309,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         free_obj_chain(buried);
         free_obj_chain(bill);
         free_engravings(engr_read);
+        free_read_regions(regions_read);
         while (traps_read) {
             trap *next = traps_read->next;
             delete traps_read;
@@ -1408,6 +1435,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             }
         }
     }
+    rest_regions(regions_read, region_moves, ghostly);
     relink_timers(ghostly);
     relink_light_sources(ghostly);
     if (ghostly) {
