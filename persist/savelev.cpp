@@ -41,6 +41,7 @@
 #include "society/gypsy.h"
 #include "society/priest.h"
 #include "society/shk.h"
+#include "society/vault.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -345,6 +346,11 @@ void mon_from_file(monster *m, const uint8_t in[MON_FILE_SIZE], uint32_t *form, 
     m->eating_timer = int32_t(get32(in + 108));
 }
 
+// A vault guard that has let the hero go waits at (0, 0), off the map, for its corridor to close.
+bool parked_guard(const monster *m) {
+    return m->is_guard && m->x == 0 && m->y == 0;
+}
+
 // Each field that names a square, a species, an object kind or a length the record's kinds
 // allow; a record that fails any of them is a damaged file.
 bool monster_fields_ok(const monster *m) {
@@ -355,7 +361,9 @@ bool monster_fields_ok(const monster *m) {
     // a monster off the map (column 0) is on its way to another level, and where it thinks the
     // hero is holds the level it goes to: a dungeon and a level in it, deeper than the map is
     // tall
-    if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
+    if (parked_guard(m)) {
+        // a guard waiting off the map for its corridor to close believes nothing of the hero
+    } else if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
                         m->believed_y > MAXLEVEL
                   : !on_map(m->believed_x, m->believed_y)) {
         return false;
@@ -397,6 +405,11 @@ bool monster_fields_ok(const monster *m) {
     // a pet's record is read by the pet's every move: its goals and counters must be sound
     if (m->tameness && !m->is_minion &&
         !pet_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
+        return false;
+    }
+    // a guard's record holds its corridor, whose squares every move of the guard changes
+    if (m->is_guard && ext >= GUARD_EXTENSION_LEN &&
+        !guard_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
         return false;
     }
     // a priest's or Angel's record names its shrine and altar, which every temple move reads
@@ -1288,6 +1301,9 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     static bool taken[COLNO][ROWNO];
     std::memset(taken, 0, sizeof taken);
     for (const monster *m = mons_read; rd.ok && m; m = m->next) {
+        if (parked_guard(m)) {
+            continue;
+        }
         if (!isok(m->x, m->y)) {
             rd.fail("a monster off the map");
         } else if (taken[m->x][m->y] && !m->buried) {
@@ -1400,7 +1416,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         if (m->is_shopkeeper) {
             set_residency(m, true);
         }
-        if (m != u.steed) {
+        if (m != u.steed && !parked_guard(m)) {
             place_monster(m, m->x, m->y);
         }
         if (m->worm_number) {

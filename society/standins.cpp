@@ -41,7 +41,6 @@ void com_pager(int msgnum) {
     (void)msgnum;
 }
 void dosounds() {}
-void invault() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
 
@@ -237,10 +236,6 @@ void shkgone(monster *shk) {
 void blkmar_guards(monster *shk) {
     (void)shk;
 }
-int gd_move(monster *guard) {
-    (void)guard;
-    return -1;
-}
 species *qt_montype() {
     return nullptr;
 }
@@ -270,17 +265,9 @@ void gypsy_init(monster *gypsy) {
     gypsy->asleep = 0;
 }
 
-// ---- the end of a game: no vault guard exists yet to settle with ------------------------------
-
-void paygd() {}
 
 // ---- what the fight asks of the vault, the quest and the gods ----------------------------------
 
-// No vault guard leaves a fake corridor yet: it may die at once.
-bool grddead(monster *guard) {
-    (void)guard;
-    return true;
-}
 
 void nemdead() {
     quest_status.bits[1] |= 0x40;

@@ -1,5 +1,6 @@
 // The level living on its own, through the real binary on laid levels: stinking clouds that
-// linger, thin and go (and keep their time across levels and saves).
+// linger, thin and go (and keep their time across levels and saves), and the vault guard who
+// comes for a hero in a closed vault and leads them out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +113,105 @@ TEST(StinkingCloud, ASaveKeepsTheCloud) {
     ASSERT_TRUE(shows(saved.out + saved.screen, "また会いましょう")) << saved.out;
     game_run restored = run_game({"-u", BARBARIAN}, dir.path(), {levels, options}, "sp\nsp\n");
     EXPECT_EQ(cloud_squares(restored), 12) << restored.screen;
+}
+
+// A closed vault of two by two with the up staircase in it (the hero starts there) and 50 gold
+// pieces below it, and a corridor to the south-west that the guard leads to.
+const std::string vault_level = "level 1 quiet\n"
+                                "\n\n\n\n\n\n\n\n"
+                                "                    ----\n"
+                                "                    |.<|\n"
+                                "                    |..|\n"
+                                "                    ----\n"
+                                "\n"
+                                "              ##########\n"
+                                "              |........|\n"
+                                "              |........|\n"
+                                "              ----------\n"
+                                "vault 21 9\n"
+                                "object 22 10 50 $ gold piece\n";
+
+// Steps onto the gold and back (the first step tells the hero they are in the vault), then
+// waits until the guard comes and answers its question with the name.
+std::string meet_guard(const std::string &name, bool take_gold) {
+    return greet + (take_gold ? "j\nk\n" : "h\nl\n") + "40s\nsp\n" + name + "\n^J\n";
+}
+// Drops the gold after the guard's three lines.
+const std::string DROP_GOLD = "sp\nsp\nsp\nd\n$\n";
+// Follows the guard out: to its doorway, then along the corridor it digs to the real one.
+const std::string FOLLOW_TO_DOORWAY = "b\ns\nh\n";
+const std::string FOLLOW_OUT = "s\nb\nj\nj\n";
+
+game_run play_vault(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game(
+        {"-u", VALKYRIE}, dir.path(),
+        {laid_levels(dir, vault_level), {"MORVANEOPTIONS", "msg_window:r,pettype:none"}}, keys);
+}
+
+// The vault's rows on the screen, walls whole and nobody but the hero's gold inside.
+const char *const VAULT_CLOSED[] = {"                    ----", "                    |.$|",
+                                    "                    |..|", "                    ----"};
+
+testing::AssertionResult vault_closed(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    for (int i = 0; i < 4; i++) {
+        if (rows.size() <= size_t(9 + i) || rows[size_t(9 + i)] != VAULT_CLOSED[i]) {
+            return testing::AssertionFailure() << "the vault is not closed:\n" << run.screen;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// The hero stands on the real corridor below the vault, where the guard's corridor met it.
+testing::AssertionResult on_the_corridor(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    if (rows.size() > 14 && rows[14].size() > 19 && rows[14][19] == '@') {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the hero is not out:\n" << run.screen;
+}
+
+TEST(VaultGuard, TheOwnersNameSendsTheGuardAway) {
+    game_run run = play_vault(meet_guard("talvoris", false) + "^P\n");
+    EXPECT_TRUE(shows(run.screen, "突然，倉庫の警備員が入ってきた！"));
+    EXPECT_TRUE(shows(run.screen, "「見ない顔だな，おまえは誰だ？」-"));
+    EXPECT_TRUE(shows(run.screen, "「いや，こりゃ，えーと，お騒がせした．」"));
+    game_run after = play_vault(meet_guard("talvoris", false) + "s\n");
+    EXPECT_EQ(after.screen.find("@."), std::string::npos) << after.screen;
+}
+
+TEST(VaultGuard, AnotherNameWithGoldIsToldToDropItAndLedOutTheCorridorClosingBehind) {
+    const std::string keys = meet_guard("Bob", true) + DROP_GOLD + FOLLOW_TO_DOORWAY + FOLLOW_OUT;
+    game_run run = play_vault(keys + "^P\n");
+    for (const char *line :
+         {"「知らんな．」", "「お前の持っている金貨はこの倉庫から盗んだ金貨ばかりだな．」",
+          "「それをそっくり戻してから，私の後についてきなさい．」", "突然，警備員は消えた．"}) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(shows(run.screen, line));
+    }
+    game_run out = play_vault(keys);
+    EXPECT_TRUE(vault_closed(out));
+    EXPECT_TRUE(on_the_corridor(out));
+}
+
+TEST(VaultGuard, AHeroWithoutGoldIsToldToFollow) {
+    game_run run = play_vault(meet_guard("Bob", false));
+    EXPECT_TRUE(shows(run.screen, "「知らんな．」  「私の後についてきなさい．」"));
+}
+
+TEST(VaultGuard, ASaveInTheGuardsCorridorComesBackToTheSameCorridor) {
+    temp_game_dir dir;
+    const auto levels = laid_levels(dir, vault_level);
+    const std::pair<std::string, std::string> options = {"MORVANEOPTIONS",
+                                                         "msg_window:r,pettype:none"};
+    const std::string keys = meet_guard("Bob", true) + DROP_GOLD + FOLLOW_TO_DOORWAY;
+    game_run saved = run_game({"-u", VALKYRIE}, dir.path(), {levels, options}, keys + "S\ny\n");
+    ASSERT_TRUE(shows(saved.out + saved.screen, "また会いましょう")) << saved.out;
+    game_run out =
+        run_game({"-u", VALKYRIE}, dir.path(), {levels, options}, "sp\nsp\n" + FOLLOW_OUT);
+    EXPECT_TRUE(vault_closed(out));
+    EXPECT_TRUE(on_the_corridor(out));
 }
 
 } // namespace
