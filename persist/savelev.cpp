@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "combat/artifact.h"
 #include "core/cmd.h"
@@ -100,8 +100,12 @@ struct level_reader {
 struct region_bytes : region_source {
     level_reader &rd;
     explicit region_bytes(level_reader &r) : rd(r) {}
-    bool bytes(void *buf, unsigned n) override { return rd.bytes(buf, n); }
-    void fail(const char *why) override { rd.fail(why); }
+    bool bytes(void *buf, unsigned n) override {
+        return rd.bytes(buf, n);
+    }
+    void fail(const char *why) override {
+        rd.fail(why);
+    }
 };
 
 void read_level_regions(level_reader &rd, std::vector<region *> &read, int32_t &saved_moves) {
@@ -364,8 +368,8 @@ bool monster_fields_ok(const monster *m) {
     if (parked_guard(m)) {
         // a guard waiting off the map for its corridor to close believes nothing of the hero
     } else if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
-                        m->believed_y > MAXLEVEL
-                  : !on_map(m->believed_x, m->believed_y)) {
+                               m->believed_y > MAXLEVEL
+                         : !on_map(m->believed_x, m->believed_y)) {
         return false;
     }
     for (const auto &step : m->track) {
@@ -405,11 +409,6 @@ bool monster_fields_ok(const monster *m) {
     // a pet's record is read by the pet's every move: its goals and counters must be sound
     if (m->tameness && !m->is_minion &&
         !pet_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
-        return false;
-    }
-    // a guard's record holds its corridor, whose squares every move of the guard changes
-    if (m->is_guard && ext >= GUARD_EXTENSION_LEN &&
-        !guard_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
         return false;
     }
     // a priest's or Angel's record names its shrine and altar, which every temple move reads
@@ -754,6 +753,11 @@ monster *rest_monchn(chain_state &st) {
             row >= size_t(NUMMONS) || !monster_fields_ok(m) ||
             (m->name_length && mon_extension(m)[len - 1] != '\0')) {
             rd.fail("a monster record out of range");
+            break;
+        }
+        // a guard's record holds its corridor, whose squares every move of the guard changes
+        if (m->is_guard && !guard_extension_ok(mon_extension(m))) {
+            rd.fail("a vault guard's corridor out of range");
             break;
         }
         // a keeper's bill and posts index the level and its own record

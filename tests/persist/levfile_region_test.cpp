@@ -4,6 +4,10 @@
 #include "display/vision.h"
 #include "dungeon/region.h"
 #include "levfile_fixture.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/monst.h"
+#include "society/vault.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -131,6 +135,63 @@ TEST_F(RegionFileTest, ADamagedRegionRefusesTheLevelFileNamingWhatIsWrong) {
         EXPECT_FALSE(read_level());
         EXPECT_NE(std::string(getlev_error).find(c.named), std::string::npos) << getlev_error;
         EXPECT_EQ(n_regions, 0);
+    }
+}
+
+// A guard leading the hero out: its corridor of three squares, the first its doorway.
+monster *guard_with_corridor() {
+    monster *guard = makemon(&mons[PM_GUARD], 30, 8, NO_MINVENT);
+    guard->is_guard = 1;
+    guard->peaceful = 1;
+    guard_extension *e = egd(guard);
+    e->fcbeg = 0;
+    e->fcend = 3;
+    e->gdx = 40;
+    e->gdy = 12;
+    e->ogx = 30;
+    e->ogy = 8;
+    e->gdlevel = u.level_now;
+    e->warncnt = 1;
+    e->fakecorr[0] = {71, 17, TER_HORIZONTAL_WALL};
+    e->fakecorr[1] = {72, 18, TER_STONE};
+    e->fakecorr[2] = {73, 18, TER_STONE};
+    return guard;
+}
+
+TEST_F(RegionFileTest, AGuardsCorridorAndTheRegionsReadBackAndWrittenAgainAreTheSameBytes) {
+    create_gas_cloud(20, 8, 2, 12)->ttl = 4;
+    guard_with_corridor();
+    const std::string first = write_level();
+    savelev(-1, 0, SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    monster *guard = findgd();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(egd(guard)->fcend, 3);
+    EXPECT_EQ(egd(guard)->fakecorr[2].x, 73);
+    EXPECT_EQ(write_level(), first);
+}
+
+TEST_F(RegionFileTest, AGuardsCorridorOutOfBoundsRefusesTheLevelFile) {
+    guard_with_corridor();
+    const std::string good = write_level();
+    const std::string marker = "\x47\x11\x02\x48\x12";
+    const size_t squares = good.find(marker);
+    ASSERT_NE(squares, std::string::npos);
+    struct damage {
+        const char *label;
+        size_t at; // from the start of the guard's record
+        char value;
+    };
+    for (const damage &c : {damage{"a corridor longer than it holds", 4, char(102)},
+                            damage{"an end before the beginning", 0, char(4)},
+                            damage{"a square off the map", 21, char(ROWNO)}}) {
+        SCOPED_TRACE(c.label);
+        savelev(-1, 0, SAVE_FREE);
+        std::string bad = good;
+        bad[squares - 20 + c.at] = c.value;
+        put_file(bad);
+        EXPECT_FALSE(read_level());
+        EXPECT_NE(std::string(getlev_error).find("vault guard"), std::string::npos) << getlev_error;
     }
 }
 
