@@ -40,7 +40,6 @@ void unload_qtlist() {}
 void com_pager(int msgnum) {
     (void)msgnum;
 }
-void dosounds() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
 

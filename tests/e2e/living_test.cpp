@@ -1,6 +1,6 @@
 // The level living on its own, through the real binary on laid levels: stinking clouds that
 // linger, thin and go (and keep their time across levels and saves), and the vault guard who
-// comes for a hero in a closed vault and leads them out.
+// comes for a hero in a closed vault and leads them out; the sounds of what a level holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -212,6 +212,49 @@ TEST(VaultGuard, ASaveInTheGuardsCorridorComesBackToTheSameCorridor) {
         run_game({"-u", VALKYRIE}, dir.path(), {levels, options}, "sp\nsp\n" + FOLLOW_OUT);
     EXPECT_TRUE(vault_closed(out));
     EXPECT_TRUE(on_the_corridor(out));
+}
+
+// A lit room with the hero on its up staircase and the lines given, and a closed vault east.
+std::string sounding_level(const std::string &room_row, const std::string &lines) {
+    return "level 1 quiet\n"
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------        ----\n"
+           "                    |..........|        |..|\n" +
+           room_row +
+           "                    |..........|        ----\n"
+           "                    ------------\n" +
+           lines;
+}
+
+TEST(LevelSounds, AFountainAndAVaultAreHeardOverALongSearch) {
+    struct sound_case {
+        const char *label;
+        std::string level;
+        std::vector<const char *> heard; // one of them
+    };
+    const sound_case cases[] = {
+        {"fountain",
+         sounding_level("                    |.<......{.|        |..|\n", ""),
+         {"コポコポという水の音を聞いた．", "降り注ぐ水の音を聞いた．",
+          "泉の精が水浴びをする音を聞いた．"}},
+        {"vault",
+         sounding_level("                    |.<........|        |..|\n",
+                        "vault 41 9\nobject 42 10 50 $ gold piece\n"),
+         {"警備員のパトロールする音を聞いた．", "誰かがお金を数えている声を聞いた．"}},
+    };
+    for (const sound_case &c : cases) {
+        SCOPED_TRACE(c.label);
+        temp_game_dir dir;
+        game_run run =
+            run_game({"-u", VALKYRIE}, dir.path(),
+                     {laid_levels(dir, c.level), {"MORVANEOPTIONS", "msg_window:r,pettype:none"}},
+                     greet + "900s\n^P\n");
+        bool heard = false;
+        for (const char *line : c.heard) {
+            heard = heard || run.screen.find(line) != std::string::npos;
+        }
+        EXPECT_TRUE(heard) << run.screen;
+    }
 }
 
 } // namespace
