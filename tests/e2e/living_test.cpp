@@ -1,6 +1,7 @@
 // The level living on its own, through the real binary on laid levels: stinking clouds that
 // linger, thin and go (and keep their time across levels and saves), and the vault guard who
-// comes for a hero in a closed vault and leads them out; the sounds of what a level holds.
+// comes for a hero in a closed vault and leads them out; the sounds of what a level holds; the
+// mail daemon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -255,6 +256,51 @@ TEST(LevelSounds, AFountainAndAVaultAreHeardOverALongSearch) {
         }
         EXPECT_TRUE(heard) << run.screen;
     }
+}
+
+// A room to wait in, the hero well fed for the thousands of commands mail takes.
+const std::string mail_level = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.<........|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n"
+                               "hero nutrition 5000\n";
+
+// n commands read: a search, then a space (no time, and it ends any --More--).
+std::string commands(int n) {
+    std::string keys = greet;
+    for (int i = 0; i < n; i++) {
+        keys += "s\nsp\n";
+    }
+    return keys;
+}
+
+game_run play_mail(const std::string &keys, const char *options = "msg_window:r,pettype:none") {
+    temp_game_dir dir;
+    return run_game({"-u", VALKYRIE}, dir.path(),
+                    {laid_levels(dir, mail_level), {"MORVANEOPTIONS", options}}, keys);
+}
+
+bool has_mail(const game_run &run) {
+    return run.screen.find("切手の貼られた巻物") != std::string::npos;
+}
+
+TEST(MailDaemon, MailComesWithTheOptionAndItsScrollReadsARumor) {
+    // the first mail comes within 2100 commands read
+    game_run read = play_mail(commands(1100) + "r\ne\nsp\n");
+    EXPECT_TRUE(shows(read.screen, "それを読んだ：")) << read.screen;
+    game_run none = play_mail(commands(1100) + "i\n", "msg_window:r,pettype:none,!mail");
+    EXPECT_FALSE(has_mail(none)) << none.screen;
+    // the command after which the scroll is first carried: there the daemon spoke
+    int low = 0, high = 1100;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (has_mail(play_mail(commands(mid) + "i\n")) ? high : low) = mid;
+    }
+    game_run delivered = play_mail(commands(high) + "^P\n");
+    EXPECT_TRUE(shows(delivered.screen, "Aliceよ，メールを持ってきたよ．」"));
 }
 
 } // namespace
