@@ -21,15 +21,6 @@
 
 // ---- regions, growths and storms: none exist yet ------------------------------------------
 
-void dgn_growths(int showmsg, int update) {
-    (void)showmsg;
-    (void)update;
-}
-
-void do_storms() {}
 
 
-void catchup_dgn_growths(int rounds) {
-    (void)rounds;
-}
 

@@ -1,9 +1,10 @@
 // The level living on its own, through the real binary on laid levels: stinking clouds that
 // linger, thin and go (and keep their time across levels and saves), and the vault guard who
 // comes for a hero in a closed vault and leads them out; the sounds of what a level holds; the
-// mail daemon.
+// mail daemon; garlic that grows and spreads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,44 @@ TEST(MailDaemon, MailComesWithTheOptionAndItsScrollReadsARumor) {
     }
     game_run delivered = play_mail(commands(high) + "^P\n");
     EXPECT_TRUE(shows(delivered.screen, "Aliceよ，メールを持ってきたよ．」"));
+}
+
+// A lit room with cloves of garlic on every other square of the hero's row.
+std::string garlic_level() {
+    std::string level = "level 1 quiet\n"
+                        "\n\n\n\n\n\n\n\n"
+                        "                    ------------------------------\n"
+                        "                    |............................|\n"
+                        "                    |.<..........................|\n"
+                        "                    |............................|\n"
+                        "                    |............................|\n"
+                        "                    ------------------------------\n"
+                        "hero nutrition 5000\n";
+    for (int x = 23; x <= 47; x += 2) {
+        level += "object " + std::to_string(x) + " 11 % clove of garlic\n";
+    }
+    return level;
+}
+
+TEST(Growths, GarlicOnALitFloorSpreadsOverSomeHundredsOfTurns) {
+    auto play_garlic = [](const std::string &keys) {
+        temp_game_dir dir;
+        return run_game({"-u", VALKYRIE}, dir.path(),
+                        {laid_levels(dir, garlic_level()),
+                         {"MORVANEOPTIONS", "msg_window:r,pettype:none,!mail"}},
+                        keys);
+    };
+    game_run start = play_garlic(greet);
+    game_run later = play_garlic(greet + "1500s\n");
+    EXPECT_TRUE(shows(later.screen, "あなたは急ににんにくが床の上で成長していることに気づいた．"));
+    auto cloves = [](const game_run &run) {
+        int n = 0;
+        for (const std::string &row : rows_of(run.screen)) {
+            n += int(std::count(row.begin(), row.end(), '%'));
+        }
+        return n;
+    };
+    EXPECT_GT(cloves(later), cloves(start)) << later.screen;
 }
 
 } // namespace
