@@ -43,17 +43,8 @@ constexpr herb_row herb_info[] = {
 };
 static_assert(std::size(herb_info) == 4);
 
-int terrain_at(int x, int y) {
+int terrain_of(int x, int y) {
     return level.cells[x][y].terrain;
-}
-
-bool watery_terrain(int t) {
-    return t >= TER_POOL && t <= TER_RAISED_DRAWBRIDGE;
-}
-
-bool tree_here(int x, int y) {
-    const int t = terrain_at(x, y);
-    return t == TER_TREE || (t == TER_STONE && level.flags.arboreal);
 }
 
 // One more of the herb, weighing what the pile now weighs.
@@ -90,7 +81,7 @@ bool herb_can_grow_at(int x, int y, bool watery) {
     }
     const map_cell &c = level.cells[x][y];
     if (watery) {
-        return watery_terrain(c.terrain) && count_herbs_at(x, y, true) <= 2;
+        return water_or_raised_bridge(c.terrain) && count_herbs_at(x, y, true) <= 2;
     }
     const bool open_door =
         c.terrain == TER_DOOR && (c.info == D_NODOOR || c.info == D_BROKEN || c.info == D_ISOPEN);
@@ -154,7 +145,7 @@ bool water_current(int x, int y, int direction, int force, bool show_message, bo
     coord_xy step{};
     dtoxy(&step, direction);
     const int nx = x + step.x, ny = y + step.y;
-    if (!isok(nx, ny) || !watery_terrain(terrain_at(x, y)) || !watery_terrain(terrain_at(nx, ny))) {
+    if (!isok(nx, ny) || !water_or_raised_bridge(terrain_of(x, y)) || !water_or_raised_bridge(terrain_of(nx, ny))) {
         return false;
     }
     object *o = level.object_grid[x][y];
@@ -190,7 +181,7 @@ bool water_current(int x, int y, int direction, int force, bool show_message, bo
 
 bool drop_ripe_treefruit(int x, int y, bool show_message, bool update) {
     rndmappos(&x, &y);
-    if (!tree_here(x, y) || (level.cells[x][y].info & TREE_LOOTED) || !may_dig(x, y)) {
+    if (!tree_like(terrain_of(x, y)) || (level.cells[x][y].info & TREE_LOOTED) || !may_dig(x, y)) {
         return false;
     }
     const int start = rn2(8);
@@ -201,8 +192,8 @@ bool drop_ripe_treefruit(int x, int y, bool show_message, bool update) {
         if (!isok(nx, ny)) {
             return false;
         }
-        const int t = terrain_at(nx, ny);
-        if (t <= TER_DOOR && !watery_terrain(t)) {
+        const int t = terrain_of(nx, ny);
+        if (t <= TER_DOOR && !water_or_raised_bridge(t)) {
             continue;
         }
         object *fruit = rnd_treefruit_at(nx, ny);
@@ -217,10 +208,10 @@ bool drop_ripe_treefruit(int x, int y, bool show_message, bool update) {
             if (tree_seen || seen) {
                 Norep("%sが%s%s落ちてきた．", seen ? An(xname(fruit)) : "何か",
                       tree_seen ? "木から" : "どこかから",
-                      tree_seen && watery_terrain(t) ? "水の中に" : "");
+                      tree_seen && water_or_raised_bridge(t) ? "水の中に" : "");
             } else if (dist2(nx, ny, u.x, u.y) <= 8 && fruit->kind != EUCALYPTUS_LEAF) {
                 You_hear("%sという音を聞いた！",
-                         watery_terrain(t) || t == TER_FOUNTAIN ? "ドプン" : "コトン");
+                         water_or_raised_bridge(t) || t == TER_FOUNTAIN ? "ドプン" : "コトン");
             }
         }
         place_object(fruit, nx, ny);
@@ -238,7 +229,7 @@ bool drop_ripe_treefruit(int x, int y, bool show_message, bool update) {
 
 bool seed_tree(int x, int y) {
     rndmappos(&x, &y);
-    if (!tree_here(x, y) || !may_dig(x, y)) {
+    if (!tree_like(terrain_of(x, y)) || !may_dig(x, y)) {
         return false;
     }
     const int d = rn2(8);
@@ -263,7 +254,7 @@ bool seed_tree(int x, int y) {
     int closed = 0;
     for (int dx = -1; dx <= 1; dx++) {
         for (int dy = -1; dy <= 1; dy++) {
-            closed += !isok(tx + dx, ty + dy) || terrain_at(tx + dx, ty + dy) <= TER_DOOR;
+            closed += !isok(tx + dx, ty + dy) || terrain_of(tx + dx, ty + dy) <= TER_DOOR;
         }
     }
     if (closed > 2) {
@@ -309,7 +300,7 @@ void do_storms() {
         for (int tries = 0; tries < 99 && !found; tries++) {
             x = rnd(COLNO - 1);
             y = rn2(ROWNO);
-            found = terrain_at(x, y) == TER_CLOUD;
+            found = terrain_of(x, y) == TER_CLOUD;
         }
         if (found) {
             const int dx = rn2(3) - 1, dy = rn2(3) - 1;
@@ -318,7 +309,7 @@ void do_storms() {
             }
         }
     }
-    if (terrain_at(u.x, u.y) == TER_CLOUD) {
+    if (terrain_of(u.x, u.y) == TER_CLOUD) {
         pline("ピカッ！！ゴロゴロゴロゴロ！！ドーン！");
         if (!u_invulnerable()) {
             stop_occupation();

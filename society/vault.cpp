@@ -75,14 +75,6 @@ int terrain_at(int x, int y) {
     return level.cells[x][y].terrain;
 }
 
-bool is_wall_type(int typ) {
-    return typ != TER_STONE && typ <= TER_DRAWBRIDGE_WALL;
-}
-
-bool is_pool_type(int typ) {
-    return typ >= TER_POOL && typ <= TER_RAISED_DRAWBRIDGE;
-}
-
 int sign_of(int v) {
     return (v > 0) - (v < 0);
 }
@@ -365,7 +357,7 @@ void wallify_vault(monster *guard) {
         for (int y = v.low_y - 1; y <= v.high_y + 1; y++) {
             const bool ring =
                 x == v.low_x - 1 || x == v.high_x + 1 || y == v.low_y - 1 || y == v.high_y + 1;
-            if (!ring || !isok(x, y) || is_wall_type(terrain_at(x, y)) ||
+            if (!ring || !isok(x, y) || IS_WALL(terrain_at(x, y)) ||
                 in_fcorridor(guard, x, y)) {
                 continue;
             }
@@ -519,7 +511,7 @@ void invault() {
     e->fcbeg = 0;
     const int here = terrain_at(x, y);
     e->fakecorr[0] = {int8_t(x), int8_t(y),
-                      uint8_t(is_wall_type(here) ? here : ring_wall_type(guarded_vault(e), x, y))};
+                      uint8_t(IS_WALL(here) ? here : ring_wall_type(guarded_vault(e), x, y))};
     make_doorway(x, y);
     unblock_point(x, y);
     e->fcend = 1;
@@ -679,7 +671,7 @@ int gd_move(monster *guard) {
                         continue;
                     }
                     typ = terrain_at(nx, ny);
-                    if (typ <= TER_DRAWBRIDGE_WALL || is_pool_type(typ) ||
+                    if (typ <= TER_DRAWBRIDGE_WALL || water_or_raised_bridge(typ) ||
                         in_fcorridor(guard, nx, ny) || *in_rooms(nx, ny, RM_VAULT)) {
                         continue;
                     }
@@ -713,7 +705,7 @@ int gd_move(monster *guard) {
             bool opened = false;
             while ((typ = terrain_at(nx, ny)) != TER_STONE) {
                 const int bx = 2 * nx - x, by = 2 * ny - y;
-                if (isok(bx, by) && !is_pool_type(typ) && terrain_at(bx, by) >= TER_ROOM) {
+                if (isok(bx, by) && !water_or_raised_bridge(typ) && terrain_at(bx, by) >= TER_ROOM) {
                     opened = true;
                     break;
                 }
