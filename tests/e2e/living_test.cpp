@@ -41,19 +41,10 @@ const std::string READ = greet + "j\n,\nr\ne\nsp\n";
 const std::string FOUR_EAST = "l\nl\nl\nl\n.\n";
 
 game_run play(const std::string &keys, const char *who = BARBARIAN) {
-    temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(),
-                    {laid_levels(dir, cloud_levels),
-                     {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}},
-                    keys);
+    return e2e::play_with_messages(who, cloud_levels, keys);
 }
 
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 // The cloud squares (#) on the room's floor, screen rows 10 to 13 (the cloud of radius 3 four
 // squares east of the hero covers 12 of them; its lowest square is wall).
