@@ -13,8 +13,6 @@
 
 // Start-up and the turn loop run end to end on these.
 
-void ckmailstatus() {}
-
 void decl_init() {}
 
 // Stand-ins for the timer queue and burning lights that the map display needs.
@@ -56,8 +54,3 @@ int mon_poly(monster *mon, bool your_fault, const char *change_fmt) {
 }
 
 
-// Stand-in until the mail daemon delivers: no letter has a text yet.
-void readmail(object *scroll) {
-    (void)scroll;
-    pline("しかし，手紙の文字はまだこの世界に届かない．");
-}

@@ -1052,13 +1052,21 @@ special_level_node *find_level(const char *name) {
     return nullptr;
 }
 
-int8_t dname_to_dnum(const char *name) {
+int8_t find_dnum(const char *name) {
     for (int i = 0; i < n_dgns; i++) {
         if (std::strcmp(dungeons[i].name, name) == 0) {
             return int8_t(i);
         }
     }
-    panic("Couldn't resolve dungeon number for name \"%s\".", name);
+    return -1;
+}
+
+int8_t dname_to_dnum(const char *name) {
+    const int8_t dnum = find_dnum(name);
+    if (dnum < 0) {
+        panic("Couldn't resolve dungeon number for name \"%s\".", name);
+    }
+    return dnum;
 }
 
 int find_branch(const char *name) {

@@ -133,6 +133,8 @@ bool on_level(const level_id *a, const level_id *b);
 special_level_node *Is_special(const level_id *lev);
 branch_record *Is_branchlev(const level_id *lev);
 special_level_node *find_level(const char *name);
+// The number of the dungeon of that name; -1 when this game has none of it.
+int8_t find_dnum(const char *name);
 int8_t dname_to_dnum(const char *name);
 int find_branch(const char *name);
 branch_record *dungeon_branch(const char *name);

@@ -233,6 +233,14 @@ inline bool IS_DOOR(int t) {
 inline bool IS_TREE(int t) {
     return t == TER_TREE;
 }
+// A tree, or unbroken rock on a level of forest, where rock stands for trees.
+inline bool tree_like(int t) {
+    return IS_TREE(t) || (t == TER_STONE && level.flags.arboreal);
+}
+// Water, and the raised drawbridge over it.
+inline bool water_or_raised_bridge(int t) {
+    return t >= TER_POOL && t <= TER_RAISED_DRAWBRIDGE;
+}
 inline bool IS_POOL(int t) {
     return t >= TER_POOL && t <= TER_WATER;
 }

@@ -1664,6 +1664,7 @@ void mkinvpos(int x, int y, int dist) {
 // (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
 // rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
 // none when it says bare (the level's object lines lay them);
+// "vault <column> <row>" makes the room holding that square, which has no door, a vault;
 // "grave <column> <row> [<text>]" makes a grave of a floor square, its headstone saying the
 // text (a random epitaph without one); "bury <column> <row>" puts the objects laid there under
 // the floor. "branch <column> <row>" puts the level's branch there (its staircase or portal), when
@@ -1765,6 +1766,7 @@ struct fixture_map {
     std::vector<fixture_trap> traps;
     std::vector<fixture_door> doors;
     std::vector<fixture_shop> shops;
+    std::vector<fixture_object> vaults; // a square of each room that becomes a vault
 };
 
 // The kind of the class symbol whose actual name is `name`; -1 for none.
@@ -2160,6 +2162,18 @@ fixture_map read_fixture(const char *file, int depth) {
             m.doors.push_back(fd);
             continue;
         }
+        if (std::sscanf(line, "vault %d %d", &col, &mrow) == 2) {
+            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a vault off the map");
+            }
+            fixture_object fv{};
+            fv.x = col + 1;
+            fv.y = mrow;
+            fv.line = lineno;
+            m.vaults.push_back(fv);
+            continue;
+        }
         if (std::sscanf(line, "shop %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
             fixture_shop fs{col + 1, mrow, -1, false, lineno};
             const char *word = line + used;
@@ -2483,6 +2497,15 @@ bool make_fixture_level() {
             }
             place_branch(br, m.branch_x, m.branch_y);
         }
+    }
+    for (const fixture_object &fv : m.vaults) {
+        room *vroom = pos_to_room(fv.x, fv.y);
+        if (!vroom || vroom->kind != RM_ORDINARY || vroom->door_count > 0) {
+            bad_fixture(file, fv.line, "a vault in no room, or in one with a door");
+        }
+        vroom->kind = RM_VAULT;
+        level.flags.has_vault = 1;
+        topologize(vroom);
     }
     for (const fixture_shop &fs : m.shops) {
         room *sroom = pos_to_room(fs.x, fs.y);

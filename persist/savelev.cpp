@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <unistd.h>
+#include <vector>
 
 #include "combat/artifact.h"
 #include "combat/weapon.h"
@@ -27,6 +28,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "dungeon/region.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
 #include "magic/worn.h"
@@ -41,6 +43,7 @@
 #include "society/gypsy.h"
 #include "society/priest.h"
 #include "society/shk.h"
+#include "society/vault.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -94,6 +97,33 @@ struct level_reader {
         }
     }
 };
+
+// The level's regions, read through the same guarded reader as the rest of the level.
+struct region_bytes : region_source {
+    level_reader &rd;
+    explicit region_bytes(level_reader &r) : rd(r) {}
+    bool bytes(void *buf, unsigned n) override {
+        return rd.bytes(buf, n);
+    }
+    void fail(const char *why) override {
+        rd.fail(why);
+    }
+};
+
+void read_level_regions(level_reader &rd, std::vector<region *> &read, int32_t &saved_moves) {
+    if (!rd.ok) {
+        return;
+    }
+    region_bytes in{rd};
+    (void)read_regions(in, read, saved_moves);
+}
+
+void free_read_regions(std::vector<region *> &read) {
+    for (region *reg : read) {
+        free_region(reg);
+    }
+    read.clear();
+}
 
 // Whether the coded stream from here to the end of the file ends whole: a zero byte is always
 // followed by its count. A file cut right after a zero would otherwise read on as a run of one
@@ -363,6 +393,11 @@ void mon_from_file(monster *m, const uint8_t in[MON_FILE_SIZE], uint32_t *form, 
     *had_wielded = links.wielded;
 }
 
+// A vault guard that has let the hero go waits at (0, 0), off the map, for its corridor to close.
+bool parked_guard(const monster *m) {
+    return m->is_guard && m->x == 0 && m->y == 0;
+}
+
 // Each field that names a square, a species, an object kind or a length the record's kinds
 // allow; a record that fails any of them is a damaged file.
 bool monster_fields_ok(const monster *m) {
@@ -373,9 +408,11 @@ bool monster_fields_ok(const monster *m) {
     // a monster off the map (column 0) is on its way to another level, and where it thinks the
     // hero is holds the level it goes to: a dungeon and a level in it, deeper than the map is
     // tall
-    if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
-                        m->believed_y > MAXLEVEL
-                  : !on_map(m->believed_x, m->believed_y)) {
+    if (parked_guard(m)) {
+        // a guard waiting off the map for its corridor to close believes nothing of the hero
+    } else if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
+                               m->believed_y > MAXLEVEL
+                         : !on_map(m->believed_x, m->believed_y)) {
         return false;
     }
     for (const auto &step : m->track) {
@@ -767,6 +804,11 @@ monster *rest_monchn(chain_state &st) {
             row >= size_t(NUMMONS) || !monster_fields_ok(m) ||
             (m->name_length && mon_extension(m)[len - 1] != '\0')) {
             rd.fail("a monster record out of range");
+            break;
+        }
+        // a guard's record holds its corridor, whose squares every move of the guard changes
+        if (m->is_guard && !guard_extension_ok(mon_extension(m))) {
+            rd.fail("a vault guard's corridor out of range");
             break;
         }
         // a keeper's bill and posts index the level and its own record
@@ -1175,9 +1217,8 @@ void savelev(int fd, int ledger, int mode) {
     }
     save_engravings(fd, wmode);
     save_damage(fd, wmode);
+    save_regions(fd, wmode);
     if (writing) {
-        write_int32(fd, monstermoves); // regions
-        write_int32(fd, 0);
         bflush(fd);
     }
 }
@@ -1401,10 +1442,9 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         engr_read = ep;
     }
     shop_damage *damage_read = read_damage(rd);
-    int32_t region_moves = 0, region_count = 0;
-    if (rd.int32(region_moves) && rd.int32(region_count) && region_count != 0) {
-        rd.fail("regions where none are kept");
-    }
+    std::vector<region *> regions_read;
+    int32_t region_moves = 0;
+    read_level_regions(rd, regions_read, region_moves);
     // A record must end exactly where the file ends; anything after it is not ours.
     if (rd.ok && !getlev_followed) {
         uint8_t extra;
@@ -1421,6 +1461,9 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     static bool taken[COLNO][ROWNO];
     std::memset(taken, 0, sizeof taken);
     for (const monster *m = mons_read; rd.ok && m; m = m->next) {
+        if (parked_guard(m)) {
+            continue;
+        }
         if (!isok(m->x, m->y)) {
             rd.fail("a monster off the map");
         } else if (taken[m->x][m->y] && !m->buried) {
@@ -1443,6 +1486,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         free_obj_chain(bill);
         free_engravings(engr_read);
         free_damage(damage_read);
+        free_read_regions(regions_read);
         while (traps_read) {
             trap *next = traps_read->next;
             delete traps_read;
@@ -1533,7 +1577,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         if (m->is_shopkeeper) {
             set_residency(m, true);
         }
-        if (m != u.steed) {
+        if (m != u.steed && !parked_guard(m)) {
             place_monster(m, m->x, m->y);
         }
         if (m->worm_number) {
@@ -1568,6 +1612,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             }
         }
     }
+    rest_regions(regions_read, region_moves, ghostly);
     relink_timers(ghostly);
     relink_light_sources(ghostly);
     take_damage_list(damage_read, ghostly);

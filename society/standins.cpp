@@ -40,8 +40,6 @@ void unload_qtlist() {}
 void com_pager(int msgnum) {
     (void)msgnum;
 }
-void dosounds() {}
-void invault() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
 
@@ -152,10 +150,6 @@ void pet_distress(monster *mon, int how) {
 
 // ---- the special movers and the quest's monsters
 
-int gd_move(monster *guard) {
-    (void)guard;
-    return -1;
-}
 species *qt_montype() {
     return nullptr;
 }
@@ -185,17 +179,9 @@ void gypsy_init(monster *gypsy) {
     gypsy->asleep = 0;
 }
 
-// ---- the end of a game: no vault guard exists yet to settle with ------------------------------
-
-void paygd() {}
 
 // ---- what the fight asks of the vault, the quest and the gods ----------------------------------
 
-// No vault guard leaves a fake corridor yet: it may die at once.
-bool grddead(monster *guard) {
-    (void)guard;
-    return true;
-}
 
 void nemdead() {
     quest_status.bits[1] |= 0x40;

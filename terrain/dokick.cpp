@@ -415,10 +415,6 @@ bool hero_legs_wounded() {
     return u_has(prop::wounded_legs);
 }
 
-bool tree_here(int t) {
-    return IS_TREE(t) || (t == TER_STONE && level.flags.arboreal);
-}
-
 bool petrifier(int s) {
     return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_ASPHYNX || s == PM_BASILISK;
 }
@@ -449,7 +445,7 @@ int kick_ouch(int x, int y, int dx, int dy) {
     } else {
         const int t = maploc->terrain;
         what = IS_DOOR(t)                                         ? "扉"
-               : tree_here(t)                                     ? "木"
+               : tree_like(t)                                     ? "木"
                : IS_STWALL(t) || t == TER_STONE                   ? "壁"
                : t == TER_SECRET_DOOR || t == TER_SECRET_CORRIDOR ? "岩"
                : t == TER_THRONE                                  ? "玉座"
@@ -1040,7 +1036,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
     if (t == TER_GRAVE || t == TER_IRON_BARS) {
         return kick_ouch(x, y, dx, dy);
     }
-    if (tree_here(t)) {
+    if (tree_like(t)) {
         if (rn2(3)) {
             if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & G_GONE)) {
                 You_hear("ぶーんという音を聞いた．");

@@ -28,6 +28,7 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
+#include "core/mail.h"
 #include "core/hero.h"
 #include "core/options.h"
 #include "core/role.h"
@@ -47,6 +48,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "dungeon/rect.h"
+#include "dungeon/region.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
@@ -150,7 +152,7 @@ void keep_all() {
     keep(sstairs), keep(upstairs_room), keep(dnstairs_room), keep(sstairs_room), keep(updest);
     keep(dndest), keep(inv_pos), keep(in_mklev), keep(level_info), keep(vault_x), keep(vault_y);
     keep(made_branch), keep(smeq), keep(objects), keep(bases), keep(disco), keep(rect);
-    keep(rect_cnt);
+    keep(rect_cnt), keep(regions), keep(n_regions), keep(max_regions), keep(mustgetmail);
     // files and records
     keep(dlb_libs), keep(dlb_procs), keep(dlb_initialized), keep(program_state);
     keep(fqn_filename_buffer), keep(bones), keep(SAVEF), keep(lftrack), keep(outbuf);
