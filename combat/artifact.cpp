@@ -1713,11 +1713,7 @@ int special_power(object *obj, int power) {
     }
     case INVK_PROT_SHAPE_CHANGERS:
         You("もっと慎重深く行動する必要があると感じた．");
-        for (monster *m = level.monster_list; m; m = m->next) {
-            if (m->hp > 0) {
-                restore_cham(m);
-            }
-        }
+        rescham();
         return 1;
     case INVK_FIRE_ELEMENTAL:
     case INVK_WATER_ELEMENTAL:

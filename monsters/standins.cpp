@@ -34,7 +34,6 @@
 
 void amulet() {}
 void intervene() {}
-void you_were() {}
 
 void aggravate() {
     for (monster *m = level.monster_list; m; m = m->next) {
@@ -53,17 +52,10 @@ void create_mplayers(int num, bool special) {
     (void)special;
 }
 
-void restore_cham(monster *mon) {
-    (void)mon;
-}
 
 // Stand-ins for the monster work the level maker needs: no species is chosen yet, so callers
 // fall back to a random monster.
 
-species *ndemon(int alignment) {
-    (void)alignment;
-    return nullptr;
-}
 
 // Stand-ins for monster code: no traps or water act on monsters yet.
 
@@ -96,24 +88,12 @@ void angry_guards(bool silent) {
     (void)silent;
 }
 
-// No species changes shape yet.
-int pm_to_cham(int mndx) {
-    (void)mndx;
-    return 0;
-}
 
 int tactics(monster *mon) {
     (void)mon;
     return 0;
 }
 void cuss(monster *mon) {
-    (void)mon;
-}
-int demon_talk(monster *mon) {
-    (void)mon;
-    return 0;
-}
-void were_change(monster *mon) {
     (void)mon;
 }
 
@@ -133,15 +113,6 @@ void golemeffects(monster *mon, int damtype, int dam) {
     (void)dam;
 }
 
-// No monster changes its form yet.
-int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
-    (void)ptr;
-    (void)polyspot;
-    if (msg && canspotmon(mon)) {
-        pline("%sは一瞬ゆらいだが，この世界ではまだ姿は変わらない．", Monnam(mon));
-    }
-    return 0;
-}
 
 // The arch-enemy does not rise again yet.
 void wizdead() {}
@@ -151,25 +122,8 @@ void dog_hungry_later(monster *mon, int turns) {
     (void)turns;
 }
 
-void msummon(monster *mon) {
-    if (canspotmon(mon)) {
-        pline("%sは仲間を呼んだが，この世界ではまだ誰も来ない．", Monnam(mon));
-    }
-}
 
-void new_were(monster *mon) {
-    if (canspotmon(mon)) {
-        pline("%sは姿を変えようとしたが，この世界にはまだ変身がない．", Monnam(mon));
-    }
-}
 
-int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
-    (void)ptr;
-    (void)yours;
-    (void)genbuf;
-    *visible = 0;
-    return 0;
-}
 
 // A disguised mimic shows nothing yet when magic reaches it.
 void mimic_hit_msg(monster *mtmp, int otyp) {
@@ -177,17 +131,6 @@ void mimic_hit_msg(monster *mtmp, int otyp) {
     (void)otyp;
 }
 
-// Purification without the beast's punishments: the lycanthropy goes and a hero in the
-// beast's form comes back to his own.
-void you_unwere(bool purify) {
-    if (purify) {
-        You("浄められたような気がした．");
-        u.were_species = NON_PM;
-    }
-    if (u.species_now != u.species_natural && u.species_now == u.were_species) {
-        rehumanize();
-    }
-}
 
 // An egg is of its parent's own species until the growing-up table is consulted.
 int egg_type_from_parent(int pm, bool force_ordinary) {

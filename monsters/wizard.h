@@ -19,5 +19,7 @@ void wizdead();
 // Nasty monsters come to the caster's call around where it believes the hero is (caster null:
 // around the hero); the number of them that side with the caster.
 int nasty(monster *summoner);
+// One of the nasty species the arch-enemy and the like call up.
+int pick_nasty();
 // The arch-enemy makes a double of himself beside the hero.
 void clonewiz();
