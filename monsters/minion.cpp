@@ -52,18 +52,18 @@ int extension_alignment(monster *mon) {
     return mon->extension_length ? static_cast<int8_t>(mon_extension(mon)[0]) : 0;
 }
 
-bool lawful_minion_now(monster *mon) {
-    if (!is_minion_species(mon->form) || mon->form->alignment <= 0) {
-        return false;
-    }
-    return mon->form != &mons[PM_ANGEL] || extension_alignment(mon) > 0;
-}
-
 int sign_or_none(int alignment) {
     return alignment == A_NONE ? A_NONE : sgn(alignment);
 }
 
 } // namespace
+
+bool is_lawful_minion(monster *mon) {
+    if (!is_minion_species(mon->form) || mon->form->alignment <= 0) {
+        return false;
+    }
+    return mon->form != &mons[PM_ANGEL] || extension_alignment(mon) > 0;
+}
 
 int lawful_minion(int difficulty) {
     static const int by_third[] = {PM_TENGU,        PM_COUATL, PM_WHITE_UNICORN, PM_MOVANIC_DEVA,
@@ -309,7 +309,7 @@ void msummon(monster *summoner) {
         }
     } else if (is_demon(s)) {
         t = !rn2(20) ? dlord(a) : !rn2(6) ? demon_index(a) : self;
-    } else if (summoner && lawful_minion_now(summoner)) {
+    } else if (summoner && is_lawful_minion(summoner)) {
         if (is_lord(s)) {
             t = !rn2(20) ? llord() : lminion();
         } else {

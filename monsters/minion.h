@@ -7,6 +7,8 @@ struct monster;
 // A plain demon of the alignment's sign (-128: any); null when none was found.
 species *ndemon(int alignment);
 
+// A god's lawful servant: a minion form of lawful alignment (an Angel by its own alignment).
+bool is_lawful_minion(monster *mon);
 // Minion species for a difficulty level, by the god's alignment; -1 for none.
 int lawful_minion(int difficulty);
 int neutral_minion(int difficulty);

@@ -32,20 +32,10 @@
 
 // Stand-ins for the pets, the arch-enemy and the lycanthropes still to be built.
 
-void amulet() {}
-void intervene() {}
 
-void aggravate() {
-    for (monster *m = level.monster_list; m; m = m->next) {
-        if (m->hp > 0) {
-            m->asleep = 0;
-        }
-    }
-}
 
 // Stand-ins for monster work still to come that a level change calls.
 
-void resurrect() {}
 
 void create_mplayers(int num, bool special) {
     (void)num;
@@ -75,10 +65,6 @@ bool dead_species(int mndx, bool egg) {
     return (mvitals[mndx].mvflags & G_EXTINCT) != 0;
 }
 
-bool mon_has_amulet(monster *mon) {
-    (void)mon;
-    return false;
-}
 // ---- monster inventories: no kits are given yet; what a monster picks up goes into its pack
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
@@ -89,13 +75,6 @@ void angry_guards(bool silent) {
 }
 
 
-int tactics(monster *mon) {
-    (void)mon;
-    return 0;
-}
-void cuss(monster *mon) {
-    (void)mon;
-}
 
 
 // Player-monsters are made as plain monsters of their species until their kit is built.
@@ -114,8 +93,6 @@ void golemeffects(monster *mon, int damtype, int dam) {
 }
 
 
-// The arch-enemy does not rise again yet.
-void wizdead() {}
 
 void dog_hungry_later(monster *mon, int turns) {
     (void)mon;
@@ -142,20 +119,4 @@ int egg_type_from_parent(int pm, bool force_ordinary) {
 
 // Until the list of nasty monsters is built, a summoning brings one monster the level would
 // make, beside the hero.
-int nasty(monster *summoner) {
-    (void)summoner;
-    monster *m = makemon(nullptr, u.x, u.y, NO_MM_WAIT);
-    if (!m) {
-        return 0;
-    }
-    m->asleep = 0;
-    m->peaceful = 0;
-    m->tameness = 0;
-    set_malign(m);
-    return 1;
-}
 
-// The arch-enemy's double is not built yet.
-void clonewiz() {
-    pline("しかし，分身はまだこの世界に現れない．");
-}

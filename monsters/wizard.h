@@ -10,7 +10,9 @@ void intervene();
 void resurrect();
 void aggravate();
 bool mon_has_amulet(monster *mon);
-// A covetous monster's tactics toward what it wants; its result is not used by the turn.
+// Whether it carries one of the great items, the three keys or the quest artifact.
+bool mon_has_special(monster *mon);
+// A covetous monster's tactics toward what it wants; 1 when they used its turn.
 int tactics(monster *mon);
 // The arch-enemy and the like curse the hero.
 void cuss(monster *mon);
