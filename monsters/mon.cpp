@@ -2135,6 +2135,145 @@ void kill_eggs(object *chain) {
 
 } // namespace
 
+int can_be_hatched(int mndx) {
+    if (mndx == PM_SCORPIUS) {
+        mndx = PM_SCORPION;
+    }
+    mndx = little_to_big(mndx);
+    if (mndx == PM_KILLER_BEE || mndx == PM_GARGOYLE) {
+        return mndx;
+    }
+    if (valid_species(mndx) && (mons[mndx].flags1 & M1_OVIPAROUS)) {
+        if (!rn2(77)) {
+            return mndx; // the rare egg of the breeding form
+        }
+        return mndx == PM_QUEEN_BEE || mndx == PM_WINGED_GARGOYLE ? NON_PM : mndx;
+    }
+    return NON_PM;
+}
+
+int egg_type_from_parent(int pm, bool force_ordinary) {
+    if (!force_ordinary && !rn2(77)) {
+        return pm;
+    }
+    if (pm == PM_QUEEN_BEE) {
+        return PM_KILLER_BEE;
+    }
+    if (pm == PM_WINGED_GARGOYLE) {
+        return PM_GARGOYLE;
+    }
+    return pm;
+}
+
+bool dead_species(int mndx, bool egg) {
+    if (!valid_species(mndx)) {
+        return false;
+    }
+    if (mvitals[mndx].mvflags & G_GENOD) {
+        return true;
+    }
+    const int young = big_to_little(mndx);
+    return egg && valid_species(young) && (mvitals[young].mvflags & G_GENOD);
+}
+
+void golemeffects(monster *mon, int damtype, int dam) {
+    int heal = 0;
+    bool slow = false;
+    if (mon->form == &mons[PM_FLESH_GOLEM]) {
+        if (damtype == AD_SHOCK) {
+            heal = dam / 6;
+        } else if (damtype == AD_FIRE || damtype == AD_COLD) {
+            slow = true;
+        }
+    } else if (mon->form == &mons[PM_IRON_GOLEM]) {
+        if (damtype == AD_SHOCK) {
+            slow = true;
+        } else if (damtype == AD_FIRE) {
+            heal = dam;
+        }
+    }
+    if (slow && mon->speed != 1) {
+        mon_adjust_speed(mon, -1, nullptr);
+    }
+    if (heal && mon->hp < mon->hp_max) {
+        mon->hp = std::min(mon->hp + dam, mon->hp_max);
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("%sは元気になったように見える．", Monnam(mon));
+        }
+    }
+}
+
+namespace {
+
+bool is_watch(const monster *m) {
+    return m->form == &mons[PM_WATCHMAN] || m->form == &mons[PM_WATCH_CAPTAIN];
+}
+
+} // namespace
+
+bool angry_guards(bool silent) {
+    int count = 0, near = 0, seen = 0, woken = 0;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp <= 0 || !is_watch(m) || !m->peaceful) {
+            continue;
+        }
+        count++;
+        if (pos_in_sight(m->x, m->y) && m->can_move) {
+            if (dist2(m->x, m->y, u.x, u.y) == 2) {
+                near++;
+            } else {
+                seen++;
+            }
+        }
+        if (m->asleep || m->frozen_timer) {
+            woken++;
+            m->asleep = 0;
+            m->frozen_timer = 0;
+        }
+        m->peaceful = 0;
+    }
+    if (!count) {
+        return false;
+    }
+    if (silent) {
+        return true;
+    }
+    if (woken) {
+        pline("番兵は目を覚ました！");
+    }
+    if (near) {
+        pline("番兵は怒った！");
+    } else if (seen && !hero_blind()) {
+        You("怒った番兵が近寄ってくるのが見えた！");
+    }
+    if (!near && !seen && flags.sound) {
+        You_hear("番兵の笛がけたたましく鳴るのを聞いた．");
+    }
+    return true;
+}
+
+void pacify_guards() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0 && is_watch(m)) {
+            m->peaceful = 1;
+        }
+    }
+}
+
+void mimic_hit_msg(monster *mtmp, int otyp) {
+    if (mtmp->appearance_kind != M_AP_OBJECT ||
+        (otyp != SPE_HEALING && otyp != SPE_EXTRA_HEALING)) {
+        return;
+    }
+    const int kind = static_cast<int>(mtmp->appearance);
+    if (kind < 0 || kind >= NUM_OBJECTS) {
+        return;
+    }
+    char name[OBJ_NAME_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", The(simple_typename(kind)));
+    pline("%sは以前よりより鮮やかな%sになったようだ．", name, c_obj_colors[objects[kind].colour]);
+}
+
 void kill_genocided_monsters() {
     bool kind_gone[4] = {false, false, false, false};
     for (int k = 1; k <= 3; k++) {

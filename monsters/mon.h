@@ -115,7 +115,9 @@ extern bool stoned;
 void monstone(monster *mon);
 
 // ---- the town watch
-void angry_guards(bool silent);
+bool angry_guards(bool silent);
+// Every watchman and watch captain on the level is at peace with the hero again.
+void pacify_guards();
 
 // ---- eggs, genocide and corpses
 int can_be_hatched(int mndx);

@@ -52,27 +52,13 @@ void create_mplayers(int num, bool special) {
 // Stand-ins for monster work still to come that objects need. No level-based choice of
 // species exists yet, so callers fall back on their own draw.
 
-int can_be_hatched(int mndx) {
-    (void)mndx;
-    return -1;
-}
 
-bool dead_species(int mndx, bool egg) {
-    (void)egg;
-    if (mndx < 0 || mndx >= NUMMONS) {
-        return false;
-    }
-    return (mvitals[mndx].mvflags & G_EXTINCT) != 0;
-}
 
 // ---- monster inventories: no kits are given yet; what a monster picks up goes into its pack
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
 
 // No town watch stands on these levels yet.
-void angry_guards(bool silent) {
-    (void)silent;
-}
 
 
 
@@ -86,11 +72,6 @@ monster *mk_mplayer(species *ptr, int x, int y, bool special) {
 // ---- what the fight asks of monster work still to come -----------------------------------------
 
 // No golem is healed or slowed by its element yet.
-void golemeffects(monster *mon, int damtype, int dam) {
-    (void)mon;
-    (void)damtype;
-    (void)dam;
-}
 
 
 
@@ -103,17 +84,9 @@ void dog_hungry_later(monster *mon, int turns) {
 
 
 // A disguised mimic shows nothing yet when magic reaches it.
-void mimic_hit_msg(monster *mtmp, int otyp) {
-    (void)mtmp;
-    (void)otyp;
-}
 
 
 // An egg is of its parent's own species until the growing-up table is consulted.
-int egg_type_from_parent(int pm, bool force_ordinary) {
-    (void)force_ordinary;
-    return pm;
-}
 
 // ---- what spells ask of the arch-enemy's work still to come ---------------------------------
 
