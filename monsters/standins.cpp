@@ -37,10 +37,6 @@
 // Stand-ins for monster work still to come that a level change calls.
 
 
-void create_mplayers(int num, bool special) {
-    (void)num;
-    (void)special;
-}
 
 
 // Stand-ins for the monster work the level maker needs: no species is chosen yet, so callers
@@ -64,10 +60,6 @@ void create_mplayers(int num, bool special) {
 
 
 // Player-monsters are made as plain monsters of their species until their kit is built.
-monster *mk_mplayer(species *ptr, int x, int y, bool special) {
-    (void)special;
-    return makemon(ptr, x, y, 0);
-}
 
 // ---- what the fight asks of monster work still to come -----------------------------------------
 
