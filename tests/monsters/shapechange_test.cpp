@@ -7,6 +7,7 @@
 #include "display/light.h"
 #include "dungeon/objects.h"
 #include "monster_fixture.h"
+#include "magic/potion.h"
 #include "monsters/steal.h"
 #include "monsters/were.h"
 #include "monsters/wizard.h"
@@ -210,6 +211,19 @@ TEST_F(ShapechangeTest, AWerewolfChangesUnderTheFullMoonAndIsSeenDoingIt) {
     were_change(m);
     EXPECT_EQ(m->form, &mons[PM_WEREWOLF]);
     u.props[prop::protection_from_shape_changers].intrinsic = 0;
+}
+
+TEST_F(ShapechangeTest, AGremlinSplitsItsHitPointsWithItsCopy) {
+    monster *m = put(PM_GREMLIN, 12, 10);
+    ASSERT_NE(m, nullptr);
+    m->hp = m->hp_max = 20;
+    monster *copy = split_mon(m, &youmonst);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->hp + m->hp, 20);
+    EXPECT_EQ(copy->form, &mons[PM_GREMLIN]);
+    EXPECT_TRUE(was_told("あなたの熱で分裂した！"));
+    m->hp = 1;
+    EXPECT_EQ(split_mon(m, nullptr), nullptr);
 }
 
 TEST_F(ShapechangeTest, NastiesAreDrawnFromTheirList) {
