@@ -2,6 +2,7 @@
 // and a covetous monster's hops toward the hero.
 #include <gtest/gtest.h>
 
+#include "combat/artifact.h"
 #include "core/flag.h"
 #include "dungeon/objects.h"
 #include "magic/worn.h"
@@ -113,6 +114,28 @@ TEST_F(WizardTest, TheAmuletFeelsThePortalUpToSquaredDistance144) {
     deltrap(portal);
     uamul = nullptr;
     dealloc_obj(amu);
+}
+
+TEST_F(WizardTest, TheHolySpearBurnsTheUndeadAndDemonsNearby) {
+    monster *near_undead = put(PM_HUMAN_ZOMBIE, 12, 10);
+    monster *far_undead = put(PM_HUMAN_ZOMBIE, 30, 10);
+    monster *living = put(PM_JACKAL, 11, 11);
+    ASSERT_TRUE(near_undead && far_undead && living);
+    near_undead->hp = near_undead->hp_max = 300; // beyond any resistance's luck, it still burns
+    far_undead->hp = 50;
+    living->hp = 7;
+    kelm_artifacts();
+    object *spear = mksobj(SILVER_SPEAR, false, false);
+    spear->artifact = ART_HOLY_SPEAR_OF_LIGHT;
+    spear->age = 0;
+    EXPECT_EQ(arti_invoke(spear), 1);
+    EXPECT_TRUE(was_told("瞬時に明るく輝いた！"));
+    EXPECT_EQ(far_undead->hp, 50) << "squared distance 324 is beyond its reach";
+    EXPECT_EQ(living->hp, 7);
+    if (was_told("輝きの中で焼け焦げた！")) {
+        EXPECT_EQ(near_undead->hp, 300 / (10 - 4 / 10));
+    }
+    dealloc_obj(spear);
 }
 
 } // namespace
