@@ -47,8 +47,8 @@
 #include "persist/end.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
-#include "society/shk.h"
 #include "platform/windows.h"
+#include "society/shk.h"
 #include "terrain/trap.h"
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include "combat/weapon.h"
 #include "combat/artifact.h"
-#include "hero/pickup.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
 #include "core/allmain.h"
@@ -36,6 +35,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"

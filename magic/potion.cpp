@@ -1,4 +1,5 @@
 // Potions: the hero's status timeouts and their setters, drinking, vapours, dipping and mixing.
+#include "combat/mhitu.h"
 #include "magic/potion.h"
 
 #include <cstdio>
@@ -47,7 +48,6 @@
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
-#include "combat/mhitu.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"

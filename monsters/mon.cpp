@@ -30,7 +30,6 @@
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
-#include "platform/windows.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
@@ -62,6 +61,7 @@
 #include "monsters/worm.h"
 #include "persist/end.h"
 #include "persist/savelev.h"
+#include "platform/windows.h"
 #include "society/priest.h"
 #include "society/quest.h"
 #include "society/shk.h"
@@ -2435,8 +2435,8 @@ int draw_form(monster *mon) {
 // answer gives none.
 int asked_form(monster *mon) {
     char prompt[LINE_SIZE];
-    std::snprintf(prompt, sizeof prompt, "%sをどのようなモンスターに変身させますか？ [名前を入れてね]",
-                  mon_nam(mon));
+    std::snprintf(prompt, sizeof prompt,
+                  "%sをどのようなモンスターに変身させますか？ [名前を入れてね]", mon_nam(mon));
     for (int tries = 0; tries < 5; tries++) {
         char buf[LINE_SIZE] = {};
         win_getlin(prompt, buf);
