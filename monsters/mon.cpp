@@ -1294,21 +1294,6 @@ bool stoned = false;
 
 namespace {
 
-// Lycanthropes in animal form, and the human form whose death is counted.
-struct were_pair {
-    int animal;
-    int human;
-};
-constexpr were_pair were_forms[] = {
-    {PM_WEREJACKAL_ANIMAL, PM_WEREJACKAL},   // werejackal
-    {PM_WEREWOLF_ANIMAL, PM_WEREWOLF},       // werewolf
-    {PM_WERERAT_ANIMAL, PM_WERERAT},         // wererat
-    {PM_WEREPANTHER_ANIMAL, PM_WEREPANTHER}, // werepanther
-    {PM_WERETIGER_ANIMAL, PM_WERETIGER},     // weretiger
-    {PM_WERESNAKE_ANIMAL, PM_WERESNAKE},     // weresnake
-    {PM_WERESPIDER_ANIMAL, PM_WERESPIDER},   // werespider
-};
-
 // Golems, vortices, the undead and manes are destroyed rather than killed.
 const char *death_verb(const species *ptr) {
     return nonliving(ptr) ? "倒された" : "殺された";
@@ -1402,13 +1387,9 @@ void mondead(monster *mon) {
     species *died_as = mon->form;
     if (mon->shapechanger && mon->shapechanger < 4) {
         set_mon_data(mon, &mons[cham_to_pm[mon->shapechanger]], -1);
-    } else {
-        for (const were_pair &w : were_forms) {
-            if (mon->form == &mons[w.animal]) {
-                set_mon_data(mon, &mons[w.human], -1);
-                break;
-            }
-        }
+    } else if (is_were(mon->form) && !is_human(mon->form)) {
+        // a lycanthrope dies in its human form, whose death is counted
+        set_mon_data(mon, &mons[counter_were(monsndx(mon->form))], -1);
     }
     const int mndx = monsndx(mon->form);
     vitals_count_death(mndx);

@@ -65,18 +65,12 @@ TEST(Shapechangers, RandomKeysAmongShapechangersLycanthropesAndDemonsNeverBreakT
                                          "monster 29 11 gremlin\n"
                                          "monster 35 11 sandestin\n"
                                          "hero gold 300\nhero level 30\nhero hp 10000\n");
-    // a full-moon night, a new-moon day and a plain day
+    // a new-moon night and two other times of the month
     for (long clock : {1700000000L, 1702900000L, 1705000000L}) {
         SCOPED_TRACE(clock);
-        const std::string keys =
-            random_key_lines(4343 + static_cast<uint32_t>(clock % 1000), 10000, "!SQ#\x11\x1A<");
-        temp_game_dir dir;
-        game_run run = run_game(
-            {"-u", "Fuzz-val-hum-fem"}, dir.path(),
-            {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}}, START + keys);
-        EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
-        EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
-        EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+        expect_play_survives(levels, clock,
+                             START + random_key_lines(4343 + static_cast<uint32_t>(clock % 1000),
+                                                      10000, "!SQ#\x11\x1A<"));
     }
 }
 

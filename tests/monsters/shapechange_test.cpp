@@ -11,10 +11,6 @@
 #include "monsters/steal.h"
 #include "monsters/were.h"
 #include "monsters/wizard.h"
-#include "persist/files.h"
-#include "persist/save.h"
-#include "support/game_state.h"
-#include "support/temp_root.h"
 
 namespace monster_test {
 namespace {
@@ -237,30 +233,14 @@ TEST_F(ShapechangeTest, NastiesAreDrawnFromTheirList) {
 // A level with a shape-changer in a borrowed form, written to its file and read back.
 class ShapechangeFileTest : public ShapechangeTest {
 protected:
-    std::string dir;
-    char prefix[FQN_MAX_FILENAME] = {};
+    scratch_level_file file;
     void SetUp() override {
         ShapechangeTest::SetUp();
-        dir = test_support::make_temp_dir("shapes");
-        snprintf(prefix, sizeof prefix, "%s/", dir.c_str());
-        fqn_prefix[LEVELPREFIX] = prefix;
-        snprintf(lock, sizeof lock, "%s", "shapes");
-        outbufp = 0;
-        outrunlength = -1;
-        compressing = false;
+        file.open("shapes");
     }
     bool write_and_read_back() {
-        int fd = create_levelfile(2, nullptr);
-        EXPECT_GE(fd, 0);
-        bufon();
-        savelev(fd, 2, SAVE_WRITE | SAVE_FREE);
-        bclose(fd);
-        fd = open_levelfile(2, nullptr);
-        EXPECT_GE(fd, 0);
-        minit();
-        bool ok = getlev(fd, 0, 0, false);
-        game_close(fd);
-        return ok;
+        file.write();
+        return file.read();
     }
 };
 
