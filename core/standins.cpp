@@ -24,14 +24,6 @@ void decl_init() {}
 
 
 
-void bomb_blow(void *arg, long timeout) {
-    auto *obj = static_cast<object *>(arg);
-    if (obj->lit) {
-        del_light_source(LS_OBJECT, obj);
-        obj->lit = 0;
-    }
-}
-
 
 
 // ---- lights that burn and forms that change for a while
@@ -47,11 +39,4 @@ void bomb_blow(void *arg, long timeout) {
 void readmail(object *scroll) {
     (void)scroll;
     pline("しかし，手紙の文字はまだこの世界に届かない．");
-}
-
-// Fuses are not lit yet: nothing reaches this before throwing and applying exist.
-void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
-    (void)bomb;
-    (void)fuse;
-    (void)yours;
 }
