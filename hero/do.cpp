@@ -1508,10 +1508,6 @@ void rot_later(object *corpse, long age) {
     (void)start_timer(250 - (long(monstermoves) - age), TIMER_OBJECT, TT_ROT_CORPSE, corpse);
 }
 
-bool is_rider_species(int pm) {
-    return pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE;
-}
-
 } // namespace
 
 void revive_mon(void *arg, long timeout) {
@@ -1520,7 +1516,7 @@ void revive_mon(void *arg, long timeout) {
     if (revive_corpse(corpse, false)) {
         return;
     }
-    if (is_rider_species(corpse->species)) {
+    if (valid_species(corpse->species) && is_rider(&mons[corpse->species])) {
         You("悩み事が減った気がした．");
     }
     rot_later(corpse, corpse->age);

@@ -56,7 +56,7 @@ const char *const same_class_msg_f[] = {
     "名誉は私に！あなたになんてとんでもない．",
 };
 
-bool name_taken(const char *first) {
+bool first_name_taken(const char *first) {
     const size_t len = std::strlen(first);
     for (monster *m = level.monster_list; m; m = m->next) {
         const char *name = mon_name(m);
@@ -74,7 +74,7 @@ monster *name_mplayer(monster *mon) {
     const char *drawn = nullptr;
     for (int tries = 0; tries < 100 && !drawn; tries++) {
         const char *d = developers[rn2(count)];
-        if (!name_taken(d)) {
+        if (!first_name_taken(d)) {
             drawn = d;
         }
     }
