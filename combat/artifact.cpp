@@ -28,11 +28,14 @@
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
+#include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/potion.h"
+#include "magic/read.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -45,6 +48,7 @@
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "platform/windows.h"
+#include "society/shk.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -1607,6 +1611,60 @@ void lose_luck_and_alignment() {
     u.luck = static_cast<std::int8_t>(u.luck - 3);
 }
 
+// The portal the Eye opens to a dungeon the hero has been in; 1 when the invocation was used.
+int open_portal() {
+    if (on_level(&u.level_now, &dungeon_topology.blackmarket_level) && inside_shop(u.x, u.y)) {
+        You("一瞬方向感覚を失った．");
+        return 1;
+    }
+    winid win = win_create_qzwindow(WINDOW_MENU);
+    win_start_menu(win);
+    int lines = 0, only = -1;
+    for (int i = 0; i < n_dgns; i++) {
+        if (!dungeons[i].deepest_reached) {
+            continue;
+        }
+        menu_ident id{};
+        id.a_int = i + 1;
+        // a line without a picture
+        win_add_menu(win, MAX_GLYPH, &id, 0, 0, ATR_NONE, jtrns_obj('d', dungeons[i].name), false);
+        lines++;
+        only = i;
+    }
+    win_end_menu(win, "どの迷宮への魔法の入口を開きますか？");
+    int chosen = -1;
+    if (lines > 1) {
+        menu_pick *picks = nullptr;
+        if (win_select_menu(win, PICK_ONE, &picks) > 0) {
+            chosen = picks[0].item.a_int - 1;
+        }
+        std::free(picks);
+    } else {
+        chosen = only;
+    }
+    win_destroy_qzwindow(win);
+    if (chosen < 0 || chosen >= n_dgns) {
+        pline("何も起きなかった．");
+        return 1;
+    }
+    level_id target{static_cast<int8_t>(chosen), 0};
+    target.dlevel = dungeons[chosen].depth_start > depth(&u.level_now)
+                        ? dungeons[chosen].deepest_reached
+                        : dungeons[chosen].entry_level;
+    if (hero_has_amulet() || In_endgame(&u.level_now) || In_endgame(&target) ||
+        chosen == u.level_now.dnum) {
+        You("一瞬方向感覚を失った．");
+        return 1;
+    }
+    if (hero_blind()) {
+        You_feel("一瞬，無重力感を感じた．");
+    } else {
+        You("チカチカ光る球体に覆われた！");
+    }
+    goto_level(&target, false, false, false);
+    return 1;
+}
+
 int special_power(object *obj, int power) {
     switch (power) {
     case INVK_HEALING: {
@@ -1713,20 +1771,53 @@ int special_power(object *obj, int power) {
     }
     case INVK_PROT_SHAPE_CHANGERS:
         You("もっと慎重深く行動する必要があると感じた．");
-        for (monster *m = level.monster_list; m; m = m->next) {
-            if (m->hp > 0) {
-                restore_cham(m);
-            }
-        }
+        rescham();
         return 1;
     case INVK_FIRE_ELEMENTAL:
     case INVK_WATER_ELEMENTAL:
         You("精霊を召喚した．");
         summon_friend(&mons[power == INVK_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
         return 1;
+    case INVK_LIGHT_AREA: {
+        char name[OBJ_NAME_BUFSZ];
+        std::snprintf(name, sizeof name, "%s", The(xname(obj)));
+        pline(hero_blind() ? "%sが一時的に暖かくなった！" : "%sが瞬時に明るく輝いた！", name);
+        litroom(true, obj);
+        vision_recalc(0);
+        if (is_undead(hero_form())) {
+            You("輝きの中で焼け焦げた！");
+            int &hp = upolyd() ? u.poly_hp : u.hp;
+            hp /= 100;
+            if (hp <= 0) {
+                killer_format = KILLED_BY;
+                killer = "光の聖槍によって";
+                done(DIED);
+            }
+        }
+        int unseen = 0;
+        for (monster *m = level.monster_list; m; m = m->next) {
+            const int d2 = dist2(u.x, u.y, m->x, m->y);
+            if (m->hp <= 0 || d2 > 81 || !pos_could_see(m->x, m->y) ||
+                !(is_undead(m->form) || is_demon(m->form)) || resist(m, 0, 0, 1)) {
+                continue;
+            }
+            if (canspotmon(m)) {
+                pline("%sは輝きの中で焼け焦げた！", Monnam(m));
+            } else {
+                unseen++;
+            }
+            m->hp = std::max(m->hp / (10 - d2 / 10), 1);
+        }
+        if (unseen) {
+            You_hear("激痛を訴える%s叫びを聞いた！", unseen > 1 ? "複数の" : "");
+        }
+        return 1;
+    }
+    case INVK_CREATE_PORTAL:
+        return open_portal();
     default:
-        // taming, untrapping, charging, level teleport, portals, enlightenment, holy light and
-        // object detection lean on magic still to come
+        // taming, untrapping, charging, level teleport, enlightenment and object detection
+        // lean on magic still to come
         pline("%sの力はまだこの世界には届かない．", the(xname(obj)));
         return 0;
     }

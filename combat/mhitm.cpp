@@ -37,6 +37,7 @@
 #include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
+#include "monsters/muse.h"
 #include "monsters/were.h"
 
 bool noattacks(const species *ptr) {
@@ -599,6 +600,26 @@ int mdamagem_physical(mdamagem_blow &b) {
                 pline("銀が%sを焦がした！", mon_nam(b.mdef));
             }
         }
+        if (otmp->kind == WOODEN_STAKE && is_vampire(b.pd)) {
+            char attacker[MONNAM_BUFSZ];
+            std::snprintf(attacker, sizeof attacker, "%s", Monnam(b.magr));
+            if (otmp->artifact == ART_STAKE_OF_VAN_HELSING && !rn2(10)) {
+                if (vis) {
+                    pline("%sは%sの心臓を杭で突き刺した．", attacker, mon_nam(b.mdef));
+                    pline("%sの身体は蒸発した！", Monnam(b.mdef));
+                }
+                mondead(b.mdef);
+                if (b.mdef->hp > 0) {
+                    return MM_MISS;
+                }
+                return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED
+                                                                 : MM_DEF_DIED | MM_AGR_DIED;
+            }
+            if (vis) {
+                pline("%sは%sに杭を打ち込んだ．", attacker, mon_nam(b.mdef));
+            }
+            b.tmp += rnd(6) + (otmp->artifact == ART_STAKE_OF_VAN_HELSING ? 2 : 0);
+        }
         if (otmp->artifact) {
             (void)artifact_hit(b.magr, b.mdef, otmp, &b.tmp, dieroll);
             if (b.mdef->hp <= 0) { // a bane's cancelling ended it
@@ -701,12 +722,67 @@ int mdamagem_sleep(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
         return BLOW_GOES_ON;
     }
+    if (b.mattk->kind == AT_GAZE &&
+        mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
+        b.tmp = 0;
+        if (sleep_monst(b.magr, rnd(10), -1) && vis) {
+            pline("%sは眠り込んだ．", Monnam(b.magr));
+        }
+        return BLOW_GOES_ON;
+    }
     if (!b.mdef->asleep && sleep_monst(b.mdef, rnd(10), -1)) {
         if (vis) {
             pline("%sは%sによって眠りにおちた．", Monnam(b.mdef), mon_nam(b.magr));
         }
         disturbed(b.mdef);
         slept_monst(b.mdef);
+    }
+    return BLOW_GOES_ON;
+}
+
+int mdamagem_death(mdamagem_blow &b) {
+    if (rn2(16)) {
+        return BLOW_GOES_ON;
+    }
+    if (b.mattk->kind == AT_GAZE) {
+        if (vis) {
+            pline("%sは集中して睨みつけた！", Monnam(b.magr));
+        }
+        if (mon_reflects(b.mdef, nullptr)) {
+            b.tmp = 0;
+            if (vis) {
+                shieldeff(b.mdef->x, b.mdef->y);
+                (void)mon_reflects(b.mdef, "しかしそれは%sの%sで反射した！");
+            }
+            if (resists_magm(b.magr)) {
+                if (vis) {
+                    pline("%sは一瞬震えた．．．", Monnam(b.magr));
+                }
+                return BLOW_GOES_ON;
+            }
+            if (vis) {
+                pline("%sは死んだ！", Monnam(b.magr));
+            }
+            mondied(b.magr);
+            if (b.magr->hp > 0) {
+                return MM_MISS;
+            }
+            if (b.magr->tameness && !vis) {
+                You(brief_feeling, "とても悲しい");
+            }
+            return MM_AGR_DIED;
+        }
+    }
+    if (is_undead(b.pd)) {
+        if (vis) {
+            pline("何かが動かなかった．．．");
+        }
+    } else if (resists_magm(b.mdef)) {
+        if (vis) {
+            pline("%sは一瞬震えた．．．", Monnam(b.mdef));
+        }
+    } else {
+        b.tmp = b.mdef->hp;
     }
     return BLOW_GOES_ON;
 }
@@ -1140,6 +1216,7 @@ constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
     {AD_COLD, mdamagem_cold},
     {AD_SHOCK, mdamagem_shock},
     {AD_SLEEP, mdamagem_sleep},
+    {AD_DEATH, mdamagem_death},
     {AD_STR_POISON, mdamagem_str_poison},
     {AD_DEX_POISON, mdamagem_str_poison},
     {AD_CON_POISON, mdamagem_str_poison},

@@ -8,6 +8,7 @@
 
 #include "combat/attack.h"
 #include "combat/mhitu.h"
+#include "combat/uhitm.h"
 #include "core/allmain.h"
 #include "core/attrib.h"
 #include "core/botl.h"
@@ -22,6 +23,7 @@
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/getpos.h"
 #include "display/jtrns.h"
 #include "display/light.h"
 #include "display/objnam.h"
@@ -40,6 +42,7 @@
 #include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
@@ -49,6 +52,7 @@
 #include "platform/windows.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
+#include "terrain/dothrow.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -899,6 +903,168 @@ int dohide() {
         u.status_bits |= US_UNDETECTED;
     }
     newsym(u.x, u.y);
+    return 1;
+}
+
+int dogaze() {
+    if (hero_blind()) {
+        You("なにも見ることができない！");
+        return 0;
+    }
+    if (u.energy < 20) {
+        You("魔眼を効かせるのに十分な魔力がない！");
+        return 0;
+    }
+    pline("どこを睨みたい？");
+    int x = u.x, y = u.y;
+    if (getpos(&x, &y, true, "睨む場所") < 0) {
+        return 0;
+    }
+    monster *mon = isok(x, y) ? level.monster_grid[x][y] : nullptr;
+    if (!mon || !can_see_monster(mon)) {
+        pline("そこにモンスターは見あたらない！");
+        return 0;
+    }
+    if (((flags.safe_pet && mon->tameness) || (flags.confirm && mon->peaceful)) &&
+        !u_has(prop::confusion) && !hero_hallucinating()) {
+        char question[LINE_SIZE];
+        std::snprintf(question, sizeof question, "本当に%sを睨みつけますか？", mon_nam(mon));
+        if (yn_function(question, "yn", 'n') != 'y') {
+            return 0;
+        }
+    }
+    if (mon->peaceful) {
+        setmangry(mon);
+    }
+    u.energy -= 20;
+    flags.status_dirty = 1;
+    You("%sを睨みつけた．．．", mon_nam(mon));
+    if (mon->form == &mons[PM_MEDUSA] && !mon->cancelled) {
+        pline("メデューサを睨むのは全く良くない考えだ．");
+        You("石になった．．．");
+        killer_format = KILLED_BY;
+        killer = "恐ろしいメデューサの顔を故意に見つめて";
+        done(STONING);
+        return 1;
+    }
+    if (!mon->can_see || mon->asleep) {
+        pline("何も起こらなかった．");
+        return 1;
+    }
+    if (hero_invisible() && !perceives(mon->form)) {
+        pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
+        return 1;
+    }
+    if (const attack_entry *gaze = attacktype_fordmg(youmonst.form, AT_GAZE, -1)) {
+        (void)damageum(mon, gaze);
+    }
+    return 1;
+}
+
+int dobreathe() {
+    if (u_has(prop::strangled)) {
+        You_cant("ブレスを吐くことができない．残念．");
+        return 0;
+    }
+    const int pm = u.species_now;
+    const bool cheap = doppelganger_race() || (role_is(PM_FLAME_MAGE) && pm == PM_RED_DRAGON) ||
+                       (role_is(PM_ICE_MAGE) && pm == PM_WHITE_DRAGON);
+    const int cost = cheap ? 10 : 15;
+    if (u.energy < cost) {
+        You("ブレスを吐くのに十分な魔力がなかった！");
+        return 0;
+    }
+    if (!getdir(nullptr)) {
+        return 0;
+    }
+    u.energy -= cost;
+    flags.status_dirty = 1;
+    const attack_entry *breath = attacktype_fordmg(youmonst.form, AT_BREATH, -1);
+    if (!breath) {
+        impossible("bad breath attack?");
+        return 1;
+    }
+    const int kind = breath->damage == AD_RANDOM_BREATH ? rnd(8) : breath->damage;
+    buzz(19 + kind, breath->dice, u.x, u.y, u.dx, u.dy);
+    return 1;
+}
+
+int dospit() {
+    if (!getdir(nullptr)) {
+        return 0;
+    }
+    const attack_entry *spit = attacktype_fordmg(youmonst.form, AT_SPIT, -1);
+    if (!spit) {
+        impossible("bad spit attack?");
+        return 1;
+    }
+    int venom = ACID_VENOM;
+    switch (spit->damage) {
+    case AD_ACID:
+        break;
+    case AD_BLINDING:
+    case AD_STR_POISON:
+        venom = BLINDING_VENOM;
+        break;
+    default:
+        impossible("bad attack type in do_spit");
+        break;
+    }
+    object *obj = mksobj(venom, true, false);
+    obj->enchantment = 1; // the hero's own spit
+    throwit(obj, 0, false, 0);
+    return 1;
+}
+
+int dosummon() {
+    if (u.energy < 10) {
+        You("助けを召喚するだけの十分な魔力がない！");
+        return 0;
+    }
+    u.energy -= 10;
+    flags.status_dirty = 1;
+    You("仲間を呼んだ！");
+    exercise(A_WIS, true);
+    int seen = 0;
+    if (!were_summon(youmonst.form, true, &seen, nullptr)) {
+        pline("しかし，何も現れなかった．");
+    }
+    return 1;
+}
+
+int domindblast() {
+    if (u.energy < 10) {
+        You("集中した．しかし魔力が足りない．");
+        return 0;
+    }
+    u.energy -= 10;
+    flags.status_dirty = 1;
+    pline("精神エネルギー波が放散した．");
+    for (monster *m = level.monster_list, *next; m; m = next) {
+        next = m->next;
+        if (m->hp <= 0 || m->peaceful || dist2(u.x, u.y, m->x, m->y) > 36) {
+            continue;
+        }
+        const int pm = monsndx(m->form);
+        const bool telepathic =
+            pm == PM_FLOATING_EYE || pm == PM_MIND_FLAYER || pm == PM_MASTER_MIND_FLAYER;
+        const char *word = nullptr;
+        if (telepathic && !m->can_see) {
+            word = "精神に入";
+        } else if (telepathic && (rn2(3) || !rn2(2))) {
+            word = "潜在的精神に入";
+        } else if (!telepathic && !rn2(2)) {
+            word = "深層意識に潜";
+        }
+        if (!word) {
+            continue;
+        }
+        pline("%sの%sり込んだ．", mon_nam(m), word);
+        m->hp -= 4 + rn2(4);
+        if (m->hp <= 0) {
+            killed(m);
+        }
+    }
     return 1;
 }
 

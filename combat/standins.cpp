@@ -39,26 +39,6 @@ int dotech() {
     return cmd_not_built();
 }
 
-int dobreathe() {
-    return cmd_not_built();
-}
-
-int dospit() {
-    return cmd_not_built();
-}
-
-int dogaze() {
-    return cmd_not_built();
-}
-
-int dosummon() {
-    return cmd_not_built();
-}
-
-int domindblast() {
-    return cmd_not_built();
-}
-
 // Stand-ins for technique work still to come.
 
 void adjtech(int oldlevel, int newlevel) {

@@ -21,36 +21,15 @@ void decl_init() {}
 // Stand-ins for the timer callbacks of burning lights, eggs, fuses and temporary polymorphs.
 
 
-void unpoly_mon(void *arg, long timeout) {}
 
-void unpoly_obj(void *arg, long timeout) {}
 
-void cleanup_unpoly(void *arg, long timeout) {}
 
 // ---- lights that burn and forms that change for a while
 
 
-int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool transform_msg,
-                  bool system_shape, bool your_fault) {
-    (void)mon;
-    (void)type;
-    (void)when;
-    (void)polyspot;
-    (void)transform_msg;
-    (void)system_shape;
-    (void)your_fault;
-    return 0;
-}
 
 
 // ---- temporary forms and burning lights the fight asks about -----------------------------------
 
-// No monster changes form for a while yet.
-int mon_poly(monster *mon, bool your_fault, const char *change_fmt) {
-    (void)mon;
-    (void)your_fault;
-    (void)change_fmt;
-    return 0;
-}
 
 

@@ -1113,6 +1113,113 @@ void set_obj_poly(object *obj, object *old) {
     (void)start_timer(500 + rn2(500), TIMER_OBJECT, TT_UNPOLY_OBJ, obj);
 }
 
+// ---- forms that change for a while ------------------------------------------------------------
+
+void unpoly_obj(void *arg, long timeout) {
+    auto *obj = static_cast<object *>(arg);
+    const bool silent = timeout != monstermoves;
+    if (!obj->prior_kind) {
+        return;
+    }
+    if (!silent && obj->place == OBJ_INVENT) {
+        pline("急にあなたの%sは変化した！", xname(obj));
+    }
+    (void)stop_timer(TT_UNPOLY_OBJ, obj);
+    const int back = obj->prior_kind;
+    obj->prior_kind = 0;
+    obj = poly_obj(obj, back);
+    if (!obj) {
+        return;
+    }
+    const bool explosive = obj->kind == WAN_CANCELLATION || obj->kind == BAG_OF_HOLDING ||
+                           obj->kind == BAG_OF_TRICKS || obj->artifact == ART_WALLET_OF_PERSEUS;
+    if (!explosive || obj->place != OBJ_CONTAINED) {
+        return;
+    }
+    // the nearest bag of holding around it decides; the outermost one goes
+    int depth = 0;
+    object *nearest = nullptr, *outermost = nullptr;
+    for (object *c = obj; c->place == OBJ_CONTAINED;) {
+        c = c->link.container;
+        depth++;
+        if (c->kind == BAG_OF_HOLDING) {
+            if (!nearest) {
+                nearest = c;
+                if (!mbag_explodes(obj, depth)) {
+                    return;
+                }
+            }
+            outermost = c;
+        }
+    }
+    if (nearest && outermost) {
+        destroy_mbag(outermost, silent);
+    }
+}
+
+void cleanup_unpoly(void *arg, long timeout) {
+    (void)timeout;
+    auto *obj = static_cast<object *>(arg);
+    obj->prior_kind = 0;
+    if (flags.debug_mode && obj->place == OBJ_INVENT) {
+        update_inventory();
+    }
+}
+
+int mon_spec_poly(monster *mon, species *type, long when, bool polyspot, bool transform_msg,
+                  bool system_shape, bool your_fault) {
+    const int changed = newcham(mon, type, polyspot, transform_msg);
+    if (system_shape && (!changed || !rn2(25))) {
+        if (transform_msg) {
+            pline("%sは震えた．", Monnam(mon));
+        }
+        if (!changed || (mon->hp -= rnd(30)) < 1) {
+            if (your_fault) {
+                xkilled(mon, 3);
+            } else {
+                mondead(mon);
+            }
+            return -1;
+        }
+    }
+    if (changed > 0) {
+        (void)stop_timer(TT_UNPOLY_MON, mon);
+        (void)start_timer(when ? when : 1000 + rn2(1000), TIMER_MONSTER, TT_UNPOLY_MON, mon);
+    }
+    return changed;
+}
+
+int mon_poly(monster *mon, bool your_fault, const char *change_fmt) {
+    if (change_fmt && can_see_monster(mon)) {
+        pline(change_fmt, Monnam(mon));
+    }
+    return mon_spec_poly(mon, nullptr, 0, false, can_see_monster(mon), true, your_fault);
+}
+
+void unpoly_mon(void *arg, long timeout) {
+    auto *mon = static_cast<monster *>(arg);
+    const bool silent = timeout != monstermoves;
+    const bool seen = !silent && can_see_monster(mon);
+    char name[MONNAM_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", Monnam(mon));
+    (void)stop_timer(TT_UNPOLY_MON, mon);
+    const int back = mon->birth_species;
+    if (!valid_species(back) || !newcham(mon, &mons[back], false, seen)) {
+        if (seen) {
+            pline("%sは震えた．", name);
+        }
+        mondead(mon);
+        return;
+    }
+    if (mvitals[back].mvflags & G_GENOD) {
+        mon->hp = 0;
+        if (seen) {
+            pline("%sは震えた．", name);
+        }
+        xkilled(mon, 3);
+    }
+}
+
 void attach_egg_hatch_timeout(object *egg) {
     stop_timer(TT_HATCH_EGG, egg);
     for (int i = 151; i <= 200; i++) {

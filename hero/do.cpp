@@ -1405,3 +1405,172 @@ void obj_no_longer_held(object *obj) {
         obj->proofed = 0;
     }
 }
+
+// ---- corpses that come back -------------------------------------------------------------------
+
+bool revive_corpse(object *corpse, bool moldy) {
+    const int where = corpse->place;
+    const bool wielded = corpse == uwep;
+    char name[OBJ_NAME_BUFSZ], chewed_name[OBJ_NAME_BUFSZ + 16];
+    std::snprintf(name, sizeof name, "%s", corpse_xname(corpse, true));
+    std::snprintf(chewed_name, sizeof chewed_name, "歯型のついた%s", name);
+    monster *carrier = where == OBJ_MINVENT ? corpse->link.carrier : nullptr;
+    object *container = nullptr;
+    int container_where = OBJ_FREE;
+    if (where == OBJ_CONTAINED) {
+        container = corpse->link.container;
+        carrier = get_container_location(container, &container_where, nullptr);
+        if (container_where != OBJ_MINVENT) {
+            carrier = nullptr;
+        }
+        if (container->place != OBJ_CONTAINED) {
+            container_where = container->place;
+        }
+    }
+    char container_name[OBJ_NAME_BUFSZ] = {};
+    if (container) {
+        std::snprintf(container_name, sizeof container_name, "%s", xname(container));
+    }
+    monster *mon = revive(corpse);
+    if (!mon) {
+        return false;
+    }
+    bool chewed = false;
+    if (moldy) {
+        mon->hp = mon->hp_max;
+    } else {
+        chewed = mon->hp < mon->hp_max;
+    }
+    const char *corpse_name = chewed ? chewed_name : name;
+    switch (where) {
+    case OBJ_INVENT:
+        if (wielded) {
+            if (moldy) {
+                Your("武器がカビていく．");
+                pline("%sはもがいた！", corpse_name);
+            } else {
+                pline_The("%sはもがいた！", corpse_name);
+            }
+        } else {
+            pline("ナップザックで何かがもがいているような気がした！");
+        }
+        break;
+    case OBJ_FLOOR:
+        if (pos_in_sight(mon->x, mon->y)) {
+            if (moldy) {
+                pline("%sがカビた死体の上で成長した！", l_monnam(mon));
+            } else if (chewed) {
+                pline("%sが蘇った！", Adjmonnam(mon, "歯型のついた"));
+            } else {
+                pline("%sが蘇った！", Monnam(mon));
+            }
+        }
+        break;
+    case OBJ_MINVENT:
+        if (pos_in_sight(mon->x, mon->y)) {
+            if (carrier && can_see_monster(carrier)) {
+                char carrier_name[MONNAM_BUFSZ];
+                std::snprintf(carrier_name, sizeof carrier_name, "%s", mon_nam(carrier));
+                pline("%sが%sのにびっくりして，%sは%sを落した！", moldy ? "死体" : corpse_name,
+                      moldy ? "カビになった" : "生きかえった", carrier_name,
+                      an(moldy ? "死体" : corpse_name));
+            } else {
+                pline("%sが突然現れた！", chewed ? Adjmonnam(mon, "歯型のついた") : Monnam(mon));
+            }
+        }
+        break;
+    case OBJ_CONTAINED:
+        if (container_where == OBJ_MINVENT && carrier && pos_in_sight(mon->x, mon->y) &&
+            can_see_monster(carrier)) {
+            char place[LINE_SIZE];
+            std::snprintf(place, sizeof place, "%sの%s", mon_nam(carrier), container_name);
+            pline("%sは%sから逃れようともがいた！", Amonnam(mon), place);
+        } else if (container_where == OBJ_INVENT) {
+            char who[MONNAM_BUFSZ];
+            std::snprintf(who, sizeof who, "%s",
+                          hero_blind() ? c_common_strings[CS_SOMETHING] : Amonnam(mon));
+            pline("%sは袋の中で%sから逃れようともがいた！", who, an(container_name));
+        } else if (container_where == OBJ_FLOOR && pos_in_sight(mon->x, mon->y)) {
+            pline("%sは%sから逃れた！", Amonnam(mon), an(container_name));
+        }
+        break;
+    default:
+        impossible("revive_corpse: lost corpse @ %d", where);
+        break;
+    }
+    return true;
+}
+
+namespace {
+
+// A corpse that neither revives nor grows mold still rots away at 250 turns of age.
+void rot_later(object *corpse, long age) {
+    (void)start_timer(250 - (long(monstermoves) - age), TIMER_OBJECT, TT_ROT_CORPSE, corpse);
+}
+
+} // namespace
+
+void revive_mon(void *arg, long timeout) {
+    (void)timeout;
+    auto *corpse = static_cast<object *>(arg);
+    if (revive_corpse(corpse, false)) {
+        return;
+    }
+    if (valid_species(corpse->species) && is_rider(&mons[corpse->species])) {
+        You("悩み事が減った気がした．");
+    }
+    rot_later(corpse, corpse->age);
+}
+
+void moldy_corpse(void *arg, long timeout) {
+    (void)timeout;
+    auto *corpse = static_cast<object *>(arg);
+    const int old_species = corpse->species;
+    const uint8_t old_name_length = corpse->name_length;
+    int fungus = pm_mkclass(S_FUNGUS, 0);
+    if (fungus >= 0 && mons[fungus].mmove > 0) {
+        fungus = pm_mkclass(S_FUNGUS, 0);
+    }
+    if ((corpse->place == OBJ_FLOOR || corpse->place == OBJ_BURIED) &&
+        (is_pool(corpse->x, corpse->y) || is_lava(corpse->x, corpse->y) ||
+         is_ice(corpse->x, corpse->y))) {
+        fungus = -1;
+    }
+    if (fungus >= 0) {
+        int wanted = fungus;
+        if (cant_create(&wanted, true) || wanted != fungus ||
+            (corpse->extra_length && corpse->attachment == OATTACHED_MONST)) {
+            fungus = -1;
+        }
+    }
+    if (fungus >= 0) {
+        corpse->name_length = 0;
+        corpse->species = fungus;
+        corpse->eaten = 0;
+        const bool in_pack = corpse->place == OBJ_INVENT;
+        if (in_pack) {
+            corpse->quantity++;
+        }
+        const int32_t count = corpse->quantity;
+        if (revive_corpse(corpse, true)) {
+            if (count == 1) {
+                return;
+            }
+            corpse->species = old_species;
+            if (in_pack) {
+                useup(corpse);
+            }
+            // what is left of the stack rots: the one grown on is gone, and in the pack the one
+            // added for the growth with it
+            if (count - (in_pack ? 2 : 1) <= 0) {
+                return;
+            }
+        } else if (in_pack) {
+            corpse->quantity--; // the growth failed: the pack keeps only what it had
+        }
+    }
+    corpse->species = old_species;
+    corpse->name_length = old_name_length;
+    corpse->total_weight = static_cast<uint32_t>(weight(corpse));
+    rot_later(corpse, peek_at_iced_corpse_age(corpse));
+}

@@ -66,17 +66,10 @@ void exercise_steed() {}
 // Nobody rides yet, so no steed is ever kicked into a gallop.
 void kick_steed() {}
 
-bool revive_corpse(object *corpse, bool moldy) {
-    (void)corpse;
-    (void)moldy;
-    return false;
-}
 
 // Stand-ins for the hero work the timers and countdowns call.
 
-void moldy_corpse(void *arg, long timeout) {}
 
-void revive_mon(void *arg, long timeout) {}
 
 // Stand-ins for the ball that dropping and placing need: nothing is chained yet.
 

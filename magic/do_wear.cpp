@@ -154,14 +154,6 @@ bool has_infravision() {
     return u_has(prop::infravision) || (hero_form()->flags3 & M3_INFRAVISION);
 }
 
-// Every shape changer on the level takes its own form again.
-void rescham() {
-    for (monster *m = level.monster_list; m; m = m->next) {
-        if (m->hp > 0) {
-            restore_cham(m);
-        }
-    }
-}
 
 void already_wearing(const char *word, object *obj) {
     const char *particle = "";
@@ -825,10 +817,11 @@ void ring_off_or_gone(object *obj, bool gone) {
         if (obj->enchantment) {
             learn_ring(obj);
         }
-        // taking off the ring frees shape changers as the next kind does; none here keeps its
-        // form by a ring, so there is nothing more to undo
         break;
     case RIN_PROTECTION_FROM_SHAPE_CHANGERS:
+        if (!u_has(prop::protection_from_shape_changers)) {
+            restartcham();
+        }
         break;
     case RIN_SLEEPING:
         if (!u.props[prop::sleepy].extrinsic) {

@@ -1,4 +1,5 @@
 // Potions: the hero's status timeouts and their setters, drinking, vapours, dipping and mixing.
+#include "combat/mhitu.h"
 #include "magic/potion.h"
 
 #include <cstdio>
@@ -1481,6 +1482,27 @@ int dodip() {
 }
 
 // ================================================================ vapours
+
+monster *split_mon(monster *mon, monster *attacker) {
+    char reason[MONNAM_BUFSZ + 16] = "";
+    if (attacker) {
+        std::snprintf(reason, sizeof reason, "%sの熱で",
+                      attacker == &youmonst ? "あなた" : mon_nam(attacker));
+    }
+    if (mon == &youmonst) {
+        monster *copy = cloneu(); // the copy takes half of the form's hit points
+        if (copy) {
+            flags.status_dirty = 1;
+            You("%s分裂した！", reason);
+        }
+        return copy;
+    }
+    monster *copy = clone_mon(mon, 0, 0); // likewise for a monster's
+    if (copy && canspotmon(mon)) {
+        pline("%sは%s分裂した！", Monnam(mon), reason);
+    }
+    return copy;
+}
 
 const char *bottlename() {
     static const char *const bottlenames[] = {"瓶",   "玻璃瓶", "一升瓶",  "水差し",

@@ -55,8 +55,8 @@ const char *bottlename();
 // A djinni comes out of the bottle (or magic lamp).
 void djinni_from_bottle(object *obj);
 int dodip();
-// Splits a gremlin-like creature in two; true when a copy was made.
-bool split_mon(monster *mon, monster *attacker);
+// Splits a gremlin-like creature (or the hero in such a form) in two; the copy, or null.
+monster *split_mon(monster *mon, monster *attacker);
 // The vapour of a potion that broke near the hero.
 void potionbreathe(object *obj);
 // A potion breaks on the monster (&youmonst: the hero; your_fault: the hero threw or swung it)

@@ -7,11 +7,3 @@
 #include "monsters/monst.h"
 #include "society/shk.h"
 
-// ---- magic on monsters that their creation and turns reach
-
-// No monster splits yet.
-bool split_mon(monster *mon, monster *attacker) {
-    (void)mon;
-    (void)attacker;
-    return false;
-}

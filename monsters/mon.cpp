@@ -10,12 +10,14 @@
 #include "core/allmain.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
+#include "core/botl.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
+#include "core/options.h"
 #include "core/rnd.h"
 #include "core/role.h"
 #include "core/timeout.h"
@@ -59,6 +61,7 @@
 #include "monsters/worm.h"
 #include "persist/end.h"
 #include "persist/savelev.h"
+#include "platform/windows.h"
 #include "society/priest.h"
 #include "society/quest.h"
 #include "society/shk.h"
@@ -1291,21 +1294,6 @@ bool stoned = false;
 
 namespace {
 
-// Lycanthropes in animal form, and the human form whose death is counted.
-struct were_pair {
-    int animal;
-    int human;
-};
-constexpr were_pair were_forms[] = {
-    {PM_WEREJACKAL_ANIMAL, PM_WEREJACKAL},   // werejackal
-    {PM_WEREWOLF_ANIMAL, PM_WEREWOLF},       // werewolf
-    {PM_WERERAT_ANIMAL, PM_WERERAT},         // wererat
-    {PM_WEREPANTHER_ANIMAL, PM_WEREPANTHER}, // werepanther
-    {PM_WERETIGER_ANIMAL, PM_WERETIGER},     // weretiger
-    {PM_WERESNAKE_ANIMAL, PM_WERESNAKE},     // weresnake
-    {PM_WERESPIDER_ANIMAL, PM_WERESPIDER},   // werespider
-};
-
 // Golems, vortices, the undead and manes are destroyed rather than killed.
 const char *death_verb(const species *ptr) {
     return nonliving(ptr) ? "倒された" : "殺された";
@@ -1399,13 +1387,9 @@ void mondead(monster *mon) {
     species *died_as = mon->form;
     if (mon->shapechanger && mon->shapechanger < 4) {
         set_mon_data(mon, &mons[cham_to_pm[mon->shapechanger]], -1);
-    } else {
-        for (const were_pair &w : were_forms) {
-            if (mon->form == &mons[w.animal]) {
-                set_mon_data(mon, &mons[w.human], -1);
-                break;
-            }
-        }
+    } else if (is_were(mon->form) && !is_human(mon->form)) {
+        // a lycanthrope dies in its human form, whose death is counted
+        set_mon_data(mon, &mons[counter_were(monsndx(mon->form))], -1);
     }
     const int mndx = monsndx(mon->form);
     vitals_count_death(mndx);
@@ -2132,6 +2116,145 @@ void kill_eggs(object *chain) {
 
 } // namespace
 
+int can_be_hatched(int mndx) {
+    if (mndx == PM_SCORPIUS) {
+        mndx = PM_SCORPION;
+    }
+    mndx = little_to_big(mndx);
+    if (mndx == PM_KILLER_BEE || mndx == PM_GARGOYLE) {
+        return mndx;
+    }
+    if (valid_species(mndx) && (mons[mndx].flags1 & M1_OVIPAROUS)) {
+        if (!rn2(77)) {
+            return mndx; // the rare egg of the breeding form
+        }
+        return mndx == PM_QUEEN_BEE || mndx == PM_WINGED_GARGOYLE ? NON_PM : mndx;
+    }
+    return NON_PM;
+}
+
+int egg_type_from_parent(int pm, bool force_ordinary) {
+    if (!force_ordinary && !rn2(77)) {
+        return pm;
+    }
+    if (pm == PM_QUEEN_BEE) {
+        return PM_KILLER_BEE;
+    }
+    if (pm == PM_WINGED_GARGOYLE) {
+        return PM_GARGOYLE;
+    }
+    return pm;
+}
+
+bool dead_species(int mndx, bool egg) {
+    if (!valid_species(mndx)) {
+        return false;
+    }
+    if (mvitals[mndx].mvflags & G_GENOD) {
+        return true;
+    }
+    const int young = big_to_little(mndx);
+    return egg && valid_species(young) && (mvitals[young].mvflags & G_GENOD);
+}
+
+void golemeffects(monster *mon, int damtype, int dam) {
+    int heal = 0;
+    bool slow = false;
+    if (mon->form == &mons[PM_FLESH_GOLEM]) {
+        if (damtype == AD_SHOCK) {
+            heal = dam / 6;
+        } else if (damtype == AD_FIRE || damtype == AD_COLD) {
+            slow = true;
+        }
+    } else if (mon->form == &mons[PM_IRON_GOLEM]) {
+        if (damtype == AD_SHOCK) {
+            slow = true;
+        } else if (damtype == AD_FIRE) {
+            heal = dam;
+        }
+    }
+    if (slow && mon->speed != 1) {
+        mon_adjust_speed(mon, -1, nullptr);
+    }
+    if (heal && mon->hp < mon->hp_max) {
+        mon->hp = std::min(mon->hp + dam, mon->hp_max);
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("%sは元気になったように見える．", Monnam(mon));
+        }
+    }
+}
+
+namespace {
+
+bool is_watch(const monster *m) {
+    return m->form == &mons[PM_WATCHMAN] || m->form == &mons[PM_WATCH_CAPTAIN];
+}
+
+} // namespace
+
+bool angry_guards(bool silent) {
+    int count = 0, near = 0, seen = 0, woken = 0;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp <= 0 || !is_watch(m) || !m->peaceful) {
+            continue;
+        }
+        count++;
+        if (pos_in_sight(m->x, m->y) && m->can_move) {
+            if (dist2(m->x, m->y, u.x, u.y) == 2) {
+                near++;
+            } else {
+                seen++;
+            }
+        }
+        if (m->asleep || m->frozen_timer) {
+            woken++;
+            m->asleep = 0;
+            m->frozen_timer = 0;
+        }
+        m->peaceful = 0;
+    }
+    if (!count) {
+        return false;
+    }
+    if (silent) {
+        return true;
+    }
+    if (woken) {
+        pline("番兵は目を覚ました！");
+    }
+    if (near) {
+        pline("番兵は怒った！");
+    } else if (seen && !hero_blind()) {
+        You("怒った番兵が近寄ってくるのが見えた！");
+    }
+    if (!near && !seen && flags.sound) {
+        You_hear("番兵の笛がけたたましく鳴るのを聞いた．");
+    }
+    return true;
+}
+
+void pacify_guards() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0 && is_watch(m)) {
+            m->peaceful = 1;
+        }
+    }
+}
+
+void mimic_hit_msg(monster *mtmp, int otyp) {
+    if (mtmp->appearance_kind != M_AP_OBJECT ||
+        (otyp != SPE_HEALING && otyp != SPE_EXTRA_HEALING)) {
+        return;
+    }
+    const int kind = static_cast<int>(mtmp->appearance);
+    if (kind < 0 || kind >= NUM_OBJECTS) {
+        return;
+    }
+    char name[OBJ_NAME_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", The(simple_typename(kind)));
+    pline("%sは以前よりより鮮やかな%sになったようだ．", name, c_obj_colors[objects[kind].colour]);
+}
+
 void kill_genocided_monsters() {
     bool kind_gone[4] = {false, false, false, false};
     for (int k = 1; k <= 3; k++) {
@@ -2189,6 +2312,408 @@ void mon_sanity_check() {
             char buf[32];
             pline("monster sanity: mon %s (%s) at (%d,%d) is also on (%d,%d)", fmt_ptr(m, buf),
                   m->form ? m->form->mname : "?", m->x, m->y, x, y);
+        }
+    }
+}
+
+// ---- change of form ----------------------------------------------------------------------------
+
+namespace {
+
+// The animals a chameleon picks from, built on first need.
+int16_t *animal_list = nullptr;
+int animal_list_count = 0;
+
+bool naturally_invisible(const species *ptr) {
+    return ptr == &mons[PM_STALKER] || ptr == &mons[PM_BLACK_LIGHT] ||
+           ptr == &mons[PM_STAR_VAMPIRE];
+}
+
+// The role whose male and female forms the species is one of; null for any other.
+const role_record *role_of_form(int mndx) {
+    for (int r = 0; r < NUM_ROLES; r++) {
+        if (roles[r].malenum == mndx || (roles[r].femalenum >= 0 && roles[r].femalenum == mndx)) {
+            return &roles[r];
+        }
+    }
+    return nullptr;
+}
+
+// Whether a change between two role forms of one role is only a change of sex: the rank at
+// the monster's level has no title of its own for women.
+bool sex_change_only(int from, int to, int level) {
+    if (!is_role_form(from) || !is_role_form(to)) {
+        return false;
+    }
+    const role_record *a = role_of_form(from);
+    if (!a || a != role_of_form(to)) {
+        return false;
+    }
+    for (int i = xlev_to_rank(level); i >= 0; i--) {
+        if (a->rank[i].m) {
+            return a->rank[i].f == nullptr;
+        }
+    }
+    return true;
+}
+
+// A species a random change may land on.
+bool acceptable_form(int mndx) {
+    if (mvitals[mndx].mvflags & G_GENOD) {
+        return false;
+    }
+    if (mndx == PM_ORC || mndx == PM_GIANT || mndx == PM_ELF || mndx == PM_HUMAN) {
+        return false;
+    }
+    if (is_role_form(mndx)) {
+        return true;
+    }
+    return !is_human(&mons[mndx]) && !(mons[mndx].flags2 & M2_NOPOLY);
+}
+
+// One draw of a new form by the monster's kind of changing.
+int draw_form(monster *mon) {
+    switch (mon->shapechanger) {
+    case 1:
+        if (!rn2(3)) {
+            if (!animal_list) {
+                mon_animal_list(true);
+            }
+            if (animal_list_count > 0) {
+                return animal_list[rn2(animal_list_count)];
+            }
+        }
+        break;
+    case 2:
+        if (!rn2(7)) {
+            return pick_nasty();
+        }
+        if (rn2(3)) {
+            return PM_ARCHEOLOGIST + rn2(20);
+        }
+        break;
+    case 3:
+        if (rn2(7)) {
+            return pick_nasty();
+        }
+        break;
+    default: {
+        object *armor = which_armor(mon, W_ARM);
+        if (armor && armor->kind >= GRAY_DRAGON_SCALES && armor->kind <= YELLOW_DRAGON_SCALES) {
+            return armor->kind - GRAY_DRAGON_SCALES + PM_GRAY_DRAGON;
+        }
+        if (armor && armor->kind >= GRAY_DRAGON_SCALE_MAIL &&
+            armor->kind <= YELLOW_DRAGON_SCALE_MAIL) {
+            return armor->kind - GRAY_DRAGON_SCALE_MAIL + PM_GRAY_DRAGON;
+        }
+        break;
+    }
+    }
+    return rn2(NUM_RANDOM_SPECIES);
+}
+
+// In debug mode with monster polymorph control the player names the form; NON_PM when the
+// answer gives none.
+int asked_form(monster *mon) {
+    char prompt[LINE_SIZE];
+    std::snprintf(prompt, sizeof prompt,
+                  "%sをどのようなモンスターに変身させますか？ [名前を入れてね]", mon_nam(mon));
+    for (int tries = 0; tries < 5; tries++) {
+        char buf[LINE_SIZE] = {};
+        win_getlin(prompt, buf);
+        (void)mungspaces(buf);
+        if (buf[0] == '\033') {
+            break;
+        }
+        const char *english = etrns_mon(buf);
+        const int pm = name_to_mon(english ? english : buf);
+        if (valid_species(pm)) {
+            return pm;
+        }
+        You("%sをそれに変化させることはできない．", mon_nam(mon));
+    }
+    pline("いい加減にしろ！");
+    return NON_PM;
+}
+
+// A random new form, up to 100 draws; null when none passes.
+species *random_form(monster *mon) {
+    int asked = NON_PM;
+    if (flags.debug_mode && iflags.mon_polycontrol) {
+        asked = asked_form(mon);
+    }
+    if (valid_species(asked)) {
+        return &mons[asked];
+    }
+    for (int tries = 0; tries < 100; tries++) {
+        const int mndx = draw_form(mon);
+        if (valid_species(mndx) && acceptable_form(mndx)) {
+            return &mons[mndx];
+        }
+    }
+    return nullptr;
+}
+
+int scaled_divisor(int level, const species *ptr) {
+    const int d = level < 50 ? level * 8 : ptr->mlevel;
+    return d ? d : 4;
+}
+
+// The steed's new form may petrify or throw its rider.
+void check_steed_form() {
+    monster *steed = u.steed;
+    if (!steed) {
+        return;
+    }
+    const int pm = monsndx(steed->form);
+    if ((pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX) &&
+        !u_has(prop::stoning_resistance) && rnl(3)) {
+        char text[LINE_SIZE];
+        pline("あなたは%sに触れた．", mon_nam(steed));
+        std::snprintf(text, sizeof text, "%sに乗って", a_monnam(steed));
+        instapetrify(text);
+    }
+    if (u.steed && !can_ride(u.steed)) {
+        dismount_steed(3);
+    }
+}
+
+// The change's consequences for a hero held or engulfed by the monster.
+void check_holder_form(monster *mon, species *old_form) {
+    if (u.holder != mon) {
+        return;
+    }
+    if (u_swallowed()) {
+        if (!attacktype(mon->form, AT_ENGULF)) {
+            const species *p = mon->form;
+            if (p->mlet != S_GHOST && !amorphous(p) && p->mlet != S_VORTEX &&
+                p != &mons[PM_AIR_ELEMENTAL] && p != &mons[PM_YELLOW_LIGHT]) {
+                You("%s%sを破り出た！", mon_nam(mon), is_animal(p) ? "の胃袋" : "");
+                mon->hp = 1;
+            }
+            expels(mon, old_form, false);
+        } else {
+            swallowed(0);
+        }
+    } else if (!sticks(mon->form) && !sticks(hero_form())) {
+        unstuck(mon);
+    }
+}
+
+// A form that cannot throw boulders lets go of those it carries.
+void drop_boulders(monster *mon, bool polyspot) {
+    for (object *o = mon->inventory, *next; o; o = next) {
+        next = o->next;
+        if (o->kind != BOULDER) {
+            continue;
+        }
+        if (polyspot) {
+            bypass_obj(o);
+        }
+        obj_extract_self(o);
+        if (!flooreffects(o, mon->x, mon->y, "")) {
+            place_object(o, mon->x, mon->y);
+        }
+    }
+}
+
+} // namespace
+
+int pm_to_cham(int mndx) {
+    switch (mndx) {
+    case PM_CHAMELEON:
+        return 1;
+    case PM_DOPPELGANGER:
+        return 2;
+    case PM_SANDESTIN:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void mon_animal_list(bool build) {
+    if (!build) {
+        std::free(animal_list);
+        animal_list = nullptr;
+        animal_list_count = 0;
+        return;
+    }
+    if (animal_list) {
+        return;
+    }
+    int16_t found[NUM_RANDOM_SPECIES];
+    int n = 0;
+    for (int i = 0; i < NUM_RANDOM_SPECIES; i++) {
+        if (is_animal(&mons[i])) {
+            found[n++] = static_cast<int16_t>(i);
+        }
+    }
+    animal_list = static_cast<int16_t *>(alloc(sizeof(int16_t) * (n ? n : 1)));
+    std::memcpy(animal_list, found, sizeof(int16_t) * n);
+    animal_list_count = n;
+}
+
+int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
+    char oldname[MONNAM_BUFSZ] = {};
+    const bool seen_before = can_see_monster(mon);
+    if (seen_before && msg) {
+        std::snprintf(oldname, sizeof oldname, "%s",
+                      x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_SADDLE, false));
+        oldname[0] = highc(oldname[0]);
+    }
+    if (!ptr) {
+        ptr = random_form(mon);
+        if (!ptr) {
+            return 0;
+        }
+    } else if (mvitals[monsndx(ptr)].mvflags & G_GENOD) {
+        return 0;
+    }
+    if (ptr->flags2 & M2_MALE) {
+        mon->female = 0;
+    } else if (ptr->flags2 & M2_FEMALE) {
+        mon->female = 1;
+    } else if (!(ptr->flags2 & M2_NEUTER) && !rn2(10)) {
+        mon->female = !mon->female;
+    }
+    const int new_index = monsndx(ptr);
+    if (In_endgame(&u.level_now) && is_role_form(new_index) && mon->name_length) {
+        char *name = mon_name(mon);
+        if (char *blank = std::strchr(name, ' ')) {
+            *blank = '\0';
+            mon->name_length = static_cast<uint8_t>(std::strlen(name) + 1);
+        }
+    }
+    species *old_form = mon->form;
+    if (ptr == old_form) {
+        return 0;
+    }
+    enum { CHANGE_PLAIN, CHANGE_SEX, CHANGE_WERE } kind = CHANGE_PLAIN;
+    if (msg) {
+        if (sex_change_only(monsndx(old_form), new_index, mon->experience_level)) {
+            kind = CHANGE_SEX;
+        } else if (is_were(old_form) && counter_were(monsndx(old_form)) == new_index) {
+            kind = CHANGE_WERE;
+        }
+    }
+    if (mon->worm_number) {
+        wormgone(mon);
+        place_monster(mon, mon->x, mon->y);
+    }
+    const int divisor = scaled_divisor(mon->experience_level, ptr);
+    mon->experience_level = static_cast<uint8_t>(adj_lev(ptr));
+    const int multiplier = scaled_divisor(mon->experience_level, ptr);
+    const long hp = long(mon->hp) * multiplier / divisor;
+    const long hp_max = long(mon->hp_max) * multiplier / divisor;
+    if (hp >= 0) {
+        mon->hp = static_cast<int32_t>(std::max(hp, 1L));
+    }
+    if (hp_max >= 0) {
+        mon->hp_max = static_cast<int32_t>(std::max(hp_max, 1L));
+    }
+    set_mon_data(mon, ptr, 0);
+    const int old_light = emits_light(old_form), new_light = emits_light(ptr);
+    if (old_light != new_light) {
+        if (old_light) {
+            del_light_source(LS_MONSTER, mon);
+        }
+        if (new_light) {
+            new_light_source(mon->x, mon->y, new_light, LS_MONSTER, mon);
+        }
+    }
+    if (!mon->perm_invisible || naturally_invisible(old_form)) {
+        mon->perm_invisible = naturally_invisible(ptr);
+    }
+    mon->invisible = mon->invisible_blocked ? 0 : mon->perm_invisible;
+    if (!(hides_under(ptr) && level.object_grid[mon->x][mon->y]) &&
+        !(ptr->mlet == S_EEL && is_pool(mon->x, mon->y))) {
+        mon->hidden = 0;
+    }
+    check_steed_form();
+    if (ptr == &mons[PM_LONG_WORM] && (mon->worm_number = get_wormno()) != 0) {
+        initworm(mon, rn2(5));
+        if (count_wsegs(mon)) {
+            place_worm_tail_randomly(mon, mon->x, mon->y);
+        }
+    }
+    newsym(mon->x, mon->y);
+    if (msg) {
+        if ((u_swallowed() && u.holder == mon) || canspotmon(mon)) {
+            if (kind == CHANGE_SEX) {
+                pline("%sは突然とても%sらしくなった！", oldname, mon->female ? "女" : "男");
+            } else if (kind == CHANGE_WERE) {
+                pline("%sは%sの姿になった！", oldname,
+                      is_human(ptr) ? "人間" : jtrns_mon(ptr->mname + 4));
+            } else {
+                const uint8_t name_length = mon->name_length;
+                mon->name_length = 0;
+                pline("%sは%sになった！", oldname,
+                      new_index == PM_GREEN_SLIME
+                          ? "スライム"
+                          : x_monnam(mon, ARTICLE_A, nullptr, SUPPRESS_SADDLE, false));
+                mon->name_length = name_length;
+            }
+        } else if (seen_before) {
+            pline("%sは突然消えた！", oldname);
+        }
+    }
+    check_holder_form(mon, old_form);
+    possibly_unwield(mon, polyspot);
+    mon_break_armor(mon, polyspot);
+    if (!which_armor(mon, W_ARMG)) {
+        mselftouch(mon, "石化への耐性がなくなって，", false);
+    }
+    m_dowear(mon, false);
+    if (!throws_rocks(ptr)) {
+        drop_boulders(mon, polyspot);
+    }
+    return 1;
+}
+
+void restore_cham(monster *mon) {
+    if (u_has(prop::protection_from_shape_changers)) {
+        if (mon->shapechanger) {
+            const int kind = mon->shapechanger;
+            mon->shapechanger = 0;
+            (void)newcham(mon, &mons[cham_to_pm[kind]], false, false);
+        } else if (is_were(mon->form) && !is_human(mon->form)) {
+            new_were(mon);
+        }
+    } else if (!mon->shapechanger) {
+        mon->shapechanger = static_cast<uint8_t>(pm_to_cham(monsndx(mon->form)));
+    }
+}
+
+void rescham() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp <= 0) {
+            continue;
+        }
+        if (m->shapechanger) {
+            const int kind = m->shapechanger;
+            m->shapechanger = 0;
+            (void)newcham(m, &mons[cham_to_pm[kind]], false, can_see_monster(m));
+        }
+        if (is_were(m->form) && m->form->mlet != S_HUMAN) {
+            new_were(m);
+        }
+        if (m->appearance_kind && pos_in_sight(m->x, m->y)) {
+            seemimic(m);
+            m->asleep = 1;
+        }
+    }
+}
+
+void restartcham() {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp <= 0) {
+            continue;
+        }
+        m->shapechanger = static_cast<uint8_t>(pm_to_cham(monsndx(m->form)));
+        if (m->form->mlet == S_MIMIC && m->asleep && pos_in_sight(m->x, m->y)) {
+            set_mimic_sym(m);
+            newsym(m->x, m->y);
         }
     }
 }

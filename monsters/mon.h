@@ -115,7 +115,9 @@ extern bool stoned;
 void monstone(monster *mon);
 
 // ---- the town watch
-void angry_guards(bool silent);
+bool angry_guards(bool silent);
+// Every watchman and watch captain on the level is at peace with the hero again.
+void pacify_guards();
 
 // ---- eggs, genocide and corpses
 int can_be_hatched(int mndx);
@@ -134,7 +136,8 @@ object *make_corpse(monster *mon);
 extern const int16_t cham_to_pm[4];
 // A shape-changer read back from a file takes up its changing again.
 void restore_cham(monster *mon);
-// The monster changes form (ptr null: a random one); nonzero when it changed.
+// The monster changes form (ptr null: a random one); 1 when it changed. polyspot: changed by a
+// polymorph trap or the like, passed on to its weapons and armour.
 int newcham(monster *mon, species *ptr, bool polyspot, bool msg);
 // The shape-changer kind of a species; 0 for none.
 int pm_to_cham(int mndx);
@@ -166,5 +169,9 @@ void monstone(monster *mon);
 void mon_to_stone(monster *mon);
 
 // ---- change of form
-// The monster changes form (species null: a random one); 1 when it changed.
-int newcham(monster *mon, species *ptr, bool polyspot, bool msg);
+// Every shape-changer on the level is held to its own form while the hero is protected from
+// them, and set free again when the protection ends.
+void rescham();
+void restartcham();
+// The list of animal forms a chameleon takes (build false: freed).
+void mon_animal_list(bool build);

@@ -227,6 +227,10 @@ bool visor_protects(monster *mdef) {
 
 void set_mon_data(monster *mon, species *ptr, int flag) {
     mon->form = ptr;
+    // what is shown, named and counted of a monster is its present form's
+    if (ptr >= &mons[0] && ptr < &mons[NUMMONS]) {
+        mon->species_number = static_cast<int16_t>(ptr - &mons[0]);
+    }
     if (flag == -1) {
         return;
     }

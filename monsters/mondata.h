@@ -133,6 +133,8 @@ inline bool has_eyes(const species *p) { return !(p->flags1 & M1_NOEYES); }
 inline bool unsolid(const species *p) { return p->flags1 & M1_UNSOLID; }
 // A species number that names a row of the table.
 inline bool valid_species(int n) { return n >= 0 && n < NUMMONS; }
+// One of the twenty role species the player-monsters are made of.
+inline bool is_role_form(int n) { return n >= PM_ARCHEOLOGIST && n <= PM_WIZARD; }
 // The species whose touch turns flesh to stone: chickatrice, cockatrice, asphynx, basilisk.
 inline bool touch_petrifies(const species *p) {
     return p == &mons[PM_CHICKATRICE] || p == &mons[PM_COCKATRICE] || p == &mons[PM_ASPHYNX] ||

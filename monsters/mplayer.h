@@ -8,3 +8,7 @@ struct species;
 void create_mplayers(int num, bool special);
 // A player-monster of a role species with its kit; null when none could be made.
 monster *mk_mplayer(species *ptr, int x, int y, bool special);
+// One piece of armour of the kind into its pack (kind 0: nothing), of a random state.
+void mk_mplayer_armor(monster *mon, int kind);
+// A hostile player-monster's retort when the hero talks to it.
+void mplayer_talk(monster *mon);

@@ -2,6 +2,7 @@
 #include "core/decl.h"
 #include "core/timeout.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero_fixture.h"
@@ -93,7 +94,9 @@ TEST_F(CountdownTest, NothingCountsDownWhilePraying) {
     u.props[prop::vomiting].intrinsic = 14;
     u.props[prop::confusion].intrinsic = 3;
     u.creamed = 4;
-    start_timer(1, TIMER_GLOBAL, TT_UNPOLY_MON, nullptr);
+    // an object that has nothing to change back to: its timer only has to fire, or not
+    object *stone = mksobj(ROCK, false, false);
+    start_timer(1, TIMER_OBJECT, TT_UNPOLY_OBJ, stone);
     EXPECT_TRUE(turn().empty());
     EXPECT_EQ(timeout(prop::stoned), 5u);
     EXPECT_EQ(timeout(prop::vomiting), 14u);
@@ -103,6 +106,7 @@ TEST_F(CountdownTest, NothingCountsDownWhilePraying) {
     u.status_bits &= ~US_INVULNERABLE;
     turn();
     EXPECT_EQ(timer_base, nullptr);
+    dealloc_obj(stone);
 }
 
 TEST_F(CountdownTest, VomitingFrom14) {

@@ -284,14 +284,8 @@ TEST(MonsterMagic, RandomKeysAmongCastersGazersAndCharmersNeverBreakTheGame) {
                                "                    --------------------\n";
     for (long clock = 1704067200; clock < 1704067200 + 16 * 86400; clock += 86400) {
         SCOPED_TRACE(clock);
-        const std::string keys = random_keys(2323 + static_cast<uint32_t>(clock % 1000), 10000);
-        temp_game_dir dir;
-        game_run run = run_game(
-            {"-u", "Fuzz-val-hum-fem"}, dir.path(),
-            {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}}, START + keys);
-        EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
-        EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
-        EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+        expect_play_survives(
+            levels, clock, START + random_keys(2323 + static_cast<uint32_t>(clock % 1000), 10000));
     }
 }
 

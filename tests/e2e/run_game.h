@@ -278,6 +278,18 @@ inline game_run play_laid(const std::string &levels, const std::string &keys,
     return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels), no_pet()}, keys);
 }
 
+// A game of the levels at that clock fed the keys (after the start keys): no signal ends it, it
+// ends by running out of keys or as a game ends, and nothing reaches the panic log.
+inline void expect_play_survives(const std::string &levels, long clock, const std::string &keys) {
+    temp_game_dir dir;
+    game_run run =
+        run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
+                 {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}}, keys);
+    EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
+    EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
+    EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+}
+
 // One level of a lit room of floor from (21, 9) to (30, 14) on the screen, the hero on the
 // staircase at (22, 11): open floor on every side and walls a few steps away.
 inline const char *const room_level = "level 1 quiet\n"

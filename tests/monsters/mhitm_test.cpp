@@ -2,6 +2,9 @@
 // how often it is heard, an acid blob's splash on the one who bites it, and a grid bug's reach.
 #include "combat/attack.h"
 #include "combat/mhitm.h"
+#include "dungeon/objects.h"
+#include "magic/worn.h"
+#include "monsters/steal.h"
 #include "tests/monsters/monster_fixture.h"
 
 namespace monster_test {
@@ -113,6 +116,24 @@ TEST_F(MonFightTest, AnEngulferSpitsOutWhatItCannotFinishAndNeverSwallowsTheHuge
     }
     EXPECT_FALSE(was_told("ぐっと飲みこんだ．"));
     EXPECT_EQ(level.monster_grid[19][5], huge);
+}
+
+TEST_F(MonFightTest, AStakeIsDrivenIntoAVampire) {
+    monster *hunter = put(PM_SOLDIER, 20, 5);
+    monster *vampire = put(PM_VAMPIRE, 21, 5);
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_NE(vampire, nullptr);
+    object *stake = mksobj(WOODEN_STAKE, false, false);
+    (void)mpickobj(hunter, stake);
+    hunter->wielded = stake;
+    stake->worn_mask = W_WEP;
+    hunter->weapon_check = 0; // it keeps to the stake
+    vampire->hp = vampire->hp_max = 500;
+    told().clear();
+    for (int i = 0; i < 40 && !count_told("杭を打ち込んだ．"); i++) {
+        (void)mattackm(hunter, vampire);
+    }
+    EXPECT_GT(count_told("杭を打ち込んだ．"), 0);
 }
 
 TEST_F(MonFightTest, AKillIsReportedInTheResult) {

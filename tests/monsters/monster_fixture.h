@@ -17,7 +17,10 @@
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monmove.h"
+#include "persist/files.h"
+#include "persist/save.h"
 #include "persist/savelev.h"
+#include "support/temp_root.h"
 
 namespace monster_test {
 
@@ -28,6 +31,41 @@ using move_test::was_told;
 inline uint32_t hero_timeout(int p) {
     return u.props[p].intrinsic & PROP_TIMEOUT;
 }
+
+// The current level written to a level file of a scratch directory and read back, as going to
+// another level and coming back does.
+struct scratch_level_file {
+    std::string dir;
+    std::string name;
+    char prefix[FQN_MAX_FILENAME] = {};
+    void open(const char *lock_name) {
+        name = lock_name;
+        dir = test_support::make_temp_dir(lock_name);
+        snprintf(prefix, sizeof prefix, "%s/", dir.c_str());
+        fqn_prefix[LEVELPREFIX] = prefix;
+        snprintf(lock, sizeof lock, "%s", lock_name);
+        outbufp = 0;
+        outrunlength = -1;
+        compressing = false;
+    }
+    // The path of the file written.
+    std::string write() {
+        int fd = create_levelfile(2, nullptr);
+        EXPECT_GE(fd, 0);
+        bufon();
+        savelev(fd, 2, SAVE_WRITE | SAVE_FREE);
+        bclose(fd);
+        return dir + "/" + name + ".2";
+    }
+    bool read() {
+        int fd = open_levelfile(2, nullptr);
+        EXPECT_GE(fd, 0);
+        minit();
+        bool ok = getlev(fd, 0, 0, false);
+        game_close(fd);
+        return ok;
+    }
+};
 
 class MonsterTest : public move_test::MoveTest {
 protected:

@@ -240,33 +240,18 @@ TEST_F(WormTest, CuttingInTwoLowersBothHalvesLevels) {
 // chains and its worms do not match.
 class WormFileTest : public WormTest {
 protected:
+    monster_test::scratch_level_file file;
     std::string dir;
-    char prefix[FQN_MAX_FILENAME] = {};
     void SetUp() override {
         WormTest::SetUp();
-        dir = test_support::make_temp_dir("worms");
-        snprintf(prefix, sizeof prefix, "%s/", dir.c_str());
-        fqn_prefix[LEVELPREFIX] = prefix;
-        snprintf(lock, sizeof lock, "%s", "worms");
-        outbufp = 0;
-        outrunlength = -1;
-        compressing = false;
+        file.open("worms");
+        dir = file.dir;
     }
     std::string write_level() {
-        int fd = create_levelfile(2, nullptr);
-        EXPECT_GE(fd, 0);
-        bufon();
-        savelev(fd, 2, SAVE_WRITE | SAVE_FREE);
-        bclose(fd);
-        return dir + "/worms.2";
+        return file.write();
     }
     bool read_level() {
-        int fd = open_levelfile(2, nullptr);
-        EXPECT_GE(fd, 0);
-        minit();
-        bool ok = getlev(fd, 0, 0, false);
-        game_close(fd);
-        return ok;
+        return file.read();
     }
 };
 
