@@ -101,6 +101,10 @@ int weapon_dam_bonus(object *obj);
 int skill_bonus(int skill);
 // Practice in a skill.
 void use_skill(int skill, int degree);
+// Weapon practice: starts the practice occupation with the wielded weapon (or bare hands).
+void practice_weapon();
+// The practice occupation: 1 while it goes on.
+int practice();
 
 struct monster;
 struct object;

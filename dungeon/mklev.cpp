@@ -2381,13 +2381,8 @@ bool make_fixture_level() {
         u.gold = static_cast<int32_t>(m.gold);
         flags.status_dirty = true;
     }
-    if (m.technique && !tech_known(static_cast<int>(m.technique))) {
-        for (tech_slot &slot : tech_list) {
-            if (!slot.id) {
-                slot = {static_cast<int32_t>(m.technique), 1, 0, 0, 0};
-                break;
-            }
-        }
+    if (m.technique > 0 && m.technique <= MAX_TECH_ID && !tech_known(static_cast<int>(m.technique))) {
+        learntech(static_cast<int>(m.technique), TECH_FROM_OUTSIDE, 1);
     }
     if (m.align_record != LONG_MIN) {
         u.align_record = static_cast<int32_t>(m.align_record);
