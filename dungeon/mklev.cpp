@@ -1671,7 +1671,8 @@ void mkinvpos(int x, int y, int dist) {
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
 // arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
-// points (and as many at most). "hero confused <turns>" makes the hero arrive confused for that
+// points (and as many at most), "hero energy <n>" that much spell energy (and as much at most).
+// "hero confused <turns>" makes the hero arrive confused for that
 // long, "hero blind <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]"
 // makes a drawbridge of the square, its wall the room's wall on that side; "castle <five notes
 // A-G>" makes the level stand for the castle, whose drawbridges open to that tune. Lines
@@ -1758,6 +1759,7 @@ struct fixture_map {
     std::vector<fixture_object> altars; // kind: the alignment mask; count 1 for a temple
     long gold = -1;                     // the hero's purse on arrival, when given
     long technique = 0;                 // a technique the hero knows on arrival, when given
+    long energy = -1;                   // the hero's spell energy on arrival, when given
     long align_record = LONG_MIN;       // the hero's alignment record, when given
     std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
     std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
@@ -2064,6 +2066,14 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "hit points out of bounds");
             }
             m.hp = turns;
+            continue;
+        }
+        if (std::sscanf(line, "hero energy %ld", &turns) == 1) {
+            if (turns < 0 || turns > 10000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "spell energy out of bounds");
+            }
+            m.energy = turns;
             continue;
         }
         if (std::sscanf(line, "hero level %ld", &turns) == 1) {
@@ -2375,6 +2385,10 @@ bool make_fixture_level() {
     }
     if (m.hp) {
         u.hp = u.hp_max = static_cast<int32_t>(m.hp);
+        flags.status_dirty = true;
+    }
+    if (m.energy >= 0) {
+        u.energy = u.energy_max = static_cast<int32_t>(m.energy);
         flags.status_dirty = true;
     }
     if (m.gold >= 0) {

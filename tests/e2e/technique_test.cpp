@@ -1,0 +1,162 @@
+// Techniques through the real binary: the command's prompt and menu, refusals by state, a gnome
+// learning and forgetting by level change, the monk's blitz, and the list through a save.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_game.h"
+
+namespace {
+
+std::string top_line(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return rows.empty() ? std::string() : rows[0];
+}
+
+std::string status_line(const game_run &run) {
+    for (const std::string &row : rows_of(run.screen)) {
+        if (row.rfind("地下:", 0) == 0) {
+            return row;
+        }
+    }
+    return std::string();
+}
+
+// A lit room with the hero on the up stairs at screen (22, 11); what the test adds goes first.
+std::string room_with(const std::string &lines) {
+    return "level 1 quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+// A game in a directory of its own, with the letter prompt, the turn counter and no pet.
+game_run play(const std::vector<std::string> &args, const std::string &levels,
+              const std::string &keys) {
+    temp_game_dir dir;
+    return run_game(
+        args, dir.path(),
+        {laid_levels(dir, levels), {"MORVANEOPTIONS", "time,pettype:none,menustyle:traditional"}},
+        greeting_keys + "sp\n" + keys);
+}
+
+// The messages the keys bring, through every --More-- that follows them.
+std::string messages_after(const std::vector<std::string> &args, const std::string &levels,
+                           const std::string &keys) {
+    std::string told, more;
+    for (int i = 0; i < 16; i++) {
+        game_run run = play(args, levels, keys + more);
+        std::string top = top_line(run);
+        told += top + "\n";
+        if (run.status != 3 || top.find("--More--") == std::string::npos) {
+            break;
+        }
+        more += "sp\n";
+    }
+    return told;
+}
+
+const std::string tech = "0xf4\n"; // M-t
+
+TEST(TechniqueE2e, ATouristHasNoTechniqueAndUsesNoTurn) {
+    game_run run = play({"-u", "Tom-tou-hum-mal"}, room_with(""), tech);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(top_line(run).find("あなたは特殊技能を全く持っていない．"), std::string::npos)
+        << run.screen;
+    EXPECT_NE(status_line(run).find("歩:1"), std::string::npos) << run.screen;
+}
+
+TEST(TechniqueE2e, TheSamuraiShoutsAndIsRefusedWhileTheShoutLastsAndAfter) {
+    const std::vector<std::string> sam = {"-u", "Ken-sam-hum-mal"};
+    const std::string levels = room_with("monster 26 10 asleep jackal\n");
+    game_run asked = play(sam, levels, tech);
+    EXPECT_NE(top_line(asked).find("どの特殊技能を使いますか？ [a ?]"), std::string::npos)
+        << asked.screen;
+    game_run shout = play(sam, levels, tech + "a\n");
+    EXPECT_NE(top_line(shout).find("あなたは叫んだ．「殺してやる殺してやる殺してやる．．．！」"),
+              std::string::npos)
+        << shout.screen;
+    EXPECT_NE(status_line(shout).find("歩:2"), std::string::npos) << shout.screen;
+    game_run again = play(sam, levels, tech + "a\n" + tech + "a\n");
+    EXPECT_NE(top_line(again).find("その特殊技能は現在使用中だ！"), std::string::npos)
+        << again.screen;
+    // the shout over, the technique still recharges; and the jackal the shout woke has come
+    std::string later = messages_after(sam, levels, tech + "a\n" + "20s\n" + "sp\n" + tech + "a\n");
+    EXPECT_NE(later.find("その特殊技能が再び使用できるようになるまで，かなり時間がかかる．"),
+              std::string::npos)
+        << later;
+    // a jackal asleep across the room stirs at the shout, and sleeps on without it
+    const std::string far = room_with("monster 30 10 asleep jackal\n");
+    game_run woke = play(sam, far, tech + "a\ns\ns\n");
+    game_run slept = play(sam, far, "s\ns\ns\n");
+    EXPECT_NE(rows_of(woke.screen)[11], rows_of(slept.screen)[11]) << woke.screen << slept.screen;
+}
+
+TEST(TechniqueE2e, TheMenuShowsEachKnownTechniqueWithItsState) {
+    const std::vector<std::string> sam = {"-u", "Ken-sam-hum-mal"};
+    game_run ready = play(sam, room_with(""), tech + "?\n");
+    EXPECT_NE(ready.screen.find("特殊技能選択"), std::string::npos) << ready.screen;
+    EXPECT_NE(ready.screen.find("a - 必殺"), std::string::npos) << ready.screen;
+    EXPECT_NE(ready.screen.find("準備完了"), std::string::npos) << ready.screen;
+    game_run busy = play(sam, room_with(""), tech + "a\n" + tech + "?\n");
+    EXPECT_NE(busy.screen.find("現在覚えている特殊技能"), std::string::npos) << busy.screen;
+    EXPECT_NE(busy.screen.find("使用中"), std::string::npos) << busy.screen;
+    game_run later = play(sam, room_with(""), tech + "a\n" + "20s\nsp\n" + tech + "?\n");
+    EXPECT_NE(later.screen.find("準備中"), std::string::npos) << later.screen;
+}
+
+TEST(TechniqueE2e, AGnomeRaisedToSevenLearnsTinkerAndDrainedToSixForgetsIt) {
+    const std::vector<std::string> gnome = {"-D", "-u", "tolmen-arc-gno-mal"};
+    const std::string to7 = "0x23\nlevelchange\n^J\n7\n^J\n";
+    std::string up = messages_after(gnome, room_with(""), to7);
+    EXPECT_NE(up.find("あなたは細工の技能の使い方を覚えた！"), std::string::npos) << up;
+    std::string more;
+    for (int i = 0; i < 8; i++) {
+        more += "sp\n";
+    }
+    std::string down =
+        messages_after(gnome, room_with(""), to7 + more + "0x23\nlevelchange\n^J\n6\n^J\n");
+    EXPECT_NE(down.find("あなたは細工の技能の使い方を忘れてしまった！"), std::string::npos) << down;
+}
+
+TEST(TechniqueE2e, TheMonksChainedBlitzLandsItsBlowsAndAWeaponForbidsIt) {
+    const std::vector<std::string> monk = {"-u", "Lee-mon-hum-mal"};
+    // the monk knows pummel, air dash and chained blitz: the blitz is his third letter
+    // the direction of the blows, a key to put the list of moves away, then the moves
+    const std::string levels = room_with("hero energy 30\nmonster 23 10 jackal\n");
+    std::string told = messages_after(monk, levels, tech + "c\nl\nsp\nh\nl\nh\n.\n");
+    EXPECT_NE(told.find("あなたは連続で拳を放った！"), std::string::npos) << told;
+    EXPECT_EQ(told.find("こけた！"), std::string::npos) << told;
+    std::string fell = messages_after(monk, levels, tech + "c\nl\nsp\nh\nl\nh\nh\nl\nh\n.\n");
+    EXPECT_NE(fell.find("あなたはこけた！"), std::string::npos) << fell;
+    // armed with the dagger he picks up, the blitz is refused and takes no turn
+    const std::string armed = room_with("object 22 10 ) dagger\n");
+    game_run pack = play(monk, armed, ",\ni\n");
+    const char dagger = letter_of(pack.screen, "短剣");
+    ASSERT_NE(dagger, 0) << pack.screen;
+    const std::string wield = ",\nw\n" + std::string(1, dagger) + "\n";
+    std::string refused = messages_after(monk, armed, wield + tech + "c\n");
+    EXPECT_NE(refused.find("武器を持っていてはこの技は使えない！"), std::string::npos) << refused;
+    EXPECT_EQ(status_line(play(monk, armed, wield + tech + "c\n")),
+              status_line(play(monk, armed, wield)));
+}
+
+TEST(TechniqueE2e, TheTechniqueListKeepsItsClocksThroughASave) {
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {
+        laid_levels(dir, room_with("")),
+        {"MORVANEOPTIONS", "time,pettype:none,menustyle:traditional"}};
+    const std::vector<std::string> sam = {"-u", "Ken-sam-hum-mal"};
+    game_run saved =
+        run_game(sam, dir.path(), env, greeting_keys + "sp\n" + tech + "a\n" + "S\ny\n");
+    ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
+    game_run back = run_game(sam, dir.path(), env, "sp\nsp\nsp\n" + tech + "?\n");
+    EXPECT_NE(back.screen.find("使用中"), std::string::npos) << back.screen;
+    EXPECT_NE(back.screen.find("必殺"), std::string::npos) << back.screen;
+}
+
+} // namespace
