@@ -22,6 +22,7 @@
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jconj.h"
 #include "display/jtrns.h"
 #include "display/objnam.h"
@@ -35,11 +36,16 @@
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/teleport.h"
+#include "magic/eat.h"
 #include "magic/potion.h"
+#include "magic/read.h"
 #include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/dog.h"
+#include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -768,12 +774,12 @@ void draw_energy_start();
 } // namespace
 
 int dotech() {
-    int known = count_known();
-    if (!known) {
+    int count = count_known();
+    if (!count) {
         You("特殊技能を全く持っていない．");
         return 0;
     }
-    int n = choose_tech(known);
+    int n = choose_tech(count);
     if (n < 0) {
         return 0;
     }
@@ -1796,6 +1802,215 @@ int tech_draw_blood() {
     return 500 + rn2(1000);
 }
 
+// The ray kind whose picture the flowing hero leaves behind.
+constexpr int ACID_RAY = 7;
+
+int tech_liquid_leap(int lev) {
+    pline("どこに移動しますか？");
+    int cx = u.x, cy = u.y;
+    if (getpos(&cx, &cy, false, "希望する位置") < 0) {
+        return NO_TIME;
+    }
+    int dx = cx - u.x, dy = cy - u.y;
+    if (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)) {
+        You("直線上でないと移動できない！");
+        return NO_TIME;
+    }
+    if (dx * dx + dy * dy > lev + 19) {
+        pline("遠すぎる！");
+        return NO_TIME;
+    }
+    monster *there = isok(cx, cy) ? m_at(cx, cy) : nullptr;
+    if (!isok(cx, cy) || (there && !there->buried) ||
+        level.cells[cx][cy].terrain <= TER_SECRET_CORRIDOR || sobj_at(BOULDER, cx, cy) ||
+        closed_door(cx, cy)) {
+        You_cant("そこには流れ込めない！");
+        return NO_TIME;
+    }
+    You("液体と化した！");
+    if (uball) {
+        You("鉄の鎖から抜け出した．");
+        unpunish();
+    }
+    if (u.trap_time) {
+        switch (u.trap_kind) {
+        case TT_BEARTRAP:
+            You("熊の罠から抜け出した．");
+            break;
+        case TT_PIT:
+            You("落し穴から流れ出た！");
+            break;
+        case TT_WEB:
+            You("蜘蛛の巣を透過した！");
+            break;
+        case TT_LAVA:
+            You("溶岩から分離した！");
+            break;
+        case TT_INFLOOR:
+            You("床から流れて抜けた！");
+            break;
+        default:
+            break;
+        }
+        u.trap_time = 0;
+    }
+    int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+    int steps = std::max(std::abs(dx), std::abs(dy));
+    uint32_t was = u.status_bits & US_INVULNERABLE;
+    tmp_at(DISP_FLASH, zapdir_to_glyph(sx, sy, ACID_RAY));
+    for (int i = 1; i <= steps; i++) {
+        int x = u.x + sx * i, y = u.y + sy * i;
+        u.status_bits |= US_INVULNERABLE;
+        tmp_at(x, y);
+        win_delay_output();
+        monster *mon = m_at(x, y);
+        if (mon && !mon->buried) {
+            int r = rn2(20);
+            if (r == 0) {
+                break;
+            }
+            int ac = find_mac(mon);
+            if (ac < 0) {
+                ac = -rnd(-ac);
+            }
+            if (ac < 3 - r) {
+                break;
+            }
+            setmangry(mon);
+            You("通り道に残した酸の跡に%sを巻き込んだ！", mon_nam(mon));
+            if (resists_acid(mon)) {
+                if (!hero_blind()) {
+                    pline("酸は%sには効果がなかった！", mon_nam(mon));
+                }
+            } else {
+                int damage = d(2, 4) + rnd(lev / 5 + 1);
+                if (!hero_blind()) {
+                    pline("酸は%sを焼いた！", mon_nam(mon));
+                }
+                hurtmon(mon, damage);
+            }
+        }
+    }
+    u.status_bits = (u.status_bits & ~US_INVULNERABLE) | was;
+    tmp_at(DISP_END, 0);
+    if (In_sokoban(&u.level_now)) {
+        change_luck(-1);
+    }
+    You("元の姿に戻った！");
+    teleds(cx, cy, false);
+    nomul(-1);
+    nomovemsg = "";
+    return 500 + rn2(1000);
+}
+
+// The undead kind a corpse of that species rises as; NON_PM for none.
+int zombie_kind(int species) {
+    const struct species *p = &mons[species];
+    if (p->mlet == S_ZOMBIE) {
+        return species;
+    }
+    if (p->mlet == S_KOBOLD) {
+        return PM_KOBOLD_ZOMBIE;
+    }
+    if (p->mlet == S_GNOME) {
+        return PM_GNOME_ZOMBIE;
+    }
+    if (p->flags2 & M2_ORC) {
+        return PM_ORC_ZOMBIE;
+    }
+    if (p->flags2 & M2_DWARF) {
+        return PM_DWARF_ZOMBIE;
+    }
+    if (p->flags2 & M2_ELF) {
+        return PM_ELF_ZOMBIE;
+    }
+    if (p->flags2 & M2_HUMAN) {
+        return PM_HUMAN_ZOMBIE;
+    }
+    if (species == PM_ETTIN) {
+        return PM_ETTIN_ZOMBIE;
+    }
+    if (p->flags2 & M2_GIANT) {
+        return PM_GIANT_ZOMBIE;
+    }
+    if (p->flags1 & M1_HUMANOID) {
+        return rn2(4) ? PM_GHOUL : PM_GHAST;
+    }
+    return NON_PM;
+}
+
+int tech_raise_zombies() {
+    You("太古の呪いを詠唱した．．．");
+    for (int x = u.x - 1; x <= u.x + 1; x++) {
+        for (int y = u.y - 1; y <= u.y + 1; y++) {
+            if (!isok(x, y)) {
+                continue;
+            }
+            object *next = nullptr;
+            for (object *obj = level.object_grid[x][y]; obj; obj = next) {
+                next = obj->link.next_here;
+                if (obj->kind != CORPSE || obj->species < 0 || obj->species >= NUMMONS ||
+                    obj->attachment == OATTACHED_MONST) {
+                    continue;
+                }
+                int kind = zombie_kind(obj->species);
+                if (kind == NON_PM || (mvitals[kind].mvflags & G_GONE)) {
+                    continue;
+                }
+                if (obj->eaten) {
+                    obj->eaten = static_cast<uint32_t>(eaten_stat(mons[kind].cnutrit, obj));
+                }
+                obj->species = kind;
+                monster *mon = revive(obj);
+                if (!mon) {
+                    continue;
+                }
+                if (resist(mon, SPBOOK_CLASS, 0, 1)) {
+                    setmangry(mon);
+                } else if ((mon = tamedog(mon, nullptr)) != nullptr) {
+                    You("%sを支配した！", mon_nam(mon));
+                }
+            }
+        }
+    }
+    nomul(-2);
+    nomovemsg = "";
+    return 500 + rn2(1000);
+}
+
+int tech_revivification(int lev) {
+    if (u_swallowed()) {
+        You("腕を動かせるだけの余裕がない．");
+        return NO_TIME;
+    }
+    int cost = 100 - lev;
+    if (hero_hp() <= cost) {
+        You("蘇生を行うだけの充分な力がない！");
+        return NO_TIME;
+    }
+    static const char revivables[] = {FLOOR_CODE, FOOD_CLASS, 0};
+    object *obj = getobj(revivables, "revive");
+    if (!obj || obj == &thisplace) {
+        return NO_TIME;
+    }
+    if (monster *mon = revive(obj)) {
+        if (on_blackmarket()) {
+            setmangry(mon);
+        } else if (mon->is_shopkeeper) {
+            make_happy_shk(mon, false);
+        } else if (!resist(mon, SPBOOK_CLASS, 0, 0)) {
+            tamedog(mon, nullptr);
+        }
+    }
+    if (upolyd()) {
+        u.poly_hp -= cost;
+    } else {
+        u.hp -= cost;
+    }
+    flags.status_dirty = true;
+    return 500 + rn2(1000);
+}
+
 } // namespace
 
 // ---- occupations ---------------------------------------------------------------------------
@@ -1888,8 +2103,14 @@ int tech_other(int id, int lev) {
         return tech_dazzle(lev);
     case T_DRAW_BLOOD:
         return tech_draw_blood();
+    case T_LIQUID_LEAP:
+        return tech_liquid_leap(lev);
+    case T_RAISE_ZOMBIES:
+        return tech_raise_zombies();
+    case T_REVIVE:
+        return tech_revivification(lev);
     default:
-        // Liquid leap, raising zombies, revivification and tinkering are not built yet.
+        // Tinkering waits on the upgrading of objects, which is not built yet.
         cmd_not_built();
         return NO_TIME;
     }

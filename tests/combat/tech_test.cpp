@@ -441,6 +441,19 @@ TEST_F(TechTest, TheBlitzAndTheMonksBlowsRefuseAWieldedWeapon) {
     uwep = nullptr;
 }
 
+TEST_F(TechTest, RevivificationCostsMoreHitPointsThanAWeakHealerHas) {
+    become(R_HEALER, RACE_HUMAN, 20);
+    u.hp = u.hp_max = 99; // the cost at technique level 1 is 99
+    int letter = 0;
+    for (int i = 0; i < get_tech_no(T_REVIVE); i++) {
+        letter += tech_list[i].id != 0;
+    }
+    keys = {'a' + letter};
+    EXPECT_EQ(dotech(), 0);
+    EXPECT_TRUE(said("蘇生を行うだけの充分な力がない！"));
+    EXPECT_EQ(u.hp, 99);
+}
+
 TEST_F(TechTest, ARestoredListWithABadEntryIsNotSound) {
     become(R_MONK, RACE_HUMAN, 4);
     EXPECT_TRUE(tech_list_sound(tech_list));

@@ -145,6 +145,42 @@ TEST(TechniqueE2e, TheMonksChainedBlitzLandsItsBlowsAndAWeaponForbidsIt) {
               status_line(play(monk, armed, wield)));
 }
 
+TEST(TechniqueE2e, ADoppelgangerFlowsAlongALineToAnOpenSquareWithinReach) {
+    // research is his first technique, liquid leap the second; the cursor starts on him
+    const std::vector<std::string> dop = {"-u", "Dop-arc-dop-mal"};
+    const std::string levels = room_with("monster 26 10 asleep jackal\n");
+    struct leap {
+        const char *cursor; // the keys that move the cursor, then '.'
+        const char *told;
+        int moves;
+    } const cases[] = {
+        {"ll.", "あなたは液体と化した！  あなたは元の姿に戻った！", 2},
+        {"llj.", "あなたは直線上でないと移動できない！", 1},
+        {"lllll.", "遠すぎる！", 1},
+        {"nnnn.", "遠すぎる！", 1}, // four steps on the diagonal: 32 is past 1 + 19
+        {"llll.", "あなたはそこには流れ込めない！", 1}, // the jackal's square
+    };
+    for (const leap &c : cases) {
+        SCOPED_TRACE(c.cursor);
+        game_run run = play(dop, levels, tech + "b\n" + one_key_a_line(c.cursor));
+        EXPECT_NE(top_line(run).find(c.told), std::string::npos) << run.screen;
+        EXPECT_NE(status_line(run).find("歩:" + std::to_string(c.moves)), std::string::npos)
+            << run.screen;
+    }
+    game_run moved = play(dop, levels, tech + "b\n" + one_key_a_line("ll."));
+    EXPECT_NE(rows_of(moved.screen)[11].find("|.<.@"), std::string::npos) << moved.screen;
+}
+
+TEST(TechniqueE2e, ANecromancerRaisesTheHumanCorpseBesideHimButNotTheCockatrice) {
+    const std::string levels = room_with("object 23 10 % corpse of human\n"
+                                         "object 21 10 % corpse of cockatrice\n");
+    game_run run = play({"-u", "Nec-nec-hum-mal"}, levels, tech + "b\n");
+    EXPECT_NE(top_line(run).find("あなたは太古の呪いを詠唱した．．．"), std::string::npos)
+        << run.screen;
+    EXPECT_NE(top_line(run).find("を支配した！"), std::string::npos) << run.screen;
+    EXPECT_NE(rows_of(run.screen)[11].find("|%@Z"), std::string::npos) << run.screen;
+}
+
 TEST(TechniqueE2e, TheTechniqueListKeepsItsClocksThroughASave) {
     temp_game_dir dir;
     const std::map<std::string, std::string> env = {
