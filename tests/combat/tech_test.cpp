@@ -63,29 +63,25 @@ protected:
     }
 };
 
-// What each table grants, as "level:name" in table order; the hero is raised to 30.
-std::string granted(int role, int race) {
-    std::string out;
+// What each table grants, as "level:name" in the order learnt (by id within a level); the hero
+// is raised to 30.
+std::vector<std::string> granted(int role, int race) {
+    std::vector<std::string> out;
     for (tech_slot &t : tech_list) {
         t = tech_slot{};
     }
     urole = roles[role];
     urace = races[race];
-    u.exp_level = 0;
+    bool seen_id[MAX_TECH_ID + 1] = {};
     for (int l = 1; l <= 30; l++) {
         u.exp_level = l;
         adjtech(l - 1, l);
         for (int id = 1; id <= MAX_TECH_ID; id++) {
-            tech_slot *t = nullptr;
-            for (tech_slot &s : tech_list) {
-                if (s.id == id) {
-                    t = &s;
-                }
-            }
+            int n = get_tech_no(id);
             // a technique learnt at level l has level 1 there: its base is l - 1
-            if (t && t->lev_base == l - 1 &&
-                out.find(std::string(":") + tech_names[id] + ";") == std::string::npos) {
-                out += std::to_string(l) + ":" + tech_names[id] + ";";
+            if (n >= 0 && !seen_id[id] && tech_list[n].lev_base == l - 1) {
+                seen_id[id] = true;
+                out.push_back(std::to_string(l) + ":" + tech_names[id]);
             }
         }
     }
@@ -95,31 +91,36 @@ std::string granted(int role, int race) {
 TEST_F(TechTest, EveryRoleAndRaceTableGrantsItsTechniquesAtTheirLevels) {
     struct role_case {
         int role;
-        const char *grants;
+        std::vector<std::string> grants;
     } const role_cases[] = {
-        {R_ARCHEOLOGIST, "1:research;"},
-        {R_BARBARIAN, "1:berserk;"},
-        {R_CAVEMAN, "1:primal roar;"},
-        {R_FLAME_MAGE, "1:reinforce memory;3:power surge;5:draw energy;10:sigil of "
-                       "tempest;20:sigil of discharge;"},
-        {R_HEALER, "1:surgery;20:revivification;"},
-        {R_ICE_MAGE, "1:reinforce memory;5:draw energy;10:sigil of tempest;12:power surge;20:sigil "
-                     "of discharge;"},
-        {R_KNIGHT, "1:healing hands;1:turn undead;"},
-        {R_MONK, "1:chained blitz;1:pummel;1:air dash;2:chi strike;4:chi healing;6:elemental fist;"
-                 "8:draw energy;10:ground slam;11:ward against flame;13:ward against ice;"
-                 "15:ward against lightning;17:spirit bomb;20:power surge;"},
-        {R_NECROMANCER, "1:reinforce memory;1:raise zombies;10:power surge;15:sigil of tempest;"},
-        {R_PRIEST, "1:turn undead;1:blessing;"},
-        {R_RANGER, "1:missile flurry;"},
-        {R_ROGUE, "1:critical strike;15:cutthroat;"},
-        {R_SAMURAI, "1:kiii;"},
-        {R_TOURIST, ""},
-        {R_UNDEAD_SLAYER, "1:weapon practice;1:turn undead;"},
-        {R_VALKYRIE, "1:weapon practice;"},
-        {R_YEOMAN, "1:calm steed;"},
-        {R_WIZARD, "1:reinforce memory;3:draw energy;5:power surge;7:sigil of control;"
-                   "14:sigil of tempest;20:sigil of discharge;"},
+        {R_ARCHEOLOGIST, {"1:research"}},
+        {R_BARBARIAN, {"1:berserk"}},
+        {R_CAVEMAN, {"1:primal roar"}},
+        {R_FLAME_MAGE,
+         {"1:reinforce memory", "3:power surge", "5:draw energy", "10:sigil of tempest",
+          "20:sigil of discharge"}},
+        {R_HEALER, {"1:surgery", "20:revivification"}},
+        {R_ICE_MAGE,
+         {"1:reinforce memory", "5:draw energy", "10:sigil of tempest", "12:power surge",
+          "20:sigil of discharge"}},
+        {R_KNIGHT, {"1:healing hands", "1:turn undead"}},
+        {R_MONK,
+         {"1:chained blitz", "1:pummel", "1:air dash", "2:chi strike", "4:chi healing",
+          "6:elemental fist", "8:draw energy", "10:ground slam", "11:ward against flame",
+          "13:ward against ice", "15:ward against lightning", "17:spirit bomb", "20:power surge"}},
+        {R_NECROMANCER,
+         {"1:reinforce memory", "1:raise zombies", "10:power surge", "15:sigil of tempest"}},
+        {R_PRIEST, {"1:turn undead", "1:blessing"}},
+        {R_RANGER, {"1:missile flurry"}},
+        {R_ROGUE, {"1:critical strike", "15:cutthroat"}},
+        {R_SAMURAI, {"1:kiii"}},
+        {R_TOURIST, {}},
+        {R_UNDEAD_SLAYER, {"1:weapon practice", "1:turn undead"}},
+        {R_VALKYRIE, {"1:weapon practice"}},
+        {R_YEOMAN, {"1:calm steed"}},
+        {R_WIZARD,
+         {"1:reinforce memory", "3:draw energy", "5:power surge", "7:sigil of control",
+          "14:sigil of tempest", "20:sigil of discharge"}},
     };
     // Rows learnt at one level come out in id order.
     for (const role_case &c : role_cases) {
@@ -128,18 +129,18 @@ TEST_F(TechTest, EveryRoleAndRaceTableGrantsItsTechniquesAtTheirLevels) {
     }
     struct race_case {
         int race;
-        const char *grants;
+        std::vector<std::string> grants;
     } const race_cases[] = {
-        {RACE_VAMPIRE, "1:dazzle;1:draw blood;"},
-        {RACE_LYCANTHROPE, "1:eviscerate;10:berserk;"},
-        {RACE_HOBBIT, "1:blink;"},
-        {RACE_GNOME, "1:vanish;7:tinker;"},
-        {RACE_ELF, ""},
-        {RACE_DROW, ""},
-        {RACE_DWARF, "1:rage eruption;"},
-        {RACE_DOPPELGANGER, "1:liquid leap;"},
-        {RACE_HUMAN, ""},
-        {RACE_ORC, ""},
+        {RACE_VAMPIRE, {"1:dazzle", "1:draw blood"}},
+        {RACE_LYCANTHROPE, {"1:eviscerate", "10:berserk"}},
+        {RACE_HOBBIT, {"1:blink"}},
+        {RACE_GNOME, {"1:vanish", "7:tinker"}},
+        {RACE_ELF, {}},
+        {RACE_DROW, {}},
+        {RACE_DWARF, {"1:rage eruption"}},
+        {RACE_DOPPELGANGER, {"1:liquid leap"}},
+        {RACE_HUMAN, {}},
+        {RACE_ORC, {}},
     };
     for (const race_case &c : race_cases) {
         SCOPED_TRACE(races[c.race].filecode);
