@@ -804,8 +804,7 @@ int dotech() {
     // The effect may have changed the list (a level drained); the slot is looked up again.
     tech_slot *after = slot_of(id);
     if (after && base != KEEP_TIMEOUT && !at_limit()) {
-        int now = u.exp_level - after->lev_base;
-        long long timeout = static_cast<long long>(base) * (100 - now) / 100;
+        long long timeout = static_cast<long long>(base) * (100 - lev) / 100;
         after->timeout = static_cast<int32_t>(std::clamp<long long>(timeout, 0, INT32_MAX));
     }
     return 1;
@@ -1475,7 +1474,10 @@ int tech_weapon_practice() {
             pline("不幸な事に，何ら得るものは無かった．");
         }
     }
-    practice_weapon();
+    // A skill that can rise no more is refused without a turn, as any refusal is.
+    if (!practice_weapon()) {
+        return NO_TIME;
+    }
     return 500 + rn2(500);
 }
 
@@ -1690,6 +1692,7 @@ void crysknife_falls(object *obj) {
         obj->proofed = 0;
         obj->kind = WORM_TOOTH;
     }
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
 }
 
 int tech_disarm(int lev) {

@@ -383,7 +383,6 @@ int dmgval(object *obj, monster *mon) {
     return tmp;
 }
 
-
 namespace {
 
 constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
@@ -611,7 +610,7 @@ int practice_counter = 0;
 
 } // namespace
 
-void practice_weapon() {
+bool practice_weapon() {
     int t = weapon_type(uwep);
     int lvl = rec(t).level;
     bool possible = t > 0 && lvl != skill::restricted && lvl < rec(t).maximum &&
@@ -624,7 +623,7 @@ void practice_weapon() {
         } else {
             You("%sのスキルをこれ以上高める事ができない．", skill_name(t));
         }
-        return;
+        return false;
     }
     if (uwep) {
         You("%sを振り，真剣に修行を開始した．", doname(uwep));
@@ -633,6 +632,7 @@ void practice_weapon() {
     }
     practice_counter = -10;
     set_occupation(practice, "修行する", 0);
+    return true;
 }
 
 int practice() {

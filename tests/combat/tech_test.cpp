@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "combat/tech.h"
+#include "combat/weapon.h"
 #include "core/hero.h"
 #include "core/role.h"
 #include "display/jtrns.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
 #include "magic/worn.h"
 #include "monsters/monst.h"
+#include "society/shk.h"
 #include "support/seen.h"
 #include "tests/core/cmd_fixture.h"
 
@@ -453,6 +456,45 @@ TEST_F(TechTest, RevivificationCostsMoreHitPointsThanAWeakHealerHas) {
     EXPECT_EQ(dotech(), 0);
     EXPECT_TRUE(said("蘇生を行うだけの充分な力がない！"));
     EXPECT_EQ(u.hp, 99);
+}
+
+TEST_F(TechTest, WeaponPracticeTrainsTenTurnsAndIsRefusedAtTheSkillsPeak) {
+    become(R_VALKYRIE, RACE_HUMAN, 1);
+    object *sword = mksobj(LONG_SWORD, false, false);
+    sword->detail_known = 1;
+    uwep = sword;
+    skill_record &s = u.skills[skill::long_sword];
+    struct practice_case {
+        int level, maximum;
+        int turn; // what the command answers
+        const char *told;
+    } const cases[] = {
+        {skill::basic, skill::basic, 0, "スキルをこれ以上高める事ができない．"},
+        {skill::unskilled, skill::skilled, 1, "真剣に修行を開始した．"},
+    };
+    for (const practice_case &c : cases) {
+        SCOPED_TRACE(c.told);
+        s.level = static_cast<int8_t>(c.level);
+        s.maximum = static_cast<int8_t>(c.maximum);
+        s.practice = 0;
+        tech_list[0].timeout = 0;
+        occupation = nullptr;
+        messages.clear();
+        keys = {'a'};
+        EXPECT_EQ(dotech(), c.turn);
+        EXPECT_TRUE(said(c.told));
+        EXPECT_EQ(tech_list[0].timeout > 0, c.turn == 1);
+    }
+    ASSERT_EQ(occupation, practice);
+    for (int i = 0; i < 10; i++) {
+        EXPECT_EQ(practice(), 1);
+    }
+    EXPECT_EQ(practice(), 0);
+    EXPECT_TRUE(said("修行を終えた．"));
+    EXPECT_EQ(s.practice, 10 + 20 / 3) << "ten turns of one, then a third of what Unskilled needs";
+    uwep = nullptr;
+    occupation = nullptr;
+    obfree(sword, nullptr);
 }
 
 TEST_F(TechTest, ARestoredListWithABadEntryIsNotSound) {
