@@ -630,15 +630,7 @@ int choose_tech(int known) {
         return tech_menu();
     }
     char range[20];
-    if (known == 1) {
-        std::snprintf(range, sizeof range, "a");
-    } else if (known <= 26) {
-        std::snprintf(range, sizeof range, "a-%c", 'a' + known - 1);
-    } else if (known == 27) {
-        std::snprintf(range, sizeof range, "a-z A");
-    } else {
-        std::snprintf(range, sizeof range, "a-z A-%c", 'A' + known - 27);
-    }
+    letter_range(range, sizeof range, known);
     char question[64];
     std::snprintf(question, sizeof question, "どの特殊技能を使いますか？ [%s ?]", range);
     for (;;) {
