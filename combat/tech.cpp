@@ -1489,7 +1489,7 @@ int tech_healing_hands(int lev) {
         healup(4 * lev, 0, false, false);
         return 3000;
     }
-    pline("何も起きなかった．");
+    pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
     return 0;
 }
 
