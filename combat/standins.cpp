@@ -26,27 +26,5 @@
 #include "monsters/monst.h"
 #include "persist/end.h"
 
-// ---- techniques and the hero's own polymorph -------------------------------------------------
-
-int tech_inuse(int tech) {
-    (void)tech;
-    return 0;
-}
-
 // ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
 
-int dotech() {
-    return cmd_not_built();
-}
-
-// Stand-ins for technique work still to come.
-
-void adjtech(int oldlevel, int newlevel) {
-    (void)oldlevel;
-    (void)newlevel;
-}
-
-void tech_timeout() {}
-
-// No technique is ever in use yet, so none can end.
-void docalm() {}

@@ -466,9 +466,6 @@ int needed_enchantment(const monster *mon) {
     return (r & MR_PLUS4) ? 4 : (r & MR_PLUS3) ? 3 : (r & MR_PLUS2) ? 2 : (r & MR_PLUS1) ? 1 : 0;
 }
 
-namespace {
-
-// The enchantment the hero's form hits as (its highest hit-as bit).
 int form_hits_as() {
     uint32_t r = youmonst.intrinsics | hero_form()->mresists;
     return (r & MR_HITAS4)   ? 4
@@ -477,6 +474,8 @@ int form_hits_as() {
            : (r & MR_HITAS1) ? 1
                              : 0;
 }
+
+namespace {
 
 // The state of one call of hmon.
 struct hit_state {
@@ -1461,12 +1460,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
         }
     } else if (tech_inuse(T_EVISCERATE) && alive) {
         if (repeat_hit == 0) {
-            int level = 0;
-            for (const tech_slot &t : tech_list) {
-                if (t.id == T_EVISCERATE) {
-                    level = t.level;
-                }
-            }
+            int level = techlev_of(T_EVISCERATE);
             int n = level >= 6 ? 4 : level - 2;
             repeat_hit = std::max(n, 0);
             mon->frozen_timer = static_cast<uint8_t>(std::clamp(n, 0, 127));

@@ -39,6 +39,8 @@ int attack_checks(monster *mon, bool barehanded);
 void check_caitiff(monster *mon);
 // The enchantment a blow needs to hurt the monster (0 to 4, by its resistances).
 int needed_enchantment(const monster *mon);
+// The enchantment the hero's form hits as (its highest hit-as bit).
+int form_hits_as();
 // The roll to hit: a twenty-sided roll below it hits (a signed byte, as it was summed).
 int find_roll_to_hit(monster *mon);
 // The hero ran into a disguised mimic.

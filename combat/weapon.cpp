@@ -12,6 +12,7 @@
 #include "combat/artifact.h"
 #include "combat/attack.h"
 #include "combat/polyself.h"
+#include "combat/tech.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -382,7 +383,6 @@ int dmgval(object *obj, monster *mon) {
     return tmp;
 }
 
-
 namespace {
 
 constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
@@ -603,6 +603,55 @@ void use_skill(int s, int degree) {
     }
 }
 
+namespace {
+
+// The weapon-practice countdown, live during one practice occupation.
+int practice_counter = 0;
+
+} // namespace
+
+bool practice_weapon() {
+    int t = weapon_type(uwep);
+    int lvl = rec(t).level;
+    bool possible = t > 0 && lvl != skill::restricted && lvl < rec(t).maximum &&
+                    u.skills_advanced < MAXSKILLADV;
+    if (!possible &&
+        !(flags.debug_mode &&
+          yn_function("そのスキルは通常なら頭打ちですが，更に修行しますか？", "yn", 'n') == 'y')) {
+        if (lvl < rec(t).maximum) {
+            pline("%sのスキルを高めるにはまだ経験が足りない．", skill_name(t));
+        } else {
+            You("%sのスキルをこれ以上高める事ができない．", skill_name(t));
+        }
+        return false;
+    }
+    if (uwep) {
+        You("%sを振り，真剣に修行を開始した．", doname(uwep));
+    } else {
+        You("%sを振り，真剣に修行を開始した．", makeplural(body_part(BP_ARM)));
+    }
+    practice_counter = -10;
+    set_occupation(practice, "修行する", 0);
+    return true;
+}
+
+int practice() {
+    int t = weapon_type(uwep);
+    if (practice_counter != 0) {
+        practice_counter++;
+        use_skill(t, 1);
+        return 1;
+    }
+    You("修行を終えた．");
+    long bonus = 166;
+    if (!restricted(t)) {
+        int lvl = rec(t).level;
+        bonus = (lvl < rec(t).maximum ? practice_needed(lvl) : 10 * practice_needed(lvl)) / 3;
+    }
+    use_skill(t, static_cast<int>(bonus));
+    return 0;
+}
+
 void unrestrict_weapon_skill(int s) {
     if (s > 0 && s < P_NUM_SKILLS && restricted(s)) {
         rec(s).level = skill::unskilled;
@@ -667,6 +716,21 @@ void skill_init(const skill_pair *list) {
     }
 }
 
+namespace {
+
+// Some weapon skill other than the whip on the advanced list is still Skilled or better.
+bool disarm_still_trained() {
+    for (int i = 0; i < u.skills_advanced; i++) {
+        int s = u.skill_history[i];
+        if (s > 0 && s < FIRST_SPELL && s != skill::whip && rec(s).level >= skill::skilled) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void add_weapon_skill(int n) {
     int before = 0, after = 0;
     for (int i = 0; i < P_NUM_SKILLS; i++) {
@@ -692,6 +756,10 @@ void lose_weapon_skill(int n) {
             }
             rec(s).level--;
             u.skill_slots = slots_required(s) - 1;
+            if (s < FIRST_SPELL && s != skill::whip && rec(s).level == skill::skilled - 1 &&
+                tech_known(T_DISARM) && !disarm_still_trained()) {
+                learntech(T_DISARM, TECH_FROM_OUTSIDE, -1);
+            }
         }
     }
 }
@@ -804,6 +872,11 @@ int enhance_weapon_skill() {
         }
         Your("%sのスキルを%s高めた．", skill_name(s),
              rec(s).level < rec(s).maximum ? "さらに" : "最高に");
+        if (s < FIRST_SPELL && s != skill::whip && rec(s).level == skill::skilled &&
+            !tech_known(T_DISARM)) {
+            learntech(T_DISARM, TECH_FROM_OUTSIDE, 1);
+            You("相手の武器を叩き落す方法を学習した！");
+        }
         bool more = false;
         for (int i = 0; i < P_NUM_SKILLS; i++) {
             more = more || can_advance(i, speedy);

@@ -101,6 +101,11 @@ int weapon_dam_bonus(object *obj);
 int skill_bonus(int skill);
 // Practice in a skill.
 void use_skill(int skill, int degree);
+// Weapon practice: starts the practice occupation with the wielded weapon (or bare hands);
+// false when the skill can rise no more, which it says.
+bool practice_weapon();
+// The practice occupation: 1 while it goes on.
+int practice();
 
 struct monster;
 struct object;
@@ -139,4 +144,3 @@ void mon_ignite_lightsaber(object *obj, monster *mon);
 // The to-hit bonus from strength and dexterity, and the damage bonus from strength.
 int abon();
 int dbon();
-

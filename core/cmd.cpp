@@ -827,6 +827,22 @@ char yn_function(const char *question, const char *choices, char def) {
     return win_yn_function(question, choices, def);
 }
 
+void letter_range(char *buf, size_t size, int n) {
+    if (n <= 1) {
+        std::snprintf(buf, size, "a");
+    } else if (n <= 26) {
+        std::snprintf(buf, size, "a-%c", 'a' + n - 1);
+    } else if (n == 27) {
+        std::snprintf(buf, size, "a-z A");
+    } else if (n <= 52) {
+        std::snprintf(buf, size, "a-z A-%c", 'A' + n - 27);
+    } else if (n == 53) {
+        std::snprintf(buf, size, "a-z A-Z 0");
+    } else {
+        std::snprintf(buf, size, "a-z A-Z 0-%c", '0' + n - 53);
+    }
+}
+
 int doprev_message() {
     return win_doprev_message();
 }

@@ -1,6 +1,8 @@
 // Command input: key table, counts, prefixes, key queues, directions, extended commands, menus.
 #pragma once
 
+#include <cstddef>
+
 // ---- the command table -----------------------------------------------------------------------
 
 // One row of the key table; the table ends with a row whose key is 0.
@@ -88,6 +90,9 @@ int getdir(const char *prompt);
 int get_adjacent_loc(const char *prompt, const char *emsg, int x, int y, coord_xy *result);
 // Asks through the port; a question too long for the line is cut and logged.
 char yn_function(const char *question, const char *choices, char def);
+// The letters of n choices lettered a-z, A-Z, then 0-9, as a prompt shows them: "a", "a-e",
+// "a-z A", "a-z A-Z 0-3"; into buf of size bytes.
+void letter_range(char *buf, size_t size, int n);
 // Shows the direction keys (and what a control key does); 1 when the window was shown.
 int help_dir(char key, const char *msg);
 // The keys a click on map square (x, y) with button mod stands for.

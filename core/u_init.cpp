@@ -1416,7 +1416,7 @@ void u_init() {
     flags.female = flags.init_gender == GEND_FEMALE;
 
     for (tech_slot &t : tech_list) {
-        t.id = 0;
+        t = tech_slot{};
     }
     for (spell_slot &s : spl_book) {
         s.id = 0;

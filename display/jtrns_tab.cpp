@@ -1961,47 +1961,47 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'K', "lightsaber", "ライトセーバー"}, // 1949
     {'K', "bare-handed combat", "素手"}, // 1950
     {'K', "two-handed combat", "二刀流"}, // 1951
-    {'T', "no technique", "技なし"}, // 1952
+    {'T', "no technique", "技能なし"}, // 1952
     {'T', "berserk", "狂戦士化"}, // 1953
-    {'T', "kiii", "気合"}, // 1954
-    {'T', "research", "研究"}, // 1955
-    {'T', "surgery", "外科手術"}, // 1956
-    {'T', "reinforce memory", "記憶強化"}, // 1957
-    {'T', "missile flurry", "乱れ撃ち"}, // 1958
-    {'T', "weapon practice", "武器の修練"}, // 1959
-    {'T', "eviscerate", "はらわた抉り"}, // 1960
+    {'T', "kiii", "必殺"}, // 1954
+    {'T', "research", "調査"}, // 1955
+    {'T', "surgery", "手術"}, // 1956
+    {'T', "reinforce memory", "記憶の鮮明化"}, // 1957
+    {'T', "missile flurry", "矢の雨"}, // 1958
+    {'T', "weapon practice", "武器修練"}, // 1959
+    {'T', "eviscerate", "切り刻みの爪"}, // 1960
     {'T', "healing hands", "癒しの手"}, // 1961
-    {'T', "calm steed", "乗騎なだめ"}, // 1962
-    {'T', "turn undead", "不死者退散"}, // 1963
-    {'T', "vanish", "姿消し"}, // 1964
-    {'T', "cutthroat", "喉掻き切り"}, // 1965
+    {'T', "calm steed", "愛馬をなだめる"}, // 1962
+    {'T', "turn undead", "ターンアンデッド"}, // 1963
+    {'T', "vanish", "バニッシュ"}, // 1964
+    {'T', "cutthroat", "首掻き斬り"}, // 1965
     {'T', "blessing", "祝福"}, // 1966
     {'T', "elemental fist", "精霊拳"}, // 1967
-    {'T', "primal roar", "原初の咆哮"}, // 1968
-    {'T', "liquid leap", "流体跳躍"}, // 1969
-    {'T', "critical strike", "会心の一撃"}, // 1970
-    {'T', "sigil of control", "支配の印"}, // 1971
+    {'T', "primal roar", "原始の雄叫び"}, // 1968
+    {'T', "liquid leap", "液化移動"}, // 1969
+    {'T', "critical strike", "クリティカル"}, // 1970
+    {'T', "sigil of control", "操りの印"}, // 1971
     {'T', "sigil of tempest", "嵐の印"}, // 1972
-    {'T', "sigil of discharge", "放電の印"}, // 1973
-    {'T', "raise zombies", "ゾンビ作り"}, // 1974
+    {'T', "sigil of discharge", "解放の印"}, // 1973
+    {'T', "raise zombies", "ゾンビ化"}, // 1974
     {'T', "revivification", "蘇生"}, // 1975
-    {'T', "ward against flame", "炎よけの守り"}, // 1976
-    {'T', "ward against ice", "氷よけの守り"}, // 1977
-    {'T', "ward against lightning", "雷よけの守り"}, // 1978
-    {'T', "tinker", "いじくり"}, // 1979
-    {'T', "rage eruption", "怒りの噴出"}, // 1980
-    {'T', "blink", "瞬間跳躍"}, // 1981
-    {'T', "chi strike", "気功打"}, // 1982
-    {'T', "draw energy", "魔力吸引"}, // 1983
-    {'T', "chi healing", "気功治療"}, // 1984
-    {'T', "disarm", "武装解除"}, // 1985
-    {'T', "dazzle", "眩惑"}, // 1986
-    {'T', "chained blitz", "連続攻撃"}, // 1987
-    {'T', "pummel", "滅多打ち"}, // 1988
-    {'T', "ground slam", "大地叩き"}, // 1989
-    {'T', "air dash", "空中疾走"}, // 1990
-    {'T', "power surge", "力の奔流"}, // 1991
-    {'T', "spirit bomb", "気弾"}, // 1992
+    {'T', "ward against flame", "火除けの呪言"}, // 1976
+    {'T', "ward against ice", "冷気除けの呪言"}, // 1977
+    {'T', "ward against lightning", "雷除けの呪言"}, // 1978
+    {'T', "tinker", "細工"}, // 1979
+    {'T', "rage eruption", "憤怒の爆発"}, // 1980
+    {'T', "blink", "明滅"}, // 1981
+    {'T', "chi strike", "気功拳"}, // 1982
+    {'T', "draw energy", "魔力収集"}, // 1983
+    {'T', "chi healing", "回復の気功"}, // 1984
+    {'T', "disarm", "武器落とし"}, // 1985
+    {'T', "dazzle", "金縛り"}, // 1986
+    {'T', "chained blitz", "コンビネーション"}, // 1987
+    {'T', "pummel", "連続打撃"}, // 1988
+    {'T', "ground slam", "グランドスラム"}, // 1989
+    {'T', "air dash", "空中ダッシュ"}, // 1990
+    {'T', "power surge", "力のうねり"}, // 1991
+    {'T', "spirit bomb", "気功爆弾"}, // 1992
     {'T', "draw blood", "採血"}, // 1993
 };
 

@@ -1672,7 +1672,8 @@ void mkinvpos(int x, int y, int dist) {
 // passes; "filler" lays the level only where no special level is, so that the special levels
 // are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
 // arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
-// points (and as many at most). "hero confused <turns>" makes the hero arrive confused for that
+// points (and as many at most), "hero energy <n>" that much spell energy (and as much at most).
+// "hero confused <turns>" makes the hero arrive confused for that
 // long, "hero blind <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]"
 // makes a drawbridge of the square, its wall the room's wall on that side; "castle <five notes
 // A-G>" makes the level stand for the castle, whose drawbridges open to that tune. Lines
@@ -1759,6 +1760,7 @@ struct fixture_map {
     std::vector<fixture_object> altars; // kind: the alignment mask; count 1 for a temple
     long gold = -1;                     // the hero's purse on arrival, when given
     long technique = 0;                 // a technique the hero knows on arrival, when given
+    long energy = -1;                   // the hero's spell energy on arrival, when given
     long align_record = LONG_MIN;       // the hero's alignment record, when given
     std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
     std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
@@ -2066,6 +2068,14 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "hit points out of bounds");
             }
             m.hp = turns;
+            continue;
+        }
+        if (std::sscanf(line, "hero energy %ld", &turns) == 1) {
+            if (turns < 0 || turns > 10000) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "spell energy out of bounds");
+            }
+            m.energy = turns;
             continue;
         }
         if (std::sscanf(line, "hero level %ld", &turns) == 1) {
@@ -2391,17 +2401,16 @@ bool make_fixture_level() {
         u.hp = u.hp_max = static_cast<int32_t>(m.hp);
         flags.status_dirty = true;
     }
+    if (m.energy >= 0) {
+        u.energy = u.energy_max = static_cast<int32_t>(m.energy);
+        flags.status_dirty = true;
+    }
     if (m.gold >= 0) {
         u.gold = static_cast<int32_t>(m.gold);
         flags.status_dirty = true;
     }
-    if (m.technique && !tech_known(static_cast<int>(m.technique))) {
-        for (tech_slot &slot : tech_list) {
-            if (!slot.id) {
-                slot = {static_cast<int32_t>(m.technique), 1, 0, 0, 0};
-                break;
-            }
-        }
+    if (m.technique > 0 && m.technique <= MAX_TECH_ID && !tech_known(static_cast<int>(m.technique))) {
+        learntech(static_cast<int>(m.technique), TECH_FROM_OUTSIDE, 1);
     }
     if (m.align_record != LONG_MIN) {
         u.align_record = static_cast<int32_t>(m.align_record);

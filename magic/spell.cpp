@@ -728,19 +728,7 @@ int getspell(int *spell) {
         return dospellmenu("どの呪文を唱える？", -2, spell);
     }
     char range[20];
-    if (n == 1) {
-        std::snprintf(range, sizeof range, "a");
-    } else if (n <= 26) {
-        std::snprintf(range, sizeof range, "a-%c", 'a' + n - 1);
-    } else if (n == 27) {
-        std::snprintf(range, sizeof range, "a-z A");
-    } else if (n <= 52) {
-        std::snprintf(range, sizeof range, "a-z A-%c", 'A' + n - 27);
-    } else if (n == 53) {
-        std::snprintf(range, sizeof range, "a-z A-Z 0");
-    } else {
-        std::snprintf(range, sizeof range, "a-z A-Z 0-%c", '0' + n - 53);
-    }
+    letter_range(range, sizeof range, n);
     char qbuf[256];
     std::snprintf(qbuf, sizeof qbuf, "どの呪文を唱える？[%s ?]", range);
     for (;;) {

@@ -630,7 +630,10 @@ int dorecover(int fd) {
     spell_slot book[MAXSPELL];
     record_reader br{book_rec};
     spl_book_fields(br, book);
-    if (!spells_sound(book)) {
+    tech_slot techs[MAXTECH];
+    record_reader tr{tech_rec};
+    tech_list_fields(tr, techs);
+    if (!spells_sound(book) || !tech_list_sound(techs)) {
         return refuse_save(fd, snap, false);
     }
     moves = stored_moves;
@@ -638,8 +641,7 @@ int dorecover(int fd) {
     record_reader qr{q};
     quest_status_fields(qr, quest_status);
     std::memcpy(spl_book, book, sizeof spl_book);
-    record_reader tr{tech_rec};
-    tech_list_fields(tr, tech_list);
+    std::memcpy(tech_list, techs, sizeof tech_list);
     if (!restore_artifacts(fd) || !restore_oracles(fd)) {
         return refuse_save(fd, snap, false);
     }

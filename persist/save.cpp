@@ -345,10 +345,10 @@ template <class IO> void spl_book_fields(IO &io, spell_slot *book) {
 template <class IO> void tech_list_fields(IO &io, tech_slot *techs) {
     for (int i = 0; i < MAXTECH; i++) {
         io.field(20 * i, techs[i].id);
-        io.field(20 * i + 4, techs[i].level);
+        io.field(20 * i + 4, techs[i].lev_base);
         io.field(20 * i + 8, techs[i].timeout);
         io.field(20 * i + 12, techs[i].in_use);
-        io.field(20 * i + 16, techs[i].spare);
+        io.field(20 * i + 16, techs[i].source);
     }
 }
 

@@ -9,19 +9,11 @@
 
 namespace {
 
-std::string top_line(const game_run &run) {
-    std::vector<std::string> rows = rows_of(run.screen);
-    return rows.empty() ? std::string() : rows[0];
-}
+using e2e::top_line;
 
 // The status row that holds the level, the purse, the hit points and the turn.
 std::string status_line(const game_run &run) {
-    for (const std::string &row : rows_of(run.screen)) {
-        if (row.rfind("地下:", 0) == 0) {
-            return row;
-        }
-    }
-    return std::string();
+    return e2e::status_row(run);
 }
 
 // The messages the keys bring, through every --More-- that follows them: the top lines of the

@@ -399,6 +399,21 @@ inline game_run play_with_messages(const std::string &who, const std::string &le
                     {laid_levels(dir, levels), {"MORVANEOPTIONS", message_options}}, keys);
 }
 
+// The message line, and the status row that holds the level, the purse, the hit points and the
+// turn.
+inline std::string top_line(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return rows.empty() ? std::string() : rows[0];
+}
+inline std::string status_row(const game_run &run) {
+    for (const std::string &row : rows_of(run.screen)) {
+        if (row.rfind("地下:", 0) == 0) {
+            return row;
+        }
+    }
+    return std::string();
+}
+
 // Whether the text holds the part, telling the whole text when it does not.
 inline testing::AssertionResult shows(const std::string &text, const std::string &part) {
     if (text.find(part) != std::string::npos) {

@@ -256,8 +256,8 @@ TEST(WearE2e, ARingOrAmuletGivesItsPropertyUntilItComesOff) {
 TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
     // in debug mode (the name tolmen) #enhance may raise a skill without practice: the helmet
     // goes on, the daggers become the alternate weapon under the spear, the dagger skill rises
-    // to Skilled, and the game is saved; the pack, the skills and the status line come back as
-    // they were
+    // to Skilled (the disarming technique learnt with it is told behind one more --More--), and
+    // the game is saved; the pack, the skills and the status line come back as they were
     const std::vector<std::string> hero = {"-D", "-u", "tolmen-val-hum-fem"};
     // each run in a directory of its own: a game cut short by the end of its keys leaves its
     // files behind
@@ -267,7 +267,8 @@ TEST(WearE2e, WornWieldedAndSkilledThingsComeBackWithASavedGame) {
                         keys);
     };
     const std::string helmet = held(fresh(greeting_keys + named_keys("lli")), "兜");
-    const std::string kit = greeting_keys + named_keys("llW" + helmet + "wbxwa#enhance~yd~\x1b");
+    const std::string kit =
+        greeting_keys + named_keys("llW" + helmet + "wbxwa#enhance~yd~\x1b\x1b");
     const game_run pack = fresh(kit + named_keys("i"));
     ASSERT_EQ(pack.status, 3) << pack.out;
     EXPECT_NE(pack.screen.find("a - +1 槍(手にしている)"), std::string::npos) << pack.screen;

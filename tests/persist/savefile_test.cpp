@@ -21,6 +21,7 @@
 
 #include "combat/artifact.h"
 #include "combat/polyself.h"
+#include "combat/tech.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/kelmlib.h"
@@ -258,6 +259,15 @@ struct trial {
              }},
             {"a spell remembered past the most", [] { spl_book[0].retention = MAX_RETENTION + 1; }},
             {"a spell remembered less than not at all", [] { spl_book[0].retention = -1; }},
+            {"a technique of no number", [] { tech_list[0] = {MAX_TECH_ID + 1, 0, 0, 0, TECH_FROM_ROLE}; }},
+            {"a technique known twice",
+             [] {
+                 tech_list[0] = {T_KIII, 0, 0, 0, TECH_FROM_ROLE};
+                 tech_list[1] = tech_list[0];
+             }},
+            {"a technique recharging for less than no time",
+             [] { tech_list[0] = {T_KIII, 0, -3, 0, TECH_FROM_ROLE}; }},
+            {"a technique known from nowhere", [] { tech_list[0] = {T_KIII, 0, 0, 0, 0}; }},
             {"a monster of no species", [] { level.monster_list->species_number = 9999; }},
             {"a floor object off the map", [] { level.object_list->x = 120; }},
             {"a fruit number past the table",
@@ -377,6 +387,52 @@ struct trial {
     }
     std::fclose(t.out);
     std::_Exit(0);
+}
+
+// The technique list, saved and restored: every slot with its base, timeout, turns in use and
+// sources, the free slots between them left free.
+[[noreturn]] void run_techniques(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    for (tech_slot &s : tech_list) {
+        s = tech_slot{};
+    }
+    const tech_slot rows[] = {{T_PUMMEL, 0, 0, 3, TECH_FROM_ROLE},
+                              {0, 0, 0, 0, 0},
+                              {T_DISARM, -4, 250, 0, TECH_FROM_OUTSIDE | 0xFFFFFC},
+                              {T_BERSERK, 9, 1499, 12, TECH_FROM_ROLE | TECH_FROM_RACE}};
+    std::copy(std::begin(rows), std::end(rows), tech_list);
+    const std::string first = t.save();
+    for (tech_slot &s : tech_list) {
+        s = tech_slot{};
+    }
+    if (restore_now() != 1) {
+        t.fail("the save was refused");
+    } else {
+        for (size_t i = 0; i < std::size(rows); i++) {
+            const tech_slot &a = tech_list[i], &b = rows[i];
+            if (a.id != b.id || a.lev_base != b.lev_base || a.timeout != b.timeout ||
+                a.in_use != b.in_use || a.source != b.source) {
+                t.fail("technique slot " + std::to_string(i) + " came back as " +
+                       std::to_string(a.id) + " " + std::to_string(a.lev_base) + " " +
+                       std::to_string(a.timeout) + " " + std::to_string(a.in_use) + " " +
+                       std::to_string(a.source));
+            }
+        }
+        if (t.save() != first) {
+            t.fail("saved again, the file differs");
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, TheTechniquesAndTheirClocksComeBackWithTheGame) {
+    EXPECT_EXIT(run_techniques(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
 }
 
 TEST_F(SaveFileInProcess, TheSpellsAndTheirMemoryComeBackWithTheGame) {
