@@ -8,3 +8,5 @@ struct species;
 void create_mplayers(int num, bool special);
 // A player-monster of a role species with its kit; null when none could be made.
 monster *mk_mplayer(species *ptr, int x, int y, bool special);
+// A hostile player-monster of the endgame answers the hero who talks to it.
+void mplayer_talk(monster *mon);

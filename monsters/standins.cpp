@@ -118,6 +118,11 @@ void were_change(monster *mon) {
 }
 
 
+// The endgame's adventurers have no words of their own yet: they keep silent.
+void mplayer_talk(monster *mon) {
+    (void)mon;
+}
+
 // Player-monsters are made as plain monsters of their species until their kit is built.
 monster *mk_mplayer(species *ptr, int x, int y, bool special) {
     (void)special;

@@ -167,6 +167,12 @@ void check_unpaid(object *obj);
 void check_unpaid_usage(object *obj, bool altusage);
 // Writes the possessive word for an object ("あなたの" for the hero's own) into buf.
 char *shk_your(char *buf, object *obj);
+// What a shopkeeper says to the hero who chats with it.
+void shk_chat(monster *shk);
+// The first priced object of the pile at (x, y) a keeper will quote, or null.
+object *shop_object(int x, int y);
+// The prices of the pile from first on.
+void price_quote(object *first);
 
 // ---- shopkeepers on the move
 // The shopkeeper's own move: -2 gone, -1 nothing special, 0 stayed, 1 moved.

@@ -35,80 +35,14 @@
 
 // Stand-ins for the quest, sounds and vault work still to be built.
 
-void load_qtlist() {}
-void unload_qtlist() {}
-void com_pager(int msgnum) {
-    (void)msgnum;
-}
 void dosounds() {}
 void invault() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
 
-// Until monsters talk, #chat reaches only the temple priests; any other monster's talk is not
-// built yet and takes no time.
-int dotalk() {
-    if (youmonst.form && youmonst.form->sound == MS_SILENT) {
-        pline("あなたは%sなので，話すことができない．",
-              jtrns_mon_gen(mons[u.species_now].mname, flags.female));
-        return 0;
-    }
-    if (u.props[prop::strangled].intrinsic) {
-        You("話せない．あなたは首を絞められている！");
-        return 0;
-    }
-    if (u_swallowed()) {
-        pline("外にいる誰も聞きいれなかった．");
-        return 0;
-    }
-    if (u_underwater()) {
-        pline("水面下では，あなたの話はろくに理解されない．");
-        return 0;
-    }
-    if (!getdir("誰と話しますか？[方向を入れてね]")) {
-        return 0;
-    }
-    if (u.dz) {
-        pline("%s向って話をしても意味がない．", u.dz < 0 ? "上へ" : "下へ");
-        return 0;
-    }
-    if (!u.dx && !u.dy) {
-        pline("迷宮探検者にとって一人言は悪い癖だ．");
-        return 0;
-    }
-    int x = u.x + u.dx, y = u.y + u.dy;
-    monster *mon = isok(x, y) ? level.monster_grid[x][y] : nullptr;
-    if (!mon || mon->buried || mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
-        mon->appearance_kind == M_AP_OBJECT) {
-        return 0;
-    }
-    if ((!mon->can_move || mon->asleep) && !mon->is_priest) {
-        if (canspotmon(mon)) {
-            pline("%sはあなたに気がついていないようだ．", Monnam(mon));
-        }
-        return 0;
-    }
-    mon->strategy &= ~(STRAT_WAITFORU | STRAT_CLOSE);
-    if (mon->form->sound == MS_PRIEST) {
-        priest_talk(mon);
-        return 1;
-    }
-    return cmd_not_built();
-}
 
 // Stand-ins for quest and shop work still to come: no quest artifact, no usage fees.
 
-// The leader's welcome home waits for the quest's own code: the artifact simply comes back.
-void finish_quest(object *obj) {
-    (void)obj;
-}
-
-bool is_quest_artifact(object *obj) {
-    (void)obj;
-    return false;
-}
-
-void artitouch() {}
 
 void check_unpaid(object *obj) {
     (void)obj;
@@ -130,15 +64,6 @@ long stolen_value(object *obj, int x, int y, bool peaceful, bool silent) {
 
 // Stand-ins for quest and minion work still to come that a level change calls.
 
-bool ok_to_quest() {
-    return true;
-}
-
-void onquest() {}
-
-bool quest_leader_alive() {
-    return false;
-}
 
 // Stand-ins for shop damage.
 
@@ -153,23 +78,6 @@ void pay_for_damage(const char *dmgstr, bool cant_mollify) {
     (void)cant_mollify;
 }
 
-// The talking kinds ask in words; the animal noises wait for the monsters' talk.
-void beg(monster *mon) {
-    if (!mon->can_move || mon->asleep || !(mon->form->flags1 & (M1_CARNIVORE | M1_HERBIVORE))) {
-        return;
-    }
-    if (mon->form->sound >= MS_HUMANOID) {
-        if (!canspotmon(mon)) {
-            map_invisible(mon->x, mon->y);
-        }
-        verbalize("はらぺこだ．");
-    }
-}
-
-void pet_distress(monster *mon, int how) {
-    (void)mon;
-    (void)how;
-}
 
 // Stand-ins for the shop talk that object names need.
 
@@ -241,34 +149,6 @@ int gd_move(monster *guard) {
     (void)guard;
     return -1;
 }
-species *qt_montype() {
-    return nullptr;
-}
-int quest_info(int what) {
-    switch (what) {
-    case 0:
-        return urole.questarti;
-    case MS_LEADER:
-        return urole.ldrnum;
-    case MS_NEMESIS:
-        return urole.neminum;
-    case MS_GUARDIAN:
-        return urole.guardnum;
-    default:
-        impossible("quest_info(%d)", what);
-        return -1;
-    }
-}
-void quest_stat_check(monster *mon) {
-    (void)mon;
-}
-void quest_talk(monster *mon) {
-    (void)mon;
-}
-void gypsy_init(monster *gypsy) {
-    gypsy->peaceful = 1;
-    gypsy->asleep = 0;
-}
 
 // ---- the end of a game: no vault guard exists yet to settle with ------------------------------
 
@@ -282,9 +162,6 @@ bool grddead(monster *guard) {
     return true;
 }
 
-void nemdead() {
-    quest_status.bits[1] |= 0x40;
-}
 
 void hot_pursuit(monster *shkp) {
     (void)shkp;
@@ -294,29 +171,6 @@ void shopdig(int fall) {
     (void)fall;
 }
 
-// The noise of a calling monster, by the kind of voice it has; the talk code gives each species
-// its own words.
-const char *growl_sound(monster *mon) {
-    switch (mon->form->sound) {
-    case MS_BARK:
-    case MS_GROWL:
-        return "唸った";
-    case MS_MEW:
-        return "鳴いた";
-    case MS_ROAR:
-        return "吼えた";
-    case MS_SQUEAK:
-        return "キーキー鳴いた";
-    case MS_SQUAWK:
-        return "ギャーギャー鳴いた";
-    case MS_HISS:
-        return "シューッと鳴いた";
-    case MS_BUZZ:
-        return "ブーンと唸った";
-    default:
-        return "叫んだ";
-    }
-}
 
 // Stand-in until shopkeepers forgive: the shopkeeper is calmed, and no debt is settled yet.
 void make_happy_shk(monster *shk, bool silently) {
@@ -360,8 +214,16 @@ void home_shk(monster *shk, bool kill_kops) {
 // The keepers' other services are not offered yet.
 void shk_other_services() {}
 
-// The fortune-teller does not deal yet.
-int gypsy_chat(monster *gypsy) {
-    (void)gypsy;
-    return cmd_not_built();
+// Until the keepers talk, a keeper has nothing to say and quotes no prices.
+void shk_chat(monster *shk) {
+    pline("%sは何も言うことがないようだ．", Monnam(shk));
 }
+object *shop_object(int x, int y) {
+    (void)x;
+    (void)y;
+    return nullptr;
+}
+void price_quote(object *first) {
+    (void)first;
+}
+

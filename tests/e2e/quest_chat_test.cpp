@@ -1,0 +1,140 @@
+// The story and the talk through the real binary: a new game opens with its introduction, a
+// game dir without the quest texts stops at once, and #chat makes the monsters speak by their
+// voices, taking no time when nobody is there.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "run_game.h"
+#include "support/library_image.h"
+
+namespace {
+
+const std::string START = "^[\n^[\n^[\n";
+
+// A lit room with the hero on its up staircase at screen (22, 10) and the lines given.
+std::string room_with(const std::string &lines) {
+    return "level 1 quiet\n"
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n" +
+           lines +
+           "                    |..>.......|\n"
+           "                    ------------\n";
+}
+
+game_run play(temp_game_dir &dir, const std::string &levels, const std::string &keys,
+              const std::string &options = "pettype:none,time") {
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", options}}, keys);
+}
+
+testing::AssertionResult shows(const std::string &text, const std::string &part) {
+    if (text.find(part) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
+}
+
+std::string turn_shown(const std::string &screen) {
+    size_t at = screen.find("歩:");
+    return at == std::string::npos ? "" : screen.substr(at, screen.find(' ', at) - at);
+}
+
+// The members of a data library as the librarian laid them out.
+std::vector<library_member> members_of(const std::string &lib) {
+    std::istringstream in(lib);
+    long revision = 0, count = 0, names = 0, start = 0, end = 0;
+    in >> revision >> count >> names >> start >> end;
+    std::vector<std::pair<std::string, long>> dir;
+    for (long i = 0; i < count; i++) {
+        std::string name;
+        long offset = 0;
+        in >> name >> offset;
+        dir.emplace_back(name.substr(1), offset);
+    }
+    std::vector<library_member> out;
+    for (size_t i = 0; i < dir.size(); i++) {
+        const long next = i + 1 < dir.size() ? dir[i + 1].second : end;
+        out.push_back(
+            {dir[i].first, lib.substr(size_t(dir[i].second), size_t(next - dir[i].second))});
+    }
+    return out;
+}
+
+TEST(QuestE2e, ANewGameOpensWithItsIntroductionBeforeTheFirstTurn) {
+    // after the news, before the welcome
+    temp_game_dir dir;
+    game_run run = play(dir, room_with(""), "^[\n^[\n", "pettype:none,time,legacy");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "イェンダーの魔除け"));
+    EXPECT_TRUE(shows(run.screen, "Alice"));
+    // one more key takes it away, and the game's first turn is shown
+    temp_game_dir again;
+    run = play(again, room_with(""), START + "^[\n", "pettype:none,time,legacy");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_FALSE(shows(run.screen, "神々に並ぶ力"));
+    EXPECT_TRUE(shows(run.screen, "歩:1"));
+}
+
+TEST(QuestE2e, WithoutTheQuestTextsTheStartStopsAndLogsIt) {
+    temp_game_dir dir;
+    std::vector<library_member> kept;
+    for (library_member &m : members_of(read_file(dir.file("qzshare")))) {
+        if (m.name != "quest.dat") {
+            kept.push_back(m);
+        }
+    }
+    ASSERT_FALSE(kept.empty());
+    write_file(dir.file("qzshare"), make_library(kept));
+    game_run run = play(dir, room_with(""), START + "^J\n^J\n^J\n^J\n");
+    EXPECT_NE(run.status, 3) << run.screen;
+    EXPECT_TRUE(shows(run.out + run.screen, "CANNOT OPEN QUEST TEXT FILE quest.dat."));
+    const std::string log = read_file(dir.file("paniclog"));
+    EXPECT_TRUE(shows(log, "CANNOT OPEN QUEST TEXT FILE quest.dat."));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+TEST(QuestE2e, ChatMakesEachMonsterSpeakByItsVoiceAndNobodyTakesNoTime) {
+    struct chat_case {
+        const char *what, *monster;
+        std::vector<std::string> any_of;
+    };
+    const chat_case cases[] = {
+        {"a peaceful watchman",
+         "monster 23 10 peaceful watchman",
+         {"ここの給料はスズメの涙なみだ！", "こんな飯，オークでも喰わねぇぜ！",
+          "足が痛いな，一日中立ちっぱなしだ！"}},
+        {"a hostile jackal", "monster 23 10 jackal", {"激しく吠えた．"}},
+        {"a tame little dog",
+         "monster 23 10 tame little dog",
+         {"ワンワン吠えた．", "クンクン鳴いた．", "キャンキャン鳴いた．"}},
+    };
+    for (const chat_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        temp_game_dir dir;
+        const std::string level = room_with(std::string(c.monster) + "\n");
+        game_run run = play(dir, level, START + "0x23\nchat\n^J\nl\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        bool heard = false;
+        for (const std::string &line : c.any_of) {
+            heard = heard || run.screen.find(line) != std::string::npos;
+        }
+        EXPECT_TRUE(heard) << run.screen;
+        EXPECT_TRUE(shows(run.screen, "歩:2"));
+    }
+    // toward the empty floor: nothing, and no time passes
+    temp_game_dir dir;
+    game_run run = play(dir, room_with(""), START + "0x23\nchat\n^J\nl\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "歩:1"));
+    // to oneself
+    temp_game_dir alone;
+    run = play(alone, room_with(""), START + "0x23\nchat\n^J\n.\n");
+    EXPECT_TRUE(shows(run.screen, "迷宮探検者にとって一人言は悪い癖だ．"));
+    EXPECT_TRUE(shows(run.screen, "歩:1"));
+}
+
+} // namespace
