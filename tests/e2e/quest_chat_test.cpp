@@ -38,11 +38,6 @@ testing::AssertionResult shows(const std::string &text, const std::string &part)
     return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
 }
 
-std::string turn_shown(const std::string &screen) {
-    size_t at = screen.find("歩:");
-    return at == std::string::npos ? "" : screen.substr(at, screen.find(' ', at) - at);
-}
-
 // The members of a data library as the librarian laid them out.
 std::vector<library_member> members_of(const std::string &lib) {
     std::istringstream in(lib);
