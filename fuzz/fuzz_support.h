@@ -22,6 +22,23 @@
 
 namespace fuzz {
 
+// A library of one member named `name` holding the bytes, as the library builder lays it out.
+inline std::string library_of(const char *name, const uint8_t *data, size_t size) {
+    for (int width = 1;; width++) {
+        char head[256];
+        const std::string first = "1 1 " + std::to_string(std::strlen(name) + 1) + " 0 ";
+        const long offset = long(first.size()) + 2 * width + long(std::strlen(name)) + 4;
+        std::snprintf(head, sizeof head, "%s%*ld\nB%s %*ld\n", first.c_str(), width,
+                      offset + long(size), name, width, offset);
+        if (long(std::strlen(head)) == offset) {
+            return std::string(head) + std::string(reinterpret_cast<const char *>(data), size);
+        }
+        if (width > 20) {
+            return {};
+        }
+    }
+}
+
 inline void check(bool ok) {
     if (!ok) {
         std::abort();

@@ -11,27 +11,6 @@
 #include "persist/dlb.h"
 #include "persist/rumors.h"
 
-namespace {
-
-// A library of one member named `name` holding the bytes, as the library builder lays it out.
-std::string library_of(const char *name, const uint8_t *data, size_t size) {
-    for (int width = 1;; width++) {
-        char head[256];
-        const std::string first = "1 1 " + std::to_string(std::strlen(name) + 1) + " 0 ";
-        const long offset = long(first.size()) + 2 * width + long(std::strlen(name)) + 4;
-        std::snprintf(head, sizeof head, "%s%*ld\nB%s %*ld\n", first.c_str(), width,
-                      offset + long(size), name, width, offset);
-        if (long(std::strlen(head)) == offset) {
-            return std::string(head) + std::string(reinterpret_cast<const char *>(data), size);
-        }
-        if (width > 20) {
-            return {};
-        }
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzz::require_euc_build();
     test_support::record_globals();
@@ -45,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::start_input();
     srandom(data[0]);
     const bool oracles = data[0] & 1;
-    std::string lib = library_of(oracles ? "joracles" : "jrumors", data + 1, size - 1);
+    std::string lib = fuzz::library_of(oracles ? "joracles" : "jrumors", data + 1, size - 1);
     if (lib.empty()) {
         return 0;
     }

@@ -132,4 +132,27 @@ TEST(QuestE2e, ChatMakesEachMonsterSpeakByItsVoiceAndNobodyTakesNoTime) {
     EXPECT_TRUE(shows(run.screen, "歩:1"));
 }
 
+TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASave) {
+    const std::string level = room_with("monster 23 10 peaceful gypsy\nhero gold 100\n");
+    const std::string chat = "0x23\nchat\n^J\nl\nsp\n"; // and the account told
+    // a stake of nothing is no game
+    temp_game_dir none;
+    game_run run = play(none, level, START + chat + "m\n0\n^J\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "まぁ，気にしちゃ駄目よ．"));
+    // the first game is won, and the stake goes to her account
+    temp_game_dir dir;
+    run = play(dir, level, START + chat + "m\n30\n^J\nsp\nc\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたの勝ち！ 簡単じゃなかったかしら？"));
+    // saved beside her and resumed, the account is still there
+    temp_game_dir saved;
+    run = play(saved, level, START + chat + "m\n30\n^J\nsp\nc\nS\ny\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.screen;
+    run = run_game({"-u", "Alice-val-hum-fem"}, saved.path(),
+                   {{"MORVANEOPTIONS", "pettype:none,time"}}, "sp\n^[\n0x23\nchat\n^J\nl\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたは30ゴールド分の預け金と100ゴールドの現金を持っている．"));
+}
+
 } // namespace
