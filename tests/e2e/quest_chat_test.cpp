@@ -155,4 +155,23 @@ TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASa
     EXPECT_TRUE(shows(run.screen, "あなたは30ゴールド分の預け金と100ゴールドの現金を持っている．"));
 }
 
+// The level of the quest portal, where the game under this clock puts it.
+const std::string PORTAL_DEPTH = "15";
+
+game_run debug_play(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),
+                    {{"MORVANEOPTIONS", "pettype:none,time"}}, START + keys);
+}
+
+TEST(QuestE2e, ThePortalLevelCallsTheHeroHomeAndCallsAgainOnTheWayBack) {
+    const std::string to_portal = "^V\n" + PORTAL_DEPTH + "\n^J\n";
+    game_run run = debug_play(to_portal);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "懐かしい声があなたの名を呼んでいる"));
+    run = debug_play(to_portal + "^[\n^V\n14\n^J\n" + to_portal);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "またあの声が聞こえる．"));
+}
+
 } // namespace
