@@ -11,31 +11,14 @@
 
 namespace {
 
-const std::string START = "^[\n^[\n^[\n";
+const std::string START = e2e::welcome_escapes;
 
-// A lit room with the hero on its up staircase at screen (22, 10) and the lines given.
-std::string room_with(const std::string &lines) {
-    return "level 1 quiet\n"
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<........|\n" +
-           lines +
-           "                    |..>.......|\n"
-           "                    ------------\n";
-}
+using e2e::shows;
 
 game_run play(temp_game_dir &dir, const std::string &levels, const std::string &keys,
               const std::string &options = "pettype:none,time") {
     return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
                     {laid_levels(dir, levels), {"MORVANEOPTIONS", options}}, keys);
-}
-
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
 }
 
 // The members of a data library as the librarian laid them out.
@@ -62,13 +45,13 @@ std::vector<library_member> members_of(const std::string &lib) {
 TEST(QuestE2e, ANewGameOpensWithItsIntroductionBeforeTheFirstTurn) {
     // after the news, before the welcome
     temp_game_dir dir;
-    game_run run = play(dir, room_with(""), "^[\n^[\n", "pettype:none,time,legacy");
+    game_run run = play(dir, small_room_with(""), "^[\n^[\n", "pettype:none,time,legacy");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run.screen, "イェンダーの魔除け"));
     EXPECT_TRUE(shows(run.screen, "Alice"));
     // one more key takes it away, and the game's first turn is shown
     temp_game_dir again;
-    run = play(again, room_with(""), START + "^[\n", "pettype:none,time,legacy");
+    run = play(again, small_room_with(""), START + "^[\n", "pettype:none,time,legacy");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_FALSE(shows(run.screen, "神々に並ぶ力"));
     EXPECT_TRUE(shows(run.screen, "歩:1"));
@@ -84,7 +67,7 @@ TEST(QuestE2e, WithoutTheQuestTextsTheStartStopsAndLogsIt) {
     }
     ASSERT_FALSE(kept.empty());
     write_file(dir.file("qzshare"), make_library(kept));
-    game_run run = play(dir, room_with(""), START + "^J\n^J\n^J\n^J\n");
+    game_run run = play(dir, small_room_with(""), START + "^J\n^J\n^J\n^J\n");
     EXPECT_NE(run.status, 3) << run.screen;
     EXPECT_TRUE(shows(run.out + run.screen, "CANNOT OPEN QUEST TEXT FILE quest.dat."));
     const std::string log = read_file(dir.file("paniclog"));
@@ -110,7 +93,7 @@ TEST(QuestE2e, ChatMakesEachMonsterSpeakByItsVoiceAndNobodyTakesNoTime) {
     for (const chat_case &c : cases) {
         SCOPED_TRACE(c.what);
         temp_game_dir dir;
-        const std::string level = room_with(std::string(c.monster) + "\n");
+        const std::string level = small_room_with(std::string(c.monster) + "\n");
         game_run run = play(dir, level, START + "0x23\nchat\n^J\nl\n");
         ASSERT_EQ(run.status, 3) << run.out;
         bool heard = false;
@@ -122,18 +105,18 @@ TEST(QuestE2e, ChatMakesEachMonsterSpeakByItsVoiceAndNobodyTakesNoTime) {
     }
     // toward the empty floor: nothing, and no time passes
     temp_game_dir dir;
-    game_run run = play(dir, room_with(""), START + "0x23\nchat\n^J\nl\n");
+    game_run run = play(dir, small_room_with(""), START + "0x23\nchat\n^J\nl\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run.screen, "歩:1"));
     // to oneself
     temp_game_dir alone;
-    run = play(alone, room_with(""), START + "0x23\nchat\n^J\n.\n");
+    run = play(alone, small_room_with(""), START + "0x23\nchat\n^J\n.\n");
     EXPECT_TRUE(shows(run.screen, "迷宮探検者にとって一人言は悪い癖だ．"));
     EXPECT_TRUE(shows(run.screen, "歩:1"));
 }
 
 TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASave) {
-    const std::string level = room_with("monster 23 10 peaceful gypsy\nhero gold 100\n");
+    const std::string level = small_room_with("monster 23 10 peaceful gypsy\nhero gold 100\n");
     const std::string chat = "0x23\nchat\n^J\nl\nsp\n"; // and the account told
     // a stake of nothing is no game
     temp_game_dir none;
