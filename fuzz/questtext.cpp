@@ -24,22 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     fuzz::start_input();
     urole = roles[data[0] % NUM_ROLES];
-    std::string lib = fuzz::library_of("quest.dat", data + 1, size - 1);
-    if (lib.empty()) {
+    fuzz::member_library lib;
+    if (!fuzz::open_member_library(lib, "quest.dat", data + 1, size - 1)) {
         return 0;
     }
-    FILE *fp = fmemopen(lib.data(), lib.size(), "rb");
-    if (!fp) {
-        return 0;
-    }
-    dlb_library slot{};
-    fuzz::check(read_library_directory(fp, &slot));
-    slot.fdata = fp;
-    slot.fmark = -1;
-    dlb_libs[0] = slot;
-    dlb_libs[1] = dlb_library{};
-    dlb_procs = &lib_dlb_procs;
-    dlb_initialized = true;
     dlb_handle *qf = dlb_fopen("quest.dat", "rb");
     fuzz::check(qf != nullptr);
     char why[160];
@@ -62,10 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fuzz::check_reason(why, sizeof why);
         dlb_fclose(qf);
     }
-    dlb_initialized = false;
-    dlb_libs[0] = dlb_library{};
-    std::free(slot.dir);
-    std::free(slot.sspace);
-    std::fclose(fp);
+    fuzz::close_member_library(lib);
     return 0;
 }

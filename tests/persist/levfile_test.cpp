@@ -38,13 +38,17 @@ constexpr int LEDGER = 3;
 
 uint32_t next_id = 100;
 
-// The level's monster made a pet: its record grown by a pet record with the pet's training.
-pet_extension *make_first_monster_a_pet() {
+// The level's first monster, its record grown by an extension of len bytes (zero), as the
+// species given when it is not NON_PM.
+monster *grow_first_monster(int len, int species = NON_PM) {
     monster *old = level.monster_list;
-    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + PET_EXTENSION_LEN));
+    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + size_t(len)));
     std::memcpy(static_cast<void *>(m), old, sizeof(monster));
-    m->extension_length = PET_EXTENSION_LEN;
-    m->tameness = 10;
+    m->extension_length = int16_t(len);
+    if (species != NON_PM) {
+        m->form = &mons[species];
+        m->species_number = m->birth_species = species;
+    }
     m->peaceful = 1;
     for (object *o = m->inventory; o; o = o->next) {
         o->link.carrier = m;
@@ -52,6 +56,13 @@ pet_extension *make_first_monster_a_pet() {
     level.monster_list = m;
     level.monster_grid[m->x][m->y] = m;
     std::free(old);
+    return m;
+}
+
+// The level's monster made a pet: its record grown by a pet record with the pet's training.
+pet_extension *make_first_monster_a_pet() {
+    monster *m = grow_first_monster(PET_EXTENSION_LEN);
+    m->tameness = 10;
     pet_extension *e = reinterpret_cast<pet_extension *>(mon_extension(m));
     e->drop_distance = 10000;
     e->apport = 7;
@@ -65,21 +76,8 @@ pet_extension *make_first_monster_a_pet() {
 
 // The level's monster made a fortune-teller holding the hero's deposit and a part-drawn pack.
 gypsy_extension *make_first_monster_a_gypsy() {
-    monster *old = level.monster_list;
-    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + GYPSY_EXTENSION_LEN));
-    std::memcpy(static_cast<void *>(m), old, sizeof(monster));
-    m->extension_length = GYPSY_EXTENSION_LEN;
-    m->species_number = PM_GYPSY;
-    m->birth_species = PM_GYPSY;
-    m->form = &mons[PM_GYPSY];
+    monster *m = grow_first_monster(GYPSY_EXTENSION_LEN, PM_GYPSY);
     m->is_gypsy = 1;
-    m->peaceful = 1;
-    for (object *o = m->inventory; o; o = o->next) {
-        o->link.carrier = m;
-    }
-    level.monster_list = m;
-    level.monster_grid[m->x][m->y] = m;
-    std::free(old);
     gypsy_extension *e = reinterpret_cast<gypsy_extension *>(mon_extension(m));
     e->credit = 10500;
     e->cards_left = 40;
@@ -91,20 +89,8 @@ gypsy_extension *make_first_monster_a_gypsy() {
 
 // The level's monster made the priest of a lawful temple, its shrine on this level.
 priest_extension *make_first_monster_a_priest() {
-    monster *old = level.monster_list;
-    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + PRIEST_EXTENSION_LEN));
-    std::memcpy(static_cast<void *>(m), old, sizeof(monster));
-    m->form = &mons[PM_ALIGNED_PRIEST];
-    m->species_number = m->birth_species = PM_ALIGNED_PRIEST;
-    m->extension_length = PRIEST_EXTENSION_LEN;
+    monster *m = grow_first_monster(PRIEST_EXTENSION_LEN, PM_ALIGNED_PRIEST);
     m->is_priest = 1;
-    m->peaceful = 1;
-    for (object *o = m->inventory; o; o = o->next) {
-        o->link.carrier = m;
-    }
-    level.monster_list = m;
-    level.monster_grid[m->x][m->y] = m;
-    std::free(old);
     priest_extension *e = reinterpret_cast<priest_extension *>(mon_extension(m));
     *e = priest_extension{1, uint8_t(ROOMOFFSET), 40, 11, 0, int8_t(LEDGER)}; // lawful
     return e;
