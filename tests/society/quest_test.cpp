@@ -402,6 +402,10 @@ protected:
         portal = maketrap(12, 6, MAGIC_PORTAL);
         forget_shown();
     }
+    void TearDown() override {
+        free_dungeons();
+        QuestTest::TearDown();
+    }
     // The first line of a role message, as the pager shows it.
     static std::string first_line(int n) {
         forget_static();
