@@ -81,78 +81,8 @@ void use_leash(object *obj) {
     tool_not_built();
 }
 
-void use_tinning_kit(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void use_grease(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void use_stone(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void apply_leaf(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void apply_horn_of_plenty(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void apply_spoon(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void apply_fire_mode(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void apply_grenade(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-int apply_camera(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
-
-int apply_towel(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
-
-void apply_eye_cover(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-void apply_medical_kit(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
-
-int apply_stethoscope(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
-
 void apply_figurine(object **figurine) {
     (void)figurine;
-    tool_not_built();
-}
-
-void apply_tin_opener(object *obj) {
-    (void)obj;
     tool_not_built();
 }
 
@@ -164,17 +94,6 @@ void check_leash(int x, int y) {
 }
 
 // ---- commands of terrain, traps, tools and missiles not built yet -------------------------
-
-int dorub() {
-    return cmd_not_built();
-}
-
-// A monster's horn (none) cures nothing yet; the hero's says it cannot be used yet.
-void use_unicorn_horn(object *horn) {
-    if (horn) {
-        tool_not_built();
-    }
-}
 
 // Stand-in for the leash work still to come: no leash can be tied yet.
 
@@ -226,13 +145,6 @@ object *get_mleash(monster *mon) {
     return nullptr;
 }
 // Stand-ins for leashes that the traps and water call: no leash is ever tied.
-
-// A corpse whole enough to go into a tin, until tinning is built.
-bool tinnable(object *corpse) {
-    return !corpse->eaten && !corpse->locked && corpse->species >= 0 && corpse->species < NUMMONS &&
-           mons[corpse->species].cnutrit;
-}
-
 
 int number_leashed() {
     return 0;

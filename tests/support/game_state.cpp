@@ -79,6 +79,7 @@
 #include "society/questpgr.h"
 #include "society/shk.h"
 #include "support/temp_root.h"
+#include "terrain/apply.h"
 #include "terrain/dig.h"
 #include "terrain/dothrow.h"
 #include "terrain/engrave.h"
@@ -175,6 +176,7 @@ void keep_all() {
     keep(uquiver), keep(uamul), keep(uleft), keep(uright), keep(spl_book), keep(uskin);
     keep(uwep), keep(uswapwep), keep(uarmh);
     keep(digging), keep(m_shot), keep(thrownobj), keep(ftrap), keep(billobjs), keep(head_engr);
+    keep(followmsg);
     // the fight
     keep(stoned), keep(override_confirmation), keep(barehanded_hit), keep(unweapon);
     keep(notonhead), keep(quest_status);
@@ -200,6 +202,7 @@ void keep_all() {
     keep(valid_menu_classes), keep(usaddle), keep(propellor), keep(spec_dbon_applies);
     keep(stealmid), keep(stealoid), keep(m_using), keep(trapx), keep(trapy);
     keep(bhitpos_x), keep(bhitpos_y), keep(tbx), keep(tby), keep(petname_used);
+    keep(stethoscope_last), keep(whetstoneinfo);
     // the help menu, whose debug line the game takes off outside debug mode
     keep_list(help_menu_items);
 }
