@@ -470,12 +470,14 @@ void newgame() {
     }
     makedog();
     docrt();
+    save_currentstate();
+    program_state.something_worth_saving++;
+    // the story is told once the game can be saved, so a terminal closed while it is read
+    // keeps the new game
     if (flags.legacy) {
         flush_screen(1);
         com_pager(1);
     }
-    save_currentstate();
-    program_state.something_worth_saving++;
     welcome(1);
 }
 

@@ -16,11 +16,40 @@
 
 #include "core/options.h"
 #include "core/pcmain.h"
+#include "persist/dlb.h"
 #include "platform/windows.h"
 #include "support/game_state.h"
 #include "support/quiet_port.h"
 
 namespace fuzz {
+
+// A library of one member named `name` holding the bytes, as the library builder lays it out.
+inline std::string library_of(const char *name, const uint8_t *data, size_t size) {
+    for (int width = 1;; width++) {
+        char head[256];
+        const std::string first = "1 1 " + std::to_string(std::strlen(name) + 1) + " 0 ";
+        const long offset = long(first.size()) + 2 * width + long(std::strlen(name)) + 4;
+        std::snprintf(head, sizeof head, "%s%*ld\nB%s %*ld\n", first.c_str(), width,
+                      offset + long(size), name, width, offset);
+        if (long(std::strlen(head)) == offset) {
+            return std::string(head) + std::string(reinterpret_cast<const char *>(data), size);
+        }
+        if (width > 20) {
+            return {};
+        }
+    }
+}
+
+// The bytes as the one member of the first data library, opened for the game's library calls;
+// false (nothing opened) when no library can hold them. close_member_library lets it go.
+struct member_library {
+    std::string bytes;
+    FILE *fp = nullptr;
+    dlb_library slot{};
+};
+inline bool open_member_library(member_library &ml, const char *name, const uint8_t *data,
+                                size_t size);
+inline void close_member_library(member_library &ml);
 
 inline void check(bool ok) {
     if (!ok) {
@@ -108,6 +137,36 @@ inline std::string start_game(const char *dir_template, std::vector<std::string>
     windowprocs = window_procs{};
     test_support::fill_quiet_port(windowprocs);
     return dir;
+}
+
+inline bool open_member_library(member_library &ml, const char *name, const uint8_t *data,
+                                size_t size) {
+    ml.bytes = library_of(name, data, size);
+    if (ml.bytes.empty()) {
+        return false;
+    }
+    ml.fp = fmemopen(ml.bytes.data(), ml.bytes.size(), "rb");
+    if (!ml.fp) {
+        return false;
+    }
+    ml.slot = dlb_library{};
+    check(read_library_directory(ml.fp, &ml.slot));
+    ml.slot.fdata = ml.fp;
+    ml.slot.fmark = -1;
+    dlb_libs[0] = ml.slot;
+    dlb_libs[1] = dlb_library{};
+    dlb_procs = &lib_dlb_procs;
+    dlb_initialized = true;
+    return true;
+}
+
+inline void close_member_library(member_library &ml) {
+    dlb_initialized = false;
+    dlb_libs[0] = dlb_library{};
+    std::free(ml.slot.dir);
+    std::free(ml.slot.sspace);
+    std::fclose(ml.fp);
+    ml.fp = nullptr;
 }
 
 } // namespace fuzz

@@ -11,27 +11,6 @@
 #include "persist/dlb.h"
 #include "persist/rumors.h"
 
-namespace {
-
-// A library of one member named `name` holding the bytes, as the library builder lays it out.
-std::string library_of(const char *name, const uint8_t *data, size_t size) {
-    for (int width = 1;; width++) {
-        char head[256];
-        const std::string first = "1 1 " + std::to_string(std::strlen(name) + 1) + " 0 ";
-        const long offset = long(first.size()) + 2 * width + long(std::strlen(name)) + 4;
-        std::snprintf(head, sizeof head, "%s%*ld\nB%s %*ld\n", first.c_str(), width,
-                      offset + long(size), name, width, offset);
-        if (long(std::strlen(head)) == offset) {
-            return std::string(head) + std::string(reinterpret_cast<const char *>(data), size);
-        }
-        if (width > 20) {
-            return {};
-        }
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzz::require_euc_build();
     test_support::record_globals();
@@ -45,22 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::start_input();
     srandom(data[0]);
     const bool oracles = data[0] & 1;
-    std::string lib = library_of(oracles ? "joracles" : "jrumors", data + 1, size - 1);
-    if (lib.empty()) {
+    fuzz::member_library lib;
+    if (!fuzz::open_member_library(lib, oracles ? "joracles" : "jrumors", data + 1, size - 1)) {
         return 0;
     }
-    FILE *fp = fmemopen(lib.data(), lib.size(), "rb");
-    if (!fp) {
-        return 0;
-    }
-    dlb_library slot{};
-    fuzz::check(read_library_directory(fp, &slot));
-    slot.fdata = fp;
-    slot.fmark = -1;
-    dlb_libs[0] = slot;
-    dlb_libs[1] = dlb_library{};
-    dlb_procs = &lib_dlb_procs;
-    dlb_initialized = true;
     true_rumor_size = true_rumor_start = true_rumor_end = 0;
     false_rumor_size = false_rumor_start = false_rumor_end = 0;
     oracle_flg = 0;
@@ -85,10 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             }
         }
     }
-    dlb_initialized = false;
-    dlb_libs[0] = dlb_library{};
-    std::free(slot.dir);
-    std::free(slot.sspace);
-    std::fclose(fp);
+    fuzz::close_member_library(lib);
     return 0;
 }

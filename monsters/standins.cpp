@@ -32,12 +32,7 @@
 
 // Stand-ins for the pets, the arch-enemy and the lycanthropes still to be built.
 
-
-
 // Stand-ins for monster work still to come that a level change calls.
-
-
-
 
 // Stand-ins for the monster work the level maker needs: no species is chosen yet, so callers
 // fall back to a random monster.
@@ -48,16 +43,11 @@
 // Stand-ins for monster work still to come that objects need. No level-based choice of
 // species exists yet, so callers fall back on their own draw.
 
-
-
 // ---- monster inventories: no kits are given yet; what a monster picks up goes into its pack
 
 // ---- stand-ins that the monsters' turns and creation reach ------------------------------------
 
 // No town watch stands on these levels yet.
-
-
-
 
 // Player-monsters are made as plain monsters of their species until their kit is built.
 
@@ -65,15 +55,10 @@
 
 // No golem is healed or slowed by its element yet.
 
-
-
 void dog_hungry_later(monster *mon, int turns) {
     (void)mon;
     (void)turns;
 }
-
-
-
 
 // A disguised mimic shows nothing yet when magic reaches it.
 

@@ -816,6 +816,11 @@ monster *rest_monchn(chain_state &st) {
             rd.fail("a shopkeeper's record out of range");
             break;
         }
+        // her pack is drawn from by its count
+        if (m->is_gypsy && !gypsy_extension_ok(mon_extension(m))) {
+            rd.fail("a fortune-teller's record out of range");
+            break;
+        }
         m->form = &mons[row];
         if (st.ghostly && !propagate(m->species_number, true, true)) {
             m->hp_max = -100; // the bones reader purges it

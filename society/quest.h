@@ -34,3 +34,13 @@ void quest_talk(monster *mon);
 void finish_quest(object *obj);
 // The quest nemesis has died.
 void nemdead();
+// How true the hero is to the alignment born with: -1 converted, 0 not enough, 1 pure. With talk,
+// debug mode tells why.
+int is_pure(bool talk);
+// Sends the hero back out through the quest portal; sealing closes the portal for good.
+void expulsion(bool seal);
+// The leader's and the nemesis' own speech when they notice the hero.
+void leader_speaks(monster *leader);
+void nemesis_speaks();
+// The hero talks (#chat) to the leader, a guardian or the nemesis.
+void quest_chat(monster *mon);

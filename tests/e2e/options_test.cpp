@@ -106,8 +106,9 @@ TEST(OptionsE2e, OptionVariableNamesTheFile) {
     temp_game_dir dir;
     mkdir(dir.file("a").c_str(), 0755);
     mkdir(dir.file("b").c_str(), 0755);
-    write_file(dir.file("defaults.qz"), "LEVELDIR=a\n");
-    write_file(dir.file("mine.cnf"), "LEVELDIR=b\n");
+    // (without the story at the start, which would take a key of the two)
+    write_file(dir.file("defaults.qz"), "LEVELDIR=a\nOPTIONS=!legacy\n");
+    write_file(dir.file("mine.cnf"), "LEVELDIR=b\nOPTIONS=!legacy\n");
     struct Case {
         std::string value;
         const char *level0;

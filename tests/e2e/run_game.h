@@ -161,6 +161,16 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
             vars[kv.first] = kv.second;
         }
     }
+    // the story told at a new game's start waits for a key; a run that does not ask for it by
+    // naming the option starts without it, so its keys meet the game as they always did
+    if (!vars.count("ZETHRUNOPTIONS") && !vars.count("KELMOPTIONS")) {
+        std::string &options = vars["MORVANEOPTIONS"];
+        // (a value naming an options file is that file's whole say)
+        if (options.find("legacy") == std::string::npos && options.rfind('@', 0) != 0 &&
+            options.rfind('/', 0) != 0) {
+            options += options.empty() ? "!legacy" : ",!legacy";
+        }
+    }
     std::vector<std::string> env_lines;
     for (const auto &kv : vars) {
         env_lines.push_back(kv.first + "=" + kv.second);

@@ -111,7 +111,7 @@ TEST(SdlWindow, TheWindowShowsThePictureAtItsScale) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,hilite_pet\n");
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,hilite_pet,!legacy\n");
     auto env = window_env(display);
     env["MORVANEOPTIONS"] = dir.file("vga.cnf");
     game_run run = run_game(kAlice, dir.path(), env, "^[\nllll\n3e:0:0\n");
@@ -244,7 +244,7 @@ TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS\n");
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,!legacy\n");
     auto env = window_env(display);
     env["MORVANEOPTIONS"] = dir.file("vga.cnf");
     window_look small{}, big{};
@@ -301,7 +301,7 @@ TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga\n");
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
     auto env = window_env(display);
     env["MORVANEOPTIONS"] = dir.file("vga.cnf");
     bool shown = false, connected = false;
@@ -356,7 +356,7 @@ TEST(VgaTerminal, WithNoWindowToOpenTheGamePlaysInText) {
     temp_game_dir dir;
     tmux_pane s("morvane_vga_text");
     ASSERT_TRUE(s.started());
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,pettype:none\n");
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,pettype:none,!legacy\n");
     const std::string script = "cd " + dir.path() + "\nunset DISPLAY WAYLAND_DISPLAY\n" +
                                "ZETHRUNDIR=" + dir.path() + " MORVANE_CLOCK=1704067200 " +
                                "MORVANEOPTIONS=" + dir.file("vga.cnf") + " " + sanitizer_env() +

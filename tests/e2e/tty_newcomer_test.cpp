@@ -65,10 +65,15 @@ TEST(TtyNewcomer, EveryWayOfStartingReachesTheGame) {
         s.key("Enter");
         ASSERT_TRUE(s.wait_for("[ynq]")) << s.screen();
         s.type("y");
-        // the news and the greeting may each wait for a key first
-        for (int i = 0; i < 4 && !s.wait_for("地下:1", 20); i++) {
+        // the news and the story of the game may each wait for a key first; the story's
+        // window lies over the map with the status lines in view, and the greeting waits after
+        for (int i = 0; i < 6; i++) {
+            usleep(300 * 1000);
+            if (s.wait_for("地下:1", 20) &&
+                s.screen().find("イェンダーの魔除け") == std::string::npos) {
+                break;
+            }
             s.key("Escape");
-            usleep(100 * 1000);
         }
         ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
         // and out again, the way a player leaves: the quit answer, then yes

@@ -25,7 +25,7 @@ void start_alice(tmux_pane &s, const temp_game_dir &dir) {
     const std::string levels = laid_levels(dir, room_level).second;
     const std::string script =
         "cd " + dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() + " MORVANE_LEVELS=" + levels +
-        " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=time,pettype:none " + sanitizer_env() +
+        " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=time,pettype:none,!legacy " + sanitizer_env() +
         "sh -c 'echo $$ >game.pid; exec \"$0\" \"$@\"' " + ZETHRUN_PATH +
         " -n -p Valkyrie -@ -u Alice\n" + "echo EXIT=$?\n" +
         "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo | "

@@ -21,7 +21,7 @@ void start_game(tmux_pane &s, const temp_game_dir &dir, char kcode) {
     std::string script = "trap : INT\n"
                          "cd " +
                          dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() +
-                         " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=kcode:" + kcode + " " +
+                         " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=!legacy,kcode:" + kcode + " " +
                          sanitizer_env() + ZETHRUN_PATH + "\n" + "echo EXIT=$?\n" +
                          "stty -a | tr ' ;' '\\n\\n' | "
                          "grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' '\n" +

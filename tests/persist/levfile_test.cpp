@@ -20,6 +20,7 @@
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
+#include "society/gypsy.h"
 #include "society/priest.h"
 #include "society/shk.h"
 #include "society/shknam.h"
@@ -37,13 +38,17 @@ constexpr int LEDGER = 3;
 
 uint32_t next_id = 100;
 
-// The level's monster made a pet: its record grown by a pet record with the pet's training.
-pet_extension *make_first_monster_a_pet() {
+// The level's first monster, its record grown by an extension of len bytes (zero), as the
+// species given when it is not NON_PM.
+monster *grow_first_monster(int len, int species = NON_PM) {
     monster *old = level.monster_list;
-    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + PET_EXTENSION_LEN));
+    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + size_t(len)));
     std::memcpy(static_cast<void *>(m), old, sizeof(monster));
-    m->extension_length = PET_EXTENSION_LEN;
-    m->tameness = 10;
+    m->extension_length = int16_t(len);
+    if (species != NON_PM) {
+        m->form = &mons[species];
+        m->species_number = m->birth_species = species;
+    }
     m->peaceful = 1;
     for (object *o = m->inventory; o; o = o->next) {
         o->link.carrier = m;
@@ -51,6 +56,13 @@ pet_extension *make_first_monster_a_pet() {
     level.monster_list = m;
     level.monster_grid[m->x][m->y] = m;
     std::free(old);
+    return m;
+}
+
+// The level's monster made a pet: its record grown by a pet record with the pet's training.
+pet_extension *make_first_monster_a_pet() {
+    monster *m = grow_first_monster(PET_EXTENSION_LEN);
+    m->tameness = 10;
     pet_extension *e = reinterpret_cast<pet_extension *>(mon_extension(m));
     e->drop_distance = 10000;
     e->apport = 7;
@@ -62,22 +74,23 @@ pet_extension *make_first_monster_a_pet() {
     return e;
 }
 
+// The level's monster made a fortune-teller holding the hero's deposit and a part-drawn pack.
+gypsy_extension *make_first_monster_a_gypsy() {
+    monster *m = grow_first_monster(GYPSY_EXTENSION_LEN, PM_GYPSY);
+    m->is_gypsy = 1;
+    gypsy_extension *e = reinterpret_cast<gypsy_extension *>(mon_extension(m));
+    e->credit = 10500;
+    e->cards_left = 40;
+    for (int i = 0; i < GYPSY_PACK_SIZE; i++) {
+        e->pack[i] = int8_t((i * 7) % GYPSY_PACK_SIZE);
+    }
+    return e;
+}
+
 // The level's monster made the priest of a lawful temple, its shrine on this level.
 priest_extension *make_first_monster_a_priest() {
-    monster *old = level.monster_list;
-    monster *m = static_cast<monster *>(std::calloc(1, sizeof(monster) + PRIEST_EXTENSION_LEN));
-    std::memcpy(static_cast<void *>(m), old, sizeof(monster));
-    m->form = &mons[PM_ALIGNED_PRIEST];
-    m->species_number = m->birth_species = PM_ALIGNED_PRIEST;
-    m->extension_length = PRIEST_EXTENSION_LEN;
+    monster *m = grow_first_monster(PRIEST_EXTENSION_LEN, PM_ALIGNED_PRIEST);
     m->is_priest = 1;
-    m->peaceful = 1;
-    for (object *o = m->inventory; o; o = o->next) {
-        o->link.carrier = m;
-    }
-    level.monster_list = m;
-    level.monster_grid[m->x][m->y] = m;
-    std::free(old);
     priest_extension *e = reinterpret_cast<priest_extension *>(mon_extension(m));
     *e = priest_extension{1, uint8_t(ROOMOFFSET), 40, 11, 0, int8_t(LEDGER)}; // lawful
     return e;
@@ -363,6 +376,19 @@ TEST_F(LevelFileTest, APetComesBackWithItsTraining) {
     EXPECT_TRUE(first == write_level(SAVE_WRITE)) << "the second writing differs";
 }
 
+TEST_F(LevelFileTest, AFortuneTellerComesBackWithTheDepositAndHerPack) {
+    build_level();
+    gypsy_extension sent = *make_first_monster_a_gypsy();
+    std::string first = write_level(SAVE_WRITE | SAVE_FREE);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    monster *m = level.monster_list;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->is_gypsy, 1);
+    ASSERT_EQ(m->extension_length, GYPSY_EXTENSION_LEN);
+    EXPECT_EQ(std::memcmp(mon_extension(m), &sent, sizeof sent), 0);
+    EXPECT_TRUE(first == write_level(SAVE_WRITE)) << "the second writing differs";
+}
+
 TEST_F(LevelFileTest, APriestComesBackWithItsShrine) {
     build_level();
     priest_extension sent = *make_first_monster_a_priest();
@@ -568,6 +594,10 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
         {"dead monster", [] { level.monster_list->hp = 0; }},
         {"shopkeeper without its shop record", [] { level.monster_list->is_shopkeeper = 1; }},
         {"pet without its pet record", [] { level.monster_list->tameness = 10; }},
+        {"fortune-teller with more cards than a pack",
+         [] { make_first_monster_a_gypsy()->cards_left = GYPSY_PACK_SIZE + 1; }},
+        {"fortune-teller with a card no pack holds",
+         [] { make_first_monster_a_gypsy()->pack[3] = GYPSY_PACK_SIZE; }},
         {"pet whose goal is off the map", [] { make_first_monster_a_pet()->old_goal_x = 90; }},
         {"pet with a negative hit point penalty",
          [] { make_first_monster_a_pet()->hp_max_penalty = -4; }},

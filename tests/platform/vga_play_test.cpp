@@ -119,7 +119,7 @@ struct vga_run {
 
 vga_run play(const std::string &keys, bool hilite_pet = true) {
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), std::string("OPTIONS=video:vga,BIOS,pettype:none") +
+    write_file(dir.file("vga.cnf"), std::string("OPTIONS=video:vga,BIOS,pettype:none,!legacy") +
                                         (hilite_pet ? ",hilite_pet" : "") + "\n");
     vga_run r;
     r.run = run_game(
@@ -333,7 +333,7 @@ std::set<int> walls_shown(const picture &p, int first) {
 TEST(VgaPlay, TheMinesHaveTheirOwnWallsAndTheMainDungeonItsOwn) {
     auto run = [](const std::string &keys) {
         temp_game_dir dir;
-        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,pettype:none\n");
+        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,pettype:none,!legacy\n");
         game_run g = run_game(
             {"-n", "-p", "Valkyrie", "-r", "human", "-g", "female", "-a", "neutral", "-u", "Alice"},
             dir.path(), {laid_levels(dir, four_levels()), {"MORVANEOPTIONS", dir.file("vga.cnf")}},
@@ -389,7 +389,7 @@ TEST(VgaPlay, MissingOrDamagedTileFilesFallBackToTheTextScreen) {
     for (const broken &c : cases) {
         SCOPED_TRACE(c.what);
         temp_game_dir dir;
-        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,pettype:none\n");
+        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,pettype:none,!legacy\n");
         if (c.keep < 0) {
             ASSERT_EQ(unlink(dir.file(c.file).c_str()), 0);
         } else {

@@ -78,6 +78,7 @@
 #include "platform/wintty.h"
 #include "society/pray.h"
 #include "society/quest.h"
+#include "society/questpgr.h"
 #include "society/shk.h"
 #include "support/temp_root.h"
 #include "terrain/apply.h"
@@ -164,6 +165,7 @@ void keep_all() {
     keep(true_rumor_start), keep(true_rumor_end), keep(false_rumor_size);
     keep(false_rumor_start), keep(false_rumor_end), keep(oracle_flg), keep(oracle_cnt);
     keep(oracle_loc), keep(quest_status), keep(wtails), keep(wheads), keep(wgrowtime);
+    keep(msg_file), keep(qt_list);
     // the hero's doings
     keep(at_ladder), keep(new_dlevel), keep(dfr_pre_msg), keep(dfr_post_msg), keep(invent);
     keep(lastinvnr), keep(mrg_to_wielded), keep(this_type), keep(only_x), keep(only_y);

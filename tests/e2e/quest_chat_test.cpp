@@ -1,0 +1,160 @@
+// The story and the talk through the real binary: a new game opens with its introduction, a
+// game dir without the quest texts stops at once, and #chat makes the monsters speak by their
+// voices, taking no time when nobody is there.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "run_game.h"
+#include "support/library_image.h"
+
+namespace {
+
+const std::string START = e2e::welcome_escapes;
+
+using e2e::shows;
+
+game_run play(temp_game_dir &dir, const std::string &levels, const std::string &keys,
+              const std::string &options = "pettype:none,time") {
+    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", options}}, keys);
+}
+
+// The members of a data library as the librarian laid them out.
+std::vector<library_member> members_of(const std::string &lib) {
+    std::istringstream in(lib);
+    long revision = 0, count = 0, names = 0, start = 0, end = 0;
+    in >> revision >> count >> names >> start >> end;
+    std::vector<std::pair<std::string, long>> dir;
+    for (long i = 0; i < count; i++) {
+        std::string name;
+        long offset = 0;
+        in >> name >> offset;
+        dir.emplace_back(name.substr(1), offset);
+    }
+    std::vector<library_member> out;
+    for (size_t i = 0; i < dir.size(); i++) {
+        const long next = i + 1 < dir.size() ? dir[i + 1].second : end;
+        out.push_back(
+            {dir[i].first, lib.substr(size_t(dir[i].second), size_t(next - dir[i].second))});
+    }
+    return out;
+}
+
+TEST(QuestE2e, ANewGameOpensWithItsIntroductionBeforeTheFirstTurn) {
+    // after the news, before the welcome
+    temp_game_dir dir;
+    game_run run = play(dir, small_room_with(""), "^[\n^[\n", "pettype:none,time,legacy");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "イェンダーの魔除け"));
+    EXPECT_TRUE(shows(run.screen, "Alice"));
+    // one more key takes it away, and the game's first turn is shown
+    temp_game_dir again;
+    run = play(again, small_room_with(""), START + "^[\n", "pettype:none,time,legacy");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_FALSE(shows(run.screen, "神々に並ぶ力"));
+    EXPECT_TRUE(shows(run.screen, "歩:1"));
+}
+
+TEST(QuestE2e, WithoutTheQuestTextsTheStartStopsAndLogsIt) {
+    temp_game_dir dir;
+    std::vector<library_member> kept;
+    for (library_member &m : members_of(read_file(dir.file("qzshare")))) {
+        if (m.name != "quest.dat") {
+            kept.push_back(m);
+        }
+    }
+    ASSERT_FALSE(kept.empty());
+    write_file(dir.file("qzshare"), make_library(kept));
+    game_run run = play(dir, small_room_with(""), START + "^J\n^J\n^J\n^J\n");
+    EXPECT_NE(run.status, 3) << run.screen;
+    EXPECT_TRUE(shows(run.out + run.screen, "CANNOT OPEN QUEST TEXT FILE quest.dat."));
+    const std::string log = read_file(dir.file("paniclog"));
+    EXPECT_TRUE(shows(log, "CANNOT OPEN QUEST TEXT FILE quest.dat."));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+TEST(QuestE2e, ChatMakesEachMonsterSpeakByItsVoiceAndNobodyTakesNoTime) {
+    struct chat_case {
+        const char *what, *monster;
+        std::vector<std::string> any_of;
+    };
+    const chat_case cases[] = {
+        {"a peaceful watchman",
+         "monster 23 10 peaceful watchman",
+         {"ここの給料はスズメの涙なみだ！", "こんな飯，オークでも喰わねぇぜ！",
+          "足が痛いな，一日中立ちっぱなしだ！"}},
+        {"a hostile jackal", "monster 23 10 jackal", {"激しく吠えた．"}},
+        {"a tame little dog",
+         "monster 23 10 tame little dog",
+         {"ワンワン吠えた．", "クンクン鳴いた．", "キャンキャン鳴いた．"}},
+    };
+    for (const chat_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        temp_game_dir dir;
+        const std::string level = small_room_with(std::string(c.monster) + "\n");
+        game_run run = play(dir, level, START + "0x23\nchat\n^J\nl\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        bool heard = false;
+        for (const std::string &line : c.any_of) {
+            heard = heard || run.screen.find(line) != std::string::npos;
+        }
+        EXPECT_TRUE(heard) << run.screen;
+        EXPECT_TRUE(shows(run.screen, "歩:2"));
+    }
+    // toward the empty floor: nothing, and no time passes
+    temp_game_dir dir;
+    game_run run = play(dir, small_room_with(""), START + "0x23\nchat\n^J\nl\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "歩:1"));
+    // to oneself
+    temp_game_dir alone;
+    run = play(alone, small_room_with(""), START + "0x23\nchat\n^J\n.\n");
+    EXPECT_TRUE(shows(run.screen, "迷宮探検者にとって一人言は悪い癖だ．"));
+    EXPECT_TRUE(shows(run.screen, "歩:1"));
+}
+
+TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASave) {
+    const std::string level = small_room_with("monster 23 10 peaceful gypsy\nhero gold 100\n");
+    const std::string chat = "0x23\nchat\n^J\nl\nsp\n"; // and the account told
+    // a stake of nothing is no game
+    temp_game_dir none;
+    game_run run = play(none, level, START + chat + "m\n0\n^J\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "まぁ，気にしちゃ駄目よ．"));
+    // the first game is won, and the stake goes to her account
+    temp_game_dir dir;
+    run = play(dir, level, START + chat + "m\n30\n^J\nsp\nc\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたの勝ち！ 簡単じゃなかったかしら？"));
+    // saved beside her and resumed, the account is still there
+    temp_game_dir saved;
+    run = play(saved, level, START + chat + "m\n30\n^J\nsp\nc\nS\ny\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.screen;
+    run = run_game({"-u", "Alice-val-hum-fem"}, saved.path(),
+                   {{"MORVANEOPTIONS", "pettype:none,time"}}, "sp\n^[\n0x23\nchat\n^J\nl\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたは30ゴールド分の預け金と100ゴールドの現金を持っている．"));
+}
+
+// The level of the quest portal, where the game under this clock puts it.
+const std::string PORTAL_DEPTH = "15";
+
+game_run debug_play(const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),
+                    {{"MORVANEOPTIONS", "pettype:none,time"}}, START + keys);
+}
+
+TEST(QuestE2e, ThePortalLevelCallsTheHeroHomeAndCallsAgainOnTheWayBack) {
+    const std::string to_portal = "^V\n" + PORTAL_DEPTH + "\n^J\n";
+    game_run run = debug_play(to_portal);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "懐かしい声があなたの名を呼んでいる"));
+    run = debug_play(to_portal + "^[\n^V\n14\n^J\n" + to_portal);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "またあの声が聞こえる．"));
+}
+
+} // namespace
