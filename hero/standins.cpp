@@ -26,9 +26,6 @@
 
 // ---- commands of the hero's movement and inventory not built yet ---------------------------
 
-int doride() {
-    return cmd_not_built();
-}
 
 // Stand-ins for the ball and chain and riding: nobody is chained or ridden yet, and corpses
 // stay dead.
@@ -56,15 +53,8 @@ void move_bc(int before, int control, int ballx, int bally, int chainx, int chai
     (void)chainy;
 }
 
-void dismount_steed(int reason) {
-    (void)reason;
-    u.steed = nullptr;
-}
 
-void exercise_steed() {}
 
-// Nobody rides yet, so no steed is ever kicked into a gallop.
-void kick_steed() {}
 
 bool revive_corpse(object *corpse, bool moldy) {
     (void)corpse;
@@ -87,23 +77,6 @@ void drop_ball(int x, int y) {
 
 void placebc() {}
 
-// Stand-ins for riding: no monster wears a saddle yet.
-
-bool can_saddle(monster *mon) {
-    (void)mon;
-    return false;
-}
-
-bool can_ride(monster *mon) {
-    (void)mon;
-    return false;
-}
-
-// Saddling is not built yet: it says so and takes no time.
-int use_saddle(object *saddle) {
-    (void)saddle;
-    return cmd_not_built();
-}
 
 // Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
 
