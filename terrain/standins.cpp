@@ -36,15 +36,7 @@ void tool_not_built() {
 
 } // namespace
 
-void use_whistle(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
 
-void use_magic_whistle(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
 
 int use_mirror(object *obj) {
     (void)obj;
@@ -76,10 +68,6 @@ int use_pole(object *obj) {
     return cmd_not_built();
 }
 
-void use_leash(object *obj) {
-    (void)obj;
-    tool_not_built();
-}
 
 void use_tinning_kit(object *obj) {
     (void)obj;
@@ -146,10 +134,6 @@ int apply_stethoscope(object *obj) {
     return cmd_not_built();
 }
 
-void apply_figurine(object **figurine) {
-    (void)figurine;
-    tool_not_built();
-}
 
 void apply_tin_opener(object *obj) {
     (void)obj;
@@ -158,10 +142,6 @@ void apply_tin_opener(object *obj) {
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
 
-void check_leash(int x, int y) {
-    (void)x;
-    (void)y;
-}
 
 // ---- commands of terrain, traps, tools and missiles not built yet -------------------------
 
@@ -176,27 +156,6 @@ void use_unicorn_horn(object *horn) {
     }
 }
 
-// Stand-in for the leash work still to come: no leash can be tied yet.
-
-bool leash_attached(object *leash) {
-    (void)leash;
-    return false;
-}
-
-bool next_to_u() {
-    return true;
-}
-
-void m_unleash(monster *mon, bool feedback) {
-    (void)feedback;
-    mon->leashed = 0;
-}
-
-void unleash_all() {
-    for (monster *m = level.monster_list; m; m = m->next) {
-        m->leashed = 0;
-    }
-}
 
 // Stand-ins for the falling and travelling objects still to come.
 
@@ -214,17 +173,12 @@ bool may_dig(int x, int y) {
 
 // Stand-ins for the terrain work the timers and countdowns call.
 
-void fig_transform(void *arg, long timeout) {}
 
 // Stand-in until living statues are built: the statue stays a statue, as it does when
 // nothing stands on the trap.
 // Stand-ins until drawbridges are built: no level has one yet, so none is ever found.
 // ---- what monsters meet on the ground
 
-object *get_mleash(monster *mon) {
-    (void)mon;
-    return nullptr;
-}
 // Stand-ins for leashes that the traps and water call: no leash is ever tied.
 
 // A corpse whole enough to go into a tin, until tinning is built.
@@ -234,13 +188,6 @@ bool tinnable(object *corpse) {
 }
 
 
-int number_leashed() {
-    return 0;
-}
 
 // ---- digging beams, holes, locking magic, broken wands and breaking: still to come
 
-// No leash holds a monster yet.
-void o_unleash(object *leash) {
-    leash->species = 0;
-}

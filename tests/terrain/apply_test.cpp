@@ -78,7 +78,7 @@ TEST_F(ApplyTest, WhatHasNoUseSaysSoAndTakesNoTime) {
 }
 
 TEST_F(ApplyTest, AToolWhoseUseIsStillToComeSaysSoAndSpendsNoTurn) {
-    const int kinds[] = {TIN_WHISTLE, LEASH, TOWEL, STETHOSCOPE, FIGURINE};
+    const int kinds[] = {TOWEL, STETHOSCOPE};
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
         object *obj = held(kind);

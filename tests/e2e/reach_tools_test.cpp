@@ -1,0 +1,101 @@
+// The tools that reach out from the hero, through the real binary on rooms laid by hand:
+// leashes tied to pets, the tin and the magic whistle, and a figurine set down.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_game.h"
+
+namespace {
+
+// A lit room, the hero stepping from the up staircase at (22, 10) onto (22, 11), where the
+// objects of `lines` lie for him to pick up (the map's rows as the file lays them).
+std::string tool_room(const std::string &lines) {
+    return "level 1 quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+const char *const VALKYRIE = "Alice-val-hum-fem";
+
+testing::AssertionResult shows(const std::string &text, const std::string &part) {
+    if (text.find(part) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
+}
+
+TEST(ReachTools, TwoPetsAreLeashedAndAThirdIsRefused) {
+    const std::string level = tool_room("monster 21 11 tame asleep little dog\n"
+                                        "monster 23 11 tame asleep kitten\n"
+                                        "monster 22 12 tame asleep pony\n"
+                                        "object 22 11 ( leash\n"
+                                        "object 22 11 blessed ( leash\n"
+                                        "object 22 11 cursed ( leash\n");
+    game_run run = play_timed(VALKYRIE, level, "j");
+    ASSERT_EQ(run.status, 3) << run.out;
+    // the three leashes are told in one line: their letters follow one another
+    const char first = letter_of(run.screen, "引き綱");
+    ASSERT_NE(first, 0) << run.screen;
+    const std::string a(1, first), b(1, char(first + 1)), c(1, char(first + 2));
+
+    run = play_timed(VALKYRIE, level, "ja" + a + "h");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたは子犬を紐で結びつけた．"));
+
+    run = play_timed(VALKYRIE, level, "ja" + a + "ha" + b + "la" + c);
+    ASSERT_EQ(run.status, 3) << run.out;
+    // refused before any direction is asked
+    EXPECT_TRUE(shows(top_row(run), "あなたはこれ以上ペットに紐をかけられない．"));
+}
+
+TEST(ReachTools, TheWhistlesSoundAndTheMagicOneCallsThePets) {
+    const std::string pet = "monster 28 12 tame asleep little dog\n";
+    const std::string tin_level = tool_room(pet + "object 22 11 ( tin whistle\n");
+    const std::string tin(1, letter_of(play_timed(VALKYRIE, tin_level, "j").screen, "呼び子"));
+    ASSERT_NE(tin[0], 0);
+    game_run run = play_timed(VALKYRIE, tin_level, "ja" + tin);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたは笛を吹いてかん高い音をたてた．"));
+
+    const std::string magic_level = tool_room(pet + "object 22 11 ( magic whistle\n");
+    const std::string magic(1, letter_of(play_timed(VALKYRIE, magic_level, "j").screen, "呼び子"));
+    ASSERT_NE(magic[0], 0);
+    run = play_timed(VALKYRIE, magic_level, "ja" + magic);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたは笛を吹いて奇妙な音をたてた．"));
+    // the sleeping dog far off now lies beside the hero
+    std::vector<std::string> rows = rows_of(run.screen);
+    bool beside = false;
+    for (int y = 10; y <= 12; y++) {
+        for (int x = 21; x <= 23; x++) {
+            beside = beside || rows[y + 1][x] == 'd';
+        }
+    }
+    EXPECT_TRUE(beside) << run.screen;
+}
+
+TEST(ReachTools, AFigurineSetDownBecomesItsCreatureWhereThereIsRoom) {
+    const std::string level = tool_room("object 22 11 ( figurine [kitten]\n");
+    game_run run = play_timed(VALKYRIE, level, "j");
+    ASSERT_EQ(run.status, 3) << run.out;
+    const std::string f(1, letter_of(run.screen, "子猫の人形"));
+    ASSERT_NE(f[0], 0) << run.screen;
+
+    run = play_timed(VALKYRIE, level, "ja" + f + "l");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたが人形をわきに置くと，それは姿を変えた．"));
+    EXPECT_EQ(rows_of(run.screen)[12][23], 'f') << run.screen;
+
+    // from the room's west column, the wall is solid rock to a figurine
+    run = play_timed(VALKYRIE, level, "jha" + f + "h");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "固い石の中には人形を置けない！"));
+}
+
+} // namespace
