@@ -30,28 +30,7 @@
 // Stand-ins for the ball and chain and riding: nobody is chained or ridden yet, and corpses
 // stay dead.
 
-bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chainx, int *chainy,
-               bool *cause_delay, bool allow_drag) {
-    (void)x;
-    (void)y;
-    (void)ballx;
-    (void)bally;
-    (void)chainx;
-    (void)chainy;
-    (void)allow_drag;
-    *bc_control = 0;
-    *cause_delay = false;
-    return true;
-}
 
-void move_bc(int before, int control, int ballx, int bally, int chainx, int chainy) {
-    (void)before;
-    (void)control;
-    (void)ballx;
-    (void)bally;
-    (void)chainx;
-    (void)chainy;
-}
 
 
 
@@ -70,22 +49,10 @@ void revive_mon(void *arg, long timeout) {}
 
 // Stand-ins for the ball that dropping and placing need: nothing is chained yet.
 
-void drop_ball(int x, int y) {
-    (void)x;
-    (void)y;
-}
 
-void placebc() {}
 
 
 // Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
 
-void unplacebc() {}
 
-void ballfall() {}
 
-// Stand-in for the ball and chain seen by a hero going blind: nobody is punished yet, so
-// there is nothing on the map to remember.
-void set_bc(int already_blind) {
-    (void)already_blind;
-}
