@@ -1642,7 +1642,7 @@ void mkinvpos(int x, int y, int dist) {
 // puts a monster there, awake and hostile unless it says otherwise, with the kit of its kind
 // unless it is bare, and of that spell energy, experience level and hit points when given. An
 // object line that says "carried" (or "worn": armour or an amulet it puts on, a saddle it
-// is saddled with, whatever its kind) after its row
+// is saddled with, whatever its kind; or "wielded": a weapon it holds ready) after its row
 // gives the object to the monster laid on that square, not the floor. A line "object <column>
 // <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] [fuel <n>] <class symbol> <name>
 // [named <artifact>]" puts an object of that kind
@@ -1702,7 +1702,7 @@ struct fixture_object {
     int buc = 0;          // 1 blessed, -1 cursed
     int enchantment = 0;  // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
-    int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
+    int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it, 3 wielded
     std::string artifact; // the artifact it is made, by its English name
     int locked = -1;      // a box: 1 locked, 0 unlocked, -1 as made
     bool lock_broken = false;
@@ -1927,6 +1927,9 @@ fixture_map read_fixture(const char *file, int depth) {
             } else if (!std::strncmp(rest, "worn ", 5)) {
                 fo.held = 2;
                 rest += 5;
+            } else if (!std::strncmp(rest, "wielded ", 8)) {
+                fo.held = 3;
+                rest += 8;
             }
             int count = 0, n_used = 0;
             if (rest[0] >= '0' && rest[0] <= '9' &&
@@ -2627,6 +2630,15 @@ bool make_fixture_level() {
             owner->worn_mask |= W_SADDLE;
             o->worn_mask = static_cast<int32_t>(W_SADDLE);
             o->species = static_cast<int32_t>(owner->id);
+            continue;
+        }
+        if (fo->held == 3) {
+            if (o->class_code != WEAPON_CLASS || owner->wielded) {
+                bad_fixture(file, fo->line, "a wielded object that is no weapon, or a second one");
+            }
+            (void)mpickobj(owner, o);
+            owner->wielded = o;
+            o->worn_mask = static_cast<int32_t>(W_WEP);
             continue;
         }
         if (fo->held == 2 && !wearable) {

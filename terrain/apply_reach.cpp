@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/attack.h"
 #include "combat/polyself.h"
 #include "combat/uhitm.h"
 #include "combat/weapon.h"
@@ -14,9 +15,13 @@
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
+#include "core/role.h"
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/drawing.h"
+#include "display/getpos.h"
+#include "display/jtrns.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -25,10 +30,15 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "magic/potion.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -37,10 +47,13 @@
 #include "monsters/monst.h"
 #include "monsters/wizard.h"
 #include "persist/end.h"
+#include "platform/windows.h"
 #include "society/shk.h"
 #include "society/sounds.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
+#include "terrain/dothrow.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 // ================================================================ leashes
@@ -437,4 +450,497 @@ void apply_figurine(object **figurine) {
     (void)stop_timer(TT_FIG_TRANSFORM, obj);
     useup(obj);
     *figurine = nullptr;
+}
+
+// ================================================================ polearms, fishing pole, hook
+
+namespace {
+
+constexpr int POLE_MIN = 4;    // two steps away: never a neighbour
+constexpr int FISHING_MIN = 1; // the fishing pole reaches its neighbours too
+constexpr int REACH_MAX = 8;   // whatever the skill
+constexpr int NO_PICTURE = MAX_GLYPH;
+
+int sign(int n) {
+    return n > 0 ? 1 : n < 0 ? -1 : 0;
+}
+
+bool big_monster(const monster *mon) {
+    return mon->form->msize > SIZE_MEDIUM;
+}
+
+bool strong_monster(const monster *mon) {
+    return (mon->form->flags2 & M2_STRONG) != 0;
+}
+
+monster *unburied_at(int x, int y) {
+    monster *m = level.monster_grid[x][y];
+    return m && !m->buried ? m : nullptr;
+}
+
+// The hero picks a square for the reaching tool; false on escape.
+bool pick_target(int *x, int *y) {
+    pline("どれを狙う？");
+    *x = u.x;
+    *y = u.y;
+    return getpos(x, y, true, "狙う場所") >= 0;
+}
+
+// The wielded pole hits the monster there as a thrown weapon would.
+int pole_hit(monster *mon) {
+    bhitpos.x = static_cast<int8_t>(mon->x);
+    bhitpos.y = static_cast<int8_t>(mon->y);
+    check_caitiff(mon);
+    const int hp = mon->hp;
+    (void)thitmonst(mon, uwep, 1);
+    if (mon->hp < hp) {
+        u.conduct.weapon_hits++;
+    }
+    return 1;
+}
+
+int pole_hit_at(int x, int y) {
+    if (monster *mon = unburied_at(x, y)) {
+        return pole_hit(mon);
+    }
+    pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
+    return 1;
+}
+
+// What the fishing pole brings up is put in the pack, or at the hero's feet.
+void land_catch(object *obj) {
+    if (pickup_object(obj, 1, false) <= 0) {
+        obj_extract_self(obj);
+        place_object(obj, u.x, u.y);
+        newsym(u.x, u.y);
+    }
+}
+
+int fish(int x, int y) {
+    const bool water = is_pool(x, y);
+    switch (rnd(6)) {
+    case 1:
+        You("自分自身を引っかけた！");
+        losehp(rn2(10) + 10, "釣竿で", KILLED_BY);
+        return 1;
+    case 2:
+        if (monster *mon = unburied_at(x, y)) {
+            map_pos cc;
+            if ((big_monster(mon) || strong_monster(mon)) && !rn2(2)) {
+                You("%sの方に引っ張られた．", surface(x, y));
+                hurtle(sign(x - u.x), sign(y - u.y), 1, true);
+            } else if (enexto(&cc, u.x, u.y, nullptr)) {
+                You("%sを釣り上げた！", mon_nam(mon));
+                mon->hidden = 0;
+                rloc_to(mon, cc.x, cc.y);
+            } else {
+                pole_hit(mon);
+            }
+        } else {
+            pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
+        }
+        return 1;
+    case 3:
+        if (object *obj = level.object_grid[x][y]) {
+            You("%sから何かを引き上げた！", surface(x, y));
+            (void)pickup_object(obj, 1, false);
+            newsym(x, y);
+            return 1;
+        }
+        return pole_hit_at(x, y);
+    case 4:
+        if (water && flags.pole_find_count <= 0) {
+            if (object *boots = mksobj(LOW_BOOTS, true, false)) {
+                flags.pole_find_count++;
+                You("%sから何かのゴミを引き上げた！", surface(x, y));
+                land_catch(boots);
+                return 1;
+            }
+        }
+        if (!species_gone(PM_SEWER_RAT) &&
+            (level.cells[x][y].terrain == TER_SINK || level.cells[x][y].terrain == TER_TOILET)) {
+            // a rat that cannot be made (the square taken) is no rat to tell of
+            if (!unburied_at(x, y)) {
+                if (monster *rat = makemon(&mons[PM_SEWER_RAT], x, y, 0)) {
+                    pline("げ！ここには%sがいる！", hero_blind() ? "のたうつ何か" : a_monnam(rat));
+                    return 1;
+                }
+            }
+        }
+        return pole_hit_at(x, y);
+    case 5:
+        if (water) {
+            if (object *dinner = mksobj(CRAM_RATION, true, false)) {
+                You("今日の晩飯を捕獲した！");
+                land_catch(dinner);
+                return 1;
+            }
+        }
+        return pole_hit_at(x, y);
+    default:
+        return pole_hit_at(x, y);
+    }
+}
+
+} // namespace
+
+int use_pole(object *obj) {
+    if (u_swallowed()) {
+        pline("それを使うだけの広さがない．");
+        return 0;
+    }
+    int res = 0;
+    if (obj != uwep) {
+        if (!wield_tool(obj, "swing")) {
+            return 0;
+        }
+        res = 1;
+    }
+    int x = 0, y = 0;
+    if (!pick_target(&x, &y)) {
+        return 0;
+    }
+    const bool fishing = obj->kind == FISHING_POLE;
+    const int d = dist2(u.x, u.y, x, y);
+    if (d > REACH_MAX) {
+        pline("遠すぎる！");
+        return res;
+    }
+    if (d < (fishing ? FISHING_MIN : POLE_MIN)) {
+        pline("近すぎる！");
+        return res;
+    }
+    monster *mon = unburied_at(x, y);
+    if (!in_sight(x, y) && !(mon && can_see_monster(mon))) {
+        You("場所が見えなければ狙えない．");
+        return res;
+    }
+    if (!clear_path(u.x, u.y, x, y)) {
+        You("ここからそこへは届かない．");
+        return res;
+    }
+    if (fishing) {
+        return fish(x, y);
+    }
+    return pole_hit_at(x, y);
+}
+
+int use_grapple(object *obj) {
+    if (u_swallowed()) {
+        pline("それを使うだけの広さがない．");
+        return 0;
+    }
+    int res = 0;
+    if (obj != uwep) {
+        if (!wield_tool(obj, "cast")) {
+            return 0;
+        }
+        res = 1;
+    }
+    int x = 0, y = 0;
+    if (!pick_target(&x, &y)) {
+        return 0;
+    }
+    const int skill = uwep_skill_type();
+    const int level_of_skill = skill != skill::none ? u.skills[skill].level : P_ISRESTRICTED;
+    const int reach = skill == skill::none || level_of_skill <= P_BASIC ? 4
+                      : level_of_skill == P_SKILLED                     ? 5
+                                                                        : 8;
+    if (dist2(u.x, u.y, x, y) > reach) {
+        pline("遠すぎる！");
+        return res;
+    }
+    if (!in_sight(x, y)) {
+        You("場所が見えなければ狙えない．");
+        return res;
+    }
+    int aim = rn2(5);
+    if (skill != skill::none && level_of_skill >= P_SKILLED) {
+        winid win = win_create_qzwindow(WINDOW_MENU);
+        win_start_menu(win);
+        char text[128];
+        menu_ident id{};
+        std::snprintf(text, sizeof text, "%sにある物体", surface(x, y));
+        id.a_int = 1;
+        win_add_menu(win, NO_PICTURE, &id, 0, 0, ATR_NONE, text, false);
+        id.a_int = 2;
+        win_add_menu(win, NO_PICTURE, &id, 0, 0, ATR_NONE, "怪物", false);
+        id.a_int = 3;
+        win_add_menu(win, NO_PICTURE, &id, 0, 0, ATR_NONE, surface(x, y), false);
+        win_end_menu(win, "何を狙う？");
+        aim = rn2(4);
+        menu_pick *picks = nullptr;
+        if (win_select_menu(win, PICK_ONE, &picks) > 0 &&
+            (level_of_skill >= P_EXPERT ? rn2(20) : rn2(2))) {
+            aim = picks[0].item.a_int;
+        }
+        std::free(picks);
+        win_destroy_qzwindow(win);
+    }
+    switch (aim) {
+    case 1:
+        if (object *o = level.object_grid[x][y]) {
+            You("%sのものを引っ掛けた！", surface(x, y));
+            (void)pickup_object(o, 1, false);
+            newsym(x, y);
+            return 1;
+        }
+        break;
+    case 2: {
+        monster *mon = unburied_at(x, y);
+        if (!mon) {
+            break;
+        }
+        map_pos cc;
+        if (mon->form->msize == SIZE_TINY && !rn2(4) && enexto(&cc, u.x, u.y, nullptr)) {
+            You("%sを引っ張った！", mon_nam(mon));
+            mon->hidden = 0;
+            rloc_to(mon, cc.x, cc.y);
+            return 1;
+        }
+        if ((!big_monster(mon) && !strong_monster(mon)) || rn2(4)) {
+            (void)thitmonst(mon, uwep, 1);
+            return 1;
+        }
+    }
+        [[fallthrough]];
+    case 3: {
+        const int t = level.cells[x][y].terrain;
+        if (t == TER_AIR || t == TER_CLOUD || is_pool(x, y)) {
+            pline("フックは%sをさっと切った．", surface(x, y));
+        } else {
+            You("%sへ引っぱられた！", surface(x, y));
+            hurtle(sign(x - u.x), sign(y - u.y), 1, false);
+            spoteffects(true);
+        }
+        return 1;
+    }
+    case 4:
+        if (skill == skill::none || level_of_skill <= P_BASIC) {
+            You("自分自身を引っ掛けた！");
+            losehp(rn2(10) + 10, "自分自身を引っ掛けて", KILLED_BY);
+            return 1;
+        }
+        break;
+    default:
+        break;
+    }
+    pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
+    return 1;
+}
+
+int use_cream_pie(object *obj) {
+    const bool was_blind = hero_blind();
+    const bool creamed = u.creamed != 0;
+    const bool from_stack = obj->quantity > 1;
+    if (from_stack) {
+        obj = splitobj(obj, 1);
+    }
+    if (hero_hallucinating()) {
+        You("自分の顔にクリームパックをした．");
+    } else {
+        pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "", body_part(BP_FACE));
+    }
+    if (can_blnd(nullptr, &youmonst, AT_WEAPON, obj)) {
+        const int n = rnd(25);
+        u.creamed += static_cast<uint32_t>(n);
+        make_blinded(timeout_of(prop::blinded) + n, false);
+        if (!hero_blind() || was_blind) {
+            pline("やっかいなねばねばが%s全体に%sついた．", body_part(BP_FACE),
+                  creamed ? "さらに" : "");
+        } else {
+            pline("やっかいなねばねばが%s全体について何も見えなくなった．", body_part(BP_FACE));
+        }
+    }
+    if (obj->unpaid) {
+        verbalize("使ったのなら買ってもらうよ！");
+        bill_dummy_object(obj);
+    }
+    obj_extract_self(obj);
+    delobj(obj);
+    return 0;
+}
+
+// ================================================================ the bullwhip
+
+namespace {
+
+// How well the hero handles a whip: 0 to 3.
+int whip_proficiency() {
+    int p = role_is(PM_ARCHEOLOGIST) ? 1 : 0;
+    const int dex = acurr(A_DEX);
+    if (dex <= 5) {
+        p--;
+    } else if (dex >= 14) {
+        p += dex - 14;
+    }
+    if (hero_fumbling()) {
+        p--;
+    }
+    return p < 0 ? 0 : p > 3 ? 3 : p;
+}
+
+// The whip wraps around a monster's weapon; the hero may pull it away.
+void whip_at_weapon(monster *mon, object *weapon, int proficiency) {
+    const bool gets = proficiency > 0 && (!hero_fumbling() || !rn2(10));
+    const char *hand = mbodypart(mon, BP_HAND);
+    char weapon_name[MONNAM_BUFSZ];
+    std::snprintf(weapon_name, sizeof weapon_name, "%s", cxname(weapon));
+    You("鞭を%sの%sにからませた．", mon_nam(mon), weapon_name);
+    if (gets && weapon->cursed) {
+        pline("%sは%sの%sにくっついてしまっている%s", weapon_name, mon_nam(mon), hand,
+              weapon->bless_known ? "．" : "！");
+        weapon->bless_known = 1;
+    } else if (gets) {
+        obj_extract_self(weapon);
+        possibly_unwield(mon, false);
+        setmnotwielded(mon, weapon);
+        switch (rn2(proficiency + 1)) {
+        case 2:
+            You("%sの%sを%sに引き落した！", mon_nam(mon), weapon_name, surface(u.x, u.y));
+            place_object(weapon, u.x, u.y);
+            stackobj(weapon);
+            break;
+        case 3:
+            if (petrifying_corpse(weapon) && !uarmg && !hero_resists_stoning() &&
+                !(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
+                static char cause[MONNAM_BUFSZ];
+                const char *who = jtrns_mon(mons[weapon->species].mname);
+                pline("%sの死体を奪ったのは致命的なミスだ．", who);
+                std::snprintf(cause, sizeof cause, "%sの死体に触れて", who);
+                instapetrify(cause);
+            }
+            You("%sの%sを奪った！", mon_nam(mon), weapon_name);
+            (void)hold_another_object(weapon, "%sを落した！", weapon_name, nullptr);
+            break;
+        default:
+            You("%sを%sの%sから叩き落とした！", the(xname(weapon)), mon_nam(mon), hand);
+            place_object(weapon, mon->x, mon->y);
+            stackobj(weapon);
+            break;
+        }
+        newsym(mon->x, mon->y);
+    } else {
+        pline("鞭はほどけた．");
+    }
+    wakeup(mon);
+}
+
+} // namespace
+
+int use_whip(object *obj) {
+    int res = 0;
+    if (obj != uwep) {
+        if (!wield_tool(obj, "lash")) {
+            return 0;
+        }
+        res = 1;
+    }
+    if (!getdir(nullptr)) {
+        return res;
+    }
+    if (hero_stunned() || (hero_confused() && !rn2(5))) {
+        confdir();
+    }
+    const int x = u.x + u.dx, y = u.y + u.dy;
+    monster *mon = isok(x, y) ? unburied_at(x, y) : nullptr;
+    const int proficiency = whip_proficiency();
+
+    if (u_swallowed() && attack(u.holder)) {
+        pline("鞭を振るえるほど広くない．");
+    } else if (u_underwater()) {
+        pline("水の抵抗がありすぎて鞭を振るえない．");
+    } else if (u.dz < 0) {
+        You("%sの虫を打ち落した．", ceiling(u.x, u.y));
+    } else if (u.dz > 0 || (!u.dx && !u.dy)) {
+        object *top = level.object_grid[u.x][u.y];
+        if (u.steed && !rn2(proficiency + 2)) {
+            You("%sを鞭打った！", mon_nam(u.steed));
+            kick_steed();
+        } else if (hero_levitating() || u.steed) {
+            if (top && top->kind == CORPSE && top->species == PM_HORSE) {
+                pline("どうして死んだ馬を鞭打つようなことをするの？");
+            } else if (top && proficiency > 0) {
+                You("鞭を%sの上の%sにからませた．", surface(u.x, u.y), an(singular(top, xname)));
+                if (rnl(6) || pickup_object(top, 1, true) < 1) {
+                    pline("鞭はほどけた．");
+                }
+            }
+        } else {
+            int dam = rnd(2) + dbon() + obj->enchantment;
+            if (dam <= 0) {
+                dam = 1;
+            }
+            You("自分の%sを鞭で打ちつけた．", body_part(BP_FOOT));
+            losehp(dam, "自分自身を鞭打って", KILLED_BY);
+            flags.status_dirty = 1;
+        }
+    } else if ((hero_fumbling() || u_has(prop::glib)) && !rn2(5)) {
+        pline("鞭が%sからすべり落ちた．", body_part(BP_HAND));
+        dropx(obj);
+    } else if (u.trap_time && u.trap_kind == TT_PIT) {
+        const char *caught = nullptr;
+        bool attacked = false;
+        if (mon && big_monster(mon)) {
+            caught = mon_nam(mon);
+        } else if (mon && proficiency > 0) {
+            if (attack(mon)) {
+                return 1;
+            }
+            pline("ピシッ！");
+            attacked = true;
+        }
+        if (!caught && !attacked) {
+            const int t = level.cells[x][y].terrain;
+            if (isok(x, y) && IS_FURNITURE(t)) {
+                caught = c_common_strings[CS_SOMETHING];
+            } else if (isok(x, y) && sobj_at(BOULDER, x, y)) {
+                caught = "岩";
+            }
+        }
+        if (caught) {
+            You("鞭を%sにからませた．", caught);
+            if (proficiency > 0 && rn2(proficiency + 2)) {
+                map_pos cc{static_cast<int8_t>(x), static_cast<int8_t>(y)};
+                bool room = true;
+                if (mon) {
+                    room = enexto(&cc, mon->x, mon->y, youmonst.form);
+                }
+                if (room) {
+                    You("ぐいと引っぱって穴から抜け出した！");
+                    teleds(cc.x, cc.y, true);
+                    u.trap_time = 0;
+                    vision_full_recalc = 1;
+                }
+            } else {
+                pline("鞭はほどけた．");
+            }
+            if (mon) {
+                wakeup(mon);
+            }
+        } else if (!attacked) {
+            pline("ピシッ！");
+        }
+    } else if (mon) {
+        if (!canspotmon(mon) && !(level.cells[x][y].memory & MEM_UNSEEN_MONSTER)) {
+            pline("見えない怪物がいる．");
+            map_invisible(x, y);
+        }
+        if (object *weapon = mon->wielded) {
+            whip_at_weapon(mon, weapon, proficiency);
+        } else if (mon->appearance_kind != M_AP_NOTHING && !canspotmon(mon) &&
+                   !u_has(prop::protection_from_shape_changers)) {
+            stumble_onto_mimic(mon);
+        } else {
+            You("%sに向って鞭を振るった．", mon_nam(mon));
+            if (proficiency > 0 && !attack(mon)) {
+                pline("ピシッ！");
+            }
+        }
+    } else if (Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now)) {
+        You("何もないところで鞭を振るった．");
+    } else {
+        pline("ピシッ！");
+    }
+    return 1;
 }

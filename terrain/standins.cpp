@@ -48,25 +48,9 @@ void use_bell(object **bell) {
     tool_not_built();
 }
 
-int use_whip(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
 
-int use_grapple(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
 
-int use_cream_pie(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
 
-int use_pole(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
 
 
 void use_tinning_kit(object *obj) {

@@ -1,5 +1,6 @@
 // The tools that reach out from the hero, through the real binary on rooms laid by hand:
-// leashes tied to pets, the tin and the magic whistle, and a figurine set down.
+// leashes tied to pets, the tin and the magic whistle, a figurine set down, a halberd swung at
+// what is too near and too far, and a bullwhip that takes a monster's weapon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,51 @@ TEST(ReachTools, AFigurineSetDownBecomesItsCreatureWhereThereIsRoom) {
     run = play_timed(VALKYRIE, level, "jha" + f + "h");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(top_row(run), "固い石の中には人形を置けない！"));
+}
+
+TEST(ReachTools, AHalberdReachesTwoStepsAndNoFurtherNorNearer) {
+    // a barbarian has no shield to keep her from wielding it in both hands
+    const std::string level = tool_room("object 22 11 ) halberd\n"
+                                        "monster 23 11 asleep jackal\n"
+                                        "monster 24 12 asleep newt\n");
+    const char *const barbarian = "Alice-bar-hum-fem";
+    const std::string h(1, letter_of(play_timed(barbarian, level, "j").screen, "ハルバード"));
+    ASSERT_NE(h[0], 0);
+    const std::string wield_and_apply = "jw" + h + "_a" + h;
+    // the cursor starts on the hero: moved with the direction keys, picked with '.'
+    const struct {
+        const char *cursor;
+        const char *told;
+    } cases[] = {
+        {"l.", "近すぎる！"},
+        {"llll.", "遠すぎる！"},
+        {"llj.", "イモリ"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cursor);
+        game_run run = play_timed(barbarian, level, wield_and_apply + c.cursor);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_TRUE(shows(top_row(run), c.told));
+    }
+}
+
+TEST(ReachTools, ABullwhipTakesTheWeaponOfAMonsterInReach) {
+    const std::string level = tool_room("object 22 11 ) bullwhip\n"
+                                        "monster 23 11 asleep hill orc\n"
+                                        "object 23 11 wielded ) orcish dagger\n");
+    const char *const archeologist = "Alice-arc-hum-fem";
+    const std::string w(1, letter_of(play_timed(archeologist, level, "j").screen, "鞭"));
+    ASSERT_NE(w[0], 0);
+    game_run run = play_timed(archeologist, level, "ja" + w + "_l");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたは鞭を丘オークの粗末な短剣にからませた．"));
+    run = play_timed(archeologist, level, "ja" + w + "_l_");
+    ASSERT_EQ(run.status, 3) << run.out;
+    // whichever way it goes, the dagger leaves the orc's hands
+    const std::string told = top_row(run);
+    EXPECT_TRUE(told.find("粗末な短剣を丘オークの手から叩き落とした！") != std::string::npos ||
+                told.find("丘オークの粗末な短剣を") != std::string::npos)
+        << told;
 }
 
 } // namespace
