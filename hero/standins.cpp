@@ -22,18 +22,7 @@
 #include "monsters/makemon.h"
 #include "platform/windows.h"
 
-// Stand-ins for the hero-movement work still to be built.
-
-// ---- commands of the hero's movement and inventory not built yet ---------------------------
-
-
-// Stand-ins for the ball and chain and riding: nobody is chained or ridden yet, and corpses
-// stay dead.
-
-
-
-
-
+// Stand-ins for corpses that revive: corpses stay dead.
 
 bool revive_corpse(object *corpse, bool moldy) {
     (void)corpse;
@@ -46,13 +35,3 @@ bool revive_corpse(object *corpse, bool moldy) {
 void moldy_corpse(void *arg, long timeout) {}
 
 void revive_mon(void *arg, long timeout) {}
-
-// Stand-ins for the ball that dropping and placing need: nothing is chained yet.
-
-
-
-
-// Stand-ins for the ball and chain: nothing is ever chained to the hero yet.
-
-
-

@@ -17,6 +17,7 @@
 #include "core/rnd.h"
 #include "core/role.h"
 #include "core/timeout.h"
+#include "display/detect.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
@@ -28,6 +29,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/do.h"
@@ -36,7 +38,9 @@
 #include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "magic/eat.h"
 #include "magic/potion.h"
+#include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
@@ -44,7 +48,10 @@
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
+#include "monsters/monmove.h"
 #include "monsters/monst.h"
+#include "monsters/muse.h"
+#include "monsters/steal.h"
 #include "monsters/wizard.h"
 #include "persist/end.h"
 #include "platform/windows.h"
@@ -943,4 +950,266 @@ int use_whip(object *obj) {
         pline("ピシッ！");
     }
     return 1;
+}
+
+// ================================================================ the mirror and bells
+
+namespace {
+
+// How the hero's looks are told: by charisma, and for a beauty by the form's sex.
+const char *looks(bool adverb) {
+    if (acurr(A_CHA) > 14) {
+        if (poly_gender() == 1) {
+            return adverb ? "美しく" : "美しい";
+        }
+        return adverb ? "りりしく" : "りりしい";
+    }
+    return adverb ? "醜く" : "醜い";
+}
+
+bool sees_mirror(const object *mirror) {
+    return !hero_blind() && (!mirror->invisible || hero_sees_invisible());
+}
+
+// The hero looks at himself in the mirror.
+void mirror_self(const object *mirror) {
+    const species *form = hero_form();
+    const bool invisible_form = u.species_now == PM_STALKER || u.species_now == PM_BLACK_LIGHT ||
+                                u.species_now == PM_STAR_VAMPIRE;
+    if (!sees_mirror(mirror) || ((hero_invisible() || invisible_form) && !hero_sees_invisible())) {
+        You("自分の%s%sを見ることができない．", looks(false), body_part(BP_FACE));
+    } else if (u.species_now == PM_FLOATING_EYE) {
+        if (u_has(prop::free_action)) {
+            You("一瞬自分のにらみで硬直した．");
+        } else {
+            pline(hero_hallucinating() ? "おゎ！鏡があなたをにらみ返した！"
+                                       : "おゎ！あなたは自分を麻痺させてしまった！");
+            nomul(-rnd(36 - u.exp_level));
+            nomovemsg = nullptr;
+        }
+    } else if (is_vampire(form)) {
+        You("鏡に映らない．");
+    } else if (u.species_now == PM_UMBER_HULK) {
+        pline("ほえ？写ってるのはあなたじゃないみたいだ！");
+        make_confused(timeout_of(prop::confusion) + d(3, 4), false);
+    } else if (hero_hallucinating()) {
+        Your("%s顔が見える．", hcolor(nullptr));
+    } else if (u_has(prop::sick)) {
+        You("%s見える．", "顔色が悪く");
+    } else if (u.hunger_state >= WEAK) {
+        You("%s見える．", "栄養失調のように");
+    } else {
+        You("あいかわらず%s見える．", looks(true));
+    }
+}
+
+// A monster is shown its reflection.
+void mirror_monster(monster *mon, object *mirror) {
+    const bool seen = can_see_monster(mon);
+    const species *p = mon->form;
+    const bool mirror_hidden = mirror->invisible && !perceives(p);
+    if (mon->asleep) {
+        if (seen) {
+            pline("%sはとても疲れていて鏡を見ることができない．", Monnam(mon));
+        }
+    } else if (!mon->can_see) {
+        if (seen) {
+            pline("%sは今何も見ることができない．", Monnam(mon));
+        }
+    } else if (mirror_hidden) {
+        if (seen) {
+            pline("%sには鏡が見えていない．", Monnam(mon));
+        }
+    } else if (is_vampire(p) || p->mlet == S_GHOST) {
+        if (seen) {
+            pline("%sは鏡に写らない．", Monnam(mon));
+        }
+    } else if (!mon->cancelled && !mon->invisible && mon->species_number == PM_MEDUSA) {
+        if (mon_reflects(mon, "にらみは%sの%sで反射した！")) {
+            return;
+        }
+        if (seen) {
+            pline("%sは石になった！", Monnam(mon));
+        }
+        stoned = true;
+        killed(mon);
+    } else if (!mon->cancelled && !mon->invisible && mon->species_number == PM_FLOATING_EYE) {
+        int tmp = d(mon->experience_level, p->mattk[0].sides);
+        if (!rn2(4)) {
+            tmp = 120;
+        }
+        if (seen) {
+            pline("%sは自分の姿を見て動けなくなった．", Monnam(mon));
+        } else {
+            You_hear("%sが動きをとめた音を聞いた．", c_common_strings[CS_SOMETHING]);
+        }
+        mon->can_move = 0;
+        const int frozen = mon->frozen_timer + tmp;
+        mon->frozen_timer = static_cast<uint8_t>(frozen > 127 ? 127 : frozen);
+    } else if (!mon->cancelled && !mon->invisible && mon->species_number == PM_UMBER_HULK) {
+        if (seen) {
+            pline("%sは自分のにらみで混乱した！", Monnam(mon));
+        }
+        mon->confused = 1;
+    } else if (!mon->cancelled && !mon->invisible &&
+               (p->mlet == S_NYMPH || mon->species_number == PM_SUCCUBUS)) {
+        if (seen) {
+            pline("%sは鏡の中の自分の姿にうっとりした．", Monnam(mon));
+            pline("彼女はそれを奪った！");
+        } else {
+            pline("何者かがあなたの鏡を盗んだ！");
+        }
+        if (mirror->worn_mask) {
+            remove_worn_item(mirror, true);
+        }
+        freeinv(mirror);
+        (void)mpickobj(mon, mirror);
+        if (!tele_restrict(mon)) {
+            (void)rloc(mon, false);
+        }
+    } else if (!(p->mlet == S_UNICORN && likes_gems(p)) && !(p->flags1 & M1_HUMANOID) &&
+               (!mon->invisible || perceives(p)) && rn2(5)) {
+        if (seen) {
+            pline("%sは鏡に映った自分に怯えた．", Monnam(mon));
+        }
+        monflee(mon, d(2, 4), false, false);
+    } else if (!hero_blind()) {
+        if (mon->invisible && !hero_sees_invisible()) {
+            return;
+        }
+        if ((mon->invisible && !perceives(p)) || !has_eyes(p)) {
+            pline("%sは鏡に映った自分に気がついてないようだ．", Monnam(mon));
+        } else {
+            pline("%sは鏡に映った自分を無視した．", Monnam(mon));
+        }
+    }
+}
+
+} // namespace
+
+int use_mirror(object *obj) {
+    if (!getdir(nullptr)) {
+        return 0;
+    }
+    if (obj->cursed && !rn2(2)) {
+        if (sees_mirror(obj)) {
+            pline("鏡は曇り，映らなくなった！");
+        }
+        return 1;
+    }
+    if (!u.dx && !u.dy && !u.dz) {
+        mirror_self(obj);
+        return 1;
+    }
+    if (u_swallowed()) {
+        if (sees_mirror(obj)) {
+            You("%sの%sを映した．", mon_nam(u.holder), mbodypart(u.holder, BP_STOMACH));
+        }
+        return 1;
+    }
+    if (u_underwater()) {
+        if (!obj->invisible) {
+            pline(hero_hallucinating() ? "魚に化粧直しの機会を与えてやった．"
+                                       : "あなたは陰気な水を映した．");
+        }
+        return 1;
+    }
+    if (u.dz) {
+        if (sees_mirror(obj)) {
+            You("%sを映した．", u.dz > 0 ? surface(u.x, u.y) : ceiling(u.x, u.y));
+        }
+        return 1;
+    }
+    object *beam = obj;
+    monster *mon = bhit(u.dx, u.dy, 80, INVIS_BEAM, nullptr, nullptr, &beam);
+    if (!mon || !has_eyes(mon->form)) {
+        return 1;
+    }
+    mirror_monster(mon, obj);
+    return 1;
+}
+
+void use_bell(object **bell) {
+    object *obj = *bell;
+    const bool ordinary = obj->kind != BELL_OF_OPENING || obj->enchantment <= 0;
+    const bool invoking = obj->kind == BELL_OF_OPENING && invocation_pos(u.x, u.y) &&
+                          level.cells[u.x][u.y].terrain != TER_STAIRS &&
+                          level.cells[u.x][u.y].terrain != TER_LADDER;
+    You("%sを鳴らした．", the(xname(obj)));
+    if (u_underwater() || (u_swallowed() && ordinary)) {
+        pline("しかし音はかき消された．");
+        return;
+    }
+    if (invoking && ordinary) {
+        pline("しかし，音は鳴らなかった．");
+        discover_object(BELL_OF_OPENING, true, true);
+        obj->detail_known = 1;
+        return;
+    }
+    if (ordinary) {
+        if (obj->cursed && !rn2(4) && !species_gone(PM_WOOD_NYMPH) &&
+            !species_gone(PM_WATER_NYMPH) && !species_gone(PM_MOUNTAIN_NYMPH)) {
+            species *kind = mkclass(S_NYMPH, 0);
+            monster *nymph = kind ? makemon(kind, u.x, u.y, NO_MINVENT) : nullptr;
+            if (nymph) {
+                You("%sを召喚した！", a_monnam(nymph));
+                if (!obj_resists(obj, 93, 100)) {
+                    pline("%sは粉々になった！", xname(obj));
+                    useup(obj);
+                    *bell = nullptr;
+                } else {
+                    switch (rn2(3)) {
+                    case 1:
+                        mon_adjust_speed(nymph, 2, nullptr);
+                        break;
+                    case 2:
+                        nomul(-rnd(2));
+                        nomovemsg = "";
+                        break;
+                    default:
+                        break;
+                    }
+                }
+            }
+        }
+        wake_nearby();
+        return;
+    }
+    consume_obj_charge(obj, true);
+    if (u_swallowed()) {
+        if (!obj->cursed) {
+            (void)openit();
+        } else {
+            pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
+        }
+    } else if (obj->cursed) {
+        const map_pos here{u.x, u.y};
+        mkundead(&here, false, NO_MINVENT);
+        wake_nearby();
+    } else if (invoking) {
+        pline("%sは不気味な鋭い音を出した．．．", xname(obj));
+        obj->age = moves;
+        discover_object(BELL_OF_OPENING, true, true);
+        obj->detail_known = 1;
+        wake_nearby();
+    } else if (obj->blessed) {
+        int opened = 0;
+        if (uball) {
+            unpunish();
+            opened++;
+        }
+        opened += openit();
+        if (!opened) {
+            pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
+        } else {
+            pline(opened == 1 ? "何かが開いた．．．" : "まわりの物が開いた．．．");
+            discover_object(BELL_OF_OPENING, true, true);
+            obj->detail_known = 1;
+        }
+    } else if (findit()) {
+        discover_object(BELL_OF_OPENING, true, true);
+        obj->detail_known = 1;
+    } else {
+        pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
+    }
 }

@@ -36,23 +36,6 @@ void tool_not_built() {
 
 } // namespace
 
-
-
-int use_mirror(object *obj) {
-    (void)obj;
-    return cmd_not_built();
-}
-
-void use_bell(object **bell) {
-    (void)bell;
-    tool_not_built();
-}
-
-
-
-
-
-
 void use_tinning_kit(object *obj) {
     (void)obj;
     tool_not_built();
@@ -118,14 +101,12 @@ int apply_stethoscope(object *obj) {
     return cmd_not_built();
 }
 
-
 void apply_tin_opener(object *obj) {
     (void)obj;
     tool_not_built();
 }
 
 // Stand-ins for the terrain work still to be built: no engravings yet.
-
 
 // ---- commands of terrain, traps, tools and missiles not built yet -------------------------
 
@@ -139,7 +120,6 @@ void use_unicorn_horn(object *horn) {
         tool_not_built();
     }
 }
-
 
 // Stand-ins for the falling and travelling objects still to come.
 
@@ -157,21 +137,16 @@ bool may_dig(int x, int y) {
 
 // Stand-ins for the terrain work the timers and countdowns call.
 
-
 // Stand-in until living statues are built: the statue stays a statue, as it does when
 // nothing stands on the trap.
 // Stand-ins until drawbridges are built: no level has one yet, so none is ever found.
 // ---- what monsters meet on the ground
-
-// Stand-ins for leashes that the traps and water call: no leash is ever tied.
 
 // A corpse whole enough to go into a tin, until tinning is built.
 bool tinnable(object *corpse) {
     return !corpse->eaten && !corpse->locked && corpse->species >= 0 && corpse->species < NUMMONS &&
            mons[corpse->species].cnutrit;
 }
-
-
 
 // ---- digging beams, holes, locking magic, broken wands and breaking: still to come
 

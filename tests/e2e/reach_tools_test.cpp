@@ -1,6 +1,7 @@
 // The tools that reach out from the hero, through the real binary on rooms laid by hand:
 // leashes tied to pets, the tin and the magic whistle, a figurine set down, a halberd swung at
-// what is too near and too far, and a bullwhip that takes a monster's weapon.
+// what is too near and too far, a bullwhip that takes a monster's weapon, the mirror and the
+// bell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,6 +143,34 @@ TEST(ReachTools, ABullwhipTakesTheWeaponOfAMonsterInReach) {
     EXPECT_TRUE(told.find("粗末な短剣を丘オークの手から叩き落とした！") != std::string::npos ||
                 told.find("丘オークの粗末な短剣を") != std::string::npos)
         << told;
+}
+
+TEST(ReachTools, TheMirrorShowsTheHeroAndTheBellRings) {
+    const std::string pet = "monster 24 11 asleep jackal\n";
+    const std::string mirror_level = tool_room(pet + "object 22 11 ( mirror\n");
+    const std::string m(1, letter_of(play_timed(VALKYRIE, mirror_level, "j").screen, "姿見"));
+    ASSERT_NE(m[0], 0);
+    const struct {
+        const char *direction;
+        const char *told;
+    } cases[] = {
+        {".", "あなたはあいかわらず"},
+        {"l", "ジャッカルはとても疲れていて鏡を見ることができない．"},
+        {">", "あなたは床を映した．"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.direction);
+        game_run run = play_timed(VALKYRIE, mirror_level, "ja" + m + c.direction);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_TRUE(shows(top_row(run), c.told));
+    }
+
+    const std::string bell_level = tool_room(pet + "object 22 11 ( bell\n");
+    const std::string b(1, letter_of(play_timed(VALKYRIE, bell_level, "j").screen, "鈴"));
+    ASSERT_NE(b[0], 0);
+    game_run run = play_timed(VALKYRIE, bell_level, "ja" + b);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたは鈴を鳴らした．"));
 }
 
 } // namespace
