@@ -61,9 +61,20 @@ struct record_writer {
     void time4(int off, time_t &v) { put(off, static_cast<uint32_t>(v)); }
     // A pointer has no meaning on file: it is written as zero.
     template <class T> void pointer(int off, T *&) { put(off, uint32_t{0}); }
+    // A link whose only meaning on file is whether it was there: 1 or 0.
+    template <class T> void link(int off, T *&p, bool &) { put(off, uint32_t(p ? 1 : 0)); }
     template <class T, size_t N> void array(int off, T (&a)[N]) {
         for (size_t i = 0; i < N; i++) {
             field(off + static_cast<int>(i * sizeof(T)), a[i]);
+        }
+    }
+    // A bit field has no address: it passes through a number, `width` bits from bit `shift` of
+    // the little-endian word at `off`. The bytes it shares with its neighbours are or-ed in, so
+    // the record must start zeroed.
+    template <class Get, class Set> void bits(int off, int shift, int width, Get get, Set) {
+        const uint32_t v = (static_cast<uint32_t>(get()) & ((1u << width) - 1)) << shift;
+        for (int i = 0; i * 8 < shift + width; i++) {
+            buf[off + i] |= static_cast<uint8_t>(v >> (8 * i));
         }
     }
 };
@@ -86,9 +97,23 @@ struct record_reader {
     void field(int off, uint32_t &v) { v = get<uint32_t>(off); }
     void time4(int off, time_t &v) { v = static_cast<time_t>(get<uint32_t>(off)); }
     template <class T> void pointer(int, T *&p) { p = nullptr; }
+    // The link is left to the chain reader, which is told whether there was one.
+    template <class T> void link(int off, T *&, bool &had) { had = get<uint32_t>(off) != 0; }
     template <class T, size_t N> void array(int off, T (&a)[N]) {
         for (size_t i = 0; i < N; i++) {
             field(off + static_cast<int>(i * sizeof(T)), a[i]);
         }
     }
+    template <class Get, class Set> void bits(int off, int shift, int width, Get, Set set) {
+        uint32_t v = 0;
+        for (int i = 0; i * 8 < shift + width; i++) {
+            v |= static_cast<uint32_t>(buf[off + i]) << (8 * i);
+        }
+        set((v >> shift) & ((1u << width) - 1));
+    }
 };
+
+// One bit field of a record's field list, in both directions.
+#define RECORD_BITS(io, off, shift, width, lvalue)                                                 \
+    (io).bits((off), (shift), (width), [&] { return static_cast<uint32_t>(lvalue); },             \
+              [&](uint32_t bits_read) { (lvalue) = bits_read; })

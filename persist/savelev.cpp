@@ -142,65 +142,78 @@ struct idmap_block {
 };
 idmap_block *id_map = nullptr;
 
+} // namespace
+
 // ---- objects ----------------------------------------------------------------------------------
 
-// The four status bytes follow timer_count and end before species.
-static_assert(offsetof(object, species) >= offsetof(object, timer_count) + 5);
-constexpr size_t OBJ_STATUS_AT = offsetof(object, timer_count) + 1;
+// The 68-byte object record, both directions. The links come back as flags: the chain reader
+// makes them.
+template <class IO> void object_fields(IO &io, object &o, object_links &l) {
+    io.link(0, o.next, l.next);
+    io.link(8, o.contents, l.contents);
+    io.field(12, o.id);
+    io.field(16, o.x);
+    io.field(17, o.y);
+    io.field(18, o.kind);
+    io.field(20, o.prior_kind);
+    io.field(24, o.total_weight);
+    io.field(28, o.quantity);
+    io.field(32, o.enchantment);
+    io.field(33, o.class_code);
+    io.field(34, o.letter);
+    io.field(35, o.artifact);
+    io.field(36, o.alt_mode);
+    io.field(37, o.place);
+    io.field(38, o.timer_count);
+    RECORD_BITS(io, 39, 0, 1, o.cursed);
+    RECORD_BITS(io, 39, 1, 1, o.blessed);
+    RECORD_BITS(io, 39, 2, 1, o.unpaid);
+    RECORD_BITS(io, 39, 3, 1, o.free_of_charge);
+    RECORD_BITS(io, 39, 4, 1, o.detail_known);
+    RECORD_BITS(io, 39, 5, 1, o.look_known);
+    RECORD_BITS(io, 39, 6, 1, o.bless_known);
+    RECORD_BITS(io, 39, 7, 1, o.proof_known);
+    RECORD_BITS(io, 40, 0, 2, o.erosion);
+    RECORD_BITS(io, 40, 2, 2, o.erosion2);
+    RECORD_BITS(io, 40, 4, 1, o.proofed);
+    RECORD_BITS(io, 40, 5, 1, o.locked);
+    RECORD_BITS(io, 40, 6, 1, o.lock_broken);
+    RECORD_BITS(io, 40, 7, 1, o.trapped);
+    RECORD_BITS(io, 41, 0, 3, o.recharge_count);
+    RECORD_BITS(io, 41, 3, 1, o.lit);
+    RECORD_BITS(io, 41, 4, 1, o.invisible);
+    RECORD_BITS(io, 41, 5, 1, o.greased);
+    RECORD_BITS(io, 41, 6, 2, o.attachment);
+    RECORD_BITS(io, 42, 0, 1, o.in_use);
+    RECORD_BITS(io, 42, 1, 1, o.bypass);
+    RECORD_BITS(io, 42, 2, 1, o.lit_by_hero);
+    RECORD_BITS(io, 42, 3, 1, o.thrown_by_hero);
+    io.field(44, o.species);
+    io.field(48, o.eaten);
+    io.field(52, o.age);
+    io.field(56, o.name_length);
+    io.field(58, o.extra_length);
+    io.field(60, o.worn_mask);
+}
+
+template void object_fields(record_writer &, object &, object_links &);
+template void object_fields(record_reader &, object &, object_links &);
+
+namespace {
 
 void obj_to_file(const object *o, uint8_t out[OBJ_FILE_SIZE]) {
     std::memset(out, 0, OBJ_FILE_SIZE);
-    put32(out + 0, o->next ? 1 : 0);
-    put32(out + 8, o->contents ? 1 : 0);
-    put32(out + 12, o->id);
-    out[16] = uint8_t(o->x);
-    out[17] = uint8_t(o->y);
-    put16(out + 18, uint16_t(o->kind));
-    put16(out + 20, uint16_t(o->prior_kind));
-    put32(out + 24, o->total_weight);
-    put32(out + 28, uint32_t(o->quantity));
-    out[32] = uint8_t(o->enchantment);
-    out[33] = uint8_t(o->class_code);
-    out[34] = uint8_t(o->letter);
-    out[35] = uint8_t(o->artifact);
-    out[36] = uint8_t(o->alt_mode);
-    out[37] = uint8_t(o->place);
-    out[38] = uint8_t(o->timer_count);
-    std::memcpy(out + 39, reinterpret_cast<const uint8_t *>(o) + OBJ_STATUS_AT, 4);
-    put32(out + 44, uint32_t(o->species));
-    put32(out + 48, o->eaten);
-    put32(out + 52, uint32_t(o->age));
-    out[56] = o->name_length;
-    put16(out + 58, uint16_t(o->extra_length));
-    put32(out + 60, uint32_t(o->worn_mask));
+    record_writer w{out};
+    object_links links;
+    object_fields(w, const_cast<object &>(*o), links); // the writer only reads the record
 }
 
-// Fills the fixed fields; the links are left to the chain reader. The stored next and contents
-// come back as flags.
 void obj_from_file(object *o, const uint8_t in[OBJ_FILE_SIZE], bool *had_next, bool *had_contents) {
-    *had_next = get32(in + 0) != 0;
-    *had_contents = get32(in + 8) != 0;
-    o->id = get32(in + 12);
-    o->x = int8_t(in[16]);
-    o->y = int8_t(in[17]);
-    o->kind = int16_t(get16(in + 18));
-    o->prior_kind = int16_t(get16(in + 20));
-    o->total_weight = get32(in + 24);
-    o->quantity = int32_t(get32(in + 28));
-    o->enchantment = int8_t(in[32]);
-    o->class_code = int8_t(in[33]);
-    o->letter = char(in[34]);
-    o->artifact = int8_t(in[35]);
-    o->alt_mode = int8_t(in[36]);
-    o->place = int8_t(in[37]);
-    o->timer_count = int8_t(in[38]);
-    std::memcpy(reinterpret_cast<uint8_t *>(o) + OBJ_STATUS_AT, in + 39, 4);
-    o->species = int32_t(get32(in + 44));
-    o->eaten = get32(in + 48);
-    o->age = int32_t(get32(in + 52));
-    o->name_length = in[56];
-    o->extra_length = int16_t(get16(in + 58));
-    o->worn_mask = int32_t(get32(in + 60));
+    record_reader r{in};
+    object_links links;
+    object_fields(r, *o, links);
+    *had_next = links.next;
+    *had_contents = links.contents;
 }
 
 void free_obj_chain(object *chain) {
@@ -231,10 +244,6 @@ void release_saved_object(object *o) {
 
 // ---- monsters ---------------------------------------------------------------------------------
 
-// The six status bytes and the role bits lie between birth_species and strategy.
-static_assert(offsetof(monster, strategy) == offsetof(monster, birth_species) + 12);
-constexpr size_t MON_BITS_AT = offsetof(monster, birth_species) + 4;
-
 // The species table's base as the files give it, and a form's place from it. Only the distance
 // counts on reading, so a fixed base keeps files of the same game byte for byte the same from
 // one run of the program to the next, wherever the table lies in memory.
@@ -244,80 +253,104 @@ uint32_t form_on_file(const species *form) {
     return form ? SPECIES_FILE_BASE + uint32_t(form - mons) * uint32_t(sizeof(species)) : 0;
 }
 
+} // namespace
+
+// The 116-byte monster record, both directions. The form goes as its place in the species
+// table (`l.form`, filled by the writer's caller and read for the reader's), the links as flags.
+template <class IO> void monster_fields(IO &io, monster &m, monster_links &l) {
+    io.link(0, m.next, l.next);
+    io.field(4, l.form);
+    io.field(8, m.id);
+    io.field(12, m.species_number);
+    io.field(14, m.movement);
+    io.field(16, m.experience_level);
+    io.field(17, m.kill_align);
+    io.field(18, m.x);
+    io.field(19, m.y);
+    io.field(20, m.believed_x);
+    io.field(21, m.believed_y);
+    for (int i = 0; i < 4; i++) {
+        io.array(22 + 2 * i, m.track[i]);
+    }
+    io.field(32, m.hp);
+    io.field(36, m.hp_max);
+    io.field(40, m.energy);
+    io.field(44, m.energy_max);
+    io.field(48, m.appearance);
+    io.field(52, m.appearance_kind);
+    io.field(53, m.tameness);
+    io.field(56, m.intrinsics);
+    io.field(60, m.special_timer);
+    io.field(64, m.birth_species);
+    RECORD_BITS(io, 68, 0, 1, m.female);
+    RECORD_BITS(io, 68, 1, 1, m.invisible);
+    RECORD_BITS(io, 68, 2, 1, m.invisible_blocked);
+    RECORD_BITS(io, 68, 3, 1, m.perm_invisible);
+    RECORD_BITS(io, 68, 4, 3, m.shapechanger);
+    RECORD_BITS(io, 68, 7, 1, m.hidden);
+    RECORD_BITS(io, 69, 0, 1, m.cancelled);
+    RECORD_BITS(io, 69, 1, 1, m.buried);
+    RECORD_BITS(io, 69, 2, 2, m.speed);
+    RECORD_BITS(io, 69, 4, 2, m.perm_speed);
+    RECORD_BITS(io, 69, 6, 1, m.revived);
+    RECORD_BITS(io, 69, 7, 1, m.avenge);
+    RECORD_BITS(io, 70, 0, 1, m.fleeing);
+    RECORD_BITS(io, 70, 1, 7, m.flee_timer);
+    RECORD_BITS(io, 71, 0, 1, m.can_see);
+    RECORD_BITS(io, 71, 1, 7, m.blind_timer);
+    RECORD_BITS(io, 72, 0, 1, m.can_move);
+    RECORD_BITS(io, 72, 1, 7, m.frozen_timer);
+    RECORD_BITS(io, 73, 0, 1, m.asleep);
+    RECORD_BITS(io, 73, 1, 1, m.stunned);
+    RECORD_BITS(io, 73, 2, 1, m.confused);
+    RECORD_BITS(io, 73, 3, 1, m.peaceful);
+    RECORD_BITS(io, 73, 4, 1, m.trapped);
+    RECORD_BITS(io, 73, 5, 1, m.leashed);
+    RECORD_BITS(io, 73, 6, 1, m.summoned);
+    RECORD_BITS(io, 73, 7, 1, m.hero_kill_credit);
+    RECORD_BITS(io, 74, 0, 1, m.traitor);
+    RECORD_BITS(io, 74, 1, 1, m.is_shopkeeper);
+    RECORD_BITS(io, 74, 2, 1, m.is_minion);
+    RECORD_BITS(io, 74, 3, 1, m.is_guard);
+    RECORD_BITS(io, 74, 4, 1, m.is_gypsy);
+    RECORD_BITS(io, 74, 5, 1, m.is_priest);
+    RECORD_BITS(io, 74, 6, 1, m.is_arch_enemy);
+    RECORD_BITS(io, 74, 7, 5, m.worm_number);
+    io.field(76, m.strategy);
+    io.field(80, m.traps_seen);
+    io.field(84, m.last_move);
+    io.field(88, m.gold);
+    io.link(92, m.inventory, l.inventory);
+    io.link(96, m.wielded, l.wielded);
+    io.field(100, m.worn_mask);
+    io.field(104, m.weapon_check);
+    io.field(105, m.name_length);
+    io.field(106, m.extension_length);
+    io.field(108, m.eating_timer);
+}
+
+template void monster_fields(record_writer &, monster &, monster_links &);
+template void monster_fields(record_reader &, monster &, monster_links &);
+
+namespace {
+
 void mon_to_file(const monster *m, uint8_t out[MON_FILE_SIZE]) {
     std::memset(out, 0, MON_FILE_SIZE);
-    put32(out + 0, m->next ? 1 : 0);
-    put32(out + 4, form_on_file(m->form));
-    put32(out + 8, m->id);
-    put16(out + 12, uint16_t(m->species_number));
-    put16(out + 14, uint16_t(m->movement));
-    out[16] = m->experience_level;
-    out[17] = uint8_t(m->kill_align);
-    out[18] = uint8_t(m->x);
-    out[19] = uint8_t(m->y);
-    out[20] = uint8_t(m->believed_x);
-    out[21] = uint8_t(m->believed_y);
-    std::memcpy(out + 22, m->track, 8);
-    put32(out + 32, uint32_t(m->hp));
-    put32(out + 36, uint32_t(m->hp_max));
-    put32(out + 40, uint32_t(m->energy));
-    put32(out + 44, uint32_t(m->energy_max));
-    put32(out + 48, m->appearance);
-    out[52] = m->appearance_kind;
-    out[53] = uint8_t(m->tameness);
-    put32(out + 56, m->intrinsics);
-    put32(out + 60, uint32_t(m->special_timer));
-    put32(out + 64, uint32_t(m->birth_species));
-    std::memcpy(out + 68, reinterpret_cast<const uint8_t *>(m) + MON_BITS_AT, 8);
-    put32(out + 76, uint32_t(m->strategy));
-    put32(out + 80, m->traps_seen);
-    put32(out + 84, uint32_t(m->last_move));
-    put32(out + 88, uint32_t(m->gold));
-    put32(out + 92, m->inventory ? 1 : 0);
-    put32(out + 96, m->wielded ? 1 : 0);
-    put32(out + 100, m->worn_mask);
-    out[104] = uint8_t(m->weapon_check);
-    out[105] = m->name_length;
-    put16(out + 106, uint16_t(m->extension_length));
-    put32(out + 108, uint32_t(m->eating_timer));
+    record_writer w{out};
+    monster_links links;
+    links.form = form_on_file(m->form);
+    monster_fields(w, const_cast<monster &>(*m), links); // the writer only reads the record
 }
 
 void mon_from_file(monster *m, const uint8_t in[MON_FILE_SIZE], uint32_t *form, bool *had_next,
                    bool *had_inventory, bool *had_wielded) {
-    *had_next = get32(in + 0) != 0;
-    *form = get32(in + 4);
-    m->id = get32(in + 8);
-    m->species_number = int16_t(get16(in + 12));
-    m->movement = int16_t(get16(in + 14));
-    m->experience_level = in[16];
-    m->kill_align = int8_t(in[17]);
-    m->x = int8_t(in[18]);
-    m->y = int8_t(in[19]);
-    m->believed_x = int8_t(in[20]);
-    m->believed_y = int8_t(in[21]);
-    std::memcpy(m->track, in + 22, 8);
-    m->hp = int32_t(get32(in + 32));
-    m->hp_max = int32_t(get32(in + 36));
-    m->energy = int32_t(get32(in + 40));
-    m->energy_max = int32_t(get32(in + 44));
-    m->appearance = get32(in + 48);
-    m->appearance_kind = in[52];
-    m->tameness = int8_t(in[53]);
-    m->intrinsics = get32(in + 56);
-    m->special_timer = int32_t(get32(in + 60));
-    m->birth_species = int32_t(get32(in + 64));
-    std::memcpy(reinterpret_cast<uint8_t *>(m) + MON_BITS_AT, in + 68, 8);
-    m->strategy = int32_t(get32(in + 76));
-    m->traps_seen = get32(in + 80);
-    m->last_move = int32_t(get32(in + 84));
-    m->gold = int32_t(get32(in + 88));
-    *had_inventory = get32(in + 92) != 0;
-    *had_wielded = get32(in + 96) != 0;
-    m->worn_mask = get32(in + 100);
-    m->weapon_check = int8_t(in[104]);
-    m->name_length = in[105];
-    m->extension_length = int16_t(get16(in + 106));
-    m->eating_timer = int32_t(get32(in + 108));
+    record_reader r{in};
+    monster_links links;
+    monster_fields(r, *m, links);
+    *form = links.form;
+    *had_next = links.next;
+    *had_inventory = links.inventory;
+    *had_wielded = links.wielded;
 }
 
 // Each field that names a square, a species, an object kind or a length the record's kinds
@@ -394,41 +427,47 @@ void free_mon_chain(monster *chain) {
 
 // ---- traps ------------------------------------------------------------------------------------
 
-// The 16-byte trap record: 0-3 the link (zero), 4 x, 5 y, 6-7 a portal's destination, 8-9 the
-// launch point, 10 the kind with the seen, once and made-by-hero bits, 12-13 a rolling boulder's
-// far end; the other bytes zero.
-void trap_to_file(const trap *t, uint8_t out[TRAP_FILE_SIZE]) {
-    std::memset(out, 0, TRAP_FILE_SIZE);
-    out[4] = uint8_t(t->tx);
-    out[5] = uint8_t(t->ty);
-    out[6] = uint8_t(t->dst.dnum);
-    out[7] = uint8_t(t->dst.dlevel);
-    out[8] = uint8_t(t->launch_x);
-    out[9] = uint8_t(t->launch_y);
-    out[10] = uint8_t(t->kind | (t->seen << 5) | (t->once << 6) | (t->made_by_hero << 7));
-    if (t->kind == ROLLING_BOULDER_TRAP) {
-        out[12] = uint8_t(t->launch2_x);
-        out[13] = uint8_t(t->launch2_y);
+} // namespace
+
+// The 16-byte trap record, both directions: the link is written as zero, and a rolling
+// boulder's far end is there only for a rolling boulder trap.
+template <class IO> void trap_fields(IO &io, trap &t) {
+    io.pointer(0, t.next);
+    io.field(4, t.tx);
+    io.field(5, t.ty);
+    io.field(6, t.dst.dnum);
+    io.field(7, t.dst.dlevel);
+    io.field(8, t.launch_x);
+    io.field(9, t.launch_y);
+    RECORD_BITS(io, 10, 0, 5, t.kind);
+    RECORD_BITS(io, 10, 5, 1, t.seen);
+    RECORD_BITS(io, 10, 6, 1, t.once);
+    RECORD_BITS(io, 10, 7, 1, t.made_by_hero);
+    if (t.kind == ROLLING_BOULDER_TRAP) {
+        io.field(12, t.launch2_x);
+        io.field(13, t.launch2_y);
+    } else {
+        t.launch2_x = t.launch2_y = -1; // the reader's; a writer's record has them so already
     }
 }
 
-void trap_from_file(trap *t, const uint8_t in[TRAP_FILE_SIZE]) {
-    t->tx = int8_t(in[4]);
-    t->ty = int8_t(in[5]);
-    t->dst.dnum = int8_t(in[6]);
-    t->dst.dlevel = int8_t(in[7]);
-    t->launch_x = int8_t(in[8]);
-    t->launch_y = int8_t(in[9]);
-    t->kind = uint8_t(in[10] & 0x1F);
-    t->seen = (in[10] >> 5) & 1;
-    t->once = (in[10] >> 6) & 1;
-    t->made_by_hero = (in[10] >> 7) & 1;
-    const bool rolling = t->kind == ROLLING_BOULDER_TRAP;
-    t->launch2_x = rolling ? int8_t(in[12]) : int8_t(-1);
-    t->launch2_y = rolling ? int8_t(in[13]) : int8_t(-1);
+template void trap_fields(record_writer &, trap &);
+template void trap_fields(record_reader &, trap &);
+
+namespace {
+
+void trap_to_file(const trap *t, uint8_t out[TRAP_FILE_SIZE]) {
+    std::memset(out, 0, TRAP_FILE_SIZE);
+    record_writer w{out};
+    trap copy = *t; // the writer may not change the level's trap
+    trap_fields(w, copy);
 }
 
-// A launch point lies within the map's bounds, or is -1 for none.
+void trap_from_file(trap *t, const uint8_t in[TRAP_FILE_SIZE]) {
+    record_reader r{in};
+    trap_fields(r, *t);
+}
+
 bool launch_ok(int8_t x, int8_t y) {
     return x >= -1 && x < COLNO && y >= -1 && y < ROWNO;
 }

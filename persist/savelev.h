@@ -18,6 +18,20 @@ constexpr int TRAP_FILE_SIZE = 16;
 constexpr int LEVEL_DOOR_BYTES = 480;
 
 struct fruit_entry;
+struct trap;
+
+// The fixed records of the level file, each written and read by one field list (the codecs
+// are core/record_io.h's). A link is on file only as whether it was there.
+struct object_links {
+    bool next = false, contents = false;
+};
+struct monster_links {
+    bool next = false, inventory = false, wielded = false;
+    uint32_t form = 0; // the form's place in the species table, as the file keeps it
+};
+template <class IO> void object_fields(IO &io, object &o, object_links &l);
+template <class IO> void monster_fields(IO &io, monster &m, monster_links &l);
+template <class IO> void trap_fields(IO &io, trap &t);
 
 extern int32_t omoves; // monstermoves of the level record being read
 // The fruits of the game a bones file was left by, while its level is read.

@@ -10,35 +10,19 @@
 namespace {
 
 // The welcome texts and their --More--.
-const std::string START = "^[\n^[\n^[\n";
+const std::string START = e2e::welcome_escapes;
 
 // A lit room with the hero on its up staircase at screen (22, 10), the door east of the room's
 // row 10 at (31, 10), the down stairs at (23, 11), and the lines given.
 std::string room_with(const std::string &lines) {
-    return "level 1 quiet\n"
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<........+\n" +
-           lines +
-           "                    |..>.......|\n"
-           "                    ------------\n";
+    return e2e::room_around("|.<........+", lines);
 }
 
 game_run play(const std::string &levels, const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                    {laid_levels(dir, levels),
-                     {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}},
-                    keys);
+    return e2e::play_with_messages("Alice-val-hum-fem", levels, keys);
 }
 
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 // The turn counter of the status line.
 std::string turn_shown(const std::string &screen) {

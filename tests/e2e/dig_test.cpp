@@ -10,7 +10,7 @@
 namespace {
 
 // The welcome texts and their --More--: a dwarf is told one more thing.
-const std::string START = "^[\n^[\n^[\n";
+const std::string START = e2e::welcome_escapes;
 const std::string DWARF_START = START + "^[\n";
 
 // A lit room with the hero on its up staircase at screen (22, 10), a wall east at column 31,
@@ -34,19 +34,10 @@ std::string room_with(const std::string &lines) {
 }
 
 game_run play(const std::string &hero, const std::string &levels, const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", hero}, dir.path(),
-                    {laid_levels(dir, levels),
-                     {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}},
-                    keys);
+    return e2e::play_with_messages(hero, levels, keys);
 }
 
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 const std::string DWARF = "Dora-val-dwa-fem";
 const std::string HUMAN = "Alice-val-hum-fem";

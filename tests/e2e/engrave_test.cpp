@@ -8,35 +8,19 @@
 
 namespace {
 
-const std::string START = "^[\n^[\n^[\n";
+const std::string START = e2e::welcome_escapes;
 
 // A lit room with the hero on its up staircase at screen (22, 10), a fountain at (24, 10),
 // and the lines given.
 std::string room_with(const std::string &lines) {
-    return "level 1 quiet\n"
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<.{......|\n" +
-           lines +
-           "                    |..>.......|\n"
-           "                    ------------\n";
+    return e2e::room_around("|.<.{......|", lines);
 }
 
 game_run play(const std::string &levels, const std::string &keys) {
-    temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                    {laid_levels(dir, levels),
-                     {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}},
-                    keys);
+    return e2e::play_with_messages("Alice-val-hum-fem", levels, keys);
 }
 
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 // Steps south off the stairs, then writes with fingers; what is told of it waits behind a
 // --More--.

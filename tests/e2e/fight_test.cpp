@@ -13,7 +13,7 @@
 namespace {
 
 // The welcome texts and their --More-- (a hero chosen by name sees one more).
-const std::string START = "^[\n^[\n^[\n";
+const std::string START = e2e::welcome_escapes;
 
 // A lit room, the hero on its up staircase at screen (22, 11) and the lines given among the
 // map's rows (object and monster lines name map rows: screen row = map row + 1, so the
@@ -54,12 +54,7 @@ game_run play(const std::string &levels, const std::string &keys,
 }
 
 // Whether the text (a screen dump or a row of it) holds the part; the message shows the text.
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 int status_number(const game_run &run, const char *label) {
     std::string s = run.screen;

@@ -11,24 +11,16 @@
 
 namespace {
 
-const std::string START = "^[\n^[\n^[\n";
+const std::string START = e2e::welcome_escapes;
 
 // A lit room with the hero on its up staircase at screen (22, 10), the down stairs at (23, 11),
 // and the lines given.
 std::string room_with(const std::string &lines) {
-    return "level 1 quiet\n"
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<........|\n" +
-           lines +
-           "                    |..>.......|\n"
-           "                    ------------\n";
+    return e2e::room_around("|.<........|", lines);
 }
 
 const std::map<std::string, std::string> options(temp_game_dir &dir, const std::string &levels) {
-    return {laid_levels(dir, levels),
-            {"MORVANEOPTIONS", "msg_window:r,pettype:none,!autopickup,time"}};
+    return {laid_levels(dir, levels), {"MORVANEOPTIONS", e2e::message_options}};
 }
 
 game_run play(const std::string &levels, const std::string &keys) {
@@ -36,12 +28,7 @@ game_run play(const std::string &levels, const std::string &keys) {
     return run_game({"-u", "Alice-val-hum-fem"}, dir.path(), options(dir, levels), keys);
 }
 
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 // Picks up what lies at the hero's feet; it takes the letter after the kit, 'e'.
 const std::string PICK_UP = ",\n";

@@ -39,12 +39,7 @@ game_run play(const std::string &levels, const std::string &keys,
         keys);
 }
 
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 // How many floor squares of the room (screen rows 10 to 12, columns 21 to 30) show a character
 // that passes the test.

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/random_keys.h"
 #include "support/temp_root.h"
 
@@ -352,3 +354,45 @@ inline std::string repeat_key(const std::string &key, int n) {
     }
     return s;
 }
+
+// What the end-to-end tests of laid rooms share. Kept in a namespace of its own so that a test
+// file's own helper of the same name stays its own.
+namespace e2e {
+
+// The three welcome texts, each closed with escape.
+inline const std::string welcome_escapes = "^[\n^[\n^[\n";
+
+// A lit room ten squares wide: an open row, the row given (the hero's: "|.<........|" puts him on
+// the up staircase at screen (22, 10)), the lines given, a row with the down stairs at (23, 11),
+// and the walls.
+inline std::string room_around(const std::string &hero_row, const std::string &lines) {
+    return "level 1 quiet\n"
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    " +
+           hero_row + "\n" + lines +
+           "                    |..>.......|\n"
+           "                    ------------\n";
+}
+
+// Messages shown in full, no pet, nothing picked up by walking over it, the turn counter shown.
+inline const std::string message_options = "msg_window:r,pettype:none,!autopickup,time";
+
+// A game of the levels and keys as `who`, with the options above.
+inline game_run play_with_messages(const std::string &who, const std::string &levels,
+                                   const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANEOPTIONS", message_options}}, keys);
+}
+
+// Whether the text holds the part, telling the whole text when it does not.
+inline testing::AssertionResult shows(const std::string &text, const std::string &part) {
+    if (text.find(part) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
+}
+
+} // namespace e2e

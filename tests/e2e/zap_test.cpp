@@ -11,7 +11,7 @@
 namespace {
 
 // The welcome texts and their --More--.
-const std::string START = "^[\n^[\n^[\n";
+const std::string START = e2e::welcome_escapes;
 
 // A lit room, the hero on its up staircase at screen (22, 11) with a wand of the kind and
 // charges at his feet, and the lines given (the square east of the hero is "23 10").
@@ -55,12 +55,7 @@ std::string zap_keys(const std::string &dir) {
     return START + ",\nz\n" + wand_letter() + "\n" + dir + "\n" + repeat_key("sp", 6) + "^P\n";
 }
 
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
+using e2e::shows;
 
 TEST(Zap, EveryWandKindAtAMonsterDoesWhatItsKindDoes) {
     struct row {
