@@ -10,6 +10,8 @@
 
 namespace {
 
+using e2e::shows;
+
 // A room of two levels: on the first the hero steps from the up staircase at (22, 10) onto
 // (22, 11), where the scroll and the lines given lie, with the down stairs at (23, 12); the
 // second level's up staircase is at (22, 10), open floor east of it.
@@ -35,13 +37,6 @@ game_run play(const std::string &levels, const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-u", VALKYRIE}, dir.path(), {laid_levels(dir, levels), OPTIONS},
                     greeting_keys + named_keys(keys));
-}
-
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
 }
 
 // The screen's row of the map's row y.

@@ -10,6 +10,8 @@
 
 namespace {
 
+using e2e::shows;
+
 // A lit room, the hero stepping from the up staircase at (22, 10) onto (22, 11), where the
 // objects of `lines` lie for him to pick up (the map's rows as the file lays them).
 std::string tool_room(const std::string &lines) {
@@ -24,13 +26,6 @@ std::string tool_room(const std::string &lines) {
 }
 
 const char *const VALKYRIE = "Alice-val-hum-fem";
-
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
 
 TEST(ReachTools, TwoPetsAreLeashedAndAThirdIsRefused) {
     const std::string level = tool_room("monster 21 11 tame asleep little dog\n"

@@ -10,6 +10,8 @@
 
 namespace {
 
+using e2e::shows;
+
 // The hero on the up staircase at (22, 10), a saddled pony east of him, the down stairs two
 // rows below the pony, and the lines given.
 std::string pony_room(const std::string &lines = "") {
@@ -28,13 +30,6 @@ std::string pony_room(const std::string &lines = "") {
 }
 
 const char *const KNIGHT = "Alice-kni-hum-fem";
-
-testing::AssertionResult shows(const std::string &text, const std::string &part) {
-    if (text.find(part) != std::string::npos) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
 
 // The character the screen shows at a map square (the screen's row is the map's + 1).
 char shown_at(const std::string &screen, int x, int y) {
