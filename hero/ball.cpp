@@ -65,6 +65,23 @@ void lift_off_map(object *obj) {
     newsym(x, y);
 }
 
+// A blind hero feels one of ball and chain move to (x, y): the square it leaves shows again
+// what was remembered under it, or the other one when that lay beneath and was felt.
+void move_one_felt(object *moved, object *other, int32_t &under_moved, int32_t &under_other,
+                   int felt_moved, int felt_other, int moved_on_top, int x, int y) {
+    if (u.ball_chain_felt & felt_moved) {
+        const bool shared = moved->x == other->x && moved->y == other->y;
+        if (shared && u.ball_chain_order == moved_on_top && (u.ball_chain_felt & felt_other)) {
+            map_object(other, 0);
+        } else {
+            remember_at(moved->x, moved->y, under_moved);
+        }
+        u.ball_chain_felt &= ~felt_moved;
+    }
+    under_moved = (x != other->x || y != other->y) ? remembered_at(x, y) : under_other;
+    movobj(moved, x, y);
+}
+
 } // namespace
 
 void placebc() {
@@ -210,35 +227,9 @@ void move_bc(int before, int control, int ballx, int bally, int chainx, int chai
         movobj(uball, ballx, bally);
         movobj(uchain, chainx, chainy);
     } else if (control & 1) {
-        if (u.ball_chain_felt & 1) {
-            const bool shared = uball->x == uchain->x && uball->y == uchain->y;
-            if (!shared) {
-                remember_at(uball->x, uball->y, u.ball_glyph);
-            } else if (u.ball_chain_order == 2 && (u.ball_chain_felt & 2)) {
-                map_object(uchain, 0);
-            } else {
-                remember_at(uball->x, uball->y, u.ball_glyph);
-            }
-            u.ball_chain_felt &= ~1;
-        }
-        u.ball_glyph = (ballx != uchain->x || bally != uchain->y) ? remembered_at(ballx, bally)
-                                                                  : u.chain_glyph;
-        movobj(uball, ballx, bally);
+        move_one_felt(uball, uchain, u.ball_glyph, u.chain_glyph, 1, 2, 2, ballx, bally);
     } else if (control & 2) {
-        if (u.ball_chain_felt & 2) {
-            const bool shared = uball->x == uchain->x && uball->y == uchain->y;
-            if (!shared) {
-                remember_at(uchain->x, uchain->y, u.chain_glyph);
-            } else if (u.ball_chain_order == 1 && (u.ball_chain_felt & 1)) {
-                map_object(uball, 0);
-            } else {
-                remember_at(uchain->x, uchain->y, u.chain_glyph);
-            }
-            u.ball_chain_felt &= ~2;
-        }
-        u.chain_glyph = (chainx != uball->x || chainy != uball->y) ? remembered_at(chainx, chainy)
-                                                                   : u.ball_glyph;
-        movobj(uchain, chainx, chainy);
+        move_one_felt(uchain, uball, u.chain_glyph, u.ball_glyph, 2, 1, 1, chainx, chainy);
     }
     u.ball_chain_order = bc_order();
 }
@@ -509,21 +500,25 @@ void drop_ball(int x, int y) {
     }
 }
 
+void let_go_of_ball() {
+    if (uswapwep == uball) {
+        setuswapwep(nullptr);
+    }
+    if (uquiver == uball) {
+        setuqwep(nullptr);
+    }
+    if (uwep == uball) {
+        setuwep(nullptr);
+    }
+    freeinv(uball);
+}
+
 void ballfall() {
     const bool hits =
         (ball_carried() || uball->x != u.x || uball->y != u.y) && uwep != uball && rn2(5);
     if (ball_carried()) {
         pline("驚いてあなたは鉄球を落した．");
-        if (uwep == uball) {
-            setuwep(nullptr);
-        }
-        if (uswapwep == uball) {
-            setuswapwep(nullptr);
-        }
-        if (uquiver == uball) {
-            setuqwep(nullptr);
-        }
-        freeinv(uball);
+        let_go_of_ball();
     }
     if (!hits) {
         return;

@@ -17,6 +17,8 @@ void set_bc(int already_blind);
 void ballfall();
 // 0 ball and chain apart (or the ball carried); 1 the chain on top of the ball; 2 the ball on top.
 int bc_order();
+// The carried ball leaves the hands and the pack (to be put on the floor by the caller).
+void let_go_of_ball();
 // Going down stairs chained: the ball may drag the hero down and hurt him.
 void drag_down();
 // Heavy things in the pack fall down the stairs with the hero.

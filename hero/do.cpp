@@ -363,16 +363,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
         if (uball) {
             drag_down();
             if (uball->place == OBJ_INVENT) {
-                if (uswapwep == uball) {
-                    setuswapwep(nullptr);
-                }
-                if (uquiver == uball) {
-                    setuqwep(nullptr);
-                }
-                if (uwep == uball) {
-                    setuwep(nullptr);
-                }
-                freeinv(uball);
+                let_go_of_ball();
             }
         }
         if (u.steed) {

@@ -485,12 +485,28 @@ monster *unburied_at(int x, int y) {
     return m && !m->buried ? m : nullptr;
 }
 
-// The hero picks a square for the reaching tool; false on escape.
-bool pick_target(int *x, int *y) {
+// The reaching tool wielded (*res 1 when that took this action) and the square picked into
+// (x, y); false when the action ends here, with nothing done.
+bool ready_to_reach(object *obj, const char *verb, int *res, int *x, int *y) {
+    *res = 0;
+    if (u_swallowed()) {
+        pline("それを使うだけの広さがない．");
+        return false;
+    }
+    if (obj != uwep) {
+        if (!wield_tool(obj, verb)) {
+            return false;
+        }
+        *res = 1;
+    }
     pline("どれを狙う？");
     *x = u.x;
     *y = u.y;
-    return getpos(x, y, true, "狙う場所") >= 0;
+    if (getpos(x, y, true, "狙う場所") < 0) {
+        *res = 0; // escape costs nothing, even right after wielding
+        return false;
+    }
+    return true;
 }
 
 // The wielded pole hits the monster there as a thrown weapon would.
@@ -592,20 +608,9 @@ int fish(int x, int y) {
 } // namespace
 
 int use_pole(object *obj) {
-    if (u_swallowed()) {
-        pline("それを使うだけの広さがない．");
-        return 0;
-    }
-    int res = 0;
-    if (obj != uwep) {
-        if (!wield_tool(obj, "swing")) {
-            return 0;
-        }
-        res = 1;
-    }
-    int x = 0, y = 0;
-    if (!pick_target(&x, &y)) {
-        return 0;
+    int res = 0, x = 0, y = 0;
+    if (!ready_to_reach(obj, "swing", &res, &x, &y)) {
+        return res;
     }
     const bool fishing = obj->kind == FISHING_POLE;
     const int d = dist2(u.x, u.y, x, y);
@@ -633,20 +638,9 @@ int use_pole(object *obj) {
 }
 
 int use_grapple(object *obj) {
-    if (u_swallowed()) {
-        pline("それを使うだけの広さがない．");
-        return 0;
-    }
-    int res = 0;
-    if (obj != uwep) {
-        if (!wield_tool(obj, "cast")) {
-            return 0;
-        }
-        res = 1;
-    }
-    int x = 0, y = 0;
-    if (!pick_target(&x, &y)) {
-        return 0;
+    int res = 0, x = 0, y = 0;
+    if (!ready_to_reach(obj, "cast", &res, &x, &y)) {
+        return res;
     }
     const int skill = uwep_skill_type();
     const int level_of_skill = skill != skill::none ? u.skills[skill].level : P_ISRESTRICTED;
