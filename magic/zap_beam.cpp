@@ -1,0 +1,1022 @@
+// Beams: the path of a wand's or spell's bolt, and what it does to the monsters and objects it
+// meets.
+#include "magic/zap.h"
+#include "magic/zap_parts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/explode.h"
+#include "combat/mhitm.h"
+#include "combat/mhitu.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
+#include "combat/uhitm.h"
+#include "core/allmain.h"
+#include "core/attrib.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/exper.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/options.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/detect.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/drawing.h"
+#include "display/getpos.h"
+#include "display/jconj.h"
+#include "display/jlib.h"
+#include "display/light.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/tmp_at.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
+#include "hero/do.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/fountain.h"
+#include "magic/potion.h"
+#include "magic/read.h"
+#include "magic/spell.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
+#include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/muse.h"
+#include "monsters/steal.h"
+#include "monsters/were.h"
+#include "persist/end.h"
+#include "platform/windows.h"
+#include "society/pray.h"
+#include "society/quest.h"
+#include "society/questpgr.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/dig.h"
+#include "terrain/dokick.h"
+#include "terrain/dothrow.h"
+#include "terrain/engrave.h"
+#include "terrain/lock.h"
+#include "terrain/trap.h"
+
+using namespace zap_parts;
+
+// ---- beams -------------------------------------------------------------------------------------
+
+monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn fhito,
+              object **obj_p) {
+    object *obj = *obj_p;
+    bool shopdoor = false;
+    bool point_blank = true;
+    int light_count = 0;
+    static int light_owner_tag;
+    const bool lit_flight =
+        weapon == FLASHED_LIGHT || ((weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) &&
+                                    obj && obj->lit);
+    if (weapon == KICKED_WEAPON) {
+        bhitpos.x = static_cast<int8_t>(u.x + ddx);
+        bhitpos.y = static_cast<int8_t>(u.y + ddy);
+        range--;
+    } else {
+        bhitpos.x = u.x;
+        bhitpos.y = u.y;
+    }
+    if (weapon == FLASHED_LIGHT) {
+        tmp_at(DISP_BEAM, cmap_to_glyph(S_flashbeam));
+    } else if (weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) {
+        int glyph;
+        if (hero_hallucinating()) {
+            int k = rn2(NUM_OBJECTS - 1) + 1;
+            glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : objnum_to_glyph(k);
+        } else {
+            glyph = obj->kind == CORPSE && obj->species >= 0 ? GLYPH_BODY_OFF + obj->species
+                                                             : objnum_to_glyph(obj->kind);
+        }
+        tmp_at(DISP_FLASH, glyph);
+    }
+    auto end_display = [&]() {
+        if (weapon == FLASHED_LIGHT || weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) {
+            tmp_at(DISP_END, 0);
+            if (light_count) {
+                for (int i = 1; i <= light_count; i++) {
+                    del_light_source(LS_TEMP, ls_number(static_cast<uint32_t>(i)));
+                }
+                light_count = 0;
+                vision_recalc(0);
+            }
+        }
+    };
+    (void)light_owner_tag;
+    while (range-- > 0) {
+        bhitpos.x = static_cast<int8_t>(bhitpos.x + ddx);
+        bhitpos.y = static_cast<int8_t>(bhitpos.y + ddy);
+        const int x = bhitpos.x, y = bhitpos.y;
+        if (!isok(x, y)) {
+            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
+            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+            break;
+        }
+        if (obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
+            objects[obj->kind].skill == P_PICK_AXE && inside_shop(x, y)) {
+            if (monster *shk = shkcatch(obj, x, y)) {
+                end_display();
+                return shk;
+            }
+        }
+        const int typ = level.cells[x][y].terrain;
+        if (typ == TER_IRON_BARS && (weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) &&
+            hits_bars(obj_p, x - ddx, y - ddy, point_blank ? false : !rn2(5), 1)) {
+            obj = *obj_p;
+            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
+            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+            break;
+        }
+        if (weapon == ZAPPED_WAND) {
+            int bx = x, by = y;
+            if (find_drawbridge(&bx, &by)) {
+                const bool seen = pos_in_sight(bx, by) || pos_in_sight(x, y);
+                switch (obj->kind) {
+                case WAN_OPENING:
+                case SPE_KNOCK:
+                    if (is_db_wall(x, y)) {
+                        if (seen) {
+                            make_known(obj->kind);
+                        }
+                        open_drawbridge(bx, by);
+                    }
+                    break;
+                case WAN_LOCKING:
+                case SPE_WIZARD_LOCK:
+                    if (seen && level.cells[bx][by].terrain == TER_LOWERED_DRAWBRIDGE) {
+                        make_known(obj->kind);
+                    }
+                    close_drawbridge(bx, by);
+                    break;
+                case WAN_STRIKING:
+                case SPE_FORCE_BOLT:
+                    if (level.cells[bx][by].terrain != TER_RAISED_DRAWBRIDGE) {
+                        destroy_drawbridge(bx, by);
+                    }
+                    make_known(obj->kind);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        if (monster *mtmp = mon_here(x, y)) {
+            notonhead = x != mtmp->x || y != mtmp->y;
+            if (weapon == FLASHED_LIGHT) {
+                if (mtmp->invisible) {
+                    obj->x = u.x;
+                    obj->y = u.y;
+                    (void)flash_hits_mon(mtmp, obj);
+                } else {
+                    tmp_at(DISP_END, 0);
+                    return mtmp;
+                }
+            } else if (weapon == ZAPPED_WAND) {
+                if (fhitm) {
+                    (void)fhitm(mtmp, obj);
+                }
+                range -= 3;
+            } else {
+                if (weapon != INVIS_BEAM) {
+                    end_display();
+                }
+                if (!pos_in_sight(x, y) || canspotmon(mtmp)) {
+                    return mtmp;
+                }
+                if (weapon != INVIS_BEAM) {
+                    map_invisible(x, y);
+                    return mtmp;
+                }
+            }
+        } else if (weapon == ZAPPED_WAND && obj->kind == WAN_PROBING &&
+                   (level.cells[x][y].memory & MEM_UNSEEN_MONSTER)) {
+            unmap_object(x, y);
+            newsym(x, y);
+        }
+        if (fhito) {
+            if (bhitpile(obj, fhito, x, y)) {
+                range--;
+            }
+        } else if (weapon == KICKED_WEAPON) {
+            if ((obj->class_code == COIN_CLASS && level.object_grid[x][y]) ||
+                ship_object(obj, x, y, costly_spot(x, y))) {
+                tmp_at(DISP_END, 0);
+                return nullptr;
+            }
+        }
+        if (weapon == ZAPPED_WAND && (typ == TER_DOOR || typ == TER_SECRET_DOOR)) {
+            switch (obj->kind) {
+            case SPE_FORCE_BOLT:
+            case SPE_KNOCK:
+            case SPE_WIZARD_LOCK:
+            case WAN_LOCKING:
+            case WAN_OPENING:
+            case WAN_STRIKING:
+                if (doorlock(obj, x, y)) {
+                    if (pos_in_sight(x, y) || obj->kind == WAN_STRIKING) {
+                        make_known(obj->kind);
+                    }
+                    if (level.cells[x][y].info == D_BROKEN && *in_rooms(x, y, RM_SHOP_BASE)) {
+                        shopdoor = true;
+                        add_damage(x, y, 400);
+                    }
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (level.cells[x][y].terrain < TER_POOL || closed_door(x, y)) {
+            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
+            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+            break;
+        }
+        if (weapon != ZAPPED_WAND && weapon != INVIS_BEAM) {
+            if ((level.cells[x][y].memory & MEM_UNSEEN_MONSTER) && pos_in_sight(x, y)) {
+                unmap_object(x, y);
+                newsym(x, y);
+            }
+            if (lit_flight) {
+                light_count++;
+                new_light_source(x, y, 1, LS_TEMP, ls_number(static_cast<uint32_t>(light_count)));
+                vision_recalc(0);
+            }
+            tmp_at(x, y);
+            win_delay_output();
+            if (weapon == KICKED_WEAPON && (is_pool(x, y) || is_lava(x, y))) {
+                break;
+            }
+            if (weapon != FLASHED_LIGHT && typ == TER_SINK) {
+                break;
+            }
+        }
+        if (weapon == THROWN_WEAPON && obj->kind == HEAVY_IRON_BALL && range > 0) {
+            if (object *boulder = sobj_at(BOULDER, x, y)) {
+                if (pos_in_sight(x, y)) {
+                    pline("%sは%sに命中した．", The(distant_name(obj, xname)),
+                          an(xname(boulder)));
+                }
+                range = 0;
+            } else if (obj == uball) {
+                if (!test_move(x - ddx, y - ddy, ddx, ddy, TEST_MOVE)) {
+                    if (pos_in_sight(x, y)) {
+                        pline("%sは鎖によってガクンと止まった．", The(distant_name(obj, xname)));
+                    }
+                    range = 0;
+                } else if (In_sokoban(&u.level_now)) {
+                    trap *t = t_at(x, y);
+                    if (t && t->kind >= PIT && t->kind <= TRAPDOOR) {
+                        range = 0;
+                    }
+                }
+            }
+        }
+        point_blank = false;
+    }
+    end_display();
+    if (shopdoor) {
+        pay_for_damage("破壊する", false);
+    }
+    return nullptr;
+}
+
+namespace {
+
+struct golem_row {
+    int species;
+    const char *word;
+};
+
+golem_row golem_of_material(int material) {
+    switch (material) {
+    case 0:
+    case MAT_FLESH:
+        return {PM_FLESH_GOLEM, "有機物"};
+    case MAT_WAX:
+        return {PM_WAX_GOLEM, "蝋製のもの"};
+    case MAT_PAPER:
+        return {PM_PAPER_GOLEM, "紙製のもの"};
+    case MAT_CLOTH:
+        return {PM_ROPE_GOLEM, "布製のもの"};
+    case MAT_LEATHER:
+        return {PM_LEATHER_GOLEM, "革製のもの"};
+    case MAT_WOOD:
+        return {PM_WOOD_GOLEM, "木製のもの"};
+    case MAT_BONE:
+        return {PM_SKELETON, "骨製のもの"};
+    case MAT_IRON:
+    case MAT_METAL:
+    case MAT_MITHRIL:
+        return {PM_IRON_GOLEM, "金属製のもの"};
+    case MAT_COPPER:
+    case MAT_SILVER:
+    case MAT_PLATINUM:
+    case MAT_GEMSTONE:
+    case MAT_MINERAL:
+        return {rn2(2) ? PM_STONE_GOLEM : PM_CLAY_GOLEM, "鉱物質のもの"};
+    case MAT_GOLD:
+        return {PM_GOLD_GOLEM, "金製のもの"};
+    case MAT_PLASTIC:
+        return {PM_PLASTIC_GOLEM, "プラスチック製のもの"};
+    case MAT_GLASS:
+        return {PM_GLASS_GOLEM, "ガラス製のもの"};
+    default:
+        return {PM_STRAW_GOLEM, "物体"};
+    }
+}
+
+bool golem_keeps(object *o) {
+    return o == uball || o == uchain || obj_resists(o, 0, 0) || o->kind == AMULET_OF_YENDOR ||
+           o->kind == CANDELABRUM_OF_INVOCATION || o->kind == BELL_OF_OPENING ||
+           o->kind == SPE_BOOK_OF_THE_DEAD || o->kind == SCR_MAIL ||
+           o->artifact == ART_KEY_OF_LAW || o->artifact == ART_KEY_OF_NEUTRALITY ||
+           o->artifact == ART_KEY_OF_CHAOS;
+}
+
+} // namespace
+
+int bhitpile(object *obj, bhito_fn fhito, int tx, int ty) {
+    int hitanything = 0;
+    if (obj->kind == SPE_FORCE_BOLT || obj->kind == WAN_STRIKING) {
+        trap *t = t_at(tx, ty);
+        if (t && t->kind == STATUE_TRAP && activate_statue_trap(t, tx, ty, true) &&
+            obj->kind == WAN_STRIKING) {
+            make_known(WAN_STRIKING);
+        }
+    }
+    poly_zapped = -1;
+    for (object *otmp = level.object_grid[tx][ty]; otmp;) {
+        object *next = otmp->link.next_here;
+        hitanything += fhito(otmp, obj);
+        otmp = next;
+    }
+    object *first = level.object_grid[tx][ty];
+    if (poly_zapped == -1 || !first || (!first->link.next_here && first->quantity == 1)) {
+        return hitanything;
+    }
+    const int material = poly_zapped;
+    golem_row g = golem_of_material(material);
+    species *pm = (mvitals[g.species].mvflags & G_GENOD) ? nullptr : &mons[g.species];
+    monster *golem = makemon(pm, first->x, first->y, 0);
+    long needed = mons[g.species].cwt;
+    for (object *o = level.object_grid[tx][ty]; o && needed > 0;) {
+        object *next = o->link.next_here;
+        if (!golem_keeps(o) && ((objects_material(o->kind) == material) == (rn2(needed + 1) != 0))) {
+            if (costly_spot(o->x, o->y) && !o->free_of_charge) {
+                if (*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
+                    addtobill(o, false, false, false);
+                } else {
+                    (void)stolen_value(o, o->x, o->y, false, true);
+                }
+            }
+            needed = o->quantity >= 32767 ? 0 : needed - o->quantity;
+            delobj(o);
+        }
+        o = next;
+    }
+    if (golem && pos_in_sight(golem->x, golem->y)) {
+        pline("いくつかの%sが溶け，アイテムの山から%sが現れた！", g.word, a_monnam(golem));
+    }
+    return hitanything;
+}
+
+monster *boomhit(int dx, int dy) {
+    bhitpos.x = u.x;
+    bhitpos.y = u.y;
+    int i = 0;
+    for (i = 0; i < 8; i++) {
+        if (xdir[i] == dx && ydir[i] == dy) {
+            break;
+        }
+    }
+    tmp_at(DISP_FLASH, cmap_to_glyph(S_boomleft));
+    for (int ct = 0; ct < 10; ct++) {
+        if (i == 8) {
+            i = 0;
+        }
+        tmp_at(DISP_CHANGE, cmap_to_glyph(ct % 2 ? S_boomleft : S_boomright));
+        bhitpos.x = static_cast<int8_t>(bhitpos.x + xdir[i]);
+        bhitpos.y = static_cast<int8_t>(bhitpos.y + ydir[i]);
+        const int x = bhitpos.x, y = bhitpos.y;
+        if (monster *m = isok(x, y) ? mon_here(x, y) : nullptr) {
+            m_respond(m);
+            tmp_at(DISP_END, 0);
+            return m;
+        }
+        if (!isok(x, y) || level.cells[x][y].terrain < TER_POOL || closed_door(x, y)) {
+            bhitpos.x = static_cast<int8_t>(bhitpos.x - xdir[i]);
+            bhitpos.y = static_cast<int8_t>(bhitpos.y - ydir[i]);
+            break;
+        }
+        if (x == u.x && y == u.y) {
+            if (!u_has(prop::fumbling) && rn2(20) < acurr(A_DEX)) {
+                tmp_at(DISP_END, 0);
+                You("上手にブーメランを掴まえた．");
+                return &youmonst;
+            }
+            tmp_at(DISP_END, 0);
+            (void)thitu(10, rnd(10), nullptr, "ブーメラン");
+            return nullptr;
+        }
+        tmp_at(x, y);
+        win_delay_output();
+        if (ct % 5 != 0) {
+            i++;
+        }
+        if (level.cells[x][y].terrain == TER_SINK) {
+            break;
+        }
+    }
+    tmp_at(DISP_END, 0);
+    return nullptr;
+}
+
+// ---- beam effects on monsters and objects ----------------------------------------------------
+
+int bhitm(monster *mtmp, object *otmp) {
+    bool wake = true, reveal_invis = false;
+    const bool is_spell = otmp->class_code == SPBOOK_CLASS;
+    const int bonus = is_spell ? spell_damage_bonus(otmp->kind) : 0;
+    const char *zap_type_text = is_spell ? "魔法" : "杖";
+    const char oclass = otmp->class_code;
+    const bool knight_doubles = quest_artifact_knight();
+    const bool disguised_mimic =
+        mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != M_AP_NOTHING;
+    switch (otmp->kind) {
+    case WAN_STRIKING:
+        zap_type_text = "杖";
+        [[fallthrough]];
+    case SPE_FORCE_BOLT:
+        reveal_invis = true;
+        if (resists_magm(mtmp)) {
+            shieldeff(mtmp->x, mtmp->y);
+            pline("ボイン！");
+            break;
+        }
+        if (u_swallowed() || rnd(20) < 10 + find_mac(mtmp)) {
+            int dmg = d(2, 12);
+            if (knight_doubles) {
+                dmg *= 2;
+            }
+            dmg += bonus;
+            hit(zap_type_text, mtmp, exclam(dmg));
+            (void)resist(mtmp, oclass, dmg, 1);
+        } else {
+            miss(zap_type_text, mtmp);
+        }
+        make_known(otmp->kind);
+        break;
+    case WAN_SLOW_MONSTER:
+    case SPE_SLOW_MONSTER:
+        if (!resist(mtmp, oclass, 0, 0)) {
+            mon_adjust_speed(mtmp, -1, otmp);
+            m_dowear(mtmp, false);
+            if (u_swallowed() && mtmp == u.holder &&
+                (mtmp->form->mlet == S_VORTEX || mtmp->species_number == PM_AIR_ELEMENTAL)) {
+                You("%sの流れを崩壊させた！", mon_nam(mtmp));
+                pline("風の壁に巨大な隙間が開いた．．．");
+                expels(mtmp, mtmp->form, true);
+            }
+        }
+        break;
+    case WAN_SPEED_MONSTER:
+        if (!resist(mtmp, oclass, 0, 0)) {
+            mon_adjust_speed(mtmp, 1, otmp);
+            m_dowear(mtmp, false);
+        }
+        break;
+    case WAN_UNDEAD_TURNING:
+    case SPE_TURN_UNDEAD: {
+        wake = false;
+        if (unturn_dead(mtmp)) {
+            wake = true;
+        }
+        if (!is_undead(mtmp->form)) {
+            if (!wake) {
+                return 0;
+            }
+            break;
+        }
+        wake = true;
+        reveal_invis = true;
+        int dmg = rnd(8);
+        if (knight_doubles) {
+            dmg *= 2;
+        }
+        dmg += bonus;
+        flags.bypasses_set = 1;
+        if (!resist(mtmp, oclass, dmg, 0) && mtmp->hp > 0) {
+            monflee(mtmp, 0, false, true);
+        }
+        break;
+    }
+    case WAN_POLYMORPH:
+    case SPE_POLYMORPH:
+    case POT_POLYMORPH:
+        if (resists_magm(mtmp)) {
+            shieldeff(mtmp->x, mtmp->y);
+        } else if (!resist(mtmp, oclass, 0, 0)) {
+            if (!mtmp->shapechanger && !rn2(25)) {
+                if (canspotmon(mtmp)) {
+                    pline("%sは身震いした！", Monnam(mtmp));
+                    make_known(otmp->kind);
+                }
+                for (object *o = mtmp->inventory; o; o = o->next) {
+                    bypass_obj(o);
+                }
+                xkilled(mtmp, 3);
+            } else if (mon_spec_poly(mtmp, nullptr, 0, otmp->kind != POT_POLYMORPH,
+                                     canspotmon(mtmp), 0, 1)) {
+                if (!hero_hallucinating() && canspotmon(mtmp)) {
+                    make_known(otmp->kind);
+                }
+            }
+        }
+        break;
+    case WAN_CANCELLATION:
+    case SPE_CANCELLATION:
+        (void)cancel_monst(mtmp, otmp, true, true, false);
+        break;
+    case WAN_TELEPORTATION:
+    case SPE_TELEPORT_AWAY:
+        reveal_invis = !u_teleport_mon(mtmp, true);
+        break;
+    case WAN_MAKE_INVISIBLE: {
+        const bool was_visible = !mtmp->invisible;
+        char name[MONNAM_BUFSZ];
+        std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
+        mon_set_minvis(mtmp);
+        const bool knows =
+            (pos_in_sight(mtmp->x, mtmp->y) &&
+             (hero_sees_invisible() || u_has(prop::detect_monsters))) ||
+            (!hero_blind() && u.props[prop::telepathy].extrinsic &&
+             dist2(u.x, u.y, mtmp->x, mtmp->y) <= 36);
+        if (was_visible && mtmp->invisible && knows) {
+            pline("%sは透明になった！", name);
+            make_known(WAN_MAKE_INVISIBLE);
+        }
+        break;
+    }
+    case WAN_NOTHING:
+    case WAN_LOCKING:
+    case SPE_WIZARD_LOCK:
+        wake = false;
+        reveal_invis = true;
+        break;
+    case WAN_PROBING:
+        wake = false;
+        reveal_invis = true;
+        probe_monster(mtmp);
+        make_known(WAN_PROBING);
+        break;
+    case WAN_OPENING:
+    case SPE_KNOCK:
+        if (u_swallowed() && mtmp == u.holder) {
+            if (is_animal(mtmp->form)) {
+                if (hero_blind()) {
+                    pline("急に突風が吹き込んできた！");
+                } else {
+                    pline("%sは口を開いた！", Monnam(mtmp));
+                }
+            }
+            expels(mtmp, mtmp->form, true);
+        } else if (object *saddle = which_armor(mtmp, W_SADDLE)) {
+            mtmp->worn_mask &= ~saddle->worn_mask;
+            update_mon_intrinsics(mtmp, saddle, false, false);
+            saddle->worn_mask = 0;
+            obj_extract_self(saddle);
+            place_object(saddle, mtmp->x, mtmp->y);
+            newsym(mtmp->x, mtmp->y);
+        }
+        return 0;
+    case WAN_HEALING:
+    case WAN_EXTRA_HEALING:
+    case SPE_HEALING:
+    case SPE_EXTRA_HEALING: {
+        reveal_invis = true;
+        const bool extra = otmp->kind == WAN_EXTRA_HEALING || otmp->kind == SPE_EXTRA_HEALING;
+        if (mtmp->species_number == PM_PESTILENCE) {
+            if (is_spell) {
+                (void)resist(mtmp, oclass, d(3, extra ? 8 : 4), 1);
+            }
+            break;
+        }
+        wake = false;
+        int heal;
+        switch (otmp->kind) {
+        case WAN_HEALING:
+            heal = d(5, 2) + (otmp->blessed || otmp->cursed ? 5 : 0);
+            break;
+        case WAN_EXTRA_HEALING:
+            heal = d(5, 4) + (otmp->blessed || otmp->cursed ? 10 : 0);
+            break;
+        case SPE_HEALING:
+            heal = rnd(10) + 4;
+            break;
+        default:
+            heal = d(3, 8) + 6;
+            break;
+        }
+        mtmp->hp += heal;
+        if (mtmp->hp > mtmp->hp_max) {
+            if (otmp->class_code == WAND_CLASS) {
+                mtmp->hp_max++;
+            }
+            mtmp->hp = mtmp->hp_max;
+        }
+        mtmp->blind_timer = 0;
+        if (otmp->class_code == WAND_CLASS && !otmp->cursed) {
+            mtmp->can_see = 1;
+        }
+        if (canspotmon(mtmp)) {
+            if (disguised_mimic) {
+                if (mtmp->appearance_kind == M_AP_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
+                    set_mimic_sym(mtmp);
+                    newsym(mtmp->x, mtmp->y);
+                } else {
+                    mimic_hit_msg(mtmp, otmp->kind);
+                }
+            } else {
+                pline("%sが%s元気に%sようだ．", Monnam(mtmp), extra ? "とても" : "",
+                      is_spell ? "なった" : "なりつつある");
+            }
+            make_known(otmp->kind);
+        }
+        if (mtmp->tameness || mtmp->peaceful) {
+            adjalign(urole.malenum == PM_HEALER ? 1 : sgn(u.align_type));
+        }
+        break;
+    }
+    case WAN_DRAINING:
+    case SPE_DRAIN_LIFE: {
+        int dmg = rnd(8);
+        if (knight_doubles) {
+            dmg *= 2;
+        }
+        dmg += bonus;
+        if (resists_drli(mtmp)) {
+            shieldeff(mtmp->x, mtmp->y);
+            break;
+        }
+        if (!resist(mtmp, oclass, dmg, 0) && mtmp->hp > 0) {
+            mtmp->hp -= dmg;
+            mtmp->hp_max -= dmg;
+            if (mtmp->hp <= 0 || mtmp->hp_max <= 0 || mtmp->experience_level == 0) {
+                xkilled(mtmp, 1);
+            } else {
+                mtmp->experience_level--;
+                if (canspotmon(mtmp)) {
+                    pline("%sは突然弱々しくなった！", Monnam(mtmp));
+                }
+            }
+        }
+        make_known(otmp->kind);
+        break;
+    }
+    case SPE_STONE_TO_FLESH: {
+        int to;
+        if (mtmp->species_number == PM_STONE_GOLEM) {
+            to = PM_FLESH_GOLEM;
+        } else if (mtmp->species_number == PM_STATUE_GARGOYLE) {
+            to = PM_GARGOYLE;
+        } else {
+            return 0;
+        }
+        char name[MONNAM_BUFSZ];
+        std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
+        const bool changed = newcham(mtmp, &mons[to], false, false) != 0;
+        if (canspotmon(mtmp)) {
+            pline(changed ? "%sの身体が肉に変わった！" : "%sの身体が一瞬非常に肉感的に見えた．",
+                  name);
+        }
+        break;
+    }
+    case WAN_LIGHT:
+        if (flash_hits_mon(mtmp, otmp)) {
+            make_known(WAN_LIGHT);
+            reveal_invis = true;
+        }
+        break;
+    case WAN_SLEEP:
+        reveal_invis = true;
+        if (sleep_monst(mtmp, d(1 + otmp->enchantment, 12), WAND_CLASS)) {
+            slept_monst(mtmp);
+        }
+        if (!hero_blind()) {
+            make_known(WAN_SLEEP);
+        }
+        break;
+    case WAN_FEAR:
+        if (!is_undead(mtmp->form) && !resist(mtmp, oclass, 0, 0) &&
+            !(mtmp->fleeing && !mtmp->flee_timer)) {
+            if (canspotmon(mtmp)) {
+                pline("%sはパニックに陥った！", Monnam(mtmp));
+            }
+            monflee(mtmp, 0, false, true);
+        }
+        break;
+    default:
+        impossible("What an interesting effect (%d)", otmp->kind);
+        break;
+    }
+    if (wake) {
+        if (mtmp->hp > 0) {
+            wakeup(mtmp);
+            m_respond(mtmp);
+            if (mtmp->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
+                hot_pursuit(mtmp);
+            }
+        } else if (mtmp->appearance_kind != M_AP_NOTHING) {
+            seemimic(mtmp);
+        }
+    }
+    if (reveal_invis && mtmp->hp > 0 && pos_in_sight(bhitpos.x, bhitpos.y) &&
+        !canspotmon(mtmp)) {
+        map_invisible(bhitpos.x, bhitpos.y);
+    }
+    return 0;
+}
+
+namespace {
+
+// The species has no flesh to give: its statue or figurine becomes a meatball.
+bool fleshless(int pm) {
+    return vegetarian(&mons[pm]);
+}
+
+// Stone to flesh on one object; 1 when it changed.
+int stone_to_flesh_obj(object *obj) {
+    const int mat = objects_material(obj->kind);
+    if (mat != MAT_MINERAL && mat != MAT_GEMSTONE) {
+        return 0;
+    }
+    int ox = 0, oy = 0;
+    (void)get_obj_location(obj, &ox, &oy, 0);
+    int into = 0;
+    switch (obj->class_code) {
+    case RING_CLASS:
+        into = MEAT_RING;
+        break;
+    case WAND_CLASS:
+        into = MEAT_STICK;
+        break;
+    case GEM_CLASS:
+        into = MEATBALL;
+        break;
+    case ROCK_CLASS:
+        if (obj->kind == BOULDER) {
+            into = HUGE_CHUNK_OF_MEAT;
+        } else if (obj->kind == STATUE || obj->kind == FIGURINE) {
+            if (obj->species < 0 || obj->species >= NUMMONS) {
+                return 0;
+            }
+            if (fleshless(obj->species)) {
+                into = MEATBALL;
+                break;
+            }
+            if (obj->kind == FIGURINE) {
+                if (monster *m = makemon(&mons[obj->species], ox, oy, 0)) {
+                    const int mx = m->x, my = m->y;
+                    if (obj->place == OBJ_INVENT) {
+                        useup(obj);
+                    } else {
+                        delobj(obj);
+                    }
+                    if (pos_in_sight(mx, my)) {
+                        pline("人形は動きだした！");
+                    }
+                    return 1;
+                }
+            } else if (animate_statue(obj, ox, oy, 2, nullptr)) {
+                return 1;
+            }
+            const species *sp = &mons[obj->species];
+            if (sp->geno & G_UNIQ || sp->geno & G_NOCORPSE) {
+                return 0;
+            }
+            for (object *c = obj->contents; c;) {
+                object *next = c->next;
+                obj_extract_self(c);
+                place_object(c, ox, oy);
+                c = next;
+            }
+            obj->kind = CORPSE;
+            obj->class_code = FOOD_CLASS;
+            obj->total_weight = static_cast<uint32_t>(weight(obj));
+            newsym(ox, oy);
+            return 1;
+        } else {
+            return 0;
+        }
+        break;
+    default:
+        if (obj->kind == FIGURINE) {
+            // figurines are tools of mineral
+            if (obj->species >= 0 && obj->species < NUMMONS && fleshless(obj->species)) {
+                into = MEATBALL;
+                break;
+            }
+            if (obj->species >= 0 && obj->species < NUMMONS) {
+                if (monster *m = makemon(&mons[obj->species], ox, oy, 0)) {
+                    const int mx = m->x, my = m->y;
+                    if (obj->place == OBJ_INVENT) {
+                        useup(obj);
+                    } else {
+                        delobj(obj);
+                    }
+                    if (pos_in_sight(mx, my)) {
+                        pline("人形は動きだした！");
+                    }
+                    return 1;
+                }
+            }
+        }
+        return 0;
+    }
+    obj->kind = static_cast<int16_t>(into);
+    obj->class_code = objects[into].class_code;
+    obj->enchantment = 0;
+    obj->species = -1;
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+    const species *f = uform_now();
+    const bool herbivore = (f->flags1 & M1_HERBIVORE) &&
+                           (!(f->flags1 & M1_CARNIVORE) || urole.malenum == PM_MONK ||
+                            !u.conduct.non_vegan_meals);
+    Norep(herbivore ? "肉の悪臭が漂った．" : "すばらしい香りだ！");
+    newsym(ox, oy);
+    return 1;
+}
+
+} // namespace
+
+int bhito(object *obj, object *otmp) {
+    if (obj->bypass) {
+        if (flags.bypasses_set) {
+            return 0;
+        }
+        obj->bypass = 0;
+    }
+    if (obj->place != OBJ_FLOOR && otmp->kind != SPE_STONE_TO_FLESH) {
+        impossible("bhito: obj is not floor or Stone To Flesh spell");
+    }
+    if (obj == uball) {
+        return 0;
+    }
+    if (obj == uchain) {
+        if (otmp->kind == WAN_OPENING || otmp->kind == SPE_KNOCK) {
+            unpunish();
+            make_known(otmp->kind);
+            return 1;
+        }
+        return 0;
+    }
+    int res = 1;
+    switch (otmp->kind) {
+    case WAN_STRIKING:
+    case SPE_FORCE_BOLT:
+        if (obj->kind == BOULDER) {
+            fracture_rock(obj);
+        } else if (obj->kind == STATUE) {
+            (void)break_statue(obj);
+        } else {
+            if (!flags.monsters_moving) {
+                (void)hero_breaks(obj, obj->x, obj->y, false);
+            } else {
+                (void)breaks(obj, obj->x, obj->y);
+            }
+            res = 0;
+        }
+        make_known(otmp->kind);
+        break;
+    case WAN_DRAINING:
+    case SPE_DRAIN_LIFE:
+        (void)drain_item(obj);
+        break;
+    case SPE_HEALING:
+    case WAN_HEALING:
+    case SPE_EXTRA_HEALING:
+    case WAN_EXTRA_HEALING:
+    case SPE_SLOW_MONSTER:
+    case WAN_SLOW_MONSTER:
+    case WAN_SPEED_MONSTER:
+    case WAN_NOTHING:
+    case WAN_FEAR:
+    case WAN_FIREBALL:
+        res = 0;
+        break;
+    case WAN_UNDEAD_TURNING:
+    case SPE_TURN_UNDEAD:
+        if (obj->kind == EGG) {
+            revive_egg(obj);
+        } else {
+            res = revive(obj) != nullptr;
+        }
+        break;
+    case WAN_TELEPORTATION:
+    case SPE_TELEPORT_AWAY:
+        rloco(obj);
+        break;
+    case WAN_POLYMORPH:
+    case SPE_POLYMORPH: {
+        if (obj->kind == WAN_POLYMORPH || obj->kind == SPE_POLYMORPH ||
+            obj->kind == POT_POLYMORPH || obj_resists(obj, 5, 95)) {
+            res = 0;
+            break;
+        }
+        u.conduct.objects_polymorphed++;
+        if (obj->kind == LARGE_BOX || obj->kind == CHEST) {
+            (void)boxlock(obj, otmp);
+        }
+        if (obj_shudders(obj)) {
+            if (pos_in_sight(obj->x, obj->y)) {
+                make_known(otmp->kind);
+            }
+            do_osshock(obj);
+            break;
+        }
+        object *made = poly_obj(obj, STRANGE_OBJECT);
+        if (made) {
+            newsym(made->x, made->y);
+        }
+        break;
+    }
+    case WAN_OPENING:
+    case SPE_KNOCK:
+    case WAN_LOCKING:
+    case SPE_WIZARD_LOCK:
+        if (obj->kind == LARGE_BOX || obj->kind == CHEST) {
+            res = boxlock(obj, otmp);
+            if (res) {
+                make_known(otmp->kind);
+            }
+        } else {
+            res = 0;
+        }
+        break;
+    case WAN_CANCELLATION:
+    case SPE_CANCELLATION:
+        cancel_item(obj);
+        newsym(obj->x, obj->y);
+        break;
+    case WAN_MAKE_INVISIBLE:
+        if (obj->kind != MUMMY_WRAPPING && obj->class_code != COIN_CLASS) {
+            obj->invisible = 1;
+            newsym(obj->x, obj->y);
+        }
+        break;
+    case WAN_PROBING:
+        res = !obj->detail_known;
+        obj->detail_known = 1;
+        if ((obj->kind >= LARGE_BOX && obj->kind <= BAG_OF_TRICKS) ||
+            obj->kind == MEDICAL_KIT || obj->kind == STATUE) {
+            if (!obj->contents) {
+                pline("%sは空っぽだ．", xname(obj));
+            } else {
+                for (object *c = obj->contents; c; c = c->next) {
+                    c->detail_known = 1;
+                }
+                (void)display_cinventory(obj);
+            }
+            res = 1;
+        }
+        if (res) {
+            make_known(WAN_PROBING);
+        }
+        break;
+    case SPE_STONE_TO_FLESH:
+        res = stone_to_flesh_obj(obj);
+        break;
+    default:
+        impossible("What an interesting effect (%d)", otmp->kind);
+        break;
+    }
+    return res;
+}

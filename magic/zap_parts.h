@@ -1,0 +1,29 @@
+// What the zapping files share among themselves and nobody else: the hero as a zap sees him, and
+// the small steps every kind of zap takes.
+#pragma once
+
+#include <cstdint>
+
+struct monster;
+struct species;
+
+namespace zap_parts {
+
+const species *uform_now();
+// The monster on the square, unless it is buried.
+monster *mon_here(int x, int y);
+bool on_special_level(const char *proto);
+// The element's resistance of the hero: intrinsic, extrinsic or the form's.
+bool hero_prop_or_form(int p, uint32_t bit);
+bool hero_magic_resistant();
+bool hero_nonliving_or_demon();
+// A knight carrying his quest artifact.
+bool quest_artifact_knight();
+// The kind is identified (as a beam or a zap at oneself reveals it).
+void make_known(int kind);
+// The kind is identified by zapping it, and the hero learns from it.
+void learn_kind(int kind);
+// Lightning dazzles the hero.
+void flash_blinds_hero(long duration);
+
+} // namespace zap_parts

@@ -1,0 +1,1082 @@
+// Rays: fire, cold, lightning and the rest as they bounce across the level, what they do to the
+// creatures they cross, and what they leave on the floor.
+#include "magic/zap.h"
+#include "magic/zap_parts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/explode.h"
+#include "combat/mhitm.h"
+#include "combat/mhitu.h"
+#include "combat/polyself.h"
+#include "combat/tech.h"
+#include "combat/uhitm.h"
+#include "core/allmain.h"
+#include "core/attrib.h"
+#include "core/cmd.h"
+#include "core/decl.h"
+#include "core/exper.h"
+#include "core/flag.h"
+#include "core/hero.h"
+#include "core/kelmlib.h"
+#include "core/options.h"
+#include "core/rnd.h"
+#include "core/role.h"
+#include "core/timeout.h"
+#include "display/detect.h"
+#include "display/display.h"
+#include "display/do_name.h"
+#include "display/drawing.h"
+#include "display/getpos.h"
+#include "display/jconj.h"
+#include "display/jlib.h"
+#include "display/light.h"
+#include "display/objnam.h"
+#include "display/pline.h"
+#include "display/tmp_at.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
+#include "dungeon/o_init.h"
+#include "dungeon/objects.h"
+#include "hero/do.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "hero/steed.h"
+#include "hero/teleport.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
+#include "magic/fountain.h"
+#include "magic/potion.h"
+#include "magic/read.h"
+#include "magic/spell.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
+#include "monsters/makemon.h"
+#include "monsters/mon.h"
+#include "monsters/mondata.h"
+#include "monsters/monmove.h"
+#include "monsters/monst.h"
+#include "monsters/mthrowu.h"
+#include "monsters/muse.h"
+#include "monsters/steal.h"
+#include "monsters/were.h"
+#include "persist/end.h"
+#include "platform/windows.h"
+#include "society/pray.h"
+#include "society/quest.h"
+#include "society/questpgr.h"
+#include "society/shk.h"
+#include "terrain/apply.h"
+#include "terrain/dbridge.h"
+#include "terrain/dig.h"
+#include "terrain/dokick.h"
+#include "terrain/dothrow.h"
+#include "terrain/engrave.h"
+#include "terrain/lock.h"
+#include "terrain/trap.h"
+
+using namespace zap_parts;
+
+// ---- rays --------------------------------------------------------------------------------------
+
+const char *const flash_types[40] = {
+    "魔法の矢", "火の閃光", "氷の閃光", "眠り光線", "死の光線", "稲妻の閃光", "", "", "", "",
+    "魔法の矢", "火の玉", "冷気", "眠り光線", "死の指", "稲妻の閃光", "毒霧", "酸の旋風", "", "",
+    "魔力のブレス", "炎のブレス", "冷気のブレス", "催眠ガスのブレス", "分解のブレス",
+    "電撃のブレス", "毒ガスのブレス", "酸のブレス", "", "",
+    "魔法の爆風", "火の玉", "氷の玉", "", "", "雷玉", "毒の雲", "酸のしぶき", "", ""};
+
+bool zap_hit(int ac, int spell) {
+    int chance = rn2(20);
+    int bonus = 0;
+    if (spell) {
+        const int skill = spell_skilltype(spell);
+        switch (skill >= 0 && skill < P_NUM_SKILLS ? u.skills[skill].level : P_ISRESTRICTED) {
+        case P_ISRESTRICTED:
+        case P_UNSKILLED:
+            bonus = -4;
+            break;
+        case P_SKILLED:
+            bonus = 2;
+            break;
+        case P_EXPERT:
+            bonus = 3;
+            break;
+        default:
+            break;
+        }
+        const int dex = acurr(A_DEX);
+        bonus += dex <= 3 ? -3 : dex <= 5 ? -2 : dex <= 7 ? -1 : dex <= 13 ? 0 : dex - 14;
+    }
+    if (!chance) {
+        return rnd(10) < ac + bonus;
+    }
+    if (ac < 0) {
+        ac = -rnd(-ac);
+    }
+    return 3 - chance < ac + bonus;
+}
+
+int zhitm(monster *mon, int type, int nd, object **ootmp) {
+    const int abstype = std::abs(type) % 10;
+    int tmp = 0;
+    bool sho_shieldeff = false;
+    const bool spellcaster = (std::abs(type) >= 10 && std::abs(type) < 20) ||
+                             (type >= 30 && type < 40);
+    *ootmp = nullptr;
+    switch (abstype) {
+    case 0:
+        if (resists_magm(mon)) {
+            sho_shieldeff = true;
+            break;
+        }
+        tmp = d(nd, 6);
+        break;
+    case 1:
+        if (mon_resists_ad(mon, AD_FIRE)) {
+            sho_shieldeff = true;
+            break;
+        }
+        tmp = d(nd, 6);
+        if (mon_resists_ad(mon, AD_COLD)) {
+            tmp += 7;
+        }
+        if (burnarmor(mon)) {
+            if (!rn2(3)) {
+                (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+            }
+            if (!rn2(3)) {
+                (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
+            }
+            if (!rn2(5)) {
+                (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
+            }
+        }
+        break;
+    case 2:
+        if (mon_resists_ad(mon, AD_COLD)) {
+            sho_shieldeff = true;
+            break;
+        }
+        tmp = d(nd, 6);
+        if (mon_resists_ad(mon, AD_FIRE)) {
+            tmp += d(nd, 3);
+        }
+        if (!rn2(3)) {
+            (void)destroy_mitem(mon, POTION_CLASS, AD_COLD);
+        }
+        break;
+    case 3:
+        (void)sleep_monst(mon, d(nd, 25), type == 3 ? WAND_CLASS : 0);
+        break;
+    case 4:
+        if (std::abs(type) != 24) {
+            if (mon->species_number == PM_DEATH) {
+                mon->hp_max += mon->hp_max / 2;
+                if (mon->hp_max > 999) {
+                    mon->hp_max = 999;
+                }
+                mon->hp = mon->hp_max;
+                tmp = 0;
+                break;
+            }
+            if (nonliving(mon->form) || is_demon(mon->form) ||
+                (mon->form->mresists & MR_DEATHRAY) || resists_magm(mon)) {
+                sho_shieldeff = true;
+                break;
+            }
+            tmp = mon->hp + 1;
+            break;
+        }
+        if (mon_resists_ad(mon, AD_DISINTEGRATION)) {
+            sho_shieldeff = true;
+        } else if (object *shield = which_armor(mon, W_ARMS)) {
+            *ootmp = shield;
+        } else if (object *suit = which_armor(mon, W_ARM)) {
+            *ootmp = suit;
+            if (object *cloak = which_armor(mon, W_ARMC)) {
+                m_useup(mon, cloak);
+            }
+        } else {
+            if (object *cloak = which_armor(mon, W_ARMC)) {
+                m_useup(mon, cloak);
+            }
+            if (object *shirt = which_armor(mon, W_ARMU)) {
+                m_useup(mon, shirt);
+            }
+            tmp = 1000;
+        }
+        return tmp == 1000 ? 1000 : (sho_shieldeff ? (shieldeff(mon->x, mon->y), 0) : 0);
+    case 5:
+        if (mon_resists_ad(mon, AD_SHOCK)) {
+            sho_shieldeff = true;
+            tmp = 0;
+        } else {
+            tmp = d(nd, 6);
+        }
+        if (!resists_blnd(mon) && !(type > 0 && u_swallowed() && mon == u.holder)) {
+            int rnd_tmp = rnd(50);
+            mon->can_see = 0;
+            int t = mon->blind_timer + rnd_tmp;
+            mon->blind_timer = static_cast<uint8_t>(t > 127 ? 127 : t);
+        }
+        if (!rn2(3)) {
+            (void)destroy_mitem(mon, WAND_CLASS, AD_SHOCK);
+        }
+        if (!rn2(3)) {
+            (void)destroy_mitem(mon, RING_CLASS, AD_SHOCK);
+        }
+        break;
+    case 6:
+        if (mon_resists_ad(mon, AD_STR_POISON)) {
+            sho_shieldeff = true;
+            break;
+        }
+        tmp = d(nd, 6);
+        break;
+    case 7:
+        if (mon_resists_ad(mon, AD_ACID)) {
+            sho_shieldeff = true;
+            break;
+        }
+        tmp = d(nd, 6);
+        if (!rn2(6) && mon->wielded) {
+            erode_obj(mon->wielded, true, true);
+        }
+        if (!rn2(6)) {
+            erode_armor(mon, true);
+        }
+        break;
+    default:
+        break;
+    }
+    if (sho_shieldeff) {
+        shieldeff(mon->x, mon->y);
+    }
+    if (spellcaster && type > 0) {
+        if (quest_artifact_knight()) {
+            tmp *= 2;
+        }
+        if (abstype == 0 || abstype == 1 || abstype == 2 || abstype == 5) {
+            tmp += spell_damage_bonus(SPE_MAGIC_MISSILE + abstype);
+        }
+    }
+    if (tmp > 0 && type >= 0 && abstype != 4 &&
+        resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
+        tmp /= 2;
+    }
+    if (tmp < 0) {
+        tmp = 0;
+    }
+    mon->hp -= tmp;
+    if (mon->hp > 0) {
+        showdmg(tmp);
+    }
+    return tmp;
+}
+
+namespace {
+
+// The hero in the ray's path takes its element.
+void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
+    const int abstype = std::abs(type) % 10;
+    int dam = 0;
+    static char killer_buf[OBJ_NAME_BUFSZ];
+    std::snprintf(killer_buf, sizeof killer_buf, "%sによって", fltxt);
+    switch (abstype) {
+    case 0:
+        if (hero_resists(AD_MAGIC_MISSILE)) {
+            shieldeff(sx, sy);
+            pline("魔法の矢は反射した！");
+        } else {
+            dam = d(nd, 6);
+            exercise(A_STR, false);
+        }
+        break;
+    case 1:
+        if (hero_resists(AD_FIRE)) {
+            shieldeff(sx, sy);
+            You("熱さを感じない！");
+            ugolemeffects(AD_FIRE, d(nd, 6));
+        } else {
+            dam = d(nd, 6);
+        }
+        if (u_has(prop::slimed)) {
+            pline("スライムが焼け落ちた！");
+        }
+        burn_away_slime();
+        if (burnarmor(&youmonst)) {
+            if (!rn2(3)) {
+                destroy_item(POTION_CLASS, AD_FIRE);
+            }
+            if (!rn2(3)) {
+                destroy_item(SCROLL_CLASS, AD_FIRE);
+            }
+            if (!rn2(5)) {
+                destroy_item(SPBOOK_CLASS, AD_FIRE);
+            }
+        }
+        break;
+    case 2:
+        if (hero_resists(AD_COLD)) {
+            shieldeff(sx, sy);
+            You("冷たさを感じない．");
+            ugolemeffects(AD_COLD, d(nd, 6));
+        } else {
+            dam = d(nd, 6);
+        }
+        if (!rn2(3)) {
+            destroy_item(POTION_CLASS, AD_COLD);
+        }
+        break;
+    case 3:
+        if (hero_resists(AD_SLEEP)) {
+            shieldeff(u.x, u.y);
+            You("眠くならない．");
+        } else {
+            fall_asleep(-d(nd, 25), true);
+        }
+        break;
+    case 4:
+        if (std::abs(type) == 24) {
+            if (hero_resists(AD_DISINTEGRATION)) {
+                You("分解されない．");
+                break;
+            }
+            if (uarms) {
+                (void)destroy_arm(uarms);
+                break;
+            }
+            if (uarm) {
+                if (uarmc) {
+                    (void)destroy_arm(uarmc);
+                }
+                (void)destroy_arm(uarm);
+                break;
+            }
+            if (uarmc) {
+                (void)destroy_arm(uarmc);
+            }
+            if (uarmu) {
+                (void)destroy_arm(uarmu);
+            }
+        } else if (hero_nonliving_or_demon()) {
+            shieldeff(sx, sy);
+            You("影響を受けないようだ．");
+            break;
+        } else if (hero_magic_resistant()) {
+            shieldeff(sx, sy);
+            You("影響を受けない．");
+            break;
+        }
+        if (u_invulnerable()) {
+            You("傷つかない！");
+            break;
+        }
+        {
+            static char death_cause[OBJ_NAME_BUFSZ];
+            std::snprintf(death_cause, sizeof death_cause, "%s", killer_buf);
+            killer_format = KILLED_BY_AN;
+            killer = death_cause;
+            u.rise_as = type == -24 ? -3 : -1;
+            done(DIED);
+        }
+        return;
+    case 5:
+        if (hero_resists(AD_SHOCK)) {
+            shieldeff(sx, sy);
+            You("影響を受けない．");
+            ugolemeffects(AD_SHOCK, d(nd, 6));
+        } else {
+            dam = d(nd, 6);
+            exercise(A_CON, false);
+        }
+        if (!rn2(3)) {
+            destroy_item(WAND_CLASS, AD_SHOCK);
+        }
+        if (!rn2(3)) {
+            destroy_item(RING_CLASS, AD_SHOCK);
+        }
+        break;
+    case 6:
+        poisoned("息", A_DEX, type > -20 && type < 20 ? "毒吹き" : "毒の息", 15);
+        break;
+    case 7:
+        if (hero_resists(AD_ACID)) {
+            dam = 0;
+        } else {
+            pline("酸で灼けた！");
+            dam = d(nd, 6);
+            exercise(A_STR, false);
+        }
+        if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
+            erode_obj(uwep, true, true);
+        }
+        if (u.two_weapon && uswapwep && !rn2(3)) {
+            erode_obj(uswapwep, true, true);
+        }
+        if (!rn2(6)) {
+            erode_armor(&youmonst, true);
+        }
+        break;
+    default:
+        break;
+    }
+    if (type < 0 && !(type <= -20 && type > -30) && u_has(prop::half_spell_damage) && dam) {
+        dam = (dam + 1) / 2;
+    }
+    u.rise_as = type == -24 ? -3 : -1;
+    if (dam) {
+        losehp(dam, killer_buf, KILLED_BY_AN);
+    }
+}
+
+bool hero_form_reflects() {
+    switch (u.species_now) {
+    case PM_SILVER_DRAGON:
+    case PM_DIAMOND_GOLEM:
+    case PM_SAPPHIRE_GOLEM:
+    case PM_CRYSTAL_GOLEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A monster on the ray's square takes it; false when the ray ends there.
+bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spell_type,
+                      monster *caster, int sx, int sy, int &dx, int &dy, int &range) {
+    const int abstype = std::abs(type) % 10;
+    if (type >= 0) {
+        mon->strategy &= ~STRAT_WAITFORU;
+    }
+    if (!zap_hit(find_mac(mon), spell_type)) {
+        miss(fltxt, mon);
+        return true;
+    }
+    if (mon_reflects(mon, nullptr)) {
+        if (pos_in_sight(mon->x, mon->y)) {
+            hit(fltxt, mon, exclam(0));
+            shieldeff(sx, sy);
+            (void)mon_reflects(mon, "しかしそれは%sの%sで反射した！");
+        }
+        dx = -dx;
+        dy = -dy;
+        // a blast draws no beam to turn round
+        if (std::abs(type) < 30 || std::abs(type) >= 40) {
+            tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
+        }
+        win_delay_output();
+        range -= 2;
+        return true;
+    }
+    object *otmp = nullptr;
+    const bool could_move = mon->can_move;
+    int tmp = zhitm(mon, type, nd, &otmp);
+    if (abstype == 4 && mon->species_number == PM_DEATH && tmp != 1000) {
+        if (canspotmon(mon)) {
+            hit(fltxt, mon, "．");
+            pline("%sは死の%sを吸収した！", Monnam(mon), std::abs(type) == 24 ? "息" : "光線");
+            pline("さらに強くなったような気さえする．");
+        }
+        mon->hp = mon->hp_max;
+        range = 0;
+        return false;
+    }
+    if (abstype == 4 && tmp == 1000 &&
+        (mon->species_number == PM_DEATH || mon->species_number == PM_PESTILENCE ||
+         mon->species_number == PM_FAMINE)) {
+        if (canspotmon(mon)) {
+            hit(fltxt, mon, "．");
+            pline("%sはこなごなになった．", Monnam(mon));
+            pline("%sの身体はあなたの%sの前で再結合されていく！", s_suffix(Monnam(mon)),
+                  body_part(BP_EYE));
+            pline("%sは蘇った！", Monnam(mon));
+        }
+        mon->hp = mon->hp_max;
+        range = 0;
+        return false;
+    }
+    if (tmp == 1000) {
+        object *saver = mlifesaver(mon);
+        if (canspotmon(mon)) {
+            if (!saver) {
+                pline("%sはこなごなになった！", Monnam(mon));
+            } else {
+                hit(fltxt, mon, "！");
+            }
+        }
+        mon->gold = 0;
+        for (object *o = mon->inventory; o;) {
+            object *next = o->next;
+            if (objects[o->kind].property != prop::disintegration_resistance &&
+                !obj_resists(o, 5, 50) && !is_quest_artifact(o) && o != saver) {
+                if (o->worn_mask) {
+                    mon->worn_mask &= ~static_cast<uint32_t>(o->worn_mask);
+                }
+                if (mon->wielded == o) {
+                    mon->wielded = nullptr;
+                }
+                delete_contents(o);
+                obj_extract_self(o);
+                obfree(o, nullptr);
+            }
+            o = next;
+        }
+        if (type < 0) {
+            monkilled(mon, nullptr, -AD_RANDOM_BREATH);
+        } else {
+            xkilled(mon, 2);
+        }
+        range -= 2;
+        return true;
+    }
+    if (mon->hp <= 0) {
+        if (type < 0) {
+            monkilled(mon, fltxt, AD_RANDOM_BREATH);
+        } else {
+            killed(mon);
+        }
+        range -= 2;
+        return true;
+    }
+    if (!otmp) {
+        hit(fltxt, mon, exclam(tmp));
+        if (caster && caster != mon && caster->hp > 0 && mon->movement > 11 && rn2(4)) {
+            mon->movement -= 12;
+            (void)mattackm(mon, caster);
+        }
+    } else {
+        if (canspotmon(mon)) {
+            pline("%sの%sはこなごなになった！", s_suffix(Monnam(mon)),
+                  distant_name(otmp, xname));
+        }
+        m_useup(mon, otmp);
+    }
+    if (could_move && !mon->can_move) {
+        slept_monst(mon);
+    }
+    range -= 2;
+    return true;
+}
+
+} // namespace
+
+void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
+    monster *caster = isok(sx, sy) ? mon_here(sx, sy) : nullptr;
+    if (type == 6) {
+        type = 11; // the wand of fireball flies as the spell
+    } else if (type == -36) {
+        type = -11;
+    }
+    const int abstype = std::abs(type) % 10;
+    const char *fltxt = flash_types[type <= -30 ? abstype : std::abs(type) % 40];
+    const int spell_type =
+        ((type >= 10 && type < 20) || (type >= 30 && type < 40)) ? SPE_MAGIC_MISSILE + abstype
+                                                                  : 0;
+    const bool fireball = type == 11;
+    const bool blast = std::abs(type) >= 30 && std::abs(type) < 40;
+    const bool lights = !blast && (abstype == 1 || abstype == 5);
+
+    if (u_swallowed()) {
+        if (type < 0) {
+            return;
+        }
+        object *otmp = nullptr;
+        monster *eng = u.holder;
+        int tmp = zhitm(eng, type, nd, &otmp);
+        if (!u_swallowed() || !u.holder) {
+            u.status_bits &= ~US_SWALLOWED;
+            return;
+        }
+        pline("%sは%sをひきさいた%s", The(fltxt), mon_nam(eng), exclam(tmp));
+        if (tmp == 1000) {
+            eng->hp = 0;
+        }
+        if (eng->hp <= 0) {
+            killed(eng);
+        }
+        return;
+    }
+    if (type < 0) {
+        newsym(u.x, u.y);
+    }
+    int range = rn2(7) + 7;
+    if (dx == 0 && dy == 0) {
+        range = 1;
+    }
+    const map_pos save_bhitpos = bhitpos;
+    if (!blast) {
+        tmp_at(DISP_BEAM, zapdir_to_glyph(dx, dy, abstype));
+    }
+    bool shopdamage = false;
+    int light_count = 0;
+    int lsx = sx, lsy = sy;
+    int steps = 0;
+    while (range-- > 0) {
+        steps++;
+        if (steps > 4 && !rn2(4) && tech_inuse(T_SIGIL_CONTROL) && type >= 0) {
+            int8_t odx = u.dx, ody = u.dy, odz = u.dz;
+            if (getdir(nullptr) && u.dx) {
+                dx = u.dx;
+                dy = u.dy;
+                if (!blast) {
+                    tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
+                }
+            }
+            u.dx = odx;
+            u.dy = ody;
+            u.dz = odz;
+        }
+        lsx = sx;
+        lsy = sy;
+        sx += dx;
+        sy += dy;
+        bool bounce_now = !isok(sx, sy) || level.cells[sx][sy].terrain < TER_POOL;
+        if (!bounce_now) {
+            if (lights) {
+                light_count++;
+                new_light_source(sx, sy, 1, LS_TEMP, ls_number(static_cast<uint32_t>(light_count)));
+                vision_recalc(0);
+            }
+            if (blast && steps > 1) {
+                explode(sx, sy, type, nd, 0,
+                        abstype == 1 ? EXPL_FIERY : abstype == 2 ? EXPL_FROSTY : EXPL_MAGICAL);
+                win_delay_output();
+            }
+            monster *mon = mon_here(sx, sy);
+            if (!blast && pos_in_sight(sx, sy)) {
+                if (mon && !canspotmon(mon)) {
+                    map_invisible(sx, sy);
+                } else if (!mon && (level.cells[sx][sy].memory & MEM_UNSEEN_MONSTER)) {
+                    unmap_object(sx, sy);
+                    newsym(sx, sy);
+                }
+                tmp_at(sx, sy);
+                win_delay_output();
+            }
+            if (fireball && light_count) {
+                del_light_source(LS_TEMP, ls_number(static_cast<uint32_t>(light_count)));
+                light_count--;
+                vision_recalc(0);
+            }
+            bhitpos.x = static_cast<int8_t>(sx);
+            bhitpos.y = static_cast<int8_t>(sy);
+            if (!fireball) {
+                range += zap_over_floor(sx, sy, type, &shopdamage);
+            }
+            if (mon) {
+                if (fireball) {
+                    break;
+                }
+                if (!ray_hits_monster(mon, type, nd, fltxt, spell_type, caster, sx, sy, dx, dy,
+                                      range)) {
+                    break;
+                }
+            } else if (sx == u.x && sy == u.y && range >= 0) {
+                nomul(0);
+                if (u.steed && !rn2(3) && !mon_reflects(u.steed, nullptr)) {
+                    if (!ray_hits_monster(u.steed, type, nd, fltxt, spell_type, caster, sx, sy,
+                                          dx, dy, range)) {
+                        break;
+                    }
+                } else if (zap_hit(u.ac, 0)) {
+                    range -= 2;
+                    pline("%sはあなたに命中した！", The(fltxt));
+                    if (fireball) {
+                        range = 0;
+                    } else if (u.props[prop::reflection].extrinsic || hero_form_reflects()) {
+                        if (!hero_blind()) {
+                            (void)ureflects("しかし，%sはあなたの%sによって反射した．", "それ");
+                        } else {
+                            pline("なぜかあなたは影響を受けなかった．");
+                        }
+                        dx = -dx;
+                        dy = -dy;
+                        shieldeff(sx, sy);
+                        if (!blast) {
+                            tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
+                        }
+                    } else {
+                        zhitu(type, nd, fltxt, sx, sy);
+                    }
+                } else {
+                    pline("%sはあなたのそばをかすめた！", The(fltxt));
+                }
+                if (abstype == 5) {
+                    flash_blinds_hero(d(nd, 50));
+                }
+                stop_occupation();
+                nomul(0);
+            }
+            if (level.cells[sx][sy].terrain >= TER_POOL && !(closed_door(sx, sy) && range >= 0)) {
+                continue;
+            }
+        }
+        // the ray meets a wall, a closed door or the edge of the map
+        if (fireball) {
+            sx = lsx;
+            sy = lsy;
+            break;
+        }
+        if (range && pos_in_sight(lsx, lsy)) {
+            pline("%sは反射した！", The(fltxt));
+        }
+        if (!dx || !dy || !rn2(20)) {
+            dx = -dx;
+            dy = -dy;
+        } else {
+            auto open_at = [](int x, int y) {
+                return isok(x, y) && level.cells[x][y].terrain >= TER_POOL && !closed_door(x, y);
+            };
+            auto qualifies = [&](int x, int y, int nx, int ny) {
+                return open_at(x, y) && (level.cells[x][y].terrain >= TER_ROOM ||
+                                         (isok(nx, ny) && level.cells[nx][ny].terrain >= TER_POOL));
+            };
+            // the ray stays on the wall's square: the next step leaves it in the new direction
+            const bool side_a = qualifies(sx, lsy, sx + dx, lsy);
+            const bool side_b = qualifies(lsx, sy, lsx, sy + dy);
+            if (side_b && (!side_a || rn2(2))) {
+                dx = -dx;
+            } else if (side_a) {
+                dy = -dy;
+            } else {
+                dx = -dx;
+                dy = -dy;
+            }
+        }
+        if (!blast) {
+            tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
+        }
+    }
+    win_display_qzwindow(WIN_MESSAGE, true);
+    if (lights) {
+        for (int i = 1; i <= light_count; i++) {
+            del_light_source(LS_TEMP, ls_number(static_cast<uint32_t>(i)));
+        }
+        vision_recalc(0);
+    }
+    if (!blast) {
+        tmp_at(DISP_END, 0);
+    }
+    if (fireball) {
+        explode(sx, sy, type, d(12, 6), 0, EXPL_FIERY);
+    }
+    if (shopdamage) {
+        pay_for_damage(abstype == 1   ? "燃やす"
+                       : abstype == 2 ? "粉々にする"
+                       : abstype == 4 ? "粉砕する"
+                                      : "破壊する",
+                       false);
+    }
+    bhitpos = save_bhitpos;
+}
+
+// ---- rays over the floor ------------------------------------------------------------------------
+
+int zap_over_floor(int x, int y, int type, bool *shopdamage) {
+    const int abstype = std::abs(type) % 10;
+    map_cell &lev = level.cells[x][y];
+    int rangemod = 0;
+    if (abstype == 1) {
+        trap *t = t_at(x, y);
+        if (t && t->kind == WEB) {
+            if (pos_in_sight(x, y)) {
+                Norep("くもの巣は炎に包まれた！");
+            }
+            (void)delfloortrap(t);
+            if (pos_in_sight(x, y)) {
+                newsym(x, y);
+            }
+        }
+        if (is_ice(x, y)) {
+            melt_ice(x, y);
+        } else if (is_pool(x, y)) {
+            const bool in_sight = pos_in_sight(x, y);
+            if (lev.terrain == TER_POOL) {
+                lev.terrain = TER_ROOM;
+                if (trap *pit = maketrap(x, y, PIT)) {
+                    pit->seen = 1;
+                }
+                if (in_sight) {
+                    Norep("水が蒸発した．");
+                } else {
+                    Norep("しゅーっというガスの音を聞いた．");
+                }
+                newsym(x, y);
+                rangemod -= 3;
+            } else {
+                Norep(in_sight ? "すこし水が蒸発した．" : "しゅーっというガスの音を聞いた．");
+            }
+        } else if (lev.terrain == TER_FOUNTAIN) {
+            if (pos_in_sight(x, y)) {
+                pline("蒸気が泉から立ちのぼった．");
+            }
+            dryup(x, y);
+            rangemod -= 1;
+        }
+    } else if (abstype == 2 && (is_pool(x, y) || is_lava(x, y))) {
+        const bool lava = is_lava(x, y);
+        const bool moat = !lava && lev.terrain != TER_POOL && lev.terrain != TER_WATER &&
+                          !on_special_level("medusa") && !on_special_level("water");
+        if (lev.terrain == TER_WATER) {
+            if (pos_in_sight(x, y)) {
+                pline("水は一瞬凍った．");
+            } else {
+                You_hear("ピキ！という音を聞いた．");
+            }
+            rangemod -= 1000;
+        } else {
+            rangemod -= 3;
+            if (lev.terrain == TER_RAISED_DRAWBRIDGE) {
+                lev.info = static_cast<uint8_t>((lev.info & DB_DIR) | (lava ? DB_FLOOR : DB_ICE));
+            } else if (lava) {
+                lev.terrain = TER_ROOM;
+            } else {
+                // ice remembers whether it was a pool
+                lev.info = lev.terrain == TER_POOL ? 1 : 0;
+                lev.terrain = TER_ICE;
+            }
+            bury_objs(x, y);
+            if (pos_in_sight(x, y)) {
+                pline(moat ? "堀に氷の橋がかけられた！" : lava ? "溶岩は冷え固まった．" : "水は凍った．");
+                newsym(x, y);
+            } else if (!lava && flags.sound) {
+                You_hear("ピキピキッという音を聞いた．");
+            }
+            if (x == u.x && y == u.y) {
+                if (u_underwater()) {
+                    u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
+                    docrt();
+                    vision_full_recalc = 1;
+                } else if (u.trap_time && u.trap_kind == TT_LAVA) {
+                    if (hero_passes_walls()) {
+                        You("いま固くなったばかりの石の中をすり抜けた．");
+                    } else {
+                        u.trap_time = static_cast<uint32_t>(rn2(50) + 20);
+                        u.trap_kind = TT_INFLOOR;
+                        You("冷えた岩のなかにしっかりと埋まってしまい動けない．");
+                    }
+                }
+            } else if (monster *m = mon_here(x, y)) {
+                if (is_swimmer(m->form) && m->hidden) {
+                    m->hidden = 0;
+                    newsym(x, y);
+                }
+            }
+            obj_ice_effects(x, y, true);
+        }
+    }
+    if (closed_door(x, y)) {
+        const char *see_txt = nullptr, *sense_txt = nullptr, *hear_txt = nullptr;
+        int new_doormask = -1;
+        rangemod = -1000;
+        const bool no_effect = artifact_door(x, y) || abstype == 0 || abstype == 3 ||
+                               abstype == 6 || (abstype == 4 && std::abs(type) != 24);
+        if (!no_effect) {
+            switch (abstype) {
+            case 1:
+                new_doormask = D_NODOOR;
+                see_txt = "扉は炎で焼きつくされた！";
+                sense_txt = "あなたは煙くささを感じた．";
+                break;
+            case 2:
+                new_doormask = D_NODOOR;
+                see_txt = "扉は凍り，こなごなになった！";
+                sense_txt = "あなたは冷気を感じた．";
+                break;
+            case 4:
+                new_doormask = D_NODOOR;
+                see_txt = "扉は粉砕された！";
+                hear_txt = "木材の破砕する音を聞いた．";
+                break;
+            case 5:
+                new_doormask = D_BROKEN;
+                see_txt = "扉はずたずたになった！";
+                hear_txt = "ピキピキという音を聞いた．";
+                break;
+            default:
+                new_doormask = D_NODOOR;
+                see_txt = "扉は溶けた！";
+                hear_txt = "シューシューという音を聞いた．";
+                break;
+            }
+        }
+        if (new_doormask < 0) {
+            if (pos_in_sight(x, y)) {
+                const int at = std::abs(type);
+                pline("扉は%s%sを吸収した！", type >= 0 ? "あなたが放った" : "",
+                      at < 10 ? "光線" : at < 20 ? "魔法" : "息");
+            } else {
+                You("振動を感じた．");
+            }
+        } else {
+            if (*in_rooms(x, y, RM_SHOP_BASE)) {
+                if (type >= 0) {
+                    add_damage(x, y, 400);
+                    *shopdamage = true;
+                } else {
+                    add_damage(x, y, 0);
+                }
+            }
+            lev.info = static_cast<uint8_t>(new_doormask);
+            unblock_point(x, y);
+            if (pos_in_sight(x, y)) {
+                pline("%s", see_txt);
+                newsym(x, y);
+            } else if (sense_txt) {
+                pline("%s", sense_txt);
+            } else if (hear_txt && flags.sound) {
+                You_hear("%s", hear_txt);
+            }
+            if (picking_at(x, y)) {
+                stop_occupation();
+                reset_pick();
+            }
+        }
+    }
+    if (abstype == 1 && level.object_grid[x][y]) {
+        if (burn_floor_paper(x, y, false, type > 0) && pos_in_sight(x, y)) {
+            newsym(x, y);
+            pline("%s．", !hero_blind() ? "ぽわっと煙があがった" : "煙の匂いがプンとした");
+        }
+    }
+    if (monster *m = mon_here(x, y)) {
+        wakeup(m);
+        if (m->appearance_kind != M_AP_NOTHING) {
+            seemimic(m);
+        }
+        if (type >= 0) {
+            setmangry(m);
+            if (m->is_priest && *in_rooms(m->x, m->y, RM_TEMPLE)) {
+                ghod_hitsu(m);
+            }
+            if (m->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
+                hot_pursuit(m);
+            }
+        }
+    }
+    return rangemod;
+}
+
+void melt_ice(int x, int y) {
+    map_cell &lev = level.cells[x][y];
+    if (lev.terrain == TER_RAISED_DRAWBRIDGE) {
+        lev.info = static_cast<uint8_t>((lev.info & ~DB_UNDER) | DB_MOAT);
+    } else {
+        lev.terrain = lev.info ? TER_POOL : TER_MOAT;
+        lev.info = 0;
+    }
+    obj_ice_effects(x, y, false);
+    unearth_objs(x, y);
+    if (u_underwater()) {
+        vision_recalc(1);
+    }
+    newsym(x, y);
+    if (pos_in_sight(x, y)) {
+        Norep("氷はピキピキ鳴り，溶けた．");
+    }
+    object *boulder = sobj_at(BOULDER, x, y);
+    if (boulder) {
+        if (pos_in_sight(x, y)) {
+            pline("%sははまった．．．", An(xname(boulder)));
+        }
+        while (boulder && is_pool(x, y)) {
+            obj_extract_self(boulder);
+            if (!boulder_hits_pool(boulder, x, y, false)) {
+                impossible("melt_ice: no pool?");
+            }
+            boulder = sobj_at(BOULDER, x, y);
+        }
+        newsym(x, y);
+    }
+    if (x == u.x && y == u.y) {
+        spoteffects(true);
+    }
+}
+
+int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused) {
+    int cnt = 0;
+    for (object *obj = level.object_grid[x][y]; obj;) {
+        object *next = obj->link.next_here;
+        if ((obj->class_code == SCROLL_CLASS || obj->class_code == SPBOOK_CLASS) &&
+            obj->kind != SCR_FIRE && obj->kind != SPE_FIREBALL && !obj_resists(obj, 2, 100)) {
+            int32_t scrquan = obj->quantity, delquan = 0;
+            for (int32_t i = scrquan; i > 0; i--) {
+                if (!rn2(3)) {
+                    delquan++;
+                }
+            }
+            if (delquan) {
+                char buf1[OBJ_NAME_BUFSZ] = "", buf2[OBJ_NAME_BUFSZ] = "";
+                if (give_feedback) {
+                    const bool here = x == u.x && y == u.y;
+                    obj->quantity = 1;
+                    std::snprintf(buf1, sizeof buf1, "%s",
+                                  here ? xname(obj) : distant_name(obj, xname));
+                    obj->quantity = 2;
+                    std::snprintf(buf2, sizeof buf2, "%s",
+                                  here ? xname(obj) : distant_name(obj, xname));
+                    obj->quantity = scrquan;
+                }
+                if (u_caused) {
+                    useupf(obj, delquan);
+                } else if (delquan < scrquan) {
+                    obj->quantity -= delquan;
+                    obj->total_weight = static_cast<uint32_t>(weight(obj));
+                } else {
+                    delobj(obj);
+                }
+                cnt += delquan;
+                if (give_feedback) {
+                    if (delquan > 1) {
+                        pline("%ld%sの%sが燃えた．", static_cast<long>(delquan), numeral(obj),
+                              buf2);
+                    } else {
+                        pline("%sは燃えた．", buf1);
+                    }
+                }
+            }
+        }
+        obj = next;
+    }
+    return cnt;
+}
+
+bool throwspell() {
+    pline("どこに向かって呪文を唱える？");
+    int cx = u.x, cy = u.y;
+    for (;;) {
+        if (getpos(&cx, &cy, true, "望む場所") < 0 || cx == -10) {
+            u.dx = u.x;
+            u.dy = u.y;
+            return true;
+        }
+        if (distmin(u.x, u.y, cx, cy) > 10) {
+            pline("あなたの精神では遠すぎて届かない！");
+            continue;
+        }
+        if (u_swallowed()) {
+            pline("魔法はその場で炸裂した！");
+            u.dx = u.x;
+            u.dy = u.y;
+            return true;
+        }
+        if (!isok(cx, cy) || !pos_in_sight(cx, cy) ||
+            level.cells[cx][cy].terrain <= TER_DRAWBRIDGE_WALL) {
+            Your("精神はその場所を補足できない！");
+            continue;
+        }
+        u.dx = static_cast<int8_t>(cx);
+        u.dy = static_cast<int8_t>(cy);
+        return true;
+    }
+}
