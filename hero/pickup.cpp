@@ -1358,14 +1358,21 @@ int menu_loot(int retry, object *container, bool put_in) {
     return n;
 }
 
-int use_container(object **objp, bool held) {
-    object *obj = *objp;
+bool hands_unable() {
     if (hero_handless()) {
         pline("あなたには手がない！");
-        return 0;
+        return true;
     }
     if (!freehand()) {
         You("%sが空いていない．", body_part(BP_HAND));
+        return true;
+    }
+    return false;
+}
+
+int use_container(object **objp, bool held) {
+    object *obj = *objp;
+    if (hands_unable()) {
         return 0;
     }
     if (obj->locked) {

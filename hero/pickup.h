@@ -90,6 +90,8 @@ bool all_but_uchain(object *obj);
 int doloot();
 // The adjacent-monster part of #loot (its saddle); the time taken.
 int loot_mon(monster *mon, int *passed_info, bool *prev_loot);
+// The hero has no hands, or none free, to handle something with (said when so).
+bool hands_unable();
 // Opens a container (held: carried by the hero); 1 when time passed. *container becomes null
 // when it was destroyed.
 int use_container(object **container, bool held);

@@ -29,6 +29,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/pickup.h"
 #include "hero/teleport.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
@@ -227,12 +228,7 @@ bool can_ride(monster *mon) {
 }
 
 int use_saddle(object *saddle) {
-    if (hero_handless()) {
-        pline("あなたには手がない！");
-        return 0;
-    }
-    if (!freehand()) {
-        You("%sが空いていない．", body_part(BP_HAND));
+    if (hands_unable()) {
         return 0;
     }
     if (u_swallowed() || u_underwater() || !getdir(nullptr)) {
