@@ -243,7 +243,8 @@ bool worn_masks_ok(const object *chain) {
 
 // The ball and chain of a punished hero come back together: the chain on the floor at the
 // hero's feet or beside him, the ball carried or within the chain's reach of it. False when
-// the file holds only one of them, two of either, or the two apart.
+// the file holds only one of them, two of either, or the two apart. (The level read here is
+// read again at the end, whose objects then take their slots.)
 bool punishment_sound() {
     object *ball = nullptr, *chain = nullptr;
     for (object *o = invent; o; o = o->next) {
@@ -275,8 +276,6 @@ bool punishment_sound() {
         (ball->place == OBJ_FLOOR && dist2(ball->x, ball->y, chain->x, chain->y) > 2)) {
         return false;
     }
-    setworn(ball, W_BALL);
-    setworn(chain, W_CHAIN);
     return true;
 }
 
