@@ -25,14 +25,6 @@ void decl_init() {}
 
 void unpoly_mon(void *arg, long timeout) {}
 
-void bomb_blow(void *arg, long timeout) {
-    auto *obj = static_cast<object *>(arg);
-    if (obj->lit) {
-        del_light_source(LS_OBJECT, obj);
-        obj->lit = 0;
-    }
-}
-
 void unpoly_obj(void *arg, long timeout) {}
 
 void cleanup_unpoly(void *arg, long timeout) {}
@@ -68,11 +60,4 @@ int mon_poly(monster *mon, bool your_fault, const char *change_fmt) {
 void readmail(object *scroll) {
     (void)scroll;
     pline("しかし，手紙の文字はまだこの世界に届かない．");
-}
-
-// Fuses are not lit yet: nothing reaches this before throwing and applying exist.
-void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
-    (void)bomb;
-    (void)fuse;
-    (void)yours;
 }

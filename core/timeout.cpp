@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "combat/weapon.h"
 #include "combat/artifact.h"
+#include "combat/attack.h"
+#include "combat/explode.h"
 #include "combat/polyself.h"
 #include "combat/tech.h"
+#include "combat/weapon.h"
 #include "core/allmain.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
@@ -29,12 +31,14 @@
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"
@@ -1248,6 +1252,77 @@ void hatch_egg(void *arg, long timeout) {
 void attach_fig_transform_timeout(object *figurine) {
     stop_timer(TT_FIG_TRANSFORM, figurine);
     start_timer(200 + rnd(9000), TIMER_OBJECT, TT_FIG_TRANSFORM, figurine);
+}
+
+// ---- fuses ----------------------------------------------------------------------------------
+
+void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours) {
+    if (bomb->cursed && !rn2(2)) {
+        return;
+    }
+    int x = 0, y = 0;
+    const bool in_shop = bomb->place != OBJ_INVENT && get_obj_location(bomb, &x, &y, 0) &&
+                         costly_spot(x, y) && !bomb->free_of_charge;
+    if (yours && (bomb->unpaid || in_shop)) {
+        verbalize("ピンを抜いてしまったため，賠償しなければならない！");
+        bill_dummy_object(bomb);
+    }
+    if (long due = stop_timer(TT_BOMB_BLOW, bomb)) {
+        fuse -= static_cast<int>(due - monstermoves);
+    }
+    bomb->lit_by_hero = yours;
+    bomb->locked = 1; // armed
+    start_timer(fuse, TIMER_OBJECT, TT_BOMB_BLOW, bomb);
+}
+
+namespace {
+
+void remove_bomb(object *bomb) {
+    if (bomb->place != OBJ_FREE) {
+        obj_extract_self(bomb);
+    }
+    obfree(bomb, nullptr);
+}
+
+} // namespace
+
+void bomb_blow(void *arg, long timeout) {
+    auto *bomb = static_cast<object *>(arg);
+    const bool silent = timeout != monstermoves;
+    int x = 0, y = 0;
+    if (!get_obj_location(bomb, &x, &y, 3)) {
+        remove_bomb(bomb);
+        return;
+    }
+    const bool yours = bomb->lit_by_hero;
+    switch (bomb->place) {
+    case OBJ_INVENT:
+        burst_in_pack(bomb, d(2, 5));
+        break;
+    case OBJ_MINVENT:
+        if (monster *mon = burst_in_monster_pack(bomb, silent, d(2, 5))) {
+            if (yours) {
+                xkilled(mon, silent ? 0 : 1);
+            } else {
+                monkilled(mon, silent ? "" : "爆発で", AD_PHYSICAL);
+            }
+        }
+        break;
+    case OBJ_FLOOR:
+        if (burst_on_floor(x, y, silent, "爆弾")) {
+            remove_bomb(bomb);
+            newsym(x, y);
+            return;
+        }
+        break;
+    default:
+        if (!silent) {
+            You_hear("くぐもった爆発音が聞こえた．");
+        }
+        remove_bomb(bomb);
+        return;
+    }
+    grenade_explode(bomb, x, y, yours, silent ? 2 : 0);
 }
 
 // ---- burning lights --------------------------------------------------------------------------

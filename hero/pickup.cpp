@@ -994,7 +994,6 @@ pickup_done:
 
 namespace {
 
-
 // Kinds whose age is fuel, not a birth turn: the ice box leaves them alone.
 bool age_is_fuel(int kind) {
     return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == OIL_LAMP ||
@@ -1358,21 +1357,9 @@ int menu_loot(int retry, object *container, bool put_in) {
     return n;
 }
 
-bool hands_unable() {
-    if (hero_handless()) {
-        pline("あなたには手がない！");
-        return true;
-    }
-    if (!freehand()) {
-        You("%sが空いていない．", body_part(BP_HAND));
-        return true;
-    }
-    return false;
-}
-
 int use_container(object **objp, bool held) {
     object *obj = *objp;
-    if (hands_unable()) {
+    if (!hands_ready()) {
         return 0;
     }
     if (obj->locked) {
@@ -1785,35 +1772,75 @@ lootcont:
     return timepassed;
 }
 
+void burst_in_pack(object *bomb, int damage) {
+    pline("何かがあなたのナップザックの中で爆発した！");
+    if (bomb == uwep) {
+        uwepgone();
+        stop_occupation();
+    } else if (bomb == uswapwep) {
+        uswapwepgone();
+        stop_occupation();
+    } else if (bomb == uquiver) {
+        uqwepgone();
+        stop_occupation();
+    }
+    losehp(damage, "爆発物運搬中に事故で", KILLED_BY);
+}
+
+monster *burst_in_monster_pack(object *bomb, bool silent, int damage) {
+    monster *mon = bomb->link.carrier;
+    if (bomb == mon->wielded) {
+        mon->wielded = nullptr;
+        bomb->worn_mask &= ~static_cast<int32_t>(W_WEP);
+    }
+    if (!silent && can_see_monster(mon)) {
+        You("%sが爆発に巻き込まれるのが見えた！", mon_nam(mon));
+    }
+    mon->hp -= damage;
+    return mon->hp <= 0 ? mon : nullptr;
+}
+
+bool burst_on_floor(int x, int y, bool silent, const char *noun) {
+    const bool in_water = is_pool(x, y);
+    const bool above_water =
+        hero_flying() || hero_levitating() || mons[u.species_now].mlet == S_EYE;
+    const bool walks_water = u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now);
+    if (!silent) {
+        if (x == u.x && y == u.y) {
+            if (in_water && above_water) {
+                pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BP_FOOT)));
+            } else if (in_water && walks_water) {
+                pline("あなたの周囲に水柱が立ち昇った．");
+            } else {
+                pline("あなたの%s元で%sが爆発した！", makeplural(body_part(BP_FOOT)), noun);
+            }
+        } else if (pos_in_sight(x, y)) {
+            if (in_water) {
+                You("水柱が上がるのを見た．");
+            } else {
+                You("%sが爆発するのを見た．", noun);
+            }
+        }
+    }
+    if (in_water && walks_water && x == u.x && y == u.y) {
+        trap rust{};
+        rust.tx = static_cast<int8_t>(u.x);
+        rust.ty = static_cast<int8_t>(u.y);
+        rust.kind = RUST_TRAP;
+        dotrap(&rust, 0);
+    }
+    return in_water && (above_water || walks_water);
+}
+
 void destroy_mbag(object *bomb, bool silent) {
     int x = 0, y = 0;
     if (get_obj_location(bomb, &x, &y, 3)) {
         switch (bomb->place) {
         case OBJ_INVENT:
-            pline("何かがあなたのナップザックの中で爆発した！");
-            if (bomb == uwep) {
-                setuwep(nullptr);
-                stop_occupation();
-            } else if (bomb == uswapwep) {
-                setuswapwep(nullptr);
-                stop_occupation();
-            } else if (bomb == uquiver) {
-                setuqwep(nullptr);
-                stop_occupation();
-            }
-            losehp(d(6, 6), "爆発物運搬中に事故で", KILLED_BY);
+            burst_in_pack(bomb, d(6, 6));
             break;
-        case OBJ_MINVENT: {
-            monster *mon = bomb->link.carrier;
-            if (bomb == mon->wielded) {
-                mon->wielded = nullptr;
-                bomb->worn_mask &= ~static_cast<int32_t>(W_WEP);
-            }
-            if (!silent && can_see_monster(mon)) {
-                You("%sが爆発に巻き込まれるのが見えた！", mon_nam(mon));
-            }
-            mon->hp -= d(6, 6);
-            if (mon->hp <= 0) {
+        case OBJ_MINVENT:
+            if (monster *mon = burst_in_monster_pack(bomb, silent, d(6, 6))) {
                 if (bomb->lit_by_hero) {
                     mon_xkilled(mon, silent ? "" : "爆発", 0);
                 } else {
@@ -1821,34 +1848,9 @@ void destroy_mbag(object *bomb, bool silent) {
                 }
             }
             break;
-        }
-        case OBJ_FLOOR: {
-            bool in_water = is_pool(x, y);
-            if (!silent) {
-                if (x == u.x && y == u.y) {
-                    if (in_water &&
-                        (hero_flying() || hero_levitating() || mons[u.species_now].mlet == S_EYE)) {
-                        pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BP_FOOT)));
-                    } else if (in_water && u.props[prop::water_walking].extrinsic &&
-                               !Is_waterlevel(&u.level_now)) {
-                        pline("あなたの周囲に水柱が立ち昇った．");
-                    } else {
-                        pline("あなたの%s元で鞄が爆発した！", makeplural(body_part(BP_FOOT)));
-                    }
-                } else if (pos_in_sight(x, y)) {
-                    You(in_water ? "水柱が上がるのを見た．" : "鞄が爆発するのを見た．");
-                }
-            }
-            if (in_water && u.props[prop::water_walking].extrinsic &&
-                !Is_waterlevel(&u.level_now) && x == u.x && y == u.y) {
-                trap rust{};
-                rust.tx = static_cast<int8_t>(u.x);
-                rust.ty = static_cast<int8_t>(u.y);
-                rust.kind = RUST_TRAP;
-                dotrap(&rust, 0);
-            }
+        case OBJ_FLOOR:
+            (void)burst_on_floor(x, y, silent, "鞄");
             break;
-        }
         default:
             if (!silent) {
                 You_hear("くぐもった爆発音が聞こえた．");

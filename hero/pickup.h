@@ -90,8 +90,6 @@ bool all_but_uchain(object *obj);
 int doloot();
 // The adjacent-monster part of #loot (its saddle); the time taken.
 int loot_mon(monster *mon, int *passed_info, bool *prev_loot);
-// The hero has no hands, or none free, to handle something with (said when so).
-bool hands_unable();
 // Opens a container (held: carried by the hero); 1 when time passed. *container becomes null
 // when it was destroyed.
 int use_container(object **container, bool held);
@@ -105,4 +103,13 @@ int menu_loot(int retry, object *container, bool put_in);
 // Whether putting obj into a bag of holding makes the bag explode.
 bool mbag_explodes(object *obj, int depth);
 // A bag of holding blows up where it lies.
+// An explosive bursts in the pack: the slot it filled is emptied and the hero loses damage.
+void burst_in_pack(object *bomb, int damage);
+// An explosive bursts in a monster's pack: it is no longer wielded and the monster loses
+// damage; the monster when that leaves it no hit points, for the caller to kill.
+monster *burst_in_monster_pack(object *bomb, bool silent, int damage);
+// An explosive bursts on the floor at (x, y): the hero is told what he sees or feels, the noun
+// naming it, and a hero walking on the water there meets it as a rust trap. True when the water
+// took it without a blast (the hero flies or floats above it, or walks on it).
+bool burst_on_floor(int x, int y, bool silent, const char *noun);
 void destroy_mbag(object *bomb, bool silent);

@@ -29,7 +29,6 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
-#include "hero/pickup.h"
 #include "hero/teleport.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
@@ -228,7 +227,7 @@ bool can_ride(monster *mon) {
 }
 
 int use_saddle(object *saddle) {
-    if (hands_unable()) {
+    if (!hands_ready()) {
         return 0;
     }
     if (u_swallowed() || u_underwater() || !getdir(nullptr)) {

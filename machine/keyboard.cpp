@@ -39,6 +39,16 @@ bool script_feed() {
             }
             continue;
         }
+        // a line "await PATH" is a player who waits until the file is there (a minute at most),
+        // so that a test can hold a game at a key until something else has happened
+        if (script_lines[script_next].rfind("await ", 0) == 0) {
+            const std::string path = script_lines[script_next].substr(6);
+            script_next++;
+            for (int waited = 0; waited < 6000 && !std::ifstream(path).good(); waited++) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            continue;
+        }
         std::vector<mach_key> keys =
             mach_script_line_keys(script_lines[script_next++], mach_kcode);
         if (!keys.empty()) {

@@ -134,9 +134,13 @@ int food_nutrition_full(const object *obj) {
     return objects[obj->kind].nutrition;
 }
 
+} // namespace
+
 bool is_drained(const object *obj) {
     return obj->kind == CORPSE && obj->locked;
 }
+
+namespace {
 
 int drain_part(const object *obj) {
     return valid_species(obj->species) ? 4 * mons[obj->species].cnutrit / 5 : 0;
@@ -642,12 +646,52 @@ int tin_turns(object *otmp) {
 
 } // namespace
 
+namespace {
+
+// A metal-eating form on a bear trap it knows may eat the trap: 'y' sets *meal to the trap,
+// now an object lying at the hero's feet (so that a meal broken off leaves it there); the
+// answer given, or 0 when nothing was asked.
+int eat_bear_trap_here(object **meal) {
+    if (u.steed || !metallivorous(hero_form())) {
+        return 0;
+    }
+    trap *t = t_at(u.x, u.y);
+    if (!t || t->kind != BEAR_TRAP || !t->seen) {
+        return 0;
+    }
+    const bool holds_hero = u.trap_time && u.trap_kind == UTRAP_BEAR_TRAP;
+    char question[LINE_SIZE];
+    std::snprintf(question, sizeof question, "ここには熊の罠(%s)がある．食べますか？",
+                  holds_hero ? "あなたを掴まえている" : "稼動中");
+    const char answer = yn_function(question, "ynq", 'n');
+    if (answer == 'y') {
+        if (holds_hero) {
+            u.trap_time = 0;
+        }
+        deltrap(t);
+        object *eaten = mksobj(BEARTRAP, true, false);
+        place_object(eaten, u.x, u.y);
+        newsym(u.x, u.y);
+        *meal = eaten;
+    }
+    return answer;
+}
+
+} // namespace
+
 int doeat() {
     if (u_has(prop::strangled)) {
         pline("息もできないのに，どうやって食べたらいいんだい？");
         return 0;
     }
-    object *otmp = getobj(u.steed ? allobj + 1 : allobj, "eat");
+    object *otmp = nullptr;
+    const int trap_eaten = eat_bear_trap_here(&otmp);
+    if (trap_eaten == 'q') {
+        return 0;
+    }
+    if (!otmp) {
+        otmp = getobj(u.steed ? allobj + 1 : allobj, "eat");
+    }
     if (!otmp || otmp == &thisplace || otmp == &zeroobj) {
         return 0;
     }

@@ -79,6 +79,8 @@ int eaten_stat(int base, object *obj);
 void consume_oeaten(object *obj, int amount);
 // When the meal's last turn is due, eats it now (stopping: the occupation ends first).
 bool maybe_finished_meal(bool stopping);
+// A corpse whose blood a vampire has drunk.
+bool is_drained(const object *obj);
 // Whether the hero's current form can eat the object.
 bool is_edible(object *obj);
 // Whether the hero can take or eat objects from the floor here.

@@ -6,8 +6,8 @@
 #include "combat/polyself.h"
 #include "core/attrib.h"
 #include "core/cmd.h"
-#include "core/exper.h"
 #include "core/decl.h"
+#include "core/exper.h"
 #include "core/flag.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
@@ -187,8 +187,7 @@ void dip_outcome(object *obj, int roll, bool whetting) {
     case 29:
         if (whetting ? c.info == 0 : !(c.info & F_LOOTED)) {
             c.info |= F_LOOTED;
-            (void)mkgold(rnd(2 * (dunlevs_in_dungeon(&u.level_now) - dunlev(&u.level_now)) + 2) +
-                             5,
+            (void)mkgold(rnd(2 * (dunlevs_in_dungeon(&u.level_now) - dunlev(&u.level_now)) + 2) + 5,
                          u.x, u.y);
             if (!hero_blind()) {
                 You("遥か下の水中に金貨の輝きをみつけた．");
@@ -520,6 +519,18 @@ monster *crawls_out(int pm) {
     return species_gone(pm) ? nullptr : makemon(&mons[pm], u.x, u.y, 0);
 }
 
+// A sewer rat climbs out of the drain at the hero, told by the format with its name, or with
+// the unseen word to a hero who cannot spot it (spotting) or is blind; the dirty text when
+// rats are gone.
+void rat_from_drain(const char *dirty, const char *fmt, const char *unseen, bool spotting) {
+    if (species_gone(PM_SEWER_RAT)) {
+        pline("%s", dirty);
+    } else if (monster *rat = makemon(&mons[PM_SEWER_RAT], u.x, u.y, 0)) {
+        const bool told = spotting ? canspotmon(rat) : !hero_blind();
+        pline(fmt, told ? a_monnam(rat) : unseen);
+    }
+}
+
 void sewer_vomit() {
     pline("ゲェー．下水のような味がする！あなたは吐き戻した．");
     morehungry(rn2(30 - acurr(A_CON)) + 11);
@@ -615,12 +626,8 @@ void drinksink() {
         }
         break;
     case 3:
-        if (species_gone(PM_SEWER_RAT)) {
-            pline("流し台はとても汚ならしい．");
-        } else if (monster *rat = makemon(&mons[PM_SEWER_RAT], u.x, u.y, 0)) {
-            pline("げ！流し台に%sがいる！",
-                  canspotmon(rat) ? a_monnam(rat) : "何かもぞもぞ動くもの");
-        }
+        rat_from_drain("流し台はとても汚ならしい．", "げ！流し台に%sがいる！",
+                       "何かもぞもぞ動くもの", true);
         break;
     case 4: {
         object *p;
@@ -694,11 +701,8 @@ void drinktoilet() {
     }
     switch (rn2(9)) {
     case 0:
-        if (species_gone(PM_SEWER_RAT)) {
-            pline("トイレはとても汚ならしい．");
-        } else if (monster *rat = makemon(&mons[PM_SEWER_RAT], u.x, u.y, 0)) {
-            pline("げ！トイレに%sがいる！", hero_blind() ? "何かもぞもぞ動くもの" : a_monnam(rat));
-        }
+        rat_from_drain("トイレはとても汚ならしい．", "げ！トイレに%sがいる！",
+                       "何かもぞもぞ動くもの", false);
         break;
     case 1:
         breaktoilet(u.x, u.y);
@@ -747,6 +751,47 @@ void diptoilet(object *obj) {
     }
     if (flags.verbose) {
         pline("ゲーッ！");
+    }
+}
+
+void whetstone_sink_effects(object *obj) {
+    if (hero_levitating()) {
+        floating_above("sink");
+        return;
+    }
+    switch (rn2(20)) {
+    case 0:
+        rat_from_drain("sink seems quite dirty.", "げ！流し台に%sがいる！", "おぞましいもの",
+                       false);
+        break;
+    case 1:
+        ring_in_drain();
+        break;
+    case 2:
+        breaksink(u.x, u.y);
+        break;
+    case 3:
+        water_elemental();
+        break;
+    case 4:
+        // the sharpening that started here notices the object is gone and stops
+        pline("この水は有毒な廃液を含んでいる！");
+        (void)poly_obj(obj, 0);
+        u.conduct.objects_polymorphed++;
+        break;
+    case 5:
+        You_hear("配管のカチンという音を聞いた．．．");
+        break;
+    case 6:
+        You_hear("下水の中からとぎれとぎれの歌を聞いた．．．");
+        break;
+    case 19:
+        if (hero_hallucinating()) {
+            pline("暗い排水口から手が伸びてきた．．--おっと--");
+        }
+        break;
+    default:
+        break;
     }
 }
 

@@ -24,6 +24,8 @@ void drinksink();
 void drinktoilet();
 // Dipping into the toilet the hero stands on.
 void diptoilet(object *obj);
+// Starting to sharpen the object on a whetstone while standing on a sink.
+void whetstone_sink_effects(object *obj);
 // Starting to sharpen the object on a whetstone while standing on a toilet.
 void whetstone_toilet_effects(object *obj);
 // The sink or toilet at x, y breaks into a fountain.

@@ -288,9 +288,13 @@ int extra_pref(monster *mon, object *obj) {
     return 0;
 }
 
+} // namespace
+
 bool flimsy(const object *obj) {
     return objects_material(obj->kind) <= MAT_LEATHER || obj->kind == RUBBER_HOSE;
 }
+
+namespace {
 
 int slot_category(uint32_t flag) {
     switch (flag) {

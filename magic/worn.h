@@ -72,6 +72,8 @@ void setnotworn(object *obj);
 // Armour class a worn piece gives: base and enchantment, less its worse erosion (never more
 // than the base).
 int arm_bonus(const object *obj);
+// Leather or softer, or the rubber hose: it gives way where harder things would not.
+bool flimsy(const object *obj);
 
 // ---- monster armour
 // The first item the monster wears in one of the slots of the mask, or null.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "combat/artifact.h"
+#include "combat/weapon.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
@@ -230,6 +231,14 @@ bool is_fuel_kind(int kind) {
     return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == OIL_LAMP ||
            kind == BRASS_LANTERN || kind == TORCH || kind == CANDELABRUM_OF_INVOCATION ||
            kind == POT_OIL;
+}
+
+// The most fuel a light ever holds: what a charging or a full lamp gives.
+constexpr int32_t MAX_FUEL = 1500;
+
+// The lights whose age is fuel, the lightsabers' charge included.
+bool burns_fuel(const object *obj) {
+    return is_fuel_kind(obj->kind) || is_lightsaber(obj);
 }
 
 // Releases an object that has just been written with its level.
@@ -615,6 +624,8 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
                o->place < 0 || o->place >= NOBJ_STATES || o->id == 0 ||
                (o->name_length && obj_extra(o)[len - 1] != '\0') || o->artifact < 0 ||
                o->artifact > NROFARTIFACTS;
+    // no light holds more fuel than a full charge, nor less than none
+    bad = bad || (burns_fuel(o) && (o->age < 0 || o->age > MAX_FUEL));
     // worn bits name slots only, and only what someone carries is worn (the ball and chain
     // of punishment lie on the floor in theirs); an object on its way to another level holds
     // in its square the dungeon and level it goes to, and in its worn bits how it arrives

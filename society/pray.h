@@ -94,8 +94,6 @@ void god_zaps_you(int alignment);
 void fry_by_god(int alignment);
 // The god of the altar at x, y answers the altar's desecration.
 void altar_wrath(int x, int y);
-// How many of the hero's troubles prayer could not fix (only the major ones: major true).
-int unfixable_trouble_count(bool major);
 
 // ---- sacrifice and turning -----------------------------------------------------------------
 

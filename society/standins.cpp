@@ -332,13 +332,6 @@ monster *shkcatch(object *obj, int x, int y) {
     return nullptr;
 }
 
-// Until the unicorn horn counts the troubles it cannot cure, none is counted.
-int unfixable_trouble_count(bool major) {
-    (void)major;
-    return 0;
-}
-
-
 // ---- what the shops ask of theft, the Kops, the keepers' moves and their services ---------------
 
 // No robbery is reckoned yet: a hero who leaves owing is not yet a thief.

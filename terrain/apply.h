@@ -2,6 +2,8 @@
 // traps, rubbing, figurines coming to life.
 #pragma once
 
+#include <cstdint>
+
 struct monster;
 struct object;
 
@@ -27,6 +29,35 @@ void reset_trapset();
 void save_trap_setting(int fd, int mode);
 // False when the record read is damaged.
 bool restore_trap_setting(int fd);
+
+// ---- tools used in place
+// The fire modes of the automatic guns (the object's alt_mode).
+enum { FIRE_AUTOMATIC = 0, FIRE_BURST = 1, FIRE_SINGLE = 2 };
+
+// The stethoscope's last use: the turn and the hero's movement points then. A second use with
+// both unchanged costs the move.
+struct stethoscope_use {
+    int move;
+    int movement;
+};
+extern stethoscope_use stethoscope_last;
+// A corpse or statue at (x, y) reports to the listener; true when it did. *res becomes 1 when
+// the report costs the move.
+bool its_dead(int x, int y, int *res);
+
+// The sharpening under way, kept while interrupted so that the same stone and object resume.
+// Objects are named by id and looked for in the pack, so one used up or dropped is found gone.
+struct whetstone_work {
+    uint32_t object; // 0 when idle
+    uint32_t stone;
+    int turns_left;
+};
+extern whetstone_work whetstoneinfo;
+// The sharpening occupation; 0 when it is over.
+int set_whetstone();
+void reset_whetstone();
+// The troubles a unicorn horn (is_horn) or a blessed potion cannot cure.
+int unfixable_trouble_count(bool is_horn);
 
 // ---- the handlers of the apply command (a handler of int result gives the command's)
 // Lights a stick of dynamite or a potion of oil.

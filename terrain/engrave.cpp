@@ -502,6 +502,18 @@ bool freehand() {
     return !(uarms && uarms->cursed);
 }
 
+bool hands_ready() {
+    if (hero_handless()) {
+        pline("あなたには手がない！");
+        return false;
+    }
+    if (!freehand()) {
+        You("%sが空いていない．", body_part(BP_HAND));
+        return false;
+    }
+    return true;
+}
+
 const char *surface(int x, int y) {
     int ter = level.cells[x][y].terrain;
     if (x == u.x && y == u.y && u_swallowed() && u.holder && u.holder->form &&

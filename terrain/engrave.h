@@ -63,3 +63,5 @@ const char *ceiling(int x, int y);
 // The hero can touch the floor of the own square; has a hand free for using things.
 bool can_reach_floor();
 bool freehand();
+// The form has hands and one of them is free; says why not when it is not.
+bool hands_ready();

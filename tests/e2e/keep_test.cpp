@@ -200,16 +200,17 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
 }
 
 TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
-    // a player who waits a while at the first key: the other start meets the game running. The
-    // wait is long beside the time a start takes on a loaded machine, so that the second start
-    // cannot come only after the first game is over
-    const std::string keys = "pause 3000\nsp\nsp\n";
+    // a player who waits at the first key until the other start is over: that start meets the
+    // game running however slowly either comes up. A start that finds no game running waits
+    // the same way, so two that both play are held until the bound and then both counted
     for (int trial = 0; trial < 8; trial++) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         temp_game_dir dir; // the game directory both start in
         auto env = towel_env(dir);
         env["ZETHRUNDIR"] = dir.path();
         temp_game_dir harness[2]; // where each keeps its keys, output and screen
+        const std::string over = harness[0].file("one start is over");
+        const std::string keys = "await " + over + "\nsp\nsp\n";
         std::atomic<int> ready{0};
         game_run runs[2];
         auto start = [&](int i) {
@@ -217,6 +218,7 @@ TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
             while (ready.load() < 2) {
             }
             runs[i] = run_game(kAlice, harness[i].path(), env, keys);
+            write_file(over, "");
         };
         std::thread first(start, 0), second(start, 1);
         first.join();

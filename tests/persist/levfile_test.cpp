@@ -539,6 +539,18 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
         {"object of a negative artifact number", [] { level.object_list->artifact = -3; }},
         {"object on the floor worn as armour", [] { level.object_list->worn_mask = 0x1; }},
         {"object worn in no slot there is", [] { level.object_list->worn_mask = 0x8000000; }},
+        {"lamp with more fuel than a full charge",
+         [] {
+             level.object_list->kind = OIL_LAMP;
+             level.object_list->class_code = TOOL_CLASS;
+             level.object_list->age = 1501;
+         }},
+        {"lightsaber of a negative charge",
+         [] {
+             level.object_list->kind = GREEN_LIGHTSABER;
+             level.object_list->class_code = WEAPON_CLASS;
+             level.object_list->age = -1;
+         }},
         {"monster column off the map", [] { level.monster_list->x = COLNO; }},
         {"monster species past the table", [] { level.monster_list->form = &mons[NUMMONS]; }},
         {"monster birth species past the table",

@@ -78,6 +78,7 @@
 #include "society/quest.h"
 #include "society/shk.h"
 #include "support/temp_root.h"
+#include "terrain/apply.h"
 #include "terrain/dig.h"
 #include "terrain/dothrow.h"
 #include "terrain/engrave.h"
@@ -198,6 +199,7 @@ void keep_all() {
     keep(valid_menu_classes), keep(usaddle), keep(propellor), keep(spec_dbon_applies);
     keep(stealmid), keep(stealoid), keep(m_using), keep(trapx), keep(trapy);
     keep(bhitpos_x), keep(bhitpos_y), keep(tbx), keep(tby), keep(petname_used);
+    keep(stethoscope_last), keep(whetstoneinfo);
     // the help menu, whose debug line the game takes off outside debug mode
     keep_list(help_menu_items);
 }
