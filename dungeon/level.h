@@ -8,6 +8,7 @@
 
 struct object;
 struct monster;
+struct shop_damage;
 
 enum { COLNO = 80, ROWNO = 21 };
 // A square of the map: column 0 is never part of it.
@@ -156,7 +157,7 @@ struct level_record {
     object *object_list;
     object *buried_object_list;
     monster *monster_list;
-    void *damage_list;
+    shop_damage *damage_list; // the shops' damage, newest first
     level_flags flags;
 };
 

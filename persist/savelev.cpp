@@ -27,6 +27,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "hero/kelm.h"
 #include "hero/steed.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
@@ -995,6 +996,116 @@ void savemonchn(int fd, monster *chain, int mode) {
 
 // ---- the level record -------------------------------------------------------------------------
 
+template <class IO> void damage_fields(IO &io, shop_damage &d) {
+    io.pointer(0, d.next);
+    io.field(4, d.when);
+    io.field(8, d.cost);
+    io.field(12, d.x);
+    io.field(13, d.y);
+    io.field(14, d.terrain);
+}
+
+template void damage_fields(record_writer &, shop_damage &);
+template void damage_fields(record_reader &, shop_damage &);
+
+namespace {
+
+// ---- the shops' damage list: a count, then 16 bytes a record -----------------------------
+
+void save_damage(int fd, int mode) {
+    if (mode & SAVE_WRITE) {
+        int32_t count = 0;
+        for (const shop_damage *d = level.damage_list; d; d = d->next) {
+            count++;
+        }
+        write_int32(fd, count);
+        for (const shop_damage *d = level.damage_list; d; d = d->next) {
+            uint8_t rec[SHOP_DAMAGE_FILE_SIZE] = {};
+            record_writer w{rec};
+            shop_damage copy = *d; // the writer may not change the level's record
+            damage_fields(w, copy);
+            bwrite(fd, rec, sizeof rec);
+        }
+    }
+    if (mode & SAVE_FREE) {
+        free_damage_list();
+    }
+}
+
+void free_damage(shop_damage *list) {
+    while (list) {
+        shop_damage *next = list->next;
+        delete list;
+        list = next;
+    }
+}
+
+// The records in the order they were written; a count or a record no level could hold refuses
+// the file.
+shop_damage *read_damage(level_reader &rd) {
+    int32_t count = 0;
+    if (!rd.int32(count)) {
+        return nullptr;
+    }
+    // one record a square at most: add_damage adds to the record already there
+    if (count < 0 || count > COLNO * ROWNO) {
+        rd.fail("a damaged shop damage list");
+        return nullptr;
+    }
+    static bool recorded[COLNO][ROWNO];
+    std::memset(recorded, 0, sizeof recorded);
+    shop_damage *head = nullptr, **tail = &head;
+    for (int32_t i = 0; i < count && rd.ok; i++) {
+        uint8_t rec[SHOP_DAMAGE_FILE_SIZE];
+        if (!rd.bytes(rec, sizeof rec)) {
+            break;
+        }
+        shop_damage read{};
+        record_reader r{rec};
+        damage_fields(r, read);
+        if (!isok(read.x, read.y) || read.terrain > TER_MAX || read.cost < 0 ||
+            recorded[read.x][read.y]) {
+            rd.fail("a damaged shop damage list");
+            break;
+        }
+        recorded[read.x][read.y] = true;
+        shop_damage *d = new shop_damage{read};
+        *tail = d;
+        tail = &d->next;
+    }
+    return head;
+}
+
+// The damage read becomes the level's: a keeper back in its shop has mended what it could in
+// the time the hero was away.
+void take_damage_list(shop_damage *list, bool ghostly) {
+    free_damage_list();
+    shop_damage *kept = nullptr, **tail = &kept;
+    while (shop_damage *d = list) {
+        list = d->next;
+        d->next = nullptr;
+        if (ghostly) {
+            d->when = int32_t(int64_t(d->when) + monstermoves - omoves);
+        }
+        bool mended = false;
+        if (u.level_now.dlevel != 0) {
+            for (const char *r = in_rooms(d->x, d->y, RM_SHOP_BASE); *r && !mended; r++) {
+                monster *shk = shop_keeper(static_cast<unsigned char>(*r));
+                mended = shk && inhishop(shk) && repair_damage(shk, d, true) != 0;
+            }
+        }
+        if (mended) {
+            delete d;
+        } else {
+            *tail = d;
+            tail = &d->next;
+        }
+    }
+    level.damage_list = kept;
+}
+
+} // namespace
+
 void savelev(int fd, int ledger, int mode) {
     bool writing = mode != SAVE_FREE;
     if (writing) {
@@ -1063,8 +1174,8 @@ void savelev(int fd, int ledger, int mode) {
         std::memset(level.monster_grid, 0, sizeof level.monster_grid);
     }
     save_engravings(fd, wmode);
+    save_damage(fd, wmode);
     if (writing) {
-        write_int32(fd, 0);            // shop damage
         write_int32(fd, monstermoves); // regions
         write_int32(fd, 0);
         bflush(fd);
@@ -1289,10 +1400,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         ep->next = engr_read;
         engr_read = ep;
     }
-    int32_t damage_count = 0, region_moves = 0, region_count = 0;
-    if (rd.int32(damage_count) && damage_count != 0) {
-        rd.fail("shop damage where none is kept");
-    }
+    shop_damage *damage_read = read_damage(rd);
+    int32_t region_moves = 0, region_count = 0;
     if (rd.int32(region_moves) && rd.int32(region_count) && region_count != 0) {
         rd.fail("regions where none are kept");
     }
@@ -1333,6 +1442,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         free_obj_chain(buried);
         free_obj_chain(bill);
         free_engravings(engr_read);
+        free_damage(damage_read);
         while (traps_read) {
             trap *next = traps_read->next;
             delete traps_read;
@@ -1460,6 +1570,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     }
     relink_timers(ghostly);
     relink_light_sources(ghostly);
+    take_damage_list(damage_read, ghostly);
     if (ghostly) {
         clear_id_mapping();
         freefruitchn(oldfruit);

@@ -19,6 +19,7 @@ constexpr int LEVEL_DOOR_BYTES = 480;
 
 struct fruit_entry;
 struct trap;
+struct shop_damage;
 
 // The fixed records of the level file, each written and read by one field list (the codecs
 // are core/record_io.h's). A link is on file only as whether it was there.
@@ -32,6 +33,7 @@ struct monster_links {
 template <class IO> void object_fields(IO &io, object &o, object_links &l);
 template <class IO> void monster_fields(IO &io, monster &m, monster_links &l);
 template <class IO> void trap_fields(IO &io, trap &t);
+template <class IO> void damage_fields(IO &io, shop_damage &d);
 
 extern int32_t omoves; // monstermoves of the level record being read
 // The fruits of the game a bones file was left by, while its level is read.

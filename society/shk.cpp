@@ -8,8 +8,12 @@
 #include <ctime>
 #include <initializer_list>
 #include <strings.h>
+#include <vector>
 
 #include "combat/artifact.h"
+#include "combat/mhitu.h"
+#include "combat/polyself.h"
+#include "core/allmain.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
 #include "core/botl.h"
@@ -21,7 +25,10 @@
 #include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
+#include "display/drawing.h"
 #include "display/getpos.h"
+#include "display/jconj.h"
+#include "display/jtrns.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -31,26 +38,37 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
+#include "hero/teleport.h"
+#include "magic/do_wear.h"
 #include "magic/eat.h"
+#include "magic/potion.h"
+#include "magic/read.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monmove.h"
 #include "monsters/monst.h"
+#include "monsters/steal.h"
 #include "persist/end.h"
 #include "persist/files.h"
 #include "platform/windows.h"
 #include "society/gypsy.h"
+#include "society/priest.h"
 #include "society/shknam.h"
 #include "society/vault.h"
 #include "terrain/apply.h"
+#include "terrain/dig.h"
 #include "terrain/dothrow.h"
+#include "terrain/lock.h"
+#include "terrain/trap.h"
 
 object *billobjs = nullptr;
 
@@ -2239,6 +2257,1783 @@ void sellobj(object *obj, int x, int y) {
         break;
     default:
         impossible("invalid sell response");
+        break;
+    }
+}
+
+// ---- robbery, anger and the Kops ------------------------------------------------------------
+
+namespace {
+
+// The four ranks of the law that answer a shop's alarm, lowest first.
+const int *kop_ranks() {
+    static const int kops[4] = {PM_KEYSTONE_KOP, PM_KOP_SERGEANT, PM_KOP_LIEUTENANT,
+                                PM_KOP_KAPTAIN};
+    static const int soldiers[4] = {PM_SOLDIER, PM_SERGEANT, PM_LIEUTENANT, PM_CAPTAIN};
+    return on_blackmarket() ? soldiers : kops;
+}
+
+bool all_kops_gone() {
+    const int *ranks = kop_ranks();
+    for (int i = 0; i < 4; i++) {
+        if (!species_gone(ranks[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool rob_shop(monster *shk) {
+    shop_extension *e = eshk(shk);
+    rouse_shk(shk, true);
+    const long long total = static_cast<long long>(addupbill(shk)) + e->debit;
+    if (e->credit >= total) {
+        Your("預け金から%ld%sが勘定の支払いに使われた．", static_cast<long>(total),
+             currency(total));
+        setpaid(shk);
+        return false;
+    }
+    You("代金を払わずに店から逃げた！");
+    const long credit = e->credit;
+    setpaid(shk);
+    if (total == credit) {
+        return false;
+    }
+    const long stolen = static_cast<long>(total - credit);
+    e->robbed = clamp32(static_cast<long long>(e->robbed) + stolen);
+    You("商品を%ld%s分盗んだ．", stolen, currency(stolen));
+    if (!role_is(PM_ROGUE)) {
+        adjalign(-sgn(u.align_type));
+        pline("これではまるで泥棒だ．");
+    }
+    hot_pursuit(shk);
+    return true;
+}
+
+void hot_pursuit(monster *shkp) {
+    shop_extension *e = eshk(shkp);
+    if (!shkp->is_shopkeeper || !e) {
+        return;
+    }
+    rile_shk(shkp);
+    record_customer(e);
+    e->following = 1;
+}
+
+void make_angry_shk(monster *shk, int x, int y) {
+    shop_extension *e = eshk(shk);
+    if (!e) {
+        setmangry(shk);
+        return;
+    }
+    if (e->bill_count || e->debit || e->loan || e->credit) {
+        long long owed = static_cast<long long>(addupbill(shk)) + e->debit + e->loan - e->credit;
+        e->robbed = clamp32(std::max(0LL, static_cast<long long>(e->robbed) + owed));
+        setpaid(shk);
+    }
+    // named where the hero sees the trouble, though not the keeper itself
+    const int sx = shk->x, sy = shk->y;
+    if (isok(x, y) && in_sight(x, y) && !in_sight(sx, sy)) {
+        shk->x = static_cast<int8_t>(x);
+        shk->y = static_cast<int8_t>(y);
+    }
+    pline("%sは%s！", Monnam(shk), shk->peaceful ? "怒った" : "怒り狂っている");
+    shk->x = static_cast<int8_t>(sx);
+    shk->y = static_cast<int8_t>(sy);
+    hot_pursuit(shk);
+}
+
+void make_happy_shk(monster *shk, bool silently) {
+    shop_extension *e = eshk(shk);
+    if (!e) {
+        shk->peaceful = 1;
+        return;
+    }
+    const bool was_hostile = !shk->peaceful;
+    const bool forgive = was_hostile || e->following || e->surcharge || e->robbed;
+    pacify_shk(shk);
+    e->following = 0;
+    e->robbed = 0;
+    if (forgive && !role_is(PM_ROGUE)) {
+        adjalign(sgn(u.align_type));
+        You("罪が許されたと感じた．");
+    }
+    if (!inhishop(shk)) {
+        char name[MESSAGE_SIZE];
+        std::snprintf(name, sizeof name, "%s", mon_nam(shk));
+        bool vanished = can_see_monster(shk);
+        if (shk_level_here(e)) {
+            home_shk(shk, false);
+            vanished = vanished && !can_see_monster(shk);
+        } else {
+            vanished = canspotmon(shk);
+            mdrop_special_objs(shk);
+            level_id home = {e->shop_dnum, e->shop_dlevel};
+            map_pos door = {e->door_x, e->door_y};
+            migrate_to_level(shk, ledger_no(&home), MIGR_APPROX_XY, &door);
+        }
+        if (vanished) {
+            pline("%sは満足すると，突然消えた！", name);
+        }
+    } else if (was_hostile) {
+        pline("%sは怒りを収めた．", Monnam(shk));
+    }
+    for (monster *m = next_shkp(level.monster_list, false); m; m = next_shkp(m->next, false)) {
+        if (!m->peaceful) {
+            return;
+        }
+    }
+    kops_gone(silently);
+}
+
+long stolen_container(object *box, monster *shk, bool in_inventory, bool destroyed) {
+    long long value = 0;
+    if (!(destroyed && obj_resists_destruction(box))) {
+        if (in_inventory && box->unpaid) {
+            value += get_cost(box, shk);
+        } else if (!in_inventory) {
+            if (!box->free_of_charge) {
+                value += get_cost(box, shk);
+            }
+            box->free_of_charge = 0;
+        }
+    }
+    for (object *o = box->contents; o; o = o->next) {
+        if (o->class_code == COIN_CLASS) {
+            continue;
+        }
+        if (o->contents) {
+            value += stolen_container(o, shk, in_inventory, destroyed);
+            continue;
+        }
+        if (destroyed && obj_resists_destruction(o)) {
+            continue;
+        }
+        if (in_inventory) {
+            if (o->unpaid) {
+                value += static_cast<long long>(o->quantity) * get_cost(o, shk);
+            }
+        } else {
+            if (!o->free_of_charge && !partly_eaten(o)) {
+                value += static_cast<long long>(o->quantity) * get_cost(o, shk);
+            }
+            o->free_of_charge = 0;
+        }
+    }
+    return clamp32(value);
+}
+
+long stolen_value(object *obj, int x, int y, bool peaceful, bool silent, bool destroyed) {
+    monster *shk = isok(x, y) ? shop_keeper(*in_rooms(x, y, RM_SHOP_BASE)) : nullptr;
+    shop_extension *e = eshk(shk);
+    if (!e || !inhishop(shk)) {
+        return 0;
+    }
+    long value = 0;
+    if (obj->class_code == COIN_CLASS) {
+        value = obj->quantity;
+    } else if (is_container_with_contents(obj)) {
+        const bool in_inventory = count_unpaid(obj->contents) > 0;
+        value = stolen_container(obj, shk, in_inventory, destroyed);
+        if (!in_inventory) {
+            value = clamp32(static_cast<long long>(value) + contained_gold(obj));
+        }
+    } else if (!obj->free_of_charge && saleable(shk, obj) &&
+               !(destroyed && obj_resists_destruction(obj))) {
+        value = get_cost(obj, shk);
+    }
+    if (value == 0) {
+        return 0;
+    }
+    if (peaceful) {
+        const bool credit_used = e->credit > 0;
+        long rest = check_credit(value, shk);
+        if (!shk->peaceful) {
+            e->robbed = clamp32(static_cast<long long>(e->robbed) + rest);
+        } else {
+            e->debit = clamp32(static_cast<long long>(e->debit) + rest);
+        }
+        if (!silent) {
+            if (credit_used && e->credit > 0) {
+                You("%ld%sの預け金が残っている．", static_cast<long>(e->credit),
+                    currency(e->credit));
+            } else if (credit_used && rest == 0) {
+                pline("預け金はなくなった．");
+            } else {
+                You("%s%sに%ld%sの借りをつくった！", credit_used ? "さらに" : "", shkname(shk),
+                    rest, currency(rest));
+            }
+        }
+        return rest;
+    }
+    e->robbed = clamp32(static_cast<long long>(e->robbed) + value);
+    if (!silent) {
+        if (canspotmon(shk)) {
+            Norep("%sは叫んだ：「%s，待て！このどろぼうめ！」", Monnam(shk), plname);
+        } else {
+            Norep("金切り声を聞いた，「待て！このどろぼうめ！」");
+        }
+    }
+    hot_pursuit(shk);
+    angry_guards(false);
+    return value;
+}
+
+void makekops(map_pos *where) {
+    const int *ranks = kop_ranks();
+    int cnt = on_blackmarket() ? rnd(10) + 7 : std::abs(depth(&u.level_now)) + rnd(5);
+    const int counts[4] = {cnt, cnt / 3 + 1, cnt / 6, cnt / 9};
+    for (int rank = 0; rank < 4; rank++) {
+        if (species_gone(ranks[rank]) || counts[rank] <= 0) {
+            continue;
+        }
+        species *ptr = &mons[ranks[rank]];
+        std::vector<map_pos> spots(static_cast<size_t>(counts[rank]));
+        int found = epathto(spots.data(), counts[rank], where->x, where->y, ptr);
+        while (--found >= 0) {
+            makemon(ptr, spots[static_cast<size_t>(found)].x, spots[static_cast<size_t>(found)].y,
+                    0);
+        }
+    }
+}
+
+void call_kops(monster *shk, bool nearshop) {
+    if (!shk) {
+        return;
+    }
+    const char *kop_name = on_blackmarket() ? "守衛" : jtrns_mon(mons[PM_KEYSTONE_KOP].mname);
+    if (flags.sound) {
+        pline("警報が鳴りひびいた！");
+    }
+    const bool nokops = all_kops_gone();
+    // no town watch answers here: the Kops are the only help that comes
+    angry_guards(!flags.sound);
+    if (nokops) {
+        if (flags.verbose && flags.sound) {
+            pline("しかし誰も応答しなかった．");
+        }
+        return;
+    }
+    if (nearshop && !on_blackmarket()) {
+        if (flags.verbose) {
+            pline_The("%sが現れた！", kop_name);
+        }
+        map_pos here = {u.x, u.y};
+        makekops(&here);
+        return;
+    }
+    if (flags.verbose) {
+        pline_The("%sがあなたを追ってくる！", kop_name);
+    }
+    map_pos from = {dnstair.x, dnstair.y};
+    if (on_blackmarket()) {
+        for (trap *t = ftrap; t; t = t->next) {
+            if (t->kind == MAGIC_PORTAL) {
+                from = {t->tx, t->ty};
+            }
+        }
+    }
+    makekops(&from);
+    map_pos at_keeper = {shk->x, shk->y};
+    makekops(&at_keeper);
+}
+
+void kops_gone(bool silent) {
+    int seen = 0;
+    for (monster *m = level.monster_list, *next; m; m = next) {
+        next = m->next;
+        if (m->hp <= 0 || m->form->mlet != S_KOP) {
+            continue;
+        }
+        if (canspotmon(m)) {
+            seen++;
+        }
+        mongone(m);
+    }
+    if (seen && !silent) {
+        pline("がっかりした警官は空気に溶けるように消えた．");
+    }
+}
+
+void blkmar_guards(monster *shk) {
+    static bool calling = false;
+    if (calling) {
+        return;
+    }
+    calling = true;
+    const int room = eshk(shk) ? eshk(shk)->shop_room : 0;
+    bool called = false;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp <= 0 || m == shk || m->tameness || !m->peaceful || !mon_name(m) || !room ||
+            *in_rooms(m->x, m->y, RM_SHOP_BASE) != room) {
+            continue;
+        }
+        if (!called) {
+            pline("%sは助っ人を呼んだ！", noit_Monnam(shk));
+            called = true;
+        }
+        wakeup(m);
+    }
+    calling = false;
+}
+
+// ---- shopkeepers on the move ----------------------------------------------------------------
+
+int followmsg = 0;
+
+void home_shk(monster *shk, bool kill_kops) {
+    shop_extension *e = eshk(shk);
+    if (!e) {
+        return;
+    }
+    mnearto(shk, e->own_x, e->own_y, true);
+    level.flags.has_shop = 1;
+    if (kill_kops) {
+        kops_gone(true);
+    }
+    after_shk_move(shk);
+}
+
+void after_shk_move(monster *shk) {
+    shop_extension *e = eshk(shk);
+    if (e && e->bill_marker == BILL_AWAY && inhishop(shk)) {
+        e->bill_marker = BILL_OWN;
+        check_special_room(false);
+    }
+}
+
+int shk_move(monster *shk) {
+    shop_extension *e = eshk(shk);
+    if (!e) {
+        return -1;
+    }
+    const int omx = shk->x, omy = shk->y;
+    const bool in_shop = inhishop(shk);
+    if (in_shop) {
+        remove_damage(shk, false);
+    }
+    const int d = dist2(omx, omy, u.x, u.y);
+    if (d <= 2 && (shk->form != &mons[PM_GRID_BUG] || omx == u.x || omy == u.y)) {
+        if (!shk->peaceful || (u_has(prop::conflict) && !resist(shk, RING_CLASS, 0, 0))) {
+            if (u_has(prop::displaced)) {
+                pline("%sはあなたの幻影にだまされなかった！", Monnam(shk));
+            }
+            (void)mattacku(shk);
+            return 0;
+        }
+        if (e->following) {
+            if (!same_customer(e)) {
+                verbalize("%s！わたしは%.32sを探しています．", Hello(true), e->customer);
+                e->following = 0;
+                return 0;
+            }
+            if (moves > followmsg + 4) {
+                verbalize("%s！支払いを忘れていませんか？", Hello(true));
+                followmsg = moves;
+                if (!rn2(9)) {
+                    pline("%sは金を払わない客が嫌いのようだ．", Monnam(shk));
+                    rile_shk(shk);
+                }
+            }
+            if (d <= 1) {
+                return 0;
+            }
+        }
+    }
+    int8_t approach = 1;
+    int gx = e->own_x, gy = e->own_y;
+    const bool at_door = omx == e->own_x && omy == e->own_y;
+    bool hero_on_door = false, avoid = false;
+    int z;
+    if (e->following || (hero_in_shop_of(e) && (z = holetime()) >= 0 && z * z <= d)) {
+        if (d > 4 && e->following && !e->bill_count) {
+            return -1;
+        }
+        gx = u.x;
+        gy = u.y;
+    } else if (!shk->peaceful) {
+        if (shk->can_see && m_canseeu(shk)) {
+            gx = u.x;
+            gy = u.y;
+        }
+        avoid = false;
+    } else {
+        const bool outsider_welcome =
+            on_blackmarket() && u.species_now > 0 && mons[u.species_now].mlet != S_HUMAN;
+        const bool unseen_guest =
+            !on_blackmarket() && (hero_invisible() || u.steed) && !inside_shop(u.x, u.y);
+        if (!outsider_welcome && !unseen_guest) {
+            hero_on_door = u.x == e->door_x && u.y == e->door_y;
+            bool bad = false;
+            if (hero_on_door) {
+                bad = hero_carrying_digger() ||
+                      (u_has(prop::fast) &&
+                       (sobj_at(PICK_AXE, u.x, u.y) || sobj_at(DWARVISH_MATTOCK, u.x, u.y)));
+                if (at_door && bad) {
+                    return 0;
+                }
+                avoid = !bad;
+            } else {
+                avoid = u.shops[0] && dist2(gx, gy, u.x, u.y) > 8;
+            }
+            const bool owed = e->robbed || e->bill_count || e->debit;
+            if ((!owed || avoid) && dist2(omx, omy, gx, gy) <= 2) {
+                if (!bad && !online2(omx, omy, u.x, u.y)) {
+                    return 0;
+                }
+                if (at_door) {
+                    approach = 0;
+                    gx = gy = 0;
+                }
+            }
+        }
+    }
+    z = move_special(shk, in_shop, approach, hero_on_door, avoid, omx, omy, gx, gy);
+    if (z > 0) {
+        after_shk_move(shk);
+    }
+    return z;
+}
+
+void shkgone(monster *shk) {
+    shop_extension *e = eshk(shk);
+    if (!e || !shk_level_here(e)) {
+        return;
+    }
+    remove_damage(shk, true);
+    room *sroom = &rooms[e->shop_room - ROOMOFFSET];
+    sroom->resident = nullptr;
+    if (!search_special(ANY_SHOP)) {
+        level.flags.has_shop = 0;
+    }
+    for (int x = sroom->low_x; x <= sroom->high_x; x++) {
+        for (int y = sroom->low_y; y <= sroom->high_y; y++) {
+            for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
+                o->free_of_charge = 0;
+            }
+        }
+    }
+    if (int8_t *at = static_cast<int8_t *>(std::memchr(u.shops, e->shop_room, sizeof u.shops));
+        at && e->shop_room) {
+        setpaid(shk);
+        e->bill_marker = 0;
+        std::memmove(at, at + 1, static_cast<size_t>(u.shops + sizeof u.shops - at - 1));
+        u.shops[sizeof u.shops - 1] = 0;
+    }
+}
+
+// ---- shop damage and repair -----------------------------------------------------------------
+
+namespace {
+
+shop_damage *&damage_head() {
+    return level.damage_list;
+}
+
+// The shop rooms of a square, each a room number (at most four, zero-ended).
+const char *shop_rooms_at(int x, int y) {
+    static char rooms_here[5];
+    std::snprintf(rooms_here, sizeof rooms_here, "%s", in_rooms(x, y, RM_SHOP_BASE));
+    return rooms_here;
+}
+
+bool hero_at(int x, int y) {
+    return u.x == x && u.y == y;
+}
+
+// The object goes off its keeper's bill (if on one) and into the keeper's pack.
+void keeper_takes(monster *shk, object *obj) {
+    if (obj->unpaid) {
+        subfrombill(obj, shk);
+    }
+    (void)mpickobj(shk, obj);
+}
+
+} // namespace
+
+void free_damage_list() {
+    while (shop_damage *d = damage_head()) {
+        damage_head() = d->next;
+        delete d;
+    }
+}
+
+void add_damage(int x, int y, long cost) {
+    if (level.cells[x][y].terrain == TER_DOOR) {
+        bool keepers_door = false;
+        for (const char *r = shop_rooms_at(x, y); *r && !keepers_door; r++) {
+            shop_extension *e = eshk(shop_keeper(static_cast<unsigned char>(*r)));
+            keepers_door = e && e->door_x == x && e->door_y == y;
+        }
+        if (!keepers_door) {
+            return;
+        }
+    }
+    for (shop_damage *d = damage_head(); d; d = d->next) {
+        if (d->x == x && d->y == y) {
+            d->cost = clamp32(static_cast<long long>(d->cost) + cost);
+            return;
+        }
+    }
+    shop_damage *d = new shop_damage{};
+    d->when = monstermoves;
+    d->cost = clamp32(cost);
+    d->x = static_cast<int8_t>(x);
+    d->y = static_cast<int8_t>(y);
+    d->terrain = static_cast<uint8_t>(level.cells[x][y].terrain);
+    d->next = damage_head();
+    damage_head() = d;
+    if (in_sight(x, y)) {
+        level.cells[x][y].seen_from = 0xff;
+    }
+}
+
+int repair_damage(monster *shk, shop_damage *dam, bool catch_up) {
+    const int x = dam->x, y = dam->y;
+    if (monstermoves - dam->when <= 4 || !awake_and_able(shk) || eshk(shk)->following) {
+        return 0;
+    }
+    if (dam->terrain < TER_ROOM) {
+        monster *m = level.monster_grid[x][y];
+        if ((hero_at(x, y) && !hero_passes_walls()) || (shk->x == x && shk->y == y) ||
+            (m && !m->buried && !passes_walls(m->form))) {
+            return 0;
+        }
+    }
+    if (trap *t = t_at(x, y)) {
+        if (hero_at(x, y) && !hero_passes_walls()) {
+            return 0;
+        }
+        if (t->kind == BEAR_TRAP || t->kind == LANDMINE) {
+            object *o = mksobj(t->kind == BEAR_TRAP ? BEARTRAP : LAND_MINE, true, false);
+            o->quantity = 1;
+            o->total_weight = weight(o);
+            (void)mpickobj(shk, o);
+        }
+        deltrap(t);
+        if (level.cells[x][y].terrain == TER_DOOR) {
+            level.cells[x][y].info = D_CLOSED;
+            block_point(x, y);
+        } else if (IS_WALL(dam->terrain)) {
+            level.cells[x][y].terrain = static_cast<int8_t>(dam->terrain);
+            block_point(x, y);
+        }
+        newsym(x, y);
+        return 3;
+    }
+    if (IS_ROOM(dam->terrain)) {
+        return 1; // the hole is already filled
+    }
+    map_cell &cell = level.cells[x][y];
+    if (cell.terrain == dam->terrain &&
+        (cell.terrain != TER_DOOR || !(cell.info == D_BROKEN || cell.info == D_NODOOR))) {
+        return 1;
+    }
+    cell.terrain = static_cast<int8_t>(dam->terrain);
+    // what lies in the mended wall is thrown into the shop, never out of it
+    bool in_shop_next[9] = {}, redraw[9] = {};
+    if (level.object_grid[x][y]) {
+        const int room = eshk(shk)->shop_room;
+        for (int i = 0; i < 9; i++) {
+            int nx = x + i % 3 - 1, ny = y + i / 3 - 1;
+            if (i == 4 || !isok(nx, ny) || level.cells[nx][ny].terrain < TER_POOL) {
+                continue;
+            }
+            in_shop_next[i] = inside_shop(nx, ny) == room;
+        }
+        if (uball && uball->place == OBJ_FLOOR && uball->x == x && uball->y == y &&
+            !u_swallowed()) {
+            verbalize("そのガラクタを店の壁からどけろ！");
+            unplacebc();
+            placebc();
+        }
+        bool anywhere = false;
+        for (bool b : in_shop_next) {
+            anywhere = anywhere || b;
+        }
+        for (object *o = level.object_grid[x][y], *next; o; o = next) {
+            next = o->link.next_here;
+            if (o == uball || o == uchain) {
+                continue;
+            }
+            if (o->kind == BOULDER || o->kind == ROCK) {
+                remove_object(o);
+                obfree(o, nullptr);
+                continue;
+            }
+            if (!anywhere) {
+                continue;
+            }
+            int k;
+            do {
+                k = rn2(9);
+            } while (!in_shop_next[k]);
+            remove_object(o);
+            place_object(o, x + k % 3 - 1, y + k / 3 - 1);
+            redraw[k] = true;
+        }
+    }
+    if (catch_up) {
+        return 1;
+    }
+    block_point(x, y);
+    if (cell.terrain == TER_DOOR) {
+        cell.info = D_CLOSED;
+        newsym(x, y);
+    } else if (in_sight(x, y)) {
+        cell.seen_from = 0xff;
+        newsym(x, y);
+    }
+    for (int i = 0; i < 9; i++) {
+        if (redraw[i]) {
+            newsym(x + i % 3 - 1, y + i / 3 - 1);
+        }
+    }
+    return 2;
+}
+
+void remove_damage(monster *shk, bool croaked) {
+    shop_extension *e = eshk(shk);
+    if (!e) {
+        return;
+    }
+    const char room = static_cast<char>(e->shop_room);
+    int walls = 0, door_count = 0, floors = 0, traps = 0;
+    bool repaired = false, picking_found = false;
+    shop_damage **link = &damage_head();
+    while (shop_damage *d = *link) {
+        const char *rooms_here = shop_rooms_at(d->x, d->y);
+        if (!std::strchr(rooms_here, room) || !room) {
+            link = &d->next;
+            continue;
+        }
+        if (croaked) {
+            if (std::strlen(rooms_here) == 1) {
+                *link = d->next;
+                delete d;
+            } else {
+                link = &d->next;
+            }
+            continue;
+        }
+        if (!picking_found && level.cells[d->x][d->y].terrain == TER_DOOR &&
+            level.cells[d->x][d->y].info == D_CLOSED && d->terrain == TER_DOOR) {
+            picking_found = picking_at(d->x, d->y);
+        }
+        const int result = repair_damage(shk, d, false);
+        if (result == 0) {
+            picking_found = false;
+            link = &d->next;
+            continue;
+        }
+        const int x = d->x, y = d->y;
+        *link = d->next;
+        delete d;
+        if (result > 1) {
+            repaired = true;
+            if (in_sight(x, y)) {
+                if (result == 3) {
+                    traps++;
+                } else if (IS_WALL(level.cells[x][y].terrain)) {
+                    walls++;
+                } else if (level.cells[x][y].terrain == TER_DOOR) {
+                    door_count++;
+                } else {
+                    floors++;
+                }
+            }
+        }
+    }
+    if (!repaired) {
+        return;
+    }
+    if (walls) {
+        pline("突然，%s壁の穴がふさがった！", walls == 1   ? ""
+                                              : walls <= 3 ? "何箇所か"
+                                                           : "あちこちで");
+        if (door_count) {
+            pline("店の扉が復活した！");
+        }
+        if (floors) {
+            pline("床は修復された！");
+        }
+    } else if (door_count) {
+        pline("突然，店の扉が復活した！");
+    } else if (floors) {
+        pline("突然，床の損傷が消え失せた！");
+    } else if (traps) {
+        pline("突然，罠が床から除かれた！");
+    } else if (hero_in_shop_of(e)) {
+        You_feel("前より閉所恐怖症気味になった気がした．");
+    } else if (flags.sound && !rn2(10)) {
+        Norep("迷宮の音響はいちじるしく変った．");
+    }
+    if (picking_found) {
+        stop_occupation();
+    }
+}
+
+void pay_for_damage(const char *dmgstr, bool cant_mollify) {
+    const bool wand_hole = !std::strcmp(dmgstr, "穴をあける");
+    const bool dug_wall = wand_hole || !std::strcmp(dmgstr, "傷つける");
+    long long cost_total = 0;
+    monster *shk = nullptr;
+    shop_damage *chosen = nullptr;
+    int shk_dist = 7000, dam_dist = 7000, ties = 0;
+    for (shop_damage *d = damage_head(); d && d->when == monstermoves; d = d->next) {
+        if (!d->cost) {
+            continue;
+        }
+        cost_total += d->cost;
+        for (const char *r = shop_rooms_at(d->x, d->y); *r; r++) {
+            monster *k = shop_keeper(static_cast<unsigned char>(*r));
+            if (!k) {
+                continue;
+            }
+            const int dd = dist2(d->x, d->y, u.x, u.y);
+            if (k == shk) {
+                if (dd < dam_dist) {
+                    chosen = d;
+                    dam_dist = dd;
+                }
+                continue;
+            }
+            const int kd = dist2(k->x, k->y, u.x, u.y);
+            if (!inhishop(k) || kd > shk_dist) {
+                continue;
+            }
+            ties = kd == shk_dist ? ties + 1 : 1;
+            if (ties == 1 || !rn2(ties)) {
+                shk = k;
+                shk_dist = kd;
+                chosen = d;
+                dam_dist = dd;
+            }
+        }
+    }
+    if (!cost_total || !shk) {
+        return;
+    }
+    shop_extension *e = eshk(shk);
+    const int x = chosen->x, y = chosen->y;
+    record_customer(e);
+    const char *what = dug_wall ? "店" : "扉";
+    const char *particle = wand_hole ? "に" : "を";
+    auto reproach = [&]() {
+        verbalize("どうして%s%s%sりしたんだ？", what, particle, jpast(dmgstr));
+        hot_pursuit(shk);
+    };
+    if (!shk->peaceful || e->following) {
+        hot_pursuit(shk);
+        return;
+    }
+    if (!*in_rooms(shk->x, shk->y, RM_SHOP_BASE)) {
+        if (can_see_monster(shk)) {
+            reproach();
+        }
+        return;
+    }
+    if (u.shops[0]) {
+        if (um_dist(shk->x, shk->y, 1) && !um_dist(shk->x, shk->y, 3)) {
+            pline("%sはあなたに飛びかかった！", shkname(shk));
+            mnexto(shk);
+        }
+        if (um_dist(shk->x, shk->y, 1)) {
+            reproach();
+            return;
+        }
+    } else {
+        monster *m = level.monster_grid[x][y];
+        if (m && !m->buried && flags.sound) {
+            You_hear("怒りの声を聞いた：");
+            verbalize("どけ！クソったれ！");
+            win_wait_synch();
+        }
+        (void)mnearto(shk, x, y, true);
+    }
+    const bool far_outside = um_dist(x, y, 1) && !u.shops[0];
+    if (far_outside || cant_mollify || static_cast<long long>(u.gold) + e->credit < cost_total ||
+        !rn2(50)) {
+        if (far_outside) {
+            pline("%sはさけんだ：", shkname(shk));
+            verbalize("誰が%s%s%sりしたんだろう？", what, particle, jpast(dmgstr));
+            hot_pursuit(shk);
+        } else {
+            reproach();
+        }
+        return;
+    }
+    if (hero_invisible()) {
+        pline("%sは透明なあなたにだまされなかった！", shkname(shk));
+    }
+    char question[MESSAGE_SIZE];
+    std::snprintf(question, sizeof question, "「おい！%ld%sの損害だ！」払いますか？",
+                  static_cast<long>(cost_total), currency(cost_total));
+    if (yn_function(question, "yn", 'n') == 'n') {
+        verbalize("さあ，払うんだ！");
+        hot_pursuit(shk);
+        adjalign(-sgn(u.align_type));
+        return;
+    }
+    long rest = check_credit(clamp32(cost_total), shk);
+    u.gold = clamp32(static_cast<long long>(u.gold) - rest);
+    shk->gold = clamp32(static_cast<long long>(shk->gold) + rest);
+    flags.status_dirty = 1;
+    pline("%sは，賠償金を受けとり，怒りを収めた．", shkname(shk));
+    home_shk(shk, false);
+    pacify_shk(shk);
+}
+
+void shopdig(int fall) {
+    monster *shk = current_keeper();
+    shop_extension *e = eshk(shk);
+    if (!e) {
+        return;
+    }
+    const int sound = shk->form->sound;
+    const int speech = !awake_and_able(shk) || sound == MS_SILENT || (sound >= 14 && sound <= 19)
+                           ? 0
+                       : sound <= 13 ? 1
+                                     : 2;
+    auto knight_guilt = [] {
+        if (role_is(PM_KNIGHT)) {
+            You("泥棒同然な気がした．");
+            adjalign(-sgn(u.align_type));
+        }
+    };
+    if (!inhishop(shk)) {
+        knight_guilt();
+        make_angry_shk(shk, 0, 0);
+        return;
+    }
+    if (!fall) {
+        if (speech == 2) {
+            const char *sir = flags.female ? "ご婦人" : "旦那さま";
+            if (u.trap_time && u.trap_kind == UTRAP_PIT) {
+                verbalize("注意してください%s，床を掘り抜いて落ちますよ．", sir);
+            } else {
+                verbalize("%s，床に傷をつけないでください！", sir);
+            }
+        }
+        knight_guilt();
+        return;
+    }
+    if (!um_dist(shk->x, shk->y, 5) && awake_and_able(shk) && (e->bill_count || e->debit)) {
+        const char *grabs = (shk->form->flags1 & M1_NOLIMBS) ? "叩き落した" : "つかんだ";
+        if (dist2(shk->x, shk->y, u.x, u.y) > 2) {
+            mnexto(shk);
+            if (dist2(shk->x, shk->y, u.x, u.y) > 2) {
+                if (speech == 2) {
+                    pline("%sは怒りと不満のあまりあなたを呪った！", shkname(shk));
+                }
+                rile_shk(shk);
+                return;
+            }
+            pline("%sは飛びついて，あなたのナップザックを%s！", shkname(shk), grabs);
+        } else {
+            pline("%sはあなたのナップザックを%s！", shkname(shk), grabs);
+        }
+        for (object *o = invent, *next; o; o = next) {
+            next = o->next;
+            const uint32_t worn = o->worn_mask & ~(W_SWAPWEP | W_QUIVER);
+            if (worn || (o == uswapwep && u.two_weapon) ||
+                (o->kind == LEASH && leash_attached(o)) || o == current_wand) {
+                continue;
+            }
+            if (o->worn_mask) {
+                setnotworn(o);
+            }
+            freeinv(o);
+            keeper_takes(shk, o);
+        }
+        return;
+    }
+    rile_shk(shk);
+}
+
+monster *shkcatch(object *obj, int x, int y) {
+    monster *shk = shop_keeper(*in_rooms(x, y, RM_SHOP_BASE));
+    shop_extension *e = eshk(shk);
+    if (!e || !inhishop(shk) || !awake_and_able(shk)) {
+        return nullptr;
+    }
+    if (u.shops[0] == e->shop_room && inside_shop(u.x, u.y) == e->shop_room) {
+        return nullptr;
+    }
+    if (dist2(shk->x, shk->y, x, y) > 2 || (shk->x == x && shk->y == y)) {
+        return nullptr;
+    }
+    if (level.monster_grid[x][y] && level.monster_grid[x][y] != shk) {
+        verbalize("どけ，クソったれ！");
+    }
+    (void)mnearto(shk, x, y, true);
+    if (in_sight(x, y)) {
+        pline("%sはすばやく%s%sをつかまえた．", Monnam(shk),
+              shk->x == x && shk->y == y ? "" : "近づいて", an(xname(obj)));
+        if (!canspotmon(shk)) {
+            map_invisible(x, y);
+        }
+        win_wait_synch();
+    }
+    keeper_takes(shk, obj);
+    return shk;
+}
+
+// ---- talk, price quotes and usage fees ------------------------------------------------------
+
+namespace {
+
+const char *const Bostel_speaks[9] = {
+    "%s曰く『ショッピングモールってやつは僕にとっては頭痛のタネだったよ．』",
+    "%s曰く『落ち着いてやろう．理路整然と考えるんだ．』",
+    "%s曰く『物事は一度に一つずつ解決していくべきだ．』",
+    "%s曰く『甘いコーヒは好きじゃない．．．コロンビアン・スプレモをたのむ．』",
+    "%sは開発チームの統一見解を定めることは困難だ，と述べた．",
+    "%sは自らの神に奉仕するものは成功することに気づいた，と述べた．",
+    "%s曰く『私から盗もうなんて思わないことだ．天界に友達がいるからね！』",
+    "%s曰く『君はおそらく，将来この店の何かを必要とすることになるだろう．』",
+    "%sは死の谷は言わばゲートウェイだろうとコメントを述べた．",
+};
+
+bool hero_ball_or_chain(const object *o) {
+    return (uball && o == uball) || (uchain && o == uchain);
+}
+
+// The quoted price of one object of the pile: nothing for what is free.
+long quoted_price(object *o, monster *shk) {
+    if (o->free_of_charge || hero_ball_or_chain(o)) {
+        return 0;
+    }
+    long price = get_cost(o, nullptr);
+    if (is_container_with_contents(o)) {
+        price += contained_cost(o, shk, 0, false, false);
+    }
+    return price;
+}
+
+const char *praise(object *o, long price) {
+    if (rn2(3)) {
+        return o->artifact ? "これは世界にまたとない！" : "";
+    }
+    int k = rn2(5);
+    if (k == 0) {
+        k = price < 100 ? 1 : price < 500 ? 2 : 3;
+    }
+    switch (k) {
+    case 1:
+        return "本日の目玉商品！";
+    case 2:
+        return "さすがお客さん目が高い！";
+    case 3:
+        return "最高の品質を誇る";
+    default:
+        break;
+    }
+    if (price < 10) {
+        return "";
+    }
+    if (o->class_code == FOOD_CLASS) {
+        return "グルメが泣いて喜ぶ";
+    }
+    const bool known = objects_flag(o->kind, KF_KIND_KNOWN);
+    const int c = o->class_code;
+    if ((known && objects_flag(o->kind, KF_MAGICAL)) ||
+        (!known && (c == AMULET_CLASS || c == RING_CLASS || c == WAND_CLASS || c == POTION_CLASS ||
+                    c == SCROLL_CLASS || c == SPBOOK_CLASS))) {
+        return "一級の魔力を秘めた";
+    }
+    return "一流職人の作った";
+}
+
+} // namespace
+
+void shk_chat(monster *shk) {
+    shop_extension *e = eshk(shk);
+    if (!shk->is_shopkeeper || !e) {
+        pline("%sは最近どこかに放置された店はなかったかとたずねた．", Monnam(shk));
+        return;
+    }
+    const char *name = shkname(shk);
+    if (!shk->peaceful) {
+        pline("%sは%s客は大嫌いだと言った．", name, e->robbed ? "金を支払わない" : "無礼な");
+        return;
+    }
+    if (e->following) {
+        if (same_customer(e)) {
+            verbalize("%s！支払いを忘れていませんか？", Hello(true));
+        } else {
+            verbalize("%s！私は%.32sを探しています．", Hello(true), e->customer);
+            e->following = 0;
+        }
+        return;
+    }
+    if (e->bill_count) {
+        const long total = clamp32(static_cast<long long>(addupbill(shk)) + e->debit);
+        pline("%sは勘定が%ld%sになると言った．", name, total, currency(total));
+    } else if (e->debit) {
+        pline("%sはあなたには%ld%sの貸しがあると念を押した．", name, static_cast<long>(e->debit),
+              currency(e->debit));
+    } else if (e->credit) {
+        pline("%sは%ld%s分の預り金を使うよう勧めた．", name, static_cast<long>(e->credit),
+              currency(e->credit));
+    } else if (e->robbed) {
+        pline("%sは最近強盗されたことについて愚痴をこぼした．", name);
+    } else if (shk->gold < 50) {
+        pline("%sは商売がうまくいってないと愚痴をこぼした．", name);
+    } else if (shk->gold <= 4000) {
+        if (!std::strcmp(name, "Bostel")) {
+            pline(Bostel_speaks[rn2(9)], name);
+        } else {
+            pline("%sは万引の問題について話した．", name);
+        }
+    } else {
+        pline("%sは商売がうまくいっていると言った．", name);
+    }
+}
+
+object *shop_object(int x, int y) {
+    monster *shk = shop_keeper(*in_rooms(x, y, RM_SHOP_BASE));
+    if (!shk || !inhishop(shk)) {
+        return nullptr;
+    }
+    object *o = level.object_grid[x][y];
+    while (o && o->class_code == COIN_CLASS) {
+        o = o->link.next_here;
+    }
+    if (!o || !costly_spot(x, y) || !shk->peaceful || !awake_and_able(shk)) {
+        return nullptr;
+    }
+    return o;
+}
+
+void price_quote(object *first) {
+    monster *shk = shop_keeper(inside_shop(u.x, u.y));
+    // a list of lines to read, so a text window (the menu kind would offer them as choices)
+    winid win = win_create_qzwindow(WINDOW_TEXT);
+    win_putstr(win, 0, "売りにでているすばらしい商品：");
+    win_putstr(win, 0, "");
+    int lines = 0;
+    char line[MESSAGE_SIZE];
+    for (object *o = first; o; o = o->link.next_here) {
+        if (o->class_code == COIN_CLASS) {
+            continue;
+        }
+        const long price = quoted_price(o, shk);
+        char price_text[64];
+        if (price == 0) {
+            std::snprintf(price_text, sizeof price_text, "無料");
+        } else {
+            std::snprintf(price_text, sizeof price_text, "%s%ld%s",
+                          o->quantity > 1 ? "それぞれ" : "", price, currency(price));
+        }
+        std::snprintf(line, sizeof line, "%s，%s", doname(o), price_text);
+        win_putstr(win, 0, line);
+        lines++;
+    }
+    if (lines > 1) {
+        win_display_qzwindow(win, true);
+    } else if (lines == 1) {
+        if (first->free_of_charge || hero_ball_or_chain(first)) {
+            pline("%s！", line);
+        } else {
+            const long price = quoted_price(first, shk);
+            pline("%s%sは%s%ld%sだ．", praise(first, price), doname(first),
+                  first->quantity > 1 ? "それぞれ" : "", price, currency(price));
+        }
+    }
+    win_destroy_qzwindow(win);
+}
+
+void check_unpaid_usage(object *obj, bool altusage) {
+    const bool charged_kind = objects_flag(obj->kind, KF_CHARGEABLE);
+    const bool used_unpaid =
+        obj->unpaid && u.shops[0] && (obj->enchantment > 0 || !charged_kind || obj->kind == TORCH);
+    const bool used_on_floor = obj->place != OBJ_INVENT && obj->place == OBJ_FLOOR &&
+                               costly_spot(obj->x, obj->y) && !obj->free_of_charge;
+    if (!used_unpaid && !used_on_floor) {
+        return;
+    }
+    monster *shk = current_keeper();
+    shop_extension *e = eshk(shk);
+    if (!e || !inhishop(shk)) {
+        return;
+    }
+    long fee = get_cost(obj, shk);
+    const long quartered = obj->enchantment > 1 ? fee / 4 : fee;
+    switch (obj->kind) {
+    case MAGIC_LAMP:
+        fee = altusage ? fee + fee / 3 : objects[OIL_LAMP].cost;
+        break;
+    case MAGIC_MARKER:
+    case TORCH:
+        fee /= 2;
+        break;
+    case BAG_OF_TRICKS:
+    case MEDICAL_KIT:
+    case HORN_OF_PLENTY:
+    case POT_OIL:
+        fee /= 5;
+        break;
+    case CRYSTAL_BALL:
+    case OIL_LAMP:
+    case BRASS_LANTERN:
+        fee = quartered;
+        break;
+    case CAN_OF_GREASE:
+    case TINNING_KIT:
+    case EXPENSIVE_CAMERA:
+        fee /= 10;
+        break;
+    default:
+        if ((obj->kind >= MAGIC_FLUTE && obj->kind <= DRUM_OF_EARTHQUAKE) ||
+            obj->class_code == WAND_CLASS) {
+            fee = quartered;
+        } else if (obj->class_code == SPBOOK_CLASS) {
+            fee = altusage ? fee / 10 : fee - fee / 5;
+        }
+        break;
+    }
+    if (fee == 0) {
+        return;
+    }
+    if (awake_and_able(shk) || shk->can_move || !shk->asleep) {
+        if (obj->class_code == SPBOOK_CLASS && !altusage) {
+            verbalize("%s閲覧料金として%s%ld%sだ．", rn2(2) ? "ここは図書館じゃないぞ！おい！" : "",
+                      e->debit > 0 ? "さらに" : "", fee, currency(fee));
+        } else if (obj->kind == POT_OIL) {
+            verbalize("%s%s値段は%ld%s(イェンダー燃料税)だ．", "", "", fee, currency(fee));
+        } else {
+            const char *hey = !rn2(3) ? "おい！" : "";
+            const char *ahem = !rn2(3) ? "ゴホン．" : "";
+            verbalize("%s%s使用料は，%ld%sだ．", hey, ahem, fee, currency(fee));
+        }
+    }
+    e->debit = clamp32(static_cast<long long>(e->debit) + fee);
+    exercise(A_WIS, true);
+}
+
+void check_unpaid(object *obj) {
+    check_unpaid_usage(obj, false);
+}
+
+char *shk_your(char *buf, object *obj) {
+    buf[0] = '\0';
+    int x = 0, y = 0;
+    const bool located = get_obj_location(obj, &x, &y, 0);
+    if (located &&
+        (obj->unpaid || (obj->place == OBJ_FLOOR && !obj->free_of_charge && costly_spot(x, y)))) {
+        if (monster *shk = shop_keeper(*in_rooms(x, y, RM_SHOP_BASE))) {
+            std::snprintf(buf, OBJ_NAME_BUFSZ, "%sの", shkname(shk));
+        }
+        return buf;
+    }
+    if (obj->place == OBJ_MINVENT && obj->link.carrier) {
+        std::snprintf(buf, OBJ_NAME_BUFSZ, "%sの", mon_nam(obj->link.carrier));
+    }
+    return buf;
+}
+
+char *Shk_Your(char *buf, object *obj) {
+    return shk_your(buf, obj);
+}
+
+// ---- the keepers' other services ------------------------------------------------------------
+
+namespace {
+
+enum : uint32_t {
+    SERVICE_BASIC_ID = 0x1,
+    SERVICE_PREMIUM_ID = 0x2,
+    SERVICE_UNCURSE = 0x8,
+    SERVICE_APPRAISE = 0x40,
+    SERVICE_REPAIR = 0x200,
+    SERVICE_ENCHANT = 0x400,
+    SERVICE_POISON = 0x800
+};
+
+const char identify_types[] = {
+    ILLOBJ_CLASS, WEAPON_CLASS, ARMOR_CLASS,  RING_CLASS,   AMULET_CLASS, TOOL_CLASS,
+    FOOD_CLASS,   POTION_CLASS, SCROLL_CLASS, SPBOOK_CLASS, WAND_CLASS,   COIN_CLASS,
+    GEM_CLASS,    ROCK_CLASS,   BALL_CLASS,   CHAIN_CLASS,  VENOM_CLASS,  0};
+const char weapon_types[] = {WEAPON_CLASS, TOOL_CLASS, 0};
+const char armor_types[] = {ARMOR_CLASS, 0};
+const char wand_types[] = {WAND_CLASS, 0};
+const char tool_types[] = {TOOL_CLASS, 0};
+const char ring_types[] = {RING_CLASS, 0};
+const char spbook_types[] = {SPBOOK_CLASS, 0};
+
+// A keeper who knows the hero's state plays a joke: charisma less a lucky roll is low.
+bool charisma_test_fails() {
+    return acurr(A_CHA) - rnl(3) <= 7;
+}
+
+int shop_class(const shop_extension *e) {
+    int row = e->shop_kind - RM_SHOP_BASE;
+    return row >= 0 && row < NUM_SHOP_TYPES ? shtypes[row].oclass : 0;
+}
+
+// One choice from a menu of (key, text) lines, 0 for none.
+char menu_choice(const char *title, std::initializer_list<std::pair<char, const char *>> lines) {
+    winid win = win_create_qzwindow(WINDOW_MENU);
+    win_start_menu(win);
+    for (const auto &[key, text] : lines) {
+        if (!key) {
+            continue;
+        }
+        menu_ident id{};
+        id.a_int = key;
+        win_add_menu(win, MAX_GLYPH, &id, key, 0, ATR_NONE, text, false); // no picture
+    }
+    win_end_menu(win, title);
+    menu_pick *picks = nullptr;
+    const int n = win_select_menu(win, PICK_ONE, &picks);
+    win_destroy_qzwindow(win);
+    const char chosen = n > 0 ? static_cast<char>(picks[0].item.a_int) : 0;
+    std::free(picks);
+    return chosen;
+}
+
+// The grade of a work offered in both a basic and a premium form: 'b', 'p' or 0 for none.
+char service_grade(bool basic, bool premium) {
+    if (basic && premium) {
+        char c = yn_function("通常サービス[b] 又は特殊サービス [p]", "bp", '\0');
+        return c == 'b' || c == 'p' ? c : 0;
+    }
+    if (basic) {
+        verbalize("当店で提供できるのは通常サービスのみです．");
+        return 'b';
+    }
+    verbalize("当店で提供できるのは特殊サービスのみです．");
+    return 'p';
+}
+
+void identify_work(monster *shk, const shop_extension *e, const char *address) {
+    object *obj = getobj(identify_types, "have identified");
+    if (!obj) {
+        return;
+    }
+    const bool unfamiliar = !saleable(shk, obj);
+    if (unfamiliar) {
+        verbalize("この種類の品を扱った事は無いのだが．．．やってみよう．");
+    }
+    const char grade =
+        service_grade(e->services & SERVICE_BASIC_ID, e->services & SERVICE_PREMIUM_ID);
+    if (!grade) {
+        return;
+    }
+    long m = grade == 'p' ? 2 : 1;
+    const bool kind_known = obj->look_known && objects_flag(obj->kind, KF_KIND_KNOWN);
+    if (kind_known &&
+        (grade == 'b' || (obj->detail_known && obj->bless_known && obj->proof_known))) {
+        if (charisma_test_fails()) {
+            pline("%sは強欲な笑みをもらした．．．", Monnam(shk));
+            m = 1;
+        } else {
+            verbalize("それは既に識別済みですよ！");
+            return;
+        }
+    }
+    long price;
+    switch (obj->class_code) {
+    case ARMOR_CLASS:
+        price = 100;
+        break;
+    case RING_CLASS:
+        price = 300;
+        break;
+    case AMULET_CLASS:
+        price = 375;
+        break;
+    case TOOL_CLASS:
+        price = 50;
+        break;
+    case FOOD_CLASS:
+        price = 25;
+        break;
+    case POTION_CLASS:
+    case SCROLL_CLASS:
+        price = 150;
+        break;
+    case SPBOOK_CLASS:
+        price = 250;
+        break;
+    case WAND_CLASS:
+        price = 200;
+        break;
+    case GEM_CLASS:
+        price = 500;
+        break;
+    default:
+        price = 75;
+        break;
+    }
+    price *= m;
+    if (obj->artifact) {
+        price = price * 3 / 2;
+    }
+    shk_smooth_charge(&price, 25, 750);
+    if (!shk_offer_price(address, price, shk)) {
+        return;
+    }
+    if (grade == 'b') {
+        if (hero_hallucinating()) {
+            pline("あなたは%sが，これは花瓶だ，と言うのを聞いた．", mon_nam(shk));
+            return;
+        }
+        if (hero_confused()) {
+            pline("%sが何か言ったようだったがあなたは忘れてしまった．", Monnam(shk));
+            return;
+        }
+    }
+    if (unfamiliar) {
+        if (grade == 'b' ? rn2(4) : rn2(2)) {
+            verbalize("済まないな．日が悪かったようだ．");
+            return;
+        }
+        verbalize("よし，成功だ！");
+    }
+    if (grade == 'p') {
+        (void)identify(obj);
+    } else {
+        discover_object(obj->kind, true, true);
+        obj->look_known = 1;
+        prinv(nullptr, obj, 0);
+    }
+}
+
+void uncurse_work(monster *shk, const char *address) {
+    object *obj = getobj(identify_types, "uncurse");
+    if (!obj) {
+        return;
+    }
+    long price = get_cost(obj, shk);
+    if (obj->artifact) {
+        price = price * 3 / 2;
+    }
+    shk_smooth_charge(&price, 50, 250);
+    if (!shk_offer_price(address, price, shk)) {
+        return;
+    }
+    if (!obj->bless_known && !role_is(PM_PRIEST) && !role_is(PM_NECROMANCER) &&
+        charisma_test_fails()) {
+        pline("%sはほくそ笑んで言った．「ほら，呪いが解けたぞ！」", Monnam(shk));
+        return;
+    }
+    if (hero_confused()) {
+        You("何故かその品が呪われるよう頼んでしまった．");
+        curse(obj);
+    } else if (hero_hallucinating()) {
+        if (rn2(4)) {
+            You("真っ直ぐ物を見られなくて，違う品を指差した．");
+            return;
+        }
+        pline("あなたの血走った%sに気を取られた店主は，", makeplural(body_part(BP_EYE)));
+        pline("何故かその品を祝福してしまった！");
+        bless(obj);
+    } else {
+        verbalize("終わったよ．これでもう手にしても大丈夫だ！");
+        uncurse(obj);
+    }
+}
+
+void appraise_work(monster *shk, const shop_extension *e, const char *address) {
+    object *obj = getobj(weapon_types, "appraise");
+    if (!obj) {
+        return;
+    }
+    long price = get_cost(obj, shk) / 3;
+    shk_smooth_charge(&price, 5, 50);
+    const bool expert = shop_class(e) == WEAPON_CLASS;
+    if (expert) {
+        verbalize("オーケイ，%s．商品を見ていってくれ．", address);
+    } else {
+        verbalize("私はこの分野の専門では無いんですがねえ．");
+    }
+    if (!shk_offer_price(address, price, shk)) {
+        return;
+    }
+    if (hero_confused()) {
+        pline("数字があなたのあたまのなかですっかりごっちゃになってしまった．");
+        return;
+    }
+    if (hero_hallucinating()) {
+        You("%sがこれは文字通り「相手を叩き殺す」だろうと言うのを聞いた．", mon_nam(shk));
+        return;
+    }
+    char small[16], large[16];
+    std::snprintf(small, sizeof small, "%d", objects[obj->kind].small_damage);
+    std::snprintf(large, sizeof large, "%d", objects[obj->kind].large_damage);
+    if (!expert) {
+        switch (rn2(10)) {
+        case 1:
+            verbalize("済まない%s，私にはわからない．", address);
+            return;
+        case 2:
+            std::snprintf(large, sizeof large, "?");
+            break;
+        case 3:
+            std::snprintf(small, sizeof small, "?");
+            break;
+        default:
+            break;
+        }
+    }
+    verbalize("小型の相手に最大%s，大型の相手に最大%sのダメージを与えられるな．", small, large);
+}
+
+// The price of one more point of enchantment (unit x the new enchantment squared, 100 for a
+// negative one, twice for an artifact) is asked and paid. The keeper promises the money back
+// should the work fail, so what it cannot improve past `limit` is refused before anything is
+// paid.
+bool enchanting_paid(object *obj, int limit, long unit, const char *address, monster *shk) {
+    if (obj->enchantment + 1 > limit) {
+        verbalize("これ以上は私には無理だ！");
+        return false;
+    }
+    const long step = obj->enchantment + 1L;
+    long price = obj->enchantment < 0 ? 100 : unit * step * step;
+    if (obj->artifact) {
+        price *= 2;
+    }
+    shk_smooth_charge(&price, 50, -1);
+    return shk_offer_price(address, price, shk);
+}
+
+void weapon_work(monster *shk, const shop_extension *e, const char *address) {
+    const bool repair = e->services & SERVICE_REPAIR, enchant = e->services & SERVICE_ENCHANT;
+    object *obj = getobj(weapon_types, repair || enchant ? "improve" : "poison");
+    if (!obj) {
+        return;
+    }
+    if (obj->class_code == TOOL_CLASS && objects[obj->kind].skill == 0) {
+        pline("%sは強欲ににやりと笑った．．．", Monnam(shk));
+    }
+    char work = 'p';
+    if (repair || enchant) {
+        const bool poison = (e->services & SERVICE_POISON) && is_poisonable(obj);
+        work = menu_choice("武器加工:", {{repair ? 'w' : '\0', "修理"},
+                                         {enchant ? 'e' : '\0', "魔力付与"},
+                                         {poison ? 'p' : '\0', "毒塗り"}});
+        if (!work) {
+            pline("え？");
+            return;
+        }
+    }
+    verbalize("我々は最高のサービスを提供しております！");
+    long price;
+    switch (work) {
+    case 'w': {
+        verbalize("%sに触れないでくれよ！", xname(obj));
+        const int eroded = obj->erosion + obj->erosion2;
+        price = 500 + 500L * eroded;
+        if (eroded > 2) {
+            verbalize("これはまたひどい状態ですな，%s．", address);
+        }
+        const int mat = objects_material(obj->kind);
+        if (obj->proofed ||
+            (mat != MAT_IRON && mat != MAT_COPPER && !is_flammable(obj) && !is_rottable(obj))) {
+            pline("%sはあなたを見て営業スマイルを浮かべた．．．", Monnam(shk));
+        }
+        if (obj->artifact) {
+            price = price * 3 / 2;
+        }
+        shk_smooth_charge(&price, 200, 1500);
+        if (!shk_offer_price(address, price, shk)) {
+            return;
+        }
+        if (hero_confused()) {
+            You("鑑定にくじけた．");
+        } else if (hero_hallucinating()) {
+            Your("缶の蓋は錆びてない！");
+        }
+        obj->erosion = obj->erosion2 = 0;
+        obj->proofed = 1;
+        obj->proof_known = 1;
+        break;
+    }
+    case 'e': {
+        verbalize("武器を壊したりはしませんぜ，もし壊したら御代は返します！");
+        if (!enchanting_paid(obj, 5, 625, address, shk)) {
+            return;
+        }
+        if (hero_confused()) {
+            Your("%sは突然振動した！", xname(obj));
+        } else if (hero_hallucinating()) {
+            pline("「クホホホホホ！」あなたの%sは蒸発してしまった！", xname(obj));
+        }
+        if (obj->kind == WORM_TOOTH) {
+            obj->kind = CRYSKNIFE;
+            obj->cursed = 0;
+            Your("武器はより鋭くなったように見える．");
+        } else {
+            obj->enchantment++;
+        }
+        break;
+    }
+    case 'p':
+        verbalize("どんな毒塗り%sが出来上がるか想像してみてくれ！", xname(obj));
+        price = 10L * obj->quantity;
+        if (shk_offer_price(address, price, shk)) {
+            obj->trapped = 1;
+        }
+        break;
+    default:
+        impossible("Unknown Weapon Enhancement");
+        break;
+    }
+}
+
+} // namespace
+
+void shk_armor_works(const char *address, monster *shk) {
+    const shop_extension *e = eshk(shk);
+    object *obj = getobj(armor_types, "improve");
+    if (!obj) {
+        return;
+    }
+    const char work =
+        menu_choice("防具加工:", {{e->services & SERVICE_REPAIR ? 'r' : '\0', "耐火/腐食防御"},
+                                  {e->services & SERVICE_ENCHANT ? 'e' : '\0', "魔力付与"}});
+    verbalize("我々は最高のサービスを提供しております！");
+    long price;
+    switch (work) {
+    case 0:
+        return;
+    case 'r':
+        if (!flags.female && is_human(hero_form())) {
+            verbalize("あなたは鋼鉄の男と呼ばれるようになるだろうな！");
+        }
+        price = 300 + 300L * obj->erosion;
+        if (obj->erosion > 2) {
+            verbalize("うひゃ！ こいつは滅茶苦茶だな！");
+        }
+        if (obj->artifact) {
+            price = price * 3 / 2;
+        }
+        shk_smooth_charge(&price, 100, 1000);
+        if (!shk_offer_price(address, price, shk)) {
+            return;
+        }
+        if (hero_confused()) {
+            You("%sを身に着ける方法を忘れてしまった！", xname(obj));
+        } else if (hero_hallucinating()) {
+            You("%sをポットと間違えた．そして．．．", xname(obj));
+        }
+        obj->erosion = 0;
+        obj->proofed = 1;
+        obj->proof_known = 1;
+        break;
+    case 'e': {
+        verbalize("どんな攻撃もあなたに当たらなくなりますよ．");
+        if (!enchanting_paid(obj, 3, 500, address, shk)) {
+            return;
+        }
+        if (hero_hallucinating()) {
+            Your("%sはへこんだように見える．", xname(obj));
+        }
+        if (obj->kind >= GRAY_DRAGON_SCALES && obj->kind <= YELLOW_DRAGON_SCALES) {
+            Your("%sは融合し固くなった！", xname(obj));
+            const bool worn = obj->worn_mask & W_ARM;
+            if (worn) {
+                setworn(nullptr, W_ARM);
+            }
+            obj->kind =
+                static_cast<int16_t>(obj->kind - (GRAY_DRAGON_SCALES - GRAY_DRAGON_SCALE_MAIL));
+            obj->cursed = 0;
+            obj->detail_known = 1;
+            if (worn) {
+                setworn(obj, W_ARM);
+            }
+        } else {
+            obj->enchantment++;
+            adj_abon(obj, 1);
+        }
+        break;
+    }
+    default:
+        impossible("Unknown Armor Enhancement");
+        break;
+    }
+}
+
+void shk_charge(const char *address, monster *shk) {
+    const shop_extension *e = eshk(shk);
+    const char *types;
+    switch (shop_class(e)) {
+    case WAND_CLASS:
+        types = wand_types;
+        break;
+    case TOOL_CLASS:
+        types = tool_types;
+        break;
+    case RING_CLASS:
+        types = ring_types;
+        break;
+    case SPBOOK_CLASS:
+        types = spbook_types;
+        break;
+    default:
+        return;
+    }
+    object *obj = getobj(types, "charge");
+    if (!obj) {
+        return;
+    }
+    char grade = 'b';
+    long price = 300;
+    if (obj->class_code == WAND_CLASS) {
+        grade = service_grade(e->services & SERVICE_REPAIR, e->services & SERVICE_ENCHANT);
+        if (!grade) {
+            return;
+        }
+        price = grade == 'p' ? 1000 : 300;
+    }
+    if (obj->kind == WAN_WISHING) {
+        price *= 3;
+    } else {
+        shk_smooth_charge(&price, 100, 1000);
+    }
+    if (!shk_offer_price(address, price, shk)) {
+        return;
+    }
+    if ((hero_confused() || hero_hallucinating()) && charisma_test_fails()) {
+        pline("%sは充填が終わったと言って，あなたを出入り口に押していった．", Monnam(shk));
+        return;
+    }
+    const char letter = obj->letter;
+    recharge(obj, grade == 'p' ? 1 : 0);
+    obj = nullptr;
+    for (object *o = invent; o; o = o->next) {
+        if (o->letter == letter) {
+            obj = o;
+            break;
+        }
+    }
+    if (!obj) {
+        verbalize("おおっと！済まない．．．");
+        return;
+    }
+    if (obj->class_code != WAND_CLASS) {
+        return;
+    }
+    if (obj->kind == WAN_WISHING) {
+        if (grade == 'p') {
+            obj->enchantment++;
+        }
+        verbalize("あなたは望む物全てを手に入れられるのでしょうな．");
+        verbalize("．．．私にお金を融資してはくれませんかね？");
+        shk->gold = clamp32(static_cast<long long>(shk->gold) + u.gold);
+        u.gold = 0;
+        discover_object(obj->kind, true, true);
+        bot();
+    } else if (obj->enchantment <= 15) {
+        obj->enchantment = static_cast<int8_t>(obj->enchantment + 5 + rn2(5));
+    } else if (obj->enchantment < 20) {
+        obj->enchantment++;
+    }
+}
+
+void shk_smooth_charge(long *price, long lower, long upper) {
+    const int cha = acurr(A_CHA);
+    const int factor = cha > 21    ? 11
+                       : cha >= 19 ? 12
+                       : cha >= 16 ? 13
+                       : cha >= 13 ? 14
+                       : cha >= 11 ? 15
+                       : cha >= 9  ? 16
+                       : cha >= 4  ? 17 + (8 - cha)
+                                   : 21;
+    *price = *price * factor / 10;
+    if (on_blackmarket()) {
+        *price *= 3;
+    }
+    if (upper != -1) {
+        const long s = u.attr_base[A_CHA] + u.attr_bonus[A_CHA] + u.attr_temp[A_CHA];
+        if (s > 10) {
+            upper -= (s - 10) * (upper / 50);
+        }
+        if (upper < lower) {
+            upper = lower;
+        }
+        if (*price > upper) {
+            *price = upper;
+        }
+    }
+    if (*price < lower) {
+        *price = lower;
+    }
+}
+
+bool shk_offer_price(const char *address, long price, monster *shk) {
+    char question[MESSAGE_SIZE];
+    std::snprintf(question, sizeof question, "%ldゴールドかかります．宜しいですか？", price);
+    if (yn_function(question, "yn", 'n') != 'y') {
+        verbalize("あなたが頼んだんですよ，%s．", address);
+        return false;
+    }
+    shop_extension *e = eshk(shk);
+    if (price > static_cast<long long>(u.gold) + e->credit) {
+        verbalize("これは現金払いでないと駄目ですぜ，%s，であんたは金を持ってない！", address);
+        return false;
+    }
+    const long rest = check_credit(price, shk);
+    u.gold = clamp32(static_cast<long long>(u.gold) - rest);
+    shk->gold = clamp32(static_cast<long long>(shk->gold) + rest);
+    flags.status_dirty = 1;
+    bot();
+    return true;
+}
+
+void shk_other_services() {
+    if (yn_function("その他のサービスを受けますか？", "yn", 'n') != 'y') {
+        return;
+    }
+    const char *address = !is_human(hero_form()) ? "お前さん" : flags.female ? "お嬢さん" : "旦那";
+    monster *shk = current_keeper();
+    shop_extension *e = eshk(shk);
+    if (!e || !e->services) {
+        return;
+    }
+    const uint32_t s = e->services;
+    const int cls = shop_class(e);
+    const bool works = s & (SERVICE_REPAIR | SERVICE_ENCHANT);
+    const bool charger =
+        cls == WAND_CLASS || cls == TOOL_CLASS || cls == SPBOOK_CLASS || cls == RING_CLASS;
+    const char choice = menu_choice(
+        "利用可能なサービス:",
+        {{s & (SERVICE_BASIC_ID | SERVICE_PREMIUM_ID) ? 'i' : '\0', "識別"},
+         {s & SERVICE_UNCURSE ? 'u' : '\0', "解呪"},
+         {(s & SERVICE_APPRAISE) && (cls == 0 || cls == WEAPON_CLASS) ? 'a' : '\0', "武器鑑定"},
+         {cls == WEAPON_CLASS && works ? 'w' : '\0', "武器加工"},
+         {cls == WEAPON_CLASS && (s & SERVICE_POISON) && !works ? 'p' : '\0', "毒塗り"},
+         {cls == ARMOR_CLASS && works ? 'r' : '\0', "防具加工"},
+         {charger && works ? 'c' : '\0', "充填"}});
+    switch (choice) {
+    case 0:
+        return;
+    case 'i':
+        identify_work(shk, e, address);
+        break;
+    case 'u':
+        uncurse_work(shk, address);
+        break;
+    case 'a':
+        appraise_work(shk, e, address);
+        break;
+    case 'w':
+    case 'p':
+        weapon_work(shk, e, address);
+        break;
+    case 'r':
+        shk_armor_works(address, shk);
+        break;
+    case 'c':
+        shk_charge(address, shk);
+        break;
+    default:
+        pline("Unknown Service");
         break;
     }
 }

@@ -52,6 +52,17 @@ static_assert(sizeof(shop_extension) == 3312);
 
 extern object *billobjs; // used-up objects still on a shop bill
 
+// One damaged square of a shop, kept on the level's list until its keeper mends it. On file
+// as 16 bytes: a link (meaningless there), the turn, the cost, the square and its terrain.
+struct shop_damage {
+    shop_damage *next;
+    int32_t when; // the monster turn the damage was first recorded
+    int32_t cost; // what the keeper asks for it
+    int8_t x, y;
+    uint8_t terrain; // the terrain the square had before
+};
+constexpr int SHOP_DAMAGE_FILE_SIZE = 16;
+
 // The shop record of a shopkeeper (null for any other monster).
 shop_extension *eshk(monster *shk);
 // A shop record read from a file holds values a shop could have come by.
@@ -143,9 +154,21 @@ int doinvbill(int mode);
 // The hero's credit and debt in the shops of the level.
 void shopper_financial_report();
 // Charges the hero for a shop object used up or taken away outside the shop.
-long stolen_value(object *obj, int x, int y, bool peaceful, bool silent);
+// (destroyed: the object is gone, so what cannot be destroyed is not charged.)
+long stolen_value(object *obj, int x, int y, bool peaceful, bool silent, bool destroyed = false);
+// The value of a container's goods taken or destroyed (in_inventory: the hero carries it).
+long stolen_container(object *box, monster *shk, bool in_inventory, bool destroyed);
+// Records damage to a shop square.
 void add_damage(int x, int y, long cost);
+// The keeper asks to be paid for this turn's damage (dmgstr: the damage's verb).
 void pay_for_damage(const char *dmgstr, bool cant_mollify);
+// Mends one record: 0 not yet, 1 mended without a word, 2 mended (told by the caller), 3 a
+// trap taken away. catch_up: the level is being read back, nothing is shown.
+int repair_damage(monster *shk, shop_damage *dam, bool catch_up);
+// The keeper mends the old damage of its shop (croaked: it died, the records go).
+void remove_damage(monster *shk, bool croaked);
+// Frees every record of the level's damage list.
+void free_damage_list();
 // At the end of the game (how: -1 escaped, 0 quit, 1 died) the keepers of the level claim
 // what the hero owes; true when a shopkeeper took the hero's possessions.
 bool paybill(int how);
@@ -155,22 +178,43 @@ void finish_paybill();
 bool rob_shop(monster *shk);
 // The town's watch and Kops come for a thief (nearshop: he is still by the shop).
 void call_kops(monster *shk, bool nearshop);
+struct map_pos;
+// Kops of every rank around the position.
+void makekops(map_pos *where);
+// Every Kop of the level goes (silent: without a word).
+void kops_gone(bool silent);
 // The keeper goes back to its post.
 void home_shk(monster *shk, bool kill_kops);
 // A customer who owes nothing is offered the keeper's other services.
 void shk_other_services();
+// Smooths a price by the hero's charisma (upper -1: no upper bound).
+void shk_smooth_charge(long *price, long lower, long upper);
+// Asks the hero to pay the price for a work; true when paid.
+bool shk_offer_price(const char *address, long price, monster *shk);
+// The armour works and the charging of the keeper's services.
+void shk_armor_works(const char *address, monster *shk);
+void shk_charge(const char *address, monster *shk);
 
 // ---- talk and usage fees
 // Charges for a use of an unpaid object.
 void check_unpaid(object *obj);
 // Bills the use of an unpaid object's charge (altusage: the use is not the object's own).
 void check_unpaid_usage(object *obj, bool altusage);
-// Writes the possessive word for an object ("あなたの" for the hero's own) into buf.
+// Writes the owner word for an object (a keeper's or a monster's name, or nothing) into buf.
 char *shk_your(char *buf, object *obj);
+char *Shk_Your(char *buf, object *obj);
+// What a shopkeeper says to the hero who chats with it.
+void shk_chat(monster *shk);
+// The first priced object of the pile at (x, y) a keeper will quote, or null.
+object *shop_object(int x, int y);
+// The prices of the pile from first on.
+void price_quote(object *first);
 
 // ---- shopkeepers on the move
 // The shopkeeper's own move: -2 gone, -1 nothing special, 0 stayed, 1 moved.
 int shk_move(monster *shk);
+// The turn of the last reminder to pay, for every keeper at once.
+extern int followmsg;
 // A shopkeeper back in its shop takes its bill up again.
 void after_shk_move(monster *shk);
 // The shopkeeper turns on the hero after a theft from (x, y).

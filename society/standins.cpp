@@ -45,8 +45,8 @@ void invault() {}
 
 // ---- commands of religion, quests and shops not built yet ----------------------------------
 
-// Until monsters talk, #chat reaches only the temple priests; any other monster's talk is not
-// built yet and takes no time.
+// Until monsters talk, #chat reaches only the temple priests and the shopkeepers; any other
+// monster's talk is not built yet and takes no time.
 int dotalk() {
     if (youmonst.form && youmonst.form->sound == MS_SILENT) {
         pline("あなたは%sなので，話すことができない．",
@@ -64,6 +64,12 @@ int dotalk() {
     if (u_underwater()) {
         pline("水面下では，あなたの話はろくに理解されない．");
         return 0;
+    }
+    if (!hero_blind()) {
+        if (object *goods = shop_object(u.x, u.y)) {
+            price_quote(goods);
+            return 1;
+        }
     }
     if (!getdir("誰と話しますか？[方向を入れてね]")) {
         return 0;
@@ -93,10 +99,14 @@ int dotalk() {
         priest_talk(mon);
         return 1;
     }
+    if (mon->form->sound == MS_SELL) {
+        shk_chat(mon);
+        return 1;
+    }
     return cmd_not_built();
 }
 
-// Stand-ins for quest and shop work still to come: no quest artifact, no usage fees.
+// Stand-ins for quest work still to come: no quest artifact.
 
 // The leader's welcome home waits for the quest's own code: the artifact simply comes back.
 void finish_quest(object *obj) {
@@ -110,24 +120,6 @@ bool is_quest_artifact(object *obj) {
 
 void artitouch() {}
 
-void check_unpaid(object *obj) {
-    (void)obj;
-}
-
-void check_unpaid_usage(object *obj, bool altusage) {
-    (void)obj;
-    (void)altusage;
-}
-
-long stolen_value(object *obj, int x, int y, bool peaceful, bool silent) {
-    (void)obj;
-    (void)x;
-    (void)y;
-    (void)peaceful;
-    (void)silent;
-    return 0;
-}
-
 // Stand-ins for quest and minion work still to come that a level change calls.
 
 bool ok_to_quest() {
@@ -138,19 +130,6 @@ void onquest() {}
 
 bool quest_leader_alive() {
     return false;
-}
-
-// Stand-ins for shop damage.
-
-void add_damage(int x, int y, long cost) {
-    (void)x;
-    (void)y;
-    (void)cost;
-}
-
-void pay_for_damage(const char *dmgstr, bool cant_mollify) {
-    (void)dmgstr;
-    (void)cant_mollify;
 }
 
 // The talking kinds ask in words; the animal noises wait for the monsters' talk.
@@ -171,72 +150,8 @@ void pet_distress(monster *mon, int how) {
     (void)how;
 }
 
-// Stand-ins for the shop talk that object names need.
-
-char *shk_your(char *buf, object *obj) {
-    std::strcpy(buf, obj->place == OBJ_INVENT ? "あなたの" : "");
-    return buf;
-}
-
 // ---- the special movers and the quest's monsters
 
-// Until keepers walk by their own rule, a keeper in its shop keeps to its post just inside the
-// door while the hero owes it or carries a digging tool, and steps aside from it for a
-// customer next to it who owes nothing; anywhere else it moves as any monster does.
-int shk_move(monster *shk) {
-    shop_extension *e = eshk(shk);
-    if (!e || !inhishop(shk) || !shk->peaceful || e->following) {
-        return -1;
-    }
-    const bool owes = e->bill_count || e->debit || e->robbed;
-    const bool digger = carrying(PICK_AXE) || carrying(DWARVISH_MATTOCK);
-    const bool at_post = shk->x == e->own_x && shk->y == e->own_y;
-    int gx = shk->x, gy = shk->y;
-    if (!at_post && (owes || digger)) {
-        if (level.monster_grid[e->own_x][e->own_y] || (u.x == e->own_x && u.y == e->own_y) ||
-            dist2(shk->x, shk->y, e->own_x, e->own_y) > 2) {
-            return 0;
-        }
-        gx = e->own_x;
-        gy = e->own_y;
-    } else if (at_post && !owes && !digger && dist2(shk->x, shk->y, u.x, u.y) <= 2) {
-        for (int dx = -1; dx <= 1 && gx == shk->x && gy == shk->y; dx++) {
-            for (int dy = -1; dy <= 1; dy++) {
-                int x = shk->x + dx, y = shk->y + dy;
-                if (!isok(x, y) || !inside_shop(x, y) || level.cells[x][y].terrain != TER_ROOM ||
-                    level.monster_grid[x][y] || (x == u.x && y == u.y) ||
-                    online2(x, y, e->door_x, e->door_y)) {
-                    continue;
-                }
-                gx = x;
-                gy = y;
-                break;
-            }
-        }
-    }
-    if (gx == shk->x && gy == shk->y) {
-        return 0;
-    }
-    level.monster_grid[shk->x][shk->y] = nullptr;
-    newsym(shk->x, shk->y);
-    place_monster(shk, gx, gy);
-    newsym(gx, gy);
-    return 1;
-}
-void after_shk_move(monster *shk) {
-    (void)shk;
-}
-void make_angry_shk(monster *shk, int x, int y) {
-    (void)x;
-    (void)y;
-    setmangry(shk);
-}
-void shkgone(monster *shk) {
-    (void)shk;
-}
-void blkmar_guards(monster *shk) {
-    (void)shk;
-}
 int gd_move(monster *guard) {
     (void)guard;
     return -1;
@@ -286,14 +201,6 @@ void nemdead() {
     quest_status.bits[1] |= 0x40;
 }
 
-void hot_pursuit(monster *shkp) {
-    (void)shkp;
-}
-
-void shopdig(int fall) {
-    (void)fall;
-}
-
 // The noise of a calling monster, by the kind of voice it has; the talk code gives each species
 // its own words.
 const char *growl_sound(monster *mon) {
@@ -317,41 +224,6 @@ const char *growl_sound(monster *mon) {
         return "叫んだ";
     }
 }
-
-// Stand-in until shopkeepers forgive: the shopkeeper is calmed, and no debt is settled yet.
-void make_happy_shk(monster *shk, bool silently) {
-    (void)silently;
-    shk->peaceful = 1;
-}
-
-// No shopkeeper catches anything yet.
-monster *shkcatch(object *obj, int x, int y) {
-    (void)obj;
-    (void)x;
-    (void)y;
-    return nullptr;
-}
-
-// ---- what the shops ask of theft, the Kops, the keepers' moves and their services ---------------
-
-// No robbery is reckoned yet: a hero who leaves owing is not yet a thief.
-bool rob_shop(monster *shk) {
-    (void)shk;
-    return false;
-}
-
-void call_kops(monster *shk, bool nearshop) {
-    (void)shk;
-    (void)nearshop;
-}
-
-void home_shk(monster *shk, bool kill_kops) {
-    (void)shk;
-    (void)kill_kops;
-}
-
-// The keepers' other services are not offered yet.
-void shk_other_services() {}
 
 // The fortune-teller does not deal yet.
 int gypsy_chat(monster *gypsy) {

@@ -630,7 +630,7 @@ TEST_F(ObjectNames, ArticleFormsCopyAndSingularOfNothing) {
 TEST_F(ObjectNames, PossessiveOfTheHerosOwnThings) {
     object *dagger = make(DAGGER);
     dagger->place = OBJ_INVENT;
-    EXPECT_TEXT_EQ(yname(dagger), "あなたの短剣");
+    EXPECT_TEXT_EQ(yname(dagger), "短剣"); // no owner word for the hero's own
     dagger->place = OBJ_FLOOR;
     EXPECT_TEXT_EQ(yname(dagger), "短剣");
 }

@@ -65,8 +65,8 @@ TEST(Lights, AnEmptyLampAndAnEmptyTorchAreRefused) {
 // A lamp of 30 turns: lit, it warns 5 turns later (the lighting's own turn and 4 more) and goes out
 // 25 after that.
 const std::string SHORT_LAMP = room_with("object 22 10 fuel 30 ( oil lamp\n");
-const char *const WARNED = "あなたのランプは今にも消えそうだ．";
-const char *const OUT = "あなたのランプは消えた．";
+const char *const WARNED = "ランプは今にも消えそうだ．";
+const char *const OUT = "ランプは消えた．";
 
 // Waits the turns by searching.
 std::string wait(int turns) {

@@ -104,9 +104,15 @@ TEST(ShopsE2e, AShopOfEachKindHoldsItsOwnGoodsAndItsKeeperInsideTheDoor) {
             }
         }
         EXPECT_GT(goods, 8) << run.screen;
-        // the keeper stepped aside from its post for the customer in the doorway
-        EXPECT_EQ(rows[11].substr(38, 2), "@.") << run.screen;
-        EXPECT_TRUE(rows[10][40] == '@' || rows[12][40] == '@') << run.screen;
+        // the customer in the doorway; the keeper keeps near its post at (39, 11), inside
+        EXPECT_EQ(rows[11][38], '@') << run.screen;
+        int near_post = 0;
+        for (int y = 10; y <= 12; y++) {
+            for (int x = 39; x <= 40; x++) {
+                near_post += rows[y][x] == '@';
+            }
+        }
+        EXPECT_EQ(near_post, 1) << run.screen;
     }
 }
 

@@ -1,6 +1,6 @@
-// The fixed records of the level file: every field of the object, monster and trap records at
-// the offset and bit the file layout gives, nothing written anywhere else, and each read back
-// into the same field.
+// The fixed records of the level file: every field of the object, monster, trap and shop damage
+// records at the offset and bit the file layout gives, nothing written anywhere else, and each
+// read back into the same field.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "dungeon/mkobj.h"
 #include "monsters/makemon.h"
 #include "persist/savelev.h"
+#include "society/shk.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -289,6 +290,40 @@ TEST(TrapRecord, ARollingBoulderKeepsItsFarEndAndNoOtherTrapDoes) {
     trap_fields(r2, other);
     EXPECT_EQ(other.launch2_x, -1);
     EXPECT_EQ(other.launch2_y, -1);
+}
+
+TEST(ShopDamageRecord, EveryFieldLandsAtItsOffset) {
+    struct DamageCase {
+        const char *name;
+        int offset, width;
+        void (*set)(shop_damage &);
+        uint32_t expect;
+    };
+    const DamageCase cases[] = {
+        {"when", 4, 4, [](shop_damage &d) { d.when = 123456; }, 123456},
+        {"cost", 8, 4, [](shop_damage &d) { d.cost = 400; }, 400},
+        {"x", 12, 1, [](shop_damage &d) { d.x = 79; }, 79},
+        {"y", 13, 1, [](shop_damage &d) { d.y = 20; }, 20},
+        {"terrain", 14, 1, [](shop_damage &d) { d.terrain = 22; }, 22},
+    };
+    for (const DamageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        shop_damage d{};
+        d.next = &d; // a link is never on file
+        c.set(d);
+        uint8_t out[SHOP_DAMAGE_FILE_SIZE] = {};
+        record_writer w{out};
+        damage_fields(w, d);
+        expect_only(out, SHOP_DAMAGE_FILE_SIZE, c.offset, c.width, c.expect);
+        shop_damage back{};
+        record_reader r{out};
+        damage_fields(r, back);
+        uint8_t again[SHOP_DAMAGE_FILE_SIZE] = {};
+        record_writer w2{again};
+        damage_fields(w2, back);
+        EXPECT_EQ(std::memcmp(out, again, sizeof out), 0);
+        EXPECT_EQ(back.next, nullptr);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// Traps and engravings in the level file: a level without traps still ends its trap section,
-// engravings come back where they were and can be read at once, and a damaged engraving record
-// refuses the whole file; the wear of a text under a seed is the same every time.
+// Traps, engravings and shop damage in the level file: a level without traps still ends its
+// trap section, engravings come back where they were and can be read at once, the shops' damage
+// comes back in its order, and a damaged engraving or damage record refuses the whole file; the
+// wear of a text under a seed is the same every time.
 #include "core/decl.h"
 #include "core/hero.h"
 #include "dungeon/level.h"
@@ -9,6 +10,7 @@
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
+#include "society/shk.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -210,6 +212,61 @@ TEST_F(EngravingFileTest, AnEngravingRecordOutOfBoundsRefusesTheWholeFile) {
     EXPECT_FALSE(read_level());
     EXPECT_EQ(head_engr, nullptr);
     EXPECT_EQ(ftrap, nullptr);
+}
+
+TEST_F(EngravingFileTest, ShopDamageComesBackInItsOrderAndADamagedListRefusesTheFile) {
+    std::string none = write_level();
+    level.cells[20][5].terrain = TER_VERTICAL_WALL;
+    add_damage(20, 5, 200);
+    level.cells[20][5].terrain = TER_ROOM; // dug through
+    monstermoves = 502;
+    add_damage(30, 6, 0);
+    std::string good = write_level();
+    ASSERT_EQ(good.size(), none.size() + 2 * SHOP_DAMAGE_FILE_SIZE);
+
+    clear_level();
+    monstermoves = 503; // not yet old enough to be mended, and no keeper here to mend it
+    put_file(good);
+    ASSERT_TRUE(read_level()) << getlev_error;
+    const shop_damage *d = level.damage_list;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->x, 30);
+    EXPECT_EQ(d->when, 502);
+    ASSERT_NE(d->next, nullptr);
+    d = d->next;
+    EXPECT_EQ(d->x, 20);
+    EXPECT_EQ(d->y, 5);
+    EXPECT_EQ(d->when, 500);
+    EXPECT_EQ(d->cost, 200);
+    EXPECT_EQ(d->terrain, TER_VERTICAL_WALL);
+    EXPECT_EQ(d->next, nullptr);
+
+    // the list ends the level just before the regions' turn and count
+    const size_t count_at = good.size() - 8 - 2 * SHOP_DAMAGE_FILE_SIZE - 4;
+    const size_t second = count_at + 4 + SHOP_DAMAGE_FILE_SIZE;
+    struct damage_case {
+        const char *what;
+        size_t at;
+        std::string bytes;
+    };
+    const damage_case cases[] = {
+        {"a negative count", count_at, std::string("\xff\xff\xff\xff", 4)},
+        {"more records than the map has squares", count_at, std::string("\x00\x40\x00\x00", 4)},
+        {"a square off the map", second + 12, std::string("\x7f", 1)},
+        {"no terrain of the map", second + 14, std::string("\x70", 1)},
+        {"a negative cost", second + 8, std::string("\x00\x00\x00\x80", 4)},
+        {"two records on one square", second + 12, std::string("\x1e\x06", 2)},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bad = good;
+        bad.replace(c.at, c.bytes.size(), c.bytes);
+        clear_level();
+        put_file(bad);
+        EXPECT_FALSE(read_level());
+        EXPECT_STREQ(getlev_error, "a damaged shop damage list");
+        EXPECT_EQ(level.damage_list, nullptr) << "nothing of the file became the level";
+    }
 }
 
 TEST(WipeoutText, TheSameSeedWearsTheSameWayAndOthersDiffer) {

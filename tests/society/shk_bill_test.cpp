@@ -18,6 +18,7 @@
 #include "monsters/makemon.h"
 #include "society/shk.h"
 #include "society/shknam.h"
+#include "society/shop_fixture.h"
 #include "support/level_support.h"
 
 namespace {
@@ -26,58 +27,7 @@ using move_test::MoveTest;
 using move_test::told;
 using move_test::was_told;
 
-// A general store of floor (10..16, 5..9) with its door at (9, 7); its keeper stands at
-// (10, 7) and the hero inside at (12, 7). The stock is cleared away.
-class ShopBillTest : public MoveTest {
-protected:
-    void SetUp() override {
-        MoveTest::SetUp();
-        billobjs = nullptr;
-        shop = room_at(10, 5, 16, 9, RM_SHOP_BASE);
-        door_at(9, 7, D_ISOPEN);
-        (void)add_door(9, 7, &rooms[shop]);
-        stock_room(SHOP_GENERAL, &rooms[shop]);
-        keeper = rooms[shop].resident;
-        ASSERT_NE(keeper, nullptr);
-        while (level.object_list) {
-            object *o = level.object_list;
-            remove_object(o);
-            test_support::free_tree(o);
-        }
-        for (monster *m = level.monster_list; m; m = m->next) {
-            ASSERT_TRUE(m == keeper) << "no mimic is in this shop";
-        }
-        hero_at(12, 7);
-        u.shops[0] = static_cast<int8_t>(shop + ROOMOFFSET);
-        u.attr_base[A_CHA] = 12;
-        e = eshk(keeper);
-        told().clear();
-    }
-    void TearDown() override {
-        setpaid(keeper);
-        for (object *o : loose) {
-            if (o->place == OBJ_FREE) {
-                dealloc_obj(o);
-            }
-        }
-        test_support::free_level_contents();
-        MoveTest::TearDown();
-    }
-    // A known object held outside every list (as one just picked up is).
-    object *held(int kind, int quantity = 1) {
-        object *o = mksobj(kind, false, false);
-        o->quantity = quantity;
-        o->look_known = 1;
-        objects[kind].flags |= KF_KIND_KNOWN;
-        loose.push_back(o);
-        return o;
-    }
-
-    int shop = 0;
-    monster *keeper = nullptr;
-    shop_extension *e = nullptr;
-    std::vector<object *> loose;
-};
+using ShopBillTest = shop_test::ShopTest;
 
 TEST_F(ShopBillTest, TheKeeperStandsInsideItsDoorAndOnlyTheFloorBeyondCosts) {
     EXPECT_EQ(keeper->x, 10);

@@ -174,6 +174,7 @@ void keep_all() {
     keep(uquiver), keep(uamul), keep(uleft), keep(uright), keep(spl_book), keep(uskin);
     keep(uwep), keep(uswapwep), keep(uarmh);
     keep(digging), keep(m_shot), keep(thrownobj), keep(ftrap), keep(billobjs), keep(head_engr);
+    keep(followmsg);
     // the fight
     keep(stoned), keep(override_confirmation), keep(barehanded_hit), keep(unweapon);
     keep(notonhead), keep(quest_status);

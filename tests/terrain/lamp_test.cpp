@@ -83,8 +83,8 @@ TEST_F(LampTest, AnOilLampFiresAtEachStageAndGoesOutWhenItsFuelIsGone) {
     EXPECT_FALSE(lamp->lit);
     EXPECT_EQ(lamp->age, 0);
     EXPECT_FALSE(obj_is_burning(lamp)) << "its light source went with the flame";
-    EXPECT_TRUE(was_told("あなたのランプは今にも消えそうだ．"));
-    EXPECT_TRUE(was_told("あなたのランプは消えた．"));
+    EXPECT_TRUE(was_told("ランプは今にも消えそうだ．"));
+    EXPECT_TRUE(was_told("ランプは消えた．"));
 }
 
 TEST_F(LampTest, ACandleShortensFlickersAndBurnsAway) {

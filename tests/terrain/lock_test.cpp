@@ -448,7 +448,7 @@ TEST_F(LockTest, ALandMineIsSetOverTurnsAndResumedWhereItWas) {
     object *mine = held(LAND_MINE);
     u.attr_base[A_DEX] = u.attr_max[A_DEX] = 13; // three turns
     use_trap(mine);
-    EXPECT_TRUE(was_told("あなたはあなたの地雷を仕掛けはじめた．"));
+    EXPECT_TRUE(was_told("あなたは地雷を仕掛けはじめた．"));
     EXPECT_EQ(work(1), 1);
     stop_occupation();
     ASSERT_TRUE(round_trip(save_trap_setting, [](int fd) {
@@ -457,7 +457,7 @@ TEST_F(LockTest, ALandMineIsSetOverTurnsAndResumedWhereItWas) {
     }));
     told().clear();
     use_trap(mine);
-    EXPECT_TRUE(was_told("あなたはあなたの地雷を仕掛けるのを再開した．"));
+    EXPECT_TRUE(was_told("あなたは地雷を仕掛けるのを再開した．"));
     EXPECT_EQ(work(10), 2) << "the two turns that were left";
     trap *t = t_at(u.x, u.y);
     ASSERT_NE(t, nullptr);
