@@ -109,11 +109,6 @@ bool is_stormbringer(const object *obj) {
     return obj && obj->artifact == ART_STORMBRINGER;
 }
 
-bool any_telepathy() {
-    return u_has(prop::telepathy) || hero_form() == &mons[PM_FLOATING_EYE] ||
-           hero_form() == &mons[PM_MIND_FLAYER] || hero_form() == &mons[PM_MASTER_MIND_FLAYER];
-}
-
 // Blind and telepathic, or wearing the telepathy: the hero senses what hides.
 bool telepathic_enough() {
     return (hero_blind() && any_telepathy()) || u.props[prop::telepathy].extrinsic;
@@ -196,6 +191,11 @@ const char *exclam_or_stop(monster *mon, int dam) {
 }
 
 } // namespace
+
+bool any_telepathy() {
+    return u_has(prop::telepathy) || hero_form() == &mons[PM_FLOATING_EYE] ||
+           hero_form() == &mons[PM_MIND_FLAYER] || hero_form() == &mons[PM_MASTER_MIND_FLAYER];
+}
 
 // ---- before the blow ---------------------------------------------------------------------------
 

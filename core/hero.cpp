@@ -184,6 +184,13 @@ bool hero_levitating() {
     return u_has(prop::levitation) || form().mlet == S_EYE;
 }
 
+bool levitates_at_will() {
+    constexpr uint32_t INVOKED = 0x2000;
+    const hero_property &lev = u.props[prop::levitation];
+    return ((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & INVOKED)) &&
+           !(lev.intrinsic & 0xEF000000u) && !(lev.extrinsic & ~INVOKED) && form().mlet != S_EYE;
+}
+
 bool hero_flying() {
     return u_has(prop::flying) || form_has(M1_FLY) ||
            (u.steed && u.steed->form && (u.steed->form->flags1 & M1_FLY));

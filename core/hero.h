@@ -336,6 +336,8 @@ const species *hero_form();
 // The current form has a bit of `flag1` in its first flag word.
 bool hero_form_has(uint32_t flag1);
 bool hero_levitating();
+// Levitation the hero can end at will: granted under control, or by an invoked artifact.
+bool levitates_at_will();
 bool hero_flying();
 // Stealth, from any source, not blocked by a worn item.
 bool hero_stealthy();

@@ -304,14 +304,6 @@ void report_senses(const endings &e) {
     }
 }
 
-// Levitation the hero can end at will: granted under control, or by an invoked artifact.
-bool levitates_at_will() {
-    constexpr uint32_t INVOKED = 0x2000;
-    const hero_property &lev = u.props[prop::levitation];
-    return ((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & INVOKED)) &&
-           !(lev.intrinsic & 0xEF000000u) && !(lev.extrinsic & ~INVOKED) && !is_floater(hero_form());
-}
-
 void movement(const endings &e) {
     const species *steed = u.steed ? u.steed->form : nullptr;
     if (u_has(prop::jumping)) {

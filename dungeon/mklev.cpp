@@ -37,6 +37,7 @@
 #include "magic/potion.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
+#include "monsters/dog.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -1640,7 +1641,8 @@ void mkinvpos(int x, int y, int dist) {
 // [level <n>] [hp <n>/<max>] <species name>" among a level's lines (it is not a row of the map)
 // puts a monster there, awake and hostile unless it says otherwise, with the kit of its kind
 // unless it is bare, and of that spell energy, experience level and hit points when given. An
-// object line that says "carried" (or "worn": armour or an amulet it puts on) after its row
+// object line that says "carried" (or "worn": armour or an amulet it puts on, a saddle it
+// is saddled with, whatever its kind; or "wielded": a weapon it holds ready) after its row
 // gives the object to the monster laid on that square, not the floor. A line "object <column>
 // <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] [fuel <n>] <class symbol> <name>
 // [named <artifact>]" puts an object of that kind
@@ -1702,7 +1704,7 @@ struct fixture_object {
     int buc = 0;          // 1 blessed, -1 cursed
     int enchantment = 0;  // or the kind's own value (a tin of spinach is +1)
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
-    int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it
+    int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it, 3 wielded
     std::string artifact; // the artifact it is made, by its English name
     int locked = -1;      // a box: 1 locked, 0 unlocked, -1 as made
     bool lock_broken = false;
@@ -1929,6 +1931,9 @@ fixture_map read_fixture(const char *file, int depth) {
             } else if (!std::strncmp(rest, "worn ", 5)) {
                 fo.held = 2;
                 rest += 5;
+            } else if (!std::strncmp(rest, "wielded ", 8)) {
+                fo.held = 3;
+                rest += 8;
             }
             int count = 0, n_used = 0;
             if (rest[0] >= '0' && rest[0] <= '9' &&
@@ -2619,13 +2624,18 @@ bool make_fixture_level() {
             bad_fixture(file, fm.line, "a monster on a square it cannot take");
         }
         monster *mon =
-            makemon(&mons[fm.species], fm.x, fm.y, NO_MM_WAIT | (fm.bare ? NO_MINVENT : 0));
+            makemon(&mons[fm.species], fm.x, fm.y,
+                    NO_MM_WAIT | (fm.bare ? NO_MINVENT : 0) | (fm.tame ? MM_EDOG : 0));
         if (!mon) {
             bad_fixture(file, fm.line, "a monster that cannot be made");
         }
         if (fm.hp_max) {
             mon->hp = fm.hp;
             mon->hp_max = fm.hp_max;
+        }
+        // a tame one is a pet as a tamed one is, with the pet's record that saving keeps
+        if (fm.tame) {
+            initedog(mon);
         }
         mon->peaceful = fm.peaceful || fm.tame;
         mon->tameness = fm.tame ? 10 : 0;
@@ -2647,6 +2657,22 @@ bool make_fixture_level() {
             bad_fixture(file, fo->line, "an object carried by no monster");
         }
         const bool wearable = o->class_code == AMULET_CLASS || o->class_code == ARMOR_CLASS;
+        if (fo->held == 2 && o->kind == SADDLE) {
+            (void)mpickobj(owner, o);
+            owner->worn_mask |= W_SADDLE;
+            o->worn_mask = static_cast<int32_t>(W_SADDLE);
+            o->species = static_cast<int32_t>(owner->id);
+            continue;
+        }
+        if (fo->held == 3) {
+            if (o->class_code != WEAPON_CLASS || owner->wielded) {
+                bad_fixture(file, fo->line, "a wielded object that is no weapon, or a second one");
+            }
+            (void)mpickobj(owner, o);
+            owner->wielded = o;
+            o->worn_mask = static_cast<int32_t>(W_WEP);
+            continue;
+        }
         if (fo->held == 2 && !wearable) {
             bad_fixture(file, fo->line, "an object that cannot be worn");
         }

@@ -10,9 +10,16 @@ void placebc();
 void unplacebc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
-void unplacebc();
 // Before the hero goes blind: which of ball and chain lies on top, and what the map shows
 // under them (already_blind: only the hero's own square).
 void set_bc(int already_blind);
-// The ball follows the hero falling into a pit.
+// The ball falls on the hero (a carried one is dropped first).
 void ballfall();
+// 0 ball and chain apart (or the ball carried); 1 the chain on top of the ball; 2 the ball on top.
+int bc_order();
+// The carried ball leaves the hands and the pack (to be put on the floor by the caller).
+void let_go_of_ball();
+// Going down stairs chained: the ball may drag the hero down and hurt him.
+void drag_down();
+// Heavy things in the pack fall down the stairs with the hero.
+void litter();

@@ -360,6 +360,12 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
         You("%sに沿って跳び降りた．", word);
     } else if (near_capacity() > 0 || uball || u_has(prop::fumbling)) {
         You("%sを転げ落ちた．", word);
+        if (uball) {
+            drag_down();
+            if (uball->place == OBJ_INVENT) {
+                let_go_of_ball();
+            }
+        }
         if (u.steed) {
             dismount_steed(DISMOUNT_FELL);
         } else {
@@ -430,6 +436,9 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
 
     // leaving
     check_special_room(true);
+    if (uball) {
+        unplacebc();
+    }
     const uint32_t trap_time = u.trap_time;
     const uint32_t status_bits = u.status_bits;
     monster *const holder = u.holder;
@@ -467,6 +476,9 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             u.holder = holder;
             u.level_goto = u.level_now;
             u.goto_kind = 0;
+            if (uball) {
+                placebc();
+            }
             vision_full_recalc = 1;
             return;
         }
@@ -545,6 +557,9 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         }
     }
 
+    if (uball) {
+        placebc();
+    }
     obj_delivery();
     losedogs();
     kill_genocided_monsters();

@@ -19,6 +19,8 @@ enum {
 extern bool in_steed_dismounting; // while the hero is being set down from the steed
 
 int doride();
+// Puts the hero on the monster (null: none there); force skips the chances (debug mode).
+bool mount_steed(monster *mon, bool force);
 void dismount_steed(int reason);
 // The steed as messages name it: the saddle left out, definite unless it has a name.
 char *steed_name(const char *adjective);

@@ -19,6 +19,7 @@
 #include "core/attrib.h"
 #include "core/botl.h"
 #include "core/decl.h"
+#include "core/kelmlib.h"
 #include "core/options.h"
 #include "core/pcmain.h"
 #include "core/record_io.h"
@@ -226,8 +227,9 @@ bool all_placed(const object *chain, int place) {
 
 // Each worn bit names one slot, and each slot takes one object.
 bool worn_masks_ok(const object *chain) {
+    // the ball of punishment may be carried; its chain never is
     constexpr uint32_t known =
-        W_ARMOR | W_WEP | W_QUIVER | W_SWAPWEP | W_AMUL | W_RINGL | W_RINGR | W_TOOL;
+        W_ARMOR | W_WEP | W_QUIVER | W_SWAPWEP | W_AMUL | W_RINGL | W_RINGR | W_TOOL | W_BALL;
     uint32_t taken = 0;
     for (const object *o = chain; o; o = o->next) {
         uint32_t m = uint32_t(o->worn_mask);
@@ -235,6 +237,44 @@ bool worn_masks_ok(const object *chain) {
             return false;
         }
         taken |= m;
+    }
+    return true;
+}
+
+// The ball and chain of a punished hero come back together: the chain on the floor at the
+// hero's feet or beside him, the ball carried or within the chain's reach of it. False when
+// the file holds only one of them, two of either, or the two apart. (The level read here is
+// read again at the end, whose objects then take their slots.)
+bool punishment_sound() {
+    object *ball = nullptr, *chain = nullptr;
+    for (object *o = invent; o; o = o->next) {
+        if (o->worn_mask & W_BALL) {
+            ball = o;
+        }
+    }
+    for (object *o = level.object_list; o; o = o->next) {
+        const uint32_t m = uint32_t(o->worn_mask);
+        if (((m & W_BALL) && ball) || ((m & W_CHAIN) && chain) || (m & ~(W_BALL | W_CHAIN)) ||
+            (m & W_BALL && m & W_CHAIN)) {
+            return false;
+        }
+        if (m & W_BALL) {
+            ball = o;
+        }
+        if (m & W_CHAIN) {
+            chain = o;
+        }
+    }
+    if (!ball != !chain) {
+        return false;
+    }
+    if (!ball) {
+        return true;
+    }
+    if (ball->kind != HEAVY_IRON_BALL || chain->kind != IRON_CHAIN ||
+        dist2(chain->x, chain->y, u.x, u.y) > 2 ||
+        (ball->place == OBJ_FLOOR && dist2(ball->x, ball->y, chain->x, chain->y) > 2)) {
+        return false;
     }
     return true;
 }
@@ -613,6 +653,9 @@ int dorecover(int fd) {
     if (object *wielded = uwep) {
         setuwep(nullptr);
         setuwep(wielded);
+    }
+    if (!punishment_sound()) {
+        return refuse_save(fd, snap, false);
     }
 
     if (!restore_dungeon(fd) || u.level_now.dnum >= n_dgns ||

@@ -118,7 +118,10 @@ void o_unleash(object *leash);
 object *get_mleash(monster *mon);
 
 // ---- figurines
+// The timer's callback: the figurine comes to life where it lies, or tries again later.
 void fig_transform(void *arg, long timeout);
+// Whether a figurine may come to life on (x, y); quietly false tells each refusal.
+bool figurine_location_checks(object *figurine, int x, int y, bool quietly);
 
 // ---- lights and tins
 // Puts a lit lamp, candle or torch out; true when a light went out.

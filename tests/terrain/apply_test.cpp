@@ -77,14 +77,15 @@ TEST_F(ApplyTest, WhatHasNoUseSaysSoAndTakesNoTime) {
     }
 }
 
-TEST_F(ApplyTest, AToolWhoseUseIsStillToComeSaysSoAndSpendsNoTurn) {
-    const int kinds[] = {TIN_WHISTLE, LEASH, FIGURINE};
+TEST_F(ApplyTest, TheWhistlesAreBlownAndSpendTheTurn) {
+    const int kinds[] = {TIN_WHISTLE, MAGIC_WHISTLE};
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
         object *obj = held(kind);
-        const int res = apply(obj);
-        EXPECT_TRUE(was_told("そのコマンドはまだ使えない．"));
-        EXPECT_TRUE(res == 0 || flags.turn_used == 0) << "no time passes";
+        obj->cursed = 0;
+        EXPECT_EQ(apply(obj), 1);
+        EXPECT_TRUE(was_told("笛を吹いて"));
+        EXPECT_FALSE(was_told("そのコマンドはまだ使えない．"));
     }
 }
 

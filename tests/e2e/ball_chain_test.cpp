@@ -1,0 +1,115 @@
+// The ball and chain through the real binary, on levels laid by hand: a scroll of punishment
+// chains the hero, walking drags the ball, an overloaded hero cannot drag it, and ball and
+// chain go down the stairs and come back with a restored game.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "run_game.h"
+
+namespace {
+
+using e2e::shows;
+
+// A room of two levels: on the first the hero steps from the up staircase at (22, 10) onto
+// (22, 11), where the scroll and the lines given lie, with the down stairs at (23, 12); the
+// second level's up staircase is at (22, 10), open floor east of it.
+std::string chained_levels(const std::string &lines = "") {
+    const std::string room = "\n\n\n\n\n\n\n\n"
+                             "                    ------------\n"
+                             "                    |..........|\n"
+                             "                    |.<........|\n"
+                             "                    |..........|\n"
+                             "                    |..>.......|\n"
+                             "                    ------------\n";
+    // hit points enough for any fall down the stairs with the ball
+    return "level 1 quiet\nhero hp 100\nobject 22 11 ? punishment\n" + lines + room +
+           "level 2 quiet\n" + room;
+}
+
+const char *const VALKYRIE = "Alice-val-hum-fem";
+// Nothing is picked up by walking over it: the ball stays where it lies.
+const std::pair<std::string, std::string> OPTIONS = {"MORVANEOPTIONS",
+                                                     "time,pettype:none,!autopickup"};
+
+game_run play(const std::string &levels, const std::string &keys) {
+    temp_game_dir dir;
+    return run_game({"-u", VALKYRIE}, dir.path(), {laid_levels(dir, levels), OPTIONS},
+                    greeting_keys + named_keys(keys));
+}
+
+// The screen's row of the map's row y.
+std::string map_row(const game_run &run, int y) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return y + 1 < int(rows.size()) ? rows[y + 1] : std::string();
+}
+
+// Picks up the scroll, reads it (the letter after the kit's) and walks east.
+std::string read_then(const std::string &letter, const std::string &keys) {
+    return "j," + std::string("r") + letter + keys;
+}
+
+std::string scroll_letter(const std::string &levels) {
+    game_run run = play(levels, "j,");
+    return std::string(1, letter_of(run.screen, "巻物"));
+}
+
+TEST(BallAndChain, ThePunishedHeroDragsTheBall) {
+    const std::string levels = chained_levels();
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    game_run run = play(levels, read_then(s, ""));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたは不作法のため罰を受けた！"));
+
+    // two steps leave the ball where it lay and stretch the chain; the third drags it
+    run = play(levels, read_then(s, "ll"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(map_row(run, 11).substr(20, 6), "|.0_@.") << run.screen;
+    run = play(levels, read_then(s, "lll"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(map_row(run, 11).substr(20, 7), "|..0_@.") << run.screen;
+}
+
+TEST(BallAndChain, AStressedHeroCannotDragTheBall) {
+    // the rocks lie west of the scroll, to be picked up after the reading
+    const std::string levels = chained_levels("object 21 11 140 * rock\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    game_run run = play(levels, read_then(s, "h,"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    ASSERT_TRUE(shows(run.screen, "圧迫")) << "the rocks make the hero stressed";
+    run = play(levels, read_then(s, "h,l_lll"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run),
+                      "あなたはそれだけの荷物を持ったまま重い鉄球をひきずることができない．"));
+    EXPECT_EQ(map_row(run, 11).substr(20, 6), "|.0_@.") << run.screen;
+}
+
+TEST(BallAndChain, BallAndChainGoDownTheStairsAndSurviveARestore) {
+    const std::string levels = chained_levels();
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    // with the ball lying on the floor the hero tumbles down; the message names the stairs
+    game_run run = play(levels, read_then(s, "n>"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたは階段を転げ落ちた．"));
+    // with the ball in hand it falls from the hands first
+    run = play(levels, read_then(s, "llhh,n>"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(top_row(run), "あなたは鉄球を手から落してしまった．"));
+
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, levels), OPTIONS};
+    // spaces take away what the fall told, and any left over are no command
+    run = run_game({"-u", VALKYRIE}, dir.path(), env,
+                   greeting_keys + named_keys(read_then(s, "n>______lllSy")));
+    ASSERT_EQ(run.status, 0) << run.out << run.screen;
+    run = run_game({"-u", VALKYRIE}, dir.path(), env, greeting_keys + named_keys("l"));
+    ASSERT_EQ(run.status, 3) << run.out;
+    // on the second level the ball follows the hero who walked on east of the staircase
+    EXPECT_EQ(map_row(run, 10).substr(23, 4), ".0_@") << run.screen;
+}
+
+} // namespace
