@@ -32,11 +32,6 @@ namespace {
 
 constexpr const char *mail_text[] = {"どいたどいた！", "気をつけろ！", "じゃまするよ！"};
 
-monster *unburied_at(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
 // The square gets back the monster it held before the daemon passed over it.
 void give_square_back(int x, int y, monster *m) {
     if (m && m->x == x && m->y == y) {
@@ -110,7 +105,7 @@ bool stop_square(int sx, int sy, int *tx, int *ty) {
     for (int x = u.x - 1; x <= u.x + 1; x++) {
         for (int y = u.y - 1; y <= u.y + 1; y++) {
             if (!isok(x, y) || (x == u.x && y == u.y) || level.cells[x][y].terrain < TER_DOOR ||
-                unburied_at(x, y)) {
+                m_at(x, y)) {
                 continue;
             }
             const int d = dist2(sx, sy, x, y);
@@ -171,7 +166,7 @@ bool md_rush(monster *daemon, int tx, int ty) {
             }
             break;
         }
-        monster *m = unburied_at(nx, ny);
+        monster *m = m_at(nx, ny);
         if (m) {
             verbalize("%s", mail_text[rn2(3)]);
         } else if (nx == u.x && ny == u.y) {
@@ -183,7 +178,7 @@ bool md_rush(monster *daemon, int tx, int ty) {
         fx = nx;
         fy = ny;
     }
-    monster *m = unburied_at(fx, fy);
+    monster *m = m_at(fx, fy);
     if (!m) {
         show_step(daemon, fx, fy);
         return true;

@@ -1509,11 +1509,6 @@ const species *uform_now() {
     return &mons[u.species_now];
 }
 
-monster *mon_here(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
 bool on_special_level(const char *proto) {
     special_level_node *sp = Is_special(&u.level_now);
     return sp && !std::strcmp(sp->proto, proto);

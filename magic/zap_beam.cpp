@@ -188,7 +188,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
                 }
             }
         }
-        if (monster *mtmp = mon_here(x, y)) {
+        if (monster *mtmp = m_at(x, y)) {
             notonhead = x != mtmp->x || y != mtmp->y;
             if (weapon == FLASHED_LIGHT) {
                 if (mtmp->invisible) {
@@ -426,7 +426,7 @@ monster *boomhit(int dx, int dy) {
         bhitpos.x = static_cast<int8_t>(bhitpos.x + xdir[i]);
         bhitpos.y = static_cast<int8_t>(bhitpos.y + ydir[i]);
         const int x = bhitpos.x, y = bhitpos.y;
-        if (monster *m = isok(x, y) ? mon_here(x, y) : nullptr) {
+        if (monster *m = isok(x, y) ? m_at(x, y) : nullptr) {
             m_respond(m);
             tmp_at(DISP_END, 0);
             return m;

@@ -10,8 +10,6 @@ struct species;
 namespace zap_parts {
 
 const species *uform_now();
-// The monster on the square, unless it is buried.
-monster *mon_here(int x, int y);
 bool on_special_level(const char *proto);
 // The element's resistance of the hero: intrinsic, extrinsic or the form's.
 bool hero_prop_or_form(int p, uint32_t bit);

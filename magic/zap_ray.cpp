@@ -571,7 +571,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
 } // namespace
 
 void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
-    monster *caster = isok(sx, sy) ? mon_here(sx, sy) : nullptr;
+    monster *caster = isok(sx, sy) ? m_at(sx, sy) : nullptr;
     if (type == 6) {
         type = 11; // the wand of fireball flies as the spell
     } else if (type == -36) {
@@ -652,7 +652,7 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
                         abstype == 1 ? EXPL_FIERY : abstype == 2 ? EXPL_FROSTY : EXPL_MAGICAL);
                 win_delay_output();
             }
-            monster *mon = mon_here(sx, sy);
+            monster *mon = m_at(sx, sy);
             if (!blast && pos_in_sight(sx, sy)) {
                 if (mon && !canspotmon(mon)) {
                     map_invisible(sx, sy);
@@ -866,7 +866,7 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
                         You("冷えた岩のなかにしっかりと埋まってしまい動けない．");
                     }
                 }
-            } else if (monster *m = mon_here(x, y)) {
+            } else if (monster *m = m_at(x, y)) {
                 if (is_swimmer(m->form) && m->hidden) {
                     m->hidden = 0;
                     newsym(x, y);
@@ -949,7 +949,7 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             pline("%s．", !hero_blind() ? "ぽわっと煙があがった" : "煙の匂いがプンとした");
         }
     }
-    if (monster *m = mon_here(x, y)) {
+    if (monster *m = m_at(x, y)) {
         wakeup(m);
         if (m->appearance_kind != M_AP_NOTHING) {
             seemimic(m);

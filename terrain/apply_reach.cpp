@@ -480,11 +480,6 @@ bool strong_monster(const monster *mon) {
     return (mon->form->flags2 & M2_STRONG) != 0;
 }
 
-monster *unburied_at(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
 // The reaching tool wielded (*res 1 when that took this action) and the square picked into
 // (x, y); false when the action ends here, with nothing done.
 bool ready_to_reach(object *obj, const char *verb, int *res, int *x, int *y) {
@@ -523,7 +518,7 @@ int pole_hit(monster *mon) {
 }
 
 int pole_hit_at(int x, int y) {
-    if (monster *mon = unburied_at(x, y)) {
+    if (monster *mon = m_at(x, y)) {
         return pole_hit(mon);
     }
     pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
@@ -547,7 +542,7 @@ int fish(int x, int y) {
         losehp(rn2(10) + 10, "釣竿で", KILLED_BY);
         return 1;
     case 2:
-        if (monster *mon = unburied_at(x, y)) {
+        if (monster *mon = m_at(x, y)) {
             map_pos cc;
             if ((big_monster(mon) || strong_monster(mon)) && !rn2(2)) {
                 You("%sの方に引っ張られた．", surface(x, y));
@@ -583,7 +578,7 @@ int fish(int x, int y) {
         if (!species_gone(PM_SEWER_RAT) &&
             (level.cells[x][y].terrain == TER_SINK || level.cells[x][y].terrain == TER_TOILET)) {
             // a rat that cannot be made (the square taken) is no rat to tell of
-            if (!unburied_at(x, y)) {
+            if (!m_at(x, y)) {
                 if (monster *rat = makemon(&mons[PM_SEWER_RAT], x, y, 0)) {
                     pline("げ！ここには%sがいる！", hero_blind() ? "のたうつ何か" : a_monnam(rat));
                     return 1;
@@ -622,7 +617,7 @@ int use_pole(object *obj) {
         pline("近すぎる！");
         return res;
     }
-    monster *mon = unburied_at(x, y);
+    monster *mon = m_at(x, y);
     if (!in_sight(x, y) && !(mon && can_see_monster(mon))) {
         You("場所が見えなければ狙えない．");
         return res;
@@ -688,7 +683,7 @@ int use_grapple(object *obj) {
         }
         break;
     case 2: {
-        monster *mon = unburied_at(x, y);
+        monster *mon = m_at(x, y);
         if (!mon) {
             break;
         }
@@ -844,7 +839,7 @@ int use_whip(object *obj) {
         confdir();
     }
     const int x = u.x + u.dx, y = u.y + u.dy;
-    monster *mon = isok(x, y) ? unburied_at(x, y) : nullptr;
+    monster *mon = isok(x, y) ? m_at(x, y) : nullptr;
     const int proficiency = whip_proficiency();
 
     if (u_swallowed() && attack(u.holder)) {
