@@ -138,9 +138,6 @@ TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASa
     EXPECT_TRUE(shows(run.screen, "あなたは30ゴールド分の預け金と100ゴールドの現金を持っている．"));
 }
 
-// The level of the quest portal, where the game under this clock puts it.
-const std::string PORTAL_DEPTH = "15";
-
 game_run debug_play(const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),
@@ -148,13 +145,29 @@ game_run debug_play(const std::string &keys) {
 }
 
 TEST(QuestE2e, ThePortalLevelCallsTheHeroHomeAndCallsAgainOnTheWayBack) {
-    const std::string to_portal = "^V\n" + PORTAL_DEPTH + "\n^J\n";
-    game_run run = debug_play(to_portal);
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_TRUE(shows(run.screen, "懐かしい声があなたの名を呼んでいる"));
-    run = debug_play(to_portal + "^[\n^V\n14\n^J\n" + to_portal);
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_TRUE(shows(run.screen, "またあの声が聞こえる．"));
+    // the portal stands six or seven levels below the Oracle, whose own level is drawn with the
+    // dungeon: the one level of that range that calls the hero is the portal's
+    auto to_depth = [](int depth) { return "^V\n" + std::to_string(depth) + "\n^J\n"; };
+    int portal = 0;
+    for (int depth = 11; depth <= 16; depth++) {
+        const game_run run = debug_play(to_depth(depth));
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (run.screen.find("懐かしい声があなたの名を呼んでいる") != std::string::npos) {
+            EXPECT_EQ(portal, 0) << "called on level " << portal << " and on " << depth;
+            portal = depth;
+        }
+    }
+    ASSERT_NE(portal, 0) << "no level from 11 to 16 calls the hero";
+    // back on it the voice calls again; what else the level tells on arrival (a temple's priest)
+    // comes first, each with its --More--
+    const std::string back = to_depth(portal) + "^[\n" + to_depth(portal - 1) + to_depth(portal);
+    std::string told, more;
+    for (int i = 0; i < 4; i++, more += "sp\n") {
+        const game_run run = debug_play(back + more);
+        ASSERT_EQ(run.status, 3) << run.out;
+        told += run.screen;
+    }
+    EXPECT_TRUE(shows(told, "またあの声が聞こえる．"));
 }
 
 } // namespace
