@@ -34,7 +34,8 @@ game_run play(const std::string &things, const std::string &keys,
 
 // Clocks for what falls to chance: a ration now and then turns out rotten as its meal
 // begins, and then there is no meal to break off.
-const char *const CLOCKS[] = {"1704067200", "1717000000", "1760000000", "1780000000"};
+const char *const CLOCKS[] = {"1704067200", "1717000000", "1720000000", "1740000000",
+                              "1760000000", "1770000000", "1780000000", "1790000000"};
 const char *const ROTTEN = "ゲェ！腐った食料だ！";
 
 // The letter of what she picks up from the square east of the stairs, as a key of the script.
