@@ -223,19 +223,21 @@ TEST(Fight, AnIronSwordDividesABlackPudding) {
 }
 
 TEST(Fight, ASeeingFloatingEyeLeavesTheHeroHelpless) {
+    // the eye stares back only at a blow it lives through: it has hit points enough for the
+    // eight, whatever a blow takes
+    const std::string eye = "monster 23 10 hp 60/60 floating eye\n";
     int frozen = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        fight_result r = fight_until_told(room_with("monster 23 10 floating eye\n"),
-                                          "浮遊眼のにらみで動けなくなった！", 8,
+        fight_result r = fight_until_told(room_with(eye), "浮遊眼のにらみで動けなくなった！", 8,
                                           "Alice-val-hum-fem", clock);
         if (!r.blows) {
             continue;
         }
         frozen++;
         // the helpless hero's turns pass without keys: the blow that froze took many turns
-        game_run before = play(room_with("monster 23 10 floating eye\n"),
-                               START + fight_east(r.blows - 1), "Alice-val-hum-fem", clock);
+        game_run before =
+            play(room_with(eye), START + fight_east(r.blows - 1), "Alice-val-hum-fem", clock);
         EXPECT_GT(status_number(r.game, "歩:"), status_number(before, "歩:") + 1) << r.game.screen;
         EXPECT_TRUE(shows(r.history.screen, "また動けるようになった．"));
     }
@@ -279,10 +281,24 @@ TEST(Fight, KillingAPetBringsDistantThunder) {
 }
 
 TEST(Fight, WalkingIntoAPetTradesPlaces) {
-    game_run run = play(room_with("monster 23 10 tame kitten\n"), START + "l\n");
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(screen_at(run, 23, 11), '@') << run.screen;
-    EXPECT_EQ(screen_at(run, 22, 11), 'f') << run.screen;
+    // now and then a pet will not give way and the hero stops before it, both where they were;
+    // else they trade places, which at least one of the clocks must show
+    int traded = 0;
+    for (const char *clock : CLOCKS) {
+        SCOPED_TRACE(clock);
+        game_run run = play(room_with("monster 23 10 tame kitten\n"), START + "l\n",
+                            "Alice-val-hum-fem", clock);
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (shows(rows_of(run.screen)[0], "あなたは止まった．行く手に子猫がいる！")) {
+            EXPECT_EQ(screen_at(run, 22, 11), '@') << run.screen;
+            EXPECT_EQ(screen_at(run, 23, 11), 'f') << run.screen;
+            continue;
+        }
+        traded++;
+        EXPECT_EQ(screen_at(run, 23, 11), '@') << run.screen;
+        EXPECT_EQ(screen_at(run, 22, 11), 'f') << run.screen;
+    }
+    EXPECT_GT(traded, 0);
 }
 
 // A room full of monsters that answer blows in their own ways, and 10,000 random keys on each
@@ -330,9 +346,20 @@ TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
 TEST(WieldedPotion, OneOfTheStackBreaksOnTheMonsterAndTheBlowGoesOn) {
     // a healer wields her four potions of healing and strikes the jackal beside her; the one
     // that breaks is gone before the rest of the blow is worked out
-    const game_run run = play_laid(small_room_with("monster 23 10 jackal\n"),
-                                   "sp\nsp\nw\ne\nF\nl\nsp\nsp\nsp\ni\n", "Hana-hea-hum-fem");
-    EXPECT_EQ(run.status, 3) << run.out << run.screen;
+    // (a blow may miss as the clock falls: she strikes the jackal, laid asleep so that it stays
+    // beside her, again until one lands, and the stack she sees after that blow is one potion
+    // less)
+    const std::string four = "e - 4本の呪われていない回復の薬(装備している)";
+    game_run run;
+    for (int blows = 1; blows <= 10; blows++) {
+        run = play_laid(small_room_with("monster 23 10 asleep jackal\n"),
+                        "sp\nsp\nw\ne\n" + repeat_key("F\nl\nsp\nsp\nsp", blows) + "i\n",
+                        "Hana-hea-hum-fem");
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        if (run.screen.find(four) == std::string::npos) {
+            break;
+        }
+    }
     EXPECT_NE(run.screen.find("e - 3本の呪われていない回復の薬(装備している)"), std::string::npos)
         << run.screen;
 }
