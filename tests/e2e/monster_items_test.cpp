@@ -164,11 +164,13 @@ TEST(MonsterItems, AWornReflectorSendsTheHerosRayBack) {
     };
     for (const reflect_case &c : cases) {
         SCOPED_TRACE(c.worn);
-        // the wand is picked up on arrival as e; the orc stands next to the hero
-        const std::string level = room_with(std::string("object 22 10 +8 / magic missile\n") +
+        // the wand is picked up on arrival as e; the orc stands next to the hero, who has the
+        // hit points to live through the ray come back and the orc's blows, however they roll
+        const std::string level = room_with(std::string("hero hp 60\n") +
+                                            "object 22 10 +8 / magic missile\n" +
                                             "monster 23 10 bare hill orc\n" + "object 23 10 worn " +
                                             c.worn + "\n");
-        game_run run = history(level, valkyrie + "z\ne\nl\n" + repeat_key("sp", 3));
+        game_run run = history(level, valkyrie + "z\ne\nl\n" + repeat_key("sp", 8));
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_TRUE(shows(run, "魔法の矢は丘オークに命中した．"));
         EXPECT_TRUE(shows(run, c.told));
