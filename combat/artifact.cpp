@@ -945,12 +945,12 @@ bool hero_resists_poison() {
 }
 
 bool headless(const species *ptr) {
-    return (ptr->flags1 & M1_NOHEAD) != 0;
+    return (ptr->flags1 & BODY_NO_HEAD) != 0;
 }
 
 // A blade passes through a ghost or a body of no fixed shape.
 bool blade_passes_through(const species *ptr) {
-    return ptr->mlet == S_GHOST || (ptr->flags1 & M1_AMORPHOUS);
+    return ptr->mlet == S_GHOST || (ptr->flags1 & BODY_AMORPHOUS);
 }
 
 // The many-sided hit of Magicbane on a die roll of 8 or less; true when it was shown.

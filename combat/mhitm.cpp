@@ -334,7 +334,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
                 if (!rn2(4)) {
                     tmp = 127;
                 }
-                if (magr->can_see && !(magr->form->flags1 & M1_NOEYES) && mdef->can_see &&
+                if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
                     (perceives(magr->form) || !mdef->invisible)) {
                     if (seen) {
                         pline("%sは%sのにらみで動けなくなった！", Monnam(magr),
@@ -634,7 +634,7 @@ int mdamagem_physical(mdamagem_blow &b) {
         if (b.cannot_harm) {
             return BLOW_GOES_ON;
         }
-        if (b.mattk->kind == AT_KICK && (b.pd->flags1 & M1_THICK_HIDE)) {
+        if (b.mattk->kind == AT_KICK && (b.pd->flags1 & BODY_THICK_HIDE)) {
             b.tmp = 0;
         } else if (monsndx(b.pa) == PM_PURPLE_WORM && monsndx(b.pd) == PM_SHRIEKER) {
             b.tmp = std::min(b.tmp, b.mdef->hp - 1);
@@ -962,7 +962,7 @@ int mdamagem_confusion(mdamagem_blow &b) {
 }
 
 int mdamagem_hallucination(mdamagem_blow &b) {
-    if (!b.magr->cancelled && !(b.pa->flags1 & M1_NOEYES) && b.mdef->can_see) {
+    if (!b.magr->cancelled && !(b.pa->flags1 & BODY_NO_EYES) && b.mdef->can_see) {
         if (vis) {
             pline("%sは%s混乱しているように見える．", Monnam(b.mdef),
                   b.mdef->confused ? "ますます" : "");
@@ -1085,7 +1085,7 @@ int mdamagem_corrosion(mdamagem_blow &b) {
 }
 
 int mdamagem_brain_eating(mdamagem_blow &b) {
-    if (!notonhead && !(b.pd->flags1 & M1_NOHEAD)) {
+    if (!notonhead && !(b.pd->flags1 & BODY_NO_HEAD)) {
         if ((b.mdef->worn_mask & W_ARMH) && rn2(8)) {
             if (vis) {
                 pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(b.mdef)),

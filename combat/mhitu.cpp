@@ -139,20 +139,20 @@ bool slow_digestion() {
     return u_has(prop::slow_digestion);
 }
 bool flying() {
-    return u_has(prop::flying) || (hero_form()->flags1 & M1_FLY);
+    return u_has(prop::flying) || (hero_form()->flags1 & BODY_FLIES);
 }
 bool magical_breathing() {
     return u_has(prop::magical_breathing);
 }
 bool breathless_form() {
-    return magical_breathing() || (hero_form()->flags1 & M1_BREATHLESS);
+    return magical_breathing() || (hero_form()->flags1 & BODY_BREATHLESS);
 }
 bool amphibious_form() {
-    return breathless_form() || (hero_form()->flags1 & M1_AMPHIBIOUS);
+    return breathless_form() || (hero_form()->flags1 & BODY_AMPHIBIOUS);
 }
 bool swimming() {
-    return u_has(prop::swimming) || (hero_form()->flags1 & M1_SWIM) ||
-           (u.steed && (u.steed->form->flags1 & M1_SWIM));
+    return u_has(prop::swimming) || (hero_form()->flags1 & BODY_SWIMS) ||
+           (u.steed && (u.steed->form->flags1 & BODY_SWIMS));
 }
 bool fainted() {
     return u.hunger_state == HUNGER_FAINTED;
@@ -879,7 +879,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
                 if (!rn2(4)) {
                     tmp = 127;
                 }
-                if (mtmp->can_see && !(mtmp->form->flags1 & M1_NOEYES) && rn2(3) &&
+                if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
                     (perceives(mtmp->form) || !hero_invisible())) {
                     if (hero_blind()) {
                         pline("盲目の%sであるあなたは，にらみで防御することができない．",
@@ -2383,7 +2383,7 @@ void wildmiss(monster *mtmp, const attack_entry *mattk) {
             const char *verb = mattk->kind == AT_BITE   ? "噛みつく"
                                : mattk->kind == AT_KICK ? "蹴とばす"
                                : (mattk->kind == AT_STING || mattk->kind == AT_BUTT ||
-                                  (nohands(p) && (p->flags1 & M1_NOLIMBS)))
+                                  (nohands(p) && (p->flags1 & BODY_NO_LIMBS)))
                                    ? "突進する"
                                    : "振り回す";
             pline("%sは激しく%sが，はずした！", Monnam(mtmp), jpast(verb));

@@ -92,7 +92,7 @@ const char *mon_jname(int pm) {
 }
 
 bool shapeless(const species *p) {
-    return (p->flags1 & (M1_AMORPHOUS | M1_UNSOLID)) || p->mlet == S_VORTEX ||
+    return (p->flags1 & (BODY_AMORPHOUS | BODY_UNSOLID)) || p->mlet == S_VORTEX ||
            monsndx(p) == PM_AIR_ELEMENTAL;
 }
 
@@ -207,7 +207,7 @@ void break_or_shed_armor(bool careful) {
         }
     }
     bool tiny = p->msize == SIZE_TINY;
-    if ((p->flags1 & M1_NOHANDS) || tiny) {
+    if ((p->flags1 & BODY_NO_HANDS) || tiny) {
         if (uarmg) {
             You("小手%sを落した！", uwep ? "や武器" : "");
             drop_weapon(false);
@@ -222,7 +222,7 @@ void break_or_shed_armor(bool careful) {
             drop_worn(uarmh);
         }
     }
-    if ((p->flags1 & (M1_NOHANDS | M1_SLITHY)) || tiny || p->mlet == S_CENTAUR) {
+    if ((p->flags1 & (BODY_NO_HANDS | BODY_SLITHERS)) || tiny || p->mlet == S_CENTAUR) {
         if (uarmf) {
             if (p->mlet == S_VORTEX || monsndx(p) == PM_AIR_ELEMENTAL) {
                 Your("靴は脱げ落ちた！");
@@ -253,7 +253,7 @@ void tell_abilities() {
     if (attacktype(p, AT_GAZE)) {
         tell("monster", "怪物を睨む");
     }
-    if (p->flags1 & M1_HIDE) {
+    if (p->flags1 & BODY_HIDES) {
         tell("monster", "隠れる");
     }
     if (is_were_form(p)) {
@@ -274,7 +274,7 @@ void tell_abilities() {
     if (p->sound == MS_SHRIEK) {
         tell("monster", "金切り声をあげる");
     }
-    if ((p->flags1 & M1_OVIPAROUS) && flags.female) {
+    if ((p->flags1 & BODY_LAYS_EGGS) && flags.female) {
         tell("sit", "卵を産む");
     }
 }
@@ -369,7 +369,7 @@ void skinback() {
 }
 
 void drop_weapon(bool alone) {
-    bool can_wield = !(youmonst.form->flags1 & M1_NOHANDS) && youmonst.form->msize > SIZE_TINY;
+    bool can_wield = !(youmonst.form->flags1 & BODY_NO_HANDS) && youmonst.form->msize > SIZE_TINY;
     if (uwep) {
         if (alone && can_wield) {
             return;
@@ -659,7 +659,7 @@ bool polymon(int mntmp) {
         }
         flags.status_dirty = 1;
     }
-    if (ptr->flags1 & M1_NOHANDS) {
+    if (ptr->flags1 & BODY_NO_HANDS) {
         u.props[prop::glib].intrinsic &= ~PROP_TIMEOUT;
     }
     int mlvl = mntmp == u.were_species ? u.exp_level : ptr->mlevel;
@@ -686,7 +686,7 @@ bool polymon(int mntmp) {
     break_or_shed_armor(doppelganger_race() ||
                         (urace.malenum == PM_WEREWOLF && mntmp == PM_WEREWOLF_ANIMAL));
     drop_weapon(true);
-    if (ptr->flags1 & M1_CONCEAL) {
+    if (ptr->flags1 & BODY_HIDES_UNDER_OBJECTS) {
         if (level.object_grid[u.x][u.y]) {
             u.status_bits |= US_UNDETECTED;
         } else {
@@ -714,7 +714,7 @@ bool polymon(int mntmp) {
     if (flags.verbose) {
         tell_abilities();
     }
-    if (ptr->flags1 & M1_OVIPAROUS) {
+    if (ptr->flags1 & BODY_LAYS_EGGS) {
         learn_egg_type(egg_type_from_parent(u.species_now, true));
     }
     find_ac();
@@ -839,7 +839,7 @@ void polyself(int forcecontrol) {
     const species *f = youmonst.form;
     bool floats_now = hero_levitating() || hero_flying();
     if ((is_pool(u.x, u.y) || is_lava(u.x, u.y)) && !floats_now &&
-        !(f->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) && !is_lava(u.x, u.y)) {
+        !(f->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) && !is_lava(u.x, u.y)) {
         (void)drown();
     }
 }
@@ -1349,7 +1349,7 @@ const char *mbodypart(monster *mon, int part) {
         part = BP_ARM;
     }
     const species *ptr = mon->form ? mon->form : &mons[PM_HUMAN];
-    const bool humanoid = (ptr->flags1 & M1_HUMANOID) != 0;
+    const bool humanoid = (ptr->flags1 & BODY_HUMANOID) != 0;
     if (ptr == &mons[PM_SHARK] && part == BP_HAIR) {
         return "頭";
     }
@@ -1377,7 +1377,7 @@ const char *mbodypart(monster *mon, int part) {
     } else if (ptr->mlet == S_EEL && ptr != &mons[PM_JELLYFISH]) {
         return fish_parts[part];
     }
-    if ((ptr->flags1 & M1_SLITHY) || (ptr->mlet == S_DRAGON && part == BP_HAIR)) {
+    if ((ptr->flags1 & BODY_SLITHERS) || (ptr->mlet == S_DRAGON && part == BP_HAIR)) {
         return snake_parts[part];
     }
     if (ptr->mlet == S_EYE) {
@@ -1403,7 +1403,7 @@ const char *body_part(int part) {
 
 int poly_gender() {
     const species *form = youmonst.form ? youmonst.form : &mons[u.species_now];
-    if ((form->flags2 & M2_NEUTER) || !(form->flags1 & M1_HUMANOID)) {
+    if ((form->flags2 & M2_NEUTER) || !(form->flags1 & BODY_HUMANOID)) {
         return 2;
     }
     return flags.female ? 1 : 0;

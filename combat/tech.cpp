@@ -1605,7 +1605,7 @@ int tech_critical_strike(int lev) {
     }
     You("%sの重要な臓器を攻撃した！", mon_nam(mon));
     int damage = mon->hp == 1 ? 1 : mon->hp / 2;
-    if (!(mon->form->flags1 & M1_HUMANOID) || mon->form->mlet == S_GOLEM ||
+    if (!(mon->form->flags1 & BODY_HUMANOID) || mon->form->mlet == S_GOLEM ||
         mon->form->mlet == S_CENTAUR) {
         pline("相手の身体構造が人間とは違っていたため弱点を突けなかった．");
         damage /= 2;
@@ -1928,7 +1928,7 @@ int zombie_kind(int species) {
     if (p->flags2 & M2_GIANT) {
         return PM_GIANT_ZOMBIE;
     }
-    if (p->flags1 & M1_HUMANOID) {
+    if (p->flags1 & BODY_HUMANOID) {
         return rn2(4) ? PM_GHOUL : PM_GHAST;
     }
     return NON_PM;

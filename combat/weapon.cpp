@@ -100,7 +100,7 @@ bool weapon_or_tool_of_skill(const object *obj, int skill) {
 // Earth elementals and xorns (through walls, thick hided), stone golems and statue gargoyles:
 // what a pick-axe digs into.
 bool made_of_stone(const species *ptr) {
-    return (passes_walls(ptr) && (ptr->flags1 & M1_THICK_HIDE)) || ptr == &mons[PM_STONE_GOLEM] ||
+    return (passes_walls(ptr) && (ptr->flags1 & BODY_THICK_HIDE)) || ptr == &mons[PM_STONE_GOLEM] ||
            ptr == &mons[PM_STATUE_GARGOYLE];
 }
 
@@ -321,7 +321,7 @@ int dmgval(object *obj, monster *mon) {
             tmp = 0;
         }
     }
-    if (objects_material(obj->kind) <= MAT_LEATHER && (ptr->flags1 & M1_THICK_HIDE)) {
+    if (objects_material(obj->kind) <= MAT_LEATHER && (ptr->flags1 & BODY_THICK_HIDE)) {
         tmp = 0;
     }
     if (ptr == &mons[PM_SHADE] && objects_material(obj->kind) != MAT_SILVER) {

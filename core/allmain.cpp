@@ -69,7 +69,7 @@ bool u_hallucinating() {
 }
 
 bool u_regenerating() {
-    return u_has(prop::regeneration) || (youmonst.form && (youmonst.form->flags1 & M1_REGEN));
+    return u_has(prop::regeneration) || (youmonst.form && (youmonst.form->flags1 & BODY_REGENERATES));
 }
 
 // The stairs markers of the position bar show only stairs the hero remembers seeing.
@@ -221,7 +221,7 @@ void regenerate_energy(int wtcap) {
 }
 
 void teleport_and_change_form() {
-    if ((u_has(prop::teleportitis) || (youmonst.form && (youmonst.form->flags1 & M1_TPORT))) &&
+    if ((u_has(prop::teleportitis) || (youmonst.form && (youmonst.form->flags1 & BODY_TELEPORTS))) &&
         !rn2(85)) {
         int old_x = u.x;
         int old_y = u.y;

@@ -126,7 +126,7 @@ unsigned conditions() {
         }
     }
     bool covered = ublindf && ublindf->kind != LENSES && !ublindf->invisible;
-    bool eyeless = form && (form->flags1 & M1_NOEYES);
+    bool eyeless = form && (form->flags1 & BODY_NO_EYES);
     bool overworld = ublindf && ublindf->artifact == EYES_OF_THE_OVERWORLD;
     if ((prop_timeout(prop::blinded) || covered || eyeless) && !overworld) {
         c |= BL_BLIND;

@@ -1512,7 +1512,7 @@ int domonability() {
     if (is_web_spinner(n)) {
         return dospinweb();
     }
-    if (form.flags1 & M1_HIDE) {
+    if (form.flags1 & BODY_HIDES) {
         return dohide();
     }
     if (n == PM_MIND_FLAYER || n == PM_MASTER_MIND_FLAYER) {
@@ -1580,7 +1580,7 @@ int steal_chance() {
 }
 
 int playersteal() {
-    if (hero_form()->flags1 & M1_NOHANDS) {
+    if (hero_form()->flags1 & BODY_NO_HANDS) {
         pline("手がないと難しい．．．");
         win_display_qzwindow(WIN_MESSAGE, 1);
         return 0;

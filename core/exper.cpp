@@ -36,7 +36,7 @@ bool hero_needs_air() {
         return false;
     }
     const species *form = youmonst.form;
-    return !(form && (form->flags1 & (M1_AMPHIBIOUS | M1_BREATHLESS)));
+    return !(form && (form->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)));
 }
 
 } // namespace

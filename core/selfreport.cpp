@@ -247,7 +247,7 @@ void afflictions(const endings &e, int final) {
 
 void report_senses(const endings &e) {
     char phrase[LINE_SIZE];
-    const bool sees_invisible = u_has(prop::see_invisible) || hero_form_has(M1_SEE_INVIS);
+    const bool sees_invisible = u_has(prop::see_invisible) || hero_form_has(BODY_SEES_INVISIBLE);
     if (sees_invisible) {
         you_line("透明なものを見ることが", e.ability);
     }
@@ -312,7 +312,7 @@ void movement(const endings &e) {
     if (u_has(prop::teleportitis) || can_teleport(hero_form())) {
         you_line("瞬間移動が", e.ability);
     }
-    if (u_has(prop::teleport_control) || (hero_form()->flags1 & M1_TPORT_CNTRL)) {
+    if (u_has(prop::teleport_control) || (hero_form()->flags1 & BODY_CONTROLS_TELEPORT)) {
         you_line("瞬間移動の制御能力", e.possession);
     }
     if (levitates_at_will()) {

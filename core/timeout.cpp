@@ -748,7 +748,7 @@ void vomiting_dialogue() {
 void choke_dialogue() {
     uint32_t t = timeout_of(prop::strangled);
     if (t >= 1 && t <= STAGED_TEXTS) {
-        if (u_has(prop::magical_breathing) || (hero_form()->flags1 & M1_BREATHLESS) || !rn2(50)) {
+        if (u_has(prop::magical_breathing) || (hero_form()->flags1 & BODY_BREATHLESS) || !rn2(50)) {
             pline(choke_texts2[STAGED_TEXTS - t], body_part(BP_NECK));
         } else {
             const char *text = choke_texts[STAGED_TEXTS - t];
@@ -912,12 +912,12 @@ void property_runs_out(int p) {
         break;
     }
     case prop::teleportitis:
-        if (!u_has(p) && !(form->flags1 & M1_TPORT)) {
+        if (!u_has(p) && !(form->flags1 & BODY_TELEPORTS)) {
             You("少し落ち着いてきたような気がした．");
         }
         break;
     case prop::teleport_control:
-        if (!u_has(p) && !(form->flags1 & M1_TPORT_CNTRL)) {
+        if (!u_has(p) && !(form->flags1 & BODY_CONTROLS_TELEPORT)) {
             You("少し自分自身の制御が効かなくなったような気がした．");
         }
         break;
@@ -1009,7 +1009,7 @@ void property_runs_out(int p) {
         done(TURNED_SLIME);
         break;
     case prop::passes_walls:
-        if (!u_has(p) && !(form->flags1 & M1_WALLWALK)) {
+        if (!u_has(p) && !(form->flags1 & BODY_PASSES_WALLS)) {
             You("少し身体がより物質に近くなったような気がした．");
         }
         break;

@@ -57,7 +57,7 @@ bool monster_spotted(monster *m) {
 
 // A monster that hides under objects by nature, or lurks in water.
 bool hides_by_nature(monster *m) {
-    return (m->form->flags1 & M1_HIDE) || m->form->mlet == S_EEL;
+    return (m->form->flags1 & BODY_HIDES) || m->form->mlet == S_EEL;
 }
 
 bool remembers_unseen_monster(int x, int y) {
@@ -301,7 +301,7 @@ void openone(int x, int y, void *arg) {
 int openit() {
     if (u_swallowed()) {
         monster *engulfer = u.holder;
-        if (engulfer && (engulfer->form->flags1 & M1_ANIMAL)) {
+        if (engulfer && (engulfer->form->flags1 & BODY_ANIMAL)) {
             if (hero_blind()) {
                 pline("何者かの口が開いた！");
             } else {

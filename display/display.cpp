@@ -214,7 +214,7 @@ bool hero_blind() {
     const species *form = hero_form();
     bool blind = u.props[prop::blinded].intrinsic != 0 ||
                  (ublindf && ublindf->kind != LENSES && !ublindf->invisible) ||
-                 (form->flags1 & M1_NOEYES) != 0;
+                 (form->flags1 & BODY_NO_EYES) != 0;
     return blind && !(ublindf && ublindf->artifact == EYES_OF_THE_OVERWORLD);
 }
 
@@ -237,7 +237,7 @@ bool hero_hallucinating() {
 }
 
 bool hero_sees_invisible() {
-    return u_has(prop::see_invisible) || (hero_form()->flags1 & M1_SEE_INVIS) != 0;
+    return u_has(prop::see_invisible) || (hero_form()->flags1 & BODY_SEES_INVISIBLE) != 0;
 }
 
 bool hero_invisible_to_self() {
@@ -257,7 +257,7 @@ bool monster_visible(monster *m) {
 }
 
 bool monster_sensed_by_telepathy(monster *m) {
-    if (m->form->flags1 & M1_MINDLESS) {
+    if (m->form->flags1 & BODY_MINDLESS) {
         return false;
     }
     if (hero_blind()) {

@@ -311,7 +311,7 @@ bool monster_is_seen(monster *mon, const species *ptr) {
 }
 
 bool monster_is_sensed(monster *mon, const species *ptr) {
-    if (ptr == nullptr || (ptr->flags1 & M1_MINDLESS)) {
+    if (ptr == nullptr || (ptr->flags1 & BODY_MINDLESS)) {
         return false;
     }
     const bool blind = hero_blind();

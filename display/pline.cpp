@@ -244,7 +244,7 @@ const char *align_str(int alignment) {
 }
 
 void self_invis_message() {
-    const bool sees = u_has(prop::see_invisible) || hero_form_has(M1_SEE_INVIS);
+    const bool sees = u_has(prop::see_invisible) || hero_form_has(BODY_SEES_INVISIBLE);
     pline("%sあなたは%s．", hero_hallucinating() ? "ワーオ！" : "げ！突然",
           sees ? "自分の身体が透けているのに気づいた" : "自分自身が見えなくなった");
 }
@@ -410,7 +410,7 @@ void ustatusline() {
         if (u.creamed) {
             add_condition(info, "ねばねばべとつくもので");
             bool covered = u.creamed < (u.props[prop::blinded].intrinsic & PROP_TIMEOUT) ||
-                           (ublindf && ublindf->kind != LENSES) || (form->flags1 & M1_NOEYES);
+                           (ublindf && ublindf->kind != LENSES) || (form->flags1 & BODY_NO_EYES);
             if (covered) {
                 add_condition(info, "覆われている，");
             }

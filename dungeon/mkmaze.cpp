@@ -1026,8 +1026,8 @@ void movebubbles() {
 }
 
 void water_friction() {
-    bool swims = u_has(prop::swimming) || (youmonst.form->flags1 & M1_SWIM) ||
-                 (u.steed && (u.steed->form->flags1 & M1_SWIM));
+    bool swims = u_has(prop::swimming) || (youmonst.form->flags1 & BODY_SWIMS) ||
+                 (u.steed && (u.steed->form->flags1 & BODY_SWIMS));
     if (swims && rn2(4)) {
         return;
     }

@@ -1450,7 +1450,7 @@ void start_corpse_timeout(object *corpse) {
             }
         }
     }
-    if (!chosen && !(known && (mons[mndx].flags1 & M1_ACID))) {
+    if (!chosen && !(known && (mons[mndx].flags1 & BODY_ACIDIC))) {
         for (int t = 51; t <= ROT_AGE; t++) {
             if (!rn2(MOLD_CHANCE)) {
                 action = TT_MOLDY_CORPSE;

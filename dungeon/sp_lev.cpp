@@ -912,7 +912,7 @@ void create_monster(const mon_rec &m, room *croom) {
         int classes = DRY;
         if (pm) {
             const int id = monsndx(pm);
-            if ((pm->flags1 & M1_SWIM) || id == PM_FIRE_ELEMENTAL || id == PM_SALAMANDER) {
+            if ((pm->flags1 & BODY_SWIMS) || id == PM_FIRE_ELEMENTAL || id == PM_SALAMANDER) {
                 if (pm->mlet == S_EEL) {
                     classes = WET;
                 } else if (id == PM_FIRE_ELEMENTAL || id == PM_SALAMANDER) {

@@ -185,7 +185,7 @@ const char *held_word() {
     if (!u_swallowed()) {
         return "つかまえられていて";
     }
-    if (u.holder->form && (u.holder->form->flags1 & M1_ANIMAL)) {
+    if (u.holder->form && (u.holder->form->flags1 & BODY_ANIMAL)) {
         return "飲み込まれていて";
     }
     return "巻き込まれていて";
@@ -1097,7 +1097,7 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
             }
             if (mtmp) {
                 const species *ptr = mtmp->form;
-                if (!(ptr->flags1 & M1_WALLWALK) && !(ptr->flags2 & M2_ROCKTHROW)) {
+                if (!(ptr->flags1 & BODY_PASSES_WALLS) && !(ptr->flags2 & M2_ROCKTHROW)) {
                     bool whirly = ptr->mlet == S_VORTEX || monsndx(ptr) == PM_AIR_ELEMENTAL;
                     if (hmon(mtmp, obj, 3) && !whirly) {
                         return false; // the boulder rests on the monster
@@ -1201,7 +1201,7 @@ void dropy(object *obj) {
     int kind = obj->kind;
     int mndx = obj->species;
     bool gone = mpickobj(engulfer, obj);
-    if (gone || kind != CORPSE || !(engulfer->form->flags1 & M1_ANIMAL)) {
+    if (gone || kind != CORPSE || !(engulfer->form->flags1 & BODY_ANIMAL)) {
         return;
     }
     if (mndx == PM_CHAMELEON || mndx == PM_GREEN_SLIME) {

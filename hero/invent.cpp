@@ -1486,7 +1486,7 @@ void useupf(object *obj, int32_t count) {
         }
     }
     delobj(gone);
-    if (at_hero && (u.status_bits & US_UNDETECTED) && (mons[u.species_now].flags1 & M1_CONCEAL)) {
+    if (at_hero && (u.status_bits & US_UNDETECTED) && (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
         if (level.object_grid[u.x][u.y]) {
             u.status_bits |= US_UNDETECTED;
         } else {
@@ -1985,7 +1985,7 @@ object *getobj(const char *class_list, const char *word) {
         allowgold = u.gold != 0;
         const species &form = mons[u.species_now];
         usegold = !(std::strcmp(word, "eat") == 0 &&
-                    (!(form.flags1 & M1_METALLIVORE) || u.species_now == PM_RUST_MONSTER));
+                    (!(form.flags1 & BODY_EATS_METAL) || u.species_now == PM_RUST_MONSTER));
     }
     if (*let == ANY_CLASS_CODE) {
         let++;

@@ -74,24 +74,24 @@ bool Levitation() {
 }
 
 bool Flying() {
-    return u_has(prop::flying) || hero_form_has(M1_FLY) ||
-           (u.steed && (u.steed->form->flags1 & M1_FLY));
+    return u_has(prop::flying) || hero_form_has(BODY_FLIES) ||
+           (u.steed && (u.steed->form->flags1 & BODY_FLIES));
 }
 
 bool clinger_form() {
-    return hero_form_has(M1_CLING);
+    return hero_form_has(BODY_CLINGS);
 }
 
 bool Passes_walls() {
-    return u_has(prop::passes_walls) || hero_form_has(M1_WALLWALK);
+    return u_has(prop::passes_walls) || hero_form_has(BODY_PASSES_WALLS);
 }
 
 bool tunnels_form() {
-    return hero_form_has(M1_TUNNEL) && !hero_form_has(M1_NEEDPICK);
+    return hero_form_has(BODY_TUNNELS) && !hero_form_has(BODY_NEEDS_PICK);
 }
 
 bool amorphous_form() {
-    return hero_form_has(M1_AMORPHOUS);
+    return hero_form_has(BODY_AMORPHOUS);
 }
 
 bool throws_rocks_form() {
@@ -433,8 +433,8 @@ bool bad_rock(monster *mon, int x, int y) {
         return false;
     }
     const species *ptr = mon == &youmonst ? hero_form() : mon->form;
-    bool tunnels = (ptr->flags1 & M1_TUNNEL) && !(ptr->flags1 & M1_NEEDPICK);
-    bool walls = mon == &youmonst ? Passes_walls() : (ptr->flags1 & M1_WALLWALK) != 0;
+    bool tunnels = (ptr->flags1 & BODY_TUNNELS) && !(ptr->flags1 & BODY_NEEDS_PICK);
+    bool walls = mon == &youmonst ? Passes_walls() : (ptr->flags1 & BODY_PASSES_WALLS) != 0;
     return !(tunnels && may_dig(x, y)) && !(walls && may_passwall(x, y));
 }
 
@@ -915,7 +915,7 @@ bool step_attack(step_plan &p) {
         }
         bool leave_alone = false;
         if (!flags.force_fight && mtmp->hidden && !monster_sensed(mtmp)) {
-            bool attacks = (mtmp->form->flags1 & M1_CONCEAL) || mtmp->form->mlet == S_EEL;
+            bool attacks = (mtmp->form->flags1 & BODY_HIDES_UNDER_OBJECTS) || mtmp->form->mlet == S_EEL;
             leave_alone = !attacks || safe_pet(mtmp);
         }
         if (leave_alone) {
@@ -1151,7 +1151,7 @@ bool step_take(step_plan &p) {
                 break;
             }
         }
-    } else if (mtmp && safe_pet(mtmp) && !(mtmp->hidden && (mtmp->form->flags1 & M1_HIDE))) {
+    } else if (mtmp && safe_pet(mtmp) && !(mtmp->hidden && (mtmp->form->flags1 & BODY_HIDES))) {
         bool went_wild = false;
         if (mtmp->trapped) {
             if (!rn2(mtmp->tameness)) {
@@ -1227,7 +1227,7 @@ void step_after(step_plan &p) {
         }
     }
 
-    if (hero_form_has(M1_CONCEAL)) {
+    if (hero_form_has(BODY_HIDES_UNDER_OBJECTS)) {
         u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | US_UNDETECTED)
                                                     : (u.status_bits & ~US_UNDETECTED);
     } else if (hero_form()->mlet == S_EEL) {
@@ -1691,7 +1691,7 @@ void spoteffects(bool pick) {
         }
     }
     if (!Levitation() && !u.holder && !Flying() && is_pool_or_lava(u.x, u.y)) {
-        if (u.steed && !(u.steed->form->flags1 & (M1_FLY | M1_CLING)) &&
+        if (u.steed && !(u.steed->form->flags1 & (BODY_FLIES | BODY_CLINGS)) &&
             u.steed->form->mlet != S_EYE) {
             dismount_steed(u_underwater() ? 1 : 0);
             if (!Is_airlevel(&u.level_now) && !Is_waterlevel(&u.level_now)) {
@@ -2090,7 +2090,7 @@ int monster_nearby() {
             }
             monster *m = m_at(x, y);
             if (m && !mon_disguised(m) && (!m->peaceful || hero_hallucinating()) &&
-                !(m->hidden && (m->form->flags1 & M1_HIDE)) && !noattacks(m->form) && m->can_move &&
+                !(m->hidden && (m->form->flags1 & BODY_HIDES)) && !noattacks(m->form) && m->can_move &&
                 !m->asleep && !onscary(u.x, u.y, m) && canspotmon(m)) {
                 return 1;
             }
@@ -2340,7 +2340,7 @@ int dopickup() {
             int tmpcount = -count;
             return loot_mon(engulfer, &tmpcount, nullptr);
         }
-        if (engulfer && (engulfer->form->flags1 & M1_ANIMAL)) {
+        if (engulfer && (engulfer->form->flags1 & BODY_ANIMAL)) {
             You("%sの舌を拾った．", mon_nam(engulfer));
             pline("しかし，それはぬるぬるして不快だったので捨ててしまった．");
         } else {

@@ -137,7 +137,7 @@ int obj_glyph(const object *obj) {
 
 // The hero's form picks nothing up.
 bool notake_form() {
-    return (mons[u.species_now].flags1 & M1_NOTAKE) != 0;
+    return (mons[u.species_now].flags1 & BODY_CANNOT_PICK_UP) != 0;
 }
 
 } // namespace
@@ -977,7 +977,7 @@ menu_pickup:
 
 pickup_done:
     if (!u_swallowed()) {
-        if (!level.object_grid[u.x][u.y] && (mons[u.species_now].flags1 & M1_CONCEAL)) {
+        if (!level.object_grid[u.x][u.y] && (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
             u.status_bits &= ~US_UNDETECTED;
         }
         if (n_picked) {

@@ -60,7 +60,7 @@ bool is_steed_class(int mlet) {
 }
 
 bool humanoid(const species *p) {
-    return (p->flags1 & M1_HUMANOID) != 0;
+    return (p->flags1 & BODY_HUMANOID) != 0;
 }
 
 bool wounded_legs() {
@@ -332,7 +332,7 @@ bool mount_steed(monster *mon, bool force) {
     }
     const species *me = hero_form();
     if (upolyd() &&
-        (!humanoid(me) || verysmall(me) || me->msize > SIZE_MEDIUM || (me->flags1 & M1_SLITHY))) {
+        (!humanoid(me) || verysmall(me) || me->msize > SIZE_MEDIUM || (me->flags1 & BODY_SLITHERS))) {
         You("鞍に合わない．");
         return false;
     }

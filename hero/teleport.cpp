@@ -628,7 +628,7 @@ bool u_teleport_mon(monster *mon, bool feedback) {
         return true;
     }
     bool controlled = u_has(prop::teleport_control) ||
-                      (youmonst.form && (youmonst.form->flags1 & M1_TPORT_CNTRL));
+                      (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT));
     if (flags.debug_mode && controlled) {
         pline("%sをどの位置に瞬間移動させますか？", mon_nam(mon));
         int x = mon->x, y = mon->y;
@@ -670,7 +670,7 @@ bool hero_controls_teleport() {
         return true;
     }
     return (u_has(prop::teleport_control) ||
-            (youmonst.form && (youmonst.form->flags1 & M1_TPORT_CNTRL))) &&
+            (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT))) &&
            !u.props[prop::stunned].intrinsic && u.species_now != PM_STALKER &&
            !(youmonst.form && youmonst.form->mlet == S_BAT);
 }

@@ -106,11 +106,11 @@ void mark_status() {
 }
 
 bool limbless(const species *p) {
-    return (p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS);
+    return (p->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS);
 }
 
 const char *ring_finger_prefix() {
-    return (hero_form()->flags1 & M1_HUMANOID) ? "薬" : "";
+    return (hero_form()->flags1 & BODY_HUMANOID) ? "薬" : "";
 }
 
 // The old value of the item's property, without this item's own bit.
@@ -268,8 +268,8 @@ void Boots_off() {
         break;
     case WATER_WALKING_BOOTS:
         if (is_pool(u.x, u.y) && !hero_levitating() && !u.props[prop::flying].extrinsic &&
-            !(hero_form()->flags1 & (M1_FLY | M1_CLING)) &&
-            !(u.steed && u.steed->form && (u.steed->form->flags1 & M1_FLY)) && !cancelled_don) {
+            !(hero_form()->flags1 & (BODY_FLIES | BODY_CLINGS)) &&
+            !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_FLIES)) && !cancelled_don) {
             discover_object(kind, true, true);
             spoteffects(true);
         }
@@ -662,7 +662,7 @@ void Amulet_on() {
         break;
     }
     case AMULET_OF_FLYING:
-        if (!(u.props[prop::flying].extrinsic & ~W_AMUL) && !(hero_form()->flags1 & M1_FLY)) {
+        if (!(u.props[prop::flying].extrinsic & ~W_AMUL) && !(hero_form()->flags1 & BODY_FLIES)) {
             You("飛べるような気がする！");
             if (!hero_levitating()) {
                 float_up();
@@ -734,9 +734,9 @@ void Amulet_off() {
     case AMULET_OF_MAGICAL_BREATHING:
         if (u_underwater()) {
             setworn(nullptr, W_AMUL);
-            if (!(hero_form()->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) &&
+            if (!(hero_form()->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) &&
                 !u_has(prop::swimming) &&
-                !(u.steed && u.steed->form && (u.steed->form->flags1 & M1_SWIM))) {
+                !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS))) {
                 You("突然，問題になるほどの大量の水を飲み込むハメになった！");
                 drown();
             }
@@ -932,7 +932,7 @@ void Ring_on(object *obj) {
         see_monsters();
         see_objects();
         if (invisible_unblocked() && !oldprop && !u.props[prop::invisible].blocked &&
-            !u.props[prop::see_invisible].intrinsic && !(hero_form()->flags1 & M1_SEE_INVIS) &&
+            !u.props[prop::see_invisible].intrinsic && !(hero_form()->flags1 & BODY_SEES_INVISIBLE) &&
             !hero_blind()) {
             newsym(u.x, u.y);
             pline("突然，透明になっていた自分の存在を認識できるようになった！");
@@ -1188,7 +1188,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        if (upolyd() && (p->flags1 & M1_SLITHY)) {
+        if (upolyd() && (p->flags1 & BODY_SLITHERS)) {
             if (noisy) {
                 You("足がない．．．");
             }
@@ -1282,7 +1282,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
 
 int dowear() {
     const species *p = hero_form();
-    if (p->msize == SIZE_TINY || (p->flags1 & M1_NOHANDS)) {
+    if (p->msize == SIZE_TINY || (p->flags1 & BODY_NO_HANDS)) {
         pline("そんなつまらないことにこだわるな．");
         return 0;
     }
@@ -1353,8 +1353,8 @@ const char *eyewear_word(const object *o) {
 
 int puton_ring(object *ring) {
     const species *p = hero_form();
-    if ((p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) != 0 &&
-        (p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS)) {
+    if ((p->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) != 0 &&
+        (p->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS)) {
         You("指輪をはめられない体だ．");
         return 0;
     }

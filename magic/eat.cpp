@@ -116,11 +116,11 @@ bool poison_resistant() {
 }
 
 bool carnivorous(const species *p) {
-    return (p->flags1 & M1_CARNIVORE) != 0;
+    return (p->flags1 & BODY_EATS_MEAT) != 0;
 }
 
 bool herbivorous(const species *p) {
-    return (p->flags1 & M1_HERBIVORE) != 0;
+    return (p->flags1 & BODY_EATS_PLANTS) != 0;
 }
 
 bool is_metal_material(int mat) {
@@ -505,13 +505,13 @@ const char *edibility_warning(object *obj) {
     if (rotten_field(obj) || (corpse && rot > 3)) {
         return "%sは腐ったようなにおいがする！%s";
     }
-    if (corpse && (p->flags1 & M1_POIS) && !poison_resistant()) {
+    if (corpse && (p->flags1 & BODY_POISONOUS) && !poison_resistant()) {
         return "%sは毒をもっていそうなにおいがする！%s";
     }
     if (corpse && !vegetarian(p) && !u.conduct.non_vegetarian_meals && role_of(PM_MONK)) {
         return "%sは健康に悪そうなにおいがする．%s";
     }
-    if (corpse && (p->flags1 & M1_ACID) && !u_has(prop::acid_resistance)) {
+    if (corpse && (p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
         return "%sはかなり酸っぱそうなにおいがする．%s";
     }
     if (rusty_meal(obj)) {
@@ -1089,8 +1089,8 @@ bool can_reach_floorobj() {
     }
     bool boots_walk =
         (u.props[prop::water_walking].extrinsic & W_ARMF) && !Is_waterlevel(&u.level_now);
-    bool clings = (mons[u.species_now].flags1 & M1_CLING) != 0;
-    bool breathless = (mons[u.species_now].flags1 & M1_BREATHLESS) != 0;
+    bool clings = (mons[u.species_now].flags1 & BODY_CLINGS) != 0;
+    bool breathless = (mons[u.species_now].flags1 & BODY_BREATHLESS) != 0;
     return !boots_walk && !clings && !(hero_flying() && !breathless);
 }
 
@@ -1351,10 +1351,10 @@ void maybe_give_intrinsic(int pm) {
             consider(resist_props[i]);
         }
     }
-    if (ptr->flags1 & M1_TPORT) {
+    if (ptr->flags1 & BODY_TELEPORTS) {
         consider(prop::teleportitis);
     }
-    if (ptr->flags1 & M1_TPORT_CNTRL) {
+    if (ptr->flags1 & BODY_CONTROLS_TELEPORT) {
         consider(prop::teleport_control);
     }
     if (pm == PM_FLOATING_EYE || pm == PM_MIND_FLAYER || pm == PM_MASTER_MIND_FLAYER) {
@@ -1514,11 +1514,11 @@ int eatcorpse(object *obj) {
     } else if (hero_ghoul()) {
         pline("この死体は新鮮すぎる！");
         return 3;
-    } else if ((p->flags1 & M1_ACID) && !u_has(prop::acid_resistance)) {
+    } else if ((p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
         pline("胃酸の調子がとても悪い．");
         losehp(rnd(15), "酸の死体で", KILLED_BY_AN);
         effect = true;
-    } else if ((p->flags1 & M1_POIS) && rn2(5)) {
+    } else if ((p->flags1 & BODY_POISONOUS) && rn2(5)) {
         pline("ウゲェー，有毒だったにちがいない！");
         if (!poison_resistant()) {
             losestr(rnd(4));
@@ -1612,7 +1612,7 @@ void cprefx(int pm) {
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
         flags.status_dirty = 1;
     }
-    if ((pm == PM_LIZARD || pm == PM_GREEN_SLIME || (mons[pm].flags1 & M1_ACID)) &&
+    if ((pm == PM_LIZARD || pm == PM_GREEN_SLIME || (mons[pm].flags1 & BODY_ACIDIC)) &&
         timeout_of(prop::stoned)) {
         fix_petrification();
     }
@@ -1870,7 +1870,7 @@ bool bite_monster(monster *mon) {
         You("すごく気分が悪い．");
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
     }
-    if ((pm == PM_LIZARD || (mons[pm].flags1 & M1_ACID)) && timeout_of(prop::stoned)) {
+    if ((pm == PM_LIZARD || (mons[pm].flags1 & BODY_ACIDIC)) && timeout_of(prop::stoned)) {
         fix_petrification();
     }
     return false;
@@ -2206,7 +2206,7 @@ void fprefx(object *obj) {
     const species *form = hero_form();
     switch (obj->kind) {
     case TRIPE_RATION:
-        if (carnivorous(form) && !(form->flags1 & M1_HUMANOID)) {
+        if (carnivorous(form) && !(form->flags1 & BODY_HUMANOID)) {
             pline("このモツ肉はおどろくほど旨い！");
         } else if (race_of(PM_ORC) || is_orc(form)) {
             pline(halluc ? "うまい！もっとほしくなるね！" : "んー，モツか．．．悪くない！");

@@ -53,7 +53,7 @@ bool hero_unseen_self() {
                       pm == PM_STAR_VAMPIRE) &&
                      !u.props[prop::invisible].blocked;
     const species *f = youmonst.form ? youmonst.form : &mons[pm];
-    bool sees = u_has(prop::see_invisible) || (f->flags1 & M1_SEE_INVIS);
+    bool sees = u_has(prop::see_invisible) || (f->flags1 & BODY_SEES_INVISIBLE);
     return invisible && !sees;
 }
 

@@ -75,7 +75,7 @@ const char *const vismsg = "視界は一瞬%sが，%s．";
 const char *const eyemsg = "%sは一瞬%s．";
 
 bool form_has_no_eyes() {
-    return (hero_form()->flags1 & M1_NOEYES) != 0;
+    return (hero_form()->flags1 & BODY_NO_EYES) != 0;
 }
 
 // Blindfolded: the eyewear is no lenses and not an invisible one.
@@ -1372,7 +1372,7 @@ int dodip() {
             potion->kind == POT_ACID || !rn2(10)) {
             pline("バーン！爆発した！");
             exercise(A_STR, false);
-            if (!(breathless(hero_form()) && (hero_form()->flags1 & M1_NOEYES))) {
+            if (!(breathless(hero_form()) && (hero_form()->flags1 & BODY_NO_EYES))) {
                 potionbreathe(obj);
             }
             useup(obj);
@@ -1526,7 +1526,7 @@ void potionbreathe(object *obj) {
         if (obj->cursed) {
             if (!breathless(f)) {
                 pline("ウゲェ！薬はものすごい臭いがする！");
-            } else if (!(f->flags1 & M1_NOEYES)) {
+            } else if (!(f->flags1 & BODY_NO_EYES)) {
                 Your("%sがずきずきする！", body_part(BP_EYE));
             }
         } else {
@@ -1998,7 +1998,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         mon_adjust_speed(mon, 1, obj);
         return false;
     case POT_BLINDNESS:
-        if (!(mon->form->flags1 & M1_NOEYES)) {
+        if (!(mon->form->flags1 & BODY_NO_EYES)) {
             const int base = 64 + rn2(32);
             const int extra = rn2(32);
             const int btmp = base + extra * (resist(mon, POTION_CLASS, 0, 0) ? 0 : 1);
@@ -2191,7 +2191,7 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
         distance = dist2(mon->x, mon->y, u.x, u.y);
         if (pos_in_sight(mon->x, mon->y)) {
             char target[256];
-            if (mon->form->flags1 & M1_NOHEAD) {
+            if (mon->form->flags1 & BODY_NO_HEAD) {
                 std::snprintf(target, sizeof target, "%s", mon_nam(mon));
             } else {
                 std::snprintf(target, sizeof target, "%sの%s", s_suffix(mon_nam(mon)),
@@ -2222,7 +2222,7 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
         }
     }
     if ((distance == 0 || (distance < 3 && rn2(5))) &&
-        (!breathless(hero_form()) || !(hero_form()->flags1 & M1_NOEYES))) {
+        (!breathless(hero_form()) || !(hero_form()->flags1 & BODY_NO_EYES))) {
         potionbreathe(obj);
     } else if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN) &&
                !objects[obj->kind].called_name && target_seen) {

@@ -100,11 +100,11 @@ const char *say_word() {
 }
 
 bool sees_invisible_now() {
-    return u_has(prop::see_invisible) || (hero_form()->flags1 & M1_SEE_INVIS);
+    return u_has(prop::see_invisible) || (hero_form()->flags1 & BODY_SEES_INVISIBLE);
 }
 
 bool has_teleport_control() {
-    return u_has(prop::teleport_control) || (hero_form()->flags1 & M1_TPORT_CNTRL);
+    return u_has(prop::teleport_control) || (hero_form()->flags1 & BODY_CONTROLS_TELEPORT);
 }
 
 bool resists_fire_now() {
@@ -505,7 +505,7 @@ void land_rock(object *o, int x, int y) {
 }
 
 bool form_untouched_by_rocks(const species *p) {
-    return (p->flags1 & (M1_AMORPHOUS | M1_WALLWALK | M1_UNSOLID)) || p->mlet == S_GHOST;
+    return (p->flags1 & (BODY_AMORPHOUS | BODY_PASSES_WALLS | BODY_UNSOLID)) || p->mlet == S_GHOST;
 }
 
 void drop_on_monster(object *o, int x, int y) {
@@ -2037,7 +2037,7 @@ void punish(object *sobj) {
         return;
     }
     const species *p = hero_form();
-    if ((p->flags1 & (M1_AMORPHOUS | M1_UNSOLID)) || p->mlet == S_VORTEX ||
+    if ((p->flags1 & (BODY_AMORPHOUS | BODY_UNSOLID)) || p->mlet == S_VORTEX ||
         u.species_now == PM_AIR_ELEMENTAL) {
         pline("鉄球と鎖が現れたが，するっと抜けた．");
         if (object *ball = mkobj(BALL_CLASS, true)) {

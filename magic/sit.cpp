@@ -308,7 +308,7 @@ int dosit() {
     switch (ter) {
     case TER_SINK:
         sat_on(feature("sink"));
-        Your("%sは濡れた．", (hero_form()->flags1 & M1_HUMANOID) ? "尻" : "下部");
+        Your("%sは濡れた．", (hero_form()->flags1 & BODY_HUMANOID) ? "尻" : "下部");
         return 1;
     case TER_ALTAR:
         sat_on(feature("altar"));
@@ -366,7 +366,7 @@ int dosit() {
         }
         return 1;
     }
-    if (hero_form()->flags1 & M1_OVIPAROUS) {
+    if (hero_form()->flags1 & BODY_LAYS_EGGS) {
         return lay_egg();
     }
     pline("%sに座って楽しいかい？", surface(u.x, u.y));

@@ -432,7 +432,7 @@ void m_dowear(monster *mon, bool creation) {
         m_dowear_type(mon, W_ARMS, creation, false);
     }
     m_dowear_type(mon, W_ARMG, creation, false);
-    if (!(p->flags1 & M1_SLITHY) && p->mlet != S_CENTAUR) {
+    if (!(p->flags1 & BODY_SLITHERS) && p->mlet != S_CENTAUR) {
         m_dowear_type(mon, W_ARMF, creation, false);
     }
     m_dowear_type(mon, W_ARM, creation, nosuit);
@@ -694,7 +694,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
         drop_armor(mon, otmp, polyspot);
     }
     if ((otmp = which_armor(mon, W_ARMF)) != nullptr &&
-        (handless_or_tiny || (p->flags1 & M1_SLITHY) || p->mlet == S_CENTAUR)) {
+        (handless_or_tiny || (p->flags1 & BODY_SLITHERS) || p->mlet == S_CENTAUR)) {
         if (vis) {
             if (p->mlet == S_VORTEX || mon->form == &mons[PM_AIR_ELEMENTAL]) {
                 pline("%sの靴はぬげ落ちた！", Monnam(mon));

@@ -1149,7 +1149,7 @@ void destroy_item(int osym, int dmgtyp) {
               destroy_strings[group][several ? 1 : 0]);
         if (osym == POTION_CLASS && dmgtyp != AD_COLD) {
             const species &form = mons[u.species_now];
-            if (!breathless(&form) || !(form.flags1 & M1_NOEYES)) {
+            if (!breathless(&form) || !(form.flags1 & BODY_NO_EYES)) {
                 potionbreathe(obj);
             }
         }

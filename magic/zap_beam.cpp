@@ -867,8 +867,8 @@ int stone_to_flesh_obj(object *obj) {
     obj->species = -1;
     obj->total_weight = static_cast<uint32_t>(weight(obj));
     const species *f = uform_now();
-    const bool herbivore = (f->flags1 & M1_HERBIVORE) &&
-                           (!(f->flags1 & M1_CARNIVORE) || urole.malenum == PM_MONK ||
+    const bool herbivore = (f->flags1 & BODY_EATS_PLANTS) &&
+                           (!(f->flags1 & BODY_EATS_MEAT) || urole.malenum == PM_MONK ||
                             !u.conduct.non_vegan_meals);
     Norep(herbivore ? "肉の悪臭が漂った．" : "すばらしい香りだ！");
     newsym(ox, oy);

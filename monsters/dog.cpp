@@ -335,8 +335,8 @@ bool is_metal(int material) {
 
 int dogfood(monster *mon, object *obj) {
     const species *p = mon->form;
-    bool carni = p->flags1 & M1_CARNIVORE;
-    bool herbi = p->flags1 & M1_HERBIVORE;
+    bool carni = p->flags1 & BODY_EATS_MEAT;
+    bool herbi = p->flags1 & BODY_EATS_PLANTS;
     pet_extension *e = edog(mon);
     bool starving = mon->tameness && e && e->hp_max_penalty;
     int mndx = monsndx(p);
@@ -398,8 +398,8 @@ int dogfood(monster *mon, object *obj) {
                 fptr != PM_LICHEN && p->mlet != S_FUNGUS) {
                 return POISON;
             }
-            if (((fp->flags1 & M1_ACID) && !(mon->intrinsics & MR_ACID)) ||
-                ((fp->flags1 & M1_POIS) && !(mon->intrinsics & MR_POISON))) {
+            if (((fp->flags1 & BODY_ACIDIC) && !(mon->intrinsics & MR_ACID)) ||
+                ((fp->flags1 & BODY_POISONOUS) && !(mon->intrinsics & MR_POISON))) {
                 return POISON;
             }
             if (has_no_meat(fp)) {
@@ -602,7 +602,7 @@ void keepdogs(bool pets_only) {
             }
             if (stay) {
                 if (mtmp->leashed) {
-                    const char *who = !(mtmp->form->flags1 & M1_HUMANOID) ? "その生物"
+                    const char *who = !(mtmp->form->flags1 & BODY_HUMANOID) ? "その生物"
                                       : mtmp->female        ? "彼女"
                                                             : "彼";
                     pline("%sに結ばれた紐は突然ゆるんだ．", who);
@@ -843,7 +843,7 @@ void mon_catchup_elapsed_time(monster *mtmp, long nmv) {
         m_unleash(mtmp, false);
     }
     if (pet_extension *e = edog(mtmp); mtmp->tameness && e &&
-                                       (p->flags1 & (M1_CARNIVORE | M1_HERBIVORE)) &&
+                                       (p->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS)) &&
                                        ((monstermoves > e->hungry_time + 500 && mtmp->hp <= 2) ||
                                         monstermoves > e->hungry_time + 750)) {
         mtmp->tameness = 0;
@@ -882,8 +882,8 @@ void wary_dog(monster *mtmp, bool was_dead) {
             if (e->abuse >= 0 && e->abuse < 10) {
                 mtmp->peaceful = !rn2(e->abuse + 1);
             }
-            if (!was_dead && pos_in_sight(mtmp->x, mtmp->y) && !(youmonst.form->flags1 & M1_NOEYES)) {
-                if (!(mtmp->form->flags1 & M1_NOEYES)) {
+            if (!was_dead && pos_in_sight(mtmp->x, mtmp->y) && !(youmonst.form->flags1 & BODY_NO_EYES)) {
+                if (!(mtmp->form->flags1 & BODY_NO_EYES)) {
                     pline("%sはあなたの%s%s．", Monnam(mtmp), body_part(BP_EYE),
                           mtmp->peaceful ? "を見ることができないようだ" : "から目をそらした");
                 } else {

@@ -156,7 +156,7 @@ int dog_hunger(monster *mtmp, pet_extension *e) {
     if (monstermoves <= e->hungry_time + 500) {
         return 0;
     }
-    if (!(mtmp->form->flags1 & (M1_CARNIVORE | M1_HERBIVORE))) {
+    if (!(mtmp->form->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS))) {
         e->hungry_time = monstermoves + 500;
         return 0;
     }
@@ -366,7 +366,7 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
         return true;
     }
     int mndx2 = monsndx(p2);
-    if (mndx2 == PM_FLOATING_EYE && rn2(10) && mtmp->can_see && !(p->flags1 & M1_NOEYES) &&
+    if (mndx2 == PM_FLOATING_EYE && rn2(10) && mtmp->can_see && !(p->flags1 & BODY_NO_EYES) &&
         mtmp2->can_see && (perceives(p) || !mtmp2->invisible)) {
         return true;
     }

@@ -828,7 +828,7 @@ int max_mon_load(monster *mon) {
 
 bool can_carry(monster *mon, object *obj) {
     const species *ptr = mon->form;
-    if (ptr->flags1 & M1_NOTAKE) {
+    if (ptr->flags1 & BODY_CANNOT_PICK_UP) {
         return false;
     }
     if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !resists_stoning(mon)) {
@@ -1069,7 +1069,7 @@ bool mpickstuff(monster *mon, const char *classes) {
     if (mon->is_shopkeeper && inhishop(mon)) {
         return false;
     }
-    bool sees_invisible = (mon->form->flags1 & M1_SEE_INVIS) != 0;
+    bool sees_invisible = (mon->form->flags1 & BODY_SEES_INVISIBLE) != 0;
     for (object *o = level.object_grid[mon->x][mon->y]; o; o = o->link.next_here) {
         bool wanted = classes ? std::strchr(classes, o->class_code) != nullptr
                               : searches_for_item(mon, o);
@@ -1078,7 +1078,7 @@ bool mpickstuff(monster *mon, const char *classes) {
         }
         if (o->kind == CORPSE && mon->form->mlet != S_NYMPH && !petrifier_corpse(o) &&
             o->species != PM_LIZARD &&
-            !(o->species >= 0 && o->species < NUMMONS && (mons[o->species].flags1 & M1_ACID))) {
+            !(o->species >= 0 && o->species < NUMMONS && (mons[o->species].flags1 & BODY_ACIDIC))) {
             continue;
         }
         if (!touch_artifact(o, mon) || !can_carry(mon, o) || is_pool(mon->x, mon->y) ||
@@ -1248,7 +1248,7 @@ void setmangry(monster *mon) {
         adjalign(-1);
     }
     if (pos_could_see(mon->x, mon->y)) {
-        if ((mon->form->flags1 & M1_HUMANOID) || mon->is_shopkeeper || mon->is_guard) {
+        if ((mon->form->flags1 & BODY_HUMANOID) || mon->is_shopkeeper || mon->is_guard) {
             pline("%sは怒った！", Monnam(mon));
         } else if (flags.verbose && flags.sound) {
             pet_distress(mon, 3);
@@ -2124,7 +2124,7 @@ int can_be_hatched(int mndx) {
     if (mndx == PM_KILLER_BEE || mndx == PM_GARGOYLE) {
         return mndx;
     }
-    if (valid_species(mndx) && (mons[mndx].flags1 & M1_OVIPAROUS)) {
+    if (valid_species(mndx) && (mons[mndx].flags1 & BODY_LAYS_EGGS)) {
         if (!rn2(77)) {
             return mndx; // the rare egg of the breeding form
         }

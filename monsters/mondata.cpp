@@ -197,19 +197,19 @@ const move_words *move_table(const species *ptr) {
     if (ptr->mlet == S_EYE) {
         return &levitate_words;
     }
-    if (ptr->flags1 & M1_FLY) {
+    if (ptr->flags1 & BODY_FLIES) {
         return ptr->msize < SIZE_MEDIUM ? &flys_words : &flyl_words;
     }
-    if (ptr->flags1 & M1_SLITHY) {
+    if (ptr->flags1 & BODY_SLITHERS) {
         return &slither_words;
     }
-    if (ptr->flags1 & M1_AMORPHOUS) {
+    if (ptr->flags1 & BODY_AMORPHOUS) {
         return &ooze_words;
     }
     if (ptr->mmove == 0) {
         return &immobile_words;
     }
-    if ((ptr->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS)) {
+    if ((ptr->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS)) {
         return &crawl_words;
     }
     return nullptr;
@@ -354,7 +354,7 @@ bool resists_blnd(monster *mon) {
         if (hero_blind() || unconscious()) {
             return true;
         }
-    } else if (!mon->can_see || mon->blind_timer || (ptr->flags1 & M1_NOEYES) || mon->asleep) {
+    } else if (!mon->can_see || mon->blind_timer || (ptr->flags1 & BODY_NO_EYES) || mon->asleep) {
         return true;
     }
     if (dmgtype_fromattack(ptr, AD_BLINDING, AT_EXPLODE) ||
@@ -370,7 +370,7 @@ bool resists_blnd(monster *mon) {
 
 bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
     bool is_you = mdef == &youmonst;
-    if (mdef->form->flags1 & M1_NOEYES) {
+    if (mdef->form->flags1 & BODY_NO_EYES) {
         return false;
     }
     bool check_visor = false;
@@ -438,15 +438,15 @@ bool can_track(const species *ptr) {
     if (uwep && uwep->artifact == ART_EXCALIBUR) {
         return true;
     }
-    return !(ptr->flags1 & M1_NOEYES);
+    return !(ptr->flags1 & BODY_NO_EYES);
 }
 
 // ---- bodies --------------------------------------------------------------------------------
 
 bool passes_bars(const species *ptr) {
-    return (ptr->flags1 & (M1_WALLWALK | M1_AMORPHOUS)) || ptr->mlet == S_VORTEX ||
+    return (ptr->flags1 & (BODY_PASSES_WALLS | BODY_AMORPHOUS)) || ptr->mlet == S_VORTEX ||
            ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize == SIZE_TINY ||
-           ((ptr->flags1 & M1_SLITHY) && ptr->msize <= SIZE_MEDIUM);
+           ((ptr->flags1 & BODY_SLITHERS) && ptr->msize <= SIZE_MEDIUM);
 }
 
 bool sliparm(const species *ptr) {
@@ -458,7 +458,7 @@ bool breakarm(const species *ptr) {
     if (sliparm(ptr)) {
         return false;
     }
-    return ptr->msize > SIZE_MEDIUM || (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & M1_HUMANOID)) ||
+    return ptr->msize > SIZE_MEDIUM || (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & BODY_HUMANOID)) ||
            ptr == &mons[PM_MARILITH] || ptr == &mons[PM_WINGED_GARGOYLE];
 }
 
@@ -578,7 +578,7 @@ int pronoun_gender(monster *mon) {
             return 2;
         }
     }
-    if ((ptr->flags1 & M1_HUMANOID) || (ptr->geno & G_UNIQ) || (ptr->flags2 & M2_PNAME)) {
+    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & G_UNIQ) || (ptr->flags2 & M2_PNAME)) {
         return mon->female;
     }
     return 2;
@@ -651,16 +651,16 @@ const char *jumpedthrough(const species *ptr, const char *def) {
     if (ptr->mlet == S_EYE) {
         return "浮き出た";
     }
-    if (ptr->flags1 & M1_FLY) {
+    if (ptr->flags1 & BODY_FLIES) {
         return "飛び出た";
     }
-    if (ptr->flags1 & M1_SLITHY) {
+    if (ptr->flags1 & BODY_SLITHERS) {
         return "滑り出た";
     }
-    if (ptr->flags1 & M1_AMORPHOUS) {
+    if (ptr->flags1 & BODY_AMORPHOUS) {
         return "にじみ出た";
     }
-    if ((ptr->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS)) {
+    if ((ptr->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS)) {
         return "はいずり出た";
     }
     return def;

@@ -75,25 +75,25 @@ const char *jumpedthrough(const species *ptr, const char *def);
 const char *on_fire(const species *ptr, const attack_entry *mattk);
 
 // ---- what a species is, by its row (one test each; the table's flags spell them out)
-inline bool is_flyer(const species *p) { return p->flags1 & M1_FLY; }
+inline bool is_flyer(const species *p) { return p->flags1 & BODY_FLIES; }
 inline bool is_floater(const species *p) { return p->mlet == S_EYE; }
-inline bool is_clinger(const species *p) { return p->flags1 & M1_CLING; }
-inline bool is_swimmer(const species *p) { return p->flags1 & M1_SWIM; }
-inline bool passes_walls(const species *p) { return p->flags1 & M1_WALLWALK; }
-inline bool amorphous(const species *p) { return p->flags1 & M1_AMORPHOUS; }
-inline bool tunnels(const species *p) { return p->flags1 & M1_TUNNEL; }
-inline bool needspick(const species *p) { return p->flags1 & M1_NEEDPICK; }
-inline bool hides_under(const species *p) { return p->flags1 & M1_CONCEAL; }
-inline bool is_hider(const species *p) { return p->flags1 & M1_HIDE; }
-inline bool amphibious(const species *p) { return p->flags1 & M1_AMPHIBIOUS; }
-inline bool breathless(const species *p) { return p->flags1 & M1_BREATHLESS; }
-inline bool nohands(const species *p) { return p->flags1 & M1_NOHANDS; }
-inline bool mindless(const species *p) { return p->flags1 & M1_MINDLESS; }
-inline bool is_animal(const species *p) { return p->flags1 & M1_ANIMAL; }
-inline bool regenerates(const species *p) { return p->flags1 & M1_REGEN; }
-inline bool perceives(const species *p) { return p->flags1 & M1_SEE_INVIS; }
-inline bool can_teleport(const species *p) { return p->flags1 & M1_TPORT; }
-inline bool metallivorous(const species *p) { return p->flags1 & M1_METALLIVORE; }
+inline bool is_clinger(const species *p) { return p->flags1 & BODY_CLINGS; }
+inline bool is_swimmer(const species *p) { return p->flags1 & BODY_SWIMS; }
+inline bool passes_walls(const species *p) { return p->flags1 & BODY_PASSES_WALLS; }
+inline bool amorphous(const species *p) { return p->flags1 & BODY_AMORPHOUS; }
+inline bool tunnels(const species *p) { return p->flags1 & BODY_TUNNELS; }
+inline bool needspick(const species *p) { return p->flags1 & BODY_NEEDS_PICK; }
+inline bool hides_under(const species *p) { return p->flags1 & BODY_HIDES_UNDER_OBJECTS; }
+inline bool is_hider(const species *p) { return p->flags1 & BODY_HIDES; }
+inline bool amphibious(const species *p) { return p->flags1 & BODY_AMPHIBIOUS; }
+inline bool breathless(const species *p) { return p->flags1 & BODY_BREATHLESS; }
+inline bool nohands(const species *p) { return p->flags1 & BODY_NO_HANDS; }
+inline bool mindless(const species *p) { return p->flags1 & BODY_MINDLESS; }
+inline bool is_animal(const species *p) { return p->flags1 & BODY_ANIMAL; }
+inline bool regenerates(const species *p) { return p->flags1 & BODY_REGENERATES; }
+inline bool perceives(const species *p) { return p->flags1 & BODY_SEES_INVISIBLE; }
+inline bool can_teleport(const species *p) { return p->flags1 & BODY_TELEPORTS; }
+inline bool metallivorous(const species *p) { return p->flags1 & BODY_EATS_METAL; }
 inline bool is_undead(const species *p) { return p->flags2 & M2_UNDEAD; }
 inline bool is_mercenary(const species *p) { return p->flags2 & M2_MERC; }
 inline bool is_human(const species *p) { return p->flags2 & M2_HUMAN; }
@@ -127,10 +127,10 @@ inline bool can_open_doors(const species *p) { return !nohands(p) && !verysmall(
 inline bool is_rider(const species *p) {
     return p == &mons[PM_DEATH] || p == &mons[PM_FAMINE] || p == &mons[PM_PESTILENCE];
 }
-inline bool thick_skinned(const species *p) { return p->flags1 & M1_THICK_HIDE; }
-inline bool has_head(const species *p) { return !(p->flags1 & M1_NOHEAD); }
-inline bool has_eyes(const species *p) { return !(p->flags1 & M1_NOEYES); }
-inline bool unsolid(const species *p) { return p->flags1 & M1_UNSOLID; }
+inline bool thick_skinned(const species *p) { return p->flags1 & BODY_THICK_HIDE; }
+inline bool has_head(const species *p) { return !(p->flags1 & BODY_NO_HEAD); }
+inline bool has_eyes(const species *p) { return !(p->flags1 & BODY_NO_EYES); }
+inline bool unsolid(const species *p) { return p->flags1 & BODY_UNSOLID; }
 // A species number that names a row of the table.
 inline bool valid_species(int n) { return n >= 0 && n < NUMMONS; }
 // One of the twenty role species the player-monsters are made of.

@@ -87,11 +87,11 @@ bool noncorporeal(const species *p) {
 }
 
 bool haseyes(const species *p) {
-    return !(p->flags1 & M1_NOEYES);
+    return !(p->flags1 & BODY_NO_EYES);
 }
 
 bool acidic(const species *p) {
-    return p->flags1 & M1_ACID;
+    return p->flags1 & BODY_ACIDIC;
 }
 
 bool immobile(const species *p) {

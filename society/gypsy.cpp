@@ -611,7 +611,7 @@ int nn_pref(int card) {
 
 int gypsy_chat(monster *gypsy) {
     gypsy_extension *e = egyp(gypsy);
-    if (!e || !gypsy->peaceful || !(gypsy->form->flags1 & M1_HUMANOID)) {
+    if (!e || !gypsy->peaceful || !(gypsy->form->flags1 & BODY_HUMANOID)) {
         return 0;
     }
     You("%ld%s分の預け金と%ld%sの現金を持っている．", long(e->credit), currency(e->credit),

@@ -670,7 +670,7 @@ int in_trouble() {
     if (u.steed && usaddle && usaddle->cursed) {
         return TROUBLE_SADDLE;
     }
-    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 && !(hero_form()->flags1 & M1_NOEYES)) {
+    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 && !(hero_form()->flags1 & BODY_NO_EYES)) {
         return TROUBLE_BLIND;
     }
     for (int i = 0; i < NUM_ATTRS; i++) {

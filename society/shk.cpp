@@ -3121,7 +3121,7 @@ void shopdig(int fall) {
         return;
     }
     if (!um_dist(shk->x, shk->y, 5) && awake_and_able(shk) && (e->bill_count || e->debit)) {
-        const char *grabs = (shk->form->flags1 & M1_NOLIMBS) ? "叩き落した" : "つかんだ";
+        const char *grabs = (shk->form->flags1 & BODY_NO_LIMBS) ? "叩き落した" : "つかんだ";
         if (dist2(shk->x, shk->y, u.x, u.y) > 2) {
             mnexto(shk);
             if (dist2(shk->x, shk->y, u.x, u.y) > 2) {

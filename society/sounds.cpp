@@ -525,7 +525,7 @@ int dotalk() {
 }
 
 void beg(monster *mon) {
-    if (!mon->can_move || mon->asleep || !(mon->form->flags1 & (M1_CARNIVORE | M1_HERBIVORE))) {
+    if (!mon->can_move || mon->asleep || !(mon->form->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS))) {
         return;
     }
     const int sound = mon->form->sound;

@@ -1056,7 +1056,7 @@ void mirror_monster(monster *mon, object *mirror) {
         if (!tele_restrict(mon)) {
             (void)rloc(mon, false);
         }
-    } else if (!(p->mlet == S_UNICORN && likes_gems(p)) && !(p->flags1 & M1_HUMANOID) &&
+    } else if (!(p->mlet == S_UNICORN && likes_gems(p)) && !(p->flags1 & BODY_HUMANOID) &&
                (!mon->invisible || perceives(p)) && rn2(5)) {
         if (seen) {
             pline("%sは鏡に映った自分に怯えた．", Monnam(mon));

@@ -105,7 +105,7 @@ const char *E_phrase(entity *e) {
 }
 
 bool hero_passes_walls_form() {
-    return u_has(prop::passes_walls) || (hero_form()->flags1 & M1_WALLWALK);
+    return u_has(prop::passes_walls) || (hero_form()->flags1 & BODY_PASSES_WALLS);
 }
 
 bool steed_has(uint32_t flag1) {
@@ -121,16 +121,16 @@ bool e_survives_at(entity *e, int x, int y) {
         if (is_hero_entity(e)) {
             return (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
                    u_has(prop::magical_breathing) ||
-                   (p->flags1 & (M1_AMPHIBIOUS | M1_BREATHLESS)) || u_has(prop::swimming) ||
-                   (p->flags1 & M1_SWIM) || steed_has(M1_SWIM) || u.props[prop::flying].extrinsic ||
-                   (p->flags1 & M1_FLY) || steed_has(M1_FLY) || u_has(prop::levitation) ||
+                   (p->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)) || u_has(prop::swimming) ||
+                   (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) || u.props[prop::flying].extrinsic ||
+                   (p->flags1 & BODY_FLIES) || steed_has(BODY_FLIES) || u_has(prop::levitation) ||
                    p->mlet == S_EYE;
         }
         return is_swimmer(p) || is_flyer(p) || p->mlet == S_EYE;
     }
     if (is_lava(x, y)) {
         if (is_hero_entity(e) && (u_has(prop::levitation) || p->mlet == S_EYE ||
-                          u.props[prop::flying].extrinsic || steed_has(M1_FLY))) {
+                          u.props[prop::flying].extrinsic || steed_has(BODY_FLIES))) {
             return true;
         }
         return p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER] || is_flyer(p);

@@ -66,7 +66,7 @@ dig_state digging;
 
 namespace {
 
-constexpr uint32_t M1_WALLWALK_BIT = 0x200000; // earth elementals and xorns
+constexpr uint32_t BODY_PASSES_WALLS_BIT = 0x200000; // earth elementals and xorns
 
 bool in_a_shop(int x, int y) {
     return *in_rooms(x, y, RM_SHOP_BASE) != 0;
@@ -132,7 +132,7 @@ void zap_dig() {
         win_delay_output();
         if (monster *mtmp = level.monster_grid[zx][zy]; mtmp && !mtmp->buried) {
             const bool wallwalker =
-                (mtmp->form->flags1 & M1_WALLWALK_BIT) && (mtmp->form->flags1 & M1_WALLWALK);
+                (mtmp->form->flags1 & BODY_PASSES_WALLS_BIT) && (mtmp->form->flags1 & BODY_PASSES_WALLS);
             if (wallwalker || mtmp->species_number == PM_STONE_GOLEM ||
                 mtmp->species_number == PM_STATUE_GARGOYLE) {
                 You("%sに穴を穿った！", mon_nam(mtmp));

@@ -570,8 +570,8 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     You("%sを蹴った．", mon_nam(mon));
     const species *p = mon->form;
     if (!rn2(clumsy ? 3 : 4) && (clumsy || p->msize <= SIZE_MEDIUM) && mon->can_see &&
-        !mon->trapped && !(p->flags1 & M1_THICK_HIDE) && p->mlet != S_EEL &&
-        !(p->flags1 & M1_NOEYES) && mon->can_move && !mon->stunned && !mon->confused &&
+        !mon->trapped && !(p->flags1 & BODY_THICK_HIDE) && p->mlet != S_EEL &&
+        !(p->flags1 & BODY_NO_EYES) && mon->can_move && !mon->stunned && !mon->confused &&
         !mon->asleep && p->mmove >= 12) {
         if (!nohands(p) && !rn2(martial() ? 5 : 3)) {
             pline("%sはあなたの%s蹴りを防いだ．", Monnam(mon), clumsy ? "不器用な" : "");
@@ -587,7 +587,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
             const char *how = can_teleport(p)                          ? "瞬間移動し"
                               : is_floater(p)                          ? "浮き"
                               : is_flyer(p)                            ? "はばたき"
-                              : (p->flags1 & (M1_NOLIMBS | M1_SLITHY)) ? "横に滑り"
+                              : (p->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS)) ? "横に滑り"
                                                                        : "跳ね";
             pline("%sは%s，%sあなたの%s蹴りをたくみに避けた．", Monnam(mon), how,
                   clumsy ? "楽々と" : "素早く", clumsy ? "不器用な" : "");
@@ -602,7 +602,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     if (clumsy) {
         dmg /= 2;
     }
-    if ((p->flags1 & M1_THICK_HIDE) || p == &mons[PM_SHADE]) {
+    if ((p->flags1 & BODY_THICK_HIDE) || p == &mons[PM_SHADE]) {
         dmg = 0;
     }
     const bool blessed_boots_bite = uarmf && uarmf->blessed && (is_undead(p) || is_demon(p));
@@ -1165,7 +1165,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
 // Refuses a kick the hero's form, load or state cannot make; true when refused.
 bool cannot_kick() {
     const species *f = youmonst.form;
-    if (f->flags1 & (M1_NOLIMBS | M1_SLITHY)) {
+    if (f->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS)) {
         You("何かを蹴ろうにも足がない．");
     } else if (verysmall(f)) {
         You("何かを蹴るには小さすぎる．");
@@ -1217,7 +1217,7 @@ bool warn_door(int x, int y) {
 
 int dokick() {
     const species *form = youmonst.form;
-    if (u.steed && !(form->flags1 & (M1_NOLIMBS | M1_SLITHY)) && !verysmall(form)) {
+    if (u.steed && !(form->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS)) && !verysmall(form)) {
         if (yn_function("乗騎を蹴る？", "yn", 'y') == 'y') {
             You("%sを蹴った．", mon_nam(u.steed));
             kick_steed();
@@ -1317,7 +1317,7 @@ int dojump() {
 int jump(int magic) {
     const species *f = youmonst.form;
     const hero_property &jp = u.props[prop::jumping];
-    if (!magic && (f->flags1 & (M1_NOLIMBS | M1_SLITHY))) {
+    if (!magic && (f->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS))) {
         pline("跳べない．あなたには脚がない！");
         return 0;
     }

@@ -173,7 +173,7 @@ void back_in_hand(object *obj, long wep_mask, bool twoweap) {
 
 int dothrow() {
     char *const oldsave_cm = save_cm;
-    if (youmonst.form->flags1 & M1_NOTAKE) {
+    if (youmonst.form->flags1 & BODY_CANNOT_PICK_UP) {
         You("何かを投げるのは身体の構造的に無理だ．");
         return 0;
     }
@@ -243,7 +243,7 @@ void autoquiver() {
 } // namespace
 
 int dofire() {
-    if (youmonst.form->flags1 & M1_NOTAKE) {
+    if (youmonst.form->flags1 & BODY_CANNOT_PICK_UP) {
         pline("それは身体の構造的に無理だ．");
         return 0;
     }
@@ -1400,7 +1400,7 @@ void breakobj(object *obj, int x, int y, bool hero_caused, bool from_invent) {
             }
             angry_priest();
         } else if (dist2(x, y, u.x, u.y) <= 2 &&
-                   (!breathless(youmonst.form) || !(youmonst.form->flags1 & M1_NOEYES))) {
+                   (!breathless(youmonst.form) || !(youmonst.form->flags1 & BODY_NO_EYES))) {
             if (obj->kind != POT_WATER) {
                 if (!breathless(youmonst.form)) {
                     pline("薬っぽい匂いがした．．．");

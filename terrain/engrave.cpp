@@ -517,7 +517,7 @@ bool hands_ready() {
 const char *surface(int x, int y) {
     int ter = level.cells[x][y].terrain;
     if (x == u.x && y == u.y && u_swallowed() && u.holder && u.holder->form &&
-        (u.holder->form->flags1 & M1_ANIMAL)) {
+        (u.holder->form->flags1 & BODY_ANIMAL)) {
         return "胃袋";
     }
     if ((ter == TER_AIR || ter == TER_CLOUD) && Is_airlevel(&u.level_now)) {

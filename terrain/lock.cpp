@@ -60,7 +60,7 @@ void set_door_state(int x, int y, int state) {
 }
 
 bool hero_has_no_hands() {
-    return (youmonst.form->flags1 & M1_NOHANDS) != 0;
+    return (youmonst.form->flags1 & BODY_NO_HANDS) != 0;
 }
 
 bool hero_in_pit() {
@@ -786,7 +786,7 @@ void smash_box(object *box) {
             } else {
                 You_hear("%sが割れる音を聞いた！", bottlename());
             }
-            if (!(breathless(youmonst.form) && (youmonst.form->flags1 & M1_NOEYES))) {
+            if (!(breathless(youmonst.form) && (youmonst.form->flags1 & BODY_NO_EYES))) {
                 potionbreathe(gone);
             }
         } else {

@@ -130,12 +130,12 @@ bool tears_webs(const species *ptr) {
 // Amorphous, whirly (vortex or air elemental) or unsolid: a web or a bear trap passes through.
 bool slips_through(const species *ptr) {
     return amorphous(ptr) || ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL] ||
-           (ptr->flags1 & M1_UNSOLID);
+           (ptr->flags1 & BODY_UNSOLID);
 }
 
 // Acidic, or a gelatinous cube or fire elemental: such a body destroys a web it meets.
 bool destroys_webs(const species *ptr) {
-    return (ptr->flags1 & M1_ACID) || ptr == &mons[PM_GELATINOUS_CUBE] ||
+    return (ptr->flags1 & BODY_ACIDIC) || ptr == &mons[PM_GELATINOUS_CUBE] ||
            ptr == &mons[PM_FIRE_ELEMENTAL];
 }
 
@@ -188,20 +188,20 @@ bool hero_resists_magic() {
 }
 
 bool hero_amphibious() {
-    return u_has(prop::magical_breathing) || hero_form_has(M1_AMPHIBIOUS | M1_BREATHLESS);
+    return u_has(prop::magical_breathing) || hero_form_has(BODY_AMPHIBIOUS | BODY_BREATHLESS);
 }
 
 bool hero_swimming() {
-    return u_has(prop::swimming) || hero_form_has(M1_SWIM) ||
-           (u.steed && u.steed->form && (u.steed->form->flags1 & M1_SWIM));
+    return u_has(prop::swimming) || hero_form_has(BODY_SWIMS) ||
+           (u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS));
 }
 
 bool hero_teleportitis() {
-    return u_has(prop::teleportitis) || hero_form_has(M1_TPORT);
+    return u_has(prop::teleportitis) || hero_form_has(BODY_TELEPORTS);
 }
 
 bool hero_teleport_control() {
-    return u_has(prop::teleport_control) || hero_form_has(M1_TPORT_CNTRL);
+    return u_has(prop::teleport_control) || hero_form_has(BODY_CONTROLS_TELEPORT);
 }
 
 bool hero_unchanging() {
@@ -209,7 +209,7 @@ bool hero_unchanging() {
 }
 
 bool hero_clinging() {
-    return hero_form_has(M1_CLING);
+    return hero_form_has(BODY_CLINGS);
 }
 
 bool um_dist(int x, int y, int n) {
@@ -632,7 +632,7 @@ void rolling_boulder_trap(trap *t, bool already_seen) {
 
 void sleeping_gas_trap(trap *t) {
     seetrap(t);
-    if (hero_resists_sleep() || hero_form_has(M1_BREATHLESS)) {
+    if (hero_resists_sleep() || hero_form_has(BODY_BREATHLESS)) {
         You("ガス雲につつまれた！");
     } else {
         pline("あなたはガス雲で眠ってしまった！");
@@ -784,7 +784,7 @@ void web_trap(trap *t, unsigned trflags) {
     const char *by = web_you[t->made_by_hero];
     seetrap(t);
     if (slips_through(hero_form())) {
-        if ((hero_form()->flags1 & M1_ACID) || u.species_now == PM_GELATINOUS_CUBE ||
+        if ((hero_form()->flags1 & BODY_ACIDIC) || u.species_now == PM_GELATINOUS_CUBE ||
             u.species_now == PM_FIRE_ELEMENTAL) {
             if (web_msg) {
                 You("%sくもの巣を%s！", by,

@@ -420,7 +420,7 @@ TEST_F(MakemonTest, KitsHoldOnlyWhatTheirRulesAllow) {
     for (const auto &c : cases) {
         SCOPED_TRACE(mons[c.mndx].mname);
         const bool uses_items =
-            !(mons[c.mndx].flags1 & (M1_ANIMAL | M1_MINDLESS)) && c.mndx != PM_KEYSTONE_KOP;
+            !(mons[c.mndx].flags1 & (BODY_ANIMAL | BODY_MINDLESS)) && c.mndx != PM_KEYSTONE_KOP;
         std::set<int> seen;
         for (int i = 0; i < 1000; i++) {
             monster *m = makemon(&mons[c.mndx], 15, 8, NO_MM_WAIT);
