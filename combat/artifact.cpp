@@ -74,12 +74,12 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_LAWFUL, PM_FLAME_MAGE, NON_PM, 400}, // 1 Firewall
     {ELVEN_DAGGER, "Sting",
      SPFX_WARN | SPFX_DFLAG2,
-     SPFX_NONE, M2_ORC,
+     SPFX_NONE, NATURE_ORC,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 800}, // 2 Sting
     {AXE, "Giantkiller",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_GIANT,
+     SPFX_NONE, NATURE_GIANT,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 800}, // 3 Giantkiller
     {ELVEN_SHORT_SWORD, "Quick Blade",
@@ -89,7 +89,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_LAWFUL, NON_PM, NON_PM, 1000}, // 4 Quick Blade
     {ELVEN_BROADSWORD, "Orcrist",
      SPFX_DFLAG2,
-     SPFX_NONE, M2_ORC,
+     SPFX_NONE, NATURE_ORC,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 2000}, // 5 Orcrist
     {BROADSWORD, "Dragonbane",
@@ -104,7 +104,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_LAWFUL, PM_KNIGHT, NON_PM, 4000}, // 7 Excalibur
     {LONG_SWORD, "Sunsword",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_UNDEAD,
+     SPFX_NONE, NATURE_UNDEAD,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, defends(AD_BLINDING), NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1500}, // 8 Sunsword
     {KATANA, "Snickersnee",
@@ -119,12 +119,12 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1500}, // 10 Sword of Justice
     {LONG_SWORD, "Demonbane",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_DEMON,
+     SPFX_NONE, NATURE_DEMON,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 2500}, // 11 Demonbane
     {SILVER_SABER, "Werebane",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_WERE,
+     SPFX_NONE, NATURE_LYCANTHROPE,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, defends(AD_LYCANTHROPY), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 1500}, // 12 Werebane
     {SILVER_SABER, "Grayswandir",
@@ -154,7 +154,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1000}, // 17 Reaper
     {SILVER_SPEAR, "Holy Spear of Light",
      SPFX_RESTR | SPFX_INTEL | SPFX_DFLAG2,
-     SPFX_NONE, M2_UNDEAD,
+     SPFX_NONE, NATURE_UNDEAD,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 10}, NO_ATTK, NO_ATTK,
      INVK_LIGHT_AREA, A_LAWFUL, NON_PM, NON_PM, 4000}, // 18 Holy Spear of Light
     {ATHAME, "Magicbane",
@@ -189,7 +189,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_NEUTRAL, NON_PM, NON_PM, 4000}, // 24 Vorpal Blade
     {MACE, "Disrupter",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_UNDEAD,
+     SPFX_NONE, NATURE_UNDEAD,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 30}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_PRIEST, NON_PM, 500}, // 25 Disrupter
     {HEAVY_HAMMER, "Mjollnir",
@@ -254,7 +254,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_CHAOTIC, NON_PM, NON_PM, 1500}, // 37 Thiefbane
     {TWO_HANDED_SWORD, "Deathsword",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_HUMAN,
+     SPFX_NONE, NATURE_HUMAN,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 14}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_BARBARIAN, NON_PM, 5000}, // 38 Deathsword
     {BASEBALL_BAT, "Bat from Hell",
@@ -264,7 +264,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      0, A_CHAOTIC, PM_ROGUE, NON_PM, 5000}, // 39 Bat from Hell
     {ORCISH_SPEAR, "Elfrist",
      SPFX_DFLAG2,
-     SPFX_NONE, M2_ELF,
+     SPFX_NONE, NATURE_ELF,
      attack_entry{AT_NONE, AD_PHYSICAL, 5, 15}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_WEREWOLF, PM_ORC, 300}, // 40 Elfrist
     {DARK_ELVEN_BOW, "Plague",
@@ -845,7 +845,7 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
     } else if (weap->spfx & SPFX_DFLAG2) {
         applies = (ptr->flags2 & weap->mtype) != 0;
         if (!applies && yours) {
-            bool lycanthrope = (weap->mtype & M2_WERE) && u.were_species >= 0;
+            bool lycanthrope = (weap->mtype & NATURE_LYCANTHROPE) && u.were_species >= 0;
             applies =
                 upolyd() ? lycanthrope
                          : (urace.selfmask & static_cast<std::int32_t>(weap->mtype)) || lycanthrope;
@@ -1758,7 +1758,7 @@ int special_power(object *obj, int power) {
         }
         pline_The("『目』はあたりに冷たい視線を投げかけた！");
         for (monster *m = level.monster_list; m; m = m->next) {
-            if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & M2_UNDEAD)) {
+            if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & NATURE_UNDEAD)) {
                 pline("%sは苦痛の金切り声を上げた！", Monnam(m));
                 m->hp /= 3;
                 if (m->hp < 1) {

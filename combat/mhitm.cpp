@@ -1175,7 +1175,7 @@ int mdamagem_curse(mdamagem_blow &b) {
     }
     b.mdef->cancelled = 1;
     disturbed(b.mdef);
-    if ((b.pd->flags2 & M2_WERE) && b.pd->mlet != S_HUMAN) {
+    if ((b.pd->flags2 & NATURE_LYCANTHROPE) && b.pd->mlet != S_HUMAN) {
         were_change(b.mdef);
     }
     if (monsndx(b.pd) == PM_CLAY_GOLEM) {

@@ -391,7 +391,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
 // A lycanthrope changes form and calls its kind.
 void were_calls(monster *mtmp, bool youseeit) {
     const species *mdat = mtmp->form;
-    if (mdat->flags2 & M2_HUMAN) {
+    if (mdat->flags2 & NATURE_HUMAN) {
         if (!rn2(5 - (night() ? 2 : 0)) && !mtmp->cancelled) {
             new_were(mtmp);
         }
@@ -1022,7 +1022,7 @@ int mattacku(monster *mtmp) {
         !mtmp->cancelled && !rn2(13)) {
         msummon(mtmp);
     }
-    if ((mdat->flags2 & M2_WERE) && !range2 && !mtmp->shapechanger) {
+    if ((mdat->flags2 & NATURE_LYCANTHROPE) && !range2 && !mtmp->shapechanger) {
         were_calls(mtmp, youseeit);
         mdat = mtmp->form;
     }
@@ -1312,7 +1312,7 @@ int hitmu_physical(hitmu_blow &b) {
         if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(hero_form())) {
             pline("銀があなたの肉体を焦がした！");
         }
-        if (otmp->kind == WOODEN_STAKE && (hero_form()->flags2 & M2_VAMPIRE)) {
+        if (otmp->kind == WOODEN_STAKE && (hero_form()->flags2 & NATURE_VAMPIRE)) {
             pline("%sはあなたに杭を打ち込んだ．", Monnam(b.mtmp));
             if (otmp->artifact == ART_STAKE_OF_VAN_HELSING) {
                 if (!rn2(10)) {
@@ -1537,8 +1537,8 @@ int hitmu_level_drain(hitmu_blow &b) {
         (f->mlet == S_ELEMENTAL && f != &mons[PM_STALKER]) ||
         (f->mlet == S_PUDDING && f != &mons[PM_BLACK_PUDDING]) ||
         (f->mlet == mons[PM_KILLER_TRIPE_RATION].mlet && f != &mons[PM_KILLER_TRIPE_RATION]) ||
-        (is_undead(f) && !(f->flags2 & M2_VAMPIRE));
-    if (b.mattk->kind == AT_BITE && (b.mdat->flags2 & M2_VAMPIRE) && !bloodless) {
+        (is_undead(f) && !(f->flags2 & NATURE_VAMPIRE));
+    if (b.mattk->kind == AT_BITE && (b.mdat->flags2 & NATURE_VAMPIRE) && !bloodless) {
         You("血を吸われた！");
         if (b.mtmp->tameness && !b.mtmp->is_minion) {
             dog_hungry_later(b.mtmp, f->cnutrit / 20 + 1);
@@ -1833,12 +1833,12 @@ int hitmu_wrap(hitmu_blow &b) {
 int hitmu_lycanthropy(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4) && u.were_species < 0 &&
-        !u_has(prop::protection_from_shape_changers) && !(hero_form()->flags2 & M2_WERE) &&
+        !u_has(prop::protection_from_shape_changers) && !(hero_form()->flags2 & NATURE_LYCANTHROPE) &&
         !defends(AD_LYCANTHROPY, uwep)) {
         You_feel("熱があるような気がした．");
         exercise(A_CON, false);
         u.were_species = monsndx(b.mdat);
-        upermonst.flags2 |= M2_WERE;
+        upermonst.flags2 |= NATURE_LYCANTHROPE;
     }
     return BLOW_GOES_ON;
 }

@@ -66,7 +66,7 @@ bool genocided(int pm) {
 }
 
 bool polyok(const species *p) {
-    return !(p->flags2 & M2_NOPOLY);
+    return !(p->flags2 & NATURE_NO_POLYMORPH_TARGET);
 }
 
 bool own_race(const species *p) {
@@ -84,7 +84,7 @@ bool is_placeholder(const species *p) {
 }
 
 bool is_were_form(const species *p) {
-    return (p->flags2 & M2_WERE) != 0;
+    return (p->flags2 & NATURE_LYCANTHROPE) != 0;
 }
 
 const char *mon_jname(int pm) {
@@ -265,7 +265,7 @@ void tell_abilities() {
     if (pm == PM_GREMLIN) {
         tell("monster", "泉の中で分裂する");
     }
-    if (p->mlet == S_UNICORN && (p->flags2 & M2_JEWELS)) {
+    if (p->mlet == S_UNICORN && (p->flags2 & NATURE_LIKES_GEMS)) {
         tell("monster", "角を使う");
     }
     if (pm == PM_MIND_FLAYER || pm == PM_MASTER_MIND_FLAYER) {
@@ -402,7 +402,7 @@ void change_sex() {
         flags.female = !flags.female;
     } else {
         u.status_bits ^= US_MFEMALE;
-        if (!(youmonst.form->flags2 & (M2_MALE | M2_FEMALE | M2_NEUTER))) {
+        if (!(youmonst.form->flags2 & (NATURE_MALE | NATURE_FEMALE | NATURE_NEUTER))) {
             flags.female = !flags.female;
         }
     }
@@ -611,9 +611,9 @@ bool polymon(int mntmp) {
         }
     }
     bool same = mntmp == u.species_now;
-    bool fixed = (ptr->flags2 & (M2_MALE | M2_FEMALE | M2_NEUTER)) != 0;
-    bool change = ((ptr->flags2 & M2_MALE) && flags.female) ||
-                  ((ptr->flags2 & M2_FEMALE) && !flags.female) ||
+    bool fixed = (ptr->flags2 & (NATURE_MALE | NATURE_FEMALE | NATURE_NEUTER)) != 0;
+    bool change = ((ptr->flags2 & NATURE_MALE) && flags.female) ||
+                  ((ptr->flags2 & NATURE_FEMALE) && !flags.female) ||
                   (!fixed && mntmp != u.were_species && !rn2(10));
     if (change) {
         flags.female = !flags.female;
@@ -635,7 +635,7 @@ bool polymon(int mntmp) {
     u.poly_turns = 500 + rn2(500);
     u.species_now = mntmp;
     set_uasmon();
-    if (ptr->flags2 & M2_STRONG) {
+    if (ptr->flags2 & NATURE_STRONG) {
         u.attr_base[A_STR] = u.attr_max[A_STR] = 118;
     }
     if ((u.props[prop::stoned].intrinsic & PROP_TIMEOUT) && hero_resists_stoning()) {
@@ -750,7 +750,7 @@ void polyself(int forcecontrol) {
     bool draconian = uarm && uarm->kind >= GRAY_DRAGON_SCALE_MAIL &&
                      uarm->kind <= GRAY_DRAGON_SCALES + 10;
     bool were = u.were_species != NON_PM || is_were_form(youmonst.form);
-    bool vampiric = (youmonst.form->flags2 & M2_VAMPIRE) != 0;
+    bool vampiric = (youmonst.form->flags2 & NATURE_VAMPIRE) != 0;
     int old_light = current_light();
     bool controlled = u_has(prop::polymorph_control) || forcecontrol;
     if (!controlled && !draconian && !were && !vampiric && !doppelganger_race()) {
@@ -1403,7 +1403,7 @@ const char *body_part(int part) {
 
 int poly_gender() {
     const species *form = youmonst.form ? youmonst.form : &mons[u.species_now];
-    if ((form->flags2 & M2_NEUTER) || !(form->flags1 & BODY_HUMANOID)) {
+    if ((form->flags2 & NATURE_NEUTER) || !(form->flags1 & BODY_HUMANOID)) {
         return 2;
     }
     return flags.female ? 1 : 0;

@@ -1910,22 +1910,22 @@ int zombie_kind(int species) {
     if (p->mlet == S_GNOME) {
         return PM_GNOME_ZOMBIE;
     }
-    if (p->flags2 & M2_ORC) {
+    if (p->flags2 & NATURE_ORC) {
         return PM_ORC_ZOMBIE;
     }
-    if (p->flags2 & M2_DWARF) {
+    if (p->flags2 & NATURE_DWARF) {
         return PM_DWARF_ZOMBIE;
     }
-    if (p->flags2 & M2_ELF) {
+    if (p->flags2 & NATURE_ELF) {
         return PM_ELF_ZOMBIE;
     }
-    if (p->flags2 & M2_HUMAN) {
+    if (p->flags2 & NATURE_HUMAN) {
         return PM_HUMAN_ZOMBIE;
     }
     if (species == PM_ETTIN) {
         return PM_ETTIN_ZOMBIE;
     }
-    if (p->flags2 & M2_GIANT) {
+    if (p->flags2 & NATURE_GIANT) {
         return PM_GIANT_ZOMBIE;
     }
     if (p->flags1 & BODY_HUMANOID) {

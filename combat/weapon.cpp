@@ -1069,7 +1069,7 @@ bool two_handed_kind(int kind) {
 }
 
 bool strongmonst_unshielded(monster *mon) {
-    return (mon->form->flags2 & M2_STRONG) && !(mon->worn_mask & W_ARMS);
+    return (mon->form->flags2 & NATURE_STRONG) && !(mon->worn_mask & W_ARMS);
 }
 
 // The launcher for ammunition of the kind, none when it is not carried; zeroobj when thrown.
@@ -1148,7 +1148,7 @@ object *select_hwep(monster *mon) {
             return o;
         }
     }
-    if (mon->form->flags2 & M2_GIANT) {
+    if (mon->form->flags2 & NATURE_GIANT) {
         if (object *club = oselect(mon, CLUB)) {
             return club;
         }
@@ -1181,7 +1181,7 @@ object *select_rwep(monster *mon) {
             return pie;
         }
     }
-    if (mon->form->flags2 & M2_ROCKTHROW) {
+    if (mon->form->flags2 & NATURE_THROWS_BOULDERS) {
         if (object *b = oselect(mon, BOULDER)) {
             return b;
         }
@@ -1201,7 +1201,7 @@ object *select_rwep(monster *mon) {
         }
     }
     for (int kind : rwep) {
-        if (kind == DART && !(mon->form->flags2 & M2_JEWELS)) {
+        if (kind == DART && !(mon->form->flags2 & NATURE_LIKES_GEMS)) {
             if (object *sling = m_carrying(mon, SLING)) {
                 for (object *o = mon->inventory; o; o = o->next) {
                     if (o->class_code == GEM_CLASS && !(o->kind == LOADSTONE && o->cursed)) {

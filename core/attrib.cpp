@@ -253,7 +253,7 @@ const ability_row *race_abilities(int species) {
 }
 
 int attr_ceiling(int x) {
-    if (x == A_STR && upolyd() && youmonst.form && (youmonst.form->flags2 & M2_STRONG)) {
+    if (x == A_STR && upolyd() && youmonst.form && (youmonst.form->flags2 & NATURE_STRONG)) {
         return 118;
     }
     return urace.attrmax[x];

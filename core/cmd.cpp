@@ -1506,7 +1506,7 @@ int domonability() {
     if (attacktype(&form, AT_GAZE)) {
         return dogaze();
     }
-    if (form.flags2 & M2_WERE) {
+    if (form.flags2 & NATURE_LYCANTHROPE) {
         return dosummon();
     }
     if (is_web_spinner(n)) {
@@ -1528,7 +1528,7 @@ int domonability() {
         }
         return 0;
     }
-    if (form.mlet == S_UNICORN && (form.flags2 & M2_JEWELS)) {
+    if (form.mlet == S_UNICORN && (form.flags2 & NATURE_LIKES_GEMS)) {
         use_unicorn_horn(nullptr);
         return 1;
     }

@@ -495,7 +495,7 @@ namespace {
 void corpse_line(char *out, size_t size, int pm) {
     const species &s = mons[pm];
     if (s.geno & G_UNIQ) {
-        std::snprintf(out, size, "Object: %s%s's corpse", (s.flags2 & M2_PNAME) ? "" : "the ",
+        std::snprintf(out, size, "Object: %s%s's corpse", (s.flags2 & NATURE_PROPER_NAME) ? "" : "the ",
                       s.mname);
     } else {
         std::snprintf(out, size, "Object: %s corpse", s.mname);

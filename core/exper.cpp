@@ -108,7 +108,7 @@ int experience(monster *mon) {
             tmp += 1000;
         }
     }
-    if (ptr->flags2 & M2_NASTY) {
+    if (ptr->flags2 & NATURE_EXTRA_NASTY) {
         tmp += 7 * v;
     }
     if (v > 8) {

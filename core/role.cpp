@@ -886,20 +886,20 @@ void set_quest_species(int align_value) {
     if (urole.ldrnum >= 0) {
         species &pm = mons[urole.ldrnum];
         pm.sound = MS_LEADER;
-        pm.flags2 |= M2_PEACEFUL;
+        pm.flags2 |= NATURE_PEACEFUL;
         pm.flags3 |= M3_CLOSE;
         pm.alignment = qalign;
     }
     if (urole.guardnum >= 0) {
         species &pm = mons[urole.guardnum];
-        pm.flags2 |= M2_PEACEFUL;
+        pm.flags2 |= NATURE_PEACEFUL;
         pm.alignment = qalign;
     }
     if (urole.neminum >= 0) {
         species &pm = mons[urole.neminum];
         pm.sound = MS_NEMESIS;
-        pm.flags2 &= ~M2_PEACEFUL;
-        pm.flags2 |= (M2_NASTY | M2_STALK | M2_HOSTILE);
+        pm.flags2 &= ~NATURE_PEACEFUL;
+        pm.flags2 |= (NATURE_EXTRA_NASTY | NATURE_FOLLOWS | NATURE_HOSTILE);
         pm.flags3 |= (M3_WANTSARTI | M3_WAITFORU);
     }
 }

@@ -638,7 +638,7 @@ int doattributes() {
         attribute_pair(win, "種族", urace.jnoun);
         attribute_pair(win, "職業", role_name_for(flags.female));
     }
-    const int gender = (hero_form()->flags2 & M2_NEUTER) ? 2 : flags.female ? 1 : 0;
+    const int gender = (hero_form()->flags2 & NATURE_NEUTER) ? 2 : flags.female ? 1 : 0;
     attribute_pair(win, "性別", gender_noun(gender));
     if (upolyd() && gender != (natural_female ? 1 : 0)) {
         attribute_pair(win, "性別(基本)", gender_noun(natural_female ? 1 : 0));

@@ -466,7 +466,7 @@ void init_tool(object *obj) {
         int tryct = 0;
         do {
             obj->species = rndmonnum();
-        } while ((mons[obj->species].flags2 & M2_HUMAN) && ++tryct < 31);
+        } while ((mons[obj->species].flags2 & NATURE_HUMAN) && ++tryct < 31);
         blessorcurse(obj, 4);
         break;
     }

@@ -1097,7 +1097,7 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
             }
             if (mtmp) {
                 const species *ptr = mtmp->form;
-                if (!(ptr->flags1 & BODY_PASSES_WALLS) && !(ptr->flags2 & M2_ROCKTHROW)) {
+                if (!(ptr->flags1 & BODY_PASSES_WALLS) && !(ptr->flags2 & NATURE_THROWS_BOULDERS)) {
                     bool whirly = ptr->mlet == S_VORTEX || monsndx(ptr) == PM_AIR_ELEMENTAL;
                     if (hmon(mtmp, obj, 3) && !whirly) {
                         return false; // the boulder rests on the monster
@@ -1105,7 +1105,7 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
                 }
                 mtmp->trapped = 0;
             } else {
-                if (!hero_passes_walls() && !(mons[u.species_now].flags2 & M2_ROCKTHROW)) {
+                if (!hero_passes_walls() && !(mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) {
                     losehp(rnd(15), "岩の下で潰されて", NO_KILLER_PREFIX);
                     return false;
                 }

@@ -2010,7 +2010,7 @@ object *getobj(const char *class_list, const char *word) {
     }
     bool walk_here = !u_swallowed();
     if (let[0] == WEAPON_CLASS && !std::strcmp(word, "throw") &&
-        (mons[u.species_now].flags2 & M2_ROCKTHROW)) {
+        (mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) {
         useboulder = true;
     }
 

@@ -95,7 +95,7 @@ bool amorphous_form() {
 }
 
 bool throws_rocks_form() {
-    return (hero_form()->flags2 & M2_ROCKTHROW) != 0;
+    return (hero_form()->flags2 & NATURE_THROWS_BOULDERS) != 0;
 }
 
 bool Fumbling() {
@@ -2206,12 +2206,12 @@ int weight_cap() {
             carrcap = 1000;
         } else if (!f->cwt) {
             carrcap = carrcap * f->msize / 2;
-        } else if (!(f->flags2 & M2_STRONG) || f->cwt > 1450) {
+        } else if (!(f->flags2 & NATURE_STRONG) || f->cwt > 1450) {
             carrcap = carrcap * f->cwt / 1450;
         }
     }
     if (Levitation() || Is_airlevel(&u.level_now) ||
-        (u.steed && (u.steed->form->flags2 & M2_STRONG))) {
+        (u.steed && (u.steed->form->flags2 & NATURE_STRONG))) {
         return 1000;
     }
     if (carrcap > 1000) {

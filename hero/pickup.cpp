@@ -561,7 +561,7 @@ int lift_object(object *obj, object *container, long *count_ref, bool from_afar)
         You("%sを%sで持ちあげることができない．", the(xname(obj)), body_part(BP_HAND));
         return -1;
     }
-    if ((obj->kind == BOULDER && (mons[u.species_now].flags2 & M2_ROCKTHROW)) ||
+    if ((obj->kind == BOULDER && (mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) ||
         obj->kind == LOADSTONE) {
         return 1;
     }

@@ -103,7 +103,7 @@ bool hero_ghoul() {
 }
 
 bool hero_vampire() {
-    return (hero_form()->flags2 & M2_VAMPIRE) != 0;
+    return (hero_form()->flags2 & NATURE_VAMPIRE) != 0;
 }
 
 bool sick_resistant() {
@@ -403,7 +403,7 @@ void choke(object *food) {
             if (food->kind == CORPSE && valid_species(food->species) &&
                 (mons[food->species].geno & G_UNIQ)) {
                 killer_format = KILLED_BY;
-                if (!(mons[food->species].flags2 & M2_PNAME)) {
+                if (!(mons[food->species].flags2 & NATURE_PROPER_NAME)) {
                     std::snprintf(killbuf, sizeof killbuf, "%s", the(food_xname(food, false)));
                 }
             }
@@ -1072,7 +1072,7 @@ bool is_edible(object *obj) {
         if (p->mlet == 59 && obj->species != PM_KILLER_TRIPE_RATION) {
             return false;
         }
-        if (is_undead(p) && !(p->flags2 & M2_VAMPIRE)) {
+        if (is_undead(p) && !(p->flags2 & NATURE_VAMPIRE)) {
             return false;
         }
         return !is_drained(obj) || static_cast<long>(obj->eaten) > drain_part(obj);

@@ -232,7 +232,7 @@ void blessed_monster_detection() {
 void drink_blood(object *obj) {
     unkn++;
     u.conduct.non_vegan_meals++;
-    bool vampire = upolyd() ? (hero_form()->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+    bool vampire = upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
     bool vblood = obj->kind == POT_VAMPIRE_BLOOD;
     if (vampire) {
         violated_vegetarian();
@@ -1632,7 +1632,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_BLOOD:
     case POT_VAMPIRE_BLOOD: {
-        bool vampire = upolyd() ? (f->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+        bool vampire = upolyd() ? (f->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
         if (vampire) {
             exercise(A_WIS, false);
             You("%s喪失感におそわれた．", obj->kind == POT_VAMPIRE_BLOOD ? "恐ろしい" : "");

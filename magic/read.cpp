@@ -842,7 +842,7 @@ int class_genocide() {
             }
             if (report) {
                 bool singular =
-                    ((mons[i].flags2 & M2_PNAME) || (mons[i].geno & G_UNIQ)) && i != PM_HIGH_PRIEST;
+                    ((mons[i].flags2 & NATURE_PROPER_NAME) || (mons[i].geno & G_UNIQ)) && i != PM_HIGH_PRIEST;
                 You("%sを虐殺できない．", singular ? jtrns_mon(mons[i].mname) : name);
             }
         }

@@ -178,7 +178,7 @@ void sit_on_throne() {
     sat_on(feature("opulent throne"));
     if (rnd(6) > 4) {
         throne_effect();
-    } else if (hero_form()->flags2 & M2_PRINCE) {
+    } else if (hero_form()->flags2 & NATURE_PRINCE) {
         You("ここはとても落ち着けると感じた．");
     } else {
         You("なんとなく場違いの気がした．．．");

@@ -334,7 +334,7 @@ void read_book_of_the_dead(object *spellbook) {
     }
     if (spellbook->blessed) {
         for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-            if (mtmp->hp <= 0 || !(mtmp->form->flags2 & M2_UNDEAD) ||
+            if (mtmp->hp <= 0 || !(mtmp->form->flags2 & NATURE_UNDEAD) ||
                 !pos_in_sight(mtmp->x, mtmp->y)) {
                 continue;
             }

@@ -73,7 +73,7 @@ bool pet_extension_ok(const uint8_t *bytes) {
 }
 
 void initedog(monster *mon) {
-    mon->tameness = (mon->form->flags2 & M2_DOMESTIC) ? 10 : 5;
+    mon->tameness = (mon->form->flags2 & NATURE_DOMESTIC) ? 10 : 5;
     mon->peaceful = 1;
     mon->avenge = 0;
     set_malign(mon);
@@ -309,7 +309,7 @@ bool has_no_blood(const species *p) {
     if (mlet == S_MIMIC_DEF && mndx != PM_KILLER_TRIPE_RATION) {
         return true;
     }
-    return is_undead(p) && !(p->flags2 & M2_VAMPIRE);
+    return is_undead(p) && !(p->flags2 & NATURE_VAMPIRE);
 }
 
 bool has_no_meat(const species *p) {
@@ -364,7 +364,7 @@ int dogfood(monster *mon, object *obj) {
             }
             return TABU;
         }
-        if (p->flags2 & M2_VAMPIRE) {
+        if (p->flags2 & NATURE_VAMPIRE) {
             if (obj->kind == CORPSE && fptr != NON_PM && !has_no_blood(&mons[fptr]) &&
                 !obj->eaten && peek_at_iced_corpse_age(obj) + 5 >= monstermoves) {
                 return DOGFOOD;
@@ -834,7 +834,7 @@ void mon_catchup_elapsed_time(monster *mtmp, long nmv) {
     mtmp->eating_timer = std::max(0, mtmp->eating_timer - imv);
     mtmp->special_timer = std::max(0, mtmp->special_timer - imv);
     const species *p = mtmp->form;
-    if (is_animal(p) || mindless(p) || is_demon(p) || is_undead(p) || (p->flags2 & M2_WERE)) {
+    if (is_animal(p) || mindless(p) || is_demon(p) || is_undead(p) || (p->flags2 & NATURE_LYCANTHROPE)) {
         long wilder = nmv / 150;
         mtmp->tameness = wilder >= mtmp->tameness ? 0 : static_cast<int8_t>(mtmp->tameness - wilder);
     }

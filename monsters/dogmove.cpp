@@ -472,7 +472,7 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
     bool poly = fspecies == PM_CHAMELEON;
     bool grow = fspecies == PM_WRAITH;
     bool heal = fspecies == PM_NURSE;
-    bool vampire = (mtmp->form->flags2 & M2_VAMPIRE) != 0;
+    bool vampire = (mtmp->form->flags2 & NATURE_VAMPIRE) != 0;
     if (devour) {
         if (mtmp->eating_timer > 1) {
             mtmp->eating_timer /= 2;

@@ -491,9 +491,9 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         mon->energy = mon->energy_max = d(2 * lvl, 4) + lvl * rnd(2);
     }
 
-    if (ptr->flags2 & M2_FEMALE) {
+    if (ptr->flags2 & NATURE_FEMALE) {
         mon->female = 1;
-    } else if (ptr->flags2 & M2_MALE) {
+    } else if (ptr->flags2 & NATURE_MALE) {
         mon->female = 0;
     } else {
         mon->female = static_cast<uint8_t>(rn2(2));
@@ -1295,8 +1295,8 @@ void m_initthrow(monster *mon, int kind, int n) {
 
 void m_initweap_normal(monster *mon) {
     const species *ptr = mon->form;
-    int bias = is_lord(ptr) + is_prince(ptr) * 2 + ((ptr->flags2 & M2_NASTY) ? 1 : 0);
-    bool strong = (ptr->flags2 & M2_STRONG) != 0;
+    int bias = is_lord(ptr) + is_prince(ptr) * 2 + ((ptr->flags2 & NATURE_EXTRA_NASTY) ? 1 : 0);
+    bool strong = (ptr->flags2 & NATURE_STRONG) != 0;
     switch (rnd(14 - 2 * bias)) {
     case 1:
         if (strong) {
@@ -1791,7 +1791,7 @@ void m_initweap(monster *mon) {
     case S_HUMANOID:
         if (is_dwarf(ptr)) {
             dwarf_kit(mon);
-        } else if (ptr->flags2 & M2_HOBBIT) {
+        } else if (ptr->flags2 & NATURE_HOBBIT) {
             hobbit_kit(mon);
         } else if (mndx == PM_MIND_FLAYER) {
             if (rn2(2)) {

@@ -798,7 +798,7 @@ const char *seen_name(monster *mon, object *obj) {
 } // namespace
 
 int curr_mon_load(monster *mon) {
-    bool rocks_free = (mon->form->flags2 & M2_ROCKTHROW) != 0;
+    bool rocks_free = (mon->form->flags2 & NATURE_THROWS_BOULDERS) != 0;
     int load = 0;
     for (object *o = mon->inventory; o; o = o->next) {
         if (o->kind == BOULDER && rocks_free) {
@@ -811,7 +811,7 @@ int curr_mon_load(monster *mon) {
 
 int max_mon_load(monster *mon) {
     const species *ptr = mon->form;
-    bool strong = (ptr->flags2 & M2_STRONG) != 0;
+    bool strong = (ptr->flags2 & NATURE_STRONG) != 0;
     long load = 0;
     if (!ptr->cwt) {
         load = 500L * ptr->msize;
@@ -851,7 +851,7 @@ bool can_carry(monster *mon, object *obj) {
     if (mon->peaceful && !mon->tameness) {
         return false;
     }
-    if (obj->kind == BOULDER && (ptr->flags2 & M2_ROCKTHROW)) {
+    if (obj->kind == BOULDER && (ptr->flags2 & NATURE_THROWS_BOULDERS)) {
         return true;
     }
     if (ptr->mlet == S_NYMPH) {
@@ -1775,19 +1775,19 @@ int genus(int mndx, int mode) {
         return mndx;
     }
     const uint32_t f2 = mons[mndx].flags2;
-    if (f2 & M2_HUMAN) {
+    if (f2 & NATURE_HUMAN) {
         return PM_HUMAN;
     }
-    if (f2 & M2_ELF) {
+    if (f2 & NATURE_ELF) {
         return PM_ELF;
     }
-    if (f2 & M2_DWARF) {
+    if (f2 & NATURE_DWARF) {
         return PM_DWARF;
     }
-    if (f2 & M2_GNOME) {
+    if (f2 & NATURE_GNOME) {
         return PM_GNOME;
     }
-    if (f2 & M2_ORC) {
+    if (f2 & NATURE_ORC) {
         return PM_ORC;
     }
     return mndx;
@@ -2368,7 +2368,7 @@ bool acceptable_form(int mndx) {
     if (is_role_form(mndx)) {
         return true;
     }
-    return !is_human(&mons[mndx]) && !(mons[mndx].flags2 & M2_NOPOLY);
+    return !is_human(&mons[mndx]) && !(mons[mndx].flags2 & NATURE_NO_POLYMORPH_TARGET);
 }
 
 // One draw of a new form by the monster's kind of changing.
@@ -2570,11 +2570,11 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     } else if (mvitals[monsndx(ptr)].mvflags & G_GENOD) {
         return 0;
     }
-    if (ptr->flags2 & M2_MALE) {
+    if (ptr->flags2 & NATURE_MALE) {
         mon->female = 0;
-    } else if (ptr->flags2 & M2_FEMALE) {
+    } else if (ptr->flags2 & NATURE_FEMALE) {
         mon->female = 1;
-    } else if (!(ptr->flags2 & M2_NEUTER) && !rn2(10)) {
+    } else if (!(ptr->flags2 & NATURE_NEUTER) && !rn2(10)) {
         mon->female = !mon->female;
     }
     const int new_index = monsndx(ptr);

@@ -327,7 +327,7 @@ bool poly_when_stoned(const species *ptr) {
 
 bool resists_drli(monster *mon) {
     const species *ptr = mon->form;
-    if ((ptr->flags2 & (M2_UNDEAD | M2_DEMON | M2_WERE)) || ptr == &mons[PM_DEATH] ||
+    if ((ptr->flags2 & (NATURE_UNDEAD | NATURE_DEMON | NATURE_LYCANTHROPE)) || ptr == &mons[PM_DEATH] ||
         is_golem(ptr) || (mon->intrinsics & MR_DRAIN)) {
         return true;
     }
@@ -562,7 +562,7 @@ int name_to_mon(const char *in_str) {
 }
 
 int gender(monster *mon) {
-    if (mon->form->flags2 & M2_NEUTER) {
+    if (mon->form->flags2 & NATURE_NEUTER) {
         return 2;
     }
     return mon->female;
@@ -571,14 +571,14 @@ int gender(monster *mon) {
 int pronoun_gender(monster *mon) {
     const species *ptr = mon->form;
     if (!mon->is_shopkeeper) {
-        if (ptr->flags2 & M2_NEUTER) {
+        if (ptr->flags2 & NATURE_NEUTER) {
             return 2;
         }
         if (!canspotmon(mon)) {
             return 2;
         }
     }
-    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & G_UNIQ) || (ptr->flags2 & M2_PNAME)) {
+    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & G_UNIQ) || (ptr->flags2 & NATURE_PROPER_NAME)) {
         return mon->female;
     }
     return 2;
@@ -592,7 +592,7 @@ bool levl_follower(monster *mon) {
         return true;
     }
     bool hero_has_amulet = (u.carried_specials & UC_AMULET) != 0;
-    return ((mon->form->flags2 & M2_STALK) && !mon->fleeing) || (mon->fleeing && hero_has_amulet);
+    return ((mon->form->flags2 & NATURE_FOLLOWS) && !mon->fleeing) || (mon->fleeing && hero_has_amulet);
 }
 
 int little_to_big(int mndx) {

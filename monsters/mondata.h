@@ -94,32 +94,32 @@ inline bool regenerates(const species *p) { return p->flags1 & BODY_REGENERATES;
 inline bool perceives(const species *p) { return p->flags1 & BODY_SEES_INVISIBLE; }
 inline bool can_teleport(const species *p) { return p->flags1 & BODY_TELEPORTS; }
 inline bool metallivorous(const species *p) { return p->flags1 & BODY_EATS_METAL; }
-inline bool is_undead(const species *p) { return p->flags2 & M2_UNDEAD; }
-inline bool is_mercenary(const species *p) { return p->flags2 & M2_MERC; }
-inline bool is_human(const species *p) { return p->flags2 & M2_HUMAN; }
-inline bool is_elf(const species *p) { return p->flags2 & M2_ELF; }
-inline bool is_dwarf(const species *p) { return p->flags2 & M2_DWARF; }
-inline bool is_orc(const species *p) { return p->flags2 & M2_ORC; }
-inline bool is_lord(const species *p) { return p->flags2 & M2_LORD; }
-inline bool is_prince(const species *p) { return p->flags2 & M2_PRINCE; }
-inline bool is_minion_species(const species *p) { return p->flags2 & M2_MINION; }
-inline bool is_giant(const species *p) { return p->flags2 & M2_GIANT; }
-inline bool is_demon(const species *p) { return p->flags2 & M2_DEMON; }
-inline bool is_vampire(const species *p) { return p->flags2 & M2_VAMPIRE; }
-inline bool is_were(const species *p) { return p->flags2 & M2_WERE; }
+inline bool is_undead(const species *p) { return p->flags2 & NATURE_UNDEAD; }
+inline bool is_mercenary(const species *p) { return p->flags2 & NATURE_MERCENARY; }
+inline bool is_human(const species *p) { return p->flags2 & NATURE_HUMAN; }
+inline bool is_elf(const species *p) { return p->flags2 & NATURE_ELF; }
+inline bool is_dwarf(const species *p) { return p->flags2 & NATURE_DWARF; }
+inline bool is_orc(const species *p) { return p->flags2 & NATURE_ORC; }
+inline bool is_lord(const species *p) { return p->flags2 & NATURE_LORD; }
+inline bool is_prince(const species *p) { return p->flags2 & NATURE_PRINCE; }
+inline bool is_minion_species(const species *p) { return p->flags2 & NATURE_MINION; }
+inline bool is_giant(const species *p) { return p->flags2 & NATURE_GIANT; }
+inline bool is_demon(const species *p) { return p->flags2 & NATURE_DEMON; }
+inline bool is_vampire(const species *p) { return p->flags2 & NATURE_VAMPIRE; }
+inline bool is_were(const species *p) { return p->flags2 & NATURE_LYCANTHROPE; }
 // Lycanthropes, vampires, demons, shades and the imps but the tengu: silver burns them.
 inline bool hates_silver(const species *p) {
-    return (p->flags2 & (M2_WERE | M2_VAMPIRE | M2_DEMON)) || p == &mons[PM_SHADE] ||
+    return (p->flags2 & (NATURE_LYCANTHROPE | NATURE_VAMPIRE | NATURE_DEMON)) || p == &mons[PM_SHADE] ||
            (p->mlet == S_IMP && p != &mons[PM_TENGU]);
 }
-inline bool is_wanderer(const species *p) { return p->flags2 & M2_WANDER; }
-inline bool throws_rocks(const species *p) { return p->flags2 & M2_ROCKTHROW; }
-inline bool likes_gold(const species *p) { return p->flags2 & M2_GREEDY; }
-inline bool likes_gems(const species *p) { return p->flags2 & M2_JEWELS; }
-inline bool likes_objs(const species *p) { return p->flags2 & M2_COLLECT; }
-inline bool likes_magic(const species *p) { return p->flags2 & M2_MAGIC; }
-inline bool always_hostile(const species *p) { return p->flags2 & M2_HOSTILE; }
-inline bool always_peaceful(const species *p) { return p->flags2 & M2_PEACEFUL; }
+inline bool is_wanderer(const species *p) { return p->flags2 & NATURE_WANDERS; }
+inline bool throws_rocks(const species *p) { return p->flags2 & NATURE_THROWS_BOULDERS; }
+inline bool likes_gold(const species *p) { return p->flags2 & NATURE_LIKES_GOLD; }
+inline bool likes_gems(const species *p) { return p->flags2 & NATURE_LIKES_GEMS; }
+inline bool likes_objs(const species *p) { return p->flags2 & NATURE_COLLECTS; }
+inline bool likes_magic(const species *p) { return p->flags2 & NATURE_LIKES_MAGIC; }
+inline bool always_hostile(const species *p) { return p->flags2 & NATURE_HOSTILE; }
+inline bool always_peaceful(const species *p) { return p->flags2 & NATURE_PEACEFUL; }
 inline bool is_covetous(const species *p) { return p->flags3 & M3_COVETOUS; }
 inline bool verysmall(const species *p) { return p->msize < SIZE_SMALL; }
 // Hands and not tiny: a door handle is within its reach.

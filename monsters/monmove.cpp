@@ -271,7 +271,7 @@ bool onscary(int x, int y, monster *mon) {
         return false;
     }
     return sobj_at(SCR_SCARE_MONSTER, x, y) || sengr_at("Elbereth", x, y) ||
-           ((p->flags2 & M2_VAMPIRE) && level.cells[x][y].terrain == TER_ALTAR);
+           ((p->flags2 & NATURE_VAMPIRE) && level.cells[x][y].terrain == TER_ALTAR);
 }
 
 void mon_regen(monster *mon, bool digest_meal) {

@@ -307,7 +307,7 @@ void stealarm() {
 
 int steal(monster *mtmp, char *objnambuf) {
     const species *p = mtmp->form;
-    bool charms = (p->flags2 & M2_NEUTER) || (flags.female != 0) == (mtmp->female != 0);
+    bool charms = (p->flags2 & NATURE_NEUTER) || (flags.female != 0) == (mtmp->female != 0);
     bool animal = is_animal(p);
     if (objnambuf) {
         *objnambuf = '\0';

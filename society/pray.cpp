@@ -1900,7 +1900,7 @@ int dosacrifice() {
             if (u.align_type != A_CHAOTIC) {
                 value += 1;
             }
-        } else if (ptr->mlet == S_UNICORN && (ptr->flags2 & M2_JEWELS)) {
+        } else if (ptr->mlet == S_UNICORN && (ptr->flags2 & NATURE_LIKES_GEMS)) {
             int unicorn_align = sgn(ptr->alignment);
             if (unicorn_align == altaralign) {
                 pline("そのような行動は『%s』に反する！", unicorn_align == A_CHAOTIC  ? "混沌"

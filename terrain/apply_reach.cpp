@@ -477,7 +477,7 @@ bool big_monster(const monster *mon) {
 }
 
 bool strong_monster(const monster *mon) {
-    return (mon->form->flags2 & M2_STRONG) != 0;
+    return (mon->form->flags2 & NATURE_STRONG) != 0;
 }
 
 // The reaching tool wielded (*res 1 when that took this action) and the square picked into

@@ -1194,7 +1194,7 @@ int thitmonst(monster *mon, object *obj, int kind) {
     }
     const int s = monsndx(mon->form);
     const bool befriends = (obj->class_code == FOOD_CLASS &&
-                            ((mon->form->flags2 & M2_DOMESTIC) ||
+                            ((mon->form->flags2 & NATURE_DOMESTIC) ||
                              (obj->kind == CHEESE && (s == PM_GIANT_RAT || s == PM_SEWER_RAT ||
                                                       s == PM_BLACK_RAT || s == PM_PACK_RAT)) ||
                              (obj->kind == CARROT && (s == PM_RABBIT || s == PM_RABID_RABBIT)) ||

@@ -827,7 +827,7 @@ void web_trap(trap *t, unsigned trflags) {
             return;
         }
         steed->trapped = 0;
-        if (steed->form->flags2 & M2_STRONG) {
+        if (steed->form->flags2 & NATURE_STRONG) {
             u.trap_time = static_cast<uint32_t>(rnd(2));
             return;
         }
@@ -1147,7 +1147,7 @@ void domagictrap(trap *t) {
         break;
     case 15:
         if (on_level(&u.level_now, &dungeon_topology.qstart_level)) {
-            bool odd = flags.female || (upolyd() && (hero_form()->flags2 & M2_NEUTER));
+            bool odd = flags.female || (upolyd() && (hero_form()->flags2 & NATURE_NEUTER));
             You("%s自分を放蕩息子のように感じた．", odd ? "奇妙なことに" : "");
         } else {
             You("突然%sが恋しくなった．", hero_hallucinating() ? "青森"
@@ -1581,7 +1581,7 @@ int mon_web(trap_meeting &m) {
         }
         mon->trapped = 1;
         return -1;
-    } else if (is_giant(ptr) || (ptr->mlet == S_DRAGON && (ptr->flags2 & M2_NASTY)) ||
+    } else if (is_giant(ptr) || (ptr->mlet == S_DRAGON && (ptr->flags2 & NATURE_EXTRA_NASTY)) ||
                long_worm_over_five(mon)) {
         tear = true;
     }

@@ -998,7 +998,7 @@ bool drown() {
     }
     u.status_bits |= US_UNDERWATER;
     You("溺れた．");
-    if (upolyd() && (mons[urace.malenum].flags2 & M2_VAMPIRE) && !hero_unchanging()) {
+    if (upolyd() && (mons[urace.malenum].flags2 & NATURE_VAMPIRE) && !hero_unchanging()) {
         rehumanize();
         u.status_bits &= ~US_UNDERWATER;
         You("水の外に飛んで上がった！");

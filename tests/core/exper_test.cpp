@@ -69,7 +69,7 @@ TEST_F(Exper, AKillIsWorthWhatItsLevelArmourSpeedAndAttacksSay) {
         {"a fire bite", 2, 10, 12, {{AT_BITE, AD_FIRE, 1, 4}}, 0, 1 + 4 + 4 + 5 * 2},
         {"a level drain", 1, 10, 12, {{AT_BITE, AD_LEVEL_DRAIN, 1, 4}}, 0, 8 - 1 + 50},
         {"a big hit", 1, 10, 12, {{AT_CLAW, AD_PHYSICAL, 4, 6}}, 0, 8 + 1},
-        {"extra nasty", 2, 10, 12, {}, M2_NASTY, 1 + 4 + 6 * 2 + 14},
+        {"extra nasty", 2, 10, 12, {}, NATURE_EXTRA_NASTY, 1 + 4 + 6 * 2 + 14},
         {"level 8", 8, 10, 12, {}, 0, 1 + 64 + 48},
         {"level 9", 9, 10, 12, {}, 0, 1 + 81 + 54 + 50},
     };

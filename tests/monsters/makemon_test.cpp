@@ -96,9 +96,9 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     for (int i = 0; i < NUMMONS; i++) {
         const species *p = &mons[i];
         SCOPED_TRACE(p->mname);
-        if (p->flags2 & M2_PEACEFUL) {
+        if (p->flags2 & NATURE_PEACEFUL) {
             EXPECT_TRUE(peace_minded(p));
-        } else if (p->flags2 & M2_HOSTILE) {
+        } else if (p->flags2 & NATURE_HOSTILE) {
             EXPECT_FALSE(peace_minded(p));
         } else if (p->sound == MS_LEADER || p->sound == MS_GUARDIAN) {
             EXPECT_TRUE(peace_minded(p));
@@ -112,7 +112,7 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     u.align_record = -50;
     for (int i = 0; i < NUMMONS; i++) {
         const species *p = &mons[i];
-        if (p->alignment > 0 && !(p->flags2 & (M2_PEACEFUL | M2_HOSTILE | M2_MINION)) &&
+        if (p->alignment > 0 && !(p->flags2 & (NATURE_PEACEFUL | NATURE_HOSTILE | NATURE_MINION)) &&
             p->sound != MS_LEADER && p->sound != MS_GUARDIAN && p->sound != MS_NEMESIS &&
             !race_bound(p)) {
             SCOPED_TRACE(p->mname);

@@ -989,10 +989,10 @@ TEST(SpeciesTable, RowsCountedByFlag) {
               (std::vector<int>{PM_DEEP_DRAGON, PM_UNDEAD_SLAYER}));
     EXPECT_EQ(rows_where([](const species &s) { return (s.geno & G_VLGROUP) != 0; }),
               (std::vector<int>{PM_GIBBERLING, PM_GRIMLOCK}));
-    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & M2_MERC) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & NATURE_MERCENARY) != 0; }),
               (std::vector<int>{PM_GUARD, PM_SOLDIER, PM_SERGEANT, PM_LIEUTENANT, PM_CAPTAIN,
                                 PM_WATCHMAN, PM_WATCH_CAPTAIN}));
-    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & M2_WERE) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & NATURE_LYCANTHROPE) != 0; }),
               (std::vector<int>{PM_WEREJACKAL_ANIMAL, PM_WEREWOLF_ANIMAL, PM_WEREPANTHER_ANIMAL,
                                 PM_WERETIGER_ANIMAL, PM_WERERAT_ANIMAL, PM_WERESPIDER_ANIMAL,
                                 PM_WERESNAKE_ANIMAL, PM_WERERAT, PM_WEREJACKAL, PM_WEREWOLF,
@@ -1002,23 +1002,23 @@ TEST(SpeciesTable, RowsCountedByFlag) {
 TEST(SpeciesTable, DemonRanksAndMinions) {
     for (int i = PM_WATER_DEMON; i <= PM_BALROG; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (M2_DEMON | M2_LORD | M2_PRINCE), M2_DEMON);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE), NATURE_DEMON);
         EXPECT_LT(mons[i].alignment, 0) << "chaotic minions are drawn from these";
     }
     for (int i : {PM_JUIBLEX, PM_YEENOGHU}) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (M2_DEMON | M2_LORD | M2_PRINCE), M2_DEMON | M2_LORD);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE), NATURE_DEMON | NATURE_LORD);
     }
     for (int i = PM_ORCUS; i <= PM_DEMOGORGON; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (M2_DEMON | M2_LORD | M2_PRINCE), M2_DEMON | M2_PRINCE);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE), NATURE_DEMON | NATURE_PRINCE);
         EXPECT_TRUE(mons[i].geno & G_UNIQ);
     }
     for (int i = PM_COUATL; i <= PM_SOLAR; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags2 & M2_MINION);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_MINION);
         EXPECT_GT(mons[i].alignment, 0);
-        EXPECT_EQ((mons[i].flags2 & M2_LORD) != 0, i >= PM_ARCHON);
+        EXPECT_EQ((mons[i].flags2 & NATURE_LORD) != 0, i >= PM_ARCHON);
     }
     for (int i = 0; i < NUMMONS; ++i) {
         SCOPED_TRACE(mons[i].mname);
@@ -1062,7 +1062,7 @@ TEST(SpeciesTable, SoundsOfTheSampleSpecies) {
 TEST(SpeciesTable, QuestAndRoleRows) {
     for (int i = PM_ARCHEOLOGIST; i <= PM_WIZARD; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags2 & M2_HUMAN);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_HUMAN);
         EXPECT_TRUE(mons[i].geno & G_NOGEN);
     }
     EXPECT_EQ(mons[PM_MONK].mattk[0].kind, AT_CLAW);
@@ -1079,7 +1079,7 @@ TEST(SpeciesTable, QuestAndRoleRows) {
     }
     for (int i = PM_LORD_DURNAVEL; i <= PM_CHIEF_YEOMAN_WARDER; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags2 & M2_PEACEFUL);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_PEACEFUL);
         EXPECT_TRUE(mons[i].geno & G_UNIQ);
     }
 }
@@ -1109,15 +1109,15 @@ TEST(SpeciesTable, BodiesAndSexesAreConsistent) {
     for (int i = 0; i < NUMMONS; ++i) {
         SCOPED_TRACE(mons[i].mname);
         const species &s = mons[i];
-        EXPECT_FALSE((s.flags2 & M2_MALE) && (s.flags2 & M2_FEMALE));
-        EXPECT_FALSE((s.flags2 & M2_NEUTER) && (s.flags2 & (M2_MALE | M2_FEMALE)));
-        EXPECT_FALSE((s.flags2 & M2_HOSTILE) && (s.flags2 & M2_PEACEFUL));
+        EXPECT_FALSE((s.flags2 & NATURE_MALE) && (s.flags2 & NATURE_FEMALE));
+        EXPECT_FALSE((s.flags2 & NATURE_NEUTER) && (s.flags2 & (NATURE_MALE | NATURE_FEMALE)));
+        EXPECT_FALSE((s.flags2 & NATURE_HOSTILE) && (s.flags2 & NATURE_PEACEFUL));
         EXPECT_TRUE(s.msize <= SIZE_HUGE || s.msize == SIZE_GIGANTIC);
         EXPECT_LT(s.mcolor, 16);
         EXPECT_EQ(s.mconveys & ~0xffu, 0u);
     }
     for (int i : {PM_WHITE_UNICORN, PM_GRAY_UNICORN, PM_BLACK_UNICORN}) {
-        EXPECT_TRUE(mons[i].flags2 & M2_JEWELS);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_LIKES_GEMS);
     }
 }
 
@@ -1127,7 +1127,7 @@ TEST(SpeciesTable, NamesAreUniqueExceptTheTwoFormsOfEachLycanthrope) {
     for (int i = 0; i < NUMMONS; ++i) {
         if (!seen.insert(mons[i].mname).second) {
             SCOPED_TRACE(mons[i].mname);
-            EXPECT_TRUE(mons[i].flags2 & M2_WERE);
+            EXPECT_TRUE(mons[i].flags2 & NATURE_LYCANTHROPE);
             ++repeats;
         }
     }

@@ -116,7 +116,7 @@ TEST_F(ShapechangeTest, RandomFormsPassTheRules) {
             EXPECT_NE(pm, PM_ELF);
             EXPECT_NE(pm, PM_ORC);
             EXPECT_NE(pm, PM_GIANT);
-            EXPECT_FALSE(m->form->flags2 & M2_NOPOLY);
+            EXPECT_FALSE(m->form->flags2 & NATURE_NO_POLYMORPH_TARGET);
             EXPECT_TRUE(!is_human(m->form) || is_role_form(pm));
             animals += is_animal(m->form);
         }
