@@ -1426,7 +1426,7 @@ bool touch_artifact(object *obj, monster *mon) {
                    (oart->alignment != u.align_type || u.align_record < 0);
     } else {
         const species *ptr = mon->form;
-        bool exempt = (ptr->flags3 & M3_COVETOUS) ||
+        bool exempt = (ptr->flags3 & HABIT_COVETOUS) ||
                       (mon->species_number >= PM_ARCHEOLOGIST && mon->species_number <= PM_WIZARD);
         if (!exempt) {
             badclass = self_willed && oart->role != NON_PM && obj->artifact != ART_EXCALIBUR;

@@ -887,7 +887,7 @@ void set_quest_species(int align_value) {
         species &pm = mons[urole.ldrnum];
         pm.sound = MS_LEADER;
         pm.flags2 |= NATURE_PEACEFUL;
-        pm.flags3 |= M3_CLOSE;
+        pm.flags3 |= HABIT_STAYS_CLOSE;
         pm.alignment = qalign;
     }
     if (urole.guardnum >= 0) {
@@ -900,7 +900,7 @@ void set_quest_species(int align_value) {
         pm.sound = MS_NEMESIS;
         pm.flags2 &= ~NATURE_PEACEFUL;
         pm.flags2 |= (NATURE_EXTRA_NASTY | NATURE_FOLLOWS | NATURE_HOSTILE);
-        pm.flags3 |= (M3_WANTSARTI | M3_WAITFORU);
+        pm.flags3 |= (HABIT_COVETS_QUEST_ARTIFACT | HABIT_WAITS_FOR_HERO);
     }
 }
 

@@ -298,9 +298,9 @@ bool monster_is_seen(monster *mon, const species *ptr) {
     const species *form = hero_form();
     bool in_view =
         (mon->species_number == PM_LONG_WORM && worm_known(mon)) || (bits & IN_SIGHT) != 0;
-    if (!in_view && !blind && ptr != nullptr && (ptr->flags3 & M3_INFRAVISIBLE) &&
+    if (!in_view && !blind && ptr != nullptr && (ptr->flags3 & HABIT_INFRAVISIBLE) &&
         (bits & COULD_SEE) &&
-        (u_has(prop::infravision) || (form != nullptr && (form->flags3 & M3_INFRAVISION)))) {
+        (u_has(prop::infravision) || (form != nullptr && (form->flags3 & HABIT_INFRAVISION)))) {
         in_view = true;
     }
     if (!in_view) {

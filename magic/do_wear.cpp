@@ -151,7 +151,7 @@ bool senses_blind() {
 }
 
 bool has_infravision() {
-    return u_has(prop::infravision) || (hero_form()->flags3 & M3_INFRAVISION);
+    return u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION);
 }
 
 

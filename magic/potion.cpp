@@ -536,7 +536,7 @@ void make_blinded(long xtime, bool talk) {
         const species *form = hero_form();
         if (u_has(prop::telepathy) || form == &mons[PM_FLOATING_EYE] ||
             form == &mons[PM_MIND_FLAYER] || form == &mons[PM_MASTER_MIND_FLAYER] ||
-            u_has(prop::infravision) || (form->flags3 & M3_INFRAVISION)) {
+            u_has(prop::infravision) || (form->flags3 & HABIT_INFRAVISION)) {
             see_monsters();
         }
     }

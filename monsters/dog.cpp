@@ -463,7 +463,7 @@ int dogfood(monster *mon, object *obj) {
 
 monster *tamedog(monster *mon, object *food) {
     int mndx = monsndx(mon->form);
-    if (mon->is_arch_enemy || mndx == PM_MEDUSA || (mon->form->flags3 & M3_WANTSARTI)) {
+    if (mon->is_arch_enemy || mndx == PM_MEDUSA || (mon->form->flags3 & HABIT_COVETS_QUEST_ARTIFACT)) {
         return nullptr;
     }
     mon->peaceful = 1;
@@ -507,7 +507,7 @@ monster *tamedog(monster *mon, object *food) {
     if (!mon->can_move || mon->is_shopkeeper || mon->is_minion || mon->is_guard ||
         mon->is_gypsy || mon->is_priest || is_covetous(mon->form) || is_human(mon->form) ||
         (is_demon(mon->form) && !is_demon(youmonst.form)) ||
-        (mon->form->flags3 & M3_NOTAME) || (food && dogfood(mon, food) > ACCFOOD) ||
+        (mon->form->flags3 & HABIT_NEVER_TAME) || (food && dogfood(mon, food) > ACCFOOD) ||
         (mndx == quest_info(MS_LEADER) && quest_leader_alive())) {
         return nullptr;
     }

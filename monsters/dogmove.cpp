@@ -550,7 +550,7 @@ bool betrayed(monster *mtmp) {
     pet_extension *e = edog(mtmp);
     int udist = dist2(mtmp->x, mtmp->y, u.x, u.y);
     if (udist < 4 && !mtmp->is_minion && !mtmp->summoned && !rn2(3) &&
-        (mtmp->form->flags3 & M3_TRAITOR) && !mindless(mtmp->form) && mtmp->hp >= u.hp &&
+        (mtmp->form->flags3 & HABIT_MAY_BETRAY) && !mindless(mtmp->form) && mtmp->hp >= u.hp &&
         rn2(22) > mtmp->tameness && rn2((e ? e->abuse : 0) + 2)) {
         if (can_see_monster(mtmp)) {
             pline("%sはあなたに敵対した！", Monnam(mtmp));

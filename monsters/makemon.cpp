@@ -673,10 +673,10 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     }
 
     if (!(mmflags & NO_MM_WAIT)) {
-        if (ptr->flags3 & M3_WAITFORU) {
+        if (ptr->flags3 & HABIT_WAITS_FOR_HERO) {
             mon->strategy |= STRAT_WAITFORU;
         }
-        if (ptr->flags3 & M3_CLOSE) {
+        if (ptr->flags3 & HABIT_STAYS_CLOSE) {
             mon->strategy |= STRAT_CLOSE;
         }
     }

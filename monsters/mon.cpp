@@ -839,7 +839,7 @@ bool can_carry(monster *mon, object *obj) {
         return false;
     }
     if (objects_material(obj->kind) == MAT_SILVER && hates_silver(ptr) &&
-        !(obj->kind == BELL_OF_OPENING && (ptr->flags3 & M3_COVETOUS))) {
+        !(obj->kind == BELL_OF_OPENING && (ptr->flags3 & HABIT_COVETOUS))) {
         return false;
     }
     if (mon == u.steed) {

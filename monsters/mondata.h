@@ -120,7 +120,7 @@ inline bool likes_objs(const species *p) { return p->flags2 & NATURE_COLLECTS; }
 inline bool likes_magic(const species *p) { return p->flags2 & NATURE_LIKES_MAGIC; }
 inline bool always_hostile(const species *p) { return p->flags2 & NATURE_HOSTILE; }
 inline bool always_peaceful(const species *p) { return p->flags2 & NATURE_PEACEFUL; }
-inline bool is_covetous(const species *p) { return p->flags3 & M3_COVETOUS; }
+inline bool is_covetous(const species *p) { return p->flags3 & HABIT_COVETOUS; }
 inline bool verysmall(const species *p) { return p->msize < SIZE_SMALL; }
 // Hands and not tiny: a door handle is within its reach.
 inline bool can_open_doors(const species *p) { return !nohands(p) && !verysmall(p); }

@@ -239,18 +239,18 @@ constexpr std::uint32_t NATURE_COLLECTS = 0x40000000;
 constexpr std::uint32_t NATURE_LIKES_MAGIC = 0x80000000;
 
 // ---- flags3: wants, waits, vision and taming
-constexpr std::uint16_t M3_WANTSAMUL = 0x0001;
-constexpr std::uint16_t M3_WANTSBELL = 0x0002;
-constexpr std::uint16_t M3_WANTSBOOK = 0x0004;
-constexpr std::uint16_t M3_WANTSCAND = 0x0008;
-constexpr std::uint16_t M3_WANTSARTI = 0x0010;
-constexpr std::uint16_t M3_COVETOUS = 0x001f;
-constexpr std::uint16_t M3_WAITFORU = 0x0040;
-constexpr std::uint16_t M3_CLOSE = 0x0080;
-constexpr std::uint16_t M3_INFRAVISION = 0x0100;
-constexpr std::uint16_t M3_INFRAVISIBLE = 0x0200;
-constexpr std::uint16_t M3_TRAITOR = 0x0400;
-constexpr std::uint16_t M3_NOTAME = 0x0800;
+constexpr std::uint16_t HABIT_COVETS_AMULET = 0x0001;
+constexpr std::uint16_t HABIT_COVETS_BELL = 0x0002;
+constexpr std::uint16_t HABIT_COVETS_BOOK = 0x0004;
+constexpr std::uint16_t HABIT_COVETS_CANDELABRUM = 0x0008;
+constexpr std::uint16_t HABIT_COVETS_QUEST_ARTIFACT = 0x0010;
+constexpr std::uint16_t HABIT_COVETOUS = 0x001f;
+constexpr std::uint16_t HABIT_WAITS_FOR_HERO = 0x0040;
+constexpr std::uint16_t HABIT_STAYS_CLOSE = 0x0080;
+constexpr std::uint16_t HABIT_INFRAVISION = 0x0100;
+constexpr std::uint16_t HABIT_INFRAVISIBLE = 0x0200;
+constexpr std::uint16_t HABIT_MAY_BETRAY = 0x0400;
+constexpr std::uint16_t HABIT_NEVER_TAME = 0x0800;
 
 // ---- one species row
 struct species {

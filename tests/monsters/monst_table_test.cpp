@@ -1071,10 +1071,10 @@ TEST(SpeciesTable, QuestAndRoleRows) {
         SCOPED_TRACE(mons[i].mname);
         EXPECT_TRUE(attacktype(&mons[i], AT_MAGIC));
     }
-    EXPECT_EQ(mons[PM_WIZARD_OF_YENDOR].flags3 & M3_COVETOUS, M3_COVETOUS);
+    EXPECT_EQ(mons[PM_WIZARD_OF_YENDOR].flags3 & HABIT_COVETOUS, HABIT_COVETOUS);
     for (int i = PM_MINION_OF_HUHETOTL; i <= PM_COLONEL_VEXLEY; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags3 & M3_COVETOUS);
+        EXPECT_TRUE(mons[i].flags3 & HABIT_COVETOUS);
         EXPECT_TRUE(mons[i].geno & G_UNIQ);
     }
     for (int i = PM_LORD_DURNAVEL; i <= PM_CHIEF_YEOMAN_WARDER; ++i) {
