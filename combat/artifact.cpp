@@ -874,20 +874,20 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
     case AD_STUN:
         return applies && !polyd_resists_magic;
     case AD_FIRE:
-        return applies && !resists(prop::fire_resistance, MR_FIRE);
+        return applies && !resists(prop::fire_resistance, RESIST_FIRE);
     case AD_COLD:
-        return applies && !resists(prop::cold_resistance, MR_COLD);
+        return applies && !resists(prop::cold_resistance, RESIST_COLD);
     case AD_SHOCK:
-        return applies && !resists(prop::shock_resistance, MR_ELEC);
+        return applies && !resists(prop::shock_resistance, RESIST_SHOCK);
     case AD_STR_POISON:
-        return applies && !resists(prop::poison_resistance, MR_POISON);
+        return applies && !resists(prop::poison_resistance, RESIST_POISON);
     case AD_LEVEL_DRAIN:
         return applies && !(yours ? (u_has(prop::drain_resistance) || resists_drli(&youmonst))
                                   : resists_drli(mon));
     case AD_PETRIFICATION:
         return applies &&
-               !(yours ? (u.props[prop::stoning_resistance].extrinsic || (ptr->mresists & MR_STONE))
-                       : (mon->intrinsics & MR_STONE) != 0);
+               !(yours ? (u.props[prop::stoning_resistance].extrinsic || (ptr->mresists & RESIST_STONING))
+                       : (mon->intrinsics & RESIST_STONING) != 0);
     default:
         impossible("Weird weapon special attack.");
         return applies;
@@ -941,7 +941,7 @@ int fatal_damage(monster *mdef) {
 }
 
 bool hero_resists_poison() {
-    return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & MR_POISON);
+    return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & RESIST_POISON);
 }
 
 bool headless(const species *ptr) {
@@ -1336,7 +1336,7 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
     if (otmp->artifact == ART_SERPENTS_TONGUE) {
         otmp->look_known = 1;
         pline_The("ねじくれた刃が%sを毒に冒した！", hittee);
-        if (youdefend ? hero_resists_poison() : (mdef->intrinsics & MR_POISON) != 0) {
+        if (youdefend ? hero_resists_poison() : (mdef->intrinsics & RESIST_POISON) != 0) {
             if (youdefend) {
                 You("毒の影響を受けない．");
             } else {

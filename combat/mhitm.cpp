@@ -286,7 +286,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             if (seen) {
                 pline("%sは%sの酸を浴びた！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }
-            if (magr->intrinsics & MR_ACID) {
+            if (magr->intrinsics & RESIST_ACID) {
                 if (seen) {
                     pline("%sは影響を受けない．", Monnam(magr));
                 }
@@ -354,7 +354,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             return mdead | mhit;
         }
         case AD_COLD:
-            if (magr->intrinsics & MR_COLD) {
+            if (magr->intrinsics & RESIST_COLD) {
                 if (seen) {
                     pline("%sはひんやりした．", Monnam(magr));
                 }
@@ -382,7 +382,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             tmp = 0;
             break;
         case AD_FIRE:
-            if (magr->intrinsics & MR_FIRE) {
+            if (magr->intrinsics & RESIST_FIRE) {
                 if (seen) {
                     pline("%sは暖かくなった．", Monnam(magr));
                 }
@@ -394,7 +394,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             }
             break;
         case AD_SHOCK:
-            if (magr->intrinsics & MR_ELEC) {
+            if (magr->intrinsics & RESIST_SHOCK) {
                 if (seen) {
                     pline("%sはピリピリしている．", Monnam(magr));
                 }
@@ -450,7 +450,7 @@ long attk_protection(int aatyp) {
 }
 
 bool sleep_monst(monster *mon, int turns, int how) {
-    if ((mon->intrinsics & MR_SLEEP) || (how >= 0 && resist(mon, static_cast<char>(how), 0, 0))) {
+    if ((mon->intrinsics & RESIST_SLEEP) || (how >= 0 && resist(mon, static_cast<char>(how), 0, 0))) {
         shieldeff(mon->x, mon->y);
         return false;
     }
@@ -668,7 +668,7 @@ int mdamagem_fire(mdamagem_blow &b) {
         }
         return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
     }
-    if (b.mdef->intrinsics & MR_FIRE) {
+    if (b.mdef->intrinsics & RESIST_FIRE) {
         if (vis) {
             pline("%sは炎で燃えないようだ！", Monnam(b.mdef));
         }
@@ -688,7 +688,7 @@ int mdamagem_cold(mdamagem_blow &b) {
     if (vis) {
         pline("%sは氷で覆われた！", Monnam(b.mdef));
     }
-    if (b.mdef->intrinsics & MR_COLD) {
+    if (b.mdef->intrinsics & RESIST_COLD) {
         if (vis) {
             pline("氷は%sを凍らせることができないようだ！", mon_nam(b.mdef));
         }
@@ -708,7 +708,7 @@ int mdamagem_shock(mdamagem_blow &b) {
     if (vis) {
         pline("%sは衝撃をくらった！", Monnam(b.mdef));
     }
-    if (b.mdef->intrinsics & MR_ELEC) {
+    if (b.mdef->intrinsics & RESIST_SHOCK) {
         if (vis) {
             pline("衝撃は%sに影響を与えない！", mon_nam(b.mdef));
         }
@@ -798,7 +798,7 @@ int mdamagem_str_poison(mdamagem_blow &b) {
               : b.mattk->kind == AT_STING ? "針"
                                           : "攻撃");
     }
-    if (b.mdef->intrinsics & MR_POISON) {
+    if (b.mdef->intrinsics & RESIST_POISON) {
         if (vis) {
             pline("%sは毒の影響を受けない．", Monnam(b.mdef));
         }
@@ -820,7 +820,7 @@ int mdamagem_acid(mdamagem_blow &b) {
     if (b.magr->cancelled) {
         return MM_MISS;
     }
-    if (b.mdef->intrinsics & MR_ACID) {
+    if (b.mdef->intrinsics & RESIST_ACID) {
         if (vis) {
             pline("%sは酸につつまれた．しかしなんともないようだ．", Monnam(b.mdef));
         }

@@ -104,23 +104,23 @@ bool has_prop(int p, uint32_t form_bit = 0) {
 }
 
 bool fire_res() {
-    return has_prop(prop::fire_resistance, MR_FIRE);
+    return has_prop(prop::fire_resistance, RESIST_FIRE);
 }
 bool cold_res() {
-    return has_prop(prop::cold_resistance, MR_COLD);
+    return has_prop(prop::cold_resistance, RESIST_COLD);
 }
 bool sleep_res() {
-    return has_prop(prop::sleep_resistance, MR_SLEEP);
+    return has_prop(prop::sleep_resistance, RESIST_SLEEP);
 }
 bool shock_res() {
-    return has_prop(prop::shock_resistance, MR_ELEC);
+    return has_prop(prop::shock_resistance, RESIST_SHOCK);
 }
 // Acid and stoning resistance come only from worn items and the form.
 bool acid_res() {
-    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID);
+    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
 }
 bool stone_res() {
-    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & RESIST_STONING);
 }
 bool drain_res() {
     return u_has(prop::drain_resistance) || resists_drli(&youmonst);
@@ -832,7 +832,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             }
             goto assess_dmg;
         case AD_FIRE:
-            if (mon_resists(mtmp, MR_FIRE)) {
+            if (mon_resists(mtmp, RESIST_FIRE)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sは暖かくなった．", Monnam(mtmp));
                 golemeffects(mtmp, AD_FIRE, tmp);
@@ -841,7 +841,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             pline("%sは突然熱くなった！", Monnam(mtmp));
             goto assess_dmg;
         case AD_COLD:
-            if (mon_resists(mtmp, MR_COLD)) {
+            if (mon_resists(mtmp, RESIST_COLD)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sはひんやりした．", Monnam(mtmp));
                 golemeffects(mtmp, AD_COLD, tmp);
@@ -857,7 +857,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             }
             goto assess_dmg;
         case AD_SHOCK:
-            if (mon_resists(mtmp, MR_ELEC)) {
+            if (mon_resists(mtmp, RESIST_SHOCK)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sはちょっとピリピリした．", Monnam(mtmp));
                 golemeffects(mtmp, AD_SHOCK, tmp);

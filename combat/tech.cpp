@@ -1238,10 +1238,10 @@ int blitz_g_slam() {
         strength = form_hits_as();
         if (!strength) {
             uint32_t r = hero_form()->mresists;
-            strength = (r & MR_PLUS4)   ? 4
-                       : (r & MR_PLUS3) ? 3
-                       : (r & MR_PLUS2) ? 2
-                       : (r & MR_PLUS1) ? 1
+            strength = (r & HARMED_BY_PLUS4)   ? 4
+                       : (r & HARMED_BY_PLUS3) ? 3
+                       : (r & HARMED_BY_PLUS2) ? 2
+                       : (r & HARMED_BY_PLUS1) ? 1
                                         : 0;
         }
     }

@@ -146,7 +146,7 @@ bool petrifies(int mndx) {
 }
 
 bool resists_stoning_hero() {
-    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & RESIST_STONING);
 }
 
 // Sets the timeout of a property's intrinsic word, keeping its permanent bits.
@@ -463,15 +463,15 @@ bool attack(monster *mon) {
 // The enchantment a weapon needs to hurt the monster at all (its highest +N bit).
 int needed_enchantment(const monster *mon) {
     uint32_t r = mon->intrinsics;
-    return (r & MR_PLUS4) ? 4 : (r & MR_PLUS3) ? 3 : (r & MR_PLUS2) ? 2 : (r & MR_PLUS1) ? 1 : 0;
+    return (r & HARMED_BY_PLUS4) ? 4 : (r & HARMED_BY_PLUS3) ? 3 : (r & HARMED_BY_PLUS2) ? 2 : (r & HARMED_BY_PLUS1) ? 1 : 0;
 }
 
 int form_hits_as() {
     uint32_t r = youmonst.intrinsics | hero_form()->mresists;
-    return (r & MR_HITAS4)   ? 4
-           : (r & MR_HITAS3) ? 3
-           : (r & MR_HITAS2) ? 2
-           : (r & MR_HITAS1) ? 1
+    return (r & HITS_AS_PLUS4)   ? 4
+           : (r & HITS_AS_PLUS3) ? 3
+           : (r & HITS_AS_PLUS2) ? 2
+           : (r & HITS_AS_PLUS1) ? 1
                              : 0;
 }
 
@@ -511,11 +511,11 @@ struct fist_element {
     bool lost_when_unaffected; // the extra damage goes however the element failed
 };
 const fist_element fist_elements[3] = {
-    {"%sは燃えた！", "炎は%sに影響がない！", AD_FIRE, MR_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
+    {"%sは燃えた！", "炎は%sに影響がない！", AD_FIRE, RESIST_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
      POTION_CLASS, false},
-    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", AD_COLD, MR_COLD, {0, 0},
+    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", AD_COLD, RESIST_COLD, {0, 0},
      POTION_CLASS, true},
-    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", AD_SHOCK, MR_ELEC, {WAND_CLASS, 0},
+    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", AD_SHOCK, RESIST_SHOCK, {WAND_CLASS, 0},
      RING_CLASS, false},
 };
 
@@ -556,7 +556,7 @@ void elemental_fist(monster *mon, hit_state &st) {
         if (!hero_blind()) {
             pline("%sは酸を浴びた！", Monnam(mon));
         }
-        if (st.no_effect || (mon->intrinsics & MR_ACID)) {
+        if (st.no_effect || (mon->intrinsics & RESIST_ACID)) {
             if (!hero_blind()) {
                 pline_The("酸は%sを侵すことができない！", Monnam(mon));
             }
@@ -676,7 +676,7 @@ branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
         if (!munstone(mon, true)) {
             minstapetrify(mon, true);
         }
-        if (!(mon->intrinsics & MR_STONE)) {
+        if (!(mon->intrinsics & RESIST_STONING)) {
             return mon->hp > 0 ? branch_end::stop_alive : branch_end::stop_dead;
         }
         return branch_end::go_on;
@@ -797,7 +797,7 @@ branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
             if (!munstone(mon, true)) {
                 minstapetrify(mon, true);
             }
-            if (!(mon->intrinsics & MR_STONE)) {
+            if (!(mon->intrinsics & RESIST_STONING)) {
                 return mon->hp > 0 ? branch_end::stop_alive : branch_end::stop_dead;
             }
             st.dmg = 1;
@@ -825,7 +825,7 @@ branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
         st.get_dmg_bonus = false;
         break;
     case ACID_VENOM:
-        if (mon->intrinsics & MR_ACID) {
+        if (mon->intrinsics & RESIST_ACID) {
             pline("毒液は%sに命中したが効果がなかった．", mon_nam(mon));
             st.dmg = 0;
         } else {
@@ -997,9 +997,9 @@ bool hmon(monster *mon, object *obj, int how) {
                     }
                 }
             }
-            if (obj->kind == TORCH && obj->lit && !(mon->intrinsics & MR_FIRE)) {
+            if (obj->kind == TORCH && obj->lit && !(mon->intrinsics & RESIST_FIRE)) {
                 st.dmg++;
-                if (mon->intrinsics & MR_COLD) {
+                if (mon->intrinsics & RESIST_COLD) {
                     st.dmg += rnd(3);
                 }
                 st.burning = true;
@@ -1054,7 +1054,7 @@ bool hmon(monster *mon, object *obj, int how) {
             obj->trapped = 0;
             Your("%sにはもう毒が塗られていない．", xname(obj));
         }
-        if (mon->intrinsics & MR_POISON) {
+        if (mon->intrinsics & RESIST_POISON) {
             st.needpoismsg = true;
         } else if (!rn2(10)) {
             st.poiskilled = true;
@@ -1587,9 +1587,9 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
         const char *word = mattk->damage == AD_FIRE   ? "炎"
                            : mattk->damage == AD_COLD ? "冷気"
                                                       : "電撃";
-        uint32_t bit = mattk->damage == AD_FIRE   ? MR_FIRE
-                       : mattk->damage == AD_COLD ? MR_COLD
-                                                  : MR_ELEC;
+        uint32_t bit = mattk->damage == AD_FIRE   ? RESIST_FIRE
+                       : mattk->damage == AD_COLD ? RESIST_COLD
+                                                  : RESIST_SHOCK;
         if (!(mon->intrinsics & bit)) {
             pline("%sは%sの爆風を浴びた！", Monnam(mon), word);
             mon->hp -= dmg;
@@ -2069,7 +2069,7 @@ int damageum_fire(damageum_blow &b) {
     }
     b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, AD_FIRE);
     b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, AD_FIRE);
-    if (b.r & MR_FIRE) {
+    if (b.r & RESIST_FIRE) {
         if (b.seen) {
             pline("炎は%sを焼くことができない！", mon_nam(b.mon));
         }
@@ -2089,7 +2089,7 @@ int damageum_cold(damageum_blow &b) {
     if (b.seen) {
         pline("%sは氷で覆われた！", Monnam(b.mon));
     }
-    if (b.r & MR_COLD) {
+    if (b.r & RESIST_COLD) {
         shieldeff(b.mon->x, b.mon->y);
         if (b.seen) {
             pline("冷気は%sを凍らせることができない！", mon_nam(b.mon));
@@ -2104,7 +2104,7 @@ int damageum_cold(damageum_blow &b) {
 int damageum_sleep(damageum_blow &b) {
     if (b.mattk->kind == AT_GAZE && mon_reflects(b.mon, nullptr)) {
         (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
-        if (resists_hero(prop::sleep_resistance, MR_SLEEP) || has_free_action()) {
+        if (resists_hero(prop::sleep_resistance, RESIST_SLEEP) || has_free_action()) {
             pline("あなたはあくびした．");
         } else {
             nomul(-rnd(10));
@@ -2145,7 +2145,7 @@ int damageum_shock(damageum_blow &b) {
         pline("%sは電撃をくらった！", Monnam(b.mon));
     }
     b.dmg += destroy_mitem(b.mon, WAND_CLASS, AD_SHOCK);
-    if (b.r & MR_ELEC) {
+    if (b.r & RESIST_SHOCK) {
         if (b.seen) {
             pline("電撃は%sに影響を与えない！", mon_nam(b.mon));
         }
@@ -2161,7 +2161,7 @@ int damageum_shock(damageum_blow &b) {
 int damageum_str_poison(damageum_blow &b) {
     if (!b.negated && !rn2(8)) {
         Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, b.mattk));
-        if (b.r & MR_POISON) {
+        if (b.r & RESIST_POISON) {
             pline("毒は%sには効かないようだ．", mon_nam(b.mon));
         } else if (!rn2(10)) {
             Your("与えた毒は致死量だった．．．");
@@ -2174,7 +2174,7 @@ int damageum_str_poison(damageum_blow &b) {
 }
 
 int damageum_acid(damageum_blow &b) {
-    if (b.r & MR_ACID) {
+    if (b.r & RESIST_ACID) {
         b.dmg = 0;
     }
     return BLOW_GOES_ON;
@@ -2486,8 +2486,8 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
     int hits_as = form_hits_as();
     uint32_t r = mon->intrinsics;
-    bool no_effect = ((r & MR_PLUS1) && hits_as < 1) || ((r & MR_PLUS2) && hits_as < 2) ||
-                     ((r & MR_PLUS3) && hits_as < 3) || ((r & MR_PLUS4) && hits_as < 4);
+    bool no_effect = ((r & HARMED_BY_PLUS1) && hits_as < 1) || ((r & HARMED_BY_PLUS2) && hits_as < 2) ||
+                     ((r & HARMED_BY_PLUS3) && hits_as < 3) || ((r & HARMED_BY_PLUS4) && hits_as < 4);
 
     if (is_demon(hero_form()) && !rn2(13) && !uwep && hero_form() != &mons[PM_SUCCUBUS] &&
         hero_form() != &mons[PM_INCUBUS] && hero_form() != &mons[PM_BALROG]) {
@@ -2707,14 +2707,14 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     case AD_SHOCK:
         if (rn2(2)) {
             if (mattk->damage == AD_FIRE) {
-                if (mon->intrinsics & MR_FIRE) {
+                if (mon->intrinsics & RESIST_FIRE) {
                     pline("%sは温まったようだ．", Monnam(mon));
                     dmg = 0;
                 } else {
                     pline("%sは燃えてカラカラになった！", Monnam(mon));
                 }
             } else if (mattk->damage == AD_COLD) {
-                if (mon->intrinsics & MR_COLD) {
+                if (mon->intrinsics & RESIST_COLD) {
                     pline("%sは涼しげだ．", Monnam(mon));
                     dmg = 0;
                 } else {
@@ -2722,7 +2722,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
                 }
             } else {
                 pline("%sの回りの空気は電気でピリピリしている．", mon_nam(mon));
-                if (mon->intrinsics & MR_ELEC) {
+                if (mon->intrinsics & RESIST_SHOCK) {
                     pline("しかし，%sは平気なようだ．", mon_nam(mon));
                     dmg = 0;
                 }
@@ -2734,7 +2734,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
         break;
     case AD_ACID:
         pline("%sを粘液で覆った！", Monnam(mon));
-        if (mon->intrinsics & MR_ACID) {
+        if (mon->intrinsics & RESIST_ACID) {
             pline("しかし，%sはなんともない．", mon_nam(mon));
             dmg = 0;
         }
@@ -2918,7 +2918,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                     You("何かを浴びせられた！");
                 }
                 if (!(u.props[prop::acid_resistance].extrinsic ||
-                      (hero_form()->mresists & MR_ACID))) {
+                      (hero_form()->mresists & RESIST_ACID))) {
                     mdamageu(mon, dmg);
                 }
                 if (!rn2(30)) {
@@ -2966,7 +2966,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         switch (a->damage) {
         case AD_FIRE:
             if (monnear(mon, u.x, u.y)) {
-                if (resists_hero(prop::fire_resistance, MR_FIRE)) {
+                if (resists_hero(prop::fire_resistance, RESIST_FIRE)) {
                     shieldeff(u.x, u.y);
                     You("暖かさを感じた．");
                     ugolemeffects(AD_FIRE, dmg);
@@ -2978,7 +2978,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             break;
         case AD_COLD:
             if (monnear(mon, u.x, u.y)) {
-                if (resists_hero(prop::cold_resistance, MR_COLD)) {
+                if (resists_hero(prop::cold_resistance, RESIST_COLD)) {
                     shieldeff(u.x, u.y);
                     You("ひんやりした．");
                     ugolemeffects(AD_COLD, dmg);
@@ -2996,7 +2996,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
             break;
         case AD_SHOCK:
-            if (resists_hero(prop::shock_resistance, MR_ELEC)) {
+            if (resists_hero(prop::shock_resistance, RESIST_SHOCK)) {
                 shieldeff(u.x, u.y);
                 You("ピリピリと痺れを感じた．");
                 ugolemeffects(AD_SHOCK, dmg);

@@ -217,11 +217,11 @@ bool hero_breathes_anywhere() {
 }
 
 bool hero_resists_stoning() {
-    return u_has(prop::stoning_resistance) || (form().mresists & MR_STONE);
+    return u_has(prop::stoning_resistance) || (form().mresists & RESIST_STONING);
 }
 
 bool hero_resists_fire() {
-    return u_has(prop::fire_resistance) || (form().mresists & MR_FIRE);
+    return u_has(prop::fire_resistance) || (form().mresists & RESIST_FIRE);
 }
 
 bool hero_half_physical_damage() {

@@ -147,7 +147,7 @@ void resistances(const endings &e) {
         const char *phrase;
     };
     static const resistance rows[] = {
-        {prop::fire_resistance, MR_FIRE, "火への耐性"},
+        {prop::fire_resistance, RESIST_FIRE, "火への耐性"},
         {prop::cold_resistance, 0x02, "寒さへの耐性"},
         {prop::disintegration_resistance, 0x08, "粉砕への耐性"},
         {prop::shock_resistance, 0x10, "電撃への耐性"},

@@ -109,7 +109,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
             mon->can_see = 0;
             mon->blind_timer = 1;
         }
-        if (mon->intrinsics & MR_POISON) {
+        if (mon->intrinsics & RESIST_POISON) {
             return false;
         }
         mon->hp -= rnd(dam) + 5;
@@ -131,7 +131,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
     if (!hero_blind()) {
         make_blinded(1, false);
     }
-    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & MR_POISON)) {
+    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         You("咳きこんだ！");
         return false;
     }

@@ -1004,7 +1004,7 @@ void create_monster(const mon_rec &m, room *croom) {
 }
 
 bool stone_resistant(int species) {
-    return (mons[species].mresists & MR_STONE) || poly_when_stoned(&mons[species]);
+    return (mons[species].mresists & RESIST_STONING) || poly_when_stoned(&mons[species]);
 }
 
 void create_object(const obj_rec &o, room *croom) {

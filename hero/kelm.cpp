@@ -774,7 +774,7 @@ bool step_air_or_ice() {
         if (!skates) {
             skates = find_skates();
         }
-        bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & MR_COLD) ||
+        bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & RESIST_COLD) ||
                           Flying() || is_floater_form() || clinger_form() ||
                           hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {

@@ -340,7 +340,7 @@ void Cloak_on() {
         u.props[prop::acid_resistance].extrinsic |= W_ARMC;
         break;
     case POISONOUS_CLOAK:
-        if (u_has(prop::poison_resistance) || (hero_form()->mresists & MR_POISON)) {
+        if (u_has(prop::poison_resistance) || (hero_form()->mresists & RESIST_POISON)) {
             pline("このクロークは少しかゆい．");
         } else {
             discover_object(uarmc->kind, true, true);

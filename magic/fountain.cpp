@@ -381,7 +381,7 @@ void drinkfountain() {
         case 21:
             pline("水は汚染されている！");
             if (u_has(prop::poison_resistance) ||
-                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & MR_POISON)) {
+                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & RESIST_POISON)) {
                 pline("たぶん，これは近くの%sの農場から流れている．", fruitname(false));
                 losehp(rnd(4), "腐ったジュースを飲んで", KILLED_BY_AN);
             } else {
@@ -619,7 +619,7 @@ void drinksink() {
     case 2:
         You("とても熱い水を一口飲んだ．");
         if (u_has(prop::fire_resistance) ||
-            ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & MR_FIRE)) {
+            ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & RESIST_FIRE)) {
             pline("とてもおいしい水だ．");
         } else {
             losehp(rnd(6), "沸騰した水を飲んで", KILLED_BY);

@@ -736,7 +736,7 @@ int peffects(object *otmp) {
                 losehp(1, "軽く汚染された薬で", KILLED_BY_AN);
             }
         } else {
-            bool poison_res = resists(prop::poison_resistance, MR_POISON);
+            bool poison_res = resists(prop::poison_resistance, RESIST_POISON);
             bool healer = urole.malenum == PM_HEALER;
             if (poison_res) {
                 pline("(だが実のところ，それは生物学的に汚染された%sだ．)", fruitname(true));
@@ -763,7 +763,7 @@ int peffects(object *otmp) {
         }
         return -1;
     case POT_SLEEPING:
-        if (resists(prop::sleep_resistance, MR_SLEEP) || u.props[prop::free_action].extrinsic) {
+        if (resists(prop::sleep_resistance, RESIST_SLEEP) || u.props[prop::free_action].extrinsic) {
             You("あくびをした．");
         } else {
             pline("突然眠ってしまった！");
@@ -1007,7 +1007,7 @@ int peffects(object *otmp) {
         incr_itimeout(&word(prop::fast), rn2(10) + 100 + 60 * bc);
         return -1;
     case POT_ACID:
-        if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID)) {
+        if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID)) {
             pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
         } else {
             pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
@@ -1028,7 +1028,7 @@ int peffects(object *otmp) {
                 exercise(A_WIS, true);
             } else {
                 Your("%sは黒焦げになった．", body_part(BP_FACE));
-                losehp(d(resists(prop::fire_resistance, MR_FIRE) ? 1 : 3, 4),
+                losehp(d(resists(prop::fire_resistance, RESIST_FIRE) ? 1 : 3, 4),
                        "燃えている油を飲んで", KILLED_BY_AN);
                 exercise(A_WIS, false);
             }
@@ -1378,7 +1378,7 @@ int dodip() {
             useup(obj);
             useup(potion);
             bool acid_res =
-                u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID);
+                u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
             losehp(acid_res ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
             return 1;
         }
@@ -1593,7 +1593,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_SLEEPING:
         kn = true;
-        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, MR_SLEEP)) {
+        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, RESIST_SLEEP)) {
             You("あくびをした．");
         } else {
             You("すこし疲れた．");
@@ -1965,7 +1965,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         return false;
     case POT_SICKNESS:
         if (!pestilence && (dmgtype(mon->form, AD_DISEASE) || dmgtype(mon->form, AD_PESTILENCE) ||
-                            (mon->intrinsics & MR_POISON))) {
+                            (mon->intrinsics & RESIST_POISON))) {
             if (seen) {
                 pline("%sはなんともないようだ．", Monnam(mon));
             }
@@ -2043,7 +2043,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         }
         return true;
     case POT_ACID:
-        if (!(mon->intrinsics & MR_ACID) && !resist(mon, POTION_CLASS, 0, 0)) {
+        if (!(mon->intrinsics & RESIST_ACID) && !resist(mon, POTION_CLASS, 0, 0)) {
             writhes(mon);
             potion_hurts(mon, d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), your_fault);
         }
@@ -2140,7 +2140,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
 void potion_on_hero(object *obj) {
     switch (obj->kind) {
     case POT_ACID:
-        if (!resists(prop::acid_resistance, MR_ACID)) {
+        if (!resists(prop::acid_resistance, RESIST_ACID)) {
             pline("%s灼かれる！", obj->blessed ? "少し" : obj->cursed ? "はげしく" : "");
             losehp(d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), "酸の薬を浴びて", KILLED_BY_AN);
         }

@@ -108,7 +108,7 @@ bool has_teleport_control() {
 }
 
 bool resists_fire_now() {
-    return u_has(prop::fire_resistance) || (hero_form()->mresists & MR_FIRE);
+    return u_has(prop::fire_resistance) || (hero_form()->mresists & RESIST_FIRE);
 }
 
 // Uses up a scroll wherever it is: the pack, a monster's pack or the floor.

@@ -450,7 +450,7 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
             mon_adjust_speed(mon, 0, obj, silently);
             break;
         case prop::drain_resistance:
-            mon->intrinsics |= MR_DRAIN;
+            mon->intrinsics |= RESIST_LEVEL_DRAIN;
             break;
         default:
             if (which >= prop::fire_resistance && which <= prop::stoning_resistance) {
@@ -469,7 +469,7 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
         default:
             if ((which >= prop::fire_resistance && which <= prop::stoning_resistance) ||
                 which == prop::drain_resistance) {
-                uint32_t bit = which == prop::drain_resistance ? MR_DRAIN : 1u << (which - 1);
+                uint32_t bit = which == prop::drain_resistance ? RESIST_LEVEL_DRAIN : 1u << (which - 1);
                 if (!(mon->form->mresists & bit) && !other_worn_confers(mon, obj, which)) {
                     mon->intrinsics &= ~bit;
                 }

@@ -1576,27 +1576,27 @@ bool hero_resists(int adtyp) {
     case AD_MAGIC_MISSILE:
         return hero_magic_resistant();
     case AD_FIRE:
-        return hero_prop_or_form(prop::fire_resistance, MR_FIRE);
+        return hero_prop_or_form(prop::fire_resistance, RESIST_FIRE);
     case AD_COLD:
-        return hero_prop_or_form(prop::cold_resistance, MR_COLD);
+        return hero_prop_or_form(prop::cold_resistance, RESIST_COLD);
     case AD_SLEEP:
-        return hero_prop_or_form(prop::sleep_resistance, MR_SLEEP);
+        return hero_prop_or_form(prop::sleep_resistance, RESIST_SLEEP);
     case AD_DISINTEGRATION:
-        return hero_prop_or_form(prop::disintegration_resistance, MR_DISINT);
+        return hero_prop_or_form(prop::disintegration_resistance, RESIST_DISINTEGRATION);
     case AD_SHOCK:
-        return hero_prop_or_form(prop::shock_resistance, MR_ELEC);
+        return hero_prop_or_form(prop::shock_resistance, RESIST_SHOCK);
     case AD_STR_POISON:
-        return hero_prop_or_form(prop::poison_resistance, MR_POISON);
+        return hero_prop_or_form(prop::poison_resistance, RESIST_POISON);
     case AD_ACID:
-        return u.props[prop::acid_resistance].extrinsic || (uform_now()->mresists & MR_ACID);
+        return u.props[prop::acid_resistance].extrinsic || (uform_now()->mresists & RESIST_ACID);
     default:
         return false;
     }
 }
 
 bool mon_resists_ad(monster *mon, int adtyp) {
-    static constexpr uint32_t bits[9] = {0,      0,       MR_FIRE,   MR_COLD, MR_SLEEP,
-                                         MR_DISINT, MR_ELEC, MR_POISON, MR_ACID};
+    static constexpr uint32_t bits[9] = {0,      0,       RESIST_FIRE,   RESIST_COLD, RESIST_SLEEP,
+                                         RESIST_DISINTEGRATION, RESIST_SHOCK, RESIST_POISON, RESIST_ACID};
     if (adtyp == AD_MAGIC_MISSILE) {
         return resists_magm(mon);
     }

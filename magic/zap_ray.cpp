@@ -189,7 +189,7 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
                 break;
             }
             if (nonliving(mon->form) || is_demon(mon->form) ||
-                (mon->form->mresists & MR_DEATHRAY) || resists_magm(mon)) {
+                (mon->form->mresists & RESIST_DEATH_RAY) || resists_magm(mon)) {
                 sho_shieldeff = true;
                 break;
             }

@@ -290,7 +290,7 @@ int make_pet_minion(int mndx, int alignment) {
 namespace {
 
 bool resists_stoning_mon(monster *mon) {
-    return (mon->intrinsics & MR_STONE) != 0;
+    return (mon->intrinsics & RESIST_STONING) != 0;
 }
 
 bool has_no_blood(const species *p) {
@@ -398,8 +398,8 @@ int dogfood(monster *mon, object *obj) {
                 fptr != PM_LICHEN && p->mlet != S_FUNGUS) {
                 return POISON;
             }
-            if (((fp->flags1 & BODY_ACIDIC) && !(mon->intrinsics & MR_ACID)) ||
-                ((fp->flags1 & BODY_POISONOUS) && !(mon->intrinsics & MR_POISON))) {
+            if (((fp->flags1 & BODY_ACIDIC) && !(mon->intrinsics & RESIST_ACID)) ||
+                ((fp->flags1 & BODY_POISONOUS) && !(mon->intrinsics & RESIST_POISON))) {
                 return POISON;
             }
             if (has_no_meat(fp)) {

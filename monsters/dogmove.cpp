@@ -401,7 +401,7 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
     }
     if ((mndx2 == PM_CHICKATRICE || mndx2 == PM_COCKATRICE || mndx2 == PM_BASILISK ||
          mndx2 == PM_ASPHYNX) &&
-        !(mtmp->intrinsics & MR_STONE)) {
+        !(mtmp->intrinsics & RESIST_STONING)) {
         return true;
     }
     return false;

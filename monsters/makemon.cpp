@@ -908,7 +908,7 @@ bool wrong_elem_type(const species *ptr) {
         return !is_swimmer(ptr);
     }
     if (on_plane(dungeon_topology.fire_level)) {
-        return !(ptr->mresists & MR_FIRE);
+        return !(ptr->mresists & RESIST_FIRE);
     }
     if (on_plane(dungeon_topology.air_level)) {
         bool flies = is_flyer(ptr);

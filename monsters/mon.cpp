@@ -259,7 +259,7 @@ bool minliquid(monster *mon) {
         if (is_clinger(ptr) || ptr == &mons[PM_FIRE_ELEMENTAL] || ptr == &mons[PM_SALAMANDER]) {
             return false;
         }
-        if (!(mon->intrinsics & MR_FIRE)) {
+        if (!(mon->intrinsics & RESIST_FIRE)) {
             if (seen) {
                 pline("%sは%sた．", Monnam(mon),
                       ptr == &mons[PM_WATER_ELEMENTAL] ? "沸騰し尽くし" : "燃えてカラカラになっ");
@@ -581,11 +581,11 @@ bool trap_concerns(monster *mon, const trap *t) {
     case TRAPDOOR:
         return !(is_flyer(p) || p->mlet == S_EYE || is_clinger(p)) || In_sokoban(&u.level_now);
     case SLP_GAS_TRAP:
-        return !(mon->intrinsics & MR_SLEEP);
+        return !(mon->intrinsics & RESIST_SLEEP);
     case BEAR_TRAP:
         return !(p->msize <= SIZE_SMALL || amorphous(p) || is_flyer(p));
     case FIRE_TRAP:
-        return !(mon->intrinsics & MR_FIRE);
+        return !(mon->intrinsics & RESIST_FIRE);
     case SQKY_BOARD:
         return !is_flyer(p);
     case WEB:
@@ -787,7 +787,7 @@ bool petrifier_corpse(const object *obj) {
 }
 
 bool resists_stoning(monster *mon) {
-    return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
+    return ((mon->form->mresists | mon->intrinsics) & RESIST_STONING) != 0;
 }
 
 // What the hero is told of an object the monster takes: its full name up close.
@@ -946,7 +946,7 @@ int meatmetal(monster *mon) {
             } else if (stone) {
                 if (poly_when_stoned(mon->form)) {
                     mon_to_stone(mon);
-                } else if (!(mon->intrinsics & MR_STONE)) {
+                } else if (!(mon->intrinsics & RESIST_STONING)) {
                     if (can_see_monster(mon)) {
                         pline("%sは石になった！", name);
                     }
@@ -1126,7 +1126,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
     if (!blast && !thrown_weapon) {
         pline("%sは毒におかされている！", reason);
     }
-    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & MR_POISON)) {
+    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         if (blast) {
             shieldeff(u.x, u.y);
         }

@@ -235,9 +235,9 @@ void set_mon_data(monster *mon, species *ptr, int flag) {
         return;
     }
     if (flag == 0) {
-        mon->intrinsics = ptr->mresists & MR_INTRINSIC_MASK;
+        mon->intrinsics = ptr->mresists & RESIST_INTRINSIC_MASK;
     } else {
-        mon->intrinsics |= ptr->mresists & MR_INTRINSIC_MASK;
+        mon->intrinsics |= ptr->mresists & RESIST_INTRINSIC_MASK;
     }
 }
 
@@ -295,16 +295,16 @@ int max_passive_dmg(monster *mdef, monster *magr) {
         case AD_PHYSICAL:
             break;
         case AD_FIRE:
-            resisted = MR_FIRE;
+            resisted = RESIST_FIRE;
             break;
         case AD_COLD:
-            resisted = MR_COLD;
+            resisted = RESIST_COLD;
             break;
         case AD_SHOCK:
-            resisted = MR_ELEC;
+            resisted = RESIST_SHOCK;
             break;
         case AD_ACID:
-            resisted = MR_ACID;
+            resisted = RESIST_ACID;
             break;
         default:
             return 0;
@@ -328,7 +328,7 @@ bool poly_when_stoned(const species *ptr) {
 bool resists_drli(monster *mon) {
     const species *ptr = mon->form;
     if ((ptr->flags2 & (NATURE_UNDEAD | NATURE_DEMON | NATURE_LYCANTHROPE)) || ptr == &mons[PM_DEATH] ||
-        is_golem(ptr) || (mon->intrinsics & MR_DRAIN)) {
+        is_golem(ptr) || (mon->intrinsics & RESIST_LEVEL_DRAIN)) {
         return true;
     }
     object *wep = wielded_by(mon);

@@ -144,9 +144,9 @@ inline bool touch_petrifies(int n) { return valid_species(n) && touch_petrifies(
 // Extinct or genocided: no more of the species are born.
 inline bool species_gone(int n) { return (mvitals[n].mvflags & G_GONE) != 0; }
 // A monster resists stoning by its intrinsics word, into which its form's resistances pass.
-inline bool resists_stoning(const monster *mon) { return (mon->intrinsics & MR_STONE) != 0; }
+inline bool resists_stoning(const monster *mon) { return (mon->intrinsics & RESIST_STONING) != 0; }
 inline bool resists_acid(const monster *mon) {
-    return ((mon->form->mresists | mon->intrinsics) & MR_ACID) != 0;
+    return ((mon->form->mresists | mon->intrinsics) & RESIST_ACID) != 0;
 }
 // The form a creature has now; for the hero's own record, the hero's form.
 const species *form_of(const monster *mon);

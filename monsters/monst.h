@@ -149,25 +149,25 @@ constexpr std::uint16_t G_UNIQ = 0x1000;
 constexpr std::uint16_t G_VLGROUP = 0x2000;
 
 // ---- resistances (and, bits 0-7, what a corpse may convey)
-constexpr std::uint32_t MR_FIRE = 0x01;
-constexpr std::uint32_t MR_COLD = 0x02;
-constexpr std::uint32_t MR_SLEEP = 0x04;
-constexpr std::uint32_t MR_DISINT = 0x08;
-constexpr std::uint32_t MR_ELEC = 0x10;
-constexpr std::uint32_t MR_POISON = 0x20;
-constexpr std::uint32_t MR_ACID = 0x40;
-constexpr std::uint32_t MR_STONE = 0x80;
-constexpr std::uint32_t MR_DEATHRAY = 0x00400000; // unharmed by the death ray
-constexpr std::uint32_t MR_DRAIN = 0x00800000;    // resists level drain
-constexpr std::uint32_t MR_PLUS1 = 0x01000000;    // harmed only by +1 weapons or better
-constexpr std::uint32_t MR_PLUS2 = 0x02000000;
-constexpr std::uint32_t MR_PLUS3 = 0x04000000;
-constexpr std::uint32_t MR_PLUS4 = 0x08000000;
-constexpr std::uint32_t MR_HITAS1 = 0x10000000; // a form whose blows count as +1 weapons
-constexpr std::uint32_t MR_HITAS2 = 0x20000000;
-constexpr std::uint32_t MR_HITAS3 = 0x40000000;
-constexpr std::uint32_t MR_HITAS4 = 0x80000000;
-constexpr std::uint32_t MR_INTRINSIC_MASK = 0xffc000ff; // what passes into a monster's intrinsics
+constexpr std::uint32_t RESIST_FIRE = 0x01;
+constexpr std::uint32_t RESIST_COLD = 0x02;
+constexpr std::uint32_t RESIST_SLEEP = 0x04;
+constexpr std::uint32_t RESIST_DISINTEGRATION = 0x08;
+constexpr std::uint32_t RESIST_SHOCK = 0x10;
+constexpr std::uint32_t RESIST_POISON = 0x20;
+constexpr std::uint32_t RESIST_ACID = 0x40;
+constexpr std::uint32_t RESIST_STONING = 0x80;
+constexpr std::uint32_t RESIST_DEATH_RAY = 0x00400000; // unharmed by the death ray
+constexpr std::uint32_t RESIST_LEVEL_DRAIN = 0x00800000;    // resists level drain
+constexpr std::uint32_t HARMED_BY_PLUS1 = 0x01000000;    // harmed only by +1 weapons or better
+constexpr std::uint32_t HARMED_BY_PLUS2 = 0x02000000;
+constexpr std::uint32_t HARMED_BY_PLUS3 = 0x04000000;
+constexpr std::uint32_t HARMED_BY_PLUS4 = 0x08000000;
+constexpr std::uint32_t HITS_AS_PLUS1 = 0x10000000; // a form whose blows count as +1 weapons
+constexpr std::uint32_t HITS_AS_PLUS2 = 0x20000000;
+constexpr std::uint32_t HITS_AS_PLUS3 = 0x40000000;
+constexpr std::uint32_t HITS_AS_PLUS4 = 0x80000000;
+constexpr std::uint32_t RESIST_INTRINSIC_MASK = 0xffc000ff; // what passes into a monster's intrinsics
 
 // ---- flags1: body and movement
 constexpr std::uint32_t BODY_FLIES = 0x00000001;

@@ -424,7 +424,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
         return 1;
     }
     int damage = dmgval(otmp, mtmp);
-    if (otmp->kind == ACID_VENOM && (mtmp->intrinsics & MR_ACID)) {
+    if (otmp->kind == ACID_VENOM && (mtmp->intrinsics & RESIST_ACID)) {
         damage = 0;
     }
     if (ismimic) {
@@ -437,7 +437,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
         pline("%sに命中した%s", Monnam(mtmp), exclam(damage));
     }
     if (carries_poison(otmp)) {
-        if (mtmp->intrinsics & MR_POISON) {
+        if (mtmp->intrinsics & RESIST_POISON) {
             if (vis) {
                 pline("%sに毒は効かないようだ．", Monnam(mtmp));
             }
@@ -458,7 +458,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
         }
     }
     if (otmp->kind == ACID_VENOM && pos_could_see(mtmp->x, mtmp->y)) {
-        if (mtmp->intrinsics & MR_ACID) {
+        if (mtmp->intrinsics & RESIST_ACID) {
             if (vis || verbose) {
                 pline("%sは影響を受けない．", Monnam(mtmp));
             }

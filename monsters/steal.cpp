@@ -457,7 +457,7 @@ int steal(monster *mtmp, char *objnambuf) {
     pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), doname(otmp));
     (void)mpickobj(mtmp, otmp);
     if (is_petrifier_corpse(otmp) && !(mtmp->worn_mask & W_ARMG) &&
-        !(mtmp->intrinsics & MR_STONE)) {
+        !(mtmp->intrinsics & RESIST_STONING)) {
         minstapetrify(mtmp, true);
         return -1;
     }

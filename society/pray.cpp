@@ -1277,7 +1277,7 @@ void gods_upset(int alignment) {
 namespace {
 
 bool hero_resists_disintegration() {
-    return u_has(prop::disintegration_resistance) || (hero_form()->mresists & MR_DISINT) != 0;
+    return u_has(prop::disintegration_resistance) || (hero_form()->mresists & RESIST_DISINTEGRATION) != 0;
 }
 
 // The armour piece is spared when it is what turns the ray.
@@ -1300,7 +1300,7 @@ void god_zaps_you(int alignment) {
         monster *engulfer = u.holder;
         pline("突然，天から一筋の稲妻があなためがけて落ちてきた！");
         pline("稲妻は%sに命中した！", mon_nam(engulfer));
-        if (!(engulfer->form->mresists & MR_ELEC)) {
+        if (!(engulfer->form->mresists & RESIST_SHOCK)) {
             pline("%sはパリパリになった！", Monnam(engulfer));
             xkilled(engulfer, 0);
         } else {
@@ -1328,7 +1328,7 @@ void god_zaps_you(int alignment) {
     if (u_swallowed() && u.holder) {
         monster *engulfer = u.holder;
         pline("あなたを狙った広角な粉砕の光線が%sに命中した！", mon_nam(engulfer));
-        if (!(engulfer->form->mresists & MR_DISINT)) {
+        if (!(engulfer->form->mresists & RESIST_DISINTEGRATION)) {
             pline("%sはパリパリになった！", Monnam(engulfer));
             xkilled(engulfer, 2);
         } else {

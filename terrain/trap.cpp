@@ -176,11 +176,11 @@ bool hero_fumbling() {
 }
 
 bool hero_resists_sleep() {
-    return u_has(prop::sleep_resistance) || (hero_form()->mresists & MR_SLEEP);
+    return u_has(prop::sleep_resistance) || (hero_form()->mresists & RESIST_SLEEP);
 }
 
 bool hero_resists_shock() {
-    return u_has(prop::shock_resistance) || (hero_form()->mresists & MR_ELEC);
+    return u_has(prop::shock_resistance) || (hero_form()->mresists & RESIST_SHOCK);
 }
 
 bool hero_resists_magic() {
@@ -1037,7 +1037,7 @@ int steedintrap(trap *t, object *missile) {
             steed->hp < 1 || thitm(0, steed, nullptr, t->kind == PIT ? rnd(6) : rnd(10), false);
         break;
     case SLP_GAS_TRAP:
-        if (!(steed->intrinsics & MR_SLEEP) && !breathless(steed->form) && !steed->asleep &&
+        if (!(steed->intrinsics & RESIST_SLEEP) && !breathless(steed->form) && !steed->asleep &&
             steed->can_move) {
             steed->can_move = 0;
             int turns = rnd(25);
@@ -1311,7 +1311,7 @@ int mon_fire_trap(trap_meeting &m) {
         You("火柱が%sから立ちのぼるのを見た！", surface(x, y));
     }
     bool killed = false;
-    if (mon->intrinsics & MR_FIRE) {
+    if (mon->intrinsics & RESIST_FIRE) {
         if (m.in_sight) {
             shieldeff(x, y);
             pline("が，%sは傷つかない．", mon_nam(mon));
@@ -1687,7 +1687,7 @@ int mon_meets(trap_meeting &m) {
         return -1;
     }
     case SLP_GAS_TRAP:
-        if (!(mon->intrinsics & MR_SLEEP) && !breathless(ptr) && !mon->asleep && mon->can_move) {
+        if (!(mon->intrinsics & RESIST_SLEEP) && !breathless(ptr) && !mon->asleep && mon->can_move) {
             mon->can_move = 0;
             int turns = rnd(25);
             mon->frozen_timer = static_cast<uint8_t>(turns);

@@ -239,7 +239,7 @@ TEST_F(MonEatTest, ATinOfCockatriceStonesAnEaterThatDoesNotResist) {
         monster *mole = put(PM_ROCK_MOLE, 20, 5);
         ASSERT_NE(mole, nullptr);
         if (r.resists) {
-            mole->intrinsics |= MR_STONE;
+            mole->intrinsics |= RESIST_STONING;
         }
         object *tin = floor(TIN, 20, 5);
         tin->species = PM_COCKATRICE;

@@ -124,9 +124,9 @@ TEST_F(MonData, SetMonDataModes) {
     m.intrinsics = 0x300; // bits outside the species mask survive only an add
     set_mon_data(&m, &mons[PM_DEEP_DRAGON], 1);
     EXPECT_EQ(m.form, &mons[PM_DEEP_DRAGON]);
-    EXPECT_EQ(m.intrinsics, 0x300u | (mons[PM_DEEP_DRAGON].mresists & MR_INTRINSIC_MASK));
+    EXPECT_EQ(m.intrinsics, 0x300u | (mons[PM_DEEP_DRAGON].mresists & RESIST_INTRINSIC_MASK));
     set_mon_data(&m, &mons[PM_FIRE_ANT], 0);
-    EXPECT_EQ(m.intrinsics, mons[PM_FIRE_ANT].mresists & MR_INTRINSIC_MASK);
+    EXPECT_EQ(m.intrinsics, mons[PM_FIRE_ANT].mresists & RESIST_INTRINSIC_MASK);
     m.intrinsics = 0x12345;
     set_mon_data(&m, &mons[PM_GRID_BUG], -1);
     EXPECT_EQ(m.form, &mons[PM_GRID_BUG]);
@@ -137,13 +137,13 @@ TEST_F(MonData, PassiveDamage) {
     monster attacker = make(PM_GIANT_ANT);
     monster blob = make(PM_ACID_BLOB);
     EXPECT_EQ(max_passive_dmg(&blob, &attacker), 1 * 8);
-    attacker.intrinsics = MR_ACID;
+    attacker.intrinsics = RESIST_ACID;
     EXPECT_EQ(max_passive_dmg(&blob, &attacker), 0);
     // No dice: the species level plus one stands for the count.
     monster jelly = make(PM_BLUE_JELLY);
     attacker.intrinsics = 0;
     EXPECT_EQ(max_passive_dmg(&jelly, &attacker), (mons[PM_BLUE_JELLY].mlevel + 1) * 6);
-    attacker.intrinsics = MR_COLD;
+    attacker.intrinsics = RESIST_COLD;
     EXPECT_EQ(max_passive_dmg(&jelly, &attacker), 0);
     monster eye = make(PM_FLOATING_EYE);
     EXPECT_EQ(max_passive_dmg(&eye, &attacker), 0); // paralysis is not damage

@@ -978,14 +978,14 @@ TEST(SpeciesTable, ExtensionLengths) {
 
 TEST(SpeciesTable, RowsCountedByFlag) {
     std::vector<int> deathray =
-        rows_where([](const species &s) { return (s.mresists & MR_DEATHRAY) != 0; });
+        rows_where([](const species &s) { return (s.mresists & RESIST_DEATH_RAY) != 0; });
     EXPECT_EQ(deathray.size(), 30u);
     for (int i : {PM_STATUE_GARGOYLE, PM_MOVANIC_DEVA, PM_MONADIC_DEVA, PM_ASTRAL_DEVA, PM_ANGEL,
                   PM_KI_RIN, PM_ARCHON, PM_SHRIEKER}) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].mresists & MR_DEATHRAY);
+        EXPECT_TRUE(mons[i].mresists & RESIST_DEATH_RAY);
     }
-    EXPECT_EQ(rows_where([](const species &s) { return (s.mresists & MR_DRAIN) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.mresists & RESIST_LEVEL_DRAIN) != 0; }),
               (std::vector<int>{PM_DEEP_DRAGON, PM_UNDEAD_SLAYER}));
     EXPECT_EQ(rows_where([](const species &s) { return (s.geno & G_VLGROUP) != 0; }),
               (std::vector<int>{PM_GIBBERLING, PM_GRIMLOCK}));
