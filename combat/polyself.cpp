@@ -271,7 +271,7 @@ void tell_abilities() {
     if (pm == PM_MIND_FLAYER || pm == PM_MASTER_MIND_FLAYER) {
         tell("monster", "精神波を発生させる");
     }
-    if (p->sound == MS_SHRIEK) {
+    if (p->sound == SOUND_SHRIEK) {
         tell("monster", "金切り声をあげる");
     }
     if ((p->flags1 & BODY_LAYS_EGGS) && flags.female) {

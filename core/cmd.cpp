@@ -1532,7 +1532,7 @@ int domonability() {
         use_unicorn_horn(nullptr);
         return 1;
     }
-    if (form.sound == MS_SHRIEK) {
+    if (form.sound == SOUND_SHRIEK) {
         You("金切り声をあげた．");
         if (u_buried()) {
             pline("残念ながら音は岩をうまく伝わらない．");

@@ -885,7 +885,7 @@ void set_quest_species(int align_value) {
     std::int8_t qalign = static_cast<std::int8_t>(3 * align_value);
     if (urole.ldrnum >= 0) {
         species &pm = mons[urole.ldrnum];
-        pm.sound = MS_LEADER;
+        pm.sound = SOUND_LEADER;
         pm.flags2 |= NATURE_PEACEFUL;
         pm.flags3 |= HABIT_STAYS_CLOSE;
         pm.alignment = qalign;
@@ -897,7 +897,7 @@ void set_quest_species(int align_value) {
     }
     if (urole.neminum >= 0) {
         species &pm = mons[urole.neminum];
-        pm.sound = MS_NEMESIS;
+        pm.sound = SOUND_NEMESIS;
         pm.flags2 &= ~NATURE_PEACEFUL;
         pm.flags2 |= (NATURE_EXTRA_NASTY | NATURE_FOLLOWS | NATURE_HOSTILE);
         pm.flags3 |= (HABIT_COVETS_QUEST_ARTIFACT | HABIT_WAITS_FOR_HERO);

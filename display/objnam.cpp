@@ -2283,7 +2283,7 @@ object *make_wished(wish_request &w) {
         case CORPSE:
             if (wizard || (!unique && !no_corpse)) {
                 obj_stop_timers(otmp);
-                otmp->species = sp.sound == MS_GUARDIAN ? genus(m, 1) : m;
+                otmp->species = sp.sound == SOUND_GUARDIAN ? genus(m, 1) : m;
                 start_corpse_timeout(otmp);
             }
             break;

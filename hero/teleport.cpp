@@ -775,7 +775,7 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
                 return 0;
             }
             You("身体が移動しはじめると，苦しみ%s．．．",
-                youmonst.form && youmonst.form->sound != MS_SILENT ? "の叫び声をあげた"
+                youmonst.form && youmonst.form->sound != SOUND_SILENT ? "の叫び声をあげた"
                                                                    : "で身もだえした");
             win_display_qzwindow(WIN_MESSAGE, 0);
             Your("存在は消滅した．");

@@ -1921,7 +1921,7 @@ bool sphere_or_golem(monster *mon, bool your_fault) {
 
 void writhes(monster *mon) {
     pline("%sは苦痛%s！", Monnam(mon),
-          mon->form->sound == MS_SILENT ? "に身もだえした" : "の叫び声をあげた");
+          mon->form->sound == SOUND_SILENT ? "に身もだえした" : "の叫び声をあげた");
 }
 
 // The potion's kind acts on the monster; false when the monster is not to be angered.
@@ -2106,7 +2106,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         default:
             break;
         }
-        if (mon->form->sound == MS_NEMESIS && seen && your_fault) {
+        if (mon->form->sound == SOUND_NEMESIS && seen && your_fault) {
             pline("%sはあなたの先祖を呪った！", Monnam(mon));
             return true;
         }

@@ -96,7 +96,7 @@ constexpr int LINE = 256;
 
 // The form speaks its magic words aloud, or only thinks them.
 const char *say_word() {
-    return hero_form()->sound != MS_SILENT ? "唱え" : "念じ";
+    return hero_form()->sound != SOUND_SILENT ? "唱え" : "念じ";
 }
 
 bool sees_invisible_now() {
@@ -831,12 +831,12 @@ int class_genocide() {
             }
         } else if (!gameover) {
             int snd = mons[i].sound;
-            bool quest_one = snd == MS_NEMESIS || snd == MS_GUARDIAN || snd == MS_LEADER;
+            bool quest_one = snd == SOUND_NEMESIS || snd == SOUND_GUARDIAN || snd == SOUND_LEADER;
             bool report = true;
             if (quest_one) {
-                report = (snd == MS_LEADER && i == quest_info(MS_LEADER)) ||
-                         (snd == MS_NEMESIS && i == quest_info(MS_NEMESIS)) ||
-                         (snd == MS_GUARDIAN && i == quest_info(MS_GUARDIAN));
+                report = (snd == SOUND_LEADER && i == quest_info(SOUND_LEADER)) ||
+                         (snd == SOUND_NEMESIS && i == quest_info(SOUND_NEMESIS)) ||
+                         (snd == SOUND_GUARDIAN && i == quest_info(SOUND_GUARDIAN));
             } else if (i == PM_NINJA) {
                 report = urole.malenum == PM_SAMURAI;
             }

@@ -508,7 +508,7 @@ monster *tamedog(monster *mon, object *food) {
         mon->is_gypsy || mon->is_priest || is_covetous(mon->form) || is_human(mon->form) ||
         (is_demon(mon->form) && !is_demon(youmonst.form)) ||
         (mon->form->flags3 & HABIT_NEVER_TAME) || (food && dogfood(mon, food) > ACCFOOD) ||
-        (mndx == quest_info(MS_LEADER) && quest_leader_alive())) {
+        (mndx == quest_info(SOUND_LEADER) && quest_leader_alive())) {
         return nullptr;
     }
     size_t namelen = mon->name_length;

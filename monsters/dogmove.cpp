@@ -395,7 +395,7 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
         return true;
     }
     bool conflict = u_has(prop::conflict);
-    if ((mtmp->hp * 4 < mtmp->hp_max || p2->sound == MS_LEADER || p2->sound == MS_GUARDIAN) &&
+    if ((mtmp->hp * 4 < mtmp->hp_max || p2->sound == SOUND_LEADER || p2->sound == SOUND_GUARDIAN) &&
         mtmp2->peaceful && !conflict) {
         return true;
     }

@@ -121,10 +121,10 @@ bool peace_minded(const species *ptr) {
     if (always_hostile(ptr)) {
         return false;
     }
-    if (ptr->sound == MS_LEADER || ptr->sound == MS_GUARDIAN) {
+    if (ptr->sound == SOUND_LEADER || ptr->sound == SOUND_GUARDIAN) {
         return true;
     }
-    if (ptr->sound == MS_NEMESIS) {
+    if (ptr->sound == SOUND_NEMESIS) {
         return false;
     }
     if (is_elf(ptr) && youmonst.form && is_elf(youmonst.form) &&
@@ -165,7 +165,7 @@ void set_malign(monster *mon) {
     bool coaligned = sgn(a) == sgn(u.align_type);
     int absmal = std::abs(a);
     int value;
-    if (mon->form->sound == MS_LEADER) {
+    if (mon->form->sound == SOUND_LEADER) {
         value = -20;
     } else if (a == A_NONE) {
         value = mon->peaceful ? 0 : 20;
@@ -502,7 +502,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     if (In_sokoban(&u.level_now) && !mindless(ptr)) {
         mon->traps_seen = (1u << (PIT - 1)) | (1u << (HOLE - 1));
     }
-    if (ptr->sound == MS_LEADER) {
+    if (ptr->sound == SOUND_LEADER) {
         mon->traps_seen |= 1u << (MAGIC_PORTAL - 1);
     }
 
@@ -609,7 +609,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
             item = CANDELABRUM_OF_INVOCATION;
         } else if (mndx == PM_TALVORIS) {
             item = TWO_HANDED_SWORD;
-        } else if (ptr->sound == MS_NEMESIS) {
+        } else if (ptr->sound == SOUND_NEMESIS) {
             item = BELL_OF_OPENING;
         } else if (mndx == PM_PESTILENCE) {
             item = POT_SICKNESS;
@@ -630,7 +630,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         mon->asleep = 1;
     }
 
-    if (is_demon(ptr) && is_prince(ptr) && ptr->sound == MS_BRIBE) {
+    if (is_demon(ptr) && is_prince(ptr) && ptr->sound == SOUND_BRIBE) {
         mon->invisible = 1;
         mon->perm_invisible = 1;
         mon->peaceful = 1;
@@ -1746,7 +1746,7 @@ bool priest_hero() {
 }
 
 bool sound_is_quest_boss(const species *ptr) {
-    return ptr->sound == MS_LEADER || ptr->sound == MS_NEMESIS;
+    return ptr->sound == SOUND_LEADER || ptr->sound == SOUND_NEMESIS;
 }
 
 void human_kit(monster *mon) {
@@ -1765,7 +1765,7 @@ void human_kit(monster *mon) {
         player_monster_kit(mon, mndx);
         return;
     }
-    if (ptr->sound == MS_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
+    if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
         object *mace = mksobj(MACE, false, false);
         mace->enchantment = static_cast<int8_t>(rnd(3));
         if (!rn2(2)) {
@@ -2231,7 +2231,7 @@ void m_initinv(monster *mon) {
                 (void)mongets(mon, WAN_TELEPORTATION);
                 break;
             }
-        } else if (ptr->sound == MS_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
+        } else if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
             if (rn2(7)) {
                 (void)mongets(mon, ROBE + rn2(4));
             } else {

@@ -1163,7 +1163,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
 }
 
 void m_respond(monster *mon) {
-    if (mon->form->sound == MS_SHRIEK) {
+    if (mon->form->sound == SOUND_SHRIEK) {
         if (flags.sound) {
             pline("%sは金切り声をあげた．", Monnam(mon));
             stop_occupation();
@@ -1263,9 +1263,9 @@ void setmangry(monster *mon) {
             }
         }
     }
-    int leader = quest_info(MS_LEADER);
+    int leader = quest_info(SOUND_LEADER);
     if (!flags.monsters_moving && leader >= 0 && mon->form == &mons[leader]) {
-        int guardian = quest_info(MS_GUARDIAN);
+        int guardian = quest_info(SOUND_GUARDIAN);
         int seen = 0;
         for (monster *g = level.monster_list; guardian >= 0 && g; g = g->next) {
             if (g->hp > 0 && g->form == &mons[guardian] && g->peaceful) {
@@ -1414,7 +1414,7 @@ void mondead(monster *mon) {
     if (mon->is_arch_enemy) {
         wizdead();
     }
-    if (mon->form->sound == MS_NEMESIS) {
+    if (mon->form->sound == SOUND_NEMESIS) {
         nemdead();
     }
     if (isok(mon->x, mon->y) && memory_glyph(mon->x, mon->y) == GLYPH_INVISIBLE) {
@@ -1571,9 +1571,9 @@ void xkilled(monster *mon, int dest) {
     if (is_quest_leader(mon)) {
         adjalign(-(u.align_record + limit / 2));
         pline("%sよくない行為だった．．．", (u.events & UE_QCOMPLETED) ? "たぶん" : "");
-    } else if (ptr->sound == MS_NEMESIS) {
+    } else if (ptr->sound == SOUND_NEMESIS) {
         adjalign(limit / 4);
-    } else if (ptr->sound == MS_GUARDIAN) {
+    } else if (ptr->sound == SOUND_GUARDIAN) {
         adjalign(-(limit / 8));
         pline("%s",
               hero_hallucinates_unprotected() ? "シンジマッター！" : "よくない行為だった．．．");

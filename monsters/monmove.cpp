@@ -356,7 +356,7 @@ int dochug(monster *mon) {
         (void)rloc(mon, false);
         return 0;
     }
-    if (mdat->sound == MS_SHRIEK && !um_dist(mon->x, mon->y, 1)) {
+    if (mdat->sound == SOUND_SHRIEK && !um_dist(mon->x, mon->y, 1)) {
         m_respond(mon);
     }
     if (mdat == &mons[PM_MEDUSA] && pos_could_see(mon->x, mon->y)) {
@@ -384,7 +384,7 @@ int dochug(monster *mon) {
         }
     }
 
-    if (nearby && mdat->sound == MS_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
+    if (nearby && mdat->sound == SOUND_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
         if (mon->believed_x == u.x && mon->believed_y == u.y) {
             if (demon_talk(mon)) {
                 return 1;
@@ -494,7 +494,7 @@ int dochug(monster *mon) {
     if (mon->can_move && !mon->asleep && nearby) {
         quest_talk(mon);
     }
-    if (inrange && mdat->sound == MS_CUSS && !mon->peaceful && pos_could_see(mon->x, mon->y) &&
+    if (inrange && mdat->sound == SOUND_CURSES && !mon->peaceful && pos_could_see(mon->x, mon->y) &&
         !mon->invisible && !rn2(5)) {
         cuss(mon);
     }

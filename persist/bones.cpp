@@ -229,7 +229,7 @@ namespace {
 bool left_out_of_bones(const monster *m) {
     const int pm = m->species_number;
     const int sound = mons[pm].sound;
-    return m->is_arch_enemy || pm == PM_MEDUSA || sound == MS_LEADER || sound == MS_NEMESIS ||
+    return m->is_arch_enemy || pm == PM_MEDUSA || sound == SOUND_LEADER || sound == SOUND_NEMESIS ||
            pm == PM_ZIRVAK_THE_IMPALER || pm == PM_CTHULHU || pm == PM_NIGHTMARE ||
            pm == PM_BEHOLDER || pm == PM_VECNA;
 }

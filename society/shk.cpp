@@ -3093,7 +3093,7 @@ void shopdig(int fall) {
         return;
     }
     const int sound = shk->form->sound;
-    const int speech = !awake_and_able(shk) || sound == MS_SILENT || (sound >= 14 && sound <= 19)
+    const int speech = !awake_and_able(shk) || sound == SOUND_SILENT || (sound >= 14 && sound <= 19)
                            ? 0
                        : sound <= 13 ? 1
                                      : 2;

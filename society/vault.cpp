@@ -463,7 +463,7 @@ void invault() {
         mongone(guard);
         return;
     }
-    if (u.props[prop::strangled].intrinsic || form_of(&youmonst)->sound == MS_SILENT || multi < 0) {
+    if (u.props[prop::strangled].intrinsic || form_of(&youmonst)->sound == SOUND_SILENT || multi < 0) {
         verbalize("話せるようになったら戻って来るからな！");
         mongone(guard);
         return;

@@ -235,7 +235,7 @@ void check_leash(int x, int y) {
                 m_unleash(mon, false);
             } else {
                 You("紐を引っぱった．");
-                if (mon->form->sound != MS_SILENT) {
+                if (mon->form->sound != SOUND_SILENT) {
                     // a growl, a yelp or a whimper
                     static constexpr int cries[] = {3, 2, 1};
                     pet_distress(mon, cries[rn2(3)]);

@@ -1138,7 +1138,7 @@ int thitmonst(monster *mon, object *obj, int kind) {
         !mon->asleep) {
         return gem_to_unicorn(mon, obj);
     }
-    if (obj->artifact && is_quest_artifact(obj) && mon->form->sound == MS_LEADER) {
+    if (obj->artifact && is_quest_artifact(obj) && mon->form->sound == SOUND_LEADER) {
         return artifact_to_leader(mon, obj);
     }
     if (obj->class_code == WEAPON_CLASS || is_weptool(obj) || obj->class_code == GEM_CLASS) {

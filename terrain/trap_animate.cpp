@@ -295,7 +295,7 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
             }
             return nullptr;
         }
-        if (cause == ANIMATE_SPELL && (unique || ptr->sound == MS_GUARDIAN)) {
+        if (cause == ANIMATE_SPELL && (unique || ptr->sound == SOUND_GUARDIAN)) {
             mon =
                 makemon(&mons[PM_DOPPELGANGER], x, y, NO_MINVENT | MM_NOCOUNTBIRTH | MM_ADJACENTOK);
             if (mon && mon->shapechanger && mon->species_number == PM_DOPPELGANGER) {

@@ -100,9 +100,9 @@ TEST_F(MakemonTest, PeaceMindedRules) {
             EXPECT_TRUE(peace_minded(p));
         } else if (p->flags2 & NATURE_HOSTILE) {
             EXPECT_FALSE(peace_minded(p));
-        } else if (p->sound == MS_LEADER || p->sound == MS_GUARDIAN) {
+        } else if (p->sound == SOUND_LEADER || p->sound == SOUND_GUARDIAN) {
             EXPECT_TRUE(peace_minded(p));
-        } else if (p->sound == MS_NEMESIS) {
+        } else if (p->sound == SOUND_NEMESIS) {
             EXPECT_FALSE(peace_minded(p));
         } else if (p->alignment <= 0 && !race_bound(p)) {
             EXPECT_FALSE(peace_minded(p)) << "not of the lawful hero's alignment";
@@ -113,7 +113,7 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     for (int i = 0; i < NUMMONS; i++) {
         const species *p = &mons[i];
         if (p->alignment > 0 && !(p->flags2 & (NATURE_PEACEFUL | NATURE_HOSTILE | NATURE_MINION)) &&
-            p->sound != MS_LEADER && p->sound != MS_GUARDIAN && p->sound != MS_NEMESIS &&
+            p->sound != SOUND_LEADER && p->sound != SOUND_GUARDIAN && p->sound != SOUND_NEMESIS &&
             !race_bound(p)) {
             SCOPED_TRACE(p->mname);
             EXPECT_FALSE(peace_minded(p));

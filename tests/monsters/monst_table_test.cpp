@@ -1022,7 +1022,7 @@ TEST(SpeciesTable, DemonRanksAndMinions) {
     }
     for (int i = 0; i < NUMMONS; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].sound == MS_BRIBE,
+        EXPECT_EQ(mons[i].sound == SOUND_BRIBE,
                   i == PM_GERYON || i == PM_DISPATER || i == PM_BAALZEBUB || i == PM_ASMODEUS);
     }
 }
@@ -1047,14 +1047,14 @@ TEST(SpeciesTable, SoundsOfTheSampleSpecies) {
         ASSERT_GE(i, 0);
         EXPECT_EQ(mons[i].sound, c.index);
     }
-    EXPECT_EQ(mons[PM_WERERAT].sound, MS_WERE);
-    EXPECT_EQ(mons[PM_WERERAT_ANIMAL].sound, MS_WERE);
+    EXPECT_EQ(mons[PM_WERERAT].sound, SOUND_WERE);
+    EXPECT_EQ(mons[PM_WERERAT_ANIMAL].sound, SOUND_WERE);
     for (int i = PM_LORD_DURNAVEL; i < NUMMONS; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        int want = i <= PM_CHIEF_YEOMAN_WARDER ? MS_LEADER
-                   : i <= PM_COLONEL_VEXLEY    ? MS_NEMESIS
-                   : i == PM_NINJA             ? MS_HUMANOID
-                                               : MS_GUARDIAN;
+        int want = i <= PM_CHIEF_YEOMAN_WARDER ? SOUND_LEADER
+                   : i <= PM_COLONEL_VEXLEY    ? SOUND_NEMESIS
+                   : i == PM_NINJA             ? SOUND_HUMANOID
+                                               : SOUND_GUARDIAN;
         EXPECT_EQ(mons[i].sound, want);
     }
 }
