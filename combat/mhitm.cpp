@@ -975,7 +975,7 @@ int mdamagem_hallucination(mdamagem_blow &b) {
 
 int mdamagem_calming(mdamagem_blow &b) {
     int n = monsndx(b.pd);
-    if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) || (b.pd->geno & G_UNIQ)) {
+    if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) || (b.pd->geno & BIRTH_UNIQUE)) {
         return BLOW_GOES_ON;
     }
     if (b.magr->tameness || b.mdef->tameness) {
@@ -1146,7 +1146,7 @@ int mdamagem_digestion(mdamagem_blow &b) {
         m_useup(b.mdef, amulet);
     }
     // a pet that swallows its prey whole is fed by it as by the corpse
-    if (b.magr->tameness && !b.magr->is_minion && edog(b.magr) && !(b.pd->geno & G_NOCORPSE)) {
+    if (b.magr->tameness && !b.magr->is_minion && edog(b.magr) && !(b.pd->geno & BIRTH_NO_CORPSE)) {
         object *corpse = mksobj(CORPSE, false, false);
         corpse->species = n;
         corpse->total_weight = static_cast<uint32_t>(weight(corpse));

@@ -2235,7 +2235,7 @@ monster *cloneu() {
         return nullptr;
     }
     int mndx = monsndx(hero_form());
-    if (mvitals[mndx].mvflags & G_EXTINCT) {
+    if (mvitals[mndx].mvflags & VITALS_EXTINCT) {
         return nullptr;
     }
     monster *mon = makemon(&mons[mndx], u.x, u.y, NO_MINVENT | MM_EDOG);

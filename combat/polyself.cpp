@@ -62,7 +62,7 @@ namespace {
 
 
 bool genocided(int pm) {
-    return valid_species(pm) && (mvitals[pm].mvflags & G_GENOD);
+    return valid_species(pm) && (mvitals[pm].mvflags & VITALS_GENOCIDED);
 }
 
 bool polyok(const species *p) {

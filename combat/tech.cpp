@@ -1949,7 +1949,7 @@ int tech_raise_zombies() {
                     continue;
                 }
                 int kind = zombie_kind(obj->species);
-                if (kind == NON_PM || (mvitals[kind].mvflags & G_GONE)) {
+                if (kind == NON_PM || (mvitals[kind].mvflags & VITALS_GONE)) {
                     continue;
                 }
                 if (obj->eaten) {

@@ -2373,7 +2373,7 @@ int damageum_sliming(damageum_blow &b) {
 
 int damageum_calming(damageum_blow &b) {
     if (!b.mon->is_arch_enemy && b.ptr != &mons[PM_MEDUSA] && !is_covetous(b.ptr) &&
-        !(b.ptr->geno & G_UNIQ)) {
+        !(b.ptr->geno & BIRTH_UNIQUE)) {
         You("%sを落ちつかせた．", mon_nam(b.mon));
         b.mon->peaceful = 1;
         b.mon->tameness = 0;

@@ -494,7 +494,7 @@ namespace {
 // A species' corpse as the memory line names it: a unique one is someone's.
 void corpse_line(char *out, size_t size, int pm) {
     const species &s = mons[pm];
-    if (s.geno & G_UNIQ) {
+    if (s.geno & BIRTH_UNIQUE) {
         std::snprintf(out, size, "Object: %s%s's corpse", (s.flags2 & NATURE_PROPER_NAME) ? "" : "the ",
                       s.mname);
     } else {

@@ -445,7 +445,7 @@ void port_help() {
 void newgame() {
     flags.next_ident = 1;
     for (int i = 0; i < NUMMONS; i++) {
-        mvitals[i].mvflags = mons[i].geno & G_NOCORPSE;
+        mvitals[i].mvflags = mons[i].geno & BIRTH_NO_CORPSE;
     }
     init_objects();
     flags.pantheon_role = -1;

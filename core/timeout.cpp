@@ -1211,7 +1211,7 @@ void unpoly_mon(void *arg, long timeout) {
         mondead(mon);
         return;
     }
-    if (mvitals[back].mvflags & G_GENOD) {
+    if (mvitals[back].mvflags & VITALS_GENOCIDED) {
         mon->hp = 0;
         if (seen) {
             pline("%sは震えた．", name);
@@ -1256,7 +1256,7 @@ void hatch_egg(void *arg, long timeout) {
         !get_obj_location(egg, &x, &y, 0)) {
         return;
     }
-    if ((mons[mnum].geno & G_UNIQ) || (mvitals[mnum].mvflags & G_GONE)) {
+    if ((mons[mnum].geno & BIRTH_UNIQUE) || (mvitals[mnum].mvflags & VITALS_GONE)) {
         return;
     }
     int count = rnd(egg->quantity);
@@ -1281,7 +1281,7 @@ void hatch_egg(void *arg, long timeout) {
                 mon = pet;
             }
         }
-        if (mvitals[mnum].mvflags & G_EXTINCT) {
+        if (mvitals[mnum].mvflags & VITALS_EXTINCT) {
             break;
         }
     }

@@ -495,7 +495,7 @@ const char *rndmonnam() {
             return jtrns_mon(bogusmons[n - NUM_RANDOM_SPECIES]);
         }
         const species &s = mons[n];
-        if (!(s.geno & G_NOGEN) && !(s.flags2 & NATURE_PROPER_NAME)) {
+        if (!(s.geno & BIRTH_NEVER_RANDOM) && !(s.flags2 & NATURE_PROPER_NAME)) {
             return jtrns_mon_gen(s.mname, rn2(2));
         }
     }

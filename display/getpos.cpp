@@ -393,7 +393,7 @@ int do_mname() {
     if (!read_name(prompt, buf)) {
         return 0;
     }
-    if (mon->form && (mon->form->geno & G_UNIQ)) {
+    if (mon->form && (mon->form->geno & BIRTH_UNIQUE)) {
         pline("%sはあだ名で呼ばれるのが嫌いなようだ！", Monnam(mon));
         return 0;
     }

@@ -2277,7 +2277,7 @@ object *make_wished(wish_request &w) {
     if (w.mntmp >= 0) {
         int m = w.mntmp == PM_LONG_WORM_TAIL ? PM_LONG_WORM : w.mntmp;
         const species &sp = mons[m];
-        const bool unique = (sp.geno & G_UNIQ) != 0;
+        const bool unique = (sp.geno & BIRTH_UNIQUE) != 0;
         const bool no_corpse = (mvitals[m].mvflags & MV_NOCORPSE) != 0;
         switch (typ) {
         case CORPSE:

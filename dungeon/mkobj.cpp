@@ -1413,7 +1413,7 @@ int rndmonnum() {
     int i;
     do {
         i = rn2(NUM_RANDOM_SPECIES);
-    } while ((mons[i].geno & G_NOGEN) || (!hell && (mons[i].geno & G_HELL)));
+    } while ((mons[i].geno & BIRTH_NEVER_RANDOM) || (!hell && (mons[i].geno & BIRTH_ONLY_IN_GEHENNOM)));
     return i;
 }
 

@@ -897,10 +897,10 @@ void create_monster(const mon_rec &m, room *croom) {
                     break;
                 }
             }
-            if ((mons[id].geno & G_UNIQ) && (mvitals[id].mvflags & G_EXTINCT)) {
+            if ((mons[id].geno & BIRTH_UNIQUE) && (mvitals[id].mvflags & VITALS_EXTINCT)) {
                 return;
             }
-            pm = (mvitals[id].mvflags & G_GONE) ? nullptr : &mons[id];
+            pm = (mvitals[id].mvflags & VITALS_GONE) ? nullptr : &mons[id];
         } else {
             pm = mkclass(cls, 0x10200);
         }

@@ -401,7 +401,7 @@ void choke(object *food) {
         } else {
             std::snprintf(killbuf, sizeof killbuf, "%s", food_xname(food, false));
             if (food->kind == CORPSE && valid_species(food->species) &&
-                (mons[food->species].geno & G_UNIQ)) {
+                (mons[food->species].geno & BIRTH_UNIQUE)) {
                 killer_format = KILLED_BY;
                 if (!(mons[food->species].flags2 & NATURE_PROPER_NAME)) {
                     std::snprintf(killbuf, sizeof killbuf, "%s", the(food_xname(food, false)));

@@ -754,9 +754,9 @@ int class_genocide() {
             if (role_or_race_species(i)) {
                 own_class = true;
             }
-            if (!(mons[i].geno & G_GENO)) {
+            if (!(mons[i].geno & BIRTH_GENOCIDABLE)) {
                 immune++;
-            } else if (mvitals[i].mvflags & G_GENOD) {
+            } else if (mvitals[i].mvflags & VITALS_GENOCIDED) {
                 gone++;
             } else {
                 good++;
@@ -793,8 +793,8 @@ int class_genocide() {
         char name[LINE];
         std::snprintf(name, sizeof name, "%s", jtrns_mon(makeplural(mons[i].mname)));
         if (role_or_race_species(i) ||
-            ((mons[i].geno & G_GENO) && !(mvitals[i].mvflags & G_GENOD))) {
-            mvitals[i].mvflags |= G_GENOD | MV_NOCORPSE;
+            ((mons[i].geno & BIRTH_GENOCIDABLE) && !(mvitals[i].mvflags & VITALS_GENOCIDED))) {
+            mvitals[i].mvflags |= VITALS_GENOCIDED | MV_NOCORPSE;
             reset_rndmonst(i);
             kill_genocided_monsters();
             win_update_inventory();
@@ -825,7 +825,7 @@ int class_genocide() {
                 }
                 feel_dead = true;
             }
-        } else if (mvitals[i].mvflags & G_GENOD) {
+        } else if (mvitals[i].mvflags & VITALS_GENOCIDED) {
             if (!gameover) {
                 pline("%sは既にいない．", name);
             }
@@ -842,7 +842,7 @@ int class_genocide() {
             }
             if (report) {
                 bool singular =
-                    ((mons[i].flags2 & NATURE_PROPER_NAME) || (mons[i].geno & G_UNIQ)) && i != PM_HIGH_PRIEST;
+                    ((mons[i].flags2 & NATURE_PROPER_NAME) || (mons[i].geno & BIRTH_UNIQUE)) && i != PM_HIGH_PRIEST;
                 You("%sを虐殺できない．", singular ? jtrns_mon(mons[i].mname) : name);
             }
         }
@@ -1931,7 +1931,7 @@ void do_genocide(int how) {
                 break;
             }
             mndx = name_to_mon(buf);
-            if (mndx < 0 || mndx >= NUMMONS || (mvitals[mndx].mvflags & G_GENOD)) {
+            if (mndx < 0 || mndx >= NUMMONS || (mvitals[mndx].mvflags & VITALS_GENOCIDED)) {
                 pline("そのような生き物は%sこの世界に存在しない．",
                       mndx >= 0 && mndx < NUMMONS ? "もはや" : "");
                 tries++;
@@ -1948,7 +1948,7 @@ void do_genocide(int how) {
             if (is_demon(p)) {
                 adjalign(sgn(u.align_type));
             }
-            if (!(p->geno & G_GENO)) {
+            if (!(p->geno & BIRTH_GENOCIDABLE)) {
                 if (flags.sound) {
                     if (flags.verbose) {
                         pline("雷のような声が洞窟に響いた：");
@@ -1973,14 +1973,14 @@ void do_genocide(int how) {
     } else {
         std::snprintf(name, sizeof name, "%s", ptr->mname);
     }
-    const char *which = (ptr->geno & G_UNIQ) && mndx != PM_HIGH_PRIEST ? "" : "全て";
+    const char *which = (ptr->geno & BIRTH_UNIQUE) && mndx != PM_HIGH_PRIEST ? "" : "全て";
     if (how & 1) {
-        mvitals[mndx].mvflags |= G_GENOD | MV_NOCORPSE;
+        mvitals[mndx].mvflags |= VITALS_GENOCIDED | MV_NOCORPSE;
         pline("%sを%s一掃した．", jtrns_mon(name), which);
         if (killplayer) {
             int other = other_gender_of(mndx);
             if (other >= 0 && other < NUMMONS) {
-                mvitals[other].mvflags |= G_GENOD | MV_NOCORPSE;
+                mvitals[other].mvflags |= VITALS_GENOCIDED | MV_NOCORPSE;
             }
             u.hp = -1;
             if (how & 2) {
@@ -2008,7 +2008,7 @@ void do_genocide(int how) {
         win_update_inventory();
         return;
     }
-    if ((ptr->geno & G_UNIQ) || (mvitals[mndx].mvflags & G_GONE)) {
+    if ((ptr->geno & BIRTH_UNIQUE) || (mvitals[mndx].mvflags & VITALS_GONE)) {
         pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
         return;
     }
@@ -2018,7 +2018,7 @@ void do_genocide(int how) {
             break;
         }
         cnt++;
-        if (mvitals[mndx].mvflags & G_EXTINCT) {
+        if (mvitals[mndx].mvflags & VITALS_EXTINCT) {
             break;
         }
     }

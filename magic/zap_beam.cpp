@@ -384,7 +384,7 @@ int bhitpile(object *obj, bhito_fn fhito, int tx, int ty) {
     }
     const int material = poly_zapped;
     golem_row g = golem_of_material(material);
-    species *pm = (mvitals[g.species].mvflags & G_GENOD) ? nullptr : &mons[g.species];
+    species *pm = (mvitals[g.species].mvflags & VITALS_GENOCIDED) ? nullptr : &mons[g.species];
     monster *golem = makemon(pm, first->x, first->y, 0);
     long needed = mons[g.species].cwt;
     for (object *o = level.object_grid[tx][ty]; o && needed > 0;) {
@@ -819,7 +819,7 @@ int stone_to_flesh_obj(object *obj) {
                 return 1;
             }
             const species *sp = &mons[obj->species];
-            if (sp->geno & G_UNIQ || sp->geno & G_NOCORPSE) {
+            if (sp->geno & BIRTH_UNIQUE || sp->geno & BIRTH_NO_CORPSE) {
                 return 0;
             }
             for (object *c = obj->contents; c;) {

@@ -187,7 +187,7 @@ monster *make_familiar(object *otmp, int x, int y, bool quietly) {
                 return nullptr;
             }
             pm = &mons[mndx];
-            if ((mvitals[mndx].mvflags & G_EXTINCT) && mbirth_limit(mndx) != 120) {
+            if ((mvitals[mndx].mvflags & VITALS_EXTINCT) && mbirth_limit(mndx) != 120) {
                 if (!quietly) {
                     pline("．．．そして塵の山になった．");
                 }

@@ -186,16 +186,16 @@ void set_malign(monster *mon) {
 bool propagate(int mndx, bool tally, bool ghostly) {
     vitals_row &v = mvitals[mndx];
     int limit = mbirth_limit(mndx);
-    bool gone = (v.mvflags & G_GONE) != 0;
+    bool gone = (v.mvflags & VITALS_GONE) != 0;
     bool result = v.born < limit && !gone;
-    if (mons[mndx].geno & G_UNIQ) {
-        v.mvflags |= G_EXTINCT;
+    if (mons[mndx].geno & BIRTH_UNIQUE) {
+        v.mvflags |= VITALS_EXTINCT;
     }
     if (v.born < 255 && tally && (!ghostly || result)) {
         v.born++;
     }
-    if (v.born >= limit && !(mons[mndx].geno & G_NOGEN) && !(v.mvflags & G_EXTINCT)) {
-        v.mvflags |= G_EXTINCT;
+    if (v.born >= limit && !(mons[mndx].geno & BIRTH_NEVER_RANDOM) && !(v.mvflags & VITALS_EXTINCT)) {
+        v.mvflags |= VITALS_EXTINCT;
         reset_rndmonst(mndx);
     }
     return result;
@@ -418,7 +418,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     int mndx;
     if (ptr) {
         mndx = monsndx(ptr);
-        if (mvitals[mndx].mvflags & G_GENOD) {
+        if (mvitals[mndx].mvflags & VITALS_GENOCIDED) {
             return nullptr;
         }
     } else {
@@ -652,11 +652,11 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     set_malign(mon);
 
     if (anymon) {
-        if ((ptr->geno & G_SGROUP) && rn2(2)) {
+        if ((ptr->geno & BIRTH_SMALL_GROUPS) && rn2(2)) {
             m_initgrp(mon, mon->x, mon->y, 3);
-        } else if (ptr->geno & G_LGROUP) {
+        } else if (ptr->geno & BIRTH_LARGE_GROUPS) {
             m_initgrp(mon, mon->x, mon->y, rn2(3) ? 10 : 3);
-        } else if (ptr->geno & G_VLGROUP) {
+        } else if (ptr->geno & BIRTH_VERY_LARGE_GROUPS) {
             m_initgrp(mon, mon->x, mon->y, rn2(3) ? 20 : rn2(3) ? 10 : 3);
         }
     }
@@ -709,7 +709,7 @@ void m_initgrp(monster *mon, int x, int y, int n) {
 }
 
 monster *clone_mon(monster *mon, int x, int y) {
-    if (mon->hp <= 1 || (mvitals[monsndx(mon->form)].mvflags & G_EXTINCT)) {
+    if (mon->hp <= 1 || (mvitals[monsndx(mon->form)].mvflags & VITALS_EXTINCT)) {
         return nullptr;
     }
     map_pos pos;
@@ -920,7 +920,7 @@ bool wrong_elem_type(const species *ptr) {
 }
 
 bool mkclass_skips(int mndx, int mask) {
-    return (mvitals[mndx].mvflags & G_GONE) || (mons[mndx].geno & mask) || mndx == PM_ORC ||
+    return (mvitals[mndx].mvflags & VITALS_GONE) || (mons[mndx].geno & mask) || mndx == PM_ORC ||
            mndx == PM_GIANT || mndx == PM_ELF || mndx == PM_HUMAN;
 }
 
@@ -928,16 +928,16 @@ bool mkclass_skips(int mndx, int mask) {
 
 bool uncommon(int mndx) {
     const species &p = mons[mndx];
-    if (p.geno & (G_NOGEN | G_UNIQ)) {
+    if (p.geno & (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE)) {
         return true;
     }
-    if (mvitals[mndx].mvflags & G_GONE) {
+    if (mvitals[mndx].mvflags & VITALS_GONE) {
         return true;
     }
     if (In_hell(&u.level_now)) {
         return p.alignment > 0;
     }
-    return (p.geno & G_HELL) != 0;
+    return (p.geno & BIRTH_ONLY_IN_GEHENNOM) != 0;
 }
 
 void reset_rndmonst(int mndx) {
@@ -993,10 +993,10 @@ species *rndmonst() {
             if (uncommon(mndx)) {
                 continue;
             }
-            if (hell && (ptr->geno & G_NOHELL)) {
+            if (hell && (ptr->geno & BIRTH_NEVER_IN_GEHENNOM)) {
                 continue;
             }
-            int ct = (ptr->geno & G_FREQ) + align_shift(ptr);
+            int ct = (ptr->geno & BIRTH_FREQUENCY) + align_shift(ptr);
             if (ct < 0 || ct > 127) {
                 panic("rndmonst: bad count [#%d: %d]", mndx, ct);
             }
@@ -1028,7 +1028,7 @@ int pm_mkclass(int mclass, int allowed) {
         return -1;
     }
     int maxmlev = level_difficulty() / 2;
-    int mask = (G_NOGEN | G_UNIQ) & ~allowed;
+    int mask = (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE) & ~allowed;
     int first = 0;
     while (first < NUM_RANDOM_SPECIES && mons[first].mlet != mclass) {
         first++;
@@ -1049,7 +1049,7 @@ int pm_mkclass(int mclass, int allowed) {
         } else if (num && monstr[last] > maxmlev && monstr[last] != monstr[last - 1] && rn2(2)) {
             break;
         }
-        num += mons[last].geno & G_FREQ;
+        num += mons[last].geno & BIRTH_FREQUENCY;
     }
     if (!num) {
         return -1;
@@ -1059,7 +1059,7 @@ int pm_mkclass(int mclass, int allowed) {
         if (mkclass_skips(i, mask)) {
             continue;
         }
-        num -= mons[i].geno & G_FREQ;
+        num -= mons[i].geno & BIRTH_FREQUENCY;
         if (num > 0 && adj_lev(&mons[i]) > 2 * u.exp_level &&
             !(i + 1 < NUM_RANDOM_SPECIES && mons[i + 1].mlevel == mons[i].mlevel)) {
             num--;
@@ -1165,7 +1165,7 @@ species *grow_up(monster *mon, monster *victim) {
     mon->experience_level++;
     if (mon->experience_level >= mons[newtype].mlevel && newtype != oldtype) {
         species *nptr = &mons[newtype];
-        if (mvitals[newtype].mvflags & G_GENOD) {
+        if (mvitals[newtype].mvflags & VITALS_GENOCIDED) {
             if (canspotmon(mon)) {
                 pline("%sがは成長して%sになったとたんに%sしまった！", Monnam(mon),
                       jtrns_mon_gen(nptr->mname, mon->female),

@@ -526,7 +526,7 @@ void lifesaved_monster(monster *mon) {
         mon->hp_max = 10;
     }
     mon->hp = mon->hp_max;
-    if (mvitals[monsndx(mon->form)].mvflags & G_GENOD) {
+    if (mvitals[monsndx(mon->form)].mvflags & VITALS_GENOCIDED) {
         if (shown) {
             pline("しかし%sは虐殺されている．．．", mon_nam(mon));
         }
@@ -1330,7 +1330,7 @@ bool is_quest_leader(const monster *mon) {
 // A corpse or statue keeps the monster itself when it may come back as it was.
 bool keeps_traits(monster *mon) {
     const species *ptr = mon->form;
-    return mon->is_shopkeeper || mon->is_gypsy || mon->tameness || (ptr->geno & G_UNIQ) ||
+    return mon->is_shopkeeper || mon->is_gypsy || mon->tameness || (ptr->geno & BIRTH_UNIQUE) ||
            is_rider(ptr) || ptr->mlet == S_TROLL ||
            (ptr->mlet == S_FUNGUS && ptr != &mons[PM_LICHEN]) || is_quest_leader(mon) ||
            dmgtype(ptr, AD_CHARM_THEFT) || dmgtype(ptr, AD_SEDUCTION);
@@ -1397,7 +1397,7 @@ void mondead(monster *mon) {
         quest_status.bits[2] |= 0x10;
     }
     if (mndx == PM_MAIL_DAEMON) {
-        mvitals[mndx].mvflags |= G_GENOD;
+        mvitals[mndx].mvflags |= VITALS_GENOCIDED;
     }
     if (mon->form->mlet == S_KOP) {
         switch (rnd(5)) {
@@ -1610,7 +1610,7 @@ void monstone(monster *mon) {
     }
     mon->trapped = 0;
     const species *ptr = mon->form;
-    if (ptr->msize == SIZE_TINY && rn2(2 + ((ptr->geno & G_FREQ) >= 3 ? 1 : 0))) {
+    if (ptr->msize == SIZE_TINY && rn2(2 + ((ptr->geno & BIRTH_FREQUENCY) >= 3 ? 1 : 0))) {
         (void)mksobj_at(ROCK, x, y, true, false);
     } else {
         object *kept = nullptr;
@@ -1657,7 +1657,7 @@ void monstone(monster *mon) {
                 }
                 mon->gold = 0;
             }
-            if (ptr->geno & G_UNIQ) {
+            if (ptr->geno & BIRTH_UNIQUE) {
                 statue->enchantment = 1;
             }
             statue->total_weight = static_cast<uint32_t>(weight(statue));
@@ -1856,7 +1856,7 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
         (mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD) || is_rider(ptr)) {
         return true;
     }
-    const int a = (ptr->geno & G_FREQ) < 2 ? 1 : 0;
+    const int a = (ptr->geno & BIRTH_FREQUENCY) < 2 ? 1 : 0;
     const int b = ptr->msize == SIZE_TINY ? 1 : 0;
     return !rn2(2 + a + b);
 }
@@ -2150,11 +2150,11 @@ bool dead_species(int mndx, bool egg) {
     if (!valid_species(mndx)) {
         return false;
     }
-    if (mvitals[mndx].mvflags & G_GENOD) {
+    if (mvitals[mndx].mvflags & VITALS_GENOCIDED) {
         return true;
     }
     const int young = big_to_little(mndx);
-    return egg && valid_species(young) && (mvitals[young].mvflags & G_GENOD);
+    return egg && valid_species(young) && (mvitals[young].mvflags & VITALS_GENOCIDED);
 }
 
 void golemeffects(monster *mon, int damtype, int dam) {
@@ -2258,7 +2258,7 @@ void mimic_hit_msg(monster *mtmp, int otyp) {
 void kill_genocided_monsters() {
     bool kind_gone[4] = {false, false, false, false};
     for (int k = 1; k <= 3; k++) {
-        kind_gone[k] = (mvitals[cham_to_pm[k]].mvflags & G_GENOD) != 0;
+        kind_gone[k] = (mvitals[cham_to_pm[k]].mvflags & VITALS_GENOCIDED) != 0;
     }
     for (monster *m = level.monster_list, *next; m; m = next) {
         next = m->next; // the monster may die or change form below
@@ -2267,7 +2267,7 @@ void kill_genocided_monsters() {
         }
         int kind = m->shapechanger;
         bool own_gone = kind > 0 && kind <= 3 && kind_gone[kind];
-        if (mvitals[m->species_number].mvflags & G_GENOD) {
+        if (mvitals[m->species_number].mvflags & VITALS_GENOCIDED) {
             if (kind > 0 && kind <= 3 && !own_gone) {
                 (void)mon_spec_poly(m, nullptr, 0, false, false, true, true);
             } else {
@@ -2359,7 +2359,7 @@ bool sex_change_only(int from, int to, int level) {
 
 // A species a random change may land on.
 bool acceptable_form(int mndx) {
-    if (mvitals[mndx].mvflags & G_GENOD) {
+    if (mvitals[mndx].mvflags & VITALS_GENOCIDED) {
         return false;
     }
     if (mndx == PM_ORC || mndx == PM_GIANT || mndx == PM_ELF || mndx == PM_HUMAN) {
@@ -2567,7 +2567,7 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
         if (!ptr) {
             return 0;
         }
-    } else if (mvitals[monsndx(ptr)].mvflags & G_GENOD) {
+    } else if (mvitals[monsndx(ptr)].mvflags & VITALS_GENOCIDED) {
         return 0;
     }
     if (ptr->flags2 & NATURE_MALE) {

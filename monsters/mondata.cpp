@@ -322,7 +322,7 @@ int max_passive_dmg(monster *mdef, monster *magr) {
 
 bool poly_when_stoned(const species *ptr) {
     return is_golem(ptr) && ptr != &mons[PM_STONE_GOLEM] &&
-           !(mvitals[PM_STONE_GOLEM].mvflags & G_GENOD);
+           !(mvitals[PM_STONE_GOLEM].mvflags & VITALS_GENOCIDED);
 }
 
 bool resists_drli(monster *mon) {
@@ -578,7 +578,7 @@ int pronoun_gender(monster *mon) {
             return 2;
         }
     }
-    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & G_UNIQ) || (ptr->flags2 & NATURE_PROPER_NAME)) {
+    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & BIRTH_UNIQUE) || (ptr->flags2 & NATURE_PROPER_NAME)) {
         return mon->female;
     }
     return 2;

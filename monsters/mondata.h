@@ -11,14 +11,14 @@
 struct vitals_row {
     std::uint8_t born;    // stops at 255
     std::uint8_t died;    // stops at 255
-    std::uint8_t mvflags; // G_EXTINCT, G_GENOD, MV_KNOWS_EGG, G_NOCORPSE
+    std::uint8_t mvflags; // VITALS_EXTINCT, VITALS_GENOCIDED, MV_KNOWS_EGG, BIRTH_NO_CORPSE
     std::uint8_t eaten;   // how many the hero has eaten, stops at 255
 };
-constexpr std::uint8_t G_EXTINCT = 0x01; // no more births
-constexpr std::uint8_t G_GENOD = 0x02;   // genocided
-constexpr std::uint8_t G_GONE = G_EXTINCT | G_GENOD;
+constexpr std::uint8_t VITALS_EXTINCT = 0x01; // no more births
+constexpr std::uint8_t VITALS_GENOCIDED = 0x02;   // genocided
+constexpr std::uint8_t VITALS_GONE = VITALS_EXTINCT | VITALS_GENOCIDED;
 constexpr std::uint8_t MV_KNOWS_EGG = 0x08;
-constexpr std::uint8_t MV_NOCORPSE = 0x10; // set with genocide; the same bit as G_NOCORPSE
+constexpr std::uint8_t MV_NOCORPSE = 0x10; // set with genocide; the same bit as BIRTH_NO_CORPSE
 static_assert(sizeof(vitals_row) == 4, "four bytes a species on file");
 
 extern vitals_row mvitals[NUMMONS];
@@ -142,7 +142,7 @@ inline bool touch_petrifies(const species *p) {
 }
 inline bool touch_petrifies(int n) { return valid_species(n) && touch_petrifies(&mons[n]); }
 // Extinct or genocided: no more of the species are born.
-inline bool species_gone(int n) { return (mvitals[n].mvflags & G_GONE) != 0; }
+inline bool species_gone(int n) { return (mvitals[n].mvflags & VITALS_GONE) != 0; }
 // A monster resists stoning by its intrinsics word, into which its form's resistances pass.
 inline bool resists_stoning(const monster *mon) { return (mon->intrinsics & RESIST_STONING) != 0; }
 inline bool resists_acid(const monster *mon) {

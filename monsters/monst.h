@@ -137,16 +137,16 @@ enum : std::uint8_t {
 };
 
 // ---- generation flags
-constexpr std::uint16_t G_FREQ = 0x0007;
-constexpr std::uint16_t G_NOCORPSE = 0x0010;
-constexpr std::uint16_t G_GENO = 0x0020;
-constexpr std::uint16_t G_LGROUP = 0x0040;
-constexpr std::uint16_t G_SGROUP = 0x0080;
-constexpr std::uint16_t G_NOGEN = 0x0200;
-constexpr std::uint16_t G_HELL = 0x0400;
-constexpr std::uint16_t G_NOHELL = 0x0800;
-constexpr std::uint16_t G_UNIQ = 0x1000;
-constexpr std::uint16_t G_VLGROUP = 0x2000;
+constexpr std::uint16_t BIRTH_FREQUENCY = 0x0007;
+constexpr std::uint16_t BIRTH_NO_CORPSE = 0x0010;
+constexpr std::uint16_t BIRTH_GENOCIDABLE = 0x0020;
+constexpr std::uint16_t BIRTH_LARGE_GROUPS = 0x0040;
+constexpr std::uint16_t BIRTH_SMALL_GROUPS = 0x0080;
+constexpr std::uint16_t BIRTH_NEVER_RANDOM = 0x0200;
+constexpr std::uint16_t BIRTH_ONLY_IN_GEHENNOM = 0x0400;
+constexpr std::uint16_t BIRTH_NEVER_IN_GEHENNOM = 0x0800;
+constexpr std::uint16_t BIRTH_UNIQUE = 0x1000;
+constexpr std::uint16_t BIRTH_VERY_LARGE_GROUPS = 0x2000;
 
 // ---- resistances (and, bits 0-7, what a corpse may convey)
 constexpr std::uint32_t RESIST_FIRE = 0x01;

@@ -133,7 +133,7 @@ void resetobjs(object *chain, bool restore) {
             break;
         case TIN:
             if (otmp->species >= 0 && otmp->species < NUMMONS &&
-                (mons[otmp->species].geno & G_UNIQ)) {
+                (mons[otmp->species].geno & BIRTH_UNIQUE)) {
                 otmp->species = -1;
             }
             break;

@@ -313,7 +313,7 @@ void done_in_by(monster *mtmp) {
     } else if (mtmp->species_number == PM_GHOUL) {
         u.rise_as = PM_GHOUL;
     }
-    if (u.rise_as >= 0 && (mvitals[u.rise_as].mvflags & G_GENOD)) {
+    if (u.rise_as >= 0 && (mvitals[u.rise_as].mvflags & VITALS_GENOCIDED)) {
         u.rise_as = -1;
     }
     static char killed_by[LINE_SIZE];
@@ -484,7 +484,7 @@ long list_vanquished(char defquery, bool ask) {
                 }
                 char buf[LINE_SIZE];
                 const char *name = jtrns_mon(mons[i].mname);
-                if ((mons[i].geno & G_UNIQ) && i != PM_HIGH_PRIEST) {
+                if ((mons[i].geno & BIRTH_UNIQUE) && i != PM_HIGH_PRIEST) {
                     if (nkilled > 1) {
                         std::snprintf(buf, sizeof buf, "%s (%d回)", name, nkilled);
                     } else {
@@ -520,7 +520,7 @@ int dolistvanq() {
 int num_genocides() {
     int n = 0;
     for (int i = 0; i < NUMMONS; i++) {
-        if (mvitals[i].mvflags & G_GENOD) {
+        if (mvitals[i].mvflags & VITALS_GENOCIDED) {
             n++;
         }
     }
@@ -538,7 +538,7 @@ void list_genocided(char defquery, bool ask) {
         asked_list_window("虐殺した種の一覧を見ますか？", defquery, ask, "虐殺した種:");
     if (klwin != WIN_ERR) {
         for (int i = 0; i < NUMMONS; i++) {
-            if (mvitals[i].mvflags & G_GENOD) {
+            if (mvitals[i].mvflags & VITALS_GENOCIDED) {
                 win_putstr(klwin, 0, jtrns_mon(mons[i].mname));
             }
         }

@@ -1038,7 +1038,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
     }
     if (tree_like(t)) {
         if (rn2(3)) {
-            if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & G_GONE)) {
+            if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & VITALS_GONE)) {
                 You_hear("ぶーんという音を聞いた．");
             }
             return kick_ouch(x, y, dx, dy);
@@ -1099,7 +1099,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             exercise(A_DEX, true);
             return 1;
         }
-        if (!(cell.info & S_LPUDDING) && !rn2(3) && !(mvitals[PM_BLACK_PUDDING].mvflags & G_GONE)) {
+        if (!(cell.info & S_LPUDDING) && !rn2(3) && !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
             if (hero_blind()) {
                 You_hear("なにかが噴出する音を聞いた．");
             } else {
@@ -1111,7 +1111,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             cell.info |= S_LPUDDING;
             return 1;
         }
-        if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & G_GONE)) {
+        if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & VITALS_GONE)) {
             pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
             if (makemon(&mons[washer], x, y, 0)) {
                 newsym(x, y);

@@ -288,7 +288,7 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
         if (cause == ANIMATE_SPELL && ptr->mlet == S_GOLEM) {
             ptr = &mons[PM_FLESH_GOLEM];
         }
-        const bool unique = (ptr->geno & G_UNIQ) != 0;
+        const bool unique = (ptr->geno & BIRTH_UNIQUE) != 0;
         if (unique && cause != ANIMATE_SPELL) {
             if (fail_reason) {
                 *fail_reason = AS_MON_IS_UNIQUE;

@@ -214,7 +214,7 @@ TEST_F(MonsterNames, HallucinatedNamesComeFromSpeciesOrTheMadeUpList) {
 TEST_F(MonsterNames, RandomNamesSkipUniqueAndUngeneratedSpecies) {
     std::set<std::string> allowed;
     for (int i = 0; i < NUM_RANDOM_SPECIES; ++i) {
-        if (!(mons[i].geno & G_NOGEN) && !(mons[i].flags2 & NATURE_PROPER_NAME)) {
+        if (!(mons[i].geno & BIRTH_NEVER_RANDOM) && !(mons[i].flags2 & NATURE_PROPER_NAME)) {
             allowed.insert(jtrns_mon_gen(mons[i].mname, 0));
             allowed.insert(jtrns_mon_gen(mons[i].mname, 1));
         }

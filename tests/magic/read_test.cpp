@@ -208,7 +208,7 @@ TEST_F(ReadTest, GenocideByNameRemovesTheSpeciesForGoodAndFiveBadAnswersEndIt) {
     lines_typed = {"ジャッカル"};
     do_genocide(1);
     EXPECT_TRUE(was_told("ジャッカルを全て一掃した．"));
-    EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & G_GENOD);
+    EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & VITALS_GENOCIDED);
     EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & MV_NOCORPSE);
     EXPECT_EQ(count_monsters(), 0);
     EXPECT_EQ(makemon(&mons[PM_JACKAL], 20, 8, NO_MINVENT), nullptr) << "never made again";
@@ -224,7 +224,7 @@ TEST_F(ReadTest, GenocideByNameRemovesTheSpeciesForGoodAndFiveBadAnswersEndIt) {
     told().clear();
     do_genocide(1);
     EXPECT_TRUE(was_told("「よせ，定命の者よ！その望みはかなうまい．」"));
-    EXPECT_FALSE(mvitals[PM_MEDUSA].mvflags & G_GENOD);
+    EXPECT_FALSE(mvitals[PM_MEDUSA].mvflags & VITALS_GENOCIDED);
 }
 
 TEST_F(ReadTest, ACursedGenocideSendsTheSpeciesInEvenForNone) {
@@ -234,7 +234,7 @@ TEST_F(ReadTest, ACursedGenocideSendsTheSpeciesInEvenForNone) {
     int orcs = count_monsters();
     EXPECT_GE(orcs, 4);
     EXPECT_LE(orcs, 6);
-    EXPECT_FALSE(mvitals[PM_HILL_ORC].mvflags & G_GENOD);
+    EXPECT_FALSE(mvitals[PM_HILL_ORC].mvflags & VITALS_GENOCIDED);
     lines_typed = {"なし"};
     told().clear();
     do_genocide(0);

@@ -196,7 +196,7 @@ TEST_F(DeathTest, TheMailDaemonLeavesItsMailAndComesNoMore) {
     monster *m = put(PM_MAIL_DAEMON, 14, 7);
     xkilled(m, 0);
     EXPECT_EQ(objects_at(14, 7, SCR_MAIL), 1);
-    EXPECT_TRUE(mvitals[PM_MAIL_DAEMON].mvflags & G_GENOD);
+    EXPECT_TRUE(mvitals[PM_MAIL_DAEMON].mvflags & VITALS_GENOCIDED);
 }
 
 TEST_F(DeathTest, NothingIsLeftWhenTheKillLeavesNothingOrABoulderBuriesIt) {

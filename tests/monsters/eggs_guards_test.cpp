@@ -49,7 +49,7 @@ TEST_F(EggsGuardsTest, EggsHatchByTheirSpecies) {
 }
 
 TEST_F(EggsGuardsTest, AYoungFormGoneTakesItsGrownFormsEggsAlong) {
-    mvitals[PM_LITTLE_DOG].mvflags |= G_GENOD;
+    mvitals[PM_LITTLE_DOG].mvflags |= VITALS_GENOCIDED;
     EXPECT_TRUE(dead_species(PM_LITTLE_DOG, false));
     EXPECT_TRUE(dead_species(PM_DOG, true));
     EXPECT_FALSE(dead_species(PM_DOG, false));

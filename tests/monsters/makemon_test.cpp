@@ -74,7 +74,7 @@ TEST_F(MakemonTest, BirthLimits) {
     room_with_hero(10, 5, 20, 10, 12, 7);
     // a unique species is extinct after its first birth
     EXPECT_TRUE(propagate(PM_MEDUSA, true, false));
-    EXPECT_TRUE(mvitals[PM_MEDUSA].mvflags & G_EXTINCT);
+    EXPECT_TRUE(mvitals[PM_MEDUSA].mvflags & VITALS_EXTINCT);
     EXPECT_FALSE(propagate(PM_MEDUSA, true, false));
     // the Nazgul stop at nine
     int born = 0;
@@ -83,7 +83,7 @@ TEST_F(MakemonTest, BirthLimits) {
     }
     EXPECT_EQ(born, 9);
     // a genocided species is never made
-    mvitals[PM_JACKAL].mvflags |= G_GENOD;
+    mvitals[PM_JACKAL].mvflags |= VITALS_GENOCIDED;
     EXPECT_EQ(makemon(&mons[PM_JACKAL], 15, 8, 0), nullptr);
 }
 
@@ -233,7 +233,7 @@ TEST_F(MakemonTest, AnExtinctSpeciesLeavesTheCacheWithoutARebuild) {
     // the first species with weight on this level
     int mndx = -1;
     for (int i = 0; i < NUM_RANDOM_SPECIES && mndx < 0; i++) {
-        if (!uncommon(i) && monstr[i] <= 1 && (mons[i].geno & G_FREQ)) {
+        if (!uncommon(i) && monstr[i] <= 1 && (mons[i].geno & BIRTH_FREQUENCY)) {
             mndx = i;
         }
     }
@@ -286,7 +286,7 @@ TEST_F(MakemonTest, GrowingUpCanChangeTheForm) {
     EXPECT_LE(pup->hp_max, 400);
     // growing into a genocided species kills
     monster *kitten = put(PM_KITTEN, 16, 8);
-    mvitals[PM_HOUSECAT].mvflags |= G_GENOD;
+    mvitals[PM_HOUSECAT].mvflags |= VITALS_GENOCIDED;
     species *result = kitten->form;
     for (int i = 0; i < 40 && result; i++) {
         result = grow_up(kitten, nullptr);

@@ -107,7 +107,7 @@ TEST_F(MonTest, LifeSavingBringsBackAMonster) {
     amulet = mksobj(AMULET_OF_LIFE_SAVING, false, false);
     (void)mpickobj(g, amulet);
     amulet->worn_mask = W_AMUL;
-    mvitals[PM_HILL_ORC].mvflags |= G_GENOD;
+    mvitals[PM_HILL_ORC].mvflags |= VITALS_GENOCIDED;
     told().clear();
     mondead(g);
     EXPECT_LE(g->hp, 0);

@@ -157,7 +157,7 @@ TEST_F(MonData, StoningTurnsGolemsToStone) {
     EXPECT_TRUE(poly_when_stoned(&mons[PM_STRAW_GOLEM]));
     EXPECT_FALSE(poly_when_stoned(&mons[PM_STONE_GOLEM]));
     EXPECT_FALSE(poly_when_stoned(&mons[PM_GIANT_ANT]));
-    mvitals[PM_STONE_GOLEM].mvflags |= G_GENOD;
+    mvitals[PM_STONE_GOLEM].mvflags |= VITALS_GENOCIDED;
     EXPECT_FALSE(poly_when_stoned(&mons[PM_STRAW_GOLEM]));
 }
 

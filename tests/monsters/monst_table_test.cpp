@@ -788,12 +788,12 @@ TEST(SpeciesTable, MagicResistanceIsAPercentageAndUniquesStayOutOfGenocide) {
         SCOPED_TRACE(std::to_string(i) + " " + s.mname);
         EXPECT_GE(s.mr, 0);
         EXPECT_LE(s.mr, 100);
-        if (s.geno & G_UNIQ) {
-            EXPECT_FALSE(s.geno & G_GENO) << "a unique species is genocidable";
+        if (s.geno & BIRTH_UNIQUE) {
+            EXPECT_FALSE(s.geno & BIRTH_GENOCIDABLE) << "a unique species is genocidable";
         }
     }
-    EXPECT_FALSE(mons[PM_QUEEN_BEE].geno & G_UNIQ);
-    EXPECT_TRUE(mons[PM_QUEEN_BEE].geno & G_GENO);
+    EXPECT_FALSE(mons[PM_QUEEN_BEE].geno & BIRTH_UNIQUE);
+    EXPECT_TRUE(mons[PM_QUEEN_BEE].geno & BIRTH_GENOCIDABLE);
     EXPECT_EQ(mons[PM_MAIL_DAEMON].mr, 100);
 }
 
@@ -834,7 +834,7 @@ TEST(SpeciesTable, EachClassIsOneRunAmongRandomRows) {
         }
     }
     EXPECT_EQ(mons[PM_LONG_WORM_TAIL].mlet, S_WORM_TAIL);
-    EXPECT_TRUE(mons[PM_LONG_WORM_TAIL].geno & G_NOGEN);
+    EXPECT_TRUE(mons[PM_LONG_WORM_TAIL].geno & BIRTH_NEVER_RANDOM);
 }
 
 TEST(SpeciesTable, DifficultyFollowsTheRuleForEveryRow) {
@@ -869,7 +869,7 @@ TEST(SpeciesTable, StrengthRisesInsideEachClass) {
         p = -1;
     }
     for (int i = 0; i < NUM_RANDOM_SPECIES; ++i) {
-        if ((mons[i].geno & (G_NOGEN | G_UNIQ)) || i == PM_ORC || i == PM_GIANT || i == PM_ELF ||
+        if ((mons[i].geno & (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE)) || i == PM_ORC || i == PM_GIANT || i == PM_ELF ||
             i == PM_HUMAN) {
             continue;
         }
@@ -987,7 +987,7 @@ TEST(SpeciesTable, RowsCountedByFlag) {
     }
     EXPECT_EQ(rows_where([](const species &s) { return (s.mresists & RESIST_LEVEL_DRAIN) != 0; }),
               (std::vector<int>{PM_DEEP_DRAGON, PM_UNDEAD_SLAYER}));
-    EXPECT_EQ(rows_where([](const species &s) { return (s.geno & G_VLGROUP) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.geno & BIRTH_VERY_LARGE_GROUPS) != 0; }),
               (std::vector<int>{PM_GIBBERLING, PM_GRIMLOCK}));
     EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & NATURE_MERCENARY) != 0; }),
               (std::vector<int>{PM_GUARD, PM_SOLDIER, PM_SERGEANT, PM_LIEUTENANT, PM_CAPTAIN,
@@ -1012,7 +1012,7 @@ TEST(SpeciesTable, DemonRanksAndMinions) {
     for (int i = PM_ORCUS; i <= PM_DEMOGORGON; ++i) {
         SCOPED_TRACE(mons[i].mname);
         EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE), NATURE_DEMON | NATURE_PRINCE);
-        EXPECT_TRUE(mons[i].geno & G_UNIQ);
+        EXPECT_TRUE(mons[i].geno & BIRTH_UNIQUE);
     }
     for (int i = PM_COUATL; i <= PM_SOLAR; ++i) {
         SCOPED_TRACE(mons[i].mname);
@@ -1063,7 +1063,7 @@ TEST(SpeciesTable, QuestAndRoleRows) {
     for (int i = PM_ARCHEOLOGIST; i <= PM_WIZARD; ++i) {
         SCOPED_TRACE(mons[i].mname);
         EXPECT_TRUE(mons[i].flags2 & NATURE_HUMAN);
-        EXPECT_TRUE(mons[i].geno & G_NOGEN);
+        EXPECT_TRUE(mons[i].geno & BIRTH_NEVER_RANDOM);
     }
     EXPECT_EQ(mons[PM_MONK].mattk[0].kind, AT_CLAW);
     EXPECT_EQ(mons[PM_MONK].mattk[1].kind, AT_KICK);
@@ -1075,12 +1075,12 @@ TEST(SpeciesTable, QuestAndRoleRows) {
     for (int i = PM_MINION_OF_HUHETOTL; i <= PM_COLONEL_VEXLEY; ++i) {
         SCOPED_TRACE(mons[i].mname);
         EXPECT_TRUE(mons[i].flags3 & HABIT_COVETOUS);
-        EXPECT_TRUE(mons[i].geno & G_UNIQ);
+        EXPECT_TRUE(mons[i].geno & BIRTH_UNIQUE);
     }
     for (int i = PM_LORD_DURNAVEL; i <= PM_CHIEF_YEOMAN_WARDER; ++i) {
         SCOPED_TRACE(mons[i].mname);
         EXPECT_TRUE(mons[i].flags2 & NATURE_PEACEFUL);
-        EXPECT_TRUE(mons[i].geno & G_UNIQ);
+        EXPECT_TRUE(mons[i].geno & BIRTH_UNIQUE);
     }
 }
 

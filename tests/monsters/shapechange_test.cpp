@@ -94,7 +94,7 @@ TEST_F(ShapechangeTest, TheSameFormOrAGenocidedOneIsNoChange) {
     monster *m = put(PM_JACKAL, 12, 10);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(newcham(m, &mons[PM_JACKAL], false, false), 0);
-    mvitals[PM_NEWT].mvflags |= G_GENOD;
+    mvitals[PM_NEWT].mvflags |= VITALS_GENOCIDED;
     EXPECT_EQ(newcham(m, &mons[PM_NEWT], false, false), 0);
     EXPECT_EQ(m->form, &mons[PM_JACKAL]);
 }
