@@ -59,7 +59,7 @@ constexpr std::int8_t SKILL_EXPERT = 4;
 
 // A defence row reads only the damage kind.
 constexpr attack_entry defends(std::uint8_t damage) {
-    return {AT_NONE, damage, 0, 0};
+    return {ATTACK_NONE, damage, 0, 0};
 }
 
 // clang-format off
@@ -70,132 +70,132 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {ATHAME, "Firewall",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_FIRE, 4, 4}, defends(AD_FIRE), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_FIRE, 4, 4}, defends(AD_FIRE), NO_ATTK,
      0, A_LAWFUL, PM_FLAME_MAGE, NON_PM, 400}, // 1 Firewall
     {ELVEN_DAGGER, "Sting",
      SPFX_WARN | SPFX_DFLAG2,
      SPFX_NONE, NATURE_ORC,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 800}, // 2 Sting
     {AXE, "Giantkiller",
      SPFX_RESTR | SPFX_DFLAG2,
      SPFX_NONE, NATURE_GIANT,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 800}, // 3 Giantkiller
     {ELVEN_SHORT_SWORD, "Quick Blade",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 9, 2}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 9, 2}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1000}, // 4 Quick Blade
     {ELVEN_BROADSWORD, "Orcrist",
      SPFX_DFLAG2,
      SPFX_NONE, NATURE_ORC,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 2000}, // 5 Orcrist
     {BROADSWORD, "Dragonbane",
      SPFX_RESTR | SPFX_DCLAS,
      SPFX_NONE, S_DRAGON,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 500}, // 6 Dragonbane
     {LONG_SWORD, "Excalibur",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SEEK | SPFX_DEFN | SPFX_SEARCH,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 10}, defends(AD_LEVEL_DRAIN), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 10}, defends(AD_LEVEL_DRAIN), NO_ATTK,
      0, A_LAWFUL, PM_KNIGHT, NON_PM, 4000}, // 7 Excalibur
     {LONG_SWORD, "Sunsword",
      SPFX_RESTR | SPFX_DFLAG2,
      SPFX_NONE, NATURE_UNDEAD,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, defends(AD_BLINDING), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, defends(AD_BLINDING), NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1500}, // 8 Sunsword
     {KATANA, "Snickersnee",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 0, 8}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 0, 8}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_SAMURAI, NON_PM, 1200}, // 9 Snickersnee
     {LONG_SWORD, "Sword of Justice",
      SPFX_RESTR | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 12}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 12}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1500}, // 10 Sword of Justice
     {LONG_SWORD, "Demonbane",
      SPFX_RESTR | SPFX_DFLAG2,
      SPFX_NONE, NATURE_DEMON,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 2500}, // 11 Demonbane
     {SILVER_SABER, "Werebane",
      SPFX_RESTR | SPFX_DFLAG2,
      SPFX_NONE, NATURE_LYCANTHROPE,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, defends(AD_LYCANTHROPY), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, defends(AD_LYCANTHROPY), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 1500}, // 12 Werebane
     {SILVER_SABER, "Grayswandir",
      SPFX_RESTR | SPFX_HALRES,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 8000}, // 13 Grayswandir
     {CLUB, "Skullcrusher",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 10}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 3, 10}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_CAVEMAN, NON_PM, 300}, // 14 Skullcrusher
     {MORNING_STAR, "Trollsbane",
      SPFX_RESTR | SPFX_DCLAS,
      SPFX_NONE, S_TROLL,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 200}, // 15 Trollsbane
     {WAR_HAMMER, "Ogresmasher",
      SPFX_RESTR | SPFX_DCLAS,
      SPFX_NONE, S_OGRE,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 200}, // 16 Ogresmasher
     {HALBERD, "Reaper",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 20}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 20}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1000}, // 17 Reaper
     {SILVER_SPEAR, "Holy Spear of Light",
      SPFX_RESTR | SPFX_INTEL | SPFX_DFLAG2,
      SPFX_NONE, NATURE_UNDEAD,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 10}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 10}, NO_ATTK, NO_ATTK,
      INVK_LIGHT_AREA, A_LAWFUL, NON_PM, NON_PM, 4000}, // 18 Holy Spear of Light
     {ATHAME, "Magicbane",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_STUN, 3, 4}, defends(AD_MAGIC_MISSILE), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_STUN, 3, 4}, defends(AD_MAGIC_MISSILE), NO_ATTK,
      0, A_NEUTRAL, PM_WIZARD, NON_PM, 3500}, // 19 Magicbane
     {SHORT_SWORD, "Luckblade",
      SPFX_RESTR | SPFX_LUCK,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 5}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 5}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, PM_GNOME, 1000}, // 20 Luckblade
     {SILVER_SHORT_SWORD, "Sword of Balance",
      SPFX_RESTR | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 2, 5}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 2, 5}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 5000}, // 21 Sword of Balance
     {LONG_SWORD, "Frost Brand",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_COLD, 5, 0}, defends(AD_COLD), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_COLD, 5, 0}, defends(AD_COLD), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 3000}, // 22 Frost Brand
     {LONG_SWORD, "Fire Brand",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_FIRE, 5, 0}, defends(AD_FIRE), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_FIRE, 5, 0}, defends(AD_FIRE), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 3000}, // 23 Fire Brand
     {LONG_SWORD, "Vorpal Blade",
      SPFX_RESTR | SPFX_BEHEAD,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 1}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 1}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 4000}, // 24 Vorpal Blade
     {MACE, "Disrupter",
      SPFX_RESTR | SPFX_DFLAG2,
      SPFX_NONE, NATURE_UNDEAD,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 30}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 30}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_PRIEST, NON_PM, 500}, // 25 Disrupter
     {HEAVY_HAMMER, "Mjollnir",
      SPFX_RESTR | SPFX_ATTK,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_SHOCK, 5, 24}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_SHOCK, 5, 24}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_VALKYRIE, NON_PM, 4000}, // 26 Mjollnir
     {GAUNTLETS_OF_DEXTERITY, "Gauntlets of Defense",
      SPFX_RESTR,
@@ -220,62 +220,62 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {ORCISH_DAGGER, "Grimtooth",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 2, 6}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 2, 6}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, PM_ORC, 300}, // 31 Grimtooth
     {ATHAME, "Deep Freeze",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_COLD, 5, 5}, defends(AD_COLD), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_COLD, 5, 5}, defends(AD_COLD), NO_ATTK,
      0, A_CHAOTIC, PM_ICE_MAGE, NON_PM, 400}, // 32 Deep Freeze
     {DAGGER, "Serpent's Tongue",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 2, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 2, 0}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_NECROMANCER, NON_PM, 400}, // 33 Serpent's Tongue
     {BATTLE_AXE, "Cleaver",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 6}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 3, 6}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_BARBARIAN, NON_PM, 1500}, // 34 Cleaver
     {ORCISH_SHORT_SWORD, "Doomblade",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 0, 10}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 0, 10}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_WEREWOLF, NON_PM, 1000}, // 35 Doomblade
     {RUNESWORD, "Stormbringer",
      SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DEFN | SPFX_DRLI,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 5, 2}, defends(AD_LEVEL_DRAIN), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_LEVEL_DRAIN, 5, 2}, defends(AD_LEVEL_DRAIN), NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 8000}, // 36 Stormbringer
     {LONG_SWORD, "Thiefbane",
      SPFX_NOGEN | SPFX_RESTR | SPFX_DRLI | SPFX_BEHEAD | SPFX_DCLAS,
      SPFX_NONE, S_HUMAN,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 5, 1}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_LEVEL_DRAIN, 5, 1}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 1500}, // 37 Thiefbane
     {TWO_HANDED_SWORD, "Deathsword",
      SPFX_RESTR | SPFX_DFLAG2,
      SPFX_NONE, NATURE_HUMAN,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 14}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 14}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_BARBARIAN, NON_PM, 5000}, // 38 Deathsword
     {BASEBALL_BAT, "Bat from Hell",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 20}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 3, 20}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_ROGUE, NON_PM, 5000}, // 39 Bat from Hell
     {ORCISH_SPEAR, "Elfrist",
      SPFX_DFLAG2,
      SPFX_NONE, NATURE_ELF,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 15}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 15}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_WEREWOLF, PM_ORC, 300}, // 40 Elfrist
     {DARK_ELVEN_BOW, "Plague",
      SPFX_RESTR | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 7}, defends(AD_STR_POISON), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 7}, defends(AD_STR_POISON), NO_ATTK,
      0, A_CHAOTIC, PM_DROW, NON_PM, 6000}, // 41 Plague
     {CROSSBOW, "Hellfire",
      SPFX_RESTR | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 7}, defends(AD_FIRE), NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 7}, defends(AD_FIRE), NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 4000}, // 42 Hellfire
     {SPOON, "Houchou",
      SPFX_RESTR,
@@ -325,12 +325,12 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {LUCKSTONE, "The Heart of Ahriman",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_STLTH, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      prop::levitation, A_NEUTRAL, PM_BARBARIAN, NON_PM, 2500}, // 52 The Heart of Ahriman
     {MACE, "The Sceptre of Might",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 5}, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 3, 5}, NO_ATTK, defends(AD_MAGIC_MISSILE),
      prop::conflict, A_LAWFUL, PM_CAVEMAN, NON_PM, 2500}, // 53 The Sceptre of Might
     {MAGIC_CANDLE, "The Candle of Eternal Flame",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
@@ -340,7 +340,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {QUARTERSTAFF, "The Staff of Aesculapius",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DRLI | SPFX_REGEN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 3, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_LEVEL_DRAIN, 3, 0}, NO_ATTK, NO_ATTK,
      INVK_HEALING, A_NEUTRAL, PM_HEALER, NON_PM, 5000}, // 55 The Staff of Aesculapius
     {MAGIC_WHISTLE, "The Storm Whistle",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
@@ -360,7 +360,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {GREAT_DAGGER, "The Great Dagger of Glaurgnaa",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DRLI | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 8, 4}, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     attack_entry{ATTACK_NONE, AD_LEVEL_DRAIN, 8, 4}, NO_ATTK, defends(AD_MAGIC_MISSILE),
      INVK_ENERGY_BOOST, A_CHAOTIC, PM_NECROMANCER, NON_PM, 50000}, // 59 Great Dagger of Glaurgnaa
     {HELM_OF_BRILLIANCE, "The Mitre of Holiness",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DCLAS,
@@ -370,7 +370,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {BOW, "The Longbow of Diana",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_REFLECT,
      SPFX_ESP, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      INVK_CREATE_AMMO, A_CHAOTIC, PM_RANGER, NON_PM, 4000}, // 61 The Longbow of Diana
     {SKELETON_KEY, "The Master Key of Thievery",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SPEAK,
@@ -390,7 +390,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {WOODEN_STAKE, "The Stake of Van Helsing",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 12}, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     attack_entry{ATTACK_NONE, AD_PHYSICAL, 5, 12}, NO_ATTK, defends(AD_MAGIC_MISSILE),
      0, A_LAWFUL, PM_UNDEAD_SLAYER, NON_PM, 5000}, // 65 The Stake of Van Helsing
     {CRYSTAL_BALL, "The Orb of Fate",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_LUCK,
@@ -1021,7 +1021,7 @@ bool magicbane_hit(monster *magr, monster *mdef, object *mb, int *dmgptr, int di
             if (mdef->species_number == PM_CLAY_GOLEM) {
                 mdef->hp = 1; // the word on its brow is gone, not the clay
             }
-            if (youattack && attacktype(mdef->form, AT_MAGIC)) {
+            if (youattack && attacktype(mdef->form, ATTACK_SPELLCASTING)) {
                 You("魔力を吸いとった！");
                 u.energy++;
                 u.energy_max++;

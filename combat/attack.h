@@ -6,24 +6,24 @@
 
 // How a blow is delivered (the first byte of an attack record).
 enum : std::uint8_t {
-    AT_NONE = 0, // no active attack; the entry may carry a passive defence
-    AT_CLAW = 1,
-    AT_BITE = 2,
-    AT_KICK = 3,
-    AT_BUTT = 4,
-    AT_TOUCH = 5,
-    AT_STING = 6,
-    AT_HUG = 7, // lands only after the two blows before it, or on a held target
-    AT_SPIT = 10,
-    AT_ENGULF = 11,
-    AT_BREATH = 12,
-    AT_EXPLODE = 13,       // explodes at its target and dies
-    AT_EXPLODE_DEATH = 14, // explodes when it is killed
-    AT_GAZE = 15,
-    AT_TENTACLE = 16,
-    AT_MULTIPLY = 17,
-    AT_WEAPON = 254,
-    AT_MAGIC = 255
+    ATTACK_NONE = 0, // no active attack; the entry may carry a passive defence
+    ATTACK_CLAW = 1,
+    ATTACK_BITE = 2,
+    ATTACK_KICK = 3,
+    ATTACK_BUTT = 4,
+    ATTACK_TOUCH = 5,
+    ATTACK_STING = 6,
+    ATTACK_HUG = 7, // lands only after the two blows before it, or on a held target
+    ATTACK_SPIT = 10,
+    ATTACK_ENGULF = 11,
+    ATTACK_BREATH = 12,
+    ATTACK_EXPLODE = 13,       // explodes at its target and dies
+    ATTACK_EXPLODE_DEATH = 14, // explodes when it is killed
+    ATTACK_GAZE = 15,
+    ATTACK_TENTACLE = 16,
+    ATTACK_MULTIPLY = 17,
+    ATTACK_WEAPON = 254,
+    ATTACK_SPELLCASTING = 255
 };
 
 // What a blow does (the second byte of an attack record).

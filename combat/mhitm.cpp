@@ -84,7 +84,7 @@ void noises(monster *magr, const attack_entry *mattk) {
         far_noise = farq;
         noisetime = moves;
         You_hear("%s%sを聞いた．", farq ? "遠くで" : "",
-                 mattk->kind == AT_EXPLODE ? "爆発音" : "何かが戦う音");
+                 mattk->kind == ATTACK_EXPLODE ? "爆発音" : "何かが戦う音");
     }
 }
 
@@ -117,22 +117,22 @@ int hitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
             const char *pattern;
             bool shown = true;
             switch (mattk->kind) {
-            case AT_BITE:
+            case ATTACK_BITE:
                 pattern = "%sは%%sに噛みついた．";
                 break;
-            case AT_BUTT:
+            case ATTACK_BUTT:
                 pattern = "%sは%%sに頭突きをくらわした．";
                 break;
-            case AT_TOUCH:
+            case ATTACK_TOUCH:
                 pattern = "%sは%%sに触れた．";
                 break;
-            case AT_STING:
+            case ATTACK_STING:
                 pattern = "%sは%%sを突きさした．";
                 break;
-            case AT_TENTACLE:
+            case ATTACK_TENTACLE:
                 pattern = "%sの触手が%%sの体液を吸いとった．";
                 break;
-            case AT_HUG:
+            case ATTACK_HUG:
                 pattern = "%sは%%sを絞めた．";
                 shown = magr != u.holder && mdef != u.holder;
                 break;
@@ -272,7 +272,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         if (i >= NATTK) {
             return mdead | mhit;
         }
-        if (mddat->mattk[i].kind == AT_NONE) {
+        if (mddat->mattk[i].kind == ATTACK_NONE) {
             break;
         }
     }
@@ -426,23 +426,23 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
 
 long attk_protection(int aatyp) {
     switch (aatyp) {
-    case AT_NONE:
-    case AT_SPIT:
-    case AT_BREATH:
-    case AT_EXPLODE:
-    case AT_EXPLODE_DEATH:
-    case AT_GAZE:
-    case AT_MAGIC:
+    case ATTACK_NONE:
+    case ATTACK_SPIT:
+    case ATTACK_BREATH:
+    case ATTACK_EXPLODE:
+    case ATTACK_EXPLODE_DEATH:
+    case ATTACK_GAZE:
+    case ATTACK_SPELLCASTING:
         return -1; // no contact is made
-    case AT_CLAW:
-    case AT_TOUCH:
-    case AT_WEAPON:
+    case ATTACK_CLAW:
+    case ATTACK_TOUCH:
+    case ATTACK_WEAPON:
         return W_ARMG;
-    case AT_KICK:
+    case ATTACK_KICK:
         return W_ARMF;
-    case AT_BUTT:
+    case ATTACK_BUTT:
         return W_ARMH;
-    case AT_HUG:
+    case ATTACK_HUG:
         return W_ARMC | W_ARMG;
     default:
         return 0; // no protection is possible
@@ -576,7 +576,7 @@ int mdamagem_sticking(mdamagem_blow &b);
 
 // Also the part of AD_HEALING and AD_LYCANTHROPY.
 int mdamagem_physical(mdamagem_blow &b) {
-    if (b.mattk->kind == AT_WEAPON && otmp) {
+    if (b.mattk->kind == ATTACK_WEAPON && otmp) {
         int skill = objects[otmp->kind].skill;
         bool wrong_way =
             (otmp->class_code == WEAPON_CLASS && skill >= skill::bow && skill <= skill::crossbow) ||
@@ -634,7 +634,7 @@ int mdamagem_physical(mdamagem_blow &b) {
         if (b.cannot_harm) {
             return BLOW_GOES_ON;
         }
-        if (b.mattk->kind == AT_KICK && (b.pd->flags1 & BODY_THICK_HIDE)) {
+        if (b.mattk->kind == ATTACK_KICK && (b.pd->flags1 & BODY_THICK_HIDE)) {
             b.tmp = 0;
         } else if (monsndx(b.pa) == PM_PURPLE_WORM && monsndx(b.pd) == PM_SHRIEKER) {
             b.tmp = std::min(b.tmp, b.mdef->hp - 1);
@@ -722,7 +722,7 @@ int mdamagem_sleep(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
         return BLOW_GOES_ON;
     }
-    if (b.mattk->kind == AT_GAZE &&
+    if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
         b.tmp = 0;
         if (sleep_monst(b.magr, rnd(10), -1) && vis) {
@@ -744,7 +744,7 @@ int mdamagem_death(mdamagem_blow &b) {
     if (rn2(16)) {
         return BLOW_GOES_ON;
     }
-    if (b.mattk->kind == AT_GAZE) {
+    if (b.mattk->kind == ATTACK_GAZE) {
         if (vis) {
             pline("%sは集中して睨みつけた！", Monnam(b.magr));
         }
@@ -794,8 +794,8 @@ int mdamagem_str_poison(mdamagem_blow &b) {
     }
     if (vis) {
         pline("%sの%sは毒されている！", Monnam(b.magr),
-              b.mattk->kind == AT_BITE    ? "歯"
-              : b.mattk->kind == AT_STING ? "針"
+              b.mattk->kind == ATTACK_BITE    ? "歯"
+              : b.mattk->kind == ATTACK_STING ? "針"
                                           : "攻撃");
     }
     if (b.mdef->intrinsics & RESIST_POISON) {
@@ -1283,7 +1283,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         }
     }
     int has = 0;
-    if (mattk->kind == AT_WEAPON && otmp) {
+    if (mattk->kind == ATTACK_WEAPON && otmp) {
         has = objects[otmp->kind].skill == skill::lightsaber ? 4
               : otmp->artifact                ? (otmp->enchantment < 2 ? otmp->enchantment + 1 : 2)
                                               : std::max<int>(0, otmp->enchantment);
@@ -1431,7 +1431,7 @@ int mattackm(monster *magr, monster *mdef) {
         bool strike = false;
         bool passive_ok = false;
         switch (mattk->kind) {
-        case AT_WEAPON:
+        case ATTACK_WEAPON:
             if (range) {
                 res[i] = thrwmm(magr, mdef);
                 strike = (res[i] & MM_HIT) != 0;
@@ -1458,19 +1458,19 @@ int mattackm(monster *magr, monster *mdef) {
                 tmp += hitval(otmp, mdef);
             }
             [[fallthrough]];
-        case AT_CLAW:
-        case AT_BITE:
-        case AT_KICK:
-        case AT_BUTT:
-        case AT_TOUCH:
-        case AT_STING:
-        case AT_TENTACLE:
+        case ATTACK_CLAW:
+        case ATTACK_BITE:
+        case ATTACK_KICK:
+        case ATTACK_BUTT:
+        case ATTACK_TOUCH:
+        case ATTACK_STING:
+        case ATTACK_TENTACLE:
             if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
                 return MM_MISS;
             }
             passive_ok = true;
             if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
-                mattk->kind != AT_WEAPON && touch_petrifies(mdef->form)) {
+                mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
                 passive_ok = false;
                 break;
             }
@@ -1493,14 +1493,14 @@ int mattackm(monster *magr, monster *mdef) {
                 tmp -= hitval(otmp, mdef);
             }
             break;
-        case AT_HUG:
+        case ATTACK_HUG:
             passive_ok = true;
             if (i >= 2 && res[i - 1] == MM_HIT && res[i - 2] == MM_HIT) {
                 strike = true;
                 res[i] = hitmm(magr, mdef, mattk);
             }
             break;
-        case AT_EXPLODE:
+        case ATTACK_EXPLODE:
             if (magr->cancelled) {
                 break;
             }
@@ -1528,17 +1528,17 @@ int mattackm(monster *magr, monster *mdef) {
                 You(brief_feeling, "憂うつな");
             }
             break;
-        case AT_BREATH:
+        case ATTACK_BREATH:
             if (range) {
                 res[i] = breamm(magr, mdef, mattk);
             }
             break;
-        case AT_SPIT:
+        case ATTACK_SPIT:
             if (range) {
                 res[i] = spitmm(magr, mdef, mattk);
             }
             break;
-        case AT_MAGIC:
+        case ATTACK_SPELLCASTING:
             if (can_see_monster(magr) && pos_could_see(magr->x, magr->y)) {
                 if (vis) {
                     pline("%sは%sを指差し，呪いをかけた．", Monnam(magr), mon_nam(mdef));
@@ -1549,11 +1549,11 @@ int mattackm(monster *magr, monster *mdef) {
                 Norep("呪いの言葉をつぶやく声を聞いた．");
             }
             break;
-        case AT_GAZE:
+        case ATTACK_GAZE:
             passive_ok = true;
             res[i] = gazemm(magr, mdef, mattk);
             break;
-        case AT_ENGULF:
+        case ATTACK_ENGULF:
             if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
                 break;
             }

@@ -217,10 +217,10 @@ void urustm(monster *mon, object *obj) {
     if (!mon || !obj) {
         return;
     }
-    const bool corrode = dmgtype_fromattack(hero_form(), AD_CORROSION, AT_NONE) != nullptr ||
-                         dmgtype_fromattack(hero_form(), AD_CORROSION, AT_EXPLODE_DEATH) != nullptr;
-    const bool rust = dmgtype_fromattack(hero_form(), AD_RUST, AT_NONE) != nullptr ||
-                      dmgtype_fromattack(hero_form(), AD_RUST, AT_EXPLODE_DEATH) != nullptr;
+    const bool corrode = dmgtype_fromattack(hero_form(), AD_CORROSION, ATTACK_NONE) != nullptr ||
+                         dmgtype_fromattack(hero_form(), AD_CORROSION, ATTACK_EXPLODE_DEATH) != nullptr;
+    const bool rust = dmgtype_fromattack(hero_form(), AD_RUST, ATTACK_NONE) != nullptr ||
+                      dmgtype_fromattack(hero_form(), AD_RUST, ATTACK_EXPLODE_DEATH) != nullptr;
     if (!corrode && !rust) {
         return;
     }
@@ -737,7 +737,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
 int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
     const attack_entry *oldu_mattk = nullptr;
     for (const attack_entry &a : olduasmon->mattk) {
-        if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
+        if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
             oldu_mattk = &a;
             break;
         }
@@ -812,7 +812,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     {
         const attack_entry *now = nullptr;
         for (const attack_entry &a : hero_form()->mattk) {
-            if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
+            if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
                 now = &a;
                 break;
             }
@@ -825,7 +825,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
         }
         switch (now->damage) {
         case AD_PHYSICAL:
-            if (now->kind == AT_EXPLODE_DEATH) {
+            if (now->kind == ATTACK_EXPLODE_DEATH) {
                 pline("あなたは爆発した！");
                 // the explosion is the end of the form
                 rehumanize();
@@ -1050,24 +1050,24 @@ int mattacku(monster *mtmp) {
     for (int i = 0; i < NATTK; i++) {
         sum[i] = 0;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
-        if (u_swallowed() && mattk->kind != AT_ENGULF) {
+        if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
             continue;
         }
         int roll = 0;
         switch (mattk->kind) {
-        case AT_CLAW:
-        case AT_BITE:
-        case AT_KICK:
-        case AT_BUTT:
-        case AT_TOUCH:
-        case AT_STING:
-        case AT_TENTACLE:
+        case ATTACK_CLAW:
+        case ATTACK_BITE:
+        case ATTACK_KICK:
+        case ATTACK_BUTT:
+        case ATTACK_TOUCH:
+        case ATTACK_STING:
+        case ATTACK_TENTACLE:
             if (!range2 && (!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
                             !touch_petrifies(hero_form()))) {
                 if (foundyou) {
                     roll = rnd(20 + i);
                     if (tmp > roll) {
-                        if (mattk->kind != AT_KICK || !thick_skinned(hero_form())) {
+                        if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
                             sum[i] = hitmu(mtmp, mattk);
                         }
                     } else {
@@ -1078,22 +1078,22 @@ int mattacku(monster *mtmp) {
                 }
             }
             break;
-        case AT_HUG:
+        case ATTACK_HUG:
             if ((!range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
                 sum[i] = hitmu(mtmp, mattk);
             }
             break;
-        case AT_GAZE:
+        case ATTACK_GAZE:
             if (mtmp->species_number != PM_MEDUSA) {
                 sum[i] = gazemu(mtmp, mattk);
             }
             break;
-        case AT_EXPLODE:
+        case ATTACK_EXPLODE:
             if (!range2) {
                 sum[i] = explmu(mtmp, mattk, foundyou);
             }
             break;
-        case AT_ENGULF:
+        case ATTACK_ENGULF:
             if (!range2) {
                 if (foundyou) {
                     roll = u_swallowed() ? 0 : rnd(20 + i);
@@ -1113,17 +1113,17 @@ int mattacku(monster *mtmp) {
                 }
             }
             break;
-        case AT_BREATH:
+        case ATTACK_BREATH:
             if (range2 && !blue_on_blue(mtmp)) {
                 sum[i] = breamu(mtmp, mattk);
             }
             break;
-        case AT_SPIT:
+        case ATTACK_SPIT:
             if (range2 && !blue_on_blue(mtmp)) {
                 sum[i] = spitmu(mtmp, mattk);
             }
             break;
-        case AT_WEAPON:
+        case ATTACK_WEAPON:
             if (range2) {
                 if (!blue_on_blue(mtmp)) {
                     thrwmu(mtmp);
@@ -1158,7 +1158,7 @@ int mattacku(monster *mtmp) {
                 wildmiss(mtmp, mattk);
             }
             break;
-        case AT_MAGIC:
+        case ATTACK_SPELLCASTING:
             if (range2) {
                 if (!blue_on_blue(mtmp)) {
                     sum[i] = buzzmu(mtmp, mattk);
@@ -1167,7 +1167,7 @@ int mattacku(monster *mtmp) {
                 sum[i] = castmu(mtmp, mattk, true, foundyou);
             }
             break;
-        case AT_MULTIPLY:
+        case ATTACK_MULTIPLY:
             if (!range2) {
                 (void)clone_mon(mtmp, 0, 0);
             }
@@ -1196,7 +1196,7 @@ void expels(monster *mtmp, species *mdat, bool message) {
         if (is_animal(mdat)) {
             You("吐きだされた！");
         } else {
-            const attack_entry *a = attacktype_fordmg(mdat, AT_ENGULF, -1);
+            const attack_entry *a = attacktype_fordmg(mdat, ATTACK_ENGULF, -1);
             if (!a) {
                 impossible("Swallower has no engulfing attack?");
             } else {
@@ -1265,7 +1265,7 @@ struct hitmu_blow {
 };
 
 int hitmu_physical(hitmu_blow &b) {
-    if (b.mattk->kind == AT_HUG && !sticks(hero_form())) {
+    if (b.mattk->kind == ATTACK_HUG && !sticks(hero_form())) {
         if (!u.holder && rn2(2)) {
             if (u_slip_free(b.mtmp, b.mattk)) {
                 b.dmg = 0;
@@ -1287,7 +1287,7 @@ int hitmu_physical(hitmu_blow &b) {
                 You("%sている．", "押し潰され");
             }
         }
-    } else if (b.mattk->kind == AT_WEAPON && mon_currwep) {
+    } else if (b.mattk->kind == ATTACK_WEAPON && mon_currwep) {
         object *otmp = mon_currwep;
         bool burning = false;
         if (petrifying_corpse(otmp) && !u.props[prop::stoned].intrinsic) {
@@ -1384,7 +1384,7 @@ int hitmu_physical(hitmu_blow &b) {
             return BLOW_GOES_ON;
         }
         urustm(b.mtmp, otmp);
-    } else if (b.mattk->kind != AT_TOUCH || b.dmg != 0 || b.mtmp != u.holder) {
+    } else if (b.mattk->kind != ATTACK_TOUCH || b.dmg != 0 || b.mtmp != u.holder) {
         hitmsg(b.mtmp, b.mattk);
     }
     return BLOW_GOES_ON;
@@ -1538,7 +1538,7 @@ int hitmu_level_drain(hitmu_blow &b) {
         (f->mlet == S_PUDDING && f != &mons[PM_BLACK_PUDDING]) ||
         (f->mlet == mons[PM_KILLER_TRIPE_RATION].mlet && f != &mons[PM_KILLER_TRIPE_RATION]) ||
         (is_undead(f) && !(f->flags2 & NATURE_VAMPIRE));
-    if (b.mattk->kind == AT_BITE && (b.mdat->flags2 & NATURE_VAMPIRE) && !bloodless) {
+    if (b.mattk->kind == ATTACK_BITE && (b.mdat->flags2 & NATURE_VAMPIRE) && !bloodless) {
         You("血を吸われた！");
         if (b.mtmp->tameness && !b.mtmp->is_minion) {
             dog_hungry_later(b.mtmp, f->cnutrit / 20 + 1);
@@ -1815,7 +1815,7 @@ int hitmu_wrap(hitmu_blow &b) {
                 killer = cause;
                 killer_format = KILLED_BY;
                 done(DROWNING);
-            } else if (b.mattk->kind == AT_HUG) {
+            } else if (b.mattk->kind == ATTACK_HUG) {
                 You("押し潰された．");
             }
         } else {
@@ -2262,32 +2262,32 @@ void hitmsg(monster *mtmp, const attack_entry *mattk) {
         return;
     }
     switch (mattk->kind) {
-    case AT_CLAW:
+    case ATTACK_CLAW:
         pline("%sは引っかいた！", Monnam(mtmp));
         break;
-    case AT_BITE:
+    case ATTACK_BITE:
         pline("%sは噛みついた！", Monnam(mtmp));
         break;
-    case AT_KICK:
+    case ATTACK_KICK:
         pline("%sは蹴とばした%s", Monnam(mtmp), thick_skinned(hero_form()) ? "．" : "！");
         break;
-    case AT_BUTT:
+    case ATTACK_BUTT:
         pline("%sは頭突きをくらわした！", Monnam(mtmp));
         break;
-    case AT_TOUCH:
+    case ATTACK_TOUCH:
         pline("%sはあなたに触れた！", Monnam(mtmp));
         break;
-    case AT_STING:
+    case ATTACK_STING:
         pline("%sは突きさした！", Monnam(mtmp));
         break;
-    case AT_EXPLODE:
-    case AT_EXPLODE_DEATH:
+    case ATTACK_EXPLODE:
+    case ATTACK_EXPLODE_DEATH:
         pline("%sは爆発した！", Monnam(mtmp));
         break;
-    case AT_TENTACLE:
+    case ATTACK_TENTACLE:
         pline("%sの触手があなたの体液を吸いとった！", Monnam(mtmp));
         break;
-    case AT_MULTIPLY:
+    case ATTACK_MULTIPLY:
         break;
     default:
         pline("%sの攻撃は命中した！", Monnam(mtmp));
@@ -2380,9 +2380,9 @@ void wildmiss(monster *mtmp, const attack_entry *mattk) {
         switch (rn2(3)) {
         case 0: {
             const species *p = mtmp->form;
-            const char *verb = mattk->kind == AT_BITE   ? "噛みつく"
-                               : mattk->kind == AT_KICK ? "蹴とばす"
-                               : (mattk->kind == AT_STING || mattk->kind == AT_BUTT ||
+            const char *verb = mattk->kind == ATTACK_BITE   ? "噛みつく"
+                               : mattk->kind == ATTACK_KICK ? "蹴とばす"
+                               : (mattk->kind == ATTACK_STING || mattk->kind == ATTACK_BUTT ||
                                   (nohands(p) && (p->flags1 & BODY_NO_LIMBS)))
                                    ? "突進する"
                                    : "振り回す";
@@ -2553,15 +2553,15 @@ bool diseasemu(const species *mdat) {
 
 const char *mpoisons_subj(monster *mtmp, const attack_entry *mattk) {
     switch (mattk->kind) {
-    case AT_WEAPON: {
+    case ATTACK_WEAPON: {
         object *mwep = mtmp == &youmonst ? uwep : mtmp->wielded;
         return mwep && mwep->trapped ? "武器" : "攻撃";
     }
-    case AT_BITE:
+    case ATTACK_BITE:
         return "噛みつき";
-    case AT_TOUCH:
+    case ATTACK_TOUCH:
         return "接触";
-    case AT_GAZE:
+    case ATTACK_GAZE:
         return "にらみ";
     default:
         return "突きさし";

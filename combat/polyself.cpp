@@ -241,16 +241,16 @@ void tell_abilities() {
     auto tell = [](const char *cmd, const char *what) {
         pline("#%sコマンドで%sことができる．", cmd, what);
     };
-    if (attacktype(p, AT_BREATH)) {
+    if (attacktype(p, ATTACK_BREATH)) {
         tell("monster", "ブレスを吐く");
     }
-    if (attacktype(p, AT_SPIT)) {
+    if (attacktype(p, ATTACK_SPIT)) {
         tell("monster", "毒を吐く");
     }
     if (p->mlet == S_NYMPH) {
         tell("monster", "鉄球をはずす");
     }
-    if (attacktype(p, AT_GAZE)) {
+    if (attacktype(p, ATTACK_GAZE)) {
         tell("monster", "怪物を睨む");
     }
     if (p->flags1 & BODY_HIDES) {
@@ -955,7 +955,7 @@ int dogaze() {
         pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
         return 1;
     }
-    if (const attack_entry *gaze = attacktype_fordmg(youmonst.form, AT_GAZE, -1)) {
+    if (const attack_entry *gaze = attacktype_fordmg(youmonst.form, ATTACK_GAZE, -1)) {
         (void)damageum(mon, gaze);
     }
     return 1;
@@ -979,7 +979,7 @@ int dobreathe() {
     }
     u.energy -= cost;
     flags.status_dirty = 1;
-    const attack_entry *breath = attacktype_fordmg(youmonst.form, AT_BREATH, -1);
+    const attack_entry *breath = attacktype_fordmg(youmonst.form, ATTACK_BREATH, -1);
     if (!breath) {
         impossible("bad breath attack?");
         return 1;
@@ -993,7 +993,7 @@ int dospit() {
     if (!getdir(nullptr)) {
         return 0;
     }
-    const attack_entry *spit = attacktype_fordmg(youmonst.form, AT_SPIT, -1);
+    const attack_entry *spit = attacktype_fordmg(youmonst.form, ATTACK_SPIT, -1);
     if (!spit) {
         impossible("bad spit attack?");
         return 1;
@@ -1087,7 +1087,7 @@ int dospinweb() {
         }
         const attack_entry *a = nullptr;
         for (const attack_entry &e : eng->form->mattk) {
-            if (e.kind == AT_ENGULF) {
+            if (e.kind == ATTACK_ENGULF) {
                 a = &e;
                 break;
             }

@@ -715,7 +715,7 @@ branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
 void pie_or_venom_hit(monster *mon, object *obj, int how) {
     const bool pie = obj->kind == CREAM_PIE;
     mon->asleep = 0;
-    if (!can_blnd(&youmonst, mon, pie ? AT_WEAPON : AT_SPIT, obj)) {
+    if (!can_blnd(&youmonst, mon, pie ? ATTACK_WEAPON : ATTACK_SPIT, obj)) {
         pline(pie ? "ベチャッ！" : "ピチャッ！");
         setmangry(mon);
     } else {
@@ -1498,27 +1498,27 @@ int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
         }
     }
     wakeup(mon);
-    if (mon->form == &mons[PM_SHADE] && !(mattk->kind == AT_KICK && uarmf && uarmf->blessed)) {
+    if (mon->form == &mons[PM_SHADE] && !(mattk->kind == ATTACK_KICK && uarmf && uarmf->blessed)) {
         Your("攻撃は%sを傷つけずにすり抜けた．", mon_nam(mon));
         return 0;
     }
     switch (mattk->kind) {
-    case AT_KICK:
+    case ATTACK_KICK:
         You("%sを蹴った．", mon_nam(mon));
         break;
-    case AT_BITE:
+    case ATTACK_BITE:
         You("%sに噛みついた．", mon_nam(mon));
         break;
-    case AT_STING:
+    case ATTACK_STING:
         You("%sを突き刺した．", mon_nam(mon));
         break;
-    case AT_BUTT:
+    case ATTACK_BUTT:
         You("%sに頭突きをくらわした．", mon_nam(mon));
         break;
-    case AT_TOUCH:
+    case ATTACK_TOUCH:
         You("%sに触れた．", mon_nam(mon));
         break;
-    case AT_TENTACLE:
+    case ATTACK_TENTACLE:
         Your("触手が%sの体液を吸いとった．", mon_nam(mon));
         break;
     default:
@@ -1673,20 +1673,20 @@ bool hmonas(monster *mon, int tmp) {
         bool no_passive = false;
         int kind = mattk->kind;
         switch (kind) {
-        case AT_NONE:
-        case AT_EXPLODE_DEATH:
+        case ATTACK_NONE:
+        case ATTACK_EXPLODE_DEATH:
             continue;
-        case AT_CLAW:
-        case AT_BITE:
-        case AT_BUTT:
-        case AT_TOUCH:
-        case AT_STING:
-        case AT_TENTACLE:
-            if (kind == AT_CLAW && uses_hands(form) && form != &mons[PM_MARILITH]) {
+        case ATTACK_CLAW:
+        case ATTACK_BITE:
+        case ATTACK_BUTT:
+        case ATTACK_TOUCH:
+        case ATTACK_STING:
+        case ATTACK_TENTACLE:
+            if (kind == ATTACK_CLAW && uses_hands(form) && form != &mons[PM_MARILITH]) {
                 weapon = true;
                 break;
             }
-            if ((kind == AT_CLAW || kind == AT_BITE) && is_vampire(form) && holds_weapon() &&
+            if ((kind == ATTACK_CLAW || kind == ATTACK_BITE) && is_vampire(form) && holds_weapon() &&
                 vampire_shuns(mon->form)) {
                 break; // no roll, but the passive defence answers
             }
@@ -1699,29 +1699,29 @@ bool hmonas(monster *mon, int tmp) {
             }
             sum[i] = touch_attack(mon, mattk, tmp);
             break;
-        case AT_KICK:
+        case ATTACK_KICK:
             sum[i] = touch_attack(mon, mattk, tmp);
             break;
-        case AT_HUG:
+        case ATTACK_HUG:
             sum[i] = hug_attack(mon, mattk, i, sum);
             break;
-        case AT_ENGULF:
+        case ATTACK_ENGULF:
             sum[i] = engulf_attack(mon, mattk, i, tmp);
             break;
-        case AT_EXPLODE:
+        case ATTACK_EXPLODE:
             sum[i] = explode_attack(mon, mattk);
             hit_flag = -1;
             break;
-        case AT_GAZE:
+        case ATTACK_GAZE:
             sum[i] = gaze_attack(mon, mattk);
             break;
-        case AT_SPIT:
-        case AT_BREATH:
+        case ATTACK_SPIT:
+        case ATTACK_BREATH:
             break;
-        case AT_MULTIPLY:
+        case ATTACK_MULTIPLY:
             (void)cloneu();
             break;
-        case AT_MAGIC:
+        case ATTACK_SPELLCASTING:
             if (i == 0 &&
                 (form->mlet == S_KOBOLD || form->mlet == S_ORC || form->mlet == S_GNOME)) {
                 weapon = true;
@@ -1729,7 +1729,7 @@ bool hmonas(monster *mon, int tmp) {
                 no_passive = true;
             }
             break;
-        case AT_WEAPON:
+        case ATTACK_WEAPON:
             weapon = true;
             break;
         default:
@@ -1888,10 +1888,10 @@ bool has_blood(const species *ptr) {
 // Damage kind 0 and those handled like it.
 int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
     const species *ptr = mon->form;
-    if (mattk->kind == AT_WEAPON && uwep) {
+    if (mattk->kind == ATTACK_WEAPON && uwep) {
         return 0;
     }
-    if (mattk->kind == AT_KICK) {
+    if (mattk->kind == ATTACK_KICK) {
         if (ptr == &mons[PM_SHADE]) {
             if (uarmf && uarmf->blessed) {
                 return rnd(4);
@@ -1903,7 +1903,7 @@ int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
             return 0;
         }
     }
-    if (mattk->kind == AT_HUG && hero_form() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
+    if (mattk->kind == ATTACK_HUG && hero_form() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
         return (dmg + 1) / 2;
     }
     return dmg;
@@ -1980,7 +1980,7 @@ void wrap_around(monster *mon, const attack_entry *mattk, int &dmg) {
         if (is_pool(u.x, u.y) && !is_swimmer(ptr) && !amphibious(ptr) && !breathless(ptr)) {
             You("%sを溺れさせた．．．", mon_nam(mon));
             dmg = mon->hp;
-        } else if (mattk->kind == AT_HUG) {
+        } else if (mattk->kind == ATTACK_HUG) {
             pline("%sは押し潰されている．", Monnam(mon));
         }
         return;
@@ -1997,7 +1997,7 @@ void level_drain(monster *mon, const attack_entry *mattk, bool negated, int &dmg
         return;
     }
     int n = std::min(d(2, 6), mon->hp);
-    if (hero_is_vampire() && mattk->kind == AT_BITE && has_blood(ptr) &&
+    if (hero_is_vampire() && mattk->kind == ATTACK_BITE && has_blood(ptr) &&
         (!is_undead(ptr) || is_vampire(ptr))) {
         if (flags.verbose) {
             You("生き血を啜った．");
@@ -2102,7 +2102,7 @@ int damageum_cold(damageum_blow &b) {
 }
 
 int damageum_sleep(damageum_blow &b) {
-    if (b.mattk->kind == AT_GAZE && mon_reflects(b.mon, nullptr)) {
+    if (b.mattk->kind == ATTACK_GAZE && mon_reflects(b.mon, nullptr)) {
         (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
         if (resists_hero(prop::sleep_resistance, RESIST_SLEEP) || has_free_action()) {
             pline("あなたはあくびした．");
@@ -2120,7 +2120,7 @@ int damageum_sleep(damageum_blow &b) {
         return BLOW_GOES_ON;
     }
     if (!b.negated && !b.mon->asleep) {
-        if (b.mattk->kind == AT_WEAPON && !barehanded_hit) {
+        if (b.mattk->kind == ATTACK_WEAPON && !barehanded_hit) {
             b.dmg = 0;
         } else if (sleep_monst(b.mon, rnd(10), -1)) {
             if (b.seen) {
@@ -2329,7 +2329,7 @@ int damageum_death(damageum_blow &b) {
     if (rn2(16)) {
         return BLOW_GOES_ON;
     }
-    if (b.mattk->kind == AT_GAZE) {
+    if (b.mattk->kind == ATTACK_GAZE) {
         You("%sのいる方向を見た！", mon_nam(b.mon));
         if (mon_reflects(b.mon, nullptr)) {
             shieldeff(b.mon->x, b.mon->y);
@@ -2836,7 +2836,7 @@ namespace {
 
 const attack_entry *passive_entry(const species *ptr) {
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind == AT_NONE) {
+        if (a.kind == ATTACK_NONE) {
             return &a;
         }
     }
@@ -2858,13 +2858,13 @@ object *striking_weapon(int hitbits) {
 }
 
 bool hits_with_hands(int attack_kind) {
-    return attack_kind == AT_CLAW || attack_kind == AT_TOUCH || attack_kind == AT_WEAPON ||
-           attack_kind == AT_MAGIC;
+    return attack_kind == ATTACK_CLAW || attack_kind == ATTACK_TOUCH || attack_kind == ATTACK_WEAPON ||
+           attack_kind == ATTACK_SPELLCASTING;
 }
 
 // Whether the hero's strike touched the petrifying defender (step 3 of passive).
 bool exposed_to_touch(int hitbits, int attack_kind) {
-    const uint32_t slot = attack_kind == AT_MAGIC ? W_ARMG : attk_protection(attack_kind);
+    const uint32_t slot = attack_kind == ATTACK_SPELLCASTING ? W_ARMG : attk_protection(attack_kind);
     const bool bare = (hitbits & HIT_BODY) || ((hitbits & HIT_UWEP) && !uwep) ||
                       ((hitbits & HIT_USWAPWEP) && !uswapwep);
     switch (slot) {
@@ -2887,7 +2887,7 @@ bool exposed_to_touch(int hitbits, int attack_kind) {
 
 int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     const species *ptr = mon->form;
-    if (hitbits && attack_kind == AT_BITE && is_vampire(hero_form())) {
+    if (hitbits && attack_kind == ATTACK_BITE && is_vampire(hero_form())) {
         if (bite_monster(mon)) {
             return 2;
         }
@@ -2925,7 +2925,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                     erode_armor(&youmonst, true);
                 }
             }
-            if (attack_kind == AT_KICK) {
+            if (attack_kind == ATTACK_KICK) {
                 if (uarmf && !rn2(6)) {
                     (void)rust_dmg(uarmf, xname(uarmf), ERODE_CORRODE, true, &youmonst);
                 }
@@ -2947,7 +2947,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     case AD_RUST:
     case AD_CORROSION:
         if (hitbits && !mon->cancelled) {
-            if (attack_kind == AT_KICK) {
+            if (attack_kind == ATTACK_KICK) {
                 if (uarmf) {
                     (void)rust_dmg(uarmf, xname(uarmf),
                                    a->damage == AD_RUST ? ERODE_RUST : ERODE_CORRODE, true,
@@ -3053,12 +3053,12 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             break;
         case AD_DISENCHANT:
             if (hitbits) {
-                if (attack_kind == AT_KICK) {
+                if (attack_kind == ATTACK_KICK) {
                     if (uarmf) {
                         passive_obj(mon, uarmf, a);
                     }
-                } else if (attack_kind == AT_BITE || attack_kind == AT_BUTT ||
-                           (attack_kind >= AT_STING && attack_kind < AT_WEAPON)) {
+                } else if (attack_kind == ATTACK_BITE || attack_kind == ATTACK_BUTT ||
+                           (attack_kind >= ATTACK_STING && attack_kind < ATTACK_WEAPON)) {
                     // these blows touch no object
                 } else if (weapon) {
                     passive_obj(mon, weapon, a);

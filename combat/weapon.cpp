@@ -499,7 +499,7 @@ const char *level_word(int s) {
 // The form's second attack is a weapon attack: two weapons are for it.
 bool form_fights_with_two() {
     const species *form = youmonst.form ? youmonst.form : &mons[u.species_now];
-    return form->mattk[1].kind == AT_WEAPON;
+    return form->mattk[1].kind == ATTACK_WEAPON;
 }
 
 bool listed(int s) {
@@ -1374,7 +1374,7 @@ void possibly_unwield(monster *mon, bool polyspot) {
         mon->weapon_check = WANTS_WEAPON;
         return;
     }
-    if (!attacktype(mon->form, AT_WEAPON)) {
+    if (!attacktype(mon->form, ATTACK_WEAPON)) {
         setmnotwielded(mon, mw);
         mon->wielded = nullptr;
         mon->weapon_check = WANTS_NOTHING;

@@ -1494,16 +1494,16 @@ int armour_weight_bonus(int weight) {
 int domonability() {
     const species &form = *hero_form();
     int n = u.species_now;
-    if (attacktype(&form, AT_BREATH)) {
+    if (attacktype(&form, ATTACK_BREATH)) {
         return dobreathe();
     }
-    if (attacktype(&form, AT_SPIT)) {
+    if (attacktype(&form, ATTACK_SPIT)) {
         return dospit();
     }
     if (form.mlet == S_NYMPH) {
         return doremove();
     }
-    if (attacktype(&form, AT_GAZE)) {
+    if (attacktype(&form, ATTACK_GAZE)) {
         return dogaze();
     }
     if (form.flags2 & NATURE_LYCANTHROPE) {

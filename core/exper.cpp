@@ -88,8 +88,8 @@ int experience(monster *mon) {
         tmp += ptr->mmove >= 19 ? 5 : 3;
     }
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind > AT_BUTT) {
-            tmp += a.kind == AT_WEAPON ? 5 : a.kind == AT_MAGIC ? 10 : 3;
+        if (a.kind > ATTACK_BUTT) {
+            tmp += a.kind == ATTACK_WEAPON ? 5 : a.kind == ATTACK_SPELLCASTING ? 10 : 3;
         }
     }
     for (const attack_entry &a : ptr->mattk) {

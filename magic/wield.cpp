@@ -444,7 +444,7 @@ bool can_twoweapon() {
     int attack2 = second_attack_kind();
     int maxlev = u.skills[skill::two_weapon_combat].maximum;
     bool gate =
-        attack2 == AT_WEAPON &&
+        attack2 == ATTACK_WEAPON &&
         (maxlev > skill::basic ||
          (maxlev == skill::basic && (urace.malenum == PM_HUMAN || urace.malenum == PM_DWARF)));
     if (!gate && (uwep || uswapwep)) {
@@ -460,7 +460,7 @@ bool can_twoweapon() {
         char subject[OBJ_NAME_BUFSZ];
         if (maxlev <= skill::unskilled) {
             snprintf(subject, sizeof subject, "%s", role_word());
-        } else if (attack2 != AT_WEAPON) {
+        } else if (attack2 != ATTACK_WEAPON) {
             snprintf(subject, sizeof subject, "%s", urace.jnoun);
         } else {
             snprintf(subject, sizeof subject, "%sの%s", urace.jnoun, role_word());
@@ -472,7 +472,7 @@ bool can_twoweapon() {
         pline("ばかばかしい！");
         return false;
     }
-    if (attack2 != AT_WEAPON && attack2 != AT_CLAW) {
+    if (attack2 != ATTACK_WEAPON && attack2 != ATTACK_CLAW) {
         if (upolyd()) {
             You("今の姿では両%sでの戦闘はできない．", makeplural(body_part(BP_HAND)));
         } else {

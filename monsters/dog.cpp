@@ -169,7 +169,7 @@ namespace {
 
 // A tame monster that fights with weapons takes one up at once.
 void arm_new_pet(monster *mtmp) {
-    if (mtmp->tameness && attacktype(mtmp->form, AT_WEAPON)) {
+    if (mtmp->tameness && attacktype(mtmp->form, ATTACK_WEAPON)) {
         mtmp->weapon_check = 3;
         (void)mon_wield_item(mtmp);
     }
@@ -529,7 +529,7 @@ monster *tamedog(monster *mon, object *food) {
         }
     }
     newsym(m2->x, m2->y);
-    if (attacktype(m2->form, AT_WEAPON)) {
+    if (attacktype(m2->form, ATTACK_WEAPON)) {
         m2->weapon_check = 3;
         (void)mon_wield_item(m2);
     }

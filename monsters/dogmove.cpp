@@ -241,7 +241,7 @@ int dog_invent(monster *mtmp, pet_extension *e, int udist) {
             obj_extract_self(obj);
             newsym(omx, omy);
             (void)mpickobj(mtmp, obj);
-            if (attacktype(mtmp->form, AT_WEAPON) && mtmp->weapon_check == 1) {
+            if (attacktype(mtmp->form, ATTACK_WEAPON) && mtmp->weapon_check == 1) {
                 mtmp->weapon_check = 3;
                 (void)mon_wield_item(mtmp);
             }
@@ -376,7 +376,7 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
     if (mndx2 == PM_GAS_SPORE && rn2(16)) {
         return true;
     }
-    if (!attacktype(p, AT_EXPLODE) && max_passive_dmg(mtmp2, mtmp) >= mtmp->hp) {
+    if (!attacktype(p, ATTACK_EXPLODE) && max_passive_dmg(mtmp2, mtmp) >= mtmp->hp) {
         return true;
     }
     auto align_of = [](monster *m) -> int {

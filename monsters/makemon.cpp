@@ -662,7 +662,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     }
 
     if (allow_minvent) {
-        if (attacktype(ptr, AT_WEAPON)) {
+        if (attacktype(ptr, ATTACK_WEAPON)) {
             m_initweap(mon);
         }
         m_initinv(mon);

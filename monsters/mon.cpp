@@ -509,7 +509,7 @@ void lifesaved_monster(monster *mon) {
         pline("しかし．．．");
         pline("%sのメダリオンが輝きはじめた！", Monnam(mon));
         discover_object(AMULET_OF_LIFE_SAVING, true, true);
-        if (attacktype(mon->form, AT_EXPLODE) || attacktype(mon->form, AT_EXPLODE_DEATH)) {
+        if (attacktype(mon->form, ATTACK_EXPLODE) || attacktype(mon->form, ATTACK_EXPLODE_DEATH)) {
             pline("%sは再構成された！", Monnam(mon));
         } else {
             pline("%sはとても気分がよさそうだ！", Monnam(mon));
@@ -1175,7 +1175,7 @@ void m_respond(monster *mon) {
     }
     if (mon->form == &mons[PM_MEDUSA]) {
         for (const attack_entry &a : mon->form->mattk) {
-            if (a.kind == AT_GAZE) {
+            if (a.kind == ATTACK_GAZE) {
                 (void)gazemu(mon, &a);
                 break;
             }
@@ -1803,7 +1803,7 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
         return mndx == PM_VECNA;
     }
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind != AT_EXPLODE_DEATH) {
+        if (a.kind != ATTACK_EXPLODE_DEATH) {
             continue;
         }
         int dmg = a.dice ? d(a.dice, a.sides) : a.sides ? d(mon->experience_level + 1, a.sides) : 0;
@@ -2484,7 +2484,7 @@ void check_holder_form(monster *mon, species *old_form) {
         return;
     }
     if (u_swallowed()) {
-        if (!attacktype(mon->form, AT_ENGULF)) {
+        if (!attacktype(mon->form, ATTACK_ENGULF)) {
             const species *p = mon->form;
             if (p->mlet != S_GHOST && !amorphous(p) && p->mlet != S_VORTEX &&
                 p != &mons[PM_AIR_ELEMENTAL] && p != &mons[PM_YELLOW_LIGHT]) {

@@ -268,10 +268,10 @@ bool dmgtype(const species *ptr, int dtyp) {
 }
 
 bool ranged_attk(const species *ptr) {
-    constexpr std::uint32_t ranged_kinds = (1u << AT_SPIT) | (1u << AT_BREATH) | (1u << AT_GAZE);
+    constexpr std::uint32_t ranged_kinds = (1u << ATTACK_SPIT) | (1u << ATTACK_BREATH) | (1u << ATTACK_GAZE);
     static_assert(ranged_kinds == 0x9400, "spit, breath and gaze");
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind == AT_WEAPON || a.kind == AT_MAGIC) {
+        if (a.kind == ATTACK_WEAPON || a.kind == ATTACK_SPELLCASTING) {
             return true;
         }
         if (a.kind < 32 && (ranged_kinds & (1u << a.kind))) {
@@ -282,12 +282,12 @@ bool ranged_attk(const species *ptr) {
 }
 
 bool sticks(const species *ptr) {
-    return dmgtype(ptr, AD_STICKING) || dmgtype(ptr, AD_WRAP) || attacktype(ptr, AT_HUG);
+    return dmgtype(ptr, AD_STICKING) || dmgtype(ptr, AD_WRAP) || attacktype(ptr, ATTACK_HUG);
 }
 
 int max_passive_dmg(monster *mdef, monster *magr) {
     for (const attack_entry &a : mdef->form->mattk) {
-        if (a.kind != AT_NONE && a.kind != AT_EXPLODE_DEATH) {
+        if (a.kind != ATTACK_NONE && a.kind != ATTACK_EXPLODE_DEATH) {
             continue;
         }
         std::uint32_t resisted = 0;
@@ -357,8 +357,8 @@ bool resists_blnd(monster *mon) {
     } else if (!mon->can_see || mon->blind_timer || (ptr->flags1 & BODY_NO_EYES) || mon->asleep) {
         return true;
     }
-    if (dmgtype_fromattack(ptr, AD_BLINDING, AT_EXPLODE) ||
-        dmgtype_fromattack(ptr, AD_BLINDING, AT_GAZE)) {
+    if (dmgtype_fromattack(ptr, AD_BLINDING, ATTACK_EXPLODE) ||
+        dmgtype_fromattack(ptr, AD_BLINDING, ATTACK_GAZE)) {
         return true;
     }
     object *wep = wielded_by(mon);
@@ -375,18 +375,18 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
     }
     bool check_visor = false;
     switch (aatyp) {
-    case AT_EXPLODE:
-    case AT_EXPLODE_DEATH:
-    case AT_GAZE:
-    case AT_MAGIC:
-    case AT_BREATH:
+    case ATTACK_EXPLODE:
+    case ATTACK_EXPLODE_DEATH:
+    case ATTACK_GAZE:
+    case ATTACK_SPELLCASTING:
+    case ATTACK_BREATH:
         if (magr->cancelled) {
             return false;
         }
         return !resists_blnd(mdef);
-    case AT_WEAPON:
-    case AT_SPIT:
-    case AT_NONE:
+    case ATTACK_WEAPON:
+    case ATTACK_SPIT:
+    case ATTACK_NONE:
         if (obj && obj->kind == CREAM_PIE) {
             if (is_you && hero_blindfolded() && !hero_wears_lenses()) {
                 return false;
@@ -405,7 +405,7 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
             return false;
         }
         break;
-    case AT_ENGULF:
+    case ATTACK_ENGULF:
         if (is_you && (hero_blindfolded() || unconscious() || u.creamed)) {
             return false;
         }
@@ -413,7 +413,7 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
             return false;
         }
         break;
-    case AT_CLAW:
+    case ATTACK_CLAW:
         if (is_you && hero_eyes_covered()) {
             return false;
         }
@@ -422,8 +422,8 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
         }
         check_visor = true;
         break;
-    case AT_TOUCH:
-    case AT_STING:
+    case ATTACK_TOUCH:
+    case ATTACK_STING:
         if (magr->cancelled) {
             return false;
         }
@@ -689,6 +689,6 @@ const char *on_fire(const species *ptr, const attack_entry *mattk) {
     case PM_GLASS_GOLEM:
         return "溶けた";
     default:
-        return (mattk && mattk->kind == AT_HUG) ? "丸焼けになった" : "火だるまになった";
+        return (mattk && mattk->kind == ATTACK_HUG) ? "丸焼けになった" : "火だるまになった";
     }
 }

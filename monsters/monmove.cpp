@@ -424,7 +424,7 @@ int dochug(monster *mon) {
 
     if ((!mon->peaceful || hero_conflict()) && inrange &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 8 &&
-        attacktype(mdat, AT_WEAPON)) {
+        attacktype(mdat, ATTACK_WEAPON)) {
         if (!(scared && is_pick(mon->wielded)) && mon->weapon_check == NEED_WEAPON &&
             !(mon->trapped && !nearby && select_rwep(mon))) {
             mon->weapon_check = NEED_HTH_WEAPON;
@@ -443,7 +443,7 @@ int dochug(monster *mon) {
     if (moves_instead) {
         if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
             for (const attack_entry &a : mdat->mattk) {
-                if (a.kind == AT_MAGIC && (a.damage == AD_MAGE || a.damage == AD_CLERICAL)) {
+                if (a.kind == ATTACK_SPELLCASTING && (a.damage == AD_MAGE || a.damage == AD_CLERICAL)) {
                     if (castmu(mon, &a, false, false)) {
                         break;
                     }
@@ -554,7 +554,7 @@ int bust_door_breath(monster *mon) {
     }
     for (int i = 0; i < NATTK; i++) {
         const attack_entry &a = mon->form->mattk[i];
-        if (a.kind == AT_BREATH &&
+        if (a.kind == ATTACK_BREATH &&
             (a.damage == AD_ACID || a.damage == AD_MAGIC_MISSILE || a.damage == AD_FIRE ||
              a.damage == AD_COLD || a.damage == AD_DISINTEGRATION || a.damage == AD_SHOCK)) {
             return i;
@@ -652,7 +652,7 @@ void compute_appetites(monster *mon, appetites &a) {
     a.gold = likes_gold(p) && pctload < 95;
     a.gems = likes_gems(p) && pctload < 85;
     a.items = !mindless(p) && !is_animal(p) && pctload < 75;
-    a.objs = (likes_objs(p) || attacktype(p, AT_WEAPON)) && pctload < 75;
+    a.objs = (likes_objs(p) || attacktype(p, ATTACK_WEAPON)) && pctload < 75;
     a.magic = likes_magic(p) && pctload < 85;
     a.rock = throws_rocks(p) && pctload < 50 && !In_sokoban(&u.level_now);
     a.conceals = hides_under(p);

@@ -480,7 +480,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
             mondied(mtmp);
         }
     }
-    if (can_blnd(nullptr, mtmp, otmp->kind == BLINDING_VENOM ? AT_SPIT : AT_WEAPON, otmp)) {
+    if (can_blnd(nullptr, mtmp, otmp->kind == BLINDING_VENOM ? ATTACK_SPIT : ATTACK_WEAPON, otmp)) {
         if (vis && mtmp->can_see) {
             pline("%sは%sによって目を潰された．", Monnam(mtmp), the(xname(otmp)));
         }
@@ -617,7 +617,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                 poisoned(xname(singleobj), A_STR, killer_xname(singleobj), -10);
             }
             if (hitu && can_blnd(nullptr, &youmonst,
-                                 singleobj->kind == BLINDING_VENOM ? AT_SPIT : AT_WEAPON,
+                                 singleobj->kind == BLINDING_VENOM ? ATTACK_SPIT : ATTACK_WEAPON,
                                  singleobj)) {
                 blindinc = rnd(25);
                 if (singleobj->kind == CREAM_PIE) {

@@ -109,7 +109,7 @@ bool lets_through(const species *p) {
 
 // Gazers would blind themselves, or others could not meet their eyes.
 bool has_gaze(const species *p) {
-    return attacktype(p, AT_GAZE);
+    return attacktype(p, ATTACK_GAZE);
 }
 
 // The monster's turn has not been reached in any other way since the choice was made, but an
@@ -1011,7 +1011,7 @@ int use_defensive(monster *mon) {
 
 int rnd_defensive_item(monster *mon) {
     const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, AT_EXPLODE) || p->mlet == S_GHOST ||
+    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
         mon->species_number == PM_KEYSTONE_KOP) {
         return 0;
     }
@@ -1535,7 +1535,7 @@ int mbhitm(monster *target, object *obj) {
 
 int rnd_offensive_item(monster *mon) {
     const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, AT_EXPLODE) || p->mlet == S_GHOST ||
+    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
         mon->species_number == PM_KEYSTONE_KOP) {
         return 0;
     }
@@ -1849,7 +1849,7 @@ int use_misc(monster *mon) {
 
 int rnd_misc_item(monster *mon) {
     const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, AT_EXPLODE) || p->mlet == S_GHOST ||
+    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
         mon->species_number == PM_KEYSTONE_KOP) {
         return 0;
     }
@@ -1900,7 +1900,7 @@ bool searches_for_item(monster *mon, object *obj) {
         if (k == FROST_HORN || k == FIRE_HORN) {
             return charged(obj);
         }
-        return is_weptool(obj) && (likes_objs(p) || attacktype(p, AT_WEAPON));
+        return is_weptool(obj) && (likes_objs(p) || attacktype(p, ATTACK_WEAPON));
     case FOOD_CLASS:
         if (k == CORPSE) {
             const int sp = obj->species;

@@ -67,7 +67,7 @@ int mpickobj(monster *mon, object *obj) {
         dealloc_obj(obj);
         return 1;
     }
-    bool snuff = obj->lit && obj_sheds_light(obj) && attacktype(mon->form, AT_ENGULF);
+    bool snuff = obj->lit && obj_sheds_light(obj) && attacktype(mon->form, ATTACK_ENGULF);
     if (snuff && u_swallowed() && u.holder == mon && !hero_blind()) {
         pline("%sは消えた．", xname(obj));
     }

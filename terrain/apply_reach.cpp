@@ -737,7 +737,7 @@ int use_cream_pie(object *obj) {
     } else {
         pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "", body_part(BP_FACE));
     }
-    if (can_blnd(nullptr, &youmonst, AT_WEAPON, obj)) {
+    if (can_blnd(nullptr, &youmonst, ATTACK_WEAPON, obj)) {
         const int n = rnd(25);
         u.creamed += static_cast<uint32_t>(n);
         make_blinded(timeout_of(prop::blinded) + n, false);

@@ -505,11 +505,11 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         return false;
     }
     setmangry(mon);
-    if (upolyd() && attacktype(youmonst.form, AT_KICK)) {
+    if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
         const int tmp = find_roll_to_hit(mon);
         for (int i = 0; i < NATTK && multi >= 0; i++) {
             const attack_entry &a = youmonst.form->mattk[i];
-            if (a.kind != AT_KICK) {
+            if (a.kind != ATTACK_KICK) {
                 continue;
             }
             if (mon->form == &mons[PM_SHADE] && !(uarmf && uarmf->blessed)) {
@@ -520,13 +520,13 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
             if (tmp > roll) {
                 You("%sを蹴った．", mon_nam(mon));
                 const int r = damageum(mon, &a);
-                (void)passive(mon, r > 0, r != 2, AT_KICK);
+                (void)passive(mon, r > 0, r != 2, ATTACK_KICK);
                 if (r == 2) {
                     return true;
                 }
             } else {
                 missum(mon, tmp, roll, &a);
-                (void)passive(mon, 0, 1, AT_KICK);
+                (void)passive(mon, 0, 1, ATTACK_KICK);
             }
         }
         return true;
@@ -534,7 +534,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     if (hero_levitating() && !rn2(3) && verysmall(mon->form) && !is_flyer(mon->form)) {
         pline("空中に浮いているので，大きく外した！");
         exercise(A_DEX, false);
-        (void)passive(mon, 0, 1, AT_KICK);
+        (void)passive(mon, 0, 1, ATTACK_KICK);
         return true;
     }
     int kick_ench;
@@ -545,7 +545,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     }
     if (needed_enchantment(mon) > kick_ench && !upolyd()) {
         Your("攻撃は%sにダメージを与えなかったようだ．", mon_nam(mon));
-        (void)passive(mon, 0, 1, AT_KICK);
+        (void)passive(mon, 0, 1, ATTACK_KICK);
         return true;
     }
     const int spare = weight_cap() - inv_weight(), cap = weight_cap();
@@ -555,7 +555,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         if (!rn2(k)) {
             if (!(martial() && !rn2(2))) {
                 Your("不器用な蹴りでダメージを与えられなかった．");
-                (void)passive(mon, 0, 1, AT_KICK);
+                (void)passive(mon, 0, 1, ATTACK_KICK);
                 return true;
             }
         } else {
@@ -575,7 +575,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         !mon->asleep && p->mmove >= 12) {
         if (!nohands(p) && !rn2(martial() ? 5 : 3)) {
             pline("%sはあなたの%s蹴りを防いだ．", Monnam(mon), clumsy ? "不器用な" : "");
-            (void)passive(mon, 0, 1, AT_KICK);
+            (void)passive(mon, 0, 1, ATTACK_KICK);
             return true;
         }
         mnexto(mon);
@@ -591,7 +591,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
                                                                        : "跳ね";
             pline("%sは%s，%sあなたの%s蹴りをたくみに避けた．", Monnam(mon), how,
                   clumsy ? "楽々と" : "素早く", clumsy ? "不器用な" : "");
-            (void)passive(mon, 0, 1, AT_KICK);
+            (void)passive(mon, 0, 1, ATTACK_KICK);
             return true;
         }
     }
@@ -657,7 +657,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
             trap_killed = mintrap(mon) == 2;
         }
     }
-    (void)passive(mon, 1, mon->hp > 0, AT_KICK);
+    (void)passive(mon, 1, mon->hp > 0, ATTACK_KICK);
     if (mon->hp <= 0 && !trap_killed) {
         killed(mon);
     }

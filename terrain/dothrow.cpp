@@ -524,7 +524,7 @@ void toss_up(object *obj, bool hitsroof) {
     if (breaktest(obj)) {
         int blindinc = 0;
         if ((obj->kind == CREAM_PIE || obj->kind == BLINDING_VENOM) &&
-            can_blnd(&youmonst, &youmonst, AT_WEAPON, obj)) {
+            can_blnd(&youmonst, &youmonst, ATTACK_WEAPON, obj)) {
             blindinc = rnd(25);
         }
         const bool venom = obj->kind == BLINDING_VENOM;

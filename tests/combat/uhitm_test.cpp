@@ -390,7 +390,7 @@ TEST_F(FightTest, DamageNeverRaisesHitPointsPastTheMaximum) {
 
 TEST_F(FightTest, MissMessages) {
     monster *m = beside(PM_JACKAL);
-    static const attack_entry weapon_attack = {AT_WEAPON, AD_PHYSICAL, 1, 8};
+    static const attack_entry weapon_attack = {ATTACK_WEAPON, AD_PHYSICAL, 1, 8};
     struct {
         int tmp, roll;
         const char *text;
@@ -413,7 +413,7 @@ TEST_F(FightTest, ArmourThatMakesUpTheShortfallIsNamedAsTheBlocker) {
     (void)add_to_minv(m, helmet);
     helmet->worn_mask = W_ARMH;
     m->worn_mask |= W_ARMH;
-    static const attack_entry weapon_attack = {AT_WEAPON, AD_PHYSICAL, 1, 8};
+    static const attack_entry weapon_attack = {ATTACK_WEAPON, AD_PHYSICAL, 1, 8};
     told().clear();
     missum(m, 10, 12, &weapon_attack);
     EXPECT_TRUE(was_told("はあなたの攻撃を"));
@@ -424,7 +424,7 @@ TEST_F(FightTest, AFloatingEyeThatSeesLeavesTheHeroHelpless) {
     monster *eye = beside(PM_FLOATING_EYE);
     bool frozen = false;
     for (int i = 0; i < 60 && !frozen; i++) {
-        (void)passive(eye, HIT_UWEP, 1, AT_WEAPON);
+        (void)passive(eye, HIT_UWEP, 1, ATTACK_WEAPON);
         frozen = multi < 0;
     }
     EXPECT_TRUE(frozen);
@@ -447,7 +447,7 @@ TEST_F(FightTest, FreeActionOrABlindEyeSparesTheHero) {
         u.props[prop::free_action].extrinsic = c.blind_eye ? 0 : W_RINGL;
         told().clear();
         for (int i = 0; i < 60; i++) {
-            (void)passive(eye, HIT_UWEP, 1, AT_WEAPON);
+            (void)passive(eye, HIT_UWEP, 1, ATTACK_WEAPON);
         }
         EXPECT_EQ(multi, 0);
         EXPECT_TRUE(was_told(c.text));
@@ -458,8 +458,8 @@ TEST_F(FightTest, FreeActionOrABlindEyeSparesTheHero) {
 
 TEST_F(FightTest, NoPassiveDefenceIsAnswerOfTheHitBits) {
     monster *m = beside(PM_JACKAL);
-    EXPECT_EQ(passive(m, HIT_UWEP, 1, AT_WEAPON), HIT_UWEP | 1);
-    EXPECT_EQ(passive(m, 0, 0, AT_WEAPON), 0);
+    EXPECT_EQ(passive(m, HIT_UWEP, 1, ATTACK_WEAPON), HIT_UWEP | 1);
+    EXPECT_EQ(passive(m, 0, 0, ATTACK_WEAPON), 0);
 }
 
 TEST_F(FightTest, AnAttackOnThePeacefulWithAWeaponGoesThroughTheWholeSequence) {

@@ -59,7 +59,7 @@ TEST_F(DeathTest, ALevelOneClawerIsWorthEight) {
     row.mlevel = 1;
     row.mmove = 12;
     row.ac = 10;
-    row.mattk[0] = {AT_CLAW, AD_PHYSICAL, 1, 4};
+    row.mattk[0] = {ATTACK_CLAW, AD_PHYSICAL, 1, 4};
     monster m{};
     m.form = &row;
     m.species_number = PM_JACKAL;

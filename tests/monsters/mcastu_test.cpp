@@ -20,8 +20,8 @@ using monster_test::MonsterTest;
 using monster_test::told;
 using monster_test::was_told;
 
-const attack_entry mage_attack{AT_MAGIC, AD_MAGE, 0, 0};
-const attack_entry cleric_attack{AT_MAGIC, AD_CLERICAL, 0, 0};
+const attack_entry mage_attack{ATTACK_SPELLCASTING, AD_MAGE, 0, 0};
+const attack_entry cleric_attack{ATTACK_SPELLCASTING, AD_CLERICAL, 0, 0};
 
 class MonsterCastTest : public MonsterTest {
 protected:
@@ -350,9 +350,9 @@ TEST_F(MonsterCastTest, ACasterThatHasNotNoticedTheHeroOnlyCastsOnItself) {
 }
 
 TEST_F(MonsterCastTest, SpellRays) {
-    attack_entry beyond{AT_MAGIC, AD_MAGE, 2, 6};
+    attack_entry beyond{ATTACK_SPELLCASTING, AD_MAGE, 2, 6};
     EXPECT_EQ(buzzmu(caster, &beyond), 0);
-    attack_entry fire{AT_MAGIC, AD_FIRE, 2, 6};
+    attack_entry fire{ATTACK_SPELLCASTING, AD_FIRE, 2, 6};
     caster->cancelled = 1;
     told().clear();
     EXPECT_EQ(buzzmu(caster, &fire), 0);

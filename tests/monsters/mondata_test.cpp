@@ -98,12 +98,12 @@ TEST_F(MonData, IndexOfARow) {
 
 TEST_F(MonData, AttackLookups) {
     const species *dragon = &mons[PM_GRAY_DRAGON];
-    EXPECT_TRUE(attacktype(dragon, AT_BREATH));
-    EXPECT_FALSE(attacktype(dragon, AT_GAZE));
-    EXPECT_EQ(attacktype_fordmg(dragon, AT_CLAW, -1), &dragon->mattk[2]);
-    EXPECT_EQ(attacktype_fordmg(dragon, AT_BREATH, AD_FIRE), nullptr);
+    EXPECT_TRUE(attacktype(dragon, ATTACK_BREATH));
+    EXPECT_FALSE(attacktype(dragon, ATTACK_GAZE));
+    EXPECT_EQ(attacktype_fordmg(dragon, ATTACK_CLAW, -1), &dragon->mattk[2]);
+    EXPECT_EQ(attacktype_fordmg(dragon, ATTACK_BREATH, AD_FIRE), nullptr);
     EXPECT_EQ(dmgtype_fromattack(dragon, AD_PHYSICAL, -1), &dragon->mattk[1]);
-    EXPECT_EQ(dmgtype_fromattack(dragon, AD_MAGIC_MISSILE, AT_BITE), nullptr);
+    EXPECT_EQ(dmgtype_fromattack(dragon, AD_MAGIC_MISSILE, ATTACK_BITE), nullptr);
     EXPECT_TRUE(dmgtype(dragon, AD_MAGIC_MISSILE));
     EXPECT_FALSE(dmgtype(&mons[PM_GIANT_ANT], AD_FIRE));
 }
@@ -220,36 +220,36 @@ TEST_F(MonData, TheHeroAsTarget) {
     u.props[prop::blinded].intrinsic = 0;
     monster raven = make(PM_RAVEN);
     monster ant = make(PM_GIANT_ANT);
-    EXPECT_TRUE(can_blnd(&raven, &youmonst, AT_CLAW, nullptr));
+    EXPECT_TRUE(can_blnd(&raven, &youmonst, ATTACK_CLAW, nullptr));
     // The hero's own claw from inside an engulfer reaches no eyes.
     u.status_bits |= US_SWALLOWED;
-    EXPECT_FALSE(can_blnd(&youmonst, &ant, AT_CLAW, nullptr));
+    EXPECT_FALSE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
     u.status_bits &= ~US_SWALLOWED;
-    EXPECT_TRUE(can_blnd(&youmonst, &ant, AT_CLAW, nullptr));
+    EXPECT_TRUE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
     u.creamed = 5; // a creamed face cannot be engulfed blind again
-    EXPECT_FALSE(can_blnd(&raven, &youmonst, AT_ENGULF, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &youmonst, ATTACK_ENGULF, nullptr));
 }
 
 TEST_F(MonData, CanBlind) {
     monster ant = make(PM_GIANT_ANT);
     monster light = make(PM_YELLOW_LIGHT);
     monster raven = make(PM_RAVEN);
-    EXPECT_TRUE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    EXPECT_TRUE(can_blnd(&light, &ant, ATTACK_EXPLODE, nullptr));
     light.cancelled = 1;
-    EXPECT_FALSE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    EXPECT_FALSE(can_blnd(&light, &ant, ATTACK_EXPLODE, nullptr));
     ant.can_see = 0; // already blind
     light.cancelled = 0;
-    EXPECT_FALSE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    EXPECT_FALSE(can_blnd(&light, &ant, ATTACK_EXPLODE, nullptr));
     ant = make(PM_GIANT_ANT);
-    EXPECT_TRUE(can_blnd(&raven, &ant, AT_CLAW, nullptr));
-    EXPECT_FALSE(can_blnd(&raven, &light, AT_CLAW, nullptr)) << "no eyes to blind";
-    EXPECT_FALSE(can_blnd(&raven, &ant, AT_WEAPON, nullptr)) << "no object thrown";
-    EXPECT_TRUE(can_blnd(&raven, &ant, AT_ENGULF, nullptr));
+    EXPECT_TRUE(can_blnd(&raven, &ant, ATTACK_CLAW, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &light, ATTACK_CLAW, nullptr)) << "no eyes to blind";
+    EXPECT_FALSE(can_blnd(&raven, &ant, ATTACK_WEAPON, nullptr)) << "no object thrown";
+    EXPECT_TRUE(can_blnd(&raven, &ant, ATTACK_ENGULF, nullptr));
     ant.asleep = 1;
-    EXPECT_FALSE(can_blnd(&raven, &ant, AT_ENGULF, nullptr));
-    EXPECT_TRUE(can_blnd(&raven, &ant, AT_TOUCH, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &ant, ATTACK_ENGULF, nullptr));
+    EXPECT_TRUE(can_blnd(&raven, &ant, ATTACK_TOUCH, nullptr));
     raven.cancelled = 1;
-    EXPECT_FALSE(can_blnd(&raven, &ant, AT_STING, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &ant, ATTACK_STING, nullptr));
 }
 
 TEST_F(MonData, Bodies) {
@@ -424,8 +424,8 @@ TEST_F(MonData, MovementWords) {
 }
 
 TEST_F(MonData, Burning) {
-    const attack_entry hug{AT_HUG, AD_PHYSICAL, 1, 1};
-    const attack_entry claw{AT_CLAW, AD_FIRE, 1, 1};
+    const attack_entry hug{ATTACK_HUG, AD_PHYSICAL, 1, 1};
+    const attack_entry claw{ATTACK_CLAW, AD_FIRE, 1, 1};
     EXPECT_TEXT_EQ(on_fire(&mons[PM_FIRE_ELEMENTAL], &claw), "すでに炎につつまれている");
     EXPECT_TEXT_EQ(on_fire(&mons[PM_STEAM_VORTEX], &claw), "沸騰した");
     EXPECT_TEXT_EQ(on_fire(&mons[PM_STONE_GOLEM], &claw), "熱くなった");

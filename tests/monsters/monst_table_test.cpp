@@ -1065,11 +1065,11 @@ TEST(SpeciesTable, QuestAndRoleRows) {
         EXPECT_TRUE(mons[i].flags2 & NATURE_HUMAN);
         EXPECT_TRUE(mons[i].geno & BIRTH_NEVER_RANDOM);
     }
-    EXPECT_EQ(mons[PM_MONK].mattk[0].kind, AT_CLAW);
-    EXPECT_EQ(mons[PM_MONK].mattk[1].kind, AT_KICK);
+    EXPECT_EQ(mons[PM_MONK].mattk[0].kind, ATTACK_CLAW);
+    EXPECT_EQ(mons[PM_MONK].mattk[1].kind, ATTACK_KICK);
     for (int i : {PM_FLAME_MAGE, PM_ICE_MAGE, PM_NECROMANCER, PM_WIZARD}) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(attacktype(&mons[i], AT_MAGIC));
+        EXPECT_TRUE(attacktype(&mons[i], ATTACK_SPELLCASTING));
     }
     EXPECT_EQ(mons[PM_WIZARD_OF_YENDOR].flags3 & HABIT_COVETOUS, HABIT_COVETOUS);
     for (int i = PM_MINION_OF_HUHETOTL; i <= PM_COLONEL_VEXLEY; ++i) {

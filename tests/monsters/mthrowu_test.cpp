@@ -134,7 +134,7 @@ TEST_F(MissileTest, ARedDragonInLineBreathesFireButNotWhileItsBreathRecovers) {
     m->believed_y = u.y;
     const attack_entry *breath = nullptr;
     for (const attack_entry &a : m->form->mattk) {
-        if (a.kind == AT_BREATH) {
+        if (a.kind == ATTACK_BREATH) {
             breath = &a;
         }
     }
@@ -164,7 +164,7 @@ TEST_F(MissileTest, ACancelledSpitterOnlyRattles) {
     m->believed_y = u.y;
     const attack_entry *spit = nullptr;
     for (const attack_entry &a : m->form->mattk) {
-        if (a.kind == AT_SPIT) {
+        if (a.kind == ATTACK_SPIT) {
             spit = &a;
         }
     }
