@@ -202,7 +202,7 @@ int ranged_result(monster *magr, monster *mdef, int hp_before) {
 }
 
 int breamm(monster *magr, monster *mdef, const attack_entry *mattk) {
-    int kind = mattk->damage == AD_RANDOM_BREATH ? rnd(8) : mattk->damage;
+    int kind = mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
     if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
         return MM_MISS;
     }
@@ -281,7 +281,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
     bool seen = can_see_monster(magr);
     bool straight_to_damage = false;
     switch (pa.damage) {
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (mhit && rn2(2)) {
             if (seen) {
                 pline("%sは%sの酸を浴びた！", Monnam(magr), s_suffix(mon_nam(mdef)));
@@ -297,10 +297,10 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         }
         straight_to_damage = true;
         break;
-    case AD_DISENCHANT:
+    case DAMAGE_DISENCHANT:
         // draining the weapon's enchantment waits for the object-magic code
         break;
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         if (resists_magm(magr)) {
             if (seen) {
                 shieldeff(magr->x, magr->y);
@@ -328,7 +328,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             return mdead | mhit;
         }
         switch (pa.damage) {
-        case AD_PARALYSIS: {
+        case DAMAGE_PARALYSIS: {
             tmp = std::min(tmp, 127);
             if (monsndx(mddat) == PM_FLOATING_EYE) {
                 if (!rn2(4)) {
@@ -353,7 +353,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             magr->frozen_timer = static_cast<uint8_t>(tmp);
             return mdead | mhit;
         }
-        case AD_COLD:
+        case DAMAGE_COLD:
             if (magr->intrinsics & RESIST_COLD) {
                 if (seen) {
                     pline("%sはひんやりした．", Monnam(magr));
@@ -372,7 +372,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
                 (void)split_mon(mdef, magr);
             }
             break;
-        case AD_STUN:
+        case DAMAGE_STUN:
             if (!magr->stunned) {
                 magr->stunned = 1;
                 if (seen) {
@@ -381,7 +381,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             }
             tmp = 0;
             break;
-        case AD_FIRE:
+        case DAMAGE_FIRE:
             if (magr->intrinsics & RESIST_FIRE) {
                 if (seen) {
                     pline("%sは暖かくなった．", Monnam(magr));
@@ -393,7 +393,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
                 pline("%sは突然とても熱くなった！", Monnam(magr));
             }
             break;
-        case AD_SHOCK:
+        case DAMAGE_SHOCK:
             if (magr->intrinsics & RESIST_SHOCK) {
                 if (seen) {
                     pline("%sはピリピリしている．", Monnam(magr));
@@ -491,7 +491,7 @@ int defender_killed(monster *magr, monster *mdef, int adtyp) {
     if (mdef->hp > 0) {
         return MM_MISS; // saved from death
     }
-    if (adtyp == AD_DIGESTION && magr->hp > 0) {
+    if (adtyp == DAMAGE_DIGESTION && magr->hp > 0) {
         // what the engulfer swallowed whole works on it
         int n = monsndx(mdef->form);
         if (mdef->shapechanger) {
@@ -574,7 +574,7 @@ struct mdamagem_blow {
 int mdamagem_slow(mdamagem_blow &b);
 int mdamagem_sticking(mdamagem_blow &b);
 
-// Also the part of AD_HEALING and AD_LYCANTHROPY.
+// Also the part of DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
 int mdamagem_physical(mdamagem_blow &b) {
     if (b.mattk->kind == ATTACK_WEAPON && otmp) {
         int skill = objects[otmp->kind].skill;
@@ -787,7 +787,7 @@ int mdamagem_death(mdamagem_blow &b) {
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_DEX_POISON and AD_CON_POISON.
+// Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
 int mdamagem_str_poison(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled || rn2(8)) {
         return BLOW_GOES_ON;
@@ -898,7 +898,7 @@ int mdamagem_leg_wounding(mdamagem_blow &b) {
     return mdamagem_sticking(b);
 }
 
-// Also the part of AD_WRAP.
+// Also the part of DAMAGE_WRAP.
 int mdamagem_sticking(mdamagem_blow &b) {
     if (b.cancelled) {
         return MM_MISS;
@@ -925,7 +925,7 @@ int mdamagem_gold_theft(mdamagem_blow &b) {
     return MM_MISS;
 }
 
-// Also the part of AD_CHARM_THEFT and AD_SEDUCTION.
+// Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
 int mdamagem_item_theft(mdamagem_blow &b) {
     if (b.magr->cancelled) {
         return BLOW_GOES_ON;
@@ -1048,13 +1048,13 @@ int mdamagem_energy_drain(mdamagem_blow &b) {
     return MM_MISS;
 }
 
-// Also the part of AD_ROT.
+// Also the part of DAMAGE_ROT.
 int mdamagem_rust(mdamagem_blow &b) {
     if (b.magr->cancelled) {
         return BLOW_GOES_ON;
     }
     int n = monsndx(b.pd);
-    bool falls = b.mattk->damage == AD_RUST ? n == PM_IRON_GOLEM
+    bool falls = b.mattk->damage == DAMAGE_RUST ? n == PM_IRON_GOLEM
                                             : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
     if (falls) {
         if (vis) {
@@ -1065,7 +1065,7 @@ int mdamagem_rust(mdamagem_blow &b) {
             return MM_MISS;
         }
         if (b.mdef->tameness && !vis) {
-            pline(b.mattk->damage == AD_RUST ? "%sよ，安らかに錆びん事を．"
+            pline(b.mattk->damage == DAMAGE_RUST ? "%sよ，安らかに錆びん事を．"
                                              : "%sよ，安らかに腐らん事を．",
                   mon_nam(b.mdef));
         }
@@ -1209,43 +1209,43 @@ int mdamagem_other(mdamagem_blow &b) {
 
 // Each damage kind's part of the blow, in the order the kinds are told.
 constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
-    {AD_PHYSICAL, mdamagem_physical},
-    {AD_HEALING, mdamagem_physical},
-    {AD_LYCANTHROPY, mdamagem_physical},
-    {AD_FIRE, mdamagem_fire},
-    {AD_COLD, mdamagem_cold},
-    {AD_SHOCK, mdamagem_shock},
-    {AD_SLEEP, mdamagem_sleep},
-    {AD_DEATH, mdamagem_death},
-    {AD_STR_POISON, mdamagem_str_poison},
-    {AD_DEX_POISON, mdamagem_str_poison},
-    {AD_CON_POISON, mdamagem_str_poison},
-    {AD_ACID, mdamagem_acid},
-    {AD_BLINDING, mdamagem_blinding},
-    {AD_STUN, mdamagem_stun},
-    {AD_SLOW, mdamagem_slow},
-    {AD_PARALYSIS, mdamagem_paralysis},
-    {AD_LEG_WOUNDING, mdamagem_leg_wounding},
-    {AD_STICKING, mdamagem_sticking},
-    {AD_WRAP, mdamagem_sticking},
-    {AD_GOLD_THEFT, mdamagem_gold_theft},
-    {AD_ITEM_THEFT, mdamagem_item_theft},
-    {AD_CHARM_THEFT, mdamagem_item_theft},
-    {AD_SEDUCTION, mdamagem_item_theft},
-    {AD_TELEPORT, mdamagem_teleport},
-    {AD_CONFUSION, mdamagem_confusion},
-    {AD_HALLUCINATION, mdamagem_hallucination},
-    {AD_CALMING, mdamagem_calming},
-    {AD_TICKLING, mdamagem_tickling},
-    {AD_DISENCHANT, mdamagem_disenchant},
-    {AD_LEVEL_DRAIN, mdamagem_level_drain},
-    {AD_ENERGY_DRAIN, mdamagem_energy_drain},
-    {AD_RUST, mdamagem_rust},
-    {AD_ROT, mdamagem_rust},
-    {AD_CORROSION, mdamagem_corrosion},
-    {AD_BRAIN_EATING, mdamagem_brain_eating},
-    {AD_DIGESTION, mdamagem_digestion},
-    {AD_CURSE, mdamagem_curse},
+    {DAMAGE_PHYSICAL, mdamagem_physical},
+    {DAMAGE_HEALING, mdamagem_physical},
+    {DAMAGE_LYCANTHROPY, mdamagem_physical},
+    {DAMAGE_FIRE, mdamagem_fire},
+    {DAMAGE_COLD, mdamagem_cold},
+    {DAMAGE_SHOCK, mdamagem_shock},
+    {DAMAGE_SLEEP, mdamagem_sleep},
+    {DAMAGE_DEATH, mdamagem_death},
+    {DAMAGE_STR_POISON, mdamagem_str_poison},
+    {DAMAGE_DEX_POISON, mdamagem_str_poison},
+    {DAMAGE_CON_POISON, mdamagem_str_poison},
+    {DAMAGE_ACID, mdamagem_acid},
+    {DAMAGE_BLINDING, mdamagem_blinding},
+    {DAMAGE_STUN, mdamagem_stun},
+    {DAMAGE_SLOW, mdamagem_slow},
+    {DAMAGE_PARALYSIS, mdamagem_paralysis},
+    {DAMAGE_LEG_WOUNDING, mdamagem_leg_wounding},
+    {DAMAGE_STICKING, mdamagem_sticking},
+    {DAMAGE_WRAP, mdamagem_sticking},
+    {DAMAGE_GOLD_THEFT, mdamagem_gold_theft},
+    {DAMAGE_ITEM_THEFT, mdamagem_item_theft},
+    {DAMAGE_CHARM_THEFT, mdamagem_item_theft},
+    {DAMAGE_SEDUCTION, mdamagem_item_theft},
+    {DAMAGE_TELEPORT, mdamagem_teleport},
+    {DAMAGE_CONFUSION, mdamagem_confusion},
+    {DAMAGE_HALLUCINATION, mdamagem_hallucination},
+    {DAMAGE_CALMING, mdamagem_calming},
+    {DAMAGE_TICKLING, mdamagem_tickling},
+    {DAMAGE_DISENCHANT, mdamagem_disenchant},
+    {DAMAGE_LEVEL_DRAIN, mdamagem_level_drain},
+    {DAMAGE_ENERGY_DRAIN, mdamagem_energy_drain},
+    {DAMAGE_RUST, mdamagem_rust},
+    {DAMAGE_ROT, mdamagem_rust},
+    {DAMAGE_CORROSION, mdamagem_corrosion},
+    {DAMAGE_BRAIN_EATING, mdamagem_brain_eating},
+    {DAMAGE_DIGESTION, mdamagem_digestion},
+    {DAMAGE_CURSE, mdamagem_curse},
 };
 
 } // namespace

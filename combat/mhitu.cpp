@@ -217,10 +217,10 @@ void urustm(monster *mon, object *obj) {
     if (!mon || !obj) {
         return;
     }
-    const bool corrode = dmgtype_fromattack(hero_form(), AD_CORROSION, ATTACK_NONE) != nullptr ||
-                         dmgtype_fromattack(hero_form(), AD_CORROSION, ATTACK_EXPLODE_DEATH) != nullptr;
-    const bool rust = dmgtype_fromattack(hero_form(), AD_RUST, ATTACK_NONE) != nullptr ||
-                      dmgtype_fromattack(hero_form(), AD_RUST, ATTACK_EXPLODE_DEATH) != nullptr;
+    const bool corrode = dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_NONE) != nullptr ||
+                         dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_EXPLODE_DEATH) != nullptr;
+    const bool rust = dmgtype_fromattack(hero_form(), DAMAGE_RUST, ATTACK_NONE) != nullptr ||
+                      dmgtype_fromattack(hero_form(), DAMAGE_RUST, ATTACK_EXPLODE_DEATH) != nullptr;
     if (!corrode && !rust) {
         return;
     }
@@ -504,7 +504,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     }
 
     switch (mattk->damage) {
-    case AD_PHYSICAL:
+    case DAMAGE_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
             const species *f = hero_form();
             You("湿気に苦しめられ，%s", flaming(f)          ? "くすぶった！"
@@ -519,7 +519,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             exercise(A_STR, false);
         }
         break;
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         if (mtmp->cancelled || !rn2(2)) {
             tmp = 0;
             break;
@@ -527,14 +527,14 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         if (fire_res()) {
             shieldeff(u.x, u.y);
             You_feel("ポカポカした．");
-            ugolemeffects(AD_FIRE, tmp);
+            ugolemeffects(DAMAGE_FIRE, tmp);
             tmp = 0;
         } else {
             You("燃えてカラカラになった！");
         }
         burn_away_slime();
         break;
-    case AD_COLD:
+    case DAMAGE_COLD:
         if (mtmp->cancelled || !rn2(2)) {
             tmp = 0;
             break;
@@ -542,13 +542,13 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         if (cold_res()) {
             shieldeff(u.x, u.y);
             You_feel("ひんやりした．");
-            ugolemeffects(AD_COLD, tmp);
+            ugolemeffects(DAMAGE_COLD, tmp);
             tmp = 0;
         } else {
             You("凍死しそうだ！");
         }
         break;
-    case AD_SHOCK:
+    case DAMAGE_SHOCK:
         if (mtmp->cancelled || !rn2(2)) {
             tmp = 0;
             break;
@@ -557,11 +557,11 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         if (shock_res()) {
             shieldeff(u.x, u.y);
             You("傷つかないようだ．");
-            ugolemeffects(AD_SHOCK, tmp);
+            ugolemeffects(DAMAGE_SHOCK, tmp);
             tmp = 0;
         }
         break;
-    case AD_ACID: {
+    case DAMAGE_ACID: {
         if (acid_res()) {
             You("無害とおぼしき粘つくもので覆われた．");
             tmp = 0;
@@ -583,7 +583,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         break;
     }
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
             if (!hero_blind()) {
                 You_cant("何も見えない！");
@@ -599,7 +599,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         tmp = 0;
         break;
-    case AD_DIGESTION:
+    case DAMAGE_DIGESTION:
         if (slow_digestion()) {
             u.swallow_time = 0;
             tmp = 0;
@@ -617,7 +617,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             exercise(A_STR, false);
         }
         break;
-    case AD_DISEASE:
+    case DAMAGE_DISEASE:
         if (!diseasemu(mtmp->form)) {
             tmp = 0;
         }
@@ -642,7 +642,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     } else if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
         if (flags.verbose &&
-            (is_animal(mtmp->form) || (dmgtype(mtmp->form, AD_DIGESTION) && slow_digestion()))) {
+            (is_animal(mtmp->form) || (dmgtype(mtmp->form, DAMAGE_DIGESTION) && slow_digestion()))) {
             pline("どうも%s好みの味じゃなかったようだ．", mon_nam(mtmp));
         }
         expels(mtmp, mtmp->form, false);
@@ -664,11 +664,11 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
         bool not_affected = defends(mattk->damage, uwep);
         hitmsg(mtmp, mattk);
         switch (mattk->damage) {
-        case AD_COLD:
-        case AD_FIRE:
-        case AD_SHOCK:
-            not_affected = not_affected || (mattk->damage == AD_COLD   ? cold_res()
-                                            : mattk->damage == AD_FIRE ? fire_res()
+        case DAMAGE_COLD:
+        case DAMAGE_FIRE:
+        case DAMAGE_SHOCK:
+            not_affected = not_affected || (mattk->damage == DAMAGE_COLD   ? cold_res()
+                                            : mattk->damage == DAMAGE_FIRE ? fire_res()
                                                                        : shock_res());
             if (!not_affected) {
                 if (acurr(A_DEX) > rnd(20)) {
@@ -677,7 +677,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
                 } else if (flags.verbose) {
                     You("爆発に巻き込まれた！");
                 }
-                if (mattk->damage == AD_FIRE) {
+                if (mattk->damage == DAMAGE_FIRE) {
                     burn_away_slime();
                 }
                 if (half_phys()) {
@@ -686,7 +686,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
                 mdamageu(mtmp, tmp);
             }
             break;
-        case AD_BLINDING:
+        case DAMAGE_BLINDING:
             not_affected = resists_blnd(&youmonst);
             if (!not_affected) {
                 bool bright = can_see_monster(mtmp);
@@ -706,9 +706,9 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
                 }
             }
             break;
-        case AD_HALLUCINATION:
+        case DAMAGE_HALLUCINATION:
             not_affected = not_affected || hero_blind() || uform_is(PM_BLACK_LIGHT) ||
-                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), AD_STUN);
+                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), DAMAGE_STUN);
             if (!not_affected) {
                 if (!hero_hallucinating()) {
                     You("万華鏡の光に捕らえられた！");
@@ -756,7 +756,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
 
     // what the old form does whether or not the hero still has it
     switch (oldu_mattk->damage) {
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (!rn2(2)) {
             pline("%sはあなたの酸をくらった！", Monnam(mtmp));
             if (resists_acid(mtmp)) {
@@ -776,7 +776,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             (void)rust_dmg(mtmp->wielded, xname(mtmp->wielded), ERODE_CORRODE, true, mtmp);
         }
         goto assess_dmg;
-    case AD_PETRIFICATION: {
+    case DAMAGE_PETRIFICATION: {
         long protector = attk_protection(mattk->kind);
         long wornitems = static_cast<long>(mtmp->worn_mask);
         // a wielded weapon counts as gloves
@@ -796,7 +796,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
         }
         return 1;
     }
-    case AD_DISENCHANT:
+    case DAMAGE_DISENCHANT:
         if (mon_currwep) {
             (void)drain_item(mon_currwep);
         }
@@ -824,27 +824,27 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             return 1;
         }
         switch (now->damage) {
-        case AD_PHYSICAL:
+        case DAMAGE_PHYSICAL:
             if (now->kind == ATTACK_EXPLODE_DEATH) {
                 pline("あなたは爆発した！");
                 // the explosion is the end of the form
                 rehumanize();
             }
             goto assess_dmg;
-        case AD_FIRE:
+        case DAMAGE_FIRE:
             if (mon_resists(mtmp, RESIST_FIRE)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sは暖かくなった．", Monnam(mtmp));
-                golemeffects(mtmp, AD_FIRE, tmp);
+                golemeffects(mtmp, DAMAGE_FIRE, tmp);
                 return 1;
             }
             pline("%sは突然熱くなった！", Monnam(mtmp));
             goto assess_dmg;
-        case AD_COLD:
+        case DAMAGE_COLD:
             if (mon_resists(mtmp, RESIST_COLD)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sはひんやりした．", Monnam(mtmp));
-                golemeffects(mtmp, AD_COLD, tmp);
+                golemeffects(mtmp, DAMAGE_COLD, tmp);
                 return 1;
             }
             pline("%sは突然凍りづけになった！", Monnam(mtmp));
@@ -856,22 +856,22 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
                 (void)split_mon(&youmonst, mtmp);
             }
             goto assess_dmg;
-        case AD_SHOCK:
+        case DAMAGE_SHOCK:
             if (mon_resists(mtmp, RESIST_SHOCK)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sはちょっとピリピリした．", Monnam(mtmp));
-                golemeffects(mtmp, AD_SHOCK, tmp);
+                golemeffects(mtmp, DAMAGE_SHOCK, tmp);
                 return 1;
             }
             pline("%sは電気ショックをうけた！", Monnam(mtmp));
             goto assess_dmg;
-        case AD_STUN:
+        case DAMAGE_STUN:
             if (!mtmp->stunned) {
                 mtmp->stunned = 1;
                 pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
             }
             return 1;
-        case AD_PARALYSIS: {
+        case DAMAGE_PARALYSIS: {
             if (tmp > 127) {
                 tmp = 127;
             }
@@ -935,11 +935,11 @@ const attack_entry *getmattk(const species *mptr, int indx, const int prev_resul
                              attack_entry *alt_attk_buf) {
     const attack_entry *attk = &mptr->mattk[indx];
     if (indx > 0 && prev_result[indx - 1] > 0 &&
-        (attk->damage == AD_DISEASE || attk->damage == AD_PESTILENCE ||
-         attk->damage == AD_FAMINE) &&
+        (attk->damage == DAMAGE_DISEASE || attk->damage == DAMAGE_PESTILENCE ||
+         attk->damage == DAMAGE_FAMINE) &&
         attk->damage == mptr->mattk[indx - 1].damage) {
         *alt_attk_buf = *attk;
-        alt_attk_buf->damage = AD_STUN;
+        alt_attk_buf->damage = DAMAGE_STUN;
         return alt_attk_buf;
     }
     return attk;
@@ -1202,8 +1202,8 @@ void expels(monster *mtmp, species *mdat, bool message) {
             } else {
                 const char *from = "から体液にまみれて";
                 if (is_whirly(mdat)) {
-                    from = a->damage == AD_COLD    ? "の冷気の風の中から"
-                           : a->damage == AD_SHOCK ? "の火花の雨の中から"
+                    from = a->damage == DAMAGE_COLD    ? "の冷気の風の中から"
+                           : a->damage == DAMAGE_SHOCK ? "の火花の雨の中から"
                                                    : "から";
                 }
                 You("%s%s脱出した！", mon_nam(mtmp), from);
@@ -1351,13 +1351,13 @@ int hitmu_physical(hitmu_blow &b) {
                     burn_away_slime();
                 }
                 if (!rn2(3)) {
-                    destroy_item(POTION_CLASS, AD_FIRE);
+                    destroy_item(POTION_CLASS, DAMAGE_FIRE);
                 }
                 if (!rn2(3)) {
-                    destroy_item(SCROLL_CLASS, AD_FIRE);
+                    destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
                 }
                 if (!rn2(5)) {
-                    destroy_item(SPBOOK_CLASS, AD_FIRE);
+                    destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
                 }
             }
             burn_faster(otmp, 1);
@@ -1410,9 +1410,9 @@ int hitmu_fire(hitmu_blow &b) {
         ugolemdestroy();
         return BLOW_GOES_ON;
     }
-    expose_items(b.mtmp, 20, SCROLL_CLASS, AD_FIRE);
-    expose_items(b.mtmp, 20, POTION_CLASS, AD_FIRE);
-    expose_items(b.mtmp, 25, SPBOOK_CLASS, AD_FIRE);
+    expose_items(b.mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
+    expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
+    expose_items(b.mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
     burn_away_slime();
     return BLOW_GOES_ON;
 }
@@ -1428,7 +1428,7 @@ int hitmu_cold(hitmu_blow &b) {
         pline("氷は冷さを感じさせない！");
         b.dmg = 0;
     }
-    expose_items(b.mtmp, 20, POTION_CLASS, AD_COLD);
+    expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_COLD);
     return BLOW_GOES_ON;
 }
 
@@ -1456,19 +1456,19 @@ int hitmu_shock(hitmu_blow &b) {
         pline("電撃はしびれを感じさせない！");
         b.dmg = 0;
     }
-    expose_items(b.mtmp, 20, WAND_CLASS, AD_SHOCK);
-    expose_items(b.mtmp, 20, RING_CLASS, AD_SHOCK);
+    expose_items(b.mtmp, 20, WAND_CLASS, DAMAGE_SHOCK);
+    expose_items(b.mtmp, 20, RING_CLASS, DAMAGE_SHOCK);
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_DEX_POISON and AD_CON_POISON.
+// Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
 int hitmu_str_poison(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(8)) {
         char buf[LINE_SIZE];
         std::snprintf(buf, sizeof buf, "%sの%s", Monnam(b.mtmp), mpoisons_subj(b.mtmp, b.mattk));
-        int attr = b.mattk->damage == AD_STR_POISON   ? A_STR
-                   : b.mattk->damage == AD_DEX_POISON ? A_DEX
+        int attr = b.mattk->damage == DAMAGE_STR_POISON   ? A_STR
+                   : b.mattk->damage == DAMAGE_DEX_POISON ? A_DEX
                                                       : A_CON;
         poisoned(buf, attr, jtrns_mon(b.mdat->mname), 30);
     }
@@ -1514,7 +1514,7 @@ int hitmu_stun(hitmu_blow &b) {
 
 int hitmu_slow(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (b.uncancelled && u.props[prop::fast].intrinsic && !defends(AD_SLOW, uwep) && !rn2(4)) {
+    if (b.uncancelled && u.props[prop::fast].intrinsic && !defends(DAMAGE_SLOW, uwep) && !rn2(4)) {
         u_slow_down();
     }
     return BLOW_GOES_ON;
@@ -1629,10 +1629,10 @@ int hitmu_gold_theft(hitmu_blow &b) {
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_CHARM_THEFT.
+// Also the part of DAMAGE_CHARM_THEFT.
 int hitmu_item_theft(hitmu_blow &b) {
     const bool animal = is_animal(b.mdat);
-    if (!animal && (dmgtype(hero_form(), AD_CHARM_THEFT) || dmgtype(hero_form(), AD_SEDUCTION))) {
+    if (!animal && (dmgtype(hero_form(), DAMAGE_CHARM_THEFT) || dmgtype(hero_form(), DAMAGE_SEDUCTION))) {
         pline("%sは%s．", Monnam(b.mtmp),
               b.mtmp->inventory ? "ある迷宮冒険家が置いてった品々を自慢した"
                                 : "窃盗がいかに困難か淡々と述べた");
@@ -1706,7 +1706,7 @@ int hitmu_rust(hitmu_blow &b) {
         ugolemdestroy();
         return BLOW_GOES_ON;
     }
-    hurtarmor(AD_RUST);
+    hurtarmor(DAMAGE_RUST);
     return BLOW_GOES_ON;
 }
 
@@ -1834,7 +1834,7 @@ int hitmu_lycanthropy(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4) && u.were_species < 0 &&
         !u_has(prop::protection_from_shape_changers) && !(hero_form()->flags2 & NATURE_LYCANTHROPE) &&
-        !defends(AD_LYCANTHROPY, uwep)) {
+        !defends(DAMAGE_LYCANTHROPY, uwep)) {
         You_feel("熱があるような気がした．");
         exercise(A_CON, false);
         u.were_species = monsndx(b.mdat);
@@ -1845,7 +1845,7 @@ int hitmu_lycanthropy(hitmu_blow &b) {
 
 int hitmu_brain_eating(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (defends(AD_BRAIN_EATING, uwep) || !has_head(hero_form())) {
+    if (defends(DAMAGE_BRAIN_EATING, uwep) || !has_head(hero_form())) {
         You("傷ついていないようだ．");
         return BLOW_GOES_ON;
     }
@@ -1915,7 +1915,7 @@ int hitmu_rot(hitmu_blow &b) {
         ugolemdestroy();
         return BLOW_GOES_ON;
     }
-    hurtarmor(AD_ROT);
+    hurtarmor(DAMAGE_ROT);
     return BLOW_GOES_ON;
 }
 
@@ -2039,7 +2039,7 @@ int hitmu_polymorph(hitmu_blow &b) {
 int hitmu_corrosion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled) {
-        hurtarmor(AD_CORROSION);
+        hurtarmor(DAMAGE_CORROSION);
     }
     return BLOW_GOES_ON;
 }
@@ -2092,48 +2092,48 @@ int hitmu_other(hitmu_blow &b) {
 
 // Each damage kind's part of the blow, in the order the kinds are told.
 constexpr damage_part<hitmu_blow> hitmu_parts[] = {
-    {AD_PHYSICAL, hitmu_physical},
-    {AD_FIRE, hitmu_fire},
-    {AD_COLD, hitmu_cold},
-    {AD_SLEEP, hitmu_sleep},
-    {AD_SHOCK, hitmu_shock},
-    {AD_STR_POISON, hitmu_str_poison},
-    {AD_DEX_POISON, hitmu_str_poison},
-    {AD_CON_POISON, hitmu_str_poison},
-    {AD_ACID, hitmu_acid},
-    {AD_BLINDING, hitmu_blinding},
-    {AD_STUN, hitmu_stun},
-    {AD_SLOW, hitmu_slow},
-    {AD_PARALYSIS, hitmu_paralysis},
-    {AD_LEVEL_DRAIN, hitmu_level_drain},
-    {AD_ENERGY_DRAIN, hitmu_energy_drain},
-    {AD_LEG_WOUNDING, hitmu_leg_wounding},
-    {AD_PETRIFICATION, hitmu_petrification},
-    {AD_STICKING, hitmu_sticking},
-    {AD_GOLD_THEFT, hitmu_gold_theft},
-    {AD_ITEM_THEFT, hitmu_item_theft},
-    {AD_CHARM_THEFT, hitmu_item_theft},
-    {AD_TELEPORT, hitmu_teleport},
-    {AD_RUST, hitmu_rust},
-    {AD_CONFUSION, hitmu_confusion},
-    {AD_HEALING, hitmu_healing},
-    {AD_WRAP, hitmu_wrap},
-    {AD_LYCANTHROPY, hitmu_lycanthropy},
-    {AD_BRAIN_EATING, hitmu_brain_eating},
-    {AD_DISEASE, hitmu_disease},
-    {AD_ROT, hitmu_rot},
-    {AD_SEDUCTION, hitmu_seduction},
-    {AD_DEATH, hitmu_death},
-    {AD_PESTILENCE, hitmu_pestilence},
-    {AD_FAMINE, hitmu_famine},
-    {AD_SLIMING, hitmu_sliming},
-    {AD_CALMING, hitmu_calming},
-    {AD_DISENCHANT, hitmu_disenchant},
-    {AD_POLYMORPH, hitmu_polymorph},
-    {AD_CORROSION, hitmu_corrosion},
-    {AD_TICKLING, hitmu_tickling},
-    {AD_AMULET_THEFT, hitmu_amulet_theft},
-    {AD_CURSE, hitmu_curse},
+    {DAMAGE_PHYSICAL, hitmu_physical},
+    {DAMAGE_FIRE, hitmu_fire},
+    {DAMAGE_COLD, hitmu_cold},
+    {DAMAGE_SLEEP, hitmu_sleep},
+    {DAMAGE_SHOCK, hitmu_shock},
+    {DAMAGE_STR_POISON, hitmu_str_poison},
+    {DAMAGE_DEX_POISON, hitmu_str_poison},
+    {DAMAGE_CON_POISON, hitmu_str_poison},
+    {DAMAGE_ACID, hitmu_acid},
+    {DAMAGE_BLINDING, hitmu_blinding},
+    {DAMAGE_STUN, hitmu_stun},
+    {DAMAGE_SLOW, hitmu_slow},
+    {DAMAGE_PARALYSIS, hitmu_paralysis},
+    {DAMAGE_LEVEL_DRAIN, hitmu_level_drain},
+    {DAMAGE_ENERGY_DRAIN, hitmu_energy_drain},
+    {DAMAGE_LEG_WOUNDING, hitmu_leg_wounding},
+    {DAMAGE_PETRIFICATION, hitmu_petrification},
+    {DAMAGE_STICKING, hitmu_sticking},
+    {DAMAGE_GOLD_THEFT, hitmu_gold_theft},
+    {DAMAGE_ITEM_THEFT, hitmu_item_theft},
+    {DAMAGE_CHARM_THEFT, hitmu_item_theft},
+    {DAMAGE_TELEPORT, hitmu_teleport},
+    {DAMAGE_RUST, hitmu_rust},
+    {DAMAGE_CONFUSION, hitmu_confusion},
+    {DAMAGE_HEALING, hitmu_healing},
+    {DAMAGE_WRAP, hitmu_wrap},
+    {DAMAGE_LYCANTHROPY, hitmu_lycanthropy},
+    {DAMAGE_BRAIN_EATING, hitmu_brain_eating},
+    {DAMAGE_DISEASE, hitmu_disease},
+    {DAMAGE_ROT, hitmu_rot},
+    {DAMAGE_SEDUCTION, hitmu_seduction},
+    {DAMAGE_DEATH, hitmu_death},
+    {DAMAGE_PESTILENCE, hitmu_pestilence},
+    {DAMAGE_FAMINE, hitmu_famine},
+    {DAMAGE_SLIMING, hitmu_sliming},
+    {DAMAGE_CALMING, hitmu_calming},
+    {DAMAGE_DISENCHANT, hitmu_disenchant},
+    {DAMAGE_POLYMORPH, hitmu_polymorph},
+    {DAMAGE_CORROSION, hitmu_corrosion},
+    {DAMAGE_TICKLING, hitmu_tickling},
+    {DAMAGE_AMULET_THEFT, hitmu_amulet_theft},
+    {DAMAGE_CURSE, hitmu_curse},
 };
 
 } // namespace
@@ -2367,7 +2367,7 @@ void wildmiss(monster *mtmp, const attack_entry *mattk) {
     if (!flags.verbose || !pos_in_sight(mtmp->x, mtmp->y)) {
         return;
     }
-    const int seduce = (mattk->damage == AD_CHARM_THEFT || mattk->damage == AD_SEDUCTION)
+    const int seduce = (mattk->damage == DAMAGE_CHARM_THEFT || mattk->damage == DAMAGE_SEDUCTION)
                            ? could_seduce(mtmp, &youmonst, mattk)
                            : 0;
     const bool compat = seduce != 0;
@@ -2480,7 +2480,7 @@ int magic_negation(monster *mon) {
 
 bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
     object *obj = uarmc ? uarmc : uarm ? uarm : uarmu;
-    if (mattk->damage == AD_BRAIN_EATING) {
+    if (mattk->damage == DAMAGE_BRAIN_EATING) {
         obj = uarmh;
     }
     if (obj && (obj->greased || obj->kind == OILSKIN_CLOAK) && (!obj->cursed || rn2(3))) {
@@ -2488,7 +2488,7 @@ bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
                                ? xname(obj)
                                : cloak_simple_name(obj);
         pline("%sは%sとしたが，%s%sで滑った！", Monnam(mtmp),
-              mattk->damage == AD_WRAP ? "あなたに巻きつこう" : "あなたを掴もう",
+              mattk->damage == DAMAGE_WRAP ? "あなたに巻きつこう" : "あなたを掴もう",
               obj->greased ? "油の塗られた" : "滑りやすい", name);
         if (obj->greased && !rn2(2)) {
             pline("脂は落ちてしまった．");
@@ -2501,15 +2501,15 @@ bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
     }
     if (free_action() && rnl(10) <= 4) {
         pline("%sはあなた%sが，あなたは素早く振りほどいた！", Monnam(mtmp),
-              mattk->damage == AD_WRAP ? "に巻きついた" : "を掴んだ");
+              mattk->damage == DAMAGE_WRAP ? "に巻きついた" : "を掴んだ");
         return true;
     }
     return false;
 }
 
 void hurtarmor(int attk) {
-    const int hurt = attk == AD_RUST        ? ERODE_RUST
-                     : attk == AD_CORROSION ? ERODE_CORRODE
+    const int hurt = attk == DAMAGE_RUST        ? ERODE_RUST
+                     : attk == DAMAGE_CORROSION ? ERODE_CORRODE
                                             : ERODE_ROT;
     // until a piece is hit; the body slot always ends it
     for (;;) {
@@ -2541,7 +2541,7 @@ void hurtarmor(int attk) {
 
 bool diseasemu(const species *mdat) {
     if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        uform_is(PM_GHOUL) || defends(AD_DISEASE, uwep)) {
+        uform_is(PM_GHOUL) || defends(DAMAGE_DISEASE, uwep)) {
         You_feel("すこし気分が悪くなったような気がした．");
         return false;
     }
@@ -2605,11 +2605,11 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
         defperc = perceives(mdef->form);
         gendef = gender(mdef);
     }
-    if (agrinvis && !defperc && mattk && mattk->damage != AD_SEDUCTION) {
+    if (agrinvis && !defperc && mattk && mattk->damage != DAMAGE_SEDUCTION) {
         return 0;
     }
     if (pagr->mlet != S_NYMPH && ((pagr != &mons[PM_INCUBUS] && pagr != &mons[PM_SUCCUBUS]) ||
-                                  (mattk && mattk->damage != AD_SEDUCTION))) {
+                                  (mattk && mattk->damage != DAMAGE_SEDUCTION))) {
         return 0;
     }
     if (genagr == 1 - gendef) {
@@ -2724,13 +2724,13 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
     const bool idle = mtmp->special_timer == 0;
 
     switch (mattk->damage) {
-    case AD_PHYSICAL:
+    case DAMAGE_PHYSICAL:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
             pline("あなたは激痛を伴う傷をつけられた！");
             mdamageu(mtmp, d(3, 8));
         }
         break;
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
             int dmg = d(2, 6);
             pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
@@ -2740,15 +2740,15 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
                 dmg = 0;
             }
             burn_away_slime();
-            expose_items(mtmp, 20, SCROLL_CLASS, AD_FIRE);
-            expose_items(mtmp, 20, POTION_CLASS, AD_FIRE);
-            expose_items(mtmp, 25, SPBOOK_CLASS, AD_FIRE);
+            expose_items(mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
+            expose_items(mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
+            expose_items(mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
             if (dmg) {
                 mdamageu(mtmp, dmg);
             }
         }
         break;
-    case AD_SLEEP:
+    case DAMAGE_SLEEP:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
             if (hero_reflecting() && gazer_sees_hero(mtmp)) {
                 if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
@@ -2768,13 +2768,13 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_STR_POISON:
+    case DAMAGE_STR_POISON:
         if (able && seen && idle && rn2(5)) {
             pline("%sはあなたの目を凝視した．．．", Monnam(mtmp));
             poisoned("睨み", A_STR, jtrns_mon(mtmp->form->mname), 30);
         }
         break;
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (!mtmp->cancelled && seen && !resists_blnd(&youmonst) &&
             dist2(mtmp->x, mtmp->y, u.x, u.y) <= 36) {
             You("%sの光で目が見えなくなった！", mon_nam(mtmp));
@@ -2791,7 +2791,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_STUN:
+    case DAMAGE_STUN:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
             const int stun = d(2, 6);
             mtmp->special_timer += stun + rn2(6);
@@ -2801,14 +2801,14 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             stop_occupation();
         }
         break;
-    case AD_SLOW:
+    case DAMAGE_SLOW:
         if (!mtmp->cancelled && seen && mtmp->can_see &&
-            (u.props[prop::fast].intrinsic & 0x07FFFFFF) && !defends(AD_SLOW, uwep) && !rn2(4)) {
+            (u.props[prop::fast].intrinsic & 0x07FFFFFF) && !defends(DAMAGE_SLOW, uwep) && !rn2(4)) {
             u_slow_down();
         }
         stop_occupation();
         break;
-    case AD_PARALYSIS:
+    case DAMAGE_PARALYSIS:
         if (able && multi >= 0 && seen && idle && rn2(5)) {
             pline("%sはあなたを凝視した！", Monnam(mtmp));
             if (free_action()) {
@@ -2820,9 +2820,9 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_PETRIFICATION:
+    case DAMAGE_PETRIFICATION:
         return medusa_gaze(mtmp, seen, gazer_in_line);
-    case AD_TELEPORT:
+    case DAMAGE_TELEPORT:
         if (able && seen && idle && rn2(5)) {
             pline("%sは瞬きしながらあなたを凝視した！", Monnam(mtmp));
             if (flags.verbose) {
@@ -2831,7 +2831,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             tele();
         }
         break;
-    case AD_CONFUSION:
+    case DAMAGE_CONFUSION:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
             const int conf = d(3, 4);
             mtmp->special_timer += conf + rn2(6);
@@ -2845,7 +2845,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             stop_occupation();
         }
         break;
-    case AD_DEATH:
+    case DAMAGE_DEATH:
         if (able && seen && idle && rn2(4) && !gaze_goes_astray(mtmp)) {
             if (hero_reflecting() && gazer_sees_hero(mtmp)) {
                 if (!gaze_thrown_back(mtmp)) {
@@ -2867,8 +2867,8 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_HALLUCINATION:
-    case AD_LEVEL_DRAIN:
+    case DAMAGE_HALLUCINATION:
+    case DAMAGE_LEVEL_DRAIN:
         // these eyes work only on other monsters: at the hero they do nothing
         break;
     default:

@@ -984,7 +984,7 @@ int dobreathe() {
         impossible("bad breath attack?");
         return 1;
     }
-    const int kind = breath->damage == AD_RANDOM_BREATH ? rnd(8) : breath->damage;
+    const int kind = breath->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : breath->damage;
     buzz(19 + kind, breath->dice, u.x, u.y, u.dx, u.dy);
     return 1;
 }
@@ -1000,10 +1000,10 @@ int dospit() {
     }
     int venom = ACID_VENOM;
     switch (spit->damage) {
-    case AD_ACID:
+    case DAMAGE_ACID:
         break;
-    case AD_BLINDING:
-    case AD_STR_POISON:
+    case DAMAGE_BLINDING:
+    case DAMAGE_STR_POISON:
         venom = BLINDING_VENOM;
         break;
     default:
@@ -1096,9 +1096,9 @@ int dospinweb() {
             impossible("Swallower has no engulfing attack?");
             return 0;
         }
-        const char *what = a->damage == AD_FIRE   ? "燃え尽きた"
-                           : a->damage == AD_SHOCK ? "パリパリになった"
-                           : a->damage == AD_COLD  ? "凍りついて粉々になった"
+        const char *what = a->damage == DAMAGE_FIRE   ? "燃え尽きた"
+                           : a->damage == DAMAGE_SHOCK ? "パリパリになった"
+                           : a->damage == DAMAGE_COLD  ? "凍りついて粉々になった"
                                                         : nullptr;
         if (what) {
             pline("くもの巣は%s！", what);
@@ -1414,9 +1414,9 @@ void ugolemeffects(int damtype, int dam) {
         return;
     }
     int heal = 0;
-    if (u.species_now == PM_IRON_GOLEM && damtype == AD_FIRE) {
+    if (u.species_now == PM_IRON_GOLEM && damtype == DAMAGE_FIRE) {
         heal = dam;
-    } else if (u.species_now == PM_FLESH_GOLEM && damtype == AD_SHOCK) {
+    } else if (u.species_now == PM_FLESH_GOLEM && damtype == DAMAGE_SHOCK) {
         heal = dam / 6;
     }
     if (heal > 0 && u.poly_hp < u.poly_hp_max) {

@@ -200,7 +200,7 @@ bool any_telepathy() {
 // ---- before the blow ---------------------------------------------------------------------------
 
 void stumble_onto_mimic(monster *mon) {
-    if (!u.holder && !mon->fleeing && dmgtype(mon->form, AD_STICKING)) {
+    if (!u.holder && !mon->fleeing && dmgtype(mon->form, DAMAGE_STICKING)) {
         hold_hero(mon);
     }
     if (hero_blind()) {
@@ -303,7 +303,7 @@ int attack_checks(monster *mon, bool barehanded) {
         pline("待て！そこには姿の見えない%sがいる！", c_common_strings[CS_SOMETHING]);
         map_invisible(x, y);
         if (disguised(mon) && !protected_from_shapechangers() && !u.holder && !mon->fleeing &&
-            dmgtype(mon->form, AD_STICKING)) {
+            dmgtype(mon->form, DAMAGE_STICKING)) {
             hold_hero(mon);
         }
         wakeup(mon);
@@ -511,11 +511,11 @@ struct fist_element {
     bool lost_when_unaffected; // the extra damage goes however the element failed
 };
 const fist_element fist_elements[3] = {
-    {"%sは燃えた！", "炎は%sに影響がない！", AD_FIRE, RESIST_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
+    {"%sは燃えた！", "炎は%sに影響がない！", DAMAGE_FIRE, RESIST_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
      POTION_CLASS, false},
-    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", AD_COLD, RESIST_COLD, {0, 0},
+    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", DAMAGE_COLD, RESIST_COLD, {0, 0},
      POTION_CLASS, true},
-    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", AD_SHOCK, RESIST_SHOCK, {WAND_CLASS, 0},
+    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", DAMAGE_SHOCK, RESIST_SHOCK, {WAND_CLASS, 0},
      RING_CLASS, false},
 };
 
@@ -1222,13 +1222,13 @@ bool hmon(monster *mon, object *obj, int how) {
         }
         if (!rn2(2) && burnarmor(mon)) {
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(5)) {
-                (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
             }
         }
         if (water) {
@@ -1397,7 +1397,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
     }
     rolls[secondary ? 1 : 0] = roll;
     rolls[secondary ? 3 : 2] = tohit;
-    if (hit && mattk->damage == AD_SLEEP) {
+    if (hit && mattk->damage == DAMAGE_SLEEP) {
         barehanded_hit = weapon == nullptr;
     }
     if (override_confirmation && flags.verbose) {
@@ -1475,7 +1475,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
     if (!alive || mon->hp <= 0) {
         return result | HIT_FATAL;
     }
-    if (mon->x == tx && mon->y == ty && mattk->damage != AD_PHYSICAL && mattk->damage != AD_MAGE) {
+    if (mon->x == tx && mon->y == ty && mattk->damage != DAMAGE_PHYSICAL && mattk->damage != DAMAGE_MAGE) {
         if (damageum(mon, mattk) == 2) {
             result |= HIT_FATAL;
         }
@@ -1567,7 +1567,7 @@ int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
     int result = result_of(hit_touch, gulpum(mon, mattk));
     if ((result & HIT_FATAL) && (ptr->mlet == S_ZOMBIE || ptr->mlet == S_MUMMY) && rn2(5) &&
         !u_has(prop::sickness_resistance) && hero_form()->mlet != S_FUNGUS &&
-        hero_form() != &mons[PM_GHOUL] && !defends(AD_DISEASE, uwep)) {
+        hero_form() != &mons[PM_GHOUL] && !defends(DAMAGE_DISEASE, uwep)) {
         You_feel("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         mdamageu(mon, rnd(8));
     }
@@ -1581,14 +1581,14 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
     You("爆発した！");
     bool killed_it = false;
     switch (mattk->damage) {
-    case AD_FIRE:
-    case AD_COLD:
-    case AD_SHOCK: {
-        const char *word = mattk->damage == AD_FIRE   ? "炎"
-                           : mattk->damage == AD_COLD ? "冷気"
+    case DAMAGE_FIRE:
+    case DAMAGE_COLD:
+    case DAMAGE_SHOCK: {
+        const char *word = mattk->damage == DAMAGE_FIRE   ? "炎"
+                           : mattk->damage == DAMAGE_COLD ? "冷気"
                                                       : "電撃";
-        uint32_t bit = mattk->damage == AD_FIRE   ? RESIST_FIRE
-                       : mattk->damage == AD_COLD ? RESIST_COLD
+        uint32_t bit = mattk->damage == DAMAGE_FIRE   ? RESIST_FIRE
+                       : mattk->damage == DAMAGE_COLD ? RESIST_COLD
                                                   : RESIST_SHOCK;
         if (!(mon->intrinsics & bit)) {
             pline("%sは%sの爆風を浴びた！", Monnam(mon), word);
@@ -1607,14 +1607,14 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
         }
         break;
     }
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (!resists_blnd(mon)) {
             pline("%sはまばゆい光で目がくらんだ！", Monnam(mon));
             mon->can_see = 0;
             mon->blind_timer = static_cast<uint8_t>(std::min(127, mon->blind_timer + dmg));
         }
         break;
-    case AD_HALLUCINATION:
+    case DAMAGE_HALLUCINATION:
         if (has_eyes(mon->form) && mon->can_see) {
             pline("%sはまばゆい光の影響を受けた！", Monnam(mon));
             mon->confused = 1;
@@ -2038,7 +2038,7 @@ struct damageum_blow {
     bool seen;
 };
 
-// Also the part of AD_LEG_WOUNDING, AD_HEALING and AD_LYCANTHROPY.
+// Also the part of DAMAGE_LEG_WOUNDING, DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
 int damageum_physical(damageum_blow &b) {
     b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
     return BLOW_GOES_ON;
@@ -2067,17 +2067,17 @@ int damageum_fire(damageum_blow &b) {
         xkilled(b.mon, 3);
         return 2;
     }
-    b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, AD_FIRE);
-    b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, AD_FIRE);
+    b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, DAMAGE_FIRE);
+    b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, DAMAGE_FIRE);
     if (b.r & RESIST_FIRE) {
         if (b.seen) {
             pline("炎は%sを焼くことができない！", mon_nam(b.mon));
         }
-        golemeffects(b.mon, AD_FIRE, b.dmg);
+        golemeffects(b.mon, DAMAGE_FIRE, b.dmg);
         shieldeff(b.mon->x, b.mon->y);
         b.dmg = 0;
     }
-    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_FIRE);
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_FIRE);
     return BLOW_GOES_ON;
 }
 
@@ -2094,10 +2094,10 @@ int damageum_cold(damageum_blow &b) {
         if (b.seen) {
             pline("冷気は%sを凍らせることができない！", mon_nam(b.mon));
         }
-        golemeffects(b.mon, AD_COLD, b.dmg);
+        golemeffects(b.mon, DAMAGE_COLD, b.dmg);
         b.dmg = 0;
     }
-    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_COLD);
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_COLD);
     return BLOW_GOES_ON;
 }
 
@@ -2144,20 +2144,20 @@ int damageum_shock(damageum_blow &b) {
     if (b.seen) {
         pline("%sは電撃をくらった！", Monnam(b.mon));
     }
-    b.dmg += destroy_mitem(b.mon, WAND_CLASS, AD_SHOCK);
+    b.dmg += destroy_mitem(b.mon, WAND_CLASS, DAMAGE_SHOCK);
     if (b.r & RESIST_SHOCK) {
         if (b.seen) {
             pline("電撃は%sに影響を与えない！", mon_nam(b.mon));
         }
-        golemeffects(b.mon, AD_SHOCK, b.dmg);
+        golemeffects(b.mon, DAMAGE_SHOCK, b.dmg);
         shieldeff(b.mon->x, b.mon->y);
         b.dmg = 0;
     }
-    b.dmg += destroy_mitem(b.mon, RING_CLASS, AD_SHOCK);
+    b.dmg += destroy_mitem(b.mon, RING_CLASS, DAMAGE_SHOCK);
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_DEX_POISON and AD_CON_POISON.
+// Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
 int damageum_str_poison(damageum_blow &b) {
     if (!b.negated && !rn2(8)) {
         Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, b.mattk));
@@ -2259,7 +2259,7 @@ int damageum_gold_theft(damageum_blow &b) {
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_CHARM_THEFT and AD_SEDUCTION.
+// Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
 int damageum_item_theft(damageum_blow &b) {
     steal_it(b.mon, b.mattk);
     b.dmg = 0;
@@ -2286,7 +2286,7 @@ int damageum_rust(damageum_blow &b) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
     } else if (!nonliving(b.ptr)) {
-        hurtmarmor(b.mon, AD_RUST);
+        hurtmarmor(b.mon, DAMAGE_RUST);
     }
     b.dmg = 0;
     return BLOW_GOES_ON;
@@ -2319,7 +2319,7 @@ int damageum_rot(damageum_blow &b) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
     } else if (!nonliving(b.ptr)) {
-        hurtmarmor(b.mon, AD_ROT);
+        hurtmarmor(b.mon, DAMAGE_ROT);
     }
     b.dmg = 0;
     return BLOW_GOES_ON;
@@ -2398,7 +2398,7 @@ int damageum_polymorph(damageum_blow &b) {
 }
 
 int damageum_corrosion(damageum_blow &b) {
-    hurtmarmor(b.mon, AD_CORROSION);
+    hurtmarmor(b.mon, DAMAGE_CORROSION);
     b.dmg = 0;
     return BLOW_GOES_ON;
 }
@@ -2437,44 +2437,44 @@ int damageum_other(damageum_blow &b) {
 
 // Each damage kind's part of the blow, in the order the kinds are told.
 constexpr damage_part<damageum_blow> damageum_parts[] = {
-    {AD_PHYSICAL, damageum_physical},
-    {AD_LEG_WOUNDING, damageum_physical},
-    {AD_HEALING, damageum_physical},
-    {AD_LYCANTHROPY, damageum_physical},
-    {AD_FIRE, damageum_fire},
-    {AD_COLD, damageum_cold},
-    {AD_SLEEP, damageum_sleep},
-    {AD_SHOCK, damageum_shock},
-    {AD_STR_POISON, damageum_str_poison},
-    {AD_DEX_POISON, damageum_str_poison},
-    {AD_CON_POISON, damageum_str_poison},
-    {AD_ACID, damageum_acid},
-    {AD_BLINDING, damageum_blinding},
-    {AD_STUN, damageum_stun},
-    {AD_SLOW, damageum_slow},
-    {AD_PARALYSIS, damageum_paralysis},
-    {AD_LEVEL_DRAIN, damageum_level_drain},
-    {AD_ENERGY_DRAIN, damageum_energy_drain},
-    {AD_PETRIFICATION, damageum_petrification},
-    {AD_STICKING, damageum_sticking},
-    {AD_GOLD_THEFT, damageum_gold_theft},
-    {AD_ITEM_THEFT, damageum_item_theft},
-    {AD_CHARM_THEFT, damageum_item_theft},
-    {AD_SEDUCTION, damageum_item_theft},
-    {AD_TELEPORT, damageum_teleport},
-    {AD_RUST, damageum_rust},
-    {AD_CONFUSION, damageum_confusion},
-    {AD_WRAP, damageum_wrap},
-    {AD_BRAIN_EATING, damageum_brain_eating},
-    {AD_ROT, damageum_rot},
-    {AD_DEATH, damageum_death},
-    {AD_SLIMING, damageum_sliming},
-    {AD_CALMING, damageum_calming},
-    {AD_DISENCHANT, damageum_disenchant},
-    {AD_POLYMORPH, damageum_polymorph},
-    {AD_CORROSION, damageum_corrosion},
-    {AD_TICKLING, damageum_tickling},
-    {AD_CURSE, damageum_curse},
+    {DAMAGE_PHYSICAL, damageum_physical},
+    {DAMAGE_LEG_WOUNDING, damageum_physical},
+    {DAMAGE_HEALING, damageum_physical},
+    {DAMAGE_LYCANTHROPY, damageum_physical},
+    {DAMAGE_FIRE, damageum_fire},
+    {DAMAGE_COLD, damageum_cold},
+    {DAMAGE_SLEEP, damageum_sleep},
+    {DAMAGE_SHOCK, damageum_shock},
+    {DAMAGE_STR_POISON, damageum_str_poison},
+    {DAMAGE_DEX_POISON, damageum_str_poison},
+    {DAMAGE_CON_POISON, damageum_str_poison},
+    {DAMAGE_ACID, damageum_acid},
+    {DAMAGE_BLINDING, damageum_blinding},
+    {DAMAGE_STUN, damageum_stun},
+    {DAMAGE_SLOW, damageum_slow},
+    {DAMAGE_PARALYSIS, damageum_paralysis},
+    {DAMAGE_LEVEL_DRAIN, damageum_level_drain},
+    {DAMAGE_ENERGY_DRAIN, damageum_energy_drain},
+    {DAMAGE_PETRIFICATION, damageum_petrification},
+    {DAMAGE_STICKING, damageum_sticking},
+    {DAMAGE_GOLD_THEFT, damageum_gold_theft},
+    {DAMAGE_ITEM_THEFT, damageum_item_theft},
+    {DAMAGE_CHARM_THEFT, damageum_item_theft},
+    {DAMAGE_SEDUCTION, damageum_item_theft},
+    {DAMAGE_TELEPORT, damageum_teleport},
+    {DAMAGE_RUST, damageum_rust},
+    {DAMAGE_CONFUSION, damageum_confusion},
+    {DAMAGE_WRAP, damageum_wrap},
+    {DAMAGE_BRAIN_EATING, damageum_brain_eating},
+    {DAMAGE_ROT, damageum_rot},
+    {DAMAGE_DEATH, damageum_death},
+    {DAMAGE_SLIMING, damageum_sliming},
+    {DAMAGE_CALMING, damageum_calming},
+    {DAMAGE_DISENCHANT, damageum_disenchant},
+    {DAMAGE_POLYMORPH, damageum_polymorph},
+    {DAMAGE_CORROSION, damageum_corrosion},
+    {DAMAGE_TICKLING, damageum_tickling},
+    {DAMAGE_CURSE, damageum_curse},
 };
 
 } // namespace
@@ -2585,7 +2585,7 @@ void missum(monster *mon, int tmp, int roll, const attack_entry *mattk) {
 
 bool m_slips_free(monster *mon, const attack_entry *mattk) {
     object *obj;
-    if (mattk->damage == AD_BRAIN_EATING) {
+    if (mattk->damage == DAMAGE_BRAIN_EATING) {
         obj = which_armor(mon, W_ARMH);
     } else {
         obj = which_armor(mon, W_ARMC);
@@ -2607,7 +2607,7 @@ bool m_slips_free(monster *mon, const attack_entry *mattk) {
                            ? xname(obj)
                            : cloak_simple_name(obj);
     You("%s%sとしたが，%s%s%sで滑った！", mon_nam(mon),
-        mattk->damage == AD_WRAP ? "に巻きつこう" : "を掴もう", his,
+        mattk->damage == DAMAGE_WRAP ? "に巻きつこう" : "を掴もう", his,
         obj->greased ? "脂の塗られた" : "滑りやすい", name);
     if (obj->greased && !rn2(2)) {
         pline("脂は落ちてしまった．");
@@ -2617,8 +2617,8 @@ bool m_slips_free(monster *mon, const attack_entry *mattk) {
 }
 
 void hurtmarmor(monster *mon, int damage_kind) {
-    const int hurt = damage_kind == AD_RUST        ? ERODE_RUST
-                     : damage_kind == AD_CORROSION ? ERODE_CORRODE
+    const int hurt = damage_kind == DAMAGE_RUST        ? ERODE_RUST
+                     : damage_kind == DAMAGE_CORROSION ? ERODE_CORRODE
                                                    : ERODE_ROT;
     for (;;) {
         object *target = nullptr;
@@ -2689,7 +2689,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
 
     const bool slow_digestion = u_has(prop::slow_digestion);
     switch (mattk->damage) {
-    case AD_PHYSICAL:
+    case DAMAGE_PHYSICAL:
         if (hero_form() == &mons[PM_FOG_CLOUD]) {
             pline("%sはあなたの湿気に苦しめられている．", Monnam(mon));
             if ((amphibious(ptr) || breathless(ptr)) && ptr != &mons[PM_FIRE_VORTEX] &&
@@ -2702,18 +2702,18 @@ int gulpum(monster *mon, const attack_entry *mattk) {
             pline("%sを瓦礫で痛めつけた！", Monnam(mon));
         }
         break;
-    case AD_FIRE:
-    case AD_COLD:
-    case AD_SHOCK:
+    case DAMAGE_FIRE:
+    case DAMAGE_COLD:
+    case DAMAGE_SHOCK:
         if (rn2(2)) {
-            if (mattk->damage == AD_FIRE) {
+            if (mattk->damage == DAMAGE_FIRE) {
                 if (mon->intrinsics & RESIST_FIRE) {
                     pline("%sは温まったようだ．", Monnam(mon));
                     dmg = 0;
                 } else {
                     pline("%sは燃えてカラカラになった！", Monnam(mon));
                 }
-            } else if (mattk->damage == AD_COLD) {
+            } else if (mattk->damage == DAMAGE_COLD) {
                 if (mon->intrinsics & RESIST_COLD) {
                     pline("%sは涼しげだ．", Monnam(mon));
                     dmg = 0;
@@ -2732,14 +2732,14 @@ int gulpum(monster *mon, const attack_entry *mattk) {
             dmg = 0;
         }
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         pline("%sを粘液で覆った！", Monnam(mon));
         if (mon->intrinsics & RESIST_ACID) {
             pline("しかし，%sはなんともない．", mon_nam(mon));
             dmg = 0;
         }
         break;
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (can_blnd(&youmonst, mon, mattk->kind, nullptr)) {
             if (mon->can_see) {
                 pline("%sは目が見えなくなった！", Monnam(mon));
@@ -2749,7 +2749,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
         }
         dmg = 0;
         break;
-    case AD_DIGESTION:
+    case DAMAGE_DIGESTION:
         if (is_rider(ptr)) {
             pline("残念ながら，それを食べるのは致命的な間違いだ．");
             end_engulf();
@@ -2900,7 +2900,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     object *weapon = striking_weapon(hitbits);
 
     switch (a->damage) {
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         if (magic_resistant_hero()) {
             shieldeff(u.x, u.y);
             pline("魔法の矢の雨をなんとかかわした！");
@@ -2909,7 +2909,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             mdamageu(mon, dmg);
         }
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (hitbits) {
             if (rn2(2)) {
                 if (!hero_blind() && flags.verbose) {
@@ -2935,7 +2935,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         }
         exercise(A_STR, false);
         break;
-    case AD_PETRIFICATION:
+    case DAMAGE_PETRIFICATION:
         if (hitbits && exposed_to_touch(hitbits, attack_kind) && !resists_stoning_hero()) {
             if (!(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
                 You("石になった．．．");
@@ -2944,13 +2944,13 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
         }
         break;
-    case AD_RUST:
-    case AD_CORROSION:
+    case DAMAGE_RUST:
+    case DAMAGE_CORROSION:
         if (hitbits && !mon->cancelled) {
             if (attack_kind == ATTACK_KICK) {
                 if (uarmf) {
                     (void)rust_dmg(uarmf, xname(uarmf),
-                                   a->damage == AD_RUST ? ERODE_RUST : ERODE_CORRODE, true,
+                                   a->damage == DAMAGE_RUST ? ERODE_RUST : ERODE_CORRODE, true,
                                    &youmonst);
                 }
             } else if (hits_with_hands(attack_kind)) {
@@ -2964,24 +2964,24 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
 
     if (mon->hp > 0 && alive && !mon->cancelled && rn2(3)) {
         switch (a->damage) {
-        case AD_FIRE:
+        case DAMAGE_FIRE:
             if (monnear(mon, u.x, u.y)) {
                 if (resists_hero(prop::fire_resistance, RESIST_FIRE)) {
                     shieldeff(u.x, u.y);
                     You("暖かさを感じた．");
-                    ugolemeffects(AD_FIRE, dmg);
+                    ugolemeffects(DAMAGE_FIRE, dmg);
                 } else {
                     You("突然，猛烈に熱くなった！");
                     mdamageu(mon, dmg);
                 }
             }
             break;
-        case AD_COLD:
+        case DAMAGE_COLD:
             if (monnear(mon, u.x, u.y)) {
                 if (resists_hero(prop::cold_resistance, RESIST_COLD)) {
                     shieldeff(u.x, u.y);
                     You("ひんやりした．");
-                    ugolemeffects(AD_COLD, dmg);
+                    ugolemeffects(DAMAGE_COLD, dmg);
                 } else {
                     You("突然，猛烈に寒くなった！");
                     mdamageu(mon, dmg);
@@ -2995,17 +2995,17 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                 }
             }
             break;
-        case AD_SHOCK:
+        case DAMAGE_SHOCK:
             if (resists_hero(prop::shock_resistance, RESIST_SHOCK)) {
                 shieldeff(u.x, u.y);
                 You("ピリピリと痺れを感じた．");
-                ugolemeffects(AD_SHOCK, dmg);
+                ugolemeffects(DAMAGE_SHOCK, dmg);
             } else {
                 You("電気ショックをうけた！");
                 mdamageu(mon, dmg);
             }
             break;
-        case AD_STR_POISON:
+        case DAMAGE_STR_POISON:
             if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
                 pline("胞子の雲はあなたを取り巻いた！");
             } else {
@@ -3013,12 +3013,12 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                 poisoned("胞子", A_STR, "胞子の雲", 30);
             }
             break;
-        case AD_STUN:
+        case DAMAGE_STUN:
             if (!hero_stunned()) {
                 make_stunned(dmg, true);
             }
             break;
-        case AD_PARALYSIS:
+        case DAMAGE_PARALYSIS:
             if (ptr == &mons[PM_FLOATING_EYE]) {
                 if (!sees(mon)) {
                     break;
@@ -3051,7 +3051,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                 exercise(A_DEX, false);
             }
             break;
-        case AD_DISENCHANT:
+        case DAMAGE_DISENCHANT:
             if (hitbits) {
                 if (attack_kind == ATTACK_KICK) {
                     if (uarmf) {
@@ -3082,22 +3082,22 @@ void passive_obj(monster *mon, object *obj, const attack_entry *mattk) {
         return;
     }
     switch (mattk->damage) {
-    case AD_RUST:
+    case DAMAGE_RUST:
         if (!mon->cancelled) {
             erode_obj(obj, false, false);
         }
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (!rn2(6)) {
             erode_obj(obj, true, false);
         }
         break;
-    case AD_CORROSION:
+    case DAMAGE_CORROSION:
         if (!mon->cancelled) {
             erode_obj(obj, true, false);
         }
         break;
-    case AD_DISENCHANT:
+    case DAMAGE_DISENCHANT:
         if (!mon->cancelled && drain_item(obj) && obj->place == OBJ_INVENT &&
             (obj->detail_known || obj->class_code == ARMOR_CLASS)) {
             Your("%sから魔力が消えた．", xname(obj));
@@ -3139,7 +3139,7 @@ int flash_hits_mon(monster *mon, object *light) {
         mon->hp -= amt;
         if (mon->hp <= 0) {
             if (flags.monsters_moving) {
-                monkilled(mon, "", AD_BLINDING);
+                monkilled(mon, "", DAMAGE_BLINDING);
             } else {
                 killed(mon);
             }

@@ -515,7 +515,7 @@ void exerchk() {
             exercise(A_CON, false);
         }
         bool resisted = u.props[prop::hallucination_resistance].extrinsic ||
-                        (upolyd() && youmonst.form && dmgtype(youmonst.form, AD_HALLUCINATION));
+                        (upolyd() && youmonst.form && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
         if (u.props[prop::confusion].intrinsic ||
             (u.props[prop::hallucination].intrinsic && !resisted)) {
             exercise(A_WIS, false);

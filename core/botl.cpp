@@ -136,7 +136,7 @@ unsigned conditions() {
         c |= BL_STUN;
     }
     if (prop_timeout(prop::hallucination) && !u.props[prop::hallucination_resistance].extrinsic &&
-        !(upolyd() && form && dmgtype(form, AD_HALLUCINATION))) {
+        !(upolyd() && form && dmgtype(form, DAMAGE_HALLUCINATION))) {
         c |= BL_HALLU;
     }
     if (u.props[prop::slimed].intrinsic) {

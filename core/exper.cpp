@@ -96,7 +96,7 @@ int experience(monster *mon) {
         int d = a.damage;
         if (d >= 1 && d <= 10) {
             tmp += 2 * v;
-        } else if (d == AD_LEVEL_DRAIN || d == AD_PETRIFICATION || d == AD_SLIMING) {
+        } else if (d == DAMAGE_LEVEL_DRAIN || d == DAMAGE_PETRIFICATION || d == DAMAGE_SLIMING) {
             tmp += 50;
         } else {
             tmp += v;
@@ -104,7 +104,7 @@ int experience(monster *mon) {
         if (a.dice * a.sides > 23) {
             tmp += v;
         }
-        if (d == AD_WRAP && ptr->mlet == S_EEL && hero_needs_air()) {
+        if (d == DAMAGE_WRAP && ptr->mlet == S_EEL && hero_needs_air()) {
             tmp += 1000;
         }
     }

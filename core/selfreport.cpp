@@ -69,7 +69,7 @@ bool naturally_invisible_form() {
 
 bool resists_hallucination() {
     return u.props[prop::hallucination_resistance].extrinsic ||
-           (upolyd() && dmgtype(hero_form(), AD_HALLUCINATION));
+           (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION));
 }
 
 // The enchantments of the rings of a kind worn on either hand, added up.
@@ -163,7 +163,7 @@ void resistances(const endings &e) {
         you_line("生命力吸収への耐性", e.possession);
     }
     if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(AD_DISEASE, uwep))) {
+        form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
         you_line("病気に対する免疫", e.possession);
     }
     if (u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst))) {

@@ -1411,7 +1411,7 @@ void bomb_blow(void *arg, long timeout) {
             if (yours) {
                 xkilled(mon, silent ? 0 : 1);
             } else {
-                monkilled(mon, silent ? "" : "爆発で", AD_PHYSICAL);
+                monkilled(mon, silent ? "" : "爆発で", DAMAGE_PHYSICAL);
             }
         }
         break;

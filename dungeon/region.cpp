@@ -117,7 +117,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
             if (heros_doing(reg)) {
                 killed(mon);
             } else {
-                monkilled(mon, "毒ガス", AD_STR_POISON);
+                monkilled(mon, "毒ガス", DAMAGE_STR_POISON);
             }
             // life saving may have brought it back
             return mon->hp <= 0;

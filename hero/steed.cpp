@@ -83,7 +83,7 @@ bool clumsy_hands() {
 }
 
 bool hero_resists_hallucination() {
-    return u_has(prop::hallucination_resistance) || dmgtype(hero_form(), AD_HALLUCINATION);
+    return u_has(prop::hallucination_resistance) || dmgtype(hero_form(), DAMAGE_HALLUCINATION);
 }
 
 bool steed_floats_or_flies(const monster *mon) {

@@ -108,7 +108,7 @@ bool hero_vampire() {
 
 bool sick_resistant() {
     return u_has(prop::sickness_resistance) || hero_form()->mlet == S_FUNGUS ||
-           u.species_now == PM_GHOUL || (uwep && defends(AD_DISEASE, uwep));
+           u.species_now == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
 }
 
 bool poison_resistant() {
@@ -1803,7 +1803,7 @@ void cpostfx(int pm) {
         return;
     }
     const species *ptr = &mons[pm];
-    if (dmgtype(ptr, AD_STUN) || dmgtype(ptr, AD_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
+    if (dmgtype(ptr, DAMAGE_STUN) || dmgtype(ptr, DAMAGE_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
         pline("ワーォ！こりゃすごい！");
         make_hallucinated(timeout_of(prop::hallucination) + 200, false, 0);
     }

@@ -373,7 +373,7 @@ void make_sick(long xtime, const char *cause, bool talk, int type) {
     if (xtime > 0) {
         const species *form = hero_form();
         if (word(prop::sickness_resistance) || form->mlet == S_FUNGUS || form == &mons[PM_GHOUL] ||
-            defends(AD_DISEASE, uwep)) {
+            defends(DAMAGE_DISEASE, uwep)) {
             return;
         }
         if (!old) {
@@ -798,7 +798,7 @@ int peffects(object *otmp) {
         return -1;
     case POT_HALLUCINATION:
         if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
-            (upolyd() && dmgtype(hero_form(), AD_HALLUCINATION))) {
+            (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION))) {
             nothing++;
         } else {
             discover_object(POT_HALLUCINATION, true, true);
@@ -1904,7 +1904,7 @@ void potion_hurts(monster *mon, int dmg, bool your_fault) {
         if (your_fault) {
             killed(mon);
         } else {
-            monkilled(mon, "", AD_ACID);
+            monkilled(mon, "", DAMAGE_ACID);
         }
     }
 }
@@ -1964,7 +1964,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         healup_mon(mon, 400, obj->blessed ? 10 : 5);
         return false;
     case POT_SICKNESS:
-        if (!pestilence && (dmgtype(mon->form, AD_DISEASE) || dmgtype(mon->form, AD_PESTILENCE) ||
+        if (!pestilence && (dmgtype(mon->form, DAMAGE_DISEASE) || dmgtype(mon->form, DAMAGE_PESTILENCE) ||
                             (mon->intrinsics & RESIST_POISON))) {
             if (seen) {
                 pline("%sはなんともないようだ．", Monnam(mon));

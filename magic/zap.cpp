@@ -843,7 +843,7 @@ monster *montraits(object *obj, map_pos *cc) {
     saved->stunned = 0;
     saved->confused = 0;
     saved->invisible = obj->invisible;
-    if (!dmgtype(ptr, AD_CHARM_THEFT) && !dmgtype(ptr, AD_SEDUCTION) &&
+    if (!dmgtype(ptr, DAMAGE_CHARM_THEFT) && !dmgtype(ptr, DAMAGE_SEDUCTION) &&
         saved->species_number != PM_GYPSY) {
         saved->cancelled = 0; // the charmers alone stay harmless
     }
@@ -1051,12 +1051,12 @@ int destroy_group(object *obj, int dmgtyp, bool monster_side, bool *spared_count
     *spared_counted = false;
     const int cls = obj->class_code;
     switch (dmgtyp) {
-    case AD_COLD:
+    case DAMAGE_COLD:
         if (cls == POTION_CLASS && obj->kind != POT_OIL) {
             return 0;
         }
         return -1;
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         if (cls != POTION_CLASS && cls != SCROLL_CLASS && cls != SPBOOK_CLASS) {
             return -1;
         }
@@ -1068,7 +1068,7 @@ int destroy_group(object *obj, int dmgtyp, bool monster_side, bool *spared_count
             return -2;
         }
         return cls == POTION_CLASS ? 1 : cls == SCROLL_CLASS ? 2 : 3;
-    case AD_SHOCK:
+    case DAMAGE_SHOCK:
         if (cls == RING_CLASS && obj->kind != RIN_SHOCK_RESISTANCE) {
             return 4;
         }
@@ -1125,11 +1125,11 @@ void destroy_item(int osym, int dmgtyp) {
         case 2:
         case 3:
             dmg = 1;
-            resisted = hero_resists(AD_FIRE);
+            resisted = hero_resists(DAMAGE_FIRE);
             break;
         case 5:
             dmg = rnd(10);
-            resisted = hero_resists(AD_SHOCK);
+            resisted = hero_resists(DAMAGE_SHOCK);
             break;
         default:
             break;
@@ -1147,7 +1147,7 @@ void destroy_item(int osym, int dmgtyp) {
         pline("あなたの%s%sは%s！", xname(obj),
               cnt == exposed ? "" : cnt == 1 ? "のひとつ" : "のいくつか",
               destroy_strings[group][several ? 1 : 0]);
-        if (osym == POTION_CLASS && dmgtyp != AD_COLD) {
+        if (osym == POTION_CLASS && dmgtyp != DAMAGE_COLD) {
             const species &form = mons[u.species_now];
             if (!breathless(&form) || !(form.flags1 & BODY_NO_EYES)) {
                 potionbreathe(obj);
@@ -1170,7 +1170,7 @@ void destroy_item(int osym, int dmgtyp) {
                 }
             }
         }
-        if (osym == WAND_CLASS && dmgtyp == AD_SHOCK) {
+        if (osym == WAND_CLASS && dmgtyp == DAMAGE_SHOCK) {
             wand_explode(obj, false);
             continue;
         }
@@ -1292,7 +1292,7 @@ bool resist(monster *mon, char oclass, int damage, int tell) {
         mon->hp -= damage;
         if (mon->hp <= 0) {
             if (m_using) {
-                monkilled(mon, "", AD_RANDOM_BREATH);
+                monkilled(mon, "", DAMAGE_RANDOM_BREATH);
             } else {
                 killed(mon);
             }
@@ -1305,7 +1305,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
                   bool self_cancel) {
     const bool youdefend = mdef == &youmonst;
     if (youdefend) {
-        const bool hallu_form = upolyd() && dmgtype(&mons[u.species_now], AD_HALLUCINATION);
+        const bool hallu_form = upolyd() && dmgtype(&mons[u.species_now], DAMAGE_HALLUCINATION);
         if ((u.props[prop::hallucination].intrinsic & PROP_TIMEOUT) &&
             !u_has(prop::hallucination_resistance) && !hallu_form) {
             You("サイケデリックな花火に包まれた！");
@@ -1369,7 +1369,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
             if (youattack) {
                 killed(mdef);
             } else {
-                monkilled(mdef, "", AD_MAGE);
+                monkilled(mdef, "", DAMAGE_MAGE);
             }
         }
     }
@@ -1573,21 +1573,21 @@ bool obj_zapped = false;
 
 bool hero_resists(int adtyp) {
     switch (adtyp) {
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         return hero_magic_resistant();
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         return hero_prop_or_form(prop::fire_resistance, RESIST_FIRE);
-    case AD_COLD:
+    case DAMAGE_COLD:
         return hero_prop_or_form(prop::cold_resistance, RESIST_COLD);
-    case AD_SLEEP:
+    case DAMAGE_SLEEP:
         return hero_prop_or_form(prop::sleep_resistance, RESIST_SLEEP);
-    case AD_DISINTEGRATION:
+    case DAMAGE_DISINTEGRATION:
         return hero_prop_or_form(prop::disintegration_resistance, RESIST_DISINTEGRATION);
-    case AD_SHOCK:
+    case DAMAGE_SHOCK:
         return hero_prop_or_form(prop::shock_resistance, RESIST_SHOCK);
-    case AD_STR_POISON:
+    case DAMAGE_STR_POISON:
         return hero_prop_or_form(prop::poison_resistance, RESIST_POISON);
-    case AD_ACID:
+    case DAMAGE_ACID:
         return u.props[prop::acid_resistance].extrinsic || (uform_now()->mresists & RESIST_ACID);
     default:
         return false;
@@ -1597,10 +1597,10 @@ bool hero_resists(int adtyp) {
 bool mon_resists_ad(monster *mon, int adtyp) {
     static constexpr uint32_t bits[9] = {0,      0,       RESIST_FIRE,   RESIST_COLD, RESIST_SLEEP,
                                          RESIST_DISINTEGRATION, RESIST_SHOCK, RESIST_POISON, RESIST_ACID};
-    if (adtyp == AD_MAGIC_MISSILE) {
+    if (adtyp == DAMAGE_MAGIC_MISSILE) {
         return resists_magm(mon);
     }
-    if (adtyp < 0 || adtyp > AD_ACID || !bits[adtyp]) {
+    if (adtyp < 0 || adtyp > DAMAGE_ACID || !bits[adtyp]) {
         return false;
     }
     return ((mon->form->mresists | mon->intrinsics) & bits[adtyp]) != 0;

@@ -141,37 +141,37 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
         tmp = d(nd, 6);
         break;
     case 1:
-        if (mon_resists_ad(mon, AD_FIRE)) {
+        if (mon_resists_ad(mon, DAMAGE_FIRE)) {
             sho_shieldeff = true;
             break;
         }
         tmp = d(nd, 6);
-        if (mon_resists_ad(mon, AD_COLD)) {
+        if (mon_resists_ad(mon, DAMAGE_COLD)) {
             tmp += 7;
         }
         if (burnarmor(mon)) {
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(5)) {
-                (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
             }
         }
         break;
     case 2:
-        if (mon_resists_ad(mon, AD_COLD)) {
+        if (mon_resists_ad(mon, DAMAGE_COLD)) {
             sho_shieldeff = true;
             break;
         }
         tmp = d(nd, 6);
-        if (mon_resists_ad(mon, AD_FIRE)) {
+        if (mon_resists_ad(mon, DAMAGE_FIRE)) {
             tmp += d(nd, 3);
         }
         if (!rn2(3)) {
-            (void)destroy_mitem(mon, POTION_CLASS, AD_COLD);
+            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_COLD);
         }
         break;
     case 3:
@@ -196,7 +196,7 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
             tmp = mon->hp + 1;
             break;
         }
-        if (mon_resists_ad(mon, AD_DISINTEGRATION)) {
+        if (mon_resists_ad(mon, DAMAGE_DISINTEGRATION)) {
             sho_shieldeff = true;
         } else if (object *shield = which_armor(mon, W_ARMS)) {
             *ootmp = shield;
@@ -216,7 +216,7 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
         }
         return tmp == 1000 ? 1000 : (sho_shieldeff ? (shieldeff(mon->x, mon->y), 0) : 0);
     case 5:
-        if (mon_resists_ad(mon, AD_SHOCK)) {
+        if (mon_resists_ad(mon, DAMAGE_SHOCK)) {
             sho_shieldeff = true;
             tmp = 0;
         } else {
@@ -229,21 +229,21 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
             mon->blind_timer = static_cast<uint8_t>(t > 127 ? 127 : t);
         }
         if (!rn2(3)) {
-            (void)destroy_mitem(mon, WAND_CLASS, AD_SHOCK);
+            (void)destroy_mitem(mon, WAND_CLASS, DAMAGE_SHOCK);
         }
         if (!rn2(3)) {
-            (void)destroy_mitem(mon, RING_CLASS, AD_SHOCK);
+            (void)destroy_mitem(mon, RING_CLASS, DAMAGE_SHOCK);
         }
         break;
     case 6:
-        if (mon_resists_ad(mon, AD_STR_POISON)) {
+        if (mon_resists_ad(mon, DAMAGE_STR_POISON)) {
             sho_shieldeff = true;
             break;
         }
         tmp = d(nd, 6);
         break;
     case 7:
-        if (mon_resists_ad(mon, AD_ACID)) {
+        if (mon_resists_ad(mon, DAMAGE_ACID)) {
             sho_shieldeff = true;
             break;
         }
@@ -293,7 +293,7 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
     std::snprintf(killer_buf, sizeof killer_buf, "%sによって", fltxt);
     switch (abstype) {
     case 0:
-        if (hero_resists(AD_MAGIC_MISSILE)) {
+        if (hero_resists(DAMAGE_MAGIC_MISSILE)) {
             shieldeff(sx, sy);
             pline("魔法の矢は反射した！");
         } else {
@@ -302,10 +302,10 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         }
         break;
     case 1:
-        if (hero_resists(AD_FIRE)) {
+        if (hero_resists(DAMAGE_FIRE)) {
             shieldeff(sx, sy);
             You("熱さを感じない！");
-            ugolemeffects(AD_FIRE, d(nd, 6));
+            ugolemeffects(DAMAGE_FIRE, d(nd, 6));
         } else {
             dam = d(nd, 6);
         }
@@ -315,30 +315,30 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         burn_away_slime();
         if (burnarmor(&youmonst)) {
             if (!rn2(3)) {
-                destroy_item(POTION_CLASS, AD_FIRE);
+                destroy_item(POTION_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(3)) {
-                destroy_item(SCROLL_CLASS, AD_FIRE);
+                destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(5)) {
-                destroy_item(SPBOOK_CLASS, AD_FIRE);
+                destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
             }
         }
         break;
     case 2:
-        if (hero_resists(AD_COLD)) {
+        if (hero_resists(DAMAGE_COLD)) {
             shieldeff(sx, sy);
             You("冷たさを感じない．");
-            ugolemeffects(AD_COLD, d(nd, 6));
+            ugolemeffects(DAMAGE_COLD, d(nd, 6));
         } else {
             dam = d(nd, 6);
         }
         if (!rn2(3)) {
-            destroy_item(POTION_CLASS, AD_COLD);
+            destroy_item(POTION_CLASS, DAMAGE_COLD);
         }
         break;
     case 3:
-        if (hero_resists(AD_SLEEP)) {
+        if (hero_resists(DAMAGE_SLEEP)) {
             shieldeff(u.x, u.y);
             You("眠くならない．");
         } else {
@@ -347,7 +347,7 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         break;
     case 4:
         if (std::abs(type) == 24) {
-            if (hero_resists(AD_DISINTEGRATION)) {
+            if (hero_resists(DAMAGE_DISINTEGRATION)) {
                 You("分解されない．");
                 break;
             }
@@ -391,26 +391,26 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         }
         return;
     case 5:
-        if (hero_resists(AD_SHOCK)) {
+        if (hero_resists(DAMAGE_SHOCK)) {
             shieldeff(sx, sy);
             You("影響を受けない．");
-            ugolemeffects(AD_SHOCK, d(nd, 6));
+            ugolemeffects(DAMAGE_SHOCK, d(nd, 6));
         } else {
             dam = d(nd, 6);
             exercise(A_CON, false);
         }
         if (!rn2(3)) {
-            destroy_item(WAND_CLASS, AD_SHOCK);
+            destroy_item(WAND_CLASS, DAMAGE_SHOCK);
         }
         if (!rn2(3)) {
-            destroy_item(RING_CLASS, AD_SHOCK);
+            destroy_item(RING_CLASS, DAMAGE_SHOCK);
         }
         break;
     case 6:
         poisoned("息", A_DEX, type > -20 && type < 20 ? "毒吹き" : "毒の息", 15);
         break;
     case 7:
-        if (hero_resists(AD_ACID)) {
+        if (hero_resists(DAMAGE_ACID)) {
             dam = 0;
         } else {
             pline("酸で灼けた！");
@@ -532,7 +532,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
             o = next;
         }
         if (type < 0) {
-            monkilled(mon, nullptr, -AD_RANDOM_BREATH);
+            monkilled(mon, nullptr, -DAMAGE_RANDOM_BREATH);
         } else {
             xkilled(mon, 2);
         }
@@ -541,7 +541,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
     }
     if (mon->hp <= 0) {
         if (type < 0) {
-            monkilled(mon, fltxt, AD_RANDOM_BREATH);
+            monkilled(mon, fltxt, DAMAGE_RANDOM_BREATH);
         } else {
             killed(mon);
         }

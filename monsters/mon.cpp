@@ -1320,7 +1320,7 @@ bool hero_hallucinates_unprotected() {
     if (u.props[prop::hallucination_resistance].extrinsic) {
         return false;
     }
-    return !(upolyd() && dmgtype(youmonst.form, AD_HALLUCINATION));
+    return !(upolyd() && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
 }
 
 bool is_quest_leader(const monster *mon) {
@@ -1333,7 +1333,7 @@ bool keeps_traits(monster *mon) {
     return mon->is_shopkeeper || mon->is_gypsy || mon->tameness || (ptr->geno & BIRTH_UNIQUE) ||
            is_rider(ptr) || ptr->mlet == S_TROLL ||
            (ptr->mlet == S_FUNGUS && ptr != &mons[PM_LICHEN]) || is_quest_leader(mon) ||
-           dmgtype(ptr, AD_CHARM_THEFT) || dmgtype(ptr, AD_SEDUCTION);
+           dmgtype(ptr, DAMAGE_CHARM_THEFT) || dmgtype(ptr, DAMAGE_SEDUCTION);
 }
 
 // The treasure of a small monster may not be large.
@@ -1444,7 +1444,7 @@ void monkilled(monster *mon, const char *fltxt, int how) {
         }
     }
     const bool sad = !seen && mon->tameness && !mon->summoned;
-    if (how == AD_DIGESTION || how == -AD_RANDOM_BREATH) {
+    if (how == DAMAGE_DIGESTION || how == -DAMAGE_RANDOM_BREATH) {
         mondead(mon);
     } else {
         mondied(mon);
@@ -1460,7 +1460,7 @@ void mon_xkilled(monster *mon, const char *fltxt, int how) {
         pline("%sは%s%s%s！", Monnam(mon), fltxt, *fltxt ? "によって" : "", death_verb(mon->form));
     }
     const bool sad = !seen && mon->tameness && !mon->summoned;
-    xkilled(mon, how == AD_DIGESTION || how == -AD_RANDOM_BREATH ? 2 : 0);
+    xkilled(mon, how == DAMAGE_DIGESTION || how == -DAMAGE_RANDOM_BREATH ? 2 : 0);
     if (sad && mon->hp <= 0) {
         You("悲しい気持におそわれたが，すぐに過ぎさった．");
     }
@@ -2161,15 +2161,15 @@ void golemeffects(monster *mon, int damtype, int dam) {
     int heal = 0;
     bool slow = false;
     if (mon->form == &mons[PM_FLESH_GOLEM]) {
-        if (damtype == AD_SHOCK) {
+        if (damtype == DAMAGE_SHOCK) {
             heal = dam / 6;
-        } else if (damtype == AD_FIRE || damtype == AD_COLD) {
+        } else if (damtype == DAMAGE_FIRE || damtype == DAMAGE_COLD) {
             slow = true;
         }
     } else if (mon->form == &mons[PM_IRON_GOLEM]) {
-        if (damtype == AD_SHOCK) {
+        if (damtype == DAMAGE_SHOCK) {
             slow = true;
-        } else if (damtype == AD_FIRE) {
+        } else if (damtype == DAMAGE_FIRE) {
             heal = dam;
         }
     }

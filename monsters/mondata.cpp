@@ -282,7 +282,7 @@ bool ranged_attk(const species *ptr) {
 }
 
 bool sticks(const species *ptr) {
-    return dmgtype(ptr, AD_STICKING) || dmgtype(ptr, AD_WRAP) || attacktype(ptr, ATTACK_HUG);
+    return dmgtype(ptr, DAMAGE_STICKING) || dmgtype(ptr, DAMAGE_WRAP) || attacktype(ptr, ATTACK_HUG);
 }
 
 int max_passive_dmg(monster *mdef, monster *magr) {
@@ -292,18 +292,18 @@ int max_passive_dmg(monster *mdef, monster *magr) {
         }
         std::uint32_t resisted = 0;
         switch (a.damage) {
-        case AD_PHYSICAL:
+        case DAMAGE_PHYSICAL:
             break;
-        case AD_FIRE:
+        case DAMAGE_FIRE:
             resisted = RESIST_FIRE;
             break;
-        case AD_COLD:
+        case DAMAGE_COLD:
             resisted = RESIST_COLD;
             break;
-        case AD_SHOCK:
+        case DAMAGE_SHOCK:
             resisted = RESIST_SHOCK;
             break;
-        case AD_ACID:
+        case DAMAGE_ACID:
             resisted = RESIST_ACID;
             break;
         default:
@@ -332,20 +332,20 @@ bool resists_drli(monster *mon) {
         return true;
     }
     object *wep = wielded_by(mon);
-    return wep && defends(AD_LEVEL_DRAIN, wep);
+    return wep && defends(DAMAGE_LEVEL_DRAIN, wep);
 }
 
 bool resists_magm(monster *mon) {
     const species *ptr = mon->form;
-    if (dmgtype(ptr, AD_MAGIC_MISSILE) || dmgtype(ptr, AD_RANDOM_BREATH) ||
+    if (dmgtype(ptr, DAMAGE_MAGIC_MISSILE) || dmgtype(ptr, DAMAGE_RANDOM_BREATH) ||
         ptr == &mons[PM_BABY_GRAY_DRAGON]) {
         return true;
     }
     object *wep = wielded_by(mon);
-    if (wep && defends(AD_MAGIC_MISSILE, wep)) {
+    if (wep && defends(DAMAGE_MAGIC_MISSILE, wep)) {
         return true;
     }
-    return carries_defence(mon, AD_MAGIC_MISSILE, prop::antimagic);
+    return carries_defence(mon, DAMAGE_MAGIC_MISSILE, prop::antimagic);
 }
 
 bool resists_blnd(monster *mon) {
@@ -357,15 +357,15 @@ bool resists_blnd(monster *mon) {
     } else if (!mon->can_see || mon->blind_timer || (ptr->flags1 & BODY_NO_EYES) || mon->asleep) {
         return true;
     }
-    if (dmgtype_fromattack(ptr, AD_BLINDING, ATTACK_EXPLODE) ||
-        dmgtype_fromattack(ptr, AD_BLINDING, ATTACK_GAZE)) {
+    if (dmgtype_fromattack(ptr, DAMAGE_BLINDING, ATTACK_EXPLODE) ||
+        dmgtype_fromattack(ptr, DAMAGE_BLINDING, ATTACK_GAZE)) {
         return true;
     }
     object *wep = wielded_by(mon);
-    if (wep && defends(AD_BLINDING, wep)) {
+    if (wep && defends(DAMAGE_BLINDING, wep)) {
         return true;
     }
-    return carries_defence(mon, AD_BLINDING, prop::blinded);
+    return carries_defence(mon, DAMAGE_BLINDING, prop::blinded);
 }
 
 bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {

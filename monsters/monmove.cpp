@@ -201,9 +201,9 @@ void mind_blast(monster *mon) {
             m2->hp -= rnd(15);
             if (m2->hp <= 0) {
                 if (mon->hero_kill_credit) {
-                    mon_xkilled(m2, "", AD_BRAIN_EATING);
+                    mon_xkilled(m2, "", DAMAGE_BRAIN_EATING);
                 } else {
-                    monkilled(m2, "", AD_BRAIN_EATING);
+                    monkilled(m2, "", DAMAGE_BRAIN_EATING);
                 }
             } else {
                 m2->asleep = 0;
@@ -443,7 +443,7 @@ int dochug(monster *mon) {
     if (moves_instead) {
         if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
             for (const attack_entry &a : mdat->mattk) {
-                if (a.kind == ATTACK_SPELLCASTING && (a.damage == AD_MAGE || a.damage == AD_CLERICAL)) {
+                if (a.kind == ATTACK_SPELLCASTING && (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
                     if (castmu(mon, &a, false, false)) {
                         break;
                     }
@@ -555,8 +555,8 @@ int bust_door_breath(monster *mon) {
     for (int i = 0; i < NATTK; i++) {
         const attack_entry &a = mon->form->mattk[i];
         if (a.kind == ATTACK_BREATH &&
-            (a.damage == AD_ACID || a.damage == AD_MAGIC_MISSILE || a.damage == AD_FIRE ||
-             a.damage == AD_COLD || a.damage == AD_DISINTEGRATION || a.damage == AD_SHOCK)) {
+            (a.damage == DAMAGE_ACID || a.damage == DAMAGE_MAGIC_MISSILE || a.damage == DAMAGE_FIRE ||
+             a.damage == DAMAGE_COLD || a.damage == DAMAGE_DISINTEGRATION || a.damage == DAMAGE_SHOCK)) {
             return i;
         }
     }

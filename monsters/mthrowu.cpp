@@ -814,7 +814,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
 namespace {
 
 int breath_kind(const attack_entry *mattk) {
-    return mattk->damage == AD_RANDOM_BREATH ? rnd(8) : mattk->damage;
+    return mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
 }
 
 } // namespace
@@ -847,7 +847,7 @@ int breamu(monster *mtmp, const attack_entry *mattk) {
         if (!rn2(3)) {
             mtmp->special_timer = 10 + rn2(20);
         }
-        if (typ == AD_SLEEP && !u_has(prop::sleep_resistance)) {
+        if (typ == DAMAGE_SLEEP && !u_has(prop::sleep_resistance)) {
             mtmp->special_timer += rnd(20);
         }
     }
@@ -875,11 +875,11 @@ int breamspot(monster *mtmp, const attack_entry *mattk, int dx, int dy) {
 object *m_venom(const attack_entry *mattk, const char *caller) {
     int kind;
     switch (mattk->damage) {
-    case AD_BLINDING:
-    case AD_STR_POISON:
+    case DAMAGE_BLINDING:
+    case DAMAGE_STR_POISON:
         kind = BLINDING_VENOM;
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         kind = ACID_VENOM;
         break;
     default:

@@ -303,7 +303,7 @@ int precheck(monster *mon, object *obj) {
         }
         m_useup(mon, obj);
         if (mon->hp <= dam) {
-            monkilled(mon, "", AD_RANDOM_BREATH);
+            monkilled(mon, "", DAMAGE_RANDOM_BREATH);
             return 1;
         }
         mon->hp -= dam;
@@ -1139,7 +1139,7 @@ bool find_offensive(monster *mon) {
     if (u_swallowed() || in_your_sanctuary(mon, 0, 0)) {
         return false;
     }
-    if (dmgtype(p, AD_HEALING) && hero_bare()) {
+    if (dmgtype(p, DAMAGE_HEALING) && hero_bare()) {
         return false;
     }
     if (!lined) {
@@ -1492,7 +1492,7 @@ int mbhitm(monster *target, object *obj) {
             } else if (!resist(target, obj->class_code, n, 0) && target->hp > 0) {
                 target->hp_max -= n;
                 if (target->hp_max <= 0 || target->experience_level == 0) {
-                    monkilled(target, "", AD_LEVEL_DRAIN);
+                    monkilled(target, "", DAMAGE_LEVEL_DRAIN);
                 } else {
                     target->experience_level--;
                     if (target->hp > target->hp_max) {

@@ -289,7 +289,7 @@ void stealarm() {
             break;
         }
     }
-    if (otmp && mtmp && dmgtype(mtmp->form, AD_ITEM_THEFT)) {
+    if (otmp && mtmp && dmgtype(mtmp->form, DAMAGE_ITEM_THEFT)) {
         if (mtmp->hp <= 0) {
             impossible("stealarm(): dead monster stealing");
         } else {

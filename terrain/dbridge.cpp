@@ -224,7 +224,7 @@ void e_died(entity *e, int dest, int how) {
     killer = nullptr;
     monster *m = e->emon;
     if (flags.monsters_moving) {
-        monkilled(m, (dest & 1) ? "" : nullptr, (dest & 2) ? AD_DIGESTION : AD_PHYSICAL);
+        monkilled(m, (dest & 1) ? "" : nullptr, (dest & 2) ? DAMAGE_DIGESTION : DAMAGE_PHYSICAL);
     } else {
         xkilled(m, dest);
     }

@@ -1231,7 +1231,7 @@ bool thitm(int tlev, monster *mon, object *obj, int d_override, bool nocorpse) {
         mon->hp -= dam;
         if (mon->hp <= 0) {
             int x = mon->x, y = mon->y;
-            monkilled(mon, nullptr, nocorpse ? -AD_RANDOM_BREATH : AD_PHYSICAL);
+            monkilled(mon, nullptr, nocorpse ? -DAMAGE_RANDOM_BREATH : DAMAGE_PHYSICAL);
             if (mon->hp <= 0) {
                 newsym(x, y);
                 killed = true;
@@ -1351,9 +1351,9 @@ int mon_fire_trap(trap_meeting &m) {
     }
     if (!killed) {
         if (burnarmor(mon) || rn2(3)) {
-            (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
-            (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
-            (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+            (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
+            (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
+            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
         }
     }
     if (burn_floor_paper(x, y, m.see_it, false) && !m.see_it && distmin(u.x, u.y, x, y) <= 3 &&

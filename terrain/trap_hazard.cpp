@@ -600,9 +600,9 @@ void dofiretrap(object *box) {
     }
     burn_away_slime();
     if (burnarmor(&youmonst) || rn2(3)) {
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_FIRE);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_FIRE);
     }
     if (!box && burn_floor_paper(u.x, u.y, see_it, true) && !see_it) {
         pline("紙の焦げる匂いがした．");
@@ -1086,9 +1086,9 @@ bool lava_effects() {
             remove_worn_item(boots, false);
             useupall(boots);
         }
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_FIRE);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_FIRE);
     }
     return false;
 }

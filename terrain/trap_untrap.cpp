@@ -780,8 +780,8 @@ bool chest_trap(object *box, int bodypart, bool disarm) {
         } else {
             dmg = d(4, 4);
         }
-        destroy_item(RING_CLASS, AD_SHOCK);
-        destroy_item(WAND_CLASS, AD_SHOCK);
+        destroy_item(RING_CLASS, DAMAGE_SHOCK);
+        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
         if (dmg) {
             losehp(dmg, "電気ショックで", KILLED_BY_AN);
         }

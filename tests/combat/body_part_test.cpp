@@ -110,13 +110,13 @@ TEST_F(BodyPartTest, GolemFormsHealFromTheirElement) {
         int after;
         bool told;
     } cases[] = {
-        {PM_IRON_GOLEM, AD_FIRE, 20, 10, 40, 30, true},
-        {PM_IRON_GOLEM, AD_FIRE, 20, 35, 40, 40, true},   // capped at the maximum
-        {PM_IRON_GOLEM, AD_FIRE, 20, 40, 40, 40, false},  // already whole
-        {PM_IRON_GOLEM, AD_SHOCK, 20, 10, 40, 10, false}, // the wrong element
-        {PM_FLESH_GOLEM, AD_SHOCK, 12, 10, 40, 12, true},
-        {PM_FLESH_GOLEM, AD_SHOCK, 5, 10, 40, 10, false}, // 5 / 6 heals nothing
-        {PM_STONE_GOLEM, AD_FIRE, 20, 10, 40, 10, false},
+        {PM_IRON_GOLEM, DAMAGE_FIRE, 20, 10, 40, 30, true},
+        {PM_IRON_GOLEM, DAMAGE_FIRE, 20, 35, 40, 40, true},   // capped at the maximum
+        {PM_IRON_GOLEM, DAMAGE_FIRE, 20, 40, 40, 40, false},  // already whole
+        {PM_IRON_GOLEM, DAMAGE_SHOCK, 20, 10, 40, 10, false}, // the wrong element
+        {PM_FLESH_GOLEM, DAMAGE_SHOCK, 12, 10, 40, 12, true},
+        {PM_FLESH_GOLEM, DAMAGE_SHOCK, 5, 10, 40, 10, false}, // 5 / 6 heals nothing
+        {PM_STONE_GOLEM, DAMAGE_FIRE, 20, 10, 40, 10, false},
     };
     for (const golem_case &c : cases) {
         SCOPED_TRACE(mons[c.species].mname);
@@ -138,7 +138,7 @@ TEST_F(BodyPartTest, GolemFormsHealFromTheirElement) {
     u.species_now = u.species_natural = PM_IRON_GOLEM;
     u.hp = 10;
     u.poly_hp = 10;
-    ugolemeffects(AD_FIRE, 20);
+    ugolemeffects(DAMAGE_FIRE, 20);
     EXPECT_EQ(u.poly_hp, 10);
 }
 

@@ -89,7 +89,7 @@ TEST_F(SeduceTest, WhoCanCharmWhom) {
     nymph->female = 1;
     flags.female = 0;
     u.species_now = u.species_natural = PM_HUMAN;
-    const attack_entry seduce{ATTACK_BITE, AD_SEDUCTION, 0, 0};
+    const attack_entry seduce{ATTACK_BITE, DAMAGE_SEDUCTION, 0, 0};
     EXPECT_EQ(could_seduce(succubus, &youmonst, &seduce), 1);
     EXPECT_EQ(could_seduce(incubus, &youmonst, &seduce), 0);
     EXPECT_EQ(could_seduce(nymph, &youmonst, nullptr), 1);
@@ -98,7 +98,7 @@ TEST_F(SeduceTest, WhoCanCharmWhom) {
     EXPECT_EQ(could_seduce(incubus, &youmonst, &seduce), 1);
     EXPECT_EQ(could_seduce(nymph, &youmonst, nullptr), 2);
     // a demon's claw is no charm
-    const attack_entry claw{ATTACK_CLAW, AD_PHYSICAL, 1, 3};
+    const attack_entry claw{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 3};
     EXPECT_EQ(could_seduce(incubus, &youmonst, &claw), 0);
 }
 

@@ -390,7 +390,7 @@ TEST_F(FightTest, DamageNeverRaisesHitPointsPastTheMaximum) {
 
 TEST_F(FightTest, MissMessages) {
     monster *m = beside(PM_JACKAL);
-    static const attack_entry weapon_attack = {ATTACK_WEAPON, AD_PHYSICAL, 1, 8};
+    static const attack_entry weapon_attack = {ATTACK_WEAPON, DAMAGE_PHYSICAL, 1, 8};
     struct {
         int tmp, roll;
         const char *text;
@@ -413,7 +413,7 @@ TEST_F(FightTest, ArmourThatMakesUpTheShortfallIsNamedAsTheBlocker) {
     (void)add_to_minv(m, helmet);
     helmet->worn_mask = W_ARMH;
     m->worn_mask |= W_ARMH;
-    static const attack_entry weapon_attack = {ATTACK_WEAPON, AD_PHYSICAL, 1, 8};
+    static const attack_entry weapon_attack = {ATTACK_WEAPON, DAMAGE_PHYSICAL, 1, 8};
     told().clear();
     missum(m, 10, 12, &weapon_attack);
     EXPECT_TRUE(was_told("はあなたの攻撃を"));

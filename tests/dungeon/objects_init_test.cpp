@@ -263,7 +263,7 @@ TEST_F(ObjectsGame, HallucinationBlocksDiscovery) {
     EXPECT_FALSE(objects_flag(SCR_IDENTIFY, KF_KIND_KNOWN));
     // a hero polymorphed into a form that itself deals hallucination is not fooled by it
     species seer{};
-    seer.mattk[0] = {ATTACK_GAZE, AD_HALLUCINATION, 1, 4};
+    seer.mattk[0] = {ATTACK_GAZE, DAMAGE_HALLUCINATION, 1, 4};
     species *saved_form = youmonst.form;
     int saved_now = u.species_now;
     youmonst.form = &seer;

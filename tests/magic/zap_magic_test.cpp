@@ -87,7 +87,7 @@ TEST_F(ZapMagic, PotionsBoiledTogetherGiveOneLineAndOneDamage) {
         srandom(seed);
         u.hp = 60;
         carry(POT_HEALING, 3);
-        std::vector<std::string> lines = told_by([] { destroy_item(POTION_CLASS, AD_FIRE); });
+        std::vector<std::string> lines = told_by([] { destroy_item(POTION_CLASS, DAMAGE_FIRE); });
         long left = carried_count(POT_HEALING);
         int burst = count_lines(lines, "沸騰して爆発した");
         ASSERT_LE(burst, 1);
@@ -124,11 +124,11 @@ TEST_F(ZapMagic, WhatTheElementsSpare) {
     object *drinking = carry(POT_WATER, 1);
     drinking->in_use = 1;
     for (int i = 0; i < 20; ++i) {
-        destroy_item(WAND_CLASS, AD_SHOCK);
-        destroy_item(RING_CLASS, AD_SHOCK);
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_COLD);
+        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
+        destroy_item(RING_CLASS, DAMAGE_SHOCK);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_COLD);
     }
     EXPECT_EQ(lightning->quantity, 1);
     EXPECT_EQ(shockres->quantity, 1);
@@ -143,7 +143,7 @@ TEST_F(ZapMagic, WhatTheElementsSpare) {
 TEST_F(ZapMagic, FireResistanceSparesTheHeroOnlyForPaper) {
     u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
     carry(SCR_LIGHT, 30);
-    std::vector<std::string> lines = told_by([] { destroy_item(SCROLL_CLASS, AD_FIRE); });
+    std::vector<std::string> lines = told_by([] { destroy_item(SCROLL_CLASS, DAMAGE_FIRE); });
     EXPECT_EQ(count_lines(lines, "火がついて燃えた"), 1);
     EXPECT_EQ(count_lines(lines, "傷つかない！"), 1);
     EXPECT_EQ(u.hp, 60);
@@ -159,9 +159,9 @@ TEST_F(ZapMagic, MonsterGoodsCountEveryStackAtRisk) {
         o->quantity = 2;
         (void)add_to_minv(&m, o);
     }
-    EXPECT_EQ(destroy_mitem(&m, SCROLL_CLASS, AD_FIRE) + destroy_mitem(&m, POTION_CLASS, AD_FIRE),
+    EXPECT_EQ(destroy_mitem(&m, SCROLL_CLASS, DAMAGE_FIRE) + destroy_mitem(&m, POTION_CLASS, DAMAGE_FIRE),
               2);
-    EXPECT_EQ(destroy_mitem(&m, RING_CLASS, AD_SHOCK), 0);
+    EXPECT_EQ(destroy_mitem(&m, RING_CLASS, DAMAGE_SHOCK), 0);
     while (object *o = m.inventory) {
         obj_extract_self(o);
         dealloc_obj(o);

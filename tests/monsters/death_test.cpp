@@ -59,7 +59,7 @@ TEST_F(DeathTest, ALevelOneClawerIsWorthEight) {
     row.mlevel = 1;
     row.mmove = 12;
     row.ac = 10;
-    row.mattk[0] = {ATTACK_CLAW, AD_PHYSICAL, 1, 4};
+    row.mattk[0] = {ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 4};
     monster m{};
     m.form = &row;
     m.species_number = PM_JACKAL;
@@ -162,7 +162,7 @@ TEST_F(DeathTest, DeathsSeenFromOutside) {
         SCOPED_TRACE(c.what);
         monster *m = put(c.species, 14, 7);
         told().clear();
-        monkilled(m, c.cause, AD_PHYSICAL);
+        monkilled(m, c.cause, DAMAGE_PHYSICAL);
         EXPECT_LE(m->hp, 0);
         EXPECT_TRUE(test_support::told(told(), c.text));
         clear_floor(14, 7);
@@ -175,7 +175,7 @@ TEST_F(DeathTest, APetDyingOutOfSightSaddensTheHero) {
     pet->tameness = 10;
     u.props[prop::blinded].intrinsic = 50; // nothing is in sight
     see_all();
-    monkilled(pet, "", AD_PHYSICAL);
+    monkilled(pet, "", DAMAGE_PHYSICAL);
     EXPECT_TRUE(test_support::told(told(), "あなたは悲しい気持におそわれたが，すぐに過ぎさった．"));
 }
 

@@ -101,11 +101,11 @@ TEST_F(MonData, AttackLookups) {
     EXPECT_TRUE(attacktype(dragon, ATTACK_BREATH));
     EXPECT_FALSE(attacktype(dragon, ATTACK_GAZE));
     EXPECT_EQ(attacktype_fordmg(dragon, ATTACK_CLAW, -1), &dragon->mattk[2]);
-    EXPECT_EQ(attacktype_fordmg(dragon, ATTACK_BREATH, AD_FIRE), nullptr);
-    EXPECT_EQ(dmgtype_fromattack(dragon, AD_PHYSICAL, -1), &dragon->mattk[1]);
-    EXPECT_EQ(dmgtype_fromattack(dragon, AD_MAGIC_MISSILE, ATTACK_BITE), nullptr);
-    EXPECT_TRUE(dmgtype(dragon, AD_MAGIC_MISSILE));
-    EXPECT_FALSE(dmgtype(&mons[PM_GIANT_ANT], AD_FIRE));
+    EXPECT_EQ(attacktype_fordmg(dragon, ATTACK_BREATH, DAMAGE_FIRE), nullptr);
+    EXPECT_EQ(dmgtype_fromattack(dragon, DAMAGE_PHYSICAL, -1), &dragon->mattk[1]);
+    EXPECT_EQ(dmgtype_fromattack(dragon, DAMAGE_MAGIC_MISSILE, ATTACK_BITE), nullptr);
+    EXPECT_TRUE(dmgtype(dragon, DAMAGE_MAGIC_MISSILE));
+    EXPECT_FALSE(dmgtype(&mons[PM_GIANT_ANT], DAMAGE_FIRE));
 }
 
 TEST_F(MonData, RangedAttackers) {
@@ -424,8 +424,8 @@ TEST_F(MonData, MovementWords) {
 }
 
 TEST_F(MonData, Burning) {
-    const attack_entry hug{ATTACK_HUG, AD_PHYSICAL, 1, 1};
-    const attack_entry claw{ATTACK_CLAW, AD_FIRE, 1, 1};
+    const attack_entry hug{ATTACK_HUG, DAMAGE_PHYSICAL, 1, 1};
+    const attack_entry claw{ATTACK_CLAW, DAMAGE_FIRE, 1, 1};
     EXPECT_TEXT_EQ(on_fire(&mons[PM_FIRE_ELEMENTAL], &claw), "すでに炎につつまれている");
     EXPECT_TEXT_EQ(on_fire(&mons[PM_STEAM_VORTEX], &claw), "沸騰した");
     EXPECT_TEXT_EQ(on_fire(&mons[PM_STONE_GOLEM], &claw), "熱くなった");
