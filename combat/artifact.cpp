@@ -786,7 +786,7 @@ bool arti_reflects(object *obj) {
     if (a->cspfx & SPFX_REFLECT) {
         return true;
     }
-    return (static_cast<std::uint32_t>(obj->worn_mask) & ~static_cast<std::uint32_t>(W_ART)) &&
+    return (static_cast<std::uint32_t>(obj->worn_mask) & ~static_cast<std::uint32_t>(FROM_CARRIED_ARTIFACT)) &&
            (a->spfx & SPFX_REFLECT);
 }
 
@@ -1499,7 +1499,7 @@ void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
         return;
     }
     std::uint32_t mask = static_cast<std::uint32_t>(wp_mask);
-    bool carried = wp_mask == W_ART;
+    bool carried = wp_mask == FROM_CARRIED_ARTIFACT;
     int dtyp = carried ? oart->cary.damage : oart->defn.damage;
     if (int p = defence_property(dtyp)) {
         bool kept = false;
@@ -1568,11 +1568,11 @@ void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
         u.xray_range = on ? 3 : -1;
         vision_full_recalc = 1;
     }
-    if ((spfx & SPFX_REFLECT) && (mask & W_WEP)) {
+    if ((spfx & SPFX_REFLECT) && (mask & WORN_WEAPON)) {
         give_or_take(prop::reflection, mask, on);
     }
     if (carried && !on && oart->inv_prop > 0 && oart->inv_prop < NUM_PROPS &&
-        (u.props[oart->inv_prop].extrinsic & W_ARTI)) {
+        (u.props[oart->inv_prop].extrinsic & FROM_INVOKED_ARTIFACT)) {
         arti_invoke(otmp);
     }
 }
@@ -1849,17 +1849,17 @@ int arti_invoke(object *obj) {
         return r;
     }
     hero_property &p = u.props[power];
-    p.extrinsic ^= W_ARTI;
-    bool on = (p.extrinsic & W_ARTI) != 0;
+    p.extrinsic ^= FROM_INVOKED_ARTIFACT;
+    bool on = (p.extrinsic & FROM_INVOKED_ARTIFACT) != 0;
     if (on && obj->age > monstermoves) {
-        p.extrinsic ^= W_ARTI;
+        p.extrinsic ^= FROM_INVOKED_ARTIFACT;
         too_soon(obj);
         return 1;
     }
     if (!on) {
         obj->age = monstermoves + rnz(100);
     }
-    if ((p.extrinsic & ~W_ARTI) || p.intrinsic) {
+    if ((p.extrinsic & ~FROM_INVOKED_ARTIFACT) || p.intrinsic) {
         nothing_happens(obj);
         return 1;
     }
@@ -1876,7 +1876,7 @@ int arti_invoke(object *obj) {
             float_up();
             spoteffects(false);
         } else {
-            float_down(0x10ffffffL, W_ARTI);
+            float_down(0x10ffffffL, FROM_INVOKED_ARTIFACT);
         }
         break;
     case prop::invisible:

@@ -156,7 +156,7 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
     if (roll > target) {
         int t = target;
         for (object *o = mdef->inventory; o; o = o->next) {
-            if (o->class_code != ARMOR_CLASS || !(o->worn_mask & mdef->worn_mask & W_ARMOR)) {
+            if (o->class_code != ARMOR_CLASS || !(o->worn_mask & mdef->worn_mask & WORN_ANY_ARMOR)) {
                 continue;
             }
             int base = objects[o->kind].bonus1;
@@ -437,13 +437,13 @@ long attk_protection(int aatyp) {
     case ATTACK_CLAW:
     case ATTACK_TOUCH:
     case ATTACK_WEAPON:
-        return W_ARMG;
+        return WORN_GLOVES;
     case ATTACK_KICK:
-        return W_ARMF;
+        return WORN_BOOTS;
     case ATTACK_BUTT:
-        return W_ARMH;
+        return WORN_HELMET;
     case ATTACK_HUG:
-        return W_ARMC | W_ARMG;
+        return WORN_CLOAK | WORN_GLOVES;
     default:
         return 0; // no protection is possible
     }
@@ -1086,7 +1086,7 @@ int mdamagem_corrosion(mdamagem_blow &b) {
 
 int mdamagem_brain_eating(mdamagem_blow &b) {
     if (!notonhead && !(b.pd->flags1 & BODY_NO_HEAD)) {
-        if ((b.mdef->worn_mask & W_ARMH) && rn2(8)) {
+        if ((b.mdef->worn_mask & WORN_HELMET) && rn2(8)) {
             if (vis) {
                 pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(b.mdef)),
                       mon_nam(b.magr));
@@ -1258,7 +1258,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     // touching a petrifier with a bare part of the body
     if (touch_petrifies(pd) && !resists_stoning(magr)) {
         long protector = attk_protection(mattk->kind);
-        long wornitems = magr->worn_mask | (magr->wielded ? W_ARMG : 0);
+        long wornitems = magr->worn_mask | (magr->wielded ? WORN_GLOVES : 0);
         if (protector == 0 || (protector > 0 && (wornitems & protector) != protector)) {
             if (vis) {
                 pline("%sは石になった！", Monnam(magr));

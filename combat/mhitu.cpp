@@ -313,7 +313,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
             if (form->mlet != S_PIERCER) {
                 return 0; // trappers do not strike
             }
-            object *helm = which_armor(mtmp, W_ARMH);
+            object *helm = which_armor(mtmp, WORN_HELMET);
             if (helm && is_metallic(helm)) {
                 Your("攻撃は%sの兜をかすめた．", mon_nam(mtmp));
             } else if (3 + find_mac(mtmp) <= rnd(20)) {
@@ -781,7 +781,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
         long wornitems = static_cast<long>(mtmp->worn_mask);
         // a wielded weapon counts as gloves
         if (mtmp->wielded) {
-            wornitems |= W_ARMG;
+            wornitems |= WORN_GLOVES;
         }
         if (!resists_stoning(mtmp) &&
             (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
@@ -2471,7 +2471,7 @@ int magic_negation(monster *mon) {
             consider(o);
         }
     } else {
-        for (uint32_t slot : {W_ARM, W_ARMC, W_ARMH, W_ARMU, W_ARMG, W_ARMF, W_ARMS, W_SADDLE}) {
+        for (uint32_t slot : {WORN_BODY_ARMOR, WORN_CLOAK, WORN_HELMET, WORN_SHIRT, WORN_GLOVES, WORN_BOOTS, WORN_SHIELD, WORN_SADDLE}) {
             consider(which_armor(mon, slot));
         }
     }
@@ -2904,10 +2904,10 @@ bool says_no(const char *fmt, object *ring) {
 void incubus_puts_on(monster *mon, object *ring) {
     if (!uright) {
         pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
-        setworn(ring, W_RINGR);
+        setworn(ring, WORN_RIGHT_RING);
     } else if (!uleft) {
         pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
-        setworn(ring, W_RINGL);
+        setworn(ring, WORN_LEFT_RING);
     } else {
         object *old = uright->kind != RIN_ADORNMENT  ? uright
                       : uleft->kind != RIN_ADORNMENT ? uleft
@@ -2916,7 +2916,7 @@ void incubus_puts_on(monster *mon, object *ring) {
             impossible("ring replacement");
             return;
         }
-        const uint32_t hand = old == uright ? W_RINGR : W_RINGL;
+        const uint32_t hand = old == uright ? WORN_RIGHT_RING : WORN_LEFT_RING;
         char oldname[LINE_SIZE];
         std::snprintf(oldname, sizeof oldname, "%s", xname(old));
         pline("%sは%sを%sにとりかえた．", Monnam(mon), oldname, xname(ring));

@@ -132,12 +132,12 @@ void drop_worn(object *obj) {
     if (!obj) {
         return;
     }
-    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & WORN_ANY_ARMOR);
     dropx(obj);
 }
 
 void destroy_worn(object *obj) {
-    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & WORN_ANY_ARMOR);
     useup(obj);
 }
 
@@ -355,7 +355,7 @@ void merge_with_armor() {
     You("鱗の鎧と一体化した．");
     uskin = uarm;
     uarm = nullptr;
-    uskin->worn_mask |= static_cast<int32_t>(W_SKIN);
+    uskin->worn_mask |= static_cast<int32_t>(WORN_AS_SKIN);
 }
 
 void skinback() {
@@ -365,7 +365,7 @@ void skinback() {
     Your("皮膚は本来の姿に戻った．");
     uarm = uskin;
     uskin = nullptr;
-    uarm->worn_mask &= ~static_cast<int32_t>(W_SKIN);
+    uarm->worn_mask &= ~static_cast<int32_t>(WORN_AS_SKIN);
 }
 
 void drop_weapon(bool alone) {

@@ -1781,7 +1781,7 @@ void steal_it(monster *mon, const attack_entry *mattk) {
         // the worn suit goes to the end of the list, to be taken off last
         for (object **link = &mon->inventory; *link;) {
             object *o = *link;
-            if (o->worn_mask & W_ARM) {
+            if (o->worn_mask & WORN_BODY_ARMOR) {
                 if (stealoid) {
                     panic("steal_it: multiple worn suits");
                 }
@@ -1816,7 +1816,7 @@ void steal_it(monster *mon, const attack_entry *mattk) {
         const uint32_t worn = static_cast<uint32_t>(otmp->worn_mask);
         if (worn) {
             mon->worn_mask &= ~worn;
-            if (worn & W_WEP) {
+            if (worn & WORN_WEAPON) {
                 setmnotwielded(mon, otmp);
                 mon->wielded = nullptr;
             }
@@ -1840,9 +1840,9 @@ void steal_it(monster *mon, const attack_entry *mattk) {
             instapetrify(kbuf);
             break;
         }
-        if (worn & W_WEP) {
+        if (worn & WORN_WEAPON) {
             possibly_unwield(mon, false);
-        } else if (worn & W_ARMG) {
+        } else if (worn & WORN_GLOVES) {
             mselftouch(mon, nullptr, true);
             if (mon->hp <= 0) {
                 break;
@@ -1928,7 +1928,7 @@ void eat_brain(monster *mon, const attack_entry *mattk, int &dmg) {
         dmg = 0;
         return;
     }
-    if ((mon->worn_mask & W_ARMH) && rn2(8)) {
+    if ((mon->worn_mask & WORN_HELMET) && rn2(8)) {
         pline("%sの兜が頭への攻撃を防いだ．", Monnam(mon));
         return;
     }
@@ -2586,14 +2586,14 @@ void missum(monster *mon, int tmp, int roll, const attack_entry *mattk) {
 bool m_slips_free(monster *mon, const attack_entry *mattk) {
     object *obj;
     if (mattk->damage == DAMAGE_BRAIN_EATING) {
-        obj = which_armor(mon, W_ARMH);
+        obj = which_armor(mon, WORN_HELMET);
     } else {
-        obj = which_armor(mon, W_ARMC);
+        obj = which_armor(mon, WORN_CLOAK);
         if (!obj) {
-            obj = which_armor(mon, W_ARM);
+            obj = which_armor(mon, WORN_BODY_ARMOR);
         }
         if (!obj) {
-            obj = which_armor(mon, W_ARMU);
+            obj = which_armor(mon, WORN_SHIRT);
         }
     }
     if (!obj || !(obj->greased || obj->kind == OILSKIN_CLOAK)) {
@@ -2624,24 +2624,24 @@ void hurtmarmor(monster *mon, int damage_kind) {
         object *target = nullptr;
         switch (rn2(5)) {
         case 0:
-            target = which_armor(mon, W_ARMH);
+            target = which_armor(mon, WORN_HELMET);
             break;
         case 2:
-            target = which_armor(mon, W_ARMG);
+            target = which_armor(mon, WORN_GLOVES);
             break;
         case 3:
-            target = which_armor(mon, W_ARMF);
+            target = which_armor(mon, WORN_BOOTS);
             break;
         case 4:
-            target = which_armor(mon, W_ARMS);
+            target = which_armor(mon, WORN_SHIELD);
             break;
         default:
-            target = which_armor(mon, W_ARMC);
+            target = which_armor(mon, WORN_CLOAK);
             if (!target) {
-                target = which_armor(mon, W_ARM);
+                target = which_armor(mon, WORN_BODY_ARMOR);
             }
             if (!target) {
-                target = which_armor(mon, W_ARMU);
+                target = which_armor(mon, WORN_SHIRT);
             }
             if (target) {
                 (void)rust_dmg(target, xname(target), hurt, true, mon);
@@ -2864,19 +2864,19 @@ bool hits_with_hands(int attack_kind) {
 
 // Whether the hero's strike touched the petrifying defender (step 3 of passive).
 bool exposed_to_touch(int hitbits, int attack_kind) {
-    const uint32_t slot = attack_kind == ATTACK_SPELLCASTING ? W_ARMG : attk_protection(attack_kind);
+    const uint32_t slot = attack_kind == ATTACK_SPELLCASTING ? WORN_GLOVES : attk_protection(attack_kind);
     const bool bare = (hitbits & HIT_BODY) || ((hitbits & HIT_UWEP) && !uwep) ||
                       ((hitbits & HIT_USWAPWEP) && !uswapwep);
     switch (slot) {
     case 0:
         return true;
-    case W_ARMG:
+    case WORN_GLOVES:
         return bare && !uarmg;
-    case W_ARMF:
+    case WORN_BOOTS:
         return !uarmf;
-    case W_ARMH:
+    case WORN_HELMET:
         return !uarmh;
-    case W_ARMC | W_ARMG:
+    case WORN_CLOAK | WORN_GLOVES:
         return !uarmc || !uarmg;
     default:
         return false;

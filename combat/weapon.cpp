@@ -1069,7 +1069,7 @@ bool two_handed_kind(int kind) {
 }
 
 bool strongmonst_unshielded(monster *mon) {
-    return (mon->form->flags2 & NATURE_STRONG) && !(mon->worn_mask & W_ARMS);
+    return (mon->form->flags2 & NATURE_STRONG) && !(mon->worn_mask & WORN_SHIELD);
 }
 
 // The launcher for ammunition of the kind, none when it is not carried; zeroobj when thrown.
@@ -1155,7 +1155,7 @@ object *select_hwep(monster *mon) {
     }
     bool silver_hater = hates_silver(mon->form);
     for (int kind : hwep) {
-        if (kind == CORPSE && !(mon->worn_mask & W_ARMG)) {
+        if (kind == CORPSE && !(mon->worn_mask & WORN_GLOVES)) {
             continue;
         }
         if (two_handed_kind(kind) && !strong) {
@@ -1246,7 +1246,7 @@ void setmnotwielded(monster *mon, object *obj) {
             pline("%sが持つ%sの輝きが消えた．", mon_nam(mon), xname(obj));
         }
     }
-    obj->worn_mask &= ~static_cast<int32_t>(W_WEP);
+    obj->worn_mask &= ~static_cast<int32_t>(WORN_WEAPON);
     if (mon->wielded == obj) {
         mon->wielded = nullptr;
     }
@@ -1287,13 +1287,13 @@ int mon_wield_item(monster *mon) {
         break;
     case WANTS_PICK:
         obj = m_carrying(mon, PICK_AXE);
-        if (!obj && !(mon->worn_mask & W_ARMS)) {
+        if (!obj && !(mon->worn_mask & WORN_SHIELD)) {
             obj = m_carrying(mon, DWARVISH_MATTOCK);
         }
         break;
     case WANTS_AXE:
         obj = m_carrying(mon, BATTLE_AXE);
-        if (!obj || (mon->worn_mask & W_ARMS)) {
+        if (!obj || (mon->worn_mask & WORN_SHIELD)) {
             obj = m_carrying(mon, AXE);
         }
         break;
@@ -1302,7 +1302,7 @@ int mon_wield_item(monster *mon) {
         if (!obj) {
             obj = m_carrying(mon, BATTLE_AXE);
         }
-        if (!obj || (mon->worn_mask & W_ARMS)) {
+        if (!obj || (mon->worn_mask & WORN_SHIELD)) {
             obj = m_carrying(mon, PICK_AXE);
             if (!obj) {
                 obj = m_carrying(mon, AXE);
@@ -1355,7 +1355,7 @@ int mon_wield_item(monster *mon) {
             pline("%sは%sの%sの中で輝いた！", xname(obj), mon_nam(mon), hand_word(mon, obj));
         }
     }
-    obj->worn_mask = static_cast<int32_t>(W_WEP);
+    obj->worn_mask = static_cast<int32_t>(WORN_WEAPON);
     mon_ignite_lightsaber(obj, mon);
     return 1;
 }

@@ -1512,7 +1512,7 @@ bool saber_in_hand(const object *obj) {
         return obj == uwep || (u.two_weapon && obj == uswapwep);
     }
     if (obj->place == OBJ_MINVENT) {
-        return (obj->worn_mask & W_WEP) != 0;
+        return (obj->worn_mask & WORN_WEAPON) != 0;
     }
     return false;
 }

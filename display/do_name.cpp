@@ -410,7 +410,7 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
     if (show_invisible) {
         append_text(buf, size, "姿の見えない");
     }
-    if (show_saddle && (mon->worn_mask & W_SADDLE) && !hero_blind() && !hero_hallucinating()) {
+    if (show_saddle && (mon->worn_mask & WORN_SADDLE) && !hero_blind() && !hero_hallucinating()) {
         append_text(buf, size, "鞍のついている");
     }
     const char *own = mon_name(mon);

@@ -615,16 +615,16 @@ char *doname(object *obj) {
         weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
         break;
     case ARMOR_CLASS:
-        if (obj->worn_mask & W_ARMOR) {
+        if (obj->worn_mask & WORN_ANY_ARMOR) {
             append_text(bp, bsize, obj == uskin ? "(肌に埋めこまれている)" : "(身につけている)");
         }
         weapon_words(obj, false, prefix, PSZ, bp, bsize);
         break;
     case RING_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & W_RINGR) {
+        if (obj->worn_mask & WORN_RIGHT_RING) {
             hand_remark(bp, bsize, "右");
-        } else if (obj->worn_mask & W_RINGL) {
+        } else if (obj->worn_mask & WORN_LEFT_RING) {
             hand_remark(bp, bsize, "左");
         }
         if (!halluc && obj->detail_known && objects_flag(kind, KF_CHARGEABLE)) {
@@ -634,7 +634,7 @@ char *doname(object *obj) {
         break;
     case AMULET_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & W_AMUL) {
+        if (obj->worn_mask & WORN_AMULET) {
             append_text(bp, bsize, "(身につけている)");
         }
         break;
@@ -650,7 +650,7 @@ char *doname(object *obj) {
         if (halluc) {
             break;
         }
-        if (obj->worn_mask & (W_TOOL | W_SADDLE)) {
+        if (obj->worn_mask & (WORN_EYE_COVER | WORN_SADDLE)) {
             append_text(bp, bsize, "(身につけている)");
         }
         if (kind == LEASH && obj->species != 0) {
@@ -702,9 +702,9 @@ char *doname(object *obj) {
             }
         }
         if (kind == MEAT_RING) {
-            if (obj->worn_mask & W_RINGR) {
+            if (obj->worn_mask & WORN_RIGHT_RING) {
                 hand_remark(bp, bsize, "右");
-            } else if (obj->worn_mask & W_RINGL) {
+            } else if (obj->worn_mask & WORN_LEFT_RING) {
                 hand_remark(bp, bsize, "左");
             }
         }
@@ -729,7 +729,7 @@ char *doname(object *obj) {
     case BALL_CLASS:
     case CHAIN_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & W_BALL) {
+        if (obj->worn_mask & WORN_BALL) {
             append_text(bp, bsize, "(あなたに繋がれている)");
         }
         break;
@@ -737,21 +737,21 @@ char *doname(object *obj) {
         break;
     }
 
-    if ((obj->worn_mask & W_WEP) && !mrg_to_wielded) {
+    if ((obj->worn_mask & WORN_WEAPON) && !mrg_to_wielded) {
         if (obj->quantity != 1) {
             append_text(bp, bsize, "(装備している)");
         } else {
             appendf(bp, bsize, "(%sにしている)", body_part(BP_HAND));
         }
     }
-    if (obj->worn_mask & W_SWAPWEP) {
+    if (obj->worn_mask & WORN_ALTERNATE_WEAPON) {
         if (u.two_weapon) {
             appendf(bp, bsize, "(左%sにしている)", body_part(BP_HAND));
         } else {
             append_text(bp, bsize, "(予備の武器;装備していない)");
         }
     }
-    if (obj->worn_mask & W_QUIVER) {
+    if (obj->worn_mask & WORN_QUIVER) {
         append_text(bp, bsize, "(装填している)");
     }
     if (obj->unpaid && !halluc) {

@@ -97,7 +97,7 @@ enum {
     D_TRAPPED = 0x10
 };
 // info bits of stone and walls
-enum { WM_MASK = 0x07, W_NONDIGGABLE = 0x08, W_NONPASSWALL = 0x10 };
+enum { WM_MASK = 0x07, WALL_UNDIGGABLE = 0x08, WALL_UNPASSABLE = 0x10 };
 // info bits of stairs and ladders
 enum { LA_UP = 0x01, LA_DOWN = 0x02 };
 // info of altars: alignment in bits 0-2, and the shrine bit

@@ -441,7 +441,7 @@ bool solid_stone_around(int x, int y) {
             }
         }
     }
-    return !(level.cells[x][y].info & W_NONDIGGABLE);
+    return !(level.cells[x][y].info & WALL_UNDIGGABLE);
 }
 
 void mineralize() {
@@ -2659,8 +2659,8 @@ bool make_fixture_level() {
         const bool wearable = o->class_code == AMULET_CLASS || o->class_code == ARMOR_CLASS;
         if (fo->held == 2 && o->kind == SADDLE) {
             (void)mpickobj(owner, o);
-            owner->worn_mask |= W_SADDLE;
-            o->worn_mask = static_cast<int32_t>(W_SADDLE);
+            owner->worn_mask |= WORN_SADDLE;
+            o->worn_mask = static_cast<int32_t>(WORN_SADDLE);
             o->species = static_cast<int32_t>(owner->id);
             continue;
         }
@@ -2670,7 +2670,7 @@ bool make_fixture_level() {
             }
             (void)mpickobj(owner, o);
             owner->wielded = o;
-            o->worn_mask = static_cast<int32_t>(W_WEP);
+            o->worn_mask = static_cast<int32_t>(WORN_WEAPON);
             continue;
         }
         if (fo->held == 2 && !wearable) {

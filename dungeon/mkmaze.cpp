@@ -645,7 +645,7 @@ void bound_digging() {
     for (int x = 0; x < COLNO; x++) {
         for (int y = 0; y < ROWNO; y++) {
             if (y <= ymin || y >= ymax || x <= xmin || x >= xmax) {
-                level.cells[x][y].info |= W_NONDIGGABLE;
+                level.cells[x][y].info |= WALL_UNDIGGABLE;
             }
         }
     }

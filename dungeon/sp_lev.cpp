@@ -1717,13 +1717,13 @@ void load_part(const sp_file &f, const part_rec &p) {
     for (const box_rec &b : p.nodig) {
         int8_t x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
         if (get_location(&x1, &y1, DRY | WET) && get_location(&x2, &y2, DRY | WET)) {
-            set_wall_property(x1, y1, x2, y2, W_NONDIGGABLE);
+            set_wall_property(x1, y1, x2, y2, WALL_UNDIGGABLE);
         }
     }
     for (const box_rec &b : p.nophase) {
         int8_t x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
         if (get_location(&x1, &y1, DRY | WET) && get_location(&x2, &y2, DRY | WET)) {
-            set_wall_property(x1, y1, x2, y2, W_NONPASSWALL);
+            set_wall_property(x1, y1, x2, y2, WALL_UNPASSABLE);
         }
     }
     for (const stair_rec &s : p.ladders) {

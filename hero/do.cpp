@@ -157,7 +157,7 @@ void final_level() {
         if (w->enchantment < 4) {
             w->enchantment = static_cast<int8_t>(w->enchantment + rnd(4));
         }
-        object *shield = which_armor(m, W_ARMS);
+        object *shield = which_armor(m, WORN_SHIELD);
         if (!shield || shield->kind != SHIELD_OF_REFLECTION) {
             mongets(m, AMULET_OF_REFLECTION);
             m_dowear(m, true);
@@ -202,8 +202,8 @@ int dodown() {
     if (hero_levitates()) {
         const hero_property &lev = u.props[prop::levitation];
         // Levitation the hero controls, or an invoked artifact's, can be ended at will.
-        if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & W_ARTI)) &&
-            float_down(PROP_CONTROLLED | PROP_TIMEOUT, W_ARTI)) {
+        if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & FROM_INVOKED_ARTIFACT)) &&
+            float_down(PROP_CONTROLLED | PROP_TIMEOUT, FROM_INVOKED_ARTIFACT)) {
             return 1;
         }
         floating_above(stairs ? "階段" : ladder ? "はしご" : surface(u.x, u.y));
@@ -979,7 +979,7 @@ bool canletgo(object *obj, const char *word) {
         }
         return false;
     }
-    if (worn & W_SADDLE) {
+    if (worn & WORN_SADDLE) {
         if (*word) {
             You("乗っている間は%sを%sことはできない．", "何か", word);
         }

@@ -124,12 +124,12 @@ bool never_merge_when_timed(const object *stack) {
 void merge_worn_slots(object *stack, object *newcomer) {
     uint32_t both = static_cast<uint32_t>(stack->worn_mask | newcomer->worn_mask);
     uint32_t keep = static_cast<uint32_t>(stack->worn_mask);
-    if (both & W_WEP) {
-        keep = W_WEP;
-    } else if (both & W_SWAPWEP) {
-        keep = W_SWAPWEP;
-    } else if (both & W_QUIVER) {
-        keep = W_QUIVER;
+    if (both & WORN_WEAPON) {
+        keep = WORN_WEAPON;
+    } else if (both & WORN_ALTERNATE_WEAPON) {
+        keep = WORN_ALTERNATE_WEAPON;
+    } else if (both & WORN_QUIVER) {
+        keep = WORN_QUIVER;
     } else {
         impossible("merging strangely worn items (%lx)", static_cast<unsigned long>(both));
     }
@@ -243,7 +243,7 @@ void addinv_core1(object *obj) {
             u.carried_specials |= UC_QUESTART;
             artitouch();
         }
-        set_artifact_intrinsic(obj, true, W_ART);
+        set_artifact_intrinsic(obj, true, FROM_CARRIED_ARTIFACT);
     }
 }
 
@@ -347,7 +347,7 @@ void freeinv_core(object *obj) {
             }
             u.carried_specials &= ~UC_QUESTART;
         }
-        set_artifact_intrinsic(obj, false, W_ART);
+        set_artifact_intrinsic(obj, false, FROM_CARRIED_ARTIFACT);
     }
     if (obj->kind == LOADSTONE) {
         curse(obj);
@@ -900,7 +900,7 @@ char display_inventory(const char *letters, bool want_reply) {
 }
 
 bool tool_in_use(object *obj) {
-    if ((static_cast<uint32_t>(obj->worn_mask) & (W_TOOL | W_SADDLE)) != 0) {
+    if ((static_cast<uint32_t>(obj->worn_mask) & (WORN_EYE_COVER | WORN_SADDLE)) != 0) {
         return true;
     }
     if (obj->class_code != TOOL_CLASS) {
@@ -1817,7 +1817,7 @@ char next_chain_letter(char c) {
 } // namespace
 
 bool is_worn(object *obj) {
-    return (static_cast<uint32_t>(obj->worn_mask) & W_WORN) != 0;
+    return (static_cast<uint32_t>(obj->worn_mask) & WORN_ANY) != 0;
 }
 
 int ugly_checks(const char *let, const char *word, object *otmp) {

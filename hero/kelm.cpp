@@ -422,7 +422,7 @@ void unmul(const char *msg) {
 
 bool may_passwall(int x, int y) {
     return !(IS_STWALL(level.cells[x][y].terrain) && level.cells[x][y].terrain != TER_STONE &&
-             (level.cells[x][y].info & W_NONPASSWALL));
+             (level.cells[x][y].info & WALL_UNPASSABLE));
 }
 
 bool bad_rock(monster *mon, int x, int y) {
@@ -1736,13 +1736,13 @@ void spoteffects(bool pick) {
         lev.intrinsic &= ~(PROP_CONTROLLED | PROP_TIMEOUT);
         lev.intrinsic |= 1;
         if (uleft && uleft->kind == RIN_LEVITATION) {
-            setworn(nullptr, W_RINGL);
+            setworn(nullptr, WORN_LEFT_RING);
         }
         if (uright && uright->kind == RIN_LEVITATION) {
-            setworn(nullptr, W_RINGR);
+            setworn(nullptr, WORN_RIGHT_RING);
         }
         if (uarmf && uarmf->kind == LEVITATION_BOOTS) {
-            setworn(nullptr, W_ARMF);
+            setworn(nullptr, WORN_BOOTS);
         }
         lev.intrinsic--;
     }

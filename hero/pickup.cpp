@@ -1601,7 +1601,7 @@ containerdone:
 int loot_mon(monster *mon, int *passed_info, bool *prev_loot) {
     int timepassed = 0;
     object *saddle = nullptr;
-    if (mon && mon != u.steed && (saddle = which_armor(mon, W_SADDLE)) != nullptr) {
+    if (mon && mon != u.steed && (saddle = which_armor(mon, WORN_SADDLE)) != nullptr) {
         if (passed_info) {
             *passed_info = 1;
         }
@@ -1791,7 +1791,7 @@ monster *burst_in_monster_pack(object *bomb, bool silent, int damage) {
     monster *mon = bomb->link.carrier;
     if (bomb == mon->wielded) {
         mon->wielded = nullptr;
-        bomb->worn_mask &= ~static_cast<int32_t>(W_WEP);
+        bomb->worn_mask &= ~static_cast<int32_t>(WORN_WEAPON);
     }
     if (!silent && can_see_monster(mon)) {
         You("%sが爆発に巻き込まれるのが見えた！", mon_nam(mon));

@@ -244,7 +244,7 @@ int use_saddle(object *saddle) {
         pline("そこには誰もいないようだ．");
         return 1;
     }
-    if ((mon->worn_mask & W_SADDLE) || which_armor(mon, W_SADDLE)) {
+    if ((mon->worn_mask & WORN_SADDLE) || which_armor(mon, WORN_SADDLE)) {
         pline("%sにはもう鞍が取りつけられている．", Monnam(mon));
         return 1;
     }
@@ -303,8 +303,8 @@ int use_saddle(object *saddle) {
         }
         freeinv(saddle);
         (void)mpickobj(mon, saddle);
-        mon->worn_mask |= W_SADDLE;
-        saddle->worn_mask = static_cast<int32_t>(W_SADDLE);
+        mon->worn_mask |= WORN_SADDLE;
+        saddle->worn_mask = static_cast<int32_t>(WORN_SADDLE);
         saddle->species = static_cast<int32_t>(mon->id);
         update_mon_intrinsics(mon, saddle, true, false);
     } else {
@@ -356,7 +356,7 @@ bool mount_steed(monster *mon, bool force) {
         }
         return false;
     }
-    object *saddle = which_armor(mon, W_SADDLE);
+    object *saddle = which_armor(mon, WORN_SADDLE);
     if (!saddle) {
         pline("%sには鞍が取りつけられていない．", Monnam(mon));
         return false;
@@ -455,7 +455,7 @@ void dismount_steed(int reason) {
     const bool was_trapped = u.trap_time != 0;
     map_pos spot{};
     const bool have_spot = landing_spot(&spot, reason);
-    object *saddle = which_armor(mon, W_SADDLE);
+    object *saddle = which_armor(mon, WORN_SADDLE);
     switch (reason) {
     case DISMOUNT_FELL:
     case DISMOUNT_THROWN: {
@@ -526,7 +526,7 @@ void dismount_steed(int reason) {
     }
     if (reason != DISMOUNT_ENGULFED) {
         in_steed_dismounting = true;
-        (void)float_down(W_SADDLE, 0);
+        (void)float_down(WORN_SADDLE, 0);
         in_steed_dismounting = false;
         flags.status_dirty = true;
         (void)encumber_msg();

@@ -53,9 +53,9 @@ uint32_t taking_off = 0;
 int todelay = 0;
 bool cancelled_don = false;
 
-const uint32_t takeoff_order[] = {W_TOOL,  W_WEP,  W_ARMS,    W_ARMG,   W_RINGL,
-                                  W_RINGR, W_ARMC, W_ARMH,    W_AMUL,   W_ARM,
-                                  W_ARMU,  W_ARMF, W_SWAPWEP, W_QUIVER, 0};
+const uint32_t takeoff_order[] = {WORN_EYE_COVER,  WORN_WEAPON,  WORN_SHIELD,    WORN_GLOVES,   WORN_LEFT_RING,
+                                  WORN_RIGHT_RING, WORN_CLOAK, WORN_HELMET,    WORN_AMULET,   WORN_BODY_ARMOR,
+                                  WORN_SHIRT,  WORN_BOOTS, WORN_ALTERNATE_WEAPON, WORN_QUIVER, 0};
 
 const char clothes[] = {ARMOR_CLASS, 0};
 const char accessories[] = {RING_CLASS, AMULET_CLASS, TOOL_CLASS, FOOD_CLASS, 0};
@@ -128,7 +128,7 @@ long ring_oldprop(const object *obj) {
         return 0;
     }
     uint32_t e = u.props[p].extrinsic;
-    uint32_t both = W_RINGL | W_RINGR;
+    uint32_t both = WORN_LEFT_RING | WORN_RIGHT_RING;
     return static_cast<long>((e & both) == both ? e : (e & ~both));
 }
 
@@ -206,7 +206,7 @@ void Boots_on() {
     if (!uarmf) {
         return;
     }
-    long oldprop = oldprop_of(uarmf, W_ARMF);
+    long oldprop = oldprop_of(uarmf, WORN_BOOTS);
     switch (uarmf->kind) {
     case LOW_BOOTS:
     case IRON_SHOES:
@@ -255,9 +255,9 @@ void Boots_off() {
         return;
     }
     int kind = otmp->kind;
-    long oldprop = oldprop_of(otmp, W_ARMF);
-    takeoff_mask &= ~W_ARMF;
-    setworn(nullptr, W_ARMF);
+    long oldprop = oldprop_of(otmp, WORN_BOOTS);
+    takeoff_mask &= ~WORN_BOOTS;
+    setworn(nullptr, WORN_BOOTS);
     switch (kind) {
     case SPEED_BOOTS:
         if (!(u.props[prop::fast].intrinsic & ~PROP_PERMANENT) && !u.props[prop::fast].extrinsic &&
@@ -312,7 +312,7 @@ void Cloak_on() {
     if (!uarmc) {
         return;
     }
-    long oldprop = oldprop_of(uarmc, W_ARMC);
+    long oldprop = oldprop_of(uarmc, WORN_CLOAK);
     switch (uarmc->kind) {
     case ELVEN_CLOAK:
     case CLOAK_OF_PROTECTION:
@@ -337,7 +337,7 @@ void Cloak_on() {
         }
         break;
     case LAB_COAT:
-        u.props[prop::acid_resistance].extrinsic |= W_ARMC;
+        u.props[prop::acid_resistance].extrinsic |= WORN_CLOAK;
         break;
     case POISONOUS_CLOAK:
         if (u_has(prop::poison_resistance) || (hero_form()->mresists & RESIST_POISON)) {
@@ -364,9 +364,9 @@ void Cloak_off() {
         return;
     }
     int kind = otmp->kind;
-    long oldprop = oldprop_of(otmp, W_ARMC);
-    takeoff_mask &= ~W_ARMC;
-    setworn(nullptr, W_ARMC);
+    long oldprop = oldprop_of(otmp, WORN_CLOAK);
+    takeoff_mask &= ~WORN_CLOAK;
+    setworn(nullptr, WORN_CLOAK);
     switch (kind) {
     case MUMMY_WRAPPING:
         if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
@@ -383,7 +383,7 @@ void Cloak_off() {
         }
         break;
     case LAB_COAT:
-        u.props[prop::acid_resistance].extrinsic &= ~W_ARMC;
+        u.props[prop::acid_resistance].extrinsic &= ~WORN_CLOAK;
         break;
     default:
         break;
@@ -456,13 +456,13 @@ void Helmet_on() {
 
 void Helmet_off() {
     object *otmp = uarmh;
-    takeoff_mask &= ~W_ARMH;
+    takeoff_mask &= ~WORN_HELMET;
     if (!otmp) {
         return;
     }
     switch (otmp->kind) {
     case FEDORA:
-        setworn(nullptr, W_ARMH);
+        setworn(nullptr, WORN_HELMET);
         set_moreluck();
         mark_status();
         return;
@@ -486,7 +486,7 @@ void Helmet_off() {
         mark_status();
         break;
     case HELM_OF_TELEPATHY:
-        setworn(nullptr, W_ARMH);
+        setworn(nullptr, WORN_HELMET);
         see_monsters();
         return;
     case ELVEN_LEATHER_HELM:
@@ -498,7 +498,7 @@ void Helmet_off() {
     default:
         impossible("Unknown type of %s (%d)", c_helmet, otmp->kind);
     }
-    setworn(nullptr, W_ARMH);
+    setworn(nullptr, WORN_HELMET);
     cancelled_don = false;
 }
 
@@ -508,7 +508,7 @@ void Gloves_on() {
     if (!uarmg) {
         return;
     }
-    long oldprop = oldprop_of(uarmg, W_ARMG);
+    long oldprop = oldprop_of(uarmg, WORN_GLOVES);
     switch (uarmg->kind) {
     case LEATHER_GLOVES:
         break;
@@ -557,7 +557,7 @@ void bare_hands_touch(object *held, bool alternate) {
 
 void Gloves_off() {
     object *otmp = uarmg;
-    takeoff_mask &= ~W_ARMG;
+    takeoff_mask &= ~WORN_GLOVES;
     if (!otmp) {
         return;
     }
@@ -565,7 +565,7 @@ void Gloves_off() {
     case LEATHER_GLOVES:
         break;
     case GAUNTLETS_OF_FUMBLING:
-        if (!(u.props[prop::fumbling].extrinsic & ~W_ARMG) &&
+        if (!(u.props[prop::fumbling].extrinsic & ~WORN_GLOVES) &&
             !(u.props[prop::fumbling].intrinsic & ~PROP_TIMEOUT)) {
             u.props[prop::fumbling].extrinsic = 0;
             u.props[prop::fumbling].intrinsic = 0;
@@ -589,7 +589,7 @@ void Gloves_off() {
     default:
         impossible("Unknown type of %s (%d)", c_gloves, otmp->kind);
     }
-    setworn(nullptr, W_ARMG);
+    setworn(nullptr, WORN_GLOVES);
     cancelled_don = false;
     encumber_msg();
     bare_hands_touch(uwep, false);
@@ -603,15 +603,15 @@ void Gloves_off() {
 void Shield_on() {}
 
 void Shield_off() {
-    takeoff_mask &= ~W_ARMS;
-    setworn(nullptr, W_ARMS);
+    takeoff_mask &= ~WORN_SHIELD;
+    setworn(nullptr, WORN_SHIELD);
 }
 
 void Shirt_on() {}
 
 void Shirt_off() {
-    takeoff_mask &= ~W_ARMU;
-    setworn(nullptr, W_ARMU);
+    takeoff_mask &= ~WORN_SHIRT;
+    setworn(nullptr, WORN_SHIRT);
 }
 
 void Armor_on() {
@@ -621,13 +621,13 @@ void Armor_on() {
 }
 
 void Armor_off() {
-    takeoff_mask &= ~W_ARM;
-    setworn(nullptr, W_ARM);
+    takeoff_mask &= ~WORN_BODY_ARMOR;
+    setworn(nullptr, WORN_BODY_ARMOR);
     cancelled_don = false;
 }
 
 void Armor_gone() {
-    takeoff_mask &= ~W_ARM;
+    takeoff_mask &= ~WORN_BODY_ARMOR;
     setnotworn(uarm);
     cancelled_don = false;
 }
@@ -662,7 +662,7 @@ void Amulet_on() {
         break;
     }
     case AMULET_OF_FLYING:
-        if (!(u.props[prop::flying].extrinsic & ~W_AMUL) && !(hero_form()->flags1 & BODY_FLIES)) {
+        if (!(u.props[prop::flying].extrinsic & ~WORN_AMULET) && !(hero_form()->flags1 & BODY_FLIES)) {
             You("飛べるような気がする！");
             if (!hero_levitating()) {
                 float_up();
@@ -718,22 +718,22 @@ void Amulet_on() {
 }
 
 void Amulet_off() {
-    takeoff_mask &= ~W_AMUL;
+    takeoff_mask &= ~WORN_AMULET;
     if (!uamul) {
         return;
     }
     switch (uamul->kind) {
     case AMULET_OF_ESP:
-        setworn(nullptr, W_AMUL);
+        setworn(nullptr, WORN_AMULET);
         see_monsters();
         return;
     case AMULET_OF_FLYING:
-        setworn(nullptr, W_AMUL);
+        setworn(nullptr, WORN_AMULET);
         float_down(0, 0);
         return;
     case AMULET_OF_MAGICAL_BREATHING:
         if (u_underwater()) {
-            setworn(nullptr, W_AMUL);
+            setworn(nullptr, WORN_AMULET);
             if (!(hero_form()->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) &&
                 !u_has(prop::swimming) &&
                 !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS))) {
@@ -744,7 +744,7 @@ void Amulet_off() {
         }
         break;
     case AMULET_OF_RESTFUL_SLEEP:
-        setworn(nullptr, W_AMUL);
+        setworn(nullptr, WORN_AMULET);
         if (!u.props[prop::sleepy].extrinsic) {
             u.props[prop::sleepy].intrinsic &= ~PROP_TIMEOUT;
         }
@@ -758,7 +758,7 @@ void Amulet_off() {
     default:
         break;
     }
-    setworn(nullptr, W_AMUL);
+    setworn(nullptr, WORN_AMULET);
 }
 
 // ---- rings ---------------------------------------------------------------------------------
@@ -792,7 +792,7 @@ void learn_ring(object *obj) {
 }
 
 void ring_off_or_gone(object *obj, bool gone) {
-    uint32_t mask = static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR);
+    uint32_t mask = static_cast<uint32_t>(obj->worn_mask) & (WORN_LEFT_RING | WORN_RIGHT_RING);
     takeoff_mask &= ~mask;
     int p = objects[obj->kind].property;
     if (p > 0 && p < NUM_PROPS && !(u.props[p].extrinsic & mask)) {
@@ -977,7 +977,7 @@ void sight_changed() {
 void Blindf_on(object *obj) {
     bool was_blind = hero_blind();
     leave_weapon_slots(obj);
-    setworn(obj, W_TOOL);
+    setworn(obj, WORN_EYE_COVER);
     on_msg(obj);
     bool blind = hero_blind();
     if (blind && !was_blind) {
@@ -994,7 +994,7 @@ void Blindf_on(object *obj) {
 
 void Blindf_off(object *obj) {
     bool was_blind = hero_blind();
-    takeoff_mask &= ~W_TOOL;
+    takeoff_mask &= ~WORN_EYE_COVER;
     setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
     off_msg(obj);
     if (hero_blind()) {
@@ -1036,22 +1036,22 @@ bool donning(object *obj) {
     bool on = false, off = false;
     if (obj == uarmf) {
         on = afternmv == Boots_on;
-        off = afternmv == Boots_off || taking_off == W_ARMF;
+        off = afternmv == Boots_off || taking_off == WORN_BOOTS;
     } else if (obj == uarmh) {
         on = afternmv == Helmet_on;
-        off = afternmv == Helmet_off || taking_off == W_ARMH;
+        off = afternmv == Helmet_off || taking_off == WORN_HELMET;
     } else if (obj == uarmg) {
         on = afternmv == Gloves_on;
-        off = afternmv == Gloves_off || taking_off == W_ARMG;
+        off = afternmv == Gloves_off || taking_off == WORN_GLOVES;
     } else if (obj == uarm) {
         on = afternmv == Armor_on;
-        off = afternmv == Armor_off || taking_off == W_ARM;
+        off = afternmv == Armor_off || taking_off == WORN_BODY_ARMOR;
     } else if (obj == uarmc) {
-        off = taking_off == W_ARMC;
+        off = taking_off == WORN_CLOAK;
     } else if (obj == uarms) {
-        off = taking_off == W_ARMS;
+        off = taking_off == WORN_SHIELD;
     } else if (obj == uarmu) {
-        off = taking_off == W_ARMU;
+        off = taking_off == WORN_SHIRT;
     }
     return obj && (on || off);
 }
@@ -1112,7 +1112,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
         }
         return false;
     }
-    if (obj->worn_mask & static_cast<int32_t>(W_ARMOR)) {
+    if (obj->worn_mask & static_cast<int32_t>(WORN_ANY_ARMOR)) {
         if (noisy) {
             already_wearing(c_that_, obj);
         }
@@ -1151,7 +1151,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMH;
+        m = WORN_HELMET;
         break;
     case ARM_SHIELD:
         if (uarms) {
@@ -1179,7 +1179,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMS;
+        m = WORN_SHIELD;
         break;
     case ARM_BOOTS:
         if (uarmf) {
@@ -1212,7 +1212,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMF;
+        m = WORN_BOOTS;
         break;
     case ARM_GLOVES:
         if (uarmg) {
@@ -1227,7 +1227,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMG;
+        m = WORN_GLOVES;
         break;
     case ARM_SHIRT:
         if (uarmu) {
@@ -1242,7 +1242,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMU;
+        m = WORN_SHIRT;
         break;
     case ARM_CLOAK:
         if (uarmc) {
@@ -1251,7 +1251,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMC;
+        m = WORN_CLOAK;
         break;
     case ARM_SUIT:
         if (uarmc) {
@@ -1266,7 +1266,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARM;
+        m = WORN_BODY_ARMOR;
         break;
     default:
         if (noisy) {
@@ -1365,9 +1365,9 @@ int puton_ring(object *ring) {
     }
     uint32_t mask = 0;
     if (uleft) {
-        mask = W_RINGR;
+        mask = WORN_RIGHT_RING;
     } else if (uright) {
-        mask = W_RINGL;
+        mask = WORN_LEFT_RING;
     } else {
         char qbuf[OBJ_NAME_BUFSZ];
         std::snprintf(qbuf, sizeof qbuf, "どちらの%s%s，右(r)それとも左(l)？", ring_finger_prefix(),
@@ -1378,9 +1378,9 @@ int puton_ring(object *ring) {
                 return 0;
             }
             if (answer == 'r' || answer == 'R') {
-                mask = W_RINGR;
+                mask = WORN_RIGHT_RING;
             } else if (answer == 'l' || answer == 'L') {
-                mask = W_RINGL;
+                mask = WORN_LEFT_RING;
             }
         }
     }
@@ -1389,7 +1389,7 @@ int puton_ring(object *ring) {
         You("指輪をはめようとしたが小手が脱げない．");
         return 0;
     }
-    if (welded(uwep) && (bimanual(uwep) || mask == W_RINGR)) {
+    if (welded(uwep) && (bimanual(uwep) || mask == WORN_RIGHT_RING)) {
         You("指輪をはめようとしたが利腕の自由がきかない．");
         return 0;
     }
@@ -1413,7 +1413,7 @@ int doputon() {
     if (!obj) {
         return 0;
     }
-    if (obj->worn_mask & static_cast<int32_t>(W_ACCESSORY)) {
+    if (obj->worn_mask & static_cast<int32_t>(WORN_ACCESSORIES)) {
         already_wearing(c_that_, obj);
         return 0;
     }
@@ -1436,7 +1436,7 @@ int doputon() {
             return 1;
         }
         bool change = obj->kind == AMULET_OF_CHANGE;
-        setworn(obj, W_AMUL);
+        setworn(obj, WORN_AMULET);
         Amulet_on();
         if (change && uamul != obj) {
             return 1;
@@ -1485,10 +1485,10 @@ namespace {
 // The slot bits select_off marks, in the order it tests them.
 const worn_slot *select_slots() {
     static const worn_slot order[] = {
-        {W_ARM, &uarm},         {W_ARMC, &uarmc},     {W_ARMF, &uarmf},   {W_ARMG, &uarmg},
-        {W_ARMH, &uarmh},       {W_ARMS, &uarms},     {W_ARMU, &uarmu},   {W_RINGL, &uleft},
-        {W_RINGR, &uright},     {W_AMUL, &uamul},     {W_TOOL, &ublindf}, {W_WEP, &uwep},
-        {W_SWAPWEP, &uswapwep}, {W_QUIVER, &uquiver}, {0, nullptr},
+        {WORN_BODY_ARMOR, &uarm},         {WORN_CLOAK, &uarmc},     {WORN_BOOTS, &uarmf},   {WORN_GLOVES, &uarmg},
+        {WORN_HELMET, &uarmh},       {WORN_SHIELD, &uarms},     {WORN_SHIRT, &uarmu},   {WORN_LEFT_RING, &uleft},
+        {WORN_RIGHT_RING, &uright},     {WORN_AMULET, &uamul},     {WORN_EYE_COVER, &ublindf}, {WORN_WEAPON, &uwep},
+        {WORN_ALTERNATE_WEAPON, &uswapwep}, {WORN_QUIVER, &uquiver}, {0, nullptr},
     };
     return order;
 }
@@ -1497,23 +1497,23 @@ const worn_slot *select_slots() {
 int takeoff_delay(uint32_t mask, bool *known) {
     *known = true;
     switch (mask) {
-    case W_WEP:
-    case W_SWAPWEP:
-    case W_QUIVER:
-    case W_AMUL:
-    case W_RINGL:
-    case W_RINGR:
+    case WORN_WEAPON:
+    case WORN_ALTERNATE_WEAPON:
+    case WORN_QUIVER:
+    case WORN_AMULET:
+    case WORN_LEFT_RING:
+    case WORN_RIGHT_RING:
         return 1;
-    case W_TOOL:
+    case WORN_EYE_COVER:
         return 2;
-    case W_ARM: {
+    case WORN_BODY_ARMOR: {
         int d = armour_delay(uarm);
         if (uarmc) {
             d += 2 * armour_delay(uarmc) + 1;
         }
         return d;
     }
-    case W_ARMU: {
+    case WORN_SHIRT: {
         int d = armour_delay(uarmu);
         if (uarm) {
             d += 2 * armour_delay(uarm);
@@ -1523,15 +1523,15 @@ int takeoff_delay(uint32_t mask, bool *known) {
         }
         return d;
     }
-    case W_ARMC:
+    case WORN_CLOAK:
         return armour_delay(uarmc);
-    case W_ARMF:
+    case WORN_BOOTS:
         return armour_delay(uarmf);
-    case W_ARMG:
+    case WORN_GLOVES:
         return armour_delay(uarmg);
-    case W_ARMH:
+    case WORN_HELMET:
         return armour_delay(uarmh);
-    case W_ARMS:
+    case WORN_SHIELD:
         return armour_delay(uarms);
     default:
         *known = false;
@@ -1555,9 +1555,9 @@ struct off_row {
     void (*off)();
 };
 const off_row slot_offs[] = {
-    {W_ARM, &uarm, Armor_off},    {W_ARMC, &uarmc, Cloak_off},  {W_ARMF, &uarmf, Boots_off},
-    {W_ARMG, &uarmg, Gloves_off}, {W_ARMH, &uarmh, Helmet_off}, {W_ARMS, &uarms, Shield_off},
-    {W_ARMU, &uarmu, Shirt_off},  {W_AMUL, &uamul, Amulet_off},
+    {WORN_BODY_ARMOR, &uarm, Armor_off},    {WORN_CLOAK, &uarmc, Cloak_off},  {WORN_BOOTS, &uarmf, Boots_off},
+    {WORN_GLOVES, &uarmg, Gloves_off}, {WORN_HELMET, &uarmh, Helmet_off}, {WORN_SHIELD, &uarms, Shield_off},
+    {WORN_SHIRT, &uarmu, Shirt_off},  {WORN_AMULET, &uamul, Amulet_off},
 };
 
 void remove_taking_off() {
@@ -1573,32 +1573,32 @@ void remove_taking_off() {
         }
     }
     switch (taking_off) {
-    case W_WEP:
+    case WORN_WEAPON:
         if (!cursed(uwep)) {
             setuwep(nullptr);
             You("何も%sにしていない．", body_part(BP_HAND));
             untwoweapon();
         }
         break;
-    case W_SWAPWEP:
+    case WORN_ALTERNATE_WEAPON:
         setuswapwep(nullptr);
         You("予備の武器をおさめた．");
         untwoweapon();
         break;
-    case W_QUIVER:
+    case WORN_QUIVER:
         You("装填していた%sをおさめた．", doname(uquiver));
         setuqwep(nullptr);
         break;
-    case W_RINGL:
-    case W_RINGR: {
-        object *ring = taking_off == W_RINGL ? uleft : uright;
+    case WORN_LEFT_RING:
+    case WORN_RIGHT_RING: {
+        object *ring = taking_off == WORN_LEFT_RING ? uleft : uright;
         if (!cursed(ring)) {
             otmp = ring;
             Ring_off(ring);
         }
         break;
     }
-    case W_TOOL:
+    case WORN_EYE_COVER:
         if (!cursed(ublindf)) {
             Blindf_off(ublindf);
         }
@@ -1620,8 +1620,8 @@ int take_off() {
         remove_taking_off();
     }
     uint32_t next = 0;
-    if (takeoff_mask & W_TOOL) {
-        next = W_TOOL;
+    if (takeoff_mask & WORN_EYE_COVER) {
+        next = WORN_EYE_COVER;
     } else {
         for (const uint32_t *m = takeoff_order; *m; m++) {
             if (takeoff_mask & *m) {
@@ -1765,7 +1765,7 @@ int armoroff(object *obj) {
             Helmet_off();
             break;
         default:
-            setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+            setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & WORN_ANY_ARMOR);
             break;
         }
         off_msg(obj);
@@ -1804,7 +1804,7 @@ int dotakeoff() {
             return 0;
         }
     }
-    if (!(piece->worn_mask & static_cast<int32_t>(W_ARMOR))) {
+    if (!(piece->worn_mask & static_cast<int32_t>(WORN_ANY_ARMOR))) {
         You("それは装備していない．");
         return 0;
     }
@@ -1840,7 +1840,7 @@ int doremring() {
             return 0;
         }
     }
-    if (!(obj->worn_mask & static_cast<int32_t>(W_ACCESSORY))) {
+    if (!(obj->worn_mask & static_cast<int32_t>(WORN_ACCESSORIES))) {
         You("それは身につけていない．");
         return 0;
     }
@@ -1850,13 +1850,13 @@ int doremring() {
         return 0;
     }
     reset_remarm();
-    if (obj->worn_mask & static_cast<int32_t>(W_RINGL | W_RINGR)) {
+    if (obj->worn_mask & static_cast<int32_t>(WORN_LEFT_RING | WORN_RIGHT_RING)) {
         off_msg(obj);
         Ring_off(obj);
-    } else if (obj->worn_mask & static_cast<int32_t>(W_AMUL)) {
+    } else if (obj->worn_mask & static_cast<int32_t>(WORN_AMULET)) {
         Amulet_off();
         off_msg(obj);
-    } else if (obj->worn_mask & static_cast<int32_t>(W_TOOL)) {
+    } else if (obj->worn_mask & static_cast<int32_t>(WORN_EYE_COVER)) {
         Blindf_off(obj);
     } else {
         impossible("removing strange accessory?");
@@ -2044,7 +2044,7 @@ object *some_armor(monster *victim) {
         object *s[] = {uarmc, uarm, uarmu, uarmh, uarmg, uarmf, uarms};
         std::memcpy(slot, s, sizeof slot);
     } else {
-        const uint32_t masks[] = {W_ARMC, W_ARM, W_ARMU, W_ARMH, W_ARMG, W_ARMF, W_ARMS};
+        const uint32_t masks[] = {WORN_CLOAK, WORN_BODY_ARMOR, WORN_SHIRT, WORN_HELMET, WORN_GLOVES, WORN_BOOTS, WORN_SHIELD};
         for (int i = 0; i < 7; i++) {
             slot[i] = which_armor(victim, masks[i]);
         }

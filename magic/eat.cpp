@@ -200,7 +200,7 @@ void gethungry() {
         if (regen.intrinsic) {
             loss++;
         } else if (regen.extrinsic & ~0x1000u) {
-            if (!(regen.extrinsic == W_WEP && uwep && uwep->artifact)) {
+            if (!(regen.extrinsic == WORN_WEAPON && uwep && uwep->artifact)) {
                 loss++;
             }
         }
@@ -1088,7 +1088,7 @@ bool can_reach_floorobj() {
         return true;
     }
     bool boots_walk =
-        (u.props[prop::water_walking].extrinsic & W_ARMF) && !Is_waterlevel(&u.level_now);
+        (u.props[prop::water_walking].extrinsic & WORN_BOOTS) && !Is_waterlevel(&u.level_now);
     bool clings = (mons[u.species_now].flags1 & BODY_CLINGS) != 0;
     bool breathless = (mons[u.species_now].flags1 & BODY_BREATHLESS) != 0;
     return !boots_walk && !clings && !(hero_flying() && !breathless);
@@ -1940,8 +1940,8 @@ void heal_or_hurt(int amount, bool may_raise) {
 // A ring or amulet eaten: what its magic does inside the hero.
 void digest_accessory(object *obj) {
     bool ring = obj->class_code == RING_CLASS;
-    if (ring && (obj->worn_mask & (W_RINGL | W_RINGR))) {
-        setworn(nullptr, obj->worn_mask & (W_RINGL | W_RINGR));
+    if (ring && (obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING))) {
+        setworn(nullptr, obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING));
         if (hero_hp() <= 0) {
             return;
         }
@@ -2488,9 +2488,9 @@ void eatspecial() {
     if (otmp == uswapwep && otmp->quantity == 1) {
         setuswapwep(nullptr);
     }
-    if (otmp->kind == HEAVY_IRON_BALL && (otmp->worn_mask & W_BALL)) {
+    if (otmp->kind == HEAVY_IRON_BALL && (otmp->worn_mask & WORN_BALL)) {
         unpunish();
-    } else if (otmp->kind == IRON_CHAIN && (otmp->worn_mask & W_CHAIN)) {
+    } else if (otmp->kind == IRON_CHAIN && (otmp->worn_mask & WORN_CHAIN)) {
         unpunish();
         return;
     }

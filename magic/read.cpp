@@ -163,7 +163,7 @@ int read_ring(object *ring, bool cant_see) {
         You("それを見ることができない！");
         return 0;
     }
-    if (ring->place != OBJ_INVENT || !(ring->worn_mask & (W_RINGL | W_RINGR))) {
+    if (ring->place != OBJ_INVENT || !(ring->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING))) {
         pline("まず装備してからにするべきだろう．");
         return 0;
     }
@@ -480,7 +480,7 @@ int effect_fire(object *sobj, bool confused) {
 
 // A monster's armour: helmet, by the helmet slot.
 object *monster_helmet(monster *m) {
-    return which_armor(m, W_ARMH);
+    return which_armor(m, WORN_HELMET);
 }
 
 // A boulder, or when confused a handful of rocks, made to fall.
@@ -1149,7 +1149,7 @@ int effect_enchant_armor(object *sobj, bool confused) {
     if (otmp->kind >= GRAY_DRAGON_SCALES && otmp->kind <= YELLOW_DRAGON_SCALES && change >= 0) {
         // scales fuse into the mail of their dragon
         Your("%sは融合し固くなった！", xname(otmp));
-        setworn(nullptr, W_ARM);
+        setworn(nullptr, WORN_BODY_ARMOR);
         otmp->kind = static_cast<int16_t>(otmp->kind - GRAY_DRAGON_SCALES + GRAY_DRAGON_SCALE_MAIL);
         otmp->cursed = 0;
         if (sobj->blessed) {
@@ -1157,7 +1157,7 @@ int effect_enchant_armor(object *sobj, bool confused) {
             otmp->blessed = 1;
         }
         otmp->detail_known = 1;
-        setworn(otmp, W_ARM);
+        setworn(otmp, WORN_BODY_ARMOR);
         return 0;
     }
     Your("%sは%s%s%s%s．", xname(otmp), change * change <= 1 ? "一瞬" : "しばらくの間",
@@ -1181,18 +1181,18 @@ int effect_enchant_armor(object *sobj, bool confused) {
 
 // Whether the object counts as worn for an uncursed remove curse.
 bool counts_as_worn(object *o, object *sobj) {
-    uint32_t worn = static_cast<uint32_t>(o->worn_mask) & ~(W_BALL | 0x1000u | 0x2000u);
+    uint32_t worn = static_cast<uint32_t>(o->worn_mask) & ~(WORN_BALL | 0x1000u | 0x2000u);
     if (!sobj->blessed) {
-        if ((worn & W_SWAPWEP) && !u.two_weapon) {
-            worn &= ~W_SWAPWEP;
+        if ((worn & WORN_ALTERNATE_WEAPON) && !u.two_weapon) {
+            worn &= ~WORN_ALTERNATE_WEAPON;
         }
-        if (worn & W_QUIVER) {
+        if (worn & WORN_QUIVER) {
             bool merging_weapon =
                 o->class_code == WEAPON_CLASS && objects_flag(o->kind, KF_MERGEABLE);
             bool sling_gem =
                 o->class_code == GEM_CLASS && uwep && objects[uwep->kind].skill == skill::sling;
             if (!merging_weapon && !sling_gem) {
-                worn &= ~W_QUIVER;
+                worn &= ~WORN_QUIVER;
             }
         }
     }
@@ -1491,7 +1491,7 @@ void recharge_ring(object *obj, bool cursed, bool blessed) {
         return;
     }
     int s = blessed ? rnd(3) : cursed ? -rnd(2) : 1;
-    const uint32_t hand = static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR);
+    const uint32_t hand = static_cast<uint32_t>(obj->worn_mask) & (WORN_LEFT_RING | WORN_RIGHT_RING);
     if (obj->enchantment > rn2(7) || obj->enchantment <= -5) {
         Your("%sが脈動したのもつかの間，突然爆発した！", xname(obj));
         int spe = obj->enchantment < 0 ? -obj->enchantment : obj->enchantment;
@@ -2050,8 +2050,8 @@ void punish(object *sobj) {
     if (!chain || !ball) {
         return;
     }
-    setworn(chain, W_CHAIN);
-    setworn(ball, W_BALL);
+    setworn(chain, WORN_CHAIN);
+    setworn(ball, WORN_BALL);
     ball->enchantment = 1; // the punishment's own ball, not one found lying about
     if (!u_swallowed()) {
         placebc();
@@ -2071,12 +2071,12 @@ void unpunish() {
         if (on_map) {
             newsym(x, y);
         }
-        setworn(nullptr, W_CHAIN);
+        setworn(nullptr, WORN_CHAIN);
         dealloc_obj(chain);
     }
     if (uball) {
         uball->enchantment = 0;
-        setworn(nullptr, W_BALL);
+        setworn(nullptr, WORN_BALL);
     }
 }
 

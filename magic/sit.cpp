@@ -413,7 +413,7 @@ void rndcurse() {
         win_update_inventory();
     }
     if (u.steed && !rn2(4)) {
-        object *saddle = which_armor(u.steed, W_SADDLE);
+        object *saddle = which_armor(u.steed, WORN_SADDLE);
         if (saddle && !saddle->cursed) {
             if (saddle->blessed) {
                 unbless(saddle);

@@ -115,7 +115,7 @@ void setuwep(object *obj, bool put_away) {
         return;
     }
     object *olduwep = uwep;
-    setworn(obj, W_WEP);
+    setworn(obj, WORN_WEAPON);
     if (olduwep && uwep == obj && olduwep->artifact == ART_SUNSWORD && olduwep->lit) {
         end_burn(olduwep, false);
         if (!hero_blind()) {
@@ -145,7 +145,7 @@ void setuwep(object *obj, bool put_away) {
 
 void setuswapwep(object *obj, bool put_away) {
     object *oldswap = uswapwep;
-    setworn(obj, W_SWAPWEP);
+    setworn(obj, WORN_ALTERNATE_WEAPON);
     if (oldswap && oldswap != obj) {
         unwield(oldswap, put_away);
     }
@@ -153,7 +153,7 @@ void setuswapwep(object *obj, bool put_away) {
 }
 
 void setuqwep(object *obj) {
-    setworn(obj, W_QUIVER);
+    setworn(obj, WORN_QUIVER);
     update_inventory();
 }
 
@@ -217,7 +217,7 @@ int ready_weapon(object *wep, bool put_away) {
               body_part(BP_HAND));
         wep->bless_known = 1;
     } else {
-        prinv_as(wep, W_WEP);
+        prinv_as(wep, WORN_WEAPON);
     }
     setuwep(wep, put_away);
     arti_speak(wep);
@@ -265,7 +265,7 @@ int dowield() {
         return doswapweapon();
     } else if (wep == uquiver) {
         setuqwep(nullptr);
-    } else if (wep->worn_mask & (W_ARMOR | W_ACCESSORY | W_SADDLE)) {
+    } else if (wep->worn_mask & (WORN_ANY_ARMOR | WORN_ACCESSORIES | WORN_SADDLE)) {
         You("それを装備できない！");
         return 0;
     }
@@ -331,7 +331,7 @@ int dowieldquiver() {
         pline("それはすでに武器として使われている！");
         return 0;
     }
-    if (newquiver->worn_mask & (W_ARMOR | W_ACCESSORY | W_SADDLE)) {
+    if (newquiver->worn_mask & (WORN_ANY_ARMOR | WORN_ACCESSORIES | WORN_SADDLE)) {
         You("それは矢筒には入らない！");
         return 0;
     }
@@ -339,7 +339,7 @@ int dowieldquiver() {
         setuswapwep(nullptr, true);
         untwoweapon();
     }
-    prinv_as(newquiver, W_QUIVER);
+    prinv_as(newquiver, WORN_QUIVER);
     setuqwep(newquiver);
     return 0;
 }
@@ -349,7 +349,7 @@ int wield_tool(object *obj, const char *verb) {
     if (obj == uwep) {
         return 1;
     }
-    if (obj->worn_mask & (W_ARMOR | W_ACCESSORY)) {
+    if (obj->worn_mask & (WORN_ANY_ARMOR | WORN_ACCESSORIES)) {
         char buf[OBJ_NAME_BUFSZ];
         pline("身につけたままでは%s%sは使えない．", shk_your(buf, obj), xname(obj));
         return 0;
@@ -418,7 +418,7 @@ void uwepgone() {
                 pline("%sは輝きを止めた．", xname(uwep));
             }
         }
-        setworn(nullptr, W_WEP);
+        setworn(nullptr, WORN_WEAPON);
         unweapon = true;
         update_inventory();
     }
@@ -426,14 +426,14 @@ void uwepgone() {
 
 void uswapwepgone() {
     if (uswapwep) {
-        setworn(nullptr, W_SWAPWEP);
+        setworn(nullptr, WORN_ALTERNATE_WEAPON);
         update_inventory();
     }
 }
 
 void uqwepgone() {
     if (uquiver) {
-        setworn(nullptr, W_QUIVER);
+        setworn(nullptr, WORN_QUIVER);
         update_inventory();
     }
 }

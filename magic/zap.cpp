@@ -345,15 +345,15 @@ namespace {
 // The worn mask less the bits the new object cannot fill: armour keeps only its own slot, the
 // face slot only an eye cover.
 uint32_t fillable_mask(const object *obj, uint32_t mask) {
-    static const uint32_t by_slot[] = {W_ARM, W_ARMS, W_ARMH, W_ARMG, W_ARMF, W_ARMC, W_ARMU};
+    static const uint32_t by_slot[] = {WORN_BODY_ARMOR, WORN_SHIELD, WORN_HELMET, WORN_GLOVES, WORN_BOOTS, WORN_CLOAK, WORN_SHIRT};
     for (int slot = ARM_SUIT; slot <= ARM_SHIRT; ++slot) {
         if ((mask & by_slot[slot]) &&
             (obj->class_code != ARMOR_CLASS || objects[obj->kind].skill != slot)) {
             mask &= ~by_slot[slot];
         }
     }
-    if ((mask & W_TOOL) && obj->kind != LENSES && obj->kind != BLINDFOLD && obj->kind != TOWEL) {
-        mask &= ~W_TOOL;
+    if ((mask & WORN_EYE_COVER) && obj->kind != LENSES && obj->kind != BLINDFOLD && obj->kind != TOWEL) {
+        mask &= ~WORN_EYE_COVER;
     }
     return mask;
 }
@@ -557,14 +557,14 @@ object *poly_obj(object *obj, int id) {
         if (obj->kind == LEASH && obj->species > 0) {
             o_unleash(obj);
         }
-        if ((old_mask & W_SADDLE) && otmp->kind != SADDLE && obj->place == OBJ_MINVENT) {
+        if ((old_mask & WORN_SADDLE) && otmp->kind != SADDLE && obj->place == OBJ_MINVENT) {
             monster *steed = obj->link.carrier;
             if (steed == u.steed) {
                 dismount_steed(2);
             }
-            steed->worn_mask &= ~W_SADDLE;
-            obj->worn_mask &= ~static_cast<int32_t>(W_SADDLE);
-            new_mask &= ~W_SADDLE;
+            steed->worn_mask &= ~WORN_SADDLE;
+            obj->worn_mask &= ~static_cast<int32_t>(WORN_SADDLE);
+            new_mask &= ~WORN_SADDLE;
             update_mon_intrinsics(steed, obj, false, false);
             int sx = steed->x, sy = steed->y;
             obj_extract_self(obj);

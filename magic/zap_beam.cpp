@@ -608,7 +608,7 @@ int bhitm(monster *mtmp, object *otmp) {
                 }
             }
             expels(mtmp, mtmp->form, true);
-        } else if (object *saddle = which_armor(mtmp, W_SADDLE)) {
+        } else if (object *saddle = which_armor(mtmp, WORN_SADDLE)) {
             mtmp->worn_mask &= ~saddle->worn_mask;
             update_mon_intrinsics(mtmp, saddle, false, false);
             saddle->worn_mask = 0;

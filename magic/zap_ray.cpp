@@ -198,18 +198,18 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
         }
         if (mon_resists_ad(mon, DAMAGE_DISINTEGRATION)) {
             sho_shieldeff = true;
-        } else if (object *shield = which_armor(mon, W_ARMS)) {
+        } else if (object *shield = which_armor(mon, WORN_SHIELD)) {
             *ootmp = shield;
-        } else if (object *suit = which_armor(mon, W_ARM)) {
+        } else if (object *suit = which_armor(mon, WORN_BODY_ARMOR)) {
             *ootmp = suit;
-            if (object *cloak = which_armor(mon, W_ARMC)) {
+            if (object *cloak = which_armor(mon, WORN_CLOAK)) {
                 m_useup(mon, cloak);
             }
         } else {
-            if (object *cloak = which_armor(mon, W_ARMC)) {
+            if (object *cloak = which_armor(mon, WORN_CLOAK)) {
                 m_useup(mon, cloak);
             }
-            if (object *shirt = which_armor(mon, W_ARMU)) {
+            if (object *shirt = which_armor(mon, WORN_SHIRT)) {
                 m_useup(mon, shirt);
             }
             tmp = 1000;

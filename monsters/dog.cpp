@@ -148,8 +148,8 @@ monster *makedog() {
             if (mpickobj(mtmp, saddle)) {
                 panic("merged saddle?");
             }
-            mtmp->worn_mask |= W_SADDLE;
-            saddle->worn_mask = W_SADDLE;
+            mtmp->worn_mask |= WORN_SADDLE;
+            saddle->worn_mask = WORN_SADDLE;
             saddle->blessed = 1;
             saddle->cursed = 0;
             saddle->look_known = 1;

@@ -420,7 +420,7 @@ object *droppables(monster *mon) {
         }
         if (keep_pick && !kept_pick &&
             (o->kind == PICK_AXE ||
-             (o->kind == DWARVISH_MATTOCK && !(mon->worn_mask & W_ARMS)))) {
+             (o->kind == DWARVISH_MATTOCK && !(mon->worn_mask & WORN_SHIELD)))) {
             kept_pick = true;
             continue;
         }

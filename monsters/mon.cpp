@@ -494,7 +494,7 @@ object *mlifesaver(monster *mon) {
     if (nonliving(mon->form)) {
         return nullptr;
     }
-    object *amulet = which_armor(mon, W_AMUL);
+    object *amulet = which_armor(mon, WORN_AMULET);
     return amulet && amulet->kind == AMULET_OF_LIFE_SAVING ? amulet : nullptr;
 }
 
@@ -616,7 +616,7 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
             treeok = mon->wielded->class_code == WEAPON_CLASS &&
                      objects[mon->wielded->kind].skill == P_AXE;
         } else {
-            bool shield = which_armor(mon, W_ARMS) != nullptr;
+            bool shield = which_armor(mon, WORN_SHIELD) != nullptr;
             rockok = (carries(mon, PICK_AXE) || carries(mon, DWARVISH_MATTOCK)) && !shield;
             treeok = (carries(mon, AXE) || carries(mon, BATTLE_AXE)) && !shield;
         }
@@ -831,7 +831,7 @@ bool can_carry(monster *mon, object *obj) {
     if (ptr->flags1 & BODY_CANNOT_PICK_UP) {
         return false;
     }
-    if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !resists_stoning(mon)) {
+    if (petrifier_corpse(obj) && !which_armor(mon, WORN_GLOVES) && !resists_stoning(mon)) {
         return false;
     }
     if (obj->kind == CORPSE &&
@@ -1620,7 +1620,7 @@ void monstone(monster *mon) {
                 update_mon_intrinsics(mon, o, false, true);
             }
             obj_no_longer_held(o);
-            if (o->worn_mask & W_WEP) {
+            if (o->worn_mask & WORN_WEAPON) {
                 setmnotwielded(mon, o);
             }
             o->worn_mask = 0;
@@ -2398,7 +2398,7 @@ int draw_form(monster *mon) {
         }
         break;
     default: {
-        object *armor = which_armor(mon, W_ARM);
+        object *armor = which_armor(mon, WORN_BODY_ARMOR);
         if (armor && armor->kind >= GRAY_DRAGON_SCALES && armor->kind <= YELLOW_DRAGON_SCALES) {
             return armor->kind - GRAY_DRAGON_SCALES + PM_GRAY_DRAGON;
         }
@@ -2661,7 +2661,7 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     check_holder_form(mon, old_form);
     possibly_unwield(mon, polyspot);
     mon_break_armor(mon, polyspot);
-    if (!which_armor(mon, W_ARMG)) {
+    if (!which_armor(mon, WORN_GLOVES)) {
         mselftouch(mon, "石化への耐性がなくなって，", false);
     }
     m_dowear(mon, false);

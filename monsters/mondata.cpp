@@ -216,7 +216,7 @@ const move_words *move_table(const species *ptr) {
 }
 
 bool visor_protects(monster *mdef) {
-    object *helm = which_armor(mdef, W_ARMH);
+    object *helm = which_armor(mdef, WORN_HELMET);
     const char *desc = helm ? obj_appearance(helm->kind) : nullptr;
     return desc && std::strcmp(desc, "visored helmet") == 0;
 }

@@ -508,7 +508,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
         singleobj = obj;
         if (mon && obj == mon->wielded) {
             mon->wielded = nullptr;
-            mon->worn_mask &= ~W_WEP;
+            mon->worn_mask &= ~WORN_WEAPON;
         }
         if (obj->place != OBJ_FREE) {
             obj_extract_self(singleobj);

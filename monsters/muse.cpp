@@ -383,7 +383,7 @@ ranked_use defensive_rank(monster *mon, object *obj, bool stuck, bool trap_under
     const int k = obj->kind;
     if (k == WAN_DIGGING && charged(obj) && !stuck && !trap_under && !keeps_post(mon) &&
         !is_floater(p) && !In_sokoban(&u.level_now) &&
-        !(level.cells[mon->x][mon->y].info & W_NONDIGGABLE &&
+        !(level.cells[mon->x][mon->y].info & WALL_UNDIGGABLE &&
           IS_STWALL(level.cells[mon->x][mon->y].terrain)) &&
         !Is_botlevel(&u.level_now) && !In_endgame(&u.level_now) &&
         !is_ice(mon->x, mon->y) && !is_pool(mon->x, mon->y) && !is_lava(mon->x, mon->y) &&
@@ -1064,7 +1064,7 @@ bool hero_bare() {
 }
 
 bool metal_helmet(monster *mon) {
-    object *helmet = which_armor(mon, W_ARMH);
+    object *helmet = which_armor(mon, WORN_HELMET);
     return helmet && is_metallic(helmet);
 }
 
@@ -1192,7 +1192,7 @@ void drop_boulder_on_monster(int x, int y, bool confused) {
             }
         }
         int dam = dmgval(o, victim) * o->quantity;
-        object *helmet = which_armor(victim, W_ARMH);
+        object *helmet = which_armor(victim, WORN_HELMET);
         if (helmet && is_metallic(helmet)) {
             if (canspotmon(victim)) {
                 pline("幸運にも%sは固い兜を身につけている．", mon_nam(victim));
@@ -1906,7 +1906,7 @@ bool searches_for_item(monster *mon, object *obj) {
             const int sp = obj->species;
             const bool petrifier = sp == PM_COCKATRICE || sp == PM_CHICKATRICE ||
                                    sp == PM_BASILISK || sp == PM_ASPHYNX;
-            if (petrifier && which_armor(mon, W_ARMG)) {
+            if (petrifier && which_armor(mon, WORN_GLOVES)) {
                 return true;
             }
             return !resists_stoning(mon) &&
@@ -1962,14 +1962,14 @@ bool mon_reflects(monster *mon, const char *fmt) {
         }
         return true;
     };
-    object *shield = which_armor(mon, W_ARMS);
+    object *shield = which_armor(mon, WORN_SHIELD);
     if (shield && shield->kind == SHIELD_OF_REFLECTION) {
         return tell("盾", SHIELD_OF_REFLECTION);
     }
     if (mon->wielded && spec_ability(mon->wielded, SPFX_REFLECT)) {
         return tell("武器", 0);
     }
-    object *amulet = which_armor(mon, W_AMUL);
+    object *amulet = which_armor(mon, WORN_AMULET);
     if (amulet && amulet->kind == AMULET_OF_REFLECTION) {
         return tell("魔除け", AMULET_OF_REFLECTION);
     }
@@ -1977,7 +1977,7 @@ bool mon_reflects(monster *mon, const char *fmt) {
     if (sp == PM_NIGHTMARE) {
         return tell("角", 0);
     }
-    object *body = which_armor(mon, W_ARM);
+    object *body = which_armor(mon, WORN_BODY_ARMOR);
     if (body && (body->kind == SILVER_DRAGON_SCALE_MAIL || body->kind == SILVER_DRAGON_SCALES)) {
         return tell("鎧", 0);
     }
@@ -2001,16 +2001,16 @@ bool ureflects(const char *fmt, const char *name) {
         return true;
     };
     const uint32_t bits = u.props[prop::reflection].extrinsic;
-    if (bits & W_ARMS) {
+    if (bits & WORN_SHIELD) {
         return tell("盾", SHIELD_OF_REFLECTION);
     }
-    if (bits & W_WEP) {
+    if (bits & WORN_WEAPON) {
         return tell("武器", 0);
     }
-    if (bits & W_AMUL) {
+    if (bits & WORN_AMULET) {
         return tell("メダリオン", AMULET_OF_REFLECTION);
     }
-    if (bits & W_ARM) {
+    if (bits & WORN_BODY_ARMOR) {
         return tell("鎧", 0);
     }
     if (u.species_now == PM_SILVER_DRAGON) {

@@ -239,21 +239,21 @@ void remove_worn_item(object *obj, bool unchain_ball) {
     if (!obj->worn_mask) {
         return;
     }
-    if (obj->worn_mask & W_ARMOR) {
+    if (obj->worn_mask & WORN_ANY_ARMOR) {
         if (obj == uskin) {
             // scales merged into the skin come off only when the hero's form changes back
             impossible("Removing embedded scales?");
             return;
         }
         // taking armour off the hero before a thief has it: the slot empties at once
-        setworn(nullptr, obj->worn_mask & W_ARMOR);
+        setworn(nullptr, obj->worn_mask & WORN_ANY_ARMOR);
         find_ac();
     }
-    if (obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
-        setworn(nullptr, obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL));
+    if (obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
+        setworn(nullptr, obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER));
     }
     leave_weapon_slots(obj);
-    if (obj->worn_mask & (W_BALL | W_CHAIN)) {
+    if (obj->worn_mask & (WORN_BALL | WORN_CHAIN)) {
         if (unchain_ball) {
             unpunish();
         }
@@ -337,7 +337,7 @@ int steal(monster *mtmp, char *objnambuf) {
         for (object *o = invent; o; o = o->next) {
             invcount++;
             if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp += (o->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) ? 5 : 1;
+                tmp += (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) ? 5 : 1;
             }
         }
         if (!tmp) {
@@ -351,7 +351,7 @@ int steal(monster *mtmp, char *objnambuf) {
         tmp = rn2(tmp);
         for (object *o = invent; o; o = o->next) {
             if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp -= (o->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) ? 5 : 1;
+                tmp -= (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) ? 5 : 1;
                 if (tmp < 0) {
                     otmp = o;
                     break;
@@ -391,7 +391,7 @@ int steal(monster *mtmp, char *objnambuf) {
     }
     stop_occupation();
     bool named = false;
-    if (otmp->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
+    if (otmp->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
         switch (otmp->class_code) {
         case AMULET_CLASS:
         case RING_CLASS:
@@ -456,7 +456,7 @@ int steal(monster *mtmp, char *objnambuf) {
     freeinv(otmp);
     pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), doname(otmp));
     (void)mpickobj(mtmp, otmp);
-    if (is_petrifier_corpse(otmp) && !(mtmp->worn_mask & W_ARMG) &&
+    if (is_petrifier_corpse(otmp) && !(mtmp->worn_mask & WORN_GLOVES) &&
         !(mtmp->intrinsics & RESIST_STONING)) {
         minstapetrify(mtmp, true);
         return -1;

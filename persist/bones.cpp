@@ -181,7 +181,7 @@ void resetobjs(object *chain, bool restore) {
 }
 
 void drop_upon_death(monster *mtmp, object *cont) {
-    setworn(nullptr, W_SWAPWEP);
+    setworn(nullptr, WORN_ALTERNATE_WEAPON);
     while (object *otmp = invent) {
         obj_extract_self(otmp);
         obj_no_longer_held(otmp);

@@ -229,7 +229,7 @@ bool all_placed(const object *chain, int place) {
 bool worn_masks_ok(const object *chain) {
     // the ball of punishment may be carried; its chain never is
     constexpr uint32_t known =
-        W_ARMOR | W_WEP | W_QUIVER | W_SWAPWEP | W_AMUL | W_RINGL | W_RINGR | W_TOOL | W_BALL;
+        WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER | WORN_ALTERNATE_WEAPON | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER | WORN_BALL;
     uint32_t taken = 0;
     for (const object *o = chain; o; o = o->next) {
         uint32_t m = uint32_t(o->worn_mask);
@@ -248,20 +248,20 @@ bool worn_masks_ok(const object *chain) {
 bool punishment_sound() {
     object *ball = nullptr, *chain = nullptr;
     for (object *o = invent; o; o = o->next) {
-        if (o->worn_mask & W_BALL) {
+        if (o->worn_mask & WORN_BALL) {
             ball = o;
         }
     }
     for (object *o = level.object_list; o; o = o->next) {
         const uint32_t m = uint32_t(o->worn_mask);
-        if (((m & W_BALL) && ball) || ((m & W_CHAIN) && chain) || (m & ~(W_BALL | W_CHAIN)) ||
-            (m & W_BALL && m & W_CHAIN)) {
+        if (((m & WORN_BALL) && ball) || ((m & WORN_CHAIN) && chain) || (m & ~(WORN_BALL | WORN_CHAIN)) ||
+            (m & WORN_BALL && m & WORN_CHAIN)) {
             return false;
         }
-        if (m & W_BALL) {
+        if (m & WORN_BALL) {
             ball = o;
         }
-        if (m & W_CHAIN) {
+        if (m & WORN_CHAIN) {
             chain = o;
         }
     }

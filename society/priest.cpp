@@ -128,7 +128,7 @@ void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest)
             (void)mpickobj(priest, book);
         }
     }
-    if (rn2(2) || !which_armor(priest, W_ARMC)) {
+    if (rn2(2) || !which_armor(priest, WORN_CLOAK)) {
         bool coaligned = p_coaligned(priest);
         object *robe =
             mksobj(!rn2(coaligned ? 2 : 5) ? ROBE_OF_POWER : ROBE_OF_PROTECTION, true, false);
@@ -139,7 +139,7 @@ void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest)
         }
         (void)mpickobj(priest, robe);
         m_dowear(priest, true);
-        if (!(robe->worn_mask & W_ARMC)) {
+        if (!(robe->worn_mask & WORN_CLOAK)) {
             obj_extract_self(robe);
             obfree(robe, nullptr);
         }

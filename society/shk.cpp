@@ -3137,7 +3137,7 @@ void shopdig(int fall) {
         }
         for (object *o = invent, *next; o; o = next) {
             next = o->next;
-            const uint32_t worn = o->worn_mask & ~(W_SWAPWEP | W_QUIVER);
+            const uint32_t worn = o->worn_mask & ~(WORN_ALTERNATE_WEAPON | WORN_QUIVER);
             if (worn || (o == uswapwep && u.two_weapon) ||
                 (o->kind == LEASH && leash_attached(o)) || o == current_wand) {
                 continue;
@@ -3835,16 +3835,16 @@ void shk_armor_works(const char *address, monster *shk) {
         }
         if (obj->kind >= GRAY_DRAGON_SCALES && obj->kind <= YELLOW_DRAGON_SCALES) {
             Your("%sは融合し固くなった！", xname(obj));
-            const bool worn = obj->worn_mask & W_ARM;
+            const bool worn = obj->worn_mask & WORN_BODY_ARMOR;
             if (worn) {
-                setworn(nullptr, W_ARM);
+                setworn(nullptr, WORN_BODY_ARMOR);
             }
             obj->kind =
                 static_cast<int16_t>(obj->kind - (GRAY_DRAGON_SCALES - GRAY_DRAGON_SCALE_MAIL));
             obj->cursed = 0;
             obj->detail_known = 1;
             if (worn) {
-                setworn(obj, W_ARM);
+                setworn(obj, WORN_BODY_ARMOR);
             }
         } else {
             obj->enchantment++;

@@ -514,7 +514,7 @@ bool create_drawbridge(int x, int y, int dir, bool open) {
     } else {
         span.terrain = TER_RAISED_DRAWBRIDGE;
         wall.terrain = TER_DRAWBRIDGE_WALL;
-        wall.info = W_NONDIGGABLE;
+        wall.info = WALL_UNDIGGABLE;
     }
     span.horizontal = dir == DB_EAST || dir == DB_WEST;
     wall.horizontal = dir == DB_NORTH || dir == DB_SOUTH;
@@ -566,7 +566,7 @@ void close_drawbridge(int x, int y) {
     map_cell &wall = level.cells[x2][y2];
     wall.terrain = TER_DRAWBRIDGE_WALL;
     wall.horizontal = dir == DB_NORTH || dir == DB_SOUTH;
-    wall.info = W_NONDIGGABLE;
+    wall.info = WALL_UNDIGGABLE;
     move_occupants(x, y, x2, y2);
     if (level.object_grid[x][y] && flags.sound) {
         You_hear("ガシャン，ガランという音を聞いた．");

@@ -176,7 +176,7 @@ void zap_dig() {
             }
         } else if (maze_dig) {
             if (IS_WALL(room.terrain)) {
-                if (room.info & W_NONDIGGABLE) {
+                if (room.info & WALL_UNDIGGABLE) {
                     if (!hero_blind()) {
                         pline("壁は一瞬輝いた．");
                     }
@@ -191,7 +191,7 @@ void zap_dig() {
                 break;
             }
             if (IS_TREE(room.terrain) || (room.terrain == TER_STONE && level.flags.arboreal)) {
-                if (room.info & W_NONDIGGABLE) {
+                if (room.info & WALL_UNDIGGABLE) {
                     if (!hero_blind()) {
                         pline("木はゆれたが傷つかなかった．");
                     }
@@ -202,7 +202,7 @@ void zap_dig() {
                 break;
             }
             if (room.terrain == TER_STONE || room.terrain == TER_SECRET_CORRIDOR) {
-                if (room.info & W_NONDIGGABLE) {
+                if (room.info & WALL_UNDIGGABLE) {
                     if (!hero_blind()) {
                         pline("石は一瞬輝いた．");
                     }
@@ -874,7 +874,7 @@ bool dig_check(monster *madeby, bool verbose, int x, int y) {
         why = "水がピシャッと跳ねた．";
         ok = false;
     } else if ((IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR &&
-                (cell.info & W_NONDIGGABLE)) ||
+                (cell.info & WALL_UNDIGGABLE)) ||
                (t && (t->kind == MAGIC_PORTAL || !Can_dig_down(&u.level_now)))) {
         std::snprintf(buf, sizeof buf, "%sはとても固くて%s．", surface(x, y), verb);
         why = buf;
@@ -927,7 +927,7 @@ bool dighole(bool pit_only) {
     trap *t = t_at(u.x, u.y);
     if ((t && (t->kind == MAGIC_PORTAL || !Can_dig_down(&u.level_now))) ||
         (IS_DOOR(cell.terrain) && artifact_door(u.x, u.y)) ||
-        (IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR && (cell.info & W_NONDIGGABLE))) {
+        (IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR && (cell.info & WALL_UNDIGGABLE))) {
         pline_The("%sはとても固くて掘れない．", surface(u.x, u.y));
         return false;
     }
@@ -1280,7 +1280,7 @@ bool mdig_tunnel(monster *mtmp) {
     if (!IS_ROCK(cell.terrain)) {
         return false;
     }
-    if (cell.info & W_NONDIGGABLE) {
+    if (cell.info & WALL_UNDIGGABLE) {
         impossible("mdig_tunnel:  %s at (%d,%d) is undiggable",
                    IS_WALL(cell.terrain) ? "wall" : "stone", x, y);
         return false;
@@ -1452,9 +1452,9 @@ void rot_corpse(void *arg, long timeout) {
             uqwepgone();
             stop_occupation();
         }
-    } else if (obj->place == OBJ_MINVENT && (obj->worn_mask & W_WEP)) {
+    } else if (obj->place == OBJ_MINVENT && (obj->worn_mask & WORN_WEAPON)) {
         monster *m = obj->link.carrier;
-        obj->worn_mask &= ~W_WEP;
+        obj->worn_mask &= ~WORN_WEAPON;
         if (m && m->wielded == obj) {
             m->wielded = nullptr;
         }

@@ -159,7 +159,7 @@ void back_in_hand(object *obj, long wep_mask, bool twoweap) {
     thrownobj = nullptr;
     (void)addinv(obj);
     (void)encumber_msg();
-    if (wep_mask & W_WEP) {
+    if (wep_mask & WORN_WEAPON) {
         setuwep(obj);
     } else if (wep_mask && !(obj->worn_mask & wep_mask)) {
         setworn(obj, static_cast<uint32_t>(wep_mask));

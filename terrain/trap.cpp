@@ -585,8 +585,8 @@ void land_mine(trap *t, bool already_seen, unsigned trflags) {
         saddle = sobj_at(SADDLE, u.x, u.y);
         // Wounding names the sides hurt, and a later wound replaces the side of an earlier one:
         // the second blow names both legs so that both stay wounded.
-        set_wounded_legs(W_RINGL, 41 + rn2(35));
-        set_wounded_legs(W_RINGL | W_RINGR, 41 + rn2(35));
+        set_wounded_legs(WORN_LEFT_RING, 41 + rn2(35));
+        set_wounded_legs(WORN_LEFT_RING | WORN_RIGHT_RING, 41 + rn2(35));
         exercise(A_DEX, false);
     } else {
         char what[OBJ_NAME_BUFSZ];
@@ -1389,27 +1389,27 @@ int mon_rust_trap(trap_meeting &m) {
         if (m.in_sight) {
             pline("%s，%sの%sに命中した！", spray, mon_nam(mon), mbodypart(mon, HEAD));
         }
-        (void)rust_dmg(which_armor(mon, W_ARMH), "兜", ERODE_RUST, true, mon);
+        (void)rust_dmg(which_armor(mon, WORN_HELMET), "兜", ERODE_RUST, true, mon);
         break;
     case 1:
         if (m.in_sight) {
             pline("%s，%sの左%sに命中した！", spray, mon_nam(mon), mbodypart(mon, ARM));
         }
-        if (!rust_dmg(which_armor(mon, W_ARMS), "盾", ERODE_RUST, true, mon)) {
+        if (!rust_dmg(which_armor(mon, WORN_SHIELD), "盾", ERODE_RUST, true, mon)) {
             object *wep = mon->wielded;
             if (wep && (wep->class_code == WEAPON_CLASS || wep->class_code == TOOL_CLASS) &&
                 objects_flag(wep->kind, KF_BULKY)) {
                 erode_obj(wep, false, true);
             }
         }
-        (void)rust_dmg(which_armor(mon, W_ARMG), "小手", ERODE_RUST, true, mon);
+        (void)rust_dmg(which_armor(mon, WORN_GLOVES), "小手", ERODE_RUST, true, mon);
         break;
     case 2:
         if (m.in_sight) {
             pline("%s，%sの右%sに命中した！", spray, mon_nam(mon), mbodypart(mon, ARM));
         }
         mon_rust_weapon(mon, mon->wielded);
-        (void)rust_dmg(which_armor(mon, W_ARMG), "小手", ERODE_RUST, true, mon);
+        (void)rust_dmg(which_armor(mon, WORN_GLOVES), "小手", ERODE_RUST, true, mon);
         break;
     default:
         if (m.in_sight) {
@@ -1420,11 +1420,11 @@ int mon_rust_trap(trap_meeting &m) {
                 (void)snuff_lit(o);
             }
         }
-        if (object *cloak = which_armor(mon, W_ARMC)) {
+        if (object *cloak = which_armor(mon, WORN_CLOAK)) {
             (void)rust_dmg(cloak, cloak_simple_name(cloak), ERODE_RUST, true, mon);
-        } else if (object *suit = which_armor(mon, W_ARM)) {
+        } else if (object *suit = which_armor(mon, WORN_BODY_ARMOR)) {
             (void)rust_dmg(suit, "鎧", ERODE_RUST, true, mon);
-        } else if (object *shirt = which_armor(mon, W_ARMU)) {
+        } else if (object *shirt = which_armor(mon, WORN_SHIRT)) {
             (void)rust_dmg(shirt, "シャツ", ERODE_RUST, true, mon);
         }
         break;

@@ -411,7 +411,7 @@ TEST_F(MonsterHitsTest, TheRarerDamageKindsDoWhatTheySay) {
         // with magic resistance the death touch never kills: luck, or the maximum drained
         {"death touch",
          {ATTACK_TOUCH, DAMAGE_DEATH, 8, 8},
-         [] { u.props[prop::antimagic].extrinsic = W_ARMC; },
+         [] { u.props[prop::antimagic].extrinsic = WORN_CLOAK; },
          "生きる力が奪われていく",
          [] { return u.hp_max < 200; }},
         {"gold theft",

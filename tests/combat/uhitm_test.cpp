@@ -73,7 +73,7 @@ protected:
         o->next = invent;
         invent = o;
         uwep = o;
-        o->worn_mask = W_WEP;
+        o->worn_mask = WORN_WEAPON;
         return o;
     }
 };
@@ -411,8 +411,8 @@ TEST_F(FightTest, ArmourThatMakesUpTheShortfallIsNamedAsTheBlocker) {
     object *helmet = mksobj(ORCISH_HELM, false, false);
     helmet->enchantment = 5;
     (void)add_to_minv(m, helmet);
-    helmet->worn_mask = W_ARMH;
-    m->worn_mask |= W_ARMH;
+    helmet->worn_mask = WORN_HELMET;
+    m->worn_mask |= WORN_HELMET;
     static const attack_entry weapon_attack = {ATTACK_WEAPON, DAMAGE_PHYSICAL, 1, 8};
     told().clear();
     missum(m, 10, 12, &weapon_attack);
@@ -444,7 +444,7 @@ TEST_F(FightTest, FreeActionOrABlindEyeSparesTheHero) {
         SCOPED_TRACE(c.what);
         monster *eye = beside(PM_FLOATING_EYE);
         eye->can_see = !c.blind_eye;
-        u.props[prop::free_action].extrinsic = c.blind_eye ? 0 : W_RINGL;
+        u.props[prop::free_action].extrinsic = c.blind_eye ? 0 : WORN_LEFT_RING;
         told().clear();
         for (int i = 0; i < 60; i++) {
             (void)passive(eye, HIT_UWEP, 1, ATTACK_WEAPON);

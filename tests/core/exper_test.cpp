@@ -94,7 +94,7 @@ TEST_F(Exper, DrowningByAnEelIsWorthAThousandToTheAirBreather) {
     int base = worth(1, 10, 12, {wrap}, 0, S_DOG);
     int eel = worth(1, 10, 12, {wrap}, 0, S_EEL);
     EXPECT_EQ(eel - base, 1000);
-    u.props[prop::magical_breathing].extrinsic = W_AMUL;
+    u.props[prop::magical_breathing].extrinsic = WORN_AMULET;
     EXPECT_EQ(worth(1, 10, 12, {wrap}, 0, S_EEL), base);
 }
 

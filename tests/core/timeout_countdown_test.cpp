@@ -309,7 +309,7 @@ TEST_F(CountdownTest, AFumbleWhileRidingAlwaysUnseats) {
         u.steed = &steed;
         u.moved = 1;
         multi = 0;
-        u.props[prop::fumbling] = {W_ARMG, 0, 1}; // fumbling gloves keep it going
+        u.props[prop::fumbling] = {WORN_GLOVES, 0, 1}; // fumbling gloves keep it going
         std::vector<std::string> lines = turn();
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(std::find(riding_texts.begin(), riding_texts.end(), lines[0]), riding_texts.end())

@@ -112,10 +112,10 @@ TEST_F(WallTest, OtherTerrain) {
 
 TEST_F(WallTest, RoomWallsFaceTheRock) {
     room();
-    at(11, 5).info = W_NONDIGGABLE; // the mode is written beside the other bits
+    at(11, 5).info = WALL_UNDIGGABLE; // the mode is written beside the other bits
     set_wall_state();
     EXPECT_EQ(at(11, 5).info & WM_MASK, 1); // rock on the left
-    EXPECT_EQ(at(11, 5).info & W_NONDIGGABLE, W_NONDIGGABLE);
+    EXPECT_EQ(at(11, 5).info & WALL_UNDIGGABLE, WALL_UNDIGGABLE);
     EXPECT_EQ(at(15, 6).info & WM_MASK, 2); // rock on the right
     EXPECT_EQ(at(13, 4).info & WM_MASK, 1); // rock above
     EXPECT_EQ(at(13, 8).info & WM_MASK, 2); // rock below

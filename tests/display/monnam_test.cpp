@@ -171,9 +171,9 @@ TEST_F(MonsterNames, PriestsAreNamedWithTheirOwnStateRestored) {
 
 TEST_F(MonsterNames, SaddleShowsUnlessBlindHallucinatingOrRidden) {
     monster *pony = make(PM_PONY);
-    pony->worn_mask = W_ARMG; // worn, but not a saddle
+    pony->worn_mask = WORN_GLOVES; // worn, but not a saddle
     EXPECT_TEXT_EQ(mon_nam(pony), "子馬");
-    pony->worn_mask = W_SADDLE;
+    pony->worn_mask = WORN_SADDLE;
     EXPECT_TEXT_EQ(mon_nam(pony), "鞍のついている子馬");
     u.steed = pony;
     pony->tameness = 10;

@@ -159,7 +159,7 @@ TEST_F(ChewTest, RockTakesFourAttemptsAndATreeThree) {
 
 TEST_F(ChewTest, ANonDiggableWallHurtsTheTeeth) {
     level.cells[11][10].terrain = TER_VERTICAL_WALL;
-    level.cells[11][10].info = W_NONDIGGABLE;
+    level.cells[11][10].info = WALL_UNDIGGABLE;
     step(1, 0);
     EXPECT_EQ(u.x, 10);
     EXPECT_TRUE(was_told("あなたは固い岩で歯を痛めた．"));

@@ -221,7 +221,7 @@ TEST_F(ZapMagic, CancellingAndDraining) {
     }
     object *ring = carry(RIN_GAIN_STRENGTH);
     ring->enchantment = 3;
-    setworn(ring, W_RINGL);
+    setworn(ring, WORN_LEFT_RING);
     u.attr_bonus[A_STR] = 3;
     ASSERT_TRUE(drain_item(ring));
     EXPECT_EQ(ring->enchantment, 2);
@@ -230,7 +230,7 @@ TEST_F(ZapMagic, CancellingAndDraining) {
     EXPECT_EQ(ring->enchantment, 0);
     EXPECT_EQ(u.attr_bonus[A_STR], 0);
     EXPECT_FALSE(drain_item(ring)); // nothing left to take
-    setworn(nullptr, W_RINGL);
+    setworn(nullptr, WORN_LEFT_RING);
 }
 
 TEST_F(ZapMagic, PolymorphedObjectsStayInTheirClass) {

@@ -380,8 +380,8 @@ TEST_F(DeathTest, AMonsterSavedByItsAmuletOutOfSightMaybeDidNotDie) {
     monster *m = put(PM_HILL_ORC, 14, 7);
     object *amulet = mksobj(AMULET_OF_LIFE_SAVING, false, false);
     (void)add_to_minv(m, amulet);
-    amulet->worn_mask = W_AMUL;
-    m->worn_mask |= W_AMUL;
+    amulet->worn_mask = WORN_AMULET;
+    m->worn_mask |= WORN_AMULET;
     u.props[prop::blinded].intrinsic = 50;
     see_all();
     const int record = u.align_record;

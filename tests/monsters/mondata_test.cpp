@@ -320,7 +320,7 @@ TEST_F(MonData, GenderAndPronouns) {
     // The hero senses every monster near him (telepathy from a worn amulet) until the last case.
     u.x = 1;
     u.y = 1;
-    u.props[prop::telepathy].extrinsic = W_AMUL;
+    u.props[prop::telepathy].extrinsic = WORN_AMULET;
     monster nymph = make(PM_WOOD_NYMPH);
     nymph.female = 1;
     EXPECT_EQ(gender(&nymph), 1);

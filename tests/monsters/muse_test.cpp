@@ -298,7 +298,7 @@ TEST_F(MuseTest, AWandOfStrikingBouncesOffAMagicResistantHero) {
     monster *mon = orc_at(16, 5, 20, 20);
     object *wand = give(mon, WAN_STRIKING, 5);
     u.hp = u.hp_max = 50;
-    u.props[prop::antimagic].extrinsic = W_ARMC;
+    u.props[prop::antimagic].extrinsic = WORN_CLOAK;
     told().clear();
     EXPECT_EQ(mbhitm(&youmonst, wand), 0);
     EXPECT_TRUE(was_told("ボイン！"));
@@ -341,10 +341,10 @@ TEST_F(MuseTest, AMonsterReflectsByItsShieldBeforeItsAmulet) {
         objects[AMULET_OF_REFLECTION].flags &= ~KF_KIND_KNOWN;
         monster *mon = orc_at(16, 5, 20, 20);
         if (c.shield) {
-            wear(mon, give(mon, SHIELD_OF_REFLECTION), W_ARMS);
+            wear(mon, give(mon, SHIELD_OF_REFLECTION), WORN_SHIELD);
         }
         if (c.amulet) {
-            wear(mon, give(mon, AMULET_OF_REFLECTION), W_AMUL);
+            wear(mon, give(mon, AMULET_OF_REFLECTION), WORN_AMULET);
         }
         told().clear();
         EXPECT_EQ(mon_reflects(mon, nullptr), c.part != nullptr);
@@ -583,7 +583,7 @@ TEST_F(MuseTest, ABullwhipLashesOnlyFromTheSideAndSilverFallsAtTheHerosFeet) {
         mon->believed_y = u.y;
         object *whip = give(mon, BULLWHIP);
         mon->wielded = whip;
-        whip->worn_mask = W_WEP;
+        whip->worn_mask = WORN_WEAPON;
         return mon;
     };
     monster *diagonal = whipper(PM_WEREWOLF, 13, 6);

@@ -247,7 +247,7 @@ struct trial {
             {"two weapons in one hand",
              [] {
                  for (object *o = invent; o; o = o->next) {
-                     o->worn_mask = int32_t(W_WEP);
+                     o->worn_mask = int32_t(WORN_WEAPON);
                  }
              }},
             {"a spell of no book", [] { spl_book[0].id = 30000; }},
