@@ -1159,7 +1159,7 @@ bool behead_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vi
         }
         if (blade_passes_through(mdef->form)) {
             pline("%sは%sの%sを空しく通り抜けた．", wepdesc, s_suffix(hittee),
-                  mbodypart(mdef, BP_NECK));
+                  mbodypart(mdef, BODY_PART_NECK));
             return true;
         }
         *dmgptr = fatal_damage(mdef);
@@ -1174,12 +1174,12 @@ bool behead_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vi
         return true;
     }
     if (blade_passes_through(form)) {
-        pline("%sはあなたの%sを空しく通り抜けた．", wepdesc, body_part(BP_NECK));
+        pline("%sはあなたの%sを空しく通り抜けた．", wepdesc, body_part(BODY_PART_NECK));
         return true;
     }
     *dmgptr = fatal_damage(mdef);
     if (u_invulnerable()) {
-        pline("%sはあなたの%sに切り込んだ．", wepdesc, body_part(BP_NECK));
+        pline("%sはあなたの%sに切り込んだ．", wepdesc, body_part(BODY_PART_NECK));
     } else {
         pline(behead_msg[rn2(2)], wepdesc, "あなた");
         otmp->look_known = 1;

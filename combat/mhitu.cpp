@@ -1562,7 +1562,7 @@ int hitmu_energy_drain(hitmu_blow &b) {
 int hitmu_leg_wounding(hitmu_blow &b) {
     uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
     const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
-    const char *leg = body_part(BP_LEG);
+    const char *leg = body_part(BODY_PART_LEG);
     if (u.steed || hero_levitating() || flying() || hero_form()->mlet == S_EYE) {
         pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(b.mtmp), sidestr, leg);
         b.dmg = 0;
@@ -1821,7 +1821,7 @@ int hitmu_wrap(hitmu_blow &b) {
         } else {
             b.dmg = 0;
             if (flags.verbose) {
-                pline("%sはあなたの%sに触れた．", Monnam(b.mtmp), body_part(BP_LEG));
+                pline("%sはあなたの%sに触れた．", Monnam(b.mtmp), body_part(BODY_PART_LEG));
             }
         }
     } else {
@@ -2903,10 +2903,10 @@ bool says_no(const char *fmt, object *ring) {
 // The incubus puts the ring on a free hand, or in place of a ring not of adornment.
 void incubus_puts_on(monster *mon, object *ring) {
     if (!uright) {
-        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
+        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring), body_part(BODY_PART_HAND));
         setworn(ring, WORN_RIGHT_RING);
     } else if (!uleft) {
-        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
+        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring), body_part(BODY_PART_HAND));
         setworn(ring, WORN_LEFT_RING);
     } else {
         object *old = uright->kind != RIN_ADORNMENT  ? uright
@@ -3131,7 +3131,7 @@ void mayberem(object *obj, const char *str) {
         } else if (obj == uarmu) {
             remark = female ? "きれいな体だ" : "たくましいのね";
         } else if (female) {
-            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ", body_part(BP_HAIR));
+            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ", body_part(BODY_PART_HAIR));
             remark = hairbuf;
         } else {
             remark = "兜を取ったらなかなかイカスじゃない";

@@ -1337,8 +1337,8 @@ part_words fungus_parts = {
 // clang-format on
 
 bool gripping_part(int part) {
-    return part == BP_ARM || part == BP_FINGER || part == BP_FINGERTIP || part == BP_HAND ||
-           part == BP_HANDED;
+    return part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FINGERTIP || part == BODY_PART_HAND ||
+           part == BODY_PART_HANDED;
 }
 
 } // namespace
@@ -1346,18 +1346,18 @@ bool gripping_part(int part) {
 const char *mbodypart(monster *mon, int part) {
     if (part < 0 || part >= NUM_BODY_PARTS) {
         impossible("mbodypart: bad part %d", part);
-        part = BP_ARM;
+        part = BODY_PART_ARM;
     }
     const species *ptr = mon->form ? mon->form : &mons[PM_HUMAN];
     const bool humanoid = (ptr->flags1 & BODY_HUMANOID) != 0;
-    if (ptr == &mons[PM_SHARK] && part == BP_HAIR) {
+    if (ptr == &mons[PM_SHARK] && part == BODY_PART_HAIR) {
         return "頭";
     }
-    if (ptr == &mons[PM_JELLYFISH] && (part == BP_ARM || part == BP_FINGER || part == BP_FOOT ||
-                                       part == BP_HAND || part == BP_TOE)) {
+    if (ptr == &mons[PM_JELLYFISH] && (part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FOOT ||
+                                       part == BODY_PART_HAND || part == BODY_PART_TOE)) {
         return "触手";
     }
-    if (ptr == &mons[PM_FLOATING_EYE] && part == BP_EYE) {
+    if (ptr == &mons[PM_FLOATING_EYE] && part == BODY_PART_EYE) {
         return "角膜";
     }
     if (humanoid && gripping_part(part)) {
@@ -1367,7 +1367,7 @@ const char *mbodypart(monster *mon, int part) {
         return bird_parts[part];
     }
     if (ptr->mlet == S_CENTAUR || ptr->mlet == S_UNICORN ||
-        (ptr == &mons[PM_ROTHE] && part != BP_HAIR)) {
+        (ptr == &mons[PM_ROTHE] && part != BODY_PART_HAIR)) {
         return horse_parts[part];
     }
     if (ptr->mlet == S_LIGHT) {
@@ -1377,7 +1377,7 @@ const char *mbodypart(monster *mon, int part) {
     } else if (ptr->mlet == S_EEL && ptr != &mons[PM_JELLYFISH]) {
         return fish_parts[part];
     }
-    if ((ptr->flags1 & BODY_SLITHERS) || (ptr->mlet == S_DRAGON && part == BP_HAIR)) {
+    if ((ptr->flags1 & BODY_SLITHERS) || (ptr->mlet == S_DRAGON && part == BODY_PART_HAIR)) {
         return snake_parts[part];
     }
     if (ptr->mlet == S_EYE) {

@@ -660,7 +660,7 @@ bool horizontal() {
 }
 
 const char *hands() {
-    return makeplural(body_part(BP_HAND));
+    return makeplural(body_part(BODY_PART_HAND));
 }
 
 bool impaired() {

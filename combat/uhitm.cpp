@@ -428,7 +428,7 @@ bool attack(monster *mon) {
                         You("マーシャルアーツの構えをとった．");
                     } else {
                         You("%s%sで怪物を%sつけた．", uarmg ? "グローブをはめた" : "",
-                            body_part(BP_HAND), urole.malenum == PM_MONK ? "打ち" : "なぐり");
+                            body_part(BODY_PART_HAND), urole.malenum == PM_MONK ? "打ち" : "なぐり");
                     }
                 }
             }
@@ -732,7 +732,7 @@ void pie_or_venom_hit(monster *mon, object *obj, int how) {
             std::snprintf(whom, sizeof whom, "%s", mon_nam(mon));
             if (has_eyes(mon->form) && mon->form != &mons[PM_FLOATING_EYE]) {
                 std::snprintf(whom + std::strlen(whom), sizeof whom - std::strlen(whom), "の%s",
-                              mbodypart(mon, BP_FACE));
+                              mbodypart(mon, BODY_PART_FACE));
             }
             pline("%sは%sにぶちまけられた！", what, whom);
         } else {
@@ -1304,16 +1304,16 @@ bool hmon(monster *mon, object *obj, int how) {
         if (how == HMON_MELEE && u.confuse_touch && !mon->confused) {
             if (u.confuse_touch == 1) {
                 if (!hero_blind()) {
-                    Your("%sの%s輝きはなくなった．", makeplural(body_part(BP_HAND)),
+                    Your("%sの%s輝きはなくなった．", makeplural(body_part(BODY_PART_HAND)),
                          hcolor("赤い"));
                 } else {
-                    Your("%sの痺れがとれた．", makeplural(body_part(BP_HAND)));
+                    Your("%sの痺れがとれた．", makeplural(body_part(BODY_PART_HAND)));
                 }
             } else if (!hero_blind()) {
-                Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BP_HAND)),
+                Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BODY_PART_HAND)),
                      hcolor("赤い"));
             } else {
-                pline("%sの痺れがとれてきた．", makeplural(body_part(BP_HAND)));
+                pline("%sの痺れがとれてきた．", makeplural(body_part(BODY_PART_HAND)));
             }
             u.confuse_touch--;
             if (!resist(mon, SPBOOK_CLASS, 0, 0)) {
@@ -1986,7 +1986,7 @@ void wrap_around(monster *mon, const attack_entry *mattk, int &dmg) {
         return;
     }
     if (flags.verbose) {
-        You("%sの%sに触れた．", mon_nam(mon), mbodypart(mon, BP_LEG));
+        You("%sの%sに触れた．", mon_nam(mon), mbodypart(mon, BODY_PART_LEG));
     }
     dmg = 0;
 }
@@ -2805,7 +2805,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
                 }
             } else {
                 You("%sの中でシューシューという音を立てているものを大急ぎで吐き戻した．",
-                    body_part(BP_STOMACH));
+                    body_part(BODY_PART_STOMACH));
             }
             end_engulf();
             return 2;

@@ -628,7 +628,7 @@ bool practice_weapon() {
     if (uwep) {
         You("%sを振り，真剣に修行を開始した．", doname(uwep));
     } else {
-        You("%sを振り，真剣に修行を開始した．", makeplural(body_part(BP_ARM)));
+        You("%sを振り，真剣に修行を開始した．", makeplural(body_part(BODY_PART_ARM)));
     }
     practice_counter = -10;
     set_occupation(practice, "修行する", 0);
@@ -1115,7 +1115,7 @@ object *launcher_for(monster *mon, int kind) {
 }
 
 const char *hand_word(monster *mon, object *held) {
-    const char *hand = mbodypart(mon, BP_HAND);
+    const char *hand = mbodypart(mon, BODY_PART_HAND);
     return bimanual(held) ? makeplural(hand) : hand;
 }
 

@@ -222,14 +222,14 @@ void afflictions(const endings &e, int final) {
         you_line(u_buried() ? "窒息して" : "首を絞められて", e.continuing);
     }
     if (u.props[prop::glib].intrinsic) {
-        std::snprintf(phrase, sizeof phrase, "%sがぬるぬるして", body_part(BP_FINGER));
+        std::snprintf(phrase, sizeof phrase, "%sがぬるぬるして", body_part(BODY_PART_FINGER));
         you_line(phrase, e.continuing);
     }
     if (u_has(prop::fumbling)) {
         you_line("不器用になって", e.continuing);
     }
     if (u_has(prop::wounded_legs) && !u.steed) {
-        std::snprintf(phrase, sizeof phrase, "%sを怪我して", makeplural(body_part(BP_LEG)));
+        std::snprintf(phrase, sizeof phrase, "%sを怪我して", makeplural(body_part(BODY_PART_LEG)));
         you_line(phrase, e.continuing);
     } else if (u_has(prop::wounded_legs) && flags.debug_mode) {
         std::snprintf(phrase, sizeof phrase, "%sは足を怪我して",
@@ -438,9 +438,9 @@ void combat_and_body(const endings &e, int final) {
             std::snprintf(phrase, sizeof phrase, "二刀流で戦闘して");
         } else if (uwep || uswapwep) {
             std::snprintf(phrase, sizeof phrase, "武器と%s%sで戦闘して", uwep ? "左" : "右",
-                          body_part(BP_HAND));
+                          body_part(BODY_PART_HAND));
         } else {
-            std::snprintf(phrase, sizeof phrase, "両%sで戦闘して", makeplural(body_part(BP_HAND)));
+            std::snprintf(phrase, sizeof phrase, "両%sで戦闘して", makeplural(body_part(BODY_PART_HAND)));
         }
         you_line(phrase, e.continuing);
     }

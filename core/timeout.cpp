@@ -749,7 +749,7 @@ void choke_dialogue() {
     uint32_t t = timeout_of(prop::strangled);
     if (t >= 1 && t <= STAGED_TEXTS) {
         if (u_has(prop::magical_breathing) || (hero_form()->flags1 & BODY_BREATHLESS) || !rn2(50)) {
-            pline(choke_texts2[STAGED_TEXTS - t], body_part(BP_NECK));
+            pline(choke_texts2[STAGED_TEXTS - t], body_part(BODY_PART_NECK));
         } else {
             const char *text = choke_texts[STAGED_TEXTS - t];
             if (std::strchr(text, '%')) {
@@ -792,7 +792,7 @@ void slip_or_trip() {
             char buf[256];
             std::snprintf(buf, sizeof buf, "%s", what);
             buf[0] = highc(buf[0]);
-            pline("ぐわぁ！%sが%sに噛みついた！", buf, body_part(BP_FOOT));
+            pline("ぐわぁ！%sが%sに噛みついた！", buf, body_part(BODY_PART_FOOT));
         } else {
             You("%sにつまづいた．", what);
         }
@@ -803,7 +803,7 @@ void slip_or_trip() {
         switch (rn2(4)) {
         case 1:
             You("自分の%sを踏んでつまづいた．",
-                hero_hallucinating() ? "肘" : makeplural(body_part(BP_FOOT)));
+                hero_hallucinating() ? "肘" : makeplural(body_part(BODY_PART_FOOT)));
             break;
         case 2:
             You("%s．", hero_hallucinating() ? "バナナの皮で滑った" : "滑って転びそうになった");

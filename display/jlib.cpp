@@ -749,11 +749,11 @@ const char *jonmsg_of(int otyp, int oclass, const char **particle) {
     static char buf[VERB_BUFSZ];
     *particle = "を";
     if (oclass == RING_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sにはめる", body_part(BP_FINGER));
+        std::snprintf(buf, sizeof buf, "%sにはめる", body_part(BODY_PART_FINGER));
         return buf;
     }
     if (oclass == WEAPON_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sにする", body_part(BP_HAND));
+        std::snprintf(buf, sizeof buf, "%sにする", body_part(BODY_PART_HAND));
         return buf;
     }
     if (oclass == ARMOR_CLASS && valid_kind(otyp)) {
@@ -778,7 +778,7 @@ const char *joffmsg_of(int otyp, int oclass, const char **particle) {
     static char buf[VERB_BUFSZ];
     *particle = "を";
     if (oclass == RING_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sからはずす", body_part(BP_FINGER));
+        std::snprintf(buf, sizeof buf, "%sからはずす", body_part(BODY_PART_FINGER));
         return buf;
     }
     if (oclass == WEAPON_CLASS) {

@@ -368,7 +368,7 @@ void glorkum(object *obj, char *buf, size_t size) {
 
 // A corpse or figurine-like name with the hero's hand word inside brackets.
 void hand_remark(char *bp, size_t size, const char *side) {
-    appendf(bp, size, "(%s%s)", side, body_part(BP_HAND));
+    appendf(bp, size, "(%s%s)", side, body_part(BODY_PART_HAND));
 }
 
 // The candle kinds that burn down ("使いさしの" when partly used).
@@ -741,12 +741,12 @@ char *doname(object *obj) {
         if (obj->quantity != 1) {
             append_text(bp, bsize, "(装備している)");
         } else {
-            appendf(bp, bsize, "(%sにしている)", body_part(BP_HAND));
+            appendf(bp, bsize, "(%sにしている)", body_part(BODY_PART_HAND));
         }
     }
     if (obj->worn_mask & WORN_ALTERNATE_WEAPON) {
         if (u.two_weapon) {
-            appendf(bp, bsize, "(左%sにしている)", body_part(BP_HAND));
+            appendf(bp, bsize, "(左%sにしている)", body_part(BODY_PART_HAND));
         } else {
             append_text(bp, bsize, "(予備の武器;装備していない)");
         }

@@ -421,10 +421,10 @@ void ustatusline() {
         add_condition(info, ", くらくら状態");
     }
     if (!u.steed && u_has(prop::wounded_legs)) {
-        add_conditionf(info, ", %sにけがをしている", body_part(BP_LEG));
+        add_conditionf(info, ", %sにけがをしている", body_part(BODY_PART_LEG));
     }
     if (u_has(prop::glib)) {
-        add_conditionf(info, ", %sがぬるぬる", makeplural(body_part(BP_HAND)));
+        add_conditionf(info, ", %sがぬるぬる", makeplural(body_part(BODY_PART_HAND)));
     }
     if (u.trap_time) {
         add_condition(info, ", 罠にかかっている");

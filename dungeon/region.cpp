@@ -135,7 +135,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
         You("咳きこんだ！");
         return false;
     }
-    pline("%sがあなたの%sを灼いた！", "何か", body_part(BP_LUNG));
+    pline("%sがあなたの%sを灼いた！", "何か", body_part(BODY_PART_LUNG));
     You("咳きこみ，血を吐いた！");
     losehp(rnd(dam) + 5, "毒ガスを吸い込んで", KILLED_BY_AN);
     return false;

@@ -725,14 +725,14 @@ int wipeoff() {
     left = left < 4 ? 0 : left - 4;
     blind = (blind & ~PROP_TIMEOUT) | left;
     if (!left) {
-        You("%sからネバネバを拭った．", body_part(BP_FACE));
+        You("%sからネバネバを拭った．", body_part(BODY_PART_FACE));
         u.creamed = 0;
         blind = (blind & ~PROP_TIMEOUT) | 1;
         make_blinded(0, true);
         return 0;
     }
     if (!u.creamed) {
-        Your("%sはきれいになった．", body_part(BP_FACE));
+        Your("%sはきれいになった．", body_part(BODY_PART_FACE));
         return 0;
     }
     return 1;
@@ -742,11 +742,11 @@ int wipeoff() {
 
 int dowipe() {
     if (u.creamed) {
-        std::snprintf(wipe_text, sizeof wipe_text, "%sを拭いている", body_part(BP_FACE));
+        std::snprintf(wipe_text, sizeof wipe_text, "%sを拭いている", body_part(BODY_PART_FACE));
         set_occupation(wipeoff, wipe_text, 0);
         return 1;
     }
-    Your("%sは汚れていない．", body_part(BP_FACE));
+    Your("%sは汚れていない．", body_part(BODY_PART_FACE));
     return 1;
 }
 
@@ -774,9 +774,9 @@ void heal_legs() {
         }
         if (!u.steed) {
             if ((legs.extrinsic & BOTH_SIDES) == BOTH_SIDES) {
-                Your("両%sは回復した．", makeplural(body_part(BP_LEG)));
+                Your("両%sは回復した．", makeplural(body_part(BODY_PART_LEG)));
             } else {
-                Your("%sは回復した．", body_part(BP_LEG));
+                Your("%sは回復した．", body_part(BODY_PART_LEG));
             }
         }
         legs.intrinsic = legs.extrinsic = 0;
@@ -975,7 +975,7 @@ bool canletgo(object *obj, const char *word) {
     }
     if (obj->kind == LEASH && leash_attached(obj)) {
         if (*word) {
-            pline("紐はあなたの%sに結びつけられている．", body_part(BP_HAND));
+            pline("紐はあなたの%sに結びつけられている．", body_part(BODY_PART_HAND));
         }
         return false;
     }
@@ -1262,7 +1262,7 @@ int drop(object *obj) {
             char name[OBJ_NAME_BUFSZ], whose[OBJ_NAME_BUFSZ];
             std::snprintf(name, sizeof name, "%s", doname(obj));
             std::snprintf(whose, sizeof whose, "%s", s_suffix(mon_nam(u.holder)));
-            pline("%sを%sの%sに置いた．", name, whose, mbodypart(u.holder, BP_STOMACH));
+            pline("%sを%sの%sに置いた．", name, whose, mbodypart(u.holder, BODY_PART_STOMACH));
         }
     } else {
         int ter = level.cells[u.x][u.y].terrain;

@@ -1289,14 +1289,14 @@ int doprgold() {
 int doprwep() {
     if (!uwep) {
         if (!u.two_weapon) {
-            You("%sに武器をもっていない．", body_part(BP_HAND));
+            You("%sに武器をもっていない．", body_part(BODY_PART_HAND));
             return 0;
         }
         if (!uswapwep) {
-            You("どちらの%sにも武器をもっていない．", body_part(BP_HAND));
+            You("どちらの%sにも武器をもっていない．", body_part(BODY_PART_HAND));
             return 0;
         }
-        Your("右%sに武器をもっていない．", body_part(BP_HAND));
+        Your("右%sに武器をもっていない．", body_part(BODY_PART_HAND));
     } else {
         prinv(nullptr, uwep, 0);
     }
@@ -1304,7 +1304,7 @@ int doprwep() {
         if (uswapwep) {
             prinv(nullptr, uswapwep, 0);
         } else {
-            Your("もう片方の%sに武器を持っていない．", body_part(BP_HAND));
+            Your("もう片方の%sに武器を持っていない．", body_part(BODY_PART_HAND));
         }
     }
     return 0;
@@ -2205,7 +2205,7 @@ object *getobj(const char *class_list, const char *word) {
             }
             if (hero_levitating() || hero_flying()) {
                 You("%sいるため%sものに%sが届かない．", hero_levitating() ? "浮いて" : "飛んで",
-                    tv->jp, body_part(BP_HAND));
+                    tv->jp, body_part(BODY_PART_HAND));
             } else {
                 pline("そこには%sものがない．", tv->jp);
             }
@@ -2625,7 +2625,7 @@ void feel_cockatrice(object *obj, bool force) {
     char kbuf[OBJ_NAME_BUFSZ];
     std::snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
     if (poly_when_stoned(&mons[u.species_now])) {
-        You("%sの死体に素%sで触った．", name, body_part(BP_HAND));
+        You("%sの死体に素%sで触った．", name, body_part(BODY_PART_HAND));
     } else {
         pline("%sの死体に触れるのは致命的な間違いだ．．．", name);
     }

@@ -995,10 +995,10 @@ bool step_move_test(step_plan &p) {
             switch (u.trap_kind) {
             case UTRAP_PIT:
                 if (!rn2(2) && boulder_at(u.x, u.y)) {
-                    Your("%sは割れ目にはまった．", body_part(BP_LEG));
+                    Your("%sは割れ目にはまった．", body_part(BODY_PART_LEG));
                     win_display_qzwindow(WIN_MESSAGE, 0);
                     win_clear_qzwindow(WIN_MESSAGE);
-                    You("%sを引き抜いた．", body_part(BP_LEG));
+                    You("%sを引き抜いた．", body_part(BODY_PART_LEG));
                 } else if (Flying() && !in_sokoban()) {
                     You("穴から飛び出した．");
                     u.trap_time = 0;

@@ -558,7 +558,7 @@ int query_category(const char *prompt, object *list, int qflags, menu_pick **pic
 
 int lift_object(object *obj, object *container, long *count_ref, bool from_afar) {
     if (obj->kind == BOULDER && In_sokoban(&u.level_now)) {
-        You("%sを%sで持ちあげることができない．", the(xname(obj)), body_part(BP_HAND));
+        You("%sを%sで持ちあげることができない．", the(xname(obj)), body_part(BODY_PART_HAND));
         return -1;
     }
     if ((obj->kind == BOULDER && (mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) ||
@@ -1373,7 +1373,7 @@ int use_container(object **objp, bool held) {
         if (held) {
             You("%sを開けた．．．", the(xname(obj)));
         }
-        (void)chest_trap(obj, BP_HAND, false);
+        (void)chest_trap(obj, BODY_PART_HAND, false);
         if (multi >= 0) {
             nomul(-1);
             nomovemsg = "";
@@ -1398,7 +1398,7 @@ int use_container(object **objp, bool held) {
                 pline("箱のなかの%sはまだ生きている！", Monnam(cat));
             } else {
                 You("%sがあなたの%sをくすぐった．", c_common_strings[CS_SOMETHING],
-                    body_part(BP_FOOT));
+                    body_part(BODY_PART_FOOT));
             }
             (void)christen_monst(cat, "ドルヴァンの猫");
         } else {
@@ -1677,7 +1677,7 @@ lootcont:
             return 0;
         }
         if (!freehand()) {
-            pline("自由になる%sがないので，開けることはできない．", body_part(BP_HAND));
+            pline("自由になる%sがないので，開けることはできない．", body_part(BODY_PART_HAND));
             return 0;
         }
         object *next = nullptr;
@@ -1808,11 +1808,11 @@ bool burst_on_floor(int x, int y, bool silent, const char *noun) {
     if (!silent) {
         if (x == u.x && y == u.y) {
             if (in_water && above_water) {
-                pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BP_FOOT)));
+                pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BODY_PART_FOOT)));
             } else if (in_water && walks_water) {
                 pline("あなたの周囲に水柱が立ち昇った．");
             } else {
-                pline("あなたの%s元で%sが爆発した！", makeplural(body_part(BP_FOOT)), noun);
+                pline("あなたの%s元で%sが爆発した！", makeplural(body_part(BODY_PART_FOOT)), noun);
             }
         } else if (pos_in_sight(x, y)) {
             if (in_water) {

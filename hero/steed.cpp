@@ -323,7 +323,7 @@ bool mount_steed(monster *mon, bool force) {
         return false;
     }
     if (wounded_legs()) {
-        Your("%sは騎乗できる状態ではない．", body_part(BP_LEG));
+        Your("%sは騎乗できる状態ではない．", body_part(BODY_PART_LEG));
         if (force && flags.debug_mode && yn_function("Heal your legs?", "yn", 'n') == 'y') {
             heal_legs();
         } else {
@@ -350,7 +350,7 @@ bool mount_steed(monster *mon, bool force) {
     if (uball || u_swallowed() || u.holder || trapped ||
         !test_move(u.x, u.y, mon->x - u.x, mon->y - u.y, TEST_MOVE)) {
         if (uball || !(u_swallowed() || u.holder || trapped)) {
-            You("鞍にまたがるために%sを上げることができない．", body_part(BP_LEG));
+            You("鞍にまたがるために%sを上げることができない．", body_part(BODY_PART_LEG));
         } else {
             You("今のところこの場所から動けない．");
         }

@@ -542,7 +542,7 @@ void bare_hands_touch(object *held, bool alternate) {
     if (!is_petrifying_corpse(held) || u_has(prop::stoning_resistance)) {
         return;
     }
-    You("%sを素%sで持った．", corpse_xname(held, true), body_part(BP_HAND));
+    You("%sを素%sで持った．", corpse_xname(held, true), body_part(BODY_PART_HAND));
     char cause[OBJ_NAME_BUFSZ];
     std::snprintf(cause, sizeof cause, "%sの死体に触れて", killer_cxname(held, true));
     instapetrify(cause);
@@ -1174,7 +1174,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
                 if (uwep && uswapwep) {
                     You("二刀流をしている間は盾で身を守れない．");
                 } else {
-                    You("両%sで戦闘している間は盾で身を守れない．", makeplural(body_part(BP_HAND)));
+                    You("両%sで戦闘している間は盾で身を守れない．", makeplural(body_part(BODY_PART_HAND)));
                 }
             }
             return false;
@@ -1202,13 +1202,13 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
         }
         if (u.trap_time && u.trap_kind == UTRAP_BEAR_TRAP) {
             if (noisy) {
-                Your("%sは罠にかかっている！", body_part(BP_FOOT));
+                Your("%sは罠にかかっている！", body_part(BODY_PART_FOOT));
             }
             return false;
         }
         if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
             if (noisy) {
-                Your("%sは%sにはまっている！", makeplural(body_part(BP_FOOT)), surface(u.x, u.y));
+                Your("%sは%sにはまっている！", makeplural(body_part(BODY_PART_FOOT)), surface(u.x, u.y));
             }
             return false;
         }
@@ -1360,7 +1360,7 @@ int puton_ring(object *ring) {
     }
     if (uleft && uright) {
         pline("はめることのできる%s%sがない．", ring_finger_prefix(),
-              makeplural(body_part(BP_FINGER)));
+              makeplural(body_part(BODY_PART_FINGER)));
         return 0;
     }
     uint32_t mask = 0;
@@ -1371,7 +1371,7 @@ int puton_ring(object *ring) {
     } else {
         char qbuf[OBJ_NAME_BUFSZ];
         std::snprintf(qbuf, sizeof qbuf, "どちらの%s%s，右(r)それとも左(l)？", ring_finger_prefix(),
-                      body_part(BP_FINGER));
+                      body_part(BODY_PART_FINGER));
         while (!mask) {
             char answer = yn_function(qbuf, "rl", 0);
             if (answer == 0 || answer == '\033') {
@@ -1406,7 +1406,7 @@ int puton_ring(object *ring) {
 int doputon() {
     if (uleft && uright && uamul && ublindf) {
         Your("%s%sはふさがってるし，すでに魔除けと%sも身につけている．", ring_finger_prefix(),
-             makeplural(body_part(BP_FINGER)), eyewear_word(ublindf));
+             makeplural(body_part(BODY_PART_FINGER)), eyewear_word(ublindf));
         return 0;
     }
     object *obj = getobj(accessories, "put on");
@@ -1444,7 +1444,7 @@ int doputon() {
     } else {
         if (ublindf) {
             if (ublindf->kind == TOWEL) {
-                Your("%sは既にタオルで覆われている．", body_part(BP_FACE));
+                Your("%sは既にタオルで覆われている．", body_part(BODY_PART_FACE));
             } else if (ublindf->kind == BLINDFOLD) {
                 if (obj->kind == LENSES) {
                     already_wearing2("レンズ", "目隠し");
@@ -1576,7 +1576,7 @@ void remove_taking_off() {
     case WORN_WEAPON:
         if (!cursed(uwep)) {
             setuwep(nullptr);
-            You("何も%sにしていない．", body_part(BP_HAND));
+            You("何も%sにしていない．", body_part(BODY_PART_HAND));
             untwoweapon();
         }
         break;
@@ -1681,16 +1681,16 @@ int select_off(object *obj) {
             return 0;
         }
         if (u.props[prop::glib].intrinsic) {
-            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves, body_part(BP_FINGER));
+            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves, body_part(BODY_PART_FINGER));
             return 0;
         }
     } else if (obj == uarmf) {
         if (u.trap_time && u.trap_kind == UTRAP_BEAR_TRAP) {
-            pline("%sが熊の罠につかまっているので脱ぐことができない．", body_part(BP_FOOT));
+            pline("%sが熊の罠につかまっているので脱ぐことができない．", body_part(BODY_PART_FOOT));
             return 0;
         }
         if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
-            You("%sが%sにはまっているので脱ぐことができない．", makeplural(body_part(BP_FOOT)),
+            You("%sが%sにはまっているので脱ぐことができない．", makeplural(body_part(BODY_PART_FOOT)),
                 surface(u.x, u.y));
             return 0;
         }
@@ -1995,7 +1995,7 @@ void glibr() {
     bool right = uright && !uright->cursed && !welded(uwep);
     bool fallen = false;
     if (!uarmg && (left || right) && !limbless(hero_form())) {
-        Your("指輪は%sから滑り落ちた．", body_part(BP_FINGER));
+        Your("指輪は%sから滑り落ちた．", body_part(BODY_PART_FINGER));
         fallen = true;
         if (left) {
             object *o = uleft;
@@ -2018,7 +2018,7 @@ void glibr() {
     object *otmp = uswapwep;
     if (u.two_weapon && otmp) {
         std::snprintf(alt_word, sizeof alt_word, "%s", word_of(otmp));
-        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を", body_part(BP_HAND));
+        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を", body_part(BODY_PART_HAND));
         setuswapwep(nullptr);
         fallen = true;
         if (!(otmp->kind == LOADSTONE && otmp->cursed)) {
@@ -2030,7 +2030,7 @@ void glibr() {
         const char *word = word_of(otmp);
         bool same = alt_word[0] && std::strcmp(alt_word, word) == 0;
         You("%s%s%s%sから滑り落とした．", same ? "もうひとつの" : "", word,
-            fallen ? "もまた" : "を", body_part(BP_HAND));
+            fallen ? "もまた" : "を", body_part(BODY_PART_HAND));
         setuwep(nullptr);
         if (!(otmp->kind == LOADSTONE && otmp->cursed)) {
             dropx(otmp);

@@ -632,7 +632,7 @@ int tin_turns(object *otmp) {
     }
     pline("この缶を開けるのは容易なことではない．");
     if (u.props[prop::glib].intrinsic) {
-        pline("缶はあなたの%sから滑り落ちた．", makeplural(body_part(BP_FINGER)));
+        pline("缶はあなたの%sから滑り落ちた．", makeplural(body_part(BODY_PART_FINGER)));
         object *one = otmp->quantity > 1 ? splitobj(otmp, 1) : otmp;
         if (one->place == OBJ_INVENT) {
             dropx(one);
@@ -706,7 +706,7 @@ int doeat() {
             char question[LINE_SIZE];
             std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
             char answer = yn_function(question, "yn", 'n');
-            Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BP_NOSE));
+            Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
             u.status_bits &= ~US_SENSE_UNSAFE;
             if (answer == 'n') {
                 return 0;
@@ -1819,7 +1819,7 @@ bool rottenfood(object *obj) {
         if (hero_hallucinating()) {
             You("へろへろした．");
         } else {
-            You("%s．", body_part(BP_LIGHT_HEADED));
+            You("%s．", body_part(BODY_PART_LIGHT_HEADED));
         }
         make_confused(timeout_of(prop::confusion) + d(2, 4), false);
         return false;
@@ -2179,7 +2179,7 @@ int opentin() {
     if (r == 0 || r == 11) {
         incr_itimeout(&u.props[prop::glib].intrinsic, rnd(15));
         pline("揚げ物を食べたのであなたの%sは滑りやすくなった．",
-              makeplural(body_part(BP_FINGER)));
+              makeplural(body_part(BODY_PART_FINGER)));
     }
     if (tin.tin) {
         tin_used_up(tin.tin);

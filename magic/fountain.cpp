@@ -169,7 +169,7 @@ void dip_outcome(object *obj, int roll, bool whetting) {
         dogushforth(false);
         break;
     case 26:
-        pline("奇妙なしびれがあなたの%sに走った．", body_part(BP_ARM));
+        pline("奇妙なしびれがあなたの%sに走った．", body_part(BODY_PART_ARM));
         break;
     case 27:
         You("突然寒けを感じた．");

@@ -449,7 +449,7 @@ int make_hallucinated(long xtime, bool talk, long mask) {
             if (form_has_no_eyes()) {
                 strange_feeling(nullptr, nullptr);
             } else if (hero_blind()) {
-                Your(eyemsg, body_part(BP_EYE), "かゆくなった");
+                Your(eyemsg, body_part(BODY_PART_EYE), "かゆくなった");
             } else {
                 Your(vismsg, "平凡になった", "すぐに元に戻った");
             }
@@ -498,7 +498,7 @@ void make_blinded(long xtime, bool talk) {
         if (form_has_no_eyes()) {
             strange_feeling(nullptr, nullptr);
         } else if (blindfolded()) {
-            Your(eyemsg, body_part(BP_EYE), "かゆくなった");
+            Your(eyemsg, body_part(BODY_PART_EYE), "かゆくなった");
         } else {
             Your(vismsg, "まぶしく輝いた",
                  hero_hallucinating() ? "再び陰惨な状態に逆戻りした" : "すぐに元に戻った");
@@ -521,7 +521,7 @@ void make_blinded(long xtime, bool talk) {
         if (form_has_no_eyes()) {
             strange_feeling(nullptr, nullptr);
         } else if (blindfolded()) {
-            Your(eyemsg, body_part(BP_EYE), "ピクピクした");
+            Your(eyemsg, body_part(BODY_PART_EYE), "ピクピクした");
         } else {
             Your(vismsg, "薄暗くなった",
                  hero_hallucinating() ? "再び幸福な状態になった" : "すぐに元に戻った");
@@ -965,7 +965,7 @@ int peffects(object *otmp) {
                 if (up_stairs) {
                     (void)doup();
                 } else {
-                    You("%sを%sにぶつけた．", body_part(BP_HEAD), ceiling(u.x, u.y));
+                    You("%sを%sにぶつけた．", body_part(BODY_PART_HEAD), ceiling(u.x, u.y));
                     losehp(uarmh ? 1 : rnd(10), "天井に衝突して", KILLED_BY);
                 }
             }
@@ -997,7 +997,7 @@ int peffects(object *otmp) {
     case SPE_HASTE_SELF:
         if ((u.props[prop::fast].intrinsic & ~PROP_PERMANENT) || u.props[prop::fast].extrinsic) {
             pline("%sにエネルギーが注ぎこまれるような感じがした．",
-                  makeplural(body_part(BP_LEG)));
+                  makeplural(body_part(BODY_PART_LEG)));
             unkn++;
         } else {
             You("突然%s速く移動できるようになった．",
@@ -1027,7 +1027,7 @@ int peffects(object *otmp) {
                 pline("あぁ，この一杯は生き返る．");
                 exercise(A_WIS, true);
             } else {
-                Your("%sは黒焦げになった．", body_part(BP_FACE));
+                Your("%sは黒焦げになった．", body_part(BODY_PART_FACE));
                 losehp(d(resists(prop::fire_resistance, RESIST_FIRE) ? 1 : 3, 4),
                        "燃えている油を飲んで", KILLED_BY_AN);
                 exercise(A_WIS, false);
@@ -1527,7 +1527,7 @@ void potionbreathe(object *obj) {
             if (!breathless(f)) {
                 pline("ウゲェ！薬はものすごい臭いがする！");
             } else if (!(f->flags1 & BODY_NO_EYES)) {
-                Your("%sがずきずきする！", body_part(BP_EYE));
+                Your("%sがずきずきする！", body_part(BODY_PART_EYE));
             }
         } else {
             int i = rn2(NUM_ATTRS);
@@ -2185,7 +2185,7 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
     const bool hero = mon == &youmonst;
     int distance = 0;
     if (hero) {
-        pline("%sがあなたの%sの上で壊れ破片となった．", botlnam, body_part(BP_HEAD));
+        pline("%sがあなたの%sの上で壊れ破片となった．", botlnam, body_part(BODY_PART_HEAD));
         losehp(rnd(2), "投げられた薬で", KILLED_BY_AN);
     } else {
         distance = dist2(mon->x, mon->y, u.x, u.y);

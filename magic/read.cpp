@@ -137,7 +137,7 @@ void use_up_known(object *scroll) {
 }
 
 const char *hands_word() {
-    return makeplural(body_part(BP_HAND));
+    return makeplural(body_part(BODY_PART_HAND));
 }
 
 // A colour word as an adverb, a random one while hallucinating.
@@ -401,7 +401,7 @@ int effect_magic_mapping(object *sobj, bool confused) {
                 You("当惑して目がまわった．");
             }
         } else {
-            You("何かが呪文をさえぎり，%sがまわった！", body_part(BP_EYE));
+            You("何かが呪文をさえぎり，%sがまわった！", body_part(BODY_PART_EYE));
         }
         make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, rnd(30)), false);
         return 0;
@@ -964,7 +964,7 @@ int effect_confuse_monster(object *sobj, bool confused) {
     if (confused) {
         if (sobj->blessed) {
             pline("%s%sがあなたの%sを取り巻いた．", blind ? "" : adverb("赤い"),
-                  blind ? "かすかにブーンと鳴るもの" : "輝くもの", body_part(BP_HEAD));
+                  blind ? "かすかにブーンと鳴るもの" : "輝くもの", body_part(BODY_PART_HEAD));
             make_confused(0, true);
         } else {
             Your("%sは%s%sはじめた．", hands_word(), blind ? "" : adverb("紫色の"),
@@ -1833,7 +1833,7 @@ void litroom(bool on, object *obj) {
                 if (is_animal(m->form)) {
                     char who[LINE];
                     std::snprintf(who, sizeof who, "%s", Monnam(m));
-                    pline("%sの%sは明るくなった．", who, mbodypart(m, BP_STOMACH));
+                    pline("%sの%sは明るくなった．", who, mbodypart(m, BODY_PART_STOMACH));
                 } else if (m->form->mlet == S_VORTEX || m->species_number == PM_AIR_ELEMENTAL) {
                     pline("%sはちょっと輝いた．", Monnam(m));
                 } else {

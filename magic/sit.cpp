@@ -195,7 +195,7 @@ void sit_stuck() {
     exercise(A_WIS, false);
     switch (u.trap_kind) {
     case UTRAP_BEAR_TRAP:
-        pline("%sが熊の罠にはさまっているので座れない．", body_part(BP_FOOT));
+        pline("%sが熊の罠にはさまっているので座れない．", body_part(BODY_PART_FOOT));
         u.trap_time++;
         break;
     case UTRAP_PIT: {

@@ -213,7 +213,7 @@ int cursed_book(object *spellbook) {
             shieldeff(u.x, u.y);
             pline("本は強力なエネルギーを放出したが，あなたは傷つかない！");
         } else {
-            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！", body_part(BP_FACE));
+            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！", body_part(BODY_PART_FACE));
             losehp(2 * rnd(10) + 5, "強力なルーン文字のエネルギーで", KILLED_BY);
         }
         return 1;
@@ -268,7 +268,7 @@ void read_book_of_the_dead(object *spellbook) {
             return;
         }
         if ((u.carried_specials & (UC_BELL | UC_MENORAH)) != (UC_BELL | UC_MENORAH)) {
-            Your("%sに寒けが走った．", body_part(BP_SPINE));
+            Your("%sに寒けが走った．", body_part(BODY_PART_SPINE));
             if (!(u.carried_specials & UC_BELL)) {
                 You_hear("かすかなベルの音を聞いた．．．");
             }
@@ -1146,7 +1146,7 @@ int spelleffects(int spell, bool atme) {
         if (!u.props[prop::clairvoyant].blocked) {
             do_vicinity_map();
         } else if (uarmh && uarmh->kind == CORNUTHAUM) {
-            You("%sの上にとんがり帽子を発見した．", body_part(BP_HEAD));
+            You("%sの上にとんがり帽子を発見した．", body_part(BODY_PART_HEAD));
         }
         break;
     case SPE_PROTECTION:

@@ -174,7 +174,7 @@ bool welded(object *obj) {
 
 void weldmsg(object *obj) {
     int32_t saved = obj->worn_mask;
-    You("%sを%sに構えた！", xname(obj), body_part(BP_HAND));
+    You("%sを%sに構えた！", xname(obj), body_part(BODY_PART_HAND));
     obj->worn_mask = saved;
 }
 
@@ -183,17 +183,17 @@ void weldmsg(object *obj) {
 int ready_weapon(object *wep, bool put_away) {
     if (!wep) {
         if (!uwep) {
-            You("すでに何も%sに持っていない．", body_part(BP_HAND));
+            You("すでに何も%sに持っていない．", body_part(BODY_PART_HAND));
             return 0;
         }
-        You("%sを空けた．", body_part(BP_HAND));
+        You("%sを空けた．", body_part(BODY_PART_HAND));
         setuwep(nullptr, put_away);
         return 1;
     }
     if (!uarmg && !hero_resists_stoning() && petrifying_corpse(wep)) {
         char kbuf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[wep->species].mname);
-        You("%sの死体を素%sで持ってしまった．", name, makeplural(body_part(BP_HAND)));
+        You("%sの死体を素%sで持ってしまった．", name, makeplural(body_part(BODY_PART_HAND)));
         snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
         instapetrify(kbuf);
         return 0;
@@ -214,7 +214,7 @@ int ready_weapon(object *wep, bool put_away) {
     }
     if (will_weld(wep)) {
         pline("%sはあなたの%s%sに癒着してしまった！", xname(wep), bimanual(wep) ? "両" : "",
-              body_part(BP_HAND));
+              body_part(BODY_PART_HAND));
         wep->bless_known = 1;
     } else {
         prinv_as(wep, WORN_WEAPON);
@@ -357,7 +357,7 @@ int wield_tool(object *obj, const char *verb) {
     if (welded(uwep)) {
         if (flags.verbose) {
             pline("武器があなたの%s%sに癒着しているので，%sを使えない．",
-                  bimanual(uwep) ? "両" : "", body_part(BP_HAND), xname(obj));
+                  bimanual(uwep) ? "両" : "", body_part(BODY_PART_HAND), xname(obj));
         } else {
             pline("それはできない．");
         }
@@ -474,7 +474,7 @@ bool can_twoweapon() {
     }
     if (attack2 != ATTACK_WEAPON && attack2 != ATTACK_CLAW) {
         if (upolyd()) {
-            You("今の姿では両%sでの戦闘はできない．", makeplural(body_part(BP_HAND)));
+            You("今の姿では両%sでの戦闘はできない．", makeplural(body_part(BODY_PART_HAND)));
         } else {
             pline("%sは両手持ちによる戦闘ができない．", subject_word(urace.jnoun));
         }
@@ -498,7 +498,7 @@ bool can_twoweapon() {
         } else {
             char phrase[OBJ_NAME_BUFSZ];
             snprintf(phrase, sizeof phrase, "両%sによる戦闘はできない",
-                     makeplural(body_part(BP_HAND)));
+                     makeplural(body_part(BODY_PART_HAND)));
             You("盾を持っている間は%s．", phrase);
         }
         return false;
@@ -506,7 +506,7 @@ bool can_twoweapon() {
     if (uswapwep && !uarmg && !hero_resists_stoning() && petrifying_corpse(uswapwep)) {
         char kbuf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[uswapwep->species].mname);
-        You("%sを素%sで掴んだ．", name, body_part(BP_HAND));
+        You("%sを素%sで掴んだ．", name, body_part(BODY_PART_HAND));
         snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
         instapetrify(kbuf);
         return false;
@@ -539,10 +539,10 @@ int dotwoweapon() {
         } else if (uswapwep) {
             // the handedness word is a whole verb ("手にする", "握る"), so it is conjugated
             // rather than given a second "にする"
-            You("何も%s．", jconj(body_part(BP_HANDED), "ていない"));
+            You("何も%s．", jconj(body_part(BODY_PART_HANDED), "ていない"));
             unweapon = true;
         } else {
-            You("右%sに持ち替えた．", body_part(BP_HAND));
+            You("右%sに持ち替えた．", body_part(BODY_PART_HAND));
         }
         if (uswapwep) {
             unwield(uswapwep, true);
@@ -557,10 +557,10 @@ int dotwoweapon() {
     if (uwep && uswapwep) {
         You("二刀流で戦闘することにした．");
     } else if (uwep || uswapwep) {
-        You("武器と%s%sで戦闘することにした．", uwep ? "左" : "右", body_part(BP_HAND));
+        You("武器と%s%sで戦闘することにした．", uwep ? "左" : "右", body_part(BODY_PART_HAND));
         unweapon = false;
     } else if (upolyd()) {
-        You("%sだけで戦闘することにした．", makeplural(body_part(BP_HAND)));
+        You("%sだけで戦闘することにした．", makeplural(body_part(BODY_PART_HAND)));
     } else {
         You("両手持ちで戦闘することにした．");
     }
@@ -576,9 +576,9 @@ void untwoweapon() {
     if (uwep && uswapwep) {
         You("もう２つの武器を同時に使用することはできない．");
     } else if (cantwield(youmonst.form)) {
-        You("この%sではもう武器を保持していくことができない．", body_part(BP_HAND));
+        You("この%sではもう武器を保持していくことができない．", body_part(BODY_PART_HAND));
     } else {
-        You("もう両%sでの戦闘をすることはできない．", makeplural(body_part(BP_HAND)));
+        You("もう両%sでの戦闘をすることはできない．", makeplural(body_part(BODY_PART_HAND)));
     }
     if (uswapwep) {
         unwield(uswapwep, true);
@@ -671,7 +671,7 @@ int chwepon(object *otmp, int amount) {
     const char *adverb = jconj_adj(color);
     if (!uwep || !is_weapon_like(uwep)) {
         char buf[OBJ_NAME_BUFSZ];
-        snprintf(buf, sizeof buf, "あなたの%sは%s．", makeplural(body_part(BP_HAND)),
+        snprintf(buf, sizeof buf, "あなたの%sは%s．", makeplural(body_part(BODY_PART_HAND)),
                  amount >= 0 ? "ひきつった" : "ムズムズした");
         hands_feel(buf);
         exercise(A_DEX, amount >= 0);
@@ -727,7 +727,7 @@ int chwepon(object *otmp, int amount) {
         uwep->cursed = 0;
     }
     if (uwep->artifact == ART_MAGICBANE && uwep->enchantment >= 0) {
-        Your("右%sは%s！", body_part(BP_HAND),
+        Your("右%sは%s！", body_part(BODY_PART_HAND),
              amount >= 2 && uwep->enchantment >= 2 ? "ひりひりした" : "ムズムズした");
     }
     if (uwep->enchantment > 5) {

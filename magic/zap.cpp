@@ -1728,7 +1728,7 @@ bool zap_updown(object *obj) {
             disclose = true;
         } else if (striking && u.dz < 0 && rn2(3) && !on_special_level("air") &&
                    !on_special_level("water") && !on_special_level("x-strt") && !u_underwater()) {
-            pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y), body_part(BP_HEAD));
+            pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y), body_part(BODY_PART_HEAD));
             rock_hits_hero();
         } else if (!striking && u.dz > 0 && ttmp && ttmp->kind == TRAPDOOR) {
             if (!hero_blind()) {
@@ -1751,12 +1751,12 @@ bool zap_updown(object *obj) {
             (on_special_level("x-strt") && u.dz < 0)) {
             pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
         } else if (u.dz < 0) {
-            pline("血があなたの%sへしたたり落ちてきた．", body_part(BP_FACE));
+            pline("血があなたの%sへしたたり落ちてきた．", body_part(BODY_PART_FACE));
         } else if (!level.object_grid[x][y] && !(e && e->engr_type == ENGRAVE)) {
             if (is_pool(x, y) || is_ice(x, y)) {
                 pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
             } else {
-                pline("%s%s%s．", body_part(BP_FOOT),
+                pline("%s%s%s．", body_part(BODY_PART_FOOT),
                       hero_levitating() || uform_now()->mlet == S_EYE ? "の下" : "元",
                       is_lava(x, y) ? "に落ちた血が蒸発した" : "に血だまりができた");
             }

@@ -498,7 +498,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
             hit(fltxt, mon, "．");
             pline("%sはこなごなになった．", Monnam(mon));
             pline("%sの身体はあなたの%sの前で再結合されていく！", s_suffix(Monnam(mon)),
-                  body_part(BP_EYE));
+                  body_part(BODY_PART_EYE));
             pline("%sは蘇った！", Monnam(mon));
         }
         mon->hp = mon->hp_max;

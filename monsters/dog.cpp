@@ -884,7 +884,7 @@ void wary_dog(monster *mtmp, bool was_dead) {
             }
             if (!was_dead && pos_in_sight(mtmp->x, mtmp->y) && !(youmonst.form->flags1 & BODY_NO_EYES)) {
                 if (!(mtmp->form->flags1 & BODY_NO_EYES)) {
-                    pline("%sはあなたの%s%s．", Monnam(mtmp), body_part(BP_EYE),
+                    pline("%sはあなたの%s%s．", Monnam(mtmp), body_part(BODY_PART_EYE),
                           mtmp->peaceful ? "を見ることができないようだ" : "から目をそらした");
                 } else {
                     pline("%sはあなたのにらみを回避した．", Monnam(mtmp));

@@ -252,13 +252,13 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
             dmg = (dmg + 1) / 2;
         }
         if (dmg <= 5) {
-            You("ちょっと%s痛がした．", body_part(BP_HEAD));
+            You("ちょっと%s痛がした．", body_part(BODY_PART_HEAD));
         } else if (dmg <= 10) {
             Your("脳が焼けるように痛い！");
         } else if (dmg <= 20) {
-            Your("%sは突然激しい痛みにおそわれた！", body_part(BP_HEAD));
+            Your("%sは突然激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
         } else {
-            Your("%sは突然ひどく激しい痛みにおそわれた！", body_part(BP_HEAD));
+            Your("%sは突然ひどく激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
         }
         break;
     case mage_create_pool: {
@@ -663,7 +663,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         break;
     case cleric_blind_you:
         if (!(u.props[prop::blinded].intrinsic & PROP_TIMEOUT)) {
-            pline("鱗があなたの%sを覆った！", body_part(BP_EYE));
+            pline("鱗があなたの%sを覆った！", body_part(BODY_PART_EYE));
             make_blinded(half_spell() ? 100 : 200, false);
             if (!hero_blind()) {
                 Your("%s", c_common_strings[CS_VISION_CLEARS]);

@@ -1810,7 +1810,7 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
         static char killer_buf[MONNAM_BUFSZ];
         if (was_swallowed && magr) {
             if (magr == &youmonst) {
-                pline("%sの中で爆発が起きた！", body_part(BP_STOMACH));
+                pline("%sの中で爆発が起きた！", body_part(BODY_PART_STOMACH));
                 std::snprintf(killer_buf, sizeof killer_buf, "%sの爆発で", jtrns_mon(ptr->mname));
                 if (u_has(prop::half_physical_damage)) {
                     dmg = (dmg + 1) / 2;

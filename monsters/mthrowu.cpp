@@ -625,13 +625,13 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                         pline("ウェー．あなたはクリームまみれになった．");
                     } else {
                         pline("%sべとべとするものがあなたの%sを覆った．", "何か",
-                              body_part(BP_FACE));
+                              body_part(BODY_PART_FACE));
                     }
                 } else if (singleobj->kind == BLINDING_VENOM) {
                     if (!hero_blind()) {
                         pline("毒で目が見えなくなった．");
                     } else {
-                        Your("%sに鋭い痛みが走った．", body_part(BP_EYE));
+                        Your("%sに鋭い痛みが走った．", body_part(BODY_PART_EYE));
                     }
                 }
             }

@@ -1625,7 +1625,7 @@ int whip_weapon(monster *mon, bool seen) {
     const bool two_hands = bimanual(weapon);
     char hand[64];
     std::snprintf(hand, sizeof hand, "%s",
-                  two_hands ? makeplural(body_part(BP_HAND)) : body_part(BP_HAND));
+                  two_hands ? makeplural(body_part(BODY_PART_HAND)) : body_part(BODY_PART_HAND));
     if (seen) {
         pline("%sはあなたの%sに向かって鞭を打った！", Monnam(mon), hand);
     }

@@ -192,7 +192,7 @@ void stealgold(monster *mtmp) {
         dealloc_obj(ygold);
         newsym(u.x, u.y);
         pline("%sは素早くあなたの%s元から金貨をひったくった！", Monnam(mtmp),
-              makeplural(body_part(BP_FOOT)));
+              makeplural(body_part(BODY_PART_FOOT)));
         if (!u.gold || !rn2(5)) {
             if (!tele_restrict(mtmp)) {
                 (void)rloc(mtmp, false);

@@ -1031,7 +1031,7 @@ void fix_worst_trouble(int trouble) {
         }
         break;
     case TROUBLE_BLIND:
-        Your("%sは回復してきたようだ．", body_part(BP_EYE));
+        Your("%sは回復してきたようだ．", body_part(BODY_PART_EYE));
         u.creamed = 0;
         make_blinded(0, false);
         break;
@@ -1106,7 +1106,7 @@ void at_your_feet(const char *text) {
     }
     if (u_swallowed() && u.holder) {
         pline("%sが%sの%sの中に転がり込んできた．", text, mon_nam(u.holder),
-              mbodypart(u.holder, BP_STOMACH));
+              mbodypart(u.holder, BODY_PART_STOMACH));
     } else {
         pline("%sがあなたの%sに%s！", text,
               hero_levitating() || hero_form()->mlet == S_EYE ? "の下方に" : "足元",
@@ -1736,7 +1736,7 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
             }
             discover_artifact(gift->artifact);
         } else {
-            pline("あなたの%s元に魔法書が現れた！", makeplural(body_part(BP_FOOT)));
+            pline("あなたの%s元に魔法書が現れた！", makeplural(body_part(BODY_PART_FOOT)));
             if (object *book = mkobj_at(SPBOOK_CLASS, u.x, u.y, true)) {
                 bless(book);
             }
@@ -1752,12 +1752,12 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
             if (!hero_blind()) {
                 if (hallu) {
                     You("%s元にペンペン草をみつけた．迷宮にしては珍しい．",
-                        makeplural(body_part(BP_FOOT)));
+                        makeplural(body_part(BODY_PART_FOOT)));
                 } else {
-                    You("四葉のクローバーを%s元に見つけた．", makeplural(body_part(BP_FOOT)));
+                    You("四葉のクローバーを%s元に見つけた．", makeplural(body_part(BODY_PART_FOOT)));
                 }
             } else {
-                pline("%sがあなたの%sをくすぐった．", "何か", body_part(BP_FOOT));
+                pline("%sがあなたの%sをくすぐった．", "何か", body_part(BODY_PART_FOOT));
             }
         }
         return;

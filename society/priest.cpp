@@ -263,7 +263,7 @@ void intemple(int roomno) {
             You("見つめられているような気がした．");
             break;
         default:
-            pline("あなたの%sを震えが走った．", body_part(BP_SPINE));
+            pline("あなたの%sを震えが走った．", body_part(BODY_PART_SPINE));
             break;
         }
         if (!rn2(5)) {

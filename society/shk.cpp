@@ -3629,7 +3629,7 @@ void uncurse_work(monster *shk, const char *address) {
             You("真っ直ぐ物を見られなくて，違う品を指差した．");
             return;
         }
-        pline("あなたの血走った%sに気を取られた店主は，", makeplural(body_part(BP_EYE)));
+        pline("あなたの血走った%sに気を取られた店主は，", makeplural(body_part(BODY_PART_EYE)));
         pline("何故かその品を祝福してしまった！");
         bless(obj);
     } else {

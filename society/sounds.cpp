@@ -167,7 +167,7 @@ void vampire_talk(monster *mon) {
         verbalize("%s！おまえの銀の輝きなど怖くないぞ！",
                   hero_is_form(PM_SILVER_DRAGON) ? "ばかめ" : "若造が");
     } else if (!rn2(2)) {
-        verbalize(vampmsg[0], body_part(BP_BLOOD));
+        verbalize(vampmsg[0], body_part(BODY_PART_BLOOD));
     } else {
         verbalize(vampmsg[1], upolyd() ? jtrns_mon(mons[u.species_now].mname) : address);
     }

@@ -735,17 +735,17 @@ int use_cream_pie(object *obj) {
     if (hero_hallucinating()) {
         You("自分の顔にクリームパックをした．");
     } else {
-        pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "", body_part(BP_FACE));
+        pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "", body_part(BODY_PART_FACE));
     }
     if (can_blnd(nullptr, &youmonst, ATTACK_WEAPON, obj)) {
         const int n = rnd(25);
         u.creamed += static_cast<uint32_t>(n);
         make_blinded(timeout_of(prop::blinded) + n, false);
         if (!hero_blind() || was_blind) {
-            pline("やっかいなねばねばが%s全体に%sついた．", body_part(BP_FACE),
+            pline("やっかいなねばねばが%s全体に%sついた．", body_part(BODY_PART_FACE),
                   creamed ? "さらに" : "");
         } else {
-            pline("やっかいなねばねばが%s全体について何も見えなくなった．", body_part(BP_FACE));
+            pline("やっかいなねばねばが%s全体について何も見えなくなった．", body_part(BODY_PART_FACE));
         }
     }
     if (obj->unpaid) {
@@ -779,7 +779,7 @@ int whip_proficiency() {
 // The whip wraps around a monster's weapon; the hero may pull it away.
 void whip_at_weapon(monster *mon, object *weapon, int proficiency) {
     const bool gets = proficiency > 0 && (!hero_fumbling() || !rn2(10));
-    const char *hand = mbodypart(mon, BP_HAND);
+    const char *hand = mbodypart(mon, BODY_PART_HAND);
     char weapon_name[MONNAM_BUFSZ];
     std::snprintf(weapon_name, sizeof weapon_name, "%s", cxname(weapon));
     You("鞭を%sの%sにからませた．", mon_nam(mon), weapon_name);
@@ -867,12 +867,12 @@ int use_whip(object *obj) {
             if (dam <= 0) {
                 dam = 1;
             }
-            You("自分の%sを鞭で打ちつけた．", body_part(BP_FOOT));
+            You("自分の%sを鞭で打ちつけた．", body_part(BODY_PART_FOOT));
             losehp(dam, "自分自身を鞭打って", KILLED_BY);
             flags.status_dirty = 1;
         }
     } else if ((hero_fumbling() || u_has(prop::glib)) && !rn2(5)) {
-        pline("鞭が%sからすべり落ちた．", body_part(BP_HAND));
+        pline("鞭が%sからすべり落ちた．", body_part(BODY_PART_HAND));
         dropx(obj);
     } else if (u.trap_time && u.trap_kind == TT_PIT) {
         const char *caught = nullptr;
@@ -966,7 +966,7 @@ void mirror_self(const object *mirror) {
     const bool invisible_form = u.species_now == PM_STALKER || u.species_now == PM_BLACK_LIGHT ||
                                 u.species_now == PM_STAR_VAMPIRE;
     if (!sees_mirror(mirror) || ((hero_invisible() || invisible_form) && !hero_sees_invisible())) {
-        You("自分の%s%sを見ることができない．", looks(false), body_part(BP_FACE));
+        You("自分の%s%sを見ることができない．", looks(false), body_part(BODY_PART_FACE));
     } else if (u.species_now == PM_FLOATING_EYE) {
         if (u_has(prop::free_action)) {
             You("一瞬自分のにらみで硬直した．");
@@ -1092,7 +1092,7 @@ int use_mirror(object *obj) {
     }
     if (u_swallowed()) {
         if (sees_mirror(obj)) {
-            You("%sの%sを映した．", mon_nam(u.holder), mbodypart(u.holder, BP_STOMACH));
+            You("%sの%sを映した．", mon_nam(u.holder), mbodypart(u.holder, BODY_PART_STOMACH));
         }
         return 1;
     }

@@ -90,7 +90,7 @@ void zap_dig() {
         monster *mtmp = u.holder;
         if (mtmp->form->mlet != S_VORTEX && mtmp->species_number != PM_AIR_ELEMENTAL) {
             if (is_animal(mtmp->form)) {
-                You("%sの%sの壁に穴を開けた！", mon_nam(mtmp), mbodypart(mtmp, BP_STOMACH));
+                You("%sの%sの壁に穴を開けた！", mon_nam(mtmp), mbodypart(mtmp, BODY_PART_STOMACH));
             }
             mtmp->hp = 1;
             expels(mtmp, mtmp->form, !is_animal(mtmp->form));
@@ -113,7 +113,7 @@ void zap_dig() {
                   ceiling(u.x, u.y));
         }
         pline("%sの岩がガタガタしはじめた．", ceiling(u.x, u.y));
-        pline("それはあなたの%sに落ちてきた！", body_part(BP_HEAD));
+        pline("それはあなたの%sに落ちてきた！", body_part(BODY_PART_HEAD));
         rock_hits_hero();
         return;
     }

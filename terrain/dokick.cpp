@@ -692,7 +692,7 @@ bool kick_object(int x, int y, int dx, int dy) {
     }
     if (kickobj->kind == CORPSE && petrifier(kickobj->species) && !uarmf &&
         !hero_resists_stoning()) {
-        You("素%sで%sを蹴った．", makeplural(body_part(BP_FOOT)), corpse_xname(kickobj, true));
+        You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)), corpse_xname(kickobj, true));
         if (!(poly_when_stoned(youmonst.form) && polymon(PM_STONE_GOLEM))) {
             static char cause[OBJ_NAME_BUFSZ + 16];
             std::snprintf(cause, sizeof cause, "靴無しで%sを蹴って", an(killer_xname(kickobj)));
@@ -777,14 +777,14 @@ bool kick_object(int x, int y, int dx, int dy) {
                 box->locked = 0;
                 box->lock_broken = 1;
                 if (box->trapped) {
-                    (void)chest_trap(box, BP_LEG, false);
+                    (void)chest_trap(box, BODY_PART_LEG, false);
                 }
                 return true;
             }
         } else if (!rn2(3) || (trained && !rn2(2))) {
             pline("蓋がばたんと開き，閉じた．");
             if (box->trapped) {
-                (void)chest_trap(box, BP_LEG, false);
+                (void)chest_trap(box, BODY_PART_LEG, false);
             }
             return true;
         }
@@ -902,7 +902,7 @@ int kick_door(int x, int y, int dx, int dy, int avrg) {
             }
             exercise(A_STR, false);
             door.info = D_NODOOR;
-            b_trapped("扉", BP_FOOT);
+            b_trapped("扉", BODY_PART_FOOT);
         } else if (acurr(A_STR) > 18 && !rn2(5) && !shopdoor) {
             pline("扉を蹴ると，こなごなにくだけた！");
             exercise(A_STR, true);
@@ -946,7 +946,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
         exercise(A_DEX, true);
         if (cell.info & D_TRAPPED) {
             cell.info = D_NODOOR;
-            b_trapped("扉", BP_FOOT);
+            b_trapped("扉", BODY_PART_FOOT);
         } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
             cell.info = D_ISOPEN;
         }
@@ -1171,7 +1171,7 @@ bool cannot_kick() {
         You("何かを蹴るには小さすぎる．");
     } else if (hero_legs_wounded()) {
         const uint32_t side = u.props[prop::wounded_legs].extrinsic & (LEFT_SIDE | RIGHT_SIDE);
-        const char *leg = body_part(BP_LEG);
+        const char *leg = body_part(BODY_PART_LEG);
         You("%s%sを怪我をしており蹴れない．",
             side == LEFT_SIDE    ? "左"
             : side == RIGHT_SIDE ? "右"
@@ -1190,7 +1190,7 @@ bool cannot_kick() {
             break;
         case UTRAP_BEAR_TRAP:
         case UTRAP_WEB:
-            You("%sを動かすことができない！", body_part(BP_LEG));
+            You("%sを動かすことができない！", body_part(BODY_PART_LEG));
             break;
         default:
             break;
@@ -1238,7 +1238,7 @@ int dokick() {
     if (u_swallowed()) {
         switch (rn2(3)) {
         case 0:
-            You("%sを動かすことができない！", body_part(BP_LEG));
+            You("%sを動かすことができない！", body_part(BODY_PART_LEG));
             break;
         case 1:
             if (is_animal(u.holder->form)) {
@@ -1377,7 +1377,7 @@ int jump(int magic) {
             return 0;
         }
         const uint32_t side = u.props[prop::wounded_legs].extrinsic & (LEFT_SIDE | RIGHT_SIDE);
-        const char *leg = body_part(BP_LEG);
+        const char *leg = body_part(BODY_PART_LEG);
         const bool one = side == LEFT_SIDE || side == RIGHT_SIDE;
         Your("%s%sは跳べる状態ではない．",
              side == LEFT_SIDE    ? "左"
@@ -1436,7 +1436,7 @@ int jump(int magic) {
             u.trap_time = 0;
             return 1;
         case UTRAP_IN_FLOOR:
-            You("%sを引っぱってみたが，まだ床に埋まったままだ．", makeplural(body_part(BP_LEG)));
+            You("%sを引っぱってみたが，まだ床に埋まったままだ．", makeplural(body_part(BODY_PART_LEG)));
             set_wounded_legs(LEFT_SIDE, rn2(10) + 11);
             set_wounded_legs(LEFT_SIDE | RIGHT_SIDE, rn2(10) + 11);
             return 1;

@@ -299,7 +299,7 @@ int throw_gold(object *obj) {
     if (u.dz) {
         if (u.dz < 0 && !Is_airlevel(&u.level_now) && !u_underwater() && !on_water_level()) {
             pline("金貨は%sに命中し，あなたの%sの真上に落ちてきた．", ceiling(u.x, u.y),
-                  body_part(BP_HEAD));
+                  body_part(BODY_PART_HEAD));
             if (uarmh) {
                 pline("幸運なことに，あなたは兜を身につけている！");
             }
@@ -468,7 +468,7 @@ int throw_obj(object *obj, int shotlimit, int launcher_slot) {
         touch_petrifies(obj->species)) {
         static char killer_buf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[obj->species].mname);
-        You("素%sで%sの死体を投げた．", body_part(BP_HAND), name);
+        You("素%sで%sの死体を投げた．", body_part(BODY_PART_HAND), name);
         std::snprintf(killer_buf, sizeof killer_buf, "%sの死体を素手で投げて", name);
         instapetrify(killer_buf);
     }
@@ -515,7 +515,7 @@ void toss_up(object *obj, bool hitsroof) {
         return;
     }
     pline("%sは%s%sから，あなたの%sの上に落ちてきた．", Doname2(obj), roof,
-          hitsroof ? "に当たって" : "近くまで飛んで", body_part(BP_HEAD));
+          hitsroof ? "に当たって" : "近くまで飛んで", body_part(BODY_PART_HEAD));
     if (obj->class_code == POTION_CLASS) {
         potionhit(&youmonst, obj, true);
         return;
@@ -538,7 +538,7 @@ void toss_up(object *obj, bool hitsroof) {
             done(STONING);
             return;
         }
-        pline("それは%sをべっとりと覆った！", body_part(BP_FACE));
+        pline("それは%sをべっとりと覆った！", body_part(BODY_PART_FACE));
         if (blindinc) {
             if (venom && !hero_blind()) {
                 pline("目が見えなくなった！");
@@ -627,11 +627,11 @@ void hammer_returns(object *obj, long wep_mask, bool twoweap, bool impaired) {
     int dmg = rn2(2);
     const char *back = hero_blind() ? "" : "戻ってきて，";
     if (!dmg) {
-        pline("%sは%sあなたの%sの%sに落ちた．", xname(obj), back, body_part(BP_FOOT),
+        pline("%sは%sあなたの%sの%sに落ちた．", xname(obj), back, body_part(BODY_PART_FOOT),
               hero_levitating() ? "下" : "そば");
     } else {
         dmg += rnd(3);
-        pline("%sは%sあなたの%sに命中した！", xname(obj), back, body_part(BP_ARM));
+        pline("%sは%sあなたの%sに命中した！", xname(obj), back, body_part(BODY_PART_ARM));
         (void)artifact_hit(nullptr, &youmonst, obj, &dmg, 0);
         static char cause[OBJ_NAME_BUFSZ];
         std::snprintf(cause, sizeof cause, "%sを受け止め損ねて", xname(obj));
@@ -1405,7 +1405,7 @@ void breakobj(object *obj, int x, int y, bool hero_caused, bool from_invent) {
                 if (!breathless(youmonst.form)) {
                     pline("薬っぽい匂いがした．．．");
                 } else {
-                    You("涙%sになった．", body_part(BP_EYE));
+                    You("涙%sになった．", body_part(BODY_PART_EYE));
                 }
             }
             potionbreathe(obj);

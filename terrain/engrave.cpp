@@ -508,7 +508,7 @@ bool hands_ready() {
         return false;
     }
     if (!freehand()) {
-        You("%sが空いていない．", body_part(BP_HAND));
+        You("%sが空いていない．", body_part(BODY_PART_HAND));
         return false;
     }
     return true;
@@ -696,9 +696,9 @@ int doengrave() {
     const bool fingers = stylus == &zeroobj;
     char writer[OBJ_NAME_BUFSZ];
     std::snprintf(writer, sizeof writer, "%s",
-                  fingers ? makeplural(body_part(BP_FINGER)) : xname(stylus));
+                  fingers ? makeplural(body_part(BODY_PART_FINGER)) : xname(stylus));
     if (!fingers && !freehand() && stylus != uwep && !stylus->worn_mask) {
-        pline("%sが空いていないので書けない！", body_part(BP_HAND));
+        pline("%sが空いていないので書けない！", body_part(BODY_PART_HAND));
         return 0;
     }
     if (dissolve) {
@@ -1067,7 +1067,7 @@ int doengrave() {
         verb = adding ? "奇妙な文字列に書き加える" : "奇妙な文字列を書く";
         break;
     }
-    You("%sで%sに%s．", fingers ? makeplural(body_part(BP_FINGER)) : doname(stylus), place,
+    You("%sで%sに%s．", fingers ? makeplural(body_part(BODY_PART_FINGER)) : doname(stylus), place,
         jpast(verb));
     char prompt[OBJ_NAME_BUFSZ];
     std::snprintf(prompt, sizeof prompt, "%sに何と%sか？", place, jpolite(verb));

@@ -161,7 +161,7 @@ int doopen() {
     if (rnl(20) < door_roll()) {
         pline("扉は開いた．");
         if (state & D_TRAPPED) {
-            b_trapped("扉", BP_FINGER);
+            b_trapped("扉", BODY_PART_FINGER);
             set_door_state(x, y, D_NODOOR);
             if (*in_rooms(x, y, RM_SHOP_BASE)) {
                 add_damage(x, y, 0);
@@ -537,7 +537,7 @@ int picklock() {
         const int y = xlock.door_y;
         const int state = door_state(x, y);
         if (state & D_TRAPPED) {
-            b_trapped("扉", BP_FINGER);
+            b_trapped("扉", BODY_PART_FINGER);
             set_door_state(x, y, D_NODOOR);
             unblock_point(x, y);
             if (*in_rooms(x, y, RM_SHOP_BASE)) {
@@ -550,7 +550,7 @@ int picklock() {
     } else if (object *box = lock_box()) {
         box->locked = !box->locked;
         if (box->trapped) {
-            (void)chest_trap(box, BP_FINGER, false);
+            (void)chest_trap(box, BODY_PART_FINGER, false);
         }
     }
     exercise(A_DEX, true);
@@ -1090,7 +1090,7 @@ int forcedoor() {
     You("ドアを%s開けた．", how);
     const int state = door_state(x, y);
     if (state & D_TRAPPED) {
-        b_trapped("扉", BP_ARM);
+        b_trapped("扉", BODY_PART_ARM);
         set_door_state(x, y, D_NODOOR);
     } else {
         set_door_state(x, y, xlock.pick_kind == FORCE_BLADE ? D_BROKEN : D_NODOOR);
