@@ -54,8 +54,6 @@
 namespace {
 
 constexpr attack_entry NO_ATTK = {0, 0, 0, 0};
-constexpr std::int8_t SKILL_UNSKILLED = 1;
-constexpr std::int8_t SKILL_EXPERT = 4;
 
 // A defence row reads only the damage kind.
 constexpr attack_entry defends(std::uint8_t damage) {
@@ -491,16 +489,16 @@ void init_artifacts1() {
     int otyp = artilist[q].otyp;
     int oclass = objects[otyp].class_code;
     int skill = objects[otyp].skill;
-    if ((oclass != WEAPON_CLASS && oclass != TOOL_CLASS) || skill <= 0 || skill >= P_NUM_SKILLS) {
+    if ((oclass != WEAPON_CLASS && oclass != TOOL_CLASS) || skill <= 0 || skill >= skill::count) {
         return;
     }
     skill_record &s = u.skills[skill];
     if (s.level <= 0) {
-        s.level = SKILL_UNSKILLED;
+        s.level = skill::unskilled;
     }
-    if (s.maximum < SKILL_EXPERT) {
+    if (s.maximum < skill::expert) {
         pline("Warning: %s should be at least expert.  Fixing...", artilist[q].name);
-        s.maximum = SKILL_EXPERT;
+        s.maximum = skill::expert;
     }
 }
 

@@ -641,7 +641,7 @@ namespace {
 
 // Grenades and the firearm ammunition the fire uses up (bullets, shells, rockets).
 bool is_firearm_ammo(const object *o) {
-    return o->class_code == WEAPON_CLASS && objects[o->kind].skill == -P_FIREARM;
+    return o->class_code == WEAPON_CLASS && objects[o->kind].skill == -skill::firearm;
 }
 
 struct grenade_collector {
@@ -806,7 +806,7 @@ void arm_bomb(object *obj, bool yours) {
         return;
     }
     int skill = objects[obj->kind].skill;
-    if (skill < -P_CROSSBOW || skill > -P_BOW || objects[obj->kind].bonus2 != AMMO_GRENADE) {
+    if (skill < -skill::crossbow || skill > -skill::bow || objects[obj->kind].bonus2 != AMMO_GRENADE) {
         return;
     }
     int fuse = obj->cursed ? rn2(5) + 2 : obj->blessed ? 4 : rn2(2) + 3;

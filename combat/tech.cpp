@@ -1518,7 +1518,7 @@ bool strike_direction(const char *refused) {
 
 int tech_cutthroat(int lev) {
     int s = uwep && uwep->class_code == WEAPON_CLASS ? weapon_type(uwep) : 0;
-    if (s < P_DAGGER || s > P_SABER) {
+    if (s < skill::dagger || s > skill::saber) {
         pline("首を掻き切るには刃のついた武器が必要だ．");
         return NO_TIME;
     }
@@ -1694,7 +1694,7 @@ int tech_disarm(int lev) {
         You("適切な武器を装備していない！");
         return NO_TIME;
     }
-    if (skill <= P_BASIC || hero_blind()) {
+    if (skill <= skill::basic || hero_blind()) {
         pline("あなたにはそれを扱う能力がない！");
         return NO_TIME;
     }

@@ -424,7 +424,7 @@ bool attack(monster *mon) {
                 } else if (tech_inuse(T_EVISCERATE)) {
                     You("爪でモンスターをなで斬りにした．");
                 } else if (uses_hands(hero_form())) {
-                    if (skill_level(P_MARTIAL_ARTS) > P_SKILLED) {
+                    if (skill_level(skill::martial_arts) > skill::skilled) {
                         You("マーシャルアーツの構えをとった．");
                     } else {
                         You("%s%sで怪物を%sつけた．", uarmg ? "グローブをはめた" : "",
@@ -577,14 +577,14 @@ void bare_hands(monster *mon, hit_state &st) {
         st.blow_ench = std::max(st.blow_ench, u.exp_level / 4);
         st.no_effect = st.blow_ench < st.needed_ench;
     }
-    int martial = skill_level(P_MARTIAL_ARTS);
-    if (martial <= P_UNSKILLED) {
+    int martial = skill_level(skill::martial_arts);
+    if (martial <= skill::unskilled) {
         st.dmg = ptr == &mons[PM_SHADE] ? 0 : rnd(2);
     } else if (ptr == &mons[PM_SHADE]) {
         st.dmg = rn2(3);
     } else {
         int dice;
-        if (urole.malenum == PM_MONK && !upolyd() && martial >= P_GRAND_MASTER &&
+        if (urole.malenum == PM_MONK && !upolyd() && martial >= skill::grand_master &&
             u.exp_level > 16) {
             dice = 6;
         } else if (u.exp_level <= 2 * martial + 1) {
@@ -899,8 +899,8 @@ bool hmon(monster *mon, object *obj, int how) {
         }
         int skill = kind_skill(obj);
         st.ispoisoned = obj->class_code == WEAPON_CLASS &&
-                        (skill <= P_SABER || (skill >= P_POLEARMS && skill <= P_LANCE)) &&
-                        skill != -P_FIREARM && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
+                        (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
+                        skill != -skill::firearm && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
         st.no_effect = !st.ispoisoned && st.blow_ench < st.needed_ench;
         std::snprintf(st.saved_oname, sizeof st.saved_oname, "%s", cxname(obj));
         bool improper =
@@ -923,7 +923,7 @@ bool hmon(monster *mon, object *obj, int how) {
                            obj->class_code == WEAPON_CLASS &&
                            (bimanual(obj) ||
                             (urole.malenum == PM_SAMURAI && obj->kind == KATANA && !uarms)) &&
-                           uwep_skill_type() >= 0 && skill_level(uwep_skill_type()) >= P_SKILLED &&
+                           uwep_skill_type() >= 0 && skill_level(uwep_skill_type()) >= skill::skilled &&
                            mon->wielded && objects_material(mon->wielded->kind) > MAT_LEATHER &&
                            mon->wielded->kind != RUBBER_HOSE &&
                            !obj_resists(mon->wielded,
@@ -958,15 +958,15 @@ bool hmon(monster *mon, object *obj, int how) {
                 st.silvermsg = true;
                 st.silverobj = true;
             }
-            if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == P_LANCE &&
+            if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == skill::lance &&
                 mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
                 (obj == uwep || (u.two_weapon && obj == uswapwep))) {
-                int rating = skill_level(P_LANCE);
+                int rating = skill_level(skill::lance);
                 if (u.two_weapon) {
-                    rating = std::min(rating, skill_level(P_TWO_WEAPON_COMBAT));
+                    rating = std::min(rating, skill_level(skill::two_weapon_combat));
                 }
-                if (rating == P_ISRESTRICTED) {
-                    rating = P_UNSKILLED;
+                if (rating == skill::restricted) {
+                    rating = skill::unskilled;
                 }
                 int r = rn2(5);
                 if (rating > r) {
@@ -1037,7 +1037,7 @@ bool hmon(monster *mon, object *obj, int how) {
         st.dmg += weapon_dam_bonus(wep);
         int skill = weapon_type(wep);
         if (how == HMON_MELEE && u.two_weapon && rn2(2)) {
-            skill = P_TWO_WEAPON_COMBAT;
+            skill = skill::two_weapon_combat;
         }
         use_skill(skill, 1);
     }
@@ -1099,7 +1099,7 @@ bool hmon(monster *mon, object *obj, int how) {
         }
         st.hittxt = true;
     } else if (st.unarmed && how == HMON_MELEE && !obj && st.dmg > 1 && !upolyd() &&
-               rnd(100) < skill_level(P_BARE_HANDED_COMBAT) && ptr->msize <= SIZE_MEDIUM &&
+               rnd(100) < skill_level(skill::bare_handed_combat) && ptr->msize <= SIZE_MEDIUM &&
                !thick_skinned(ptr)) {
         if (spots(mon)) {
             pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
@@ -1126,7 +1126,7 @@ bool hmon(monster *mon, object *obj, int how) {
 
     // 12. a wooden stake in a vampire
     if (obj && obj->kind == WOODEN_STAKE && is_vampire(ptr)) {
-        if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(P_DAGGER) > P_SKILLED ||
+        if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(skill::dagger) > skill::skilled ||
             obj->artifact == ART_STAKE_OF_VAN_HELSING) {
             if (!rn2(10)) {
                 You("%sの心臓に杭を突き刺した．", mon_nam(mon));

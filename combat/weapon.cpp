@@ -266,15 +266,15 @@ int hitval(object *obj, monster *mon) {
     tmp += objects[obj->kind].bonus1;
     tmp += weapon_hit_bonus(obj);
     if (u.two_weapon && (obj == uwep || obj == uswapwep)) {
-        tmp += 2 * skill_bonus(P_TWO_WEAPON_COMBAT) - 5;
+        tmp += 2 * skill_bonus(skill::two_weapon_combat) - 5;
     }
     if (weaponish && obj->blessed && (is_undead(ptr) || is_demon(ptr))) {
         tmp += 2;
     }
-    if ((weapon_of_skill(obj, P_SPEAR) || weapon_of_skill(obj, P_JAVELIN)) && kebabable(ptr)) {
+    if ((weapon_of_skill(obj, skill::spear) || weapon_of_skill(obj, skill::javelin)) && kebabable(ptr)) {
         tmp += 2;
     }
-    if (weaponish && kind_skill(obj) == P_PADDLE &&
+    if (weaponish && kind_skill(obj) == skill::paddle &&
         (ptr->mlet == S_ANT || ptr->mlet == S_SPIDER || ptr->mlet == S_XAN)) {
         tmp += 2;
     }
@@ -285,7 +285,7 @@ int hitval(object *obj, monster *mon) {
             tmp += 2;
         }
     }
-    if (weapon_or_tool_of_skill(obj, P_PICK_AXE) && made_of_stone(ptr)) {
+    if (weapon_or_tool_of_skill(obj, skill::pick_axe) && made_of_stone(ptr)) {
         tmp += 2;
     }
     if (obj->invisible && !perceives(ptr)) {
@@ -344,7 +344,7 @@ int dmgval(object *obj, monster *mon) {
         if (obj->blessed && (is_undead(ptr) || is_demon(ptr))) {
             bonus += rnd(4);
         }
-        if (weapon_of_skill(obj, P_AXE) && ptr == &mons[PM_WOOD_GOLEM]) {
+        if (weapon_of_skill(obj, skill::axe) && ptr == &mons[PM_WOOD_GOLEM]) {
             bonus += rnd(4);
         }
         if (objects_material(obj->kind) == MAT_SILVER && hates_silver(ptr)) {
@@ -360,12 +360,12 @@ int dmgval(object *obj, monster *mon) {
         if ((strikes & SLASH) && ptr->mlet == S_JELLY) {
             bonus += 2;
         }
-        if ((weapon_or_tool_of_skill(obj, P_POLEARMS) || weapon_or_tool_of_skill(obj, P_LANCE) ||
-             weapon_of_skill(obj, P_SPEAR) || weapon_of_skill(obj, P_JAVELIN)) &&
+        if ((weapon_or_tool_of_skill(obj, skill::polearms) || weapon_or_tool_of_skill(obj, skill::lance) ||
+             weapon_of_skill(obj, skill::spear) || weapon_of_skill(obj, skill::javelin)) &&
             is_flyer(ptr)) {
             bonus += 2;
         }
-        if (weapon_or_tool_of_skill(obj, P_PICK_AXE) && made_of_stone(ptr)) {
+        if (weapon_or_tool_of_skill(obj, skill::pick_axe) && made_of_stone(ptr)) {
             bonus += 3;
         }
         if (bonus > 1 && obj->artifact && spec_dbon(obj, mon, 25) >= 25) {
@@ -388,7 +388,7 @@ namespace {
 constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
 
 // English skill names by number; shown through the translation table.
-const char *const skill_names[P_NUM_SKILLS] = {
+const char *const skill_names[skill::count] = {
     "no skill",
     "dagger",
     "knife",
@@ -592,7 +592,7 @@ int uwep_skill_type() {
 }
 
 void use_skill(int s, int degree) {
-    if (s <= 0 || s >= P_NUM_SKILLS) {
+    if (s <= 0 || s >= skill::count) {
         return;
     }
     bool before = can_advance(s, false);
@@ -653,7 +653,7 @@ int practice() {
 }
 
 void unrestrict_weapon_skill(int s) {
-    if (s > 0 && s < P_NUM_SKILLS && restricted(s)) {
+    if (s > 0 && s < skill::count && restricted(s)) {
         rec(s).level = skill::unskilled;
         rec(s).maximum = skill::basic;
         rec(s).practice = 0;
@@ -669,7 +669,7 @@ void skill_init(const skill_pair *list) {
         s.practice = 0;
     }
     for (const skill_pair *p = list; p->skill != 0; p++) {
-        if (p->skill <= 0 || p->skill >= P_NUM_SKILLS) {
+        if (p->skill <= 0 || p->skill >= skill::count) {
             continue;
         }
         skill_record &s = rec(p->skill);
@@ -691,7 +691,7 @@ void skill_init(const skill_pair *list) {
         if (o->kind == SADDLE) {
             s = skill::riding;
         }
-        if (s > 0 && s < P_NUM_SKILLS) {
+        if (s > 0 && s < skill::count) {
             rec(s).level = skill::basic;
             if (rec(s).maximum < skill::skilled) {
                 pline("Warning: %s should be at least skilled.  Fixing...", skill_name(s));
@@ -702,7 +702,7 @@ void skill_init(const skill_pair *list) {
     if (urole.petnum == PM_PONY) {
         rec(skill::riding).level = skill::basic;
     }
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         skill_record &s = rec(i);
         if (s.level == skill::restricted) {
             continue;
@@ -733,11 +733,11 @@ bool disarm_still_trained() {
 
 void add_weapon_skill(int n) {
     int before = 0, after = 0;
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         before += can_advance(i, false);
     }
     u.skill_slots += n;
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         after += can_advance(i, false);
     }
     if (after > before) {
@@ -773,7 +773,7 @@ int enhance_weapon_skill() {
     }
     for (;;) {
         int longest = 0, to_advance = 0, eventually = 0, maxxed = 0;
-        for (int i = 0; i < P_NUM_SKILLS; i++) {
+        for (int i = 0; i < skill::count; i++) {
             if (i == skill::none || !listed(i)) {
                 continue;
             }
@@ -862,7 +862,7 @@ int enhance_weapon_skill() {
         }
         int s = picks[0].item.a_int - 1;
         std::free(picks);
-        if (s <= 0 || s >= P_NUM_SKILLS) {
+        if (s <= 0 || s >= skill::count) {
             return 0;
         }
         u.skill_slots -= slots_required(s);
@@ -878,7 +878,7 @@ int enhance_weapon_skill() {
             You("相手の武器を叩き落す方法を学習した！");
         }
         bool more = false;
-        for (int i = 0; i < P_NUM_SKILLS; i++) {
+        for (int i = 0; i < skill::count; i++) {
             more = more || can_advance(i, speedy);
         }
         if (!more) {

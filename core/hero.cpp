@@ -127,7 +127,7 @@ template <class Io> void hero_fields(Io &io) {
     io.field(1268, u.skill_slots);
     io.field(1272, u.skills_advanced);
     io.array(1276, u.skill_history);
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         io.field(1336 + 4 * i, u.skills[i].level);
         io.field(1337 + 4 * i, u.skills[i].maximum);
         io.field(1338 + 4 * i, u.skills[i].practice);

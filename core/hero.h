@@ -108,35 +108,74 @@ struct skill_record {
     int8_t maximum;
     uint16_t practice;
 };
-constexpr int P_NUM_SKILLS = 44;
-// Weapon skills asked about by name.
-constexpr int P_NONE = 0;
-constexpr int P_DAGGER = 1;
-constexpr int P_AXE = 3;
-constexpr int P_PICK_AXE = 4;
-constexpr int P_FIRST_SWORD = 5; // short sword
-constexpr int P_LAST_SWORD = 10; // saber
-constexpr int P_SABER = 10;
-constexpr int P_PADDLE = 12;
-constexpr int P_POLEARMS = 18;
-constexpr int P_SPEAR = 19;
-constexpr int P_JAVELIN = 20;
-constexpr int P_LANCE = 22;
-constexpr int P_BOW = 23;
-constexpr int P_FIREARM = 25;
-constexpr int P_CROSSBOW = 26;
-constexpr int P_LIGHTSABER = 32;
-constexpr int P_BARE_HANDED_COMBAT = 40;
-constexpr int P_MARTIAL_ARTS = 41;
-constexpr int P_TWO_WEAPON_COMBAT = 42;
-// Skill levels of a skill record.
-constexpr int P_ISRESTRICTED = -1;
-constexpr int P_UNSKILLED = 1;
-constexpr int P_BASIC = 2;
-constexpr int P_SKILLED = 3;
-constexpr int P_EXPERT = 4;
-constexpr int P_MASTER = 5;
-constexpr int P_GRAND_MASTER = 6;
+// Skill numbers: 1 to 32 weapons, 33 to 39 spell schools, 40 to 43 fighting; the kind table's
+// skill byte carries the weapon ones (negated for ammunition and missiles). Then the levels.
+namespace skill {
+enum : int {
+    none = 0,
+    dagger = 1,
+    knife = 2,
+    axe = 3,
+    pick_axe = 4,
+    short_sword = 5,
+    broad_sword = 6,
+    long_sword = 7,
+    two_handed_sword = 8,
+    scimitar = 9,
+    saber = 10,
+    club = 11,
+    paddle = 12,
+    mace = 13,
+    morning_star = 14,
+    flail = 15,
+    hammer = 16,
+    quarterstaff = 17,
+    polearms = 18,
+    spear = 19,
+    javelin = 20,
+    trident = 21,
+    lance = 22,
+    bow = 23,
+    sling = 24,
+    firearm = 25,
+    crossbow = 26,
+    dart = 27,
+    shuriken = 28,
+    boomerang = 29,
+    whip = 30,
+    unicorn_horn = 31,
+    lightsaber = 32,
+    attack_spell = 33,
+    healing_spell = 34,
+    divination_spell = 35,
+    enchantment_spell = 36,
+    protection_spell = 37,
+    body_spell = 38,
+    matter_spell = 39,
+    bare_handed_combat = 40,
+    martial_arts = 41,
+    two_weapon_combat = 42,
+    riding = 43
+};
+// the ranges asked about: the swords, the spell schools; and how many there are
+enum : int {
+    first_sword = short_sword,
+    last_sword = saber,
+    first_spell = attack_spell,
+    last_spell = matter_spell,
+    count = 44
+};
+// the levels of a skill record
+enum : int {
+    restricted = -1,
+    unskilled = 1,
+    basic = 2,
+    skilled = 3,
+    expert = 4,
+    master = 5,
+    grand_master = 6
+};
+} // namespace skill
 constexpr int MAXSKILLADV = 60;
 
 // Attributes, in this order.
@@ -284,7 +323,7 @@ struct hero {
     int32_t skill_slots;
     int32_t skills_advanced;
     int8_t skill_history[MAXSKILLADV];
-    skill_record skills[P_NUM_SKILLS];
+    skill_record skills[skill::count];
     uint8_t two_weapon;
 };
 

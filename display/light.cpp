@@ -28,7 +28,6 @@ namespace {
 
 // More sources than this in one file can only come from a damaged file.
 constexpr int32_t MAX_LIGHT_SOURCES_ON_FILE = 65536;
-constexpr int LIGHTSABER_SKILL = 32;
 
 object *ls_obj(const light_source *ls) {
     return static_cast<object *>(ls->owner);
@@ -418,7 +417,7 @@ int obj_is_burning(object *obj) {
     default:
         break;
     }
-    if (obj->kind >= 0 && obj->kind < NUM_OBJECTS && objects[obj->kind].skill == LIGHTSABER_SKILL) {
+    if (obj->kind >= 0 && obj->kind < NUM_OBJECTS && objects[obj->kind].skill == skill::lightsaber) {
         return 1;
     }
     return artifact_light(obj) ? 1 : 0;

@@ -49,8 +49,6 @@ namespace {
 // ---- worn-mask bits read here beside those of the worn slots (magic/standins.h)
 
 // ---- skills read here
-constexpr int SKILL_FIREARM_AMMO = -25;
-constexpr int SKILL_LIGHTSABER = 32;
 
 struct japanese_item {
     int kind;
@@ -350,7 +348,7 @@ void class_part(object *obj, char *buf, size_t size) {
 // A weapon kind that can carry poison.
 bool poisonable_kind(int kind) {
     const object_kind &ok = objects[kind];
-    if (ok.class_code != WEAPON_CLASS || ok.skill == SKILL_FIREARM_AMMO ||
+    if (ok.class_code != WEAPON_CLASS || ok.skill == (-skill::firearm) ||
         kind == STICK_OF_DYNAMITE) {
         return false;
     }
@@ -393,7 +391,7 @@ void weapon_words(object *obj, bool ispoisoned, char *prefix, size_t psize, char
         append_text(prefix, psize, sitoa(obj->enchantment));
         append_text(prefix, psize, " ");
     }
-    if (obj->lit && (ok.skill == SKILL_LIGHTSABER || obj->kind == STICK_OF_DYNAMITE)) {
+    if (obj->lit && (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE)) {
         append_text(bp, bsize, " (光っている)");
     }
     if ((obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && ok.skill >= -26 &&
@@ -572,7 +570,7 @@ char *doname(object *obj) {
     const size_t bsize = static_cast<size_t>(bufend - bp);
 
     if (obj->quantity != 1) {
-        if (ok.skill == SKILL_FIREARM_AMMO) {
+        if (ok.skill == (-skill::firearm)) {
             appendf(prefix, PSZ, "%ld発分の", static_cast<long>(obj->quantity));
         } else {
             appendf(prefix, PSZ, "%ld%sの", static_cast<long>(obj->quantity), numeral(obj));

@@ -274,12 +274,12 @@ int use_saddle(object *saddle) {
         chance += 20;
     }
     switch (riding_skill()) {
-    case P_BASIC:
+    case skill::basic:
         break;
-    case P_SKILLED:
+    case skill::skilled:
         chance += 15;
         break;
-    case P_EXPERT:
+    case skill::expert:
         chance += 30;
         break;
     default:

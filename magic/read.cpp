@@ -1384,7 +1384,7 @@ bool is_chargeable(object *obj) {
         return objects_flag(obj->kind, KF_CHARGEABLE) &&
                (obj->detail_known || objects[obj->kind].called_name);
     }
-    if (objects[obj->kind].skill == P_LIGHTSABER) {
+    if (objects[obj->kind].skill == skill::lightsaber) {
         return true;
     }
     if (objects[obj->kind].skill != 0) {

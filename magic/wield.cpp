@@ -105,7 +105,7 @@ bool bimanual(const object *obj) {
 
 bool is_sword(const object *obj) {
     int s = objects[obj->kind].skill;
-    return obj->class_code == WEAPON_CLASS && s >= P_FIRST_SWORD && s <= P_LAST_SWORD;
+    return obj->class_code == WEAPON_CLASS && s >= skill::first_sword && s <= skill::last_sword;
 }
 
 // ---- the slot setters ---------------------------------------------------------------------------

@@ -1406,12 +1406,12 @@ int spell_damage_bonus(int kind) {
         tmp = 3;
     }
     const int skill = spell_skilltype(kind);
-    const int slevel = skill > 0 && skill < P_NUM_SKILLS ? u.skills[skill].level : P_ISRESTRICTED;
-    if (slevel <= P_UNSKILLED) {
+    const int slevel = skill > 0 && skill < skill::count ? u.skills[skill].level : skill::restricted;
+    if (slevel <= skill::unskilled) {
         tmp -= 1;
-    } else if (slevel == P_SKILLED) {
+    } else if (slevel == skill::skilled) {
         tmp += 1;
-    } else if (slevel == P_EXPERT) {
+    } else if (slevel == skill::expert) {
         tmp += 2;
     }
     return tmp;

@@ -141,7 +141,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
             break;
         }
         if (obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-            objects[obj->kind].skill == P_PICK_AXE && inside_shop(x, y)) {
+            objects[obj->kind].skill == skill::pick_axe && inside_shop(x, y)) {
             if (monster *shk = shkcatch(obj, x, y)) {
                 end_display();
                 return shk;

@@ -99,15 +99,15 @@ bool zap_hit(int ac, int spell) {
     int bonus = 0;
     if (spell) {
         const int skill = spell_skilltype(spell);
-        switch (skill >= 0 && skill < P_NUM_SKILLS ? u.skills[skill].level : P_ISRESTRICTED) {
-        case P_ISRESTRICTED:
-        case P_UNSKILLED:
+        switch (skill >= 0 && skill < skill::count ? u.skills[skill].level : skill::restricted) {
+        case skill::restricted:
+        case skill::unskilled:
             bonus = -4;
             break;
-        case P_SKILLED:
+        case skill::skilled:
             bonus = 2;
             break;
-        case P_EXPERT:
+        case skill::expert:
             bonus = 3;
             break;
         default:

@@ -1224,8 +1224,8 @@ object *made_for(monster *mon, int kind) {
         otmp->proofed = 1;
     } else if (In_endgame(&u.level_now) && mon->species_number >= PM_ARCHEOLOGIST &&
                mon->species_number <= PM_WIZARD && otmp->class_code == WEAPON_CLASS &&
-               objects[otmp->kind].skill >= P_FIRST_SWORD &&
-               objects[otmp->kind].skill <= P_LAST_SWORD) {
+               objects[otmp->kind].skill >= skill::first_sword &&
+               objects[otmp->kind].skill <= skill::last_sword) {
         otmp->enchantment = static_cast<int8_t>(rn2(3) + 3);
     }
     if (kind == CANDELABRUM_OF_INVOCATION) {

@@ -612,9 +612,9 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
         if (!needspick(mdat)) {
             rockok = treeok = true;
         } else if (mon->wielded && mon->wielded->cursed && !mon->weapon_check) {
-            rockok = wielded_skill_is(mon->wielded, P_PICK_AXE);
+            rockok = wielded_skill_is(mon->wielded, skill::pick_axe);
             treeok = mon->wielded->class_code == WEAPON_CLASS &&
-                     objects[mon->wielded->kind].skill == P_AXE;
+                     objects[mon->wielded->kind].skill == skill::axe;
         } else {
             bool shield = which_armor(mon, WORN_SHIELD) != nullptr;
             rockok = (carries(mon, PICK_AXE) || carries(mon, DWARVISH_MATTOCK)) && !shield;
@@ -1345,8 +1345,8 @@ bool too_big_for_small(const object *obj) {
     const bool weapon = obj->class_code == WEAPON_CLASS;
     const bool weptool = weapon || obj->class_code == TOOL_CLASS;
     return obj->total_weight > 3 || objects_flag(obj->kind, KF_BULKY) ||
-           (weapon && (skill == P_SPEAR || skill == P_JAVELIN)) ||
-           (weptool && (skill == P_POLEARMS || skill == P_LANCE)) || obj->kind == MORNING_STAR;
+           (weapon && (skill == skill::spear || skill == skill::javelin)) ||
+           (weptool && (skill == skill::polearms || skill == skill::lance)) || obj->kind == MORNING_STAR;
 }
 
 } // namespace

@@ -179,8 +179,8 @@ bool species_ok(int32_t pm) {
 // when levels are lost.
 bool skills_ok() {
     for (const skill_record &s : u.skills) {
-        if (s.level < P_ISRESTRICTED || s.level > P_GRAND_MASTER || s.maximum < P_ISRESTRICTED ||
-            s.maximum > P_GRAND_MASTER) {
+        if (s.level < skill::restricted || s.level > skill::grand_master || s.maximum < skill::restricted ||
+            s.maximum > skill::grand_master) {
             return false;
         }
     }
@@ -188,7 +188,7 @@ bool skills_ok() {
         return false;
     }
     for (int i = 0; i < u.skills_advanced; i++) {
-        if (u.skill_history[i] < 0 || u.skill_history[i] >= P_NUM_SKILLS) {
+        if (u.skill_history[i] < 0 || u.skill_history[i] >= skill::count) {
             return false;
         }
     }

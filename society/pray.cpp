@@ -359,7 +359,7 @@ bool unsuitable_book(const object *book) {
         return true;
     }
     int skill = spell_skilltype(book->kind);
-    return skill > 0 && skill < P_NUM_SKILLS && u.skills[skill].level == P_ISRESTRICTED;
+    return skill > 0 && skill < skill::count && u.skills[skill].level == skill::restricted;
 }
 
 void favour_spellbook() {
@@ -1731,7 +1731,7 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
             u.prayer_timeout = rnz(300 + 50 * existing);
             exercise(A_WIS, true);
             int skill = weapon_type(gift);
-            if (skill != P_NONE) {
+            if (skill != skill::none) {
                 unrestrict_weapon_skill(skill);
             }
             discover_artifact(gift->artifact);

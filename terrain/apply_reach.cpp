@@ -638,9 +638,9 @@ int use_grapple(object *obj) {
         return res;
     }
     const int skill = uwep_skill_type();
-    const int level_of_skill = skill != skill::none ? u.skills[skill].level : P_ISRESTRICTED;
-    const int reach = skill == skill::none || level_of_skill <= P_BASIC ? 4
-                      : level_of_skill == P_SKILLED                     ? 5
+    const int level_of_skill = skill != skill::none ? u.skills[skill].level : skill::restricted;
+    const int reach = skill == skill::none || level_of_skill <= skill::basic ? 4
+                      : level_of_skill == skill::skilled                     ? 5
                                                                         : 8;
     if (dist2(u.x, u.y, x, y) > reach) {
         pline("遠すぎる！");
@@ -651,7 +651,7 @@ int use_grapple(object *obj) {
         return res;
     }
     int aim = rn2(5);
-    if (skill != skill::none && level_of_skill >= P_SKILLED) {
+    if (skill != skill::none && level_of_skill >= skill::skilled) {
         winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         char text[128];
@@ -667,7 +667,7 @@ int use_grapple(object *obj) {
         aim = rn2(4);
         menu_pick *picks = nullptr;
         if (win_select_menu(win, PICK_ONE, &picks) > 0 &&
-            (level_of_skill >= P_EXPERT ? rn2(20) : rn2(2))) {
+            (level_of_skill >= skill::expert ? rn2(20) : rn2(2))) {
             aim = picks[0].item.a_int;
         }
         std::free(picks);
@@ -712,7 +712,7 @@ int use_grapple(object *obj) {
         return 1;
     }
     case 4:
-        if (skill == skill::none || level_of_skill <= P_BASIC) {
+        if (skill == skill::none || level_of_skill <= skill::basic) {
             You("自分自身を引っ掛けた！");
             losehp(rn2(10) + 10, "自分自身を引っ掛けて", KILLED_BY);
             return 1;

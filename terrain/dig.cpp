@@ -462,11 +462,11 @@ void open_dug_wall(int x, int y) {
 
 bool is_pick(const object *obj) {
     return obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-           objects[obj->kind].skill == P_PICK_AXE;
+           objects[obj->kind].skill == skill::pick_axe;
 }
 
 bool is_axe(const object *obj) {
-    return obj && obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == P_AXE;
+    return obj && obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == skill::axe;
 }
 
 int dig_typ(object *obj, int x, int y) {

@@ -399,7 +399,7 @@ object *kickobj = nullptr;
 
 // Kicking boots or the martial arts make a kick a trained one.
 bool martial() {
-    return u.skills[P_MARTIAL_ARTS].level > P_UNSKILLED || u.species_now == PM_SASQUATCH ||
+    return u.skills[skill::martial_arts].level > skill::unskilled || u.species_now == PM_SASQUATCH ||
            (uarmf && uarmf->kind == KICKING_BOOTS);
 }
 
@@ -662,7 +662,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         killed(mon);
     }
     if (trained) {
-        use_skill(P_MARTIAL_ARTS, 1);
+        use_skill(skill::martial_arts, 1);
     }
     return true;
 }

@@ -352,10 +352,10 @@ int volley_size(object *obj, object *launcher, int shotlimit) {
     }
     int base;
     switch (u.skills[weapon_type(obj)].level) {
-    case P_SKILLED:
+    case skill::skilled:
         base = 2;
         break;
-    case P_EXPERT:
+    case skill::expert:
         base = 3;
         break;
     default:

@@ -749,7 +749,7 @@ int doengrave() {
         const int sk = objects[stylus->kind].skill;
         switch (cls) {
         case WEAPON_CLASS:
-            if (sk >= P_DAGGER && sk <= P_SABER) {
+            if (sk >= skill::dagger && sk <= skill::saber) {
                 if (stylus->enchantment < -2) {
                     pline("%sは刃がボロボロで，文字を彫れない．", xname(stylus));
                 } else {
@@ -777,7 +777,7 @@ int doengrave() {
                 pline("ちょっとそれで彫るのは大変だろう，そう思わない？");
                 return 0;
             }
-            if (objects[stylus->kind].skill == P_LIGHTSABER) {
+            if (objects[stylus->kind].skill == skill::lightsaber) {
                 if (stylus->lit) {
                     kind = BURN;
                 } else {

@@ -308,7 +308,7 @@ TEST_F(ZapMagic, SpellDamageBonusByIntelligenceAndLevel) {
         u.attr_base[A_INT] = u.attr_max[A_INT] = static_cast<int8_t>(r.intel);
         u.exp_level = r.level;
         for (skill_record &s : u.skills) {
-            s.level = P_BASIC;
+            s.level = skill::basic;
         }
         EXPECT_EQ(spell_damage_bonus(SPE_FORCE_BOLT), r.bonus);
     }

@@ -232,12 +232,12 @@ struct trial {
             {"the hero in no dungeon", [] { u.level_now.dnum = MAXDUNGEON - 1; }},
             {"the hero's form no species", [] { u.species_now = 9999; }},
             {"a dead hero", [] { u.hp = 0; }},
-            {"a skill above grand master", [] { u.skills[P_DAGGER].level = 9; }},
+            {"a skill above grand master", [] { u.skills[skill::dagger].level = 9; }},
             {"more skill advances than their history holds", [] { u.skills_advanced = 61; }},
             {"an advance of no skill",
              [] {
                  u.skills_advanced = 1;
-                 u.skill_history[0] = int8_t(P_NUM_SKILLS + 3);
+                 u.skill_history[0] = int8_t(skill::count + 3);
              }},
             {"luck past its bounds", [] { u.luck = 11; }},
             {"a negative prayer timeout", [] { u.prayer_timeout = -1; }},
