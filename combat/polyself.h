@@ -67,7 +67,7 @@ enum {
     BODY_PART_STOMACH = 18,
     NUM_BODY_PARTS = 19
 };
-// The Japanese word for a body part (BP_*) of the hero's current form (never null).
+// The Japanese word for a body part (BODY_PART_*) of the hero's current form (never null).
 const char *body_part(int part);
 // The word for a body part of a monster's current species (never null).
 const char *mbodypart(monster *mon, int part);

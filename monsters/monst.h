@@ -261,18 +261,18 @@ struct species {
     std::int8_t ac;
     std::int8_t mr;        // magic resistance, percent
     std::int8_t alignment; // -128: none
-    std::uint16_t geno;    // generation flags G_*
+    std::uint16_t geno;    // generation flags BIRTH_*
     attack_entry mattk[NATTK];
     std::uint16_t cwt;             // corpse weight
     std::uint16_t cnutrit;         // corpse nutrition
     std::int16_t extension_length; // role extension every monster of it carries
-    std::uint8_t sound;            // MS_*
+    std::uint8_t sound;            // SOUND_*
     std::uint8_t msize;            // SIZE_*
-    std::uint32_t mresists;        // MR_*
-    std::uint32_t mconveys;        // MR_* bits 0-7
-    std::uint32_t flags1;          // M1_*
-    std::uint32_t flags2;          // M2_*
-    std::uint16_t flags3;          // M3_*
+    std::uint32_t mresists;        // RESIST_*, HARMED_BY_*, HITS_AS_*
+    std::uint32_t mconveys;        // RESIST_* bits 0-7
+    std::uint32_t flags1;          // BODY_*
+    std::uint32_t flags2;          // NATURE_*
+    std::uint16_t flags3;          // HABIT_*
     std::uint8_t mcolor;           // CLR_*
 };
 
