@@ -784,7 +784,8 @@ bool arti_reflects(object *obj) {
     if (a->cspfx & SPFX_REFLECT) {
         return true;
     }
-    return (static_cast<std::uint32_t>(obj->worn_mask) & ~static_cast<std::uint32_t>(FROM_CARRIED_ARTIFACT)) &&
+    return (static_cast<std::uint32_t>(obj->worn_mask) &
+            ~static_cast<std::uint32_t>(FROM_CARRIED_ARTIFACT)) &&
            (a->spfx & SPFX_REFLECT);
 }
 
@@ -883,9 +884,9 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
         return applies && !(yours ? (u_has(prop::drain_resistance) || resists_drli(&youmonst))
                                   : resists_drli(mon));
     case DAMAGE_PETRIFICATION:
-        return applies &&
-               !(yours ? (u.props[prop::stoning_resistance].extrinsic || (ptr->mresists & RESIST_STONING))
-                       : (mon->intrinsics & RESIST_STONING) != 0);
+        return applies && !(yours ? (u.props[prop::stoning_resistance].extrinsic ||
+                                     (ptr->mresists & RESIST_STONING))
+                                  : (mon->intrinsics & RESIST_STONING) != 0);
     default:
         impossible("Weird weapon special attack.");
         return applies;

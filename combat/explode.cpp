@@ -331,9 +331,9 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
     } else {
         int element = std::abs(type) % 10;
         str = explosion_name(element, olet);
-        static constexpr int element_ad[8] = {DAMAGE_MAGIC_MISSILE, DAMAGE_FIRE,  DAMAGE_COLD,
-                                              DAMAGE_SLEEP,         DAMAGE_DISINTEGRATION,
-                                              DAMAGE_SHOCK,         DAMAGE_STR_POISON, DAMAGE_ACID};
+        static constexpr int element_ad[8] = {
+            DAMAGE_MAGIC_MISSILE,  DAMAGE_FIRE,  DAMAGE_COLD,       DAMAGE_SLEEP,
+            DAMAGE_DISINTEGRATION, DAMAGE_SHOCK, DAMAGE_STR_POISON, DAMAGE_ACID};
         if (!str) {
             impossible("explosion base type %d?", type);
             return;
@@ -373,8 +373,7 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
     }
 
     if (visible && !remote) {
-        std::qsort(reg->locations, reg->count, sizeof(explode_location),
-                   compare_explode_location);
+        std::qsort(reg->locations, reg->count, sizeof(explode_location), compare_explode_location);
         for (int i = 0; i < reg->count; i++) {
             reg->locations[i].blast = 0;
         }
@@ -414,8 +413,7 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
             for (int frame : sparkle) {
                 for (int i = 0; i < reg->count; i++) {
                     if (reg->locations[i].shielded) {
-                        show_glyph(reg->locations[i].x, reg->locations[i].y,
-                                   cmap_to_glyph(frame));
+                        show_glyph(reg->locations[i].x, reg->locations[i].y, cmap_to_glyph(frame));
                     }
                 }
                 curs_on_u();
@@ -470,10 +468,10 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
         vision_recalc(0);
     }
     if (shopdamage) {
-        pay_for_damage(adtyp == DAMAGE_FIRE              ? "燃やす"
-                       : adtyp == DAMAGE_COLD            ? "粉々にする"
+        pay_for_damage(adtyp == DAMAGE_FIRE             ? "燃やす"
+                       : adtyp == DAMAGE_COLD           ? "粉々にする"
                        : adtyp == DAMAGE_DISINTEGRATION ? "分解する"
-                                                     : "破壊する",
+                                                        : "破壊する",
                        false);
     }
     int range = dam * dam;
@@ -806,7 +804,8 @@ void arm_bomb(object *obj, bool yours) {
         return;
     }
     int skill = objects[obj->kind].skill;
-    if (skill < -skill::crossbow || skill > -skill::bow || objects[obj->kind].bonus2 != AMMO_GRENADE) {
+    if (skill < -skill::crossbow || skill > -skill::bow ||
+        objects[obj->kind].bonus2 != AMMO_GRENADE) {
         return;
     }
     int fuse = obj->cursed ? rn2(5) + 2 : obj->blessed ? 4 : rn2(2) + 3;
@@ -814,8 +813,8 @@ void arm_bomb(object *obj, bool yours) {
 }
 
 void grenade_explode(object *obj, int x, int y, bool yours, int dest) {
-    grenade_collector gc{create_explode_region(), create_explode_region(),
-                         create_explode_region(), yours};
+    grenade_collector gc{create_explode_region(), create_explode_region(), create_explode_region(),
+                         yours};
     grenade_effects(obj, x, y, &gc);
     if (gc.fiery->count) {
         do_explode(x, y, gc.fiery, yours ? 11 : -11, d(3, 6), WEAPON_CLASS, EXPL_FIERY, dest,

@@ -26,7 +26,6 @@
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/potion.h"
-#include "terrain/apply.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -39,6 +38,7 @@
 #include "monsters/mthrowu.h"
 #include "monsters/muse.h"
 #include "monsters/were.h"
+#include "terrain/apply.h"
 
 bool noattacks(const species *ptr) {
     for (const attack_entry &a : ptr->mattk) {
@@ -156,7 +156,8 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
     if (roll > target) {
         int t = target;
         for (object *o = mdef->inventory; o; o = o->next) {
-            if (o->class_code != ARMOR_CLASS || !(o->worn_mask & mdef->worn_mask & WORN_ANY_ARMOR)) {
+            if (o->class_code != ARMOR_CLASS ||
+                !(o->worn_mask & mdef->worn_mask & WORN_ANY_ARMOR)) {
                 continue;
             }
             int base = objects[o->kind].bonus1;
@@ -174,8 +175,8 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
     mark_unseen(magr, mdef);
     char fmt[LINE_SIZE], who[LINE_SIZE];
     if (blocker && roll != target && flags.verbose) {
-        std::snprintf(fmt, sizeof fmt, "%sは%%sの攻撃を%sによって防いだ．",
-                      s_suffix(Monnam(mdef)), xname(blocker));
+        std::snprintf(fmt, sizeof fmt, "%sは%%sの攻撃を%sによって防いだ．", s_suffix(Monnam(mdef)),
+                      xname(blocker));
         pline(fmt, mon_nam_too(who, magr, mdef));
         return;
     }
@@ -450,7 +451,8 @@ long attk_protection(int aatyp) {
 }
 
 bool sleep_monst(monster *mon, int turns, int how) {
-    if ((mon->intrinsics & RESIST_SLEEP) || (how >= 0 && resist(mon, static_cast<char>(how), 0, 0))) {
+    if ((mon->intrinsics & RESIST_SLEEP) ||
+        (how >= 0 && resist(mon, static_cast<char>(how), 0, 0))) {
         shieldeff(mon->x, mon->y);
         return false;
     }
@@ -796,7 +798,7 @@ int mdamagem_str_poison(mdamagem_blow &b) {
         pline("%sの%sは毒されている！", Monnam(b.magr),
               b.mattk->kind == ATTACK_BITE    ? "歯"
               : b.mattk->kind == ATTACK_STING ? "針"
-                                          : "攻撃");
+                                              : "攻撃");
     }
     if (b.mdef->intrinsics & RESIST_POISON) {
         if (vis) {
@@ -975,7 +977,8 @@ int mdamagem_hallucination(mdamagem_blow &b) {
 
 int mdamagem_calming(mdamagem_blow &b) {
     int n = monsndx(b.pd);
-    if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) || (b.pd->geno & BIRTH_UNIQUE)) {
+    if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) ||
+        (b.pd->geno & BIRTH_UNIQUE)) {
         return BLOW_GOES_ON;
     }
     if (b.magr->tameness || b.mdef->tameness) {
@@ -1055,7 +1058,7 @@ int mdamagem_rust(mdamagem_blow &b) {
     }
     int n = monsndx(b.pd);
     bool falls = b.mattk->damage == DAMAGE_RUST ? n == PM_IRON_GOLEM
-                                            : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
+                                                : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
     if (falls) {
         if (vis) {
             pline("%sはバラバラに崩れた！", Monnam(b.mdef));
@@ -1066,7 +1069,7 @@ int mdamagem_rust(mdamagem_blow &b) {
         }
         if (b.mdef->tameness && !vis) {
             pline(b.mattk->damage == DAMAGE_RUST ? "%sよ，安らかに錆びん事を．"
-                                             : "%sよ，安らかに腐らん事を．",
+                                                 : "%sよ，安らかに腐らん事を．",
                   mon_nam(b.mdef));
         }
         return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
@@ -1285,8 +1288,8 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     int has = 0;
     if (mattk->kind == ATTACK_WEAPON && otmp) {
         has = objects[otmp->kind].skill == skill::lightsaber ? 4
-              : otmp->artifact                ? (otmp->enchantment < 2 ? otmp->enchantment + 1 : 2)
-                                              : std::max<int>(0, otmp->enchantment);
+              : otmp->artifact ? (otmp->enchantment < 2 ? otmp->enchantment + 1 : 2)
+                               : std::max<int>(0, otmp->enchantment);
     }
     for (int b = 3; b >= 0; b--) {
         if (magr->intrinsics & (0x10000000u << b)) {
@@ -1480,8 +1483,7 @@ int mattackm(monster *magr, monster *mdef) {
                 res[i] = hitmm(magr, mdef, mattk);
                 int dn = monsndx(mdef->form);
                 if ((dn == PM_BROWN_PUDDING || dn == PM_BLACK_PUDDING) && otmp &&
-                    objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 &&
-                    !mdef->cancelled) {
+                    objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 && !mdef->cancelled) {
                     if (clone_mon(mdef, 0, 0) && vis) {
                         pline("%sの攻撃で%sが分裂した！", mon_nam(magr), Monnam(mdef));
                     }

@@ -217,8 +217,9 @@ void urustm(monster *mon, object *obj) {
     if (!mon || !obj) {
         return;
     }
-    const bool corrode = dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_NONE) != nullptr ||
-                         dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_EXPLODE_DEATH) != nullptr;
+    const bool corrode =
+        dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_NONE) != nullptr ||
+        dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_EXPLODE_DEATH) != nullptr;
     const bool rust = dmgtype_fromattack(hero_form(), DAMAGE_RUST, ATTACK_NONE) != nullptr ||
                       dmgtype_fromattack(hero_form(), DAMAGE_RUST, ATTACK_EXPLODE_DEATH) != nullptr;
     if (!corrode && !rust) {
@@ -641,8 +642,8 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         expels(mtmp, mtmp->form, false);
     } else if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
-        if (flags.verbose &&
-            (is_animal(mtmp->form) || (dmgtype(mtmp->form, DAMAGE_DIGESTION) && slow_digestion()))) {
+        if (flags.verbose && (is_animal(mtmp->form) ||
+                              (dmgtype(mtmp->form, DAMAGE_DIGESTION) && slow_digestion()))) {
             pline("どうも%s好みの味じゃなかったようだ．", mon_nam(mtmp));
         }
         expels(mtmp, mtmp->form, false);
@@ -669,7 +670,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
         case DAMAGE_SHOCK:
             not_affected = not_affected || (mattk->damage == DAMAGE_COLD   ? cold_res()
                                             : mattk->damage == DAMAGE_FIRE ? fire_res()
-                                                                       : shock_res());
+                                                                           : shock_res());
             if (!not_affected) {
                 if (acurr(A_DEX) > rnd(20)) {
                     You("身を屈めて爆発をさけた．");
@@ -1204,7 +1205,7 @@ void expels(monster *mtmp, species *mdat, bool message) {
                 if (is_whirly(mdat)) {
                     from = a->damage == DAMAGE_COLD    ? "の冷気の風の中から"
                            : a->damage == DAMAGE_SHOCK ? "の火花の雨の中から"
-                                                   : "から";
+                                                       : "から";
                 }
                 You("%s%s脱出した！", mon_nam(mtmp), from);
             }
@@ -1223,8 +1224,8 @@ void expels(monster *mtmp, species *mdat, bool message) {
 namespace {
 // A paralysing or tickling blow: free action shrugs it off (free_text), else the hero cannot
 // move for rnd(10) turns, told blind or by the attacker's name (seen_fmt).
-void hold_still(monster *mtmp, const char *free_text, const char *blind_text,
-                const char *seen_fmt, bool tires_con) {
+void hold_still(monster *mtmp, const char *free_text, const char *blind_text, const char *seen_fmt,
+                bool tires_con) {
     if (free_action()) {
         You("%s", free_text);
         return;
@@ -1469,7 +1470,7 @@ int hitmu_str_poison(hitmu_blow &b) {
         std::snprintf(buf, sizeof buf, "%sの%s", Monnam(b.mtmp), mpoisons_subj(b.mtmp, b.mattk));
         int attr = b.mattk->damage == DAMAGE_STR_POISON   ? A_STR
                    : b.mattk->damage == DAMAGE_DEX_POISON ? A_DEX
-                                                      : A_CON;
+                                                          : A_CON;
         poisoned(buf, attr, jtrns_mon(b.mdat->mname), 30);
     }
     return BLOW_GOES_ON;
@@ -1632,7 +1633,8 @@ int hitmu_gold_theft(hitmu_blow &b) {
 // Also the part of DAMAGE_CHARM_THEFT.
 int hitmu_item_theft(hitmu_blow &b) {
     const bool animal = is_animal(b.mdat);
-    if (!animal && (dmgtype(hero_form(), DAMAGE_CHARM_THEFT) || dmgtype(hero_form(), DAMAGE_SEDUCTION))) {
+    if (!animal &&
+        (dmgtype(hero_form(), DAMAGE_CHARM_THEFT) || dmgtype(hero_form(), DAMAGE_SEDUCTION))) {
         pline("%sは%s．", Monnam(b.mtmp),
               b.mtmp->inventory ? "ある迷宮冒険家が置いてった品々を自慢した"
                                 : "窃盗がいかに困難か淡々と述べた");
@@ -1833,8 +1835,8 @@ int hitmu_wrap(hitmu_blow &b) {
 int hitmu_lycanthropy(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4) && u.were_species < 0 &&
-        !u_has(prop::protection_from_shape_changers) && !(hero_form()->flags2 & NATURE_LYCANTHROPE) &&
-        !defends(DAMAGE_LYCANTHROPY, uwep)) {
+        !u_has(prop::protection_from_shape_changers) &&
+        !(hero_form()->flags2 & NATURE_LYCANTHROPE) && !defends(DAMAGE_LYCANTHROPY, uwep)) {
         You_feel("熱があるような気がした．");
         exercise(A_CON, false);
         u.were_species = monsndx(b.mdat);
@@ -2207,8 +2209,9 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
                 perm += dmg / 4;
             }
             int32_t *hpmax = upolyd() ? &u.poly_hp_max : &u.hp_max;
-            int floor = upolyd() ? (mlevel(hero_form()) < u.exp_level ? mlevel(hero_form()) : u.exp_level)
-                                 : u.exp_level;
+            int floor =
+                upolyd() ? (mlevel(hero_form()) < u.exp_level ? mlevel(hero_form()) : u.exp_level)
+                         : u.exp_level;
             if (*hpmax - perm > floor) {
                 *hpmax -= perm;
             } else if (*hpmax > floor) {
@@ -2471,7 +2474,8 @@ int magic_negation(monster *mon) {
             consider(o);
         }
     } else {
-        for (uint32_t slot : {WORN_BODY_ARMOR, WORN_CLOAK, WORN_HELMET, WORN_SHIRT, WORN_GLOVES, WORN_BOOTS, WORN_SHIELD, WORN_SADDLE}) {
+        for (uint32_t slot : {WORN_BODY_ARMOR, WORN_CLOAK, WORN_HELMET, WORN_SHIRT, WORN_GLOVES,
+                              WORN_BOOTS, WORN_SHIELD, WORN_SADDLE}) {
             consider(which_armor(mon, slot));
         }
     }
@@ -2510,7 +2514,7 @@ bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
 void hurtarmor(int attk) {
     const int hurt = attk == DAMAGE_RUST        ? ERODE_RUST
                      : attk == DAMAGE_CORROSION ? ERODE_CORRODE
-                                            : ERODE_ROT;
+                                                : ERODE_ROT;
     // until a piece is hit; the body slot always ends it
     for (;;) {
         object *target = nullptr;
@@ -2803,7 +2807,8 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_SLOW:
         if (!mtmp->cancelled && seen && mtmp->can_see &&
-            (u.props[prop::fast].intrinsic & 0x07FFFFFF) && !defends(DAMAGE_SLOW, uwep) && !rn2(4)) {
+            (u.props[prop::fast].intrinsic & 0x07FFFFFF) && !defends(DAMAGE_SLOW, uwep) &&
+            !rn2(4)) {
             u_slow_down();
         }
         stop_occupation();
@@ -2882,7 +2887,6 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
 
 namespace {
 
-
 // The ring's name as it fits the question.
 const char *ring_name_for(const char *question, object *ring) {
     char full[LINE_SIZE];
@@ -2903,10 +2907,12 @@ bool says_no(const char *fmt, object *ring) {
 // The incubus puts the ring on a free hand, or in place of a ring not of adornment.
 void incubus_puts_on(monster *mon, object *ring) {
     if (!uright) {
-        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring), body_part(BODY_PART_HAND));
+        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring),
+              body_part(BODY_PART_HAND));
         setworn(ring, WORN_RIGHT_RING);
     } else if (!uleft) {
-        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring), body_part(BODY_PART_HAND));
+        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring),
+              body_part(BODY_PART_HAND));
         setworn(ring, WORN_LEFT_RING);
     } else {
         object *old = uright->kind != RIN_ADORNMENT  ? uright
@@ -3131,7 +3137,8 @@ void mayberem(object *obj, const char *str) {
         } else if (obj == uarmu) {
             remark = female ? "きれいな体だ" : "たくましいのね";
         } else if (female) {
-            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ", body_part(BODY_PART_HAIR));
+            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ",
+                          body_part(BODY_PART_HAIR));
             remark = hairbuf;
         } else {
             remark = "兜を取ったらなかなかイカスじゃない";

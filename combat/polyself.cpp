@@ -60,7 +60,6 @@ species upermonst;
 
 namespace {
 
-
 bool genocided(int pm) {
     return valid_species(pm) && (mvitals[pm].mvflags & VITALS_GENOCIDED);
 }
@@ -447,8 +446,8 @@ void polyman(const char *fmt, const char *arg) {
     if (genocided(urole.malenum) || genocided(urole.femalenum) || genocided(urace.malenum) ||
         genocided(urace.femalenum)) {
         killer_format = KILLED_BY;
-        killer = delayed_killer && std::strstr(delayed_killer, "虐殺") ? delayed_killer
-                                                                       : "自虐的虐殺で";
+        killer =
+            delayed_killer && std::strstr(delayed_killer, "虐殺") ? delayed_killer : "自虐的虐殺で";
         done(GENOCIDED);
     }
     if (u.trap_time && u.trap_kind == UTRAP_PIT && could_pass) {
@@ -643,15 +642,15 @@ bool polymon(int mntmp) {
         delayed_killer = nullptr;
         You("石化から解放されたようだ．");
     }
-    bool sick_res = u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS ||
-                    mntmp == PM_GHOUL;
+    bool sick_res =
+        u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS || mntmp == PM_GHOUL;
     if (sick_res && u_has(prop::sick)) {
         make_sick(0, nullptr, false, SICK_ALL);
         You("病気から解放されたようだ．");
     }
     if (u.props[prop::slimed].intrinsic & PROP_TIMEOUT) {
-        if (mntmp == PM_FIRE_VORTEX || mntmp == PM_FLAMING_SPHERE ||
-            mntmp == PM_FIRE_ELEMENTAL || mntmp == PM_SALAMANDER) {
+        if (mntmp == PM_FIRE_VORTEX || mntmp == PM_FLAMING_SPHERE || mntmp == PM_FIRE_ELEMENTAL ||
+            mntmp == PM_SALAMANDER) {
             pline("スライムは焼け落ちた！");
             u.props[prop::slimed].intrinsic &= ~PROP_TIMEOUT;
         } else if (mntmp == PM_GREEN_SLIME) {
@@ -747,8 +746,8 @@ bool polymon(int mntmp) {
 }
 
 void polyself(int forcecontrol) {
-    bool draconian = uarm && uarm->kind >= GRAY_DRAGON_SCALE_MAIL &&
-                     uarm->kind <= GRAY_DRAGON_SCALES + 10;
+    bool draconian =
+        uarm && uarm->kind >= GRAY_DRAGON_SCALE_MAIL && uarm->kind <= GRAY_DRAGON_SCALES + 10;
     bool were = u.were_species != NON_PM || is_were_form(youmonst.form);
     bool vampiric = (youmonst.form->flags2 & NATURE_VAMPIRE) != 0;
     int old_light = current_light();
@@ -826,8 +825,7 @@ void polyself(int forcecontrol) {
         } else if (!polymon(mntmp)) {
             return;
         }
-    } else if (own_race(p) ||
-               (!rn2(20) && (p->mlevel > u.exp_level || !mvitals[mntmp].eaten))) {
+    } else if (own_race(p) || (!rn2(20) && (p->mlevel > u.exp_level || !mvitals[mntmp].eaten))) {
         newman();
     } else if (!polymon(mntmp)) {
         return;
@@ -1096,10 +1094,10 @@ int dospinweb() {
             impossible("Swallower has no engulfing attack?");
             return 0;
         }
-        const char *what = a->damage == DAMAGE_FIRE   ? "燃え尽きた"
+        const char *what = a->damage == DAMAGE_FIRE    ? "燃え尽きた"
                            : a->damage == DAMAGE_SHOCK ? "パリパリになった"
                            : a->damage == DAMAGE_COLD  ? "凍りついて粉々になった"
-                                                        : nullptr;
+                                                       : nullptr;
         if (what) {
             pline("くもの巣は%s！", what);
         }
@@ -1337,8 +1335,8 @@ part_words fungus_parts = {
 // clang-format on
 
 bool gripping_part(int part) {
-    return part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FINGERTIP || part == BODY_PART_HAND ||
-           part == BODY_PART_HANDED;
+    return part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FINGERTIP ||
+           part == BODY_PART_HAND || part == BODY_PART_HANDED;
 }
 
 } // namespace
@@ -1353,8 +1351,9 @@ const char *mbodypart(monster *mon, int part) {
     if (ptr == &mons[PM_SHARK] && part == BODY_PART_HAIR) {
         return "頭";
     }
-    if (ptr == &mons[PM_JELLYFISH] && (part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FOOT ||
-                                       part == BODY_PART_HAND || part == BODY_PART_TOE)) {
+    if (ptr == &mons[PM_JELLYFISH] &&
+        (part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FOOT ||
+         part == BODY_PART_HAND || part == BODY_PART_TOE)) {
         return "触手";
     }
     if (ptr == &mons[PM_FLOATING_EYE] && part == BODY_PART_EYE) {

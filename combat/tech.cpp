@@ -1242,7 +1242,7 @@ int blitz_g_slam() {
                        : (r & HARMED_BY_PLUS3) ? 3
                        : (r & HARMED_BY_PLUS2) ? 2
                        : (r & HARMED_BY_PLUS1) ? 1
-                                        : 0;
+                                               : 0;
         }
     }
     int damage = rnd(6) + lev / 5 + 5;

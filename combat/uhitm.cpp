@@ -343,7 +343,8 @@ int attack_checks(monster *mon, bool barehanded) {
         mon->hidden = 0;
         wakeup(mon);
     }
-    if (!flags.confirm || !mon->peaceful || hero_confused() || hero_stunned() || hero_hallucinating()) {
+    if (!flags.confirm || !mon->peaceful || hero_confused() || hero_stunned() ||
+        hero_hallucinating()) {
         return retval;
     }
     if (!barehanded && is_stormbringer(uwep)) {
@@ -428,7 +429,8 @@ bool attack(monster *mon) {
                         You("マーシャルアーツの構えをとった．");
                     } else {
                         You("%s%sで怪物を%sつけた．", uarmg ? "グローブをはめた" : "",
-                            body_part(BODY_PART_HAND), urole.malenum == PM_MONK ? "打ち" : "なぐり");
+                            body_part(BODY_PART_HAND),
+                            urole.malenum == PM_MONK ? "打ち" : "なぐり");
                     }
                 }
             }
@@ -463,7 +465,11 @@ bool attack(monster *mon) {
 // The enchantment a weapon needs to hurt the monster at all (its highest +N bit).
 int needed_enchantment(const monster *mon) {
     uint32_t r = mon->intrinsics;
-    return (r & HARMED_BY_PLUS4) ? 4 : (r & HARMED_BY_PLUS3) ? 3 : (r & HARMED_BY_PLUS2) ? 2 : (r & HARMED_BY_PLUS1) ? 1 : 0;
+    return (r & HARMED_BY_PLUS4)   ? 4
+           : (r & HARMED_BY_PLUS3) ? 3
+           : (r & HARMED_BY_PLUS2) ? 2
+           : (r & HARMED_BY_PLUS1) ? 1
+                                   : 0;
 }
 
 int form_hits_as() {
@@ -472,7 +478,7 @@ int form_hits_as() {
            : (r & HITS_AS_PLUS3) ? 3
            : (r & HITS_AS_PLUS2) ? 2
            : (r & HITS_AS_PLUS1) ? 1
-                             : 0;
+                                 : 0;
 }
 
 namespace {
@@ -506,17 +512,32 @@ struct fist_element {
     const char *struck, *unaffected; // Monnam, mon_nam
     int damage_kind;
     uint32_t resistance;
-    int burnt_first[2]; // classes destroyed whatever the resistance (0: none)
-    int burnt_class;     // the class destroyed when the element takes, and again after
+    int burnt_first[2];        // classes destroyed whatever the resistance (0: none)
+    int burnt_class;           // the class destroyed when the element takes, and again after
     bool lost_when_unaffected; // the extra damage goes however the element failed
 };
 const fist_element fist_elements[3] = {
-    {"%sは燃えた！", "炎は%sに影響がない！", DAMAGE_FIRE, RESIST_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
-     POTION_CLASS, false},
-    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", DAMAGE_COLD, RESIST_COLD, {0, 0},
-     POTION_CLASS, true},
-    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", DAMAGE_SHOCK, RESIST_SHOCK, {WAND_CLASS, 0},
-     RING_CLASS, false},
+    {"%sは燃えた！",
+     "炎は%sに影響がない！",
+     DAMAGE_FIRE,
+     RESIST_FIRE,
+     {SCROLL_CLASS, SPBOOK_CLASS},
+     POTION_CLASS,
+     false},
+    {"%sは氷で覆われた！",
+     "氷は%sを凍らせることができない！",
+     DAMAGE_COLD,
+     RESIST_COLD,
+     {0, 0},
+     POTION_CLASS,
+     true},
+    {"%sは電撃をくらった！",
+     "電撃は%sに影響を与えない！",
+     DAMAGE_SHOCK,
+     RESIST_SHOCK,
+     {WAND_CLASS, 0},
+     RING_CLASS,
+     false},
 };
 
 void elemental_fist(monster *mon, hit_state &st) {
@@ -898,9 +919,10 @@ bool hmon(monster *mon, object *obj, int how) {
             st.blow_ench = 4;
         }
         int skill = kind_skill(obj);
-        st.ispoisoned = obj->class_code == WEAPON_CLASS &&
-                        (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
-                        skill != -skill::firearm && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
+        st.ispoisoned =
+            obj->class_code == WEAPON_CLASS &&
+            (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
+            skill != -skill::firearm && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
         st.no_effect = !st.ispoisoned && st.blow_ench < st.needed_ench;
         std::snprintf(st.saved_oname, sizeof st.saved_oname, "%s", cxname(obj));
         bool improper =
@@ -923,8 +945,9 @@ bool hmon(monster *mon, object *obj, int how) {
                            obj->class_code == WEAPON_CLASS &&
                            (bimanual(obj) ||
                             (urole.malenum == PM_SAMURAI && obj->kind == KATANA && !uarms)) &&
-                           uwep_skill_type() >= 0 && skill_level(uwep_skill_type()) >= skill::skilled &&
-                           mon->wielded && objects_material(mon->wielded->kind) > MAT_LEATHER &&
+                           uwep_skill_type() >= 0 &&
+                           skill_level(uwep_skill_type()) >= skill::skilled && mon->wielded &&
+                           objects_material(mon->wielded->kind) > MAT_LEATHER &&
                            mon->wielded->kind != RUBBER_HOSE &&
                            !obj_resists(mon->wielded,
                                         50 + 15 * std::max<int>(obj->erosion, obj->erosion2),
@@ -1475,7 +1498,8 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
     if (!alive || mon->hp <= 0) {
         return result | HIT_FATAL;
     }
-    if (mon->x == tx && mon->y == ty && mattk->damage != DAMAGE_PHYSICAL && mattk->damage != DAMAGE_MAGE) {
+    if (mon->x == tx && mon->y == ty && mattk->damage != DAMAGE_PHYSICAL &&
+        mattk->damage != DAMAGE_MAGE) {
         if (damageum(mon, mattk) == 2) {
             result |= HIT_FATAL;
         }
@@ -1586,10 +1610,10 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
     case DAMAGE_SHOCK: {
         const char *word = mattk->damage == DAMAGE_FIRE   ? "炎"
                            : mattk->damage == DAMAGE_COLD ? "冷気"
-                                                      : "電撃";
+                                                          : "電撃";
         uint32_t bit = mattk->damage == DAMAGE_FIRE   ? RESIST_FIRE
                        : mattk->damage == DAMAGE_COLD ? RESIST_COLD
-                                                  : RESIST_SHOCK;
+                                                      : RESIST_SHOCK;
         if (!(mon->intrinsics & bit)) {
             pline("%sは%sの爆風を浴びた！", Monnam(mon), word);
             mon->hp -= dmg;
@@ -1686,8 +1710,8 @@ bool hmonas(monster *mon, int tmp) {
                 weapon = true;
                 break;
             }
-            if ((kind == ATTACK_CLAW || kind == ATTACK_BITE) && is_vampire(form) && holds_weapon() &&
-                vampire_shuns(mon->form)) {
+            if ((kind == ATTACK_CLAW || kind == ATTACK_BITE) && is_vampire(form) &&
+                holds_weapon() && vampire_shuns(mon->form)) {
                 break; // no roll, but the passive defence answers
             }
             if (i == 0 && uwep && form->mlet == S_LICH) {
@@ -2486,8 +2510,9 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
     int hits_as = form_hits_as();
     uint32_t r = mon->intrinsics;
-    bool no_effect = ((r & HARMED_BY_PLUS1) && hits_as < 1) || ((r & HARMED_BY_PLUS2) && hits_as < 2) ||
-                     ((r & HARMED_BY_PLUS3) && hits_as < 3) || ((r & HARMED_BY_PLUS4) && hits_as < 4);
+    bool no_effect =
+        ((r & HARMED_BY_PLUS1) && hits_as < 1) || ((r & HARMED_BY_PLUS2) && hits_as < 2) ||
+        ((r & HARMED_BY_PLUS3) && hits_as < 3) || ((r & HARMED_BY_PLUS4) && hits_as < 4);
 
     if (is_demon(hero_form()) && !rn2(13) && !uwep && hero_form() != &mons[PM_SUCCUBUS] &&
         hero_form() != &mons[PM_INCUBUS] && hero_form() != &mons[PM_BALROG]) {
@@ -2619,7 +2644,7 @@ bool m_slips_free(monster *mon, const attack_entry *mattk) {
 void hurtmarmor(monster *mon, int damage_kind) {
     const int hurt = damage_kind == DAMAGE_RUST        ? ERODE_RUST
                      : damage_kind == DAMAGE_CORROSION ? ERODE_CORRODE
-                                                   : ERODE_ROT;
+                                                       : ERODE_ROT;
     for (;;) {
         object *target = nullptr;
         switch (rn2(5)) {
@@ -2858,13 +2883,14 @@ object *striking_weapon(int hitbits) {
 }
 
 bool hits_with_hands(int attack_kind) {
-    return attack_kind == ATTACK_CLAW || attack_kind == ATTACK_TOUCH || attack_kind == ATTACK_WEAPON ||
-           attack_kind == ATTACK_SPELLCASTING;
+    return attack_kind == ATTACK_CLAW || attack_kind == ATTACK_TOUCH ||
+           attack_kind == ATTACK_WEAPON || attack_kind == ATTACK_SPELLCASTING;
 }
 
 // Whether the hero's strike touched the petrifying defender (step 3 of passive).
 bool exposed_to_touch(int hitbits, int attack_kind) {
-    const uint32_t slot = attack_kind == ATTACK_SPELLCASTING ? WORN_GLOVES : attk_protection(attack_kind);
+    const uint32_t slot =
+        attack_kind == ATTACK_SPELLCASTING ? WORN_GLOVES : attk_protection(attack_kind);
     const bool bare = (hitbits & HIT_BODY) || ((hitbits & HIT_UWEP) && !uwep) ||
                       ((hitbits & HIT_USWAPWEP) && !uswapwep);
     switch (slot) {
@@ -3006,7 +3032,8 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
             break;
         case DAMAGE_STR_POISON:
-            if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
+            if (u_has(prop::strangled) || u_has(prop::magical_breathing) ||
+                breathless(hero_form())) {
                 pline("胞子の雲はあなたを取り巻いた！");
             } else {
                 pline("あなたは胞子の雲を吸い込んでしまった！");

@@ -271,7 +271,8 @@ int hitval(object *obj, monster *mon) {
     if (weaponish && obj->blessed && (is_undead(ptr) || is_demon(ptr))) {
         tmp += 2;
     }
-    if ((weapon_of_skill(obj, skill::spear) || weapon_of_skill(obj, skill::javelin)) && kebabable(ptr)) {
+    if ((weapon_of_skill(obj, skill::spear) || weapon_of_skill(obj, skill::javelin)) &&
+        kebabable(ptr)) {
         tmp += 2;
     }
     if (weaponish && kind_skill(obj) == skill::paddle &&
@@ -360,8 +361,9 @@ int dmgval(object *obj, monster *mon) {
         if ((strikes & SLASH) && ptr->mlet == S_JELLY) {
             bonus += 2;
         }
-        if ((weapon_or_tool_of_skill(obj, skill::polearms) || weapon_or_tool_of_skill(obj, skill::lance) ||
-             weapon_of_skill(obj, skill::spear) || weapon_of_skill(obj, skill::javelin)) &&
+        if ((weapon_or_tool_of_skill(obj, skill::polearms) ||
+             weapon_or_tool_of_skill(obj, skill::lance) || weapon_of_skill(obj, skill::spear) ||
+             weapon_of_skill(obj, skill::javelin)) &&
             is_flyer(ptr)) {
             bonus += 2;
         }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-
 struct object;
 
 // ---- what kind of weapon an object is, by the skill byte of its kind

@@ -42,7 +42,6 @@
 
 namespace {
 
-
 // The debug extended commands, merged into the extended-command table in name order.
 const extcmd_row debug_extcmdlist[] = {
     {"display", "表示レイヤーの詳細", wiz_show_display, 1},
@@ -495,8 +494,8 @@ namespace {
 void corpse_line(char *out, size_t size, int pm) {
     const species &s = mons[pm];
     if (s.geno & BIRTH_UNIQUE) {
-        std::snprintf(out, size, "Object: %s%s's corpse", (s.flags2 & NATURE_PROPER_NAME) ? "" : "the ",
-                      s.mname);
+        std::snprintf(out, size, "Object: %s%s's corpse",
+                      (s.flags2 & NATURE_PROPER_NAME) ? "" : "the ", s.mname);
     } else {
         std::snprintf(out, size, "Object: %s corpse", s.mname);
     }

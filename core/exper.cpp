@@ -122,8 +122,7 @@ void more_experienced(int exp, int rexp) {
         return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : v);
     };
     u.experience = bounded(static_cast<long long>(u.experience) + exp);
-    u.score_experience =
-        bounded(static_cast<long long>(u.score_experience) + 4LL * exp + rexp);
+    u.score_experience = bounded(static_cast<long long>(u.score_experience) + 4LL * exp + rexp);
     if (exp) {
         flags.status_dirty = 1;
     }

@@ -104,7 +104,7 @@ enum : int {
 constexpr int NUM_PROPS = prop::last + 1; // entry 0 stands for no property
 
 struct skill_record {
-    int8_t level;     // -1 restricted, 1 Unskilled .. 6 Grand Master
+    int8_t level; // -1 restricted, 1 Unskilled .. 6 Grand Master
     int8_t maximum;
     uint16_t practice;
 };
@@ -344,25 +344,45 @@ void rest_hero(const uint8_t in[HERO_RECORD_SIZE]);
 
 // ---- derived values ----------------------------------------------------------------------
 
-inline bool upolyd() { return u.species_now != u.species_natural; }
-inline int hero_luck() { return u.luck + u.luck_bonus; }
-inline bool u_swallowed() { return (u.status_bits & US_SWALLOWED) != 0; }
-inline bool u_invulnerable() { return (u.status_bits & US_INVULNERABLE) != 0; }
-inline bool u_underwater() { return (u.status_bits & US_UNDERWATER) != 0; }
-inline bool u_buried() { return (u.status_bits & US_BURIED) != 0; }
+inline bool upolyd() {
+    return u.species_now != u.species_natural;
+}
+inline int hero_luck() {
+    return u.luck + u.luck_bonus;
+}
+inline bool u_swallowed() {
+    return (u.status_bits & US_SWALLOWED) != 0;
+}
+inline bool u_invulnerable() {
+    return (u.status_bits & US_INVULNERABLE) != 0;
+}
+inline bool u_underwater() {
+    return (u.status_bits & US_UNDERWATER) != 0;
+}
+inline bool u_buried() {
+    return (u.status_bits & US_BURIED) != 0;
+}
 // The hunger state of a hero who has fainted from hunger.
 constexpr uint32_t HUNGER_FAINTED = 5;
 inline bool is_fainted() {
     return u.hunger_state == HUNGER_FAINTED;
 }
 // Has the property: its intrinsic or extrinsic word is nonzero.
-inline bool u_has(int prop) { return u.props[prop].intrinsic || u.props[prop].extrinsic; }
+inline bool u_has(int prop) {
+    return u.props[prop].intrinsic || u.props[prop].extrinsic;
+}
 // The turns left on the property's timeout (the low bits of its intrinsic word).
-inline long timeout_of(int prop) { return static_cast<long>(u.props[prop].intrinsic & PROP_TIMEOUT); }
+inline long timeout_of(int prop) {
+    return static_cast<long>(u.props[prop].intrinsic & PROP_TIMEOUT);
+}
 // The hit points that count now: the form's while polymorphed.
-inline int hero_hp() { return upolyd() ? u.poly_hp : u.hp; }
+inline int hero_hp() {
+    return upolyd() ? u.poly_hp : u.hp;
+}
 // The hero carries the Amulet (the steed's pack does not count).
-inline bool hero_has_amulet() { return (u.carried_specials & UC_AMULET) != 0; }
+inline bool hero_has_amulet() {
+    return (u.carried_specials & UC_AMULET) != 0;
+}
 
 // ---- the hero's state as the form and the worn items make it --------------------------------
 // Each counts the current form as well as the property words: a floating form levitates, a

@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "combat/artifact.h"
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/kelmlib.h"
-#include "core/rnd.h"
 #include "core/options.h"
-#include "core/botl.h"
+#include "core/rnd.h"
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"

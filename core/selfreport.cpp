@@ -31,7 +31,6 @@
 
 namespace {
 
-
 winid en_win = WIN_ERR; // the report being written
 
 // The tense endings: the report of a game that is over speaks in the past.
@@ -319,7 +318,8 @@ void movement(const endings &e) {
         you_line("上手く浮遊する能力", e.possession);
     } else if (u_has(prop::levitation) || is_floater(hero_form())) {
         you_line("浮遊状態", e.state);
-    } else if (u.props[prop::flying].extrinsic || is_flyer(hero_form()) || (steed && is_flyer(steed))) {
+    } else if (u.props[prop::flying].extrinsic || is_flyer(hero_form()) ||
+               (steed && is_flyer(steed))) {
         you_line("飛ぶことが", e.ability);
     }
     if (u.props[prop::water_walking].extrinsic &&
@@ -440,7 +440,8 @@ void combat_and_body(const endings &e, int final) {
             std::snprintf(phrase, sizeof phrase, "武器と%s%sで戦闘して", uwep ? "左" : "右",
                           body_part(BODY_PART_HAND));
         } else {
-            std::snprintf(phrase, sizeof phrase, "両%sで戦闘して", makeplural(body_part(BODY_PART_HAND)));
+            std::snprintf(phrase, sizeof phrase, "両%sで戦闘して",
+                          makeplural(body_part(BODY_PART_HAND)));
         }
         you_line(phrase, e.continuing);
     }

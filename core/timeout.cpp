@@ -958,7 +958,8 @@ void property_runs_out(int p) {
         die_of_sickness();
         break;
     case prop::sleepy:
-        if (unconscious() || u_has(prop::sleep_resistance) || (youmonst.intrinsics & RESIST_SLEEP)) {
+        if (unconscious() || u_has(prop::sleep_resistance) ||
+            (youmonst.intrinsics & RESIST_SLEEP)) {
             pr.intrinsic += static_cast<uint32_t>(rnd(100));
         } else if (u_has(prop::sleepy)) {
             You("眠りに落ちた．");

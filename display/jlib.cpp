@@ -603,7 +603,6 @@ void jrndm_replace(char *pair) {
 
 namespace {
 
-
 int armour_slot(int otyp) {
     return shipped_objects[otyp].skill;
 }

@@ -31,7 +31,6 @@
 
 namespace {
 
-
 bool no_repeat;
 char *you_buf;
 int you_buf_siz;
@@ -252,7 +251,6 @@ void self_invis_message() {
 // ---- probe reports ---------------------------------------------------------------------------
 
 namespace {
-
 
 // Appends to the condition list, cut at a character boundary when it is full.
 void add_condition(char *buf, const char *text) {

@@ -60,7 +60,7 @@ enum terrain_type : int8_t {
 
 // ---- the packed memory word of a cell
 constexpr uint32_t MEM_BACKGROUND_MASK = 0x0000003F; // bits 0-5: a map-symbol number
-constexpr int MEM_TRAP_SHIFT = 6;                     // bits 6-10: a trap kind
+constexpr int MEM_TRAP_SHIFT = 6;                    // bits 6-10: a trap kind
 constexpr uint32_t MEM_TRAP_MASK = 0x000007C0;
 constexpr int MEM_OBJECT_SHIFT = 11; // bits 11-20: object type + 1, or species + 1 of a corpse
 constexpr uint32_t MEM_OBJECT_MASK = 0x001FF800;

@@ -26,12 +26,12 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
-#include "magic/spell.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
+#include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
@@ -1413,7 +1413,8 @@ int rndmonnum() {
     int i;
     do {
         i = rn2(NUM_RANDOM_SPECIES);
-    } while ((mons[i].geno & BIRTH_NEVER_RANDOM) || (!hell && (mons[i].geno & BIRTH_ONLY_IN_GEHENNOM)));
+    } while ((mons[i].geno & BIRTH_NEVER_RANDOM) ||
+             (!hell && (mons[i].geno & BIRTH_ONLY_IN_GEHENNOM)));
     return i;
 }
 

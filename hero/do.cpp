@@ -1105,7 +1105,8 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
                 }
                 mtmp->trapped = 0;
             } else {
-                if (!hero_passes_walls() && !(mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) {
+                if (!hero_passes_walls() &&
+                    !(mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) {
                     losehp(rnd(15), "岩の下で潰されて", NO_KILLER_PREFIX);
                     return false;
                 }

@@ -65,7 +65,6 @@ int only_y = 0;
 
 namespace {
 
-
 // The menu window the letter-limited listing uses while a permanent inventory window is up.
 winid local_menu = WIN_ERR;
 
@@ -1486,7 +1485,8 @@ void useupf(object *obj, int32_t count) {
         }
     }
     delobj(gone);
-    if (at_hero && (u.status_bits & US_UNDETECTED) && (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
+    if (at_hero && (u.status_bits & US_UNDETECTED) &&
+        (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
         if (level.object_grid[u.x][u.y]) {
             u.status_bits |= US_UNDETECTED;
         } else {
@@ -2607,10 +2607,7 @@ const char *dfeature_at(int x, int y, char *buf) {
     return buf;
 }
 
-
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 bool will_feel_cockatrice(object *obj, bool force) {
     return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&

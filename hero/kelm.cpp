@@ -128,8 +128,8 @@ bool mon_disguised(const monster *m) {
 }
 
 bool safe_pet(monster *m) {
-    return m->tameness && canspotmon(m) && flags.safe_pet && !hero_confused() && !hero_hallucinating() &&
-           !hero_stunned();
+    return m->tameness && canspotmon(m) && flags.safe_pet && !hero_confused() &&
+           !hero_hallucinating() && !hero_stunned();
 }
 
 // ---- the boulder push ----------------------------------------------------------------------
@@ -915,7 +915,8 @@ bool step_attack(step_plan &p) {
         }
         bool leave_alone = false;
         if (!flags.force_fight && mtmp->hidden && !monster_sensed(mtmp)) {
-            bool attacks = (mtmp->form->flags1 & BODY_HIDES_UNDER_OBJECTS) || mtmp->form->mlet == S_EEL;
+            bool attacks =
+                (mtmp->form->flags1 & BODY_HIDES_UNDER_OBJECTS) || mtmp->form->mlet == S_EEL;
             leave_alone = !attacks || safe_pet(mtmp);
         }
         if (leave_alone) {
@@ -2090,8 +2091,8 @@ int monster_nearby() {
             }
             monster *m = m_at(x, y);
             if (m && !mon_disguised(m) && (!m->peaceful || hero_hallucinating()) &&
-                !(m->hidden && (m->form->flags1 & BODY_HIDES)) && !noattacks(m->form) && m->can_move &&
-                !m->asleep && !onscary(u.x, u.y, m) && canspotmon(m)) {
+                !(m->hidden && (m->form->flags1 & BODY_HIDES)) && !noattacks(m->form) &&
+                m->can_move && !m->asleep && !onscary(u.x, u.y, m) && canspotmon(m)) {
                 return 1;
             }
         }

@@ -977,7 +977,8 @@ menu_pickup:
 
 pickup_done:
     if (!u_swallowed()) {
-        if (!level.object_grid[u.x][u.y] && (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
+        if (!level.object_grid[u.x][u.y] &&
+            (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
             u.status_bits &= ~US_UNDETECTED;
         }
         if (n_picked) {

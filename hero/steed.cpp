@@ -331,8 +331,8 @@ bool mount_steed(monster *mon, bool force) {
         }
     }
     const species *me = hero_form();
-    if (upolyd() &&
-        (!humanoid(me) || verysmall(me) || me->msize > SIZE_MEDIUM || (me->flags1 & BODY_SLITHERS))) {
+    if (upolyd() && (!humanoid(me) || verysmall(me) || me->msize > SIZE_MEDIUM ||
+                     (me->flags1 & BODY_SLITHERS))) {
         You("鞍に合わない．");
         return false;
     }

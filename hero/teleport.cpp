@@ -246,8 +246,7 @@ namespace {
 // Spreads ring d of a fill around (x, y): every square marked for the ring is marked spread,
 // and every unreached neighbour along the first `dirs` steps is reached; `reach` says whether
 // it is open (spread from in the next ring) or blocked.
-template <class Reach>
-void spread_ring(uint8_t *grid, int x, int y, int d, int dirs, Reach reach) {
+template <class Reach> void spread_ring(uint8_t *grid, int x, int y, int d, int dirs, Reach reach) {
     uint8_t mark = static_cast<uint8_t>(3 + d % 2);
     uint8_t next_mark = static_cast<uint8_t>(3 + (d + 1) % 2);
     int lx = std::max(1, x - d), hx = std::min(COLNO - 1, x + d);
@@ -776,7 +775,7 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
             }
             You("身体が移動しはじめると，苦しみ%s．．．",
                 youmonst.form && youmonst.form->sound != SOUND_SILENT ? "の叫び声をあげた"
-                                                                   : "で身もだえした");
+                                                                      : "で身もだえした");
             win_display_qzwindow(WIN_MESSAGE, 0);
             Your("存在は消滅した．");
             if (invent) {

@@ -53,9 +53,10 @@ uint32_t taking_off = 0;
 int todelay = 0;
 bool cancelled_don = false;
 
-const uint32_t takeoff_order[] = {WORN_EYE_COVER,  WORN_WEAPON,  WORN_SHIELD,    WORN_GLOVES,   WORN_LEFT_RING,
-                                  WORN_RIGHT_RING, WORN_CLOAK, WORN_HELMET,    WORN_AMULET,   WORN_BODY_ARMOR,
-                                  WORN_SHIRT,  WORN_BOOTS, WORN_ALTERNATE_WEAPON, WORN_QUIVER, 0};
+const uint32_t takeoff_order[] = {
+    WORN_EYE_COVER,  WORN_WEAPON, WORN_SHIELD,           WORN_GLOVES, WORN_LEFT_RING,
+    WORN_RIGHT_RING, WORN_CLOAK,  WORN_HELMET,           WORN_AMULET, WORN_BODY_ARMOR,
+    WORN_SHIRT,      WORN_BOOTS,  WORN_ALTERNATE_WEAPON, WORN_QUIVER, 0};
 
 const char clothes[] = {ARMOR_CLASS, 0};
 const char accessories[] = {RING_CLASS, AMULET_CLASS, TOOL_CLASS, FOOD_CLASS, 0};
@@ -153,7 +154,6 @@ bool senses_blind() {
 bool has_infravision() {
     return u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION);
 }
-
 
 void already_wearing(const char *word, object *obj) {
     const char *particle = "";
@@ -323,7 +323,8 @@ void Cloak_on() {
         if (!oldprop && !u.props[prop::invisible].intrinsic && !hero_blind()) {
             discover_object(uarmc->kind, true, true);
             newsym(u.x, u.y);
-            pline("突然，%sなった．", hero_sees_invisible() ? "あなたは透明に" : "自分自身が見えなく");
+            pline("突然，%sなった．",
+                  hero_sees_invisible() ? "あなたは透明に" : "自分自身が見えなく");
         }
         break;
     case OILSKIN_CLOAK:
@@ -332,8 +333,8 @@ void Cloak_on() {
     case MUMMY_WRAPPING:
         if (invisible_unblocked() && !hero_blind()) {
             newsym(u.x, u.y);
-            pline("%s！",
-                  hero_sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+            pline("%s！", hero_sees_invisible() ? "あなたは透明でなくなった"
+                                                : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
@@ -371,15 +372,16 @@ void Cloak_off() {
     case MUMMY_WRAPPING:
         if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
             newsym(u.x, u.y);
-            pline("%s．", hero_sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
+            pline("%s．",
+                  hero_sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
         }
         break;
     case CLOAK_OF_INVISIBILITY:
         if (!oldprop && !u.props[prop::invisible].intrinsic && !hero_blind()) {
             discover_object(kind, true, true);
             newsym(u.x, u.y);
-            pline("突然，%s．",
-                  hero_sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+            pline("突然，%s．", hero_sees_invisible() ? "あなたは透明でなくなった"
+                                                      : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
@@ -662,7 +664,8 @@ void Amulet_on() {
         break;
     }
     case AMULET_OF_FLYING:
-        if (!(u.props[prop::flying].extrinsic & ~WORN_AMULET) && !(hero_form()->flags1 & BODY_FLIES)) {
+        if (!(u.props[prop::flying].extrinsic & ~WORN_AMULET) &&
+            !(hero_form()->flags1 & BODY_FLIES)) {
             You("飛べるような気がする！");
             if (!hero_levitating()) {
                 float_up();
@@ -932,8 +935,8 @@ void Ring_on(object *obj) {
         see_monsters();
         see_objects();
         if (invisible_unblocked() && !oldprop && !u.props[prop::invisible].blocked &&
-            !u.props[prop::see_invisible].intrinsic && !(hero_form()->flags1 & BODY_SEES_INVISIBLE) &&
-            !hero_blind()) {
+            !u.props[prop::see_invisible].intrinsic &&
+            !(hero_form()->flags1 & BODY_SEES_INVISIBLE) && !hero_blind()) {
             newsym(u.x, u.y);
             pline("突然，透明になっていた自分の存在を認識できるようになった！");
             discover_object(obj->kind, true, true);
@@ -1174,7 +1177,8 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
                 if (uwep && uswapwep) {
                     You("二刀流をしている間は盾で身を守れない．");
                 } else {
-                    You("両%sで戦闘している間は盾で身を守れない．", makeplural(body_part(BODY_PART_HAND)));
+                    You("両%sで戦闘している間は盾で身を守れない．",
+                        makeplural(body_part(BODY_PART_HAND)));
                 }
             }
             return false;
@@ -1208,7 +1212,8 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
         }
         if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
             if (noisy) {
-                Your("%sは%sにはまっている！", makeplural(body_part(BODY_PART_FOOT)), surface(u.x, u.y));
+                Your("%sは%sにはまっている！", makeplural(body_part(BODY_PART_FOOT)),
+                     surface(u.x, u.y));
             }
             return false;
         }
@@ -1485,10 +1490,21 @@ namespace {
 // The slot bits select_off marks, in the order it tests them.
 const worn_slot *select_slots() {
     static const worn_slot order[] = {
-        {WORN_BODY_ARMOR, &uarm},         {WORN_CLOAK, &uarmc},     {WORN_BOOTS, &uarmf},   {WORN_GLOVES, &uarmg},
-        {WORN_HELMET, &uarmh},       {WORN_SHIELD, &uarms},     {WORN_SHIRT, &uarmu},   {WORN_LEFT_RING, &uleft},
-        {WORN_RIGHT_RING, &uright},     {WORN_AMULET, &uamul},     {WORN_EYE_COVER, &ublindf}, {WORN_WEAPON, &uwep},
-        {WORN_ALTERNATE_WEAPON, &uswapwep}, {WORN_QUIVER, &uquiver}, {0, nullptr},
+        {WORN_BODY_ARMOR, &uarm},
+        {WORN_CLOAK, &uarmc},
+        {WORN_BOOTS, &uarmf},
+        {WORN_GLOVES, &uarmg},
+        {WORN_HELMET, &uarmh},
+        {WORN_SHIELD, &uarms},
+        {WORN_SHIRT, &uarmu},
+        {WORN_LEFT_RING, &uleft},
+        {WORN_RIGHT_RING, &uright},
+        {WORN_AMULET, &uamul},
+        {WORN_EYE_COVER, &ublindf},
+        {WORN_WEAPON, &uwep},
+        {WORN_ALTERNATE_WEAPON, &uswapwep},
+        {WORN_QUIVER, &uquiver},
+        {0, nullptr},
     };
     return order;
 }
@@ -1555,9 +1571,10 @@ struct off_row {
     void (*off)();
 };
 const off_row slot_offs[] = {
-    {WORN_BODY_ARMOR, &uarm, Armor_off},    {WORN_CLOAK, &uarmc, Cloak_off},  {WORN_BOOTS, &uarmf, Boots_off},
-    {WORN_GLOVES, &uarmg, Gloves_off}, {WORN_HELMET, &uarmh, Helmet_off}, {WORN_SHIELD, &uarms, Shield_off},
-    {WORN_SHIRT, &uarmu, Shirt_off},  {WORN_AMULET, &uamul, Amulet_off},
+    {WORN_BODY_ARMOR, &uarm, Armor_off}, {WORN_CLOAK, &uarmc, Cloak_off},
+    {WORN_BOOTS, &uarmf, Boots_off},     {WORN_GLOVES, &uarmg, Gloves_off},
+    {WORN_HELMET, &uarmh, Helmet_off},   {WORN_SHIELD, &uarms, Shield_off},
+    {WORN_SHIRT, &uarmu, Shirt_off},     {WORN_AMULET, &uamul, Amulet_off},
 };
 
 void remove_taking_off() {
@@ -1681,7 +1698,8 @@ int select_off(object *obj) {
             return 0;
         }
         if (u.props[prop::glib].intrinsic) {
-            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves, body_part(BODY_PART_FINGER));
+            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves,
+                     body_part(BODY_PART_FINGER));
             return 0;
         }
     } else if (obj == uarmf) {
@@ -1690,8 +1708,8 @@ int select_off(object *obj) {
             return 0;
         }
         if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
-            You("%sが%sにはまっているので脱ぐことができない．", makeplural(body_part(BODY_PART_FOOT)),
-                surface(u.x, u.y));
+            You("%sが%sにはまっているので脱ぐことができない．",
+                makeplural(body_part(BODY_PART_FOOT)), surface(u.x, u.y));
             return 0;
         }
     } else if (obj == uarm || obj == uarmu) {
@@ -2018,7 +2036,8 @@ void glibr() {
     object *otmp = uswapwep;
     if (u.two_weapon && otmp) {
         std::snprintf(alt_word, sizeof alt_word, "%s", word_of(otmp));
-        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を", body_part(BODY_PART_HAND));
+        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を",
+            body_part(BODY_PART_HAND));
         setuswapwep(nullptr);
         fallen = true;
         if (!(otmp->kind == LOADSTONE && otmp->cursed)) {
@@ -2044,7 +2063,8 @@ object *some_armor(monster *victim) {
         object *s[] = {uarmc, uarm, uarmu, uarmh, uarmg, uarmf, uarms};
         std::memcpy(slot, s, sizeof slot);
     } else {
-        const uint32_t masks[] = {WORN_CLOAK, WORN_BODY_ARMOR, WORN_SHIRT, WORN_HELMET, WORN_GLOVES, WORN_BOOTS, WORN_SHIELD};
+        const uint32_t masks[] = {WORN_CLOAK,  WORN_BODY_ARMOR, WORN_SHIRT, WORN_HELMET,
+                                  WORN_GLOVES, WORN_BOOTS,      WORN_SHIELD};
         for (int i = 0; i < 7; i++) {
             slot[i] = which_armor(victim, masks[i]);
         }

@@ -62,7 +62,6 @@ static_assert(FAINTED == HUNGER_FAINTED);
 
 namespace {
 
-
 // The occupation's text lives as long as the meal it names.
 char occupation_text[LINE_SIZE];
 
@@ -165,7 +164,6 @@ void use_up_food(object *obj) {
         useupf(obj, 1);
     }
 }
-
 
 // The hunger state as the counter alone puts it.
 uint32_t state_of_counter(int32_t n) {
@@ -448,9 +446,9 @@ int Hear_again() {
 
 namespace {
 
-const char allobj[] = {COIN_CLASS,   FLOOR_CODE,  WEAPON_CLASS, ARMOR_CLASS, POTION_CLASS,
-                       SCROLL_CLASS, WAND_CLASS,  RING_CLASS,   AMULET_CLASS, FOOD_CLASS,
-                       TOOL_CLASS,   GEM_CLASS,   ROCK_CLASS,   BALL_CLASS,  CHAIN_CLASS,
+const char allobj[] = {COIN_CLASS,   FLOOR_CODE, WEAPON_CLASS, ARMOR_CLASS,  POTION_CLASS,
+                       SCROLL_CLASS, WAND_CLASS, RING_CLASS,   AMULET_CLASS, FOOD_CLASS,
+                       TOOL_CLASS,   GEM_CLASS,  ROCK_CLASS,   BALL_CLASS,   CHAIN_CLASS,
                        SPBOOK_CLASS, 0};
 
 void forget_meal() {
@@ -485,8 +483,7 @@ int material_of(object *obj) {
 }
 
 bool rusty_meal(object *obj) {
-    return u.species_now == PM_RUST_MONSTER && is_metal_material(material_of(obj)) &&
-           obj->proofed;
+    return u.species_now == PM_RUST_MONSTER && is_metal_material(material_of(obj)) && obj->proofed;
 }
 
 // The first warning the sense gives for the object, or null.
@@ -517,8 +514,7 @@ const char *edibility_warning(object *obj) {
     if (rusty_meal(obj)) {
         return "%sは気分が悪くなるにおいがする．%s";
     }
-    if (!u.conduct.non_vegan_meals &&
-        (flesh_mat || mat == MAT_WAX || (corpse && !vegan(p)))) {
+    if (!u.conduct.non_vegan_meals && (flesh_mat || mat == MAT_WAX || (corpse && !vegan(p)))) {
         return "%sは穢れていて，あなたの知らないにおいがする．%s";
     }
     if (!u.conduct.non_vegetarian_meals && (flesh_mat || (corpse && !vegetarian(p)))) {
@@ -538,9 +534,8 @@ void set_meal_pace(object *obj, int base_turns) {
         base -= drain_part(obj);
         left -= drain_part(obj);
     }
-    victual.turns_needed = base > 0 ? rounddiv(static_cast<long>(base_turns) * left,
-                                               static_cast<int>(base))
-                                    : 0;
+    victual.turns_needed =
+        base > 0 ? rounddiv(static_cast<long>(base_turns) * left, static_cast<int>(base)) : 0;
     if (victual.turns_needed < 0) {
         victual.turns_needed = 0;
     }
@@ -732,8 +727,7 @@ int doeat() {
         }
         pline("ウゲェー！%sは防錆されている！", xname(otmp));
         otmp->proofed = 0;
-        make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) +
-                         rn2(10),
+        make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rn2(10),
                      true);
         You("%sを%sに吐き出した．", the(xname(otmp)), surface(u.x, u.y));
         if (otmp->place == OBJ_INVENT) {
@@ -823,8 +817,7 @@ int doeat() {
             u.conduct.non_vegan_meals++;
         }
         base_turns = objects[otmp->kind].delay;
-        if (otmp->kind != FORTUNE_COOKIE &&
-            (otmp->cursed || rotten_field(otmp) || !rn2(7))) {
+        if (otmp->kind != FORTUNE_COOKIE && (otmp->cursed || rotten_field(otmp) || !rn2(7))) {
             if (rottenfood(otmp)) {
                 otmp->erosion = 1;
                 dont_start = true;
@@ -873,7 +866,8 @@ void start_eating(object *obj) {
 
 int eatfood() {
     object *food = victual.food;
-    if (!food || (food->place != OBJ_INVENT && !obj_here(food, u.x, u.y)) || hero_vampire() != is_drained(food)) {
+    if (!food || (food->place != OBJ_INVENT && !obj_here(food, u.x, u.y)) ||
+        hero_vampire() != is_drained(food)) {
         do_reset_eat();
         return 0;
     }
@@ -1001,8 +995,7 @@ int eaten_stat(int base, object *obj) {
     long full = food_nutrition_full(obj);
     long left = obj->eaten;
     if (left > full) {
-        impossible("partly eaten food (%ld) more nutritious than untouched food (%ld)", left,
-                   full);
+        impossible("partly eaten food (%ld) more nutritious than untouched food (%ld)", left, full);
         left = full;
     }
     long v = full > 0 ? static_cast<long>(base) * left / full : 0;
@@ -1249,8 +1242,7 @@ bool is_pet_species(int pm) {
 
 // Cavemen and the orc, werewolf and vampire races think nothing of eating what others keep.
 bool unfussy_eater() {
-    return role_of(PM_CAVEMAN) || race_of(PM_ORC) || race_of(PM_WEREWOLF) ||
-           race_of(PM_VAMPIRE);
+    return role_of(PM_CAVEMAN) || race_of(PM_ORC) || race_of(PM_WEREWOLF) || race_of(PM_VAMPIRE);
 }
 
 long sick_time_left() {
@@ -1317,8 +1309,7 @@ void give_intrinsic(int p, const species *ptr) {
         break;
     case prop::telepathy:
         if (!permanent(p)) {
-            You_feel(halluc ? "宇宙の神秘に触れたような気がした．"
-                            : "奇妙な精神的鋭さを感じた．");
+            You_feel(halluc ? "宇宙の神秘に触れたような気がした．" : "奇妙な精神的鋭さを感じた．");
             grant_forever(p);
             if (hero_blind()) {
                 see_monsters();
@@ -1343,7 +1334,7 @@ void maybe_give_intrinsic(int pm) {
             chosen = p;
         }
     };
-    static const int resist_props[] = {prop::fire_resistance, prop::cold_resistance,
+    static const int resist_props[] = {prop::fire_resistance,  prop::cold_resistance,
                                        prop::sleep_resistance, prop::disintegration_resistance,
                                        prop::shock_resistance, prop::poison_resistance};
     for (int i = 0; i < 6; i++) {
@@ -1887,24 +1878,40 @@ struct tin_row {
 };
 
 const tin_row tintxts[] = {
-    {"の揚げ物", 60, 1},        {"の漬物", 40, 1},      {"のスープ", 20, 1},
-    {"のピューレ", 500, 1},     {"腐った", -50, 0},     {"自家製の", 50, 0},
-    {"のかき揚げ", 80, 1},      {"の砂糖漬け", 100, 1}, {"ゆでた", 50, 0},
-    {"乾燥", 55, 0},            {"四川風", 70, 0},      {"フレンチフライの", 40, 0},
-    {"のソテー", 95, 1},        {"のテリヤキ", 80, 1},  {"の燻製", 50, 1},
-    {"のかき揚げ", 80, 1},      {"の砂糖漬け", 100, 1}, {"ゆでた", 50, 0},
-    {"の干物", 55, 1},          {"の煮物", 70, 1},      {"フレンチフライの", 40, 0},
-    {"のソテー", 95, 1},        {"のテリヤキ", 80, 1},  {"の燻製", 50, 1},
+    {"の揚げ物", 60, 1},
+    {"の漬物", 40, 1},
+    {"のスープ", 20, 1},
+    {"のピューレ", 500, 1},
+    {"腐った", -50, 0},
+    {"自家製の", 50, 0},
+    {"のかき揚げ", 80, 1},
+    {"の砂糖漬け", 100, 1},
+    {"ゆでた", 50, 0},
+    {"乾燥", 55, 0},
+    {"四川風", 70, 0},
+    {"フレンチフライの", 40, 0},
+    {"のソテー", 95, 1},
+    {"のテリヤキ", 80, 1},
+    {"の燻製", 50, 1},
+    {"のかき揚げ", 80, 1},
+    {"の砂糖漬け", 100, 1},
+    {"ゆでた", 50, 0},
+    {"の干物", 55, 1},
+    {"の煮物", 70, 1},
+    {"フレンチフライの", 40, 0},
+    {"のソテー", 95, 1},
+    {"のテリヤキ", 80, 1},
+    {"の燻製", 50, 1},
     {"", 0, 0},
 };
 constexpr int TTSZ = 24;
 constexpr int ROTTEN_TIN = 4;
 constexpr int HOMEMADE_TIN = 5;
 
-const char *const foodwords[] = {"肉",     "液体", "油",   "食料",   "肉",       "紙",
-                                 "服",     "皮",   "木",   "骨",     "鱗",       "金属",
-                                 "金属",   "金属", "銀",   "金",     "プラチナ", "ミスリル",
-                                 "プラスチック", "ガラス", "高級料理", "石"};
+const char *const foodwords[] = {
+    "肉",       "液体",     "油",           "食料",   "肉",       "紙",   "服", "皮",
+    "木",       "骨",       "鱗",           "金属",   "金属",     "金属", "銀", "金",
+    "プラチナ", "ミスリル", "プラスチック", "ガラス", "高級料理", "石"};
 
 void tin_known(object *t) {
     t->detail_known = 1;
@@ -1996,9 +2003,8 @@ void digest_accessory(object *obj) {
         if (!permanent(prop::sleepy)) {
             accessory_has_effect(obj);
         }
-        u.props[prop::sleepy].intrinsic =
-            (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE |
-            static_cast<uint32_t>(rnd(100));
+        u.props[prop::sleepy].intrinsic = (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) |
+                                          FROMOUTSIDE | static_cast<uint32_t>(rnd(100));
         return;
     case RIN_FREE_ACTION:
         if (!permanent(prop::sleep_resistance)) {
@@ -2216,8 +2222,7 @@ void fprefx(object *obj) {
             newexplevel();
             if (!rn2(2) && !role_of(PM_CAVEMAN) && !race_of(PM_ORC) && !race_of(PM_WEREWOLF) &&
                 !race_of(PM_VAMPIRE)) {
-                make_vomiting(rn2(victual.turns_needed > 0 ? victual.turns_needed : 1) + 14,
-                              false);
+                make_vomiting(rn2(victual.turns_needed > 0 ? victual.turns_needed : 1) + 14, false);
             }
         }
         return;
@@ -2319,8 +2324,7 @@ void fprefx(object *obj) {
         return;
     case SLIME_MOLD:
         if (!obj->cursed && obj->species == current_fruit) {
-            pline("おや，なんて%s%sだ！", halluc ? "上品な" : "おいしい",
-                  singular(obj, xname));
+            pline("おや，なんて%s%sだ！", halluc ? "上品な" : "おいしい", singular(obj, xname));
             return;
         }
         break;
@@ -2331,7 +2335,9 @@ void fprefx(object *obj) {
     if (!bad) {
         bool bland = obj->kind == CRAM_RATION || obj->kind == K_RATION || obj->kind == C_RATION;
         pline("この%sは%s", singular(obj, xname),
-              bland ? "味気ない．" : halluc ? "イケてる！" : "うまい！");
+              bland    ? "味気ない．"
+              : halluc ? "イケてる！"
+                       : "うまい！");
     } else {
         pline("この%sは%s", singular(obj, xname), halluc ? "イケてない！" : "ひどい味だ！");
     }
@@ -2472,7 +2478,7 @@ void eatspecial() {
     }
     if (otmp->kind == TRIDENT && !otmp->cursed) {
         pline(hero_hallucinating() ? "五人に四人の歯医者がトライデントをお薦めしています．"
-                              : "これはまさに噛む快感！");
+                                   : "これはまさに噛む快感！");
         exercise(A_WIS, true);
     }
     if (otmp->kind == FLINT && !otmp->cursed) {

@@ -381,7 +381,8 @@ void drinkfountain() {
         case 21:
             pline("水は汚染されている！");
             if (u_has(prop::poison_resistance) ||
-                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & RESIST_POISON)) {
+                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists &
+                 RESIST_POISON)) {
                 pline("たぶん，これは近くの%sの農場から流れている．", fruitname(false));
                 losehp(rnd(4), "腐ったジュースを飲んで", KILLED_BY_AN);
             } else {

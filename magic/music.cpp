@@ -369,7 +369,8 @@ void awaken_monsters(int distance) {
 
 void awaken_soldiers() {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (!alive(mtmp) || !(mtmp->form->flags2 & NATURE_MERCENARY) || mtmp->species_number == PM_GUARD) {
+        if (!alive(mtmp) || !(mtmp->form->flags2 & NATURE_MERCENARY) ||
+            mtmp->species_number == PM_GUARD) {
             continue;
         }
         mtmp->peaceful = 0;

@@ -1,6 +1,6 @@
 // Potions: the hero's status timeouts and their setters, drinking, vapours, dipping and mixing.
-#include "combat/mhitu.h"
 #include "magic/potion.h"
+#include "combat/mhitu.h"
 
 #include <cstdio>
 #include <cstring>
@@ -155,8 +155,7 @@ void drink_water(object *obj) {
         return;
     }
     unkn++;
-    bool unholy_nature =
-        is_undead(hero_form()) || is_demon(hero_form()) || u.align_type < 0;
+    bool unholy_nature = is_undead(hero_form()) || is_demon(hero_form()) || u.align_type < 0;
     if (unholy_nature) {
         if (obj->blessed) {
             pline("酸のように舌がひりひりする！");
@@ -232,7 +231,8 @@ void blessed_monster_detection() {
 void drink_blood(object *obj) {
     unkn++;
     u.conduct.non_vegan_meals++;
-    bool vampire = upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+    bool vampire =
+        upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
     bool vblood = obj->kind == POT_VAMPIRE_BLOOD;
     if (vampire) {
         violated_vegetarian();
@@ -657,7 +657,8 @@ int dopotion(object *obj) {
     }
     if (nothing) {
         unkn++;
-        You("%s気分におそわれたが，すぐに消え去った．", hero_hallucinating() ? "ありきたりな" : "独特な");
+        You("%s気分におそわれたが，すぐに消え去った．",
+            hero_hallucinating() ? "ありきたりな" : "独特な");
     }
     if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN)) {
         if (!unkn) {
@@ -849,7 +850,8 @@ int peffects(object *otmp) {
             how = halluc_words ? "接触している" : "強まった";
         }
         if (how) {
-            You_feel(halluc_words ? "宇宙と%sような気がした．" : "精神的な鋭敏さが%sような気がした．",
+            You_feel(halluc_words ? "宇宙と%sような気がした．"
+                                  : "精神的な鋭敏さが%sような気がした．",
                      how);
         }
         see_monsters();
@@ -1161,9 +1163,8 @@ void djinni_from_bottle(object *obj) {
 
 bool is_poisonable(const object *obj) {
     int skill = objects[obj->kind].skill;
-    return obj->class_code == WEAPON_CLASS &&
-           (skill <= 10 || (skill >= 18 && skill <= 22)) && skill != -25 &&
-           obj->kind != STICK_OF_DYNAMITE;
+    return obj->class_code == WEAPON_CLASS && (skill <= 10 || (skill >= 18 && skill <= 22)) &&
+           skill != -25 && obj->kind != STICK_OF_DYNAMITE;
 }
 
 namespace {
@@ -1368,8 +1369,8 @@ int dodip() {
         }
     } else if (obj->class_code == POTION_CLASS && obj->kind != potion->kind) {
         pline("薬は調合された．．．");
-        if (obj->cursed || obj->kind == POT_ACID || potion->cursed ||
-            potion->kind == POT_ACID || !rn2(10)) {
+        if (obj->cursed || obj->kind == POT_ACID || potion->cursed || potion->kind == POT_ACID ||
+            !rn2(10)) {
             pline("バーン！爆発した！");
             exercise(A_STR, false);
             if (!(breathless(hero_form()) && (hero_form()->flags1 & BODY_NO_EYES))) {
@@ -1505,7 +1506,7 @@ monster *split_mon(monster *mon, monster *attacker) {
 }
 
 const char *bottlename() {
-    static const char *const bottlenames[] = {"瓶",   "玻璃瓶", "一升瓶",  "水差し",
+    static const char *const bottlenames[] = {"瓶",       "玻璃瓶", "一升瓶",  "水差し",
                                               "フラスコ", "壷",     "ガラス瓶"};
     static_assert(sizeof bottlenames / sizeof bottlenames[0] == 7);
     return bottlenames[rn2(7)];
@@ -1676,8 +1677,8 @@ void potionbreathe(object *obj) {
 namespace {
 
 bool unpaid_in_shop(const object *obj) {
-    return obj->unpaid || (obj->place == OBJ_FLOOR && costly_spot(obj->x, obj->y) &&
-                           !obj->free_of_charge);
+    return obj->unpaid ||
+           (obj->place == OBJ_FLOOR && costly_spot(obj->x, obj->y) && !obj->free_of_charge);
 }
 
 // The shopkeeper bills what the water spoilt.
@@ -1964,8 +1965,9 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         healup_mon(mon, 400, obj->blessed ? 10 : 5);
         return false;
     case POT_SICKNESS:
-        if (!pestilence && (dmgtype(mon->form, DAMAGE_DISEASE) || dmgtype(mon->form, DAMAGE_PESTILENCE) ||
-                            (mon->intrinsics & RESIST_POISON))) {
+        if (!pestilence &&
+            (dmgtype(mon->form, DAMAGE_DISEASE) || dmgtype(mon->form, DAMAGE_PESTILENCE) ||
+             (mon->intrinsics & RESIST_POISON))) {
             if (seen) {
                 pline("%sはなんともないようだ．", Monnam(mon));
             }

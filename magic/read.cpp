@@ -842,7 +842,8 @@ int class_genocide() {
             }
             if (report) {
                 bool singular =
-                    ((mons[i].flags2 & NATURE_PROPER_NAME) || (mons[i].geno & BIRTH_UNIQUE)) && i != PM_HIGH_PRIEST;
+                    ((mons[i].flags2 & NATURE_PROPER_NAME) || (mons[i].geno & BIRTH_UNIQUE)) &&
+                    i != PM_HIGH_PRIEST;
                 You("%sを虐殺できない．", singular ? jtrns_mon(mons[i].mname) : name);
             }
         }
@@ -1491,7 +1492,8 @@ void recharge_ring(object *obj, bool cursed, bool blessed) {
         return;
     }
     int s = blessed ? rnd(3) : cursed ? -rnd(2) : 1;
-    const uint32_t hand = static_cast<uint32_t>(obj->worn_mask) & (WORN_LEFT_RING | WORN_RIGHT_RING);
+    const uint32_t hand =
+        static_cast<uint32_t>(obj->worn_mask) & (WORN_LEFT_RING | WORN_RIGHT_RING);
     if (obj->enchantment > rn2(7) || obj->enchantment <= -5) {
         Your("%sが脈動したのもつかの間，突然爆発した！", xname(obj));
         int spe = obj->enchantment < 0 ? -obj->enchantment : obj->enchantment;

@@ -336,7 +336,7 @@ int dosit() {
             return 1;
         }
         You(urole.malenum == PM_BARBARIAN || urole.malenum == PM_CAVEMAN ? "外した．．．"
-                                                                            : "うなった．");
+                                                                         : "うなった．");
         if (u.props[prop::sick].intrinsic) {
             make_sick(0, nullptr, true, SICK_ALL);
         }
@@ -378,8 +378,7 @@ void rndcurse() {
         You(mal_aura, "魔力を吸いとる刀");
         return;
     }
-    bool antimagic =
-        u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+    bool antimagic = u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
     if (antimagic) {
         shieldeff(u.x, u.y);
         You(mal_aura, "あなた");

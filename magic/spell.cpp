@@ -210,7 +210,8 @@ int cursed_book(object *spellbook) {
             shieldeff(u.x, u.y);
             pline("本は強力なエネルギーを放出したが，あなたは傷つかない！");
         } else {
-            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！", body_part(BODY_PART_FACE));
+            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！",
+                  body_part(BODY_PART_FACE));
             losehp(2 * rnd(10) + 5, "強力なルーン文字のエネルギーで", KILLED_BY);
         }
         return 1;
@@ -1094,7 +1095,10 @@ int spelleffects(int spell, bool atme) {
         break;
     case SPE_ENCHANT_WEAPON:
     case SPE_ENCHANT_ARMOR: {
-        int odds = skill >= skill::expert ? 8 : skill == skill::skilled ? 10 : skill == skill::basic ? 12 : 14;
+        int odds = skill >= skill::expert    ? 8
+                   : skill == skill::skilled ? 10
+                   : skill == skill::basic   ? 12
+                                             : 14;
         if (!rn2(odds)) {
             pseudo->blessed = 0;
             (void)seffects(pseudo);

@@ -88,7 +88,8 @@ const char *role_word() {
 } // namespace
 
 bool cantwield(const species *form) {
-    return !form || (form->flags1 & BODY_NO_HANDS) || form->msize == SIZE_TINY || form->mlet == S_ANT;
+    return !form || (form->flags1 & BODY_NO_HANDS) || form->msize == SIZE_TINY ||
+           form->mlet == S_ANT;
 }
 
 bool is_weptool(const object *obj) {

@@ -75,24 +75,24 @@ uint32_t armor_slot_mask(int slot) {
 // ---- the slot table ---------------------------------------------------------------------------
 
 const worn_slot worn_slots[NUM_WORN_SLOTS + 1] = {
-    {WORN_BODY_ARMOR, &uarm},         // body armour
-    {WORN_CLOAK, &uarmc},       // cloak
-    {WORN_HELMET, &uarmh},       // helmet
-    {WORN_SHIELD, &uarms},       // shield
-    {WORN_GLOVES, &uarmg},       // gloves
-    {WORN_BOOTS, &uarmf},       // boots
-    {WORN_SHIRT, &uarmu},       // shirt
-    {WORN_LEFT_RING, &uleft},      // left ring
-    {WORN_RIGHT_RING, &uright},     // right ring
-    {WORN_WEAPON, &uwep},         // wielded weapon
+    {WORN_BODY_ARMOR, &uarm},           // body armour
+    {WORN_CLOAK, &uarmc},               // cloak
+    {WORN_HELMET, &uarmh},              // helmet
+    {WORN_SHIELD, &uarms},              // shield
+    {WORN_GLOVES, &uarmg},              // gloves
+    {WORN_BOOTS, &uarmf},               // boots
+    {WORN_SHIRT, &uarmu},               // shirt
+    {WORN_LEFT_RING, &uleft},           // left ring
+    {WORN_RIGHT_RING, &uright},         // right ring
+    {WORN_WEAPON, &uwep},               // wielded weapon
     {WORN_ALTERNATE_WEAPON, &uswapwep}, // alternate weapon
-    {WORN_QUIVER, &uquiver},   // readied missiles
-    {WORN_AMULET, &uamul},       // amulet
-    {WORN_EYE_COVER, &ublindf},     // eyewear
-    {WORN_BALL, &uball},       // ball of punishment
-    {WORN_CHAIN, &uchain},     // chain of punishment
-    {WORN_SADDLE, &usaddle},   // saddle
-    {0, nullptr},           // end
+    {WORN_QUIVER, &uquiver},            // readied missiles
+    {WORN_AMULET, &uamul},              // amulet
+    {WORN_EYE_COVER, &ublindf},         // eyewear
+    {WORN_BALL, &uball},                // ball of punishment
+    {WORN_CHAIN, &uchain},              // chain of punishment
+    {WORN_SADDLE, &usaddle},            // saddle
+    {0, nullptr},                       // end
 };
 
 object *usaddle = nullptr;
@@ -469,7 +469,8 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
         default:
             if ((which >= prop::fire_resistance && which <= prop::stoning_resistance) ||
                 which == prop::drain_resistance) {
-                uint32_t bit = which == prop::drain_resistance ? RESIST_LEVEL_DRAIN : 1u << (which - 1);
+                uint32_t bit =
+                    which == prop::drain_resistance ? RESIST_LEVEL_DRAIN : 1u << (which - 1);
                 if (!(mon->form->mresists & bit) && !other_worn_confers(mon, obj, which)) {
                     mon->intrinsics &= ~bit;
                 }

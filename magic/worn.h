@@ -8,13 +8,13 @@ struct object;
 struct monster;
 
 // Worn and wielded slot bits of an object's worn mask.
-constexpr uint32_t WORN_BODY_ARMOR = 0x1;   // body armour
-constexpr uint32_t WORN_CLOAK = 0x2;  // cloak
-constexpr uint32_t WORN_HELMET = 0x4;  // helmet
-constexpr uint32_t WORN_SHIELD = 0x8;  // shield
-constexpr uint32_t WORN_GLOVES = 0x10; // gloves
-constexpr uint32_t WORN_BOOTS = 0x20; // boots
-constexpr uint32_t WORN_SHIRT = 0x40; // shirt
+constexpr uint32_t WORN_BODY_ARMOR = 0x1; // body armour
+constexpr uint32_t WORN_CLOAK = 0x2;      // cloak
+constexpr uint32_t WORN_HELMET = 0x4;     // helmet
+constexpr uint32_t WORN_SHIELD = 0x8;     // shield
+constexpr uint32_t WORN_GLOVES = 0x10;    // gloves
+constexpr uint32_t WORN_BOOTS = 0x20;     // boots
+constexpr uint32_t WORN_SHIRT = 0x40;     // shirt
 constexpr uint32_t WORN_ANY_ARMOR = 0x7F;
 constexpr uint32_t WORN_WEAPON = 0x100;
 constexpr uint32_t WORN_QUIVER = 0x200;
@@ -26,17 +26,20 @@ constexpr uint32_t WORN_EYE_COVER = 0x80000; // eye cover
 constexpr uint32_t WORN_SADDLE = 0x100000;
 constexpr uint32_t WORN_BALL = 0x200000;
 constexpr uint32_t WORN_CHAIN = 0x400000;
-constexpr uint32_t WORN_AS_SKIN = 0x10000000; // with WORN_BODY_ARMOR: dragon scales merged into the skin
+constexpr uint32_t WORN_AS_SKIN =
+    0x10000000; // with WORN_BODY_ARMOR: dragon scales merged into the skin
 // Every bit under which an object is worn, wielded or readied.
-constexpr uint32_t WORN_ANY =
-    WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER | WORN_ALTERNATE_WEAPON | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER | WORN_SADDLE;
+constexpr uint32_t WORN_ANY = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER | WORN_ALTERNATE_WEAPON |
+                              WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER |
+                              WORN_SADDLE;
 // Property sources beside the slots: a carried artifact, an invoked one.
 constexpr long FROM_CARRIED_ARTIFACT = 0x1000;
 constexpr long FROM_INVOKED_ARTIFACT = 0x2000;
 // The sides of wounded legs, in the extrinsic word of that property.
 constexpr uint32_t LEFT_SIDE = WORN_LEFT_RING;
 constexpr uint32_t RIGHT_SIDE = WORN_RIGHT_RING;
-constexpr uint32_t WORN_ACCESSORIES = WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER;
+constexpr uint32_t WORN_ACCESSORIES =
+    WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER;
 constexpr uint32_t WORN_WEAPONS = WORN_WEAPON | WORN_ALTERNATE_WEAPON | WORN_QUIVER;
 
 // One row of the slot table: the slot bit and the hero's slot global.

@@ -95,7 +95,6 @@ bool hit_noticed(monster *mon) {
 
 // ---- magic on objects, destruction by the elements, resistance, cancellation and wishes -------
 
-
 namespace {
 
 // The invocation items and the Riders' corpses withstand everything.
@@ -195,10 +194,7 @@ bool obj_resists(object *obj, int ochance, int achance) {
 }
 
 bool obj_shudders(object *obj) {
-    int zap_odds = obj->class_code == WAND_CLASS ? 3
-                   : obj->cursed               ? 3
-                   : obj->blessed              ? 12
-                                               : 8;
+    int zap_odds = obj->class_code == WAND_CLASS ? 3 : obj->cursed ? 3 : obj->blessed ? 12 : 8;
     if (obj->quantity > 4) {
         zap_odds /= 2;
     }
@@ -345,14 +341,16 @@ namespace {
 // The worn mask less the bits the new object cannot fill: armour keeps only its own slot, the
 // face slot only an eye cover.
 uint32_t fillable_mask(const object *obj, uint32_t mask) {
-    static const uint32_t by_slot[] = {WORN_BODY_ARMOR, WORN_SHIELD, WORN_HELMET, WORN_GLOVES, WORN_BOOTS, WORN_CLOAK, WORN_SHIRT};
+    static const uint32_t by_slot[] = {WORN_BODY_ARMOR, WORN_SHIELD, WORN_HELMET, WORN_GLOVES,
+                                       WORN_BOOTS,      WORN_CLOAK,  WORN_SHIRT};
     for (int slot = ARM_SUIT; slot <= ARM_SHIRT; ++slot) {
         if ((mask & by_slot[slot]) &&
             (obj->class_code != ARMOR_CLASS || objects[obj->kind].skill != slot)) {
             mask &= ~by_slot[slot];
         }
     }
-    if ((mask & WORN_EYE_COVER) && obj->kind != LENSES && obj->kind != BLINDFOLD && obj->kind != TOWEL) {
+    if ((mask & WORN_EYE_COVER) && obj->kind != LENSES && obj->kind != BLINDFOLD &&
+        obj->kind != TOWEL) {
         mask &= ~WORN_EYE_COVER;
     }
     return mask;
@@ -502,8 +500,8 @@ object *poly_obj(object *obj, int id) {
         }
         if (obj->eaten && objects[obj->kind].nutrition && otmp->kind != TIN) {
             unsigned long full = objects[otmp->kind].nutrition;
-            unsigned long e = static_cast<unsigned long>(obj->eaten) * full /
-                              objects[obj->kind].nutrition;
+            unsigned long e =
+                static_cast<unsigned long>(obj->eaten) * full / objects[obj->kind].nutrition;
             if (full <= 1) {
                 e = 1;
             } else {
@@ -698,7 +696,8 @@ bool break_statue(object *statue) {
         obj_extract_self(o);
         place_object(o, x, y);
     }
-    if (u.species_natural == PM_ARCHEOLOGIST && !flags.monsters_moving && (statue->enchantment & 1)) {
+    if (u.species_natural == PM_ARCHEOLOGIST && !flags.monsters_moving &&
+        (statue->enchantment & 1)) {
         You_feel("このような歴史的な彫像に傷をつけるのは罪深いことだと思った．");
         adjalign(-1);
     }
@@ -941,7 +940,8 @@ monster *revive(object *corpse) {
         if (const char *n = obj_name(corpse)) {
             mtmp = christen_monst(mtmp, n);
         }
-        if (mons[mndx].sound == SOUND_LEADER || (quest_status.leader_id && mtmp->id == quest_status.leader_id)) {
+        if (mons[mndx].sound == SOUND_LEADER ||
+            (quest_status.leader_id && mtmp->id == quest_status.leader_id)) {
             quest_status.bits[2] &= static_cast<uint8_t>(~0x10u); // the leader lives again
         }
     }
@@ -1015,8 +1015,7 @@ int unturn_dead(monster *mon) {
         ++res;
         if (youseeit) {
             if (!owner[0]) {
-                std::snprintf(owner, sizeof owner, "%s",
-                              mon == &youmonst ? "あなた" : Monnam(mon));
+                std::snprintf(owner, sizeof owner, "%s", mon == &youmonst ? "あなた" : Monnam(mon));
             }
             pline("%sの%sは突然生命を帯びた！", owner, corpse_name);
         } else if (can_see_monster(mtmp)) {
@@ -1031,11 +1030,11 @@ int unturn_dead(monster *mon) {
 namespace {
 
 constexpr const char *destroy_strings[6][3] = {
-    {"凍結して砕けた", "凍結して砕けた", "砕けた薬瓶で"},             // potions, cold
-    {"沸騰して爆発した", "沸騰して爆発した", "沸騰した薬で"},         // potions, fire
-    {"火がついて燃えた", "火がついて燃えた", "燃えた巻物で"},         // scrolls, fire
-    {"火がついて燃えた", "火がついて燃えた", "燃えた魔法書で"},       // spellbooks, fire
-    {"塵になって消えた", "塵になって消えた", ""},                     // rings, electricity
+    {"凍結して砕けた", "凍結して砕けた", "砕けた薬瓶で"},                   // potions, cold
+    {"沸騰して爆発した", "沸騰して爆発した", "沸騰した薬で"},               // potions, fire
+    {"火がついて燃えた", "火がついて燃えた", "燃えた巻物で"},               // scrolls, fire
+    {"火がついて燃えた", "火がついて燃えた", "燃えた魔法書で"},             // spellbooks, fire
+    {"塵になって消えた", "塵になって消えた", ""},                           // rings, electricity
     {"ばらばらに壊れて爆発した", "ばらばらに壊れて爆発した", "杖の爆発で"}, // wands, electricity
 };
 
@@ -1145,7 +1144,9 @@ void destroy_item(int osym, int dmgtyp) {
         }
         const bool several = cnt > 1;
         pline("あなたの%s%sは%s！", xname(obj),
-              cnt == exposed ? "" : cnt == 1 ? "のひとつ" : "のいくつか",
+              cnt == exposed ? ""
+              : cnt == 1     ? "のひとつ"
+                             : "のいくつか",
               destroy_strings[group][several ? 1 : 0]);
         if (osym == POTION_CLASS && dmgtyp != DAMAGE_COLD) {
             const species &form = mons[u.species_now];
@@ -1406,7 +1407,8 @@ int spell_damage_bonus(int kind) {
         tmp = 3;
     }
     const int skill = spell_skilltype(kind);
-    const int slevel = skill > 0 && skill < skill::count ? u.skills[skill].level : skill::restricted;
+    const int slevel =
+        skill > 0 && skill < skill::count ? u.skills[skill].level : skill::restricted;
     if (slevel <= skill::unskilled) {
         tmp -= 1;
     } else if (slevel == skill::skilled) {
@@ -1595,8 +1597,15 @@ bool hero_resists(int adtyp) {
 }
 
 bool mon_resists_ad(monster *mon, int adtyp) {
-    static constexpr uint32_t bits[9] = {0,      0,       RESIST_FIRE,   RESIST_COLD, RESIST_SLEEP,
-                                         RESIST_DISINTEGRATION, RESIST_SHOCK, RESIST_POISON, RESIST_ACID};
+    static constexpr uint32_t bits[9] = {0,
+                                         0,
+                                         RESIST_FIRE,
+                                         RESIST_COLD,
+                                         RESIST_SLEEP,
+                                         RESIST_DISINTEGRATION,
+                                         RESIST_SHOCK,
+                                         RESIST_POISON,
+                                         RESIST_ACID};
     if (adtyp == DAMAGE_MAGIC_MISSILE) {
         return resists_magm(mon);
     }
@@ -1728,7 +1737,8 @@ bool zap_updown(object *obj) {
             disclose = true;
         } else if (striking && u.dz < 0 && rn2(3) && !on_special_level("air") &&
                    !on_special_level("water") && !on_special_level("x-strt") && !u_underwater()) {
-            pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y), body_part(BODY_PART_HEAD));
+            pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y),
+                  body_part(BODY_PART_HEAD));
             rock_hits_hero();
         } else if (!striking && u.dz > 0 && ttmp && ttmp->kind == TRAPDOOR) {
             if (!hero_blind()) {
@@ -1947,8 +1957,7 @@ void weffects(object *obj) {
         } else if (kind >= SPE_MAGIC_MISSILE && kind <= SPE_ACID_STREAM) {
             sigil_spell(obj, bonus);
         } else if (kind >= WAN_MAGIC_MISSILE && kind <= WAN_FIREBALL) {
-            buzz(kind - WAN_MAGIC_MISSILE, kind == WAN_MAGIC_MISSILE ? 2 : 6, u.x, u.y, u.dx,
-                 u.dy);
+            buzz(kind - WAN_MAGIC_MISSILE, kind == WAN_MAGIC_MISSILE ? 2 : 6, u.x, u.y, u.dx, u.dy);
         } else {
             impossible("weffects: unexpected spell or wand");
         }
@@ -2018,4 +2027,3 @@ void zap_strike_fx(int x, int y, int type) {
     win_delay_output();
     tmp_at(DISP_END, 0);
 }
-

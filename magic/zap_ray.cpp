@@ -87,12 +87,46 @@ using namespace zap_parts;
 
 // ---- rays --------------------------------------------------------------------------------------
 
-const char *const flash_types[40] = {
-    "魔法の矢", "火の閃光", "氷の閃光", "眠り光線", "死の光線", "稲妻の閃光", "", "", "", "",
-    "魔法の矢", "火の玉", "冷気", "眠り光線", "死の指", "稲妻の閃光", "毒霧", "酸の旋風", "", "",
-    "魔力のブレス", "炎のブレス", "冷気のブレス", "催眠ガスのブレス", "分解のブレス",
-    "電撃のブレス", "毒ガスのブレス", "酸のブレス", "", "",
-    "魔法の爆風", "火の玉", "氷の玉", "", "", "雷玉", "毒の雲", "酸のしぶき", "", ""};
+const char *const flash_types[40] = {"魔法の矢",
+                                     "火の閃光",
+                                     "氷の閃光",
+                                     "眠り光線",
+                                     "死の光線",
+                                     "稲妻の閃光",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "魔法の矢",
+                                     "火の玉",
+                                     "冷気",
+                                     "眠り光線",
+                                     "死の指",
+                                     "稲妻の閃光",
+                                     "毒霧",
+                                     "酸の旋風",
+                                     "",
+                                     "",
+                                     "魔力のブレス",
+                                     "炎のブレス",
+                                     "冷気のブレス",
+                                     "催眠ガスのブレス",
+                                     "分解のブレス",
+                                     "電撃のブレス",
+                                     "毒ガスのブレス",
+                                     "酸のブレス",
+                                     "",
+                                     "",
+                                     "魔法の爆風",
+                                     "火の玉",
+                                     "氷の玉",
+                                     "",
+                                     "",
+                                     "雷玉",
+                                     "毒の雲",
+                                     "酸のしぶき",
+                                     "",
+                                     ""};
 
 bool zap_hit(int ac, int spell) {
     int chance = rn2(20);
@@ -129,8 +163,8 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
     const int abstype = std::abs(type) % 10;
     int tmp = 0;
     bool sho_shieldeff = false;
-    const bool spellcaster = (std::abs(type) >= 10 && std::abs(type) < 20) ||
-                             (type >= 30 && type < 40);
+    const bool spellcaster =
+        (std::abs(type) >= 10 && std::abs(type) < 20) || (type >= 30 && type < 40);
     *ootmp = nullptr;
     switch (abstype) {
     case 0:
@@ -269,8 +303,7 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
             tmp += spell_damage_bonus(SPE_MAGIC_MISSILE + abstype);
         }
     }
-    if (tmp > 0 && type >= 0 && abstype != 4 &&
-        resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
+    if (tmp > 0 && type >= 0 && abstype != 4 && resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
         tmp /= 2;
     }
     if (tmp < 0) {
@@ -556,8 +589,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
         }
     } else {
         if (canspotmon(mon)) {
-            pline("%sの%sはこなごなになった！", s_suffix(Monnam(mon)),
-                  distant_name(otmp, xname));
+            pline("%sの%sはこなごなになった！", s_suffix(Monnam(mon)), distant_name(otmp, xname));
         }
         m_useup(mon, otmp);
     }
@@ -580,8 +612,7 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
     const int abstype = std::abs(type) % 10;
     const char *fltxt = flash_types[type <= -30 ? abstype : std::abs(type) % 40];
     const int spell_type =
-        ((type >= 10 && type < 20) || (type >= 30 && type < 40)) ? SPE_MAGIC_MISSILE + abstype
-                                                                  : 0;
+        ((type >= 10 && type < 20) || (type >= 30 && type < 40)) ? SPE_MAGIC_MISSILE + abstype : 0;
     const bool fireball = type == 11;
     const bool blast = std::abs(type) >= 30 && std::abs(type) < 40;
     const bool lights = !blast && (abstype == 1 || abstype == 5);
@@ -649,7 +680,9 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
             }
             if (blast && steps > 1) {
                 explode(sx, sy, type, nd, 0,
-                        abstype == 1 ? EXPL_FIERY : abstype == 2 ? EXPL_FROSTY : EXPL_MAGICAL);
+                        abstype == 1   ? EXPL_FIERY
+                        : abstype == 2 ? EXPL_FROSTY
+                                       : EXPL_MAGICAL);
                 win_delay_output();
             }
             monster *mon = m_at(sx, sy);
@@ -684,8 +717,8 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
             } else if (sx == u.x && sy == u.y && range >= 0) {
                 nomul(0);
                 if (u.steed && !rn2(3) && !mon_reflects(u.steed, nullptr)) {
-                    if (!ray_hits_monster(u.steed, type, nd, fltxt, spell_type, caster, sx, sy,
-                                          dx, dy, range)) {
+                    if (!ray_hits_monster(u.steed, type, nd, fltxt, spell_type, caster, sx, sy, dx,
+                                          dy, range)) {
                         break;
                     }
                 } else if (zap_hit(u.ac, 0)) {
@@ -847,7 +880,9 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             }
             bury_objs(x, y);
             if (pos_in_sight(x, y)) {
-                pline(moat ? "堀に氷の橋がかけられた！" : lava ? "溶岩は冷え固まった．" : "水は凍った．");
+                pline(moat   ? "堀に氷の橋がかけられた！"
+                      : lava ? "溶岩は冷え固まった．"
+                             : "水は凍った．");
                 newsym(x, y);
             } else if (!lava && flags.sound) {
                 You_hear("ピキピキッという音を聞いた．");
@@ -914,7 +949,9 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             if (pos_in_sight(x, y)) {
                 const int at = std::abs(type);
                 pline("扉は%s%sを吸収した！", type >= 0 ? "あなたが放った" : "",
-                      at < 10 ? "光線" : at < 20 ? "魔法" : "息");
+                      at < 10   ? "光線"
+                      : at < 20 ? "魔法"
+                                : "息");
             } else {
                 You("振動を感じた．");
             }

@@ -84,7 +84,8 @@
 
 using namespace zap_parts;
 
-// ---- zapping oneself -----------------------------------------------------------------------------
+// ---- zapping oneself
+// -----------------------------------------------------------------------------
 
 namespace {
 
@@ -171,7 +172,8 @@ int zapyourself(object *obj, bool ordinary) {
     case WAN_COLD:
     case FROST_HORN:
     case SPE_CONE_OF_COLD:
-        damage = self_element(DAMAGE_COLD, "ちょっと冷たく感じた．", "アイスキャンデーのようになった！");
+        damage =
+            self_element(DAMAGE_COLD, "ちょっと冷たく感じた．", "アイスキャンデーのようになった！");
         destroy_item(POTION_CLASS, DAMAGE_COLD);
         break;
     case WAN_LIGHTNING:
@@ -256,8 +258,8 @@ int zapyourself(object *obj, bool ordinary) {
             pline("%sの下がムズムズした．", xname(uarmc));
             break;
         }
-        const bool was_seen = !u_has(prop::invisible) && !hero_blind() &&
-                              !u.props[prop::invisible].blocked;
+        const bool was_seen =
+            !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
         if (ordinary || !rn2(10)) {
             u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
         } else {
@@ -294,8 +296,7 @@ int zapyourself(object *obj, bool ordinary) {
     case SPE_TURN_UNDEAD:
         (void)unturn_dead(&youmonst);
         if (is_undead(uform_now())) {
-            pline("恐怖し%sくらくらした．",
-                  hero_stunned() ? "さらに" : "");
+            pline("恐怖し%sくらくらした．", hero_stunned() ? "さらに" : "");
             make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rnd(30), false);
         } else {
             You("恐怖で震えた．");
@@ -322,8 +323,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_LIGHT:
     case EXPENSIVE_CAMERA: {
-        long blindness =
-            obj->kind == WAN_LIGHT ? d(obj->enchantment, 25) + rnd(25) : rnd(25);
+        long blindness = obj->kind == WAN_LIGHT ? d(obj->enchantment, 25) + rnd(25) : rnd(25);
         if (!resists_blnd(&youmonst)) {
             You("まばゆい光で目がくらんだ！");
             make_blinded(blindness, false);

@@ -3,19 +3,19 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/weapon.h"
 #include "core/allmain.h"
 #include "core/cmd.h"
-#include "core/timeout.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
+#include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/objnam.h"
@@ -289,8 +289,8 @@ int dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistle
                 }
             } else if (gtyp == UNDEF && in_masters_sight && !dog_has_minvent &&
                        (!level.cells[omx][omy].lit || level.cells[u.x][u.y].lit) &&
-                       (otyp == MANFOOD || clear_path(omx, omy, nx, ny)) &&
-                       rn2(8) < e->apport && can_carry(mtmp, obj)) {
+                       (otyp == MANFOOD || clear_path(omx, omy, nx, ny)) && rn2(8) < e->apport &&
+                       can_carry(mtmp, obj)) {
                 gx = nx;
                 gy = ny;
                 gtyp = APPORT;
@@ -361,8 +361,7 @@ int dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistle
 bool leaves_alone(monster *mtmp, monster *mtmp2) {
     const species *p = mtmp->form;
     const species *p2 = mtmp2->form;
-    if (mtmp2->experience_level >= mtmp->experience_level + 2 && !mtmp->summoned &&
-        !mindless(p)) {
+    if (mtmp2->experience_level >= mtmp->experience_level + 2 && !mtmp->summoned && !mindless(p)) {
         return true;
     }
     int mndx2 = monsndx(p2);
@@ -410,8 +409,8 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
 } // namespace
 
 object *droppables(monster *mon) {
-    bool keep_pick = !is_animal(mon->form) && !mindless(mon->form) && tunnels(mon->form) &&
-                     needspick(mon->form);
+    bool keep_pick =
+        !is_animal(mon->form) && !mindless(mon->form) && tunnels(mon->form) && needspick(mon->form);
     bool keep_horn = !is_animal(mon->form) && !mindless(mon->form);
     bool kept_pick = false, kept_horn = false;
     for (object *o = mon->inventory; o; o = o->next) {
@@ -467,8 +466,8 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
         e->hungry_time = monstermoves;
     }
     int nutrit = dog_nutrition(mtmp, obj);
-    int fspecies = (obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) ? obj->species
-                                                                                 : NON_PM;
+    int fspecies =
+        (obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) ? obj->species : NON_PM;
     bool poly = fspecies == PM_CHAMELEON;
     bool grow = fspecies == PM_WRAITH;
     bool heal = fspecies == PM_NURSE;
@@ -502,8 +501,7 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
     }
     if (!(is_pool(x, y) && !u_underwater()) &&
         (pos_in_sight(x, y) || pos_in_sight(mtmp->x, mtmp->y))) {
-        const char *what =
-            obj->class_code == FOOD_CLASS ? singular(obj, doname) : doname(obj);
+        const char *what = obj->class_code == FOOD_CLASS ? singular(obj, doname) : doname(obj);
         pline("%sは%s%s．", can_see_monster(mtmp) ? noit_Monnam(mtmp) : "何か", what,
               vampire  ? "に噛み付いている"
               : devour ? "をむさぼり食っている"
@@ -534,8 +532,7 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
         delobj(obj);
     }
     if (poly) {
-        (void)mon_spec_poly(mtmp, nullptr, 0, false, pos_in_sight(mtmp->x, mtmp->y), false,
-                            true);
+        (void)mon_spec_poly(mtmp, nullptr, 0, false, pos_in_sight(mtmp->x, mtmp->y), false, true);
     } else if (grow) {
         if (mtmp->experience_level < mtmp->form->mlevel + 15 && !grow_up(mtmp, nullptr)) {
             return 2;
@@ -632,8 +629,7 @@ int dog_move(monster *mtmp, int after) {
         }
         allowflags |= ALLOW_U;
     }
-    if (!u_has(prop::conflict) && !mtmp->confused && mtmp == u.holder &&
-        !sticks(youmonst.form)) {
+    if (!u_has(prop::conflict) && !mtmp->confused && mtmp == u.holder && !sticks(youmonst.form)) {
         unstuck(mtmp);
         You("動けるようになった！");
     }

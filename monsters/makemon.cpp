@@ -194,7 +194,8 @@ bool propagate(int mndx, bool tally, bool ghostly) {
     if (v.born < 255 && tally && (!ghostly || result)) {
         v.born++;
     }
-    if (v.born >= limit && !(mons[mndx].geno & BIRTH_NEVER_RANDOM) && !(v.mvflags & VITALS_EXTINCT)) {
+    if (v.born >= limit && !(mons[mndx].geno & BIRTH_NEVER_RANDOM) &&
+        !(v.mvflags & VITALS_EXTINCT)) {
         v.mvflags |= VITALS_EXTINCT;
         reset_rndmonst(mndx);
     }

@@ -466,7 +466,8 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
         do {
             int v = rn2(ml);
             spell_level_for(mtmp, v, spell_level);
-            spellnum = mattk->damage == DAMAGE_MAGE ? choose_magic_spell(v) : choose_clerical_spell(v);
+            spellnum =
+                mattk->damage == DAMAGE_MAGE ? choose_magic_spell(v) : choose_clerical_spell(v);
             if (!thinks_it_foundyou) {
                 // a caster that has not noticed the hero only works on itself
                 if (!is_undirected_spell(mattk->damage, spellnum) ||

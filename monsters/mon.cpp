@@ -934,8 +934,8 @@ int meatmetal(monster *mon) {
             const bool food = o->kind == CORPSE || o->kind == EGG || o->kind == TIN;
             const int pm = food ? o->species : NON_PM;
             const bool poly = pm == PM_CHAMELEON, grow = pm == PM_WRAITH, heal = pm == PM_NURSE;
-            const bool stone = pm == PM_COCKATRICE || pm == PM_CHICKATRICE ||
-                               pm == PM_BASILISK || pm == PM_ASPHYNX || pm == PM_MEDUSA;
+            const bool stone = pm == PM_COCKATRICE || pm == PM_CHICKATRICE || pm == PM_BASILISK ||
+                               pm == PM_ASPHYNX || pm == PM_MEDUSA;
             delobj(o);
             if (poly) {
                 (void)mon_spec_poly(mon, nullptr, 0, false, shown, false, false);
@@ -1071,8 +1071,8 @@ bool mpickstuff(monster *mon, const char *classes) {
     }
     bool sees_invisible = (mon->form->flags1 & BODY_SEES_INVISIBLE) != 0;
     for (object *o = level.object_grid[mon->x][mon->y]; o; o = o->link.next_here) {
-        bool wanted = classes ? std::strchr(classes, o->class_code) != nullptr
-                              : searches_for_item(mon, o);
+        bool wanted =
+            classes ? std::strchr(classes, o->class_code) != nullptr : searches_for_item(mon, o);
         if (!wanted) {
             continue;
         }
@@ -1346,7 +1346,8 @@ bool too_big_for_small(const object *obj) {
     const bool weptool = weapon || obj->class_code == TOOL_CLASS;
     return obj->total_weight > 3 || objects_flag(obj->kind, KF_BULKY) ||
            (weapon && (skill == skill::spear || skill == skill::javelin)) ||
-           (weptool && (skill == skill::polearms || skill == skill::lance)) || obj->kind == MORNING_STAR;
+           (weptool && (skill == skill::polearms || skill == skill::lance)) ||
+           obj->kind == MORNING_STAR;
 }
 
 } // namespace

@@ -268,7 +268,8 @@ bool dmgtype(const species *ptr, int dtyp) {
 }
 
 bool ranged_attk(const species *ptr) {
-    constexpr std::uint32_t ranged_kinds = (1u << ATTACK_SPIT) | (1u << ATTACK_BREATH) | (1u << ATTACK_GAZE);
+    constexpr std::uint32_t ranged_kinds =
+        (1u << ATTACK_SPIT) | (1u << ATTACK_BREATH) | (1u << ATTACK_GAZE);
     static_assert(ranged_kinds == 0x9400, "spit, breath and gaze");
     for (const attack_entry &a : ptr->mattk) {
         if (a.kind == ATTACK_WEAPON || a.kind == ATTACK_SPELLCASTING) {
@@ -282,7 +283,8 @@ bool ranged_attk(const species *ptr) {
 }
 
 bool sticks(const species *ptr) {
-    return dmgtype(ptr, DAMAGE_STICKING) || dmgtype(ptr, DAMAGE_WRAP) || attacktype(ptr, ATTACK_HUG);
+    return dmgtype(ptr, DAMAGE_STICKING) || dmgtype(ptr, DAMAGE_WRAP) ||
+           attacktype(ptr, ATTACK_HUG);
 }
 
 int max_passive_dmg(monster *mdef, monster *magr) {
@@ -327,8 +329,8 @@ bool poly_when_stoned(const species *ptr) {
 
 bool resists_drli(monster *mon) {
     const species *ptr = mon->form;
-    if ((ptr->flags2 & (NATURE_UNDEAD | NATURE_DEMON | NATURE_LYCANTHROPE)) || ptr == &mons[PM_DEATH] ||
-        is_golem(ptr) || (mon->intrinsics & RESIST_LEVEL_DRAIN)) {
+    if ((ptr->flags2 & (NATURE_UNDEAD | NATURE_DEMON | NATURE_LYCANTHROPE)) ||
+        ptr == &mons[PM_DEATH] || is_golem(ptr) || (mon->intrinsics & RESIST_LEVEL_DRAIN)) {
         return true;
     }
     object *wep = wielded_by(mon);
@@ -458,7 +460,8 @@ bool breakarm(const species *ptr) {
     if (sliparm(ptr)) {
         return false;
     }
-    return ptr->msize > SIZE_MEDIUM || (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & BODY_HUMANOID)) ||
+    return ptr->msize > SIZE_MEDIUM ||
+           (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & BODY_HUMANOID)) ||
            ptr == &mons[PM_MARILITH] || ptr == &mons[PM_WINGED_GARGOYLE];
 }
 
@@ -522,7 +525,8 @@ int name_to_mon(const char *in_str) {
     if (vort != std::string::npos) {
         str.replace(vort, std::string::npos, "vortex");
     } else if (str.size() > 3) {
-        if (ends_with(str.c_str(), "ies") && !(str.size() > 6 && ends_with(str.c_str(), "zombies"))) {
+        if (ends_with(str.c_str(), "ies") &&
+            !(str.size() > 6 && ends_with(str.c_str(), "zombies"))) {
             str.replace(str.size() - 3, 3, "y");
         } else if (ends_with(str.c_str(), "ves")) {
             str.replace(str.size() - 3, 3, "f");
@@ -578,7 +582,8 @@ int pronoun_gender(monster *mon) {
             return 2;
         }
     }
-    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & BIRTH_UNIQUE) || (ptr->flags2 & NATURE_PROPER_NAME)) {
+    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & BIRTH_UNIQUE) ||
+        (ptr->flags2 & NATURE_PROPER_NAME)) {
         return mon->female;
     }
     return 2;
@@ -592,7 +597,8 @@ bool levl_follower(monster *mon) {
         return true;
     }
     bool hero_has_amulet = (u.carried_specials & UC_AMULET) != 0;
-    return ((mon->form->flags2 & NATURE_FOLLOWS) && !mon->fleeing) || (mon->fleeing && hero_has_amulet);
+    return ((mon->form->flags2 & NATURE_FOLLOWS) && !mon->fleeing) ||
+           (mon->fleeing && hero_has_amulet);
 }
 
 int little_to_big(int mndx) {

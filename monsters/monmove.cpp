@@ -107,7 +107,6 @@ bool on_black_market() {
     return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
 }
 
-
 // The hero sees or senses the monster.
 bool hero_notices(monster *mon) {
     return can_see_monster(mon) || monster_sensed(mon);
@@ -443,7 +442,8 @@ int dochug(monster *mon) {
     if (moves_instead) {
         if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
             for (const attack_entry &a : mdat->mattk) {
-                if (a.kind == ATTACK_SPELLCASTING && (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
+                if (a.kind == ATTACK_SPELLCASTING &&
+                    (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
                     if (castmu(mon, &a, false, false)) {
                         break;
                     }
@@ -555,8 +555,9 @@ int bust_door_breath(monster *mon) {
     for (int i = 0; i < NATTK; i++) {
         const attack_entry &a = mon->form->mattk[i];
         if (a.kind == ATTACK_BREATH &&
-            (a.damage == DAMAGE_ACID || a.damage == DAMAGE_MAGIC_MISSILE || a.damage == DAMAGE_FIRE ||
-             a.damage == DAMAGE_COLD || a.damage == DAMAGE_DISINTEGRATION || a.damage == DAMAGE_SHOCK)) {
+            (a.damage == DAMAGE_ACID || a.damage == DAMAGE_MAGIC_MISSILE ||
+             a.damage == DAMAGE_FIRE || a.damage == DAMAGE_COLD ||
+             a.damage == DAMAGE_DISINTEGRATION || a.damage == DAMAGE_SHOCK)) {
             return i;
         }
     }

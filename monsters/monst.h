@@ -157,8 +157,8 @@ constexpr std::uint32_t RESIST_SHOCK = 0x10;
 constexpr std::uint32_t RESIST_POISON = 0x20;
 constexpr std::uint32_t RESIST_ACID = 0x40;
 constexpr std::uint32_t RESIST_STONING = 0x80;
-constexpr std::uint32_t RESIST_DEATH_RAY = 0x00400000; // unharmed by the death ray
-constexpr std::uint32_t RESIST_LEVEL_DRAIN = 0x00800000;    // resists level drain
+constexpr std::uint32_t RESIST_DEATH_RAY = 0x00400000;   // unharmed by the death ray
+constexpr std::uint32_t RESIST_LEVEL_DRAIN = 0x00800000; // resists level drain
 constexpr std::uint32_t HARMED_BY_PLUS1 = 0x01000000;    // harmed only by +1 weapons or better
 constexpr std::uint32_t HARMED_BY_PLUS2 = 0x02000000;
 constexpr std::uint32_t HARMED_BY_PLUS3 = 0x04000000;
@@ -167,7 +167,8 @@ constexpr std::uint32_t HITS_AS_PLUS1 = 0x10000000; // a form whose blows count 
 constexpr std::uint32_t HITS_AS_PLUS2 = 0x20000000;
 constexpr std::uint32_t HITS_AS_PLUS3 = 0x40000000;
 constexpr std::uint32_t HITS_AS_PLUS4 = 0x80000000;
-constexpr std::uint32_t RESIST_INTRINSIC_MASK = 0xffc000ff; // what passes into a monster's intrinsics
+constexpr std::uint32_t RESIST_INTRINSIC_MASK =
+    0xffc000ff; // what passes into a monster's intrinsics
 
 // ---- flags1: body and movement
 constexpr std::uint32_t BODY_FLIES = 0x00000001;

@@ -49,18 +49,28 @@
 #include "terrain/dothrow.h"
 #include "terrain/trap.h"
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 volley_count m_shot = {0, 0, 0, false};
 int tbx = 0, tby = 0;
 int bhitpos_x = 0, bhitpos_y = 0;
 
-const char *const breathwep[16] = {
-    "破片のブレス", "炎のブレス", "冷気のブレス", "催眠ガス",          "分解のブレス",
-    "電撃のブレス", "毒ガス",     "酸",           "strange breath #8", "strange breath #9",
-    nullptr,        nullptr,      nullptr,        nullptr,             nullptr,
-    nullptr};
+const char *const breathwep[16] = {"破片のブレス",
+                                   "炎のブレス",
+                                   "冷気のブレス",
+                                   "催眠ガス",
+                                   "分解のブレス",
+                                   "電撃のブレス",
+                                   "毒ガス",
+                                   "酸",
+                                   "strange breath #8",
+                                   "strange breath #9",
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr};
 
 object *m_carrying(monster *mon, int kind) {
     for (object *o = mon->inventory; o; o = o->next) {
@@ -113,8 +123,8 @@ namespace {
 
 bool nonliving_or_unseen(monster *mon) {
     const species *p = mon->form;
-    return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX ||
-           monsndx(p) == PM_MANES || !canspotmon(mon);
+    return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX || monsndx(p) == PM_MANES ||
+           !canspotmon(mon);
 }
 
 // A poisoned weapon that can carry the poison.
@@ -122,8 +132,7 @@ bool carries_poison(const object *o) {
     int skill = objects[o->kind].skill;
     return o->class_code == WEAPON_CLASS && o->trapped &&
            (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
-           skill != -skill::firearm &&
-           o->kind != STICK_OF_DYNAMITE;
+           skill != -skill::firearm && o->kind != STICK_OF_DYNAMITE;
 }
 
 // A hero in unicorn form catches the gem a monster threw: a real one is a gift, glass is
@@ -149,7 +158,8 @@ int m_volley_size(monster *mtmp, object *otmp, object *mwep) {
     int multishot = 1;
     int skill = objects[otmp->kind].skill;
     bool matched = ammo_and_launcher(otmp, mwep);
-    if (!(matched || skill == skill::dagger || skill == -skill::dart || skill == -skill::shuriken) ||
+    if (!(matched || skill == skill::dagger || skill == -skill::dart ||
+          skill == -skill::shuriken) ||
         mtmp->confused) {
         return 1;
     }
@@ -231,9 +241,10 @@ int thitu(int tlev, int dam, object *obj, const char *name) {
     char onmbuf[LINE_SIZE], knmbuf[LINE_SIZE];
     int kprefix;
     if (name) {
-        std::snprintf(onmbuf, sizeof onmbuf, "%s", obj && obj->artifact ? the(name)
-                                                  : obj && obj->quantity > 1 ? name
-                                                                             : an(name));
+        std::snprintf(onmbuf, sizeof onmbuf, "%s",
+                      obj && obj->artifact       ? the(name)
+                      : obj && obj->quantity > 1 ? name
+                                                 : an(name));
         std::snprintf(knmbuf, sizeof knmbuf, "%sに当たって", name);
         kprefix = 0;
     } else if (obj) {
@@ -356,10 +367,10 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
             hits = objects[obj->kind].skill != ARM_GLOVES;
             break;
         case TOOL_CLASS:
-            hits = !(obj->kind == SKELETON_KEY || obj->kind == LOCK_PICK ||
-                     obj->kind == CREDIT_CARD || obj->kind == TALLOW_CANDLE ||
-                     obj->kind == WAX_CANDLE || obj->kind == TIN_WHISTLE ||
-                     obj->kind == MAGIC_WHISTLE || obj->kind == LENSES);
+            hits =
+                !(obj->kind == SKELETON_KEY || obj->kind == LOCK_PICK || obj->kind == CREDIT_CARD ||
+                  obj->kind == TALLOW_CANDLE || obj->kind == WAX_CANDLE ||
+                  obj->kind == TIN_WHISTLE || obj->kind == MAGIC_WHISTLE || obj->kind == LENSES);
             break;
         case SPBOOK_CLASS:
         case WAND_CLASS:
@@ -384,8 +395,7 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
     if (hits && who != -1) {
         if (obj->kind == BOULDER || obj->kind == HEAVY_IRON_BALL) {
             pline("ぐわーん！");
-        } else if (obj->class_code == COIN_CLASS ||
-                   objects_material(obj->kind) == MAT_GOLD ||
+        } else if (obj->class_code == COIN_CLASS || objects_material(obj->kind) == MAT_GOLD ||
                    objects_material(obj->kind) == MAT_SILVER) {
             pline("チャリン！");
         } else {
@@ -519,7 +529,8 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
     }
     singleobj->worn_mask = 0;
     bool from_launcher = mon && ammo_and_launcher(singleobj, mon->wielded);
-    if (from_launcher && mon->wielded->artifact == ART_PLAGUE && singleobj->class_code == WEAPON_CLASS &&
+    if (from_launcher && mon->wielded->artifact == ART_PLAGUE &&
+        singleobj->class_code == WEAPON_CLASS &&
         objects[singleobj->kind].skill != -skill::firearm) {
         singleobj->trapped = 1; // the bow poisons what it fires
     }
@@ -528,8 +539,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
             if (from_launcher) {
                 pline("%sは目標を誤った！", Monnam(mon));
             } else {
-                pline("%sは%sを投げようとしたが，手を滑らせた！", mon_nam(mon),
-                      xname(singleobj));
+                pline("%sは%sを投げようとしたが，手を滑らせた！", mon_nam(mon), xname(singleobj));
             }
         }
         dx = rn2(3) - 1;

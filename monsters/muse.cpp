@@ -74,7 +74,6 @@ bool m_using = false;
 
 namespace {
 
-
 // The hero saw the monster start a beam: what it hits may then identify the wand.
 bool zap_oseen = false;
 
@@ -315,8 +314,7 @@ int precheck(monster *mon, object *obj) {
 
 void mzapmsg(monster *mon, object *wand, bool self) {
     if (!can_see_monster(mon)) {
-        You_hear("%sくで杖を振る音を聞いた．",
-                 dist2(mon->x, mon->y, u.x, u.y) <= 49 ? "近" : "遠");
+        You_hear("%sくで杖を振る音を聞いた．", dist2(mon->x, mon->y, u.x, u.y) <= 49 ? "近" : "遠");
     } else if (self) {
         pline("%sは自分自身に%sを振った！", Monnam(mon), doname(wand));
     } else {
@@ -385,8 +383,8 @@ ranked_use defensive_rank(monster *mon, object *obj, bool stuck, bool trap_under
         !is_floater(p) && !In_sokoban(&u.level_now) &&
         !(level.cells[mon->x][mon->y].info & WALL_UNDIGGABLE &&
           IS_STWALL(level.cells[mon->x][mon->y].terrain)) &&
-        !Is_botlevel(&u.level_now) && !In_endgame(&u.level_now) &&
-        !is_ice(mon->x, mon->y) && !is_pool(mon->x, mon->y) && !is_lava(mon->x, mon->y) &&
+        !Is_botlevel(&u.level_now) && !In_endgame(&u.level_now) && !is_ice(mon->x, mon->y) &&
+        !is_pool(mon->x, mon->y) && !is_lava(mon->x, mon->y) &&
         !(mon->species_number == PM_ZIRVAK_THE_IMPALER && In_Z_tower(&u.level_now))) {
         return {1, def_wand_digging};
     }
@@ -394,8 +392,8 @@ ranked_use defensive_rank(monster *mon, object *obj, bool stuck, bool trap_under
         return {2, mon_has_amulet(mon) ? def_wand_teleport : def_wand_teleport_self};
     }
     if (k == SCR_TELEPORTATION && mon->can_see && haseyes(p) &&
-        (!obj->cursed || !((mon->is_shopkeeper && inhishop(mon)) || mon->is_guard ||
-                           mon->is_priest)) &&
+        (!obj->cursed ||
+         !((mon->is_shopkeeper && inhishop(mon)) || mon->is_guard || mon->is_priest)) &&
         !forbids_teleport_known(mon)) {
         return {3, def_scroll_teleport};
     }
@@ -594,8 +592,8 @@ bool find_defensive(monster *mon) {
 
     bool trap_under = false;
     if (trap *t = t_at(x, y)) {
-        trap_under = !(t->kind == PIT || t->kind == SPIKED_PIT || t->kind == WEB ||
-                       t->kind == BEAR_TRAP);
+        trap_under =
+            !(t->kind == PIT || t->kind == SPIKED_PIT || t->kind == WEB || t->kind == BEAR_TRAP);
     }
     int best = 0;
     for (object *o = mon->inventory; o; o = o->next) {
@@ -1047,9 +1045,7 @@ int rnd_defensive_item(monster *mon) {
 
 // ---- offensive use ----------------------------------------------------------------------------
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 bool hero_reflects() {
     return u.props[prop::reflection].extrinsic || u.species_now == PM_SILVER_DRAGON ||
@@ -1076,10 +1072,14 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
         static const struct {
             int kind, use;
         } rays[] = {
-            {WAN_DEATH, off_wand_death},         {WAN_SLEEP, off_wand_sleep},
-            {WAN_FIREBALL, off_wand_fireball},   {WAN_FIRE, off_wand_fire},
-            {FIRE_HORN, off_fire_horn},          {WAN_COLD, off_wand_cold},
-            {FROST_HORN, off_frost_horn},        {WAN_LIGHTNING, off_wand_lightning},
+            {WAN_DEATH, off_wand_death},
+            {WAN_SLEEP, off_wand_sleep},
+            {WAN_FIREBALL, off_wand_fireball},
+            {WAN_FIRE, off_wand_fire},
+            {FIRE_HORN, off_fire_horn},
+            {WAN_COLD, off_wand_cold},
+            {FROST_HORN, off_frost_horn},
+            {WAN_LIGHTNING, off_wand_lightning},
             {WAN_MAGIC_MISSILE, off_wand_magic_missile},
         };
         for (int i = 0; i < int(sizeof rays / sizeof rays[0]); i++) {
@@ -1115,8 +1115,7 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
         (metal_helmet(mon) || mon->confused || lets_through(mon->form) || !rn2(10)) &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 2 && mon->can_see &&
         haseyes(mon->form) &&
-        (!In_endgame(&u.level_now) ||
-         on_level(&u.level_now, &dungeon_topology.earth_level))) {
+        (!In_endgame(&u.level_now) || on_level(&u.level_now, &dungeon_topology.earth_level))) {
         return {18, off_scroll_earth};
     }
     if (wand && k == WAN_CANCELLATION && charged(obj)) {
@@ -1315,7 +1314,8 @@ int use_offensive(monster *mon) {
         // a monster's wand flies in the blast group of rays, but sleep and death have no
         // blast to burst into: those two go as the plain rays of their wands
         const int element = obj->kind - WAN_MAGIC_MISSILE;
-        const int type = obj->kind == WAN_SLEEP || obj->kind == WAN_DEATH ? -element : -30 - element;
+        const int type =
+            obj->kind == WAN_SLEEP || obj->kind == WAN_DEATH ? -element : -30 - element;
         m_using = true;
         buzz(type, obj->kind == WAN_MAGIC_MISSILE ? 2 : 6, mon->x, mon->y, dx, dy);
         m_using = false;
@@ -1411,8 +1411,7 @@ void mbhit(monster *mon, int range, int (*fhitm)(monster *, object *),
             }
         }
         const int now = level.cells[x][y].terrain;
-        if (IS_ROCK(now) ||
-            (now == TER_DOOR && (level.cells[x][y].info & (D_CLOSED | D_LOCKED)))) {
+        if (IS_ROCK(now) || (now == TER_DOOR && (level.cells[x][y].info & (D_CLOSED | D_LOCKED)))) {
             bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
             bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
             break;
@@ -1546,9 +1545,18 @@ int rnd_offensive_item(monster *mon) {
     if (difficulty >= 7 && !rn2(25)) {
         return WAN_FIREBALL;
     }
-    static const int kinds[13] = {0,         WAN_STRIKING, POT_ACID,      POT_CONFUSION,
-                                  POT_BLINDNESS, POT_SLEEPING, POT_PARALYSIS, WAN_MAGIC_MISSILE,
-                                  WAN_SLEEP, WAN_FIRE,     WAN_COLD,      WAN_LIGHTNING,
+    static const int kinds[13] = {0,
+                                  WAN_STRIKING,
+                                  POT_ACID,
+                                  POT_CONFUSION,
+                                  POT_BLINDNESS,
+                                  POT_SLEEPING,
+                                  POT_PARALYSIS,
+                                  WAN_MAGIC_MISSILE,
+                                  WAN_SLEEP,
+                                  WAN_FIRE,
+                                  WAN_COLD,
+                                  WAN_LIGHTNING,
                                   WAN_DRAINING};
     const int draw = rn2(difficulty <= 3 ? 8 : difficulty <= 6 ? 9 : 13);
     if (draw == 0) {
@@ -1780,8 +1788,7 @@ int use_misc(monster *mon) {
             mquaffmsg(mon, obj);
         }
         char name[LINE_SIZE];
-        std::snprintf(name, sizeof name, "%s",
-                      hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
+        std::snprintf(name, sizeof name, "%s", hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
         mon_set_minvis(mon);
         if (seen && mon->invisible) {
             if (hero_sees_invisible()) {
@@ -2030,10 +2037,9 @@ bool munstone(monster *mon, bool by_you) {
     for (object *o = mon->inventory; o; o = o->next) {
         const bool cure =
             o->kind == POT_ACID ||
-            (o->kind == CORPSE &&
-             (o->species == PM_LIZARD || (o->species >= 0 && o->species < NUMMONS &&
-                                          acidic(&mons[o->species]) &&
-                                          o->species != PM_GREEN_SLIME)));
+            (o->kind == CORPSE && (o->species == PM_LIZARD ||
+                                   (o->species >= 0 && o->species < NUMMONS &&
+                                    acidic(&mons[o->species]) && o->species != PM_GREEN_SLIME)));
         if (cure) {
             mon_consume_unstone(mon, o, by_you, true);
             return true;

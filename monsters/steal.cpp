@@ -250,7 +250,8 @@ void remove_worn_item(object *obj, bool unchain_ball) {
         find_ac();
     }
     if (obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
-        setworn(nullptr, obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER));
+        setworn(nullptr,
+                obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER));
     }
     leave_weapon_slots(obj);
     if (obj->worn_mask & (WORN_BALL | WORN_CHAIN)) {
@@ -337,7 +338,10 @@ int steal(monster *mtmp, char *objnambuf) {
         for (object *o = invent; o; o = o->next) {
             invcount++;
             if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp += (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) ? 5 : 1;
+                tmp += (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING |
+                                        WORN_RIGHT_RING | WORN_EYE_COVER))
+                           ? 5
+                           : 1;
             }
         }
         if (!tmp) {
@@ -351,7 +355,10 @@ int steal(monster *mtmp, char *objnambuf) {
         tmp = rn2(tmp);
         for (object *o = invent; o; o = o->next) {
             if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp -= (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) ? 5 : 1;
+                tmp -= (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING |
+                                        WORN_RIGHT_RING | WORN_EYE_COVER))
+                           ? 5
+                           : 1;
                 if (tmp < 0) {
                     otmp = o;
                     break;
@@ -378,8 +385,7 @@ int steal(monster *mtmp, char *objnambuf) {
     if (otmp->kind == SADDLE && u.steed) {
         dismount_steed(1);
     }
-    bool worn = otmp->worn_mask &&
-                !((otmp == uquiver) || (otmp == uswapwep && !u.two_weapon));
+    bool worn = otmp->worn_mask && !((otmp == uquiver) || (otmp == uswapwep && !u.two_weapon));
     if (animal && (otmp == uball || (otmp->cursed && worn) || !can_carry(mtmp, otmp))) {
         return thief_gives_up(mtmp, otmp, invcount);
     }
@@ -391,7 +397,8 @@ int steal(monster *mtmp, char *objnambuf) {
     }
     stop_occupation();
     bool named = false;
-    if (otmp->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
+    if (otmp->worn_mask &
+        (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
         switch (otmp->class_code) {
         case AMULET_CLASS:
         case RING_CLASS:
@@ -413,8 +420,8 @@ int steal(monster *mtmp, char *objnambuf) {
             bool slowly = armordelay >= 1 || multi < 0;
             const char *thief = canspotmon(mtmp) ? nullptr : genders[pronoun_gender(mtmp)].he;
             if (charms) {
-                pline("%sはあなたを魅了した．あなたは喜んで%sを%s．",
-                      thief ? thief : Monnam(mtmp), equipname(otmp),
+                pline("%sはあなたを魅了した．あなたは喜んで%sを%s．", thief ? thief : Monnam(mtmp),
+                      equipname(otmp),
                       curssv   ? "持って行かせた"
                       : slowly ? "外しはじめた"
                                : "外して渡した");

@@ -45,7 +45,6 @@
 
 namespace {
 
-
 bool is_gehennom_invocation_level(const level_id *lev) {
     return In_hell(lev) && lev->dlevel == dunlevs_in_dungeon(lev) - 1;
 }

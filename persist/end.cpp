@@ -98,7 +98,6 @@ const char *const killed_by_prefix[NUM_END_CAUSES] = {
 
 namespace {
 
-
 // A panic can come before any window port is chosen (early start-up, tests): the text then
 // goes straight to the error stream.
 void panic_print(const char *text) {
@@ -230,7 +229,6 @@ void terminate(int status) {
 }
 
 namespace {
-
 
 // The killer text done composes: a private copy, so that the caller's buffer may go.
 char killer_buf[LINE_SIZE];

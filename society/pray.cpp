@@ -69,7 +69,6 @@ int p_type;
 
 namespace {
 
-
 // The unaligned god, and how a god's voice sounds.
 const char *const Moloch = "Moloch";
 const char *const godvoices[] = {"響きわたった", "雷のように響いた", "とどろいた", "響いた"};
@@ -93,7 +92,6 @@ bool on_high_altar_level() {
     return on_level(&u.level_now, &dungeon_topology.astral_level) ||
            on_level(&u.level_now, &dungeon_topology.sanctum_level);
 }
-
 
 // How a god addresses the hero.
 const char *mortal_or_creature() {
@@ -670,7 +668,8 @@ int in_trouble() {
     if (u.steed && usaddle && usaddle->cursed) {
         return TROUBLE_SADDLE;
     }
-    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 && !(hero_form()->flags1 & BODY_NO_EYES)) {
+    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 &&
+        !(hero_form()->flags1 & BODY_NO_EYES)) {
         return TROUBLE_BLIND;
     }
     for (int i = 0; i < NUM_ATTRS; i++) {
@@ -1277,7 +1276,8 @@ void gods_upset(int alignment) {
 namespace {
 
 bool hero_resists_disintegration() {
-    return u_has(prop::disintegration_resistance) || (hero_form()->mresists & RESIST_DISINTEGRATION) != 0;
+    return u_has(prop::disintegration_resistance) ||
+           (hero_form()->mresists & RESIST_DISINTEGRATION) != 0;
 }
 
 // The armour piece is spared when it is what turns the ray.
@@ -1754,7 +1754,8 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
                     You("%s元にペンペン草をみつけた．迷宮にしては珍しい．",
                         makeplural(body_part(BODY_PART_FOOT)));
                 } else {
-                    You("四葉のクローバーを%s元に見つけた．", makeplural(body_part(BODY_PART_FOOT)));
+                    You("四葉のクローバーを%s元に見つけた．",
+                        makeplural(body_part(BODY_PART_FOOT)));
                 }
             } else {
                 pline("%sがあなたの%sをくすぐった．", "何か", body_part(BODY_PART_FOOT));
@@ -2011,7 +2012,8 @@ int doturn() {
 
 int turn_undead() {
     u.conduct.god_contacts++;
-    if ((u.align_type != A_CHAOTIC && (is_demon(hero_form()) || is_undead(hero_form()))) || u.god_anger > 6) {
+    if ((u.align_type != A_CHAOTIC && (is_demon(hero_form()) || is_undead(hero_form()))) ||
+        u.god_anger > 6) {
         pline("なぜか，%sはあなたを無視したようだ．", u_gname());
         aggravate();
         exercise(A_WIS, false);

@@ -45,7 +45,6 @@
 
 namespace {
 
-
 bool is_priest_species(int mndx) {
     return mndx == PM_ALIGNED_PRIEST || mndx == PM_HIGH_PRIEST;
 }

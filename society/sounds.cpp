@@ -525,7 +525,8 @@ int dotalk() {
 }
 
 void beg(monster *mon) {
-    if (!mon->can_move || mon->asleep || !(mon->form->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS))) {
+    if (!mon->can_move || mon->asleep ||
+        !(mon->form->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS))) {
         return;
     }
     const int sound = mon->form->sound;
@@ -584,17 +585,17 @@ void pet_distress(monster *mon, int level_of) {
         verb = growl_sound(mon);
     } else if (level_of == 2) {
         verb = sound == SOUND_BARK || sound == SOUND_GROWL ? "キャンキャン鳴いた"
-               : sound == SOUND_MEW                     ? "悲しく鳴いた"
-               : sound == SOUND_ROAR                    ? "歯をむいてうなった"
-               : sound == SOUND_SQUEAK                  ? "キーキー鳴いた"
-               : sound == SOUND_SQUAWK                  ? "ガァガァ鳴いた"
-               : sound == SOUND_WAIL                    ? "悲痛な叫びをあげた"
-                                                     : nullptr;
+               : sound == SOUND_MEW                        ? "悲しく鳴いた"
+               : sound == SOUND_ROAR                       ? "歯をむいてうなった"
+               : sound == SOUND_SQUEAK                     ? "キーキー鳴いた"
+               : sound == SOUND_SQUAWK                     ? "ガァガァ鳴いた"
+               : sound == SOUND_WAIL                       ? "悲痛な叫びをあげた"
+                                                           : nullptr;
     } else {
-        verb = sound == SOUND_BARK                       ? "クーンと鳴いた"
+        verb = sound == SOUND_BARK                          ? "クーンと鳴いた"
                : sound == SOUND_MEW || sound == SOUND_GROWL ? "クンクン鳴いた"
-               : sound == SOUND_SQUEAK                   ? "キーキー鳴いた"
-                                                      : nullptr;
+               : sound == SOUND_SQUEAK                      ? "キーキー鳴いた"
+                                                            : nullptr;
     }
     if (!verb) {
         return;

@@ -306,7 +306,8 @@ int apply_towel(object *obj) {
         }
         return 1;
     }
-    Your("%sや%sは汚れていない．", makeplural(body_part(BODY_PART_HAND)), body_part(BODY_PART_FACE));
+    Your("%sや%sは汚れていない．", makeplural(body_part(BODY_PART_HAND)),
+         body_part(BODY_PART_FACE));
     return 0;
 }
 

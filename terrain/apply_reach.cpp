@@ -641,7 +641,7 @@ int use_grapple(object *obj) {
     const int level_of_skill = skill != skill::none ? u.skills[skill].level : skill::restricted;
     const int reach = skill == skill::none || level_of_skill <= skill::basic ? 4
                       : level_of_skill == skill::skilled                     ? 5
-                                                                        : 8;
+                                                                             : 8;
     if (dist2(u.x, u.y, x, y) > reach) {
         pline("遠すぎる！");
         return res;
@@ -735,7 +735,8 @@ int use_cream_pie(object *obj) {
     if (hero_hallucinating()) {
         You("自分の顔にクリームパックをした．");
     } else {
-        pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "", body_part(BODY_PART_FACE));
+        pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "",
+              body_part(BODY_PART_FACE));
     }
     if (can_blnd(nullptr, &youmonst, ATTACK_WEAPON, obj)) {
         const int n = rnd(25);
@@ -745,7 +746,8 @@ int use_cream_pie(object *obj) {
             pline("やっかいなねばねばが%s全体に%sついた．", body_part(BODY_PART_FACE),
                   creamed ? "さらに" : "");
         } else {
-            pline("やっかいなねばねばが%s全体について何も見えなくなった．", body_part(BODY_PART_FACE));
+            pline("やっかいなねばねばが%s全体について何も見えなくなった．",
+                  body_part(BODY_PART_FACE));
         }
     }
     if (obj->unpaid) {

@@ -131,8 +131,8 @@ void zap_dig() {
         tmp_at(zx, zy);
         win_delay_output();
         if (monster *mtmp = level.monster_grid[zx][zy]; mtmp && !mtmp->buried) {
-            const bool wallwalker =
-                (mtmp->form->flags1 & BODY_PASSES_WALLS_BIT) && (mtmp->form->flags1 & BODY_PASSES_WALLS);
+            const bool wallwalker = (mtmp->form->flags1 & BODY_PASSES_WALLS_BIT) &&
+                                    (mtmp->form->flags1 & BODY_PASSES_WALLS);
             if (wallwalker || mtmp->species_number == PM_STONE_GOLEM ||
                 mtmp->species_number == PM_STATUE_GARGOYLE) {
                 You("%sに穴を穿った！", mon_nam(mtmp));
@@ -927,7 +927,8 @@ bool dighole(bool pit_only) {
     trap *t = t_at(u.x, u.y);
     if ((t && (t->kind == MAGIC_PORTAL || !Can_dig_down(&u.level_now))) ||
         (IS_DOOR(cell.terrain) && artifact_door(u.x, u.y)) ||
-        (IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR && (cell.info & WALL_UNDIGGABLE))) {
+        (IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR &&
+         (cell.info & WALL_UNDIGGABLE))) {
         pline_The("%sはとても固くて掘れない．", surface(u.x, u.y));
         return false;
     }

@@ -399,8 +399,8 @@ object *kickobj = nullptr;
 
 // Kicking boots or the martial arts make a kick a trained one.
 bool martial() {
-    return u.skills[skill::martial_arts].level > skill::unskilled || u.species_now == PM_SASQUATCH ||
-           (uarmf && uarmf->kind == KICKING_BOOTS);
+    return u.skills[skill::martial_arts].level > skill::unskilled ||
+           u.species_now == PM_SASQUATCH || (uarmf && uarmf->kind == KICKING_BOOTS);
 }
 
 // The kick's strength: strength, dexterity and constitution, or the boots' own.
@@ -584,11 +584,11 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
                 unmap_object(x, y);
                 newsym(x, y);
             }
-            const char *how = can_teleport(p)                          ? "瞬間移動し"
-                              : is_floater(p)                          ? "浮き"
-                              : is_flyer(p)                            ? "はばたき"
+            const char *how = can_teleport(p)                                 ? "瞬間移動し"
+                              : is_floater(p)                                 ? "浮き"
+                              : is_flyer(p)                                   ? "はばたき"
                               : (p->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS)) ? "横に滑り"
-                                                                       : "跳ね";
+                                                                              : "跳ね";
             pline("%sは%s，%sあなたの%s蹴りをたくみに避けた．", Monnam(mon), how,
                   clumsy ? "楽々と" : "素早く", clumsy ? "不器用な" : "");
             (void)passive(mon, 0, 1, ATTACK_KICK);
@@ -692,7 +692,8 @@ bool kick_object(int x, int y, int dx, int dy) {
     }
     if (kickobj->kind == CORPSE && petrifier(kickobj->species) && !uarmf &&
         !hero_resists_stoning()) {
-        You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)), corpse_xname(kickobj, true));
+        You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)),
+            corpse_xname(kickobj, true));
         if (!(poly_when_stoned(youmonst.form) && polymon(PM_STONE_GOLEM))) {
             static char cause[OBJ_NAME_BUFSZ + 16];
             std::snprintf(cause, sizeof cause, "靴無しで%sを蹴って", an(killer_xname(kickobj)));
@@ -1099,7 +1100,8 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             exercise(A_DEX, true);
             return 1;
         }
-        if (!(cell.info & S_LPUDDING) && !rn2(3) && !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
+        if (!(cell.info & S_LPUDDING) && !rn2(3) &&
+            !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
             if (hero_blind()) {
                 You_hear("なにかが噴出する音を聞いた．");
             } else {
@@ -1436,7 +1438,8 @@ int jump(int magic) {
             u.trap_time = 0;
             return 1;
         case UTRAP_IN_FLOOR:
-            You("%sを引っぱってみたが，まだ床に埋まったままだ．", makeplural(body_part(BODY_PART_LEG)));
+            You("%sを引っぱってみたが，まだ床に埋まったままだ．",
+                makeplural(body_part(BODY_PART_LEG)));
             set_wounded_legs(LEFT_SIDE, rn2(10) + 11);
             set_wounded_legs(LEFT_SIDE | RIGHT_SIDE, rn2(10) + 11);
             return 1;

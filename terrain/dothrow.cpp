@@ -464,8 +464,7 @@ int throw_obj(object *obj, int shotlimit, int launcher_slot) {
         return 0;
     }
     u_wipe_engr(2);
-    if (!uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
-        touch_petrifies(obj->species)) {
+    if (!uarmg && !hero_resists_stoning() && obj->kind == CORPSE && touch_petrifies(obj->species)) {
         static char killer_buf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[obj->species].mname);
         You("素%sで%sの死体を投げた．", body_part(BODY_PART_HAND), name);

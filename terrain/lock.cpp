@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr int DOOR_STATE = 0x1F;      // the five state bits of a door's cell
+constexpr int DOOR_STATE = 0x1F; // the five state bits of a door's cell
 
 int door_state(int x, int y) {
     return level.cells[x][y].info & DOOR_STATE;

@@ -76,7 +76,6 @@ namespace {
 // Body parts asked of body_part and mbodypart.
 enum { ARM = 0, FINGER = 3, FOOT = 5, HAND = 6, HEAD = 8, LEG = 9, SPINE = 12 };
 
-
 bool floor_kind(int kind) {
     switch (kind) {
     case SQKY_BOARD:
@@ -1687,7 +1686,8 @@ int mon_meets(trap_meeting &m) {
         return -1;
     }
     case SLP_GAS_TRAP:
-        if (!(mon->intrinsics & RESIST_SLEEP) && !breathless(ptr) && !mon->asleep && mon->can_move) {
+        if (!(mon->intrinsics & RESIST_SLEEP) && !breathless(ptr) && !mon->asleep &&
+            mon->can_move) {
             mon->can_move = 0;
             int turns = rnd(25);
             mon->frozen_timer = static_cast<uint8_t>(turns);

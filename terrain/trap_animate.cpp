@@ -48,9 +48,7 @@
 #include "terrain/lock.h"
 #include "terrain/trap.h"
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 // ---- the rolling boulder ---------------------------------------------------------------------
 

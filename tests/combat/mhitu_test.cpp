@@ -518,8 +518,9 @@ TEST_F(MonsterRoundTest, AHugLandsOnlyAfterTheTwoBlowsBeforeIt) {
     EXPECT_EQ(u.hp, 200);
     EXPECT_EQ(u.holder, nullptr);
 
-    with_attacks(
-        {{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2}, {ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2}, {ATTACK_HUG, DAMAGE_PHYSICAL, 1, 2}});
+    with_attacks({{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2},
+                  {ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2},
+                  {ATTACK_HUG, DAMAGE_PHYSICAL, 1, 2}});
     for (int round = 0; round < 20 && !u.holder; round++) {
         (void)mattacku(attacker);
     }

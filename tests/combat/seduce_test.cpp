@@ -160,11 +160,13 @@ TEST_F(SeduceTest, WhatIsSaidAsEachPieceComesOff) {
         bool female;
         const char *word, *text;
     } cases[] = {
-        {LEATHER_ARMOR, WORN_BODY_ARMOR, false, "スーツ", "「スーツを脱いで．．．もうちょっと寄りそって．」"},
+        {LEATHER_ARMOR, WORN_BODY_ARMOR, false, "スーツ",
+         "「スーツを脱いで．．．もうちょっと寄りそって．」"},
         {LEATHER_CLOAK, WORN_CLOAK, true, "外套", "「外套を脱いで．．．そうそう．」"},
         {SMALL_SHIELD, WORN_SHIELD, false, "盾", "「盾を脱いで．．．そうそう．」"},
         {LOW_BOOTS, WORN_BOOTS, true, "ブーツ", "「ブーツを脱いで．．．綺麗な足だね．」"},
-        {LOW_BOOTS, WORN_BOOTS, false, "ブーツ", "「ブーツを脱いで．．．うふっ，たくましい足ね．」"},
+        {LOW_BOOTS, WORN_BOOTS, false, "ブーツ",
+         "「ブーツを脱いで．．．うふっ，たくましい足ね．」"},
         {LEATHER_GLOVES, WORN_GLOVES, true, "小手", "「小手を脱いで．．．なんて素敵な手だ．」"},
         {LEATHER_GLOVES, WORN_GLOVES, false, "小手", "「小手を脱いで．．．たくましい腕ね．」"},
         {HAWAIIAN_SHIRT, WORN_SHIRT, true, "シャツ", "「シャツを脱いで．．．きれいな体だ．」"},

@@ -345,7 +345,8 @@ TEST_F(FightTest, IronDividesABlackPuddingAndSilverDoesNot) {
         EXPECT_EQ(count_monsters(), c.divides ? 2 : 1);
         std::string split = std::string("あなたの攻撃で") + Monnam(pudding) + "は分裂した！";
         EXPECT_EQ(bool(test_support::told(told(), split)), c.divides);
-        EXPECT_TRUE(test_support::told_part(told(), "への攻撃は命中した")) << "the hit is told either way";
+        EXPECT_TRUE(test_support::told_part(told(), "への攻撃は命中した"))
+            << "the hit is told either way";
         while (monster *m = level.monster_list) {
             mongone(m);
             dmonsfree();

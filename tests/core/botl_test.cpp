@@ -3,8 +3,8 @@
 #include <set>
 
 #include "display/drawing.h"
-#include "tests/core/hero_fixture.h"
 #include "support/seen.h"
+#include "tests/core/hero_fixture.h"
 
 namespace {
 

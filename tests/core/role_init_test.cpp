@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/flag.h"
-#include "core/role.h"
 #include "core/options.h"
-#include "core/botl.h"
+#include "core/role.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
 

@@ -24,8 +24,8 @@
 #include "persist/save.h"
 #include "platform/tile.h"
 #include "platform/windows.h"
-#include "support/temp_root.h"
 #include "support/seen.h"
+#include "support/temp_root.h"
 
 namespace {
 

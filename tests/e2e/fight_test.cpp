@@ -48,9 +48,9 @@ const char *const OPTIONS = "time,showexp,msg_window:r,pettype:none";
 game_run play(const std::string &levels, const std::string &keys,
               const char *who = "Alice-val-hum-fem", const char *clock = "1704067200") {
     temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(),
-                    {laid_levels(dir, levels), {"MORVANEOPTIONS", OPTIONS}, {"MORVANE_CLOCK", clock}},
-                    keys);
+    return run_game(
+        {"-u", who}, dir.path(),
+        {laid_levels(dir, levels), {"MORVANEOPTIONS", OPTIONS}, {"MORVANE_CLOCK", clock}}, keys);
 }
 
 // Whether the text (a screen dump or a row of it) holds the part; the message shows the text.
@@ -126,8 +126,8 @@ TEST(Fight, AKilledCoyoteIsToldOfAndWorthEight) {
     int hits = 0, misses = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        fight_result r = fight_until_told(levels, "あなたはコヨーテを倒した！", 25,
-                                          "Alice-val-hum-fem", clock);
+        fight_result r =
+            fight_until_told(levels, "あなたはコヨーテを倒した！", 25, "Alice-val-hum-fem", clock);
         ASSERT_GT(r.blows, 0) << "the coyote never died";
         ASSERT_EQ(r.game.status, 3) << r.game.out;
         // the killing blow tells only of the death; those before it of hits and misses
@@ -153,8 +153,9 @@ TEST(Fight, ALizardAlwaysLeavesItsCorpseAndAGridBugNever) {
         for (const char *clock : CLOCKS) {
             SCOPED_TRACE(std::string(c.name) + " " + clock);
             // it bites back now: on some clocks the hero falls first, and that clock says nothing
-            fight_result r = fight_until_told(pocket_with(std::string("monster 23 10 asleep ") + c.name + "\n"),
-                                              "を倒した！", 30, "Alice-val-hum-fem", clock);
+            fight_result r =
+                fight_until_told(pocket_with(std::string("monster 23 10 asleep ") + c.name + "\n"),
+                                 "を倒した！", 30, "Alice-val-hum-fem", clock);
             if (r.blows == 0) {
                 continue;
             }
@@ -169,7 +170,8 @@ TEST(Fight, AHiddenMonsterUnderAnObjectIsFoundAndNotStruck) {
     std::string levels = room_with("object 23 10 * rock\nmonster 23 10 garter snake\n");
     game_run before = play(levels, START);
     ASSERT_EQ(before.status, 3) << before.out;
-    EXPECT_NE(screen_at(before, 23, 11), 'S') << "only what it hides under is seen\n" << before.screen;
+    EXPECT_NE(screen_at(before, 23, 11), 'S') << "only what it hides under is seen\n"
+                                              << before.screen;
     game_run run = play(levels, START + "l\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(rows_of(run.screen)[0], "待て！"));
@@ -177,7 +179,7 @@ TEST(Fight, AHiddenMonsterUnderAnObjectIsFoundAndNotStruck) {
     EXPECT_EQ(screen_at(run, 23, 11), 'S') << run.screen;
     game_run history = play(levels, START + "l\n^P\n");
     EXPECT_EQ(history.screen.find("攻撃は"), std::string::npos) << "no blow was struck\n"
-                                                                 << history.screen;
+                                                                << history.screen;
 }
 
 TEST(Fight, BareHandsPassThroughAShade) {
@@ -187,7 +189,8 @@ TEST(Fight, BareHandsPassThroughAShade) {
     int through = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        game_run run = play(levels, "^[\n^[\n" + fight_east(1) + "^P\n", "Alice-tou-hum-fem", clock);
+        game_run run =
+            play(levels, "^[\n^[\n" + fight_east(1) + "^P\n", "Alice-tou-hum-fem", clock);
         if (run.status == 1) {
             continue; // the shade, woken, touched her to death first: no history to read
         }
@@ -304,29 +307,28 @@ TEST(Fight, WalkingIntoAPetTradesPlaces) {
 // A room full of monsters that answer blows in their own ways, and 10,000 random keys on each
 // of several clocks: the game may end, but never crashes or reports an internal error.
 TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
-    const std::string levels =
-        "level 1 quiet\n"
-        "\n\n\n\n\n\n\n\n"
-        "                    --------------------\n"
-        "                    |..................|\n"
-        "monster 24 9 jackal\n"
-        "monster 27 9 floating eye\n"
-        "monster 30 9 acid blob\n"
-        "monster 33 9 peaceful coyote\n"
-        "monster 36 9 tame kitten\n"
-        "                    |.<................|\n"
-        "object 25 10 * rock\n"
-        "monster 25 10 garter snake\n"
-        "monster 28 10 black pudding\n"
-        "monster 31 10 shade\n"
-        "monster 34 10 gas spore\n"
-        "                    |..................|\n"
-        "monster 24 11 brown mold\n"
-        "monster 29 11 lichen\n"
-        "monster 32 11 yellow mold\n"
-        "monster 35 11 paper golem\n"
-        "                    |..................|\n"
-        "                    --------------------\n";
+    const std::string levels = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    --------------------\n"
+                               "                    |..................|\n"
+                               "monster 24 9 jackal\n"
+                               "monster 27 9 floating eye\n"
+                               "monster 30 9 acid blob\n"
+                               "monster 33 9 peaceful coyote\n"
+                               "monster 36 9 tame kitten\n"
+                               "                    |.<................|\n"
+                               "object 25 10 * rock\n"
+                               "monster 25 10 garter snake\n"
+                               "monster 28 10 black pudding\n"
+                               "monster 31 10 shade\n"
+                               "monster 34 10 gas spore\n"
+                               "                    |..................|\n"
+                               "monster 24 11 brown mold\n"
+                               "monster 29 11 lichen\n"
+                               "monster 32 11 yellow mold\n"
+                               "monster 35 11 paper golem\n"
+                               "                    |..................|\n"
+                               "                    --------------------\n";
     // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
     const std::string skip = "!SQ#\x11\x1A<";
     for (const char *clock : {"1704067200", "1717000000", "1760000000"}) {
@@ -334,14 +336,12 @@ TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
         const std::string keys = random_key_lines(4242, 10000, skip);
         temp_game_dir dir;
         game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
-                                {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}},
-                                START + keys);
+                                {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}}, START + keys);
         EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
         EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
         EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
     }
 }
-
 
 TEST(WieldedPotion, OneOfTheStackBreaksOnTheMonsterAndTheBlowGoesOn) {
     // a healer wields her four potions of healing and strikes the jackal beside her; the one

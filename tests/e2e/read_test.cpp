@@ -448,7 +448,8 @@ TEST(ReadE2e, TheGenocidePromptTakesAnyTypedBytes) {
 
 TEST(ReadE2e, ACrystalBallAskedForGoldShowsOnlyTheGold) {
     // a charged ball picked up, applied, and asked for the gold symbol
-    std::string levels = room("object 23 10 enchantment 3 ( crystal ball\nobject 28 11 $ gold piece\n");
+    std::string levels =
+        room("object 23 10 enchantment 3 ( crystal ball\nobject 28 11 $ gold piece\n");
     // (the ball comes into the pack as the hero steps on it; a --More-- follows the hint)
     std::string used = greet + "l\na\n" + letter(0) + "\nsp\n";
     // a hero of the valkyrie's wits gazes into the ball in vain more often than not, as the

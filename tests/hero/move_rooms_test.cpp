@@ -1,6 +1,6 @@
 // Arriving on a square: the rooms entered, their one-time messages, and room membership.
-#include "move_fixture.h"
 #include "monsters/mondata.h"
+#include "move_fixture.h"
 #include "support/seen.h"
 
 namespace move_test {

@@ -159,7 +159,8 @@ TEST_F(ZapMagic, MonsterGoodsCountEveryStackAtRisk) {
         o->quantity = 2;
         (void)add_to_minv(&m, o);
     }
-    EXPECT_EQ(destroy_mitem(&m, SCROLL_CLASS, DAMAGE_FIRE) + destroy_mitem(&m, POTION_CLASS, DAMAGE_FIRE),
+    EXPECT_EQ(destroy_mitem(&m, SCROLL_CLASS, DAMAGE_FIRE) +
+                  destroy_mitem(&m, POTION_CLASS, DAMAGE_FIRE),
               2);
     EXPECT_EQ(destroy_mitem(&m, RING_CLASS, DAMAGE_SHOCK), 0);
     while (object *o = m.inventory) {
@@ -283,7 +284,10 @@ TEST_F(ZapMagic, ResistanceRollHalvesTheDamage) {
         bool resisted;
         int hp_after;
     } rows[] = {
-        {&tough, 7, true, 16}, {&tough, 1, true, 19}, {&soft, 7, false, 13}, {&soft, 0, false, 20},
+        {&tough, 7, true, 16},
+        {&tough, 1, true, 19},
+        {&soft, 7, false, 13},
+        {&soft, 0, false, 20},
     };
     for (const auto &r : rows) {
         monster m = zeromonst;

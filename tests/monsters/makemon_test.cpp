@@ -409,13 +409,13 @@ TEST_F(MakemonTest, KitsHoldOnlyWhatTheirRulesAllow) {
     };
     // what the random item-use rolls may add to a kit of a species that can use items
     const std::set<int> item_goods = {
-        SCR_TELEPORTATION, SCR_CREATE_MONSTER, SCR_EARTH,       POT_HEALING,
-        POT_EXTRA_HEALING, POT_FULL_HEALING,   POT_SICKNESS,    POT_ACID,
-        POT_CONFUSION,     POT_BLINDNESS,      POT_SLEEPING,    POT_PARALYSIS,
-        POT_POLYMORPH,     POT_SPEED,          POT_INVISIBILITY, POT_GAIN_LEVEL,
+        SCR_TELEPORTATION, SCR_CREATE_MONSTER, SCR_EARTH,          POT_HEALING,
+        POT_EXTRA_HEALING, POT_FULL_HEALING,   POT_SICKNESS,       POT_ACID,
+        POT_CONFUSION,     POT_BLINDNESS,      POT_SLEEPING,       POT_PARALYSIS,
+        POT_POLYMORPH,     POT_SPEED,          POT_INVISIBILITY,   POT_GAIN_LEVEL,
         WAN_TELEPORTATION, WAN_DIGGING,        WAN_CREATE_MONSTER, WAN_STRIKING,
-        WAN_MAGIC_MISSILE, WAN_SLEEP,          WAN_FIRE,        WAN_COLD,
-        WAN_LIGHTNING,     WAN_DRAINING,       WAN_DEATH,       WAN_FIREBALL,
+        WAN_MAGIC_MISSILE, WAN_SLEEP,          WAN_FIRE,           WAN_COLD,
+        WAN_LIGHTNING,     WAN_DRAINING,       WAN_DEATH,          WAN_FIREBALL,
         WAN_POLYMORPH,     WAN_SPEED_MONSTER,  WAN_MAKE_INVISIBLE, AMULET_OF_LIFE_SAVING};
     for (const auto &c : cases) {
         SCOPED_TRACE(mons[c.mndx].mname);

@@ -58,7 +58,8 @@ TEST_F(MonEatTest, TheLoadAMonsterCanCarry) {
         SCOPED_TRACE(r.what);
         mons[PM_HUMAN].cwt = r.cwt;
         mons[PM_HUMAN].msize = r.size;
-        mons[PM_HUMAN].flags2 = r.strong ? (saved.flags2 | NATURE_STRONG) : (saved.flags2 & ~NATURE_STRONG);
+        mons[PM_HUMAN].flags2 =
+            r.strong ? (saved.flags2 | NATURE_STRONG) : (saved.flags2 & ~NATURE_STRONG);
         EXPECT_EQ(max_mon_load(m), r.want);
     }
     mons[PM_HUMAN] = saved;

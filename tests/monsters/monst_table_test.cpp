@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "monsters/mondata.h"
@@ -726,7 +726,9 @@ public:
             bytes(&b, 1);
         }
     }
-    std::uint64_t value() const { return h_; }
+    std::uint64_t value() const {
+        return h_;
+    }
 
 private:
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
@@ -869,8 +871,8 @@ TEST(SpeciesTable, StrengthRisesInsideEachClass) {
         p = -1;
     }
     for (int i = 0; i < NUM_RANDOM_SPECIES; ++i) {
-        if ((mons[i].geno & (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE)) || i == PM_ORC || i == PM_GIANT || i == PM_ELF ||
-            i == PM_HUMAN) {
+        if ((mons[i].geno & (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE)) || i == PM_ORC || i == PM_GIANT ||
+            i == PM_ELF || i == PM_HUMAN) {
             continue;
         }
         SCOPED_TRACE(mons[i].mname);
@@ -1007,11 +1009,13 @@ TEST(SpeciesTable, DemonRanksAndMinions) {
     }
     for (int i : {PM_JUIBLEX, PM_YEENOGHU}) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE), NATURE_DEMON | NATURE_LORD);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE),
+                  NATURE_DEMON | NATURE_LORD);
     }
     for (int i = PM_ORCUS; i <= PM_DEMOGORGON; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE), NATURE_DEMON | NATURE_PRINCE);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE),
+                  NATURE_DEMON | NATURE_PRINCE);
         EXPECT_TRUE(mons[i].geno & BIRTH_UNIQUE);
     }
     for (int i = PM_COUATL; i <= PM_SOLAR; ++i) {

@@ -48,12 +48,9 @@ TEST_F(MissileTest, OnlyAStraightOrDiagonalLineOfAtMostFiveClearSquares) {
         int tx, ty;
         bool lined;
     } cases[] = {
-        {"five along the row", 25, 5, true},
-        {"six along the row", 26, 5, false},
-        {"three on the diagonal", 23, 8, true},
-        {"a knight's move", 22, 6, false},
-        {"the same square", 20, 5, false},
-        {"beyond the wall", 18, 5, false},
+        {"five along the row", 25, 5, true},    {"six along the row", 26, 5, false},
+        {"three on the diagonal", 23, 8, true}, {"a knight's move", 22, 6, false},
+        {"the same square", 20, 5, false},      {"beyond the wall", 18, 5, false},
     };
     wall_at(19, 5);
     for (const line_case &c : cases) {

@@ -259,15 +259,23 @@ struct trial {
              }},
             {"a spell remembered past the most", [] { spl_book[0].retention = MAX_RETENTION + 1; }},
             {"a spell remembered less than not at all", [] { spl_book[0].retention = -1; }},
-            {"a technique of no number", [] { tech_list[0] = {MAX_TECH_ID + 1, 0, 0, 0, TECH_FROM_ROLE}; }},
+            {"a technique of no number",
+             [] {
+                 tech_list[0] = {MAX_TECH_ID + 1, 0, 0, 0, TECH_FROM_ROLE};
+             }},
             {"a technique known twice",
              [] {
                  tech_list[0] = {T_KIII, 0, 0, 0, TECH_FROM_ROLE};
                  tech_list[1] = tech_list[0];
              }},
             {"a technique recharging for less than no time",
-             [] { tech_list[0] = {T_KIII, 0, -3, 0, TECH_FROM_ROLE}; }},
-            {"a technique known from nowhere", [] { tech_list[0] = {T_KIII, 0, 0, 0, 0}; }},
+             [] {
+                 tech_list[0] = {T_KIII, 0, -3, 0, TECH_FROM_ROLE};
+             }},
+            {"a technique known from nowhere",
+             [] {
+                 tech_list[0] = {T_KIII, 0, 0, 0, 0};
+             }},
             {"a monster of no species", [] { level.monster_list->species_number = 9999; }},
             {"a floor object off the map", [] { level.object_list->x = 120; }},
             {"a fruit number past the table",

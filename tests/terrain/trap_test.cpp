@@ -138,7 +138,8 @@ TEST_F(TrapTest, ALandMineWoundsBothLegsAndLeavesAPitTheHeroFallsInto) {
         dotrap(mine, 0);
         ASSERT_TRUE(was_told("ちゅどーん！！地雷の起爆スイッチを踏んだ！"));
         const hero_property &legs = u.props[prop::wounded_legs];
-        EXPECT_EQ(legs.extrinsic & (WORN_LEFT_RING | WORN_RIGHT_RING), WORN_LEFT_RING | WORN_RIGHT_RING);
+        EXPECT_EQ(legs.extrinsic & (WORN_LEFT_RING | WORN_RIGHT_RING),
+                  WORN_LEFT_RING | WORN_RIGHT_RING);
         uint32_t turns = legs.intrinsic & PROP_TIMEOUT;
         EXPECT_GE(turns, 41u);
         EXPECT_LE(turns, 75u);
