@@ -141,8 +141,8 @@ TEST(Traps, APolymorphTrapChangesTheHeroAndIsGone) {
     // body may come out below the first level, and a hero of the first level dies of it; such a
     // clock is told by its death and passed over, and most clocks give a living change
     int changed = 0;
-    for (long clock : {1704067200L, 1704067201L, 1704067202L, 1704067203L, 1704067204L,
-                       1704067205L}) {
+    for (long clock :
+         {1704067200L, 1704067201L, 1704067202L, 1704067203L, 1704067204L, 1704067205L}) {
         SCOPED_TRACE(clock);
         game_run run =
             play(room_with("trap 8 3 polymorph trap\n"), "l\n" + repeat_key("sp", 8) + "^P\n",
