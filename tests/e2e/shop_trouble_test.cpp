@@ -161,8 +161,18 @@ TEST(ShopTroubleE2e, TheDamageIsKeptWithTheLevelWhileTheHeroIsAway) {
     ASSERT_EQ(back.status, 3) << back.out;
     // not yet old enough to be mended when the level was read back
     EXPECT_EQ(at(back, 46, 11), '.') << back.screen;
-    game_run later = play(levels, away + repeat("s", 6), kClock, true);
-    EXPECT_EQ(at(later, 46, 11), '|') << later.screen;
+    // a few turns later it is, seen from the down stairs, whose row looks through both doors
+    // to the wall wherever the trip back put the hero; what the level lets him hear meanwhile
+    // is passed over
+    std::string waits = keys_of({"_", ">", ".", "^["});
+    for (int turn = 0; turn < 8; turn++) {
+        waits += keys_of({"s", "^["});
+    }
+    for (const char *clock : {kClock, "1704070800", "1704074400"}) {
+        SCOPED_TRACE(clock);
+        game_run later = play(levels, away + waits, clock, true);
+        EXPECT_EQ(at(later, 46, 11), '|') << later.screen;
+    }
 }
 
 TEST(ShopTroubleE2e, AKeeperOwedNothingOffersItsServicesAndIdentifiesAWand) {
