@@ -111,70 +111,64 @@ struct skill_record {
 // Skill numbers: 1 to 32 weapons, 33 to 39 spell schools, 40 to 43 fighting; the kind table's
 // skill byte carries the weapon ones (negated for ammunition and missiles). Then the levels.
 namespace skill {
-enum : int {
-    none = 0,
-    dagger = 1,
-    knife = 2,
-    axe = 3,
-    pick_axe = 4,
-    short_sword = 5,
-    broad_sword = 6,
-    long_sword = 7,
-    two_handed_sword = 8,
-    scimitar = 9,
-    saber = 10,
-    club = 11,
-    paddle = 12,
-    mace = 13,
-    morning_star = 14,
-    flail = 15,
-    hammer = 16,
-    quarterstaff = 17,
-    polearms = 18,
-    spear = 19,
-    javelin = 20,
-    trident = 21,
-    lance = 22,
-    bow = 23,
-    sling = 24,
-    firearm = 25,
-    crossbow = 26,
-    dart = 27,
-    shuriken = 28,
-    boomerang = 29,
-    whip = 30,
-    unicorn_horn = 31,
-    lightsaber = 32,
-    attack_spell = 33,
-    healing_spell = 34,
-    divination_spell = 35,
-    enchantment_spell = 36,
-    protection_spell = 37,
-    body_spell = 38,
-    matter_spell = 39,
-    bare_handed_combat = 40,
-    martial_arts = 41,
-    two_weapon_combat = 42,
-    riding = 43
-};
+constexpr int none = 0;
+constexpr int dagger = 1;
+constexpr int knife = 2;
+constexpr int axe = 3;
+constexpr int pick_axe = 4;
+constexpr int short_sword = 5;
+constexpr int broad_sword = 6;
+constexpr int long_sword = 7;
+constexpr int two_handed_sword = 8;
+constexpr int scimitar = 9;
+constexpr int saber = 10;
+constexpr int club = 11;
+constexpr int paddle = 12;
+constexpr int mace = 13;
+constexpr int morning_star = 14;
+constexpr int flail = 15;
+constexpr int hammer = 16;
+constexpr int quarterstaff = 17;
+constexpr int polearms = 18;
+constexpr int spear = 19;
+constexpr int javelin = 20;
+constexpr int trident = 21;
+constexpr int lance = 22;
+constexpr int bow = 23;
+constexpr int sling = 24;
+constexpr int firearm = 25;
+constexpr int crossbow = 26;
+constexpr int dart = 27;
+constexpr int shuriken = 28;
+constexpr int boomerang = 29;
+constexpr int whip = 30;
+constexpr int unicorn_horn = 31;
+constexpr int lightsaber = 32;
+constexpr int attack_spell = 33;
+constexpr int healing_spell = 34;
+constexpr int divination_spell = 35;
+constexpr int enchantment_spell = 36;
+constexpr int protection_spell = 37;
+constexpr int body_spell = 38;
+constexpr int matter_spell = 39;
+constexpr int bare_handed_combat = 40;
+constexpr int martial_arts = 41;
+constexpr int two_weapon_combat = 42;
+constexpr int riding = 43;
 // the ranges asked about: the swords, the spell schools; and how many there are
-enum : int {
-    first_sword = short_sword,
-    last_sword = saber,
-    first_spell = attack_spell,
-    last_spell = matter_spell,
-    count = 44
-};
+constexpr int first_sword = short_sword;
+constexpr int last_sword = saber;
+constexpr int first_spell = attack_spell;
+constexpr int last_spell = matter_spell;
+constexpr int count = 44;
 // the levels of a skill record
-enum : int {
-    restricted = -1,
-    unskilled = 1,
-    basic = 2,
-    skilled = 3,
-    expert = 4,
-    master = 5,
-    grand_master = 6
-};
+constexpr int restricted = -1;
+constexpr int unskilled = 1;
+constexpr int basic = 2;
+constexpr int skilled = 3;
+constexpr int expert = 4;
+constexpr int master = 5;
+constexpr int grand_master = 6;
 } // namespace skill
 constexpr int MAXSKILLADV = 60;
 
