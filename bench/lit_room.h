@@ -66,8 +66,8 @@ inline void lit_room(int lx, int ly, int hx, int hy, int ux, int uy) {
         for (int y = ly - 1; y <= hy + 1; y++) {
             map_cell &c = level.cells[x][y];
             bool edge = x < lx || x > hx || y < ly || y > hy;
-            c.terrain = edge ? (y < ly || y > hy ? TER_HORIZONTAL_WALL : TER_VERTICAL_WALL)
-                             : TER_ROOM;
+            c.terrain =
+                edge ? (y < ly || y > hy ? TER_HORIZONTAL_WALL : TER_VERTICAL_WALL) : TER_ROOM;
             c.lit = 1;
             c.room_number = ROOMOFFSET;
         }

@@ -12,9 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -81,7 +81,9 @@ bool waiting_for_key(pid_t pid) {
 class game_session {
 public:
     game_session() : vt_(80, 25) {}
-    ~game_session() { stop(); }
+    ~game_session() {
+        stop();
+    }
 
     bool start(const std::vector<std::string> &args) {
         char tmpl[] = "/tmp/morvane-bench-XXXXXX";
@@ -141,8 +143,12 @@ public:
         return settle(before);
     }
 
-    proc_sample now() const { return sample(pid_); }
-    const vt_screen &screen() const { return vt_; }
+    proc_sample now() const {
+        return sample(pid_);
+    }
+    const vt_screen &screen() const {
+        return vt_;
+    }
 
     void stop() {
         if (pid_ > 0) {
@@ -314,8 +320,9 @@ long long minimal_frame(const vt_screen &a, const vt_screen &b) {
                 continue;
             }
             int w = nc.part == 1 ? 2 : 1;
-            bool changed = !same_look(a.cell(r, c), nc) ||
-                           (w == 2 && c + 1 < b.cols() && !same_look(a.cell(r, c + 1), b.cell(r, c + 1)));
+            bool changed =
+                !same_look(a.cell(r, c), nc) ||
+                (w == 2 && c + 1 < b.cols() && !same_look(a.cell(r, c + 1), b.cell(r, c + 1)));
             if (!changed) {
                 continue;
             }
@@ -426,8 +433,8 @@ void BM_TtyWalkKeys(benchmark::State &state) {
         long long w = s1.writes - s0.writes;
         if (screens_equal(before, g.screen())) {
             // a key that changes nothing measures nothing: the walk no longer fits the game
-            state.SkipWithError(("the screen stopped changing at walk key " +
-                                 std::to_string(next) + " ('" + std::string(1, k) + "')")
+            state.SkipWithError(("the screen stopped changing at walk key " + std::to_string(next) +
+                                 " ('" + std::string(1, k) + "')")
                                     .c_str());
             return;
         }

@@ -54,12 +54,10 @@
 namespace {
 
 constexpr attack_entry NO_ATTK = {0, 0, 0, 0};
-constexpr std::int8_t SKILL_UNSKILLED = 1;
-constexpr std::int8_t SKILL_EXPERT = 4;
 
 // A defence row reads only the damage kind.
 constexpr attack_entry defends(std::uint8_t damage) {
-    return {AT_NONE, damage, 0, 0};
+    return {ATTACK_NONE, damage, 0, 0};
 }
 
 // clang-format off
@@ -70,132 +68,132 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {ATHAME, "Firewall",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_FIRE, 4, 4}, defends(AD_FIRE), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_FIRE, 4, 4}, defends(DAMAGE_FIRE), NO_ATTK,
      0, A_LAWFUL, PM_FLAME_MAGE, NON_PM, 400}, // 1 Firewall
     {ELVEN_DAGGER, "Sting",
      SPFX_WARN | SPFX_DFLAG2,
-     SPFX_NONE, M2_ORC,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_ORC,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 800}, // 2 Sting
     {AXE, "Giantkiller",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_GIANT,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_GIANT,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 800}, // 3 Giantkiller
     {ELVEN_SHORT_SWORD, "Quick Blade",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 9, 2}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 9, 2}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1000}, // 4 Quick Blade
     {ELVEN_BROADSWORD, "Orcrist",
      SPFX_DFLAG2,
-     SPFX_NONE, M2_ORC,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_ORC,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 2000}, // 5 Orcrist
     {BROADSWORD, "Dragonbane",
      SPFX_RESTR | SPFX_DCLAS,
      SPFX_NONE, S_DRAGON,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 500}, // 6 Dragonbane
     {LONG_SWORD, "Excalibur",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SEEK | SPFX_DEFN | SPFX_SEARCH,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 10}, defends(AD_LEVEL_DRAIN), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 10}, defends(DAMAGE_LEVEL_DRAIN), NO_ATTK,
      0, A_LAWFUL, PM_KNIGHT, NON_PM, 4000}, // 7 Excalibur
     {LONG_SWORD, "Sunsword",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_UNDEAD,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, defends(AD_BLINDING), NO_ATTK,
+     SPFX_NONE, NATURE_UNDEAD,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, defends(DAMAGE_BLINDING), NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1500}, // 8 Sunsword
     {KATANA, "Snickersnee",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 0, 8}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 0, 8}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_SAMURAI, NON_PM, 1200}, // 9 Snickersnee
     {LONG_SWORD, "Sword of Justice",
      SPFX_RESTR | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 12}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 12}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1500}, // 10 Sword of Justice
     {LONG_SWORD, "Demonbane",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_DEMON,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_DEMON,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 2500}, // 11 Demonbane
     {SILVER_SABER, "Werebane",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_WERE,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, defends(AD_LYCANTHROPY), NO_ATTK,
+     SPFX_NONE, NATURE_LYCANTHROPE,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, defends(DAMAGE_LYCANTHROPY), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 1500}, // 12 Werebane
     {SILVER_SABER, "Grayswandir",
      SPFX_RESTR | SPFX_HALRES,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 8000}, // 13 Grayswandir
     {CLUB, "Skullcrusher",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 10}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 10}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_CAVEMAN, NON_PM, 300}, // 14 Skullcrusher
     {MORNING_STAR, "Trollsbane",
      SPFX_RESTR | SPFX_DCLAS,
      SPFX_NONE, S_TROLL,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 200}, // 15 Trollsbane
     {WAR_HAMMER, "Ogresmasher",
      SPFX_RESTR | SPFX_DCLAS,
      SPFX_NONE, S_OGRE,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 200}, // 16 Ogresmasher
     {HALBERD, "Reaper",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 20}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 20}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1000}, // 17 Reaper
     {SILVER_SPEAR, "Holy Spear of Light",
      SPFX_RESTR | SPFX_INTEL | SPFX_DFLAG2,
-     SPFX_NONE, M2_UNDEAD,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 10}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_UNDEAD,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 10}, NO_ATTK, NO_ATTK,
      INVK_LIGHT_AREA, A_LAWFUL, NON_PM, NON_PM, 4000}, // 18 Holy Spear of Light
     {ATHAME, "Magicbane",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_STUN, 3, 4}, defends(AD_MAGIC_MISSILE), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_STUN, 3, 4}, defends(DAMAGE_MAGIC_MISSILE), NO_ATTK,
      0, A_NEUTRAL, PM_WIZARD, NON_PM, 3500}, // 19 Magicbane
     {SHORT_SWORD, "Luckblade",
      SPFX_RESTR | SPFX_LUCK,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 5}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 5}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, PM_GNOME, 1000}, // 20 Luckblade
     {SILVER_SHORT_SWORD, "Sword of Balance",
      SPFX_RESTR | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 2, 5}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 2, 5}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 5000}, // 21 Sword of Balance
     {LONG_SWORD, "Frost Brand",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_COLD, 5, 0}, defends(AD_COLD), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_COLD, 5, 0}, defends(DAMAGE_COLD), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 3000}, // 22 Frost Brand
     {LONG_SWORD, "Fire Brand",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_FIRE, 5, 0}, defends(AD_FIRE), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_FIRE, 5, 0}, defends(DAMAGE_FIRE), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 3000}, // 23 Fire Brand
     {LONG_SWORD, "Vorpal Blade",
      SPFX_RESTR | SPFX_BEHEAD,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 1}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 1}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 4000}, // 24 Vorpal Blade
     {MACE, "Disrupter",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_UNDEAD,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 30}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_UNDEAD,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 30}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_PRIEST, NON_PM, 500}, // 25 Disrupter
     {HEAVY_HAMMER, "Mjollnir",
      SPFX_RESTR | SPFX_ATTK,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_SHOCK, 5, 24}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_SHOCK, 5, 24}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_VALKYRIE, NON_PM, 4000}, // 26 Mjollnir
     {GAUNTLETS_OF_DEXTERITY, "Gauntlets of Defense",
      SPFX_RESTR,
@@ -220,62 +218,62 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {ORCISH_DAGGER, "Grimtooth",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 2, 6}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 2, 6}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, PM_ORC, 300}, // 31 Grimtooth
     {ATHAME, "Deep Freeze",
      SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_COLD, 5, 5}, defends(AD_COLD), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_COLD, 5, 5}, defends(DAMAGE_COLD), NO_ATTK,
      0, A_CHAOTIC, PM_ICE_MAGE, NON_PM, 400}, // 32 Deep Freeze
     {DAGGER, "Serpent's Tongue",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 2, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 2, 0}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_NECROMANCER, NON_PM, 400}, // 33 Serpent's Tongue
     {BATTLE_AXE, "Cleaver",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 6}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 6}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_BARBARIAN, NON_PM, 1500}, // 34 Cleaver
     {ORCISH_SHORT_SWORD, "Doomblade",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 0, 10}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 0, 10}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_WEREWOLF, NON_PM, 1000}, // 35 Doomblade
     {RUNESWORD, "Stormbringer",
      SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DEFN | SPFX_DRLI,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 5, 2}, defends(AD_LEVEL_DRAIN), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 5, 2}, defends(DAMAGE_LEVEL_DRAIN), NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 8000}, // 36 Stormbringer
     {LONG_SWORD, "Thiefbane",
      SPFX_NOGEN | SPFX_RESTR | SPFX_DRLI | SPFX_BEHEAD | SPFX_DCLAS,
      SPFX_NONE, S_HUMAN,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 5, 1}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 5, 1}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 1500}, // 37 Thiefbane
     {TWO_HANDED_SWORD, "Deathsword",
      SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, M2_HUMAN,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 14}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_HUMAN,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 14}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_BARBARIAN, NON_PM, 5000}, // 38 Deathsword
     {BASEBALL_BAT, "Bat from Hell",
      SPFX_RESTR,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 20}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 20}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_ROGUE, NON_PM, 5000}, // 39 Bat from Hell
     {ORCISH_SPEAR, "Elfrist",
      SPFX_DFLAG2,
-     SPFX_NONE, M2_ELF,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 15}, NO_ATTK, NO_ATTK,
+     SPFX_NONE, NATURE_ELF,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 15}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_WEREWOLF, PM_ORC, 300}, // 40 Elfrist
     {DARK_ELVEN_BOW, "Plague",
      SPFX_RESTR | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 7}, defends(AD_STR_POISON), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 7}, defends(DAMAGE_STR_POISON), NO_ATTK,
      0, A_CHAOTIC, PM_DROW, NON_PM, 6000}, // 41 Plague
     {CROSSBOW, "Hellfire",
      SPFX_RESTR | SPFX_DEFN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 7}, defends(AD_FIRE), NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 7}, defends(DAMAGE_FIRE), NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 4000}, // 42 Hellfire
     {SPOON, "Houchou",
      SPFX_RESTR,
@@ -310,7 +308,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {SEVERED_HAND, "The Hand of Vecna",
      SPFX_NOGEN | SPFX_RESTR,
      SPFX_REGEN | SPFX_HPHDAM, 0,
-     NO_ATTK, defends(AD_LEVEL_DRAIN), defends(AD_COLD),
+     NO_ATTK, defends(DAMAGE_LEVEL_DRAIN), defends(DAMAGE_COLD),
      INVK_SUMMON_UNDEAD, A_CHAOTIC, NON_PM, NON_PM, 700}, // 49 The Hand of Vecna
     {SKELETON_KEY, "The Key of Chaos",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
@@ -320,57 +318,57 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {CRYSTAL_BALL, "The Orb of Detection",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_ESP | SPFX_HSPDAM, 0,
-     NO_ATTK, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      prop::invisible, A_LAWFUL, PM_ARCHEOLOGIST, NON_PM, 2500}, // 51 The Orb of Detection
     {LUCKSTONE, "The Heart of Ahriman",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_STLTH, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      prop::levitation, A_NEUTRAL, PM_BARBARIAN, NON_PM, 2500}, // 52 The Heart of Ahriman
     {MACE, "The Sceptre of Might",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 3, 5}, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 5}, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      prop::conflict, A_LAWFUL, PM_CAVEMAN, NON_PM, 2500}, // 53 The Sceptre of Might
     {MAGIC_CANDLE, "The Candle of Eternal Flame",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_WARN | SPFX_TCTRL, 0,
-     NO_ATTK, NO_ATTK, defends(AD_COLD),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_COLD),
      INVK_FIRE_ELEMENTAL, A_NEUTRAL, PM_FLAME_MAGE, NON_PM, 50000}, // 54 Candle of Eternal Flame
     {QUARTERSTAFF, "The Staff of Aesculapius",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DRLI | SPFX_REGEN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 3, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 3, 0}, NO_ATTK, NO_ATTK,
      INVK_HEALING, A_NEUTRAL, PM_HEALER, NON_PM, 5000}, // 55 The Staff of Aesculapius
     {MAGIC_WHISTLE, "The Storm Whistle",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_WARN | SPFX_TCTRL, 0,
-     NO_ATTK, NO_ATTK, defends(AD_FIRE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_FIRE),
      INVK_WATER_ELEMENTAL, A_LAWFUL, PM_ICE_MAGE, NON_PM, 1000}, // 56 The Storm Whistle
     {MIRROR, "The Magic Mirror of Merlin",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SPEAK,
      SPFX_ESP, 0,
-     NO_ATTK, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      0, A_LAWFUL, PM_KNIGHT, NON_PM, 1500}, // 57 The Magic Mirror of Merlin
     {LENSES, "The Eyes of the Overworld",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_XRAY,
      SPFX_NONE, 0,
-     NO_ATTK, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      INVK_ENLIGHTENING, A_NEUTRAL, PM_MONK, NON_PM, 2500}, // 58 The Eyes of the Overworld
     {GREAT_DAGGER, "The Great Dagger of Glaurgnaa",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DRLI | SPFX_DALIGN,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_LEVEL_DRAIN, 8, 4}, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 8, 4}, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      INVK_ENERGY_BOOST, A_CHAOTIC, PM_NECROMANCER, NON_PM, 50000}, // 59 Great Dagger of Glaurgnaa
     {HELM_OF_BRILLIANCE, "The Mitre of Holiness",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DCLAS,
      SPFX_NONE, S_BLOB,
-     NO_ATTK, NO_ATTK, defends(AD_FIRE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_FIRE),
      INVK_ENERGY_BOOST, A_LAWFUL, PM_PRIEST, NON_PM, 2000}, // 60 The Mitre of Holiness
     {BOW, "The Longbow of Diana",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_REFLECT,
      SPFX_ESP, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      INVK_CREATE_AMMO, A_CHAOTIC, PM_RANGER, NON_PM, 4000}, // 61 The Longbow of Diana
     {SKELETON_KEY, "The Master Key of Thievery",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SPEAK,
@@ -385,12 +383,12 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {CREDIT_CARD, "The Platinum Yendorian Express Card",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DEFN,
      SPFX_ESP | SPFX_HSPDAM, 0,
-     NO_ATTK, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      INVK_CHARGE_OBJ, A_NEUTRAL, PM_TOURIST, NON_PM, 7000}, // 64 Platinum Yendorian Express Card
     {WOODEN_STAKE, "The Stake of Van Helsing",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_NONE, 0,
-     attack_entry{AT_NONE, AD_PHYSICAL, 5, 12}, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 12}, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      0, A_LAWFUL, PM_UNDEAD_SLAYER, NON_PM, 5000}, // 65 The Stake of Van Helsing
     {CRYSTAL_BALL, "The Orb of Fate",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_LUCK,
@@ -400,12 +398,12 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
     {AMULET_OF_ESP, "The Eye of the Aethiopica",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_EREGEN | SPFX_HSPDAM, 0,
-     NO_ATTK, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      INVK_CREATE_PORTAL, A_NEUTRAL, PM_WIZARD, NON_PM, 4000}, // 67 The Eye of the Aethiopica
     {HELM_OF_TELEPATHY, "The Crown of Saint Orlevan",
      SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
      SPFX_HSPDAM, 0,
-     NO_ATTK, NO_ATTK, defends(AD_MAGIC_MISSILE),
+     NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 5000}, // 68 The Crown of Saint Orlevan
     {0, nullptr, SPFX_NONE, SPFX_NONE, 0, NO_ATTK, NO_ATTK, NO_ATTK, 0, A_NONE, NON_PM, NON_PM,
      0}, // end row
@@ -491,16 +489,16 @@ void init_artifacts1() {
     int otyp = artilist[q].otyp;
     int oclass = objects[otyp].class_code;
     int skill = objects[otyp].skill;
-    if ((oclass != WEAPON_CLASS && oclass != TOOL_CLASS) || skill <= 0 || skill >= P_NUM_SKILLS) {
+    if ((oclass != WEAPON_CLASS && oclass != TOOL_CLASS) || skill <= 0 || skill >= skill::count) {
         return;
     }
     skill_record &s = u.skills[skill];
     if (s.level <= 0) {
-        s.level = SKILL_UNSKILLED;
+        s.level = skill::unskilled;
     }
-    if (s.maximum < SKILL_EXPERT) {
+    if (s.maximum < skill::expert) {
         pline("Warning: %s should be at least expert.  Fixing...", artilist[q].name);
-        s.maximum = SKILL_EXPERT;
+        s.maximum = skill::expert;
     }
 }
 
@@ -786,7 +784,8 @@ bool arti_reflects(object *obj) {
     if (a->cspfx & SPFX_REFLECT) {
         return true;
     }
-    return (static_cast<std::uint32_t>(obj->worn_mask) & ~static_cast<std::uint32_t>(W_ART)) &&
+    return (static_cast<std::uint32_t>(obj->worn_mask) &
+            ~static_cast<std::uint32_t>(FROM_CARRIED_ARTIFACT)) &&
            (a->spfx & SPFX_REFLECT);
 }
 
@@ -833,7 +832,7 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
     bool yours = mon == &youmonst;
     const species *ptr = form_of(mon);
     if (!(weap->spfx & (SPFX_DBONUS | SPFX_ATTK))) {
-        return weap->attk.damage == AD_PHYSICAL;
+        return weap->attk.damage == DAMAGE_PHYSICAL;
     }
     bool applies = true;
     if (weap->spfx & SPFX_DMONS) {
@@ -845,7 +844,7 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
     } else if (weap->spfx & SPFX_DFLAG2) {
         applies = (ptr->flags2 & weap->mtype) != 0;
         if (!applies && yours) {
-            bool lycanthrope = (weap->mtype & M2_WERE) && u.were_species >= 0;
+            bool lycanthrope = (weap->mtype & NATURE_LYCANTHROPE) && u.were_species >= 0;
             applies =
                 upolyd() ? lycanthrope
                          : (urace.selfmask & static_cast<std::int32_t>(weap->mtype)) || lycanthrope;
@@ -870,24 +869,24 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
         return yours ? (u_has(p) || (ptr->mresists & bit)) : (mon->intrinsics & bit) != 0;
     };
     switch (weap->attk.damage) {
-    case AD_MAGIC_MISSILE:
-    case AD_STUN:
+    case DAMAGE_MAGIC_MISSILE:
+    case DAMAGE_STUN:
         return applies && !polyd_resists_magic;
-    case AD_FIRE:
-        return applies && !resists(prop::fire_resistance, MR_FIRE);
-    case AD_COLD:
-        return applies && !resists(prop::cold_resistance, MR_COLD);
-    case AD_SHOCK:
-        return applies && !resists(prop::shock_resistance, MR_ELEC);
-    case AD_STR_POISON:
-        return applies && !resists(prop::poison_resistance, MR_POISON);
-    case AD_LEVEL_DRAIN:
+    case DAMAGE_FIRE:
+        return applies && !resists(prop::fire_resistance, RESIST_FIRE);
+    case DAMAGE_COLD:
+        return applies && !resists(prop::cold_resistance, RESIST_COLD);
+    case DAMAGE_SHOCK:
+        return applies && !resists(prop::shock_resistance, RESIST_SHOCK);
+    case DAMAGE_STR_POISON:
+        return applies && !resists(prop::poison_resistance, RESIST_POISON);
+    case DAMAGE_LEVEL_DRAIN:
         return applies && !(yours ? (u_has(prop::drain_resistance) || resists_drli(&youmonst))
                                   : resists_drli(mon));
-    case AD_PETRIFICATION:
-        return applies &&
-               !(yours ? (u.props[prop::stoning_resistance].extrinsic || (ptr->mresists & MR_STONE))
-                       : (mon->intrinsics & MR_STONE) != 0);
+    case DAMAGE_PETRIFICATION:
+        return applies && !(yours ? (u.props[prop::stoning_resistance].extrinsic ||
+                                     (ptr->mresists & RESIST_STONING))
+                                  : (mon->intrinsics & RESIST_STONING) != 0);
     default:
         impossible("Weird weapon special attack.");
         return applies;
@@ -901,7 +900,7 @@ int spec_abon(object *otmp, monster *mon) {
 
 int spec_dbon(object *otmp, monster *mon, int tmp) {
     const artifact_record *a = row_of(otmp);
-    if (!a || (a->attk.damage == AD_PHYSICAL && !a->attk.dice && !a->attk.sides)) {
+    if (!a || (a->attk.damage == DAMAGE_PHYSICAL && !a->attk.dice && !a->attk.sides)) {
         spec_dbon_applies = false;
     } else {
         spec_dbon_applies = spec_applies(a, mon);
@@ -941,16 +940,16 @@ int fatal_damage(monster *mdef) {
 }
 
 bool hero_resists_poison() {
-    return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & MR_POISON);
+    return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & RESIST_POISON);
 }
 
 bool headless(const species *ptr) {
-    return (ptr->flags1 & M1_NOHEAD) != 0;
+    return (ptr->flags1 & BODY_NO_HEAD) != 0;
 }
 
 // A blade passes through a ghost or a body of no fixed shape.
 bool blade_passes_through(const species *ptr) {
-    return ptr->mlet == S_GHOST || (ptr->flags1 & M1_AMORPHOUS);
+    return ptr->mlet == S_GHOST || (ptr->flags1 & BODY_AMORPHOUS);
 }
 
 // The many-sided hit of Magicbane on a die roll of 8 or less; true when it was shown.
@@ -1021,7 +1020,7 @@ bool magicbane_hit(monster *magr, monster *mdef, object *mb, int *dmgptr, int di
             if (mdef->species_number == PM_CLAY_GOLEM) {
                 mdef->hp = 1; // the word on its brow is gone, not the clay
             }
-            if (youattack && attacktype(mdef->form, AT_MAGIC)) {
+            if (youattack && attacktype(mdef->form, ATTACK_SPELLCASTING)) {
                 You("魔力を吸いとった！");
                 u.energy++;
                 u.energy_max++;
@@ -1159,7 +1158,7 @@ bool behead_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vi
         }
         if (blade_passes_through(mdef->form)) {
             pline("%sは%sの%sを空しく通り抜けた．", wepdesc, s_suffix(hittee),
-                  mbodypart(mdef, BP_NECK));
+                  mbodypart(mdef, BODY_PART_NECK));
             return true;
         }
         *dmgptr = fatal_damage(mdef);
@@ -1174,12 +1173,12 @@ bool behead_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vi
         return true;
     }
     if (blade_passes_through(form)) {
-        pline("%sはあなたの%sを空しく通り抜けた．", wepdesc, body_part(BP_NECK));
+        pline("%sはあなたの%sを空しく通り抜けた．", wepdesc, body_part(BODY_PART_NECK));
         return true;
     }
     *dmgptr = fatal_damage(mdef);
     if (u_invulnerable()) {
-        pline("%sはあなたの%sに切り込んだ．", wepdesc, body_part(BP_NECK));
+        pline("%sはあなたの%sに切り込んだ．", wepdesc, body_part(BODY_PART_NECK));
     } else {
         pline(behead_msg[rn2(2)], wepdesc, "あなた");
         otmp->look_known = 1;
@@ -1285,45 +1284,45 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
     }
     const bool realizes_damage = youdefend || vis || (youattack && mdef == u.holder);
 
-    if (attacks(AD_FIRE, otmp)) {
+    if (attacks(DAMAGE_FIRE, otmp)) {
         if (realizes_damage) {
             pline("灼熱の刃が%s%s", hittee,
                   !spec_dbon_applies                           ? "に命中した．"
                   : form_of(mdef) == &mons[PM_WATER_ELEMENTAL] ? "の一部を消滅させた！"
                                                                : "を焼いた！");
         }
-        element_reaches(mdef, POTION_CLASS, AD_FIRE, 4);
-        element_reaches(mdef, SCROLL_CLASS, AD_FIRE, 4);
-        element_reaches(mdef, SPBOOK_CLASS, AD_FIRE, 7);
+        element_reaches(mdef, POTION_CLASS, DAMAGE_FIRE, 4);
+        element_reaches(mdef, SCROLL_CLASS, DAMAGE_FIRE, 4);
+        element_reaches(mdef, SPBOOK_CLASS, DAMAGE_FIRE, 7);
         if (youdefend) {
             burn_away_slime();
         }
         return realizes_damage;
     }
-    if (attacks(AD_COLD, otmp)) {
+    if (attacks(DAMAGE_COLD, otmp)) {
         if (realizes_damage) {
             pline("氷結の刃が%s%s", hittee, spec_dbon_applies ? "を襲った！" : "に命中した．");
         }
-        element_reaches(mdef, POTION_CLASS, AD_COLD, 4);
+        element_reaches(mdef, POTION_CLASS, DAMAGE_COLD, 4);
         return realizes_damage;
     }
-    if (attacks(AD_SHOCK, otmp)) {
+    if (attacks(DAMAGE_SHOCK, otmp)) {
         if (realizes_damage) {
             pline("巨大なハンマーは%sに命中した%s", hittee,
                   spec_dbon_applies ? "！電撃が襲った！" : "．");
         }
-        element_reaches(mdef, RING_CLASS, AD_SHOCK, 5);
-        element_reaches(mdef, WAND_CLASS, AD_SHOCK, 5);
+        element_reaches(mdef, RING_CLASS, DAMAGE_SHOCK, 5);
+        element_reaches(mdef, WAND_CLASS, DAMAGE_SHOCK, 5);
         return realizes_damage;
     }
-    if (attacks(AD_MAGIC_MISSILE, otmp)) {
+    if (attacks(DAMAGE_MAGIC_MISSILE, otmp)) {
         if (realizes_damage) {
             pline("想念器で%sを攻撃した%s", hittee,
                   spec_dbon_applies ? "！魔法の矢の雨が降りそそいだ！" : "．");
         }
         return realizes_damage;
     }
-    if (attacks(AD_STUN, otmp) && dieroll <= 8) {
+    if (attacks(DAMAGE_STUN, otmp) && dieroll <= 8) {
         return magicbane_hit(magr, mdef, otmp, dmgptr, dieroll, vis, hittee);
     }
 
@@ -1336,7 +1335,7 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
     if (otmp->artifact == ART_SERPENTS_TONGUE) {
         otmp->look_known = 1;
         pline_The("ねじくれた刃が%sを毒に冒した！", hittee);
-        if (youdefend ? hero_resists_poison() : (mdef->intrinsics & MR_POISON) != 0) {
+        if (youdefend ? hero_resists_poison() : (mdef->intrinsics & RESIST_POISON) != 0) {
             if (youdefend) {
                 You("毒の影響を受けない．");
             } else {
@@ -1426,7 +1425,7 @@ bool touch_artifact(object *obj, monster *mon) {
                    (oart->alignment != u.align_type || u.align_record < 0);
     } else {
         const species *ptr = mon->form;
-        bool exempt = (ptr->flags3 & M3_COVETOUS) ||
+        bool exempt = (ptr->flags3 & HABIT_COVETOUS) ||
                       (mon->species_number >= PM_ARCHEOLOGIST && mon->species_number <= PM_WIZARD);
         if (!exempt) {
             badclass = self_willed && oart->role != NON_PM && obj->artifact != ART_EXCALIBUR;
@@ -1466,17 +1465,17 @@ namespace {
 
 int defence_property(int adtyp) {
     switch (adtyp) {
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         return prop::fire_resistance;
-    case AD_COLD:
+    case DAMAGE_COLD:
         return prop::cold_resistance;
-    case AD_SHOCK:
+    case DAMAGE_SHOCK:
         return prop::shock_resistance;
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         return prop::antimagic;
-    case AD_DISINTEGRATION:
+    case DAMAGE_DISINTEGRATION:
         return prop::disintegration_resistance;
-    case AD_STR_POISON:
+    case DAMAGE_STR_POISON:
         return prop::poison_resistance;
     default:
         return 0;
@@ -1499,7 +1498,7 @@ void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
         return;
     }
     std::uint32_t mask = static_cast<std::uint32_t>(wp_mask);
-    bool carried = wp_mask == W_ART;
+    bool carried = wp_mask == FROM_CARRIED_ARTIFACT;
     int dtyp = carried ? oart->cary.damage : oart->defn.damage;
     if (int p = defence_property(dtyp)) {
         bool kept = false;
@@ -1568,11 +1567,11 @@ void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
         u.xray_range = on ? 3 : -1;
         vision_full_recalc = 1;
     }
-    if ((spfx & SPFX_REFLECT) && (mask & W_WEP)) {
+    if ((spfx & SPFX_REFLECT) && (mask & WORN_WEAPON)) {
         give_or_take(prop::reflection, mask, on);
     }
     if (carried && !on && oart->inv_prop > 0 && oart->inv_prop < NUM_PROPS &&
-        (u.props[oart->inv_prop].extrinsic & W_ARTI)) {
+        (u.props[oart->inv_prop].extrinsic & FROM_INVOKED_ARTIFACT)) {
         arti_invoke(otmp);
     }
 }
@@ -1758,7 +1757,7 @@ int special_power(object *obj, int power) {
         }
         pline_The("『目』はあたりに冷たい視線を投げかけた！");
         for (monster *m = level.monster_list; m; m = m->next) {
-            if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & M2_UNDEAD)) {
+            if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & NATURE_UNDEAD)) {
                 pline("%sは苦痛の金切り声を上げた！", Monnam(m));
                 m->hp /= 3;
                 if (m->hp < 1) {
@@ -1849,17 +1848,17 @@ int arti_invoke(object *obj) {
         return r;
     }
     hero_property &p = u.props[power];
-    p.extrinsic ^= W_ARTI;
-    bool on = (p.extrinsic & W_ARTI) != 0;
+    p.extrinsic ^= FROM_INVOKED_ARTIFACT;
+    bool on = (p.extrinsic & FROM_INVOKED_ARTIFACT) != 0;
     if (on && obj->age > monstermoves) {
-        p.extrinsic ^= W_ARTI;
+        p.extrinsic ^= FROM_INVOKED_ARTIFACT;
         too_soon(obj);
         return 1;
     }
     if (!on) {
         obj->age = monstermoves + rnz(100);
     }
-    if ((p.extrinsic & ~W_ARTI) || p.intrinsic) {
+    if ((p.extrinsic & ~FROM_INVOKED_ARTIFACT) || p.intrinsic) {
         nothing_happens(obj);
         return 1;
     }
@@ -1876,7 +1875,7 @@ int arti_invoke(object *obj) {
             float_up();
             spoteffects(false);
         } else {
-            float_down(0x10ffffffL, W_ARTI);
+            float_down(0x10ffffffL, FROM_INVOKED_ARTIFACT);
         }
         break;
     case prop::invisible:
@@ -1914,27 +1913,27 @@ int artifact_wet(object *obj, bool silent) {
         return -1;
     }
     switch (a->attk.damage) {
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         if (!silent) {
             pline("蒸気の雲が湧き上がった．");
             pline("%sは熱くて触れない．", The(xname(obj)));
         }
-        return AD_FIRE;
-    case AD_COLD:
+        return DAMAGE_FIRE;
+    case DAMAGE_COLD:
         if (!silent) {
             pline("凍りついた%sからつららができて落ちた．", xname(obj));
         }
-        return AD_COLD;
-    case AD_SHOCK:
+        return DAMAGE_COLD;
+    case DAMAGE_SHOCK:
         if (!silent) {
             pline("湿気を含んだ大気は%sの放電で満たされた．", xname(obj));
         }
-        return AD_SHOCK;
-    case AD_LEVEL_DRAIN:
+        return DAMAGE_SHOCK;
+    case DAMAGE_LEVEL_DRAIN:
         if (!silent) {
             pline("%sは水を吸収した！", The(xname(obj)));
         }
-        return AD_LEVEL_DRAIN;
+        return DAMAGE_LEVEL_DRAIN;
     default:
         return -1;
     }

@@ -63,14 +63,14 @@ monster *monster_on(int x, int y) {
 // Whether a monster (its resistance bits) withstands the element of an explosion.
 bool mon_explode_resists(monster *m, int adtyp, int olet) {
     switch (adtyp) {
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         return resists_magm(m);
-    case AD_DISINTEGRATION:
+    case DAMAGE_DISINTEGRATION:
         if (olet == WAND_CLASS) {
             return nonliving(m->form) || is_demon(m->form);
         }
-        return mon_resists_ad(m, AD_DISINTEGRATION);
-    case AD_PHYSICAL:
+        return mon_resists_ad(m, DAMAGE_DISINTEGRATION);
+    case DAMAGE_PHYSICAL:
         return false;
     default:
         return mon_resists_ad(m, adtyp);
@@ -78,10 +78,10 @@ bool mon_explode_resists(monster *m, int adtyp, int olet) {
 }
 
 bool hero_explode_resists(int adtyp, int olet) {
-    if (adtyp == AD_DISINTEGRATION && olet == WAND_CLASS) {
+    if (adtyp == DAMAGE_DISINTEGRATION && olet == WAND_CLASS) {
         return nonliving(&mons[u.species_now]) || is_demon(&mons[u.species_now]);
     }
-    return adtyp != AD_PHYSICAL && hero_resists(adtyp);
+    return adtyp != DAMAGE_PHYSICAL && hero_resists(adtyp);
 }
 
 const char *explosion_name(int element, int olet) {
@@ -108,17 +108,17 @@ const char *explosion_name(int element, int olet) {
 // What the hero's engulfer feels of the element.
 const char *engulfer_feels(int adtyp, int olet) {
     switch (adtyp) {
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         return "胸焼けをおこした";
-    case AD_COLD:
+    case DAMAGE_COLD:
         return "芯から冷えた";
-    case AD_DISINTEGRATION:
+    case DAMAGE_DISINTEGRATION:
         return olet == WAND_CLASS ? "純粋なエネルギーに曝された" : "穴をあけられた";
-    case AD_SHOCK:
+    case DAMAGE_SHOCK:
         return "感電した";
-    case AD_STR_POISON:
+    case DAMAGE_STR_POISON:
         return "毒に冒された";
-    case AD_ACID:
+    case DAMAGE_ACID:
         return "胃がムカムカした";
     default:
         return "パリパリになった";
@@ -156,7 +156,7 @@ void blast_monster(monster *m, explode_location &loc, int dam, int adtyp, int ol
         pline("%sは%sにつつまれた！", Monnam(m), str);
     }
     int idamres = 0, idamnonres = 0;
-    if (adtyp == AD_FIRE || adtyp == AD_COLD || adtyp == AD_SHOCK) {
+    if (adtyp == DAMAGE_FIRE || adtyp == DAMAGE_COLD || adtyp == DAMAGE_SHOCK) {
         idamres += destroy_mitem(m, SCROLL_CLASS, adtyp);
         idamres += destroy_mitem(m, SPBOOK_CLASS, adtyp);
         idamnonres += destroy_mitem(m, POTION_CLASS, adtyp);
@@ -177,8 +177,8 @@ void blast_monster(monster *m, explode_location &loc, int dam, int adtyp, int ol
         if (u_swallowed() && m == u.holder) {
             mdam *= 2;
         }
-        if ((adtyp == AD_FIRE && mon_resists_ad(m, AD_COLD)) ||
-            (adtyp == AD_COLD && mon_resists_ad(m, AD_FIRE))) {
+        if ((adtyp == DAMAGE_FIRE && mon_resists_ad(m, DAMAGE_COLD)) ||
+            (adtyp == DAMAGE_COLD && mon_resists_ad(m, DAMAGE_FIRE))) {
             mdam *= 2;
         }
         m->hp -= mdam + idamres + idamnonres;
@@ -199,23 +199,23 @@ void blast_monster(monster *m, explode_location &loc, int dam, int adtyp, int ol
 
 void hero_takes_blast(int damu, int hurt, int type, int adtyp, int olet, bool yours,
                       const char *str) {
-    if ((type >= 0 || adtyp == AD_PHYSICAL || olet == WEAPON_CLASS) && flags.verbose &&
+    if ((type >= 0 || adtyp == DAMAGE_PHYSICAL || olet == WEAPON_CLASS) && flags.verbose &&
         olet != SCROLL_CLASS) {
         You("%sにつつまれた！", str);
     }
-    if (adtyp == AD_FIRE) {
+    if (adtyp == DAMAGE_FIRE) {
         burn_away_slime();
     }
     if (u_invulnerable()) {
         damu = 0;
         You("傷つかない！");
-    } else if (adtyp == AD_PHYSICAL && hero_half_physical_damage()) {
+    } else if (adtyp == DAMAGE_PHYSICAL && hero_half_physical_damage()) {
         damu = (damu + 1) / 2;
     }
-    if (adtyp == AD_FIRE) {
+    if (adtyp == DAMAGE_FIRE) {
         (void)burnarmor(&youmonst);
     }
-    if (adtyp == AD_FIRE || adtyp == AD_COLD || adtyp == AD_SHOCK) {
+    if (adtyp == DAMAGE_FIRE || adtyp == DAMAGE_COLD || adtyp == DAMAGE_SHOCK) {
         destroy_item(SCROLL_CLASS, adtyp);
         destroy_item(SPBOOK_CLASS, adtyp);
         destroy_item(POTION_CLASS, adtyp);
@@ -254,7 +254,7 @@ void hero_takes_blast(int damu, int hurt, int type, int adtyp, int olet, bool yo
                 killer_format = olet == MON_EXPLODE ? KILLED_BY_AN : KILLED_BY;
             }
             killer = cause;
-            done(adtyp == AD_FIRE ? BURNING : DIED);
+            done(adtyp == DAMAGE_FIRE ? BURNING : DIED);
         }
     }
     exercise(A_STR, false);
@@ -321,7 +321,7 @@ void explode(int x, int y, int type, int dam, int olet, int expltype) {
 void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, int expltype,
                 int dest, bool yours) {
     int damu = olet == WAND_CLASS ? wand_share_for_hero(dam) : dam;
-    int adtyp = AD_PHYSICAL;
+    int adtyp = DAMAGE_PHYSICAL;
     const char *str = nullptr;
     static char monster_cause[OBJ_NAME_BUFSZ];
     if (olet == MON_EXPLODE) {
@@ -331,9 +331,9 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
     } else {
         int element = std::abs(type) % 10;
         str = explosion_name(element, olet);
-        static constexpr int element_ad[8] = {AD_MAGIC_MISSILE, AD_FIRE,  AD_COLD,
-                                              AD_SLEEP,         AD_DISINTEGRATION,
-                                              AD_SHOCK,         AD_STR_POISON, AD_ACID};
+        static constexpr int element_ad[8] = {
+            DAMAGE_MAGIC_MISSILE,  DAMAGE_FIRE,  DAMAGE_COLD,       DAMAGE_SLEEP,
+            DAMAGE_DISINTEGRATION, DAMAGE_SHOCK, DAMAGE_STR_POISON, DAMAGE_ACID};
         if (!str) {
             impossible("explosion base type %d?", type);
             return;
@@ -366,15 +366,14 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
     }
 
     static int light_owner;
-    const bool lights = !remote && (adtyp == AD_FIRE || adtyp == AD_SHOCK);
+    const bool lights = !remote && (adtyp == DAMAGE_FIRE || adtyp == DAMAGE_SHOCK);
     if (lights) {
         new_light_source(x, y, 2, LS_TEMP, &light_owner);
         vision_recalc(0);
     }
 
     if (visible && !remote) {
-        std::qsort(reg->locations, reg->count, sizeof(explode_location),
-                   compare_explode_location);
+        std::qsort(reg->locations, reg->count, sizeof(explode_location), compare_explode_location);
         for (int i = 0; i < reg->count; i++) {
             reg->locations[i].blast = 0;
         }
@@ -414,8 +413,7 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
             for (int frame : sparkle) {
                 for (int i = 0; i < reg->count; i++) {
                     if (reg->locations[i].shielded) {
-                        show_glyph(reg->locations[i].x, reg->locations[i].y,
-                                   cmap_to_glyph(frame));
+                        show_glyph(reg->locations[i].x, reg->locations[i].y, cmap_to_glyph(frame));
                     }
                 }
                 curs_on_u();
@@ -470,10 +468,10 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
         vision_recalc(0);
     }
     if (shopdamage) {
-        pay_for_damage(adtyp == AD_FIRE              ? "燃やす"
-                       : adtyp == AD_COLD            ? "粉々にする"
-                       : adtyp == AD_DISINTEGRATION ? "分解する"
-                                                     : "破壊する",
+        pay_for_damage(adtyp == DAMAGE_FIRE             ? "燃やす"
+                       : adtyp == DAMAGE_COLD           ? "粉々にする"
+                       : adtyp == DAMAGE_DISINTEGRATION ? "分解する"
+                                                        : "破壊する",
                        false);
     }
     int range = dam * dam;
@@ -641,7 +639,7 @@ namespace {
 
 // Grenades and the firearm ammunition the fire uses up (bullets, shells, rockets).
 bool is_firearm_ammo(const object *o) {
-    return o->class_code == WEAPON_CLASS && objects[o->kind].skill == -P_FIREARM;
+    return o->class_code == WEAPON_CLASS && objects[o->kind].skill == -skill::firearm;
 }
 
 struct grenade_collector {
@@ -735,7 +733,7 @@ void grenade_effects(object *source, int x, int y, grenade_collector *gc) {
     }
     bool floor_too = true;
     if (monster *m = monster_on(x, y); m && m->hp > 0) {
-        if (mon_resists_ad(m, AD_FIRE)) {
+        if (mon_resists_ad(m, DAMAGE_FIRE)) {
             floor_too = false;
         } else {
             for (object *o = m->inventory; o;) {
@@ -806,7 +804,8 @@ void arm_bomb(object *obj, bool yours) {
         return;
     }
     int skill = objects[obj->kind].skill;
-    if (skill < -P_CROSSBOW || skill > -P_BOW || objects[obj->kind].bonus2 != AMMO_GRENADE) {
+    if (skill < -skill::crossbow || skill > -skill::bow ||
+        objects[obj->kind].bonus2 != AMMO_GRENADE) {
         return;
     }
     int fuse = obj->cursed ? rn2(5) + 2 : obj->blessed ? 4 : rn2(2) + 3;
@@ -814,8 +813,8 @@ void arm_bomb(object *obj, bool yours) {
 }
 
 void grenade_explode(object *obj, int x, int y, bool yours, int dest) {
-    grenade_collector gc{create_explode_region(), create_explode_region(),
-                         create_explode_region(), yours};
+    grenade_collector gc{create_explode_region(), create_explode_region(), create_explode_region(),
+                         yours};
     grenade_effects(obj, x, y, &gc);
     if (gc.fiery->count) {
         do_explode(x, y, gc.fiery, yours ? 11 : -11, d(3, 6), WEAPON_CLASS, EXPL_FIERY, dest,

@@ -21,9 +21,9 @@ constexpr int BURNING_OIL = 19;
 constexpr int MON_EXPLODE = 20;
 
 // What scattered objects may do.
-constexpr unsigned VIS_EFFECTS = 0x01;  // show the flight (no effect here)
-constexpr unsigned MAY_HITMON = 0x02;   // hit monsters
-constexpr unsigned MAY_HITYOU = 0x04;   // hit the hero
+constexpr unsigned VIS_EFFECTS = 0x01; // show the flight (no effect here)
+constexpr unsigned MAY_HITMON = 0x02;  // hit monsters
+constexpr unsigned MAY_HITYOU = 0x04;  // hit the hero
 constexpr unsigned MAY_HIT = MAY_HITMON | MAY_HITYOU;
 constexpr unsigned MAY_DESTROY = 0x08;  // be destroyed by the force
 constexpr unsigned MAY_FRACTURE = 0x10; // boulders and statues break into rocks

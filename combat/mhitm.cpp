@@ -26,7 +26,6 @@
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/potion.h"
-#include "terrain/apply.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -39,6 +38,7 @@
 #include "monsters/mthrowu.h"
 #include "monsters/muse.h"
 #include "monsters/were.h"
+#include "terrain/apply.h"
 
 bool noattacks(const species *ptr) {
     for (const attack_entry &a : ptr->mattk) {
@@ -84,7 +84,7 @@ void noises(monster *magr, const attack_entry *mattk) {
         far_noise = farq;
         noisetime = moves;
         You_hear("%s%sを聞いた．", farq ? "遠くで" : "",
-                 mattk->kind == AT_EXPLODE ? "爆発音" : "何かが戦う音");
+                 mattk->kind == ATTACK_EXPLODE ? "爆発音" : "何かが戦う音");
     }
 }
 
@@ -117,22 +117,22 @@ int hitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
             const char *pattern;
             bool shown = true;
             switch (mattk->kind) {
-            case AT_BITE:
+            case ATTACK_BITE:
                 pattern = "%sは%%sに噛みついた．";
                 break;
-            case AT_BUTT:
+            case ATTACK_BUTT:
                 pattern = "%sは%%sに頭突きをくらわした．";
                 break;
-            case AT_TOUCH:
+            case ATTACK_TOUCH:
                 pattern = "%sは%%sに触れた．";
                 break;
-            case AT_STING:
+            case ATTACK_STING:
                 pattern = "%sは%%sを突きさした．";
                 break;
-            case AT_TENTACLE:
+            case ATTACK_TENTACLE:
                 pattern = "%sの触手が%%sの体液を吸いとった．";
                 break;
-            case AT_HUG:
+            case ATTACK_HUG:
                 pattern = "%sは%%sを絞めた．";
                 shown = magr != u.holder && mdef != u.holder;
                 break;
@@ -156,7 +156,8 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
     if (roll > target) {
         int t = target;
         for (object *o = mdef->inventory; o; o = o->next) {
-            if (o->class_code != ARMOR_CLASS || !(o->worn_mask & mdef->worn_mask & W_ARMOR)) {
+            if (o->class_code != ARMOR_CLASS ||
+                !(o->worn_mask & mdef->worn_mask & WORN_ANY_ARMOR)) {
                 continue;
             }
             int base = objects[o->kind].bonus1;
@@ -174,8 +175,8 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
     mark_unseen(magr, mdef);
     char fmt[LINE_SIZE], who[LINE_SIZE];
     if (blocker && roll != target && flags.verbose) {
-        std::snprintf(fmt, sizeof fmt, "%sは%%sの攻撃を%sによって防いだ．",
-                      s_suffix(Monnam(mdef)), xname(blocker));
+        std::snprintf(fmt, sizeof fmt, "%sは%%sの攻撃を%sによって防いだ．", s_suffix(Monnam(mdef)),
+                      xname(blocker));
         pline(fmt, mon_nam_too(who, magr, mdef));
         return;
     }
@@ -202,7 +203,7 @@ int ranged_result(monster *magr, monster *mdef, int hp_before) {
 }
 
 int breamm(monster *magr, monster *mdef, const attack_entry *mattk) {
-    int kind = mattk->damage == AD_RANDOM_BREATH ? rnd(8) : mattk->damage;
+    int kind = mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
     if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
         return MM_MISS;
     }
@@ -272,7 +273,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         if (i >= NATTK) {
             return mdead | mhit;
         }
-        if (mddat->mattk[i].kind == AT_NONE) {
+        if (mddat->mattk[i].kind == ATTACK_NONE) {
             break;
         }
     }
@@ -281,12 +282,12 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
     bool seen = can_see_monster(magr);
     bool straight_to_damage = false;
     switch (pa.damage) {
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (mhit && rn2(2)) {
             if (seen) {
                 pline("%sは%sの酸を浴びた！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }
-            if (magr->intrinsics & MR_ACID) {
+            if (magr->intrinsics & RESIST_ACID) {
                 if (seen) {
                     pline("%sは影響を受けない．", Monnam(magr));
                 }
@@ -297,10 +298,10 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         }
         straight_to_damage = true;
         break;
-    case AD_DISENCHANT:
+    case DAMAGE_DISENCHANT:
         // draining the weapon's enchantment waits for the object-magic code
         break;
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         if (resists_magm(magr)) {
             if (seen) {
                 shieldeff(magr->x, magr->y);
@@ -328,13 +329,13 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             return mdead | mhit;
         }
         switch (pa.damage) {
-        case AD_PARALYSIS: {
+        case DAMAGE_PARALYSIS: {
             tmp = std::min(tmp, 127);
             if (monsndx(mddat) == PM_FLOATING_EYE) {
                 if (!rn2(4)) {
                     tmp = 127;
                 }
-                if (magr->can_see && !(magr->form->flags1 & M1_NOEYES) && mdef->can_see &&
+                if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
                     (perceives(magr->form) || !mdef->invisible)) {
                     if (seen) {
                         pline("%sは%sのにらみで動けなくなった！", Monnam(magr),
@@ -353,8 +354,8 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             magr->frozen_timer = static_cast<uint8_t>(tmp);
             return mdead | mhit;
         }
-        case AD_COLD:
-            if (magr->intrinsics & MR_COLD) {
+        case DAMAGE_COLD:
+            if (magr->intrinsics & RESIST_COLD) {
                 if (seen) {
                     pline("%sはひんやりした．", Monnam(magr));
                 }
@@ -372,7 +373,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
                 (void)split_mon(mdef, magr);
             }
             break;
-        case AD_STUN:
+        case DAMAGE_STUN:
             if (!magr->stunned) {
                 magr->stunned = 1;
                 if (seen) {
@@ -381,8 +382,8 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
             }
             tmp = 0;
             break;
-        case AD_FIRE:
-            if (magr->intrinsics & MR_FIRE) {
+        case DAMAGE_FIRE:
+            if (magr->intrinsics & RESIST_FIRE) {
                 if (seen) {
                     pline("%sは暖かくなった．", Monnam(magr));
                 }
@@ -393,8 +394,8 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
                 pline("%sは突然とても熱くなった！", Monnam(magr));
             }
             break;
-        case AD_SHOCK:
-            if (magr->intrinsics & MR_ELEC) {
+        case DAMAGE_SHOCK:
+            if (magr->intrinsics & RESIST_SHOCK) {
                 if (seen) {
                     pline("%sはピリピリしている．", Monnam(magr));
                 }
@@ -426,31 +427,32 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
 
 long attk_protection(int aatyp) {
     switch (aatyp) {
-    case AT_NONE:
-    case AT_SPIT:
-    case AT_BREATH:
-    case AT_EXPLODE:
-    case AT_EXPLODE_DEATH:
-    case AT_GAZE:
-    case AT_MAGIC:
+    case ATTACK_NONE:
+    case ATTACK_SPIT:
+    case ATTACK_BREATH:
+    case ATTACK_EXPLODE:
+    case ATTACK_EXPLODE_DEATH:
+    case ATTACK_GAZE:
+    case ATTACK_SPELLCASTING:
         return -1; // no contact is made
-    case AT_CLAW:
-    case AT_TOUCH:
-    case AT_WEAPON:
-        return W_ARMG;
-    case AT_KICK:
-        return W_ARMF;
-    case AT_BUTT:
-        return W_ARMH;
-    case AT_HUG:
-        return W_ARMC | W_ARMG;
+    case ATTACK_CLAW:
+    case ATTACK_TOUCH:
+    case ATTACK_WEAPON:
+        return WORN_GLOVES;
+    case ATTACK_KICK:
+        return WORN_BOOTS;
+    case ATTACK_BUTT:
+        return WORN_HELMET;
+    case ATTACK_HUG:
+        return WORN_CLOAK | WORN_GLOVES;
     default:
         return 0; // no protection is possible
     }
 }
 
 bool sleep_monst(monster *mon, int turns, int how) {
-    if ((mon->intrinsics & MR_SLEEP) || (how >= 0 && resist(mon, static_cast<char>(how), 0, 0))) {
+    if ((mon->intrinsics & RESIST_SLEEP) ||
+        (how >= 0 && resist(mon, static_cast<char>(how), 0, 0))) {
         shieldeff(mon->x, mon->y);
         return false;
     }
@@ -491,7 +493,7 @@ int defender_killed(monster *magr, monster *mdef, int adtyp) {
     if (mdef->hp > 0) {
         return MM_MISS; // saved from death
     }
-    if (adtyp == AD_DIGESTION && magr->hp > 0) {
+    if (adtyp == DAMAGE_DIGESTION && magr->hp > 0) {
         // what the engulfer swallowed whole works on it
         int n = monsndx(mdef->form);
         if (mdef->shapechanger) {
@@ -574,9 +576,9 @@ struct mdamagem_blow {
 int mdamagem_slow(mdamagem_blow &b);
 int mdamagem_sticking(mdamagem_blow &b);
 
-// Also the part of AD_HEALING and AD_LYCANTHROPY.
+// Also the part of DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
 int mdamagem_physical(mdamagem_blow &b) {
-    if (b.mattk->kind == AT_WEAPON && otmp) {
+    if (b.mattk->kind == ATTACK_WEAPON && otmp) {
         int skill = objects[otmp->kind].skill;
         bool wrong_way =
             (otmp->class_code == WEAPON_CLASS && skill >= skill::bow && skill <= skill::crossbow) ||
@@ -634,7 +636,7 @@ int mdamagem_physical(mdamagem_blow &b) {
         if (b.cannot_harm) {
             return BLOW_GOES_ON;
         }
-        if (b.mattk->kind == AT_KICK && (b.pd->flags1 & M1_THICK_HIDE)) {
+        if (b.mattk->kind == ATTACK_KICK && (b.pd->flags1 & BODY_THICK_HIDE)) {
             b.tmp = 0;
         } else if (monsndx(b.pa) == PM_PURPLE_WORM && monsndx(b.pd) == PM_SHRIEKER) {
             b.tmp = std::min(b.tmp, b.mdef->hp - 1);
@@ -668,7 +670,7 @@ int mdamagem_fire(mdamagem_blow &b) {
         }
         return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
     }
-    if (b.mdef->intrinsics & MR_FIRE) {
+    if (b.mdef->intrinsics & RESIST_FIRE) {
         if (vis) {
             pline("%sは炎で燃えないようだ！", Monnam(b.mdef));
         }
@@ -688,7 +690,7 @@ int mdamagem_cold(mdamagem_blow &b) {
     if (vis) {
         pline("%sは氷で覆われた！", Monnam(b.mdef));
     }
-    if (b.mdef->intrinsics & MR_COLD) {
+    if (b.mdef->intrinsics & RESIST_COLD) {
         if (vis) {
             pline("氷は%sを凍らせることができないようだ！", mon_nam(b.mdef));
         }
@@ -708,7 +710,7 @@ int mdamagem_shock(mdamagem_blow &b) {
     if (vis) {
         pline("%sは衝撃をくらった！", Monnam(b.mdef));
     }
-    if (b.mdef->intrinsics & MR_ELEC) {
+    if (b.mdef->intrinsics & RESIST_SHOCK) {
         if (vis) {
             pline("衝撃は%sに影響を与えない！", mon_nam(b.mdef));
         }
@@ -722,7 +724,7 @@ int mdamagem_sleep(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
         return BLOW_GOES_ON;
     }
-    if (b.mattk->kind == AT_GAZE &&
+    if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
         b.tmp = 0;
         if (sleep_monst(b.magr, rnd(10), -1) && vis) {
@@ -744,7 +746,7 @@ int mdamagem_death(mdamagem_blow &b) {
     if (rn2(16)) {
         return BLOW_GOES_ON;
     }
-    if (b.mattk->kind == AT_GAZE) {
+    if (b.mattk->kind == ATTACK_GAZE) {
         if (vis) {
             pline("%sは集中して睨みつけた！", Monnam(b.magr));
         }
@@ -787,18 +789,18 @@ int mdamagem_death(mdamagem_blow &b) {
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_DEX_POISON and AD_CON_POISON.
+// Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
 int mdamagem_str_poison(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled || rn2(8)) {
         return BLOW_GOES_ON;
     }
     if (vis) {
         pline("%sの%sは毒されている！", Monnam(b.magr),
-              b.mattk->kind == AT_BITE    ? "歯"
-              : b.mattk->kind == AT_STING ? "針"
-                                          : "攻撃");
+              b.mattk->kind == ATTACK_BITE    ? "歯"
+              : b.mattk->kind == ATTACK_STING ? "針"
+                                              : "攻撃");
     }
-    if (b.mdef->intrinsics & MR_POISON) {
+    if (b.mdef->intrinsics & RESIST_POISON) {
         if (vis) {
             pline("%sは毒の影響を受けない．", Monnam(b.mdef));
         }
@@ -820,7 +822,7 @@ int mdamagem_acid(mdamagem_blow &b) {
     if (b.magr->cancelled) {
         return MM_MISS;
     }
-    if (b.mdef->intrinsics & MR_ACID) {
+    if (b.mdef->intrinsics & RESIST_ACID) {
         if (vis) {
             pline("%sは酸につつまれた．しかしなんともないようだ．", Monnam(b.mdef));
         }
@@ -898,7 +900,7 @@ int mdamagem_leg_wounding(mdamagem_blow &b) {
     return mdamagem_sticking(b);
 }
 
-// Also the part of AD_WRAP.
+// Also the part of DAMAGE_WRAP.
 int mdamagem_sticking(mdamagem_blow &b) {
     if (b.cancelled) {
         return MM_MISS;
@@ -925,7 +927,7 @@ int mdamagem_gold_theft(mdamagem_blow &b) {
     return MM_MISS;
 }
 
-// Also the part of AD_CHARM_THEFT and AD_SEDUCTION.
+// Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
 int mdamagem_item_theft(mdamagem_blow &b) {
     if (b.magr->cancelled) {
         return BLOW_GOES_ON;
@@ -962,7 +964,7 @@ int mdamagem_confusion(mdamagem_blow &b) {
 }
 
 int mdamagem_hallucination(mdamagem_blow &b) {
-    if (!b.magr->cancelled && !(b.pa->flags1 & M1_NOEYES) && b.mdef->can_see) {
+    if (!b.magr->cancelled && !(b.pa->flags1 & BODY_NO_EYES) && b.mdef->can_see) {
         if (vis) {
             pline("%sは%s混乱しているように見える．", Monnam(b.mdef),
                   b.mdef->confused ? "ますます" : "");
@@ -975,7 +977,8 @@ int mdamagem_hallucination(mdamagem_blow &b) {
 
 int mdamagem_calming(mdamagem_blow &b) {
     int n = monsndx(b.pd);
-    if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) || (b.pd->geno & G_UNIQ)) {
+    if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) ||
+        (b.pd->geno & BIRTH_UNIQUE)) {
         return BLOW_GOES_ON;
     }
     if (b.magr->tameness || b.mdef->tameness) {
@@ -1048,14 +1051,14 @@ int mdamagem_energy_drain(mdamagem_blow &b) {
     return MM_MISS;
 }
 
-// Also the part of AD_ROT.
+// Also the part of DAMAGE_ROT.
 int mdamagem_rust(mdamagem_blow &b) {
     if (b.magr->cancelled) {
         return BLOW_GOES_ON;
     }
     int n = monsndx(b.pd);
-    bool falls = b.mattk->damage == AD_RUST ? n == PM_IRON_GOLEM
-                                            : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
+    bool falls = b.mattk->damage == DAMAGE_RUST ? n == PM_IRON_GOLEM
+                                                : (n == PM_WOOD_GOLEM || n == PM_LEATHER_GOLEM);
     if (falls) {
         if (vis) {
             pline("%sはバラバラに崩れた！", Monnam(b.mdef));
@@ -1065,8 +1068,8 @@ int mdamagem_rust(mdamagem_blow &b) {
             return MM_MISS;
         }
         if (b.mdef->tameness && !vis) {
-            pline(b.mattk->damage == AD_RUST ? "%sよ，安らかに錆びん事を．"
-                                             : "%sよ，安らかに腐らん事を．",
+            pline(b.mattk->damage == DAMAGE_RUST ? "%sよ，安らかに錆びん事を．"
+                                                 : "%sよ，安らかに腐らん事を．",
                   mon_nam(b.mdef));
         }
         return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
@@ -1085,8 +1088,8 @@ int mdamagem_corrosion(mdamagem_blow &b) {
 }
 
 int mdamagem_brain_eating(mdamagem_blow &b) {
-    if (!notonhead && !(b.pd->flags1 & M1_NOHEAD)) {
-        if ((b.mdef->worn_mask & W_ARMH) && rn2(8)) {
+    if (!notonhead && !(b.pd->flags1 & BODY_NO_HEAD)) {
+        if ((b.mdef->worn_mask & WORN_HELMET) && rn2(8)) {
             if (vis) {
                 pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(b.mdef)),
                       mon_nam(b.magr));
@@ -1146,7 +1149,7 @@ int mdamagem_digestion(mdamagem_blow &b) {
         m_useup(b.mdef, amulet);
     }
     // a pet that swallows its prey whole is fed by it as by the corpse
-    if (b.magr->tameness && !b.magr->is_minion && edog(b.magr) && !(b.pd->geno & G_NOCORPSE)) {
+    if (b.magr->tameness && !b.magr->is_minion && edog(b.magr) && !(b.pd->geno & BIRTH_NO_CORPSE)) {
         object *corpse = mksobj(CORPSE, false, false);
         corpse->species = n;
         corpse->total_weight = static_cast<uint32_t>(weight(corpse));
@@ -1175,7 +1178,7 @@ int mdamagem_curse(mdamagem_blow &b) {
     }
     b.mdef->cancelled = 1;
     disturbed(b.mdef);
-    if ((b.pd->flags2 & M2_WERE) && b.pd->mlet != S_HUMAN) {
+    if ((b.pd->flags2 & NATURE_LYCANTHROPE) && b.pd->mlet != S_HUMAN) {
         were_change(b.mdef);
     }
     if (monsndx(b.pd) == PM_CLAY_GOLEM) {
@@ -1209,43 +1212,43 @@ int mdamagem_other(mdamagem_blow &b) {
 
 // Each damage kind's part of the blow, in the order the kinds are told.
 constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
-    {AD_PHYSICAL, mdamagem_physical},
-    {AD_HEALING, mdamagem_physical},
-    {AD_LYCANTHROPY, mdamagem_physical},
-    {AD_FIRE, mdamagem_fire},
-    {AD_COLD, mdamagem_cold},
-    {AD_SHOCK, mdamagem_shock},
-    {AD_SLEEP, mdamagem_sleep},
-    {AD_DEATH, mdamagem_death},
-    {AD_STR_POISON, mdamagem_str_poison},
-    {AD_DEX_POISON, mdamagem_str_poison},
-    {AD_CON_POISON, mdamagem_str_poison},
-    {AD_ACID, mdamagem_acid},
-    {AD_BLINDING, mdamagem_blinding},
-    {AD_STUN, mdamagem_stun},
-    {AD_SLOW, mdamagem_slow},
-    {AD_PARALYSIS, mdamagem_paralysis},
-    {AD_LEG_WOUNDING, mdamagem_leg_wounding},
-    {AD_STICKING, mdamagem_sticking},
-    {AD_WRAP, mdamagem_sticking},
-    {AD_GOLD_THEFT, mdamagem_gold_theft},
-    {AD_ITEM_THEFT, mdamagem_item_theft},
-    {AD_CHARM_THEFT, mdamagem_item_theft},
-    {AD_SEDUCTION, mdamagem_item_theft},
-    {AD_TELEPORT, mdamagem_teleport},
-    {AD_CONFUSION, mdamagem_confusion},
-    {AD_HALLUCINATION, mdamagem_hallucination},
-    {AD_CALMING, mdamagem_calming},
-    {AD_TICKLING, mdamagem_tickling},
-    {AD_DISENCHANT, mdamagem_disenchant},
-    {AD_LEVEL_DRAIN, mdamagem_level_drain},
-    {AD_ENERGY_DRAIN, mdamagem_energy_drain},
-    {AD_RUST, mdamagem_rust},
-    {AD_ROT, mdamagem_rust},
-    {AD_CORROSION, mdamagem_corrosion},
-    {AD_BRAIN_EATING, mdamagem_brain_eating},
-    {AD_DIGESTION, mdamagem_digestion},
-    {AD_CURSE, mdamagem_curse},
+    {DAMAGE_PHYSICAL, mdamagem_physical},
+    {DAMAGE_HEALING, mdamagem_physical},
+    {DAMAGE_LYCANTHROPY, mdamagem_physical},
+    {DAMAGE_FIRE, mdamagem_fire},
+    {DAMAGE_COLD, mdamagem_cold},
+    {DAMAGE_SHOCK, mdamagem_shock},
+    {DAMAGE_SLEEP, mdamagem_sleep},
+    {DAMAGE_DEATH, mdamagem_death},
+    {DAMAGE_STR_POISON, mdamagem_str_poison},
+    {DAMAGE_DEX_POISON, mdamagem_str_poison},
+    {DAMAGE_CON_POISON, mdamagem_str_poison},
+    {DAMAGE_ACID, mdamagem_acid},
+    {DAMAGE_BLINDING, mdamagem_blinding},
+    {DAMAGE_STUN, mdamagem_stun},
+    {DAMAGE_SLOW, mdamagem_slow},
+    {DAMAGE_PARALYSIS, mdamagem_paralysis},
+    {DAMAGE_LEG_WOUNDING, mdamagem_leg_wounding},
+    {DAMAGE_STICKING, mdamagem_sticking},
+    {DAMAGE_WRAP, mdamagem_sticking},
+    {DAMAGE_GOLD_THEFT, mdamagem_gold_theft},
+    {DAMAGE_ITEM_THEFT, mdamagem_item_theft},
+    {DAMAGE_CHARM_THEFT, mdamagem_item_theft},
+    {DAMAGE_SEDUCTION, mdamagem_item_theft},
+    {DAMAGE_TELEPORT, mdamagem_teleport},
+    {DAMAGE_CONFUSION, mdamagem_confusion},
+    {DAMAGE_HALLUCINATION, mdamagem_hallucination},
+    {DAMAGE_CALMING, mdamagem_calming},
+    {DAMAGE_TICKLING, mdamagem_tickling},
+    {DAMAGE_DISENCHANT, mdamagem_disenchant},
+    {DAMAGE_LEVEL_DRAIN, mdamagem_level_drain},
+    {DAMAGE_ENERGY_DRAIN, mdamagem_energy_drain},
+    {DAMAGE_RUST, mdamagem_rust},
+    {DAMAGE_ROT, mdamagem_rust},
+    {DAMAGE_CORROSION, mdamagem_corrosion},
+    {DAMAGE_BRAIN_EATING, mdamagem_brain_eating},
+    {DAMAGE_DIGESTION, mdamagem_digestion},
+    {DAMAGE_CURSE, mdamagem_curse},
 };
 
 } // namespace
@@ -1258,7 +1261,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     // touching a petrifier with a bare part of the body
     if (touch_petrifies(pd) && !resists_stoning(magr)) {
         long protector = attk_protection(mattk->kind);
-        long wornitems = magr->worn_mask | (magr->wielded ? W_ARMG : 0);
+        long wornitems = magr->worn_mask | (magr->wielded ? WORN_GLOVES : 0);
         if (protector == 0 || (protector > 0 && (wornitems & protector) != protector)) {
             if (vis) {
                 pline("%sは石になった！", Monnam(magr));
@@ -1283,10 +1286,10 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         }
     }
     int has = 0;
-    if (mattk->kind == AT_WEAPON && otmp) {
+    if (mattk->kind == ATTACK_WEAPON && otmp) {
         has = objects[otmp->kind].skill == skill::lightsaber ? 4
-              : otmp->artifact                ? (otmp->enchantment < 2 ? otmp->enchantment + 1 : 2)
-                                              : std::max<int>(0, otmp->enchantment);
+              : otmp->artifact ? (otmp->enchantment < 2 ? otmp->enchantment + 1 : 2)
+                               : std::max<int>(0, otmp->enchantment);
     }
     for (int b = 3; b >= 0; b--) {
         if (magr->intrinsics & (0x10000000u << b)) {
@@ -1431,7 +1434,7 @@ int mattackm(monster *magr, monster *mdef) {
         bool strike = false;
         bool passive_ok = false;
         switch (mattk->kind) {
-        case AT_WEAPON:
+        case ATTACK_WEAPON:
             if (range) {
                 res[i] = thrwmm(magr, mdef);
                 strike = (res[i] & MM_HIT) != 0;
@@ -1458,19 +1461,19 @@ int mattackm(monster *magr, monster *mdef) {
                 tmp += hitval(otmp, mdef);
             }
             [[fallthrough]];
-        case AT_CLAW:
-        case AT_BITE:
-        case AT_KICK:
-        case AT_BUTT:
-        case AT_TOUCH:
-        case AT_STING:
-        case AT_TENTACLE:
+        case ATTACK_CLAW:
+        case ATTACK_BITE:
+        case ATTACK_KICK:
+        case ATTACK_BUTT:
+        case ATTACK_TOUCH:
+        case ATTACK_STING:
+        case ATTACK_TENTACLE:
             if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
                 return MM_MISS;
             }
             passive_ok = true;
             if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
-                mattk->kind != AT_WEAPON && touch_petrifies(mdef->form)) {
+                mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
                 passive_ok = false;
                 break;
             }
@@ -1480,8 +1483,7 @@ int mattackm(monster *magr, monster *mdef) {
                 res[i] = hitmm(magr, mdef, mattk);
                 int dn = monsndx(mdef->form);
                 if ((dn == PM_BROWN_PUDDING || dn == PM_BLACK_PUDDING) && otmp &&
-                    objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 &&
-                    !mdef->cancelled) {
+                    objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 && !mdef->cancelled) {
                     if (clone_mon(mdef, 0, 0) && vis) {
                         pline("%sの攻撃で%sが分裂した！", mon_nam(magr), Monnam(mdef));
                     }
@@ -1493,14 +1495,14 @@ int mattackm(monster *magr, monster *mdef) {
                 tmp -= hitval(otmp, mdef);
             }
             break;
-        case AT_HUG:
+        case ATTACK_HUG:
             passive_ok = true;
             if (i >= 2 && res[i - 1] == MM_HIT && res[i - 2] == MM_HIT) {
                 strike = true;
                 res[i] = hitmm(magr, mdef, mattk);
             }
             break;
-        case AT_EXPLODE:
+        case ATTACK_EXPLODE:
             if (magr->cancelled) {
                 break;
             }
@@ -1528,17 +1530,17 @@ int mattackm(monster *magr, monster *mdef) {
                 You(brief_feeling, "憂うつな");
             }
             break;
-        case AT_BREATH:
+        case ATTACK_BREATH:
             if (range) {
                 res[i] = breamm(magr, mdef, mattk);
             }
             break;
-        case AT_SPIT:
+        case ATTACK_SPIT:
             if (range) {
                 res[i] = spitmm(magr, mdef, mattk);
             }
             break;
-        case AT_MAGIC:
+        case ATTACK_SPELLCASTING:
             if (can_see_monster(magr) && pos_could_see(magr->x, magr->y)) {
                 if (vis) {
                     pline("%sは%sを指差し，呪いをかけた．", Monnam(magr), mon_nam(mdef));
@@ -1549,11 +1551,11 @@ int mattackm(monster *magr, monster *mdef) {
                 Norep("呪いの言葉をつぶやく声を聞いた．");
             }
             break;
-        case AT_GAZE:
+        case ATTACK_GAZE:
             passive_ok = true;
             res[i] = gazemm(magr, mdef, mattk);
             break;
-        case AT_ENGULF:
+        case ATTACK_ENGULF:
             if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
                 break;
             }

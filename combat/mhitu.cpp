@@ -104,23 +104,23 @@ bool has_prop(int p, uint32_t form_bit = 0) {
 }
 
 bool fire_res() {
-    return has_prop(prop::fire_resistance, MR_FIRE);
+    return has_prop(prop::fire_resistance, RESIST_FIRE);
 }
 bool cold_res() {
-    return has_prop(prop::cold_resistance, MR_COLD);
+    return has_prop(prop::cold_resistance, RESIST_COLD);
 }
 bool sleep_res() {
-    return has_prop(prop::sleep_resistance, MR_SLEEP);
+    return has_prop(prop::sleep_resistance, RESIST_SLEEP);
 }
 bool shock_res() {
-    return has_prop(prop::shock_resistance, MR_ELEC);
+    return has_prop(prop::shock_resistance, RESIST_SHOCK);
 }
 // Acid and stoning resistance come only from worn items and the form.
 bool acid_res() {
-    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID);
+    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
 }
 bool stone_res() {
-    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & RESIST_STONING);
 }
 bool drain_res() {
     return u_has(prop::drain_resistance) || resists_drli(&youmonst);
@@ -139,20 +139,20 @@ bool slow_digestion() {
     return u_has(prop::slow_digestion);
 }
 bool flying() {
-    return u_has(prop::flying) || (hero_form()->flags1 & M1_FLY);
+    return u_has(prop::flying) || (hero_form()->flags1 & BODY_FLIES);
 }
 bool magical_breathing() {
     return u_has(prop::magical_breathing);
 }
 bool breathless_form() {
-    return magical_breathing() || (hero_form()->flags1 & M1_BREATHLESS);
+    return magical_breathing() || (hero_form()->flags1 & BODY_BREATHLESS);
 }
 bool amphibious_form() {
-    return breathless_form() || (hero_form()->flags1 & M1_AMPHIBIOUS);
+    return breathless_form() || (hero_form()->flags1 & BODY_AMPHIBIOUS);
 }
 bool swimming() {
-    return u_has(prop::swimming) || (hero_form()->flags1 & M1_SWIM) ||
-           (u.steed && (u.steed->form->flags1 & M1_SWIM));
+    return u_has(prop::swimming) || (hero_form()->flags1 & BODY_SWIMS) ||
+           (u.steed && (u.steed->form->flags1 & BODY_SWIMS));
 }
 bool fainted() {
     return u.hunger_state == HUNGER_FAINTED;
@@ -217,10 +217,11 @@ void urustm(monster *mon, object *obj) {
     if (!mon || !obj) {
         return;
     }
-    const bool corrode = dmgtype_fromattack(hero_form(), AD_CORROSION, AT_NONE) != nullptr ||
-                         dmgtype_fromattack(hero_form(), AD_CORROSION, AT_EXPLODE_DEATH) != nullptr;
-    const bool rust = dmgtype_fromattack(hero_form(), AD_RUST, AT_NONE) != nullptr ||
-                      dmgtype_fromattack(hero_form(), AD_RUST, AT_EXPLODE_DEATH) != nullptr;
+    const bool corrode =
+        dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_NONE) != nullptr ||
+        dmgtype_fromattack(hero_form(), DAMAGE_CORROSION, ATTACK_EXPLODE_DEATH) != nullptr;
+    const bool rust = dmgtype_fromattack(hero_form(), DAMAGE_RUST, ATTACK_NONE) != nullptr ||
+                      dmgtype_fromattack(hero_form(), DAMAGE_RUST, ATTACK_EXPLODE_DEATH) != nullptr;
     if (!corrode && !rust) {
         return;
     }
@@ -313,7 +314,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
             if (form->mlet != S_PIERCER) {
                 return 0; // trappers do not strike
             }
-            object *helm = which_armor(mtmp, W_ARMH);
+            object *helm = which_armor(mtmp, WORN_HELMET);
             if (helm && is_metallic(helm)) {
                 Your("攻撃は%sの兜をかすめた．", mon_nam(mtmp));
             } else if (3 + find_mac(mtmp) <= rnd(20)) {
@@ -391,7 +392,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
 // A lycanthrope changes form and calls its kind.
 void were_calls(monster *mtmp, bool youseeit) {
     const species *mdat = mtmp->form;
-    if (mdat->flags2 & M2_HUMAN) {
+    if (mdat->flags2 & NATURE_HUMAN) {
         if (!rn2(5 - (night() ? 2 : 0)) && !mtmp->cancelled) {
             new_were(mtmp);
         }
@@ -504,7 +505,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     }
 
     switch (mattk->damage) {
-    case AD_PHYSICAL:
+    case DAMAGE_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
             const species *f = hero_form();
             You("湿気に苦しめられ，%s", flaming(f)          ? "くすぶった！"
@@ -519,7 +520,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             exercise(A_STR, false);
         }
         break;
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         if (mtmp->cancelled || !rn2(2)) {
             tmp = 0;
             break;
@@ -527,14 +528,14 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         if (fire_res()) {
             shieldeff(u.x, u.y);
             You_feel("ポカポカした．");
-            ugolemeffects(AD_FIRE, tmp);
+            ugolemeffects(DAMAGE_FIRE, tmp);
             tmp = 0;
         } else {
             You("燃えてカラカラになった！");
         }
         burn_away_slime();
         break;
-    case AD_COLD:
+    case DAMAGE_COLD:
         if (mtmp->cancelled || !rn2(2)) {
             tmp = 0;
             break;
@@ -542,13 +543,13 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         if (cold_res()) {
             shieldeff(u.x, u.y);
             You_feel("ひんやりした．");
-            ugolemeffects(AD_COLD, tmp);
+            ugolemeffects(DAMAGE_COLD, tmp);
             tmp = 0;
         } else {
             You("凍死しそうだ！");
         }
         break;
-    case AD_SHOCK:
+    case DAMAGE_SHOCK:
         if (mtmp->cancelled || !rn2(2)) {
             tmp = 0;
             break;
@@ -557,11 +558,11 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         if (shock_res()) {
             shieldeff(u.x, u.y);
             You("傷つかないようだ．");
-            ugolemeffects(AD_SHOCK, tmp);
+            ugolemeffects(DAMAGE_SHOCK, tmp);
             tmp = 0;
         }
         break;
-    case AD_ACID: {
+    case DAMAGE_ACID: {
         if (acid_res()) {
             You("無害とおぼしき粘つくもので覆われた．");
             tmp = 0;
@@ -583,7 +584,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         break;
     }
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
             if (!hero_blind()) {
                 You_cant("何も見えない！");
@@ -599,7 +600,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         tmp = 0;
         break;
-    case AD_DIGESTION:
+    case DAMAGE_DIGESTION:
         if (slow_digestion()) {
             u.swallow_time = 0;
             tmp = 0;
@@ -617,7 +618,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             exercise(A_STR, false);
         }
         break;
-    case AD_DISEASE:
+    case DAMAGE_DISEASE:
         if (!diseasemu(mtmp->form)) {
             tmp = 0;
         }
@@ -641,8 +642,8 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         expels(mtmp, mtmp->form, false);
     } else if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
-        if (flags.verbose &&
-            (is_animal(mtmp->form) || (dmgtype(mtmp->form, AD_DIGESTION) && slow_digestion()))) {
+        if (flags.verbose && (is_animal(mtmp->form) ||
+                              (dmgtype(mtmp->form, DAMAGE_DIGESTION) && slow_digestion()))) {
             pline("どうも%s好みの味じゃなかったようだ．", mon_nam(mtmp));
         }
         expels(mtmp, mtmp->form, false);
@@ -664,12 +665,12 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
         bool not_affected = defends(mattk->damage, uwep);
         hitmsg(mtmp, mattk);
         switch (mattk->damage) {
-        case AD_COLD:
-        case AD_FIRE:
-        case AD_SHOCK:
-            not_affected = not_affected || (mattk->damage == AD_COLD   ? cold_res()
-                                            : mattk->damage == AD_FIRE ? fire_res()
-                                                                       : shock_res());
+        case DAMAGE_COLD:
+        case DAMAGE_FIRE:
+        case DAMAGE_SHOCK:
+            not_affected = not_affected || (mattk->damage == DAMAGE_COLD   ? cold_res()
+                                            : mattk->damage == DAMAGE_FIRE ? fire_res()
+                                                                           : shock_res());
             if (!not_affected) {
                 if (acurr(A_DEX) > rnd(20)) {
                     You("身を屈めて爆発をさけた．");
@@ -677,7 +678,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
                 } else if (flags.verbose) {
                     You("爆発に巻き込まれた！");
                 }
-                if (mattk->damage == AD_FIRE) {
+                if (mattk->damage == DAMAGE_FIRE) {
                     burn_away_slime();
                 }
                 if (half_phys()) {
@@ -686,7 +687,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
                 mdamageu(mtmp, tmp);
             }
             break;
-        case AD_BLINDING:
+        case DAMAGE_BLINDING:
             not_affected = resists_blnd(&youmonst);
             if (!not_affected) {
                 bool bright = can_see_monster(mtmp);
@@ -706,9 +707,9 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
                 }
             }
             break;
-        case AD_HALLUCINATION:
+        case DAMAGE_HALLUCINATION:
             not_affected = not_affected || hero_blind() || uform_is(PM_BLACK_LIGHT) ||
-                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), AD_STUN);
+                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), DAMAGE_STUN);
             if (!not_affected) {
                 if (!hero_hallucinating()) {
                     You("万華鏡の光に捕らえられた！");
@@ -737,7 +738,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
 int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
     const attack_entry *oldu_mattk = nullptr;
     for (const attack_entry &a : olduasmon->mattk) {
-        if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
+        if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
             oldu_mattk = &a;
             break;
         }
@@ -756,7 +757,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
 
     // what the old form does whether or not the hero still has it
     switch (oldu_mattk->damage) {
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (!rn2(2)) {
             pline("%sはあなたの酸をくらった！", Monnam(mtmp));
             if (resists_acid(mtmp)) {
@@ -776,12 +777,12 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             (void)rust_dmg(mtmp->wielded, xname(mtmp->wielded), ERODE_CORRODE, true, mtmp);
         }
         goto assess_dmg;
-    case AD_PETRIFICATION: {
+    case DAMAGE_PETRIFICATION: {
         long protector = attk_protection(mattk->kind);
         long wornitems = static_cast<long>(mtmp->worn_mask);
         // a wielded weapon counts as gloves
         if (mtmp->wielded) {
-            wornitems |= W_ARMG;
+            wornitems |= WORN_GLOVES;
         }
         if (!resists_stoning(mtmp) &&
             (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
@@ -796,7 +797,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
         }
         return 1;
     }
-    case AD_DISENCHANT:
+    case DAMAGE_DISENCHANT:
         if (mon_currwep) {
             (void)drain_item(mon_currwep);
         }
@@ -812,7 +813,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     {
         const attack_entry *now = nullptr;
         for (const attack_entry &a : hero_form()->mattk) {
-            if (a.kind == AT_NONE || a.kind == AT_EXPLODE_DEATH) {
+            if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
                 now = &a;
                 break;
             }
@@ -824,27 +825,27 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             return 1;
         }
         switch (now->damage) {
-        case AD_PHYSICAL:
-            if (now->kind == AT_EXPLODE_DEATH) {
+        case DAMAGE_PHYSICAL:
+            if (now->kind == ATTACK_EXPLODE_DEATH) {
                 pline("あなたは爆発した！");
                 // the explosion is the end of the form
                 rehumanize();
             }
             goto assess_dmg;
-        case AD_FIRE:
-            if (mon_resists(mtmp, MR_FIRE)) {
+        case DAMAGE_FIRE:
+            if (mon_resists(mtmp, RESIST_FIRE)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sは暖かくなった．", Monnam(mtmp));
-                golemeffects(mtmp, AD_FIRE, tmp);
+                golemeffects(mtmp, DAMAGE_FIRE, tmp);
                 return 1;
             }
             pline("%sは突然熱くなった！", Monnam(mtmp));
             goto assess_dmg;
-        case AD_COLD:
-            if (mon_resists(mtmp, MR_COLD)) {
+        case DAMAGE_COLD:
+            if (mon_resists(mtmp, RESIST_COLD)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sはひんやりした．", Monnam(mtmp));
-                golemeffects(mtmp, AD_COLD, tmp);
+                golemeffects(mtmp, DAMAGE_COLD, tmp);
                 return 1;
             }
             pline("%sは突然凍りづけになった！", Monnam(mtmp));
@@ -856,22 +857,22 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
                 (void)split_mon(&youmonst, mtmp);
             }
             goto assess_dmg;
-        case AD_SHOCK:
-            if (mon_resists(mtmp, MR_ELEC)) {
+        case DAMAGE_SHOCK:
+            if (mon_resists(mtmp, RESIST_SHOCK)) {
                 shieldeff(mtmp->x, mtmp->y);
                 pline("%sはちょっとピリピリした．", Monnam(mtmp));
-                golemeffects(mtmp, AD_SHOCK, tmp);
+                golemeffects(mtmp, DAMAGE_SHOCK, tmp);
                 return 1;
             }
             pline("%sは電気ショックをうけた！", Monnam(mtmp));
             goto assess_dmg;
-        case AD_STUN:
+        case DAMAGE_STUN:
             if (!mtmp->stunned) {
                 mtmp->stunned = 1;
                 pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
             }
             return 1;
-        case AD_PARALYSIS: {
+        case DAMAGE_PARALYSIS: {
             if (tmp > 127) {
                 tmp = 127;
             }
@@ -879,7 +880,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
                 if (!rn2(4)) {
                     tmp = 127;
                 }
-                if (mtmp->can_see && !(mtmp->form->flags1 & M1_NOEYES) && rn2(3) &&
+                if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
                     (perceives(mtmp->form) || !hero_invisible())) {
                     if (hero_blind()) {
                         pline("盲目の%sであるあなたは，にらみで防御することができない．",
@@ -935,11 +936,11 @@ const attack_entry *getmattk(const species *mptr, int indx, const int prev_resul
                              attack_entry *alt_attk_buf) {
     const attack_entry *attk = &mptr->mattk[indx];
     if (indx > 0 && prev_result[indx - 1] > 0 &&
-        (attk->damage == AD_DISEASE || attk->damage == AD_PESTILENCE ||
-         attk->damage == AD_FAMINE) &&
+        (attk->damage == DAMAGE_DISEASE || attk->damage == DAMAGE_PESTILENCE ||
+         attk->damage == DAMAGE_FAMINE) &&
         attk->damage == mptr->mattk[indx - 1].damage) {
         *alt_attk_buf = *attk;
-        alt_attk_buf->damage = AD_STUN;
+        alt_attk_buf->damage = DAMAGE_STUN;
         return alt_attk_buf;
     }
     return attk;
@@ -1022,7 +1023,7 @@ int mattacku(monster *mtmp) {
         !mtmp->cancelled && !rn2(13)) {
         msummon(mtmp);
     }
-    if ((mdat->flags2 & M2_WERE) && !range2 && !mtmp->shapechanger) {
+    if ((mdat->flags2 & NATURE_LYCANTHROPE) && !range2 && !mtmp->shapechanger) {
         were_calls(mtmp, youseeit);
         mdat = mtmp->form;
     }
@@ -1050,24 +1051,24 @@ int mattacku(monster *mtmp) {
     for (int i = 0; i < NATTK; i++) {
         sum[i] = 0;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
-        if (u_swallowed() && mattk->kind != AT_ENGULF) {
+        if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
             continue;
         }
         int roll = 0;
         switch (mattk->kind) {
-        case AT_CLAW:
-        case AT_BITE:
-        case AT_KICK:
-        case AT_BUTT:
-        case AT_TOUCH:
-        case AT_STING:
-        case AT_TENTACLE:
+        case ATTACK_CLAW:
+        case ATTACK_BITE:
+        case ATTACK_KICK:
+        case ATTACK_BUTT:
+        case ATTACK_TOUCH:
+        case ATTACK_STING:
+        case ATTACK_TENTACLE:
             if (!range2 && (!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
                             !touch_petrifies(hero_form()))) {
                 if (foundyou) {
                     roll = rnd(20 + i);
                     if (tmp > roll) {
-                        if (mattk->kind != AT_KICK || !thick_skinned(hero_form())) {
+                        if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
                             sum[i] = hitmu(mtmp, mattk);
                         }
                     } else {
@@ -1078,22 +1079,22 @@ int mattacku(monster *mtmp) {
                 }
             }
             break;
-        case AT_HUG:
+        case ATTACK_HUG:
             if ((!range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
                 sum[i] = hitmu(mtmp, mattk);
             }
             break;
-        case AT_GAZE:
+        case ATTACK_GAZE:
             if (mtmp->species_number != PM_MEDUSA) {
                 sum[i] = gazemu(mtmp, mattk);
             }
             break;
-        case AT_EXPLODE:
+        case ATTACK_EXPLODE:
             if (!range2) {
                 sum[i] = explmu(mtmp, mattk, foundyou);
             }
             break;
-        case AT_ENGULF:
+        case ATTACK_ENGULF:
             if (!range2) {
                 if (foundyou) {
                     roll = u_swallowed() ? 0 : rnd(20 + i);
@@ -1113,17 +1114,17 @@ int mattacku(monster *mtmp) {
                 }
             }
             break;
-        case AT_BREATH:
+        case ATTACK_BREATH:
             if (range2 && !blue_on_blue(mtmp)) {
                 sum[i] = breamu(mtmp, mattk);
             }
             break;
-        case AT_SPIT:
+        case ATTACK_SPIT:
             if (range2 && !blue_on_blue(mtmp)) {
                 sum[i] = spitmu(mtmp, mattk);
             }
             break;
-        case AT_WEAPON:
+        case ATTACK_WEAPON:
             if (range2) {
                 if (!blue_on_blue(mtmp)) {
                     thrwmu(mtmp);
@@ -1158,7 +1159,7 @@ int mattacku(monster *mtmp) {
                 wildmiss(mtmp, mattk);
             }
             break;
-        case AT_MAGIC:
+        case ATTACK_SPELLCASTING:
             if (range2) {
                 if (!blue_on_blue(mtmp)) {
                     sum[i] = buzzmu(mtmp, mattk);
@@ -1167,7 +1168,7 @@ int mattacku(monster *mtmp) {
                 sum[i] = castmu(mtmp, mattk, true, foundyou);
             }
             break;
-        case AT_MULTIPLY:
+        case ATTACK_MULTIPLY:
             if (!range2) {
                 (void)clone_mon(mtmp, 0, 0);
             }
@@ -1196,15 +1197,15 @@ void expels(monster *mtmp, species *mdat, bool message) {
         if (is_animal(mdat)) {
             You("吐きだされた！");
         } else {
-            const attack_entry *a = attacktype_fordmg(mdat, AT_ENGULF, -1);
+            const attack_entry *a = attacktype_fordmg(mdat, ATTACK_ENGULF, -1);
             if (!a) {
                 impossible("Swallower has no engulfing attack?");
             } else {
                 const char *from = "から体液にまみれて";
                 if (is_whirly(mdat)) {
-                    from = a->damage == AD_COLD    ? "の冷気の風の中から"
-                           : a->damage == AD_SHOCK ? "の火花の雨の中から"
-                                                   : "から";
+                    from = a->damage == DAMAGE_COLD    ? "の冷気の風の中から"
+                           : a->damage == DAMAGE_SHOCK ? "の火花の雨の中から"
+                                                       : "から";
                 }
                 You("%s%s脱出した！", mon_nam(mtmp), from);
             }
@@ -1223,8 +1224,8 @@ void expels(monster *mtmp, species *mdat, bool message) {
 namespace {
 // A paralysing or tickling blow: free action shrugs it off (free_text), else the hero cannot
 // move for rnd(10) turns, told blind or by the attacker's name (seen_fmt).
-void hold_still(monster *mtmp, const char *free_text, const char *blind_text,
-                const char *seen_fmt, bool tires_con) {
+void hold_still(monster *mtmp, const char *free_text, const char *blind_text, const char *seen_fmt,
+                bool tires_con) {
     if (free_action()) {
         You("%s", free_text);
         return;
@@ -1265,7 +1266,7 @@ struct hitmu_blow {
 };
 
 int hitmu_physical(hitmu_blow &b) {
-    if (b.mattk->kind == AT_HUG && !sticks(hero_form())) {
+    if (b.mattk->kind == ATTACK_HUG && !sticks(hero_form())) {
         if (!u.holder && rn2(2)) {
             if (u_slip_free(b.mtmp, b.mattk)) {
                 b.dmg = 0;
@@ -1287,7 +1288,7 @@ int hitmu_physical(hitmu_blow &b) {
                 You("%sている．", "押し潰され");
             }
         }
-    } else if (b.mattk->kind == AT_WEAPON && mon_currwep) {
+    } else if (b.mattk->kind == ATTACK_WEAPON && mon_currwep) {
         object *otmp = mon_currwep;
         bool burning = false;
         if (petrifying_corpse(otmp) && !u.props[prop::stoned].intrinsic) {
@@ -1312,7 +1313,7 @@ int hitmu_physical(hitmu_blow &b) {
         if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(hero_form())) {
             pline("銀があなたの肉体を焦がした！");
         }
-        if (otmp->kind == WOODEN_STAKE && (hero_form()->flags2 & M2_VAMPIRE)) {
+        if (otmp->kind == WOODEN_STAKE && (hero_form()->flags2 & NATURE_VAMPIRE)) {
             pline("%sはあなたに杭を打ち込んだ．", Monnam(b.mtmp));
             if (otmp->artifact == ART_STAKE_OF_VAN_HELSING) {
                 if (!rn2(10)) {
@@ -1351,13 +1352,13 @@ int hitmu_physical(hitmu_blow &b) {
                     burn_away_slime();
                 }
                 if (!rn2(3)) {
-                    destroy_item(POTION_CLASS, AD_FIRE);
+                    destroy_item(POTION_CLASS, DAMAGE_FIRE);
                 }
                 if (!rn2(3)) {
-                    destroy_item(SCROLL_CLASS, AD_FIRE);
+                    destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
                 }
                 if (!rn2(5)) {
-                    destroy_item(SPBOOK_CLASS, AD_FIRE);
+                    destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
                 }
             }
             burn_faster(otmp, 1);
@@ -1384,7 +1385,7 @@ int hitmu_physical(hitmu_blow &b) {
             return BLOW_GOES_ON;
         }
         urustm(b.mtmp, otmp);
-    } else if (b.mattk->kind != AT_TOUCH || b.dmg != 0 || b.mtmp != u.holder) {
+    } else if (b.mattk->kind != ATTACK_TOUCH || b.dmg != 0 || b.mtmp != u.holder) {
         hitmsg(b.mtmp, b.mattk);
     }
     return BLOW_GOES_ON;
@@ -1410,9 +1411,9 @@ int hitmu_fire(hitmu_blow &b) {
         ugolemdestroy();
         return BLOW_GOES_ON;
     }
-    expose_items(b.mtmp, 20, SCROLL_CLASS, AD_FIRE);
-    expose_items(b.mtmp, 20, POTION_CLASS, AD_FIRE);
-    expose_items(b.mtmp, 25, SPBOOK_CLASS, AD_FIRE);
+    expose_items(b.mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
+    expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
+    expose_items(b.mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
     burn_away_slime();
     return BLOW_GOES_ON;
 }
@@ -1428,7 +1429,7 @@ int hitmu_cold(hitmu_blow &b) {
         pline("氷は冷さを感じさせない！");
         b.dmg = 0;
     }
-    expose_items(b.mtmp, 20, POTION_CLASS, AD_COLD);
+    expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_COLD);
     return BLOW_GOES_ON;
 }
 
@@ -1456,20 +1457,20 @@ int hitmu_shock(hitmu_blow &b) {
         pline("電撃はしびれを感じさせない！");
         b.dmg = 0;
     }
-    expose_items(b.mtmp, 20, WAND_CLASS, AD_SHOCK);
-    expose_items(b.mtmp, 20, RING_CLASS, AD_SHOCK);
+    expose_items(b.mtmp, 20, WAND_CLASS, DAMAGE_SHOCK);
+    expose_items(b.mtmp, 20, RING_CLASS, DAMAGE_SHOCK);
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_DEX_POISON and AD_CON_POISON.
+// Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
 int hitmu_str_poison(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(8)) {
         char buf[LINE_SIZE];
         std::snprintf(buf, sizeof buf, "%sの%s", Monnam(b.mtmp), mpoisons_subj(b.mtmp, b.mattk));
-        int attr = b.mattk->damage == AD_STR_POISON   ? A_STR
-                   : b.mattk->damage == AD_DEX_POISON ? A_DEX
-                                                      : A_CON;
+        int attr = b.mattk->damage == DAMAGE_STR_POISON   ? A_STR
+                   : b.mattk->damage == DAMAGE_DEX_POISON ? A_DEX
+                                                          : A_CON;
         poisoned(buf, attr, jtrns_mon(b.mdat->mname), 30);
     }
     return BLOW_GOES_ON;
@@ -1514,7 +1515,7 @@ int hitmu_stun(hitmu_blow &b) {
 
 int hitmu_slow(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (b.uncancelled && u.props[prop::fast].intrinsic && !defends(AD_SLOW, uwep) && !rn2(4)) {
+    if (b.uncancelled && u.props[prop::fast].intrinsic && !defends(DAMAGE_SLOW, uwep) && !rn2(4)) {
         u_slow_down();
     }
     return BLOW_GOES_ON;
@@ -1537,8 +1538,8 @@ int hitmu_level_drain(hitmu_blow &b) {
         (f->mlet == S_ELEMENTAL && f != &mons[PM_STALKER]) ||
         (f->mlet == S_PUDDING && f != &mons[PM_BLACK_PUDDING]) ||
         (f->mlet == mons[PM_KILLER_TRIPE_RATION].mlet && f != &mons[PM_KILLER_TRIPE_RATION]) ||
-        (is_undead(f) && !(f->flags2 & M2_VAMPIRE));
-    if (b.mattk->kind == AT_BITE && (b.mdat->flags2 & M2_VAMPIRE) && !bloodless) {
+        (is_undead(f) && !(f->flags2 & NATURE_VAMPIRE));
+    if (b.mattk->kind == ATTACK_BITE && (b.mdat->flags2 & NATURE_VAMPIRE) && !bloodless) {
         You("血を吸われた！");
         if (b.mtmp->tameness && !b.mtmp->is_minion) {
             dog_hungry_later(b.mtmp, f->cnutrit / 20 + 1);
@@ -1562,7 +1563,7 @@ int hitmu_energy_drain(hitmu_blow &b) {
 int hitmu_leg_wounding(hitmu_blow &b) {
     uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
     const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
-    const char *leg = body_part(BP_LEG);
+    const char *leg = body_part(BODY_PART_LEG);
     if (u.steed || hero_levitating() || flying() || hero_form()->mlet == S_EYE) {
         pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(b.mtmp), sidestr, leg);
         b.dmg = 0;
@@ -1629,10 +1630,11 @@ int hitmu_gold_theft(hitmu_blow &b) {
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_CHARM_THEFT.
+// Also the part of DAMAGE_CHARM_THEFT.
 int hitmu_item_theft(hitmu_blow &b) {
     const bool animal = is_animal(b.mdat);
-    if (!animal && (dmgtype(hero_form(), AD_CHARM_THEFT) || dmgtype(hero_form(), AD_SEDUCTION))) {
+    if (!animal &&
+        (dmgtype(hero_form(), DAMAGE_CHARM_THEFT) || dmgtype(hero_form(), DAMAGE_SEDUCTION))) {
         pline("%sは%s．", Monnam(b.mtmp),
               b.mtmp->inventory ? "ある迷宮冒険家が置いてった品々を自慢した"
                                 : "窃盗がいかに困難か淡々と述べた");
@@ -1706,7 +1708,7 @@ int hitmu_rust(hitmu_blow &b) {
         ugolemdestroy();
         return BLOW_GOES_ON;
     }
-    hurtarmor(AD_RUST);
+    hurtarmor(DAMAGE_RUST);
     return BLOW_GOES_ON;
 }
 
@@ -1815,13 +1817,13 @@ int hitmu_wrap(hitmu_blow &b) {
                 killer = cause;
                 killer_format = KILLED_BY;
                 done(DROWNING);
-            } else if (b.mattk->kind == AT_HUG) {
+            } else if (b.mattk->kind == ATTACK_HUG) {
                 You("押し潰された．");
             }
         } else {
             b.dmg = 0;
             if (flags.verbose) {
-                pline("%sはあなたの%sに触れた．", Monnam(b.mtmp), body_part(BP_LEG));
+                pline("%sはあなたの%sに触れた．", Monnam(b.mtmp), body_part(BODY_PART_LEG));
             }
         }
     } else {
@@ -1833,19 +1835,19 @@ int hitmu_wrap(hitmu_blow &b) {
 int hitmu_lycanthropy(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4) && u.were_species < 0 &&
-        !u_has(prop::protection_from_shape_changers) && !(hero_form()->flags2 & M2_WERE) &&
-        !defends(AD_LYCANTHROPY, uwep)) {
+        !u_has(prop::protection_from_shape_changers) &&
+        !(hero_form()->flags2 & NATURE_LYCANTHROPE) && !defends(DAMAGE_LYCANTHROPY, uwep)) {
         You_feel("熱があるような気がした．");
         exercise(A_CON, false);
         u.were_species = monsndx(b.mdat);
-        upermonst.flags2 |= M2_WERE;
+        upermonst.flags2 |= NATURE_LYCANTHROPE;
     }
     return BLOW_GOES_ON;
 }
 
 int hitmu_brain_eating(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (defends(AD_BRAIN_EATING, uwep) || !has_head(hero_form())) {
+    if (defends(DAMAGE_BRAIN_EATING, uwep) || !has_head(hero_form())) {
         You("傷ついていないようだ．");
         return BLOW_GOES_ON;
     }
@@ -1915,7 +1917,7 @@ int hitmu_rot(hitmu_blow &b) {
         ugolemdestroy();
         return BLOW_GOES_ON;
     }
-    hurtarmor(AD_ROT);
+    hurtarmor(DAMAGE_ROT);
     return BLOW_GOES_ON;
 }
 
@@ -2039,7 +2041,7 @@ int hitmu_polymorph(hitmu_blow &b) {
 int hitmu_corrosion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled) {
-        hurtarmor(AD_CORROSION);
+        hurtarmor(DAMAGE_CORROSION);
     }
     return BLOW_GOES_ON;
 }
@@ -2092,48 +2094,48 @@ int hitmu_other(hitmu_blow &b) {
 
 // Each damage kind's part of the blow, in the order the kinds are told.
 constexpr damage_part<hitmu_blow> hitmu_parts[] = {
-    {AD_PHYSICAL, hitmu_physical},
-    {AD_FIRE, hitmu_fire},
-    {AD_COLD, hitmu_cold},
-    {AD_SLEEP, hitmu_sleep},
-    {AD_SHOCK, hitmu_shock},
-    {AD_STR_POISON, hitmu_str_poison},
-    {AD_DEX_POISON, hitmu_str_poison},
-    {AD_CON_POISON, hitmu_str_poison},
-    {AD_ACID, hitmu_acid},
-    {AD_BLINDING, hitmu_blinding},
-    {AD_STUN, hitmu_stun},
-    {AD_SLOW, hitmu_slow},
-    {AD_PARALYSIS, hitmu_paralysis},
-    {AD_LEVEL_DRAIN, hitmu_level_drain},
-    {AD_ENERGY_DRAIN, hitmu_energy_drain},
-    {AD_LEG_WOUNDING, hitmu_leg_wounding},
-    {AD_PETRIFICATION, hitmu_petrification},
-    {AD_STICKING, hitmu_sticking},
-    {AD_GOLD_THEFT, hitmu_gold_theft},
-    {AD_ITEM_THEFT, hitmu_item_theft},
-    {AD_CHARM_THEFT, hitmu_item_theft},
-    {AD_TELEPORT, hitmu_teleport},
-    {AD_RUST, hitmu_rust},
-    {AD_CONFUSION, hitmu_confusion},
-    {AD_HEALING, hitmu_healing},
-    {AD_WRAP, hitmu_wrap},
-    {AD_LYCANTHROPY, hitmu_lycanthropy},
-    {AD_BRAIN_EATING, hitmu_brain_eating},
-    {AD_DISEASE, hitmu_disease},
-    {AD_ROT, hitmu_rot},
-    {AD_SEDUCTION, hitmu_seduction},
-    {AD_DEATH, hitmu_death},
-    {AD_PESTILENCE, hitmu_pestilence},
-    {AD_FAMINE, hitmu_famine},
-    {AD_SLIMING, hitmu_sliming},
-    {AD_CALMING, hitmu_calming},
-    {AD_DISENCHANT, hitmu_disenchant},
-    {AD_POLYMORPH, hitmu_polymorph},
-    {AD_CORROSION, hitmu_corrosion},
-    {AD_TICKLING, hitmu_tickling},
-    {AD_AMULET_THEFT, hitmu_amulet_theft},
-    {AD_CURSE, hitmu_curse},
+    {DAMAGE_PHYSICAL, hitmu_physical},
+    {DAMAGE_FIRE, hitmu_fire},
+    {DAMAGE_COLD, hitmu_cold},
+    {DAMAGE_SLEEP, hitmu_sleep},
+    {DAMAGE_SHOCK, hitmu_shock},
+    {DAMAGE_STR_POISON, hitmu_str_poison},
+    {DAMAGE_DEX_POISON, hitmu_str_poison},
+    {DAMAGE_CON_POISON, hitmu_str_poison},
+    {DAMAGE_ACID, hitmu_acid},
+    {DAMAGE_BLINDING, hitmu_blinding},
+    {DAMAGE_STUN, hitmu_stun},
+    {DAMAGE_SLOW, hitmu_slow},
+    {DAMAGE_PARALYSIS, hitmu_paralysis},
+    {DAMAGE_LEVEL_DRAIN, hitmu_level_drain},
+    {DAMAGE_ENERGY_DRAIN, hitmu_energy_drain},
+    {DAMAGE_LEG_WOUNDING, hitmu_leg_wounding},
+    {DAMAGE_PETRIFICATION, hitmu_petrification},
+    {DAMAGE_STICKING, hitmu_sticking},
+    {DAMAGE_GOLD_THEFT, hitmu_gold_theft},
+    {DAMAGE_ITEM_THEFT, hitmu_item_theft},
+    {DAMAGE_CHARM_THEFT, hitmu_item_theft},
+    {DAMAGE_TELEPORT, hitmu_teleport},
+    {DAMAGE_RUST, hitmu_rust},
+    {DAMAGE_CONFUSION, hitmu_confusion},
+    {DAMAGE_HEALING, hitmu_healing},
+    {DAMAGE_WRAP, hitmu_wrap},
+    {DAMAGE_LYCANTHROPY, hitmu_lycanthropy},
+    {DAMAGE_BRAIN_EATING, hitmu_brain_eating},
+    {DAMAGE_DISEASE, hitmu_disease},
+    {DAMAGE_ROT, hitmu_rot},
+    {DAMAGE_SEDUCTION, hitmu_seduction},
+    {DAMAGE_DEATH, hitmu_death},
+    {DAMAGE_PESTILENCE, hitmu_pestilence},
+    {DAMAGE_FAMINE, hitmu_famine},
+    {DAMAGE_SLIMING, hitmu_sliming},
+    {DAMAGE_CALMING, hitmu_calming},
+    {DAMAGE_DISENCHANT, hitmu_disenchant},
+    {DAMAGE_POLYMORPH, hitmu_polymorph},
+    {DAMAGE_CORROSION, hitmu_corrosion},
+    {DAMAGE_TICKLING, hitmu_tickling},
+    {DAMAGE_AMULET_THEFT, hitmu_amulet_theft},
+    {DAMAGE_CURSE, hitmu_curse},
 };
 
 } // namespace
@@ -2207,8 +2209,9 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
                 perm += dmg / 4;
             }
             int32_t *hpmax = upolyd() ? &u.poly_hp_max : &u.hp_max;
-            int floor = upolyd() ? (mlevel(hero_form()) < u.exp_level ? mlevel(hero_form()) : u.exp_level)
-                                 : u.exp_level;
+            int floor =
+                upolyd() ? (mlevel(hero_form()) < u.exp_level ? mlevel(hero_form()) : u.exp_level)
+                         : u.exp_level;
             if (*hpmax - perm > floor) {
                 *hpmax -= perm;
             } else if (*hpmax > floor) {
@@ -2235,7 +2238,7 @@ monster *cloneu() {
         return nullptr;
     }
     int mndx = monsndx(hero_form());
-    if (mvitals[mndx].mvflags & G_EXTINCT) {
+    if (mvitals[mndx].mvflags & VITALS_EXTINCT) {
         return nullptr;
     }
     monster *mon = makemon(&mons[mndx], u.x, u.y, NO_MINVENT | MM_EDOG);
@@ -2262,32 +2265,32 @@ void hitmsg(monster *mtmp, const attack_entry *mattk) {
         return;
     }
     switch (mattk->kind) {
-    case AT_CLAW:
+    case ATTACK_CLAW:
         pline("%sは引っかいた！", Monnam(mtmp));
         break;
-    case AT_BITE:
+    case ATTACK_BITE:
         pline("%sは噛みついた！", Monnam(mtmp));
         break;
-    case AT_KICK:
+    case ATTACK_KICK:
         pline("%sは蹴とばした%s", Monnam(mtmp), thick_skinned(hero_form()) ? "．" : "！");
         break;
-    case AT_BUTT:
+    case ATTACK_BUTT:
         pline("%sは頭突きをくらわした！", Monnam(mtmp));
         break;
-    case AT_TOUCH:
+    case ATTACK_TOUCH:
         pline("%sはあなたに触れた！", Monnam(mtmp));
         break;
-    case AT_STING:
+    case ATTACK_STING:
         pline("%sは突きさした！", Monnam(mtmp));
         break;
-    case AT_EXPLODE:
-    case AT_EXPLODE_DEATH:
+    case ATTACK_EXPLODE:
+    case ATTACK_EXPLODE_DEATH:
         pline("%sは爆発した！", Monnam(mtmp));
         break;
-    case AT_TENTACLE:
+    case ATTACK_TENTACLE:
         pline("%sの触手があなたの体液を吸いとった！", Monnam(mtmp));
         break;
-    case AT_MULTIPLY:
+    case ATTACK_MULTIPLY:
         break;
     default:
         pline("%sの攻撃は命中した！", Monnam(mtmp));
@@ -2367,7 +2370,7 @@ void wildmiss(monster *mtmp, const attack_entry *mattk) {
     if (!flags.verbose || !pos_in_sight(mtmp->x, mtmp->y)) {
         return;
     }
-    const int seduce = (mattk->damage == AD_CHARM_THEFT || mattk->damage == AD_SEDUCTION)
+    const int seduce = (mattk->damage == DAMAGE_CHARM_THEFT || mattk->damage == DAMAGE_SEDUCTION)
                            ? could_seduce(mtmp, &youmonst, mattk)
                            : 0;
     const bool compat = seduce != 0;
@@ -2380,10 +2383,10 @@ void wildmiss(monster *mtmp, const attack_entry *mattk) {
         switch (rn2(3)) {
         case 0: {
             const species *p = mtmp->form;
-            const char *verb = mattk->kind == AT_BITE   ? "噛みつく"
-                               : mattk->kind == AT_KICK ? "蹴とばす"
-                               : (mattk->kind == AT_STING || mattk->kind == AT_BUTT ||
-                                  (nohands(p) && (p->flags1 & M1_NOLIMBS)))
+            const char *verb = mattk->kind == ATTACK_BITE   ? "噛みつく"
+                               : mattk->kind == ATTACK_KICK ? "蹴とばす"
+                               : (mattk->kind == ATTACK_STING || mattk->kind == ATTACK_BUTT ||
+                                  (nohands(p) && (p->flags1 & BODY_NO_LIMBS)))
                                    ? "突進する"
                                    : "振り回す";
             pline("%sは激しく%sが，はずした！", Monnam(mtmp), jpast(verb));
@@ -2471,7 +2474,8 @@ int magic_negation(monster *mon) {
             consider(o);
         }
     } else {
-        for (uint32_t slot : {W_ARM, W_ARMC, W_ARMH, W_ARMU, W_ARMG, W_ARMF, W_ARMS, W_SADDLE}) {
+        for (uint32_t slot : {WORN_BODY_ARMOR, WORN_CLOAK, WORN_HELMET, WORN_SHIRT, WORN_GLOVES,
+                              WORN_BOOTS, WORN_SHIELD, WORN_SADDLE}) {
             consider(which_armor(mon, slot));
         }
     }
@@ -2480,7 +2484,7 @@ int magic_negation(monster *mon) {
 
 bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
     object *obj = uarmc ? uarmc : uarm ? uarm : uarmu;
-    if (mattk->damage == AD_BRAIN_EATING) {
+    if (mattk->damage == DAMAGE_BRAIN_EATING) {
         obj = uarmh;
     }
     if (obj && (obj->greased || obj->kind == OILSKIN_CLOAK) && (!obj->cursed || rn2(3))) {
@@ -2488,7 +2492,7 @@ bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
                                ? xname(obj)
                                : cloak_simple_name(obj);
         pline("%sは%sとしたが，%s%sで滑った！", Monnam(mtmp),
-              mattk->damage == AD_WRAP ? "あなたに巻きつこう" : "あなたを掴もう",
+              mattk->damage == DAMAGE_WRAP ? "あなたに巻きつこう" : "あなたを掴もう",
               obj->greased ? "油の塗られた" : "滑りやすい", name);
         if (obj->greased && !rn2(2)) {
             pline("脂は落ちてしまった．");
@@ -2501,16 +2505,16 @@ bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
     }
     if (free_action() && rnl(10) <= 4) {
         pline("%sはあなた%sが，あなたは素早く振りほどいた！", Monnam(mtmp),
-              mattk->damage == AD_WRAP ? "に巻きついた" : "を掴んだ");
+              mattk->damage == DAMAGE_WRAP ? "に巻きついた" : "を掴んだ");
         return true;
     }
     return false;
 }
 
 void hurtarmor(int attk) {
-    const int hurt = attk == AD_RUST        ? ERODE_RUST
-                     : attk == AD_CORROSION ? ERODE_CORRODE
-                                            : ERODE_ROT;
+    const int hurt = attk == DAMAGE_RUST        ? ERODE_RUST
+                     : attk == DAMAGE_CORROSION ? ERODE_CORRODE
+                                                : ERODE_ROT;
     // until a piece is hit; the body slot always ends it
     for (;;) {
         object *target = nullptr;
@@ -2541,7 +2545,7 @@ void hurtarmor(int attk) {
 
 bool diseasemu(const species *mdat) {
     if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        uform_is(PM_GHOUL) || defends(AD_DISEASE, uwep)) {
+        uform_is(PM_GHOUL) || defends(DAMAGE_DISEASE, uwep)) {
         You_feel("すこし気分が悪くなったような気がした．");
         return false;
     }
@@ -2553,15 +2557,15 @@ bool diseasemu(const species *mdat) {
 
 const char *mpoisons_subj(monster *mtmp, const attack_entry *mattk) {
     switch (mattk->kind) {
-    case AT_WEAPON: {
+    case ATTACK_WEAPON: {
         object *mwep = mtmp == &youmonst ? uwep : mtmp->wielded;
         return mwep && mwep->trapped ? "武器" : "攻撃";
     }
-    case AT_BITE:
+    case ATTACK_BITE:
         return "噛みつき";
-    case AT_TOUCH:
+    case ATTACK_TOUCH:
         return "接触";
-    case AT_GAZE:
+    case ATTACK_GAZE:
         return "にらみ";
     default:
         return "突きさし";
@@ -2605,11 +2609,11 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
         defperc = perceives(mdef->form);
         gendef = gender(mdef);
     }
-    if (agrinvis && !defperc && mattk && mattk->damage != AD_SEDUCTION) {
+    if (agrinvis && !defperc && mattk && mattk->damage != DAMAGE_SEDUCTION) {
         return 0;
     }
     if (pagr->mlet != S_NYMPH && ((pagr != &mons[PM_INCUBUS] && pagr != &mons[PM_SUCCUBUS]) ||
-                                  (mattk && mattk->damage != AD_SEDUCTION))) {
+                                  (mattk && mattk->damage != DAMAGE_SEDUCTION))) {
         return 0;
     }
     if (genagr == 1 - gendef) {
@@ -2724,13 +2728,13 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
     const bool idle = mtmp->special_timer == 0;
 
     switch (mattk->damage) {
-    case AD_PHYSICAL:
+    case DAMAGE_PHYSICAL:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
             pline("あなたは激痛を伴う傷をつけられた！");
             mdamageu(mtmp, d(3, 8));
         }
         break;
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
             int dmg = d(2, 6);
             pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
@@ -2740,15 +2744,15 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
                 dmg = 0;
             }
             burn_away_slime();
-            expose_items(mtmp, 20, SCROLL_CLASS, AD_FIRE);
-            expose_items(mtmp, 20, POTION_CLASS, AD_FIRE);
-            expose_items(mtmp, 25, SPBOOK_CLASS, AD_FIRE);
+            expose_items(mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
+            expose_items(mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
+            expose_items(mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
             if (dmg) {
                 mdamageu(mtmp, dmg);
             }
         }
         break;
-    case AD_SLEEP:
+    case DAMAGE_SLEEP:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
             if (hero_reflecting() && gazer_sees_hero(mtmp)) {
                 if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
@@ -2768,13 +2772,13 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_STR_POISON:
+    case DAMAGE_STR_POISON:
         if (able && seen && idle && rn2(5)) {
             pline("%sはあなたの目を凝視した．．．", Monnam(mtmp));
             poisoned("睨み", A_STR, jtrns_mon(mtmp->form->mname), 30);
         }
         break;
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (!mtmp->cancelled && seen && !resists_blnd(&youmonst) &&
             dist2(mtmp->x, mtmp->y, u.x, u.y) <= 36) {
             You("%sの光で目が見えなくなった！", mon_nam(mtmp));
@@ -2791,7 +2795,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_STUN:
+    case DAMAGE_STUN:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
             const int stun = d(2, 6);
             mtmp->special_timer += stun + rn2(6);
@@ -2801,14 +2805,15 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             stop_occupation();
         }
         break;
-    case AD_SLOW:
+    case DAMAGE_SLOW:
         if (!mtmp->cancelled && seen && mtmp->can_see &&
-            (u.props[prop::fast].intrinsic & 0x07FFFFFF) && !defends(AD_SLOW, uwep) && !rn2(4)) {
+            (u.props[prop::fast].intrinsic & 0x07FFFFFF) && !defends(DAMAGE_SLOW, uwep) &&
+            !rn2(4)) {
             u_slow_down();
         }
         stop_occupation();
         break;
-    case AD_PARALYSIS:
+    case DAMAGE_PARALYSIS:
         if (able && multi >= 0 && seen && idle && rn2(5)) {
             pline("%sはあなたを凝視した！", Monnam(mtmp));
             if (free_action()) {
@@ -2820,9 +2825,9 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_PETRIFICATION:
+    case DAMAGE_PETRIFICATION:
         return medusa_gaze(mtmp, seen, gazer_in_line);
-    case AD_TELEPORT:
+    case DAMAGE_TELEPORT:
         if (able && seen && idle && rn2(5)) {
             pline("%sは瞬きしながらあなたを凝視した！", Monnam(mtmp));
             if (flags.verbose) {
@@ -2831,7 +2836,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             tele();
         }
         break;
-    case AD_CONFUSION:
+    case DAMAGE_CONFUSION:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
             const int conf = d(3, 4);
             mtmp->special_timer += conf + rn2(6);
@@ -2845,7 +2850,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             stop_occupation();
         }
         break;
-    case AD_DEATH:
+    case DAMAGE_DEATH:
         if (able && seen && idle && rn2(4) && !gaze_goes_astray(mtmp)) {
             if (hero_reflecting() && gazer_sees_hero(mtmp)) {
                 if (!gaze_thrown_back(mtmp)) {
@@ -2867,8 +2872,8 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
         }
         break;
-    case AD_HALLUCINATION:
-    case AD_LEVEL_DRAIN:
+    case DAMAGE_HALLUCINATION:
+    case DAMAGE_LEVEL_DRAIN:
         // these eyes work only on other monsters: at the hero they do nothing
         break;
     default:
@@ -2881,7 +2886,6 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
 // ---- the succubus and incubus ---------------------------------------------------------------
 
 namespace {
-
 
 // The ring's name as it fits the question.
 const char *ring_name_for(const char *question, object *ring) {
@@ -2903,11 +2907,13 @@ bool says_no(const char *fmt, object *ring) {
 // The incubus puts the ring on a free hand, or in place of a ring not of adornment.
 void incubus_puts_on(monster *mon, object *ring) {
     if (!uright) {
-        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
-        setworn(ring, W_RINGR);
+        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring),
+              body_part(BODY_PART_HAND));
+        setworn(ring, WORN_RIGHT_RING);
     } else if (!uleft) {
-        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring), body_part(BP_HAND));
-        setworn(ring, W_RINGL);
+        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring),
+              body_part(BODY_PART_HAND));
+        setworn(ring, WORN_LEFT_RING);
     } else {
         object *old = uright->kind != RIN_ADORNMENT  ? uright
                       : uleft->kind != RIN_ADORNMENT ? uleft
@@ -2916,7 +2922,7 @@ void incubus_puts_on(monster *mon, object *ring) {
             impossible("ring replacement");
             return;
         }
-        const uint32_t hand = old == uright ? W_RINGR : W_RINGL;
+        const uint32_t hand = old == uright ? WORN_RIGHT_RING : WORN_LEFT_RING;
         char oldname[LINE_SIZE];
         std::snprintf(oldname, sizeof oldname, "%s", xname(old));
         pline("%sは%sを%sにとりかえた．", Monnam(mon), oldname, xname(ring));
@@ -3131,7 +3137,8 @@ void mayberem(object *obj, const char *str) {
         } else if (obj == uarmu) {
             remark = female ? "きれいな体だ" : "たくましいのね";
         } else if (female) {
-            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ", body_part(BP_HAIR));
+            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ",
+                          body_part(BODY_PART_HAIR));
             remark = hairbuf;
         } else {
             remark = "兜を取ったらなかなかイカスじゃない";

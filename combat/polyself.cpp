@@ -60,13 +60,12 @@ species upermonst;
 
 namespace {
 
-
 bool genocided(int pm) {
-    return valid_species(pm) && (mvitals[pm].mvflags & G_GENOD);
+    return valid_species(pm) && (mvitals[pm].mvflags & VITALS_GENOCIDED);
 }
 
 bool polyok(const species *p) {
-    return !(p->flags2 & M2_NOPOLY);
+    return !(p->flags2 & NATURE_NO_POLYMORPH_TARGET);
 }
 
 bool own_race(const species *p) {
@@ -84,7 +83,7 @@ bool is_placeholder(const species *p) {
 }
 
 bool is_were_form(const species *p) {
-    return (p->flags2 & M2_WERE) != 0;
+    return (p->flags2 & NATURE_LYCANTHROPE) != 0;
 }
 
 const char *mon_jname(int pm) {
@@ -92,7 +91,7 @@ const char *mon_jname(int pm) {
 }
 
 bool shapeless(const species *p) {
-    return (p->flags1 & (M1_AMORPHOUS | M1_UNSOLID)) || p->mlet == S_VORTEX ||
+    return (p->flags1 & (BODY_AMORPHOUS | BODY_UNSOLID)) || p->mlet == S_VORTEX ||
            monsndx(p) == PM_AIR_ELEMENTAL;
 }
 
@@ -132,12 +131,12 @@ void drop_worn(object *obj) {
     if (!obj) {
         return;
     }
-    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & WORN_ANY_ARMOR);
     dropx(obj);
 }
 
 void destroy_worn(object *obj) {
-    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & WORN_ANY_ARMOR);
     useup(obj);
 }
 
@@ -207,7 +206,7 @@ void break_or_shed_armor(bool careful) {
         }
     }
     bool tiny = p->msize == SIZE_TINY;
-    if ((p->flags1 & M1_NOHANDS) || tiny) {
+    if ((p->flags1 & BODY_NO_HANDS) || tiny) {
         if (uarmg) {
             You("小手%sを落した！", uwep ? "や武器" : "");
             drop_weapon(false);
@@ -222,7 +221,7 @@ void break_or_shed_armor(bool careful) {
             drop_worn(uarmh);
         }
     }
-    if ((p->flags1 & (M1_NOHANDS | M1_SLITHY)) || tiny || p->mlet == S_CENTAUR) {
+    if ((p->flags1 & (BODY_NO_HANDS | BODY_SLITHERS)) || tiny || p->mlet == S_CENTAUR) {
         if (uarmf) {
             if (p->mlet == S_VORTEX || monsndx(p) == PM_AIR_ELEMENTAL) {
                 Your("靴は脱げ落ちた！");
@@ -241,19 +240,19 @@ void tell_abilities() {
     auto tell = [](const char *cmd, const char *what) {
         pline("#%sコマンドで%sことができる．", cmd, what);
     };
-    if (attacktype(p, AT_BREATH)) {
+    if (attacktype(p, ATTACK_BREATH)) {
         tell("monster", "ブレスを吐く");
     }
-    if (attacktype(p, AT_SPIT)) {
+    if (attacktype(p, ATTACK_SPIT)) {
         tell("monster", "毒を吐く");
     }
     if (p->mlet == S_NYMPH) {
         tell("monster", "鉄球をはずす");
     }
-    if (attacktype(p, AT_GAZE)) {
+    if (attacktype(p, ATTACK_GAZE)) {
         tell("monster", "怪物を睨む");
     }
-    if (p->flags1 & M1_HIDE) {
+    if (p->flags1 & BODY_HIDES) {
         tell("monster", "隠れる");
     }
     if (is_were_form(p)) {
@@ -265,16 +264,16 @@ void tell_abilities() {
     if (pm == PM_GREMLIN) {
         tell("monster", "泉の中で分裂する");
     }
-    if (p->mlet == S_UNICORN && (p->flags2 & M2_JEWELS)) {
+    if (p->mlet == S_UNICORN && (p->flags2 & NATURE_LIKES_GEMS)) {
         tell("monster", "角を使う");
     }
     if (pm == PM_MIND_FLAYER || pm == PM_MASTER_MIND_FLAYER) {
         tell("monster", "精神波を発生させる");
     }
-    if (p->sound == MS_SHRIEK) {
+    if (p->sound == SOUND_SHRIEK) {
         tell("monster", "金切り声をあげる");
     }
-    if ((p->flags1 & M1_OVIPAROUS) && flags.female) {
+    if ((p->flags1 & BODY_LAYS_EGGS) && flags.female) {
         tell("sit", "卵を産む");
     }
 }
@@ -355,7 +354,7 @@ void merge_with_armor() {
     You("鱗の鎧と一体化した．");
     uskin = uarm;
     uarm = nullptr;
-    uskin->worn_mask |= static_cast<int32_t>(W_SKIN);
+    uskin->worn_mask |= static_cast<int32_t>(WORN_AS_SKIN);
 }
 
 void skinback() {
@@ -365,11 +364,11 @@ void skinback() {
     Your("皮膚は本来の姿に戻った．");
     uarm = uskin;
     uskin = nullptr;
-    uarm->worn_mask &= ~static_cast<int32_t>(W_SKIN);
+    uarm->worn_mask &= ~static_cast<int32_t>(WORN_AS_SKIN);
 }
 
 void drop_weapon(bool alone) {
-    bool can_wield = !(youmonst.form->flags1 & M1_NOHANDS) && youmonst.form->msize > SIZE_TINY;
+    bool can_wield = !(youmonst.form->flags1 & BODY_NO_HANDS) && youmonst.form->msize > SIZE_TINY;
     if (uwep) {
         if (alone && can_wield) {
             return;
@@ -402,7 +401,7 @@ void change_sex() {
         flags.female = !flags.female;
     } else {
         u.status_bits ^= US_MFEMALE;
-        if (!(youmonst.form->flags2 & (M2_MALE | M2_FEMALE | M2_NEUTER))) {
+        if (!(youmonst.form->flags2 & (NATURE_MALE | NATURE_FEMALE | NATURE_NEUTER))) {
             flags.female = !flags.female;
         }
     }
@@ -447,8 +446,8 @@ void polyman(const char *fmt, const char *arg) {
     if (genocided(urole.malenum) || genocided(urole.femalenum) || genocided(urace.malenum) ||
         genocided(urace.femalenum)) {
         killer_format = KILLED_BY;
-        killer = delayed_killer && std::strstr(delayed_killer, "虐殺") ? delayed_killer
-                                                                       : "自虐的虐殺で";
+        killer =
+            delayed_killer && std::strstr(delayed_killer, "虐殺") ? delayed_killer : "自虐的虐殺で";
         done(GENOCIDED);
     }
     if (u.trap_time && u.trap_kind == UTRAP_PIT && could_pass) {
@@ -611,9 +610,9 @@ bool polymon(int mntmp) {
         }
     }
     bool same = mntmp == u.species_now;
-    bool fixed = (ptr->flags2 & (M2_MALE | M2_FEMALE | M2_NEUTER)) != 0;
-    bool change = ((ptr->flags2 & M2_MALE) && flags.female) ||
-                  ((ptr->flags2 & M2_FEMALE) && !flags.female) ||
+    bool fixed = (ptr->flags2 & (NATURE_MALE | NATURE_FEMALE | NATURE_NEUTER)) != 0;
+    bool change = ((ptr->flags2 & NATURE_MALE) && flags.female) ||
+                  ((ptr->flags2 & NATURE_FEMALE) && !flags.female) ||
                   (!fixed && mntmp != u.were_species && !rn2(10));
     if (change) {
         flags.female = !flags.female;
@@ -635,7 +634,7 @@ bool polymon(int mntmp) {
     u.poly_turns = 500 + rn2(500);
     u.species_now = mntmp;
     set_uasmon();
-    if (ptr->flags2 & M2_STRONG) {
+    if (ptr->flags2 & NATURE_STRONG) {
         u.attr_base[A_STR] = u.attr_max[A_STR] = 118;
     }
     if ((u.props[prop::stoned].intrinsic & PROP_TIMEOUT) && hero_resists_stoning()) {
@@ -643,15 +642,15 @@ bool polymon(int mntmp) {
         delayed_killer = nullptr;
         You("石化から解放されたようだ．");
     }
-    bool sick_res = u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS ||
-                    mntmp == PM_GHOUL;
+    bool sick_res =
+        u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS || mntmp == PM_GHOUL;
     if (sick_res && u_has(prop::sick)) {
         make_sick(0, nullptr, false, SICK_ALL);
         You("病気から解放されたようだ．");
     }
     if (u.props[prop::slimed].intrinsic & PROP_TIMEOUT) {
-        if (mntmp == PM_FIRE_VORTEX || mntmp == PM_FLAMING_SPHERE ||
-            mntmp == PM_FIRE_ELEMENTAL || mntmp == PM_SALAMANDER) {
+        if (mntmp == PM_FIRE_VORTEX || mntmp == PM_FLAMING_SPHERE || mntmp == PM_FIRE_ELEMENTAL ||
+            mntmp == PM_SALAMANDER) {
             pline("スライムは焼け落ちた！");
             u.props[prop::slimed].intrinsic &= ~PROP_TIMEOUT;
         } else if (mntmp == PM_GREEN_SLIME) {
@@ -659,7 +658,7 @@ bool polymon(int mntmp) {
         }
         flags.status_dirty = 1;
     }
-    if (ptr->flags1 & M1_NOHANDS) {
+    if (ptr->flags1 & BODY_NO_HANDS) {
         u.props[prop::glib].intrinsic &= ~PROP_TIMEOUT;
     }
     int mlvl = mntmp == u.were_species ? u.exp_level : ptr->mlevel;
@@ -686,7 +685,7 @@ bool polymon(int mntmp) {
     break_or_shed_armor(doppelganger_race() ||
                         (urace.malenum == PM_WEREWOLF && mntmp == PM_WEREWOLF_ANIMAL));
     drop_weapon(true);
-    if (ptr->flags1 & M1_CONCEAL) {
+    if (ptr->flags1 & BODY_HIDES_UNDER_OBJECTS) {
         if (level.object_grid[u.x][u.y]) {
             u.status_bits |= US_UNDETECTED;
         } else {
@@ -714,7 +713,7 @@ bool polymon(int mntmp) {
     if (flags.verbose) {
         tell_abilities();
     }
-    if (ptr->flags1 & M1_OVIPAROUS) {
+    if (ptr->flags1 & BODY_LAYS_EGGS) {
         learn_egg_type(egg_type_from_parent(u.species_now, true));
     }
     find_ac();
@@ -747,10 +746,10 @@ bool polymon(int mntmp) {
 }
 
 void polyself(int forcecontrol) {
-    bool draconian = uarm && uarm->kind >= GRAY_DRAGON_SCALE_MAIL &&
-                     uarm->kind <= GRAY_DRAGON_SCALES + 10;
+    bool draconian =
+        uarm && uarm->kind >= GRAY_DRAGON_SCALE_MAIL && uarm->kind <= GRAY_DRAGON_SCALES + 10;
     bool were = u.were_species != NON_PM || is_were_form(youmonst.form);
-    bool vampiric = (youmonst.form->flags2 & M2_VAMPIRE) != 0;
+    bool vampiric = (youmonst.form->flags2 & NATURE_VAMPIRE) != 0;
     int old_light = current_light();
     bool controlled = u_has(prop::polymorph_control) || forcecontrol;
     if (!controlled && !draconian && !were && !vampiric && !doppelganger_race()) {
@@ -826,8 +825,7 @@ void polyself(int forcecontrol) {
         } else if (!polymon(mntmp)) {
             return;
         }
-    } else if (own_race(p) ||
-               (!rn2(20) && (p->mlevel > u.exp_level || !mvitals[mntmp].eaten))) {
+    } else if (own_race(p) || (!rn2(20) && (p->mlevel > u.exp_level || !mvitals[mntmp].eaten))) {
         newman();
     } else if (!polymon(mntmp)) {
         return;
@@ -839,7 +837,7 @@ void polyself(int forcecontrol) {
     const species *f = youmonst.form;
     bool floats_now = hero_levitating() || hero_flying();
     if ((is_pool(u.x, u.y) || is_lava(u.x, u.y)) && !floats_now &&
-        !(f->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) && !is_lava(u.x, u.y)) {
+        !(f->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) && !is_lava(u.x, u.y)) {
         (void)drown();
     }
 }
@@ -955,7 +953,7 @@ int dogaze() {
         pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
         return 1;
     }
-    if (const attack_entry *gaze = attacktype_fordmg(youmonst.form, AT_GAZE, -1)) {
+    if (const attack_entry *gaze = attacktype_fordmg(youmonst.form, ATTACK_GAZE, -1)) {
         (void)damageum(mon, gaze);
     }
     return 1;
@@ -979,12 +977,12 @@ int dobreathe() {
     }
     u.energy -= cost;
     flags.status_dirty = 1;
-    const attack_entry *breath = attacktype_fordmg(youmonst.form, AT_BREATH, -1);
+    const attack_entry *breath = attacktype_fordmg(youmonst.form, ATTACK_BREATH, -1);
     if (!breath) {
         impossible("bad breath attack?");
         return 1;
     }
-    const int kind = breath->damage == AD_RANDOM_BREATH ? rnd(8) : breath->damage;
+    const int kind = breath->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : breath->damage;
     buzz(19 + kind, breath->dice, u.x, u.y, u.dx, u.dy);
     return 1;
 }
@@ -993,17 +991,17 @@ int dospit() {
     if (!getdir(nullptr)) {
         return 0;
     }
-    const attack_entry *spit = attacktype_fordmg(youmonst.form, AT_SPIT, -1);
+    const attack_entry *spit = attacktype_fordmg(youmonst.form, ATTACK_SPIT, -1);
     if (!spit) {
         impossible("bad spit attack?");
         return 1;
     }
     int venom = ACID_VENOM;
     switch (spit->damage) {
-    case AD_ACID:
+    case DAMAGE_ACID:
         break;
-    case AD_BLINDING:
-    case AD_STR_POISON:
+    case DAMAGE_BLINDING:
+    case DAMAGE_STR_POISON:
         venom = BLINDING_VENOM;
         break;
     default:
@@ -1087,7 +1085,7 @@ int dospinweb() {
         }
         const attack_entry *a = nullptr;
         for (const attack_entry &e : eng->form->mattk) {
-            if (e.kind == AT_ENGULF) {
+            if (e.kind == ATTACK_ENGULF) {
                 a = &e;
                 break;
             }
@@ -1096,10 +1094,10 @@ int dospinweb() {
             impossible("Swallower has no engulfing attack?");
             return 0;
         }
-        const char *what = a->damage == AD_FIRE   ? "燃え尽きた"
-                           : a->damage == AD_SHOCK ? "パリパリになった"
-                           : a->damage == AD_COLD  ? "凍りついて粉々になった"
-                                                        : nullptr;
+        const char *what = a->damage == DAMAGE_FIRE    ? "燃え尽きた"
+                           : a->damage == DAMAGE_SHOCK ? "パリパリになった"
+                           : a->damage == DAMAGE_COLD  ? "凍りついて粉々になった"
+                                                       : nullptr;
         if (what) {
             pline("くもの巣は%s！", what);
         }
@@ -1337,8 +1335,8 @@ part_words fungus_parts = {
 // clang-format on
 
 bool gripping_part(int part) {
-    return part == BP_ARM || part == BP_FINGER || part == BP_FINGERTIP || part == BP_HAND ||
-           part == BP_HANDED;
+    return part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FINGERTIP ||
+           part == BODY_PART_HAND || part == BODY_PART_HANDED;
 }
 
 } // namespace
@@ -1346,18 +1344,19 @@ bool gripping_part(int part) {
 const char *mbodypart(monster *mon, int part) {
     if (part < 0 || part >= NUM_BODY_PARTS) {
         impossible("mbodypart: bad part %d", part);
-        part = BP_ARM;
+        part = BODY_PART_ARM;
     }
     const species *ptr = mon->form ? mon->form : &mons[PM_HUMAN];
-    const bool humanoid = (ptr->flags1 & M1_HUMANOID) != 0;
-    if (ptr == &mons[PM_SHARK] && part == BP_HAIR) {
+    const bool humanoid = (ptr->flags1 & BODY_HUMANOID) != 0;
+    if (ptr == &mons[PM_SHARK] && part == BODY_PART_HAIR) {
         return "頭";
     }
-    if (ptr == &mons[PM_JELLYFISH] && (part == BP_ARM || part == BP_FINGER || part == BP_FOOT ||
-                                       part == BP_HAND || part == BP_TOE)) {
+    if (ptr == &mons[PM_JELLYFISH] &&
+        (part == BODY_PART_ARM || part == BODY_PART_FINGER || part == BODY_PART_FOOT ||
+         part == BODY_PART_HAND || part == BODY_PART_TOE)) {
         return "触手";
     }
-    if (ptr == &mons[PM_FLOATING_EYE] && part == BP_EYE) {
+    if (ptr == &mons[PM_FLOATING_EYE] && part == BODY_PART_EYE) {
         return "角膜";
     }
     if (humanoid && gripping_part(part)) {
@@ -1367,7 +1366,7 @@ const char *mbodypart(monster *mon, int part) {
         return bird_parts[part];
     }
     if (ptr->mlet == S_CENTAUR || ptr->mlet == S_UNICORN ||
-        (ptr == &mons[PM_ROTHE] && part != BP_HAIR)) {
+        (ptr == &mons[PM_ROTHE] && part != BODY_PART_HAIR)) {
         return horse_parts[part];
     }
     if (ptr->mlet == S_LIGHT) {
@@ -1377,7 +1376,7 @@ const char *mbodypart(monster *mon, int part) {
     } else if (ptr->mlet == S_EEL && ptr != &mons[PM_JELLYFISH]) {
         return fish_parts[part];
     }
-    if ((ptr->flags1 & M1_SLITHY) || (ptr->mlet == S_DRAGON && part == BP_HAIR)) {
+    if ((ptr->flags1 & BODY_SLITHERS) || (ptr->mlet == S_DRAGON && part == BODY_PART_HAIR)) {
         return snake_parts[part];
     }
     if (ptr->mlet == S_EYE) {
@@ -1403,7 +1402,7 @@ const char *body_part(int part) {
 
 int poly_gender() {
     const species *form = youmonst.form ? youmonst.form : &mons[u.species_now];
-    if ((form->flags2 & M2_NEUTER) || !(form->flags1 & M1_HUMANOID)) {
+    if ((form->flags2 & NATURE_NEUTER) || !(form->flags1 & BODY_HUMANOID)) {
         return 2;
     }
     return flags.female ? 1 : 0;
@@ -1414,9 +1413,9 @@ void ugolemeffects(int damtype, int dam) {
         return;
     }
     int heal = 0;
-    if (u.species_now == PM_IRON_GOLEM && damtype == AD_FIRE) {
+    if (u.species_now == PM_IRON_GOLEM && damtype == DAMAGE_FIRE) {
         heal = dam;
-    } else if (u.species_now == PM_FLESH_GOLEM && damtype == AD_SHOCK) {
+    } else if (u.species_now == PM_FLESH_GOLEM && damtype == DAMAGE_SHOCK) {
         heal = dam / 6;
     }
     if (heal > 0 && u.poly_hp < u.poly_hp_max) {

@@ -46,28 +46,28 @@ int domindblast();
 // ---- body parts, gender and golem forms
 // Body-part numbers: the index into every table of body-part words.
 enum {
-    BP_ARM = 0,
-    BP_EYE = 1,
-    BP_FACE = 2,
-    BP_FINGER = 3,
-    BP_FINGERTIP = 4,
-    BP_FOOT = 5,
-    BP_HAND = 6,
-    BP_HANDED = 7, // the hand that grips or holds
-    BP_HEAD = 8,
-    BP_LEG = 9,
-    BP_LIGHT_HEADED = 10,
-    BP_NECK = 11,
-    BP_SPINE = 12,
-    BP_TOE = 13,
-    BP_HAIR = 14,
-    BP_BLOOD = 15,
-    BP_LUNG = 16,
-    BP_NOSE = 17,
-    BP_STOMACH = 18,
+    BODY_PART_ARM = 0,
+    BODY_PART_EYE = 1,
+    BODY_PART_FACE = 2,
+    BODY_PART_FINGER = 3,
+    BODY_PART_FINGERTIP = 4,
+    BODY_PART_FOOT = 5,
+    BODY_PART_HAND = 6,
+    BODY_PART_HANDED = 7, // the hand that grips or holds
+    BODY_PART_HEAD = 8,
+    BODY_PART_LEG = 9,
+    BODY_PART_LIGHT_HEADED = 10,
+    BODY_PART_NECK = 11,
+    BODY_PART_SPINE = 12,
+    BODY_PART_TOE = 13,
+    BODY_PART_HAIR = 14,
+    BODY_PART_BLOOD = 15,
+    BODY_PART_LUNG = 16,
+    BODY_PART_NOSE = 17,
+    BODY_PART_STOMACH = 18,
     NUM_BODY_PARTS = 19
 };
-// The Japanese word for a body part (BP_*) of the hero's current form (never null).
+// The Japanese word for a body part (BODY_PART_*) of the hero's current form (never null).
 const char *body_part(int part);
 // The word for a body part of a monster's current species (never null).
 const char *mbodypart(monster *mon, int part);

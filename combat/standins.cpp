@@ -27,4 +27,3 @@
 #include "persist/end.h"
 
 // ---- commands of polymorphed forms, skills and techniques not built yet ---------------------
-

@@ -660,7 +660,7 @@ bool horizontal() {
 }
 
 const char *hands() {
-    return makeplural(body_part(BP_HAND));
+    return makeplural(body_part(BODY_PART_HAND));
 }
 
 bool impaired() {
@@ -1238,11 +1238,11 @@ int blitz_g_slam() {
         strength = form_hits_as();
         if (!strength) {
             uint32_t r = hero_form()->mresists;
-            strength = (r & MR_PLUS4)   ? 4
-                       : (r & MR_PLUS3) ? 3
-                       : (r & MR_PLUS2) ? 2
-                       : (r & MR_PLUS1) ? 1
-                                        : 0;
+            strength = (r & HARMED_BY_PLUS4)   ? 4
+                       : (r & HARMED_BY_PLUS3) ? 3
+                       : (r & HARMED_BY_PLUS2) ? 2
+                       : (r & HARMED_BY_PLUS1) ? 1
+                                               : 0;
         }
     }
     int damage = rnd(6) + lev / 5 + 5;
@@ -1520,7 +1520,7 @@ bool strike_direction(const char *refused) {
 
 int tech_cutthroat(int lev) {
     int s = uwep && uwep->class_code == WEAPON_CLASS ? weapon_type(uwep) : 0;
-    if (s < P_DAGGER || s > P_SABER) {
+    if (s < skill::dagger || s > skill::saber) {
         pline("首を掻き切るには刃のついた武器が必要だ．");
         return NO_TIME;
     }
@@ -1607,7 +1607,7 @@ int tech_critical_strike(int lev) {
     }
     You("%sの重要な臓器を攻撃した！", mon_nam(mon));
     int damage = mon->hp == 1 ? 1 : mon->hp / 2;
-    if (!(mon->form->flags1 & M1_HUMANOID) || mon->form->mlet == S_GOLEM ||
+    if (!(mon->form->flags1 & BODY_HUMANOID) || mon->form->mlet == S_GOLEM ||
         mon->form->mlet == S_CENTAUR) {
         pline("相手の身体構造が人間とは違っていたため弱点を突けなかった．");
         damage /= 2;
@@ -1696,7 +1696,7 @@ int tech_disarm(int lev) {
         You("適切な武器を装備していない！");
         return NO_TIME;
     }
-    if (skill <= P_BASIC || hero_blind()) {
+    if (skill <= skill::basic || hero_blind()) {
         pline("あなたにはそれを扱う能力がない！");
         return NO_TIME;
     }
@@ -1912,25 +1912,25 @@ int zombie_kind(int species) {
     if (p->mlet == S_GNOME) {
         return PM_GNOME_ZOMBIE;
     }
-    if (p->flags2 & M2_ORC) {
+    if (p->flags2 & NATURE_ORC) {
         return PM_ORC_ZOMBIE;
     }
-    if (p->flags2 & M2_DWARF) {
+    if (p->flags2 & NATURE_DWARF) {
         return PM_DWARF_ZOMBIE;
     }
-    if (p->flags2 & M2_ELF) {
+    if (p->flags2 & NATURE_ELF) {
         return PM_ELF_ZOMBIE;
     }
-    if (p->flags2 & M2_HUMAN) {
+    if (p->flags2 & NATURE_HUMAN) {
         return PM_HUMAN_ZOMBIE;
     }
     if (species == PM_ETTIN) {
         return PM_ETTIN_ZOMBIE;
     }
-    if (p->flags2 & M2_GIANT) {
+    if (p->flags2 & NATURE_GIANT) {
         return PM_GIANT_ZOMBIE;
     }
-    if (p->flags1 & M1_HUMANOID) {
+    if (p->flags1 & BODY_HUMANOID) {
         return rn2(4) ? PM_GHOUL : PM_GHAST;
     }
     return NON_PM;
@@ -1951,7 +1951,7 @@ int tech_raise_zombies() {
                     continue;
                 }
                 int kind = zombie_kind(obj->species);
-                if (kind == NON_PM || (mvitals[kind].mvflags & G_GONE)) {
+                if (kind == NON_PM || (mvitals[kind].mvflags & VITALS_GONE)) {
                     continue;
                 }
                 if (obj->eaten) {

@@ -146,7 +146,7 @@ bool petrifies(int mndx) {
 }
 
 bool resists_stoning_hero() {
-    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & MR_STONE);
+    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & RESIST_STONING);
 }
 
 // Sets the timeout of a property's intrinsic word, keeping its permanent bits.
@@ -200,7 +200,7 @@ bool any_telepathy() {
 // ---- before the blow ---------------------------------------------------------------------------
 
 void stumble_onto_mimic(monster *mon) {
-    if (!u.holder && !mon->fleeing && dmgtype(mon->form, AD_STICKING)) {
+    if (!u.holder && !mon->fleeing && dmgtype(mon->form, DAMAGE_STICKING)) {
         hold_hero(mon);
     }
     if (hero_blind()) {
@@ -303,7 +303,7 @@ int attack_checks(monster *mon, bool barehanded) {
         pline("待て！そこには姿の見えない%sがいる！", c_common_strings[CS_SOMETHING]);
         map_invisible(x, y);
         if (disguised(mon) && !protected_from_shapechangers() && !u.holder && !mon->fleeing &&
-            dmgtype(mon->form, AD_STICKING)) {
+            dmgtype(mon->form, DAMAGE_STICKING)) {
             hold_hero(mon);
         }
         wakeup(mon);
@@ -343,7 +343,8 @@ int attack_checks(monster *mon, bool barehanded) {
         mon->hidden = 0;
         wakeup(mon);
     }
-    if (!flags.confirm || !mon->peaceful || hero_confused() || hero_stunned() || hero_hallucinating()) {
+    if (!flags.confirm || !mon->peaceful || hero_confused() || hero_stunned() ||
+        hero_hallucinating()) {
         return retval;
     }
     if (!barehanded && is_stormbringer(uwep)) {
@@ -424,11 +425,12 @@ bool attack(monster *mon) {
                 } else if (tech_inuse(T_EVISCERATE)) {
                     You("爪でモンスターをなで斬りにした．");
                 } else if (uses_hands(hero_form())) {
-                    if (skill_level(P_MARTIAL_ARTS) > P_SKILLED) {
+                    if (skill_level(skill::martial_arts) > skill::skilled) {
                         You("マーシャルアーツの構えをとった．");
                     } else {
                         You("%s%sで怪物を%sつけた．", uarmg ? "グローブをはめた" : "",
-                            body_part(BP_HAND), urole.malenum == PM_MONK ? "打ち" : "なぐり");
+                            body_part(BODY_PART_HAND),
+                            urole.malenum == PM_MONK ? "打ち" : "なぐり");
                     }
                 }
             }
@@ -463,16 +465,20 @@ bool attack(monster *mon) {
 // The enchantment a weapon needs to hurt the monster at all (its highest +N bit).
 int needed_enchantment(const monster *mon) {
     uint32_t r = mon->intrinsics;
-    return (r & MR_PLUS4) ? 4 : (r & MR_PLUS3) ? 3 : (r & MR_PLUS2) ? 2 : (r & MR_PLUS1) ? 1 : 0;
+    return (r & HARMED_BY_PLUS4)   ? 4
+           : (r & HARMED_BY_PLUS3) ? 3
+           : (r & HARMED_BY_PLUS2) ? 2
+           : (r & HARMED_BY_PLUS1) ? 1
+                                   : 0;
 }
 
 int form_hits_as() {
     uint32_t r = youmonst.intrinsics | hero_form()->mresists;
-    return (r & MR_HITAS4)   ? 4
-           : (r & MR_HITAS3) ? 3
-           : (r & MR_HITAS2) ? 2
-           : (r & MR_HITAS1) ? 1
-                             : 0;
+    return (r & HITS_AS_PLUS4)   ? 4
+           : (r & HITS_AS_PLUS3) ? 3
+           : (r & HITS_AS_PLUS2) ? 2
+           : (r & HITS_AS_PLUS1) ? 1
+                                 : 0;
 }
 
 namespace {
@@ -506,17 +512,32 @@ struct fist_element {
     const char *struck, *unaffected; // Monnam, mon_nam
     int damage_kind;
     uint32_t resistance;
-    int burnt_first[2]; // classes destroyed whatever the resistance (0: none)
-    int burnt_class;     // the class destroyed when the element takes, and again after
+    int burnt_first[2];        // classes destroyed whatever the resistance (0: none)
+    int burnt_class;           // the class destroyed when the element takes, and again after
     bool lost_when_unaffected; // the extra damage goes however the element failed
 };
 const fist_element fist_elements[3] = {
-    {"%sは燃えた！", "炎は%sに影響がない！", AD_FIRE, MR_FIRE, {SCROLL_CLASS, SPBOOK_CLASS},
-     POTION_CLASS, false},
-    {"%sは氷で覆われた！", "氷は%sを凍らせることができない！", AD_COLD, MR_COLD, {0, 0},
-     POTION_CLASS, true},
-    {"%sは電撃をくらった！", "電撃は%sに影響を与えない！", AD_SHOCK, MR_ELEC, {WAND_CLASS, 0},
-     RING_CLASS, false},
+    {"%sは燃えた！",
+     "炎は%sに影響がない！",
+     DAMAGE_FIRE,
+     RESIST_FIRE,
+     {SCROLL_CLASS, SPBOOK_CLASS},
+     POTION_CLASS,
+     false},
+    {"%sは氷で覆われた！",
+     "氷は%sを凍らせることができない！",
+     DAMAGE_COLD,
+     RESIST_COLD,
+     {0, 0},
+     POTION_CLASS,
+     true},
+    {"%sは電撃をくらった！",
+     "電撃は%sに影響を与えない！",
+     DAMAGE_SHOCK,
+     RESIST_SHOCK,
+     {WAND_CLASS, 0},
+     RING_CLASS,
+     false},
 };
 
 void elemental_fist(monster *mon, hit_state &st) {
@@ -556,7 +577,7 @@ void elemental_fist(monster *mon, hit_state &st) {
         if (!hero_blind()) {
             pline("%sは酸を浴びた！", Monnam(mon));
         }
-        if (st.no_effect || (mon->intrinsics & MR_ACID)) {
+        if (st.no_effect || (mon->intrinsics & RESIST_ACID)) {
             if (!hero_blind()) {
                 pline_The("酸は%sを侵すことができない！", Monnam(mon));
             }
@@ -577,14 +598,14 @@ void bare_hands(monster *mon, hit_state &st) {
         st.blow_ench = std::max(st.blow_ench, u.exp_level / 4);
         st.no_effect = st.blow_ench < st.needed_ench;
     }
-    int martial = skill_level(P_MARTIAL_ARTS);
-    if (martial <= P_UNSKILLED) {
+    int martial = skill_level(skill::martial_arts);
+    if (martial <= skill::unskilled) {
         st.dmg = ptr == &mons[PM_SHADE] ? 0 : rnd(2);
     } else if (ptr == &mons[PM_SHADE]) {
         st.dmg = rn2(3);
     } else {
         int dice;
-        if (urole.malenum == PM_MONK && !upolyd() && martial >= P_GRAND_MASTER &&
+        if (urole.malenum == PM_MONK && !upolyd() && martial >= skill::grand_master &&
             u.exp_level > 16) {
             dice = 6;
         } else if (u.exp_level <= 2 * martial + 1) {
@@ -676,7 +697,7 @@ branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
         if (!munstone(mon, true)) {
             minstapetrify(mon, true);
         }
-        if (!(mon->intrinsics & MR_STONE)) {
+        if (!(mon->intrinsics & RESIST_STONING)) {
             return mon->hp > 0 ? branch_end::stop_alive : branch_end::stop_dead;
         }
         return branch_end::go_on;
@@ -715,7 +736,7 @@ branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
 void pie_or_venom_hit(monster *mon, object *obj, int how) {
     const bool pie = obj->kind == CREAM_PIE;
     mon->asleep = 0;
-    if (!can_blnd(&youmonst, mon, pie ? AT_WEAPON : AT_SPIT, obj)) {
+    if (!can_blnd(&youmonst, mon, pie ? ATTACK_WEAPON : ATTACK_SPIT, obj)) {
         pline(pie ? "ベチャッ！" : "ピチャッ！");
         setmangry(mon);
     } else {
@@ -732,7 +753,7 @@ void pie_or_venom_hit(monster *mon, object *obj, int how) {
             std::snprintf(whom, sizeof whom, "%s", mon_nam(mon));
             if (has_eyes(mon->form) && mon->form != &mons[PM_FLOATING_EYE]) {
                 std::snprintf(whom + std::strlen(whom), sizeof whom - std::strlen(whom), "の%s",
-                              mbodypart(mon, BP_FACE));
+                              mbodypart(mon, BODY_PART_FACE));
             }
             pline("%sは%sにぶちまけられた！", what, whom);
         } else {
@@ -797,7 +818,7 @@ branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
             if (!munstone(mon, true)) {
                 minstapetrify(mon, true);
             }
-            if (!(mon->intrinsics & MR_STONE)) {
+            if (!(mon->intrinsics & RESIST_STONING)) {
                 return mon->hp > 0 ? branch_end::stop_alive : branch_end::stop_dead;
             }
             st.dmg = 1;
@@ -825,7 +846,7 @@ branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
         st.get_dmg_bonus = false;
         break;
     case ACID_VENOM:
-        if (mon->intrinsics & MR_ACID) {
+        if (mon->intrinsics & RESIST_ACID) {
             pline("毒液は%sに命中したが効果がなかった．", mon_nam(mon));
             st.dmg = 0;
         } else {
@@ -898,9 +919,10 @@ bool hmon(monster *mon, object *obj, int how) {
             st.blow_ench = 4;
         }
         int skill = kind_skill(obj);
-        st.ispoisoned = obj->class_code == WEAPON_CLASS &&
-                        (skill <= P_SABER || (skill >= P_POLEARMS && skill <= P_LANCE)) &&
-                        skill != -P_FIREARM && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
+        st.ispoisoned =
+            obj->class_code == WEAPON_CLASS &&
+            (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
+            skill != -skill::firearm && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
         st.no_effect = !st.ispoisoned && st.blow_ench < st.needed_ench;
         std::snprintf(st.saved_oname, sizeof st.saved_oname, "%s", cxname(obj));
         bool improper =
@@ -923,8 +945,9 @@ bool hmon(monster *mon, object *obj, int how) {
                            obj->class_code == WEAPON_CLASS &&
                            (bimanual(obj) ||
                             (urole.malenum == PM_SAMURAI && obj->kind == KATANA && !uarms)) &&
-                           uwep_skill_type() >= 0 && skill_level(uwep_skill_type()) >= P_SKILLED &&
-                           mon->wielded && objects_material(mon->wielded->kind) > MAT_LEATHER &&
+                           uwep_skill_type() >= 0 &&
+                           skill_level(uwep_skill_type()) >= skill::skilled && mon->wielded &&
+                           objects_material(mon->wielded->kind) > MAT_LEATHER &&
                            mon->wielded->kind != RUBBER_HOSE &&
                            !obj_resists(mon->wielded,
                                         50 + 15 * std::max<int>(obj->erosion, obj->erosion2),
@@ -958,15 +981,15 @@ bool hmon(monster *mon, object *obj, int how) {
                 st.silvermsg = true;
                 st.silverobj = true;
             }
-            if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == P_LANCE &&
+            if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == skill::lance &&
                 mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
                 (obj == uwep || (u.two_weapon && obj == uswapwep))) {
-                int rating = skill_level(P_LANCE);
+                int rating = skill_level(skill::lance);
                 if (u.two_weapon) {
-                    rating = std::min(rating, skill_level(P_TWO_WEAPON_COMBAT));
+                    rating = std::min(rating, skill_level(skill::two_weapon_combat));
                 }
-                if (rating == P_ISRESTRICTED) {
-                    rating = P_UNSKILLED;
+                if (rating == skill::restricted) {
+                    rating = skill::unskilled;
                 }
                 int r = rn2(5);
                 if (rating > r) {
@@ -997,9 +1020,9 @@ bool hmon(monster *mon, object *obj, int how) {
                     }
                 }
             }
-            if (obj->kind == TORCH && obj->lit && !(mon->intrinsics & MR_FIRE)) {
+            if (obj->kind == TORCH && obj->lit && !(mon->intrinsics & RESIST_FIRE)) {
                 st.dmg++;
-                if (mon->intrinsics & MR_COLD) {
+                if (mon->intrinsics & RESIST_COLD) {
                     st.dmg += rnd(3);
                 }
                 st.burning = true;
@@ -1037,7 +1060,7 @@ bool hmon(monster *mon, object *obj, int how) {
         st.dmg += weapon_dam_bonus(wep);
         int skill = weapon_type(wep);
         if (how == HMON_MELEE && u.two_weapon && rn2(2)) {
-            skill = P_TWO_WEAPON_COMBAT;
+            skill = skill::two_weapon_combat;
         }
         use_skill(skill, 1);
     }
@@ -1054,7 +1077,7 @@ bool hmon(monster *mon, object *obj, int how) {
             obj->trapped = 0;
             Your("%sにはもう毒が塗られていない．", xname(obj));
         }
-        if (mon->intrinsics & MR_POISON) {
+        if (mon->intrinsics & RESIST_POISON) {
             st.needpoismsg = true;
         } else if (!rn2(10)) {
             st.poiskilled = true;
@@ -1099,7 +1122,7 @@ bool hmon(monster *mon, object *obj, int how) {
         }
         st.hittxt = true;
     } else if (st.unarmed && how == HMON_MELEE && !obj && st.dmg > 1 && !upolyd() &&
-               rnd(100) < skill_level(P_BARE_HANDED_COMBAT) && ptr->msize <= SIZE_MEDIUM &&
+               rnd(100) < skill_level(skill::bare_handed_combat) && ptr->msize <= SIZE_MEDIUM &&
                !thick_skinned(ptr)) {
         if (spots(mon)) {
             pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
@@ -1126,7 +1149,7 @@ bool hmon(monster *mon, object *obj, int how) {
 
     // 12. a wooden stake in a vampire
     if (obj && obj->kind == WOODEN_STAKE && is_vampire(ptr)) {
-        if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(P_DAGGER) > P_SKILLED ||
+        if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(skill::dagger) > skill::skilled ||
             obj->artifact == ART_STAKE_OF_VAN_HELSING) {
             if (!rn2(10)) {
                 You("%sの心臓に杭を突き刺した．", mon_nam(mon));
@@ -1222,13 +1245,13 @@ bool hmon(monster *mon, object *obj, int how) {
         }
         if (!rn2(2) && burnarmor(mon)) {
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(5)) {
-                (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
             }
         }
         if (water) {
@@ -1304,16 +1327,16 @@ bool hmon(monster *mon, object *obj, int how) {
         if (how == HMON_MELEE && u.confuse_touch && !mon->confused) {
             if (u.confuse_touch == 1) {
                 if (!hero_blind()) {
-                    Your("%sの%s輝きはなくなった．", makeplural(body_part(BP_HAND)),
+                    Your("%sの%s輝きはなくなった．", makeplural(body_part(BODY_PART_HAND)),
                          hcolor("赤い"));
                 } else {
-                    Your("%sの痺れがとれた．", makeplural(body_part(BP_HAND)));
+                    Your("%sの痺れがとれた．", makeplural(body_part(BODY_PART_HAND)));
                 }
             } else if (!hero_blind()) {
-                Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BP_HAND)),
+                Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BODY_PART_HAND)),
                      hcolor("赤い"));
             } else {
-                pline("%sの痺れがとれてきた．", makeplural(body_part(BP_HAND)));
+                pline("%sの痺れがとれてきた．", makeplural(body_part(BODY_PART_HAND)));
             }
             u.confuse_touch--;
             if (!resist(mon, SPBOOK_CLASS, 0, 0)) {
@@ -1397,7 +1420,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
     }
     rolls[secondary ? 1 : 0] = roll;
     rolls[secondary ? 3 : 2] = tohit;
-    if (hit && mattk->damage == AD_SLEEP) {
+    if (hit && mattk->damage == DAMAGE_SLEEP) {
         barehanded_hit = weapon == nullptr;
     }
     if (override_confirmation && flags.verbose) {
@@ -1475,7 +1498,8 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
     if (!alive || mon->hp <= 0) {
         return result | HIT_FATAL;
     }
-    if (mon->x == tx && mon->y == ty && mattk->damage != AD_PHYSICAL && mattk->damage != AD_MAGE) {
+    if (mon->x == tx && mon->y == ty && mattk->damage != DAMAGE_PHYSICAL &&
+        mattk->damage != DAMAGE_MAGE) {
         if (damageum(mon, mattk) == 2) {
             result |= HIT_FATAL;
         }
@@ -1498,27 +1522,27 @@ int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
         }
     }
     wakeup(mon);
-    if (mon->form == &mons[PM_SHADE] && !(mattk->kind == AT_KICK && uarmf && uarmf->blessed)) {
+    if (mon->form == &mons[PM_SHADE] && !(mattk->kind == ATTACK_KICK && uarmf && uarmf->blessed)) {
         Your("攻撃は%sを傷つけずにすり抜けた．", mon_nam(mon));
         return 0;
     }
     switch (mattk->kind) {
-    case AT_KICK:
+    case ATTACK_KICK:
         You("%sを蹴った．", mon_nam(mon));
         break;
-    case AT_BITE:
+    case ATTACK_BITE:
         You("%sに噛みついた．", mon_nam(mon));
         break;
-    case AT_STING:
+    case ATTACK_STING:
         You("%sを突き刺した．", mon_nam(mon));
         break;
-    case AT_BUTT:
+    case ATTACK_BUTT:
         You("%sに頭突きをくらわした．", mon_nam(mon));
         break;
-    case AT_TOUCH:
+    case ATTACK_TOUCH:
         You("%sに触れた．", mon_nam(mon));
         break;
-    case AT_TENTACLE:
+    case ATTACK_TENTACLE:
         Your("触手が%sの体液を吸いとった．", mon_nam(mon));
         break;
     default:
@@ -1567,7 +1591,7 @@ int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
     int result = result_of(hit_touch, gulpum(mon, mattk));
     if ((result & HIT_FATAL) && (ptr->mlet == S_ZOMBIE || ptr->mlet == S_MUMMY) && rn2(5) &&
         !u_has(prop::sickness_resistance) && hero_form()->mlet != S_FUNGUS &&
-        hero_form() != &mons[PM_GHOUL] && !defends(AD_DISEASE, uwep)) {
+        hero_form() != &mons[PM_GHOUL] && !defends(DAMAGE_DISEASE, uwep)) {
         You_feel("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         mdamageu(mon, rnd(8));
     }
@@ -1581,15 +1605,15 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
     You("爆発した！");
     bool killed_it = false;
     switch (mattk->damage) {
-    case AD_FIRE:
-    case AD_COLD:
-    case AD_SHOCK: {
-        const char *word = mattk->damage == AD_FIRE   ? "炎"
-                           : mattk->damage == AD_COLD ? "冷気"
-                                                      : "電撃";
-        uint32_t bit = mattk->damage == AD_FIRE   ? MR_FIRE
-                       : mattk->damage == AD_COLD ? MR_COLD
-                                                  : MR_ELEC;
+    case DAMAGE_FIRE:
+    case DAMAGE_COLD:
+    case DAMAGE_SHOCK: {
+        const char *word = mattk->damage == DAMAGE_FIRE   ? "炎"
+                           : mattk->damage == DAMAGE_COLD ? "冷気"
+                                                          : "電撃";
+        uint32_t bit = mattk->damage == DAMAGE_FIRE   ? RESIST_FIRE
+                       : mattk->damage == DAMAGE_COLD ? RESIST_COLD
+                                                      : RESIST_SHOCK;
         if (!(mon->intrinsics & bit)) {
             pline("%sは%sの爆風を浴びた！", Monnam(mon), word);
             mon->hp -= dmg;
@@ -1607,14 +1631,14 @@ int explode_attack(monster *mon, const attack_entry *mattk) {
         }
         break;
     }
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (!resists_blnd(mon)) {
             pline("%sはまばゆい光で目がくらんだ！", Monnam(mon));
             mon->can_see = 0;
             mon->blind_timer = static_cast<uint8_t>(std::min(127, mon->blind_timer + dmg));
         }
         break;
-    case AD_HALLUCINATION:
+    case DAMAGE_HALLUCINATION:
         if (has_eyes(mon->form) && mon->can_see) {
             pline("%sはまばゆい光の影響を受けた！", Monnam(mon));
             mon->confused = 1;
@@ -1673,21 +1697,21 @@ bool hmonas(monster *mon, int tmp) {
         bool no_passive = false;
         int kind = mattk->kind;
         switch (kind) {
-        case AT_NONE:
-        case AT_EXPLODE_DEATH:
+        case ATTACK_NONE:
+        case ATTACK_EXPLODE_DEATH:
             continue;
-        case AT_CLAW:
-        case AT_BITE:
-        case AT_BUTT:
-        case AT_TOUCH:
-        case AT_STING:
-        case AT_TENTACLE:
-            if (kind == AT_CLAW && uses_hands(form) && form != &mons[PM_MARILITH]) {
+        case ATTACK_CLAW:
+        case ATTACK_BITE:
+        case ATTACK_BUTT:
+        case ATTACK_TOUCH:
+        case ATTACK_STING:
+        case ATTACK_TENTACLE:
+            if (kind == ATTACK_CLAW && uses_hands(form) && form != &mons[PM_MARILITH]) {
                 weapon = true;
                 break;
             }
-            if ((kind == AT_CLAW || kind == AT_BITE) && is_vampire(form) && holds_weapon() &&
-                vampire_shuns(mon->form)) {
+            if ((kind == ATTACK_CLAW || kind == ATTACK_BITE) && is_vampire(form) &&
+                holds_weapon() && vampire_shuns(mon->form)) {
                 break; // no roll, but the passive defence answers
             }
             if (i == 0 && uwep && form->mlet == S_LICH) {
@@ -1699,29 +1723,29 @@ bool hmonas(monster *mon, int tmp) {
             }
             sum[i] = touch_attack(mon, mattk, tmp);
             break;
-        case AT_KICK:
+        case ATTACK_KICK:
             sum[i] = touch_attack(mon, mattk, tmp);
             break;
-        case AT_HUG:
+        case ATTACK_HUG:
             sum[i] = hug_attack(mon, mattk, i, sum);
             break;
-        case AT_ENGULF:
+        case ATTACK_ENGULF:
             sum[i] = engulf_attack(mon, mattk, i, tmp);
             break;
-        case AT_EXPLODE:
+        case ATTACK_EXPLODE:
             sum[i] = explode_attack(mon, mattk);
             hit_flag = -1;
             break;
-        case AT_GAZE:
+        case ATTACK_GAZE:
             sum[i] = gaze_attack(mon, mattk);
             break;
-        case AT_SPIT:
-        case AT_BREATH:
+        case ATTACK_SPIT:
+        case ATTACK_BREATH:
             break;
-        case AT_MULTIPLY:
+        case ATTACK_MULTIPLY:
             (void)cloneu();
             break;
-        case AT_MAGIC:
+        case ATTACK_SPELLCASTING:
             if (i == 0 &&
                 (form->mlet == S_KOBOLD || form->mlet == S_ORC || form->mlet == S_GNOME)) {
                 weapon = true;
@@ -1729,7 +1753,7 @@ bool hmonas(monster *mon, int tmp) {
                 no_passive = true;
             }
             break;
-        case AT_WEAPON:
+        case ATTACK_WEAPON:
             weapon = true;
             break;
         default:
@@ -1781,7 +1805,7 @@ void steal_it(monster *mon, const attack_entry *mattk) {
         // the worn suit goes to the end of the list, to be taken off last
         for (object **link = &mon->inventory; *link;) {
             object *o = *link;
-            if (o->worn_mask & W_ARM) {
+            if (o->worn_mask & WORN_BODY_ARMOR) {
                 if (stealoid) {
                     panic("steal_it: multiple worn suits");
                 }
@@ -1816,7 +1840,7 @@ void steal_it(monster *mon, const attack_entry *mattk) {
         const uint32_t worn = static_cast<uint32_t>(otmp->worn_mask);
         if (worn) {
             mon->worn_mask &= ~worn;
-            if (worn & W_WEP) {
+            if (worn & WORN_WEAPON) {
                 setmnotwielded(mon, otmp);
                 mon->wielded = nullptr;
             }
@@ -1840,9 +1864,9 @@ void steal_it(monster *mon, const attack_entry *mattk) {
             instapetrify(kbuf);
             break;
         }
-        if (worn & W_WEP) {
+        if (worn & WORN_WEAPON) {
             possibly_unwield(mon, false);
-        } else if (worn & W_ARMG) {
+        } else if (worn & WORN_GLOVES) {
             mselftouch(mon, nullptr, true);
             if (mon->hp <= 0) {
                 break;
@@ -1888,10 +1912,10 @@ bool has_blood(const species *ptr) {
 // Damage kind 0 and those handled like it.
 int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
     const species *ptr = mon->form;
-    if (mattk->kind == AT_WEAPON && uwep) {
+    if (mattk->kind == ATTACK_WEAPON && uwep) {
         return 0;
     }
-    if (mattk->kind == AT_KICK) {
+    if (mattk->kind == ATTACK_KICK) {
         if (ptr == &mons[PM_SHADE]) {
             if (uarmf && uarmf->blessed) {
                 return rnd(4);
@@ -1903,7 +1927,7 @@ int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
             return 0;
         }
     }
-    if (mattk->kind == AT_HUG && hero_form() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
+    if (mattk->kind == ATTACK_HUG && hero_form() == &mons[PM_ROPE_GOLEM] && breathless(ptr)) {
         return (dmg + 1) / 2;
     }
     return dmg;
@@ -1928,7 +1952,7 @@ void eat_brain(monster *mon, const attack_entry *mattk, int &dmg) {
         dmg = 0;
         return;
     }
-    if ((mon->worn_mask & W_ARMH) && rn2(8)) {
+    if ((mon->worn_mask & WORN_HELMET) && rn2(8)) {
         pline("%sの兜が頭への攻撃を防いだ．", Monnam(mon));
         return;
     }
@@ -1980,13 +2004,13 @@ void wrap_around(monster *mon, const attack_entry *mattk, int &dmg) {
         if (is_pool(u.x, u.y) && !is_swimmer(ptr) && !amphibious(ptr) && !breathless(ptr)) {
             You("%sを溺れさせた．．．", mon_nam(mon));
             dmg = mon->hp;
-        } else if (mattk->kind == AT_HUG) {
+        } else if (mattk->kind == ATTACK_HUG) {
             pline("%sは押し潰されている．", Monnam(mon));
         }
         return;
     }
     if (flags.verbose) {
-        You("%sの%sに触れた．", mon_nam(mon), mbodypart(mon, BP_LEG));
+        You("%sの%sに触れた．", mon_nam(mon), mbodypart(mon, BODY_PART_LEG));
     }
     dmg = 0;
 }
@@ -1997,7 +2021,7 @@ void level_drain(monster *mon, const attack_entry *mattk, bool negated, int &dmg
         return;
     }
     int n = std::min(d(2, 6), mon->hp);
-    if (hero_is_vampire() && mattk->kind == AT_BITE && has_blood(ptr) &&
+    if (hero_is_vampire() && mattk->kind == ATTACK_BITE && has_blood(ptr) &&
         (!is_undead(ptr) || is_vampire(ptr))) {
         if (flags.verbose) {
             You("生き血を啜った．");
@@ -2038,7 +2062,7 @@ struct damageum_blow {
     bool seen;
 };
 
-// Also the part of AD_LEG_WOUNDING, AD_HEALING and AD_LYCANTHROPY.
+// Also the part of DAMAGE_LEG_WOUNDING, DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
 int damageum_physical(damageum_blow &b) {
     b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
     return BLOW_GOES_ON;
@@ -2067,17 +2091,17 @@ int damageum_fire(damageum_blow &b) {
         xkilled(b.mon, 3);
         return 2;
     }
-    b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, AD_FIRE);
-    b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, AD_FIRE);
-    if (b.r & MR_FIRE) {
+    b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, DAMAGE_FIRE);
+    b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, DAMAGE_FIRE);
+    if (b.r & RESIST_FIRE) {
         if (b.seen) {
             pline("炎は%sを焼くことができない！", mon_nam(b.mon));
         }
-        golemeffects(b.mon, AD_FIRE, b.dmg);
+        golemeffects(b.mon, DAMAGE_FIRE, b.dmg);
         shieldeff(b.mon->x, b.mon->y);
         b.dmg = 0;
     }
-    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_FIRE);
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_FIRE);
     return BLOW_GOES_ON;
 }
 
@@ -2089,22 +2113,22 @@ int damageum_cold(damageum_blow &b) {
     if (b.seen) {
         pline("%sは氷で覆われた！", Monnam(b.mon));
     }
-    if (b.r & MR_COLD) {
+    if (b.r & RESIST_COLD) {
         shieldeff(b.mon->x, b.mon->y);
         if (b.seen) {
             pline("冷気は%sを凍らせることができない！", mon_nam(b.mon));
         }
-        golemeffects(b.mon, AD_COLD, b.dmg);
+        golemeffects(b.mon, DAMAGE_COLD, b.dmg);
         b.dmg = 0;
     }
-    b.dmg += destroy_mitem(b.mon, POTION_CLASS, AD_COLD);
+    b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_COLD);
     return BLOW_GOES_ON;
 }
 
 int damageum_sleep(damageum_blow &b) {
-    if (b.mattk->kind == AT_GAZE && mon_reflects(b.mon, nullptr)) {
+    if (b.mattk->kind == ATTACK_GAZE && mon_reflects(b.mon, nullptr)) {
         (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
-        if (resists_hero(prop::sleep_resistance, MR_SLEEP) || has_free_action()) {
+        if (resists_hero(prop::sleep_resistance, RESIST_SLEEP) || has_free_action()) {
             pline("あなたはあくびした．");
         } else {
             nomul(-rnd(10));
@@ -2120,7 +2144,7 @@ int damageum_sleep(damageum_blow &b) {
         return BLOW_GOES_ON;
     }
     if (!b.negated && !b.mon->asleep) {
-        if (b.mattk->kind == AT_WEAPON && !barehanded_hit) {
+        if (b.mattk->kind == ATTACK_WEAPON && !barehanded_hit) {
             b.dmg = 0;
         } else if (sleep_monst(b.mon, rnd(10), -1)) {
             if (b.seen) {
@@ -2144,24 +2168,24 @@ int damageum_shock(damageum_blow &b) {
     if (b.seen) {
         pline("%sは電撃をくらった！", Monnam(b.mon));
     }
-    b.dmg += destroy_mitem(b.mon, WAND_CLASS, AD_SHOCK);
-    if (b.r & MR_ELEC) {
+    b.dmg += destroy_mitem(b.mon, WAND_CLASS, DAMAGE_SHOCK);
+    if (b.r & RESIST_SHOCK) {
         if (b.seen) {
             pline("電撃は%sに影響を与えない！", mon_nam(b.mon));
         }
-        golemeffects(b.mon, AD_SHOCK, b.dmg);
+        golemeffects(b.mon, DAMAGE_SHOCK, b.dmg);
         shieldeff(b.mon->x, b.mon->y);
         b.dmg = 0;
     }
-    b.dmg += destroy_mitem(b.mon, RING_CLASS, AD_SHOCK);
+    b.dmg += destroy_mitem(b.mon, RING_CLASS, DAMAGE_SHOCK);
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_DEX_POISON and AD_CON_POISON.
+// Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
 int damageum_str_poison(damageum_blow &b) {
     if (!b.negated && !rn2(8)) {
         Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, b.mattk));
-        if (b.r & MR_POISON) {
+        if (b.r & RESIST_POISON) {
             pline("毒は%sには効かないようだ．", mon_nam(b.mon));
         } else if (!rn2(10)) {
             Your("与えた毒は致死量だった．．．");
@@ -2174,7 +2198,7 @@ int damageum_str_poison(damageum_blow &b) {
 }
 
 int damageum_acid(damageum_blow &b) {
-    if (b.r & MR_ACID) {
+    if (b.r & RESIST_ACID) {
         b.dmg = 0;
     }
     return BLOW_GOES_ON;
@@ -2259,7 +2283,7 @@ int damageum_gold_theft(damageum_blow &b) {
     return BLOW_GOES_ON;
 }
 
-// Also the part of AD_CHARM_THEFT and AD_SEDUCTION.
+// Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
 int damageum_item_theft(damageum_blow &b) {
     steal_it(b.mon, b.mattk);
     b.dmg = 0;
@@ -2286,7 +2310,7 @@ int damageum_rust(damageum_blow &b) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
     } else if (!nonliving(b.ptr)) {
-        hurtmarmor(b.mon, AD_RUST);
+        hurtmarmor(b.mon, DAMAGE_RUST);
     }
     b.dmg = 0;
     return BLOW_GOES_ON;
@@ -2319,7 +2343,7 @@ int damageum_rot(damageum_blow &b) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
     } else if (!nonliving(b.ptr)) {
-        hurtmarmor(b.mon, AD_ROT);
+        hurtmarmor(b.mon, DAMAGE_ROT);
     }
     b.dmg = 0;
     return BLOW_GOES_ON;
@@ -2329,7 +2353,7 @@ int damageum_death(damageum_blow &b) {
     if (rn2(16)) {
         return BLOW_GOES_ON;
     }
-    if (b.mattk->kind == AT_GAZE) {
+    if (b.mattk->kind == ATTACK_GAZE) {
         You("%sのいる方向を見た！", mon_nam(b.mon));
         if (mon_reflects(b.mon, nullptr)) {
             shieldeff(b.mon->x, b.mon->y);
@@ -2373,7 +2397,7 @@ int damageum_sliming(damageum_blow &b) {
 
 int damageum_calming(damageum_blow &b) {
     if (!b.mon->is_arch_enemy && b.ptr != &mons[PM_MEDUSA] && !is_covetous(b.ptr) &&
-        !(b.ptr->geno & G_UNIQ)) {
+        !(b.ptr->geno & BIRTH_UNIQUE)) {
         You("%sを落ちつかせた．", mon_nam(b.mon));
         b.mon->peaceful = 1;
         b.mon->tameness = 0;
@@ -2398,7 +2422,7 @@ int damageum_polymorph(damageum_blow &b) {
 }
 
 int damageum_corrosion(damageum_blow &b) {
-    hurtmarmor(b.mon, AD_CORROSION);
+    hurtmarmor(b.mon, DAMAGE_CORROSION);
     b.dmg = 0;
     return BLOW_GOES_ON;
 }
@@ -2437,44 +2461,44 @@ int damageum_other(damageum_blow &b) {
 
 // Each damage kind's part of the blow, in the order the kinds are told.
 constexpr damage_part<damageum_blow> damageum_parts[] = {
-    {AD_PHYSICAL, damageum_physical},
-    {AD_LEG_WOUNDING, damageum_physical},
-    {AD_HEALING, damageum_physical},
-    {AD_LYCANTHROPY, damageum_physical},
-    {AD_FIRE, damageum_fire},
-    {AD_COLD, damageum_cold},
-    {AD_SLEEP, damageum_sleep},
-    {AD_SHOCK, damageum_shock},
-    {AD_STR_POISON, damageum_str_poison},
-    {AD_DEX_POISON, damageum_str_poison},
-    {AD_CON_POISON, damageum_str_poison},
-    {AD_ACID, damageum_acid},
-    {AD_BLINDING, damageum_blinding},
-    {AD_STUN, damageum_stun},
-    {AD_SLOW, damageum_slow},
-    {AD_PARALYSIS, damageum_paralysis},
-    {AD_LEVEL_DRAIN, damageum_level_drain},
-    {AD_ENERGY_DRAIN, damageum_energy_drain},
-    {AD_PETRIFICATION, damageum_petrification},
-    {AD_STICKING, damageum_sticking},
-    {AD_GOLD_THEFT, damageum_gold_theft},
-    {AD_ITEM_THEFT, damageum_item_theft},
-    {AD_CHARM_THEFT, damageum_item_theft},
-    {AD_SEDUCTION, damageum_item_theft},
-    {AD_TELEPORT, damageum_teleport},
-    {AD_RUST, damageum_rust},
-    {AD_CONFUSION, damageum_confusion},
-    {AD_WRAP, damageum_wrap},
-    {AD_BRAIN_EATING, damageum_brain_eating},
-    {AD_ROT, damageum_rot},
-    {AD_DEATH, damageum_death},
-    {AD_SLIMING, damageum_sliming},
-    {AD_CALMING, damageum_calming},
-    {AD_DISENCHANT, damageum_disenchant},
-    {AD_POLYMORPH, damageum_polymorph},
-    {AD_CORROSION, damageum_corrosion},
-    {AD_TICKLING, damageum_tickling},
-    {AD_CURSE, damageum_curse},
+    {DAMAGE_PHYSICAL, damageum_physical},
+    {DAMAGE_LEG_WOUNDING, damageum_physical},
+    {DAMAGE_HEALING, damageum_physical},
+    {DAMAGE_LYCANTHROPY, damageum_physical},
+    {DAMAGE_FIRE, damageum_fire},
+    {DAMAGE_COLD, damageum_cold},
+    {DAMAGE_SLEEP, damageum_sleep},
+    {DAMAGE_SHOCK, damageum_shock},
+    {DAMAGE_STR_POISON, damageum_str_poison},
+    {DAMAGE_DEX_POISON, damageum_str_poison},
+    {DAMAGE_CON_POISON, damageum_str_poison},
+    {DAMAGE_ACID, damageum_acid},
+    {DAMAGE_BLINDING, damageum_blinding},
+    {DAMAGE_STUN, damageum_stun},
+    {DAMAGE_SLOW, damageum_slow},
+    {DAMAGE_PARALYSIS, damageum_paralysis},
+    {DAMAGE_LEVEL_DRAIN, damageum_level_drain},
+    {DAMAGE_ENERGY_DRAIN, damageum_energy_drain},
+    {DAMAGE_PETRIFICATION, damageum_petrification},
+    {DAMAGE_STICKING, damageum_sticking},
+    {DAMAGE_GOLD_THEFT, damageum_gold_theft},
+    {DAMAGE_ITEM_THEFT, damageum_item_theft},
+    {DAMAGE_CHARM_THEFT, damageum_item_theft},
+    {DAMAGE_SEDUCTION, damageum_item_theft},
+    {DAMAGE_TELEPORT, damageum_teleport},
+    {DAMAGE_RUST, damageum_rust},
+    {DAMAGE_CONFUSION, damageum_confusion},
+    {DAMAGE_WRAP, damageum_wrap},
+    {DAMAGE_BRAIN_EATING, damageum_brain_eating},
+    {DAMAGE_ROT, damageum_rot},
+    {DAMAGE_DEATH, damageum_death},
+    {DAMAGE_SLIMING, damageum_sliming},
+    {DAMAGE_CALMING, damageum_calming},
+    {DAMAGE_DISENCHANT, damageum_disenchant},
+    {DAMAGE_POLYMORPH, damageum_polymorph},
+    {DAMAGE_CORROSION, damageum_corrosion},
+    {DAMAGE_TICKLING, damageum_tickling},
+    {DAMAGE_CURSE, damageum_curse},
 };
 
 } // namespace
@@ -2486,8 +2510,9 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
     int hits_as = form_hits_as();
     uint32_t r = mon->intrinsics;
-    bool no_effect = ((r & MR_PLUS1) && hits_as < 1) || ((r & MR_PLUS2) && hits_as < 2) ||
-                     ((r & MR_PLUS3) && hits_as < 3) || ((r & MR_PLUS4) && hits_as < 4);
+    bool no_effect =
+        ((r & HARMED_BY_PLUS1) && hits_as < 1) || ((r & HARMED_BY_PLUS2) && hits_as < 2) ||
+        ((r & HARMED_BY_PLUS3) && hits_as < 3) || ((r & HARMED_BY_PLUS4) && hits_as < 4);
 
     if (is_demon(hero_form()) && !rn2(13) && !uwep && hero_form() != &mons[PM_SUCCUBUS] &&
         hero_form() != &mons[PM_INCUBUS] && hero_form() != &mons[PM_BALROG]) {
@@ -2585,15 +2610,15 @@ void missum(monster *mon, int tmp, int roll, const attack_entry *mattk) {
 
 bool m_slips_free(monster *mon, const attack_entry *mattk) {
     object *obj;
-    if (mattk->damage == AD_BRAIN_EATING) {
-        obj = which_armor(mon, W_ARMH);
+    if (mattk->damage == DAMAGE_BRAIN_EATING) {
+        obj = which_armor(mon, WORN_HELMET);
     } else {
-        obj = which_armor(mon, W_ARMC);
+        obj = which_armor(mon, WORN_CLOAK);
         if (!obj) {
-            obj = which_armor(mon, W_ARM);
+            obj = which_armor(mon, WORN_BODY_ARMOR);
         }
         if (!obj) {
-            obj = which_armor(mon, W_ARMU);
+            obj = which_armor(mon, WORN_SHIRT);
         }
     }
     if (!obj || !(obj->greased || obj->kind == OILSKIN_CLOAK)) {
@@ -2607,7 +2632,7 @@ bool m_slips_free(monster *mon, const attack_entry *mattk) {
                            ? xname(obj)
                            : cloak_simple_name(obj);
     You("%s%sとしたが，%s%s%sで滑った！", mon_nam(mon),
-        mattk->damage == AD_WRAP ? "に巻きつこう" : "を掴もう", his,
+        mattk->damage == DAMAGE_WRAP ? "に巻きつこう" : "を掴もう", his,
         obj->greased ? "脂の塗られた" : "滑りやすい", name);
     if (obj->greased && !rn2(2)) {
         pline("脂は落ちてしまった．");
@@ -2617,31 +2642,31 @@ bool m_slips_free(monster *mon, const attack_entry *mattk) {
 }
 
 void hurtmarmor(monster *mon, int damage_kind) {
-    const int hurt = damage_kind == AD_RUST        ? ERODE_RUST
-                     : damage_kind == AD_CORROSION ? ERODE_CORRODE
-                                                   : ERODE_ROT;
+    const int hurt = damage_kind == DAMAGE_RUST        ? ERODE_RUST
+                     : damage_kind == DAMAGE_CORROSION ? ERODE_CORRODE
+                                                       : ERODE_ROT;
     for (;;) {
         object *target = nullptr;
         switch (rn2(5)) {
         case 0:
-            target = which_armor(mon, W_ARMH);
+            target = which_armor(mon, WORN_HELMET);
             break;
         case 2:
-            target = which_armor(mon, W_ARMG);
+            target = which_armor(mon, WORN_GLOVES);
             break;
         case 3:
-            target = which_armor(mon, W_ARMF);
+            target = which_armor(mon, WORN_BOOTS);
             break;
         case 4:
-            target = which_armor(mon, W_ARMS);
+            target = which_armor(mon, WORN_SHIELD);
             break;
         default:
-            target = which_armor(mon, W_ARMC);
+            target = which_armor(mon, WORN_CLOAK);
             if (!target) {
-                target = which_armor(mon, W_ARM);
+                target = which_armor(mon, WORN_BODY_ARMOR);
             }
             if (!target) {
-                target = which_armor(mon, W_ARMU);
+                target = which_armor(mon, WORN_SHIRT);
             }
             if (target) {
                 (void)rust_dmg(target, xname(target), hurt, true, mon);
@@ -2689,7 +2714,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
 
     const bool slow_digestion = u_has(prop::slow_digestion);
     switch (mattk->damage) {
-    case AD_PHYSICAL:
+    case DAMAGE_PHYSICAL:
         if (hero_form() == &mons[PM_FOG_CLOUD]) {
             pline("%sはあなたの湿気に苦しめられている．", Monnam(mon));
             if ((amphibious(ptr) || breathless(ptr)) && ptr != &mons[PM_FIRE_VORTEX] &&
@@ -2702,19 +2727,19 @@ int gulpum(monster *mon, const attack_entry *mattk) {
             pline("%sを瓦礫で痛めつけた！", Monnam(mon));
         }
         break;
-    case AD_FIRE:
-    case AD_COLD:
-    case AD_SHOCK:
+    case DAMAGE_FIRE:
+    case DAMAGE_COLD:
+    case DAMAGE_SHOCK:
         if (rn2(2)) {
-            if (mattk->damage == AD_FIRE) {
-                if (mon->intrinsics & MR_FIRE) {
+            if (mattk->damage == DAMAGE_FIRE) {
+                if (mon->intrinsics & RESIST_FIRE) {
                     pline("%sは温まったようだ．", Monnam(mon));
                     dmg = 0;
                 } else {
                     pline("%sは燃えてカラカラになった！", Monnam(mon));
                 }
-            } else if (mattk->damage == AD_COLD) {
-                if (mon->intrinsics & MR_COLD) {
+            } else if (mattk->damage == DAMAGE_COLD) {
+                if (mon->intrinsics & RESIST_COLD) {
                     pline("%sは涼しげだ．", Monnam(mon));
                     dmg = 0;
                 } else {
@@ -2722,7 +2747,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
                 }
             } else {
                 pline("%sの回りの空気は電気でピリピリしている．", mon_nam(mon));
-                if (mon->intrinsics & MR_ELEC) {
+                if (mon->intrinsics & RESIST_SHOCK) {
                     pline("しかし，%sは平気なようだ．", mon_nam(mon));
                     dmg = 0;
                 }
@@ -2732,14 +2757,14 @@ int gulpum(monster *mon, const attack_entry *mattk) {
             dmg = 0;
         }
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         pline("%sを粘液で覆った！", Monnam(mon));
-        if (mon->intrinsics & MR_ACID) {
+        if (mon->intrinsics & RESIST_ACID) {
             pline("しかし，%sはなんともない．", mon_nam(mon));
             dmg = 0;
         }
         break;
-    case AD_BLINDING:
+    case DAMAGE_BLINDING:
         if (can_blnd(&youmonst, mon, mattk->kind, nullptr)) {
             if (mon->can_see) {
                 pline("%sは目が見えなくなった！", Monnam(mon));
@@ -2749,7 +2774,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
         }
         dmg = 0;
         break;
-    case AD_DIGESTION:
+    case DAMAGE_DIGESTION:
         if (is_rider(ptr)) {
             pline("残念ながら，それを食べるのは致命的な間違いだ．");
             end_engulf();
@@ -2805,7 +2830,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
                 }
             } else {
                 You("%sの中でシューシューという音を立てているものを大急ぎで吐き戻した．",
-                    body_part(BP_STOMACH));
+                    body_part(BODY_PART_STOMACH));
             }
             end_engulf();
             return 2;
@@ -2836,7 +2861,7 @@ namespace {
 
 const attack_entry *passive_entry(const species *ptr) {
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind == AT_NONE) {
+        if (a.kind == ATTACK_NONE) {
             return &a;
         }
     }
@@ -2858,25 +2883,26 @@ object *striking_weapon(int hitbits) {
 }
 
 bool hits_with_hands(int attack_kind) {
-    return attack_kind == AT_CLAW || attack_kind == AT_TOUCH || attack_kind == AT_WEAPON ||
-           attack_kind == AT_MAGIC;
+    return attack_kind == ATTACK_CLAW || attack_kind == ATTACK_TOUCH ||
+           attack_kind == ATTACK_WEAPON || attack_kind == ATTACK_SPELLCASTING;
 }
 
 // Whether the hero's strike touched the petrifying defender (step 3 of passive).
 bool exposed_to_touch(int hitbits, int attack_kind) {
-    const uint32_t slot = attack_kind == AT_MAGIC ? W_ARMG : attk_protection(attack_kind);
+    const uint32_t slot =
+        attack_kind == ATTACK_SPELLCASTING ? WORN_GLOVES : attk_protection(attack_kind);
     const bool bare = (hitbits & HIT_BODY) || ((hitbits & HIT_UWEP) && !uwep) ||
                       ((hitbits & HIT_USWAPWEP) && !uswapwep);
     switch (slot) {
     case 0:
         return true;
-    case W_ARMG:
+    case WORN_GLOVES:
         return bare && !uarmg;
-    case W_ARMF:
+    case WORN_BOOTS:
         return !uarmf;
-    case W_ARMH:
+    case WORN_HELMET:
         return !uarmh;
-    case W_ARMC | W_ARMG:
+    case WORN_CLOAK | WORN_GLOVES:
         return !uarmc || !uarmg;
     default:
         return false;
@@ -2887,7 +2913,7 @@ bool exposed_to_touch(int hitbits, int attack_kind) {
 
 int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     const species *ptr = mon->form;
-    if (hitbits && attack_kind == AT_BITE && is_vampire(hero_form())) {
+    if (hitbits && attack_kind == ATTACK_BITE && is_vampire(hero_form())) {
         if (bite_monster(mon)) {
             return 2;
         }
@@ -2900,7 +2926,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     object *weapon = striking_weapon(hitbits);
 
     switch (a->damage) {
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         if (magic_resistant_hero()) {
             shieldeff(u.x, u.y);
             pline("魔法の矢の雨をなんとかかわした！");
@@ -2909,7 +2935,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             mdamageu(mon, dmg);
         }
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (hitbits) {
             if (rn2(2)) {
                 if (!hero_blind() && flags.verbose) {
@@ -2918,14 +2944,14 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                     You("何かを浴びせられた！");
                 }
                 if (!(u.props[prop::acid_resistance].extrinsic ||
-                      (hero_form()->mresists & MR_ACID))) {
+                      (hero_form()->mresists & RESIST_ACID))) {
                     mdamageu(mon, dmg);
                 }
                 if (!rn2(30)) {
                     erode_armor(&youmonst, true);
                 }
             }
-            if (attack_kind == AT_KICK) {
+            if (attack_kind == ATTACK_KICK) {
                 if (uarmf && !rn2(6)) {
                     (void)rust_dmg(uarmf, xname(uarmf), ERODE_CORRODE, true, &youmonst);
                 }
@@ -2935,7 +2961,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         }
         exercise(A_STR, false);
         break;
-    case AD_PETRIFICATION:
+    case DAMAGE_PETRIFICATION:
         if (hitbits && exposed_to_touch(hitbits, attack_kind) && !resists_stoning_hero()) {
             if (!(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
                 You("石になった．．．");
@@ -2944,13 +2970,13 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
         }
         break;
-    case AD_RUST:
-    case AD_CORROSION:
+    case DAMAGE_RUST:
+    case DAMAGE_CORROSION:
         if (hitbits && !mon->cancelled) {
-            if (attack_kind == AT_KICK) {
+            if (attack_kind == ATTACK_KICK) {
                 if (uarmf) {
                     (void)rust_dmg(uarmf, xname(uarmf),
-                                   a->damage == AD_RUST ? ERODE_RUST : ERODE_CORRODE, true,
+                                   a->damage == DAMAGE_RUST ? ERODE_RUST : ERODE_CORRODE, true,
                                    &youmonst);
                 }
             } else if (hits_with_hands(attack_kind)) {
@@ -2964,24 +2990,24 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
 
     if (mon->hp > 0 && alive && !mon->cancelled && rn2(3)) {
         switch (a->damage) {
-        case AD_FIRE:
+        case DAMAGE_FIRE:
             if (monnear(mon, u.x, u.y)) {
-                if (resists_hero(prop::fire_resistance, MR_FIRE)) {
+                if (resists_hero(prop::fire_resistance, RESIST_FIRE)) {
                     shieldeff(u.x, u.y);
                     You("暖かさを感じた．");
-                    ugolemeffects(AD_FIRE, dmg);
+                    ugolemeffects(DAMAGE_FIRE, dmg);
                 } else {
                     You("突然，猛烈に熱くなった！");
                     mdamageu(mon, dmg);
                 }
             }
             break;
-        case AD_COLD:
+        case DAMAGE_COLD:
             if (monnear(mon, u.x, u.y)) {
-                if (resists_hero(prop::cold_resistance, MR_COLD)) {
+                if (resists_hero(prop::cold_resistance, RESIST_COLD)) {
                     shieldeff(u.x, u.y);
                     You("ひんやりした．");
-                    ugolemeffects(AD_COLD, dmg);
+                    ugolemeffects(DAMAGE_COLD, dmg);
                 } else {
                     You("突然，猛烈に寒くなった！");
                     mdamageu(mon, dmg);
@@ -2995,30 +3021,31 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                 }
             }
             break;
-        case AD_SHOCK:
-            if (resists_hero(prop::shock_resistance, MR_ELEC)) {
+        case DAMAGE_SHOCK:
+            if (resists_hero(prop::shock_resistance, RESIST_SHOCK)) {
                 shieldeff(u.x, u.y);
                 You("ピリピリと痺れを感じた．");
-                ugolemeffects(AD_SHOCK, dmg);
+                ugolemeffects(DAMAGE_SHOCK, dmg);
             } else {
                 You("電気ショックをうけた！");
                 mdamageu(mon, dmg);
             }
             break;
-        case AD_STR_POISON:
-            if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
+        case DAMAGE_STR_POISON:
+            if (u_has(prop::strangled) || u_has(prop::magical_breathing) ||
+                breathless(hero_form())) {
                 pline("胞子の雲はあなたを取り巻いた！");
             } else {
                 pline("あなたは胞子の雲を吸い込んでしまった！");
                 poisoned("胞子", A_STR, "胞子の雲", 30);
             }
             break;
-        case AD_STUN:
+        case DAMAGE_STUN:
             if (!hero_stunned()) {
                 make_stunned(dmg, true);
             }
             break;
-        case AD_PARALYSIS:
+        case DAMAGE_PARALYSIS:
             if (ptr == &mons[PM_FLOATING_EYE]) {
                 if (!sees(mon)) {
                     break;
@@ -3051,14 +3078,14 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                 exercise(A_DEX, false);
             }
             break;
-        case AD_DISENCHANT:
+        case DAMAGE_DISENCHANT:
             if (hitbits) {
-                if (attack_kind == AT_KICK) {
+                if (attack_kind == ATTACK_KICK) {
                     if (uarmf) {
                         passive_obj(mon, uarmf, a);
                     }
-                } else if (attack_kind == AT_BITE || attack_kind == AT_BUTT ||
-                           (attack_kind >= AT_STING && attack_kind < AT_WEAPON)) {
+                } else if (attack_kind == ATTACK_BITE || attack_kind == ATTACK_BUTT ||
+                           (attack_kind >= ATTACK_STING && attack_kind < ATTACK_WEAPON)) {
                     // these blows touch no object
                 } else if (weapon) {
                     passive_obj(mon, weapon, a);
@@ -3082,22 +3109,22 @@ void passive_obj(monster *mon, object *obj, const attack_entry *mattk) {
         return;
     }
     switch (mattk->damage) {
-    case AD_RUST:
+    case DAMAGE_RUST:
         if (!mon->cancelled) {
             erode_obj(obj, false, false);
         }
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         if (!rn2(6)) {
             erode_obj(obj, true, false);
         }
         break;
-    case AD_CORROSION:
+    case DAMAGE_CORROSION:
         if (!mon->cancelled) {
             erode_obj(obj, true, false);
         }
         break;
-    case AD_DISENCHANT:
+    case DAMAGE_DISENCHANT:
         if (!mon->cancelled && drain_item(obj) && obj->place == OBJ_INVENT &&
             (obj->detail_known || obj->class_code == ARMOR_CLASS)) {
             Your("%sから魔力が消えた．", xname(obj));
@@ -3139,7 +3166,7 @@ int flash_hits_mon(monster *mon, object *light) {
         mon->hp -= amt;
         if (mon->hp <= 0) {
             if (flags.monsters_moving) {
-                monkilled(mon, "", AD_BLINDING);
+                monkilled(mon, "", DAMAGE_BLINDING);
             } else {
                 killed(mon);
             }

@@ -100,7 +100,7 @@ bool weapon_or_tool_of_skill(const object *obj, int skill) {
 // Earth elementals and xorns (through walls, thick hided), stone golems and statue gargoyles:
 // what a pick-axe digs into.
 bool made_of_stone(const species *ptr) {
-    return (passes_walls(ptr) && (ptr->flags1 & M1_THICK_HIDE)) || ptr == &mons[PM_STONE_GOLEM] ||
+    return (passes_walls(ptr) && (ptr->flags1 & BODY_THICK_HIDE)) || ptr == &mons[PM_STONE_GOLEM] ||
            ptr == &mons[PM_STATUE_GARGOYLE];
 }
 
@@ -266,15 +266,16 @@ int hitval(object *obj, monster *mon) {
     tmp += objects[obj->kind].bonus1;
     tmp += weapon_hit_bonus(obj);
     if (u.two_weapon && (obj == uwep || obj == uswapwep)) {
-        tmp += 2 * skill_bonus(P_TWO_WEAPON_COMBAT) - 5;
+        tmp += 2 * skill_bonus(skill::two_weapon_combat) - 5;
     }
     if (weaponish && obj->blessed && (is_undead(ptr) || is_demon(ptr))) {
         tmp += 2;
     }
-    if ((weapon_of_skill(obj, P_SPEAR) || weapon_of_skill(obj, P_JAVELIN)) && kebabable(ptr)) {
+    if ((weapon_of_skill(obj, skill::spear) || weapon_of_skill(obj, skill::javelin)) &&
+        kebabable(ptr)) {
         tmp += 2;
     }
-    if (weaponish && kind_skill(obj) == P_PADDLE &&
+    if (weaponish && kind_skill(obj) == skill::paddle &&
         (ptr->mlet == S_ANT || ptr->mlet == S_SPIDER || ptr->mlet == S_XAN)) {
         tmp += 2;
     }
@@ -285,7 +286,7 @@ int hitval(object *obj, monster *mon) {
             tmp += 2;
         }
     }
-    if (weapon_or_tool_of_skill(obj, P_PICK_AXE) && made_of_stone(ptr)) {
+    if (weapon_or_tool_of_skill(obj, skill::pick_axe) && made_of_stone(ptr)) {
         tmp += 2;
     }
     if (obj->invisible && !perceives(ptr)) {
@@ -321,7 +322,7 @@ int dmgval(object *obj, monster *mon) {
             tmp = 0;
         }
     }
-    if (objects_material(obj->kind) <= MAT_LEATHER && (ptr->flags1 & M1_THICK_HIDE)) {
+    if (objects_material(obj->kind) <= MAT_LEATHER && (ptr->flags1 & BODY_THICK_HIDE)) {
         tmp = 0;
     }
     if (ptr == &mons[PM_SHADE] && objects_material(obj->kind) != MAT_SILVER) {
@@ -344,7 +345,7 @@ int dmgval(object *obj, monster *mon) {
         if (obj->blessed && (is_undead(ptr) || is_demon(ptr))) {
             bonus += rnd(4);
         }
-        if (weapon_of_skill(obj, P_AXE) && ptr == &mons[PM_WOOD_GOLEM]) {
+        if (weapon_of_skill(obj, skill::axe) && ptr == &mons[PM_WOOD_GOLEM]) {
             bonus += rnd(4);
         }
         if (objects_material(obj->kind) == MAT_SILVER && hates_silver(ptr)) {
@@ -360,12 +361,13 @@ int dmgval(object *obj, monster *mon) {
         if ((strikes & SLASH) && ptr->mlet == S_JELLY) {
             bonus += 2;
         }
-        if ((weapon_or_tool_of_skill(obj, P_POLEARMS) || weapon_or_tool_of_skill(obj, P_LANCE) ||
-             weapon_of_skill(obj, P_SPEAR) || weapon_of_skill(obj, P_JAVELIN)) &&
+        if ((weapon_or_tool_of_skill(obj, skill::polearms) ||
+             weapon_or_tool_of_skill(obj, skill::lance) || weapon_of_skill(obj, skill::spear) ||
+             weapon_of_skill(obj, skill::javelin)) &&
             is_flyer(ptr)) {
             bonus += 2;
         }
-        if (weapon_or_tool_of_skill(obj, P_PICK_AXE) && made_of_stone(ptr)) {
+        if (weapon_or_tool_of_skill(obj, skill::pick_axe) && made_of_stone(ptr)) {
             bonus += 3;
         }
         if (bonus > 1 && obj->artifact && spec_dbon(obj, mon, 25) >= 25) {
@@ -388,7 +390,7 @@ namespace {
 constexpr int NO_GLYPH = MAX_GLYPH; // a menu line without a picture
 
 // English skill names by number; shown through the translation table.
-const char *const skill_names[P_NUM_SKILLS] = {
+const char *const skill_names[skill::count] = {
     "no skill",
     "dagger",
     "knife",
@@ -499,7 +501,7 @@ const char *level_word(int s) {
 // The form's second attack is a weapon attack: two weapons are for it.
 bool form_fights_with_two() {
     const species *form = youmonst.form ? youmonst.form : &mons[u.species_now];
-    return form->mattk[1].kind == AT_WEAPON;
+    return form->mattk[1].kind == ATTACK_WEAPON;
 }
 
 bool listed(int s) {
@@ -592,7 +594,7 @@ int uwep_skill_type() {
 }
 
 void use_skill(int s, int degree) {
-    if (s <= 0 || s >= P_NUM_SKILLS) {
+    if (s <= 0 || s >= skill::count) {
         return;
     }
     bool before = can_advance(s, false);
@@ -628,7 +630,7 @@ bool practice_weapon() {
     if (uwep) {
         You("%sを振り，真剣に修行を開始した．", doname(uwep));
     } else {
-        You("%sを振り，真剣に修行を開始した．", makeplural(body_part(BP_ARM)));
+        You("%sを振り，真剣に修行を開始した．", makeplural(body_part(BODY_PART_ARM)));
     }
     practice_counter = -10;
     set_occupation(practice, "修行する", 0);
@@ -653,7 +655,7 @@ int practice() {
 }
 
 void unrestrict_weapon_skill(int s) {
-    if (s > 0 && s < P_NUM_SKILLS && restricted(s)) {
+    if (s > 0 && s < skill::count && restricted(s)) {
         rec(s).level = skill::unskilled;
         rec(s).maximum = skill::basic;
         rec(s).practice = 0;
@@ -669,7 +671,7 @@ void skill_init(const skill_pair *list) {
         s.practice = 0;
     }
     for (const skill_pair *p = list; p->skill != 0; p++) {
-        if (p->skill <= 0 || p->skill >= P_NUM_SKILLS) {
+        if (p->skill <= 0 || p->skill >= skill::count) {
             continue;
         }
         skill_record &s = rec(p->skill);
@@ -691,7 +693,7 @@ void skill_init(const skill_pair *list) {
         if (o->kind == SADDLE) {
             s = skill::riding;
         }
-        if (s > 0 && s < P_NUM_SKILLS) {
+        if (s > 0 && s < skill::count) {
             rec(s).level = skill::basic;
             if (rec(s).maximum < skill::skilled) {
                 pline("Warning: %s should be at least skilled.  Fixing...", skill_name(s));
@@ -702,7 +704,7 @@ void skill_init(const skill_pair *list) {
     if (urole.petnum == PM_PONY) {
         rec(skill::riding).level = skill::basic;
     }
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         skill_record &s = rec(i);
         if (s.level == skill::restricted) {
             continue;
@@ -733,11 +735,11 @@ bool disarm_still_trained() {
 
 void add_weapon_skill(int n) {
     int before = 0, after = 0;
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         before += can_advance(i, false);
     }
     u.skill_slots += n;
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         after += can_advance(i, false);
     }
     if (after > before) {
@@ -773,7 +775,7 @@ int enhance_weapon_skill() {
     }
     for (;;) {
         int longest = 0, to_advance = 0, eventually = 0, maxxed = 0;
-        for (int i = 0; i < P_NUM_SKILLS; i++) {
+        for (int i = 0; i < skill::count; i++) {
             if (i == skill::none || !listed(i)) {
                 continue;
             }
@@ -862,7 +864,7 @@ int enhance_weapon_skill() {
         }
         int s = picks[0].item.a_int - 1;
         std::free(picks);
-        if (s <= 0 || s >= P_NUM_SKILLS) {
+        if (s <= 0 || s >= skill::count) {
             return 0;
         }
         u.skill_slots -= slots_required(s);
@@ -878,7 +880,7 @@ int enhance_weapon_skill() {
             You("相手の武器を叩き落す方法を学習した！");
         }
         bool more = false;
-        for (int i = 0; i < P_NUM_SKILLS; i++) {
+        for (int i = 0; i < skill::count; i++) {
             more = more || can_advance(i, speedy);
         }
         if (!more) {
@@ -1069,7 +1071,7 @@ bool two_handed_kind(int kind) {
 }
 
 bool strongmonst_unshielded(monster *mon) {
-    return (mon->form->flags2 & M2_STRONG) && !(mon->worn_mask & W_ARMS);
+    return (mon->form->flags2 & NATURE_STRONG) && !(mon->worn_mask & WORN_SHIELD);
 }
 
 // The launcher for ammunition of the kind, none when it is not carried; zeroobj when thrown.
@@ -1115,7 +1117,7 @@ object *launcher_for(monster *mon, int kind) {
 }
 
 const char *hand_word(monster *mon, object *held) {
-    const char *hand = mbodypart(mon, BP_HAND);
+    const char *hand = mbodypart(mon, BODY_PART_HAND);
     return bimanual(held) ? makeplural(hand) : hand;
 }
 
@@ -1148,14 +1150,14 @@ object *select_hwep(monster *mon) {
             return o;
         }
     }
-    if (mon->form->flags2 & M2_GIANT) {
+    if (mon->form->flags2 & NATURE_GIANT) {
         if (object *club = oselect(mon, CLUB)) {
             return club;
         }
     }
     bool silver_hater = hates_silver(mon->form);
     for (int kind : hwep) {
-        if (kind == CORPSE && !(mon->worn_mask & W_ARMG)) {
+        if (kind == CORPSE && !(mon->worn_mask & WORN_GLOVES)) {
             continue;
         }
         if (two_handed_kind(kind) && !strong) {
@@ -1181,7 +1183,7 @@ object *select_rwep(monster *mon) {
             return pie;
         }
     }
-    if (mon->form->flags2 & M2_ROCKTHROW) {
+    if (mon->form->flags2 & NATURE_THROWS_BOULDERS) {
         if (object *b = oselect(mon, BOULDER)) {
             return b;
         }
@@ -1201,7 +1203,7 @@ object *select_rwep(monster *mon) {
         }
     }
     for (int kind : rwep) {
-        if (kind == DART && !(mon->form->flags2 & M2_JEWELS)) {
+        if (kind == DART && !(mon->form->flags2 & NATURE_LIKES_GEMS)) {
             if (object *sling = m_carrying(mon, SLING)) {
                 for (object *o = mon->inventory; o; o = o->next) {
                     if (o->class_code == GEM_CLASS && !(o->kind == LOADSTONE && o->cursed)) {
@@ -1246,7 +1248,7 @@ void setmnotwielded(monster *mon, object *obj) {
             pline("%sが持つ%sの輝きが消えた．", mon_nam(mon), xname(obj));
         }
     }
-    obj->worn_mask &= ~static_cast<int32_t>(W_WEP);
+    obj->worn_mask &= ~static_cast<int32_t>(WORN_WEAPON);
     if (mon->wielded == obj) {
         mon->wielded = nullptr;
     }
@@ -1287,13 +1289,13 @@ int mon_wield_item(monster *mon) {
         break;
     case WANTS_PICK:
         obj = m_carrying(mon, PICK_AXE);
-        if (!obj && !(mon->worn_mask & W_ARMS)) {
+        if (!obj && !(mon->worn_mask & WORN_SHIELD)) {
             obj = m_carrying(mon, DWARVISH_MATTOCK);
         }
         break;
     case WANTS_AXE:
         obj = m_carrying(mon, BATTLE_AXE);
-        if (!obj || (mon->worn_mask & W_ARMS)) {
+        if (!obj || (mon->worn_mask & WORN_SHIELD)) {
             obj = m_carrying(mon, AXE);
         }
         break;
@@ -1302,7 +1304,7 @@ int mon_wield_item(monster *mon) {
         if (!obj) {
             obj = m_carrying(mon, BATTLE_AXE);
         }
-        if (!obj || (mon->worn_mask & W_ARMS)) {
+        if (!obj || (mon->worn_mask & WORN_SHIELD)) {
             obj = m_carrying(mon, PICK_AXE);
             if (!obj) {
                 obj = m_carrying(mon, AXE);
@@ -1355,7 +1357,7 @@ int mon_wield_item(monster *mon) {
             pline("%sは%sの%sの中で輝いた！", xname(obj), mon_nam(mon), hand_word(mon, obj));
         }
     }
-    obj->worn_mask = static_cast<int32_t>(W_WEP);
+    obj->worn_mask = static_cast<int32_t>(WORN_WEAPON);
     mon_ignite_lightsaber(obj, mon);
     return 1;
 }
@@ -1374,7 +1376,7 @@ void possibly_unwield(monster *mon, bool polyspot) {
         mon->weapon_check = WANTS_WEAPON;
         return;
     }
-    if (!attacktype(mon->form, AT_WEAPON)) {
+    if (!attacktype(mon->form, ATTACK_WEAPON)) {
         setmnotwielded(mon, mw);
         mon->wielded = nullptr;
         mon->weapon_check = WANTS_NOTHING;

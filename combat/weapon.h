@@ -3,58 +3,6 @@
 
 #include <cstdint>
 
-// Skill numbers: 1 to 32 weapons, 33 to 39 spell schools, 40 to 43 fighting; the kind table's
-// skill byte carries the weapon ones (negated for ammunition and missiles). Then the levels.
-namespace skill {
-enum : int {
-    none = 0,
-    dagger = 1,
-    knife = 2,
-    axe = 3,
-    pick_axe = 4,
-    short_sword = 5,
-    broad_sword = 6,
-    long_sword = 7,
-    two_handed_sword = 8,
-    scimitar = 9,
-    saber = 10,
-    club = 11,
-    paddle = 12,
-    mace = 13,
-    morning_star = 14,
-    flail = 15,
-    hammer = 16,
-    quarterstaff = 17,
-    polearms = 18,
-    spear = 19,
-    javelin = 20,
-    trident = 21,
-    lance = 22,
-    bow = 23,
-    sling = 24,
-    firearm = 25,
-    crossbow = 26,
-    dart = 27,
-    shuriken = 28,
-    boomerang = 29,
-    whip = 30,
-    unicorn_horn = 31,
-    lightsaber = 32,
-    attack_spell = 33,
-    healing_spell = 34,
-    divination_spell = 35,
-    enchantment_spell = 36,
-    protection_spell = 37,
-    body_spell = 38,
-    matter_spell = 39,
-    bare_handed_combat = 40,
-    martial_arts = 41,
-    two_weapon_combat = 42,
-    riding = 43
-};
-enum : int { restricted = -1, unskilled = 1, basic = 2, skilled = 3, expert = 4 };
-} // namespace skill
-
 struct object;
 
 // ---- what kind of weapon an object is, by the skill byte of its kind

@@ -69,7 +69,8 @@ bool u_hallucinating() {
 }
 
 bool u_regenerating() {
-    return u_has(prop::regeneration) || (youmonst.form && (youmonst.form->flags1 & M1_REGEN));
+    return u_has(prop::regeneration) ||
+           (youmonst.form && (youmonst.form->flags1 & BODY_REGENERATES));
 }
 
 // The stairs markers of the position bar show only stairs the hero remembers seeing.
@@ -221,7 +222,8 @@ void regenerate_energy(int wtcap) {
 }
 
 void teleport_and_change_form() {
-    if ((u_has(prop::teleportitis) || (youmonst.form && (youmonst.form->flags1 & M1_TPORT))) &&
+    if ((u_has(prop::teleportitis) ||
+         (youmonst.form && (youmonst.form->flags1 & BODY_TELEPORTS))) &&
         !rn2(85)) {
         int old_x = u.x;
         int old_y = u.y;
@@ -267,9 +269,9 @@ void new_turn(int wtcap) {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
         mtmp->movement += mcalcmove(mtmp);
     }
-    int odds = (u.events & UE_UDEMIGOD)                   ? 25
+    int odds = (u.events & UE_UDEMIGOD)                                        ? 25
                : (depth(&u.level_now) > depth(&dungeon_topology.castle_level)) ? 50
-                                                          : 70;
+                                                                               : 70;
     if (!rn2(odds) && !fixture_level_quiet()) {
         (void)makemon(nullptr, 0, 0, 0);
     }

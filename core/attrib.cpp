@@ -253,7 +253,7 @@ const ability_row *race_abilities(int species) {
 }
 
 int attr_ceiling(int x) {
-    if (x == A_STR && upolyd() && youmonst.form && (youmonst.form->flags2 & M2_STRONG)) {
+    if (x == A_STR && upolyd() && youmonst.form && (youmonst.form->flags2 & NATURE_STRONG)) {
         return 118;
     }
     return urace.attrmax[x];
@@ -515,7 +515,7 @@ void exerchk() {
             exercise(A_CON, false);
         }
         bool resisted = u.props[prop::hallucination_resistance].extrinsic ||
-                        (upolyd() && youmonst.form && dmgtype(youmonst.form, AD_HALLUCINATION));
+                        (upolyd() && youmonst.form && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
         if (u.props[prop::confusion].intrinsic ||
             (u.props[prop::hallucination].intrinsic && !resisted)) {
             exercise(A_WIS, false);

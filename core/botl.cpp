@@ -126,7 +126,7 @@ unsigned conditions() {
         }
     }
     bool covered = ublindf && ublindf->kind != LENSES && !ublindf->invisible;
-    bool eyeless = form && (form->flags1 & M1_NOEYES);
+    bool eyeless = form && (form->flags1 & BODY_NO_EYES);
     bool overworld = ublindf && ublindf->artifact == EYES_OF_THE_OVERWORLD;
     if ((prop_timeout(prop::blinded) || covered || eyeless) && !overworld) {
         c |= BL_BLIND;
@@ -136,7 +136,7 @@ unsigned conditions() {
         c |= BL_STUN;
     }
     if (prop_timeout(prop::hallucination) && !u.props[prop::hallucination_resistance].extrinsic &&
-        !(upolyd() && form && dmgtype(form, AD_HALLUCINATION))) {
+        !(upolyd() && form && dmgtype(form, DAMAGE_HALLUCINATION))) {
         c |= BL_HALLU;
     }
     if (u.props[prop::slimed].intrinsic) {
@@ -384,7 +384,7 @@ int describe_level(char *buffer, bool verbose) {
     }
     if (In_endgame(here)) {
         append_field(buffer, "%s",
-               on_level(here, &dungeon_topology.astral_level) ? "天上界 " : "最終試練 ");
+                     on_level(here, &dungeon_topology.astral_level) ? "天上界 " : "最終試練 ");
         return 1;
     }
     if (verbose) {
@@ -404,12 +404,12 @@ void bot2str(char *buffer) {
             append_field(buffer, "%c:%-2ld ", oc_syms[COIN_CLASS], static_cast<long>(u.gold));
         }
     }
-    append_field(buffer, "体:%d(%d) 魔:%d(%d) 鎧:%-2d", shown_hp(), shown_hpmax(), u.energy, u.energy_max,
-           u.ac);
+    append_field(buffer, "体:%d(%d) 魔:%d(%d) 鎧:%-2d", shown_hp(), shown_hpmax(), u.energy,
+                 u.energy_max, u.ac);
     if (!upolyd()) {
         if (flags.showexp && abbrev <= 2) {
             append_field(buffer, " 経験:%u/%-1ld", static_cast<unsigned>(u.exp_level),
-                   static_cast<long>(u.experience));
+                         static_cast<long>(u.experience));
         } else {
             append_field(buffer, " 経験:%u", static_cast<unsigned>(u.exp_level));
         }
@@ -418,7 +418,7 @@ void bot2str(char *buffer) {
     }
     if (flags.showweight && abbrev <= 2) {
         append_field(buffer, " 荷重:%ld/%ld", static_cast<long>(inv_weight() + weight_cap()),
-               static_cast<long>(weight_cap()));
+                     static_cast<long>(weight_cap()));
     }
     if (flags.time && abbrev <= 2) {
         append_field(buffer, " 歩:%ld ", static_cast<long>(moves));
@@ -483,7 +483,7 @@ void bot() {
         }
         append_field(line, "強:%s ", botl_strength());
         append_field(line, "早:%-1d 耐:%-1d 知:%-1d 賢:%-1d 魅:%-1d ", acurr(A_DEX), acurr(A_CON),
-               acurr(A_INT), acurr(A_WIS), acurr(A_CHA));
+                     acurr(A_INT), acurr(A_WIS), acurr(A_CHA));
         append_field(line, "%s", align_word());
         win_curs(WIN_STATUS, 1, 0);
         win_putstr(WIN_STATUS, 0, line);

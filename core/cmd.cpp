@@ -1494,25 +1494,25 @@ int armour_weight_bonus(int weight) {
 int domonability() {
     const species &form = *hero_form();
     int n = u.species_now;
-    if (attacktype(&form, AT_BREATH)) {
+    if (attacktype(&form, ATTACK_BREATH)) {
         return dobreathe();
     }
-    if (attacktype(&form, AT_SPIT)) {
+    if (attacktype(&form, ATTACK_SPIT)) {
         return dospit();
     }
     if (form.mlet == S_NYMPH) {
         return doremove();
     }
-    if (attacktype(&form, AT_GAZE)) {
+    if (attacktype(&form, ATTACK_GAZE)) {
         return dogaze();
     }
-    if (form.flags2 & M2_WERE) {
+    if (form.flags2 & NATURE_LYCANTHROPE) {
         return dosummon();
     }
     if (is_web_spinner(n)) {
         return dospinweb();
     }
-    if (form.flags1 & M1_HIDE) {
+    if (form.flags1 & BODY_HIDES) {
         return dohide();
     }
     if (n == PM_MIND_FLAYER || n == PM_MASTER_MIND_FLAYER) {
@@ -1528,11 +1528,11 @@ int domonability() {
         }
         return 0;
     }
-    if (form.mlet == S_UNICORN && (form.flags2 & M2_JEWELS)) {
+    if (form.mlet == S_UNICORN && (form.flags2 & NATURE_LIKES_GEMS)) {
         use_unicorn_horn(nullptr);
         return 1;
     }
-    if (form.sound == MS_SHRIEK) {
+    if (form.sound == SOUND_SHRIEK) {
         You("金切り声をあげた．");
         if (u_buried()) {
             pline("残念ながら音は岩をうまく伝わらない．");
@@ -1580,7 +1580,7 @@ int steal_chance() {
 }
 
 int playersteal() {
-    if (hero_form()->flags1 & M1_NOHANDS) {
+    if (hero_form()->flags1 & BODY_NO_HANDS) {
         pline("手がないと難しい．．．");
         win_display_qzwindow(WIN_MESSAGE, 1);
         return 0;

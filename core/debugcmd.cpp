@@ -42,7 +42,6 @@
 
 namespace {
 
-
 // The debug extended commands, merged into the extended-command table in name order.
 const extcmd_row debug_extcmdlist[] = {
     {"display", "表示レイヤーの詳細", wiz_show_display, 1},
@@ -494,9 +493,9 @@ namespace {
 // A species' corpse as the memory line names it: a unique one is someone's.
 void corpse_line(char *out, size_t size, int pm) {
     const species &s = mons[pm];
-    if (s.geno & G_UNIQ) {
-        std::snprintf(out, size, "Object: %s%s's corpse", (s.flags2 & M2_PNAME) ? "" : "the ",
-                      s.mname);
+    if (s.geno & BIRTH_UNIQUE) {
+        std::snprintf(out, size, "Object: %s%s's corpse",
+                      (s.flags2 & NATURE_PROPER_NAME) ? "" : "the ", s.mname);
     } else {
         std::snprintf(out, size, "Object: %s corpse", s.mname);
     }

@@ -36,7 +36,7 @@ bool hero_needs_air() {
         return false;
     }
     const species *form = youmonst.form;
-    return !(form && (form->flags1 & (M1_AMPHIBIOUS | M1_BREATHLESS)));
+    return !(form && (form->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)));
 }
 
 } // namespace
@@ -88,15 +88,15 @@ int experience(monster *mon) {
         tmp += ptr->mmove >= 19 ? 5 : 3;
     }
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind > AT_BUTT) {
-            tmp += a.kind == AT_WEAPON ? 5 : a.kind == AT_MAGIC ? 10 : 3;
+        if (a.kind > ATTACK_BUTT) {
+            tmp += a.kind == ATTACK_WEAPON ? 5 : a.kind == ATTACK_SPELLCASTING ? 10 : 3;
         }
     }
     for (const attack_entry &a : ptr->mattk) {
         int d = a.damage;
         if (d >= 1 && d <= 10) {
             tmp += 2 * v;
-        } else if (d == AD_LEVEL_DRAIN || d == AD_PETRIFICATION || d == AD_SLIMING) {
+        } else if (d == DAMAGE_LEVEL_DRAIN || d == DAMAGE_PETRIFICATION || d == DAMAGE_SLIMING) {
             tmp += 50;
         } else {
             tmp += v;
@@ -104,11 +104,11 @@ int experience(monster *mon) {
         if (a.dice * a.sides > 23) {
             tmp += v;
         }
-        if (d == AD_WRAP && ptr->mlet == S_EEL && hero_needs_air()) {
+        if (d == DAMAGE_WRAP && ptr->mlet == S_EEL && hero_needs_air()) {
             tmp += 1000;
         }
     }
-    if (ptr->flags2 & M2_NASTY) {
+    if (ptr->flags2 & NATURE_EXTRA_NASTY) {
         tmp += 7 * v;
     }
     if (v > 8) {
@@ -122,8 +122,7 @@ void more_experienced(int exp, int rexp) {
         return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : v);
     };
     u.experience = bounded(static_cast<long long>(u.experience) + exp);
-    u.score_experience =
-        bounded(static_cast<long long>(u.score_experience) + 4LL * exp + rexp);
+    u.score_experience = bounded(static_cast<long long>(u.score_experience) + 4LL * exp + rexp);
     if (exp) {
         flags.status_dirty = 1;
     }

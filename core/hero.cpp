@@ -127,7 +127,7 @@ template <class Io> void hero_fields(Io &io) {
     io.field(1268, u.skill_slots);
     io.field(1272, u.skills_advanced);
     io.array(1276, u.skill_history);
-    for (int i = 0; i < P_NUM_SKILLS; i++) {
+    for (int i = 0; i < skill::count; i++) {
         io.field(1336 + 4 * i, u.skills[i].level);
         io.field(1337 + 4 * i, u.skills[i].maximum);
         io.field(1338 + 4 * i, u.skills[i].practice);
@@ -192,8 +192,8 @@ bool levitates_at_will() {
 }
 
 bool hero_flying() {
-    return u_has(prop::flying) || form_has(M1_FLY) ||
-           (u.steed && u.steed->form && (u.steed->form->flags1 & M1_FLY));
+    return u_has(prop::flying) || form_has(BODY_FLIES) ||
+           (u.steed && u.steed->form && (u.steed->form->flags1 & BODY_FLIES));
 }
 
 bool hero_stunned() {
@@ -205,7 +205,7 @@ bool hero_confused() {
 }
 
 bool hero_passes_walls() {
-    return u_has(prop::passes_walls) || form_has(M1_WALLWALK);
+    return u_has(prop::passes_walls) || form_has(BODY_PASSES_WALLS);
 }
 
 bool hero_water_walking() {
@@ -213,15 +213,15 @@ bool hero_water_walking() {
 }
 
 bool hero_breathes_anywhere() {
-    return u_has(prop::magical_breathing) || form_has(M1_BREATHLESS);
+    return u_has(prop::magical_breathing) || form_has(BODY_BREATHLESS);
 }
 
 bool hero_resists_stoning() {
-    return u_has(prop::stoning_resistance) || (form().mresists & MR_STONE);
+    return u_has(prop::stoning_resistance) || (form().mresists & RESIST_STONING);
 }
 
 bool hero_resists_fire() {
-    return u_has(prop::fire_resistance) || (form().mresists & MR_FIRE);
+    return u_has(prop::fire_resistance) || (form().mresists & RESIST_FIRE);
 }
 
 bool hero_half_physical_damage() {
@@ -229,9 +229,9 @@ bool hero_half_physical_damage() {
 }
 
 bool hero_handless() {
-    return form_has(M1_NOHANDS);
+    return form_has(BODY_NO_HANDS);
 }
 
 bool hero_limbless() {
-    return (form().flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS);
+    return (form().flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS);
 }

@@ -104,39 +104,78 @@ enum : int {
 constexpr int NUM_PROPS = prop::last + 1; // entry 0 stands for no property
 
 struct skill_record {
-    int8_t level;     // -1 restricted, 1 Unskilled .. 6 Grand Master
+    int8_t level; // -1 restricted, 1 Unskilled .. 6 Grand Master
     int8_t maximum;
     uint16_t practice;
 };
-constexpr int P_NUM_SKILLS = 44;
-// Weapon skills asked about by name.
-constexpr int P_NONE = 0;
-constexpr int P_DAGGER = 1;
-constexpr int P_AXE = 3;
-constexpr int P_PICK_AXE = 4;
-constexpr int P_FIRST_SWORD = 5; // short sword
-constexpr int P_LAST_SWORD = 10; // saber
-constexpr int P_SABER = 10;
-constexpr int P_PADDLE = 12;
-constexpr int P_POLEARMS = 18;
-constexpr int P_SPEAR = 19;
-constexpr int P_JAVELIN = 20;
-constexpr int P_LANCE = 22;
-constexpr int P_BOW = 23;
-constexpr int P_FIREARM = 25;
-constexpr int P_CROSSBOW = 26;
-constexpr int P_LIGHTSABER = 32;
-constexpr int P_BARE_HANDED_COMBAT = 40;
-constexpr int P_MARTIAL_ARTS = 41;
-constexpr int P_TWO_WEAPON_COMBAT = 42;
-// Skill levels of a skill record.
-constexpr int P_ISRESTRICTED = -1;
-constexpr int P_UNSKILLED = 1;
-constexpr int P_BASIC = 2;
-constexpr int P_SKILLED = 3;
-constexpr int P_EXPERT = 4;
-constexpr int P_MASTER = 5;
-constexpr int P_GRAND_MASTER = 6;
+// Skill numbers: 1 to 32 weapons, 33 to 39 spell schools, 40 to 43 fighting; the kind table's
+// skill byte carries the weapon ones (negated for ammunition and missiles). Then the levels.
+namespace skill {
+enum : int {
+    none = 0,
+    dagger = 1,
+    knife = 2,
+    axe = 3,
+    pick_axe = 4,
+    short_sword = 5,
+    broad_sword = 6,
+    long_sword = 7,
+    two_handed_sword = 8,
+    scimitar = 9,
+    saber = 10,
+    club = 11,
+    paddle = 12,
+    mace = 13,
+    morning_star = 14,
+    flail = 15,
+    hammer = 16,
+    quarterstaff = 17,
+    polearms = 18,
+    spear = 19,
+    javelin = 20,
+    trident = 21,
+    lance = 22,
+    bow = 23,
+    sling = 24,
+    firearm = 25,
+    crossbow = 26,
+    dart = 27,
+    shuriken = 28,
+    boomerang = 29,
+    whip = 30,
+    unicorn_horn = 31,
+    lightsaber = 32,
+    attack_spell = 33,
+    healing_spell = 34,
+    divination_spell = 35,
+    enchantment_spell = 36,
+    protection_spell = 37,
+    body_spell = 38,
+    matter_spell = 39,
+    bare_handed_combat = 40,
+    martial_arts = 41,
+    two_weapon_combat = 42,
+    riding = 43
+};
+// the ranges asked about: the swords, the spell schools; and how many there are
+enum : int {
+    first_sword = short_sword,
+    last_sword = saber,
+    first_spell = attack_spell,
+    last_spell = matter_spell,
+    count = 44
+};
+// the levels of a skill record
+enum : int {
+    restricted = -1,
+    unskilled = 1,
+    basic = 2,
+    skilled = 3,
+    expert = 4,
+    master = 5,
+    grand_master = 6
+};
+} // namespace skill
 constexpr int MAXSKILLADV = 60;
 
 // Attributes, in this order.
@@ -284,7 +323,7 @@ struct hero {
     int32_t skill_slots;
     int32_t skills_advanced;
     int8_t skill_history[MAXSKILLADV];
-    skill_record skills[P_NUM_SKILLS];
+    skill_record skills[skill::count];
     uint8_t two_weapon;
 };
 
@@ -305,25 +344,45 @@ void rest_hero(const uint8_t in[HERO_RECORD_SIZE]);
 
 // ---- derived values ----------------------------------------------------------------------
 
-inline bool upolyd() { return u.species_now != u.species_natural; }
-inline int hero_luck() { return u.luck + u.luck_bonus; }
-inline bool u_swallowed() { return (u.status_bits & US_SWALLOWED) != 0; }
-inline bool u_invulnerable() { return (u.status_bits & US_INVULNERABLE) != 0; }
-inline bool u_underwater() { return (u.status_bits & US_UNDERWATER) != 0; }
-inline bool u_buried() { return (u.status_bits & US_BURIED) != 0; }
+inline bool upolyd() {
+    return u.species_now != u.species_natural;
+}
+inline int hero_luck() {
+    return u.luck + u.luck_bonus;
+}
+inline bool u_swallowed() {
+    return (u.status_bits & US_SWALLOWED) != 0;
+}
+inline bool u_invulnerable() {
+    return (u.status_bits & US_INVULNERABLE) != 0;
+}
+inline bool u_underwater() {
+    return (u.status_bits & US_UNDERWATER) != 0;
+}
+inline bool u_buried() {
+    return (u.status_bits & US_BURIED) != 0;
+}
 // The hunger state of a hero who has fainted from hunger.
 constexpr uint32_t HUNGER_FAINTED = 5;
 inline bool is_fainted() {
     return u.hunger_state == HUNGER_FAINTED;
 }
 // Has the property: its intrinsic or extrinsic word is nonzero.
-inline bool u_has(int prop) { return u.props[prop].intrinsic || u.props[prop].extrinsic; }
+inline bool u_has(int prop) {
+    return u.props[prop].intrinsic || u.props[prop].extrinsic;
+}
 // The turns left on the property's timeout (the low bits of its intrinsic word).
-inline long timeout_of(int prop) { return static_cast<long>(u.props[prop].intrinsic & PROP_TIMEOUT); }
+inline long timeout_of(int prop) {
+    return static_cast<long>(u.props[prop].intrinsic & PROP_TIMEOUT);
+}
 // The hit points that count now: the form's while polymorphed.
-inline int hero_hp() { return upolyd() ? u.poly_hp : u.hp; }
+inline int hero_hp() {
+    return upolyd() ? u.poly_hp : u.hp;
+}
 // The hero carries the Amulet (the steed's pack does not count).
-inline bool hero_has_amulet() { return (u.carried_specials & UC_AMULET) != 0; }
+inline bool hero_has_amulet() {
+    return (u.carried_specials & UC_AMULET) != 0;
+}
 
 // ---- the hero's state as the form and the worn items make it --------------------------------
 // Each counts the current form as well as the property words: a floating form levitates, a

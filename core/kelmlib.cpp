@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Length of the longest prefix of s that fits in `room` bytes without splitting a two-byte
 // character.
 size_t cut_at_boundary(const char *s, size_t room) {

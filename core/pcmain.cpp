@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "combat/artifact.h"
 #include "core/alloc.h"
@@ -149,7 +149,8 @@ char **arguments_in_console_code(int argc, char **argv) {
         bool whole = true;
         std::string text = outside2console(argv[i], &whole);
         if (!whole) {
-            raw_printf("引数「%s」には端末の漢字コードにない文字があります．", str2ic(text.c_str()));
+            raw_printf("引数「%s」には端末の漢字コードにない文字があります．",
+                       str2ic(text.c_str()));
             // the switch itself stays, so that what follows it is still read as before
             text = argv[i][0] == '-' && argv[i][1] ? std::string(argv[i], 2) : std::string();
         }
@@ -445,7 +446,7 @@ void port_help() {
 void newgame() {
     flags.next_ident = 1;
     for (int i = 0; i < NUMMONS; i++) {
-        mvitals[i].mvflags = mons[i].geno & G_NOCORPSE;
+        mvitals[i].mvflags = mons[i].geno & BIRTH_NO_CORPSE;
     }
     init_objects();
     flags.pantheon_role = -1;
@@ -487,8 +488,8 @@ void welcome(int new_game) {
     if (new_game || u.align_base[1] != u.align_base[0]) {
         std::snprintf(extra, sizeof extra, "%s", align_str(u.align_base[1]));
     }
-    bool both_genders = (urole.allow & ROLE_GENDMASK & (ROLE_MALE | ROLE_FEMALE)) ==
-                        (ROLE_MALE | ROLE_FEMALE);
+    bool both_genders =
+        (urole.allow & ROLE_GENDMASK & (ROLE_MALE | ROLE_FEMALE)) == (ROLE_MALE | ROLE_FEMALE);
     if (!urole.name.f &&
         ((new_game && both_genders) || (!new_game && female != flags.init_gender))) {
         size_t len = std::strlen(extra);

@@ -50,19 +50,39 @@ struct record_writer {
             buf[off + i] = static_cast<uint8_t>(x >> (8 * i));
         }
     }
-    void field(int off, int8_t &v) { put(off, v); }
-    void field(int off, uint8_t &v) { put(off, v); }
-    void field(int off, char &v) { put(off, static_cast<uint8_t>(v)); }
-    void field(int off, int16_t &v) { put(off, v); }
-    void field(int off, uint16_t &v) { put(off, v); }
-    void field(int off, int32_t &v) { put(off, v); }
-    void field(int off, uint32_t &v) { put(off, v); }
+    void field(int off, int8_t &v) {
+        put(off, v);
+    }
+    void field(int off, uint8_t &v) {
+        put(off, v);
+    }
+    void field(int off, char &v) {
+        put(off, static_cast<uint8_t>(v));
+    }
+    void field(int off, int16_t &v) {
+        put(off, v);
+    }
+    void field(int off, uint16_t &v) {
+        put(off, v);
+    }
+    void field(int off, int32_t &v) {
+        put(off, v);
+    }
+    void field(int off, uint32_t &v) {
+        put(off, v);
+    }
     // A calendar time kept in 4 bytes.
-    void time4(int off, time_t &v) { put(off, static_cast<uint32_t>(v)); }
+    void time4(int off, time_t &v) {
+        put(off, static_cast<uint32_t>(v));
+    }
     // A pointer has no meaning on file: it is written as zero.
-    template <class T> void pointer(int off, T *&) { put(off, uint32_t{0}); }
+    template <class T> void pointer(int off, T *&) {
+        put(off, uint32_t{0});
+    }
     // A link whose only meaning on file is whether it was there: 1 or 0.
-    template <class T> void link(int off, T *&p, bool &) { put(off, uint32_t(p ? 1 : 0)); }
+    template <class T> void link(int off, T *&p, bool &) {
+        put(off, uint32_t(p ? 1 : 0));
+    }
     template <class T, size_t N> void array(int off, T (&a)[N]) {
         for (size_t i = 0; i < N; i++) {
             field(off + static_cast<int>(i * sizeof(T)), a[i]);
@@ -88,17 +108,37 @@ struct record_reader {
         }
         return static_cast<T>(x);
     }
-    void field(int off, int8_t &v) { v = get<int8_t>(off); }
-    void field(int off, uint8_t &v) { v = get<uint8_t>(off); }
-    void field(int off, char &v) { v = static_cast<char>(get<uint8_t>(off)); }
-    void field(int off, int16_t &v) { v = get<int16_t>(off); }
-    void field(int off, uint16_t &v) { v = get<uint16_t>(off); }
-    void field(int off, int32_t &v) { v = get<int32_t>(off); }
-    void field(int off, uint32_t &v) { v = get<uint32_t>(off); }
-    void time4(int off, time_t &v) { v = static_cast<time_t>(get<uint32_t>(off)); }
-    template <class T> void pointer(int, T *&p) { p = nullptr; }
+    void field(int off, int8_t &v) {
+        v = get<int8_t>(off);
+    }
+    void field(int off, uint8_t &v) {
+        v = get<uint8_t>(off);
+    }
+    void field(int off, char &v) {
+        v = static_cast<char>(get<uint8_t>(off));
+    }
+    void field(int off, int16_t &v) {
+        v = get<int16_t>(off);
+    }
+    void field(int off, uint16_t &v) {
+        v = get<uint16_t>(off);
+    }
+    void field(int off, int32_t &v) {
+        v = get<int32_t>(off);
+    }
+    void field(int off, uint32_t &v) {
+        v = get<uint32_t>(off);
+    }
+    void time4(int off, time_t &v) {
+        v = static_cast<time_t>(get<uint32_t>(off));
+    }
+    template <class T> void pointer(int, T *&p) {
+        p = nullptr;
+    }
     // The link is left to the chain reader, which is told whether there was one.
-    template <class T> void link(int off, T *&, bool &had) { had = get<uint32_t>(off) != 0; }
+    template <class T> void link(int off, T *&, bool &had) {
+        had = get<uint32_t>(off) != 0;
+    }
     template <class T, size_t N> void array(int off, T (&a)[N]) {
         for (size_t i = 0; i < N; i++) {
             field(off + static_cast<int>(i * sizeof(T)), a[i]);
@@ -115,5 +155,5 @@ struct record_reader {
 
 // One bit field of a record's field list, in both directions.
 #define RECORD_BITS(io, off, shift, width, lvalue)                                                 \
-    (io).bits((off), (shift), (width), [&] { return static_cast<uint32_t>(lvalue); },             \
+    (io).bits((off), (shift), (width), [&] { return static_cast<uint32_t>(lvalue); },              \
               [&](uint32_t bits_read) { (lvalue) = bits_read; })

@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "combat/artifact.h"
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/kelmlib.h"
-#include "core/rnd.h"
 #include "core/options.h"
-#include "core/botl.h"
+#include "core/rnd.h"
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
@@ -885,22 +885,22 @@ void set_quest_species(int align_value) {
     std::int8_t qalign = static_cast<std::int8_t>(3 * align_value);
     if (urole.ldrnum >= 0) {
         species &pm = mons[urole.ldrnum];
-        pm.sound = MS_LEADER;
-        pm.flags2 |= M2_PEACEFUL;
-        pm.flags3 |= M3_CLOSE;
+        pm.sound = SOUND_LEADER;
+        pm.flags2 |= NATURE_PEACEFUL;
+        pm.flags3 |= HABIT_STAYS_CLOSE;
         pm.alignment = qalign;
     }
     if (urole.guardnum >= 0) {
         species &pm = mons[urole.guardnum];
-        pm.flags2 |= M2_PEACEFUL;
+        pm.flags2 |= NATURE_PEACEFUL;
         pm.alignment = qalign;
     }
     if (urole.neminum >= 0) {
         species &pm = mons[urole.neminum];
-        pm.sound = MS_NEMESIS;
-        pm.flags2 &= ~M2_PEACEFUL;
-        pm.flags2 |= (M2_NASTY | M2_STALK | M2_HOSTILE);
-        pm.flags3 |= (M3_WANTSARTI | M3_WAITFORU);
+        pm.sound = SOUND_NEMESIS;
+        pm.flags2 &= ~NATURE_PEACEFUL;
+        pm.flags2 |= (NATURE_EXTRA_NASTY | NATURE_FOLLOWS | NATURE_HOSTILE);
+        pm.flags3 |= (HABIT_COVETS_QUEST_ARTIFACT | HABIT_WAITS_FOR_HERO);
     }
 }
 

@@ -31,7 +31,6 @@
 
 namespace {
 
-
 winid en_win = WIN_ERR; // the report being written
 
 // The tense endings: the report of a game that is over speaks in the past.
@@ -69,7 +68,7 @@ bool naturally_invisible_form() {
 
 bool resists_hallucination() {
     return u.props[prop::hallucination_resistance].extrinsic ||
-           (upolyd() && dmgtype(hero_form(), AD_HALLUCINATION));
+           (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION));
 }
 
 // The enchantments of the rings of a kind worn on either hand, added up.
@@ -147,7 +146,7 @@ void resistances(const endings &e) {
         const char *phrase;
     };
     static const resistance rows[] = {
-        {prop::fire_resistance, MR_FIRE, "火への耐性"},
+        {prop::fire_resistance, RESIST_FIRE, "火への耐性"},
         {prop::cold_resistance, 0x02, "寒さへの耐性"},
         {prop::disintegration_resistance, 0x08, "粉砕への耐性"},
         {prop::shock_resistance, 0x10, "電撃への耐性"},
@@ -163,7 +162,7 @@ void resistances(const endings &e) {
         you_line("生命力吸収への耐性", e.possession);
     }
     if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(AD_DISEASE, uwep))) {
+        form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
         you_line("病気に対する免疫", e.possession);
     }
     if (u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst))) {
@@ -222,14 +221,14 @@ void afflictions(const endings &e, int final) {
         you_line(u_buried() ? "窒息して" : "首を絞められて", e.continuing);
     }
     if (u.props[prop::glib].intrinsic) {
-        std::snprintf(phrase, sizeof phrase, "%sがぬるぬるして", body_part(BP_FINGER));
+        std::snprintf(phrase, sizeof phrase, "%sがぬるぬるして", body_part(BODY_PART_FINGER));
         you_line(phrase, e.continuing);
     }
     if (u_has(prop::fumbling)) {
         you_line("不器用になって", e.continuing);
     }
     if (u_has(prop::wounded_legs) && !u.steed) {
-        std::snprintf(phrase, sizeof phrase, "%sを怪我して", makeplural(body_part(BP_LEG)));
+        std::snprintf(phrase, sizeof phrase, "%sを怪我して", makeplural(body_part(BODY_PART_LEG)));
         you_line(phrase, e.continuing);
     } else if (u_has(prop::wounded_legs) && flags.debug_mode) {
         std::snprintf(phrase, sizeof phrase, "%sは足を怪我して",
@@ -247,7 +246,7 @@ void afflictions(const endings &e, int final) {
 
 void report_senses(const endings &e) {
     char phrase[LINE_SIZE];
-    const bool sees_invisible = u_has(prop::see_invisible) || hero_form_has(M1_SEE_INVIS);
+    const bool sees_invisible = u_has(prop::see_invisible) || hero_form_has(BODY_SEES_INVISIBLE);
     if (sees_invisible) {
         you_line("透明なものを見ることが", e.ability);
     }
@@ -270,7 +269,7 @@ void report_senses(const endings &e) {
     if (u_has(prop::clairvoyant) && !u.props[prop::clairvoyant].blocked) {
         you_line("千里眼能力", e.possession);
     }
-    if (u_has(prop::infravision) || (hero_form()->flags3 & M3_INFRAVISION)) {
+    if (u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION)) {
         you_line("暗闇で物を見る能力", e.possession);
     }
     if (u_has(prop::detect_monsters)) {
@@ -312,14 +311,15 @@ void movement(const endings &e) {
     if (u_has(prop::teleportitis) || can_teleport(hero_form())) {
         you_line("瞬間移動が", e.ability);
     }
-    if (u_has(prop::teleport_control) || (hero_form()->flags1 & M1_TPORT_CNTRL)) {
+    if (u_has(prop::teleport_control) || (hero_form()->flags1 & BODY_CONTROLS_TELEPORT)) {
         you_line("瞬間移動の制御能力", e.possession);
     }
     if (levitates_at_will()) {
         you_line("上手く浮遊する能力", e.possession);
     } else if (u_has(prop::levitation) || is_floater(hero_form())) {
         you_line("浮遊状態", e.state);
-    } else if (u.props[prop::flying].extrinsic || is_flyer(hero_form()) || (steed && is_flyer(steed))) {
+    } else if (u.props[prop::flying].extrinsic || is_flyer(hero_form()) ||
+               (steed && is_flyer(steed))) {
         you_line("飛ぶことが", e.ability);
     }
     if (u.props[prop::water_walking].extrinsic &&
@@ -438,9 +438,10 @@ void combat_and_body(const endings &e, int final) {
             std::snprintf(phrase, sizeof phrase, "二刀流で戦闘して");
         } else if (uwep || uswapwep) {
             std::snprintf(phrase, sizeof phrase, "武器と%s%sで戦闘して", uwep ? "左" : "右",
-                          body_part(BP_HAND));
+                          body_part(BODY_PART_HAND));
         } else {
-            std::snprintf(phrase, sizeof phrase, "両%sで戦闘して", makeplural(body_part(BP_HAND)));
+            std::snprintf(phrase, sizeof phrase, "両%sで戦闘して",
+                          makeplural(body_part(BODY_PART_HAND)));
         }
         you_line(phrase, e.continuing);
     }
@@ -638,7 +639,7 @@ int doattributes() {
         attribute_pair(win, "種族", urace.jnoun);
         attribute_pair(win, "職業", role_name_for(flags.female));
     }
-    const int gender = (hero_form()->flags2 & M2_NEUTER) ? 2 : flags.female ? 1 : 0;
+    const int gender = (hero_form()->flags2 & NATURE_NEUTER) ? 2 : flags.female ? 1 : 0;
     attribute_pair(win, "性別", gender_noun(gender));
     if (upolyd() && gender != (natural_female ? 1 : 0)) {
         attribute_pair(win, "性別(基本)", gender_noun(natural_female ? 1 : 0));

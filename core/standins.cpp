@@ -17,19 +17,8 @@ void decl_init() {}
 
 // Stand-ins for the timer queue and burning lights that the map display needs.
 
-
 // Stand-ins for the timer callbacks of burning lights, eggs, fuses and temporary polymorphs.
-
-
-
-
 
 // ---- lights that burn and forms that change for a while
 
-
-
-
 // ---- temporary forms and burning lights the fight asks about -----------------------------------
-
-
-

@@ -748,8 +748,8 @@ void vomiting_dialogue() {
 void choke_dialogue() {
     uint32_t t = timeout_of(prop::strangled);
     if (t >= 1 && t <= STAGED_TEXTS) {
-        if (u_has(prop::magical_breathing) || (hero_form()->flags1 & M1_BREATHLESS) || !rn2(50)) {
-            pline(choke_texts2[STAGED_TEXTS - t], body_part(BP_NECK));
+        if (u_has(prop::magical_breathing) || (hero_form()->flags1 & BODY_BREATHLESS) || !rn2(50)) {
+            pline(choke_texts2[STAGED_TEXTS - t], body_part(BODY_PART_NECK));
         } else {
             const char *text = choke_texts[STAGED_TEXTS - t];
             if (std::strchr(text, '%')) {
@@ -792,7 +792,7 @@ void slip_or_trip() {
             char buf[256];
             std::snprintf(buf, sizeof buf, "%s", what);
             buf[0] = highc(buf[0]);
-            pline("ぐわぁ！%sが%sに噛みついた！", buf, body_part(BP_FOOT));
+            pline("ぐわぁ！%sが%sに噛みついた！", buf, body_part(BODY_PART_FOOT));
         } else {
             You("%sにつまづいた．", what);
         }
@@ -803,7 +803,7 @@ void slip_or_trip() {
         switch (rn2(4)) {
         case 1:
             You("自分の%sを踏んでつまづいた．",
-                hero_hallucinating() ? "肘" : makeplural(body_part(BP_FOOT)));
+                hero_hallucinating() ? "肘" : makeplural(body_part(BODY_PART_FOOT)));
             break;
         case 2:
             You("%s．", hero_hallucinating() ? "バナナの皮で滑った" : "滑って転びそうになった");
@@ -912,12 +912,12 @@ void property_runs_out(int p) {
         break;
     }
     case prop::teleportitis:
-        if (!u_has(p) && !(form->flags1 & M1_TPORT)) {
+        if (!u_has(p) && !(form->flags1 & BODY_TELEPORTS)) {
             You("少し落ち着いてきたような気がした．");
         }
         break;
     case prop::teleport_control:
-        if (!u_has(p) && !(form->flags1 & M1_TPORT_CNTRL)) {
+        if (!u_has(p) && !(form->flags1 & BODY_CONTROLS_TELEPORT)) {
             You("少し自分自身の制御が効かなくなったような気がした．");
         }
         break;
@@ -958,7 +958,8 @@ void property_runs_out(int p) {
         die_of_sickness();
         break;
     case prop::sleepy:
-        if (unconscious() || u_has(prop::sleep_resistance) || (youmonst.intrinsics & MR_SLEEP)) {
+        if (unconscious() || u_has(prop::sleep_resistance) ||
+            (youmonst.intrinsics & RESIST_SLEEP)) {
             pr.intrinsic += static_cast<uint32_t>(rnd(100));
         } else if (u_has(prop::sleepy)) {
             You("眠りに落ちた．");
@@ -1009,7 +1010,7 @@ void property_runs_out(int p) {
         done(TURNED_SLIME);
         break;
     case prop::passes_walls:
-        if (!u_has(p) && !(form->flags1 & M1_WALLWALK)) {
+        if (!u_has(p) && !(form->flags1 & BODY_PASSES_WALLS)) {
             You("少し身体がより物質に近くなったような気がした．");
         }
         break;
@@ -1211,7 +1212,7 @@ void unpoly_mon(void *arg, long timeout) {
         mondead(mon);
         return;
     }
-    if (mvitals[back].mvflags & G_GENOD) {
+    if (mvitals[back].mvflags & VITALS_GENOCIDED) {
         mon->hp = 0;
         if (seen) {
             pline("%sは震えた．", name);
@@ -1256,7 +1257,7 @@ void hatch_egg(void *arg, long timeout) {
         !get_obj_location(egg, &x, &y, 0)) {
         return;
     }
-    if ((mons[mnum].geno & G_UNIQ) || (mvitals[mnum].mvflags & G_GONE)) {
+    if ((mons[mnum].geno & BIRTH_UNIQUE) || (mvitals[mnum].mvflags & VITALS_GONE)) {
         return;
     }
     int count = rnd(egg->quantity);
@@ -1281,7 +1282,7 @@ void hatch_egg(void *arg, long timeout) {
                 mon = pet;
             }
         }
-        if (mvitals[mnum].mvflags & G_EXTINCT) {
+        if (mvitals[mnum].mvflags & VITALS_EXTINCT) {
             break;
         }
     }
@@ -1411,7 +1412,7 @@ void bomb_blow(void *arg, long timeout) {
             if (yours) {
                 xkilled(mon, silent ? 0 : 1);
             } else {
-                monkilled(mon, silent ? "" : "爆発で", AD_PHYSICAL);
+                monkilled(mon, silent ? "" : "爆発で", DAMAGE_PHYSICAL);
             }
         }
         break;
@@ -1512,7 +1513,7 @@ bool saber_in_hand(const object *obj) {
         return obj == uwep || (u.two_weapon && obj == uswapwep);
     }
     if (obj->place == OBJ_MINVENT) {
-        return (obj->worn_mask & W_WEP) != 0;
+        return (obj->worn_mask & WORN_WEAPON) != 0;
     }
     return false;
 }

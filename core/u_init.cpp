@@ -233,482 +233,480 @@ constexpr kit_item Xtra_food_shipped[] = {{0, U, F, 2, 0}, END};
 constexpr kit_item Wishing_shipped[] = {{WAN_WISHING, 3, WA, 1, 0}, END};
 // clang-format on
 
-constexpr int P_FIRST_SPELL = 33, P_LAST_SPELL = 39;
-
 } // namespace
 
 // clang-format off
 const skill_pair Skill_A[] = {
-    {1, P_BASIC}, // dagger
-    {2, P_BASIC}, // knife
-    {4, P_EXPERT}, // pick-axe
-    {5, P_BASIC}, // short sword
-    {9, P_SKILLED}, // scimitar
-    {10, P_EXPERT}, // saber
-    {11, P_SKILLED}, // club
-    {12, P_BASIC}, // paddle
-    {17, P_SKILLED}, // quarterstaff
-    {24, P_SKILLED}, // sling
-    {25, P_SKILLED}, // firearms
-    {27, P_BASIC}, // dart
-    {29, P_EXPERT}, // boomerang
-    {30, P_EXPERT}, // whip
-    {31, P_SKILLED}, // unicorn horn
-    {33, P_BASIC}, // attack spells
-    {34, P_BASIC}, // healing spells
-    {35, P_EXPERT}, // divination spells
-    {36, P_BASIC}, // enchantment spells
-    {37, P_BASIC}, // protection spells
-    {38, P_BASIC}, // body spells
-    {39, P_SKILLED}, // matter spells
-    {40, P_EXPERT}, // bare-handed combat
-    {42, P_BASIC}, // two-handed combat
+    {1, skill::basic}, // dagger
+    {2, skill::basic}, // knife
+    {4, skill::expert}, // pick-axe
+    {5, skill::basic}, // short sword
+    {9, skill::skilled}, // scimitar
+    {10, skill::expert}, // saber
+    {11, skill::skilled}, // club
+    {12, skill::basic}, // paddle
+    {17, skill::skilled}, // quarterstaff
+    {24, skill::skilled}, // sling
+    {25, skill::skilled}, // firearms
+    {27, skill::basic}, // dart
+    {29, skill::expert}, // boomerang
+    {30, skill::expert}, // whip
+    {31, skill::skilled}, // unicorn horn
+    {33, skill::basic}, // attack spells
+    {34, skill::basic}, // healing spells
+    {35, skill::expert}, // divination spells
+    {36, skill::basic}, // enchantment spells
+    {37, skill::basic}, // protection spells
+    {38, skill::basic}, // body spells
+    {39, skill::skilled}, // matter spells
+    {40, skill::expert}, // bare-handed combat
+    {42, skill::basic}, // two-handed combat
     {0, 0}};
 const skill_pair Skill_B[] = {
-    {1, P_BASIC}, // dagger
-    {3, P_EXPERT}, // axe
-    {4, P_SKILLED}, // pick-axe
-    {5, P_EXPERT}, // short sword
-    {6, P_SKILLED}, // broadsword
-    {7, P_SKILLED}, // long sword
-    {8, P_EXPERT}, // two-handed sword
-    {9, P_SKILLED}, // scimitar
-    {10, P_BASIC}, // saber
-    {11, P_SKILLED}, // club
-    {12, P_SKILLED}, // paddle
-    {13, P_SKILLED}, // mace
-    {14, P_SKILLED}, // morning star
-    {15, P_BASIC}, // flail
-    {16, P_EXPERT}, // hammer
-    {17, P_BASIC}, // quarterstaff
-    {19, P_SKILLED}, // spear
-    {21, P_SKILLED}, // trident
-    {23, P_BASIC}, // bow
-    {33, P_SKILLED}, // attack spells
-    {38, P_SKILLED}, // body spells
-    {40, P_MASTER}, // bare-handed combat
-    {42, P_BASIC}, // two-handed combat
-    {43, P_BASIC}, // riding
+    {1, skill::basic}, // dagger
+    {3, skill::expert}, // axe
+    {4, skill::skilled}, // pick-axe
+    {5, skill::expert}, // short sword
+    {6, skill::skilled}, // broadsword
+    {7, skill::skilled}, // long sword
+    {8, skill::expert}, // two-handed sword
+    {9, skill::skilled}, // scimitar
+    {10, skill::basic}, // saber
+    {11, skill::skilled}, // club
+    {12, skill::skilled}, // paddle
+    {13, skill::skilled}, // mace
+    {14, skill::skilled}, // morning star
+    {15, skill::basic}, // flail
+    {16, skill::expert}, // hammer
+    {17, skill::basic}, // quarterstaff
+    {19, skill::skilled}, // spear
+    {21, skill::skilled}, // trident
+    {23, skill::basic}, // bow
+    {33, skill::skilled}, // attack spells
+    {38, skill::skilled}, // body spells
+    {40, skill::master}, // bare-handed combat
+    {42, skill::basic}, // two-handed combat
+    {43, skill::basic}, // riding
     {0, 0}};
 const skill_pair Skill_C[] = {
-    {1, P_BASIC}, // dagger
-    {2, P_SKILLED}, // knife
-    {3, P_SKILLED}, // axe
-    {4, P_BASIC}, // pick-axe
-    {11, P_EXPERT}, // club
-    {12, P_EXPERT}, // paddle
-    {13, P_EXPERT}, // mace
-    {14, P_BASIC}, // morning star
-    {15, P_SKILLED}, // flail
-    {16, P_SKILLED}, // hammer
-    {17, P_EXPERT}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_EXPERT}, // spear
-    {20, P_SKILLED}, // javelin
-    {21, P_SKILLED}, // trident
-    {23, P_EXPERT}, // bow
-    {24, P_SKILLED}, // sling
-    {29, P_EXPERT}, // boomerang
-    {31, P_BASIC}, // unicorn horn
-    {36, P_BASIC}, // enchantment spells
-    {39, P_SKILLED}, // matter spells
-    {40, P_MASTER}, // bare-handed combat
+    {1, skill::basic}, // dagger
+    {2, skill::skilled}, // knife
+    {3, skill::skilled}, // axe
+    {4, skill::basic}, // pick-axe
+    {11, skill::expert}, // club
+    {12, skill::expert}, // paddle
+    {13, skill::expert}, // mace
+    {14, skill::basic}, // morning star
+    {15, skill::skilled}, // flail
+    {16, skill::skilled}, // hammer
+    {17, skill::expert}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::expert}, // spear
+    {20, skill::skilled}, // javelin
+    {21, skill::skilled}, // trident
+    {23, skill::expert}, // bow
+    {24, skill::skilled}, // sling
+    {29, skill::expert}, // boomerang
+    {31, skill::basic}, // unicorn horn
+    {36, skill::basic}, // enchantment spells
+    {39, skill::skilled}, // matter spells
+    {40, skill::master}, // bare-handed combat
     {0, 0}};
 const skill_pair Skill_F[] = {
-    {1, P_EXPERT}, // dagger
-    {2, P_SKILLED}, // knife
-    {3, P_BASIC}, // axe
-    {5, P_EXPERT}, // short sword
-    {7, P_SKILLED}, // long sword
-    {9, P_SKILLED}, // scimitar
-    {10, P_SKILLED}, // saber
-    {12, P_BASIC}, // paddle
-    {13, P_BASIC}, // mace
-    {16, P_BASIC}, // hammer
-    {17, P_SKILLED}, // quarterstaff
-    {30, P_BASIC}, // whip
-    {31, P_SKILLED}, // unicorn horn
-    {33, P_SKILLED}, // attack spells
-    {34, P_BASIC}, // healing spells
-    {35, P_EXPERT}, // divination spells
-    {36, P_BASIC}, // enchantment spells
-    {37, P_BASIC}, // protection spells
-    {38, P_SKILLED}, // body spells
-    {39, P_EXPERT}, // matter spells
-    {40, P_SKILLED}, // bare-handed combat
-    {42, P_SKILLED}, // two-handed combat
-    {43, P_SKILLED}, // riding
+    {1, skill::expert}, // dagger
+    {2, skill::skilled}, // knife
+    {3, skill::basic}, // axe
+    {5, skill::expert}, // short sword
+    {7, skill::skilled}, // long sword
+    {9, skill::skilled}, // scimitar
+    {10, skill::skilled}, // saber
+    {12, skill::basic}, // paddle
+    {13, skill::basic}, // mace
+    {16, skill::basic}, // hammer
+    {17, skill::skilled}, // quarterstaff
+    {30, skill::basic}, // whip
+    {31, skill::skilled}, // unicorn horn
+    {33, skill::skilled}, // attack spells
+    {34, skill::basic}, // healing spells
+    {35, skill::expert}, // divination spells
+    {36, skill::basic}, // enchantment spells
+    {37, skill::basic}, // protection spells
+    {38, skill::skilled}, // body spells
+    {39, skill::expert}, // matter spells
+    {40, skill::skilled}, // bare-handed combat
+    {42, skill::skilled}, // two-handed combat
+    {43, skill::skilled}, // riding
     {0, 0}};
 const skill_pair Skill_H[] = {
-    {1, P_SKILLED}, // dagger
-    {2, P_EXPERT}, // knife
-    {5, P_SKILLED}, // short sword
-    {9, P_BASIC}, // scimitar
-    {10, P_BASIC}, // saber
-    {11, P_SKILLED}, // club
-    {12, P_SKILLED}, // paddle
-    {13, P_BASIC}, // mace
-    {17, P_EXPERT}, // quarterstaff
-    {18, P_BASIC}, // polearms
-    {19, P_BASIC}, // spear
-    {20, P_BASIC}, // javelin
-    {21, P_BASIC}, // trident
-    {24, P_SKILLED}, // sling
-    {27, P_EXPERT}, // dart
-    {28, P_SKILLED}, // shuriken
-    {31, P_EXPERT}, // unicorn horn
-    {33, P_BASIC}, // attack spells
-    {34, P_EXPERT}, // healing spells
-    {35, P_BASIC}, // divination spells
-    {36, P_BASIC}, // enchantment spells
-    {37, P_BASIC}, // protection spells
-    {38, P_BASIC}, // body spells
-    {39, P_BASIC}, // matter spells
-    {40, P_BASIC}, // bare-handed combat
-    {43, P_BASIC}, // riding
+    {1, skill::skilled}, // dagger
+    {2, skill::expert}, // knife
+    {5, skill::skilled}, // short sword
+    {9, skill::basic}, // scimitar
+    {10, skill::basic}, // saber
+    {11, skill::skilled}, // club
+    {12, skill::skilled}, // paddle
+    {13, skill::basic}, // mace
+    {17, skill::expert}, // quarterstaff
+    {18, skill::basic}, // polearms
+    {19, skill::basic}, // spear
+    {20, skill::basic}, // javelin
+    {21, skill::basic}, // trident
+    {24, skill::skilled}, // sling
+    {27, skill::expert}, // dart
+    {28, skill::skilled}, // shuriken
+    {31, skill::expert}, // unicorn horn
+    {33, skill::basic}, // attack spells
+    {34, skill::expert}, // healing spells
+    {35, skill::basic}, // divination spells
+    {36, skill::basic}, // enchantment spells
+    {37, skill::basic}, // protection spells
+    {38, skill::basic}, // body spells
+    {39, skill::basic}, // matter spells
+    {40, skill::basic}, // bare-handed combat
+    {43, skill::basic}, // riding
     {0, 0}};
 const skill_pair Skill_I[] = {
-    {1, P_EXPERT}, // dagger
-    {2, P_SKILLED}, // knife
-    {7, P_SKILLED}, // long sword
-    {17, P_SKILLED}, // quarterstaff
-    {18, P_BASIC}, // polearms
-    {19, P_BASIC}, // spear
-    {20, P_BASIC}, // javelin
-    {21, P_BASIC}, // trident
-    {22, P_BASIC}, // lance
-    {30, P_BASIC}, // whip
-    {31, P_SKILLED}, // unicorn horn
-    {33, P_BASIC}, // attack spells
-    {34, P_SKILLED}, // healing spells
-    {35, P_BASIC}, // divination spells
-    {36, P_EXPERT}, // enchantment spells
-    {37, P_SKILLED}, // protection spells
-    {38, P_BASIC}, // body spells
-    {39, P_EXPERT}, // matter spells
-    {40, P_SKILLED}, // bare-handed combat
-    {42, P_SKILLED}, // two-handed combat
-    {43, P_SKILLED}, // riding
+    {1, skill::expert}, // dagger
+    {2, skill::skilled}, // knife
+    {7, skill::skilled}, // long sword
+    {17, skill::skilled}, // quarterstaff
+    {18, skill::basic}, // polearms
+    {19, skill::basic}, // spear
+    {20, skill::basic}, // javelin
+    {21, skill::basic}, // trident
+    {22, skill::basic}, // lance
+    {30, skill::basic}, // whip
+    {31, skill::skilled}, // unicorn horn
+    {33, skill::basic}, // attack spells
+    {34, skill::skilled}, // healing spells
+    {35, skill::basic}, // divination spells
+    {36, skill::expert}, // enchantment spells
+    {37, skill::skilled}, // protection spells
+    {38, skill::basic}, // body spells
+    {39, skill::expert}, // matter spells
+    {40, skill::skilled}, // bare-handed combat
+    {42, skill::skilled}, // two-handed combat
+    {43, skill::skilled}, // riding
     {0, 0}};
 const skill_pair Skill_K[] = {
-    {1, P_BASIC}, // dagger
-    {2, P_BASIC}, // knife
-    {3, P_SKILLED}, // axe
-    {4, P_BASIC}, // pick-axe
-    {5, P_SKILLED}, // short sword
-    {6, P_SKILLED}, // broadsword
-    {7, P_EXPERT}, // long sword
-    {8, P_SKILLED}, // two-handed sword
-    {9, P_BASIC}, // scimitar
-    {10, P_SKILLED}, // saber
-    {11, P_BASIC}, // club
-    {12, P_BASIC}, // paddle
-    {13, P_SKILLED}, // mace
-    {14, P_SKILLED}, // morning star
-    {15, P_BASIC}, // flail
-    {16, P_BASIC}, // hammer
-    {18, P_SKILLED}, // polearms
-    {19, P_SKILLED}, // spear
-    {20, P_SKILLED}, // javelin
-    {21, P_BASIC}, // trident
-    {22, P_EXPERT}, // lance
-    {23, P_BASIC}, // bow
-    {26, P_SKILLED}, // crossbow
-    {34, P_SKILLED}, // healing spells
-    {37, P_SKILLED}, // protection spells
-    {38, P_BASIC}, // body spells
-    {40, P_EXPERT}, // bare-handed combat
-    {42, P_SKILLED}, // two-handed combat
-    {43, P_EXPERT}, // riding
+    {1, skill::basic}, // dagger
+    {2, skill::basic}, // knife
+    {3, skill::skilled}, // axe
+    {4, skill::basic}, // pick-axe
+    {5, skill::skilled}, // short sword
+    {6, skill::skilled}, // broadsword
+    {7, skill::expert}, // long sword
+    {8, skill::skilled}, // two-handed sword
+    {9, skill::basic}, // scimitar
+    {10, skill::skilled}, // saber
+    {11, skill::basic}, // club
+    {12, skill::basic}, // paddle
+    {13, skill::skilled}, // mace
+    {14, skill::skilled}, // morning star
+    {15, skill::basic}, // flail
+    {16, skill::basic}, // hammer
+    {18, skill::skilled}, // polearms
+    {19, skill::skilled}, // spear
+    {20, skill::skilled}, // javelin
+    {21, skill::basic}, // trident
+    {22, skill::expert}, // lance
+    {23, skill::basic}, // bow
+    {26, skill::skilled}, // crossbow
+    {34, skill::skilled}, // healing spells
+    {37, skill::skilled}, // protection spells
+    {38, skill::basic}, // body spells
+    {40, skill::expert}, // bare-handed combat
+    {42, skill::skilled}, // two-handed combat
+    {43, skill::expert}, // riding
     {0, 0}};
 const skill_pair Skill_Mon[] = {
-    {12, P_SKILLED}, // paddle
-    {17, P_SKILLED}, // quarterstaff
-    {19, P_BASIC}, // spear
-    {20, P_BASIC}, // javelin
-    {23, P_BASIC}, // bow
-    {28, P_BASIC}, // shuriken
-    {33, P_BASIC}, // attack spells
-    {34, P_EXPERT}, // healing spells
-    {35, P_BASIC}, // divination spells
-    {36, P_SKILLED}, // enchantment spells
-    {37, P_EXPERT}, // protection spells
-    {38, P_BASIC}, // body spells
-    {39, P_BASIC}, // matter spells
-    {41, P_GRAND_MASTER}, // martial arts
+    {12, skill::skilled}, // paddle
+    {17, skill::skilled}, // quarterstaff
+    {19, skill::basic}, // spear
+    {20, skill::basic}, // javelin
+    {23, skill::basic}, // bow
+    {28, skill::basic}, // shuriken
+    {33, skill::basic}, // attack spells
+    {34, skill::expert}, // healing spells
+    {35, skill::basic}, // divination spells
+    {36, skill::skilled}, // enchantment spells
+    {37, skill::expert}, // protection spells
+    {38, skill::basic}, // body spells
+    {39, skill::basic}, // matter spells
+    {41, skill::grand_master}, // martial arts
     {0, 0}};
 const skill_pair Skill_N[] = {
-    {1, P_EXPERT}, // dagger
-    {2, P_SKILLED}, // knife
-    {3, P_SKILLED}, // axe
-    {4, P_SKILLED}, // pick-axe
-    {11, P_SKILLED}, // club
-    {13, P_BASIC}, // mace
-    {17, P_EXPERT}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_BASIC}, // spear
-    {20, P_BASIC}, // javelin
-    {21, P_BASIC}, // trident
-    {24, P_SKILLED}, // sling
-    {27, P_EXPERT}, // dart
-    {28, P_BASIC}, // shuriken
-    {33, P_EXPERT}, // attack spells
-    {39, P_EXPERT}, // matter spells
-    {40, P_BASIC}, // bare-handed combat
+    {1, skill::expert}, // dagger
+    {2, skill::skilled}, // knife
+    {3, skill::skilled}, // axe
+    {4, skill::skilled}, // pick-axe
+    {11, skill::skilled}, // club
+    {13, skill::basic}, // mace
+    {17, skill::expert}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::basic}, // spear
+    {20, skill::basic}, // javelin
+    {21, skill::basic}, // trident
+    {24, skill::skilled}, // sling
+    {27, skill::expert}, // dart
+    {28, skill::basic}, // shuriken
+    {33, skill::expert}, // attack spells
+    {39, skill::expert}, // matter spells
+    {40, skill::basic}, // bare-handed combat
     {0, 0}};
 constexpr skill_pair Skill_P_shipped[] = {
-    {7, P_SKILLED}, // long sword
-    {11, P_EXPERT}, // club
-    {12, P_EXPERT}, // paddle
-    {13, P_EXPERT}, // mace
-    {14, P_EXPERT}, // morning star
-    {15, P_EXPERT}, // flail
-    {16, P_EXPERT}, // hammer
-    {17, P_EXPERT}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_SKILLED}, // spear
-    {20, P_SKILLED}, // javelin
-    {21, P_SKILLED}, // trident
-    {22, P_BASIC}, // lance
-    {23, P_BASIC}, // bow
-    {24, P_BASIC}, // sling
-    {26, P_BASIC}, // crossbow
-    {27, P_BASIC}, // dart
-    {28, P_BASIC}, // shuriken
-    {29, P_BASIC}, // boomerang
-    {31, P_SKILLED}, // unicorn horn
-    {33, P_BASIC}, // attack spells
-    {34, P_EXPERT}, // healing spells
-    {35, P_EXPERT}, // divination spells
-    {36, P_BASIC}, // enchantment spells
-    {37, P_SKILLED}, // protection spells
-    {38, P_BASIC}, // body spells
-    {39, P_BASIC}, // matter spells
-    {40, P_BASIC}, // bare-handed combat
+    {7, skill::skilled}, // long sword
+    {11, skill::expert}, // club
+    {12, skill::expert}, // paddle
+    {13, skill::expert}, // mace
+    {14, skill::expert}, // morning star
+    {15, skill::expert}, // flail
+    {16, skill::expert}, // hammer
+    {17, skill::expert}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::skilled}, // spear
+    {20, skill::skilled}, // javelin
+    {21, skill::skilled}, // trident
+    {22, skill::basic}, // lance
+    {23, skill::basic}, // bow
+    {24, skill::basic}, // sling
+    {26, skill::basic}, // crossbow
+    {27, skill::basic}, // dart
+    {28, skill::basic}, // shuriken
+    {29, skill::basic}, // boomerang
+    {31, skill::skilled}, // unicorn horn
+    {33, skill::basic}, // attack spells
+    {34, skill::expert}, // healing spells
+    {35, skill::expert}, // divination spells
+    {36, skill::basic}, // enchantment spells
+    {37, skill::skilled}, // protection spells
+    {38, skill::basic}, // body spells
+    {39, skill::basic}, // matter spells
+    {40, skill::basic}, // bare-handed combat
     {0, 0}};
 const skill_pair Skill_R[] = {
-    {1, P_EXPERT}, // dagger
-    {2, P_EXPERT}, // knife
-    {5, P_EXPERT}, // short sword
-    {6, P_SKILLED}, // broadsword
-    {7, P_SKILLED}, // long sword
-    {8, P_BASIC}, // two-handed sword
-    {9, P_SKILLED}, // scimitar
-    {10, P_SKILLED}, // saber
-    {11, P_SKILLED}, // club
-    {12, P_SKILLED}, // paddle
-    {13, P_SKILLED}, // mace
-    {14, P_BASIC}, // morning star
-    {15, P_BASIC}, // flail
-    {16, P_BASIC}, // hammer
-    {18, P_BASIC}, // polearms
-    {19, P_BASIC}, // spear
-    {25, P_EXPERT}, // firearms
-    {26, P_EXPERT}, // crossbow
-    {27, P_EXPERT}, // dart
-    {28, P_SKILLED}, // shuriken
-    {35, P_SKILLED}, // divination spells
-    {38, P_SKILLED}, // body spells
-    {39, P_SKILLED}, // matter spells
-    {40, P_EXPERT}, // bare-handed combat
-    {42, P_EXPERT}, // two-handed combat
-    {43, P_BASIC}, // riding
+    {1, skill::expert}, // dagger
+    {2, skill::expert}, // knife
+    {5, skill::expert}, // short sword
+    {6, skill::skilled}, // broadsword
+    {7, skill::skilled}, // long sword
+    {8, skill::basic}, // two-handed sword
+    {9, skill::skilled}, // scimitar
+    {10, skill::skilled}, // saber
+    {11, skill::skilled}, // club
+    {12, skill::skilled}, // paddle
+    {13, skill::skilled}, // mace
+    {14, skill::basic}, // morning star
+    {15, skill::basic}, // flail
+    {16, skill::basic}, // hammer
+    {18, skill::basic}, // polearms
+    {19, skill::basic}, // spear
+    {25, skill::expert}, // firearms
+    {26, skill::expert}, // crossbow
+    {27, skill::expert}, // dart
+    {28, skill::skilled}, // shuriken
+    {35, skill::skilled}, // divination spells
+    {38, skill::skilled}, // body spells
+    {39, skill::skilled}, // matter spells
+    {40, skill::expert}, // bare-handed combat
+    {42, skill::expert}, // two-handed combat
+    {43, skill::basic}, // riding
     {0, 0}};
 const skill_pair Skill_Ran[] = {
-    {1, P_EXPERT}, // dagger
-    {2, P_SKILLED}, // knife
-    {3, P_SKILLED}, // axe
-    {4, P_BASIC}, // pick-axe
-    {5, P_BASIC}, // short sword
-    {14, P_BASIC}, // morning star
-    {15, P_SKILLED}, // flail
-    {16, P_BASIC}, // hammer
-    {17, P_BASIC}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_SKILLED}, // spear
-    {20, P_EXPERT}, // javelin
-    {21, P_BASIC}, // trident
-    {23, P_EXPERT}, // bow
-    {24, P_EXPERT}, // sling
-    {26, P_EXPERT}, // crossbow
-    {27, P_EXPERT}, // dart
-    {28, P_SKILLED}, // shuriken
-    {29, P_EXPERT}, // boomerang
-    {30, P_BASIC}, // whip
-    {34, P_BASIC}, // healing spells
-    {35, P_EXPERT}, // divination spells
-    {38, P_BASIC}, // body spells
-    {40, P_BASIC}, // bare-handed combat
-    {43, P_BASIC}, // riding
+    {1, skill::expert}, // dagger
+    {2, skill::skilled}, // knife
+    {3, skill::skilled}, // axe
+    {4, skill::basic}, // pick-axe
+    {5, skill::basic}, // short sword
+    {14, skill::basic}, // morning star
+    {15, skill::skilled}, // flail
+    {16, skill::basic}, // hammer
+    {17, skill::basic}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::skilled}, // spear
+    {20, skill::expert}, // javelin
+    {21, skill::basic}, // trident
+    {23, skill::expert}, // bow
+    {24, skill::expert}, // sling
+    {26, skill::expert}, // crossbow
+    {27, skill::expert}, // dart
+    {28, skill::skilled}, // shuriken
+    {29, skill::expert}, // boomerang
+    {30, skill::basic}, // whip
+    {34, skill::basic}, // healing spells
+    {35, skill::expert}, // divination spells
+    {38, skill::basic}, // body spells
+    {40, skill::basic}, // bare-handed combat
+    {43, skill::basic}, // riding
     {0, 0}};
 const skill_pair Skill_S[] = {
-    {1, P_BASIC}, // dagger
-    {2, P_SKILLED}, // knife
-    {5, P_EXPERT}, // short sword
-    {6, P_SKILLED}, // broadsword
-    {7, P_EXPERT}, // long sword
-    {8, P_EXPERT}, // two-handed sword
-    {9, P_BASIC}, // scimitar
-    {10, P_BASIC}, // saber
-    {12, P_BASIC}, // paddle
-    {15, P_SKILLED}, // flail
-    {17, P_BASIC}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_BASIC}, // spear
-    {20, P_BASIC}, // javelin
-    {22, P_SKILLED}, // lance
-    {23, P_EXPERT}, // bow
-    {28, P_EXPERT}, // shuriken
-    {37, P_SKILLED}, // protection spells
-    {38, P_BASIC}, // body spells
-    {41, P_MASTER}, // martial arts
-    {42, P_EXPERT}, // two-handed combat
-    {43, P_SKILLED}, // riding
+    {1, skill::basic}, // dagger
+    {2, skill::skilled}, // knife
+    {5, skill::expert}, // short sword
+    {6, skill::skilled}, // broadsword
+    {7, skill::expert}, // long sword
+    {8, skill::expert}, // two-handed sword
+    {9, skill::basic}, // scimitar
+    {10, skill::basic}, // saber
+    {12, skill::basic}, // paddle
+    {15, skill::skilled}, // flail
+    {17, skill::basic}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::basic}, // spear
+    {20, skill::basic}, // javelin
+    {22, skill::skilled}, // lance
+    {23, skill::expert}, // bow
+    {28, skill::expert}, // shuriken
+    {37, skill::skilled}, // protection spells
+    {38, skill::basic}, // body spells
+    {41, skill::master}, // martial arts
+    {42, skill::expert}, // two-handed combat
+    {43, skill::skilled}, // riding
     {0, 0}};
 const skill_pair Skill_T[] = {
-    {1, P_EXPERT}, // dagger
-    {2, P_SKILLED}, // knife
-    {3, P_BASIC}, // axe
-    {4, P_BASIC}, // pick-axe
-    {5, P_EXPERT}, // short sword
-    {6, P_BASIC}, // broadsword
-    {7, P_BASIC}, // long sword
-    {8, P_BASIC}, // two-handed sword
-    {9, P_SKILLED}, // scimitar
-    {10, P_SKILLED}, // saber
-    {12, P_BASIC}, // paddle
-    {13, P_BASIC}, // mace
-    {14, P_BASIC}, // morning star
-    {15, P_BASIC}, // flail
-    {16, P_BASIC}, // hammer
-    {17, P_BASIC}, // quarterstaff
-    {18, P_BASIC}, // polearms
-    {19, P_BASIC}, // spear
-    {20, P_BASIC}, // javelin
-    {21, P_BASIC}, // trident
-    {22, P_BASIC}, // lance
-    {23, P_BASIC}, // bow
-    {24, P_BASIC}, // sling
-    {25, P_BASIC}, // firearms
-    {26, P_BASIC}, // crossbow
-    {27, P_EXPERT}, // dart
-    {28, P_BASIC}, // shuriken
-    {29, P_BASIC}, // boomerang
-    {30, P_BASIC}, // whip
-    {31, P_SKILLED}, // unicorn horn
-    {35, P_BASIC}, // divination spells
-    {36, P_BASIC}, // enchantment spells
-    {38, P_SKILLED}, // body spells
-    {40, P_SKILLED}, // bare-handed combat
-    {42, P_SKILLED}, // two-handed combat
-    {43, P_BASIC}, // riding
+    {1, skill::expert}, // dagger
+    {2, skill::skilled}, // knife
+    {3, skill::basic}, // axe
+    {4, skill::basic}, // pick-axe
+    {5, skill::expert}, // short sword
+    {6, skill::basic}, // broadsword
+    {7, skill::basic}, // long sword
+    {8, skill::basic}, // two-handed sword
+    {9, skill::skilled}, // scimitar
+    {10, skill::skilled}, // saber
+    {12, skill::basic}, // paddle
+    {13, skill::basic}, // mace
+    {14, skill::basic}, // morning star
+    {15, skill::basic}, // flail
+    {16, skill::basic}, // hammer
+    {17, skill::basic}, // quarterstaff
+    {18, skill::basic}, // polearms
+    {19, skill::basic}, // spear
+    {20, skill::basic}, // javelin
+    {21, skill::basic}, // trident
+    {22, skill::basic}, // lance
+    {23, skill::basic}, // bow
+    {24, skill::basic}, // sling
+    {25, skill::basic}, // firearms
+    {26, skill::basic}, // crossbow
+    {27, skill::expert}, // dart
+    {28, skill::basic}, // shuriken
+    {29, skill::basic}, // boomerang
+    {30, skill::basic}, // whip
+    {31, skill::skilled}, // unicorn horn
+    {35, skill::basic}, // divination spells
+    {36, skill::basic}, // enchantment spells
+    {38, skill::skilled}, // body spells
+    {40, skill::skilled}, // bare-handed combat
+    {42, skill::skilled}, // two-handed combat
+    {43, skill::basic}, // riding
     {0, 0}};
 const skill_pair Skill_U[] = {
-    {1, P_EXPERT}, // dagger
-    {7, P_SKILLED}, // long sword
-    {11, P_SKILLED}, // club
-    {12, P_SKILLED}, // paddle
-    {13, P_SKILLED}, // mace
-    {14, P_SKILLED}, // morning star
-    {15, P_SKILLED}, // flail
-    {16, P_SKILLED}, // hammer
-    {17, P_SKILLED}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_EXPERT}, // spear
-    {20, P_SKILLED}, // javelin
-    {23, P_BASIC}, // bow
-    {24, P_BASIC}, // sling
-    {25, P_EXPERT}, // firearms
-    {26, P_EXPERT}, // crossbow
-    {27, P_BASIC}, // dart
-    {28, P_BASIC}, // shuriken
-    {29, P_BASIC}, // boomerang
-    {30, P_EXPERT}, // whip
-    {31, P_SKILLED}, // unicorn horn
-    {37, P_SKILLED}, // protection spells
-    {38, P_SKILLED}, // body spells
-    {39, P_BASIC}, // matter spells
-    {40, P_GRAND_MASTER}, // bare-handed combat
+    {1, skill::expert}, // dagger
+    {7, skill::skilled}, // long sword
+    {11, skill::skilled}, // club
+    {12, skill::skilled}, // paddle
+    {13, skill::skilled}, // mace
+    {14, skill::skilled}, // morning star
+    {15, skill::skilled}, // flail
+    {16, skill::skilled}, // hammer
+    {17, skill::skilled}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::expert}, // spear
+    {20, skill::skilled}, // javelin
+    {23, skill::basic}, // bow
+    {24, skill::basic}, // sling
+    {25, skill::expert}, // firearms
+    {26, skill::expert}, // crossbow
+    {27, skill::basic}, // dart
+    {28, skill::basic}, // shuriken
+    {29, skill::basic}, // boomerang
+    {30, skill::expert}, // whip
+    {31, skill::skilled}, // unicorn horn
+    {37, skill::skilled}, // protection spells
+    {38, skill::skilled}, // body spells
+    {39, skill::basic}, // matter spells
+    {40, skill::grand_master}, // bare-handed combat
     {0, 0}};
 const skill_pair Skill_V[] = {
-    {1, P_EXPERT}, // dagger
-    {3, P_EXPERT}, // axe
-    {4, P_SKILLED}, // pick-axe
-    {5, P_SKILLED}, // short sword
-    {6, P_SKILLED}, // broadsword
-    {7, P_EXPERT}, // long sword
-    {8, P_EXPERT}, // two-handed sword
-    {9, P_BASIC}, // scimitar
-    {10, P_BASIC}, // saber
-    {16, P_EXPERT}, // hammer
-    {17, P_BASIC}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_SKILLED}, // spear
-    {20, P_BASIC}, // javelin
-    {21, P_BASIC}, // trident
-    {22, P_SKILLED}, // lance
-    {24, P_BASIC}, // sling
-    {38, P_BASIC}, // body spells
-    {39, P_EXPERT}, // matter spells
-    {40, P_EXPERT}, // bare-handed combat
-    {42, P_SKILLED}, // two-handed combat
-    {43, P_SKILLED}, // riding
+    {1, skill::expert}, // dagger
+    {3, skill::expert}, // axe
+    {4, skill::skilled}, // pick-axe
+    {5, skill::skilled}, // short sword
+    {6, skill::skilled}, // broadsword
+    {7, skill::expert}, // long sword
+    {8, skill::expert}, // two-handed sword
+    {9, skill::basic}, // scimitar
+    {10, skill::basic}, // saber
+    {16, skill::expert}, // hammer
+    {17, skill::basic}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::skilled}, // spear
+    {20, skill::basic}, // javelin
+    {21, skill::basic}, // trident
+    {22, skill::skilled}, // lance
+    {24, skill::basic}, // sling
+    {38, skill::basic}, // body spells
+    {39, skill::expert}, // matter spells
+    {40, skill::expert}, // bare-handed combat
+    {42, skill::skilled}, // two-handed combat
+    {43, skill::skilled}, // riding
     {0, 0}};
 const skill_pair Skill_W[] = {
-    {1, P_EXPERT}, // dagger
-    {2, P_SKILLED}, // knife
-    {3, P_SKILLED}, // axe
-    {5, P_BASIC}, // short sword
-    {11, P_SKILLED}, // club
-    {12, P_BASIC}, // paddle
-    {13, P_BASIC}, // mace
-    {17, P_EXPERT}, // quarterstaff
-    {18, P_SKILLED}, // polearms
-    {19, P_BASIC}, // spear
-    {20, P_BASIC}, // javelin
-    {21, P_BASIC}, // trident
-    {24, P_SKILLED}, // sling
-    {27, P_EXPERT}, // dart
-    {28, P_BASIC}, // shuriken
-    {33, P_EXPERT}, // attack spells
-    {34, P_SKILLED}, // healing spells
-    {35, P_SKILLED}, // divination spells
-    {36, P_SKILLED}, // enchantment spells
-    {37, P_SKILLED}, // protection spells
-    {38, P_SKILLED}, // body spells
-    {39, P_SKILLED}, // matter spells
-    {40, P_BASIC}, // bare-handed combat
-    {43, P_BASIC}, // riding
+    {1, skill::expert}, // dagger
+    {2, skill::skilled}, // knife
+    {3, skill::skilled}, // axe
+    {5, skill::basic}, // short sword
+    {11, skill::skilled}, // club
+    {12, skill::basic}, // paddle
+    {13, skill::basic}, // mace
+    {17, skill::expert}, // quarterstaff
+    {18, skill::skilled}, // polearms
+    {19, skill::basic}, // spear
+    {20, skill::basic}, // javelin
+    {21, skill::basic}, // trident
+    {24, skill::skilled}, // sling
+    {27, skill::expert}, // dart
+    {28, skill::basic}, // shuriken
+    {33, skill::expert}, // attack spells
+    {34, skill::skilled}, // healing spells
+    {35, skill::skilled}, // divination spells
+    {36, skill::skilled}, // enchantment spells
+    {37, skill::skilled}, // protection spells
+    {38, skill::skilled}, // body spells
+    {39, skill::skilled}, // matter spells
+    {40, skill::basic}, // bare-handed combat
+    {43, skill::basic}, // riding
     {0, 0}};
 const skill_pair Skill_Y[] = {
-    {1, P_SKILLED}, // dagger
-    {2, P_BASIC}, // knife
-    {3, P_SKILLED}, // axe
-    {5, P_EXPERT}, // short sword
-    {6, P_BASIC}, // broadsword
-    {7, P_SKILLED}, // long sword
-    {10, P_SKILLED}, // saber
-    {12, P_SKILLED}, // paddle
-    {16, P_BASIC}, // hammer
-    {17, P_SKILLED}, // quarterstaff
-    {18, P_EXPERT}, // polearms
-    {19, P_BASIC}, // spear
-    {20, P_SKILLED}, // javelin
-    {21, P_SKILLED}, // trident
-    {22, P_SKILLED}, // lance
-    {23, P_EXPERT}, // bow
-    {24, P_BASIC}, // sling
-    {25, P_SKILLED}, // firearms
-    {26, P_SKILLED}, // crossbow
-    {27, P_BASIC}, // dart
-    {30, P_BASIC}, // whip
-    {31, P_BASIC}, // unicorn horn
-    {36, P_SKILLED}, // enchantment spells
-    {37, P_SKILLED}, // protection spells
-    {38, P_BASIC}, // body spells
-    {40, P_SKILLED}, // bare-handed combat
-    {42, P_SKILLED}, // two-handed combat
-    {43, P_EXPERT}, // riding
+    {1, skill::skilled}, // dagger
+    {2, skill::basic}, // knife
+    {3, skill::skilled}, // axe
+    {5, skill::expert}, // short sword
+    {6, skill::basic}, // broadsword
+    {7, skill::skilled}, // long sword
+    {10, skill::skilled}, // saber
+    {12, skill::skilled}, // paddle
+    {16, skill::basic}, // hammer
+    {17, skill::skilled}, // quarterstaff
+    {18, skill::expert}, // polearms
+    {19, skill::basic}, // spear
+    {20, skill::skilled}, // javelin
+    {21, skill::skilled}, // trident
+    {22, skill::skilled}, // lance
+    {23, skill::expert}, // bow
+    {24, skill::basic}, // sling
+    {25, skill::skilled}, // firearms
+    {26, skill::skilled}, // crossbow
+    {27, skill::basic}, // dart
+    {30, skill::basic}, // whip
+    {31, skill::basic}, // unicorn horn
+    {36, skill::skilled}, // enchantment spells
+    {37, skill::skilled}, // protection spells
+    {38, skill::basic}, // body spells
+    {40, skill::skilled}, // bare-handed combat
+    {42, skill::skilled}, // two-handed combat
+    {43, skill::expert}, // riding
     {0, 0}};
 
 // clang-format on
@@ -928,36 +926,36 @@ void raise_priest_school() {
         pline("Warning: No entry for %s in Skill array.", obj_typename(book));
         return;
     }
-    if (pair->max_level <= P_SKILLED) {
+    if (pair->max_level <= skill::skilled) {
         pair->max_level++;
         return;
     }
     auto spell_pair = [](const skill_pair *p) {
-        return p->skill >= P_FIRST_SPELL && p->skill <= P_LAST_SPELL;
+        return p->skill >= skill::first_spell && p->skill <= skill::last_spell;
     };
     int count = 0;
     for (skill_pair *p = Skill_P; p->skill; p++) {
-        count += spell_pair(p) && p->max_level == P_SKILLED;
+        count += spell_pair(p) && p->max_level == skill::skilled;
     }
     if (count) {
         int pick = rn2(count);
         for (skill_pair *p = Skill_P; p->skill; p++) {
-            if (spell_pair(p) && p->max_level == P_SKILLED && pick-- == 0) {
-                p->max_level = P_EXPERT;
+            if (spell_pair(p) && p->max_level == skill::skilled && pick-- == 0) {
+                p->max_level = skill::expert;
                 break;
             }
         }
         return;
     }
     for (skill_pair *p = Skill_P; p->skill; p++) {
-        count += spell_pair(p) && (p->max_level == P_BASIC || p->max_level == P_SKILLED);
+        count += spell_pair(p) && (p->max_level == skill::basic || p->max_level == skill::skilled);
     }
     if (!count) {
         return;
     }
     int pick = rn2(count);
     for (skill_pair *p = Skill_P; p->skill; p++) {
-        if (spell_pair(p) && (p->max_level == P_BASIC || p->max_level == P_SKILLED) &&
+        if (spell_pair(p) && (p->max_level == skill::basic || p->max_level == skill::skilled) &&
             pick-- == 0) {
             p->max_level++;
             break;

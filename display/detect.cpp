@@ -57,7 +57,7 @@ bool monster_spotted(monster *m) {
 
 // A monster that hides under objects by nature, or lurks in water.
 bool hides_by_nature(monster *m) {
-    return (m->form->flags1 & M1_HIDE) || m->form->mlet == S_EEL;
+    return (m->form->flags1 & BODY_HIDES) || m->form->mlet == S_EEL;
 }
 
 bool remembers_unseen_monster(int x, int y) {
@@ -301,7 +301,7 @@ void openone(int x, int y, void *arg) {
 int openit() {
     if (u_swallowed()) {
         monster *engulfer = u.holder;
-        if (engulfer && (engulfer->form->flags1 & M1_ANIMAL)) {
+        if (engulfer && (engulfer->form->flags1 & BODY_ANIMAL)) {
             if (hero_blind()) {
                 pline("何者かの口が開いた！");
             } else {
@@ -560,7 +560,7 @@ int gold_detect(object *sobj) {
             if (stale) {
                 docrt();
             }
-            You("%sの間に金貨が落ちていることに気がついた．", body_part(BP_FOOT));
+            You("%sの間に金貨が落ちていることに気がついた．", body_part(BODY_PART_FOOT));
             return 0;
         }
         const char *text = u.species_now == PM_GOLD_GOLEM ? "あなたは金持ちになったように感じた！"
@@ -596,7 +596,7 @@ int food_detect(object *sobj) {
     const char oclass = confused ? POTION_CLASS : FOOD_CLASS;
     const char *what = confused ? "ハラヘリ" : "食べ物";
     const bool stale = clear_stale_map(oclass, 0) != 0;
-    const char *nose = body_part(BP_NOSE);
+    const char *nose = body_part(BODY_PART_NOSE);
     int ct = 0, ctu = 0;
     for (object *o = level.object_list; o; o = o->next) {
         if (o_in(o, oclass)) {
@@ -924,7 +924,7 @@ int trap_detect(object *sobj) {
             (x == u.x && y == u.y ? here : away) = true;
         }
     }
-    const char *toes = makeplural(body_part(BP_TOE));
+    const char *toes = makeplural(body_part(BODY_PART_TOE));
     if (!away) {
         if (here) {
             Your("%sはむずむずした．", toes);

@@ -214,7 +214,7 @@ bool hero_blind() {
     const species *form = hero_form();
     bool blind = u.props[prop::blinded].intrinsic != 0 ||
                  (ublindf && ublindf->kind != LENSES && !ublindf->invisible) ||
-                 (form->flags1 & M1_NOEYES) != 0;
+                 (form->flags1 & BODY_NO_EYES) != 0;
     return blind && !(ublindf && ublindf->artifact == EYES_OF_THE_OVERWORLD);
 }
 
@@ -233,11 +233,11 @@ bool hero_eyes_covered() {
 bool hero_hallucinating() {
     return u.props[prop::hallucination].intrinsic != 0 &&
            u.props[prop::hallucination_resistance].extrinsic == 0 &&
-           !(upolyd() && dmgtype(hero_form(), AD_HALLUCINATION));
+           !(upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION));
 }
 
 bool hero_sees_invisible() {
-    return u_has(prop::see_invisible) || (hero_form()->flags1 & M1_SEE_INVIS) != 0;
+    return u_has(prop::see_invisible) || (hero_form()->flags1 & BODY_SEES_INVISIBLE) != 0;
 }
 
 bool hero_invisible_to_self() {
@@ -257,7 +257,7 @@ bool monster_visible(monster *m) {
 }
 
 bool monster_sensed_by_telepathy(monster *m) {
-    if (m->form->flags1 & M1_MINDLESS) {
+    if (m->form->flags1 & BODY_MINDLESS) {
         return false;
     }
     if (hero_blind()) {
@@ -274,8 +274,8 @@ bool monster_warned_of_kind(monster *m) {
 
 bool monster_seen_by_infravision(monster *m) {
     return !hero_blind() &&
-           (u_has(prop::infravision) || (hero_form()->flags3 & M3_INFRAVISION) != 0) &&
-           (m->form->flags3 & M3_INFRAVISIBLE) != 0 && pos_could_see(m->x, m->y);
+           (u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION) != 0) &&
+           (m->form->flags3 & HABIT_INFRAVISIBLE) != 0 && pos_could_see(m->x, m->y);
 }
 
 bool monster_warning(monster *m) {

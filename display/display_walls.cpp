@@ -122,8 +122,8 @@ const char *twall_name(int terrain) {
 }
 
 void t_warn(const map_cell &c) {
-    impossible("wall_angle: %s: case %d: seenv = 0x%x", twall_name(c.terrain), int(c.info & WM_MASK),
-               unsigned(c.seen_from));
+    impossible("wall_angle: %s: case %d: seenv = 0x%x", twall_name(c.terrain),
+               int(c.info & WM_MASK), unsigned(c.seen_from));
 }
 
 int wall_angle(const map_cell &c) {

@@ -298,9 +298,9 @@ bool monster_is_seen(monster *mon, const species *ptr) {
     const species *form = hero_form();
     bool in_view =
         (mon->species_number == PM_LONG_WORM && worm_known(mon)) || (bits & IN_SIGHT) != 0;
-    if (!in_view && !blind && ptr != nullptr && (ptr->flags3 & M3_INFRAVISIBLE) &&
+    if (!in_view && !blind && ptr != nullptr && (ptr->flags3 & HABIT_INFRAVISIBLE) &&
         (bits & COULD_SEE) &&
-        (u_has(prop::infravision) || (form != nullptr && (form->flags3 & M3_INFRAVISION)))) {
+        (u_has(prop::infravision) || (form != nullptr && (form->flags3 & HABIT_INFRAVISION)))) {
         in_view = true;
     }
     if (!in_view) {
@@ -311,7 +311,7 @@ bool monster_is_seen(monster *mon, const species *ptr) {
 }
 
 bool monster_is_sensed(monster *mon, const species *ptr) {
-    if (ptr == nullptr || (ptr->flags1 & M1_MINDLESS)) {
+    if (ptr == nullptr || (ptr->flags1 & BODY_MINDLESS)) {
         return false;
     }
     const bool blind = hero_blind();
@@ -410,7 +410,7 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
     if (show_invisible) {
         append_text(buf, size, "姿の見えない");
     }
-    if (show_saddle && (mon->worn_mask & W_SADDLE) && !hero_blind() && !hero_hallucinating()) {
+    if (show_saddle && (mon->worn_mask & WORN_SADDLE) && !hero_blind() && !hero_hallucinating()) {
         append_text(buf, size, "鞍のついている");
     }
     const char *own = mon_name(mon);
@@ -495,7 +495,7 @@ const char *rndmonnam() {
             return jtrns_mon(bogusmons[n - NUM_RANDOM_SPECIES]);
         }
         const species &s = mons[n];
-        if (!(s.geno & G_NOGEN) && !(s.flags2 & M2_PNAME)) {
+        if (!(s.geno & BIRTH_NEVER_RANDOM) && !(s.flags2 & NATURE_PROPER_NAME)) {
             return jtrns_mon_gen(s.mname, rn2(2));
         }
     }

@@ -209,7 +209,7 @@ void name_carried_object() {
             std::snprintf(buf, sizeof buf, "%s", jtrns_obj('A', english));
         }
         slip_name(buf);
-        pline("刻んでいる間に%sが滑ってしまった．", body_part(BP_HAND));
+        pline("刻んでいる間に%sが滑ってしまった．", body_part(BODY_PART_HAND));
         win_display_qzwindow(WIN_MESSAGE, false);
         You("刻んだ: 「%s」．", buf);
     }
@@ -393,7 +393,7 @@ int do_mname() {
     if (!read_name(prompt, buf)) {
         return 0;
     }
-    if (mon->form && (mon->form->geno & G_UNIQ)) {
+    if (mon->form && (mon->form->geno & BIRTH_UNIQUE)) {
         pline("%sはあだ名で呼ばれるのが嫌いなようだ！", Monnam(mon));
         return 0;
     }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "combat/polyself.h"
+#include "core/decl.h"
+#include "core/hero.h"
 #include "core/rnd.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
@@ -601,9 +603,6 @@ void jrndm_replace(char *pair) {
 
 namespace {
 
-enum { VERB_BUFSZ = 256 };
-enum { SKILL_FIREARM = 25 }; // weapon skill of firearms; their ammunition has the negative
-
 int armour_slot(int otyp) {
     return shipped_objects[otyp].skill;
 }
@@ -701,10 +700,10 @@ const char *numeral_of(int otyp, int oclass, long quan) {
         if (otyp == SHURIKEN) {
             return "枚";
         }
-        if (valid_kind(otyp) && shipped_objects[otyp].skill == -SKILL_FIREARM) {
+        if (valid_kind(otyp) && shipped_objects[otyp].skill == -skill::firearm) {
             return "発";
         }
-        if (valid_kind(otyp) && shipped_objects[otyp].skill == SKILL_FIREARM) {
+        if (valid_kind(otyp) && shipped_objects[otyp].skill == skill::firearm) {
             return "丁";
         }
         return "本";
@@ -746,14 +745,14 @@ const char *numeral_of(int otyp, int oclass, long quan) {
 }
 
 const char *jonmsg_of(int otyp, int oclass, const char **particle) {
-    static char buf[VERB_BUFSZ];
+    static char buf[LINE_SIZE];
     *particle = "を";
     if (oclass == RING_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sにはめる", body_part(BP_FINGER));
+        std::snprintf(buf, sizeof buf, "%sにはめる", body_part(BODY_PART_FINGER));
         return buf;
     }
     if (oclass == WEAPON_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sにする", body_part(BP_HAND));
+        std::snprintf(buf, sizeof buf, "%sにする", body_part(BODY_PART_HAND));
         return buf;
     }
     if (oclass == ARMOR_CLASS && valid_kind(otyp)) {
@@ -775,10 +774,10 @@ const char *jonmsg_of(int otyp, int oclass, const char **particle) {
 }
 
 const char *joffmsg_of(int otyp, int oclass, const char **particle) {
-    static char buf[VERB_BUFSZ];
+    static char buf[LINE_SIZE];
     *particle = "を";
     if (oclass == RING_CLASS) {
-        std::snprintf(buf, sizeof buf, "%sからはずす", body_part(BP_FINGER));
+        std::snprintf(buf, sizeof buf, "%sからはずす", body_part(BODY_PART_FINGER));
         return buf;
     }
     if (oclass == WEAPON_CLASS) {

@@ -28,7 +28,6 @@ namespace {
 
 // More sources than this in one file can only come from a damaged file.
 constexpr int32_t MAX_LIGHT_SOURCES_ON_FILE = 65536;
-constexpr int LIGHTSABER_SKILL = 32;
 
 object *ls_obj(const light_source *ls) {
     return static_cast<object *>(ls->owner);
@@ -83,7 +82,8 @@ bool write_ls(int fd, const light_source *ls) {
         return false;
     }
     uint8_t rec[LIGHT_RECORD_SIZE] = {};
-    uint32_t id = (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) : light_owner_id(ls->type, ls->owner);
+    uint32_t id =
+        (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) : light_owner_id(ls->type, ls->owner);
     rec[4] = ls->x;
     rec[5] = ls->y;
     put16(rec + 6, ls->range);
@@ -308,7 +308,8 @@ bool restore_light_sources(int fd) {
             ok = false;
             break;
         }
-        int16_t range = get16_signed(rec + 6), lflags = get16_signed(rec + 8), type = get16_signed(rec + 10);
+        int16_t range = get16_signed(rec + 6), lflags = get16_signed(rec + 8),
+                type = get16_signed(rec + 10);
         // The range indexes the circle tables; the type and the id flag decide what the owner
         // field is taken for.
         ok = rec[4] < COLNO && rec[5] < ROWNO && range >= 1 && range <= MAX_LIGHT_RANGE &&
@@ -418,7 +419,8 @@ int obj_is_burning(object *obj) {
     default:
         break;
     }
-    if (obj->kind >= 0 && obj->kind < NUM_OBJECTS && objects[obj->kind].skill == LIGHTSABER_SKILL) {
+    if (obj->kind >= 0 && obj->kind < NUM_OBJECTS &&
+        objects[obj->kind].skill == skill::lightsaber) {
         return 1;
     }
     return artifact_light(obj) ? 1 : 0;

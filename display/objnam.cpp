@@ -15,31 +15,31 @@
 #include "core/options.h"
 #include "core/rnd.h"
 #include "core/role.h"
+#include "core/timeout.h"
 #include "display/display.h"
+#include "display/drawing.h"
+#include "display/getpos.h"
 #include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/pline.h"
+#include "display/vision.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "magic/eat.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
 #include "persist/end.h"
-#include "society/shk.h"
-#include "core/timeout.h"
-#include "display/drawing.h"
-#include "display/getpos.h"
-#include "display/vision.h"
-#include "dungeon/dungeon.h"
-#include "dungeon/level.h"
-#include "magic/eat.h"
-#include "monsters/mon.h"
 #include "society/questpgr.h"
+#include "society/shk.h"
 #include "terrain/dig.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
@@ -49,8 +49,6 @@ namespace {
 // ---- worn-mask bits read here beside those of the worn slots (magic/standins.h)
 
 // ---- skills read here
-constexpr int SKILL_FIREARM_AMMO = -25;
-constexpr int SKILL_LIGHTSABER = 32;
 
 struct japanese_item {
     int kind;
@@ -350,7 +348,7 @@ void class_part(object *obj, char *buf, size_t size) {
 // A weapon kind that can carry poison.
 bool poisonable_kind(int kind) {
     const object_kind &ok = objects[kind];
-    if (ok.class_code != WEAPON_CLASS || ok.skill == SKILL_FIREARM_AMMO ||
+    if (ok.class_code != WEAPON_CLASS || ok.skill == (-skill::firearm) ||
         kind == STICK_OF_DYNAMITE) {
         return false;
     }
@@ -368,7 +366,7 @@ void glorkum(object *obj, char *buf, size_t size) {
 
 // A corpse or figurine-like name with the hero's hand word inside brackets.
 void hand_remark(char *bp, size_t size, const char *side) {
-    appendf(bp, size, "(%s%s)", side, body_part(BP_HAND));
+    appendf(bp, size, "(%s%s)", side, body_part(BODY_PART_HAND));
 }
 
 // The candle kinds that burn down ("使いさしの" when partly used).
@@ -393,7 +391,7 @@ void weapon_words(object *obj, bool ispoisoned, char *prefix, size_t psize, char
         append_text(prefix, psize, sitoa(obj->enchantment));
         append_text(prefix, psize, " ");
     }
-    if (obj->lit && (ok.skill == SKILL_LIGHTSABER || obj->kind == STICK_OF_DYNAMITE)) {
+    if (obj->lit && (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE)) {
         append_text(bp, bsize, " (光っている)");
     }
     if ((obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && ok.skill >= -26 &&
@@ -572,7 +570,7 @@ char *doname(object *obj) {
     const size_t bsize = static_cast<size_t>(bufend - bp);
 
     if (obj->quantity != 1) {
-        if (ok.skill == SKILL_FIREARM_AMMO) {
+        if (ok.skill == (-skill::firearm)) {
             appendf(prefix, PSZ, "%ld発分の", static_cast<long>(obj->quantity));
         } else {
             appendf(prefix, PSZ, "%ld%sの", static_cast<long>(obj->quantity), numeral(obj));
@@ -615,16 +613,16 @@ char *doname(object *obj) {
         weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
         break;
     case ARMOR_CLASS:
-        if (obj->worn_mask & W_ARMOR) {
+        if (obj->worn_mask & WORN_ANY_ARMOR) {
             append_text(bp, bsize, obj == uskin ? "(肌に埋めこまれている)" : "(身につけている)");
         }
         weapon_words(obj, false, prefix, PSZ, bp, bsize);
         break;
     case RING_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & W_RINGR) {
+        if (obj->worn_mask & WORN_RIGHT_RING) {
             hand_remark(bp, bsize, "右");
-        } else if (obj->worn_mask & W_RINGL) {
+        } else if (obj->worn_mask & WORN_LEFT_RING) {
             hand_remark(bp, bsize, "左");
         }
         if (!halluc && obj->detail_known && objects_flag(kind, KF_CHARGEABLE)) {
@@ -634,7 +632,7 @@ char *doname(object *obj) {
         break;
     case AMULET_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & W_AMUL) {
+        if (obj->worn_mask & WORN_AMULET) {
             append_text(bp, bsize, "(身につけている)");
         }
         break;
@@ -650,7 +648,7 @@ char *doname(object *obj) {
         if (halluc) {
             break;
         }
-        if (obj->worn_mask & (W_TOOL | W_SADDLE)) {
+        if (obj->worn_mask & (WORN_EYE_COVER | WORN_SADDLE)) {
             append_text(bp, bsize, "(身につけている)");
         }
         if (kind == LEASH && obj->species != 0) {
@@ -702,9 +700,9 @@ char *doname(object *obj) {
             }
         }
         if (kind == MEAT_RING) {
-            if (obj->worn_mask & W_RINGR) {
+            if (obj->worn_mask & WORN_RIGHT_RING) {
                 hand_remark(bp, bsize, "右");
-            } else if (obj->worn_mask & W_RINGL) {
+            } else if (obj->worn_mask & WORN_LEFT_RING) {
                 hand_remark(bp, bsize, "左");
             }
         }
@@ -729,7 +727,7 @@ char *doname(object *obj) {
     case BALL_CLASS:
     case CHAIN_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & W_BALL) {
+        if (obj->worn_mask & WORN_BALL) {
             append_text(bp, bsize, "(あなたに繋がれている)");
         }
         break;
@@ -737,21 +735,21 @@ char *doname(object *obj) {
         break;
     }
 
-    if ((obj->worn_mask & W_WEP) && !mrg_to_wielded) {
+    if ((obj->worn_mask & WORN_WEAPON) && !mrg_to_wielded) {
         if (obj->quantity != 1) {
             append_text(bp, bsize, "(装備している)");
         } else {
-            appendf(bp, bsize, "(%sにしている)", body_part(BP_HAND));
+            appendf(bp, bsize, "(%sにしている)", body_part(BODY_PART_HAND));
         }
     }
-    if (obj->worn_mask & W_SWAPWEP) {
+    if (obj->worn_mask & WORN_ALTERNATE_WEAPON) {
         if (u.two_weapon) {
-            appendf(bp, bsize, "(左%sにしている)", body_part(BP_HAND));
+            appendf(bp, bsize, "(左%sにしている)", body_part(BODY_PART_HAND));
         } else {
             append_text(bp, bsize, "(予備の武器;装備していない)");
         }
     }
-    if (obj->worn_mask & W_QUIVER) {
+    if (obj->worn_mask & WORN_QUIVER) {
         append_text(bp, bsize, "(装填している)");
     }
     if (obj->unpaid && !halluc) {
@@ -1104,7 +1102,6 @@ const char *mimic_obj_name(monster *mimic) {
 
 namespace {
 
-
 // Byte length of the character at p (a lone first byte at the end counts as one).
 size_t char_len(const char *p) {
     return (static_cast<unsigned char>(*p) & 0x80) && p[1] != '\0' ? 2 : 1;
@@ -1245,11 +1242,11 @@ struct class_word {
     int8_t oclass;
 };
 constexpr class_word wrp[] = {
-    {"wand", WAND_CLASS},     {"ring", RING_CLASS},      {"potion", POTION_CLASS},
-    {"scroll", SCROLL_CLASS}, {"gem", GEM_CLASS},        {"amulet", AMULET_CLASS},
+    {"wand", WAND_CLASS},        {"ring", RING_CLASS},         {"potion", POTION_CLASS},
+    {"scroll", SCROLL_CLASS},    {"gem", GEM_CLASS},           {"amulet", AMULET_CLASS},
     {"spellbook", SPBOOK_CLASS}, {"spell book", SPBOOK_CLASS}, {"weapon", WEAPON_CLASS},
-    {"armor", ARMOR_CLASS},   {"armour", ARMOR_CLASS},   {"tool", TOOL_CLASS},
-    {"food", FOOD_CLASS},     {"comestible", FOOD_CLASS},
+    {"armor", ARMOR_CLASS},      {"armour", ARMOR_CLASS},      {"tool", TOOL_CLASS},
+    {"food", FOOD_CLASS},        {"comestible", FOOD_CLASS},
 };
 static_assert(sizeof wrp / sizeof wrp[0] == 14, "fourteen class words");
 
@@ -1259,30 +1256,30 @@ struct range_word {
     int16_t first, last;
 };
 constexpr range_word o_ranges[] = {
-    {"bag", TOOL_CLASS, SACK, BAG_OF_TRICKS},                        // bag
-    {"lamp", TOOL_CLASS, OIL_LAMP, MAGIC_LAMP},                      // lamp
-    {"candle", TOOL_CLASS, TALLOW_CANDLE, MAGIC_CANDLE},             // candle
-    {"horn", TOOL_CLASS, TOOLED_HORN, HORN_OF_PLENTY},               // horn
-    {"shield", ARMOR_CLASS, SMALL_SHIELD, SHIELD_OF_REFLECTION},     // shield
-    {"helm", ARMOR_CLASS, ELVEN_LEATHER_HELM, HELM_OF_TELEPATHY},    // helm
-    {"gloves", ARMOR_CLASS, LEATHER_GLOVES, GAUNTLETS_OF_DEXTERITY}, // gloves
-    {"gauntlets", ARMOR_CLASS, LEATHER_GLOVES, GAUNTLETS_OF_DEXTERITY}, // gauntlets
-    {"boots", ARMOR_CLASS, LOW_BOOTS, LEVITATION_BOOTS},             // boots
-    {"shoes", ARMOR_CLASS, LOW_BOOTS, IRON_SHOES},                   // shoes
-    {"cloak", ARMOR_CLASS, MUMMY_WRAPPING, CLOAK_OF_DISPLACEMENT},   // cloak
-    {"shirt", ARMOR_CLASS, HAWAIIAN_SHIRT, T_SHIRT},                 // shirt
+    {"bag", TOOL_CLASS, SACK, BAG_OF_TRICKS},                                 // bag
+    {"lamp", TOOL_CLASS, OIL_LAMP, MAGIC_LAMP},                               // lamp
+    {"candle", TOOL_CLASS, TALLOW_CANDLE, MAGIC_CANDLE},                      // candle
+    {"horn", TOOL_CLASS, TOOLED_HORN, HORN_OF_PLENTY},                        // horn
+    {"shield", ARMOR_CLASS, SMALL_SHIELD, SHIELD_OF_REFLECTION},              // shield
+    {"helm", ARMOR_CLASS, ELVEN_LEATHER_HELM, HELM_OF_TELEPATHY},             // helm
+    {"gloves", ARMOR_CLASS, LEATHER_GLOVES, GAUNTLETS_OF_DEXTERITY},          // gloves
+    {"gauntlets", ARMOR_CLASS, LEATHER_GLOVES, GAUNTLETS_OF_DEXTERITY},       // gauntlets
+    {"boots", ARMOR_CLASS, LOW_BOOTS, LEVITATION_BOOTS},                      // boots
+    {"shoes", ARMOR_CLASS, LOW_BOOTS, IRON_SHOES},                            // shoes
+    {"cloak", ARMOR_CLASS, MUMMY_WRAPPING, CLOAK_OF_DISPLACEMENT},            // cloak
+    {"shirt", ARMOR_CLASS, HAWAIIAN_SHIRT, T_SHIRT},                          // shirt
     {"dragon scales", ARMOR_CLASS, GRAY_DRAGON_SCALES, YELLOW_DRAGON_SCALES}, // dragon scales
     {"dragon scale mail", ARMOR_CLASS, GRAY_DRAGON_SCALE_MAIL,
-     YELLOW_DRAGON_SCALE_MAIL},                                      // dragon scale mail
-    {"sword", WEAPON_CLASS, ORCISH_SHORT_SWORD, TSURUGI},            // sword
-    {"polearm", WEAPON_CLASS, PARTISAN, LANCE},                      // polearm
+     YELLOW_DRAGON_SCALE_MAIL},                                            // dragon scale mail
+    {"sword", WEAPON_CLASS, ORCISH_SHORT_SWORD, TSURUGI},                  // sword
+    {"polearm", WEAPON_CLASS, PARTISAN, LANCE},                            // polearm
     {"lightsaber", WEAPON_CLASS, GREEN_LIGHTSABER, RED_DOUBLE_LIGHTSABER}, // lightsaber
-    {"firearm", WEAPON_CLASS, PISTOL, AUTO_SHOTGUN},                 // firearm
-    {"gun", WEAPON_CLASS, PISTOL, AUTO_SHOTGUN},                     // gun
-    {"grenade", WEAPON_CLASS, FRAG_GRENADE, GAS_GRENADE},            // grenade
-    {"venom", VENOM_CLASS, BLINDING_VENOM, ACID_VENOM},              // venom
-    {"gray stone", GEM_CLASS, LUCKSTONE, FLINT},                     // gray stone
-    {"grey stone", GEM_CLASS, LUCKSTONE, FLINT},                     // grey stone
+    {"firearm", WEAPON_CLASS, PISTOL, AUTO_SHOTGUN},                       // firearm
+    {"gun", WEAPON_CLASS, PISTOL, AUTO_SHOTGUN},                           // gun
+    {"grenade", WEAPON_CLASS, FRAG_GRENADE, GAS_GRENADE},                  // grenade
+    {"venom", VENOM_CLASS, BLINDING_VENOM, ACID_VENOM},                    // venom
+    {"gray stone", GEM_CLASS, LUCKSTONE, FLINT},                           // gray stone
+    {"grey stone", GEM_CLASS, LUCKSTONE, FLINT},                           // grey stone
 };
 static_assert(sizeof o_ranges / sizeof o_ranges[0] == 23, "twenty-three range words");
 
@@ -1291,80 +1288,80 @@ struct spelling {
     int16_t kind;
 };
 constexpr spelling spellings[] = {
-    {"pickax", PICK_AXE},                          // pickax
-    {"whip", BULLWHIP},                            // whip
-    {"saber", SILVER_SABER},                       // saber
-    {"silver sabre", SILVER_SABER},                // silver sabre
-    {"smooth shield", SHIELD_OF_REFLECTION},       // smooth shield
-    {"grey dragon scale mail", GRAY_DRAGON_SCALE_MAIL}, // grey dragon scale mail
-    {"grey dragon scales", GRAY_DRAGON_SCALES},    // grey dragon scales
-    {"enchant armour", SCR_ENCHANT_ARMOR},         // enchant armour
-    {"destroy armour", SCR_DESTROY_ARMOR},         // destroy armour
-    {"scroll of enchant armour", SCR_ENCHANT_ARMOR}, // scroll of enchant armour
-    {"scroll of destroy armour", SCR_DESTROY_ARMOR}, // scroll of destroy armour
-    {"leather armour", LEATHER_ARMOR},             // leather armour
-    {"studded leather armour", STUDDED_LEATHER_ARMOR}, // studded leather armour
-    {"iron ball", HEAVY_IRON_BALL},                // iron ball
-    {"lantern", BRASS_LANTERN},                    // lantern
-    {"mattock", DWARVISH_MATTOCK},                 // mattock
+    {"pickax", PICK_AXE},                                  // pickax
+    {"whip", BULLWHIP},                                    // whip
+    {"saber", SILVER_SABER},                               // saber
+    {"silver sabre", SILVER_SABER},                        // silver sabre
+    {"smooth shield", SHIELD_OF_REFLECTION},               // smooth shield
+    {"grey dragon scale mail", GRAY_DRAGON_SCALE_MAIL},    // grey dragon scale mail
+    {"grey dragon scales", GRAY_DRAGON_SCALES},            // grey dragon scales
+    {"enchant armour", SCR_ENCHANT_ARMOR},                 // enchant armour
+    {"destroy armour", SCR_DESTROY_ARMOR},                 // destroy armour
+    {"scroll of enchant armour", SCR_ENCHANT_ARMOR},       // scroll of enchant armour
+    {"scroll of destroy armour", SCR_DESTROY_ARMOR},       // scroll of destroy armour
+    {"leather armour", LEATHER_ARMOR},                     // leather armour
+    {"studded leather armour", STUDDED_LEATHER_ARMOR},     // studded leather armour
+    {"iron ball", HEAVY_IRON_BALL},                        // iron ball
+    {"lantern", BRASS_LANTERN},                            // lantern
+    {"mattock", DWARVISH_MATTOCK},                         // mattock
     {"amulet of poison resistance", AMULET_VERSUS_POISON}, // amulet of poison resistance
-    {"stone", ROCK},                               // stone
-    {"can", TIN},                                  // can
-    {"can opener", TIN_OPENER},                    // can opener
-    {"kelp", KELP_FROND},                          // kelp
-    {"eucalyptus", EUCALYPTUS_LEAF},               // eucalyptus
-    {"grapple", GRAPPLING_HOOK},                   // grapple
-    {"amulet versus stoning", AMULET_VERSUS_STONE}, // amulet versus stoning
-    {"amulet of stone resistance", AMULET_VERSUS_STONE}, // amulet of stone resistance
-    {"health stone", HEALTHSTONE},                 // health stone
-    {"handgun", PISTOL},                           // handgun
-    {"hand gun", PISTOL},                          // hand gun
-    {"revolver", PISTOL},                          // revolver
-    {"bazooka", ROCKET_LAUNCHER},                  // bazooka
-    {"hand grenade", FRAG_GRENADE},                // hand grenade
-    {"dynamite", STICK_OF_DYNAMITE},               // dynamite
-    {"BoH", BAG_OF_HOLDING},                       // BoH
-    {"BoO", BELL_OF_OPENING},                      // BoO
-    {"ML", MAGIC_LAMP},                            // ML
-    {"MM", MAGIC_MARKER},                          // MM
-    {"UH", UNICORN_HORN},                          // UH
-    {"RoC", RIN_CONFLICT},                         // RoC
-    {"RoPC", RIN_POLYMORPH_CONTROL},               // RoPC
-    {"RoTC", RIN_TELEPORT_CONTROL},                // RoTC
-    {"SoC", SCR_CHARGING},                         // SoC
-    {"SoEA", SCR_ENCHANT_ARMOR},                   // SoEA
-    {"SoEW", SCR_ENCHANT_WEAPON},                  // SoEW
-    {"SoG", SCR_GENOCIDE},                         // SoG
-    {"SoI", SCR_IDENTIFY},                         // SoI
-    {"SoRC", SCR_REMOVE_CURSE},                    // SoRC
-    {"PoEH", POT_EXTRA_HEALING},                   // PoEH
-    {"PoGL", POT_GAIN_LEVEL},                      // PoGL
-    {"PoW", POT_WATER},                            // PoW
-    {"AoESP", AMULET_OF_ESP},                      // AoESP
-    {"AoLS", AMULET_OF_LIFE_SAVING},               // AoLS
-    {"AoY", AMULET_OF_YENDOR},                     // AoY
-    {"WoW", WAN_WISHING},                          // WoW
-    {"WoCM", WAN_CREATE_MONSTER},                  // WoCM
-    {"WoT", WAN_TELEPORTATION},                    // WoT
-    {"WoUT", WAN_UNDEAD_TURNING},                  // WoUT
-    {"BoL", LEVITATION_BOOTS},                     // BoL
-    {"BoS", SPEED_BOOTS},                          // BoS
-    {"SB", SPEED_BOOTS},                           // SB
-    {"BoWW", WATER_WALKING_BOOTS},                 // BoWW
-    {"WWB", WATER_WALKING_BOOTS},                  // WWB
-    {"CoD", CLOAK_OF_DISPLACEMENT},                // CoD
-    {"CoI", CLOAK_OF_INVISIBILITY},                // CoI
-    {"CoMR", CLOAK_OF_MAGIC_RESISTANCE},           // CoMR
-    {"GoD", GAUNTLETS_OF_DEXTERITY},               // GoD
-    {"GoP", GAUNTLETS_OF_POWER},                   // GoP
-    {"HoB", HELM_OF_BRILLIANCE},                   // HoB
-    {"HoOA", HELM_OF_OPPOSITE_ALIGNMENT},          // HoOA
-    {"HoT", HELM_OF_TELEPATHY},                    // HoT
-    {"SoR", SHIELD_OF_REFLECTION},                 // SoR
-    {"camera", EXPENSIVE_CAMERA},                  // camera
-    {"T shirt", T_SHIRT},                          // T shirt
-    {"tee shirt", T_SHIRT},                        // tee shirt
-    {nullptr, 0},                                  // end
+    {"stone", ROCK},                                       // stone
+    {"can", TIN},                                          // can
+    {"can opener", TIN_OPENER},                            // can opener
+    {"kelp", KELP_FROND},                                  // kelp
+    {"eucalyptus", EUCALYPTUS_LEAF},                       // eucalyptus
+    {"grapple", GRAPPLING_HOOK},                           // grapple
+    {"amulet versus stoning", AMULET_VERSUS_STONE},        // amulet versus stoning
+    {"amulet of stone resistance", AMULET_VERSUS_STONE},   // amulet of stone resistance
+    {"health stone", HEALTHSTONE},                         // health stone
+    {"handgun", PISTOL},                                   // handgun
+    {"hand gun", PISTOL},                                  // hand gun
+    {"revolver", PISTOL},                                  // revolver
+    {"bazooka", ROCKET_LAUNCHER},                          // bazooka
+    {"hand grenade", FRAG_GRENADE},                        // hand grenade
+    {"dynamite", STICK_OF_DYNAMITE},                       // dynamite
+    {"BoH", BAG_OF_HOLDING},                               // BoH
+    {"BoO", BELL_OF_OPENING},                              // BoO
+    {"ML", MAGIC_LAMP},                                    // ML
+    {"MM", MAGIC_MARKER},                                  // MM
+    {"UH", UNICORN_HORN},                                  // UH
+    {"RoC", RIN_CONFLICT},                                 // RoC
+    {"RoPC", RIN_POLYMORPH_CONTROL},                       // RoPC
+    {"RoTC", RIN_TELEPORT_CONTROL},                        // RoTC
+    {"SoC", SCR_CHARGING},                                 // SoC
+    {"SoEA", SCR_ENCHANT_ARMOR},                           // SoEA
+    {"SoEW", SCR_ENCHANT_WEAPON},                          // SoEW
+    {"SoG", SCR_GENOCIDE},                                 // SoG
+    {"SoI", SCR_IDENTIFY},                                 // SoI
+    {"SoRC", SCR_REMOVE_CURSE},                            // SoRC
+    {"PoEH", POT_EXTRA_HEALING},                           // PoEH
+    {"PoGL", POT_GAIN_LEVEL},                              // PoGL
+    {"PoW", POT_WATER},                                    // PoW
+    {"AoESP", AMULET_OF_ESP},                              // AoESP
+    {"AoLS", AMULET_OF_LIFE_SAVING},                       // AoLS
+    {"AoY", AMULET_OF_YENDOR},                             // AoY
+    {"WoW", WAN_WISHING},                                  // WoW
+    {"WoCM", WAN_CREATE_MONSTER},                          // WoCM
+    {"WoT", WAN_TELEPORTATION},                            // WoT
+    {"WoUT", WAN_UNDEAD_TURNING},                          // WoUT
+    {"BoL", LEVITATION_BOOTS},                             // BoL
+    {"BoS", SPEED_BOOTS},                                  // BoS
+    {"SB", SPEED_BOOTS},                                   // SB
+    {"BoWW", WATER_WALKING_BOOTS},                         // BoWW
+    {"WWB", WATER_WALKING_BOOTS},                          // WWB
+    {"CoD", CLOAK_OF_DISPLACEMENT},                        // CoD
+    {"CoI", CLOAK_OF_INVISIBILITY},                        // CoI
+    {"CoMR", CLOAK_OF_MAGIC_RESISTANCE},                   // CoMR
+    {"GoD", GAUNTLETS_OF_DEXTERITY},                       // GoD
+    {"GoP", GAUNTLETS_OF_POWER},                           // GoP
+    {"HoB", HELM_OF_BRILLIANCE},                           // HoB
+    {"HoOA", HELM_OF_OPPOSITE_ALIGNMENT},                  // HoOA
+    {"HoT", HELM_OF_TELEPATHY},                            // HoT
+    {"SoR", SHIELD_OF_REFLECTION},                         // SoR
+    {"camera", EXPENSIVE_CAMERA},                          // camera
+    {"T shirt", T_SHIRT},                                  // T shirt
+    {"tee shirt", T_SHIRT},                                // tee shirt
+    {nullptr, 0},                                          // end
 };
 static_assert(sizeof spellings / sizeof spellings[0] == 74, "73 spellings and the end");
 
@@ -1374,18 +1371,42 @@ struct rewrite {
     const char *english;
 };
 constexpr rewrite state_words[] = {
-    {"祝福された", "blessed "},     {"聖水", "holy water "},       {"聖なる", "blessed "},
-    {"呪われた", "cursed "},        {"不浄な", "cursed "},         {"呪われていない", "uncursed "},
-    {"見える", "visible "},         {"透明な", "invisible "},      {"錆びない", "rustproof "},
-    {"腐食しない", "erodeproof "},  {"燃えない", "corrodeproof "}, {"傷つかない", "fireproof "},
-    {"安定した", "fixed "},         {"光っている", "lit "},        {"燃えている", "burning "},
-    {"消えている", "unlit "},       {"ラベルのない", "unlabelled "}, {"真っ白な", "blank "},
-    {"毒の塗られた", "poisoned "},  {"油の塗られた", "greased "},  {"脂の塗られた", "greased "},
-    {"とても", "very "},            {"かなり", "thoroughly "},     {"錆びた", "rusty "},
-    {"腐食した", "corroded "},      {"腐った", "rotted "},         {"傷ついた", "burned "},
-    {"燃えた", "burned "},          {"焦げた", "burnt "},          {"食べかけの", "partly eaten "},
-    {"吸いかけの", "partly drained "}, {"吸い尽くされた", "drained "}, {"歴史的な", "historic "},
-    {"薄い", "diluted "},           {"薄まった", "diluted "},      {"空の", "empty "},
+    {"祝福された", "blessed "},
+    {"聖水", "holy water "},
+    {"聖なる", "blessed "},
+    {"呪われた", "cursed "},
+    {"不浄な", "cursed "},
+    {"呪われていない", "uncursed "},
+    {"見える", "visible "},
+    {"透明な", "invisible "},
+    {"錆びない", "rustproof "},
+    {"腐食しない", "erodeproof "},
+    {"燃えない", "corrodeproof "},
+    {"傷つかない", "fireproof "},
+    {"安定した", "fixed "},
+    {"光っている", "lit "},
+    {"燃えている", "burning "},
+    {"消えている", "unlit "},
+    {"ラベルのない", "unlabelled "},
+    {"真っ白な", "blank "},
+    {"毒の塗られた", "poisoned "},
+    {"油の塗られた", "greased "},
+    {"脂の塗られた", "greased "},
+    {"とても", "very "},
+    {"かなり", "thoroughly "},
+    {"錆びた", "rusty "},
+    {"腐食した", "corroded "},
+    {"腐った", "rotted "},
+    {"傷ついた", "burned "},
+    {"燃えた", "burned "},
+    {"焦げた", "burnt "},
+    {"食べかけの", "partly eaten "},
+    {"吸いかけの", "partly drained "},
+    {"吸い尽くされた", "drained "},
+    {"歴史的な", "historic "},
+    {"薄い", "diluted "},
+    {"薄まった", "diluted "},
+    {"空の", "empty "},
     {"空っぽの", "empty "},
 };
 
@@ -1409,7 +1430,7 @@ void drop_wide_spaces(char *text) {
 // class prefix its Japanese class word asks for.
 void rewrite_japanese(char *buf, char *class_prefix) {
     static const rewrite wide[] = {
-        {"＋", "+"}, {"−", "-"}, {"（", "("}, {"）", ")"}, {"０", "0"}, {"１", "1"}, {"２", "2"},
+        {"＋", "+"}, {"−", "-"},  {"（", "("}, {"）", ")"}, {"０", "0"}, {"１", "1"}, {"２", "2"},
         {"３", "3"}, {"４", "4"}, {"５", "5"}, {"６", "6"}, {"７", "7"}, {"８", "8"}, {"９", "9"},
     };
     for (const rewrite &w : wide) {
@@ -1540,7 +1561,7 @@ bool wishymatch(const char *u_str, const char *o_str, bool retry_inverted) {
 struct wish_request {
     int cnt = 0;
     bool blessed = false, cursed = false, uncursed = false;
-    int visibility = 0;    // -1 visible, 1 invisible
+    int visibility = 0; // -1 visible, 1 invisible
     bool erodeproof = false;
     int lit = -1; // -1 not said, 0 unlit, 1 lit
     bool unlabelled = false, poisoned = false, greased = false;
@@ -1633,19 +1654,16 @@ char *read_prefixes(char *bp, wish_request &w) {
             w.visibility = -1;
         } else if (word("invisible ", l)) {
             w.visibility = 1;
-        } else if (word("rustproof ", l) || word("erodeproof ", l) ||
-                   word("corrodeproof ", l) || word("fixed ", l) ||
-                   word("fireproof ", l) || word("rotproof ", l)) {
+        } else if (word("rustproof ", l) || word("erodeproof ", l) || word("corrodeproof ", l) ||
+                   word("fixed ", l) || word("fireproof ", l) || word("rotproof ", l)) {
             w.erodeproof = true;
         } else if (word("lit ", l) || word("burning ", l)) {
             w.lit = 1;
         } else if (word("unlit ", l) || word("extinguished ", l)) {
             w.lit = 0;
-        } else if (word("unlabeled ", l) || word("unlabelled ", l) ||
-                   word("blank ", l)) {
+        } else if (word("unlabeled ", l) || word("unlabelled ", l) || word("blank ", l)) {
             w.unlabelled = true;
-        } else if (word("poisoned ", l) ||
-                   (flags.debug_mode && word("trapped ", l))) {
+        } else if (word("poisoned ", l) || (flags.debug_mode && word("trapped ", l))) {
             w.poisoned = true;
         } else if (word("greased ", l)) {
             w.greased = true;
@@ -1653,8 +1671,8 @@ char *read_prefixes(char *bp, wish_request &w) {
             w.very = 1;
         } else if (word("thoroughly ", l)) {
             w.very = 2;
-        } else if (word("rusty ", l) || word("rusted ", l) ||
-                   word("burnt ", l) || word("burned ", l)) {
+        } else if (word("rusty ", l) || word("rusted ", l) || word("burnt ", l) ||
+                   word("burned ", l)) {
             w.eroded = 1 + w.very;
             w.very = 0;
         } else if (word("corroded ", l) || word("rotted ", l)) {
@@ -1815,7 +1833,8 @@ int search_kinds(const wish_request &w, bool *fail) {
 namespace {
 
 bool eq_nocase(const char *a, const char *b) {
-    return std::strlen(a) == std::strlen(b) && strncmpi(a, b, static_cast<int>(std::strlen(a))) == 0;
+    return std::strlen(a) == std::strlen(b) &&
+           strncmpi(a, b, static_cast<int>(std::strlen(a))) == 0;
 }
 
 enum wish_found { WISH_MAKE, WISH_FAIL, WISH_SPENT };
@@ -1919,8 +1938,9 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
             bp += 8;
         }
         // the species a corpse, statue, figurine, egg or tin is of
-        static const char *const not_of[] = {"wand ", "spellbook ", "hand ", "eye ", "medallion ",
-                                             "stake ", "potion ", "potions ", "finger "};
+        static const char *const not_of[] = {"wand ",   "spellbook ", "hand ",
+                                             "eye ",    "medallion ", "stake ",
+                                             "potion ", "potions ",   "finger "};
         bool may_of = true;
         for (const char *n : not_of) {
             if (strstri(bp, n)) {
@@ -1937,8 +1957,8 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
             }
         }
         static const char *const not_species[] = {
-            "samurai sword", "wizard lock",   "ninja-to",      "master key",    "magenta",
-            "Thiefbane",     "Ogresmasher",   "Bat from Hell", "vampire blood",
+            "samurai sword", "wizard lock", "ninja-to",      "master key",    "magenta",
+            "Thiefbane",     "Ogresmasher", "Bat from Hell", "vampire blood",
         };
         bool may_species = true;
         for (const char *n : not_species) {
@@ -1980,7 +2000,8 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
         if (!strncmpi(bp, "grey spell", 10)) {
             bp[2] = 'a';
         }
-        if (!std::strcmp(bp, "scales") && w.mntmp >= PM_GRAY_DRAGON && w.mntmp <= PM_YELLOW_DRAGON) {
+        if (!std::strcmp(bp, "scales") && w.mntmp >= PM_GRAY_DRAGON &&
+            w.mntmp <= PM_YELLOW_DRAGON) {
             w.typ = GRAY_DRAGON_SCALES + w.mntmp - PM_GRAY_DRAGON;
             w.mntmp = -1;
             return WISH_MAKE;
@@ -2003,9 +2024,8 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
             w.typ = SPE_BLANK_PAPER;
             return WISH_MAKE;
         }
-        if (ends_nocase(bp, "gold piece") || ends_nocase(bp, "zorkmid") ||
-            eq_nocase(bp, "gold") || eq_nocase(bp, "money") || eq_nocase(bp, "coin") ||
-            *bp == '$') {
+        if (ends_nocase(bp, "gold piece") || ends_nocase(bp, "zorkmid") || eq_nocase(bp, "gold") ||
+            eq_nocase(bp, "money") || eq_nocase(bp, "coin") || *bp == '$') {
             if (w.cnt < 1) {
                 w.cnt = 1;
             }
@@ -2029,9 +2049,18 @@ wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_
             }
         }
         static const char *const not_class[] = {
-            "enchant ",   "destroy ",     "food detection",     "ring mail",
-            "studded leather arm", "leather arm", "tooled horn", "graywand",
-            "staff of withering",  "one ring",    "food ration", "meat ring",
+            "enchant ",
+            "destroy ",
+            "food detection",
+            "ring mail",
+            "studded leather arm",
+            "leather arm",
+            "tooled horn",
+            "graywand",
+            "staff of withering",
+            "one ring",
+            "food ration",
+            "meat ring",
         };
         bool may_class = true;
         for (const char *n : not_class) {
@@ -2190,14 +2219,14 @@ object *make_wished(wish_request &w) {
     bool riders_trolls_fungi = false;
     if (typ == CORPSE && w.mntmp >= 0) {
         const species &m = mons[w.mntmp];
-        riders_trolls_fungi = is_rider(&m) || m.mlet == S_TROLL ||
-                              (m.mlet == S_FUNGUS && w.mntmp != PM_LICHEN);
+        riders_trolls_fungi =
+            is_rider(&m) || m.mlet == S_TROLL || (m.mlet == S_FUNGUS && w.mntmp != PM_LICHEN);
     }
     if (w.cnt > 0 && objects_flag(typ, KF_MERGEABLE) && oclass != SPBOOK_CLASS &&
         !riders_trolls_fungi) {
         bool ammo = (oclass == WEAPON_CLASS || oclass == GEM_CLASS) && skill >= -26 && skill <= -23;
-        bool missile = (oclass == WEAPON_CLASS || oclass == TOOL_CLASS) && skill >= -29 &&
-                       skill <= -27;
+        bool missile =
+            (oclass == WEAPON_CLASS || oclass == TOOL_CLASS) && skill >= -29 && skill <= -27;
         if (w.cnt < rnd(6) || wizard || (w.cnt <= 7 && is_candle_kind(typ)) ||
             (w.cnt <= 20 && (ammo || typ == ROCK || missile))) {
             otmp->quantity = w.cnt;
@@ -2277,13 +2306,13 @@ object *make_wished(wish_request &w) {
     if (w.mntmp >= 0) {
         int m = w.mntmp == PM_LONG_WORM_TAIL ? PM_LONG_WORM : w.mntmp;
         const species &sp = mons[m];
-        const bool unique = (sp.geno & G_UNIQ) != 0;
+        const bool unique = (sp.geno & BIRTH_UNIQUE) != 0;
         const bool no_corpse = (mvitals[m].mvflags & MV_NOCORPSE) != 0;
         switch (typ) {
         case CORPSE:
             if (wizard || (!unique && !no_corpse)) {
                 obj_stop_timers(otmp);
-                otmp->species = sp.sound == MS_GUARDIAN ? genus(m, 1) : m;
+                otmp->species = sp.sound == SOUND_GUARDIAN ? genus(m, 1) : m;
                 start_corpse_timeout(otmp);
             }
             break;

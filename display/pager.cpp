@@ -528,7 +528,7 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
         if ((hero_invisible_to_self() || (u.status_bits & US_UNDETECTED)) && !hero_blind() &&
             !u_swallowed()) {
             int senses = 0;
-            if (u_has(prop::infravision) || (mons[u.species_now].flags3 & M3_INFRAVISION)) {
+            if (u_has(prop::infravision) || (mons[u.species_now].flags3 & HABIT_INFRAVISION)) {
                 senses |= 1;
             }
             if (u.props[prop::telepathy].extrinsic) {

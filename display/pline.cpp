@@ -31,7 +31,6 @@
 
 namespace {
 
-
 bool no_repeat;
 char *you_buf;
 int you_buf_siz;
@@ -244,7 +243,7 @@ const char *align_str(int alignment) {
 }
 
 void self_invis_message() {
-    const bool sees = u_has(prop::see_invisible) || hero_form_has(M1_SEE_INVIS);
+    const bool sees = u_has(prop::see_invisible) || hero_form_has(BODY_SEES_INVISIBLE);
     pline("%sあなたは%s．", hero_hallucinating() ? "ワーオ！" : "げ！突然",
           sees ? "自分の身体が透けているのに気づいた" : "自分自身が見えなくなった");
 }
@@ -252,7 +251,6 @@ void self_invis_message() {
 // ---- probe reports ---------------------------------------------------------------------------
 
 namespace {
-
 
 // Appends to the condition list, cut at a character boundary when it is full.
 void add_condition(char *buf, const char *text) {
@@ -410,7 +408,7 @@ void ustatusline() {
         if (u.creamed) {
             add_condition(info, "ねばねばべとつくもので");
             bool covered = u.creamed < (u.props[prop::blinded].intrinsic & PROP_TIMEOUT) ||
-                           (ublindf && ublindf->kind != LENSES) || (form->flags1 & M1_NOEYES);
+                           (ublindf && ublindf->kind != LENSES) || (form->flags1 & BODY_NO_EYES);
             if (covered) {
                 add_condition(info, "覆われている，");
             }
@@ -421,10 +419,10 @@ void ustatusline() {
         add_condition(info, ", くらくら状態");
     }
     if (!u.steed && u_has(prop::wounded_legs)) {
-        add_conditionf(info, ", %sにけがをしている", body_part(BP_LEG));
+        add_conditionf(info, ", %sにけがをしている", body_part(BODY_PART_LEG));
     }
     if (u_has(prop::glib)) {
-        add_conditionf(info, ", %sがぬるぬる", makeplural(body_part(BP_HAND)));
+        add_conditionf(info, ", %sがぬるぬる", makeplural(body_part(BODY_PART_HAND)));
     }
     if (u.trap_time) {
         add_condition(info, ", 罠にかかっている");

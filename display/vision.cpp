@@ -31,22 +31,22 @@ const uint8_t seenv_matrix[3][3] = {{0x04, 0x02, 0x01}, {0x08, 0xFF, 0x80}, {0x1
 
 const uint8_t circle_start[16] = {0, 0, 2, 5, 9, 14, 20, 27, 35, 44, 54, 65, 77, 90, 104, 119};
 const uint8_t circle_data[136] = {
-    1,  1,                                                              // 1
-    2,  2,  1,                                                          // 2
-    3,  3,  2,  1,                                                      // 3
-    4,  4,  4,  3,  2,                                                  // 4
-    5,  5,  5,  4,  3,  2,                                              // 5
-    6,  6,  6,  5,  5,  4,  2,                                          // 6
-    7,  7,  7,  6,  6,  5,  4,  2,                                      // 7
-    8,  8,  8,  7,  7,  6,  6,  4,  2,                                  // 8
-    9,  9,  9,  9,  8,  8,  7,  6,  5,  3,                              // 9
-    10, 10, 10, 10, 9,  9,  8,  7,  6,  5,  3,                          // 10
-    11, 11, 11, 11, 10, 10, 9,  9,  8,  7,  5,  3,                      // 11
-    12, 12, 12, 12, 11, 11, 10, 10, 9,  8,  7,  5,  3,                  // 12
-    13, 13, 13, 13, 12, 12, 12, 11, 10, 10, 9,  7,  6,  3,              // 13
-    14, 14, 14, 14, 13, 13, 13, 12, 12, 11, 10, 9,  8,  6,  3,          // 14
-    15, 15, 15, 15, 14, 14, 14, 13, 13, 12, 11, 10, 9,  8,  6,  3,      // 15
-    16,                                                                 // end of every scan
+    1,  1,                                                      // 1
+    2,  2,  1,                                                  // 2
+    3,  3,  2,  1,                                              // 3
+    4,  4,  4,  3,  2,                                          // 4
+    5,  5,  5,  4,  3,  2,                                      // 5
+    6,  6,  6,  5,  5,  4,  2,                                  // 6
+    7,  7,  7,  6,  6,  5,  4,  2,                              // 7
+    8,  8,  8,  7,  7,  6,  6,  4,  2,                          // 8
+    9,  9,  9,  9,  8,  8,  7,  6,  5,  3,                      // 9
+    10, 10, 10, 10, 9,  9,  8,  7,  6,  5,  3,                  // 10
+    11, 11, 11, 11, 10, 10, 9,  9,  8,  7,  5,  3,              // 11
+    12, 12, 12, 12, 11, 11, 10, 10, 9,  8,  7,  5,  3,          // 12
+    13, 13, 13, 13, 12, 12, 12, 11, 10, 10, 9,  7,  6, 3,       // 13
+    14, 14, 14, 14, 13, 13, 13, 12, 12, 11, 10, 9,  8, 6, 3,    // 14
+    15, 15, 15, 15, 14, 14, 14, 13, 13, 12, 11, 10, 9, 8, 6, 3, // 15
+    16,                                                         // end of every scan
 };
 static_assert(sizeof(circle_data) == 136);
 
@@ -247,8 +247,8 @@ void left_side(int row, int left_mark, int right, const uint8_t *limits) {
     }
 }
 
-void view_from(int srow, int scol, uint8_t **rows, int8_t *left_most, int8_t *right_most,
-               int range, void (*func)(int, int, void *), void *arg) {
+void view_from(int srow, int scol, uint8_t **rows, int8_t *left_most, int8_t *right_most, int range,
+               void (*func)(int, int, void *), void *arg) {
     start_row = srow;
     start_col = scol;
     cs_rows = rows;
@@ -263,7 +263,7 @@ void view_from(int srow, int scol, uint8_t **rows, int8_t *left_most, int8_t *ri
         right = right_ptrs[srow][scol];
     } else {
         left = scol == 0 ? 0 : is_clear(srow, scol - 1) ? left_ptrs[srow][scol - 1] : scol - 1;
-        right = scol == COLNO - 1 ? COLNO - 1
+        right = scol == COLNO - 1          ? COLNO - 1
                 : is_clear(srow, scol + 1) ? right_ptrs[srow][scol + 1]
                                            : scol + 1;
     }

@@ -96,8 +96,9 @@ struct description_fault {
 void read_description(dlb_handle *fd, unsigned char *buf, int n) {
     int got = dlb_fread(reinterpret_cast<char *>(buf), 1, n, fd);
     if (got != n) {
-        refuse_description("Premature EOF on dungeon description file!\r\nExpected %d bytes - got %d.",
-                           n, got < 0 ? 0 : got);
+        refuse_description(
+            "Premature EOF on dungeon description file!\r\nExpected %d bytes - got %d.", n,
+            got < 0 ? 0 : got);
     }
 }
 
@@ -270,7 +271,8 @@ void read_description(dlb_handle *fd, description *ds) {
     for (int i = 0; i < ds->n; i++) {
         dgn_desc &d = ds->dgn[i];
         read_dgn(fd, &d, i);
-        if (ds->n_levs + d.nlevels > MAX_LEVEL_DESCS || ds->n_brs + d.nbranches > MAX_BRANCH_DESCS) {
+        if (ds->n_levs + d.nlevels > MAX_LEVEL_DESCS ||
+            ds->n_brs + d.nbranches > MAX_BRANCH_DESCS) {
             refuse_description("too many special levels or branches");
         }
         ds->first_lev[i] = ds->n_levs;
@@ -301,7 +303,8 @@ void read_description(dlb_handle *fd, description *ds) {
         // levels of its own would shift the chains after it.
         for (int k = ds->first_lev[i]; k < ds->first_lev[i] + d.nlevels; k++) {
             if (ds->lev[k].chain >= 0 && optional_with_levels) {
-                refuse_description("%s: chained after a dungeon that may be left out", ds->lev[k].name);
+                refuse_description("%s: chained after a dungeon that may be left out",
+                                   ds->lev[k].name);
             }
             // a level of a fixed place is there in every dungeon this one can have
             const lev_desc &l = ds->lev[k];
@@ -514,7 +517,8 @@ bool place_level(loader *pd, int index) {
 
 void add_level(special_level_node *node) {
     special_level_node **p = &sp_levchn;
-    while (*p && !((*p)->level.dnum == node->level.dnum && (*p)->level.dlevel > node->level.dlevel)) {
+    while (*p &&
+           !((*p)->level.dnum == node->level.dnum && (*p)->level.dlevel > node->level.dlevel)) {
         p = &(*p)->next;
     }
     node->next = *p;
@@ -1147,8 +1151,8 @@ bool Can_rise_up(int x, int y, const level_id *lev) {
         (on_level(lev, &dungeon_topology.wiz1_level) && In_W_tower(x, y, lev))) {
         return false;
     }
-    return lev->dlevel > 1 || (dungeons[lev->dnum].entry_level == 1 && ledger_no(lev) != 1 &&
-                               sstairs.x && sstairs.up);
+    return lev->dlevel > 1 ||
+           (dungeons[lev->dnum].entry_level == 1 && ledger_no(lev) != 1 && sstairs.x && sstairs.up);
 }
 
 bool On_W_tower_level(const level_id *lev) {
@@ -1261,10 +1265,8 @@ int lev_by_name(const char *nam) {
     }
     if (special_level_node *x = find_level(buf)) {
         int8_t here = u.level_now.dnum, there = x->level.dnum;
-        int8_t hell = dungeon_topology.valley_level.dnum,
-               main = dungeon_topology.medusa_level.dnum;
-        if ((there == here || (here == hell && there == main) ||
-             (here == main && there == hell)) &&
+        int8_t hell = dungeon_topology.valley_level.dnum, main = dungeon_topology.medusa_level.dnum;
+        if ((there == here || (here == hell && there == main) || (here == main && there == hell)) &&
             (flags.debug_mode || visited_and_remembered(&x->level))) {
             return depth(&x->level);
         }

@@ -145,7 +145,8 @@ bool water_current(int x, int y, int direction, int force, bool show_message, bo
     coord_xy step{};
     dtoxy(&step, direction);
     const int nx = x + step.x, ny = y + step.y;
-    if (!isok(nx, ny) || !water_or_raised_bridge(terrain_of(x, y)) || !water_or_raised_bridge(terrain_of(nx, ny))) {
+    if (!isok(nx, ny) || !water_or_raised_bridge(terrain_of(x, y)) ||
+        !water_or_raised_bridge(terrain_of(nx, ny))) {
         return false;
     }
     object *o = level.object_grid[x][y];

@@ -60,7 +60,7 @@ enum terrain_type : int8_t {
 
 // ---- the packed memory word of a cell
 constexpr uint32_t MEM_BACKGROUND_MASK = 0x0000003F; // bits 0-5: a map-symbol number
-constexpr int MEM_TRAP_SHIFT = 6;                     // bits 6-10: a trap kind
+constexpr int MEM_TRAP_SHIFT = 6;                    // bits 6-10: a trap kind
 constexpr uint32_t MEM_TRAP_MASK = 0x000007C0;
 constexpr int MEM_OBJECT_SHIFT = 11; // bits 11-20: object type + 1, or species + 1 of a corpse
 constexpr uint32_t MEM_OBJECT_MASK = 0x001FF800;
@@ -97,7 +97,7 @@ enum {
     D_TRAPPED = 0x10
 };
 // info bits of stone and walls
-enum { WM_MASK = 0x07, W_NONDIGGABLE = 0x08, W_NONPASSWALL = 0x10 };
+enum { WM_MASK = 0x07, WALL_UNDIGGABLE = 0x08, WALL_UNPASSABLE = 0x10 };
 // info bits of stairs and ladders
 enum { LA_UP = 0x01, LA_DOWN = 0x02 };
 // info of altars: alignment in bits 0-2, and the shrine bit

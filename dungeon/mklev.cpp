@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/tech.h"
 #include "combat/artifact.h"
+#include "combat/tech.h"
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "core/role.h"
@@ -103,7 +103,6 @@ bool diggable_for_corridor(int x, int y, int floor, int rock) {
 bool pool_like(int t) {
     return t >= TER_POOL && t <= TER_RAISED_DRAWBRIDGE;
 }
-
 
 // ---- stairs
 
@@ -441,7 +440,7 @@ bool solid_stone_around(int x, int y) {
             }
         }
     }
-    return !(level.cells[x][y].info & W_NONDIGGABLE);
+    return !(level.cells[x][y].info & WALL_UNDIGGABLE);
 }
 
 void mineralize() {
@@ -1644,30 +1643,28 @@ void mkinvpos(int x, int y, int dist) {
 // object line that says "carried" (or "worn": armour or an amulet it puts on, a saddle it
 // is saddled with, whatever its kind; or "wielded": a weapon it holds ready) after its row
 // gives the object to the monster laid on that square, not the floor. A line "object <column>
-// <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] [fuel <n>] <class symbol> <name>
-// [named <artifact>]" puts an object of that kind
-// there, uncursed and of no enchantment unless it says so, a light with that many turns of
-// burning left when it gives fuel, and a box "locked", "unlocked",
-// "broken" (its lock) or "trapped" when it says so, (a wand's or tool's enchantment is its
-// charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of searching; "object 5 3
-// blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and of the species in
-// brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object 5 3 % corpse of
-// cockatrice"); objects are laid before monsters, so a monster that hides under things is made
-// hidden under one on its square. "sink <column> <row>" makes a sink of a floor square, "toilet
-// <column> <row>" a toilet; "altar <column> <row> <lawful|neutral|chaotic|unaligned> [temple]"
-// makes an altar of that god, and with temple its room a temple with a priest beside the
-// altar. "hero gold <n>" and "hero alignment <n>" give the hero that purse and that alignment
-// record, "hero technique <n>" the technique of that number. "door <column> <row> [locked]
-// [trapped] [key <artifact>]" makes the closed door laid there locked, booby-trapped or one
-// that only that artifact's key picks. A line "trap
-// <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a trap
-// there, known to the hero when it says seen (not a magic portal: it needs its other end);
-// "shop <column> <row> [bare] <kind>" makes the room holding that square a shop of that kind
-// (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
-// rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
-// none when it says bare (the level's object lines lay them);
-// "vault <column> <row>" makes the room holding that square, which has no door, a vault;
-// "grave <column> <row> [<text>]" makes a grave of a floor square, its headstone saying the
+// <row> [<count>] [blessed | cursed] [+<n> | -<n> | enchantment <n>] [fuel <n>] <class symbol>
+// <name> [named <artifact>]" puts an object of that kind there, uncursed and of no enchantment
+// unless it says so, a light with that many turns of burning left when it gives fuel, and a box
+// "locked", "unlocked", "broken" (its lock) or "trapped" when it says so, (a wand's or tool's
+// enchantment is its charges; a tin of +1 is spinach) ("object 5 3 = searching" is a ring of
+// searching; "object 5 3 blessed enchantment 9 ( magic marker" a blessed marker of 9 charges), and
+// of the species in brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object
+// 5 3 % corpse of cockatrice"); objects are laid before monsters, so a monster that hides under
+// things is made hidden under one on its square. "sink <column> <row>" makes a sink of a floor
+// square, "toilet <column> <row>" a toilet; "altar <column> <row>
+// <lawful|neutral|chaotic|unaligned> [temple]" makes an altar of that god, and with temple its room
+// a temple with a priest beside the altar. "hero gold <n>" and "hero alignment <n>" give the hero
+// that purse and that alignment record, "hero technique <n>" the technique of that number. "door
+// <column> <row> [locked] [trapped] [key <artifact>]" makes the closed door laid there locked,
+// booby-trapped or one that only that artifact's key picks. A line "trap <column> <row> [seen]
+// <trap name>" (the names the look command gives in English) lays a trap there, known to the hero
+// when it says seen (not a magic portal: it needs its other end); "shop <column> <row> [bare]
+// <kind>" makes the room holding that square a shop of that kind (general, armour, books, liquor,
+// weapons, delicatessen, jewels, wands, tools, pets, frozen, rarebooks, lighting, blackmarket) with
+// its keeper inside the room's first door and its goods, none when it says bare (the level's object
+// lines lay them); "vault <column> <row>" makes the room holding that square, which has no door, a
+// vault; "grave <column> <row> [<text>]" makes a grave of a floor square, its headstone saying the
 // text (a random epitaph without one); "bury <column> <row>" puts the objects laid there under
 // the floor. "branch <column> <row>" puts the level's branch there (its staircase or portal), when
 // the level has one. "quiet" after the depth keeps the level free of the monsters that come as time
@@ -1759,11 +1756,11 @@ struct fixture_map {
     std::vector<fixture_object> objects;
     std::vector<fixture_object> sinks;
     std::vector<fixture_object> toilets;
-    std::vector<fixture_object> altars; // kind: the alignment mask; count 1 for a temple
-    long gold = -1;                     // the hero's purse on arrival, when given
-    long technique = 0;                 // a technique the hero knows on arrival, when given
-    long energy = -1;                   // the hero's spell energy on arrival, when given
-    long align_record = LONG_MIN;       // the hero's alignment record, when given
+    std::vector<fixture_object> altars;  // kind: the alignment mask; count 1 for a temple
+    long gold = -1;                      // the hero's purse on arrival, when given
+    long technique = 0;                  // a technique the hero knows on arrival, when given
+    long energy = -1;                    // the hero's spell energy on arrival, when given
+    long align_record = LONG_MIN;        // the hero's alignment record, when given
     std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
     std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
     std::vector<std::string> headstones;
@@ -2414,7 +2411,8 @@ bool make_fixture_level() {
         u.gold = static_cast<int32_t>(m.gold);
         flags.status_dirty = true;
     }
-    if (m.technique > 0 && m.technique <= MAX_TECH_ID && !tech_known(static_cast<int>(m.technique))) {
+    if (m.technique > 0 && m.technique <= MAX_TECH_ID &&
+        !tech_known(static_cast<int>(m.technique))) {
         learntech(static_cast<int>(m.technique), TECH_FROM_OUTSIDE, 1);
     }
     if (m.align_record != LONG_MIN) {
@@ -2623,9 +2621,8 @@ bool make_fixture_level() {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {
             bad_fixture(file, fm.line, "a monster on a square it cannot take");
         }
-        monster *mon =
-            makemon(&mons[fm.species], fm.x, fm.y,
-                    NO_MM_WAIT | (fm.bare ? NO_MINVENT : 0) | (fm.tame ? MM_EDOG : 0));
+        monster *mon = makemon(&mons[fm.species], fm.x, fm.y,
+                               NO_MM_WAIT | (fm.bare ? NO_MINVENT : 0) | (fm.tame ? MM_EDOG : 0));
         if (!mon) {
             bad_fixture(file, fm.line, "a monster that cannot be made");
         }
@@ -2659,8 +2656,8 @@ bool make_fixture_level() {
         const bool wearable = o->class_code == AMULET_CLASS || o->class_code == ARMOR_CLASS;
         if (fo->held == 2 && o->kind == SADDLE) {
             (void)mpickobj(owner, o);
-            owner->worn_mask |= W_SADDLE;
-            o->worn_mask = static_cast<int32_t>(W_SADDLE);
+            owner->worn_mask |= WORN_SADDLE;
+            o->worn_mask = static_cast<int32_t>(WORN_SADDLE);
             o->species = static_cast<int32_t>(owner->id);
             continue;
         }
@@ -2670,7 +2667,7 @@ bool make_fixture_level() {
             }
             (void)mpickobj(owner, o);
             owner->wielded = o;
-            o->worn_mask = static_cast<int32_t>(W_WEP);
+            o->worn_mask = static_cast<int32_t>(WORN_WEAPON);
             continue;
         }
         if (fo->held == 2 && !wearable) {

@@ -63,9 +63,8 @@ void pass_one(int bg, int fg) {
 void pass_two(int bg, int fg) {
     for (int x = 2; x <= WIDTH; x++) {
         for (int y = 1; y < HEIGHT; y++) {
-            new_locations[x][y] = fg_neighbours(x, y, fg, bg) == 5
-                                      ? static_cast<int8_t>(bg)
-                                      : level.cells[x][y].terrain;
+            new_locations[x][y] = fg_neighbours(x, y, fg, bg) == 5 ? static_cast<int8_t>(bg)
+                                                                   : level.cells[x][y].terrain;
         }
     }
     copy_back();

@@ -3,9 +3,9 @@
 // and the water level's bubbles.
 #include "dungeon/mkmaze.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -26,9 +26,9 @@
 #include "dungeon/objects.h"
 #include "dungeon/sp_lev.h"
 #include "hero/ball.h"
-#include "magic/worn.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
@@ -112,7 +112,7 @@ bool is_medusa_level() {
 // ---- the adjustments made after a level file is loaded
 
 bool stone_proof_species(int species) {
-    return (mons[species].mresists & MR_STONE) || poly_when_stoned(&mons[species]);
+    return (mons[species].mresists & RESIST_STONING) || poly_when_stoned(&mons[species]);
 }
 
 void stone_proof_statue(object *otmp) {
@@ -227,7 +227,8 @@ void fixup_special() {
         }
     } else if (on_level(&u.level_now, &dungeon_topology.knox_level)) {
         knox_treasury();
-    } else if ((urole.filecode && std::strcmp(urole.filecode, "Pri") == 0 && In_quest(&u.level_now)) ||
+    } else if ((urole.filecode && std::strcmp(urole.filecode, "Pri") == 0 &&
+                In_quest(&u.level_now)) ||
                on_level(&u.level_now, &dungeon_topology.castle_level)) {
         level.flags.graveyard = 1;
     } else if (on_level(&u.level_now, &dungeon_topology.sanctum_level)) {
@@ -645,7 +646,7 @@ void bound_digging() {
     for (int x = 0; x < COLNO; x++) {
         for (int y = 0; y < ROWNO; y++) {
             if (y <= ymin || y >= ymax || x <= xmin || x >= xmax) {
-                level.cells[x][y].info |= W_NONDIGGABLE;
+                level.cells[x][y].info |= WALL_UNDIGGABLE;
             }
         }
     }
@@ -883,12 +884,12 @@ void mv_bubble(bubble *b, int dx, int dy, bool initial) {
         b->y = static_cast<int8_t>(water_ymax - h + 1);
     }
     // a move toward a border the bubble touches turns back
-    if ((colli & 2) && ((dx < 0 && b->x <= water_xmin + 1) ||
-                        (dx > 0 && b->x + w - 1 >= water_xmax - 1))) {
+    if ((colli & 2) &&
+        ((dx < 0 && b->x <= water_xmin + 1) || (dx > 0 && b->x + w - 1 >= water_xmax - 1))) {
         dx = -dx;
     }
-    if ((colli & 1) && ((dy < 0 && b->y <= water_ymin + 1) ||
-                        (dy > 0 && b->y + h - 1 >= water_ymax - 1))) {
+    if ((colli & 1) &&
+        ((dy < 0 && b->y <= water_ymin + 1) || (dy > 0 && b->y + h - 1 >= water_ymax - 1))) {
         dy = -dy;
     }
     b->x = static_cast<int8_t>(b->x + dx);
@@ -1026,8 +1027,8 @@ void movebubbles() {
 }
 
 void water_friction() {
-    bool swims = u_has(prop::swimming) || (youmonst.form->flags1 & M1_SWIM) ||
-                 (u.steed && (u.steed->form->flags1 & M1_SWIM));
+    bool swims = u_has(prop::swimming) || (youmonst.form->flags1 & BODY_SWIMS) ||
+                 (u.steed && (u.steed->form->flags1 & BODY_SWIMS));
     if (swims && rn2(4)) {
         return;
     }
@@ -1164,8 +1165,7 @@ const char *waterbody_name(int x, int y) {
     bool pool_or_water = t == TER_POOL || t == TER_WATER;
     bool special_water = is_medusa_level() || Is_waterlevel(&u.level_now) ||
                          on_level(&u.level_now, &dungeon_topology.juiblex_level);
-    if ((!pool_or_water && !special_water) ||
-        (t == TER_RAISED_DRAWBRIDGE && under == DB_MOAT)) {
+    if ((!pool_or_water && !special_water) || (t == TER_RAISED_DRAWBRIDGE && under == DB_MOAT)) {
         return "堀";
     }
     if (!pool_or_water && on_level(&u.level_now, &dungeon_topology.juiblex_level)) {

@@ -26,12 +26,12 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/objects.h"
-#include "magic/spell.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/teleport.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
+#include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
@@ -466,7 +466,7 @@ void init_tool(object *obj) {
         int tryct = 0;
         do {
             obj->species = rndmonnum();
-        } while ((mons[obj->species].flags2 & M2_HUMAN) && ++tryct < 31);
+        } while ((mons[obj->species].flags2 & NATURE_HUMAN) && ++tryct < 31);
         blessorcurse(obj, 4);
         break;
     }
@@ -1413,7 +1413,8 @@ int rndmonnum() {
     int i;
     do {
         i = rn2(NUM_RANDOM_SPECIES);
-    } while ((mons[i].geno & G_NOGEN) || (!hell && (mons[i].geno & G_HELL)));
+    } while ((mons[i].geno & BIRTH_NEVER_RANDOM) ||
+             (!hell && (mons[i].geno & BIRTH_ONLY_IN_GEHENNOM)));
     return i;
 }
 
@@ -1450,7 +1451,7 @@ void start_corpse_timeout(object *corpse) {
             }
         }
     }
-    if (!chosen && !(known && (mons[mndx].flags1 & M1_ACID))) {
+    if (!chosen && !(known && (mons[mndx].flags1 & BODY_ACIDIC))) {
         for (int t = 51; t <= ROT_AGE; t++) {
             if (!rn2(MOLD_CHANCE)) {
                 action = TT_MOLDY_CORPSE;

@@ -278,7 +278,8 @@ void objects_init() {}
 // in one run (a new game's table, then a restored one's) still shows each appearance's picture.
 void shuffle_tiles() {
     for (int i = 0; i < NUM_OBJECTS; i++) {
-        glyph2tile[OBJ_GLYPH_BASE + i] = default_glyph_tile(OBJ_GLYPH_BASE + objects[i].descr_index);
+        glyph2tile[OBJ_GLYPH_BASE + i] =
+            default_glyph_tile(OBJ_GLYPH_BASE + objects[i].descr_index);
     }
 }
 

@@ -75,7 +75,7 @@ void split_rects(map_rect *r1, const map_rect *r2) {
         if (c.high_x >= r2->low_x && c.high_y >= r2->low_y && r2->high_x >= c.low_x &&
             r2->high_y >= c.low_y) {
             map_rect cut = {std::max(c.low_x, r2->low_x), std::max(c.low_y, r2->low_y),
-                          std::min(c.high_x, r2->high_x), std::min(c.high_y, r2->high_y)};
+                            std::min(c.high_x, r2->high_x), std::min(c.high_y, r2->high_y)};
             if (cut.low_x <= cut.high_x && cut.low_y <= cut.high_y) {
                 split_rects(&c, &cut);
             }

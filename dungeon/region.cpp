@@ -109,7 +109,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
             mon->can_see = 0;
             mon->blind_timer = 1;
         }
-        if (mon->intrinsics & MR_POISON) {
+        if (mon->intrinsics & RESIST_POISON) {
             return false;
         }
         mon->hp -= rnd(dam) + 5;
@@ -117,7 +117,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
             if (heros_doing(reg)) {
                 killed(mon);
             } else {
-                monkilled(mon, "毒ガス", AD_STR_POISON);
+                monkilled(mon, "毒ガス", DAMAGE_STR_POISON);
             }
             // life saving may have brought it back
             return mon->hp <= 0;
@@ -131,11 +131,11 @@ bool inside_gas_cloud(region *reg, monster *mon) {
     if (!hero_blind()) {
         make_blinded(1, false);
     }
-    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & MR_POISON)) {
+    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         You("咳きこんだ！");
         return false;
     }
-    pline("%sがあなたの%sを灼いた！", "何か", body_part(BP_LUNG));
+    pline("%sがあなたの%sを灼いた！", "何か", body_part(BODY_PART_LUNG));
     You("咳きこみ，血を吐いた！");
     losehp(rnd(dam) + 5, "毒ガスを吸い込んで", KILLED_BY_AN);
     return false;

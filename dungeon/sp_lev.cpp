@@ -362,8 +362,8 @@ bool read_monster(reader &r, mon_rec &m) {
 bool read_object(reader &r, obj_rec &o) {
     int32_t nlen;
     if (!(r.s32(&nlen) && r.s32(&o.corpse) && r.s16(&o.otype) && r.s16(&o.spe) && r.s8(&o.x) &&
-          r.s8(&o.y) && r.s8(&o.chance) && r.s8(&o.cls) && r.s8(&o.containment) &&
-          r.s8(&o.curse) && r.skip(2))) {
+          r.s8(&o.y) && r.s8(&o.chance) && r.s8(&o.cls) && r.s8(&o.containment) && r.s8(&o.curse) &&
+          r.skip(2))) {
         return false;
     }
     int32_t fl;
@@ -650,8 +650,7 @@ bool read_file(reader &r, sp_file &f) {
             return false;
         }
     }
-    f.init = lev_init{init[0], init[2], init[3], init[4] != 0, init[5] != 0, init[6],
-                      init[7] != 0};
+    f.init = lev_init{init[0], init[2], init[3], init[4] != 0, init[5] != 0, init[6], init[7] != 0};
     if (f.init.style && (f.init.fg < 0 || f.init.fg > TER_MAX || f.init.bg < 0 ||
                          f.init.bg > TER_MAX || f.init.lit < -1 || f.init.lit > 1)) {
         return r.fail("a cave of no known terrain");
@@ -710,9 +709,9 @@ bool read_file(reader &r, sp_file &f) {
                 return false;
             }
             auto wall_ok = [](int w) { return w == 1 || w == 2 || w == 4 || w == 8; };
-            if (c.src_room >= 0 && (!wall_ok(c.src_wall) || c.src_room >= SP_MAX_ROOMS ||
-                                    (c.dest_room >= 0 && (!wall_ok(c.dest_wall) ||
-                                                          c.dest_room >= SP_MAX_ROOMS)))) {
+            if (c.src_room >= 0 &&
+                (!wall_ok(c.src_wall) || c.src_room >= SP_MAX_ROOMS ||
+                 (c.dest_room >= 0 && (!wall_ok(c.dest_wall) || c.dest_room >= SP_MAX_ROOMS)))) {
                 return r.fail("a corridor between no known walls");
             }
             f.corridors.push_back(c);
@@ -897,10 +896,10 @@ void create_monster(const mon_rec &m, room *croom) {
                     break;
                 }
             }
-            if ((mons[id].geno & G_UNIQ) && (mvitals[id].mvflags & G_EXTINCT)) {
+            if ((mons[id].geno & BIRTH_UNIQUE) && (mvitals[id].mvflags & VITALS_EXTINCT)) {
                 return;
             }
-            pm = (mvitals[id].mvflags & G_GONE) ? nullptr : &mons[id];
+            pm = (mvitals[id].mvflags & VITALS_GONE) ? nullptr : &mons[id];
         } else {
             pm = mkclass(cls, 0x10200);
         }
@@ -912,7 +911,7 @@ void create_monster(const mon_rec &m, room *croom) {
         int classes = DRY;
         if (pm) {
             const int id = monsndx(pm);
-            if ((pm->flags1 & M1_SWIM) || id == PM_FIRE_ELEMENTAL || id == PM_SALAMANDER) {
+            if ((pm->flags1 & BODY_SWIMS) || id == PM_FIRE_ELEMENTAL || id == PM_SALAMANDER) {
                 if (pm->mlet == S_EEL) {
                     classes = WET;
                 } else if (id == PM_FIRE_ELEMENTAL || id == PM_SALAMANDER) {
@@ -986,8 +985,8 @@ void create_monster(const mon_rec &m, room *croom) {
             impossible("create_monster: mon has an appearance, \"%s\", but no type", text);
             break;
         default:
-            impossible("create_monster: unimplemented mon appear type [%d,\"%s\"]",
-                       m.appear_kind, text);
+            impossible("create_monster: unimplemented mon appear type [%d,\"%s\"]", m.appear_kind,
+                       text);
             break;
         }
         if (does_block(x, y, &level.cells[x][y])) {
@@ -1004,7 +1003,7 @@ void create_monster(const mon_rec &m, room *croom) {
 }
 
 bool stone_resistant(int species) {
-    return (mons[species].mresists & MR_STONE) || poly_when_stoned(&mons[species]);
+    return (mons[species].mresists & RESIST_STONING) || poly_when_stoned(&mons[species]);
 }
 
 void create_object(const obj_rec &o, room *croom) {
@@ -1264,7 +1263,7 @@ void create_door(const room_door_rec &d, room *broom) {
         if (dpos == -1) {
             // a floor one square across leaves one place on that wall
             int span = (wall == 4 || wall == 8) ? broom->high_y - broom->low_y
-                                                 : broom->high_x - broom->low_x;
+                                                : broom->high_x - broom->low_x;
             dpos = span > 0 ? rn2(span) : 0;
         }
         int x, y;
@@ -1516,8 +1515,7 @@ void draw_part(const part_rec &p) {
     }
 }
 
-bool resolve_box(const box_rec &b, bool absolute, int8_t *x1, int8_t *y1, int8_t *x2,
-                 int8_t *y2) {
+bool resolve_box(const box_rec &b, bool absolute, int8_t *x1, int8_t *y1, int8_t *x2, int8_t *y2) {
     *x1 = b.x1;
     *y1 = b.y1;
     *x2 = b.x2;
@@ -1717,13 +1715,13 @@ void load_part(const sp_file &f, const part_rec &p) {
     for (const box_rec &b : p.nodig) {
         int8_t x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
         if (get_location(&x1, &y1, DRY | WET) && get_location(&x2, &y2, DRY | WET)) {
-            set_wall_property(x1, y1, x2, y2, W_NONDIGGABLE);
+            set_wall_property(x1, y1, x2, y2, WALL_UNDIGGABLE);
         }
     }
     for (const box_rec &b : p.nophase) {
         int8_t x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
         if (get_location(&x1, &y1, DRY | WET) && get_location(&x2, &y2, DRY | WET)) {
-            set_wall_property(x1, y1, x2, y2, W_NONPASSWALL);
+            set_wall_property(x1, y1, x2, y2, WALL_UNPASSABLE);
         }
     }
     for (const stair_rec &s : p.ladders) {
@@ -1751,8 +1749,8 @@ void load_part(const sp_file &f, const part_rec &p) {
             continue;
         }
         bool placed = true;
-        for (int tries = 0; have_prev && tries < 100 &&
-                            std::max(std::abs(x - prev_x), std::abs(y - prev_y)) <= 8;
+        for (int tries = 0;
+             have_prev && tries < 100 && std::max(std::abs(x - prev_x), std::abs(y - prev_y)) <= 8;
              tries++) {
             x = s.x;
             y = s.y;

@@ -35,12 +35,12 @@ extern uint8_t sp_map[80][21];
 
 // Limits a level file is held to; a file beyond them is refused as damaged.
 enum {
-    SP_MAX_LIST = 10,   // random classes, place lists and their places, areas
-    SP_MAX_WALKS = 50,  // mazewalks of a level
-    SP_MAX_PARTS = 9,   // map parts
-    SP_MAX_TEXT = 255,  // any name, message or engraving
-    SP_MAX_ROOMS = 40,  // rooms, and subrooms in all, of a rooms level
-    SP_MAX_SUBS = 24    // subrooms of one room
+    SP_MAX_LIST = 10,  // random classes, place lists and their places, areas
+    SP_MAX_WALKS = 50, // mazewalks of a level
+    SP_MAX_PARTS = 9,  // map parts
+    SP_MAX_TEXT = 255, // any name, message or engraving
+    SP_MAX_ROOMS = 40, // rooms, and subrooms in all, of a rooms level
+    SP_MAX_SUBS = 24   // subrooms of one room
 };
 
 // ---- loading

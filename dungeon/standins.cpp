@@ -20,7 +20,3 @@
 #include "terrain/trap.h"
 
 // ---- regions, growths and storms: none exist yet ------------------------------------------
-
-
-
-

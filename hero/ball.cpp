@@ -456,7 +456,7 @@ void drop_ball(int x, int y) {
             const bool left = rn2(3) != 0;
             set_wounded_legs(left ? LEFT_SIDE : RIGHT_SIDE, rn2(1000) + 500);
             if (!u.steed) {
-                Your("%s%sはひどい傷を負った．", left ? "左" : "右", body_part(BP_LEG));
+                Your("%s%sはひどい傷を負った．", left ? "左" : "右", body_part(BODY_PART_LEG));
                 losehp(2, "熊の罠から抜けようと足を引っぱって", KILLED_BY);
             }
             break;
@@ -524,7 +524,7 @@ void ballfall() {
         return;
     }
     int dmg = rn2(7) + 25;
-    pline("鉄球はあなたの%sの上に落ちた．", body_part(BP_HEAD));
+    pline("鉄球はあなたの%sの上に落ちた．", body_part(BODY_PART_HEAD));
     if (uarmh) {
         if (is_metallic_kind(uarmh->kind)) {
             pline("幸運にも，あなたは固い兜を身につけていた．");

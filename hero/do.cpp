@@ -157,7 +157,7 @@ void final_level() {
         if (w->enchantment < 4) {
             w->enchantment = static_cast<int8_t>(w->enchantment + rnd(4));
         }
-        object *shield = which_armor(m, W_ARMS);
+        object *shield = which_armor(m, WORN_SHIELD);
         if (!shield || shield->kind != SHIELD_OF_REFLECTION) {
             mongets(m, AMULET_OF_REFLECTION);
             m_dowear(m, true);
@@ -185,7 +185,7 @@ const char *held_word() {
     if (!u_swallowed()) {
         return "つかまえられていて";
     }
-    if (u.holder->form && (u.holder->form->flags1 & M1_ANIMAL)) {
+    if (u.holder->form && (u.holder->form->flags1 & BODY_ANIMAL)) {
         return "飲み込まれていて";
     }
     return "巻き込まれていて";
@@ -202,8 +202,8 @@ int dodown() {
     if (hero_levitates()) {
         const hero_property &lev = u.props[prop::levitation];
         // Levitation the hero controls, or an invoked artifact's, can be ended at will.
-        if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & W_ARTI)) &&
-            float_down(PROP_CONTROLLED | PROP_TIMEOUT, W_ARTI)) {
+        if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & FROM_INVOKED_ARTIFACT)) &&
+            float_down(PROP_CONTROLLED | PROP_TIMEOUT, FROM_INVOKED_ARTIFACT)) {
             return 1;
         }
         floating_above(stairs ? "階段" : ladder ? "はしご" : surface(u.x, u.y));
@@ -725,14 +725,14 @@ int wipeoff() {
     left = left < 4 ? 0 : left - 4;
     blind = (blind & ~PROP_TIMEOUT) | left;
     if (!left) {
-        You("%sからネバネバを拭った．", body_part(BP_FACE));
+        You("%sからネバネバを拭った．", body_part(BODY_PART_FACE));
         u.creamed = 0;
         blind = (blind & ~PROP_TIMEOUT) | 1;
         make_blinded(0, true);
         return 0;
     }
     if (!u.creamed) {
-        Your("%sはきれいになった．", body_part(BP_FACE));
+        Your("%sはきれいになった．", body_part(BODY_PART_FACE));
         return 0;
     }
     return 1;
@@ -742,11 +742,11 @@ int wipeoff() {
 
 int dowipe() {
     if (u.creamed) {
-        std::snprintf(wipe_text, sizeof wipe_text, "%sを拭いている", body_part(BP_FACE));
+        std::snprintf(wipe_text, sizeof wipe_text, "%sを拭いている", body_part(BODY_PART_FACE));
         set_occupation(wipeoff, wipe_text, 0);
         return 1;
     }
-    Your("%sは汚れていない．", body_part(BP_FACE));
+    Your("%sは汚れていない．", body_part(BODY_PART_FACE));
     return 1;
 }
 
@@ -774,9 +774,9 @@ void heal_legs() {
         }
         if (!u.steed) {
             if ((legs.extrinsic & BOTH_SIDES) == BOTH_SIDES) {
-                Your("両%sは回復した．", makeplural(body_part(BP_LEG)));
+                Your("両%sは回復した．", makeplural(body_part(BODY_PART_LEG)));
             } else {
-                Your("%sは回復した．", body_part(BP_LEG));
+                Your("%sは回復した．", body_part(BODY_PART_LEG));
             }
         }
         legs.intrinsic = legs.extrinsic = 0;
@@ -975,11 +975,11 @@ bool canletgo(object *obj, const char *word) {
     }
     if (obj->kind == LEASH && leash_attached(obj)) {
         if (*word) {
-            pline("紐はあなたの%sに結びつけられている．", body_part(BP_HAND));
+            pline("紐はあなたの%sに結びつけられている．", body_part(BODY_PART_HAND));
         }
         return false;
     }
-    if (worn & W_SADDLE) {
+    if (worn & WORN_SADDLE) {
         if (*word) {
             You("乗っている間は%sを%sことはできない．", "何か", word);
         }
@@ -1097,7 +1097,7 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
             }
             if (mtmp) {
                 const species *ptr = mtmp->form;
-                if (!(ptr->flags1 & M1_WALLWALK) && !(ptr->flags2 & M2_ROCKTHROW)) {
+                if (!(ptr->flags1 & BODY_PASSES_WALLS) && !(ptr->flags2 & NATURE_THROWS_BOULDERS)) {
                     bool whirly = ptr->mlet == S_VORTEX || monsndx(ptr) == PM_AIR_ELEMENTAL;
                     if (hmon(mtmp, obj, 3) && !whirly) {
                         return false; // the boulder rests on the monster
@@ -1105,7 +1105,8 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
                 }
                 mtmp->trapped = 0;
             } else {
-                if (!hero_passes_walls() && !(mons[u.species_now].flags2 & M2_ROCKTHROW)) {
+                if (!hero_passes_walls() &&
+                    !(mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) {
                     losehp(rnd(15), "岩の下で潰されて", NO_KILLER_PREFIX);
                     return false;
                 }
@@ -1201,7 +1202,7 @@ void dropy(object *obj) {
     int kind = obj->kind;
     int mndx = obj->species;
     bool gone = mpickobj(engulfer, obj);
-    if (gone || kind != CORPSE || !(engulfer->form->flags1 & M1_ANIMAL)) {
+    if (gone || kind != CORPSE || !(engulfer->form->flags1 & BODY_ANIMAL)) {
         return;
     }
     if (mndx == PM_CHAMELEON || mndx == PM_GREEN_SLIME) {
@@ -1262,7 +1263,7 @@ int drop(object *obj) {
             char name[OBJ_NAME_BUFSZ], whose[OBJ_NAME_BUFSZ];
             std::snprintf(name, sizeof name, "%s", doname(obj));
             std::snprintf(whose, sizeof whose, "%s", s_suffix(mon_nam(u.holder)));
-            pline("%sを%sの%sに置いた．", name, whose, mbodypart(u.holder, BP_STOMACH));
+            pline("%sを%sの%sに置いた．", name, whose, mbodypart(u.holder, BODY_PART_STOMACH));
         }
     } else {
         int ter = level.cells[u.x][u.y].terrain;

@@ -65,7 +65,6 @@ int only_y = 0;
 
 namespace {
 
-
 // The menu window the letter-limited listing uses while a permanent inventory window is up.
 winid local_menu = WIN_ERR;
 
@@ -124,12 +123,12 @@ bool never_merge_when_timed(const object *stack) {
 void merge_worn_slots(object *stack, object *newcomer) {
     uint32_t both = static_cast<uint32_t>(stack->worn_mask | newcomer->worn_mask);
     uint32_t keep = static_cast<uint32_t>(stack->worn_mask);
-    if (both & W_WEP) {
-        keep = W_WEP;
-    } else if (both & W_SWAPWEP) {
-        keep = W_SWAPWEP;
-    } else if (both & W_QUIVER) {
-        keep = W_QUIVER;
+    if (both & WORN_WEAPON) {
+        keep = WORN_WEAPON;
+    } else if (both & WORN_ALTERNATE_WEAPON) {
+        keep = WORN_ALTERNATE_WEAPON;
+    } else if (both & WORN_QUIVER) {
+        keep = WORN_QUIVER;
     } else {
         impossible("merging strangely worn items (%lx)", static_cast<unsigned long>(both));
     }
@@ -243,7 +242,7 @@ void addinv_core1(object *obj) {
             u.carried_specials |= UC_QUESTART;
             artitouch();
         }
-        set_artifact_intrinsic(obj, true, W_ART);
+        set_artifact_intrinsic(obj, true, FROM_CARRIED_ARTIFACT);
     }
 }
 
@@ -347,7 +346,7 @@ void freeinv_core(object *obj) {
             }
             u.carried_specials &= ~UC_QUESTART;
         }
-        set_artifact_intrinsic(obj, false, W_ART);
+        set_artifact_intrinsic(obj, false, FROM_CARRIED_ARTIFACT);
     }
     if (obj->kind == LOADSTONE) {
         curse(obj);
@@ -900,7 +899,7 @@ char display_inventory(const char *letters, bool want_reply) {
 }
 
 bool tool_in_use(object *obj) {
-    if ((static_cast<uint32_t>(obj->worn_mask) & (W_TOOL | W_SADDLE)) != 0) {
+    if ((static_cast<uint32_t>(obj->worn_mask) & (WORN_EYE_COVER | WORN_SADDLE)) != 0) {
         return true;
     }
     if (obj->class_code != TOOL_CLASS) {
@@ -1289,14 +1288,14 @@ int doprgold() {
 int doprwep() {
     if (!uwep) {
         if (!u.two_weapon) {
-            You("%sに武器をもっていない．", body_part(BP_HAND));
+            You("%sに武器をもっていない．", body_part(BODY_PART_HAND));
             return 0;
         }
         if (!uswapwep) {
-            You("どちらの%sにも武器をもっていない．", body_part(BP_HAND));
+            You("どちらの%sにも武器をもっていない．", body_part(BODY_PART_HAND));
             return 0;
         }
-        Your("右%sに武器をもっていない．", body_part(BP_HAND));
+        Your("右%sに武器をもっていない．", body_part(BODY_PART_HAND));
     } else {
         prinv(nullptr, uwep, 0);
     }
@@ -1304,7 +1303,7 @@ int doprwep() {
         if (uswapwep) {
             prinv(nullptr, uswapwep, 0);
         } else {
-            Your("もう片方の%sに武器を持っていない．", body_part(BP_HAND));
+            Your("もう片方の%sに武器を持っていない．", body_part(BODY_PART_HAND));
         }
     }
     return 0;
@@ -1486,7 +1485,8 @@ void useupf(object *obj, int32_t count) {
         }
     }
     delobj(gone);
-    if (at_hero && (u.status_bits & US_UNDETECTED) && (mons[u.species_now].flags1 & M1_CONCEAL)) {
+    if (at_hero && (u.status_bits & US_UNDETECTED) &&
+        (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
         if (level.object_grid[u.x][u.y]) {
             u.status_bits |= US_UNDETECTED;
         } else {
@@ -1817,7 +1817,7 @@ char next_chain_letter(char c) {
 } // namespace
 
 bool is_worn(object *obj) {
-    return (static_cast<uint32_t>(obj->worn_mask) & W_WORN) != 0;
+    return (static_cast<uint32_t>(obj->worn_mask) & WORN_ANY) != 0;
 }
 
 int ugly_checks(const char *let, const char *word, object *otmp) {
@@ -1985,7 +1985,7 @@ object *getobj(const char *class_list, const char *word) {
         allowgold = u.gold != 0;
         const species &form = mons[u.species_now];
         usegold = !(std::strcmp(word, "eat") == 0 &&
-                    (!(form.flags1 & M1_METALLIVORE) || u.species_now == PM_RUST_MONSTER));
+                    (!(form.flags1 & BODY_EATS_METAL) || u.species_now == PM_RUST_MONSTER));
     }
     if (*let == ANY_CLASS_CODE) {
         let++;
@@ -2010,7 +2010,7 @@ object *getobj(const char *class_list, const char *word) {
     }
     bool walk_here = !u_swallowed();
     if (let[0] == WEAPON_CLASS && !std::strcmp(word, "throw") &&
-        (mons[u.species_now].flags2 & M2_ROCKTHROW)) {
+        (mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) {
         useboulder = true;
     }
 
@@ -2205,7 +2205,7 @@ object *getobj(const char *class_list, const char *word) {
             }
             if (hero_levitating() || hero_flying()) {
                 You("%sいるため%sものに%sが届かない．", hero_levitating() ? "浮いて" : "飛んで",
-                    tv->jp, body_part(BP_HAND));
+                    tv->jp, body_part(BODY_PART_HAND));
             } else {
                 pline("そこには%sものがない．", tv->jp);
             }
@@ -2607,10 +2607,7 @@ const char *dfeature_at(int x, int y, char *buf) {
     return buf;
 }
 
-
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 bool will_feel_cockatrice(object *obj, bool force) {
     return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
@@ -2625,7 +2622,7 @@ void feel_cockatrice(object *obj, bool force) {
     char kbuf[OBJ_NAME_BUFSZ];
     std::snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
     if (poly_when_stoned(&mons[u.species_now])) {
-        You("%sの死体に素%sで触った．", name, body_part(BP_HAND));
+        You("%sの死体に素%sで触った．", name, body_part(BODY_PART_HAND));
     } else {
         pline("%sの死体に触れるのは致命的な間違いだ．．．", name);
     }

@@ -74,28 +74,28 @@ bool Levitation() {
 }
 
 bool Flying() {
-    return u_has(prop::flying) || hero_form_has(M1_FLY) ||
-           (u.steed && (u.steed->form->flags1 & M1_FLY));
+    return u_has(prop::flying) || hero_form_has(BODY_FLIES) ||
+           (u.steed && (u.steed->form->flags1 & BODY_FLIES));
 }
 
 bool clinger_form() {
-    return hero_form_has(M1_CLING);
+    return hero_form_has(BODY_CLINGS);
 }
 
 bool Passes_walls() {
-    return u_has(prop::passes_walls) || hero_form_has(M1_WALLWALK);
+    return u_has(prop::passes_walls) || hero_form_has(BODY_PASSES_WALLS);
 }
 
 bool tunnels_form() {
-    return hero_form_has(M1_TUNNEL) && !hero_form_has(M1_NEEDPICK);
+    return hero_form_has(BODY_TUNNELS) && !hero_form_has(BODY_NEEDS_PICK);
 }
 
 bool amorphous_form() {
-    return hero_form_has(M1_AMORPHOUS);
+    return hero_form_has(BODY_AMORPHOUS);
 }
 
 bool throws_rocks_form() {
-    return (hero_form()->flags2 & M2_ROCKTHROW) != 0;
+    return (hero_form()->flags2 & NATURE_THROWS_BOULDERS) != 0;
 }
 
 bool Fumbling() {
@@ -128,8 +128,8 @@ bool mon_disguised(const monster *m) {
 }
 
 bool safe_pet(monster *m) {
-    return m->tameness && canspotmon(m) && flags.safe_pet && !hero_confused() && !hero_hallucinating() &&
-           !hero_stunned();
+    return m->tameness && canspotmon(m) && flags.safe_pet && !hero_confused() &&
+           !hero_hallucinating() && !hero_stunned();
 }
 
 // ---- the boulder push ----------------------------------------------------------------------
@@ -422,7 +422,7 @@ void unmul(const char *msg) {
 
 bool may_passwall(int x, int y) {
     return !(IS_STWALL(level.cells[x][y].terrain) && level.cells[x][y].terrain != TER_STONE &&
-             (level.cells[x][y].info & W_NONPASSWALL));
+             (level.cells[x][y].info & WALL_UNPASSABLE));
 }
 
 bool bad_rock(monster *mon, int x, int y) {
@@ -433,8 +433,8 @@ bool bad_rock(monster *mon, int x, int y) {
         return false;
     }
     const species *ptr = mon == &youmonst ? hero_form() : mon->form;
-    bool tunnels = (ptr->flags1 & M1_TUNNEL) && !(ptr->flags1 & M1_NEEDPICK);
-    bool walls = mon == &youmonst ? Passes_walls() : (ptr->flags1 & M1_WALLWALK) != 0;
+    bool tunnels = (ptr->flags1 & BODY_TUNNELS) && !(ptr->flags1 & BODY_NEEDS_PICK);
+    bool walls = mon == &youmonst ? Passes_walls() : (ptr->flags1 & BODY_PASSES_WALLS) != 0;
     return !(tunnels && may_dig(x, y)) && !(walls && may_passwall(x, y));
 }
 
@@ -774,7 +774,7 @@ bool step_air_or_ice() {
         if (!skates) {
             skates = find_skates();
         }
-        bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & MR_COLD) ||
+        bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & RESIST_COLD) ||
                           Flying() || is_floater_form() || clinger_form() ||
                           hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {
@@ -915,7 +915,8 @@ bool step_attack(step_plan &p) {
         }
         bool leave_alone = false;
         if (!flags.force_fight && mtmp->hidden && !monster_sensed(mtmp)) {
-            bool attacks = (mtmp->form->flags1 & M1_CONCEAL) || mtmp->form->mlet == S_EEL;
+            bool attacks =
+                (mtmp->form->flags1 & BODY_HIDES_UNDER_OBJECTS) || mtmp->form->mlet == S_EEL;
             leave_alone = !attacks || safe_pet(mtmp);
         }
         if (leave_alone) {
@@ -995,10 +996,10 @@ bool step_move_test(step_plan &p) {
             switch (u.trap_kind) {
             case UTRAP_PIT:
                 if (!rn2(2) && boulder_at(u.x, u.y)) {
-                    Your("%sは割れ目にはまった．", body_part(BP_LEG));
+                    Your("%sは割れ目にはまった．", body_part(BODY_PART_LEG));
                     win_display_qzwindow(WIN_MESSAGE, 0);
                     win_clear_qzwindow(WIN_MESSAGE);
-                    You("%sを引き抜いた．", body_part(BP_LEG));
+                    You("%sを引き抜いた．", body_part(BODY_PART_LEG));
                 } else if (Flying() && !in_sokoban()) {
                     You("穴から飛び出した．");
                     u.trap_time = 0;
@@ -1151,7 +1152,7 @@ bool step_take(step_plan &p) {
                 break;
             }
         }
-    } else if (mtmp && safe_pet(mtmp) && !(mtmp->hidden && (mtmp->form->flags1 & M1_HIDE))) {
+    } else if (mtmp && safe_pet(mtmp) && !(mtmp->hidden && (mtmp->form->flags1 & BODY_HIDES))) {
         bool went_wild = false;
         if (mtmp->trapped) {
             if (!rn2(mtmp->tameness)) {
@@ -1227,7 +1228,7 @@ void step_after(step_plan &p) {
         }
     }
 
-    if (hero_form_has(M1_CONCEAL)) {
+    if (hero_form_has(BODY_HIDES_UNDER_OBJECTS)) {
         u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | US_UNDETECTED)
                                                     : (u.status_bits & ~US_UNDETECTED);
     } else if (hero_form()->mlet == S_EEL) {
@@ -1691,7 +1692,7 @@ void spoteffects(bool pick) {
         }
     }
     if (!Levitation() && !u.holder && !Flying() && is_pool_or_lava(u.x, u.y)) {
-        if (u.steed && !(u.steed->form->flags1 & (M1_FLY | M1_CLING)) &&
+        if (u.steed && !(u.steed->form->flags1 & (BODY_FLIES | BODY_CLINGS)) &&
             u.steed->form->mlet != S_EYE) {
             dismount_steed(u_underwater() ? 1 : 0);
             if (!Is_airlevel(&u.level_now) && !Is_waterlevel(&u.level_now)) {
@@ -1736,13 +1737,13 @@ void spoteffects(bool pick) {
         lev.intrinsic &= ~(PROP_CONTROLLED | PROP_TIMEOUT);
         lev.intrinsic |= 1;
         if (uleft && uleft->kind == RIN_LEVITATION) {
-            setworn(nullptr, W_RINGL);
+            setworn(nullptr, WORN_LEFT_RING);
         }
         if (uright && uright->kind == RIN_LEVITATION) {
-            setworn(nullptr, W_RINGR);
+            setworn(nullptr, WORN_RIGHT_RING);
         }
         if (uarmf && uarmf->kind == LEVITATION_BOOTS) {
-            setworn(nullptr, W_ARMF);
+            setworn(nullptr, WORN_BOOTS);
         }
         lev.intrinsic--;
     }
@@ -2090,8 +2091,8 @@ int monster_nearby() {
             }
             monster *m = m_at(x, y);
             if (m && !mon_disguised(m) && (!m->peaceful || hero_hallucinating()) &&
-                !(m->hidden && (m->form->flags1 & M1_HIDE)) && !noattacks(m->form) && m->can_move &&
-                !m->asleep && !onscary(u.x, u.y, m) && canspotmon(m)) {
+                !(m->hidden && (m->form->flags1 & BODY_HIDES)) && !noattacks(m->form) &&
+                m->can_move && !m->asleep && !onscary(u.x, u.y, m) && canspotmon(m)) {
                 return 1;
             }
         }
@@ -2206,12 +2207,12 @@ int weight_cap() {
             carrcap = 1000;
         } else if (!f->cwt) {
             carrcap = carrcap * f->msize / 2;
-        } else if (!(f->flags2 & M2_STRONG) || f->cwt > 1450) {
+        } else if (!(f->flags2 & NATURE_STRONG) || f->cwt > 1450) {
             carrcap = carrcap * f->cwt / 1450;
         }
     }
     if (Levitation() || Is_airlevel(&u.level_now) ||
-        (u.steed && (u.steed->form->flags2 & M2_STRONG))) {
+        (u.steed && (u.steed->form->flags2 & NATURE_STRONG))) {
         return 1000;
     }
     if (carrcap > 1000) {
@@ -2340,7 +2341,7 @@ int dopickup() {
             int tmpcount = -count;
             return loot_mon(engulfer, &tmpcount, nullptr);
         }
-        if (engulfer && (engulfer->form->flags1 & M1_ANIMAL)) {
+        if (engulfer && (engulfer->form->flags1 & BODY_ANIMAL)) {
             You("%sの舌を拾った．", mon_nam(engulfer));
             pline("しかし，それはぬるぬるして不快だったので捨ててしまった．");
         } else {

@@ -137,7 +137,7 @@ int obj_glyph(const object *obj) {
 
 // The hero's form picks nothing up.
 bool notake_form() {
-    return (mons[u.species_now].flags1 & M1_NOTAKE) != 0;
+    return (mons[u.species_now].flags1 & BODY_CANNOT_PICK_UP) != 0;
 }
 
 } // namespace
@@ -558,10 +558,10 @@ int query_category(const char *prompt, object *list, int qflags, menu_pick **pic
 
 int lift_object(object *obj, object *container, long *count_ref, bool from_afar) {
     if (obj->kind == BOULDER && In_sokoban(&u.level_now)) {
-        You("%sを%sで持ちあげることができない．", the(xname(obj)), body_part(BP_HAND));
+        You("%sを%sで持ちあげることができない．", the(xname(obj)), body_part(BODY_PART_HAND));
         return -1;
     }
-    if ((obj->kind == BOULDER && (mons[u.species_now].flags2 & M2_ROCKTHROW)) ||
+    if ((obj->kind == BOULDER && (mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) ||
         obj->kind == LOADSTONE) {
         return 1;
     }
@@ -977,7 +977,8 @@ menu_pickup:
 
 pickup_done:
     if (!u_swallowed()) {
-        if (!level.object_grid[u.x][u.y] && (mons[u.species_now].flags1 & M1_CONCEAL)) {
+        if (!level.object_grid[u.x][u.y] &&
+            (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
             u.status_bits &= ~US_UNDETECTED;
         }
         if (n_picked) {
@@ -1373,7 +1374,7 @@ int use_container(object **objp, bool held) {
         if (held) {
             You("%sを開けた．．．", the(xname(obj)));
         }
-        (void)chest_trap(obj, BP_HAND, false);
+        (void)chest_trap(obj, BODY_PART_HAND, false);
         if (multi >= 0) {
             nomul(-1);
             nomovemsg = "";
@@ -1398,7 +1399,7 @@ int use_container(object **objp, bool held) {
                 pline("箱のなかの%sはまだ生きている！", Monnam(cat));
             } else {
                 You("%sがあなたの%sをくすぐった．", c_common_strings[CS_SOMETHING],
-                    body_part(BP_FOOT));
+                    body_part(BODY_PART_FOOT));
             }
             (void)christen_monst(cat, "ドルヴァンの猫");
         } else {
@@ -1601,7 +1602,7 @@ containerdone:
 int loot_mon(monster *mon, int *passed_info, bool *prev_loot) {
     int timepassed = 0;
     object *saddle = nullptr;
-    if (mon && mon != u.steed && (saddle = which_armor(mon, W_SADDLE)) != nullptr) {
+    if (mon && mon != u.steed && (saddle = which_armor(mon, WORN_SADDLE)) != nullptr) {
         if (passed_info) {
             *passed_info = 1;
         }
@@ -1677,7 +1678,7 @@ lootcont:
             return 0;
         }
         if (!freehand()) {
-            pline("自由になる%sがないので，開けることはできない．", body_part(BP_HAND));
+            pline("自由になる%sがないので，開けることはできない．", body_part(BODY_PART_HAND));
             return 0;
         }
         object *next = nullptr;
@@ -1791,7 +1792,7 @@ monster *burst_in_monster_pack(object *bomb, bool silent, int damage) {
     monster *mon = bomb->link.carrier;
     if (bomb == mon->wielded) {
         mon->wielded = nullptr;
-        bomb->worn_mask &= ~static_cast<int32_t>(W_WEP);
+        bomb->worn_mask &= ~static_cast<int32_t>(WORN_WEAPON);
     }
     if (!silent && can_see_monster(mon)) {
         You("%sが爆発に巻き込まれるのが見えた！", mon_nam(mon));
@@ -1808,11 +1809,11 @@ bool burst_on_floor(int x, int y, bool silent, const char *noun) {
     if (!silent) {
         if (x == u.x && y == u.y) {
             if (in_water && above_water) {
-                pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BP_FOOT)));
+                pline("あなたの%s元の水が沸騰した．", makeplural(body_part(BODY_PART_FOOT)));
             } else if (in_water && walks_water) {
                 pline("あなたの周囲に水柱が立ち昇った．");
             } else {
-                pline("あなたの%s元で%sが爆発した！", makeplural(body_part(BP_FOOT)), noun);
+                pline("あなたの%s元で%sが爆発した！", makeplural(body_part(BODY_PART_FOOT)), noun);
             }
         } else if (pos_in_sight(x, y)) {
             if (in_water) {

@@ -60,7 +60,7 @@ bool is_steed_class(int mlet) {
 }
 
 bool humanoid(const species *p) {
-    return (p->flags1 & M1_HUMANOID) != 0;
+    return (p->flags1 & BODY_HUMANOID) != 0;
 }
 
 bool wounded_legs() {
@@ -83,7 +83,7 @@ bool clumsy_hands() {
 }
 
 bool hero_resists_hallucination() {
-    return u_has(prop::hallucination_resistance) || dmgtype(hero_form(), AD_HALLUCINATION);
+    return u_has(prop::hallucination_resistance) || dmgtype(hero_form(), DAMAGE_HALLUCINATION);
 }
 
 bool steed_floats_or_flies(const monster *mon) {
@@ -244,7 +244,7 @@ int use_saddle(object *saddle) {
         pline("そこには誰もいないようだ．");
         return 1;
     }
-    if ((mon->worn_mask & W_SADDLE) || which_armor(mon, W_SADDLE)) {
+    if ((mon->worn_mask & WORN_SADDLE) || which_armor(mon, WORN_SADDLE)) {
         pline("%sにはもう鞍が取りつけられている．", Monnam(mon));
         return 1;
     }
@@ -274,12 +274,12 @@ int use_saddle(object *saddle) {
         chance += 20;
     }
     switch (riding_skill()) {
-    case P_BASIC:
+    case skill::basic:
         break;
-    case P_SKILLED:
+    case skill::skilled:
         chance += 15;
         break;
-    case P_EXPERT:
+    case skill::expert:
         chance += 30;
         break;
     default:
@@ -303,8 +303,8 @@ int use_saddle(object *saddle) {
         }
         freeinv(saddle);
         (void)mpickobj(mon, saddle);
-        mon->worn_mask |= W_SADDLE;
-        saddle->worn_mask = static_cast<int32_t>(W_SADDLE);
+        mon->worn_mask |= WORN_SADDLE;
+        saddle->worn_mask = static_cast<int32_t>(WORN_SADDLE);
         saddle->species = static_cast<int32_t>(mon->id);
         update_mon_intrinsics(mon, saddle, true, false);
     } else {
@@ -323,7 +323,7 @@ bool mount_steed(monster *mon, bool force) {
         return false;
     }
     if (wounded_legs()) {
-        Your("%sは騎乗できる状態ではない．", body_part(BP_LEG));
+        Your("%sは騎乗できる状態ではない．", body_part(BODY_PART_LEG));
         if (force && flags.debug_mode && yn_function("Heal your legs?", "yn", 'n') == 'y') {
             heal_legs();
         } else {
@@ -331,8 +331,8 @@ bool mount_steed(monster *mon, bool force) {
         }
     }
     const species *me = hero_form();
-    if (upolyd() &&
-        (!humanoid(me) || verysmall(me) || me->msize > SIZE_MEDIUM || (me->flags1 & M1_SLITHY))) {
+    if (upolyd() && (!humanoid(me) || verysmall(me) || me->msize > SIZE_MEDIUM ||
+                     (me->flags1 & BODY_SLITHERS))) {
         You("鞍に合わない．");
         return false;
     }
@@ -350,13 +350,13 @@ bool mount_steed(monster *mon, bool force) {
     if (uball || u_swallowed() || u.holder || trapped ||
         !test_move(u.x, u.y, mon->x - u.x, mon->y - u.y, TEST_MOVE)) {
         if (uball || !(u_swallowed() || u.holder || trapped)) {
-            You("鞍にまたがるために%sを上げることができない．", body_part(BP_LEG));
+            You("鞍にまたがるために%sを上げることができない．", body_part(BODY_PART_LEG));
         } else {
             You("今のところこの場所から動けない．");
         }
         return false;
     }
-    object *saddle = which_armor(mon, W_SADDLE);
+    object *saddle = which_armor(mon, WORN_SADDLE);
     if (!saddle) {
         pline("%sには鞍が取りつけられていない．", Monnam(mon));
         return false;
@@ -455,7 +455,7 @@ void dismount_steed(int reason) {
     const bool was_trapped = u.trap_time != 0;
     map_pos spot{};
     const bool have_spot = landing_spot(&spot, reason);
-    object *saddle = which_armor(mon, W_SADDLE);
+    object *saddle = which_armor(mon, WORN_SADDLE);
     switch (reason) {
     case DISMOUNT_FELL:
     case DISMOUNT_THROWN: {
@@ -526,7 +526,7 @@ void dismount_steed(int reason) {
     }
     if (reason != DISMOUNT_ENGULFED) {
         in_steed_dismounting = true;
-        (void)float_down(W_SADDLE, 0);
+        (void)float_down(WORN_SADDLE, 0);
         in_steed_dismounting = false;
         flags.status_dirty = true;
         (void)encumber_msg();

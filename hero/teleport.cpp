@@ -246,8 +246,7 @@ namespace {
 // Spreads ring d of a fill around (x, y): every square marked for the ring is marked spread,
 // and every unreached neighbour along the first `dirs` steps is reached; `reach` says whether
 // it is open (spread from in the next ring) or blocked.
-template <class Reach>
-void spread_ring(uint8_t *grid, int x, int y, int d, int dirs, Reach reach) {
+template <class Reach> void spread_ring(uint8_t *grid, int x, int y, int d, int dirs, Reach reach) {
     uint8_t mark = static_cast<uint8_t>(3 + d % 2);
     uint8_t next_mark = static_cast<uint8_t>(3 + (d + 1) % 2);
     int lx = std::max(1, x - d), hx = std::min(COLNO - 1, x + d);
@@ -628,7 +627,7 @@ bool u_teleport_mon(monster *mon, bool feedback) {
         return true;
     }
     bool controlled = u_has(prop::teleport_control) ||
-                      (youmonst.form && (youmonst.form->flags1 & M1_TPORT_CNTRL));
+                      (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT));
     if (flags.debug_mode && controlled) {
         pline("%sをどの位置に瞬間移動させますか？", mon_nam(mon));
         int x = mon->x, y = mon->y;
@@ -670,7 +669,7 @@ bool hero_controls_teleport() {
         return true;
     }
     return (u_has(prop::teleport_control) ||
-            (youmonst.form && (youmonst.form->flags1 & M1_TPORT_CNTRL))) &&
+            (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT))) &&
            !u.props[prop::stunned].intrinsic && u.species_now != PM_STALKER &&
            !(youmonst.form && youmonst.form->mlet == S_BAT);
 }
@@ -775,8 +774,8 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
                 return 0;
             }
             You("身体が移動しはじめると，苦しみ%s．．．",
-                youmonst.form && youmonst.form->sound != MS_SILENT ? "の叫び声をあげた"
-                                                                   : "で身もだえした");
+                youmonst.form && youmonst.form->sound != SOUND_SILENT ? "の叫び声をあげた"
+                                                                      : "で身もだえした");
             win_display_qzwindow(WIN_MESSAGE, 0);
             Your("存在は消滅した．");
             if (invent) {

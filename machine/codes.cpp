@@ -9,10 +9,10 @@
 #include "machine/keys.h"
 
 // Made at build time: UTF-8 packed from the low byte up, 0 where the bytes are no character.
-extern const uint32_t mach_euc_utf8[94 * 94];      // A1A1-FEFE
-extern const uint32_t mach_euc_kana_utf8[63];      // 8EA1-8EDF
-extern const uint32_t mach_sjis_utf8[60 * 189];    // leads 81-9F E0-FC, trails 40-FC
-extern const uint32_t mach_sjis_kana_utf8[63];     // A1-DF
+extern const uint32_t mach_euc_utf8[94 * 94];   // A1A1-FEFE
+extern const uint32_t mach_euc_kana_utf8[63];   // 8EA1-8EDF
+extern const uint32_t mach_sjis_utf8[60 * 189]; // leads 81-9F E0-FC, trails 40-FC
+extern const uint32_t mach_sjis_kana_utf8[63];  // A1-DF
 // (code point << 16) | bytes of the code, sorted, for the code points the code can write.
 extern const uint32_t mach_euc_from_ucs[];
 extern const int mach_euc_from_ucs_count;

@@ -19,9 +19,9 @@ bool mach_console_raw = false;
 
 namespace {
 
-constexpr int DEV_CHAR = 0x80;   // bit 7: a character device
-constexpr int DEV_RAW = 0x20;    // bit 5: raw (binary) mode
-constexpr int DEV_CON_IN = 0x01; // bit 0: console input
+constexpr int DEV_CHAR = 0x80;    // bit 7: a character device
+constexpr int DEV_RAW = 0x20;     // bit 5: raw (binary) mode
+constexpr int DEV_CON_IN = 0x01;  // bit 0: console input
 constexpr int DEV_CON_OUT = 0x02; // bit 1: console output
 
 } // namespace

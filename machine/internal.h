@@ -104,10 +104,10 @@ enum mach_fetch { MACH_FETCH_KEYS, MACH_FETCH_NONE, MACH_FETCH_INTERRUPTED, MACH
 
 struct mach_presenter {
     const char *name;
-    void (*start)();                  // mach_init
-    void (*stop)();                   // mach_shutdown and every exit path
-    void (*take)();                   // the game now owns the screen
-    void (*present)();                // writes what changed since the last one, if anything
+    void (*start)();   // mach_init
+    void (*stop)();    // mach_shutdown and every exit path
+    void (*take)();    // the game now owns the screen
+    void (*present)(); // writes what changed since the last one, if anything
     // Reads keys from the host into the queue; `block` waits for at least one.
     mach_fetch (*fetch)(bool block);
     void (*bell)();
@@ -115,9 +115,9 @@ struct mach_presenter {
     void (*shell_begin)();
     void (*shell_end)();
     void (*raw_changed)();
-    bool (*hidden)();                 // the player cannot see the screen now: keys wait
-    bool delays;                      // host_delay_ms really sleeps
-    bool shell_on_terminal;           // the shell gets the real terminal
+    bool (*hidden)();       // the player cannot see the screen now: keys wait
+    bool delays;            // host_delay_ms really sleeps
+    bool shell_on_terminal; // the shell gets the real terminal
 };
 
 extern const mach_presenter *mach_pres;

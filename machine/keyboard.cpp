@@ -49,8 +49,7 @@ bool script_feed() {
             }
             continue;
         }
-        std::vector<mach_key> keys =
-            mach_script_line_keys(script_lines[script_next++], mach_kcode);
+        std::vector<mach_key> keys = mach_script_line_keys(script_lines[script_next++], mach_kcode);
         if (!keys.empty()) {
             for (const mach_key &k : keys) {
                 key_queue.push_back(k);

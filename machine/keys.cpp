@@ -26,18 +26,18 @@ ascii_scan scan_of_printable(uint8_t c) {
         char shift;
         uint8_t scan;
     } keys[] = {
-        {'1', '!', 0x02},  {'2', '@', 0x03},  {'3', '#', 0x04},  {'4', '$', 0x05},
-        {'5', '%', 0x06},  {'6', '^', 0x07},  {'7', '&', 0x08},  {'8', '*', 0x09},
-        {'9', '(', 0x0A},  {'0', ')', 0x0B},  {'-', '_', 0x0C},  {'=', '+', 0x0D},
-        {'q', 'Q', 0x10},  {'w', 'W', 0x11},  {'e', 'E', 0x12},  {'r', 'R', 0x13},
-        {'t', 'T', 0x14},  {'y', 'Y', 0x15},  {'u', 'U', 0x16},  {'i', 'I', 0x17},
-        {'o', 'O', 0x18},  {'p', 'P', 0x19},  {'[', '{', 0x1A},  {']', '}', 0x1B},
-        {'a', 'A', 0x1E},  {'s', 'S', 0x1F},  {'d', 'D', 0x20},  {'f', 'F', 0x21},
-        {'g', 'G', 0x22},  {'h', 'H', 0x23},  {'j', 'J', 0x24},  {'k', 'K', 0x25},
-        {'l', 'L', 0x26},  {';', ':', 0x27},  {'\'', '"', 0x28}, {'`', '~', 0x29},
-        {'\\', '|', 0x2B}, {'z', 'Z', 0x2C},  {'x', 'X', 0x2D},  {'c', 'C', 0x2E},
-        {'v', 'V', 0x2F},  {'b', 'B', 0x30},  {'n', 'N', 0x31},  {'m', 'M', 0x32},
-        {',', '<', 0x33},  {'.', '>', 0x34},  {'/', '?', 0x35},  {' ', ' ', SCAN_SPACE},
+        {'1', '!', 0x02},  {'2', '@', 0x03}, {'3', '#', 0x04},  {'4', '$', 0x05},
+        {'5', '%', 0x06},  {'6', '^', 0x07}, {'7', '&', 0x08},  {'8', '*', 0x09},
+        {'9', '(', 0x0A},  {'0', ')', 0x0B}, {'-', '_', 0x0C},  {'=', '+', 0x0D},
+        {'q', 'Q', 0x10},  {'w', 'W', 0x11}, {'e', 'E', 0x12},  {'r', 'R', 0x13},
+        {'t', 'T', 0x14},  {'y', 'Y', 0x15}, {'u', 'U', 0x16},  {'i', 'I', 0x17},
+        {'o', 'O', 0x18},  {'p', 'P', 0x19}, {'[', '{', 0x1A},  {']', '}', 0x1B},
+        {'a', 'A', 0x1E},  {'s', 'S', 0x1F}, {'d', 'D', 0x20},  {'f', 'F', 0x21},
+        {'g', 'G', 0x22},  {'h', 'H', 0x23}, {'j', 'J', 0x24},  {'k', 'K', 0x25},
+        {'l', 'L', 0x26},  {';', ':', 0x27}, {'\'', '"', 0x28}, {'`', '~', 0x29},
+        {'\\', '|', 0x2B}, {'z', 'Z', 0x2C}, {'x', 'X', 0x2D},  {'c', 'C', 0x2E},
+        {'v', 'V', 0x2F},  {'b', 'B', 0x30}, {'n', 'N', 0x31},  {'m', 'M', 0x32},
+        {',', '<', 0x33},  {'.', '>', 0x34}, {'/', '?', 0x35},  {' ', ' ', SCAN_SPACE},
     };
     for (const auto &k : keys) {
         if (k.plain == static_cast<char>(c)) {
@@ -92,8 +92,20 @@ mach_key alt_key(uint8_t c) {
 }
 
 // The cursor and editing block.
-enum nav { NAV_HOME, NAV_UP, NAV_PGUP, NAV_LEFT, NAV_CENTRE, NAV_RIGHT, NAV_END, NAV_DOWN,
-           NAV_PGDN, NAV_INS, NAV_DEL, NAV_COUNT };
+enum nav {
+    NAV_HOME,
+    NAV_UP,
+    NAV_PGUP,
+    NAV_LEFT,
+    NAV_CENTRE,
+    NAV_RIGHT,
+    NAV_END,
+    NAV_DOWN,
+    NAV_PGDN,
+    NAV_INS,
+    NAV_DEL,
+    NAV_COUNT
+};
 
 struct nav_codes {
     uint8_t plain, ctrl, alt;
@@ -174,33 +186,71 @@ mach_key function_key(int f, int shift) {
 // Keys with a letter name in CSI/SS3 sequences; false for letters that are no key.
 bool letter_key(uint8_t c, int shift, mach_key &k) {
     switch (c) {
-    case 'A': k = nav_key(NAV_UP, shift); return true;
-    case 'B': k = nav_key(NAV_DOWN, shift); return true;
-    case 'C': k = nav_key(NAV_RIGHT, shift); return true;
-    case 'D': k = nav_key(NAV_LEFT, shift); return true;
-    case 'E': k = nav_key(NAV_CENTRE, shift); return true;
-    case 'H': k = nav_key(NAV_HOME, shift); return true;
-    case 'F': k = nav_key(NAV_END, shift); return true;
-    case 'P': k = function_key(1, shift); return true;
-    case 'Q': k = function_key(2, shift); return true;
-    case 'R': k = function_key(3, shift); return true;
-    case 'S': k = function_key(4, shift); return true;
-    default: return false;
+    case 'A':
+        k = nav_key(NAV_UP, shift);
+        return true;
+    case 'B':
+        k = nav_key(NAV_DOWN, shift);
+        return true;
+    case 'C':
+        k = nav_key(NAV_RIGHT, shift);
+        return true;
+    case 'D':
+        k = nav_key(NAV_LEFT, shift);
+        return true;
+    case 'E':
+        k = nav_key(NAV_CENTRE, shift);
+        return true;
+    case 'H':
+        k = nav_key(NAV_HOME, shift);
+        return true;
+    case 'F':
+        k = nav_key(NAV_END, shift);
+        return true;
+    case 'P':
+        k = function_key(1, shift);
+        return true;
+    case 'Q':
+        k = function_key(2, shift);
+        return true;
+    case 'R':
+        k = function_key(3, shift);
+        return true;
+    case 'S':
+        k = function_key(4, shift);
+        return true;
+    default:
+        return false;
     }
 }
 
 // ESC [ n ~ keys.
 bool tilde_key(int n, int shift, mach_key &k) {
     switch (n) {
-    case 1: case 7: k = nav_key(NAV_HOME, shift); return true;
-    case 2: k = nav_key(NAV_INS, shift); return true;
-    case 3: k = nav_key(NAV_DEL, shift); return true;
-    case 4: case 8: k = nav_key(NAV_END, shift); return true;
-    case 5: k = nav_key(NAV_PGUP, shift); return true;
-    case 6: k = nav_key(NAV_PGDN, shift); return true;
-    default: break;
+    case 1:
+    case 7:
+        k = nav_key(NAV_HOME, shift);
+        return true;
+    case 2:
+        k = nav_key(NAV_INS, shift);
+        return true;
+    case 3:
+        k = nav_key(NAV_DEL, shift);
+        return true;
+    case 4:
+    case 8:
+        k = nav_key(NAV_END, shift);
+        return true;
+    case 5:
+        k = nav_key(NAV_PGUP, shift);
+        return true;
+    case 6:
+        k = nav_key(NAV_PGDN, shift);
+        return true;
+    default:
+        break;
     }
-    static constexpr int fkeys[][2] = {{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {17, 6},
+    static constexpr int fkeys[][2] = {{11, 1}, {12, 2}, {13, 3}, {14, 4},  {15, 5},  {17, 6},
                                        {18, 7}, {19, 8}, {20, 9}, {21, 10}, {23, 11}, {24, 12}};
     for (const auto &f : fkeys) {
         if (f[0] == n) {
@@ -227,16 +277,28 @@ bool keypad_key(uint8_t c, int shift, mach_key &k) {
         }
     }
     switch (c) {
-    case 'M': k = {SCAN_ENTER, '\r', shift}; return true;
-    case 'm': k = {0x4A, '-', shift}; return true; // grey minus
-    case 'k': k = {0x4E, '+', shift}; return true; // grey plus
-    case 'j': k = {0x37, '*', shift}; return true;
-    case 'o': k = {0x35, '/', shift}; return true;
-    case 'X': k = {0x0D, '=', shift}; return true;
-    default: return false;
+    case 'M':
+        k = {SCAN_ENTER, '\r', shift};
+        return true;
+    case 'm':
+        k = {0x4A, '-', shift};
+        return true; // grey minus
+    case 'k':
+        k = {0x4E, '+', shift};
+        return true; // grey plus
+    case 'j':
+        k = {0x37, '*', shift};
+        return true;
+    case 'o':
+        k = {0x35, '/', shift};
+        return true;
+    case 'X':
+        k = {0x0D, '=', shift};
+        return true;
+    default:
+        return false;
     }
 }
-
 
 void push_text(const std::string &utf8, int kcode, std::vector<mach_key> &out) {
     std::string bytes = mach_utf8_to_console(utf8, kcode);
@@ -253,8 +315,7 @@ void push_text(const std::string &utf8, int kcode, std::vector<mach_key> &out) {
 enum parse_result { PARSE_DONE, PARSE_MORE, PARSE_NONE };
 
 // A CSI or SS3 sequence starting at p[0] == ESC; sets `used` and maybe a key.
-parse_result parse_sequence(const uint8_t *p, size_t n, size_t &used, bool &have,
-                            mach_key &k) {
+parse_result parse_sequence(const uint8_t *p, size_t n, size_t &used, bool &have, mach_key &k) {
     have = false;
     if (n < 2) {
         return PARSE_MORE;

@@ -31,17 +31,17 @@ int mach_console_code();
 
 enum { MACH_COLS = 80, MACH_ROWS_MAX = 30 };
 
-void bios_set_mode(int mode);                  // AH=00h: 3 text 80x25, 0x12 VGA 640x480x16
-int bios_get_mode(int *columns);               // AH=0Fh: returns the mode (AL), columns (AH)
-void bios_set_cursor(int row, int col);        // AH=02h, page 0
-void bios_get_cursor(int *row, int *col);      // AH=03h, page 0
+void bios_set_mode(int mode);             // AH=00h: 3 text 80x25, 0x12 VGA 640x480x16
+int bios_get_mode(int *columns);          // AH=0Fh: returns the mode (AL), columns (AH)
+void bios_set_cursor(int row, int col);   // AH=02h, page 0
+void bios_get_cursor(int *row, int *col); // AH=03h, page 0
 // AH=06h: scroll the window up by `lines` (0 clears it), filling with blanks of `attr`.
 void bios_scroll_up(int lines, int attr, int top, int left, int bottom, int right);
 // AH=09h: write `ch` with `attr` `count` times from the cursor; the cursor does not move.
 void bios_write_char_attr(uint8_t ch, uint8_t attr, int count);
-void bios_teletype(uint8_t ch);                // AH=0Eh: write and advance, CR/LF/BS/BEL
-int bios_font_rows();                          // AX=1130h BH=0: DL, the row count minus one
-int bios_display_combination();                // AX=1A00h: BL (8 colour VGA)
+void bios_teletype(uint8_t ch);                     // AH=0Eh: write and advance, CR/LF/BS/BEL
+int bios_font_rows();                               // AX=1130h BH=0: DL, the row count minus one
+int bios_display_combination();                     // AX=1A00h: BL (8 colour VGA)
 void bios_set_palette_register(int reg, int value); // AX=1000h
 
 // Text screen as it now stands (for presenters, tests and the back ends' read-back).
@@ -50,7 +50,7 @@ struct mach_cell {
     uint8_t attr;
     uint8_t jis; // nonzero when the byte was written while the console was in JIS two-byte mode
 };
-int mach_text_rows();                          // rows of the current text mode (25)
+int mach_text_rows(); // rows of the current text mode (25)
 mach_cell mach_cell_at(int row, int col);
 
 // ---- VGA, mode 12h ---------------------------------------------------------------------------
@@ -61,13 +61,13 @@ uint8_t mach_vga_port_in(uint16_t port);
 // mode and bit mask (latches included).
 void mach_vga_mem_write(uint32_t offset, uint8_t value);
 uint8_t mach_vga_mem_read(uint32_t offset);
-const uint8_t *bios_font_8x16();               // the font behind real-mode vector 43h
+const uint8_t *bios_font_8x16(); // the font behind real-mode vector 43h
 
 // ---- BIOS keyboard, interrupt 16h ------------------------------------------------------------
 
-int bios_read_key();                           // AH=00h: blocks; (scan << 8) | char
-bool bios_key_waiting();                       // AH=01h
-int bios_shift_state();                        // AH=02h: bit 0 right Shift, 1 left, 2 Ctrl, 3 Alt
+int bios_read_key();     // AH=00h: blocks; (scan << 8) | char
+bool bios_key_waiting(); // AH=01h
+int bios_shift_state();  // AH=02h: bit 0 right Shift, 1 left, 2 Ctrl, 3 Alt
 
 // ---- DOS, interrupt 21h ----------------------------------------------------------------------
 

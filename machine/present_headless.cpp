@@ -20,17 +20,17 @@ mach_fetch headless_fetch(bool block) {
 
 const mach_presenter mach_headless_presenter = {
     "headless",
-    nullptr,           // start
-    nullptr,           // stop
-    nullptr,           // take
-    nullptr,           // present
+    nullptr, // start
+    nullptr, // stop
+    nullptr, // take
+    nullptr, // present
     headless_fetch,
-    nullptr,           // bell
+    nullptr, // bell
     headless_host_out,
-    nullptr,           // shell_begin
-    nullptr,           // shell_end
-    nullptr,           // raw_changed
-    nullptr,           // hidden
-    false,             // delays
-    false,             // shell_on_terminal
+    nullptr, // shell_begin
+    nullptr, // shell_end
+    nullptr, // raw_changed
+    nullptr, // hidden
+    false,   // delays
+    false,   // shell_on_terminal
 };

@@ -46,7 +46,7 @@ bool showing_small_note = false; // the terminal is too small and says so
 bool bell_pending = false;
 int term_cols = 80;
 int term_rows = 25;
-int rows_in_use = 24;            // rows the game uses (rows_needed), kept while no row past 24 changes
+int rows_in_use = 24; // rows the game uses (rows_needed), kept while no row past 24 changes
 
 std::vector<uint8_t> pending_input;
 
@@ -185,8 +185,8 @@ void read_capabilities() {
     }
     caps_term = term ? term : "";
     caps = mach_read_terminal(term, out_fd);
-    enter_seq = caps.enter_full + caps.keypad_on + (caps.colour ? "\x1b[0m" : caps.plain) +
-                caps.clear;
+    enter_seq =
+        caps.enter_full + caps.keypad_on + (caps.colour ? "\x1b[0m" : caps.plain) + caps.clear;
     // Without a full screen of its own the game's last screen is cleared away.
     leave_seq = (caps.colour ? "\x1b[0m" : caps.plain) + caps.cursor_shown + caps.keypad_off +
                 (caps.enter_full.empty() ? caps.clear : caps.leave_full);
@@ -333,8 +333,7 @@ void emit(const char *s, size_t n) {
     frame_len += n;
 }
 
-template <size_t N>
-void emit(const char (&text)[N]) {
+template <size_t N> void emit(const char (&text)[N]) {
     emit(text, N - 1);
 }
 
@@ -553,22 +552,31 @@ along_plan along(int r, int from, int c, bool gap) {
 
 void emit_along(along_way way, int r, int from, int c) {
     switch (way) {
-    case ALONG_NONE: break;
-    case ALONG_CHA: emit_csi(c + 1, 'G'); break;
+    case ALONG_NONE:
+        break;
+    case ALONG_CHA:
+        emit_csi(c + 1, 'G');
+        break;
     case ALONG_CR:
         emit_ch('\r');
         if (c > 0) {
             emit_csi(c, 'C');
         }
         break;
-    case ALONG_CUF: emit_csi(c - from, 'C'); break;
-    case ALONG_CUB: emit_csi(from - c, 'D'); break;
+    case ALONG_CUF:
+        emit_csi(c - from, 'C');
+        break;
+    case ALONG_CUB:
+        emit_csi(from - c, 'D');
+        break;
     case ALONG_BS:
         for (int k = from; k > c; --k) {
             emit_ch('\b');
         }
         break;
-    case ALONG_GAP: emit_gap(r, from, c); break;
+    case ALONG_GAP:
+        emit_gap(r, from, c);
+        break;
     }
 }
 
@@ -629,7 +637,9 @@ void move_to(int r, int c) {
         }
         emit_ch('H');
         break;
-    case ROW_ALONG: emit_along(plan.way, r, at_col, c); break;
+    case ROW_ALONG:
+        emit_along(plan.way, r, at_col, c);
+        break;
     case VERTICAL_ALONG:
         emit_csi(k, vertical);
         emit_along(plan.way, r, at_col, c);
@@ -992,18 +1002,8 @@ void tty_raw_changed() {
 } // namespace
 
 const mach_presenter mach_tty_presenter = {
-    "tty",
-    tty_start,
-    tty_stop,
-    tty_take,
-    tty_present,
-    tty_fetch,
-    tty_bell,
-    tty_host_out,
-    tty_shell_begin,
-    tty_shell_end,
-    tty_raw_changed,
-    tty_hidden,
-    true,  // delays
-    true,  // shell_on_terminal
+    "tty",    tty_start,    tty_stop,        tty_take,      tty_present,     tty_fetch,
+    tty_bell, tty_host_out, tty_shell_begin, tty_shell_end, tty_raw_changed, tty_hidden,
+    true, // delays
+    true, // shell_on_terminal
 };

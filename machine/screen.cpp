@@ -211,8 +211,8 @@ int line_end_col(int row, int col) {
         return col;
     }
     const mach_cell &c = mach_screen[row][col - 1];
-    bool lead = mach_kcode == 2 ? (c.jis && c.ch > 0x20 && c.ch < 0x7F)
-                                : mach_is_lead(mach_kcode, c.ch);
+    bool lead =
+        mach_kcode == 2 ? (c.jis && c.ch > 0x20 && c.ch < 0x7F) : mach_is_lead(mach_kcode, c.ch);
     if (!lead) {
         return col;
     }

@@ -19,13 +19,13 @@ std::array<std::array<uint8_t, PLANE_SIZE>, 4> planes;
 std::array<uint8_t, 4> latch;
 
 uint8_t seq_index = 0;
-uint8_t map_mask = 0x0F;       // sequencer 2
+uint8_t map_mask = 0x0F; // sequencer 2
 uint8_t gc_index = 0;
-uint8_t set_reset = 0;         // graphics controller 0
-uint8_t enable_set_reset = 0;  // 1
-uint8_t read_map = 0;          // 4
-uint8_t gc_mode = 0;           // 5: bits 0-1 write mode, bit 3 read mode
-uint8_t bit_mask = 0xFF;       // 8
+uint8_t set_reset = 0;        // graphics controller 0
+uint8_t enable_set_reset = 0; // 1
+uint8_t read_map = 0;         // 4
+uint8_t gc_mode = 0;          // 5: bits 0-1 write mode, bit 3 read mode
+uint8_t bit_mask = 0xFF;      // 8
 
 uint8_t pel_mask = 0xFF;
 uint8_t dac_write_index = 0;
@@ -51,9 +51,8 @@ void default_dac() {
 }
 
 // The power-on attribute-controller palette of the 16-colour modes.
-constexpr std::array<uint8_t, 16> DEFAULT_PALETTE = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05,
-                                                      0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B,
-                                                      0x3C, 0x3D, 0x3E, 0x3F};
+constexpr std::array<uint8_t, 16> DEFAULT_PALETTE = {
+    0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') {
@@ -216,12 +215,23 @@ void mach_vga_port_out(uint16_t port, uint8_t value) {
         break;
     case 0x3CF:
         switch (gc_index) {
-        case 0: set_reset = value & 0x0F; break;
-        case 1: enable_set_reset = value & 0x0F; break;
-        case 4: read_map = value & 3; break;
-        case 5: gc_mode = value; break;
-        case 8: bit_mask = value; break;
-        default: break;
+        case 0:
+            set_reset = value & 0x0F;
+            break;
+        case 1:
+            enable_set_reset = value & 0x0F;
+            break;
+        case 4:
+            read_map = value & 3;
+            break;
+        case 5:
+            gc_mode = value;
+            break;
+        case 8:
+            bit_mask = value;
+            break;
+        default:
+            break;
         }
         break;
     case 0x3C6:
@@ -251,20 +261,31 @@ void mach_vga_port_out(uint16_t port, uint8_t value) {
 
 uint8_t mach_vga_port_in(uint16_t port) {
     switch (port) {
-    case 0x3C4: return seq_index;
-    case 0x3C5: return seq_index == 2 ? map_mask : 0;
-    case 0x3CE: return gc_index;
+    case 0x3C4:
+        return seq_index;
+    case 0x3C5:
+        return seq_index == 2 ? map_mask : 0;
+    case 0x3CE:
+        return gc_index;
     case 0x3CF:
         switch (gc_index) {
-        case 0: return set_reset;
-        case 1: return enable_set_reset;
-        case 4: return read_map;
-        case 5: return gc_mode;
-        case 8: return bit_mask;
-        default: return 0;
+        case 0:
+            return set_reset;
+        case 1:
+            return enable_set_reset;
+        case 4:
+            return read_map;
+        case 5:
+            return gc_mode;
+        case 8:
+            return bit_mask;
+        default:
+            return 0;
         }
-    case 0x3C6: return pel_mask;
-    case 0x3C8: return dac_write_index;
+    case 0x3C6:
+        return pel_mask;
+    case 0x3C8:
+        return dac_write_index;
     case 0x3C9: {
         uint8_t v = dac[dac_read_index][dac_read_part];
         if (++dac_read_part == 3) {
@@ -273,7 +294,8 @@ uint8_t mach_vga_port_in(uint16_t port) {
         }
         return v;
     }
-    default: return 0xFF;
+    default:
+        return 0xFF;
     }
 }
 

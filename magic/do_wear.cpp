@@ -53,9 +53,10 @@ uint32_t taking_off = 0;
 int todelay = 0;
 bool cancelled_don = false;
 
-const uint32_t takeoff_order[] = {W_TOOL,  W_WEP,  W_ARMS,    W_ARMG,   W_RINGL,
-                                  W_RINGR, W_ARMC, W_ARMH,    W_AMUL,   W_ARM,
-                                  W_ARMU,  W_ARMF, W_SWAPWEP, W_QUIVER, 0};
+const uint32_t takeoff_order[] = {
+    WORN_EYE_COVER,  WORN_WEAPON, WORN_SHIELD,           WORN_GLOVES, WORN_LEFT_RING,
+    WORN_RIGHT_RING, WORN_CLOAK,  WORN_HELMET,           WORN_AMULET, WORN_BODY_ARMOR,
+    WORN_SHIRT,      WORN_BOOTS,  WORN_ALTERNATE_WEAPON, WORN_QUIVER, 0};
 
 const char clothes[] = {ARMOR_CLASS, 0};
 const char accessories[] = {RING_CLASS, AMULET_CLASS, TOOL_CLASS, FOOD_CLASS, 0};
@@ -106,11 +107,11 @@ void mark_status() {
 }
 
 bool limbless(const species *p) {
-    return (p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS);
+    return (p->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS);
 }
 
 const char *ring_finger_prefix() {
-    return (hero_form()->flags1 & M1_HUMANOID) ? "薬" : "";
+    return (hero_form()->flags1 & BODY_HUMANOID) ? "薬" : "";
 }
 
 // The old value of the item's property, without this item's own bit.
@@ -128,7 +129,7 @@ long ring_oldprop(const object *obj) {
         return 0;
     }
     uint32_t e = u.props[p].extrinsic;
-    uint32_t both = W_RINGL | W_RINGR;
+    uint32_t both = WORN_LEFT_RING | WORN_RIGHT_RING;
     return static_cast<long>((e & both) == both ? e : (e & ~both));
 }
 
@@ -151,9 +152,8 @@ bool senses_blind() {
 }
 
 bool has_infravision() {
-    return u_has(prop::infravision) || (hero_form()->flags3 & M3_INFRAVISION);
+    return u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION);
 }
-
 
 void already_wearing(const char *word, object *obj) {
     const char *particle = "";
@@ -206,7 +206,7 @@ void Boots_on() {
     if (!uarmf) {
         return;
     }
-    long oldprop = oldprop_of(uarmf, W_ARMF);
+    long oldprop = oldprop_of(uarmf, WORN_BOOTS);
     switch (uarmf->kind) {
     case LOW_BOOTS:
     case IRON_SHOES:
@@ -255,9 +255,9 @@ void Boots_off() {
         return;
     }
     int kind = otmp->kind;
-    long oldprop = oldprop_of(otmp, W_ARMF);
-    takeoff_mask &= ~W_ARMF;
-    setworn(nullptr, W_ARMF);
+    long oldprop = oldprop_of(otmp, WORN_BOOTS);
+    takeoff_mask &= ~WORN_BOOTS;
+    setworn(nullptr, WORN_BOOTS);
     switch (kind) {
     case SPEED_BOOTS:
         if (!(u.props[prop::fast].intrinsic & ~PROP_PERMANENT) && !u.props[prop::fast].extrinsic &&
@@ -268,8 +268,8 @@ void Boots_off() {
         break;
     case WATER_WALKING_BOOTS:
         if (is_pool(u.x, u.y) && !hero_levitating() && !u.props[prop::flying].extrinsic &&
-            !(hero_form()->flags1 & (M1_FLY | M1_CLING)) &&
-            !(u.steed && u.steed->form && (u.steed->form->flags1 & M1_FLY)) && !cancelled_don) {
+            !(hero_form()->flags1 & (BODY_FLIES | BODY_CLINGS)) &&
+            !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_FLIES)) && !cancelled_don) {
             discover_object(kind, true, true);
             spoteffects(true);
         }
@@ -312,7 +312,7 @@ void Cloak_on() {
     if (!uarmc) {
         return;
     }
-    long oldprop = oldprop_of(uarmc, W_ARMC);
+    long oldprop = oldprop_of(uarmc, WORN_CLOAK);
     switch (uarmc->kind) {
     case ELVEN_CLOAK:
     case CLOAK_OF_PROTECTION:
@@ -323,7 +323,8 @@ void Cloak_on() {
         if (!oldprop && !u.props[prop::invisible].intrinsic && !hero_blind()) {
             discover_object(uarmc->kind, true, true);
             newsym(u.x, u.y);
-            pline("突然，%sなった．", hero_sees_invisible() ? "あなたは透明に" : "自分自身が見えなく");
+            pline("突然，%sなった．",
+                  hero_sees_invisible() ? "あなたは透明に" : "自分自身が見えなく");
         }
         break;
     case OILSKIN_CLOAK:
@@ -332,15 +333,15 @@ void Cloak_on() {
     case MUMMY_WRAPPING:
         if (invisible_unblocked() && !hero_blind()) {
             newsym(u.x, u.y);
-            pline("%s！",
-                  hero_sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+            pline("%s！", hero_sees_invisible() ? "あなたは透明でなくなった"
+                                                : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
-        u.props[prop::acid_resistance].extrinsic |= W_ARMC;
+        u.props[prop::acid_resistance].extrinsic |= WORN_CLOAK;
         break;
     case POISONOUS_CLOAK:
-        if (u_has(prop::poison_resistance) || (hero_form()->mresists & MR_POISON)) {
+        if (u_has(prop::poison_resistance) || (hero_form()->mresists & RESIST_POISON)) {
             pline("このクロークは少しかゆい．");
         } else {
             discover_object(uarmc->kind, true, true);
@@ -364,26 +365,27 @@ void Cloak_off() {
         return;
     }
     int kind = otmp->kind;
-    long oldprop = oldprop_of(otmp, W_ARMC);
-    takeoff_mask &= ~W_ARMC;
-    setworn(nullptr, W_ARMC);
+    long oldprop = oldprop_of(otmp, WORN_CLOAK);
+    takeoff_mask &= ~WORN_CLOAK;
+    setworn(nullptr, WORN_CLOAK);
     switch (kind) {
     case MUMMY_WRAPPING:
         if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
             newsym(u.x, u.y);
-            pline("%s．", hero_sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
+            pline("%s．",
+                  hero_sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
         }
         break;
     case CLOAK_OF_INVISIBILITY:
         if (!oldprop && !u.props[prop::invisible].intrinsic && !hero_blind()) {
             discover_object(kind, true, true);
             newsym(u.x, u.y);
-            pline("突然，%s．",
-                  hero_sees_invisible() ? "あなたは透明でなくなった" : "自分自身が見えるようになった");
+            pline("突然，%s．", hero_sees_invisible() ? "あなたは透明でなくなった"
+                                                      : "自分自身が見えるようになった");
         }
         break;
     case LAB_COAT:
-        u.props[prop::acid_resistance].extrinsic &= ~W_ARMC;
+        u.props[prop::acid_resistance].extrinsic &= ~WORN_CLOAK;
         break;
     default:
         break;
@@ -456,13 +458,13 @@ void Helmet_on() {
 
 void Helmet_off() {
     object *otmp = uarmh;
-    takeoff_mask &= ~W_ARMH;
+    takeoff_mask &= ~WORN_HELMET;
     if (!otmp) {
         return;
     }
     switch (otmp->kind) {
     case FEDORA:
-        setworn(nullptr, W_ARMH);
+        setworn(nullptr, WORN_HELMET);
         set_moreluck();
         mark_status();
         return;
@@ -486,7 +488,7 @@ void Helmet_off() {
         mark_status();
         break;
     case HELM_OF_TELEPATHY:
-        setworn(nullptr, W_ARMH);
+        setworn(nullptr, WORN_HELMET);
         see_monsters();
         return;
     case ELVEN_LEATHER_HELM:
@@ -498,7 +500,7 @@ void Helmet_off() {
     default:
         impossible("Unknown type of %s (%d)", c_helmet, otmp->kind);
     }
-    setworn(nullptr, W_ARMH);
+    setworn(nullptr, WORN_HELMET);
     cancelled_don = false;
 }
 
@@ -508,7 +510,7 @@ void Gloves_on() {
     if (!uarmg) {
         return;
     }
-    long oldprop = oldprop_of(uarmg, W_ARMG);
+    long oldprop = oldprop_of(uarmg, WORN_GLOVES);
     switch (uarmg->kind) {
     case LEATHER_GLOVES:
         break;
@@ -542,7 +544,7 @@ void bare_hands_touch(object *held, bool alternate) {
     if (!is_petrifying_corpse(held) || u_has(prop::stoning_resistance)) {
         return;
     }
-    You("%sを素%sで持った．", corpse_xname(held, true), body_part(BP_HAND));
+    You("%sを素%sで持った．", corpse_xname(held, true), body_part(BODY_PART_HAND));
     char cause[OBJ_NAME_BUFSZ];
     std::snprintf(cause, sizeof cause, "%sの死体に触れて", killer_cxname(held, true));
     instapetrify(cause);
@@ -557,7 +559,7 @@ void bare_hands_touch(object *held, bool alternate) {
 
 void Gloves_off() {
     object *otmp = uarmg;
-    takeoff_mask &= ~W_ARMG;
+    takeoff_mask &= ~WORN_GLOVES;
     if (!otmp) {
         return;
     }
@@ -565,7 +567,7 @@ void Gloves_off() {
     case LEATHER_GLOVES:
         break;
     case GAUNTLETS_OF_FUMBLING:
-        if (!(u.props[prop::fumbling].extrinsic & ~W_ARMG) &&
+        if (!(u.props[prop::fumbling].extrinsic & ~WORN_GLOVES) &&
             !(u.props[prop::fumbling].intrinsic & ~PROP_TIMEOUT)) {
             u.props[prop::fumbling].extrinsic = 0;
             u.props[prop::fumbling].intrinsic = 0;
@@ -589,7 +591,7 @@ void Gloves_off() {
     default:
         impossible("Unknown type of %s (%d)", c_gloves, otmp->kind);
     }
-    setworn(nullptr, W_ARMG);
+    setworn(nullptr, WORN_GLOVES);
     cancelled_don = false;
     encumber_msg();
     bare_hands_touch(uwep, false);
@@ -603,15 +605,15 @@ void Gloves_off() {
 void Shield_on() {}
 
 void Shield_off() {
-    takeoff_mask &= ~W_ARMS;
-    setworn(nullptr, W_ARMS);
+    takeoff_mask &= ~WORN_SHIELD;
+    setworn(nullptr, WORN_SHIELD);
 }
 
 void Shirt_on() {}
 
 void Shirt_off() {
-    takeoff_mask &= ~W_ARMU;
-    setworn(nullptr, W_ARMU);
+    takeoff_mask &= ~WORN_SHIRT;
+    setworn(nullptr, WORN_SHIRT);
 }
 
 void Armor_on() {
@@ -621,13 +623,13 @@ void Armor_on() {
 }
 
 void Armor_off() {
-    takeoff_mask &= ~W_ARM;
-    setworn(nullptr, W_ARM);
+    takeoff_mask &= ~WORN_BODY_ARMOR;
+    setworn(nullptr, WORN_BODY_ARMOR);
     cancelled_don = false;
 }
 
 void Armor_gone() {
-    takeoff_mask &= ~W_ARM;
+    takeoff_mask &= ~WORN_BODY_ARMOR;
     setnotworn(uarm);
     cancelled_don = false;
 }
@@ -662,7 +664,8 @@ void Amulet_on() {
         break;
     }
     case AMULET_OF_FLYING:
-        if (!(u.props[prop::flying].extrinsic & ~W_AMUL) && !(hero_form()->flags1 & M1_FLY)) {
+        if (!(u.props[prop::flying].extrinsic & ~WORN_AMULET) &&
+            !(hero_form()->flags1 & BODY_FLIES)) {
             You("飛べるような気がする！");
             if (!hero_levitating()) {
                 float_up();
@@ -718,25 +721,25 @@ void Amulet_on() {
 }
 
 void Amulet_off() {
-    takeoff_mask &= ~W_AMUL;
+    takeoff_mask &= ~WORN_AMULET;
     if (!uamul) {
         return;
     }
     switch (uamul->kind) {
     case AMULET_OF_ESP:
-        setworn(nullptr, W_AMUL);
+        setworn(nullptr, WORN_AMULET);
         see_monsters();
         return;
     case AMULET_OF_FLYING:
-        setworn(nullptr, W_AMUL);
+        setworn(nullptr, WORN_AMULET);
         float_down(0, 0);
         return;
     case AMULET_OF_MAGICAL_BREATHING:
         if (u_underwater()) {
-            setworn(nullptr, W_AMUL);
-            if (!(hero_form()->flags1 & (M1_BREATHLESS | M1_AMPHIBIOUS | M1_SWIM)) &&
+            setworn(nullptr, WORN_AMULET);
+            if (!(hero_form()->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) &&
                 !u_has(prop::swimming) &&
-                !(u.steed && u.steed->form && (u.steed->form->flags1 & M1_SWIM))) {
+                !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS))) {
                 You("突然，問題になるほどの大量の水を飲み込むハメになった！");
                 drown();
             }
@@ -744,7 +747,7 @@ void Amulet_off() {
         }
         break;
     case AMULET_OF_RESTFUL_SLEEP:
-        setworn(nullptr, W_AMUL);
+        setworn(nullptr, WORN_AMULET);
         if (!u.props[prop::sleepy].extrinsic) {
             u.props[prop::sleepy].intrinsic &= ~PROP_TIMEOUT;
         }
@@ -758,7 +761,7 @@ void Amulet_off() {
     default:
         break;
     }
-    setworn(nullptr, W_AMUL);
+    setworn(nullptr, WORN_AMULET);
 }
 
 // ---- rings ---------------------------------------------------------------------------------
@@ -792,7 +795,7 @@ void learn_ring(object *obj) {
 }
 
 void ring_off_or_gone(object *obj, bool gone) {
-    uint32_t mask = static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR);
+    uint32_t mask = static_cast<uint32_t>(obj->worn_mask) & (WORN_LEFT_RING | WORN_RIGHT_RING);
     takeoff_mask &= ~mask;
     int p = objects[obj->kind].property;
     if (p > 0 && p < NUM_PROPS && !(u.props[p].extrinsic & mask)) {
@@ -932,8 +935,8 @@ void Ring_on(object *obj) {
         see_monsters();
         see_objects();
         if (invisible_unblocked() && !oldprop && !u.props[prop::invisible].blocked &&
-            !u.props[prop::see_invisible].intrinsic && !(hero_form()->flags1 & M1_SEE_INVIS) &&
-            !hero_blind()) {
+            !u.props[prop::see_invisible].intrinsic &&
+            !(hero_form()->flags1 & BODY_SEES_INVISIBLE) && !hero_blind()) {
             newsym(u.x, u.y);
             pline("突然，透明になっていた自分の存在を認識できるようになった！");
             discover_object(obj->kind, true, true);
@@ -977,7 +980,7 @@ void sight_changed() {
 void Blindf_on(object *obj) {
     bool was_blind = hero_blind();
     leave_weapon_slots(obj);
-    setworn(obj, W_TOOL);
+    setworn(obj, WORN_EYE_COVER);
     on_msg(obj);
     bool blind = hero_blind();
     if (blind && !was_blind) {
@@ -994,7 +997,7 @@ void Blindf_on(object *obj) {
 
 void Blindf_off(object *obj) {
     bool was_blind = hero_blind();
-    takeoff_mask &= ~W_TOOL;
+    takeoff_mask &= ~WORN_EYE_COVER;
     setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
     off_msg(obj);
     if (hero_blind()) {
@@ -1036,22 +1039,22 @@ bool donning(object *obj) {
     bool on = false, off = false;
     if (obj == uarmf) {
         on = afternmv == Boots_on;
-        off = afternmv == Boots_off || taking_off == W_ARMF;
+        off = afternmv == Boots_off || taking_off == WORN_BOOTS;
     } else if (obj == uarmh) {
         on = afternmv == Helmet_on;
-        off = afternmv == Helmet_off || taking_off == W_ARMH;
+        off = afternmv == Helmet_off || taking_off == WORN_HELMET;
     } else if (obj == uarmg) {
         on = afternmv == Gloves_on;
-        off = afternmv == Gloves_off || taking_off == W_ARMG;
+        off = afternmv == Gloves_off || taking_off == WORN_GLOVES;
     } else if (obj == uarm) {
         on = afternmv == Armor_on;
-        off = afternmv == Armor_off || taking_off == W_ARM;
+        off = afternmv == Armor_off || taking_off == WORN_BODY_ARMOR;
     } else if (obj == uarmc) {
-        off = taking_off == W_ARMC;
+        off = taking_off == WORN_CLOAK;
     } else if (obj == uarms) {
-        off = taking_off == W_ARMS;
+        off = taking_off == WORN_SHIELD;
     } else if (obj == uarmu) {
-        off = taking_off == W_ARMU;
+        off = taking_off == WORN_SHIRT;
     }
     return obj && (on || off);
 }
@@ -1112,7 +1115,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
         }
         return false;
     }
-    if (obj->worn_mask & static_cast<int32_t>(W_ARMOR)) {
+    if (obj->worn_mask & static_cast<int32_t>(WORN_ANY_ARMOR)) {
         if (noisy) {
             already_wearing(c_that_, obj);
         }
@@ -1151,7 +1154,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMH;
+        m = WORN_HELMET;
         break;
     case ARM_SHIELD:
         if (uarms) {
@@ -1174,12 +1177,13 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
                 if (uwep && uswapwep) {
                     You("二刀流をしている間は盾で身を守れない．");
                 } else {
-                    You("両%sで戦闘している間は盾で身を守れない．", makeplural(body_part(BP_HAND)));
+                    You("両%sで戦闘している間は盾で身を守れない．",
+                        makeplural(body_part(BODY_PART_HAND)));
                 }
             }
             return false;
         }
-        m = W_ARMS;
+        m = WORN_SHIELD;
         break;
     case ARM_BOOTS:
         if (uarmf) {
@@ -1188,7 +1192,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        if (upolyd() && (p->flags1 & M1_SLITHY)) {
+        if (upolyd() && (p->flags1 & BODY_SLITHERS)) {
             if (noisy) {
                 You("足がない．．．");
             }
@@ -1202,17 +1206,18 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
         }
         if (u.trap_time && u.trap_kind == UTRAP_BEAR_TRAP) {
             if (noisy) {
-                Your("%sは罠にかかっている！", body_part(BP_FOOT));
+                Your("%sは罠にかかっている！", body_part(BODY_PART_FOOT));
             }
             return false;
         }
         if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
             if (noisy) {
-                Your("%sは%sにはまっている！", makeplural(body_part(BP_FOOT)), surface(u.x, u.y));
+                Your("%sは%sにはまっている！", makeplural(body_part(BODY_PART_FOOT)),
+                     surface(u.x, u.y));
             }
             return false;
         }
-        m = W_ARMF;
+        m = WORN_BOOTS;
         break;
     case ARM_GLOVES:
         if (uarmg) {
@@ -1227,7 +1232,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMG;
+        m = WORN_GLOVES;
         break;
     case ARM_SHIRT:
         if (uarmu) {
@@ -1242,7 +1247,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMU;
+        m = WORN_SHIRT;
         break;
     case ARM_CLOAK:
         if (uarmc) {
@@ -1251,7 +1256,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARMC;
+        m = WORN_CLOAK;
         break;
     case ARM_SUIT:
         if (uarmc) {
@@ -1266,7 +1271,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
             }
             return false;
         }
-        m = W_ARM;
+        m = WORN_BODY_ARMOR;
         break;
     default:
         if (noisy) {
@@ -1282,7 +1287,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
 
 int dowear() {
     const species *p = hero_form();
-    if (p->msize == SIZE_TINY || (p->flags1 & M1_NOHANDS)) {
+    if (p->msize == SIZE_TINY || (p->flags1 & BODY_NO_HANDS)) {
         pline("そんなつまらないことにこだわるな．");
         return 0;
     }
@@ -1353,34 +1358,34 @@ const char *eyewear_word(const object *o) {
 
 int puton_ring(object *ring) {
     const species *p = hero_form();
-    if ((p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) != 0 &&
-        (p->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS)) {
+    if ((p->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) != 0 &&
+        (p->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS)) {
         You("指輪をはめられない体だ．");
         return 0;
     }
     if (uleft && uright) {
         pline("はめることのできる%s%sがない．", ring_finger_prefix(),
-              makeplural(body_part(BP_FINGER)));
+              makeplural(body_part(BODY_PART_FINGER)));
         return 0;
     }
     uint32_t mask = 0;
     if (uleft) {
-        mask = W_RINGR;
+        mask = WORN_RIGHT_RING;
     } else if (uright) {
-        mask = W_RINGL;
+        mask = WORN_LEFT_RING;
     } else {
         char qbuf[OBJ_NAME_BUFSZ];
         std::snprintf(qbuf, sizeof qbuf, "どちらの%s%s，右(r)それとも左(l)？", ring_finger_prefix(),
-                      body_part(BP_FINGER));
+                      body_part(BODY_PART_FINGER));
         while (!mask) {
             char answer = yn_function(qbuf, "rl", 0);
             if (answer == 0 || answer == '\033') {
                 return 0;
             }
             if (answer == 'r' || answer == 'R') {
-                mask = W_RINGR;
+                mask = WORN_RIGHT_RING;
             } else if (answer == 'l' || answer == 'L') {
-                mask = W_RINGL;
+                mask = WORN_LEFT_RING;
             }
         }
     }
@@ -1389,7 +1394,7 @@ int puton_ring(object *ring) {
         You("指輪をはめようとしたが小手が脱げない．");
         return 0;
     }
-    if (welded(uwep) && (bimanual(uwep) || mask == W_RINGR)) {
+    if (welded(uwep) && (bimanual(uwep) || mask == WORN_RIGHT_RING)) {
         You("指輪をはめようとしたが利腕の自由がきかない．");
         return 0;
     }
@@ -1406,14 +1411,14 @@ int puton_ring(object *ring) {
 int doputon() {
     if (uleft && uright && uamul && ublindf) {
         Your("%s%sはふさがってるし，すでに魔除けと%sも身につけている．", ring_finger_prefix(),
-             makeplural(body_part(BP_FINGER)), eyewear_word(ublindf));
+             makeplural(body_part(BODY_PART_FINGER)), eyewear_word(ublindf));
         return 0;
     }
     object *obj = getobj(accessories, "put on");
     if (!obj) {
         return 0;
     }
-    if (obj->worn_mask & static_cast<int32_t>(W_ACCESSORY)) {
+    if (obj->worn_mask & static_cast<int32_t>(WORN_ACCESSORIES)) {
         already_wearing(c_that_, obj);
         return 0;
     }
@@ -1436,7 +1441,7 @@ int doputon() {
             return 1;
         }
         bool change = obj->kind == AMULET_OF_CHANGE;
-        setworn(obj, W_AMUL);
+        setworn(obj, WORN_AMULET);
         Amulet_on();
         if (change && uamul != obj) {
             return 1;
@@ -1444,7 +1449,7 @@ int doputon() {
     } else {
         if (ublindf) {
             if (ublindf->kind == TOWEL) {
-                Your("%sは既にタオルで覆われている．", body_part(BP_FACE));
+                Your("%sは既にタオルで覆われている．", body_part(BODY_PART_FACE));
             } else if (ublindf->kind == BLINDFOLD) {
                 if (obj->kind == LENSES) {
                     already_wearing2("レンズ", "目隠し");
@@ -1485,10 +1490,21 @@ namespace {
 // The slot bits select_off marks, in the order it tests them.
 const worn_slot *select_slots() {
     static const worn_slot order[] = {
-        {W_ARM, &uarm},         {W_ARMC, &uarmc},     {W_ARMF, &uarmf},   {W_ARMG, &uarmg},
-        {W_ARMH, &uarmh},       {W_ARMS, &uarms},     {W_ARMU, &uarmu},   {W_RINGL, &uleft},
-        {W_RINGR, &uright},     {W_AMUL, &uamul},     {W_TOOL, &ublindf}, {W_WEP, &uwep},
-        {W_SWAPWEP, &uswapwep}, {W_QUIVER, &uquiver}, {0, nullptr},
+        {WORN_BODY_ARMOR, &uarm},
+        {WORN_CLOAK, &uarmc},
+        {WORN_BOOTS, &uarmf},
+        {WORN_GLOVES, &uarmg},
+        {WORN_HELMET, &uarmh},
+        {WORN_SHIELD, &uarms},
+        {WORN_SHIRT, &uarmu},
+        {WORN_LEFT_RING, &uleft},
+        {WORN_RIGHT_RING, &uright},
+        {WORN_AMULET, &uamul},
+        {WORN_EYE_COVER, &ublindf},
+        {WORN_WEAPON, &uwep},
+        {WORN_ALTERNATE_WEAPON, &uswapwep},
+        {WORN_QUIVER, &uquiver},
+        {0, nullptr},
     };
     return order;
 }
@@ -1497,23 +1513,23 @@ const worn_slot *select_slots() {
 int takeoff_delay(uint32_t mask, bool *known) {
     *known = true;
     switch (mask) {
-    case W_WEP:
-    case W_SWAPWEP:
-    case W_QUIVER:
-    case W_AMUL:
-    case W_RINGL:
-    case W_RINGR:
+    case WORN_WEAPON:
+    case WORN_ALTERNATE_WEAPON:
+    case WORN_QUIVER:
+    case WORN_AMULET:
+    case WORN_LEFT_RING:
+    case WORN_RIGHT_RING:
         return 1;
-    case W_TOOL:
+    case WORN_EYE_COVER:
         return 2;
-    case W_ARM: {
+    case WORN_BODY_ARMOR: {
         int d = armour_delay(uarm);
         if (uarmc) {
             d += 2 * armour_delay(uarmc) + 1;
         }
         return d;
     }
-    case W_ARMU: {
+    case WORN_SHIRT: {
         int d = armour_delay(uarmu);
         if (uarm) {
             d += 2 * armour_delay(uarm);
@@ -1523,15 +1539,15 @@ int takeoff_delay(uint32_t mask, bool *known) {
         }
         return d;
     }
-    case W_ARMC:
+    case WORN_CLOAK:
         return armour_delay(uarmc);
-    case W_ARMF:
+    case WORN_BOOTS:
         return armour_delay(uarmf);
-    case W_ARMG:
+    case WORN_GLOVES:
         return armour_delay(uarmg);
-    case W_ARMH:
+    case WORN_HELMET:
         return armour_delay(uarmh);
-    case W_ARMS:
+    case WORN_SHIELD:
         return armour_delay(uarms);
     default:
         *known = false;
@@ -1555,9 +1571,10 @@ struct off_row {
     void (*off)();
 };
 const off_row slot_offs[] = {
-    {W_ARM, &uarm, Armor_off},    {W_ARMC, &uarmc, Cloak_off},  {W_ARMF, &uarmf, Boots_off},
-    {W_ARMG, &uarmg, Gloves_off}, {W_ARMH, &uarmh, Helmet_off}, {W_ARMS, &uarms, Shield_off},
-    {W_ARMU, &uarmu, Shirt_off},  {W_AMUL, &uamul, Amulet_off},
+    {WORN_BODY_ARMOR, &uarm, Armor_off}, {WORN_CLOAK, &uarmc, Cloak_off},
+    {WORN_BOOTS, &uarmf, Boots_off},     {WORN_GLOVES, &uarmg, Gloves_off},
+    {WORN_HELMET, &uarmh, Helmet_off},   {WORN_SHIELD, &uarms, Shield_off},
+    {WORN_SHIRT, &uarmu, Shirt_off},     {WORN_AMULET, &uamul, Amulet_off},
 };
 
 void remove_taking_off() {
@@ -1573,32 +1590,32 @@ void remove_taking_off() {
         }
     }
     switch (taking_off) {
-    case W_WEP:
+    case WORN_WEAPON:
         if (!cursed(uwep)) {
             setuwep(nullptr);
-            You("何も%sにしていない．", body_part(BP_HAND));
+            You("何も%sにしていない．", body_part(BODY_PART_HAND));
             untwoweapon();
         }
         break;
-    case W_SWAPWEP:
+    case WORN_ALTERNATE_WEAPON:
         setuswapwep(nullptr);
         You("予備の武器をおさめた．");
         untwoweapon();
         break;
-    case W_QUIVER:
+    case WORN_QUIVER:
         You("装填していた%sをおさめた．", doname(uquiver));
         setuqwep(nullptr);
         break;
-    case W_RINGL:
-    case W_RINGR: {
-        object *ring = taking_off == W_RINGL ? uleft : uright;
+    case WORN_LEFT_RING:
+    case WORN_RIGHT_RING: {
+        object *ring = taking_off == WORN_LEFT_RING ? uleft : uright;
         if (!cursed(ring)) {
             otmp = ring;
             Ring_off(ring);
         }
         break;
     }
-    case W_TOOL:
+    case WORN_EYE_COVER:
         if (!cursed(ublindf)) {
             Blindf_off(ublindf);
         }
@@ -1620,8 +1637,8 @@ int take_off() {
         remove_taking_off();
     }
     uint32_t next = 0;
-    if (takeoff_mask & W_TOOL) {
-        next = W_TOOL;
+    if (takeoff_mask & WORN_EYE_COVER) {
+        next = WORN_EYE_COVER;
     } else {
         for (const uint32_t *m = takeoff_order; *m; m++) {
             if (takeoff_mask & *m) {
@@ -1681,17 +1698,18 @@ int select_off(object *obj) {
             return 0;
         }
         if (u.props[prop::glib].intrinsic) {
-            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves, body_part(BP_FINGER));
+            You_cant("滑りやすい%sを滑りやすい%sではずせない．", c_gloves,
+                     body_part(BODY_PART_FINGER));
             return 0;
         }
     } else if (obj == uarmf) {
         if (u.trap_time && u.trap_kind == UTRAP_BEAR_TRAP) {
-            pline("%sが熊の罠につかまっているので脱ぐことができない．", body_part(BP_FOOT));
+            pline("%sが熊の罠につかまっているので脱ぐことができない．", body_part(BODY_PART_FOOT));
             return 0;
         }
         if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
-            You("%sが%sにはまっているので脱ぐことができない．", makeplural(body_part(BP_FOOT)),
-                surface(u.x, u.y));
+            You("%sが%sにはまっているので脱ぐことができない．",
+                makeplural(body_part(BODY_PART_FOOT)), surface(u.x, u.y));
             return 0;
         }
     } else if (obj == uarm || obj == uarmu) {
@@ -1765,7 +1783,7 @@ int armoroff(object *obj) {
             Helmet_off();
             break;
         default:
-            setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & W_ARMOR);
+            setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & WORN_ANY_ARMOR);
             break;
         }
         off_msg(obj);
@@ -1804,7 +1822,7 @@ int dotakeoff() {
             return 0;
         }
     }
-    if (!(piece->worn_mask & static_cast<int32_t>(W_ARMOR))) {
+    if (!(piece->worn_mask & static_cast<int32_t>(WORN_ANY_ARMOR))) {
         You("それは装備していない．");
         return 0;
     }
@@ -1840,7 +1858,7 @@ int doremring() {
             return 0;
         }
     }
-    if (!(obj->worn_mask & static_cast<int32_t>(W_ACCESSORY))) {
+    if (!(obj->worn_mask & static_cast<int32_t>(WORN_ACCESSORIES))) {
         You("それは身につけていない．");
         return 0;
     }
@@ -1850,13 +1868,13 @@ int doremring() {
         return 0;
     }
     reset_remarm();
-    if (obj->worn_mask & static_cast<int32_t>(W_RINGL | W_RINGR)) {
+    if (obj->worn_mask & static_cast<int32_t>(WORN_LEFT_RING | WORN_RIGHT_RING)) {
         off_msg(obj);
         Ring_off(obj);
-    } else if (obj->worn_mask & static_cast<int32_t>(W_AMUL)) {
+    } else if (obj->worn_mask & static_cast<int32_t>(WORN_AMULET)) {
         Amulet_off();
         off_msg(obj);
-    } else if (obj->worn_mask & static_cast<int32_t>(W_TOOL)) {
+    } else if (obj->worn_mask & static_cast<int32_t>(WORN_EYE_COVER)) {
         Blindf_off(obj);
     } else {
         impossible("removing strange accessory?");
@@ -1995,7 +2013,7 @@ void glibr() {
     bool right = uright && !uright->cursed && !welded(uwep);
     bool fallen = false;
     if (!uarmg && (left || right) && !limbless(hero_form())) {
-        Your("指輪は%sから滑り落ちた．", body_part(BP_FINGER));
+        Your("指輪は%sから滑り落ちた．", body_part(BODY_PART_FINGER));
         fallen = true;
         if (left) {
             object *o = uleft;
@@ -2018,7 +2036,8 @@ void glibr() {
     object *otmp = uswapwep;
     if (u.two_weapon && otmp) {
         std::snprintf(alt_word, sizeof alt_word, "%s", word_of(otmp));
-        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を", body_part(BP_HAND));
+        You("%s%s%sから滑り落とした．", alt_word, fallen ? "もまた" : "を",
+            body_part(BODY_PART_HAND));
         setuswapwep(nullptr);
         fallen = true;
         if (!(otmp->kind == LOADSTONE && otmp->cursed)) {
@@ -2030,7 +2049,7 @@ void glibr() {
         const char *word = word_of(otmp);
         bool same = alt_word[0] && std::strcmp(alt_word, word) == 0;
         You("%s%s%s%sから滑り落とした．", same ? "もうひとつの" : "", word,
-            fallen ? "もまた" : "を", body_part(BP_HAND));
+            fallen ? "もまた" : "を", body_part(BODY_PART_HAND));
         setuwep(nullptr);
         if (!(otmp->kind == LOADSTONE && otmp->cursed)) {
             dropx(otmp);
@@ -2044,7 +2063,8 @@ object *some_armor(monster *victim) {
         object *s[] = {uarmc, uarm, uarmu, uarmh, uarmg, uarmf, uarms};
         std::memcpy(slot, s, sizeof slot);
     } else {
-        const uint32_t masks[] = {W_ARMC, W_ARM, W_ARMU, W_ARMH, W_ARMG, W_ARMF, W_ARMS};
+        const uint32_t masks[] = {WORN_CLOAK,  WORN_BODY_ARMOR, WORN_SHIRT, WORN_HELMET,
+                                  WORN_GLOVES, WORN_BOOTS,      WORN_SHIELD};
         for (int i = 0; i < 7; i++) {
             slot[i] = which_armor(victim, masks[i]);
         }

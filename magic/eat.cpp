@@ -62,7 +62,6 @@ static_assert(FAINTED == HUNGER_FAINTED);
 
 namespace {
 
-
 // The occupation's text lives as long as the meal it names.
 char occupation_text[LINE_SIZE];
 
@@ -103,12 +102,12 @@ bool hero_ghoul() {
 }
 
 bool hero_vampire() {
-    return (hero_form()->flags2 & M2_VAMPIRE) != 0;
+    return (hero_form()->flags2 & NATURE_VAMPIRE) != 0;
 }
 
 bool sick_resistant() {
     return u_has(prop::sickness_resistance) || hero_form()->mlet == S_FUNGUS ||
-           u.species_now == PM_GHOUL || (uwep && defends(AD_DISEASE, uwep));
+           u.species_now == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
 }
 
 bool poison_resistant() {
@@ -116,11 +115,11 @@ bool poison_resistant() {
 }
 
 bool carnivorous(const species *p) {
-    return (p->flags1 & M1_CARNIVORE) != 0;
+    return (p->flags1 & BODY_EATS_MEAT) != 0;
 }
 
 bool herbivorous(const species *p) {
-    return (p->flags1 & M1_HERBIVORE) != 0;
+    return (p->flags1 & BODY_EATS_PLANTS) != 0;
 }
 
 bool is_metal_material(int mat) {
@@ -166,7 +165,6 @@ void use_up_food(object *obj) {
     }
 }
 
-
 // The hunger state as the counter alone puts it.
 uint32_t state_of_counter(int32_t n) {
     return n > 1000 ? SATIATED : n > 150 ? NOT_HUNGRY : n > 50 ? HUNGRY : n > 0 ? WEAK : FAINTING;
@@ -200,7 +198,7 @@ void gethungry() {
         if (regen.intrinsic) {
             loss++;
         } else if (regen.extrinsic & ~0x1000u) {
-            if (!(regen.extrinsic == W_WEP && uwep && uwep->artifact)) {
+            if (!(regen.extrinsic == WORN_WEAPON && uwep && uwep->artifact)) {
                 loss++;
             }
         }
@@ -401,9 +399,9 @@ void choke(object *food) {
         } else {
             std::snprintf(killbuf, sizeof killbuf, "%s", food_xname(food, false));
             if (food->kind == CORPSE && valid_species(food->species) &&
-                (mons[food->species].geno & G_UNIQ)) {
+                (mons[food->species].geno & BIRTH_UNIQUE)) {
                 killer_format = KILLED_BY;
-                if (!(mons[food->species].flags2 & M2_PNAME)) {
+                if (!(mons[food->species].flags2 & NATURE_PROPER_NAME)) {
                     std::snprintf(killbuf, sizeof killbuf, "%s", the(food_xname(food, false)));
                 }
             }
@@ -448,9 +446,9 @@ int Hear_again() {
 
 namespace {
 
-const char allobj[] = {COIN_CLASS,   FLOOR_CODE,  WEAPON_CLASS, ARMOR_CLASS, POTION_CLASS,
-                       SCROLL_CLASS, WAND_CLASS,  RING_CLASS,   AMULET_CLASS, FOOD_CLASS,
-                       TOOL_CLASS,   GEM_CLASS,   ROCK_CLASS,   BALL_CLASS,  CHAIN_CLASS,
+const char allobj[] = {COIN_CLASS,   FLOOR_CODE, WEAPON_CLASS, ARMOR_CLASS,  POTION_CLASS,
+                       SCROLL_CLASS, WAND_CLASS, RING_CLASS,   AMULET_CLASS, FOOD_CLASS,
+                       TOOL_CLASS,   GEM_CLASS,  ROCK_CLASS,   BALL_CLASS,   CHAIN_CLASS,
                        SPBOOK_CLASS, 0};
 
 void forget_meal() {
@@ -485,8 +483,7 @@ int material_of(object *obj) {
 }
 
 bool rusty_meal(object *obj) {
-    return u.species_now == PM_RUST_MONSTER && is_metal_material(material_of(obj)) &&
-           obj->proofed;
+    return u.species_now == PM_RUST_MONSTER && is_metal_material(material_of(obj)) && obj->proofed;
 }
 
 // The first warning the sense gives for the object, or null.
@@ -505,20 +502,19 @@ const char *edibility_warning(object *obj) {
     if (rotten_field(obj) || (corpse && rot > 3)) {
         return "%sは腐ったようなにおいがする！%s";
     }
-    if (corpse && (p->flags1 & M1_POIS) && !poison_resistant()) {
+    if (corpse && (p->flags1 & BODY_POISONOUS) && !poison_resistant()) {
         return "%sは毒をもっていそうなにおいがする！%s";
     }
     if (corpse && !vegetarian(p) && !u.conduct.non_vegetarian_meals && role_of(PM_MONK)) {
         return "%sは健康に悪そうなにおいがする．%s";
     }
-    if (corpse && (p->flags1 & M1_ACID) && !u_has(prop::acid_resistance)) {
+    if (corpse && (p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
         return "%sはかなり酸っぱそうなにおいがする．%s";
     }
     if (rusty_meal(obj)) {
         return "%sは気分が悪くなるにおいがする．%s";
     }
-    if (!u.conduct.non_vegan_meals &&
-        (flesh_mat || mat == MAT_WAX || (corpse && !vegan(p)))) {
+    if (!u.conduct.non_vegan_meals && (flesh_mat || mat == MAT_WAX || (corpse && !vegan(p)))) {
         return "%sは穢れていて，あなたの知らないにおいがする．%s";
     }
     if (!u.conduct.non_vegetarian_meals && (flesh_mat || (corpse && !vegetarian(p)))) {
@@ -538,9 +534,8 @@ void set_meal_pace(object *obj, int base_turns) {
         base -= drain_part(obj);
         left -= drain_part(obj);
     }
-    victual.turns_needed = base > 0 ? rounddiv(static_cast<long>(base_turns) * left,
-                                               static_cast<int>(base))
-                                    : 0;
+    victual.turns_needed =
+        base > 0 ? rounddiv(static_cast<long>(base_turns) * left, static_cast<int>(base)) : 0;
     if (victual.turns_needed < 0) {
         victual.turns_needed = 0;
     }
@@ -632,7 +627,7 @@ int tin_turns(object *otmp) {
     }
     pline("この缶を開けるのは容易なことではない．");
     if (u.props[prop::glib].intrinsic) {
-        pline("缶はあなたの%sから滑り落ちた．", makeplural(body_part(BP_FINGER)));
+        pline("缶はあなたの%sから滑り落ちた．", makeplural(body_part(BODY_PART_FINGER)));
         object *one = otmp->quantity > 1 ? splitobj(otmp, 1) : otmp;
         if (one->place == OBJ_INVENT) {
             dropx(one);
@@ -706,7 +701,7 @@ int doeat() {
             char question[LINE_SIZE];
             std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
             char answer = yn_function(question, "yn", 'n');
-            Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BP_NOSE));
+            Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
             u.status_bits &= ~US_SENSE_UNSAFE;
             if (answer == 'n') {
                 return 0;
@@ -732,8 +727,7 @@ int doeat() {
         }
         pline("ウゲェー！%sは防錆されている！", xname(otmp));
         otmp->proofed = 0;
-        make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) +
-                         rn2(10),
+        make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rn2(10),
                      true);
         You("%sを%sに吐き出した．", the(xname(otmp)), surface(u.x, u.y));
         if (otmp->place == OBJ_INVENT) {
@@ -823,8 +817,7 @@ int doeat() {
             u.conduct.non_vegan_meals++;
         }
         base_turns = objects[otmp->kind].delay;
-        if (otmp->kind != FORTUNE_COOKIE &&
-            (otmp->cursed || rotten_field(otmp) || !rn2(7))) {
+        if (otmp->kind != FORTUNE_COOKIE && (otmp->cursed || rotten_field(otmp) || !rn2(7))) {
             if (rottenfood(otmp)) {
                 otmp->erosion = 1;
                 dont_start = true;
@@ -873,7 +866,8 @@ void start_eating(object *obj) {
 
 int eatfood() {
     object *food = victual.food;
-    if (!food || (food->place != OBJ_INVENT && !obj_here(food, u.x, u.y)) || hero_vampire() != is_drained(food)) {
+    if (!food || (food->place != OBJ_INVENT && !obj_here(food, u.x, u.y)) ||
+        hero_vampire() != is_drained(food)) {
         do_reset_eat();
         return 0;
     }
@@ -1001,8 +995,7 @@ int eaten_stat(int base, object *obj) {
     long full = food_nutrition_full(obj);
     long left = obj->eaten;
     if (left > full) {
-        impossible("partly eaten food (%ld) more nutritious than untouched food (%ld)", left,
-                   full);
+        impossible("partly eaten food (%ld) more nutritious than untouched food (%ld)", left, full);
         left = full;
     }
     long v = full > 0 ? static_cast<long>(base) * left / full : 0;
@@ -1072,7 +1065,7 @@ bool is_edible(object *obj) {
         if (p->mlet == 59 && obj->species != PM_KILLER_TRIPE_RATION) {
             return false;
         }
-        if (is_undead(p) && !(p->flags2 & M2_VAMPIRE)) {
+        if (is_undead(p) && !(p->flags2 & NATURE_VAMPIRE)) {
             return false;
         }
         return !is_drained(obj) || static_cast<long>(obj->eaten) > drain_part(obj);
@@ -1088,9 +1081,9 @@ bool can_reach_floorobj() {
         return true;
     }
     bool boots_walk =
-        (u.props[prop::water_walking].extrinsic & W_ARMF) && !Is_waterlevel(&u.level_now);
-    bool clings = (mons[u.species_now].flags1 & M1_CLING) != 0;
-    bool breathless = (mons[u.species_now].flags1 & M1_BREATHLESS) != 0;
+        (u.props[prop::water_walking].extrinsic & WORN_BOOTS) && !Is_waterlevel(&u.level_now);
+    bool clings = (mons[u.species_now].flags1 & BODY_CLINGS) != 0;
+    bool breathless = (mons[u.species_now].flags1 & BODY_BREATHLESS) != 0;
     return !boots_walk && !clings && !(hero_flying() && !breathless);
 }
 
@@ -1249,8 +1242,7 @@ bool is_pet_species(int pm) {
 
 // Cavemen and the orc, werewolf and vampire races think nothing of eating what others keep.
 bool unfussy_eater() {
-    return role_of(PM_CAVEMAN) || race_of(PM_ORC) || race_of(PM_WEREWOLF) ||
-           race_of(PM_VAMPIRE);
+    return role_of(PM_CAVEMAN) || race_of(PM_ORC) || race_of(PM_WEREWOLF) || race_of(PM_VAMPIRE);
 }
 
 long sick_time_left() {
@@ -1317,8 +1309,7 @@ void give_intrinsic(int p, const species *ptr) {
         break;
     case prop::telepathy:
         if (!permanent(p)) {
-            You_feel(halluc ? "宇宙の神秘に触れたような気がした．"
-                            : "奇妙な精神的鋭さを感じた．");
+            You_feel(halluc ? "宇宙の神秘に触れたような気がした．" : "奇妙な精神的鋭さを感じた．");
             grant_forever(p);
             if (hero_blind()) {
                 see_monsters();
@@ -1343,7 +1334,7 @@ void maybe_give_intrinsic(int pm) {
             chosen = p;
         }
     };
-    static const int resist_props[] = {prop::fire_resistance, prop::cold_resistance,
+    static const int resist_props[] = {prop::fire_resistance,  prop::cold_resistance,
                                        prop::sleep_resistance, prop::disintegration_resistance,
                                        prop::shock_resistance, prop::poison_resistance};
     for (int i = 0; i < 6; i++) {
@@ -1351,10 +1342,10 @@ void maybe_give_intrinsic(int pm) {
             consider(resist_props[i]);
         }
     }
-    if (ptr->flags1 & M1_TPORT) {
+    if (ptr->flags1 & BODY_TELEPORTS) {
         consider(prop::teleportitis);
     }
-    if (ptr->flags1 & M1_TPORT_CNTRL) {
+    if (ptr->flags1 & BODY_CONTROLS_TELEPORT) {
         consider(prop::teleport_control);
     }
     if (pm == PM_FLOATING_EYE || pm == PM_MIND_FLAYER || pm == PM_MASTER_MIND_FLAYER) {
@@ -1514,11 +1505,11 @@ int eatcorpse(object *obj) {
     } else if (hero_ghoul()) {
         pline("この死体は新鮮すぎる！");
         return 3;
-    } else if ((p->flags1 & M1_ACID) && !u_has(prop::acid_resistance)) {
+    } else if ((p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
         pline("胃酸の調子がとても悪い．");
         losehp(rnd(15), "酸の死体で", KILLED_BY_AN);
         effect = true;
-    } else if ((p->flags1 & M1_POIS) && rn2(5)) {
+    } else if ((p->flags1 & BODY_POISONOUS) && rn2(5)) {
         pline("ウゲェー，有毒だったにちがいない！");
         if (!poison_resistant()) {
             losestr(rnd(4));
@@ -1612,7 +1603,7 @@ void cprefx(int pm) {
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
         flags.status_dirty = 1;
     }
-    if ((pm == PM_LIZARD || pm == PM_GREEN_SLIME || (mons[pm].flags1 & M1_ACID)) &&
+    if ((pm == PM_LIZARD || pm == PM_GREEN_SLIME || (mons[pm].flags1 & BODY_ACIDIC)) &&
         timeout_of(prop::stoned)) {
         fix_petrification();
     }
@@ -1803,7 +1794,7 @@ void cpostfx(int pm) {
         return;
     }
     const species *ptr = &mons[pm];
-    if (dmgtype(ptr, AD_STUN) || dmgtype(ptr, AD_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
+    if (dmgtype(ptr, DAMAGE_STUN) || dmgtype(ptr, DAMAGE_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
         pline("ワーォ！こりゃすごい！");
         make_hallucinated(timeout_of(prop::hallucination) + 200, false, 0);
     }
@@ -1819,7 +1810,7 @@ bool rottenfood(object *obj) {
         if (hero_hallucinating()) {
             You("へろへろした．");
         } else {
-            You("%s．", body_part(BP_LIGHT_HEADED));
+            You("%s．", body_part(BODY_PART_LIGHT_HEADED));
         }
         make_confused(timeout_of(prop::confusion) + d(2, 4), false);
         return false;
@@ -1870,7 +1861,7 @@ bool bite_monster(monster *mon) {
         You("すごく気分が悪い．");
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
     }
-    if ((pm == PM_LIZARD || (mons[pm].flags1 & M1_ACID)) && timeout_of(prop::stoned)) {
+    if ((pm == PM_LIZARD || (mons[pm].flags1 & BODY_ACIDIC)) && timeout_of(prop::stoned)) {
         fix_petrification();
     }
     return false;
@@ -1887,24 +1878,40 @@ struct tin_row {
 };
 
 const tin_row tintxts[] = {
-    {"の揚げ物", 60, 1},        {"の漬物", 40, 1},      {"のスープ", 20, 1},
-    {"のピューレ", 500, 1},     {"腐った", -50, 0},     {"自家製の", 50, 0},
-    {"のかき揚げ", 80, 1},      {"の砂糖漬け", 100, 1}, {"ゆでた", 50, 0},
-    {"乾燥", 55, 0},            {"四川風", 70, 0},      {"フレンチフライの", 40, 0},
-    {"のソテー", 95, 1},        {"のテリヤキ", 80, 1},  {"の燻製", 50, 1},
-    {"のかき揚げ", 80, 1},      {"の砂糖漬け", 100, 1}, {"ゆでた", 50, 0},
-    {"の干物", 55, 1},          {"の煮物", 70, 1},      {"フレンチフライの", 40, 0},
-    {"のソテー", 95, 1},        {"のテリヤキ", 80, 1},  {"の燻製", 50, 1},
+    {"の揚げ物", 60, 1},
+    {"の漬物", 40, 1},
+    {"のスープ", 20, 1},
+    {"のピューレ", 500, 1},
+    {"腐った", -50, 0},
+    {"自家製の", 50, 0},
+    {"のかき揚げ", 80, 1},
+    {"の砂糖漬け", 100, 1},
+    {"ゆでた", 50, 0},
+    {"乾燥", 55, 0},
+    {"四川風", 70, 0},
+    {"フレンチフライの", 40, 0},
+    {"のソテー", 95, 1},
+    {"のテリヤキ", 80, 1},
+    {"の燻製", 50, 1},
+    {"のかき揚げ", 80, 1},
+    {"の砂糖漬け", 100, 1},
+    {"ゆでた", 50, 0},
+    {"の干物", 55, 1},
+    {"の煮物", 70, 1},
+    {"フレンチフライの", 40, 0},
+    {"のソテー", 95, 1},
+    {"のテリヤキ", 80, 1},
+    {"の燻製", 50, 1},
     {"", 0, 0},
 };
 constexpr int TTSZ = 24;
 constexpr int ROTTEN_TIN = 4;
 constexpr int HOMEMADE_TIN = 5;
 
-const char *const foodwords[] = {"肉",     "液体", "油",   "食料",   "肉",       "紙",
-                                 "服",     "皮",   "木",   "骨",     "鱗",       "金属",
-                                 "金属",   "金属", "銀",   "金",     "プラチナ", "ミスリル",
-                                 "プラスチック", "ガラス", "高級料理", "石"};
+const char *const foodwords[] = {
+    "肉",       "液体",     "油",           "食料",   "肉",       "紙",   "服", "皮",
+    "木",       "骨",       "鱗",           "金属",   "金属",     "金属", "銀", "金",
+    "プラチナ", "ミスリル", "プラスチック", "ガラス", "高級料理", "石"};
 
 void tin_known(object *t) {
     t->detail_known = 1;
@@ -1940,8 +1947,8 @@ void heal_or_hurt(int amount, bool may_raise) {
 // A ring or amulet eaten: what its magic does inside the hero.
 void digest_accessory(object *obj) {
     bool ring = obj->class_code == RING_CLASS;
-    if (ring && (obj->worn_mask & (W_RINGL | W_RINGR))) {
-        setworn(nullptr, obj->worn_mask & (W_RINGL | W_RINGR));
+    if (ring && (obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING))) {
+        setworn(nullptr, obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING));
         if (hero_hp() <= 0) {
             return;
         }
@@ -1996,9 +2003,8 @@ void digest_accessory(object *obj) {
         if (!permanent(prop::sleepy)) {
             accessory_has_effect(obj);
         }
-        u.props[prop::sleepy].intrinsic =
-            (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE |
-            static_cast<uint32_t>(rnd(100));
+        u.props[prop::sleepy].intrinsic = (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) |
+                                          FROMOUTSIDE | static_cast<uint32_t>(rnd(100));
         return;
     case RIN_FREE_ACTION:
         if (!permanent(prop::sleep_resistance)) {
@@ -2179,7 +2185,7 @@ int opentin() {
     if (r == 0 || r == 11) {
         incr_itimeout(&u.props[prop::glib].intrinsic, rnd(15));
         pline("揚げ物を食べたのであなたの%sは滑りやすくなった．",
-              makeplural(body_part(BP_FINGER)));
+              makeplural(body_part(BODY_PART_FINGER)));
     }
     if (tin.tin) {
         tin_used_up(tin.tin);
@@ -2206,7 +2212,7 @@ void fprefx(object *obj) {
     const species *form = hero_form();
     switch (obj->kind) {
     case TRIPE_RATION:
-        if (carnivorous(form) && !(form->flags1 & M1_HUMANOID)) {
+        if (carnivorous(form) && !(form->flags1 & BODY_HUMANOID)) {
             pline("このモツ肉はおどろくほど旨い！");
         } else if (race_of(PM_ORC) || is_orc(form)) {
             pline(halluc ? "うまい！もっとほしくなるね！" : "んー，モツか．．．悪くない！");
@@ -2216,8 +2222,7 @@ void fprefx(object *obj) {
             newexplevel();
             if (!rn2(2) && !role_of(PM_CAVEMAN) && !race_of(PM_ORC) && !race_of(PM_WEREWOLF) &&
                 !race_of(PM_VAMPIRE)) {
-                make_vomiting(rn2(victual.turns_needed > 0 ? victual.turns_needed : 1) + 14,
-                              false);
+                make_vomiting(rn2(victual.turns_needed > 0 ? victual.turns_needed : 1) + 14, false);
             }
         }
         return;
@@ -2319,8 +2324,7 @@ void fprefx(object *obj) {
         return;
     case SLIME_MOLD:
         if (!obj->cursed && obj->species == current_fruit) {
-            pline("おや，なんて%s%sだ！", halluc ? "上品な" : "おいしい",
-                  singular(obj, xname));
+            pline("おや，なんて%s%sだ！", halluc ? "上品な" : "おいしい", singular(obj, xname));
             return;
         }
         break;
@@ -2331,7 +2335,9 @@ void fprefx(object *obj) {
     if (!bad) {
         bool bland = obj->kind == CRAM_RATION || obj->kind == K_RATION || obj->kind == C_RATION;
         pline("この%sは%s", singular(obj, xname),
-              bland ? "味気ない．" : halluc ? "イケてる！" : "うまい！");
+              bland    ? "味気ない．"
+              : halluc ? "イケてる！"
+                       : "うまい！");
     } else {
         pline("この%sは%s", singular(obj, xname), halluc ? "イケてない！" : "ひどい味だ！");
     }
@@ -2472,7 +2478,7 @@ void eatspecial() {
     }
     if (otmp->kind == TRIDENT && !otmp->cursed) {
         pline(hero_hallucinating() ? "五人に四人の歯医者がトライデントをお薦めしています．"
-                              : "これはまさに噛む快感！");
+                                   : "これはまさに噛む快感！");
         exercise(A_WIS, true);
     }
     if (otmp->kind == FLINT && !otmp->cursed) {
@@ -2488,9 +2494,9 @@ void eatspecial() {
     if (otmp == uswapwep && otmp->quantity == 1) {
         setuswapwep(nullptr);
     }
-    if (otmp->kind == HEAVY_IRON_BALL && (otmp->worn_mask & W_BALL)) {
+    if (otmp->kind == HEAVY_IRON_BALL && (otmp->worn_mask & WORN_BALL)) {
         unpunish();
-    } else if (otmp->kind == IRON_CHAIN && (otmp->worn_mask & W_CHAIN)) {
+    } else if (otmp->kind == IRON_CHAIN && (otmp->worn_mask & WORN_CHAIN)) {
         unpunish();
         return;
     }

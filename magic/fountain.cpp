@@ -53,7 +53,7 @@ bool hero_unseen_self() {
                       pm == PM_STAR_VAMPIRE) &&
                      !u.props[prop::invisible].blocked;
     const species *f = youmonst.form ? youmonst.form : &mons[pm];
-    bool sees = u_has(prop::see_invisible) || (f->flags1 & M1_SEE_INVIS);
+    bool sees = u_has(prop::see_invisible) || (f->flags1 & BODY_SEES_INVISIBLE);
     return invisible && !sees;
 }
 
@@ -169,7 +169,7 @@ void dip_outcome(object *obj, int roll, bool whetting) {
         dogushforth(false);
         break;
     case 26:
-        pline("奇妙なしびれがあなたの%sに走った．", body_part(BP_ARM));
+        pline("奇妙なしびれがあなたの%sに走った．", body_part(BODY_PART_ARM));
         break;
     case 27:
         You("突然寒けを感じた．");
@@ -381,7 +381,8 @@ void drinkfountain() {
         case 21:
             pline("水は汚染されている！");
             if (u_has(prop::poison_resistance) ||
-                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & MR_POISON)) {
+                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists &
+                 RESIST_POISON)) {
                 pline("たぶん，これは近くの%sの農場から流れている．", fruitname(false));
                 losehp(rnd(4), "腐ったジュースを飲んで", KILLED_BY_AN);
             } else {
@@ -619,7 +620,7 @@ void drinksink() {
     case 2:
         You("とても熱い水を一口飲んだ．");
         if (u_has(prop::fire_resistance) ||
-            ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & MR_FIRE)) {
+            ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & RESIST_FIRE)) {
             pline("とてもおいしい水だ．");
         } else {
             losehp(rnd(6), "沸騰した水を飲んで", KILLED_BY);

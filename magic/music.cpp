@@ -133,9 +133,9 @@ bool hero_floats_over_chasm() {
     bool lev = u.props[prop::levitation].extrinsic || u.props[prop::levitation].intrinsic ||
                (youmonst.form && youmonst.form->mlet == S_EYE);
     bool fly = u.props[prop::flying].extrinsic ||
-               (youmonst.form && (youmonst.form->flags1 & M1_FLY)) ||
-               (u.steed && (u.steed->form->flags1 & M1_FLY));
-    bool cling = youmonst.form && (youmonst.form->flags1 & M1_CLING);
+               (youmonst.form && (youmonst.form->flags1 & BODY_FLIES)) ||
+               (u.steed && (u.steed->form->flags1 & BODY_FLIES));
+    bool cling = youmonst.form && (youmonst.form->flags1 & BODY_CLINGS);
     return lev || fly || cling;
 }
 
@@ -163,14 +163,14 @@ void open_chasm(int x, int y) {
         return;
     }
     if (mtmp) {
-        if (mtmp->form->flags1 & (M1_FLY | M1_CLING)) {
+        if (mtmp->form->flags1 & (BODY_FLIES | BODY_CLINGS)) {
             newsym(x, y);
             return;
         }
         mtmp->trapped = 1;
         if (pos_in_sight(x, y)) {
             pline("%sは地割れに落ちた！", Monnam(mtmp));
-        } else if (flags.sound && (mtmp->form->flags1 & M1_HUMANOID)) {
+        } else if (flags.sound && (mtmp->form->flags1 & BODY_HUMANOID)) {
             You_hear("叫び声を聞いた！");
         }
         mselftouch(mtmp, "落下中，", true);
@@ -223,7 +223,7 @@ void earthquake(int force) {
             monster *mtmp = level.monster_grid[x][y];
             if (mtmp && !mtmp->buried) {
                 wakeup(mtmp);
-                if (mtmp->hidden && (mtmp->form->flags1 & M1_HIDE)) {
+                if (mtmp->hidden && (mtmp->form->flags1 & BODY_HIDES)) {
                     mtmp->hidden = 0;
                     if (pos_in_sight(x, y)) {
                         pline("%sは揺すられ，天井から落ちてきた！", Amonnam(mtmp));
@@ -369,7 +369,8 @@ void awaken_monsters(int distance) {
 
 void awaken_soldiers() {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (!alive(mtmp) || !(mtmp->form->flags2 & M2_MERC) || mtmp->species_number == PM_GUARD) {
+        if (!alive(mtmp) || !(mtmp->form->flags2 & NATURE_MERCENARY) ||
+            mtmp->species_number == PM_GUARD) {
             continue;
         }
         mtmp->peaceful = 0;

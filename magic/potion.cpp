@@ -1,6 +1,6 @@
 // Potions: the hero's status timeouts and their setters, drinking, vapours, dipping and mixing.
-#include "combat/mhitu.h"
 #include "magic/potion.h"
+#include "combat/mhitu.h"
 
 #include <cstdio>
 #include <cstring>
@@ -77,7 +77,7 @@ const char *const vismsg = "視界は一瞬%sが，%s．";
 const char *const eyemsg = "%sは一瞬%s．";
 
 bool form_has_no_eyes() {
-    return (hero_form()->flags1 & M1_NOEYES) != 0;
+    return (hero_form()->flags1 & BODY_NO_EYES) != 0;
 }
 
 // Blindfolded: the eyewear is no lenses and not an invisible one.
@@ -157,8 +157,7 @@ void drink_water(object *obj) {
         return;
     }
     unkn++;
-    bool unholy_nature =
-        is_undead(hero_form()) || is_demon(hero_form()) || u.align_type < 0;
+    bool unholy_nature = is_undead(hero_form()) || is_demon(hero_form()) || u.align_type < 0;
     if (unholy_nature) {
         if (obj->blessed) {
             pline("酸のように舌がひりひりする！");
@@ -234,7 +233,8 @@ void blessed_monster_detection() {
 void drink_blood(object *obj) {
     unkn++;
     u.conduct.non_vegan_meals++;
-    bool vampire = upolyd() ? (hero_form()->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+    bool vampire =
+        upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
     bool vblood = obj->kind == POT_VAMPIRE_BLOOD;
     if (vampire) {
         violated_vegetarian();
@@ -375,7 +375,7 @@ void make_sick(long xtime, const char *cause, bool talk, int type) {
     if (xtime > 0) {
         const species *form = hero_form();
         if (word(prop::sickness_resistance) || form->mlet == S_FUNGUS || form == &mons[PM_GHOUL] ||
-            defends(AD_DISEASE, uwep)) {
+            defends(DAMAGE_DISEASE, uwep)) {
             return;
         }
         if (!old) {
@@ -451,7 +451,7 @@ int make_hallucinated(long xtime, bool talk, long mask) {
             if (form_has_no_eyes()) {
                 strange_feeling(nullptr, nullptr);
             } else if (hero_blind()) {
-                Your(eyemsg, body_part(BP_EYE), "かゆくなった");
+                Your(eyemsg, body_part(BODY_PART_EYE), "かゆくなった");
             } else {
                 Your(vismsg, "平凡になった", "すぐに元に戻った");
             }
@@ -500,7 +500,7 @@ void make_blinded(long xtime, bool talk) {
         if (form_has_no_eyes()) {
             strange_feeling(nullptr, nullptr);
         } else if (blindfolded()) {
-            Your(eyemsg, body_part(BP_EYE), "かゆくなった");
+            Your(eyemsg, body_part(BODY_PART_EYE), "かゆくなった");
         } else {
             Your(vismsg, "まぶしく輝いた",
                  hero_hallucinating() ? "再び陰惨な状態に逆戻りした" : "すぐに元に戻った");
@@ -523,7 +523,7 @@ void make_blinded(long xtime, bool talk) {
         if (form_has_no_eyes()) {
             strange_feeling(nullptr, nullptr);
         } else if (blindfolded()) {
-            Your(eyemsg, body_part(BP_EYE), "ピクピクした");
+            Your(eyemsg, body_part(BODY_PART_EYE), "ピクピクした");
         } else {
             Your(vismsg, "薄暗くなった",
                  hero_hallucinating() ? "再び幸福な状態になった" : "すぐに元に戻った");
@@ -538,7 +538,7 @@ void make_blinded(long xtime, bool talk) {
         const species *form = hero_form();
         if (u_has(prop::telepathy) || form == &mons[PM_FLOATING_EYE] ||
             form == &mons[PM_MIND_FLAYER] || form == &mons[PM_MASTER_MIND_FLAYER] ||
-            u_has(prop::infravision) || (form->flags3 & M3_INFRAVISION)) {
+            u_has(prop::infravision) || (form->flags3 & HABIT_INFRAVISION)) {
             see_monsters();
         }
     }
@@ -659,7 +659,8 @@ int dopotion(object *obj) {
     }
     if (nothing) {
         unkn++;
-        You("%s気分におそわれたが，すぐに消え去った．", hero_hallucinating() ? "ありきたりな" : "独特な");
+        You("%s気分におそわれたが，すぐに消え去った．",
+            hero_hallucinating() ? "ありきたりな" : "独特な");
     }
     if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN)) {
         if (!unkn) {
@@ -738,7 +739,7 @@ int peffects(object *otmp) {
                 losehp(1, "軽く汚染された薬で", KILLED_BY_AN);
             }
         } else {
-            bool poison_res = resists(prop::poison_resistance, MR_POISON);
+            bool poison_res = resists(prop::poison_resistance, RESIST_POISON);
             bool healer = urole.malenum == PM_HEALER;
             if (poison_res) {
                 pline("(だが実のところ，それは生物学的に汚染された%sだ．)", fruitname(true));
@@ -765,7 +766,7 @@ int peffects(object *otmp) {
         }
         return -1;
     case POT_SLEEPING:
-        if (resists(prop::sleep_resistance, MR_SLEEP) || u.props[prop::free_action].extrinsic) {
+        if (resists(prop::sleep_resistance, RESIST_SLEEP) || u.props[prop::free_action].extrinsic) {
             You("あくびをした．");
         } else {
             pline("突然眠ってしまった！");
@@ -800,7 +801,7 @@ int peffects(object *otmp) {
         return -1;
     case POT_HALLUCINATION:
         if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
-            (upolyd() && dmgtype(hero_form(), AD_HALLUCINATION))) {
+            (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION))) {
             nothing++;
         } else {
             discover_object(POT_HALLUCINATION, true, true);
@@ -851,7 +852,8 @@ int peffects(object *otmp) {
             how = halluc_words ? "接触している" : "強まった";
         }
         if (how) {
-            You_feel(halluc_words ? "宇宙と%sような気がした．" : "精神的な鋭敏さが%sような気がした．",
+            You_feel(halluc_words ? "宇宙と%sような気がした．"
+                                  : "精神的な鋭敏さが%sような気がした．",
                      how);
         }
         see_monsters();
@@ -967,7 +969,7 @@ int peffects(object *otmp) {
                 if (up_stairs) {
                     (void)doup();
                 } else {
-                    You("%sを%sにぶつけた．", body_part(BP_HEAD), ceiling(u.x, u.y));
+                    You("%sを%sにぶつけた．", body_part(BODY_PART_HEAD), ceiling(u.x, u.y));
                     losehp(uarmh ? 1 : rnd(10), "天井に衝突して", KILLED_BY);
                 }
             }
@@ -999,7 +1001,7 @@ int peffects(object *otmp) {
     case SPE_HASTE_SELF:
         if ((u.props[prop::fast].intrinsic & ~PROP_PERMANENT) || u.props[prop::fast].extrinsic) {
             pline("%sにエネルギーが注ぎこまれるような感じがした．",
-                  makeplural(body_part(BP_LEG)));
+                  makeplural(body_part(BODY_PART_LEG)));
             unkn++;
         } else {
             You("突然%s速く移動できるようになった．",
@@ -1009,7 +1011,7 @@ int peffects(object *otmp) {
         incr_itimeout(&word(prop::fast), rn2(10) + 100 + 60 * bc);
         return -1;
     case POT_ACID:
-        if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID)) {
+        if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID)) {
             pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
         } else {
             pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
@@ -1029,8 +1031,8 @@ int peffects(object *otmp) {
                 pline("あぁ，この一杯は生き返る．");
                 exercise(A_WIS, true);
             } else {
-                Your("%sは黒焦げになった．", body_part(BP_FACE));
-                losehp(d(resists(prop::fire_resistance, MR_FIRE) ? 1 : 3, 4),
+                Your("%sは黒焦げになった．", body_part(BODY_PART_FACE));
+                losehp(d(resists(prop::fire_resistance, RESIST_FIRE) ? 1 : 3, 4),
                        "燃えている油を飲んで", KILLED_BY_AN);
                 exercise(A_WIS, false);
             }
@@ -1163,9 +1165,8 @@ void djinni_from_bottle(object *obj) {
 
 bool is_poisonable(const object *obj) {
     int skill = objects[obj->kind].skill;
-    return obj->class_code == WEAPON_CLASS &&
-           (skill <= 10 || (skill >= 18 && skill <= 22)) && skill != -25 &&
-           obj->kind != STICK_OF_DYNAMITE;
+    return obj->class_code == WEAPON_CLASS && (skill <= 10 || (skill >= 18 && skill <= 22)) &&
+           skill != -25 && obj->kind != STICK_OF_DYNAMITE;
 }
 
 namespace {
@@ -1723,17 +1724,17 @@ int dodip() {
         }
     } else if (obj->class_code == POTION_CLASS && obj->kind != potion->kind) {
         pline("薬は調合された．．．");
-        if (obj->cursed || obj->kind == POT_ACID || potion->cursed ||
-            potion->kind == POT_ACID || !rn2(10)) {
+        if (obj->cursed || obj->kind == POT_ACID || potion->cursed || potion->kind == POT_ACID ||
+            !rn2(10)) {
             pline("バーン！爆発した！");
             exercise(A_STR, false);
-            if (!(breathless(hero_form()) && (hero_form()->flags1 & M1_NOEYES))) {
+            if (!(breathless(hero_form()) && (hero_form()->flags1 & BODY_NO_EYES))) {
                 potionbreathe(obj);
             }
             useup(obj);
             useup(potion);
             bool acid_res =
-                u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & MR_ACID);
+                u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
             losehp(acid_res ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
             return 1;
         }
@@ -1873,7 +1874,7 @@ monster *split_mon(monster *mon, monster *attacker) {
 }
 
 const char *bottlename() {
-    static const char *const bottlenames[] = {"瓶",   "玻璃瓶", "一升瓶",  "水差し",
+    static const char *const bottlenames[] = {"瓶",       "玻璃瓶", "一升瓶",  "水差し",
                                               "フラスコ", "壷",     "ガラス瓶"};
     static_assert(sizeof bottlenames / sizeof bottlenames[0] == 7);
     return bottlenames[rn2(7)];
@@ -1894,8 +1895,8 @@ void potionbreathe(object *obj) {
         if (obj->cursed) {
             if (!breathless(f)) {
                 pline("ウゲェ！薬はものすごい臭いがする！");
-            } else if (!(f->flags1 & M1_NOEYES)) {
-                Your("%sがずきずきする！", body_part(BP_EYE));
+            } else if (!(f->flags1 & BODY_NO_EYES)) {
+                Your("%sがずきずきする！", body_part(BODY_PART_EYE));
             }
         } else {
             int i = rn2(NUM_ATTRS);
@@ -1961,7 +1962,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_SLEEPING:
         kn = true;
-        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, MR_SLEEP)) {
+        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, RESIST_SLEEP)) {
             You("あくびをした．");
         } else {
             You("すこし疲れた．");
@@ -2000,7 +2001,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_BLOOD:
     case POT_VAMPIRE_BLOOD: {
-        bool vampire = upolyd() ? (f->flags2 & M2_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+        bool vampire = upolyd() ? (f->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
         if (vampire) {
             exercise(A_WIS, false);
             You("%s喪失感におそわれた．", obj->kind == POT_VAMPIRE_BLOOD ? "恐ろしい" : "");
@@ -2044,8 +2045,8 @@ void potionbreathe(object *obj) {
 namespace {
 
 bool unpaid_in_shop(const object *obj) {
-    return obj->unpaid || (obj->place == OBJ_FLOOR && costly_spot(obj->x, obj->y) &&
-                           !obj->free_of_charge);
+    return obj->unpaid ||
+           (obj->place == OBJ_FLOOR && costly_spot(obj->x, obj->y) && !obj->free_of_charge);
 }
 
 // The shopkeeper bills what the water spoilt.
@@ -2272,7 +2273,7 @@ void potion_hurts(monster *mon, int dmg, bool your_fault) {
         if (your_fault) {
             killed(mon);
         } else {
-            monkilled(mon, "", AD_ACID);
+            monkilled(mon, "", DAMAGE_ACID);
         }
     }
 }
@@ -2289,7 +2290,7 @@ bool sphere_or_golem(monster *mon, bool your_fault) {
 
 void writhes(monster *mon) {
     pline("%sは苦痛%s！", Monnam(mon),
-          mon->form->sound == MS_SILENT ? "に身もだえした" : "の叫び声をあげた");
+          mon->form->sound == SOUND_SILENT ? "に身もだえした" : "の叫び声をあげた");
 }
 
 // The potion's kind acts on the monster; false when the monster is not to be angered.
@@ -2332,8 +2333,9 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         healup_mon(mon, 400, obj->blessed ? 10 : 5);
         return false;
     case POT_SICKNESS:
-        if (!pestilence && (dmgtype(mon->form, AD_DISEASE) || dmgtype(mon->form, AD_PESTILENCE) ||
-                            (mon->intrinsics & MR_POISON))) {
+        if (!pestilence &&
+            (dmgtype(mon->form, DAMAGE_DISEASE) || dmgtype(mon->form, DAMAGE_PESTILENCE) ||
+             (mon->intrinsics & RESIST_POISON))) {
             if (seen) {
                 pline("%sはなんともないようだ．", Monnam(mon));
             }
@@ -2366,7 +2368,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         mon_adjust_speed(mon, 1, obj);
         return false;
     case POT_BLINDNESS:
-        if (!(mon->form->flags1 & M1_NOEYES)) {
+        if (!(mon->form->flags1 & BODY_NO_EYES)) {
             const int base = 64 + rn2(32);
             const int extra = rn2(32);
             const int btmp = base + extra * (resist(mon, POTION_CLASS, 0, 0) ? 0 : 1);
@@ -2411,7 +2413,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         }
         return true;
     case POT_ACID:
-        if (!(mon->intrinsics & MR_ACID) && !resist(mon, POTION_CLASS, 0, 0)) {
+        if (!(mon->intrinsics & RESIST_ACID) && !resist(mon, POTION_CLASS, 0, 0)) {
             writhes(mon);
             potion_hurts(mon, d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), your_fault);
         }
@@ -2474,7 +2476,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         default:
             break;
         }
-        if (mon->form->sound == MS_NEMESIS && seen && your_fault) {
+        if (mon->form->sound == SOUND_NEMESIS && seen && your_fault) {
             pline("%sはあなたの先祖を呪った！", Monnam(mon));
             return true;
         }
@@ -2508,7 +2510,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
 void potion_on_hero(object *obj) {
     switch (obj->kind) {
     case POT_ACID:
-        if (!resists(prop::acid_resistance, MR_ACID)) {
+        if (!resists(prop::acid_resistance, RESIST_ACID)) {
             pline("%s灼かれる！", obj->blessed ? "少し" : obj->cursed ? "はげしく" : "");
             losehp(d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), "酸の薬を浴びて", KILLED_BY_AN);
         }
@@ -2553,13 +2555,13 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
     const bool hero = mon == &youmonst;
     int distance = 0;
     if (hero) {
-        pline("%sがあなたの%sの上で壊れ破片となった．", botlnam, body_part(BP_HEAD));
+        pline("%sがあなたの%sの上で壊れ破片となった．", botlnam, body_part(BODY_PART_HEAD));
         losehp(rnd(2), "投げられた薬で", KILLED_BY_AN);
     } else {
         distance = dist2(mon->x, mon->y, u.x, u.y);
         if (pos_in_sight(mon->x, mon->y)) {
             char target[256];
-            if (mon->form->flags1 & M1_NOHEAD) {
+            if (mon->form->flags1 & BODY_NO_HEAD) {
                 std::snprintf(target, sizeof target, "%s", mon_nam(mon));
             } else {
                 std::snprintf(target, sizeof target, "%sの%s", s_suffix(mon_nam(mon)),
@@ -2590,7 +2592,7 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
         }
     }
     if ((distance == 0 || (distance < 3 && rn2(5))) &&
-        (!breathless(hero_form()) || !(hero_form()->flags1 & M1_NOEYES))) {
+        (!breathless(hero_form()) || !(hero_form()->flags1 & BODY_NO_EYES))) {
         potionbreathe(obj);
     } else if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN) &&
                !objects[obj->kind].called_name && target_seen) {

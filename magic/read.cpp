@@ -96,19 +96,19 @@ constexpr int LINE = 256;
 
 // The form speaks its magic words aloud, or only thinks them.
 const char *say_word() {
-    return hero_form()->sound != MS_SILENT ? "唱え" : "念じ";
+    return hero_form()->sound != SOUND_SILENT ? "唱え" : "念じ";
 }
 
 bool sees_invisible_now() {
-    return u_has(prop::see_invisible) || (hero_form()->flags1 & M1_SEE_INVIS);
+    return u_has(prop::see_invisible) || (hero_form()->flags1 & BODY_SEES_INVISIBLE);
 }
 
 bool has_teleport_control() {
-    return u_has(prop::teleport_control) || (hero_form()->flags1 & M1_TPORT_CNTRL);
+    return u_has(prop::teleport_control) || (hero_form()->flags1 & BODY_CONTROLS_TELEPORT);
 }
 
 bool resists_fire_now() {
-    return u_has(prop::fire_resistance) || (hero_form()->mresists & MR_FIRE);
+    return u_has(prop::fire_resistance) || (hero_form()->mresists & RESIST_FIRE);
 }
 
 // Uses up a scroll wherever it is: the pack, a monster's pack or the floor.
@@ -137,7 +137,7 @@ void use_up_known(object *scroll) {
 }
 
 const char *hands_word() {
-    return makeplural(body_part(BP_HAND));
+    return makeplural(body_part(BODY_PART_HAND));
 }
 
 // A colour word as an adverb, a random one while hallucinating.
@@ -163,7 +163,7 @@ int read_ring(object *ring, bool cant_see) {
         You("それを見ることができない！");
         return 0;
     }
-    if (ring->place != OBJ_INVENT || !(ring->worn_mask & (W_RINGL | W_RINGR))) {
+    if (ring->place != OBJ_INVENT || !(ring->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING))) {
         pline("まず装備してからにするべきだろう．");
         return 0;
     }
@@ -401,7 +401,7 @@ int effect_magic_mapping(object *sobj, bool confused) {
                 You("当惑して目がまわった．");
             }
         } else {
-            You("何かが呪文をさえぎり，%sがまわった！", body_part(BP_EYE));
+            You("何かが呪文をさえぎり，%sがまわった！", body_part(BODY_PART_EYE));
         }
         make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, rnd(30)), false);
         return 0;
@@ -480,7 +480,7 @@ int effect_fire(object *sobj, bool confused) {
 
 // A monster's armour: helmet, by the helmet slot.
 object *monster_helmet(monster *m) {
-    return which_armor(m, W_ARMH);
+    return which_armor(m, WORN_HELMET);
 }
 
 // A boulder, or when confused a handful of rocks, made to fall.
@@ -505,7 +505,7 @@ void land_rock(object *o, int x, int y) {
 }
 
 bool form_untouched_by_rocks(const species *p) {
-    return (p->flags1 & (M1_AMORPHOUS | M1_WALLWALK | M1_UNSOLID)) || p->mlet == S_GHOST;
+    return (p->flags1 & (BODY_AMORPHOUS | BODY_PASSES_WALLS | BODY_UNSOLID)) || p->mlet == S_GHOST;
 }
 
 void drop_on_monster(object *o, int x, int y) {
@@ -754,9 +754,9 @@ int class_genocide() {
             if (role_or_race_species(i)) {
                 own_class = true;
             }
-            if (!(mons[i].geno & G_GENO)) {
+            if (!(mons[i].geno & BIRTH_GENOCIDABLE)) {
                 immune++;
-            } else if (mvitals[i].mvflags & G_GENOD) {
+            } else if (mvitals[i].mvflags & VITALS_GENOCIDED) {
                 gone++;
             } else {
                 good++;
@@ -793,8 +793,8 @@ int class_genocide() {
         char name[LINE];
         std::snprintf(name, sizeof name, "%s", jtrns_mon(makeplural(mons[i].mname)));
         if (role_or_race_species(i) ||
-            ((mons[i].geno & G_GENO) && !(mvitals[i].mvflags & G_GENOD))) {
-            mvitals[i].mvflags |= G_GENOD | MV_NOCORPSE;
+            ((mons[i].geno & BIRTH_GENOCIDABLE) && !(mvitals[i].mvflags & VITALS_GENOCIDED))) {
+            mvitals[i].mvflags |= VITALS_GENOCIDED | MV_NOCORPSE;
             reset_rndmonst(i);
             kill_genocided_monsters();
             win_update_inventory();
@@ -825,24 +825,25 @@ int class_genocide() {
                 }
                 feel_dead = true;
             }
-        } else if (mvitals[i].mvflags & G_GENOD) {
+        } else if (mvitals[i].mvflags & VITALS_GENOCIDED) {
             if (!gameover) {
                 pline("%sは既にいない．", name);
             }
         } else if (!gameover) {
             int snd = mons[i].sound;
-            bool quest_one = snd == MS_NEMESIS || snd == MS_GUARDIAN || snd == MS_LEADER;
+            bool quest_one = snd == SOUND_NEMESIS || snd == SOUND_GUARDIAN || snd == SOUND_LEADER;
             bool report = true;
             if (quest_one) {
-                report = (snd == MS_LEADER && i == quest_info(MS_LEADER)) ||
-                         (snd == MS_NEMESIS && i == quest_info(MS_NEMESIS)) ||
-                         (snd == MS_GUARDIAN && i == quest_info(MS_GUARDIAN));
+                report = (snd == SOUND_LEADER && i == quest_info(SOUND_LEADER)) ||
+                         (snd == SOUND_NEMESIS && i == quest_info(SOUND_NEMESIS)) ||
+                         (snd == SOUND_GUARDIAN && i == quest_info(SOUND_GUARDIAN));
             } else if (i == PM_NINJA) {
                 report = urole.malenum == PM_SAMURAI;
             }
             if (report) {
                 bool singular =
-                    ((mons[i].flags2 & M2_PNAME) || (mons[i].geno & G_UNIQ)) && i != PM_HIGH_PRIEST;
+                    ((mons[i].flags2 & NATURE_PROPER_NAME) || (mons[i].geno & BIRTH_UNIQUE)) &&
+                    i != PM_HIGH_PRIEST;
                 You("%sを虐殺できない．", singular ? jtrns_mon(mons[i].mname) : name);
             }
         }
@@ -964,7 +965,7 @@ int effect_confuse_monster(object *sobj, bool confused) {
     if (confused) {
         if (sobj->blessed) {
             pline("%s%sがあなたの%sを取り巻いた．", blind ? "" : adverb("赤い"),
-                  blind ? "かすかにブーンと鳴るもの" : "輝くもの", body_part(BP_HEAD));
+                  blind ? "かすかにブーンと鳴るもの" : "輝くもの", body_part(BODY_PART_HEAD));
             make_confused(0, true);
         } else {
             Your("%sは%s%sはじめた．", hands_word(), blind ? "" : adverb("紫色の"),
@@ -1149,7 +1150,7 @@ int effect_enchant_armor(object *sobj, bool confused) {
     if (otmp->kind >= GRAY_DRAGON_SCALES && otmp->kind <= YELLOW_DRAGON_SCALES && change >= 0) {
         // scales fuse into the mail of their dragon
         Your("%sは融合し固くなった！", xname(otmp));
-        setworn(nullptr, W_ARM);
+        setworn(nullptr, WORN_BODY_ARMOR);
         otmp->kind = static_cast<int16_t>(otmp->kind - GRAY_DRAGON_SCALES + GRAY_DRAGON_SCALE_MAIL);
         otmp->cursed = 0;
         if (sobj->blessed) {
@@ -1157,7 +1158,7 @@ int effect_enchant_armor(object *sobj, bool confused) {
             otmp->blessed = 1;
         }
         otmp->detail_known = 1;
-        setworn(otmp, W_ARM);
+        setworn(otmp, WORN_BODY_ARMOR);
         return 0;
     }
     Your("%sは%s%s%s%s．", xname(otmp), change * change <= 1 ? "一瞬" : "しばらくの間",
@@ -1181,18 +1182,18 @@ int effect_enchant_armor(object *sobj, bool confused) {
 
 // Whether the object counts as worn for an uncursed remove curse.
 bool counts_as_worn(object *o, object *sobj) {
-    uint32_t worn = static_cast<uint32_t>(o->worn_mask) & ~(W_BALL | 0x1000u | 0x2000u);
+    uint32_t worn = static_cast<uint32_t>(o->worn_mask) & ~(WORN_BALL | 0x1000u | 0x2000u);
     if (!sobj->blessed) {
-        if ((worn & W_SWAPWEP) && !u.two_weapon) {
-            worn &= ~W_SWAPWEP;
+        if ((worn & WORN_ALTERNATE_WEAPON) && !u.two_weapon) {
+            worn &= ~WORN_ALTERNATE_WEAPON;
         }
-        if (worn & W_QUIVER) {
+        if (worn & WORN_QUIVER) {
             bool merging_weapon =
                 o->class_code == WEAPON_CLASS && objects_flag(o->kind, KF_MERGEABLE);
             bool sling_gem =
                 o->class_code == GEM_CLASS && uwep && objects[uwep->kind].skill == skill::sling;
             if (!merging_weapon && !sling_gem) {
-                worn &= ~W_QUIVER;
+                worn &= ~WORN_QUIVER;
             }
         }
     }
@@ -1384,7 +1385,7 @@ bool is_chargeable(object *obj) {
         return objects_flag(obj->kind, KF_CHARGEABLE) &&
                (obj->detail_known || objects[obj->kind].called_name);
     }
-    if (objects[obj->kind].skill == P_LIGHTSABER) {
+    if (objects[obj->kind].skill == skill::lightsaber) {
         return true;
     }
     if (objects[obj->kind].skill != 0) {
@@ -1491,7 +1492,8 @@ void recharge_ring(object *obj, bool cursed, bool blessed) {
         return;
     }
     int s = blessed ? rnd(3) : cursed ? -rnd(2) : 1;
-    const uint32_t hand = static_cast<uint32_t>(obj->worn_mask) & (W_RINGL | W_RINGR);
+    const uint32_t hand =
+        static_cast<uint32_t>(obj->worn_mask) & (WORN_LEFT_RING | WORN_RIGHT_RING);
     if (obj->enchantment > rn2(7) || obj->enchantment <= -5) {
         Your("%sが脈動したのもつかの間，突然爆発した！", xname(obj));
         int spe = obj->enchantment < 0 ? -obj->enchantment : obj->enchantment;
@@ -1833,7 +1835,7 @@ void litroom(bool on, object *obj) {
                 if (is_animal(m->form)) {
                     char who[LINE];
                     std::snprintf(who, sizeof who, "%s", Monnam(m));
-                    pline("%sの%sは明るくなった．", who, mbodypart(m, BP_STOMACH));
+                    pline("%sの%sは明るくなった．", who, mbodypart(m, BODY_PART_STOMACH));
                 } else if (m->form->mlet == S_VORTEX || m->species_number == PM_AIR_ELEMENTAL) {
                     pline("%sはちょっと輝いた．", Monnam(m));
                 } else {
@@ -1931,7 +1933,7 @@ void do_genocide(int how) {
                 break;
             }
             mndx = name_to_mon(buf);
-            if (mndx < 0 || mndx >= NUMMONS || (mvitals[mndx].mvflags & G_GENOD)) {
+            if (mndx < 0 || mndx >= NUMMONS || (mvitals[mndx].mvflags & VITALS_GENOCIDED)) {
                 pline("そのような生き物は%sこの世界に存在しない．",
                       mndx >= 0 && mndx < NUMMONS ? "もはや" : "");
                 tries++;
@@ -1948,7 +1950,7 @@ void do_genocide(int how) {
             if (is_demon(p)) {
                 adjalign(sgn(u.align_type));
             }
-            if (!(p->geno & G_GENO)) {
+            if (!(p->geno & BIRTH_GENOCIDABLE)) {
                 if (flags.sound) {
                     if (flags.verbose) {
                         pline("雷のような声が洞窟に響いた：");
@@ -1973,14 +1975,14 @@ void do_genocide(int how) {
     } else {
         std::snprintf(name, sizeof name, "%s", ptr->mname);
     }
-    const char *which = (ptr->geno & G_UNIQ) && mndx != PM_HIGH_PRIEST ? "" : "全て";
+    const char *which = (ptr->geno & BIRTH_UNIQUE) && mndx != PM_HIGH_PRIEST ? "" : "全て";
     if (how & 1) {
-        mvitals[mndx].mvflags |= G_GENOD | MV_NOCORPSE;
+        mvitals[mndx].mvflags |= VITALS_GENOCIDED | MV_NOCORPSE;
         pline("%sを%s一掃した．", jtrns_mon(name), which);
         if (killplayer) {
             int other = other_gender_of(mndx);
             if (other >= 0 && other < NUMMONS) {
-                mvitals[other].mvflags |= G_GENOD | MV_NOCORPSE;
+                mvitals[other].mvflags |= VITALS_GENOCIDED | MV_NOCORPSE;
             }
             u.hp = -1;
             if (how & 2) {
@@ -2008,7 +2010,7 @@ void do_genocide(int how) {
         win_update_inventory();
         return;
     }
-    if ((ptr->geno & G_UNIQ) || (mvitals[mndx].mvflags & G_GONE)) {
+    if ((ptr->geno & BIRTH_UNIQUE) || (mvitals[mndx].mvflags & VITALS_GONE)) {
         pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
         return;
     }
@@ -2018,7 +2020,7 @@ void do_genocide(int how) {
             break;
         }
         cnt++;
-        if (mvitals[mndx].mvflags & G_EXTINCT) {
+        if (mvitals[mndx].mvflags & VITALS_EXTINCT) {
             break;
         }
     }
@@ -2037,7 +2039,7 @@ void punish(object *sobj) {
         return;
     }
     const species *p = hero_form();
-    if ((p->flags1 & (M1_AMORPHOUS | M1_UNSOLID)) || p->mlet == S_VORTEX ||
+    if ((p->flags1 & (BODY_AMORPHOUS | BODY_UNSOLID)) || p->mlet == S_VORTEX ||
         u.species_now == PM_AIR_ELEMENTAL) {
         pline("鉄球と鎖が現れたが，するっと抜けた．");
         if (object *ball = mkobj(BALL_CLASS, true)) {
@@ -2050,8 +2052,8 @@ void punish(object *sobj) {
     if (!chain || !ball) {
         return;
     }
-    setworn(chain, W_CHAIN);
-    setworn(ball, W_BALL);
+    setworn(chain, WORN_CHAIN);
+    setworn(ball, WORN_BALL);
     ball->enchantment = 1; // the punishment's own ball, not one found lying about
     if (!u_swallowed()) {
         placebc();
@@ -2071,12 +2073,12 @@ void unpunish() {
         if (on_map) {
             newsym(x, y);
         }
-        setworn(nullptr, W_CHAIN);
+        setworn(nullptr, WORN_CHAIN);
         dealloc_obj(chain);
     }
     if (uball) {
         uball->enchantment = 0;
-        setworn(nullptr, W_BALL);
+        setworn(nullptr, WORN_BALL);
     }
 }
 

@@ -77,7 +77,7 @@ void throne_effect() {
         (void)adjattrib(rn2(NUM_ATTRS), 1, 0);
         break;
     case 3: {
-        bool res = u_has(prop::shock_resistance) || (hero_form()->mresists & MR_ELEC);
+        bool res = u_has(prop::shock_resistance) || (hero_form()->mresists & RESIST_SHOCK);
         pline("%s電気があなたの体を走り抜けた！", res ? "" : "激しい");
         losehp(res ? rnd(6) : rnd(30), "電気椅子で", KILLED_BY_AN);
         exercise(A_CON, false);
@@ -178,7 +178,7 @@ void sit_on_throne() {
     sat_on(feature("opulent throne"));
     if (rnd(6) > 4) {
         throne_effect();
-    } else if (hero_form()->flags2 & M2_PRINCE) {
+    } else if (hero_form()->flags2 & NATURE_PRINCE) {
         You("ここはとても落ち着けると感じた．");
     } else {
         You("なんとなく場違いの気がした．．．");
@@ -195,7 +195,7 @@ void sit_stuck() {
     exercise(A_WIS, false);
     switch (u.trap_kind) {
     case UTRAP_BEAR_TRAP:
-        pline("%sが熊の罠にはさまっているので座れない．", body_part(BP_FOOT));
+        pline("%sが熊の罠にはさまっているので座れない．", body_part(BODY_PART_FOOT));
         u.trap_time++;
         break;
     case UTRAP_PIT: {
@@ -308,7 +308,7 @@ int dosit() {
     switch (ter) {
     case TER_SINK:
         sat_on(feature("sink"));
-        Your("%sは濡れた．", (hero_form()->flags1 & M1_HUMANOID) ? "尻" : "下部");
+        Your("%sは濡れた．", (hero_form()->flags1 & BODY_HUMANOID) ? "尻" : "下部");
         return 1;
     case TER_ALTAR:
         sat_on(feature("altar"));
@@ -336,7 +336,7 @@ int dosit() {
             return 1;
         }
         You(urole.malenum == PM_BARBARIAN || urole.malenum == PM_CAVEMAN ? "外した．．．"
-                                                                            : "うなった．");
+                                                                         : "うなった．");
         if (u.props[prop::sick].intrinsic) {
             make_sick(0, nullptr, true, SICK_ALL);
         }
@@ -354,19 +354,19 @@ int dosit() {
             pline("溶岩は暖かい．");
         } else {
             pline("溶岩があなたを焼いた！");
-            bool res = u_has(prop::fire_resistance) || (hero_form()->mresists & MR_FIRE);
+            bool res = u_has(prop::fire_resistance) || (hero_form()->mresists & RESIST_FIRE);
             losehp(d(res ? 2 : 10, 10), "溶岩に座って", KILLED_BY);
         }
         return 1;
     }
     if (is_ice(u.x, u.y)) {
         sat_on(feature("ice"));
-        if (!u_has(prop::cold_resistance) && !(hero_form()->mresists & MR_COLD)) {
+        if (!u_has(prop::cold_resistance) && !(hero_form()->mresists & RESIST_COLD)) {
             pline("氷を冷たく感じた．");
         }
         return 1;
     }
-    if (hero_form()->flags1 & M1_OVIPAROUS) {
+    if (hero_form()->flags1 & BODY_LAYS_EGGS) {
         return lay_egg();
     }
     pline("%sに座って楽しいかい？", surface(u.x, u.y));
@@ -378,8 +378,7 @@ void rndcurse() {
         You(mal_aura, "魔力を吸いとる刀");
         return;
     }
-    bool antimagic =
-        u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+    bool antimagic = u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
     if (antimagic) {
         shieldeff(u.x, u.y);
         You(mal_aura, "あなた");
@@ -413,7 +412,7 @@ void rndcurse() {
         win_update_inventory();
     }
     if (u.steed && !rn2(4)) {
-        object *saddle = which_armor(u.steed, W_SADDLE);
+        object *saddle = which_armor(u.steed, WORN_SADDLE);
         if (saddle && !saddle->cursed) {
             if (saddle->blessed) {
                 unbless(saddle);

@@ -145,16 +145,13 @@ int known_spells() {
 }
 
 const char *const school_names[] = {"攻撃", "治癒", "予知", "補助", "護り", "肉体", "物質"};
-constexpr int FIRST_SPELL_SKILL = 33;
-constexpr int LAST_SPELL_SKILL = 39;
-constexpr int P_HEALING_SPELL = 34;
 
 int school_level(int school) {
-    if (school < 0 || school >= P_NUM_SKILLS) {
-        return P_UNSKILLED;
+    if (school < 0 || school >= skill::count) {
+        return skill::unskilled;
     }
     int lvl = u.skills[school].level;
-    return lvl < P_UNSKILLED ? P_UNSKILLED : lvl;
+    return lvl < skill::unskilled ? skill::unskilled : lvl;
 }
 
 int isqrt(int val) {
@@ -213,7 +210,8 @@ int cursed_book(object *spellbook) {
             shieldeff(u.x, u.y);
             pline("本は強力なエネルギーを放出したが，あなたは傷つかない！");
         } else {
-            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！", body_part(BP_FACE));
+            pline("読んだとたん，本は強力なエネルギーをあなたの%sに放出した！",
+                  body_part(BODY_PART_FACE));
             losehp(2 * rnd(10) + 5, "強力なルーン文字のエネルギーで", KILLED_BY);
         }
         return 1;
@@ -268,7 +266,7 @@ void read_book_of_the_dead(object *spellbook) {
             return;
         }
         if ((u.carried_specials & (UC_BELL | UC_MENORAH)) != (UC_BELL | UC_MENORAH)) {
-            Your("%sに寒けが走った．", body_part(BP_SPINE));
+            Your("%sに寒けが走った．", body_part(BODY_PART_SPINE));
             if (!(u.carried_specials & UC_BELL)) {
                 You_hear("かすかなベルの音を聞いた．．．");
             }
@@ -334,7 +332,7 @@ void read_book_of_the_dead(object *spellbook) {
     }
     if (spellbook->blessed) {
         for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-            if (mtmp->hp <= 0 || !(mtmp->form->flags2 & M2_UNDEAD) ||
+            if (mtmp->hp <= 0 || !(mtmp->form->flags2 & NATURE_UNDEAD) ||
                 !pos_in_sight(mtmp->x, mtmp->y)) {
                 continue;
             }
@@ -669,10 +667,10 @@ int dospellmenu(const char *prompt, int action, int *spell) {
         const spell_slot &s = spl_book[i];
         int school = spell_skilltype(s.id);
         const char *sname = "";
-        if (school < FIRST_SPELL_SKILL || school > LAST_SPELL_SKILL) {
+        if (school < skill::first_spell || school > skill::last_spell) {
             impossible("Unknown spell skill, %d;", school);
         } else {
-            sname = school_names[school - FIRST_SPELL_SKILL];
+            sname = school_names[school - skill::first_spell];
         }
         const char *name = jtrns_obj('+', obj_actual_name(s.id));
         const char *forgot = s.retention > 0 ? " " : "*";
@@ -818,7 +816,7 @@ int percent_success(int spell) {
     if (kind == urole.spelspec) {
         splcaster += urole.spelsbon;
     }
-    if (spell_skilltype(kind) == P_HEALING_SPELL) {
+    if (spell_skilltype(kind) == skill::healing_spell) {
         splcaster += special;
     }
     if (uarm && uarm->kind == ROBE_OF_POWER) {
@@ -911,7 +909,7 @@ void cast_protection() {
     int sum = u.spell_protection + gain;
     u.spell_protection = static_cast<uint8_t>(sum > 255 ? 255 : sum);
     u.spell_protection_interval =
-        school_level(spell_skilltype(SPE_PROTECTION)) >= P_EXPERT ? 20 : 10;
+        school_level(spell_skilltype(SPE_PROTECTION)) >= skill::expert ? 20 : 10;
     if (!u.spell_protection_timer) {
         u.spell_protection_timer = u.spell_protection_interval;
     }
@@ -921,7 +919,7 @@ void cast_protection() {
 void make_spheres(int species_no) {
     int skill = school_level(
         spell_skilltype(species_no == PM_FLAMING_SPHERE ? SPE_FLAME_SPHERE : SPE_FREEZE_SPHERE));
-    int count = skill >= P_SKILLED ? skill - 1 : 1;
+    int count = skill >= skill::skilled ? skill - 1 : 1;
     for (int i = 0; i < count; i++) {
         if (monster *mtmp = make_helper(species_no, u.x, u.y)) {
             mtmp->tameness = 10;
@@ -1012,7 +1010,7 @@ int spelleffects(int spell, bool atme) {
     }
     if (energy > u.energy) {
         pline("呪文を唱えるだけの十分な魔力を持っていない．");
-        if (skill <= P_BASIC || yn_function("続けますか？", "yn", 'n') != 'y') {
+        if (skill <= skill::basic || yn_function("続けますか？", "yn", 'n') != 'y') {
             return 0;
         }
         int shortfall = energy - (u.energy > 0 ? u.energy : 0);
@@ -1021,7 +1019,7 @@ int spelleffects(int spell, bool atme) {
             hungr = u.nutrition - 1L;
         }
         losehp(shortfall, "呪文詠唱による消耗で", KILLED_BY);
-        if (skill == P_SKILLED) {
+        if (skill == skill::skilled) {
             exercise(A_WIS, false);
         }
         energy = u.energy > 0 ? u.energy : 0;
@@ -1048,7 +1046,7 @@ int spelleffects(int spell, bool atme) {
     object *pseudo = mksobj(kind, false, false);
     pseudo->blessed = pseudo->cursed = 0;
     pseudo->quantity = 20;
-    if (skill >= P_SKILLED) {
+    if (skill >= skill::skilled) {
         pseudo->blessed = 1;
     }
     switch (kind) {
@@ -1097,7 +1095,10 @@ int spelleffects(int spell, bool atme) {
         break;
     case SPE_ENCHANT_WEAPON:
     case SPE_ENCHANT_ARMOR: {
-        int odds = skill >= P_EXPERT ? 8 : skill == P_SKILLED ? 10 : skill == P_BASIC ? 12 : 14;
+        int odds = skill >= skill::expert    ? 8
+                   : skill == skill::skilled ? 10
+                   : skill == skill::basic   ? 12
+                                             : 14;
         if (!rn2(odds)) {
             pseudo->blessed = 0;
             (void)seffects(pseudo);
@@ -1146,7 +1147,7 @@ int spelleffects(int spell, bool atme) {
         if (!u.props[prop::clairvoyant].blocked) {
             do_vicinity_map();
         } else if (uarmh && uarmh->kind == CORNUTHAUM) {
-            You("%sの上にとんがり帽子を発見した．", body_part(BP_HEAD));
+            You("%sの上にとんがり帽子を発見した．", body_part(BODY_PART_HEAD));
         }
         break;
     case SPE_PROTECTION:

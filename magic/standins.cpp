@@ -6,4 +6,3 @@
 #include "magic/potion.h"
 #include "monsters/monst.h"
 #include "society/shk.h"
-

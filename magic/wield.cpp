@@ -88,7 +88,8 @@ const char *role_word() {
 } // namespace
 
 bool cantwield(const species *form) {
-    return !form || (form->flags1 & M1_NOHANDS) || form->msize == SIZE_TINY || form->mlet == S_ANT;
+    return !form || (form->flags1 & BODY_NO_HANDS) || form->msize == SIZE_TINY ||
+           form->mlet == S_ANT;
 }
 
 bool is_weptool(const object *obj) {
@@ -105,7 +106,7 @@ bool bimanual(const object *obj) {
 
 bool is_sword(const object *obj) {
     int s = objects[obj->kind].skill;
-    return obj->class_code == WEAPON_CLASS && s >= P_FIRST_SWORD && s <= P_LAST_SWORD;
+    return obj->class_code == WEAPON_CLASS && s >= skill::first_sword && s <= skill::last_sword;
 }
 
 // ---- the slot setters ---------------------------------------------------------------------------
@@ -115,7 +116,7 @@ void setuwep(object *obj, bool put_away) {
         return;
     }
     object *olduwep = uwep;
-    setworn(obj, W_WEP);
+    setworn(obj, WORN_WEAPON);
     if (olduwep && uwep == obj && olduwep->artifact == ART_SUNSWORD && olduwep->lit) {
         end_burn(olduwep, false);
         if (!hero_blind()) {
@@ -145,7 +146,7 @@ void setuwep(object *obj, bool put_away) {
 
 void setuswapwep(object *obj, bool put_away) {
     object *oldswap = uswapwep;
-    setworn(obj, W_SWAPWEP);
+    setworn(obj, WORN_ALTERNATE_WEAPON);
     if (oldswap && oldswap != obj) {
         unwield(oldswap, put_away);
     }
@@ -153,7 +154,7 @@ void setuswapwep(object *obj, bool put_away) {
 }
 
 void setuqwep(object *obj) {
-    setworn(obj, W_QUIVER);
+    setworn(obj, WORN_QUIVER);
     update_inventory();
 }
 
@@ -174,7 +175,7 @@ bool welded(object *obj) {
 
 void weldmsg(object *obj) {
     int32_t saved = obj->worn_mask;
-    You("%sを%sに構えた！", xname(obj), body_part(BP_HAND));
+    You("%sを%sに構えた！", xname(obj), body_part(BODY_PART_HAND));
     obj->worn_mask = saved;
 }
 
@@ -183,17 +184,17 @@ void weldmsg(object *obj) {
 int ready_weapon(object *wep, bool put_away) {
     if (!wep) {
         if (!uwep) {
-            You("すでに何も%sに持っていない．", body_part(BP_HAND));
+            You("すでに何も%sに持っていない．", body_part(BODY_PART_HAND));
             return 0;
         }
-        You("%sを空けた．", body_part(BP_HAND));
+        You("%sを空けた．", body_part(BODY_PART_HAND));
         setuwep(nullptr, put_away);
         return 1;
     }
     if (!uarmg && !hero_resists_stoning() && petrifying_corpse(wep)) {
         char kbuf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[wep->species].mname);
-        You("%sの死体を素%sで持ってしまった．", name, makeplural(body_part(BP_HAND)));
+        You("%sの死体を素%sで持ってしまった．", name, makeplural(body_part(BODY_PART_HAND)));
         snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
         instapetrify(kbuf);
         return 0;
@@ -214,10 +215,10 @@ int ready_weapon(object *wep, bool put_away) {
     }
     if (will_weld(wep)) {
         pline("%sはあなたの%s%sに癒着してしまった！", xname(wep), bimanual(wep) ? "両" : "",
-              body_part(BP_HAND));
+              body_part(BODY_PART_HAND));
         wep->bless_known = 1;
     } else {
-        prinv_as(wep, W_WEP);
+        prinv_as(wep, WORN_WEAPON);
     }
     setuwep(wep, put_away);
     arti_speak(wep);
@@ -265,7 +266,7 @@ int dowield() {
         return doswapweapon();
     } else if (wep == uquiver) {
         setuqwep(nullptr);
-    } else if (wep->worn_mask & (W_ARMOR | W_ACCESSORY | W_SADDLE)) {
+    } else if (wep->worn_mask & (WORN_ANY_ARMOR | WORN_ACCESSORIES | WORN_SADDLE)) {
         You("それを装備できない！");
         return 0;
     }
@@ -331,7 +332,7 @@ int dowieldquiver() {
         pline("それはすでに武器として使われている！");
         return 0;
     }
-    if (newquiver->worn_mask & (W_ARMOR | W_ACCESSORY | W_SADDLE)) {
+    if (newquiver->worn_mask & (WORN_ANY_ARMOR | WORN_ACCESSORIES | WORN_SADDLE)) {
         You("それは矢筒には入らない！");
         return 0;
     }
@@ -339,7 +340,7 @@ int dowieldquiver() {
         setuswapwep(nullptr, true);
         untwoweapon();
     }
-    prinv_as(newquiver, W_QUIVER);
+    prinv_as(newquiver, WORN_QUIVER);
     setuqwep(newquiver);
     return 0;
 }
@@ -349,7 +350,7 @@ int wield_tool(object *obj, const char *verb) {
     if (obj == uwep) {
         return 1;
     }
-    if (obj->worn_mask & (W_ARMOR | W_ACCESSORY)) {
+    if (obj->worn_mask & (WORN_ANY_ARMOR | WORN_ACCESSORIES)) {
         char buf[OBJ_NAME_BUFSZ];
         pline("身につけたままでは%s%sは使えない．", shk_your(buf, obj), xname(obj));
         return 0;
@@ -357,7 +358,7 @@ int wield_tool(object *obj, const char *verb) {
     if (welded(uwep)) {
         if (flags.verbose) {
             pline("武器があなたの%s%sに癒着しているので，%sを使えない．",
-                  bimanual(uwep) ? "両" : "", body_part(BP_HAND), xname(obj));
+                  bimanual(uwep) ? "両" : "", body_part(BODY_PART_HAND), xname(obj));
         } else {
             pline("それはできない．");
         }
@@ -418,7 +419,7 @@ void uwepgone() {
                 pline("%sは輝きを止めた．", xname(uwep));
             }
         }
-        setworn(nullptr, W_WEP);
+        setworn(nullptr, WORN_WEAPON);
         unweapon = true;
         update_inventory();
     }
@@ -426,14 +427,14 @@ void uwepgone() {
 
 void uswapwepgone() {
     if (uswapwep) {
-        setworn(nullptr, W_SWAPWEP);
+        setworn(nullptr, WORN_ALTERNATE_WEAPON);
         update_inventory();
     }
 }
 
 void uqwepgone() {
     if (uquiver) {
-        setworn(nullptr, W_QUIVER);
+        setworn(nullptr, WORN_QUIVER);
         update_inventory();
     }
 }
@@ -444,7 +445,7 @@ bool can_twoweapon() {
     int attack2 = second_attack_kind();
     int maxlev = u.skills[skill::two_weapon_combat].maximum;
     bool gate =
-        attack2 == AT_WEAPON &&
+        attack2 == ATTACK_WEAPON &&
         (maxlev > skill::basic ||
          (maxlev == skill::basic && (urace.malenum == PM_HUMAN || urace.malenum == PM_DWARF)));
     if (!gate && (uwep || uswapwep)) {
@@ -460,7 +461,7 @@ bool can_twoweapon() {
         char subject[OBJ_NAME_BUFSZ];
         if (maxlev <= skill::unskilled) {
             snprintf(subject, sizeof subject, "%s", role_word());
-        } else if (attack2 != AT_WEAPON) {
+        } else if (attack2 != ATTACK_WEAPON) {
             snprintf(subject, sizeof subject, "%s", urace.jnoun);
         } else {
             snprintf(subject, sizeof subject, "%sの%s", urace.jnoun, role_word());
@@ -472,9 +473,9 @@ bool can_twoweapon() {
         pline("ばかばかしい！");
         return false;
     }
-    if (attack2 != AT_WEAPON && attack2 != AT_CLAW) {
+    if (attack2 != ATTACK_WEAPON && attack2 != ATTACK_CLAW) {
         if (upolyd()) {
-            You("今の姿では両%sでの戦闘はできない．", makeplural(body_part(BP_HAND)));
+            You("今の姿では両%sでの戦闘はできない．", makeplural(body_part(BODY_PART_HAND)));
         } else {
             pline("%sは両手持ちによる戦闘ができない．", subject_word(urace.jnoun));
         }
@@ -498,7 +499,7 @@ bool can_twoweapon() {
         } else {
             char phrase[OBJ_NAME_BUFSZ];
             snprintf(phrase, sizeof phrase, "両%sによる戦闘はできない",
-                     makeplural(body_part(BP_HAND)));
+                     makeplural(body_part(BODY_PART_HAND)));
             You("盾を持っている間は%s．", phrase);
         }
         return false;
@@ -506,7 +507,7 @@ bool can_twoweapon() {
     if (uswapwep && !uarmg && !hero_resists_stoning() && petrifying_corpse(uswapwep)) {
         char kbuf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[uswapwep->species].mname);
-        You("%sを素%sで掴んだ．", name, body_part(BP_HAND));
+        You("%sを素%sで掴んだ．", name, body_part(BODY_PART_HAND));
         snprintf(kbuf, sizeof kbuf, "%sの死体に触れて", name);
         instapetrify(kbuf);
         return false;
@@ -539,10 +540,10 @@ int dotwoweapon() {
         } else if (uswapwep) {
             // the handedness word is a whole verb ("手にする", "握る"), so it is conjugated
             // rather than given a second "にする"
-            You("何も%s．", jconj(body_part(BP_HANDED), "ていない"));
+            You("何も%s．", jconj(body_part(BODY_PART_HANDED), "ていない"));
             unweapon = true;
         } else {
-            You("右%sに持ち替えた．", body_part(BP_HAND));
+            You("右%sに持ち替えた．", body_part(BODY_PART_HAND));
         }
         if (uswapwep) {
             unwield(uswapwep, true);
@@ -557,10 +558,10 @@ int dotwoweapon() {
     if (uwep && uswapwep) {
         You("二刀流で戦闘することにした．");
     } else if (uwep || uswapwep) {
-        You("武器と%s%sで戦闘することにした．", uwep ? "左" : "右", body_part(BP_HAND));
+        You("武器と%s%sで戦闘することにした．", uwep ? "左" : "右", body_part(BODY_PART_HAND));
         unweapon = false;
     } else if (upolyd()) {
-        You("%sだけで戦闘することにした．", makeplural(body_part(BP_HAND)));
+        You("%sだけで戦闘することにした．", makeplural(body_part(BODY_PART_HAND)));
     } else {
         You("両手持ちで戦闘することにした．");
     }
@@ -576,9 +577,9 @@ void untwoweapon() {
     if (uwep && uswapwep) {
         You("もう２つの武器を同時に使用することはできない．");
     } else if (cantwield(youmonst.form)) {
-        You("この%sではもう武器を保持していくことができない．", body_part(BP_HAND));
+        You("この%sではもう武器を保持していくことができない．", body_part(BODY_PART_HAND));
     } else {
-        You("もう両%sでの戦闘をすることはできない．", makeplural(body_part(BP_HAND)));
+        You("もう両%sでの戦闘をすることはできない．", makeplural(body_part(BODY_PART_HAND)));
     }
     if (uswapwep) {
         unwield(uswapwep, true);
@@ -671,7 +672,7 @@ int chwepon(object *otmp, int amount) {
     const char *adverb = jconj_adj(color);
     if (!uwep || !is_weapon_like(uwep)) {
         char buf[OBJ_NAME_BUFSZ];
-        snprintf(buf, sizeof buf, "あなたの%sは%s．", makeplural(body_part(BP_HAND)),
+        snprintf(buf, sizeof buf, "あなたの%sは%s．", makeplural(body_part(BODY_PART_HAND)),
                  amount >= 0 ? "ひきつった" : "ムズムズした");
         hands_feel(buf);
         exercise(A_DEX, amount >= 0);
@@ -727,7 +728,7 @@ int chwepon(object *otmp, int amount) {
         uwep->cursed = 0;
     }
     if (uwep->artifact == ART_MAGICBANE && uwep->enchantment >= 0) {
-        Your("右%sは%s！", body_part(BP_HAND),
+        Your("右%sは%s！", body_part(BODY_PART_HAND),
              amount >= 2 && uwep->enchantment >= 2 ? "ひりひりした" : "ムズムズした");
     }
     if (uwep->enchantment > 5) {

@@ -54,19 +54,19 @@ object *uskin = nullptr;
 uint32_t armor_slot_mask(int slot) {
     switch (slot) {
     case ARM_SUIT:
-        return W_ARM;
+        return WORN_BODY_ARMOR;
     case ARM_SHIELD:
-        return W_ARMS;
+        return WORN_SHIELD;
     case ARM_HELM:
-        return W_ARMH;
+        return WORN_HELMET;
     case ARM_GLOVES:
-        return W_ARMG;
+        return WORN_GLOVES;
     case ARM_BOOTS:
-        return W_ARMF;
+        return WORN_BOOTS;
     case ARM_CLOAK:
-        return W_ARMC;
+        return WORN_CLOAK;
     case ARM_SHIRT:
-        return W_ARMU;
+        return WORN_SHIRT;
     default:
         return 0;
     }
@@ -75,24 +75,24 @@ uint32_t armor_slot_mask(int slot) {
 // ---- the slot table ---------------------------------------------------------------------------
 
 const worn_slot worn_slots[NUM_WORN_SLOTS + 1] = {
-    {W_ARM, &uarm},         // body armour
-    {W_ARMC, &uarmc},       // cloak
-    {W_ARMH, &uarmh},       // helmet
-    {W_ARMS, &uarms},       // shield
-    {W_ARMG, &uarmg},       // gloves
-    {W_ARMF, &uarmf},       // boots
-    {W_ARMU, &uarmu},       // shirt
-    {W_RINGL, &uleft},      // left ring
-    {W_RINGR, &uright},     // right ring
-    {W_WEP, &uwep},         // wielded weapon
-    {W_SWAPWEP, &uswapwep}, // alternate weapon
-    {W_QUIVER, &uquiver},   // readied missiles
-    {W_AMUL, &uamul},       // amulet
-    {W_TOOL, &ublindf},     // eyewear
-    {W_BALL, &uball},       // ball of punishment
-    {W_CHAIN, &uchain},     // chain of punishment
-    {W_SADDLE, &usaddle},   // saddle
-    {0, nullptr},           // end
+    {WORN_BODY_ARMOR, &uarm},           // body armour
+    {WORN_CLOAK, &uarmc},               // cloak
+    {WORN_HELMET, &uarmh},              // helmet
+    {WORN_SHIELD, &uarms},              // shield
+    {WORN_GLOVES, &uarmg},              // gloves
+    {WORN_BOOTS, &uarmf},               // boots
+    {WORN_SHIRT, &uarmu},               // shirt
+    {WORN_LEFT_RING, &uleft},           // left ring
+    {WORN_RIGHT_RING, &uright},         // right ring
+    {WORN_WEAPON, &uwep},               // wielded weapon
+    {WORN_ALTERNATE_WEAPON, &uswapwep}, // alternate weapon
+    {WORN_QUIVER, &uquiver},            // readied missiles
+    {WORN_AMULET, &uamul},              // amulet
+    {WORN_EYE_COVER, &ublindf},         // eyewear
+    {WORN_BALL, &uball},                // ball of punishment
+    {WORN_CHAIN, &uchain},              // chain of punishment
+    {WORN_SADDLE, &usaddle},            // saddle
+    {0, nullptr},                       // end
 };
 
 object *usaddle = nullptr;
@@ -104,14 +104,14 @@ constexpr unsigned MFAST = 2;
 
 // The property an item in the slots of the mask blocks, or 0.
 int blocked_property(const object *obj, uint32_t mask) {
-    if (obj->kind == MUMMY_WRAPPING && (mask & W_ARMC)) {
+    if (obj->kind == MUMMY_WRAPPING && (mask & WORN_CLOAK)) {
         return prop::invisible;
     }
-    if (obj->kind == CORNUTHAUM && (mask & W_ARMH) && urole.malenum != PM_WIZARD) {
+    if (obj->kind == CORNUTHAUM && (mask & WORN_HELMET) && urole.malenum != PM_WIZARD) {
         return prop::clairvoyant;
     }
     if (obj->class_code == ARMOR_CLASS && objects[obj->kind].skill == ARM_BOOTS &&
-        obj->kind != ELVEN_BOOTS && (mask & W_ARMF) && urace.malenum == PM_HOBBIT) {
+        obj->kind != ELVEN_BOOTS && (mask & WORN_BOOTS) && urace.malenum == PM_HOBBIT) {
         return prop::stealth;
     }
     return 0;
@@ -141,7 +141,7 @@ void blocking(const object *obj, uint32_t test_mask, uint32_t bit, bool on) {
 } // namespace
 
 void setworn(object *obj, uint32_t mask) {
-    if ((mask & (W_ARM | W_SKIN)) == (W_ARM | W_SKIN)) {
+    if ((mask & (WORN_BODY_ARMOR | WORN_AS_SKIN)) == (WORN_BODY_ARMOR | WORN_AS_SKIN)) {
         uskin = obj;
         update_inventory();
         return;
@@ -150,12 +150,12 @@ void setworn(object *obj, uint32_t mask) {
         if (!(wp->w_mask & mask)) {
             continue;
         }
-        bool quiet_slot = wp->w_mask == W_SWAPWEP || wp->w_mask == W_QUIVER;
+        bool quiet_slot = wp->w_mask == WORN_ALTERNATE_WEAPON || wp->w_mask == WORN_QUIVER;
         if (object *old = *wp->w_obj) {
             if (!(static_cast<uint32_t>(old->worn_mask) & wp->w_mask)) {
                 impossible("Setworn: mask = %ld.", static_cast<long>(wp->w_mask));
             }
-            if (u.two_weapon && (old->worn_mask & (W_WEP | W_SWAPWEP))) {
+            if (u.two_weapon && (old->worn_mask & (WORN_WEAPON | WORN_ALTERNATE_WEAPON))) {
                 u.two_weapon = 0;
             }
             old->worn_mask &= ~static_cast<int32_t>(wp->w_mask);
@@ -172,7 +172,7 @@ void setworn(object *obj, uint32_t mask) {
             obj->worn_mask |= static_cast<int32_t>(wp->w_mask);
             if (!quiet_slot) {
                 // a non-weapon that is merely wielded confers and blocks nothing
-                if (obj->class_code == WEAPON_CLASS || is_weptool(obj) || mask != W_WEP) {
+                if (obj->class_code == WEAPON_CLASS || is_weptool(obj) || mask != WORN_WEAPON) {
                     conferred(obj, wp->w_mask, true);
                     blocking(obj, mask, wp->w_mask, true);
                 }
@@ -212,21 +212,21 @@ void setnotworn(object *obj) {
 object *which_armor(monster *mon, uint32_t slot) {
     if (mon == &youmonst) {
         switch (slot) {
-        case W_ARM:
+        case WORN_BODY_ARMOR:
             return uarm;
-        case W_ARMC:
+        case WORN_CLOAK:
             return uarmc;
-        case W_ARMH:
+        case WORN_HELMET:
             return uarmh;
-        case W_ARMS:
+        case WORN_SHIELD:
             return uarms;
-        case W_ARMG:
+        case WORN_GLOVES:
             return uarmg;
-        case W_ARMF:
+        case WORN_BOOTS:
             return uarmf;
-        case W_ARMU:
+        case WORN_SHIRT:
             return uarmu;
-        case W_AMUL:
+        case WORN_AMULET:
             return uamul;
         default:
             return nullptr;
@@ -298,19 +298,19 @@ namespace {
 
 int slot_category(uint32_t flag) {
     switch (flag) {
-    case W_ARMU:
+    case WORN_SHIRT:
         return ARM_SHIRT;
-    case W_ARMC:
+    case WORN_CLOAK:
         return ARM_CLOAK;
-    case W_ARMH:
+    case WORN_HELMET:
         return ARM_HELM;
-    case W_ARMS:
+    case WORN_SHIELD:
         return ARM_SHIELD;
-    case W_ARMG:
+    case WORN_GLOVES:
         return ARM_GLOVES;
-    case W_ARMF:
+    case WORN_BOOTS:
         return ARM_BOOTS;
-    case W_ARM:
+    case WORN_BODY_ARMOR:
         return ARM_SUIT;
     default:
         return -1;
@@ -341,13 +341,13 @@ void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexcept
     char nambuf[OBJ_NAME_BUFSZ];
     snprintf(nambuf, sizeof nambuf, "%s", hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
     object *old = which_armor(mon, flag);
-    if (old && (old->cursed || flag == W_AMUL)) {
+    if (old && (old->cursed || flag == WORN_AMULET)) {
         return;
     }
     object *best = old;
     int category = slot_category(flag);
     for (object *obj = mon->inventory; obj; obj = obj->next) {
-        if (flag == W_AMUL) {
+        if (flag == WORN_AMULET) {
             if (obj->class_code != AMULET_CLASS ||
                 (obj->kind != AMULET_OF_LIFE_SAVING && obj->kind != AMULET_OF_REFLECTION)) {
                 continue;
@@ -358,10 +358,10 @@ void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexcept
         if (obj->class_code != ARMOR_CLASS || objects[obj->kind].skill != category) {
             continue;
         }
-        if (flag == W_ARMH && num_horns(mon->form) > 0 && !flimsy(obj)) {
+        if (flag == WORN_HELMET && num_horns(mon->form) > 0 && !flimsy(obj)) {
             continue;
         }
-        if (flag == W_ARM && racialexception && !racial_exception(mon, obj)) {
+        if (flag == WORN_BODY_ARMOR && racialexception && !racial_exception(mon, obj)) {
             continue;
         }
         if (obj->worn_mask) {
@@ -377,7 +377,7 @@ void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexcept
         return;
     }
     int delay = 0;
-    if ((flag == W_ARM || flag == W_ARMU) && (mon->worn_mask & W_ARMC)) {
+    if ((flag == WORN_BODY_ARMOR || flag == WORN_SHIRT) && (mon->worn_mask & WORN_CLOAK)) {
         delay = 2;
     }
     if (old) {
@@ -420,22 +420,22 @@ void m_dowear(monster *mon, bool creation) {
         return;
     }
     bool nosuit = cannot_wear_suit(p);
-    m_dowear_type(mon, W_AMUL, creation, false);
-    if (!nosuit || (mon->worn_mask & W_ARM)) {
-        m_dowear_type(mon, W_ARMU, creation, false);
+    m_dowear_type(mon, WORN_AMULET, creation, false);
+    if (!nosuit || (mon->worn_mask & WORN_BODY_ARMOR)) {
+        m_dowear_type(mon, WORN_SHIRT, creation, false);
     }
     if (!nosuit || p->msize == SIZE_SMALL) {
-        m_dowear_type(mon, W_ARMC, creation, false);
+        m_dowear_type(mon, WORN_CLOAK, creation, false);
     }
-    m_dowear_type(mon, W_ARMH, creation, false);
+    m_dowear_type(mon, WORN_HELMET, creation, false);
     if (!bimanual(mon->wielded)) {
-        m_dowear_type(mon, W_ARMS, creation, false);
+        m_dowear_type(mon, WORN_SHIELD, creation, false);
     }
-    m_dowear_type(mon, W_ARMG, creation, false);
-    if (!(p->flags1 & M1_SLITHY) && p->mlet != S_CENTAUR) {
-        m_dowear_type(mon, W_ARMF, creation, false);
+    m_dowear_type(mon, WORN_GLOVES, creation, false);
+    if (!(p->flags1 & BODY_SLITHERS) && p->mlet != S_CENTAUR) {
+        m_dowear_type(mon, WORN_BOOTS, creation, false);
     }
-    m_dowear_type(mon, W_ARM, creation, nosuit);
+    m_dowear_type(mon, WORN_BODY_ARMOR, creation, nosuit);
 }
 
 void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
@@ -450,7 +450,7 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
             mon_adjust_speed(mon, 0, obj, silently);
             break;
         case prop::drain_resistance:
-            mon->intrinsics |= MR_DRAIN;
+            mon->intrinsics |= RESIST_LEVEL_DRAIN;
             break;
         default:
             if (which >= prop::fire_resistance && which <= prop::stoning_resistance) {
@@ -469,7 +469,8 @@ void update_mon_intrinsics(monster *mon, object *obj, bool on, bool silently) {
         default:
             if ((which >= prop::fire_resistance && which <= prop::stoning_resistance) ||
                 which == prop::drain_resistance) {
-                uint32_t bit = which == prop::drain_resistance ? MR_DRAIN : 1u << (which - 1);
+                uint32_t bit =
+                    which == prop::drain_resistance ? RESIST_LEVEL_DRAIN : 1u << (which - 1);
                 if (!(mon->form->mresists & bit) && !other_worn_confers(mon, obj, which)) {
                     mon->intrinsics &= ~bit;
                 }
@@ -603,7 +604,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
     bool handless_or_tiny = nohands(p) || verysmall(p);
     object *otmp;
     if (breakarm(p)) {
-        if ((otmp = which_armor(mon, W_ARM)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_BODY_ARMOR)) != nullptr) {
             if (is_dragon_mail_of(otmp, mon->species_number)) {
                 m_useup(mon, otmp);
             } else {
@@ -615,7 +616,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
                 m_useup(mon, otmp);
             }
         }
-        if ((otmp = which_armor(mon, W_ARMC)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_CLOAK)) != nullptr) {
             if (otmp->artifact) {
                 if (vis) {
                     pline("%sの%sは落ちた！", Monnam(mon), cloak_simple_name(otmp));
@@ -630,7 +631,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
                 m_useup(mon, otmp);
             }
         }
-        if ((otmp = which_armor(mon, W_ARMU)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_SHIRT)) != nullptr) {
             if (vis) {
                 pline("%sのシャツはずたずたになった！", Monnam(mon));
             } else {
@@ -639,7 +640,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
             m_useup(mon, otmp);
         }
     } else if (sliparm(p)) {
-        if ((otmp = which_armor(mon, W_ARM)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_BODY_ARMOR)) != nullptr) {
             if (vis) {
                 pline("%sの鎧が回りに落ちた！", Monnam(mon));
             } else {
@@ -647,7 +648,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
             }
             drop_armor(mon, otmp, polyspot);
         }
-        if ((otmp = which_armor(mon, W_ARMC)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_CLOAK)) != nullptr) {
             if (vis) {
                 if (p->mlet == S_VORTEX || mon->form == &mons[PM_AIR_ELEMENTAL]) {
                     pline("%sの%sは支えきれずに落ちた！", Monnam(mon), cloak_simple_name(otmp));
@@ -657,7 +658,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
             }
             drop_armor(mon, otmp, polyspot);
         }
-        if ((otmp = which_armor(mon, W_ARMU)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_SHIRT)) != nullptr) {
             if (vis) {
                 if (sliparm(p)) {
                     pline("%sは自分のシャツにしみ込んだ！", Monnam(mon));
@@ -669,13 +670,13 @@ void mon_break_armor(monster *mon, bool polyspot) {
         }
     }
     if (handless_or_tiny) {
-        if ((otmp = which_armor(mon, W_ARMG)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_GLOVES)) != nullptr) {
             if (vis) {
                 pline("%sは小手%sを落した！", Monnam(mon), mon->wielded ? "と武器" : "");
             }
             drop_armor(mon, otmp, polyspot);
         }
-        if ((otmp = which_armor(mon, W_ARMS)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_SHIELD)) != nullptr) {
             if (vis) {
                 pline("%sはもはや盾を持つことができない！", Monnam(mon));
             } else {
@@ -684,7 +685,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
             drop_armor(mon, otmp, polyspot);
         }
     }
-    if ((otmp = which_armor(mon, W_ARMH)) != nullptr &&
+    if ((otmp = which_armor(mon, WORN_HELMET)) != nullptr &&
         (handless_or_tiny || (num_horns(p) > 0 && !flimsy(otmp)))) {
         if (vis) {
             pline("%sの兜は%sへ落ちた！", Monnam(mon), surface(mon->x, mon->y));
@@ -693,8 +694,8 @@ void mon_break_armor(monster *mon, bool polyspot) {
         }
         drop_armor(mon, otmp, polyspot);
     }
-    if ((otmp = which_armor(mon, W_ARMF)) != nullptr &&
-        (handless_or_tiny || (p->flags1 & M1_SLITHY) || p->mlet == S_CENTAUR)) {
+    if ((otmp = which_armor(mon, WORN_BOOTS)) != nullptr &&
+        (handless_or_tiny || (p->flags1 & BODY_SLITHERS) || p->mlet == S_CENTAUR)) {
         if (vis) {
             if (p->mlet == S_VORTEX || mon->form == &mons[PM_AIR_ELEMENTAL]) {
                 pline("%sの靴はぬげ落ちた！", Monnam(mon));
@@ -707,7 +708,7 @@ void mon_break_armor(monster *mon, bool polyspot) {
     }
     bool throw_hero = false;
     if (!can_saddle(mon)) {
-        if ((otmp = which_armor(mon, W_SADDLE)) != nullptr) {
+        if ((otmp = which_armor(mon, WORN_SADDLE)) != nullptr) {
             drop_armor(mon, otmp, polyspot);
             if (vis) {
                 pline("%sから鞍が落ちた．", Monnam(mon));

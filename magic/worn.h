@@ -8,36 +8,39 @@ struct object;
 struct monster;
 
 // Worn and wielded slot bits of an object's worn mask.
-constexpr uint32_t W_ARM = 0x1;   // body armour
-constexpr uint32_t W_ARMC = 0x2;  // cloak
-constexpr uint32_t W_ARMH = 0x4;  // helmet
-constexpr uint32_t W_ARMS = 0x8;  // shield
-constexpr uint32_t W_ARMG = 0x10; // gloves
-constexpr uint32_t W_ARMF = 0x20; // boots
-constexpr uint32_t W_ARMU = 0x40; // shirt
-constexpr uint32_t W_ARMOR = 0x7F;
-constexpr uint32_t W_WEP = 0x100;
-constexpr uint32_t W_QUIVER = 0x200;
-constexpr uint32_t W_SWAPWEP = 0x400;
-constexpr uint32_t W_AMUL = 0x10000;
-constexpr uint32_t W_RINGL = 0x20000;
-constexpr uint32_t W_RINGR = 0x40000;
-constexpr uint32_t W_TOOL = 0x80000; // eye cover
-constexpr uint32_t W_SADDLE = 0x100000;
-constexpr uint32_t W_BALL = 0x200000;
-constexpr uint32_t W_CHAIN = 0x400000;
-constexpr uint32_t W_SKIN = 0x10000000; // with W_ARM: dragon scales merged into the skin
+constexpr uint32_t WORN_BODY_ARMOR = 0x1; // body armour
+constexpr uint32_t WORN_CLOAK = 0x2;      // cloak
+constexpr uint32_t WORN_HELMET = 0x4;     // helmet
+constexpr uint32_t WORN_SHIELD = 0x8;     // shield
+constexpr uint32_t WORN_GLOVES = 0x10;    // gloves
+constexpr uint32_t WORN_BOOTS = 0x20;     // boots
+constexpr uint32_t WORN_SHIRT = 0x40;     // shirt
+constexpr uint32_t WORN_ANY_ARMOR = 0x7F;
+constexpr uint32_t WORN_WEAPON = 0x100;
+constexpr uint32_t WORN_QUIVER = 0x200;
+constexpr uint32_t WORN_ALTERNATE_WEAPON = 0x400;
+constexpr uint32_t WORN_AMULET = 0x10000;
+constexpr uint32_t WORN_LEFT_RING = 0x20000;
+constexpr uint32_t WORN_RIGHT_RING = 0x40000;
+constexpr uint32_t WORN_EYE_COVER = 0x80000; // eye cover
+constexpr uint32_t WORN_SADDLE = 0x100000;
+constexpr uint32_t WORN_BALL = 0x200000;
+constexpr uint32_t WORN_CHAIN = 0x400000;
+constexpr uint32_t WORN_AS_SKIN =
+    0x10000000; // with WORN_BODY_ARMOR: dragon scales merged into the skin
 // Every bit under which an object is worn, wielded or readied.
-constexpr uint32_t W_WORN =
-    W_ARMOR | W_WEP | W_QUIVER | W_SWAPWEP | W_AMUL | W_RINGL | W_RINGR | W_TOOL | W_SADDLE;
+constexpr uint32_t WORN_ANY = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER | WORN_ALTERNATE_WEAPON |
+                              WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER |
+                              WORN_SADDLE;
 // Property sources beside the slots: a carried artifact, an invoked one.
-constexpr long W_ART = 0x1000;
-constexpr long W_ARTI = 0x2000;
+constexpr long FROM_CARRIED_ARTIFACT = 0x1000;
+constexpr long FROM_INVOKED_ARTIFACT = 0x2000;
 // The sides of wounded legs, in the extrinsic word of that property.
-constexpr uint32_t LEFT_SIDE = W_RINGL;
-constexpr uint32_t RIGHT_SIDE = W_RINGR;
-constexpr uint32_t W_ACCESSORY = W_AMUL | W_RINGL | W_RINGR | W_TOOL;
-constexpr uint32_t W_WEAPONS = W_WEP | W_SWAPWEP | W_QUIVER;
+constexpr uint32_t LEFT_SIDE = WORN_LEFT_RING;
+constexpr uint32_t RIGHT_SIDE = WORN_RIGHT_RING;
+constexpr uint32_t WORN_ACCESSORIES =
+    WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER;
+constexpr uint32_t WORN_WEAPONS = WORN_WEAPON | WORN_ALTERNATE_WEAPON | WORN_QUIVER;
 
 // One row of the slot table: the slot bit and the hero's slot global.
 struct worn_slot {

@@ -97,7 +97,7 @@ int dowrite(object *pen) {
         return 0;
     }
     if (u.props[prop::glib].intrinsic) {
-        pline("%sが%sから滑りおちた．", xname(pen), body_part(BP_FINGER));
+        pline("%sが%sから滑りおちた．", xname(pen), body_part(BODY_PART_FINGER));
         dropx(pen);
         return 1;
     }

@@ -95,7 +95,6 @@ bool hit_noticed(monster *mon) {
 
 // ---- magic on objects, destruction by the elements, resistance, cancellation and wishes -------
 
-
 namespace {
 
 // The invocation items and the Riders' corpses withstand everything.
@@ -183,7 +182,6 @@ monster *floor_shopkeeper(int x, int y, char *room_out) {
     return shk;
 }
 
-
 bool obj_resists(object *obj, int ochance, int achance) {
     if (invocation_item(obj)) {
         return true;
@@ -196,10 +194,7 @@ bool obj_resists(object *obj, int ochance, int achance) {
 }
 
 bool obj_shudders(object *obj) {
-    int zap_odds = obj->class_code == WAND_CLASS ? 3
-                   : obj->cursed               ? 3
-                   : obj->blessed              ? 12
-                                               : 8;
+    int zap_odds = obj->class_code == WAND_CLASS ? 3 : obj->cursed ? 3 : obj->blessed ? 12 : 8;
     if (obj->quantity > 4) {
         zap_odds /= 2;
     }
@@ -342,15 +337,16 @@ void puton_worn_item(object *obj) {
 }
 
 uint32_t fillable_mask(int kind, uint32_t mask) {
-    static const uint32_t by_slot[] = {W_ARM, W_ARMS, W_ARMH, W_ARMG, W_ARMF, W_ARMC, W_ARMU};
+    static const uint32_t by_slot[] = {WORN_BODY_ARMOR, WORN_SHIELD, WORN_HELMET, WORN_GLOVES,
+                                       WORN_BOOTS,      WORN_CLOAK,  WORN_SHIRT};
     for (int slot = ARM_SUIT; slot <= ARM_SHIRT; ++slot) {
         if ((mask & by_slot[slot]) &&
             (objects[kind].class_code != ARMOR_CLASS || objects[kind].skill != slot)) {
             mask &= ~by_slot[slot];
         }
     }
-    if ((mask & W_TOOL) && kind != LENSES && kind != BLINDFOLD && kind != TOWEL) {
-        mask &= ~W_TOOL;
+    if ((mask & WORN_EYE_COVER) && kind != LENSES && kind != BLINDFOLD && kind != TOWEL) {
+        mask &= ~WORN_EYE_COVER;
     }
     return mask;
 }
@@ -501,8 +497,8 @@ object *poly_obj(object *obj, int id) {
         }
         if (obj->eaten && objects[obj->kind].nutrition && otmp->kind != TIN) {
             unsigned long full = objects[otmp->kind].nutrition;
-            unsigned long e = static_cast<unsigned long>(obj->eaten) * full /
-                              objects[obj->kind].nutrition;
+            unsigned long e =
+                static_cast<unsigned long>(obj->eaten) * full / objects[obj->kind].nutrition;
             if (full <= 1) {
                 e = 1;
             } else {
@@ -556,14 +552,14 @@ object *poly_obj(object *obj, int id) {
         if (obj->kind == LEASH && obj->species > 0) {
             o_unleash(obj);
         }
-        if ((old_mask & W_SADDLE) && otmp->kind != SADDLE && obj->place == OBJ_MINVENT) {
+        if ((old_mask & WORN_SADDLE) && otmp->kind != SADDLE && obj->place == OBJ_MINVENT) {
             monster *steed = obj->link.carrier;
             if (steed == u.steed) {
                 dismount_steed(2);
             }
-            steed->worn_mask &= ~W_SADDLE;
-            obj->worn_mask &= ~static_cast<int32_t>(W_SADDLE);
-            new_mask &= ~W_SADDLE;
+            steed->worn_mask &= ~WORN_SADDLE;
+            obj->worn_mask &= ~static_cast<int32_t>(WORN_SADDLE);
+            new_mask &= ~WORN_SADDLE;
             update_mon_intrinsics(steed, obj, false, false);
             int sx = steed->x, sy = steed->y;
             obj_extract_self(obj);
@@ -697,7 +693,8 @@ bool break_statue(object *statue) {
         obj_extract_self(o);
         place_object(o, x, y);
     }
-    if (u.species_natural == PM_ARCHEOLOGIST && !flags.monsters_moving && (statue->enchantment & 1)) {
+    if (u.species_natural == PM_ARCHEOLOGIST && !flags.monsters_moving &&
+        (statue->enchantment & 1)) {
         You_feel("このような歴史的な彫像に傷をつけるのは罪深いことだと思った．");
         adjalign(-1);
     }
@@ -842,7 +839,7 @@ monster *montraits(object *obj, map_pos *cc) {
     saved->stunned = 0;
     saved->confused = 0;
     saved->invisible = obj->invisible;
-    if (!dmgtype(ptr, AD_CHARM_THEFT) && !dmgtype(ptr, AD_SEDUCTION) &&
+    if (!dmgtype(ptr, DAMAGE_CHARM_THEFT) && !dmgtype(ptr, DAMAGE_SEDUCTION) &&
         saved->species_number != PM_GYPSY) {
         saved->cancelled = 0; // the charmers alone stay harmless
     }
@@ -940,7 +937,8 @@ monster *revive(object *corpse) {
         if (const char *n = obj_name(corpse)) {
             mtmp = christen_monst(mtmp, n);
         }
-        if (mons[mndx].sound == MS_LEADER || (quest_status.leader_id && mtmp->id == quest_status.leader_id)) {
+        if (mons[mndx].sound == SOUND_LEADER ||
+            (quest_status.leader_id && mtmp->id == quest_status.leader_id)) {
             quest_status.bits[2] &= static_cast<uint8_t>(~0x10u); // the leader lives again
         }
     }
@@ -1014,8 +1012,7 @@ int unturn_dead(monster *mon) {
         ++res;
         if (youseeit) {
             if (!owner[0]) {
-                std::snprintf(owner, sizeof owner, "%s",
-                              mon == &youmonst ? "あなた" : Monnam(mon));
+                std::snprintf(owner, sizeof owner, "%s", mon == &youmonst ? "あなた" : Monnam(mon));
             }
             pline("%sの%sは突然生命を帯びた！", owner, corpse_name);
         } else if (can_see_monster(mtmp)) {
@@ -1030,11 +1027,11 @@ int unturn_dead(monster *mon) {
 namespace {
 
 constexpr const char *destroy_strings[6][3] = {
-    {"凍結して砕けた", "凍結して砕けた", "砕けた薬瓶で"},             // potions, cold
-    {"沸騰して爆発した", "沸騰して爆発した", "沸騰した薬で"},         // potions, fire
-    {"火がついて燃えた", "火がついて燃えた", "燃えた巻物で"},         // scrolls, fire
-    {"火がついて燃えた", "火がついて燃えた", "燃えた魔法書で"},       // spellbooks, fire
-    {"塵になって消えた", "塵になって消えた", ""},                     // rings, electricity
+    {"凍結して砕けた", "凍結して砕けた", "砕けた薬瓶で"},                   // potions, cold
+    {"沸騰して爆発した", "沸騰して爆発した", "沸騰した薬で"},               // potions, fire
+    {"火がついて燃えた", "火がついて燃えた", "燃えた巻物で"},               // scrolls, fire
+    {"火がついて燃えた", "火がついて燃えた", "燃えた魔法書で"},             // spellbooks, fire
+    {"塵になって消えた", "塵になって消えた", ""},                           // rings, electricity
     {"ばらばらに壊れて爆発した", "ばらばらに壊れて爆発した", "杖の爆発で"}, // wands, electricity
 };
 
@@ -1050,12 +1047,12 @@ int destroy_group(object *obj, int dmgtyp, bool monster_side, bool *spared_count
     *spared_counted = false;
     const int cls = obj->class_code;
     switch (dmgtyp) {
-    case AD_COLD:
+    case DAMAGE_COLD:
         if (cls == POTION_CLASS && obj->kind != POT_OIL) {
             return 0;
         }
         return -1;
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         if (cls != POTION_CLASS && cls != SCROLL_CLASS && cls != SPBOOK_CLASS) {
             return -1;
         }
@@ -1067,7 +1064,7 @@ int destroy_group(object *obj, int dmgtyp, bool monster_side, bool *spared_count
             return -2;
         }
         return cls == POTION_CLASS ? 1 : cls == SCROLL_CLASS ? 2 : 3;
-    case AD_SHOCK:
+    case DAMAGE_SHOCK:
         if (cls == RING_CLASS && obj->kind != RIN_SHOCK_RESISTANCE) {
             return 4;
         }
@@ -1124,11 +1121,11 @@ void destroy_item(int osym, int dmgtyp) {
         case 2:
         case 3:
             dmg = 1;
-            resisted = hero_resists(AD_FIRE);
+            resisted = hero_resists(DAMAGE_FIRE);
             break;
         case 5:
             dmg = rnd(10);
-            resisted = hero_resists(AD_SHOCK);
+            resisted = hero_resists(DAMAGE_SHOCK);
             break;
         default:
             break;
@@ -1144,11 +1141,13 @@ void destroy_item(int osym, int dmgtyp) {
         }
         const bool several = cnt > 1;
         pline("あなたの%s%sは%s！", xname(obj),
-              cnt == exposed ? "" : cnt == 1 ? "のひとつ" : "のいくつか",
+              cnt == exposed ? ""
+              : cnt == 1     ? "のひとつ"
+                             : "のいくつか",
               destroy_strings[group][several ? 1 : 0]);
-        if (osym == POTION_CLASS && dmgtyp != AD_COLD) {
+        if (osym == POTION_CLASS && dmgtyp != DAMAGE_COLD) {
             const species &form = mons[u.species_now];
-            if (!breathless(&form) || !(form.flags1 & M1_NOEYES)) {
+            if (!breathless(&form) || !(form.flags1 & BODY_NO_EYES)) {
                 potionbreathe(obj);
             }
         }
@@ -1169,7 +1168,7 @@ void destroy_item(int osym, int dmgtyp) {
                 }
             }
         }
-        if (osym == WAND_CLASS && dmgtyp == AD_SHOCK) {
+        if (osym == WAND_CLASS && dmgtyp == DAMAGE_SHOCK) {
             wand_explode(obj, false);
             continue;
         }
@@ -1291,7 +1290,7 @@ bool resist(monster *mon, char oclass, int damage, int tell) {
         mon->hp -= damage;
         if (mon->hp <= 0) {
             if (m_using) {
-                monkilled(mon, "", AD_RANDOM_BREATH);
+                monkilled(mon, "", DAMAGE_RANDOM_BREATH);
             } else {
                 killed(mon);
             }
@@ -1304,7 +1303,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
                   bool self_cancel) {
     const bool youdefend = mdef == &youmonst;
     if (youdefend) {
-        const bool hallu_form = upolyd() && dmgtype(&mons[u.species_now], AD_HALLUCINATION);
+        const bool hallu_form = upolyd() && dmgtype(&mons[u.species_now], DAMAGE_HALLUCINATION);
         if ((u.props[prop::hallucination].intrinsic & PROP_TIMEOUT) &&
             !u_has(prop::hallucination_resistance) && !hallu_form) {
             You("サイケデリックな花火に包まれた！");
@@ -1368,7 +1367,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
             if (youattack) {
                 killed(mdef);
             } else {
-                monkilled(mdef, "", AD_MAGE);
+                monkilled(mdef, "", DAMAGE_MAGE);
             }
         }
     }
@@ -1405,12 +1404,13 @@ int spell_damage_bonus(int kind) {
         tmp = 3;
     }
     const int skill = spell_skilltype(kind);
-    const int slevel = skill > 0 && skill < P_NUM_SKILLS ? u.skills[skill].level : P_ISRESTRICTED;
-    if (slevel <= P_UNSKILLED) {
+    const int slevel =
+        skill > 0 && skill < skill::count ? u.skills[skill].level : skill::restricted;
+    if (slevel <= skill::unskilled) {
         tmp -= 1;
-    } else if (slevel == P_SKILLED) {
+    } else if (slevel == skill::skilled) {
         tmp += 1;
-    } else if (slevel == P_EXPERT) {
+    } else if (slevel == skill::expert) {
         tmp += 2;
     }
     return tmp;
@@ -1572,34 +1572,41 @@ bool obj_zapped = false;
 
 bool hero_resists(int adtyp) {
     switch (adtyp) {
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         return hero_magic_resistant();
-    case AD_FIRE:
-        return hero_prop_or_form(prop::fire_resistance, MR_FIRE);
-    case AD_COLD:
-        return hero_prop_or_form(prop::cold_resistance, MR_COLD);
-    case AD_SLEEP:
-        return hero_prop_or_form(prop::sleep_resistance, MR_SLEEP);
-    case AD_DISINTEGRATION:
-        return hero_prop_or_form(prop::disintegration_resistance, MR_DISINT);
-    case AD_SHOCK:
-        return hero_prop_or_form(prop::shock_resistance, MR_ELEC);
-    case AD_STR_POISON:
-        return hero_prop_or_form(prop::poison_resistance, MR_POISON);
-    case AD_ACID:
-        return u.props[prop::acid_resistance].extrinsic || (uform_now()->mresists & MR_ACID);
+    case DAMAGE_FIRE:
+        return hero_prop_or_form(prop::fire_resistance, RESIST_FIRE);
+    case DAMAGE_COLD:
+        return hero_prop_or_form(prop::cold_resistance, RESIST_COLD);
+    case DAMAGE_SLEEP:
+        return hero_prop_or_form(prop::sleep_resistance, RESIST_SLEEP);
+    case DAMAGE_DISINTEGRATION:
+        return hero_prop_or_form(prop::disintegration_resistance, RESIST_DISINTEGRATION);
+    case DAMAGE_SHOCK:
+        return hero_prop_or_form(prop::shock_resistance, RESIST_SHOCK);
+    case DAMAGE_STR_POISON:
+        return hero_prop_or_form(prop::poison_resistance, RESIST_POISON);
+    case DAMAGE_ACID:
+        return u.props[prop::acid_resistance].extrinsic || (uform_now()->mresists & RESIST_ACID);
     default:
         return false;
     }
 }
 
 bool mon_resists_ad(monster *mon, int adtyp) {
-    static constexpr uint32_t bits[9] = {0,      0,       MR_FIRE,   MR_COLD, MR_SLEEP,
-                                         MR_DISINT, MR_ELEC, MR_POISON, MR_ACID};
-    if (adtyp == AD_MAGIC_MISSILE) {
+    static constexpr uint32_t bits[9] = {0,
+                                         0,
+                                         RESIST_FIRE,
+                                         RESIST_COLD,
+                                         RESIST_SLEEP,
+                                         RESIST_DISINTEGRATION,
+                                         RESIST_SHOCK,
+                                         RESIST_POISON,
+                                         RESIST_ACID};
+    if (adtyp == DAMAGE_MAGIC_MISSILE) {
         return resists_magm(mon);
     }
-    if (adtyp < 0 || adtyp > AD_ACID || !bits[adtyp]) {
+    if (adtyp < 0 || adtyp > DAMAGE_ACID || !bits[adtyp]) {
         return false;
     }
     return ((mon->form->mresists | mon->intrinsics) & bits[adtyp]) != 0;
@@ -1727,7 +1734,8 @@ bool zap_updown(object *obj) {
             disclose = true;
         } else if (striking && u.dz < 0 && rn2(3) && !on_special_level("air") &&
                    !on_special_level("water") && !on_special_level("x-strt") && !u_underwater()) {
-            pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y), body_part(BP_HEAD));
+            pline("%sから岩が落ちてあなたの%sに命中した．", ceiling(x, y),
+                  body_part(BODY_PART_HEAD));
             rock_hits_hero();
         } else if (!striking && u.dz > 0 && ttmp && ttmp->kind == TRAPDOOR) {
             if (!hero_blind()) {
@@ -1750,12 +1758,12 @@ bool zap_updown(object *obj) {
             (on_special_level("x-strt") && u.dz < 0)) {
             pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
         } else if (u.dz < 0) {
-            pline("血があなたの%sへしたたり落ちてきた．", body_part(BP_FACE));
+            pline("血があなたの%sへしたたり落ちてきた．", body_part(BODY_PART_FACE));
         } else if (!level.object_grid[x][y] && !(e && e->engr_type == ENGRAVE)) {
             if (is_pool(x, y) || is_ice(x, y)) {
                 pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
             } else {
-                pline("%s%s%s．", body_part(BP_FOOT),
+                pline("%s%s%s．", body_part(BODY_PART_FOOT),
                       hero_levitating() || uform_now()->mlet == S_EYE ? "の下" : "元",
                       is_lava(x, y) ? "に落ちた血が蒸発した" : "に血だまりができた");
             }
@@ -1946,8 +1954,7 @@ void weffects(object *obj) {
         } else if (kind >= SPE_MAGIC_MISSILE && kind <= SPE_ACID_STREAM) {
             sigil_spell(obj, bonus);
         } else if (kind >= WAN_MAGIC_MISSILE && kind <= WAN_FIREBALL) {
-            buzz(kind - WAN_MAGIC_MISSILE, kind == WAN_MAGIC_MISSILE ? 2 : 6, u.x, u.y, u.dx,
-                 u.dy);
+            buzz(kind - WAN_MAGIC_MISSILE, kind == WAN_MAGIC_MISSILE ? 2 : 6, u.x, u.y, u.dx, u.dy);
         } else {
             impossible("weffects: unexpected spell or wand");
         }
@@ -2017,4 +2024,3 @@ void zap_strike_fx(int x, int y, int type) {
     win_delay_output();
     tmp_at(DISP_END, 0);
 }
-

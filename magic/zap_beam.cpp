@@ -95,8 +95,8 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
     int light_count = 0;
     static int light_owner_tag;
     const bool lit_flight =
-        weapon == FLASHED_LIGHT || ((weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) &&
-                                    obj && obj->lit);
+        weapon == FLASHED_LIGHT ||
+        ((weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) && obj && obj->lit);
     if (weapon == KICKED_WEAPON) {
         bhitpos.x = static_cast<int8_t>(u.x + ddx);
         bhitpos.y = static_cast<int8_t>(u.y + ddy);
@@ -141,7 +141,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
             break;
         }
         if (obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-            objects[obj->kind].skill == P_PICK_AXE && inside_shop(x, y)) {
+            objects[obj->kind].skill == skill::pick_axe && inside_shop(x, y)) {
             if (monster *shk = shkcatch(obj, x, y)) {
                 end_display();
                 return shk;
@@ -281,8 +281,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
         if (weapon == THROWN_WEAPON && obj->kind == HEAVY_IRON_BALL && range > 0) {
             if (object *boulder = sobj_at(BOULDER, x, y)) {
                 if (pos_in_sight(x, y)) {
-                    pline("%sは%sに命中した．", The(distant_name(obj, xname)),
-                          an(xname(boulder)));
+                    pline("%sは%sに命中した．", The(distant_name(obj, xname)), an(xname(boulder)));
                 }
                 range = 0;
             } else if (obj == uball) {
@@ -384,12 +383,13 @@ int bhitpile(object *obj, bhito_fn fhito, int tx, int ty) {
     }
     const int material = poly_zapped;
     golem_row g = golem_of_material(material);
-    species *pm = (mvitals[g.species].mvflags & G_GENOD) ? nullptr : &mons[g.species];
+    species *pm = (mvitals[g.species].mvflags & VITALS_GENOCIDED) ? nullptr : &mons[g.species];
     monster *golem = makemon(pm, first->x, first->y, 0);
     long needed = mons[g.species].cwt;
     for (object *o = level.object_grid[tx][ty]; o && needed > 0;) {
         object *next = o->link.next_here;
-        if (!golem_keeps(o) && ((objects_material(o->kind) == material) == (rn2(needed + 1) != 0))) {
+        if (!golem_keeps(o) &&
+            ((objects_material(o->kind) == material) == (rn2(needed + 1) != 0))) {
             if (costly_spot(o->x, o->y) && !o->free_of_charge) {
                 if (*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
                     addtobill(o, false, false, false);
@@ -574,11 +574,10 @@ int bhitm(monster *mtmp, object *otmp) {
         char name[MONNAM_BUFSZ];
         std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
         mon_set_minvis(mtmp);
-        const bool knows =
-            (pos_in_sight(mtmp->x, mtmp->y) &&
-             (hero_sees_invisible() || u_has(prop::detect_monsters))) ||
-            (!hero_blind() && u.props[prop::telepathy].extrinsic &&
-             dist2(u.x, u.y, mtmp->x, mtmp->y) <= 36);
+        const bool knows = (pos_in_sight(mtmp->x, mtmp->y) &&
+                            (hero_sees_invisible() || u_has(prop::detect_monsters))) ||
+                           (!hero_blind() && u.props[prop::telepathy].extrinsic &&
+                            dist2(u.x, u.y, mtmp->x, mtmp->y) <= 36);
         if (was_visible && mtmp->invisible && knows) {
             pline("%sは透明になった！", name);
             make_known(WAN_MAKE_INVISIBLE);
@@ -608,7 +607,7 @@ int bhitm(monster *mtmp, object *otmp) {
                 }
             }
             expels(mtmp, mtmp->form, true);
-        } else if (object *saddle = which_armor(mtmp, W_SADDLE)) {
+        } else if (object *saddle = which_armor(mtmp, WORN_SADDLE)) {
             mtmp->worn_mask &= ~saddle->worn_mask;
             update_mon_intrinsics(mtmp, saddle, false, false);
             saddle->worn_mask = 0;
@@ -758,8 +757,7 @@ int bhitm(monster *mtmp, object *otmp) {
             seemimic(mtmp);
         }
     }
-    if (reveal_invis && mtmp->hp > 0 && pos_in_sight(bhitpos.x, bhitpos.y) &&
-        !canspotmon(mtmp)) {
+    if (reveal_invis && mtmp->hp > 0 && pos_in_sight(bhitpos.x, bhitpos.y) && !canspotmon(mtmp)) {
         map_invisible(bhitpos.x, bhitpos.y);
     }
     return 0;
@@ -819,7 +817,7 @@ int stone_to_flesh_obj(object *obj) {
                 return 1;
             }
             const species *sp = &mons[obj->species];
-            if (sp->geno & G_UNIQ || sp->geno & G_NOCORPSE) {
+            if (sp->geno & BIRTH_UNIQUE || sp->geno & BIRTH_NO_CORPSE) {
                 return 0;
             }
             for (object *c = obj->contents; c;) {
@@ -867,9 +865,9 @@ int stone_to_flesh_obj(object *obj) {
     obj->species = -1;
     obj->total_weight = static_cast<uint32_t>(weight(obj));
     const species *f = uform_now();
-    const bool herbivore = (f->flags1 & M1_HERBIVORE) &&
-                           (!(f->flags1 & M1_CARNIVORE) || urole.malenum == PM_MONK ||
-                            !u.conduct.non_vegan_meals);
+    const bool herbivore =
+        (f->flags1 & BODY_EATS_PLANTS) &&
+        (!(f->flags1 & BODY_EATS_MEAT) || urole.malenum == PM_MONK || !u.conduct.non_vegan_meals);
     Norep(herbivore ? "肉の悪臭が漂った．" : "すばらしい香りだ！");
     newsym(ox, oy);
     return 1;
@@ -995,8 +993,8 @@ int bhito(object *obj, object *otmp) {
     case WAN_PROBING:
         res = !obj->detail_known;
         obj->detail_known = 1;
-        if ((obj->kind >= LARGE_BOX && obj->kind <= BAG_OF_TRICKS) ||
-            obj->kind == MEDICAL_KIT || obj->kind == STATUE) {
+        if ((obj->kind >= LARGE_BOX && obj->kind <= BAG_OF_TRICKS) || obj->kind == MEDICAL_KIT ||
+            obj->kind == STATUE) {
             if (!obj->contents) {
                 pline("%sは空っぽだ．", xname(obj));
             } else {

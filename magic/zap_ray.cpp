@@ -87,27 +87,61 @@ using namespace zap_parts;
 
 // ---- rays --------------------------------------------------------------------------------------
 
-const char *const flash_types[40] = {
-    "魔法の矢", "火の閃光", "氷の閃光", "眠り光線", "死の光線", "稲妻の閃光", "", "", "", "",
-    "魔法の矢", "火の玉", "冷気", "眠り光線", "死の指", "稲妻の閃光", "毒霧", "酸の旋風", "", "",
-    "魔力のブレス", "炎のブレス", "冷気のブレス", "催眠ガスのブレス", "分解のブレス",
-    "電撃のブレス", "毒ガスのブレス", "酸のブレス", "", "",
-    "魔法の爆風", "火の玉", "氷の玉", "", "", "雷玉", "毒の雲", "酸のしぶき", "", ""};
+const char *const flash_types[40] = {"魔法の矢",
+                                     "火の閃光",
+                                     "氷の閃光",
+                                     "眠り光線",
+                                     "死の光線",
+                                     "稲妻の閃光",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "魔法の矢",
+                                     "火の玉",
+                                     "冷気",
+                                     "眠り光線",
+                                     "死の指",
+                                     "稲妻の閃光",
+                                     "毒霧",
+                                     "酸の旋風",
+                                     "",
+                                     "",
+                                     "魔力のブレス",
+                                     "炎のブレス",
+                                     "冷気のブレス",
+                                     "催眠ガスのブレス",
+                                     "分解のブレス",
+                                     "電撃のブレス",
+                                     "毒ガスのブレス",
+                                     "酸のブレス",
+                                     "",
+                                     "",
+                                     "魔法の爆風",
+                                     "火の玉",
+                                     "氷の玉",
+                                     "",
+                                     "",
+                                     "雷玉",
+                                     "毒の雲",
+                                     "酸のしぶき",
+                                     "",
+                                     ""};
 
 bool zap_hit(int ac, int spell) {
     int chance = rn2(20);
     int bonus = 0;
     if (spell) {
         const int skill = spell_skilltype(spell);
-        switch (skill >= 0 && skill < P_NUM_SKILLS ? u.skills[skill].level : P_ISRESTRICTED) {
-        case P_ISRESTRICTED:
-        case P_UNSKILLED:
+        switch (skill >= 0 && skill < skill::count ? u.skills[skill].level : skill::restricted) {
+        case skill::restricted:
+        case skill::unskilled:
             bonus = -4;
             break;
-        case P_SKILLED:
+        case skill::skilled:
             bonus = 2;
             break;
-        case P_EXPERT:
+        case skill::expert:
             bonus = 3;
             break;
         default:
@@ -129,8 +163,8 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
     const int abstype = std::abs(type) % 10;
     int tmp = 0;
     bool sho_shieldeff = false;
-    const bool spellcaster = (std::abs(type) >= 10 && std::abs(type) < 20) ||
-                             (type >= 30 && type < 40);
+    const bool spellcaster =
+        (std::abs(type) >= 10 && std::abs(type) < 20) || (type >= 30 && type < 40);
     *ootmp = nullptr;
     switch (abstype) {
     case 0:
@@ -141,37 +175,37 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
         tmp = d(nd, 6);
         break;
     case 1:
-        if (mon_resists_ad(mon, AD_FIRE)) {
+        if (mon_resists_ad(mon, DAMAGE_FIRE)) {
             sho_shieldeff = true;
             break;
         }
         tmp = d(nd, 6);
-        if (mon_resists_ad(mon, AD_COLD)) {
+        if (mon_resists_ad(mon, DAMAGE_COLD)) {
             tmp += 7;
         }
         if (burnarmor(mon)) {
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(3)) {
-                (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(5)) {
-                (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
+                (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
             }
         }
         break;
     case 2:
-        if (mon_resists_ad(mon, AD_COLD)) {
+        if (mon_resists_ad(mon, DAMAGE_COLD)) {
             sho_shieldeff = true;
             break;
         }
         tmp = d(nd, 6);
-        if (mon_resists_ad(mon, AD_FIRE)) {
+        if (mon_resists_ad(mon, DAMAGE_FIRE)) {
             tmp += d(nd, 3);
         }
         if (!rn2(3)) {
-            (void)destroy_mitem(mon, POTION_CLASS, AD_COLD);
+            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_COLD);
         }
         break;
     case 3:
@@ -189,34 +223,34 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
                 break;
             }
             if (nonliving(mon->form) || is_demon(mon->form) ||
-                (mon->form->mresists & MR_DEATHRAY) || resists_magm(mon)) {
+                (mon->form->mresists & RESIST_DEATH_RAY) || resists_magm(mon)) {
                 sho_shieldeff = true;
                 break;
             }
             tmp = mon->hp + 1;
             break;
         }
-        if (mon_resists_ad(mon, AD_DISINTEGRATION)) {
+        if (mon_resists_ad(mon, DAMAGE_DISINTEGRATION)) {
             sho_shieldeff = true;
-        } else if (object *shield = which_armor(mon, W_ARMS)) {
+        } else if (object *shield = which_armor(mon, WORN_SHIELD)) {
             *ootmp = shield;
-        } else if (object *suit = which_armor(mon, W_ARM)) {
+        } else if (object *suit = which_armor(mon, WORN_BODY_ARMOR)) {
             *ootmp = suit;
-            if (object *cloak = which_armor(mon, W_ARMC)) {
+            if (object *cloak = which_armor(mon, WORN_CLOAK)) {
                 m_useup(mon, cloak);
             }
         } else {
-            if (object *cloak = which_armor(mon, W_ARMC)) {
+            if (object *cloak = which_armor(mon, WORN_CLOAK)) {
                 m_useup(mon, cloak);
             }
-            if (object *shirt = which_armor(mon, W_ARMU)) {
+            if (object *shirt = which_armor(mon, WORN_SHIRT)) {
                 m_useup(mon, shirt);
             }
             tmp = 1000;
         }
         return tmp == 1000 ? 1000 : (sho_shieldeff ? (shieldeff(mon->x, mon->y), 0) : 0);
     case 5:
-        if (mon_resists_ad(mon, AD_SHOCK)) {
+        if (mon_resists_ad(mon, DAMAGE_SHOCK)) {
             sho_shieldeff = true;
             tmp = 0;
         } else {
@@ -229,21 +263,21 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
             mon->blind_timer = static_cast<uint8_t>(t > 127 ? 127 : t);
         }
         if (!rn2(3)) {
-            (void)destroy_mitem(mon, WAND_CLASS, AD_SHOCK);
+            (void)destroy_mitem(mon, WAND_CLASS, DAMAGE_SHOCK);
         }
         if (!rn2(3)) {
-            (void)destroy_mitem(mon, RING_CLASS, AD_SHOCK);
+            (void)destroy_mitem(mon, RING_CLASS, DAMAGE_SHOCK);
         }
         break;
     case 6:
-        if (mon_resists_ad(mon, AD_STR_POISON)) {
+        if (mon_resists_ad(mon, DAMAGE_STR_POISON)) {
             sho_shieldeff = true;
             break;
         }
         tmp = d(nd, 6);
         break;
     case 7:
-        if (mon_resists_ad(mon, AD_ACID)) {
+        if (mon_resists_ad(mon, DAMAGE_ACID)) {
             sho_shieldeff = true;
             break;
         }
@@ -269,8 +303,7 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
             tmp += spell_damage_bonus(SPE_MAGIC_MISSILE + abstype);
         }
     }
-    if (tmp > 0 && type >= 0 && abstype != 4 &&
-        resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
+    if (tmp > 0 && type >= 0 && abstype != 4 && resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
         tmp /= 2;
     }
     if (tmp < 0) {
@@ -293,7 +326,7 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
     std::snprintf(killer_buf, sizeof killer_buf, "%sによって", fltxt);
     switch (abstype) {
     case 0:
-        if (hero_resists(AD_MAGIC_MISSILE)) {
+        if (hero_resists(DAMAGE_MAGIC_MISSILE)) {
             shieldeff(sx, sy);
             pline("魔法の矢は反射した！");
         } else {
@@ -302,10 +335,10 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         }
         break;
     case 1:
-        if (hero_resists(AD_FIRE)) {
+        if (hero_resists(DAMAGE_FIRE)) {
             shieldeff(sx, sy);
             You("熱さを感じない！");
-            ugolemeffects(AD_FIRE, d(nd, 6));
+            ugolemeffects(DAMAGE_FIRE, d(nd, 6));
         } else {
             dam = d(nd, 6);
         }
@@ -315,30 +348,30 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         burn_away_slime();
         if (burnarmor(&youmonst)) {
             if (!rn2(3)) {
-                destroy_item(POTION_CLASS, AD_FIRE);
+                destroy_item(POTION_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(3)) {
-                destroy_item(SCROLL_CLASS, AD_FIRE);
+                destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
             }
             if (!rn2(5)) {
-                destroy_item(SPBOOK_CLASS, AD_FIRE);
+                destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
             }
         }
         break;
     case 2:
-        if (hero_resists(AD_COLD)) {
+        if (hero_resists(DAMAGE_COLD)) {
             shieldeff(sx, sy);
             You("冷たさを感じない．");
-            ugolemeffects(AD_COLD, d(nd, 6));
+            ugolemeffects(DAMAGE_COLD, d(nd, 6));
         } else {
             dam = d(nd, 6);
         }
         if (!rn2(3)) {
-            destroy_item(POTION_CLASS, AD_COLD);
+            destroy_item(POTION_CLASS, DAMAGE_COLD);
         }
         break;
     case 3:
-        if (hero_resists(AD_SLEEP)) {
+        if (hero_resists(DAMAGE_SLEEP)) {
             shieldeff(u.x, u.y);
             You("眠くならない．");
         } else {
@@ -347,7 +380,7 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         break;
     case 4:
         if (std::abs(type) == 24) {
-            if (hero_resists(AD_DISINTEGRATION)) {
+            if (hero_resists(DAMAGE_DISINTEGRATION)) {
                 You("分解されない．");
                 break;
             }
@@ -391,26 +424,26 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         }
         return;
     case 5:
-        if (hero_resists(AD_SHOCK)) {
+        if (hero_resists(DAMAGE_SHOCK)) {
             shieldeff(sx, sy);
             You("影響を受けない．");
-            ugolemeffects(AD_SHOCK, d(nd, 6));
+            ugolemeffects(DAMAGE_SHOCK, d(nd, 6));
         } else {
             dam = d(nd, 6);
             exercise(A_CON, false);
         }
         if (!rn2(3)) {
-            destroy_item(WAND_CLASS, AD_SHOCK);
+            destroy_item(WAND_CLASS, DAMAGE_SHOCK);
         }
         if (!rn2(3)) {
-            destroy_item(RING_CLASS, AD_SHOCK);
+            destroy_item(RING_CLASS, DAMAGE_SHOCK);
         }
         break;
     case 6:
         poisoned("息", A_DEX, type > -20 && type < 20 ? "毒吹き" : "毒の息", 15);
         break;
     case 7:
-        if (hero_resists(AD_ACID)) {
+        if (hero_resists(DAMAGE_ACID)) {
             dam = 0;
         } else {
             pline("酸で灼けた！");
@@ -498,7 +531,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
             hit(fltxt, mon, "．");
             pline("%sはこなごなになった．", Monnam(mon));
             pline("%sの身体はあなたの%sの前で再結合されていく！", s_suffix(Monnam(mon)),
-                  body_part(BP_EYE));
+                  body_part(BODY_PART_EYE));
             pline("%sは蘇った！", Monnam(mon));
         }
         mon->hp = mon->hp_max;
@@ -532,7 +565,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
             o = next;
         }
         if (type < 0) {
-            monkilled(mon, nullptr, -AD_RANDOM_BREATH);
+            monkilled(mon, nullptr, -DAMAGE_RANDOM_BREATH);
         } else {
             xkilled(mon, 2);
         }
@@ -541,7 +574,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
     }
     if (mon->hp <= 0) {
         if (type < 0) {
-            monkilled(mon, fltxt, AD_RANDOM_BREATH);
+            monkilled(mon, fltxt, DAMAGE_RANDOM_BREATH);
         } else {
             killed(mon);
         }
@@ -556,8 +589,7 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
         }
     } else {
         if (canspotmon(mon)) {
-            pline("%sの%sはこなごなになった！", s_suffix(Monnam(mon)),
-                  distant_name(otmp, xname));
+            pline("%sの%sはこなごなになった！", s_suffix(Monnam(mon)), distant_name(otmp, xname));
         }
         m_useup(mon, otmp);
     }
@@ -580,8 +612,7 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
     const int abstype = std::abs(type) % 10;
     const char *fltxt = flash_types[type <= -30 ? abstype : std::abs(type) % 40];
     const int spell_type =
-        ((type >= 10 && type < 20) || (type >= 30 && type < 40)) ? SPE_MAGIC_MISSILE + abstype
-                                                                  : 0;
+        ((type >= 10 && type < 20) || (type >= 30 && type < 40)) ? SPE_MAGIC_MISSILE + abstype : 0;
     const bool fireball = type == 11;
     const bool blast = std::abs(type) >= 30 && std::abs(type) < 40;
     const bool lights = !blast && (abstype == 1 || abstype == 5);
@@ -649,7 +680,9 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
             }
             if (blast && steps > 1) {
                 explode(sx, sy, type, nd, 0,
-                        abstype == 1 ? EXPL_FIERY : abstype == 2 ? EXPL_FROSTY : EXPL_MAGICAL);
+                        abstype == 1   ? EXPL_FIERY
+                        : abstype == 2 ? EXPL_FROSTY
+                                       : EXPL_MAGICAL);
                 win_delay_output();
             }
             monster *mon = m_at(sx, sy);
@@ -684,8 +717,8 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
             } else if (sx == u.x && sy == u.y && range >= 0) {
                 nomul(0);
                 if (u.steed && !rn2(3) && !mon_reflects(u.steed, nullptr)) {
-                    if (!ray_hits_monster(u.steed, type, nd, fltxt, spell_type, caster, sx, sy,
-                                          dx, dy, range)) {
+                    if (!ray_hits_monster(u.steed, type, nd, fltxt, spell_type, caster, sx, sy, dx,
+                                          dy, range)) {
                         break;
                     }
                 } else if (zap_hit(u.ac, 0)) {
@@ -847,7 +880,9 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             }
             bury_objs(x, y);
             if (pos_in_sight(x, y)) {
-                pline(moat ? "堀に氷の橋がかけられた！" : lava ? "溶岩は冷え固まった．" : "水は凍った．");
+                pline(moat   ? "堀に氷の橋がかけられた！"
+                      : lava ? "溶岩は冷え固まった．"
+                             : "水は凍った．");
                 newsym(x, y);
             } else if (!lava && flags.sound) {
                 You_hear("ピキピキッという音を聞いた．");
@@ -914,7 +949,9 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             if (pos_in_sight(x, y)) {
                 const int at = std::abs(type);
                 pline("扉は%s%sを吸収した！", type >= 0 ? "あなたが放った" : "",
-                      at < 10 ? "光線" : at < 20 ? "魔法" : "息");
+                      at < 10   ? "光線"
+                      : at < 20 ? "魔法"
+                                : "息");
             } else {
                 You("振動を感じた．");
             }

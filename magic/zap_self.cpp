@@ -84,7 +84,8 @@
 
 using namespace zap_parts;
 
-// ---- zapping oneself -----------------------------------------------------------------------------
+// ---- zapping oneself
+// -----------------------------------------------------------------------------
 
 namespace {
 
@@ -158,31 +159,32 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_FIRE:
     case FIRE_HORN:
-        damage = self_element(AD_FIRE, "少々暑すぎるようだ．", "自分を火だるまにした！");
+        damage = self_element(DAMAGE_FIRE, "少々暑すぎるようだ．", "自分を火だるまにした！");
         if (u_has(prop::slimed)) {
             pline("スライムが焼け落ちた！");
         }
         burn_away_slime();
         (void)burnarmor(&youmonst);
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
         break;
     case WAN_COLD:
     case FROST_HORN:
     case SPE_CONE_OF_COLD:
-        damage = self_element(AD_COLD, "ちょっと冷たく感じた．", "アイスキャンデーのようになった！");
-        destroy_item(POTION_CLASS, AD_COLD);
+        damage =
+            self_element(DAMAGE_COLD, "ちょっと冷たく感じた．", "アイスキャンデーのようになった！");
+        destroy_item(POTION_CLASS, DAMAGE_COLD);
         break;
     case WAN_LIGHTNING:
     case SPE_LIGHTNING:
-        damage = self_element(AD_SHOCK, "自分自身に電撃を撃ったが，傷つかなかった．",
+        damage = self_element(DAMAGE_SHOCK, "自分自身に電撃を撃ったが，傷つかなかった．",
                               "自分自身に電撃をくらわせた！");
         if (damage) {
             exercise(A_CON, false);
         }
-        destroy_item(WAND_CLASS, AD_SHOCK);
-        destroy_item(RING_CLASS, AD_SHOCK);
+        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
+        destroy_item(RING_CLASS, DAMAGE_SHOCK);
         flash_blinds_hero(rnd(100));
         break;
     case WAN_FIREBALL:
@@ -192,7 +194,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_SLEEP:
     case SPE_SLEEP:
-        if (hero_resists(AD_SLEEP)) {
+        if (hero_resists(DAMAGE_SLEEP)) {
             shieldeff(u.x, u.y);
             You("眠くならない！");
         } else {
@@ -220,7 +222,7 @@ int zapyourself(object *obj, bool ordinary) {
         poisoned("息", A_DEX, "自分自身への毒吹き", 15);
         break;
     case SPE_ACID_STREAM:
-        if (hero_resists(AD_ACID)) {
+        if (hero_resists(DAMAGE_ACID)) {
             break;
         }
         pline_The("酸を浴びた！");
@@ -256,8 +258,8 @@ int zapyourself(object *obj, bool ordinary) {
             pline("%sの下がムズムズした．", xname(uarmc));
             break;
         }
-        const bool was_seen = !u_has(prop::invisible) && !hero_blind() &&
-                              !u.props[prop::invisible].blocked;
+        const bool was_seen =
+            !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
         if (ordinary || !rn2(10)) {
             u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
         } else {
@@ -294,8 +296,7 @@ int zapyourself(object *obj, bool ordinary) {
     case SPE_TURN_UNDEAD:
         (void)unturn_dead(&youmonst);
         if (is_undead(uform_now())) {
-            pline("恐怖し%sくらくらした．",
-                  hero_stunned() ? "さらに" : "");
+            pline("恐怖し%sくらくらした．", hero_stunned() ? "さらに" : "");
             make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rnd(30), false);
         } else {
             You("恐怖で震えた．");
@@ -322,8 +323,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_LIGHT:
     case EXPENSIVE_CAMERA: {
-        long blindness =
-            obj->kind == WAN_LIGHT ? d(obj->enchantment, 25) + rnd(25) : rnd(25);
+        long blindness = obj->kind == WAN_LIGHT ? d(obj->enchantment, 25) + rnd(25) : rnd(25);
         if (!resists_blnd(&youmonst)) {
             You("まばゆい光で目がくらんだ！");
             make_blinded(blindness, false);

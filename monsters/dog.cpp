@@ -39,15 +39,15 @@
 #include "monsters/monst.h"
 #include "monsters/steal.h"
 #include "monsters/wizard.h"
-#include "persist/end.h"
-#include "terrain/trap.h"
 #include "monsters/worm.h"
+#include "persist/end.h"
 #include "society/quest.h"
 #include "society/questpgr.h"
 #include "society/shk.h"
 #include "society/sounds.h"
 #include "terrain/apply.h"
 #include "terrain/dbridge.h"
+#include "terrain/trap.h"
 
 monster *migrating_mons = nullptr;
 monster *mydogs = nullptr;
@@ -64,16 +64,16 @@ bool pet_extension_ok(const uint8_t *bytes) {
     std::memcpy(&e, bytes, sizeof e);
     // a goal lies on the map, or is unset (-1) or spent (a column of 0, its row left as it
     // was); the other counters never go negative
-    bool goal_ok = e.old_goal_x >= -1 && e.old_goal_x < COLNO && e.old_goal_y >= -1 &&
-                   e.old_goal_y < ROWNO;
+    bool goal_ok =
+        e.old_goal_x >= -1 && e.old_goal_x < COLNO && e.old_goal_y >= -1 && e.old_goal_y < ROWNO;
     // training never falls below 1: it is the bound of the pet's random choices
-    return goal_ok && e.apport >= 1 && e.abuse >= 0 && e.revivals >= 0 &&
-           e.hp_max_penalty >= 0 && e.hp_max_penalty < 100000 && e.killed_by_hero <= 1 &&
-           e.drop_time >= 0 && e.whistle_time >= 0;
+    return goal_ok && e.apport >= 1 && e.abuse >= 0 && e.revivals >= 0 && e.hp_max_penalty >= 0 &&
+           e.hp_max_penalty < 100000 && e.killed_by_hero <= 1 && e.drop_time >= 0 &&
+           e.whistle_time >= 0;
 }
 
 void initedog(monster *mon) {
-    mon->tameness = (mon->form->flags2 & M2_DOMESTIC) ? 10 : 5;
+    mon->tameness = (mon->form->flags2 & NATURE_DOMESTIC) ? 10 : 5;
     mon->peaceful = 1;
     mon->avenge = 0;
     set_malign(mon);
@@ -148,8 +148,8 @@ monster *makedog() {
             if (mpickobj(mtmp, saddle)) {
                 panic("merged saddle?");
             }
-            mtmp->worn_mask |= W_SADDLE;
-            saddle->worn_mask = W_SADDLE;
+            mtmp->worn_mask |= WORN_SADDLE;
+            saddle->worn_mask = WORN_SADDLE;
             saddle->blessed = 1;
             saddle->cursed = 0;
             saddle->look_known = 1;
@@ -169,7 +169,7 @@ namespace {
 
 // A tame monster that fights with weapons takes one up at once.
 void arm_new_pet(monster *mtmp) {
-    if (mtmp->tameness && attacktype(mtmp->form, AT_WEAPON)) {
+    if (mtmp->tameness && attacktype(mtmp->form, ATTACK_WEAPON)) {
         mtmp->weapon_check = 3;
         (void)mon_wield_item(mtmp);
     }
@@ -187,7 +187,7 @@ monster *make_familiar(object *otmp, int x, int y, bool quietly) {
                 return nullptr;
             }
             pm = &mons[mndx];
-            if ((mvitals[mndx].mvflags & G_EXTINCT) && mbirth_limit(mndx) != 120) {
+            if ((mvitals[mndx].mvflags & VITALS_EXTINCT) && mbirth_limit(mndx) != 120) {
                 if (!quietly) {
                     pline("．．．そして塵の山になった．");
                 }
@@ -266,8 +266,7 @@ int make_pet_minion(int mndx, int alignment) {
     }
     size_t namelen = mon->name_length;
     int base = mons[mndx].extension_length;
-    monster *m2 =
-        static_cast<monster *>(alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
+    monster *m2 = static_cast<monster *>(alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
     std::memcpy(static_cast<void *>(m2), mon, sizeof(monster));
     std::memset(mon_extension(m2), 0, PET_EXTENSION_LEN);
     m2->extension_length = PET_EXTENSION_LEN;
@@ -290,7 +289,7 @@ int make_pet_minion(int mndx, int alignment) {
 namespace {
 
 bool resists_stoning_mon(monster *mon) {
-    return (mon->intrinsics & MR_STONE) != 0;
+    return (mon->intrinsics & RESIST_STONING) != 0;
 }
 
 bool has_no_blood(const species *p) {
@@ -309,7 +308,7 @@ bool has_no_blood(const species *p) {
     if (mlet == S_MIMIC_DEF && mndx != PM_KILLER_TRIPE_RATION) {
         return true;
     }
-    return is_undead(p) && !(p->flags2 & M2_VAMPIRE);
+    return is_undead(p) && !(p->flags2 & NATURE_VAMPIRE);
 }
 
 bool has_no_meat(const species *p) {
@@ -327,16 +326,17 @@ bool has_no_meat(const species *p) {
 }
 
 bool is_metal(int material) {
-    return material == MAT_IRON || material == MAT_METAL || material == MAT_COPPER || material == MAT_SILVER ||
-           material == MAT_GOLD || material == MAT_PLATINUM || material == MAT_MITHRIL;
+    return material == MAT_IRON || material == MAT_METAL || material == MAT_COPPER ||
+           material == MAT_SILVER || material == MAT_GOLD || material == MAT_PLATINUM ||
+           material == MAT_MITHRIL;
 }
 
 } // namespace
 
 int dogfood(monster *mon, object *obj) {
     const species *p = mon->form;
-    bool carni = p->flags1 & M1_CARNIVORE;
-    bool herbi = p->flags1 & M1_HERBIVORE;
+    bool carni = p->flags1 & BODY_EATS_MEAT;
+    bool herbi = p->flags1 & BODY_EATS_PLANTS;
     pet_extension *e = edog(mon);
     bool starving = mon->tameness && e && e->hp_max_penalty;
     int mndx = monsndx(p);
@@ -364,7 +364,7 @@ int dogfood(monster *mon, object *obj) {
             }
             return TABU;
         }
-        if (p->flags2 & M2_VAMPIRE) {
+        if (p->flags2 & NATURE_VAMPIRE) {
             if (obj->kind == CORPSE && fptr != NON_PM && !has_no_blood(&mons[fptr]) &&
                 !obj->eaten && peek_at_iced_corpse_age(obj) + 5 >= monstermoves) {
                 return DOGFOOD;
@@ -398,8 +398,8 @@ int dogfood(monster *mon, object *obj) {
                 fptr != PM_LICHEN && p->mlet != S_FUNGUS) {
                 return POISON;
             }
-            if (((fp->flags1 & M1_ACID) && !(mon->intrinsics & MR_ACID)) ||
-                ((fp->flags1 & M1_POIS) && !(mon->intrinsics & MR_POISON))) {
+            if (((fp->flags1 & BODY_ACIDIC) && !(mon->intrinsics & RESIST_ACID)) ||
+                ((fp->flags1 & BODY_POISONOUS) && !(mon->intrinsics & RESIST_POISON))) {
                 return POISON;
             }
             if (has_no_meat(fp)) {
@@ -442,9 +442,8 @@ int dogfood(monster *mon, object *obj) {
     if (material == MAT_SILVER && hates_silver(p)) {
         return TABU;
     }
-    if (material <= MAT_WOOD &&
-        (mndx == PM_GELATINOUS_CUBE || mndx == PM_SHOGGOTH || mndx == PM_GIANT_SHOGGOTH ||
-         mndx == PM_TASMANIAN_DEVIL)) {
+    if (material <= MAT_WOOD && (mndx == PM_GELATINOUS_CUBE || mndx == PM_SHOGGOTH ||
+                                 mndx == PM_GIANT_SHOGGOTH || mndx == PM_TASMANIAN_DEVIL)) {
         return ACCFOOD;
     }
     if (metallivorous(p) && is_metal(material)) {
@@ -463,7 +462,8 @@ int dogfood(monster *mon, object *obj) {
 
 monster *tamedog(monster *mon, object *food) {
     int mndx = monsndx(mon->form);
-    if (mon->is_arch_enemy || mndx == PM_MEDUSA || (mon->form->flags3 & M3_WANTSARTI)) {
+    if (mon->is_arch_enemy || mndx == PM_MEDUSA ||
+        (mon->form->flags3 & HABIT_COVETS_QUEST_ARTIFACT)) {
         return nullptr;
     }
     mon->peaceful = 1;
@@ -504,16 +504,15 @@ monster *tamedog(monster *mon, object *food) {
         }
         return nullptr;
     }
-    if (!mon->can_move || mon->is_shopkeeper || mon->is_minion || mon->is_guard ||
-        mon->is_gypsy || mon->is_priest || is_covetous(mon->form) || is_human(mon->form) ||
+    if (!mon->can_move || mon->is_shopkeeper || mon->is_minion || mon->is_guard || mon->is_gypsy ||
+        mon->is_priest || is_covetous(mon->form) || is_human(mon->form) ||
         (is_demon(mon->form) && !is_demon(youmonst.form)) ||
-        (mon->form->flags3 & M3_NOTAME) || (food && dogfood(mon, food) > ACCFOOD) ||
-        (mndx == quest_info(MS_LEADER) && quest_leader_alive())) {
+        (mon->form->flags3 & HABIT_NEVER_TAME) || (food && dogfood(mon, food) > ACCFOOD) ||
+        (mndx == quest_info(SOUND_LEADER) && quest_leader_alive())) {
         return nullptr;
     }
     size_t namelen = mon->name_length;
-    monster *m2 = static_cast<monster *>(
-        alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
+    monster *m2 = static_cast<monster *>(alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
     std::memcpy(static_cast<void *>(m2), mon, sizeof(monster));
     std::memset(mon_extension(m2), 0, PET_EXTENSION_LEN);
     m2->extension_length = PET_EXTENSION_LEN;
@@ -529,7 +528,7 @@ monster *tamedog(monster *mon, object *food) {
         }
     }
     newsym(m2->x, m2->y);
-    if (attacktype(m2->form, AT_WEAPON)) {
+    if (attacktype(m2->form, ATTACK_WEAPON)) {
         m2->weapon_check = 3;
         (void)mon_wield_item(m2);
     }
@@ -571,11 +570,10 @@ void keepdogs(bool pets_only) {
         if (pets_only && !mtmp->tameness) {
             continue;
         }
-        bool follows =
-            ((monnear(mtmp, u.x, u.y) && levl_follower(mtmp)) || mtmp == u.steed ||
-             (u.carried_specials & 1 && mtmp->is_arch_enemy)) &&
-            ((mtmp->can_move && !mtmp->asleep) || mtmp == u.steed) &&
-            !(mtmp->strategy & STRAT_WAITFORU);
+        bool follows = ((monnear(mtmp, u.x, u.y) && levl_follower(mtmp)) || mtmp == u.steed ||
+                        (u.carried_specials & 1 && mtmp->is_arch_enemy)) &&
+                       ((mtmp->can_move && !mtmp->asleep) || mtmp == u.steed) &&
+                       !(mtmp->strategy & STRAT_WAITFORU);
         if (follows) {
             bool stay = false;
             if (mtmp != u.steed) {
@@ -602,9 +600,9 @@ void keepdogs(bool pets_only) {
             }
             if (stay) {
                 if (mtmp->leashed) {
-                    const char *who = !(mtmp->form->flags1 & M1_HUMANOID) ? "その生物"
-                                      : mtmp->female        ? "彼女"
-                                                            : "彼";
+                    const char *who = !(mtmp->form->flags1 & BODY_HUMANOID) ? "その生物"
+                                      : mtmp->female                        ? "彼女"
+                                                                            : "彼";
                     pline("%sに結ばれた紐は突然ゆるんだ．", who);
                     m_unleash(mtmp, false);
                 }
@@ -804,9 +802,9 @@ void mon_arrive(monster *mtmp, bool with_hero) {
         }
         mtmp->wielded = nullptr;
         mtmp->worn_mask = 0;
-        object *corpse = isok(cx, cy) && cx ? mkcorpstat(CORPSE, nullptr, mtmp->species_number,
-                                                          cx, cy, true)
-                                            : nullptr;
+        object *corpse = isok(cx, cy) && cx
+                             ? mkcorpstat(CORPSE, nullptr, mtmp->species_number, cx, cy, true)
+                             : nullptr;
         if (mtmp->gold > 0 && corpse) {
             (void)mkgold(mtmp->gold, corpse->x, corpse->y);
         }
@@ -834,16 +832,18 @@ void mon_catchup_elapsed_time(monster *mtmp, long nmv) {
     mtmp->eating_timer = std::max(0, mtmp->eating_timer - imv);
     mtmp->special_timer = std::max(0, mtmp->special_timer - imv);
     const species *p = mtmp->form;
-    if (is_animal(p) || mindless(p) || is_demon(p) || is_undead(p) || (p->flags2 & M2_WERE)) {
+    if (is_animal(p) || mindless(p) || is_demon(p) || is_undead(p) ||
+        (p->flags2 & NATURE_LYCANTHROPE)) {
         long wilder = nmv / 150;
-        mtmp->tameness = wilder >= mtmp->tameness ? 0 : static_cast<int8_t>(mtmp->tameness - wilder);
+        mtmp->tameness =
+            wilder >= mtmp->tameness ? 0 : static_cast<int8_t>(mtmp->tameness - wilder);
     }
     if (!mtmp->tameness && mtmp->leashed) {
         impossible("catching up for leashed monster?");
         m_unleash(mtmp, false);
     }
     if (pet_extension *e = edog(mtmp); mtmp->tameness && e &&
-                                       (p->flags1 & (M1_CARNIVORE | M1_HERBIVORE)) &&
+                                       (p->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS)) &&
                                        ((monstermoves > e->hungry_time + 500 && mtmp->hp <= 2) ||
                                         monstermoves > e->hungry_time + 750)) {
         mtmp->tameness = 0;
@@ -882,9 +882,10 @@ void wary_dog(monster *mtmp, bool was_dead) {
             if (e->abuse >= 0 && e->abuse < 10) {
                 mtmp->peaceful = !rn2(e->abuse + 1);
             }
-            if (!was_dead && pos_in_sight(mtmp->x, mtmp->y) && !(youmonst.form->flags1 & M1_NOEYES)) {
-                if (!(mtmp->form->flags1 & M1_NOEYES)) {
-                    pline("%sはあなたの%s%s．", Monnam(mtmp), body_part(BP_EYE),
+            if (!was_dead && pos_in_sight(mtmp->x, mtmp->y) &&
+                !(youmonst.form->flags1 & BODY_NO_EYES)) {
+                if (!(mtmp->form->flags1 & BODY_NO_EYES)) {
+                    pline("%sはあなたの%s%s．", Monnam(mtmp), body_part(BODY_PART_EYE),
                           mtmp->peaceful ? "を見ることができないようだ" : "から目をそらした");
                 } else {
                     pline("%sはあなたのにらみを回避した．", Monnam(mtmp));

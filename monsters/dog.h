@@ -10,12 +10,12 @@ struct map_pos;
 // What a pet remembers of its training and its meals, right after the fixed part of its
 // record; written to level and save files as these 40 bytes.
 struct pet_extension {
-    int32_t drop_time;       // turn it last dropped something near the hero
-    uint32_t drop_distance;  // squared distance from the hero of that drop
-    int32_t apport;          // training to bring things back
-    int32_t whistle_time;    // turn of the hero's last whistle
-    int32_t hungry_time;     // monster turn at which it becomes hungry
-    int8_t old_goal_x;       // goal of its previous move
+    int32_t drop_time;      // turn it last dropped something near the hero
+    uint32_t drop_distance; // squared distance from the hero of that drop
+    int32_t apport;         // training to bring things back
+    int32_t whistle_time;   // turn of the hero's last whistle
+    int32_t hungry_time;    // monster turn at which it becomes hungry
+    int8_t old_goal_x;      // goal of its previous move
     int8_t old_goal_y;
     uint8_t padding[2];
     int32_t abuse;           // times the hero mistreated it

@@ -3,19 +3,19 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
 #include "combat/weapon.h"
 #include "core/allmain.h"
 #include "core/cmd.h"
-#include "core/timeout.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
+#include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/objnam.h"
@@ -156,7 +156,7 @@ int dog_hunger(monster *mtmp, pet_extension *e) {
     if (monstermoves <= e->hungry_time + 500) {
         return 0;
     }
-    if (!(mtmp->form->flags1 & (M1_CARNIVORE | M1_HERBIVORE))) {
+    if (!(mtmp->form->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS))) {
         e->hungry_time = monstermoves + 500;
         return 0;
     }
@@ -241,7 +241,7 @@ int dog_invent(monster *mtmp, pet_extension *e, int udist) {
             obj_extract_self(obj);
             newsym(omx, omy);
             (void)mpickobj(mtmp, obj);
-            if (attacktype(mtmp->form, AT_WEAPON) && mtmp->weapon_check == 1) {
+            if (attacktype(mtmp->form, ATTACK_WEAPON) && mtmp->weapon_check == 1) {
                 mtmp->weapon_check = 3;
                 (void)mon_wield_item(mtmp);
             }
@@ -289,8 +289,8 @@ int dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistle
                 }
             } else if (gtyp == UNDEF && in_masters_sight && !dog_has_minvent &&
                        (!level.cells[omx][omy].lit || level.cells[u.x][u.y].lit) &&
-                       (otyp == MANFOOD || clear_path(omx, omy, nx, ny)) &&
-                       rn2(8) < e->apport && can_carry(mtmp, obj)) {
+                       (otyp == MANFOOD || clear_path(omx, omy, nx, ny)) && rn2(8) < e->apport &&
+                       can_carry(mtmp, obj)) {
                 gx = nx;
                 gy = ny;
                 gtyp = APPORT;
@@ -361,12 +361,11 @@ int dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistle
 bool leaves_alone(monster *mtmp, monster *mtmp2) {
     const species *p = mtmp->form;
     const species *p2 = mtmp2->form;
-    if (mtmp2->experience_level >= mtmp->experience_level + 2 && !mtmp->summoned &&
-        !mindless(p)) {
+    if (mtmp2->experience_level >= mtmp->experience_level + 2 && !mtmp->summoned && !mindless(p)) {
         return true;
     }
     int mndx2 = monsndx(p2);
-    if (mndx2 == PM_FLOATING_EYE && rn2(10) && mtmp->can_see && !(p->flags1 & M1_NOEYES) &&
+    if (mndx2 == PM_FLOATING_EYE && rn2(10) && mtmp->can_see && !(p->flags1 & BODY_NO_EYES) &&
         mtmp2->can_see && (perceives(p) || !mtmp2->invisible)) {
         return true;
     }
@@ -376,7 +375,7 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
     if (mndx2 == PM_GAS_SPORE && rn2(16)) {
         return true;
     }
-    if (!attacktype(p, AT_EXPLODE) && max_passive_dmg(mtmp2, mtmp) >= mtmp->hp) {
+    if (!attacktype(p, ATTACK_EXPLODE) && max_passive_dmg(mtmp2, mtmp) >= mtmp->hp) {
         return true;
     }
     auto align_of = [](monster *m) -> int {
@@ -395,13 +394,13 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
         return true;
     }
     bool conflict = u_has(prop::conflict);
-    if ((mtmp->hp * 4 < mtmp->hp_max || p2->sound == MS_LEADER || p2->sound == MS_GUARDIAN) &&
+    if ((mtmp->hp * 4 < mtmp->hp_max || p2->sound == SOUND_LEADER || p2->sound == SOUND_GUARDIAN) &&
         mtmp2->peaceful && !conflict) {
         return true;
     }
     if ((mndx2 == PM_CHICKATRICE || mndx2 == PM_COCKATRICE || mndx2 == PM_BASILISK ||
          mndx2 == PM_ASPHYNX) &&
-        !(mtmp->intrinsics & MR_STONE)) {
+        !(mtmp->intrinsics & RESIST_STONING)) {
         return true;
     }
     return false;
@@ -410,8 +409,8 @@ bool leaves_alone(monster *mtmp, monster *mtmp2) {
 } // namespace
 
 object *droppables(monster *mon) {
-    bool keep_pick = !is_animal(mon->form) && !mindless(mon->form) && tunnels(mon->form) &&
-                     needspick(mon->form);
+    bool keep_pick =
+        !is_animal(mon->form) && !mindless(mon->form) && tunnels(mon->form) && needspick(mon->form);
     bool keep_horn = !is_animal(mon->form) && !mindless(mon->form);
     bool kept_pick = false, kept_horn = false;
     for (object *o = mon->inventory; o; o = o->next) {
@@ -420,7 +419,7 @@ object *droppables(monster *mon) {
         }
         if (keep_pick && !kept_pick &&
             (o->kind == PICK_AXE ||
-             (o->kind == DWARVISH_MATTOCK && !(mon->worn_mask & W_ARMS)))) {
+             (o->kind == DWARVISH_MATTOCK && !(mon->worn_mask & WORN_SHIELD)))) {
             kept_pick = true;
             continue;
         }
@@ -467,12 +466,12 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
         e->hungry_time = monstermoves;
     }
     int nutrit = dog_nutrition(mtmp, obj);
-    int fspecies = (obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) ? obj->species
-                                                                                 : NON_PM;
+    int fspecies =
+        (obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) ? obj->species : NON_PM;
     bool poly = fspecies == PM_CHAMELEON;
     bool grow = fspecies == PM_WRAITH;
     bool heal = fspecies == PM_NURSE;
-    bool vampire = (mtmp->form->flags2 & M2_VAMPIRE) != 0;
+    bool vampire = (mtmp->form->flags2 & NATURE_VAMPIRE) != 0;
     if (devour) {
         if (mtmp->eating_timer > 1) {
             mtmp->eating_timer /= 2;
@@ -502,8 +501,7 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
     }
     if (!(is_pool(x, y) && !u_underwater()) &&
         (pos_in_sight(x, y) || pos_in_sight(mtmp->x, mtmp->y))) {
-        const char *what =
-            obj->class_code == FOOD_CLASS ? singular(obj, doname) : doname(obj);
+        const char *what = obj->class_code == FOOD_CLASS ? singular(obj, doname) : doname(obj);
         pline("%sは%s%s．", can_see_monster(mtmp) ? noit_Monnam(mtmp) : "何か", what,
               vampire  ? "に噛み付いている"
               : devour ? "をむさぼり食っている"
@@ -534,8 +532,7 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
         delobj(obj);
     }
     if (poly) {
-        (void)mon_spec_poly(mtmp, nullptr, 0, false, pos_in_sight(mtmp->x, mtmp->y), false,
-                            true);
+        (void)mon_spec_poly(mtmp, nullptr, 0, false, pos_in_sight(mtmp->x, mtmp->y), false, true);
     } else if (grow) {
         if (mtmp->experience_level < mtmp->form->mlevel + 15 && !grow_up(mtmp, nullptr)) {
             return 2;
@@ -550,7 +547,7 @@ bool betrayed(monster *mtmp) {
     pet_extension *e = edog(mtmp);
     int udist = dist2(mtmp->x, mtmp->y, u.x, u.y);
     if (udist < 4 && !mtmp->is_minion && !mtmp->summoned && !rn2(3) &&
-        (mtmp->form->flags3 & M3_TRAITOR) && !mindless(mtmp->form) && mtmp->hp >= u.hp &&
+        (mtmp->form->flags3 & HABIT_MAY_BETRAY) && !mindless(mtmp->form) && mtmp->hp >= u.hp &&
         rn2(22) > mtmp->tameness && rn2((e ? e->abuse : 0) + 2)) {
         if (can_see_monster(mtmp)) {
             pline("%sはあなたに敵対した！", Monnam(mtmp));
@@ -632,8 +629,7 @@ int dog_move(monster *mtmp, int after) {
         }
         allowflags |= ALLOW_U;
     }
-    if (!u_has(prop::conflict) && !mtmp->confused && mtmp == u.holder &&
-        !sticks(youmonst.form)) {
+    if (!u_has(prop::conflict) && !mtmp->confused && mtmp == u.holder && !sticks(youmonst.form)) {
         unstuck(mtmp);
         You("動けるようになった！");
     }

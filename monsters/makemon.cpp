@@ -121,10 +121,10 @@ bool peace_minded(const species *ptr) {
     if (always_hostile(ptr)) {
         return false;
     }
-    if (ptr->sound == MS_LEADER || ptr->sound == MS_GUARDIAN) {
+    if (ptr->sound == SOUND_LEADER || ptr->sound == SOUND_GUARDIAN) {
         return true;
     }
-    if (ptr->sound == MS_NEMESIS) {
+    if (ptr->sound == SOUND_NEMESIS) {
         return false;
     }
     if (is_elf(ptr) && youmonst.form && is_elf(youmonst.form) &&
@@ -165,7 +165,7 @@ void set_malign(monster *mon) {
     bool coaligned = sgn(a) == sgn(u.align_type);
     int absmal = std::abs(a);
     int value;
-    if (mon->form->sound == MS_LEADER) {
+    if (mon->form->sound == SOUND_LEADER) {
         value = -20;
     } else if (a == A_NONE) {
         value = mon->peaceful ? 0 : 20;
@@ -186,16 +186,17 @@ void set_malign(monster *mon) {
 bool propagate(int mndx, bool tally, bool ghostly) {
     vitals_row &v = mvitals[mndx];
     int limit = mbirth_limit(mndx);
-    bool gone = (v.mvflags & G_GONE) != 0;
+    bool gone = (v.mvflags & VITALS_GONE) != 0;
     bool result = v.born < limit && !gone;
-    if (mons[mndx].geno & G_UNIQ) {
-        v.mvflags |= G_EXTINCT;
+    if (mons[mndx].geno & BIRTH_UNIQUE) {
+        v.mvflags |= VITALS_EXTINCT;
     }
     if (v.born < 255 && tally && (!ghostly || result)) {
         v.born++;
     }
-    if (v.born >= limit && !(mons[mndx].geno & G_NOGEN) && !(v.mvflags & G_EXTINCT)) {
-        v.mvflags |= G_EXTINCT;
+    if (v.born >= limit && !(mons[mndx].geno & BIRTH_NEVER_RANDOM) &&
+        !(v.mvflags & VITALS_EXTINCT)) {
+        v.mvflags |= VITALS_EXTINCT;
         reset_rndmonst(mndx);
     }
     return result;
@@ -418,7 +419,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     int mndx;
     if (ptr) {
         mndx = monsndx(ptr);
-        if (mvitals[mndx].mvflags & G_GENOD) {
+        if (mvitals[mndx].mvflags & VITALS_GENOCIDED) {
             return nullptr;
         }
     } else {
@@ -491,9 +492,9 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         mon->energy = mon->energy_max = d(2 * lvl, 4) + lvl * rnd(2);
     }
 
-    if (ptr->flags2 & M2_FEMALE) {
+    if (ptr->flags2 & NATURE_FEMALE) {
         mon->female = 1;
-    } else if (ptr->flags2 & M2_MALE) {
+    } else if (ptr->flags2 & NATURE_MALE) {
         mon->female = 0;
     } else {
         mon->female = static_cast<uint8_t>(rn2(2));
@@ -502,7 +503,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     if (In_sokoban(&u.level_now) && !mindless(ptr)) {
         mon->traps_seen = (1u << (PIT - 1)) | (1u << (HOLE - 1));
     }
-    if (ptr->sound == MS_LEADER) {
+    if (ptr->sound == SOUND_LEADER) {
         mon->traps_seen |= 1u << (MAGIC_PORTAL - 1);
     }
 
@@ -609,7 +610,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
             item = CANDELABRUM_OF_INVOCATION;
         } else if (mndx == PM_TALVORIS) {
             item = TWO_HANDED_SWORD;
-        } else if (ptr->sound == MS_NEMESIS) {
+        } else if (ptr->sound == SOUND_NEMESIS) {
             item = BELL_OF_OPENING;
         } else if (mndx == PM_PESTILENCE) {
             item = POT_SICKNESS;
@@ -630,7 +631,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         mon->asleep = 1;
     }
 
-    if (is_demon(ptr) && is_prince(ptr) && ptr->sound == MS_BRIBE) {
+    if (is_demon(ptr) && is_prince(ptr) && ptr->sound == SOUND_BRIBE) {
         mon->invisible = 1;
         mon->perm_invisible = 1;
         mon->peaceful = 1;
@@ -652,17 +653,17 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     set_malign(mon);
 
     if (anymon) {
-        if ((ptr->geno & G_SGROUP) && rn2(2)) {
+        if ((ptr->geno & BIRTH_SMALL_GROUPS) && rn2(2)) {
             m_initgrp(mon, mon->x, mon->y, 3);
-        } else if (ptr->geno & G_LGROUP) {
+        } else if (ptr->geno & BIRTH_LARGE_GROUPS) {
             m_initgrp(mon, mon->x, mon->y, rn2(3) ? 10 : 3);
-        } else if (ptr->geno & G_VLGROUP) {
+        } else if (ptr->geno & BIRTH_VERY_LARGE_GROUPS) {
             m_initgrp(mon, mon->x, mon->y, rn2(3) ? 20 : rn2(3) ? 10 : 3);
         }
     }
 
     if (allow_minvent) {
-        if (attacktype(ptr, AT_WEAPON)) {
+        if (attacktype(ptr, ATTACK_WEAPON)) {
             m_initweap(mon);
         }
         m_initinv(mon);
@@ -673,10 +674,10 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     }
 
     if (!(mmflags & NO_MM_WAIT)) {
-        if (ptr->flags3 & M3_WAITFORU) {
+        if (ptr->flags3 & HABIT_WAITS_FOR_HERO) {
             mon->strategy |= STRAT_WAITFORU;
         }
-        if (ptr->flags3 & M3_CLOSE) {
+        if (ptr->flags3 & HABIT_STAYS_CLOSE) {
             mon->strategy |= STRAT_CLOSE;
         }
     }
@@ -709,7 +710,7 @@ void m_initgrp(monster *mon, int x, int y, int n) {
 }
 
 monster *clone_mon(monster *mon, int x, int y) {
-    if (mon->hp <= 1 || (mvitals[monsndx(mon->form)].mvflags & G_EXTINCT)) {
+    if (mon->hp <= 1 || (mvitals[monsndx(mon->form)].mvflags & VITALS_EXTINCT)) {
         return nullptr;
     }
     map_pos pos;
@@ -908,7 +909,7 @@ bool wrong_elem_type(const species *ptr) {
         return !is_swimmer(ptr);
     }
     if (on_plane(dungeon_topology.fire_level)) {
-        return !(ptr->mresists & MR_FIRE);
+        return !(ptr->mresists & RESIST_FIRE);
     }
     if (on_plane(dungeon_topology.air_level)) {
         bool flies = is_flyer(ptr);
@@ -920,7 +921,7 @@ bool wrong_elem_type(const species *ptr) {
 }
 
 bool mkclass_skips(int mndx, int mask) {
-    return (mvitals[mndx].mvflags & G_GONE) || (mons[mndx].geno & mask) || mndx == PM_ORC ||
+    return (mvitals[mndx].mvflags & VITALS_GONE) || (mons[mndx].geno & mask) || mndx == PM_ORC ||
            mndx == PM_GIANT || mndx == PM_ELF || mndx == PM_HUMAN;
 }
 
@@ -928,16 +929,16 @@ bool mkclass_skips(int mndx, int mask) {
 
 bool uncommon(int mndx) {
     const species &p = mons[mndx];
-    if (p.geno & (G_NOGEN | G_UNIQ)) {
+    if (p.geno & (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE)) {
         return true;
     }
-    if (mvitals[mndx].mvflags & G_GONE) {
+    if (mvitals[mndx].mvflags & VITALS_GONE) {
         return true;
     }
     if (In_hell(&u.level_now)) {
         return p.alignment > 0;
     }
-    return (p.geno & G_HELL) != 0;
+    return (p.geno & BIRTH_ONLY_IN_GEHENNOM) != 0;
 }
 
 void reset_rndmonst(int mndx) {
@@ -993,10 +994,10 @@ species *rndmonst() {
             if (uncommon(mndx)) {
                 continue;
             }
-            if (hell && (ptr->geno & G_NOHELL)) {
+            if (hell && (ptr->geno & BIRTH_NEVER_IN_GEHENNOM)) {
                 continue;
             }
-            int ct = (ptr->geno & G_FREQ) + align_shift(ptr);
+            int ct = (ptr->geno & BIRTH_FREQUENCY) + align_shift(ptr);
             if (ct < 0 || ct > 127) {
                 panic("rndmonst: bad count [#%d: %d]", mndx, ct);
             }
@@ -1028,7 +1029,7 @@ int pm_mkclass(int mclass, int allowed) {
         return -1;
     }
     int maxmlev = level_difficulty() / 2;
-    int mask = (G_NOGEN | G_UNIQ) & ~allowed;
+    int mask = (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE) & ~allowed;
     int first = 0;
     while (first < NUM_RANDOM_SPECIES && mons[first].mlet != mclass) {
         first++;
@@ -1049,7 +1050,7 @@ int pm_mkclass(int mclass, int allowed) {
         } else if (num && monstr[last] > maxmlev && monstr[last] != monstr[last - 1] && rn2(2)) {
             break;
         }
-        num += mons[last].geno & G_FREQ;
+        num += mons[last].geno & BIRTH_FREQUENCY;
     }
     if (!num) {
         return -1;
@@ -1059,7 +1060,7 @@ int pm_mkclass(int mclass, int allowed) {
         if (mkclass_skips(i, mask)) {
             continue;
         }
-        num -= mons[i].geno & G_FREQ;
+        num -= mons[i].geno & BIRTH_FREQUENCY;
         if (num > 0 && adj_lev(&mons[i]) > 2 * u.exp_level &&
             !(i + 1 < NUM_RANDOM_SPECIES && mons[i + 1].mlevel == mons[i].mlevel)) {
             num--;
@@ -1165,7 +1166,7 @@ species *grow_up(monster *mon, monster *victim) {
     mon->experience_level++;
     if (mon->experience_level >= mons[newtype].mlevel && newtype != oldtype) {
         species *nptr = &mons[newtype];
-        if (mvitals[newtype].mvflags & G_GENOD) {
+        if (mvitals[newtype].mvflags & VITALS_GENOCIDED) {
             if (canspotmon(mon)) {
                 pline("%sがは成長して%sになったとたんに%sしまった！", Monnam(mon),
                       jtrns_mon_gen(nptr->mname, mon->female),
@@ -1224,8 +1225,8 @@ object *made_for(monster *mon, int kind) {
         otmp->proofed = 1;
     } else if (In_endgame(&u.level_now) && mon->species_number >= PM_ARCHEOLOGIST &&
                mon->species_number <= PM_WIZARD && otmp->class_code == WEAPON_CLASS &&
-               objects[otmp->kind].skill >= P_FIRST_SWORD &&
-               objects[otmp->kind].skill <= P_LAST_SWORD) {
+               objects[otmp->kind].skill >= skill::first_sword &&
+               objects[otmp->kind].skill <= skill::last_sword) {
         otmp->enchantment = static_cast<int8_t>(rn2(3) + 3);
     }
     if (kind == CANDELABRUM_OF_INVOCATION) {
@@ -1295,8 +1296,8 @@ void m_initthrow(monster *mon, int kind, int n) {
 
 void m_initweap_normal(monster *mon) {
     const species *ptr = mon->form;
-    int bias = is_lord(ptr) + is_prince(ptr) * 2 + ((ptr->flags2 & M2_NASTY) ? 1 : 0);
-    bool strong = (ptr->flags2 & M2_STRONG) != 0;
+    int bias = is_lord(ptr) + is_prince(ptr) * 2 + ((ptr->flags2 & NATURE_EXTRA_NASTY) ? 1 : 0);
+    bool strong = (ptr->flags2 & NATURE_STRONG) != 0;
     switch (rnd(14 - 2 * bias)) {
     case 1:
         if (strong) {
@@ -1746,7 +1747,7 @@ bool priest_hero() {
 }
 
 bool sound_is_quest_boss(const species *ptr) {
-    return ptr->sound == MS_LEADER || ptr->sound == MS_NEMESIS;
+    return ptr->sound == SOUND_LEADER || ptr->sound == SOUND_NEMESIS;
 }
 
 void human_kit(monster *mon) {
@@ -1765,7 +1766,7 @@ void human_kit(monster *mon) {
         player_monster_kit(mon, mndx);
         return;
     }
-    if (ptr->sound == MS_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
+    if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
         object *mace = mksobj(MACE, false, false);
         mace->enchantment = static_cast<int8_t>(rnd(3));
         if (!rn2(2)) {
@@ -1791,7 +1792,7 @@ void m_initweap(monster *mon) {
     case S_HUMANOID:
         if (is_dwarf(ptr)) {
             dwarf_kit(mon);
-        } else if (ptr->flags2 & M2_HOBBIT) {
+        } else if (ptr->flags2 & NATURE_HOBBIT) {
             hobbit_kit(mon);
         } else if (mndx == PM_MIND_FLAYER) {
             if (rn2(2)) {
@@ -2231,7 +2232,7 @@ void m_initinv(monster *mon) {
                 (void)mongets(mon, WAN_TELEPORTATION);
                 break;
             }
-        } else if (ptr->sound == MS_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
+        } else if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
             if (rn2(7)) {
                 (void)mongets(mon, ROBE + rn2(4));
             } else {

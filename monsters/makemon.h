@@ -115,7 +115,9 @@ constexpr int MM_IGNOREWATER = 0x80;
 constexpr int MM_ADJACENTOK = 0x100;
 
 // The bytes after the fixed part: the extension, then the name.
-inline uint8_t *mon_extension(monster *m) { return reinterpret_cast<uint8_t *>(m + 1); }
+inline uint8_t *mon_extension(monster *m) {
+    return reinterpret_cast<uint8_t *>(m + 1);
+}
 inline char *mon_name(monster *m) {
     return m->name_length ? reinterpret_cast<char *>(mon_extension(m) + m->extension_length)
                           : nullptr;

@@ -124,7 +124,7 @@ void curse_items() {
 } // namespace
 
 void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
-    if (dmg == 0 && !is_undirected_spell(AD_MAGE, spellnum)) {
+    if (dmg == 0 && !is_undirected_spell(DAMAGE_MAGE, spellnum)) {
         impossible("cast directed wizard spell (%d) with dmg=0?", spellnum);
         return;
     }
@@ -252,13 +252,13 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
             dmg = (dmg + 1) / 2;
         }
         if (dmg <= 5) {
-            You("ちょっと%s痛がした．", body_part(BP_HEAD));
+            You("ちょっと%s痛がした．", body_part(BODY_PART_HEAD));
         } else if (dmg <= 10) {
             Your("脳が焼けるように痛い！");
         } else if (dmg <= 20) {
-            Your("%sは突然激しい痛みにおそわれた！", body_part(BP_HEAD));
+            Your("%sは突然激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
         } else {
-            Your("%sは突然ひどく激しい痛みにおそわれた！", body_part(BP_HEAD));
+            Your("%sは突然ひどく激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
         }
         break;
     case mage_create_pool: {
@@ -339,7 +339,7 @@ void summon_insects(monster *mtmp) {
 } // namespace
 
 bool is_undirected_spell(int adtyp, int spellnum) {
-    if (adtyp == AD_MAGE) {
+    if (adtyp == DAMAGE_MAGE) {
         switch (spellnum) {
         case mage_cure_self:
         case mage_haste_self:
@@ -353,7 +353,7 @@ bool is_undirected_spell(int adtyp, int spellnum) {
             return false;
         }
     }
-    if (adtyp == AD_CLERICAL) {
+    if (adtyp == DAMAGE_CLERICAL) {
         return spellnum == cleric_cure_self || spellnum == cleric_insects;
     }
     return false;
@@ -361,7 +361,7 @@ bool is_undirected_spell(int adtyp, int spellnum) {
 
 bool spell_would_be_useless(monster *mtmp, int adtyp, int spellnum) {
     const bool sees_hero_square = pos_could_see(mtmp->x, mtmp->y);
-    if (adtyp == AD_MAGE) {
+    if (adtyp == DAMAGE_MAGE) {
         if (mtmp->peaceful &&
             (spellnum == mage_aggravation || spellnum == mage_summon_monsters ||
              spellnum == mage_clone_arch_enemy || spellnum == mage_summon_undead)) {
@@ -398,7 +398,7 @@ bool spell_would_be_useless(monster *mtmp, int adtyp, int spellnum) {
             (!mtmp->is_arch_enemy || flags.arch_enemy_count > 1)) {
             return true;
         }
-    } else if (adtyp == AD_CLERICAL) {
+    } else if (adtyp == DAMAGE_CLERICAL) {
         if (mtmp->peaceful && spellnum == cleric_insects) {
             return true;
         }
@@ -459,14 +459,15 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
     int ml = mtmp->experience_level;
     int spellnum = 0;
     int spell_level = 0;
-    const bool spell_kind = mattk->damage == AD_MAGE || mattk->damage == AD_CLERICAL;
+    const bool spell_kind = mattk->damage == DAMAGE_MAGE || mattk->damage == DAMAGE_CLERICAL;
 
     if (spell_kind && ml > 0) {
         int cnt = 40;
         do {
             int v = rn2(ml);
             spell_level_for(mtmp, v, spell_level);
-            spellnum = mattk->damage == AD_MAGE ? choose_magic_spell(v) : choose_clerical_spell(v);
+            spellnum =
+                mattk->damage == DAMAGE_MAGE ? choose_magic_spell(v) : choose_clerical_spell(v);
             if (!thinks_it_foundyou) {
                 // a caster that has not noticed the hero only works on itself
                 if (!is_undirected_spell(mattk->damage, spellnum) ||
@@ -495,7 +496,7 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
 
     if (spell_kind) {
         const int x = rn2(15) - ml;
-        if (mattk->damage == AD_MAGE) {
+        if (mattk->damage == DAMAGE_MAGE) {
             mtmp->special_timer = x > 0 ? 2 : 0;
         } else {
             mtmp->special_timer = x >= 2 ? x : 2;
@@ -546,7 +547,7 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
     }
 
     switch (mattk->damage) {
-    case AD_MAGIC_MISSILE:
+    case DAMAGE_MAGIC_MISSILE:
         You("魔法の矢の雨を浴びた！");
         if (hero_magic_res()) {
             shieldeff(u.x, u.y);
@@ -554,9 +555,9 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
             dmg = 0;
         }
         break;
-    case AD_FIRE:
+    case DAMAGE_FIRE:
         You("炎につつまれた．");
-        if (hero_resists(AD_FIRE)) {
+        if (hero_resists(DAMAGE_FIRE)) {
             shieldeff(u.x, u.y);
             pline("しかし，あなたは影響を受けない．");
             dmg = 0;
@@ -568,19 +569,19 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
         }
         burn_away_slime();
         break;
-    case AD_COLD:
+    case DAMAGE_COLD:
         You("氷に覆われた．");
-        if (hero_resists(AD_COLD)) {
+        if (hero_resists(DAMAGE_COLD)) {
             shieldeff(u.x, u.y);
             pline("しかし，あなたは影響を受けない．");
             dmg = 0;
         }
         break;
-    case AD_CLERICAL:
+    case DAMAGE_CLERICAL:
         cast_cleric_spell(mtmp, dmg, spellnum);
         dmg = 0;
         break;
-    case AD_MAGE:
+    case DAMAGE_MAGE:
         cast_wizard_spell(mtmp, dmg, spellnum);
         dmg = 0;
         break;
@@ -594,7 +595,7 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
 }
 
 void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
-    if (dmg == 0 && !is_undirected_spell(AD_CLERICAL, spellnum)) {
+    if (dmg == 0 && !is_undirected_spell(DAMAGE_CLERICAL, spellnum)) {
         impossible("cast directed cleric spell (%d) with dmg=0?", spellnum);
         return;
     }
@@ -608,7 +609,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         break;
     case cleric_fire_pillar:
         pline("あなたの周りに火柱が立った！");
-        if (hero_resists(AD_FIRE)) {
+        if (hero_resists(DAMAGE_FIRE)) {
             shieldeff(u.x, u.y);
             dmg = 0;
         } else {
@@ -619,9 +620,9 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         }
         burn_away_slime();
         (void)burnarmor(&youmonst);
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
         (void)burn_floor_paper(u.x, u.y, true, false);
         break;
     case cleric_lightning: {
@@ -640,7 +641,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
             dmg = 0;
             break;
         }
-        if (hero_resists(AD_SHOCK)) {
+        if (hero_resists(DAMAGE_SHOCK)) {
             shieldeff(u.x, u.y);
             dmg = 0;
         } else {
@@ -649,8 +650,8 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         if (half_spell()) {
             dmg = (dmg + 1) / 2;
         }
-        destroy_item(WAND_CLASS, AD_SHOCK);
-        destroy_item(RING_CLASS, AD_SHOCK);
+        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
+        destroy_item(RING_CLASS, DAMAGE_SHOCK);
         break;
     }
     case cleric_curse_items:
@@ -663,7 +664,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         break;
     case cleric_blind_you:
         if (!(u.props[prop::blinded].intrinsic & PROP_TIMEOUT)) {
-            pline("鱗があなたの%sを覆った！", body_part(BP_EYE));
+            pline("鱗があなたの%sを覆った！", body_part(BODY_PART_EYE));
             make_blinded(half_spell() ? 100 : 200, false);
             if (!hero_blind()) {
                 Your("%s", c_common_strings[CS_VISION_CLEARS]);

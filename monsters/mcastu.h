@@ -4,7 +4,7 @@
 struct attack_entry;
 struct monster;
 
-// The spells of a mage caster (damage kind AD_MAGE), by the number the draw gives.
+// The spells of a mage caster (damage kind DAMAGE_MAGE), by the number the draw gives.
 enum mage_spell {
     mage_psi_bolt = 0,
     mage_cure_self = 1,
@@ -22,7 +22,7 @@ enum mage_spell {
     mage_summon_undead = 13
 };
 
-// The spells of a priestly caster (damage kind AD_CLERICAL).
+// The spells of a priestly caster (damage kind DAMAGE_CLERICAL).
 enum cleric_spell {
     cleric_open_wounds = 0,
     cleric_cure_self = 1,

@@ -333,7 +333,7 @@ void msummon(monster *summoner) {
     if (t < 0) {
         return;
     }
-    if (mons[t].geno & G_UNIQ) {
+    if (mons[t].geno & BIRTH_UNIQUE) {
         count = 1;
     }
     if (species_gone(t)) {

@@ -259,7 +259,7 @@ bool minliquid(monster *mon) {
         if (is_clinger(ptr) || ptr == &mons[PM_FIRE_ELEMENTAL] || ptr == &mons[PM_SALAMANDER]) {
             return false;
         }
-        if (!(mon->intrinsics & MR_FIRE)) {
+        if (!(mon->intrinsics & RESIST_FIRE)) {
             if (seen) {
                 pline("%sは%sた．", Monnam(mon),
                       ptr == &mons[PM_WATER_ELEMENTAL] ? "沸騰し尽くし" : "燃えてカラカラになっ");
@@ -494,7 +494,7 @@ object *mlifesaver(monster *mon) {
     if (nonliving(mon->form)) {
         return nullptr;
     }
-    object *amulet = which_armor(mon, W_AMUL);
+    object *amulet = which_armor(mon, WORN_AMULET);
     return amulet && amulet->kind == AMULET_OF_LIFE_SAVING ? amulet : nullptr;
 }
 
@@ -509,7 +509,7 @@ void lifesaved_monster(monster *mon) {
         pline("しかし．．．");
         pline("%sのメダリオンが輝きはじめた！", Monnam(mon));
         discover_object(AMULET_OF_LIFE_SAVING, true, true);
-        if (attacktype(mon->form, AT_EXPLODE) || attacktype(mon->form, AT_EXPLODE_DEATH)) {
+        if (attacktype(mon->form, ATTACK_EXPLODE) || attacktype(mon->form, ATTACK_EXPLODE_DEATH)) {
             pline("%sは再構成された！", Monnam(mon));
         } else {
             pline("%sはとても気分がよさそうだ！", Monnam(mon));
@@ -526,7 +526,7 @@ void lifesaved_monster(monster *mon) {
         mon->hp_max = 10;
     }
     mon->hp = mon->hp_max;
-    if (mvitals[monsndx(mon->form)].mvflags & G_GENOD) {
+    if (mvitals[monsndx(mon->form)].mvflags & VITALS_GENOCIDED) {
         if (shown) {
             pline("しかし%sは虐殺されている．．．", mon_nam(mon));
         }
@@ -581,11 +581,11 @@ bool trap_concerns(monster *mon, const trap *t) {
     case TRAPDOOR:
         return !(is_flyer(p) || p->mlet == S_EYE || is_clinger(p)) || In_sokoban(&u.level_now);
     case SLP_GAS_TRAP:
-        return !(mon->intrinsics & MR_SLEEP);
+        return !(mon->intrinsics & RESIST_SLEEP);
     case BEAR_TRAP:
         return !(p->msize <= SIZE_SMALL || amorphous(p) || is_flyer(p));
     case FIRE_TRAP:
-        return !(mon->intrinsics & MR_FIRE);
+        return !(mon->intrinsics & RESIST_FIRE);
     case SQKY_BOARD:
         return !is_flyer(p);
     case WEB:
@@ -612,11 +612,11 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
         if (!needspick(mdat)) {
             rockok = treeok = true;
         } else if (mon->wielded && mon->wielded->cursed && !mon->weapon_check) {
-            rockok = wielded_skill_is(mon->wielded, P_PICK_AXE);
+            rockok = wielded_skill_is(mon->wielded, skill::pick_axe);
             treeok = mon->wielded->class_code == WEAPON_CLASS &&
-                     objects[mon->wielded->kind].skill == P_AXE;
+                     objects[mon->wielded->kind].skill == skill::axe;
         } else {
-            bool shield = which_armor(mon, W_ARMS) != nullptr;
+            bool shield = which_armor(mon, WORN_SHIELD) != nullptr;
             rockok = (carries(mon, PICK_AXE) || carries(mon, DWARVISH_MATTOCK)) && !shield;
             treeok = (carries(mon, AXE) || carries(mon, BATTLE_AXE)) && !shield;
         }
@@ -787,7 +787,7 @@ bool petrifier_corpse(const object *obj) {
 }
 
 bool resists_stoning(monster *mon) {
-    return ((mon->form->mresists | mon->intrinsics) & MR_STONE) != 0;
+    return ((mon->form->mresists | mon->intrinsics) & RESIST_STONING) != 0;
 }
 
 // What the hero is told of an object the monster takes: its full name up close.
@@ -798,7 +798,7 @@ const char *seen_name(monster *mon, object *obj) {
 } // namespace
 
 int curr_mon_load(monster *mon) {
-    bool rocks_free = (mon->form->flags2 & M2_ROCKTHROW) != 0;
+    bool rocks_free = (mon->form->flags2 & NATURE_THROWS_BOULDERS) != 0;
     int load = 0;
     for (object *o = mon->inventory; o; o = o->next) {
         if (o->kind == BOULDER && rocks_free) {
@@ -811,7 +811,7 @@ int curr_mon_load(monster *mon) {
 
 int max_mon_load(monster *mon) {
     const species *ptr = mon->form;
-    bool strong = (ptr->flags2 & M2_STRONG) != 0;
+    bool strong = (ptr->flags2 & NATURE_STRONG) != 0;
     long load = 0;
     if (!ptr->cwt) {
         load = 500L * ptr->msize;
@@ -828,10 +828,10 @@ int max_mon_load(monster *mon) {
 
 bool can_carry(monster *mon, object *obj) {
     const species *ptr = mon->form;
-    if (ptr->flags1 & M1_NOTAKE) {
+    if (ptr->flags1 & BODY_CANNOT_PICK_UP) {
         return false;
     }
-    if (petrifier_corpse(obj) && !which_armor(mon, W_ARMG) && !resists_stoning(mon)) {
+    if (petrifier_corpse(obj) && !which_armor(mon, WORN_GLOVES) && !resists_stoning(mon)) {
         return false;
     }
     if (obj->kind == CORPSE &&
@@ -839,7 +839,7 @@ bool can_carry(monster *mon, object *obj) {
         return false;
     }
     if (objects_material(obj->kind) == MAT_SILVER && hates_silver(ptr) &&
-        !(obj->kind == BELL_OF_OPENING && (ptr->flags3 & M3_COVETOUS))) {
+        !(obj->kind == BELL_OF_OPENING && (ptr->flags3 & HABIT_COVETOUS))) {
         return false;
     }
     if (mon == u.steed) {
@@ -851,7 +851,7 @@ bool can_carry(monster *mon, object *obj) {
     if (mon->peaceful && !mon->tameness) {
         return false;
     }
-    if (obj->kind == BOULDER && (ptr->flags2 & M2_ROCKTHROW)) {
+    if (obj->kind == BOULDER && (ptr->flags2 & NATURE_THROWS_BOULDERS)) {
         return true;
     }
     if (ptr->mlet == S_NYMPH) {
@@ -934,8 +934,8 @@ int meatmetal(monster *mon) {
             const bool food = o->kind == CORPSE || o->kind == EGG || o->kind == TIN;
             const int pm = food ? o->species : NON_PM;
             const bool poly = pm == PM_CHAMELEON, grow = pm == PM_WRAITH, heal = pm == PM_NURSE;
-            const bool stone = pm == PM_COCKATRICE || pm == PM_CHICKATRICE ||
-                               pm == PM_BASILISK || pm == PM_ASPHYNX || pm == PM_MEDUSA;
+            const bool stone = pm == PM_COCKATRICE || pm == PM_CHICKATRICE || pm == PM_BASILISK ||
+                               pm == PM_ASPHYNX || pm == PM_MEDUSA;
             delobj(o);
             if (poly) {
                 (void)mon_spec_poly(mon, nullptr, 0, false, shown, false, false);
@@ -946,7 +946,7 @@ int meatmetal(monster *mon) {
             } else if (stone) {
                 if (poly_when_stoned(mon->form)) {
                     mon_to_stone(mon);
-                } else if (!(mon->intrinsics & MR_STONE)) {
+                } else if (!(mon->intrinsics & RESIST_STONING)) {
                     if (can_see_monster(mon)) {
                         pline("%sは石になった！", name);
                     }
@@ -1069,16 +1069,16 @@ bool mpickstuff(monster *mon, const char *classes) {
     if (mon->is_shopkeeper && inhishop(mon)) {
         return false;
     }
-    bool sees_invisible = (mon->form->flags1 & M1_SEE_INVIS) != 0;
+    bool sees_invisible = (mon->form->flags1 & BODY_SEES_INVISIBLE) != 0;
     for (object *o = level.object_grid[mon->x][mon->y]; o; o = o->link.next_here) {
-        bool wanted = classes ? std::strchr(classes, o->class_code) != nullptr
-                              : searches_for_item(mon, o);
+        bool wanted =
+            classes ? std::strchr(classes, o->class_code) != nullptr : searches_for_item(mon, o);
         if (!wanted) {
             continue;
         }
         if (o->kind == CORPSE && mon->form->mlet != S_NYMPH && !petrifier_corpse(o) &&
             o->species != PM_LIZARD &&
-            !(o->species >= 0 && o->species < NUMMONS && (mons[o->species].flags1 & M1_ACID))) {
+            !(o->species >= 0 && o->species < NUMMONS && (mons[o->species].flags1 & BODY_ACIDIC))) {
             continue;
         }
         if (!touch_artifact(o, mon) || !can_carry(mon, o) || is_pool(mon->x, mon->y) ||
@@ -1126,7 +1126,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
     if (!blast && !thrown_weapon) {
         pline("%sは毒におかされている！", reason);
     }
-    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & MR_POISON)) {
+    if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         if (blast) {
             shieldeff(u.x, u.y);
         }
@@ -1163,7 +1163,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
 }
 
 void m_respond(monster *mon) {
-    if (mon->form->sound == MS_SHRIEK) {
+    if (mon->form->sound == SOUND_SHRIEK) {
         if (flags.sound) {
             pline("%sは金切り声をあげた．", Monnam(mon));
             stop_occupation();
@@ -1175,7 +1175,7 @@ void m_respond(monster *mon) {
     }
     if (mon->form == &mons[PM_MEDUSA]) {
         for (const attack_entry &a : mon->form->mattk) {
-            if (a.kind == AT_GAZE) {
+            if (a.kind == ATTACK_GAZE) {
                 (void)gazemu(mon, &a);
                 break;
             }
@@ -1248,7 +1248,7 @@ void setmangry(monster *mon) {
         adjalign(-1);
     }
     if (pos_could_see(mon->x, mon->y)) {
-        if ((mon->form->flags1 & M1_HUMANOID) || mon->is_shopkeeper || mon->is_guard) {
+        if ((mon->form->flags1 & BODY_HUMANOID) || mon->is_shopkeeper || mon->is_guard) {
             pline("%sは怒った！", Monnam(mon));
         } else if (flags.verbose && flags.sound) {
             pet_distress(mon, 3);
@@ -1263,9 +1263,9 @@ void setmangry(monster *mon) {
             }
         }
     }
-    int leader = quest_info(MS_LEADER);
+    int leader = quest_info(SOUND_LEADER);
     if (!flags.monsters_moving && leader >= 0 && mon->form == &mons[leader]) {
-        int guardian = quest_info(MS_GUARDIAN);
+        int guardian = quest_info(SOUND_GUARDIAN);
         int seen = 0;
         for (monster *g = level.monster_list; guardian >= 0 && g; g = g->next) {
             if (g->hp > 0 && g->form == &mons[guardian] && g->peaceful) {
@@ -1320,7 +1320,7 @@ bool hero_hallucinates_unprotected() {
     if (u.props[prop::hallucination_resistance].extrinsic) {
         return false;
     }
-    return !(upolyd() && dmgtype(youmonst.form, AD_HALLUCINATION));
+    return !(upolyd() && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
 }
 
 bool is_quest_leader(const monster *mon) {
@@ -1330,10 +1330,10 @@ bool is_quest_leader(const monster *mon) {
 // A corpse or statue keeps the monster itself when it may come back as it was.
 bool keeps_traits(monster *mon) {
     const species *ptr = mon->form;
-    return mon->is_shopkeeper || mon->is_gypsy || mon->tameness || (ptr->geno & G_UNIQ) ||
+    return mon->is_shopkeeper || mon->is_gypsy || mon->tameness || (ptr->geno & BIRTH_UNIQUE) ||
            is_rider(ptr) || ptr->mlet == S_TROLL ||
            (ptr->mlet == S_FUNGUS && ptr != &mons[PM_LICHEN]) || is_quest_leader(mon) ||
-           dmgtype(ptr, AD_CHARM_THEFT) || dmgtype(ptr, AD_SEDUCTION);
+           dmgtype(ptr, DAMAGE_CHARM_THEFT) || dmgtype(ptr, DAMAGE_SEDUCTION);
 }
 
 // The treasure of a small monster may not be large.
@@ -1345,8 +1345,9 @@ bool too_big_for_small(const object *obj) {
     const bool weapon = obj->class_code == WEAPON_CLASS;
     const bool weptool = weapon || obj->class_code == TOOL_CLASS;
     return obj->total_weight > 3 || objects_flag(obj->kind, KF_BULKY) ||
-           (weapon && (skill == P_SPEAR || skill == P_JAVELIN)) ||
-           (weptool && (skill == P_POLEARMS || skill == P_LANCE)) || obj->kind == MORNING_STAR;
+           (weapon && (skill == skill::spear || skill == skill::javelin)) ||
+           (weptool && (skill == skill::polearms || skill == skill::lance)) ||
+           obj->kind == MORNING_STAR;
 }
 
 } // namespace
@@ -1397,7 +1398,7 @@ void mondead(monster *mon) {
         quest_status.bits[2] |= 0x10;
     }
     if (mndx == PM_MAIL_DAEMON) {
-        mvitals[mndx].mvflags |= G_GENOD;
+        mvitals[mndx].mvflags |= VITALS_GENOCIDED;
     }
     if (mon->form->mlet == S_KOP) {
         switch (rnd(5)) {
@@ -1414,7 +1415,7 @@ void mondead(monster *mon) {
     if (mon->is_arch_enemy) {
         wizdead();
     }
-    if (mon->form->sound == MS_NEMESIS) {
+    if (mon->form->sound == SOUND_NEMESIS) {
         nemdead();
     }
     if (isok(mon->x, mon->y) && memory_glyph(mon->x, mon->y) == GLYPH_INVISIBLE) {
@@ -1444,7 +1445,7 @@ void monkilled(monster *mon, const char *fltxt, int how) {
         }
     }
     const bool sad = !seen && mon->tameness && !mon->summoned;
-    if (how == AD_DIGESTION || how == -AD_RANDOM_BREATH) {
+    if (how == DAMAGE_DIGESTION || how == -DAMAGE_RANDOM_BREATH) {
         mondead(mon);
     } else {
         mondied(mon);
@@ -1460,7 +1461,7 @@ void mon_xkilled(monster *mon, const char *fltxt, int how) {
         pline("%sは%s%s%s！", Monnam(mon), fltxt, *fltxt ? "によって" : "", death_verb(mon->form));
     }
     const bool sad = !seen && mon->tameness && !mon->summoned;
-    xkilled(mon, how == AD_DIGESTION || how == -AD_RANDOM_BREATH ? 2 : 0);
+    xkilled(mon, how == DAMAGE_DIGESTION || how == -DAMAGE_RANDOM_BREATH ? 2 : 0);
     if (sad && mon->hp <= 0) {
         You("悲しい気持におそわれたが，すぐに過ぎさった．");
     }
@@ -1571,9 +1572,9 @@ void xkilled(monster *mon, int dest) {
     if (is_quest_leader(mon)) {
         adjalign(-(u.align_record + limit / 2));
         pline("%sよくない行為だった．．．", (u.events & UE_QCOMPLETED) ? "たぶん" : "");
-    } else if (ptr->sound == MS_NEMESIS) {
+    } else if (ptr->sound == SOUND_NEMESIS) {
         adjalign(limit / 4);
-    } else if (ptr->sound == MS_GUARDIAN) {
+    } else if (ptr->sound == SOUND_GUARDIAN) {
         adjalign(-(limit / 8));
         pline("%s",
               hero_hallucinates_unprotected() ? "シンジマッター！" : "よくない行為だった．．．");
@@ -1610,7 +1611,7 @@ void monstone(monster *mon) {
     }
     mon->trapped = 0;
     const species *ptr = mon->form;
-    if (ptr->msize == SIZE_TINY && rn2(2 + ((ptr->geno & G_FREQ) >= 3 ? 1 : 0))) {
+    if (ptr->msize == SIZE_TINY && rn2(2 + ((ptr->geno & BIRTH_FREQUENCY) >= 3 ? 1 : 0))) {
         (void)mksobj_at(ROCK, x, y, true, false);
     } else {
         object *kept = nullptr;
@@ -1620,7 +1621,7 @@ void monstone(monster *mon) {
                 update_mon_intrinsics(mon, o, false, true);
             }
             obj_no_longer_held(o);
-            if (o->worn_mask & W_WEP) {
+            if (o->worn_mask & WORN_WEAPON) {
                 setmnotwielded(mon, o);
             }
             o->worn_mask = 0;
@@ -1657,7 +1658,7 @@ void monstone(monster *mon) {
                 }
                 mon->gold = 0;
             }
-            if (ptr->geno & G_UNIQ) {
+            if (ptr->geno & BIRTH_UNIQUE) {
                 statue->enchantment = 1;
             }
             statue->total_weight = static_cast<uint32_t>(weight(statue));
@@ -1775,19 +1776,19 @@ int genus(int mndx, int mode) {
         return mndx;
     }
     const uint32_t f2 = mons[mndx].flags2;
-    if (f2 & M2_HUMAN) {
+    if (f2 & NATURE_HUMAN) {
         return PM_HUMAN;
     }
-    if (f2 & M2_ELF) {
+    if (f2 & NATURE_ELF) {
         return PM_ELF;
     }
-    if (f2 & M2_DWARF) {
+    if (f2 & NATURE_DWARF) {
         return PM_DWARF;
     }
-    if (f2 & M2_GNOME) {
+    if (f2 & NATURE_GNOME) {
         return PM_GNOME;
     }
-    if (f2 & M2_ORC) {
+    if (f2 & NATURE_ORC) {
         return PM_ORC;
     }
     return mndx;
@@ -1803,14 +1804,14 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
         return mndx == PM_VECNA;
     }
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind != AT_EXPLODE_DEATH) {
+        if (a.kind != ATTACK_EXPLODE_DEATH) {
             continue;
         }
         int dmg = a.dice ? d(a.dice, a.sides) : a.sides ? d(mon->experience_level + 1, a.sides) : 0;
         static char killer_buf[MONNAM_BUFSZ];
         if (was_swallowed && magr) {
             if (magr == &youmonst) {
-                pline("%sの中で爆発が起きた！", body_part(BP_STOMACH));
+                pline("%sの中で爆発が起きた！", body_part(BODY_PART_STOMACH));
                 std::snprintf(killer_buf, sizeof killer_buf, "%sの爆発で", jtrns_mon(ptr->mname));
                 if (u_has(prop::half_physical_damage)) {
                     dmg = (dmg + 1) / 2;
@@ -1856,7 +1857,7 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
         (mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD) || is_rider(ptr)) {
         return true;
     }
-    const int a = (ptr->geno & G_FREQ) < 2 ? 1 : 0;
+    const int a = (ptr->geno & BIRTH_FREQUENCY) < 2 ? 1 : 0;
     const int b = ptr->msize == SIZE_TINY ? 1 : 0;
     return !rn2(2 + a + b);
 }
@@ -2124,7 +2125,7 @@ int can_be_hatched(int mndx) {
     if (mndx == PM_KILLER_BEE || mndx == PM_GARGOYLE) {
         return mndx;
     }
-    if (valid_species(mndx) && (mons[mndx].flags1 & M1_OVIPAROUS)) {
+    if (valid_species(mndx) && (mons[mndx].flags1 & BODY_LAYS_EGGS)) {
         if (!rn2(77)) {
             return mndx; // the rare egg of the breeding form
         }
@@ -2150,26 +2151,26 @@ bool dead_species(int mndx, bool egg) {
     if (!valid_species(mndx)) {
         return false;
     }
-    if (mvitals[mndx].mvflags & G_GENOD) {
+    if (mvitals[mndx].mvflags & VITALS_GENOCIDED) {
         return true;
     }
     const int young = big_to_little(mndx);
-    return egg && valid_species(young) && (mvitals[young].mvflags & G_GENOD);
+    return egg && valid_species(young) && (mvitals[young].mvflags & VITALS_GENOCIDED);
 }
 
 void golemeffects(monster *mon, int damtype, int dam) {
     int heal = 0;
     bool slow = false;
     if (mon->form == &mons[PM_FLESH_GOLEM]) {
-        if (damtype == AD_SHOCK) {
+        if (damtype == DAMAGE_SHOCK) {
             heal = dam / 6;
-        } else if (damtype == AD_FIRE || damtype == AD_COLD) {
+        } else if (damtype == DAMAGE_FIRE || damtype == DAMAGE_COLD) {
             slow = true;
         }
     } else if (mon->form == &mons[PM_IRON_GOLEM]) {
-        if (damtype == AD_SHOCK) {
+        if (damtype == DAMAGE_SHOCK) {
             slow = true;
-        } else if (damtype == AD_FIRE) {
+        } else if (damtype == DAMAGE_FIRE) {
             heal = dam;
         }
     }
@@ -2258,7 +2259,7 @@ void mimic_hit_msg(monster *mtmp, int otyp) {
 void kill_genocided_monsters() {
     bool kind_gone[4] = {false, false, false, false};
     for (int k = 1; k <= 3; k++) {
-        kind_gone[k] = (mvitals[cham_to_pm[k]].mvflags & G_GENOD) != 0;
+        kind_gone[k] = (mvitals[cham_to_pm[k]].mvflags & VITALS_GENOCIDED) != 0;
     }
     for (monster *m = level.monster_list, *next; m; m = next) {
         next = m->next; // the monster may die or change form below
@@ -2267,7 +2268,7 @@ void kill_genocided_monsters() {
         }
         int kind = m->shapechanger;
         bool own_gone = kind > 0 && kind <= 3 && kind_gone[kind];
-        if (mvitals[m->species_number].mvflags & G_GENOD) {
+        if (mvitals[m->species_number].mvflags & VITALS_GENOCIDED) {
             if (kind > 0 && kind <= 3 && !own_gone) {
                 (void)mon_spec_poly(m, nullptr, 0, false, false, true, true);
             } else {
@@ -2359,7 +2360,7 @@ bool sex_change_only(int from, int to, int level) {
 
 // A species a random change may land on.
 bool acceptable_form(int mndx) {
-    if (mvitals[mndx].mvflags & G_GENOD) {
+    if (mvitals[mndx].mvflags & VITALS_GENOCIDED) {
         return false;
     }
     if (mndx == PM_ORC || mndx == PM_GIANT || mndx == PM_ELF || mndx == PM_HUMAN) {
@@ -2368,7 +2369,7 @@ bool acceptable_form(int mndx) {
     if (is_role_form(mndx)) {
         return true;
     }
-    return !is_human(&mons[mndx]) && !(mons[mndx].flags2 & M2_NOPOLY);
+    return !is_human(&mons[mndx]) && !(mons[mndx].flags2 & NATURE_NO_POLYMORPH_TARGET);
 }
 
 // One draw of a new form by the monster's kind of changing.
@@ -2398,7 +2399,7 @@ int draw_form(monster *mon) {
         }
         break;
     default: {
-        object *armor = which_armor(mon, W_ARM);
+        object *armor = which_armor(mon, WORN_BODY_ARMOR);
         if (armor && armor->kind >= GRAY_DRAGON_SCALES && armor->kind <= YELLOW_DRAGON_SCALES) {
             return armor->kind - GRAY_DRAGON_SCALES + PM_GRAY_DRAGON;
         }
@@ -2484,7 +2485,7 @@ void check_holder_form(monster *mon, species *old_form) {
         return;
     }
     if (u_swallowed()) {
-        if (!attacktype(mon->form, AT_ENGULF)) {
+        if (!attacktype(mon->form, ATTACK_ENGULF)) {
             const species *p = mon->form;
             if (p->mlet != S_GHOST && !amorphous(p) && p->mlet != S_VORTEX &&
                 p != &mons[PM_AIR_ELEMENTAL] && p != &mons[PM_YELLOW_LIGHT]) {
@@ -2567,14 +2568,14 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
         if (!ptr) {
             return 0;
         }
-    } else if (mvitals[monsndx(ptr)].mvflags & G_GENOD) {
+    } else if (mvitals[monsndx(ptr)].mvflags & VITALS_GENOCIDED) {
         return 0;
     }
-    if (ptr->flags2 & M2_MALE) {
+    if (ptr->flags2 & NATURE_MALE) {
         mon->female = 0;
-    } else if (ptr->flags2 & M2_FEMALE) {
+    } else if (ptr->flags2 & NATURE_FEMALE) {
         mon->female = 1;
-    } else if (!(ptr->flags2 & M2_NEUTER) && !rn2(10)) {
+    } else if (!(ptr->flags2 & NATURE_NEUTER) && !rn2(10)) {
         mon->female = !mon->female;
     }
     const int new_index = monsndx(ptr);
@@ -2661,7 +2662,7 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
     check_holder_form(mon, old_form);
     possibly_unwield(mon, polyspot);
     mon_break_armor(mon, polyspot);
-    if (!which_armor(mon, W_ARMG)) {
+    if (!which_armor(mon, WORN_GLOVES)) {
         mselftouch(mon, "石化への耐性がなくなって，", false);
     }
     m_dowear(mon, false);

@@ -197,26 +197,26 @@ const move_words *move_table(const species *ptr) {
     if (ptr->mlet == S_EYE) {
         return &levitate_words;
     }
-    if (ptr->flags1 & M1_FLY) {
+    if (ptr->flags1 & BODY_FLIES) {
         return ptr->msize < SIZE_MEDIUM ? &flys_words : &flyl_words;
     }
-    if (ptr->flags1 & M1_SLITHY) {
+    if (ptr->flags1 & BODY_SLITHERS) {
         return &slither_words;
     }
-    if (ptr->flags1 & M1_AMORPHOUS) {
+    if (ptr->flags1 & BODY_AMORPHOUS) {
         return &ooze_words;
     }
     if (ptr->mmove == 0) {
         return &immobile_words;
     }
-    if ((ptr->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS)) {
+    if ((ptr->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS)) {
         return &crawl_words;
     }
     return nullptr;
 }
 
 bool visor_protects(monster *mdef) {
-    object *helm = which_armor(mdef, W_ARMH);
+    object *helm = which_armor(mdef, WORN_HELMET);
     const char *desc = helm ? obj_appearance(helm->kind) : nullptr;
     return desc && std::strcmp(desc, "visored helmet") == 0;
 }
@@ -235,9 +235,9 @@ void set_mon_data(monster *mon, species *ptr, int flag) {
         return;
     }
     if (flag == 0) {
-        mon->intrinsics = ptr->mresists & MR_INTRINSIC_MASK;
+        mon->intrinsics = ptr->mresists & RESIST_INTRINSIC_MASK;
     } else {
-        mon->intrinsics |= ptr->mresists & MR_INTRINSIC_MASK;
+        mon->intrinsics |= ptr->mresists & RESIST_INTRINSIC_MASK;
     }
 }
 
@@ -268,10 +268,11 @@ bool dmgtype(const species *ptr, int dtyp) {
 }
 
 bool ranged_attk(const species *ptr) {
-    constexpr std::uint32_t ranged_kinds = (1u << AT_SPIT) | (1u << AT_BREATH) | (1u << AT_GAZE);
+    constexpr std::uint32_t ranged_kinds =
+        (1u << ATTACK_SPIT) | (1u << ATTACK_BREATH) | (1u << ATTACK_GAZE);
     static_assert(ranged_kinds == 0x9400, "spit, breath and gaze");
     for (const attack_entry &a : ptr->mattk) {
-        if (a.kind == AT_WEAPON || a.kind == AT_MAGIC) {
+        if (a.kind == ATTACK_WEAPON || a.kind == ATTACK_SPELLCASTING) {
             return true;
         }
         if (a.kind < 32 && (ranged_kinds & (1u << a.kind))) {
@@ -282,29 +283,30 @@ bool ranged_attk(const species *ptr) {
 }
 
 bool sticks(const species *ptr) {
-    return dmgtype(ptr, AD_STICKING) || dmgtype(ptr, AD_WRAP) || attacktype(ptr, AT_HUG);
+    return dmgtype(ptr, DAMAGE_STICKING) || dmgtype(ptr, DAMAGE_WRAP) ||
+           attacktype(ptr, ATTACK_HUG);
 }
 
 int max_passive_dmg(monster *mdef, monster *magr) {
     for (const attack_entry &a : mdef->form->mattk) {
-        if (a.kind != AT_NONE && a.kind != AT_EXPLODE_DEATH) {
+        if (a.kind != ATTACK_NONE && a.kind != ATTACK_EXPLODE_DEATH) {
             continue;
         }
         std::uint32_t resisted = 0;
         switch (a.damage) {
-        case AD_PHYSICAL:
+        case DAMAGE_PHYSICAL:
             break;
-        case AD_FIRE:
-            resisted = MR_FIRE;
+        case DAMAGE_FIRE:
+            resisted = RESIST_FIRE;
             break;
-        case AD_COLD:
-            resisted = MR_COLD;
+        case DAMAGE_COLD:
+            resisted = RESIST_COLD;
             break;
-        case AD_SHOCK:
-            resisted = MR_ELEC;
+        case DAMAGE_SHOCK:
+            resisted = RESIST_SHOCK;
             break;
-        case AD_ACID:
-            resisted = MR_ACID;
+        case DAMAGE_ACID:
+            resisted = RESIST_ACID;
             break;
         default:
             return 0;
@@ -322,30 +324,30 @@ int max_passive_dmg(monster *mdef, monster *magr) {
 
 bool poly_when_stoned(const species *ptr) {
     return is_golem(ptr) && ptr != &mons[PM_STONE_GOLEM] &&
-           !(mvitals[PM_STONE_GOLEM].mvflags & G_GENOD);
+           !(mvitals[PM_STONE_GOLEM].mvflags & VITALS_GENOCIDED);
 }
 
 bool resists_drli(monster *mon) {
     const species *ptr = mon->form;
-    if ((ptr->flags2 & (M2_UNDEAD | M2_DEMON | M2_WERE)) || ptr == &mons[PM_DEATH] ||
-        is_golem(ptr) || (mon->intrinsics & MR_DRAIN)) {
+    if ((ptr->flags2 & (NATURE_UNDEAD | NATURE_DEMON | NATURE_LYCANTHROPE)) ||
+        ptr == &mons[PM_DEATH] || is_golem(ptr) || (mon->intrinsics & RESIST_LEVEL_DRAIN)) {
         return true;
     }
     object *wep = wielded_by(mon);
-    return wep && defends(AD_LEVEL_DRAIN, wep);
+    return wep && defends(DAMAGE_LEVEL_DRAIN, wep);
 }
 
 bool resists_magm(monster *mon) {
     const species *ptr = mon->form;
-    if (dmgtype(ptr, AD_MAGIC_MISSILE) || dmgtype(ptr, AD_RANDOM_BREATH) ||
+    if (dmgtype(ptr, DAMAGE_MAGIC_MISSILE) || dmgtype(ptr, DAMAGE_RANDOM_BREATH) ||
         ptr == &mons[PM_BABY_GRAY_DRAGON]) {
         return true;
     }
     object *wep = wielded_by(mon);
-    if (wep && defends(AD_MAGIC_MISSILE, wep)) {
+    if (wep && defends(DAMAGE_MAGIC_MISSILE, wep)) {
         return true;
     }
-    return carries_defence(mon, AD_MAGIC_MISSILE, prop::antimagic);
+    return carries_defence(mon, DAMAGE_MAGIC_MISSILE, prop::antimagic);
 }
 
 bool resists_blnd(monster *mon) {
@@ -354,39 +356,39 @@ bool resists_blnd(monster *mon) {
         if (hero_blind() || unconscious()) {
             return true;
         }
-    } else if (!mon->can_see || mon->blind_timer || (ptr->flags1 & M1_NOEYES) || mon->asleep) {
+    } else if (!mon->can_see || mon->blind_timer || (ptr->flags1 & BODY_NO_EYES) || mon->asleep) {
         return true;
     }
-    if (dmgtype_fromattack(ptr, AD_BLINDING, AT_EXPLODE) ||
-        dmgtype_fromattack(ptr, AD_BLINDING, AT_GAZE)) {
+    if (dmgtype_fromattack(ptr, DAMAGE_BLINDING, ATTACK_EXPLODE) ||
+        dmgtype_fromattack(ptr, DAMAGE_BLINDING, ATTACK_GAZE)) {
         return true;
     }
     object *wep = wielded_by(mon);
-    if (wep && defends(AD_BLINDING, wep)) {
+    if (wep && defends(DAMAGE_BLINDING, wep)) {
         return true;
     }
-    return carries_defence(mon, AD_BLINDING, prop::blinded);
+    return carries_defence(mon, DAMAGE_BLINDING, prop::blinded);
 }
 
 bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
     bool is_you = mdef == &youmonst;
-    if (mdef->form->flags1 & M1_NOEYES) {
+    if (mdef->form->flags1 & BODY_NO_EYES) {
         return false;
     }
     bool check_visor = false;
     switch (aatyp) {
-    case AT_EXPLODE:
-    case AT_EXPLODE_DEATH:
-    case AT_GAZE:
-    case AT_MAGIC:
-    case AT_BREATH:
+    case ATTACK_EXPLODE:
+    case ATTACK_EXPLODE_DEATH:
+    case ATTACK_GAZE:
+    case ATTACK_SPELLCASTING:
+    case ATTACK_BREATH:
         if (magr->cancelled) {
             return false;
         }
         return !resists_blnd(mdef);
-    case AT_WEAPON:
-    case AT_SPIT:
-    case AT_NONE:
+    case ATTACK_WEAPON:
+    case ATTACK_SPIT:
+    case ATTACK_NONE:
         if (obj && obj->kind == CREAM_PIE) {
             if (is_you && hero_blindfolded() && !hero_wears_lenses()) {
                 return false;
@@ -405,7 +407,7 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
             return false;
         }
         break;
-    case AT_ENGULF:
+    case ATTACK_ENGULF:
         if (is_you && (hero_blindfolded() || unconscious() || u.creamed)) {
             return false;
         }
@@ -413,7 +415,7 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
             return false;
         }
         break;
-    case AT_CLAW:
+    case ATTACK_CLAW:
         if (is_you && hero_eyes_covered()) {
             return false;
         }
@@ -422,8 +424,8 @@ bool can_blnd(monster *magr, monster *mdef, int aatyp, const object *obj) {
         }
         check_visor = true;
         break;
-    case AT_TOUCH:
-    case AT_STING:
+    case ATTACK_TOUCH:
+    case ATTACK_STING:
         if (magr->cancelled) {
             return false;
         }
@@ -438,15 +440,15 @@ bool can_track(const species *ptr) {
     if (uwep && uwep->artifact == ART_EXCALIBUR) {
         return true;
     }
-    return !(ptr->flags1 & M1_NOEYES);
+    return !(ptr->flags1 & BODY_NO_EYES);
 }
 
 // ---- bodies --------------------------------------------------------------------------------
 
 bool passes_bars(const species *ptr) {
-    return (ptr->flags1 & (M1_WALLWALK | M1_AMORPHOUS)) || ptr->mlet == S_VORTEX ||
+    return (ptr->flags1 & (BODY_PASSES_WALLS | BODY_AMORPHOUS)) || ptr->mlet == S_VORTEX ||
            ptr == &mons[PM_AIR_ELEMENTAL] || ptr->msize == SIZE_TINY ||
-           ((ptr->flags1 & M1_SLITHY) && ptr->msize <= SIZE_MEDIUM);
+           ((ptr->flags1 & BODY_SLITHERS) && ptr->msize <= SIZE_MEDIUM);
 }
 
 bool sliparm(const species *ptr) {
@@ -458,7 +460,8 @@ bool breakarm(const species *ptr) {
     if (sliparm(ptr)) {
         return false;
     }
-    return ptr->msize > SIZE_MEDIUM || (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & M1_HUMANOID)) ||
+    return ptr->msize > SIZE_MEDIUM ||
+           (ptr->msize == SIZE_MEDIUM && !(ptr->flags1 & BODY_HUMANOID)) ||
            ptr == &mons[PM_MARILITH] || ptr == &mons[PM_WINGED_GARGOYLE];
 }
 
@@ -522,7 +525,8 @@ int name_to_mon(const char *in_str) {
     if (vort != std::string::npos) {
         str.replace(vort, std::string::npos, "vortex");
     } else if (str.size() > 3) {
-        if (ends_with(str.c_str(), "ies") && !(str.size() > 6 && ends_with(str.c_str(), "zombies"))) {
+        if (ends_with(str.c_str(), "ies") &&
+            !(str.size() > 6 && ends_with(str.c_str(), "zombies"))) {
             str.replace(str.size() - 3, 3, "y");
         } else if (ends_with(str.c_str(), "ves")) {
             str.replace(str.size() - 3, 3, "f");
@@ -562,7 +566,7 @@ int name_to_mon(const char *in_str) {
 }
 
 int gender(monster *mon) {
-    if (mon->form->flags2 & M2_NEUTER) {
+    if (mon->form->flags2 & NATURE_NEUTER) {
         return 2;
     }
     return mon->female;
@@ -571,14 +575,15 @@ int gender(monster *mon) {
 int pronoun_gender(monster *mon) {
     const species *ptr = mon->form;
     if (!mon->is_shopkeeper) {
-        if (ptr->flags2 & M2_NEUTER) {
+        if (ptr->flags2 & NATURE_NEUTER) {
             return 2;
         }
         if (!canspotmon(mon)) {
             return 2;
         }
     }
-    if ((ptr->flags1 & M1_HUMANOID) || (ptr->geno & G_UNIQ) || (ptr->flags2 & M2_PNAME)) {
+    if ((ptr->flags1 & BODY_HUMANOID) || (ptr->geno & BIRTH_UNIQUE) ||
+        (ptr->flags2 & NATURE_PROPER_NAME)) {
         return mon->female;
     }
     return 2;
@@ -592,7 +597,8 @@ bool levl_follower(monster *mon) {
         return true;
     }
     bool hero_has_amulet = (u.carried_specials & UC_AMULET) != 0;
-    return ((mon->form->flags2 & M2_STALK) && !mon->fleeing) || (mon->fleeing && hero_has_amulet);
+    return ((mon->form->flags2 & NATURE_FOLLOWS) && !mon->fleeing) ||
+           (mon->fleeing && hero_has_amulet);
 }
 
 int little_to_big(int mndx) {
@@ -651,16 +657,16 @@ const char *jumpedthrough(const species *ptr, const char *def) {
     if (ptr->mlet == S_EYE) {
         return "浮き出た";
     }
-    if (ptr->flags1 & M1_FLY) {
+    if (ptr->flags1 & BODY_FLIES) {
         return "飛び出た";
     }
-    if (ptr->flags1 & M1_SLITHY) {
+    if (ptr->flags1 & BODY_SLITHERS) {
         return "滑り出た";
     }
-    if (ptr->flags1 & M1_AMORPHOUS) {
+    if (ptr->flags1 & BODY_AMORPHOUS) {
         return "にじみ出た";
     }
-    if ((ptr->flags1 & (M1_NOHANDS | M1_NOLIMBS)) == (M1_NOHANDS | M1_NOLIMBS)) {
+    if ((ptr->flags1 & (BODY_NO_HANDS | BODY_NO_LIMBS)) == (BODY_NO_HANDS | BODY_NO_LIMBS)) {
         return "はいずり出た";
     }
     return def;
@@ -689,6 +695,6 @@ const char *on_fire(const species *ptr, const attack_entry *mattk) {
     case PM_GLASS_GOLEM:
         return "溶けた";
     default:
-        return (mattk && mattk->kind == AT_HUG) ? "丸焼けになった" : "火だるまになった";
+        return (mattk && mattk->kind == ATTACK_HUG) ? "丸焼けになった" : "火だるまになった";
     }
 }

@@ -107,7 +107,6 @@ bool on_black_market() {
     return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
 }
 
-
 // The hero sees or senses the monster.
 bool hero_notices(monster *mon) {
     return can_see_monster(mon) || monster_sensed(mon);
@@ -201,9 +200,9 @@ void mind_blast(monster *mon) {
             m2->hp -= rnd(15);
             if (m2->hp <= 0) {
                 if (mon->hero_kill_credit) {
-                    mon_xkilled(m2, "", AD_BRAIN_EATING);
+                    mon_xkilled(m2, "", DAMAGE_BRAIN_EATING);
                 } else {
-                    monkilled(m2, "", AD_BRAIN_EATING);
+                    monkilled(m2, "", DAMAGE_BRAIN_EATING);
                 }
             } else {
                 m2->asleep = 0;
@@ -271,7 +270,7 @@ bool onscary(int x, int y, monster *mon) {
         return false;
     }
     return sobj_at(SCR_SCARE_MONSTER, x, y) || sengr_at("Elbereth", x, y) ||
-           ((p->flags2 & M2_VAMPIRE) && level.cells[x][y].terrain == TER_ALTAR);
+           ((p->flags2 & NATURE_VAMPIRE) && level.cells[x][y].terrain == TER_ALTAR);
 }
 
 void mon_regen(monster *mon, bool digest_meal) {
@@ -356,7 +355,7 @@ int dochug(monster *mon) {
         (void)rloc(mon, false);
         return 0;
     }
-    if (mdat->sound == MS_SHRIEK && !um_dist(mon->x, mon->y, 1)) {
+    if (mdat->sound == SOUND_SHRIEK && !um_dist(mon->x, mon->y, 1)) {
         m_respond(mon);
     }
     if (mdat == &mons[PM_MEDUSA] && pos_could_see(mon->x, mon->y)) {
@@ -384,7 +383,7 @@ int dochug(monster *mon) {
         }
     }
 
-    if (nearby && mdat->sound == MS_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
+    if (nearby && mdat->sound == SOUND_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
         if (mon->believed_x == u.x && mon->believed_y == u.y) {
             if (demon_talk(mon)) {
                 return 1;
@@ -424,7 +423,7 @@ int dochug(monster *mon) {
 
     if ((!mon->peaceful || hero_conflict()) && inrange &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 8 &&
-        attacktype(mdat, AT_WEAPON)) {
+        attacktype(mdat, ATTACK_WEAPON)) {
         if (!(scared && is_pick(mon->wielded)) && mon->weapon_check == NEED_WEAPON &&
             !(mon->trapped && !nearby && select_rwep(mon))) {
             mon->weapon_check = NEED_HTH_WEAPON;
@@ -443,7 +442,8 @@ int dochug(monster *mon) {
     if (moves_instead) {
         if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
             for (const attack_entry &a : mdat->mattk) {
-                if (a.kind == AT_MAGIC && (a.damage == AD_MAGE || a.damage == AD_CLERICAL)) {
+                if (a.kind == ATTACK_SPELLCASTING &&
+                    (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
                     if (castmu(mon, &a, false, false)) {
                         break;
                     }
@@ -494,7 +494,7 @@ int dochug(monster *mon) {
     if (mon->can_move && !mon->asleep && nearby) {
         quest_talk(mon);
     }
-    if (inrange && mdat->sound == MS_CUSS && !mon->peaceful && pos_could_see(mon->x, mon->y) &&
+    if (inrange && mdat->sound == SOUND_CURSES && !mon->peaceful && pos_could_see(mon->x, mon->y) &&
         !mon->invisible && !rn2(5)) {
         cuss(mon);
     }
@@ -554,9 +554,10 @@ int bust_door_breath(monster *mon) {
     }
     for (int i = 0; i < NATTK; i++) {
         const attack_entry &a = mon->form->mattk[i];
-        if (a.kind == AT_BREATH &&
-            (a.damage == AD_ACID || a.damage == AD_MAGIC_MISSILE || a.damage == AD_FIRE ||
-             a.damage == AD_COLD || a.damage == AD_DISINTEGRATION || a.damage == AD_SHOCK)) {
+        if (a.kind == ATTACK_BREATH &&
+            (a.damage == DAMAGE_ACID || a.damage == DAMAGE_MAGIC_MISSILE ||
+             a.damage == DAMAGE_FIRE || a.damage == DAMAGE_COLD ||
+             a.damage == DAMAGE_DISINTEGRATION || a.damage == DAMAGE_SHOCK)) {
             return i;
         }
     }
@@ -652,7 +653,7 @@ void compute_appetites(monster *mon, appetites &a) {
     a.gold = likes_gold(p) && pctload < 95;
     a.gems = likes_gems(p) && pctload < 85;
     a.items = !mindless(p) && !is_animal(p) && pctload < 75;
-    a.objs = (likes_objs(p) || attacktype(p, AT_WEAPON)) && pctload < 75;
+    a.objs = (likes_objs(p) || attacktype(p, ATTACK_WEAPON)) && pctload < 75;
     a.magic = likes_magic(p) && pctload < 85;
     a.rock = throws_rocks(p) && pctload < 50 && !In_sokoban(&u.level_now);
     a.conceals = hides_under(p);

@@ -90,167 +90,168 @@ enum : std::uint8_t {
 
 // ---- sounds (what a species says; the talk code voices them)
 enum : std::uint8_t {
-    MS_SILENT = 0,
-    MS_BARK = 1,
-    MS_MEW = 2,
-    MS_ROAR = 3,
-    MS_GROWL = 4,
-    MS_SQUEAK = 5,
-    MS_SQUAWK = 6,
-    MS_HISS = 7,
-    MS_BUZZ = 8,
-    MS_GRUNT = 9,
-    MS_NEIGH = 10,
-    MS_WAIL = 11,
-    MS_GURGLE = 12,
-    MS_BURBLE = 13,
-    MS_SHRIEK = 15,
-    MS_BONES = 16,
-    MS_LAUGH = 17,
-    MS_MUMBLE = 18,
-    MS_IMITATE = 19,
-    MS_HUMANOID = 20,
-    MS_ARREST = 21,
-    MS_SOLDIER = 22,
-    MS_GUARD = 23,
-    MS_PRISONER = 24,
-    MS_NURSE = 25,
-    MS_SEDUCE = 26,
-    MS_VAMPIRE = 27,
-    MS_BRIBE = 28,
-    MS_CUSS = 29,
-    MS_RIDER = 30,
-    MS_LEADER = 31,
-    MS_NEMESIS = 32,
-    MS_GUARDIAN = 33,
-    MS_SELL = 34,
-    MS_ORACLE = 35,
-    MS_PRIEST = 36,
-    MS_SPELL = 37,
-    MS_WERE = 38,
-    MS_BOAST = 39,
-    MS_GYPSY = 40,
-    MS_SHEEP = 41,
-    MS_CHICKEN = 42,
-    MS_COW = 43,
-    MS_PARROT = 44
+    SOUND_SILENT = 0,
+    SOUND_BARK = 1,
+    SOUND_MEW = 2,
+    SOUND_ROAR = 3,
+    SOUND_GROWL = 4,
+    SOUND_SQUEAK = 5,
+    SOUND_SQUAWK = 6,
+    SOUND_HISS = 7,
+    SOUND_BUZZ = 8,
+    SOUND_GRUNT = 9,
+    SOUND_NEIGH = 10,
+    SOUND_WAIL = 11,
+    SOUND_GURGLE = 12,
+    SOUND_BURBLE = 13,
+    SOUND_SHRIEK = 15,
+    SOUND_BONES = 16,
+    SOUND_LAUGH = 17,
+    SOUND_MUMBLE = 18,
+    SOUND_IMITATE = 19,
+    SOUND_HUMANOID = 20,
+    SOUND_ARREST = 21,
+    SOUND_SOLDIER = 22,
+    SOUND_GUARD = 23,
+    SOUND_PRISONER = 24,
+    SOUND_NURSE = 25,
+    SOUND_SEDUCE = 26,
+    SOUND_VAMPIRE = 27,
+    SOUND_BRIBE = 28,
+    SOUND_CURSES = 29,
+    SOUND_RIDER = 30,
+    SOUND_LEADER = 31,
+    SOUND_NEMESIS = 32,
+    SOUND_GUARDIAN = 33,
+    SOUND_SHOPKEEPER = 34,
+    SOUND_ORACLE = 35,
+    SOUND_PRIEST = 36,
+    SOUND_TITAN = 37,
+    SOUND_WERE = 38,
+    SOUND_BOAST = 39,
+    SOUND_GYPSY = 40,
+    SOUND_SHEEP = 41,
+    SOUND_CHICKEN = 42,
+    SOUND_COW = 43,
+    SOUND_PARROT = 44
 };
 
 // ---- generation flags
-constexpr std::uint16_t G_FREQ = 0x0007;
-constexpr std::uint16_t G_NOCORPSE = 0x0010;
-constexpr std::uint16_t G_GENO = 0x0020;
-constexpr std::uint16_t G_LGROUP = 0x0040;
-constexpr std::uint16_t G_SGROUP = 0x0080;
-constexpr std::uint16_t G_NOGEN = 0x0200;
-constexpr std::uint16_t G_HELL = 0x0400;
-constexpr std::uint16_t G_NOHELL = 0x0800;
-constexpr std::uint16_t G_UNIQ = 0x1000;
-constexpr std::uint16_t G_VLGROUP = 0x2000;
+constexpr std::uint16_t BIRTH_FREQUENCY = 0x0007;
+constexpr std::uint16_t BIRTH_NO_CORPSE = 0x0010;
+constexpr std::uint16_t BIRTH_GENOCIDABLE = 0x0020;
+constexpr std::uint16_t BIRTH_LARGE_GROUPS = 0x0040;
+constexpr std::uint16_t BIRTH_SMALL_GROUPS = 0x0080;
+constexpr std::uint16_t BIRTH_NEVER_RANDOM = 0x0200;
+constexpr std::uint16_t BIRTH_ONLY_IN_GEHENNOM = 0x0400;
+constexpr std::uint16_t BIRTH_NEVER_IN_GEHENNOM = 0x0800;
+constexpr std::uint16_t BIRTH_UNIQUE = 0x1000;
+constexpr std::uint16_t BIRTH_VERY_LARGE_GROUPS = 0x2000;
 
 // ---- resistances (and, bits 0-7, what a corpse may convey)
-constexpr std::uint32_t MR_FIRE = 0x01;
-constexpr std::uint32_t MR_COLD = 0x02;
-constexpr std::uint32_t MR_SLEEP = 0x04;
-constexpr std::uint32_t MR_DISINT = 0x08;
-constexpr std::uint32_t MR_ELEC = 0x10;
-constexpr std::uint32_t MR_POISON = 0x20;
-constexpr std::uint32_t MR_ACID = 0x40;
-constexpr std::uint32_t MR_STONE = 0x80;
-constexpr std::uint32_t MR_DEATHRAY = 0x00400000; // unharmed by the death ray
-constexpr std::uint32_t MR_DRAIN = 0x00800000;    // resists level drain
-constexpr std::uint32_t MR_PLUS1 = 0x01000000;    // harmed only by +1 weapons or better
-constexpr std::uint32_t MR_PLUS2 = 0x02000000;
-constexpr std::uint32_t MR_PLUS3 = 0x04000000;
-constexpr std::uint32_t MR_PLUS4 = 0x08000000;
-constexpr std::uint32_t MR_HITAS1 = 0x10000000; // a form whose blows count as +1 weapons
-constexpr std::uint32_t MR_HITAS2 = 0x20000000;
-constexpr std::uint32_t MR_HITAS3 = 0x40000000;
-constexpr std::uint32_t MR_HITAS4 = 0x80000000;
-constexpr std::uint32_t MR_INTRINSIC_MASK = 0xffc000ff; // what passes into a monster's intrinsics
+constexpr std::uint32_t RESIST_FIRE = 0x01;
+constexpr std::uint32_t RESIST_COLD = 0x02;
+constexpr std::uint32_t RESIST_SLEEP = 0x04;
+constexpr std::uint32_t RESIST_DISINTEGRATION = 0x08;
+constexpr std::uint32_t RESIST_SHOCK = 0x10;
+constexpr std::uint32_t RESIST_POISON = 0x20;
+constexpr std::uint32_t RESIST_ACID = 0x40;
+constexpr std::uint32_t RESIST_STONING = 0x80;
+constexpr std::uint32_t RESIST_DEATH_RAY = 0x00400000;   // unharmed by the death ray
+constexpr std::uint32_t RESIST_LEVEL_DRAIN = 0x00800000; // resists level drain
+constexpr std::uint32_t HARMED_BY_PLUS1 = 0x01000000;    // harmed only by +1 weapons or better
+constexpr std::uint32_t HARMED_BY_PLUS2 = 0x02000000;
+constexpr std::uint32_t HARMED_BY_PLUS3 = 0x04000000;
+constexpr std::uint32_t HARMED_BY_PLUS4 = 0x08000000;
+constexpr std::uint32_t HITS_AS_PLUS1 = 0x10000000; // a form whose blows count as +1 weapons
+constexpr std::uint32_t HITS_AS_PLUS2 = 0x20000000;
+constexpr std::uint32_t HITS_AS_PLUS3 = 0x40000000;
+constexpr std::uint32_t HITS_AS_PLUS4 = 0x80000000;
+constexpr std::uint32_t RESIST_INTRINSIC_MASK =
+    0xffc000ff; // what passes into a monster's intrinsics
 
 // ---- flags1: body and movement
-constexpr std::uint32_t M1_FLY = 0x00000001;
-constexpr std::uint32_t M1_SWIM = 0x00000002;
-constexpr std::uint32_t M1_AMORPHOUS = 0x00000004;
-constexpr std::uint32_t M1_WALLWALK = 0x00000008;
-constexpr std::uint32_t M1_CLING = 0x00000010;
-constexpr std::uint32_t M1_TUNNEL = 0x00000020;
-constexpr std::uint32_t M1_NEEDPICK = 0x00000040;
-constexpr std::uint32_t M1_CONCEAL = 0x00000080;
-constexpr std::uint32_t M1_HIDE = 0x00000100;
-constexpr std::uint32_t M1_AMPHIBIOUS = 0x00000200;
-constexpr std::uint32_t M1_BREATHLESS = 0x00000400;
-constexpr std::uint32_t M1_NOTAKE = 0x00000800;
-constexpr std::uint32_t M1_NOEYES = 0x00001000;
-constexpr std::uint32_t M1_NOHANDS = 0x00002000;
-constexpr std::uint32_t M1_NOLIMBS = 0x00004000;
-constexpr std::uint32_t M1_NOHEAD = 0x00008000;
-constexpr std::uint32_t M1_MINDLESS = 0x00010000;
-constexpr std::uint32_t M1_HUMANOID = 0x00020000;
-constexpr std::uint32_t M1_ANIMAL = 0x00040000;
-constexpr std::uint32_t M1_SLITHY = 0x00080000;
-constexpr std::uint32_t M1_UNSOLID = 0x00100000;
-constexpr std::uint32_t M1_THICK_HIDE = 0x00200000;
-constexpr std::uint32_t M1_OVIPAROUS = 0x00400000;
-constexpr std::uint32_t M1_REGEN = 0x00800000;
-constexpr std::uint32_t M1_SEE_INVIS = 0x01000000;
-constexpr std::uint32_t M1_TPORT = 0x02000000;
-constexpr std::uint32_t M1_TPORT_CNTRL = 0x04000000;
-constexpr std::uint32_t M1_ACID = 0x08000000;
-constexpr std::uint32_t M1_POIS = 0x10000000;
-constexpr std::uint32_t M1_CARNIVORE = 0x20000000;
-constexpr std::uint32_t M1_HERBIVORE = 0x40000000;
-constexpr std::uint32_t M1_OMNIVORE = M1_CARNIVORE | M1_HERBIVORE;
-constexpr std::uint32_t M1_METALLIVORE = 0x80000000;
+constexpr std::uint32_t BODY_FLIES = 0x00000001;
+constexpr std::uint32_t BODY_SWIMS = 0x00000002;
+constexpr std::uint32_t BODY_AMORPHOUS = 0x00000004;
+constexpr std::uint32_t BODY_PASSES_WALLS = 0x00000008;
+constexpr std::uint32_t BODY_CLINGS = 0x00000010;
+constexpr std::uint32_t BODY_TUNNELS = 0x00000020;
+constexpr std::uint32_t BODY_NEEDS_PICK = 0x00000040;
+constexpr std::uint32_t BODY_HIDES_UNDER_OBJECTS = 0x00000080;
+constexpr std::uint32_t BODY_HIDES = 0x00000100;
+constexpr std::uint32_t BODY_AMPHIBIOUS = 0x00000200;
+constexpr std::uint32_t BODY_BREATHLESS = 0x00000400;
+constexpr std::uint32_t BODY_CANNOT_PICK_UP = 0x00000800;
+constexpr std::uint32_t BODY_NO_EYES = 0x00001000;
+constexpr std::uint32_t BODY_NO_HANDS = 0x00002000;
+constexpr std::uint32_t BODY_NO_LIMBS = 0x00004000;
+constexpr std::uint32_t BODY_NO_HEAD = 0x00008000;
+constexpr std::uint32_t BODY_MINDLESS = 0x00010000;
+constexpr std::uint32_t BODY_HUMANOID = 0x00020000;
+constexpr std::uint32_t BODY_ANIMAL = 0x00040000;
+constexpr std::uint32_t BODY_SLITHERS = 0x00080000;
+constexpr std::uint32_t BODY_UNSOLID = 0x00100000;
+constexpr std::uint32_t BODY_THICK_HIDE = 0x00200000;
+constexpr std::uint32_t BODY_LAYS_EGGS = 0x00400000;
+constexpr std::uint32_t BODY_REGENERATES = 0x00800000;
+constexpr std::uint32_t BODY_SEES_INVISIBLE = 0x01000000;
+constexpr std::uint32_t BODY_TELEPORTS = 0x02000000;
+constexpr std::uint32_t BODY_CONTROLS_TELEPORT = 0x04000000;
+constexpr std::uint32_t BODY_ACIDIC = 0x08000000;
+constexpr std::uint32_t BODY_POISONOUS = 0x10000000;
+constexpr std::uint32_t BODY_EATS_MEAT = 0x20000000;
+constexpr std::uint32_t BODY_EATS_PLANTS = 0x40000000;
+constexpr std::uint32_t BODY_EATS_MEAT_AND_PLANTS = BODY_EATS_MEAT | BODY_EATS_PLANTS;
+constexpr std::uint32_t BODY_EATS_METAL = 0x80000000;
 
 // ---- flags2: race, gender and behaviour
-constexpr std::uint32_t M2_NOPOLY = 0x00000001;
-constexpr std::uint32_t M2_UNDEAD = 0x00000002;
-constexpr std::uint32_t M2_MERC = 0x00000004;
-constexpr std::uint32_t M2_HUMAN = 0x00000008;
-constexpr std::uint32_t M2_ELF = 0x00000010;
-constexpr std::uint32_t M2_DWARF = 0x00000020;
-constexpr std::uint32_t M2_GNOME = 0x00000040;
-constexpr std::uint32_t M2_ORC = 0x00000080;
-constexpr std::uint32_t M2_HOBBIT = 0x00000100;
-constexpr std::uint32_t M2_WERE = 0x00000200;
-constexpr std::uint32_t M2_VAMPIRE = 0x00000400;
-constexpr std::uint32_t M2_LORD = 0x00000800;
-constexpr std::uint32_t M2_PRINCE = 0x00001000;
-constexpr std::uint32_t M2_MINION = 0x00002000;
-constexpr std::uint32_t M2_GIANT = 0x00004000;
-constexpr std::uint32_t M2_DEMON = 0x00008000;
-constexpr std::uint32_t M2_MALE = 0x00010000;
-constexpr std::uint32_t M2_FEMALE = 0x00020000;
-constexpr std::uint32_t M2_NEUTER = 0x00040000;
-constexpr std::uint32_t M2_PNAME = 0x00080000;
-constexpr std::uint32_t M2_HOSTILE = 0x00100000;
-constexpr std::uint32_t M2_PEACEFUL = 0x00200000;
-constexpr std::uint32_t M2_DOMESTIC = 0x00400000;
-constexpr std::uint32_t M2_WANDER = 0x00800000;
-constexpr std::uint32_t M2_STALK = 0x01000000;
-constexpr std::uint32_t M2_NASTY = 0x02000000;
-constexpr std::uint32_t M2_STRONG = 0x04000000;
-constexpr std::uint32_t M2_ROCKTHROW = 0x08000000;
-constexpr std::uint32_t M2_GREEDY = 0x10000000;
-constexpr std::uint32_t M2_JEWELS = 0x20000000;
-constexpr std::uint32_t M2_COLLECT = 0x40000000;
-constexpr std::uint32_t M2_MAGIC = 0x80000000;
+constexpr std::uint32_t NATURE_NO_POLYMORPH_TARGET = 0x00000001;
+constexpr std::uint32_t NATURE_UNDEAD = 0x00000002;
+constexpr std::uint32_t NATURE_MERCENARY = 0x00000004;
+constexpr std::uint32_t NATURE_HUMAN = 0x00000008;
+constexpr std::uint32_t NATURE_ELF = 0x00000010;
+constexpr std::uint32_t NATURE_DWARF = 0x00000020;
+constexpr std::uint32_t NATURE_GNOME = 0x00000040;
+constexpr std::uint32_t NATURE_ORC = 0x00000080;
+constexpr std::uint32_t NATURE_HOBBIT = 0x00000100;
+constexpr std::uint32_t NATURE_LYCANTHROPE = 0x00000200;
+constexpr std::uint32_t NATURE_VAMPIRE = 0x00000400;
+constexpr std::uint32_t NATURE_LORD = 0x00000800;
+constexpr std::uint32_t NATURE_PRINCE = 0x00001000;
+constexpr std::uint32_t NATURE_MINION = 0x00002000;
+constexpr std::uint32_t NATURE_GIANT = 0x00004000;
+constexpr std::uint32_t NATURE_DEMON = 0x00008000;
+constexpr std::uint32_t NATURE_MALE = 0x00010000;
+constexpr std::uint32_t NATURE_FEMALE = 0x00020000;
+constexpr std::uint32_t NATURE_NEUTER = 0x00040000;
+constexpr std::uint32_t NATURE_PROPER_NAME = 0x00080000;
+constexpr std::uint32_t NATURE_HOSTILE = 0x00100000;
+constexpr std::uint32_t NATURE_PEACEFUL = 0x00200000;
+constexpr std::uint32_t NATURE_DOMESTIC = 0x00400000;
+constexpr std::uint32_t NATURE_WANDERS = 0x00800000;
+constexpr std::uint32_t NATURE_FOLLOWS = 0x01000000;
+constexpr std::uint32_t NATURE_EXTRA_NASTY = 0x02000000;
+constexpr std::uint32_t NATURE_STRONG = 0x04000000;
+constexpr std::uint32_t NATURE_THROWS_BOULDERS = 0x08000000;
+constexpr std::uint32_t NATURE_LIKES_GOLD = 0x10000000;
+constexpr std::uint32_t NATURE_LIKES_GEMS = 0x20000000;
+constexpr std::uint32_t NATURE_COLLECTS = 0x40000000;
+constexpr std::uint32_t NATURE_LIKES_MAGIC = 0x80000000;
 
 // ---- flags3: wants, waits, vision and taming
-constexpr std::uint16_t M3_WANTSAMUL = 0x0001;
-constexpr std::uint16_t M3_WANTSBELL = 0x0002;
-constexpr std::uint16_t M3_WANTSBOOK = 0x0004;
-constexpr std::uint16_t M3_WANTSCAND = 0x0008;
-constexpr std::uint16_t M3_WANTSARTI = 0x0010;
-constexpr std::uint16_t M3_COVETOUS = 0x001f;
-constexpr std::uint16_t M3_WAITFORU = 0x0040;
-constexpr std::uint16_t M3_CLOSE = 0x0080;
-constexpr std::uint16_t M3_INFRAVISION = 0x0100;
-constexpr std::uint16_t M3_INFRAVISIBLE = 0x0200;
-constexpr std::uint16_t M3_TRAITOR = 0x0400;
-constexpr std::uint16_t M3_NOTAME = 0x0800;
+constexpr std::uint16_t HABIT_COVETS_AMULET = 0x0001;
+constexpr std::uint16_t HABIT_COVETS_BELL = 0x0002;
+constexpr std::uint16_t HABIT_COVETS_BOOK = 0x0004;
+constexpr std::uint16_t HABIT_COVETS_CANDELABRUM = 0x0008;
+constexpr std::uint16_t HABIT_COVETS_QUEST_ARTIFACT = 0x0010;
+constexpr std::uint16_t HABIT_COVETOUS = 0x001f;
+constexpr std::uint16_t HABIT_WAITS_FOR_HERO = 0x0040;
+constexpr std::uint16_t HABIT_STAYS_CLOSE = 0x0080;
+constexpr std::uint16_t HABIT_INFRAVISION = 0x0100;
+constexpr std::uint16_t HABIT_INFRAVISIBLE = 0x0200;
+constexpr std::uint16_t HABIT_MAY_BETRAY = 0x0400;
+constexpr std::uint16_t HABIT_NEVER_TAME = 0x0800;
 
 // ---- one species row
 struct species {
@@ -261,18 +262,18 @@ struct species {
     std::int8_t ac;
     std::int8_t mr;        // magic resistance, percent
     std::int8_t alignment; // -128: none
-    std::uint16_t geno;    // generation flags G_*
+    std::uint16_t geno;    // generation flags BIRTH_*
     attack_entry mattk[NATTK];
     std::uint16_t cwt;             // corpse weight
     std::uint16_t cnutrit;         // corpse nutrition
     std::int16_t extension_length; // role extension every monster of it carries
-    std::uint8_t sound;            // MS_*
+    std::uint8_t sound;            // SOUND_*
     std::uint8_t msize;            // SIZE_*
-    std::uint32_t mresists;        // MR_*
-    std::uint32_t mconveys;        // MR_* bits 0-7
-    std::uint32_t flags1;          // M1_*
-    std::uint32_t flags2;          // M2_*
-    std::uint16_t flags3;          // M3_*
+    std::uint32_t mresists;        // RESIST_*, HARMED_BY_*, HITS_AS_*
+    std::uint32_t mconveys;        // RESIST_* bits 0-7
+    std::uint32_t flags1;          // BODY_*
+    std::uint32_t flags2;          // NATURE_*
+    std::uint16_t flags3;          // HABIT_*
     std::uint8_t mcolor;           // CLR_*
 };
 

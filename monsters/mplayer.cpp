@@ -69,7 +69,7 @@ bool first_name_taken(const char *first) {
 }
 
 monster *name_mplayer(monster *mon) {
-    const bool female_only = (mon->form->flags2 & M2_FEMALE) != 0;
+    const bool female_only = (mon->form->flags2 & NATURE_FEMALE) != 0;
     const int count = static_cast<int>(sizeof developers / sizeof developers[0]);
     const char *drawn = nullptr;
     for (int tries = 0; tries < 100 && !drawn; tries++) {

@@ -49,18 +49,28 @@
 #include "terrain/dothrow.h"
 #include "terrain/trap.h"
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 volley_count m_shot = {0, 0, 0, false};
 int tbx = 0, tby = 0;
 int bhitpos_x = 0, bhitpos_y = 0;
 
-const char *const breathwep[16] = {
-    "破片のブレス", "炎のブレス", "冷気のブレス", "催眠ガス",          "分解のブレス",
-    "電撃のブレス", "毒ガス",     "酸",           "strange breath #8", "strange breath #9",
-    nullptr,        nullptr,      nullptr,        nullptr,             nullptr,
-    nullptr};
+const char *const breathwep[16] = {"破片のブレス",
+                                   "炎のブレス",
+                                   "冷気のブレス",
+                                   "催眠ガス",
+                                   "分解のブレス",
+                                   "電撃のブレス",
+                                   "毒ガス",
+                                   "酸",
+                                   "strange breath #8",
+                                   "strange breath #9",
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr};
 
 object *m_carrying(monster *mon, int kind) {
     for (object *o = mon->inventory; o; o = o->next) {
@@ -113,8 +123,8 @@ namespace {
 
 bool nonliving_or_unseen(monster *mon) {
     const species *p = mon->form;
-    return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX ||
-           monsndx(p) == PM_MANES || !canspotmon(mon);
+    return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX || monsndx(p) == PM_MANES ||
+           !canspotmon(mon);
 }
 
 // A poisoned weapon that can carry the poison.
@@ -122,8 +132,7 @@ bool carries_poison(const object *o) {
     int skill = objects[o->kind].skill;
     return o->class_code == WEAPON_CLASS && o->trapped &&
            (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
-           skill != -skill::firearm &&
-           o->kind != STICK_OF_DYNAMITE;
+           skill != -skill::firearm && o->kind != STICK_OF_DYNAMITE;
 }
 
 // A hero in unicorn form catches the gem a monster threw: a real one is a gift, glass is
@@ -149,7 +158,8 @@ int m_volley_size(monster *mtmp, object *otmp, object *mwep) {
     int multishot = 1;
     int skill = objects[otmp->kind].skill;
     bool matched = ammo_and_launcher(otmp, mwep);
-    if (!(matched || skill == skill::dagger || skill == -skill::dart || skill == -skill::shuriken) ||
+    if (!(matched || skill == skill::dagger || skill == -skill::dart ||
+          skill == -skill::shuriken) ||
         mtmp->confused) {
         return 1;
     }
@@ -231,9 +241,10 @@ int thitu(int tlev, int dam, object *obj, const char *name) {
     char onmbuf[LINE_SIZE], knmbuf[LINE_SIZE];
     int kprefix;
     if (name) {
-        std::snprintf(onmbuf, sizeof onmbuf, "%s", obj && obj->artifact ? the(name)
-                                                  : obj && obj->quantity > 1 ? name
-                                                                             : an(name));
+        std::snprintf(onmbuf, sizeof onmbuf, "%s",
+                      obj && obj->artifact       ? the(name)
+                      : obj && obj->quantity > 1 ? name
+                                                 : an(name));
         std::snprintf(knmbuf, sizeof knmbuf, "%sに当たって", name);
         kprefix = 0;
     } else if (obj) {
@@ -356,10 +367,10 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
             hits = objects[obj->kind].skill != ARM_GLOVES;
             break;
         case TOOL_CLASS:
-            hits = !(obj->kind == SKELETON_KEY || obj->kind == LOCK_PICK ||
-                     obj->kind == CREDIT_CARD || obj->kind == TALLOW_CANDLE ||
-                     obj->kind == WAX_CANDLE || obj->kind == TIN_WHISTLE ||
-                     obj->kind == MAGIC_WHISTLE || obj->kind == LENSES);
+            hits =
+                !(obj->kind == SKELETON_KEY || obj->kind == LOCK_PICK || obj->kind == CREDIT_CARD ||
+                  obj->kind == TALLOW_CANDLE || obj->kind == WAX_CANDLE ||
+                  obj->kind == TIN_WHISTLE || obj->kind == MAGIC_WHISTLE || obj->kind == LENSES);
             break;
         case SPBOOK_CLASS:
         case WAND_CLASS:
@@ -384,8 +395,7 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
     if (hits && who != -1) {
         if (obj->kind == BOULDER || obj->kind == HEAVY_IRON_BALL) {
             pline("ぐわーん！");
-        } else if (obj->class_code == COIN_CLASS ||
-                   objects_material(obj->kind) == MAT_GOLD ||
+        } else if (obj->class_code == COIN_CLASS || objects_material(obj->kind) == MAT_GOLD ||
                    objects_material(obj->kind) == MAT_SILVER) {
             pline("チャリン！");
         } else {
@@ -424,7 +434,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
         return 1;
     }
     int damage = dmgval(otmp, mtmp);
-    if (otmp->kind == ACID_VENOM && (mtmp->intrinsics & MR_ACID)) {
+    if (otmp->kind == ACID_VENOM && (mtmp->intrinsics & RESIST_ACID)) {
         damage = 0;
     }
     if (ismimic) {
@@ -437,7 +447,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
         pline("%sに命中した%s", Monnam(mtmp), exclam(damage));
     }
     if (carries_poison(otmp)) {
-        if (mtmp->intrinsics & MR_POISON) {
+        if (mtmp->intrinsics & RESIST_POISON) {
             if (vis) {
                 pline("%sに毒は効かないようだ．", Monnam(mtmp));
             }
@@ -458,7 +468,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
         }
     }
     if (otmp->kind == ACID_VENOM && pos_could_see(mtmp->x, mtmp->y)) {
-        if (mtmp->intrinsics & MR_ACID) {
+        if (mtmp->intrinsics & RESIST_ACID) {
             if (vis || verbose) {
                 pline("%sは影響を受けない．", Monnam(mtmp));
             }
@@ -480,7 +490,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
             mondied(mtmp);
         }
     }
-    if (can_blnd(nullptr, mtmp, otmp->kind == BLINDING_VENOM ? AT_SPIT : AT_WEAPON, otmp)) {
+    if (can_blnd(nullptr, mtmp, otmp->kind == BLINDING_VENOM ? ATTACK_SPIT : ATTACK_WEAPON, otmp)) {
         if (vis && mtmp->can_see) {
             pline("%sは%sによって目を潰された．", Monnam(mtmp), the(xname(otmp)));
         }
@@ -508,7 +518,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
         singleobj = obj;
         if (mon && obj == mon->wielded) {
             mon->wielded = nullptr;
-            mon->worn_mask &= ~W_WEP;
+            mon->worn_mask &= ~WORN_WEAPON;
         }
         if (obj->place != OBJ_FREE) {
             obj_extract_self(singleobj);
@@ -519,7 +529,8 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
     }
     singleobj->worn_mask = 0;
     bool from_launcher = mon && ammo_and_launcher(singleobj, mon->wielded);
-    if (from_launcher && mon->wielded->artifact == ART_PLAGUE && singleobj->class_code == WEAPON_CLASS &&
+    if (from_launcher && mon->wielded->artifact == ART_PLAGUE &&
+        singleobj->class_code == WEAPON_CLASS &&
         objects[singleobj->kind].skill != -skill::firearm) {
         singleobj->trapped = 1; // the bow poisons what it fires
     }
@@ -528,8 +539,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
             if (from_launcher) {
                 pline("%sは目標を誤った！", Monnam(mon));
             } else {
-                pline("%sは%sを投げようとしたが，手を滑らせた！", mon_nam(mon),
-                      xname(singleobj));
+                pline("%sは%sを投げようとしたが，手を滑らせた！", mon_nam(mon), xname(singleobj));
             }
         }
         dx = rn2(3) - 1;
@@ -617,7 +627,7 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                 poisoned(xname(singleobj), A_STR, killer_xname(singleobj), -10);
             }
             if (hitu && can_blnd(nullptr, &youmonst,
-                                 singleobj->kind == BLINDING_VENOM ? AT_SPIT : AT_WEAPON,
+                                 singleobj->kind == BLINDING_VENOM ? ATTACK_SPIT : ATTACK_WEAPON,
                                  singleobj)) {
                 blindinc = rnd(25);
                 if (singleobj->kind == CREAM_PIE) {
@@ -625,13 +635,13 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                         pline("ウェー．あなたはクリームまみれになった．");
                     } else {
                         pline("%sべとべとするものがあなたの%sを覆った．", "何か",
-                              body_part(BP_FACE));
+                              body_part(BODY_PART_FACE));
                     }
                 } else if (singleobj->kind == BLINDING_VENOM) {
                     if (!hero_blind()) {
                         pline("毒で目が見えなくなった．");
                     } else {
-                        Your("%sに鋭い痛みが走った．", body_part(BP_EYE));
+                        Your("%sに鋭い痛みが走った．", body_part(BODY_PART_EYE));
                     }
                 }
             }
@@ -814,7 +824,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
 namespace {
 
 int breath_kind(const attack_entry *mattk) {
-    return mattk->damage == AD_RANDOM_BREATH ? rnd(8) : mattk->damage;
+    return mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
 }
 
 } // namespace
@@ -847,7 +857,7 @@ int breamu(monster *mtmp, const attack_entry *mattk) {
         if (!rn2(3)) {
             mtmp->special_timer = 10 + rn2(20);
         }
-        if (typ == AD_SLEEP && !u_has(prop::sleep_resistance)) {
+        if (typ == DAMAGE_SLEEP && !u_has(prop::sleep_resistance)) {
             mtmp->special_timer += rnd(20);
         }
     }
@@ -875,11 +885,11 @@ int breamspot(monster *mtmp, const attack_entry *mattk, int dx, int dy) {
 object *m_venom(const attack_entry *mattk, const char *caller) {
     int kind;
     switch (mattk->damage) {
-    case AD_BLINDING:
-    case AD_STR_POISON:
+    case DAMAGE_BLINDING:
+    case DAMAGE_STR_POISON:
         kind = BLINDING_VENOM;
         break;
-    case AD_ACID:
+    case DAMAGE_ACID:
         kind = ACID_VENOM;
         break;
     default:

@@ -74,7 +74,6 @@ bool m_using = false;
 
 namespace {
 
-
 // The hero saw the monster start a beam: what it hits may then identify the wand.
 bool zap_oseen = false;
 
@@ -87,11 +86,11 @@ bool noncorporeal(const species *p) {
 }
 
 bool haseyes(const species *p) {
-    return !(p->flags1 & M1_NOEYES);
+    return !(p->flags1 & BODY_NO_EYES);
 }
 
 bool acidic(const species *p) {
-    return p->flags1 & M1_ACID;
+    return p->flags1 & BODY_ACIDIC;
 }
 
 bool immobile(const species *p) {
@@ -109,7 +108,7 @@ bool lets_through(const species *p) {
 
 // Gazers would blind themselves, or others could not meet their eyes.
 bool has_gaze(const species *p) {
-    return attacktype(p, AT_GAZE);
+    return attacktype(p, ATTACK_GAZE);
 }
 
 // The monster's turn has not been reached in any other way since the choice was made, but an
@@ -303,7 +302,7 @@ int precheck(monster *mon, object *obj) {
         }
         m_useup(mon, obj);
         if (mon->hp <= dam) {
-            monkilled(mon, "", AD_RANDOM_BREATH);
+            monkilled(mon, "", DAMAGE_RANDOM_BREATH);
             return 1;
         }
         mon->hp -= dam;
@@ -315,8 +314,7 @@ int precheck(monster *mon, object *obj) {
 
 void mzapmsg(monster *mon, object *wand, bool self) {
     if (!can_see_monster(mon)) {
-        You_hear("%sくで杖を振る音を聞いた．",
-                 dist2(mon->x, mon->y, u.x, u.y) <= 49 ? "近" : "遠");
+        You_hear("%sくで杖を振る音を聞いた．", dist2(mon->x, mon->y, u.x, u.y) <= 49 ? "近" : "遠");
     } else if (self) {
         pline("%sは自分自身に%sを振った！", Monnam(mon), doname(wand));
     } else {
@@ -383,10 +381,10 @@ ranked_use defensive_rank(monster *mon, object *obj, bool stuck, bool trap_under
     const int k = obj->kind;
     if (k == WAN_DIGGING && charged(obj) && !stuck && !trap_under && !keeps_post(mon) &&
         !is_floater(p) && !In_sokoban(&u.level_now) &&
-        !(level.cells[mon->x][mon->y].info & W_NONDIGGABLE &&
+        !(level.cells[mon->x][mon->y].info & WALL_UNDIGGABLE &&
           IS_STWALL(level.cells[mon->x][mon->y].terrain)) &&
-        !Is_botlevel(&u.level_now) && !In_endgame(&u.level_now) &&
-        !is_ice(mon->x, mon->y) && !is_pool(mon->x, mon->y) && !is_lava(mon->x, mon->y) &&
+        !Is_botlevel(&u.level_now) && !In_endgame(&u.level_now) && !is_ice(mon->x, mon->y) &&
+        !is_pool(mon->x, mon->y) && !is_lava(mon->x, mon->y) &&
         !(mon->species_number == PM_ZIRVAK_THE_IMPALER && In_Z_tower(&u.level_now))) {
         return {1, def_wand_digging};
     }
@@ -394,8 +392,8 @@ ranked_use defensive_rank(monster *mon, object *obj, bool stuck, bool trap_under
         return {2, mon_has_amulet(mon) ? def_wand_teleport : def_wand_teleport_self};
     }
     if (k == SCR_TELEPORTATION && mon->can_see && haseyes(p) &&
-        (!obj->cursed || !((mon->is_shopkeeper && inhishop(mon)) || mon->is_guard ||
-                           mon->is_priest)) &&
+        (!obj->cursed ||
+         !((mon->is_shopkeeper && inhishop(mon)) || mon->is_guard || mon->is_priest)) &&
         !forbids_teleport_known(mon)) {
         return {3, def_scroll_teleport};
     }
@@ -594,8 +592,8 @@ bool find_defensive(monster *mon) {
 
     bool trap_under = false;
     if (trap *t = t_at(x, y)) {
-        trap_under = !(t->kind == PIT || t->kind == SPIKED_PIT || t->kind == WEB ||
-                       t->kind == BEAR_TRAP);
+        trap_under =
+            !(t->kind == PIT || t->kind == SPIKED_PIT || t->kind == WEB || t->kind == BEAR_TRAP);
     }
     int best = 0;
     for (object *o = mon->inventory; o; o = o->next) {
@@ -1011,7 +1009,7 @@ int use_defensive(monster *mon) {
 
 int rnd_defensive_item(monster *mon) {
     const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, AT_EXPLODE) || p->mlet == S_GHOST ||
+    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
         mon->species_number == PM_KEYSTONE_KOP) {
         return 0;
     }
@@ -1047,9 +1045,7 @@ int rnd_defensive_item(monster *mon) {
 
 // ---- offensive use ----------------------------------------------------------------------------
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 bool hero_reflects() {
     return u.props[prop::reflection].extrinsic || u.species_now == PM_SILVER_DRAGON ||
@@ -1064,7 +1060,7 @@ bool hero_bare() {
 }
 
 bool metal_helmet(monster *mon) {
-    object *helmet = which_armor(mon, W_ARMH);
+    object *helmet = which_armor(mon, WORN_HELMET);
     return helmet && is_metallic(helmet);
 }
 
@@ -1076,10 +1072,14 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
         static const struct {
             int kind, use;
         } rays[] = {
-            {WAN_DEATH, off_wand_death},         {WAN_SLEEP, off_wand_sleep},
-            {WAN_FIREBALL, off_wand_fireball},   {WAN_FIRE, off_wand_fire},
-            {FIRE_HORN, off_fire_horn},          {WAN_COLD, off_wand_cold},
-            {FROST_HORN, off_frost_horn},        {WAN_LIGHTNING, off_wand_lightning},
+            {WAN_DEATH, off_wand_death},
+            {WAN_SLEEP, off_wand_sleep},
+            {WAN_FIREBALL, off_wand_fireball},
+            {WAN_FIRE, off_wand_fire},
+            {FIRE_HORN, off_fire_horn},
+            {WAN_COLD, off_wand_cold},
+            {FROST_HORN, off_frost_horn},
+            {WAN_LIGHTNING, off_wand_lightning},
             {WAN_MAGIC_MISSILE, off_wand_magic_missile},
         };
         for (int i = 0; i < int(sizeof rays / sizeof rays[0]); i++) {
@@ -1115,8 +1115,7 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
         (metal_helmet(mon) || mon->confused || lets_through(mon->form) || !rn2(10)) &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 2 && mon->can_see &&
         haseyes(mon->form) &&
-        (!In_endgame(&u.level_now) ||
-         on_level(&u.level_now, &dungeon_topology.earth_level))) {
+        (!In_endgame(&u.level_now) || on_level(&u.level_now, &dungeon_topology.earth_level))) {
         return {18, off_scroll_earth};
     }
     if (wand && k == WAN_CANCELLATION && charged(obj)) {
@@ -1139,7 +1138,7 @@ bool find_offensive(monster *mon) {
     if (u_swallowed() || in_your_sanctuary(mon, 0, 0)) {
         return false;
     }
-    if (dmgtype(p, AD_HEALING) && hero_bare()) {
+    if (dmgtype(p, DAMAGE_HEALING) && hero_bare()) {
         return false;
     }
     if (!lined) {
@@ -1192,7 +1191,7 @@ void drop_boulder_on_monster(int x, int y, bool confused) {
             }
         }
         int dam = dmgval(o, victim) * o->quantity;
-        object *helmet = which_armor(victim, W_ARMH);
+        object *helmet = which_armor(victim, WORN_HELMET);
         if (helmet && is_metallic(helmet)) {
             if (canspotmon(victim)) {
                 pline("幸運にも%sは固い兜を身につけている．", mon_nam(victim));
@@ -1315,7 +1314,8 @@ int use_offensive(monster *mon) {
         // a monster's wand flies in the blast group of rays, but sleep and death have no
         // blast to burst into: those two go as the plain rays of their wands
         const int element = obj->kind - WAN_MAGIC_MISSILE;
-        const int type = obj->kind == WAN_SLEEP || obj->kind == WAN_DEATH ? -element : -30 - element;
+        const int type =
+            obj->kind == WAN_SLEEP || obj->kind == WAN_DEATH ? -element : -30 - element;
         m_using = true;
         buzz(type, obj->kind == WAN_MAGIC_MISSILE ? 2 : 6, mon->x, mon->y, dx, dy);
         m_using = false;
@@ -1411,8 +1411,7 @@ void mbhit(monster *mon, int range, int (*fhitm)(monster *, object *),
             }
         }
         const int now = level.cells[x][y].terrain;
-        if (IS_ROCK(now) ||
-            (now == TER_DOOR && (level.cells[x][y].info & (D_CLOSED | D_LOCKED)))) {
+        if (IS_ROCK(now) || (now == TER_DOOR && (level.cells[x][y].info & (D_CLOSED | D_LOCKED)))) {
             bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
             bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
             break;
@@ -1492,7 +1491,7 @@ int mbhitm(monster *target, object *obj) {
             } else if (!resist(target, obj->class_code, n, 0) && target->hp > 0) {
                 target->hp_max -= n;
                 if (target->hp_max <= 0 || target->experience_level == 0) {
-                    monkilled(target, "", AD_LEVEL_DRAIN);
+                    monkilled(target, "", DAMAGE_LEVEL_DRAIN);
                 } else {
                     target->experience_level--;
                     if (target->hp > target->hp_max) {
@@ -1535,7 +1534,7 @@ int mbhitm(monster *target, object *obj) {
 
 int rnd_offensive_item(monster *mon) {
     const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, AT_EXPLODE) || p->mlet == S_GHOST ||
+    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
         mon->species_number == PM_KEYSTONE_KOP) {
         return 0;
     }
@@ -1546,9 +1545,18 @@ int rnd_offensive_item(monster *mon) {
     if (difficulty >= 7 && !rn2(25)) {
         return WAN_FIREBALL;
     }
-    static const int kinds[13] = {0,         WAN_STRIKING, POT_ACID,      POT_CONFUSION,
-                                  POT_BLINDNESS, POT_SLEEPING, POT_PARALYSIS, WAN_MAGIC_MISSILE,
-                                  WAN_SLEEP, WAN_FIRE,     WAN_COLD,      WAN_LIGHTNING,
+    static const int kinds[13] = {0,
+                                  WAN_STRIKING,
+                                  POT_ACID,
+                                  POT_CONFUSION,
+                                  POT_BLINDNESS,
+                                  POT_SLEEPING,
+                                  POT_PARALYSIS,
+                                  WAN_MAGIC_MISSILE,
+                                  WAN_SLEEP,
+                                  WAN_FIRE,
+                                  WAN_COLD,
+                                  WAN_LIGHTNING,
                                   WAN_DRAINING};
     const int draw = rn2(difficulty <= 3 ? 8 : difficulty <= 6 ? 9 : 13);
     if (draw == 0) {
@@ -1625,7 +1633,7 @@ int whip_weapon(monster *mon, bool seen) {
     const bool two_hands = bimanual(weapon);
     char hand[64];
     std::snprintf(hand, sizeof hand, "%s",
-                  two_hands ? makeplural(body_part(BP_HAND)) : body_part(BP_HAND));
+                  two_hands ? makeplural(body_part(BODY_PART_HAND)) : body_part(BODY_PART_HAND));
     if (seen) {
         pline("%sはあなたの%sに向かって鞭を打った！", Monnam(mon), hand);
     }
@@ -1780,8 +1788,7 @@ int use_misc(monster *mon) {
             mquaffmsg(mon, obj);
         }
         char name[LINE_SIZE];
-        std::snprintf(name, sizeof name, "%s",
-                      hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
+        std::snprintf(name, sizeof name, "%s", hero_sees_invisible() ? Monnam(mon) : mon_nam(mon));
         mon_set_minvis(mon);
         if (seen && mon->invisible) {
             if (hero_sees_invisible()) {
@@ -1849,7 +1856,7 @@ int use_misc(monster *mon) {
 
 int rnd_misc_item(monster *mon) {
     const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, AT_EXPLODE) || p->mlet == S_GHOST ||
+    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
         mon->species_number == PM_KEYSTONE_KOP) {
         return 0;
     }
@@ -1900,13 +1907,13 @@ bool searches_for_item(monster *mon, object *obj) {
         if (k == FROST_HORN || k == FIRE_HORN) {
             return charged(obj);
         }
-        return is_weptool(obj) && (likes_objs(p) || attacktype(p, AT_WEAPON));
+        return is_weptool(obj) && (likes_objs(p) || attacktype(p, ATTACK_WEAPON));
     case FOOD_CLASS:
         if (k == CORPSE) {
             const int sp = obj->species;
             const bool petrifier = sp == PM_COCKATRICE || sp == PM_CHICKATRICE ||
                                    sp == PM_BASILISK || sp == PM_ASPHYNX;
-            if (petrifier && which_armor(mon, W_ARMG)) {
+            if (petrifier && which_armor(mon, WORN_GLOVES)) {
                 return true;
             }
             return !resists_stoning(mon) &&
@@ -1962,14 +1969,14 @@ bool mon_reflects(monster *mon, const char *fmt) {
         }
         return true;
     };
-    object *shield = which_armor(mon, W_ARMS);
+    object *shield = which_armor(mon, WORN_SHIELD);
     if (shield && shield->kind == SHIELD_OF_REFLECTION) {
         return tell("盾", SHIELD_OF_REFLECTION);
     }
     if (mon->wielded && spec_ability(mon->wielded, SPFX_REFLECT)) {
         return tell("武器", 0);
     }
-    object *amulet = which_armor(mon, W_AMUL);
+    object *amulet = which_armor(mon, WORN_AMULET);
     if (amulet && amulet->kind == AMULET_OF_REFLECTION) {
         return tell("魔除け", AMULET_OF_REFLECTION);
     }
@@ -1977,7 +1984,7 @@ bool mon_reflects(monster *mon, const char *fmt) {
     if (sp == PM_NIGHTMARE) {
         return tell("角", 0);
     }
-    object *body = which_armor(mon, W_ARM);
+    object *body = which_armor(mon, WORN_BODY_ARMOR);
     if (body && (body->kind == SILVER_DRAGON_SCALE_MAIL || body->kind == SILVER_DRAGON_SCALES)) {
         return tell("鎧", 0);
     }
@@ -2001,16 +2008,16 @@ bool ureflects(const char *fmt, const char *name) {
         return true;
     };
     const uint32_t bits = u.props[prop::reflection].extrinsic;
-    if (bits & W_ARMS) {
+    if (bits & WORN_SHIELD) {
         return tell("盾", SHIELD_OF_REFLECTION);
     }
-    if (bits & W_WEP) {
+    if (bits & WORN_WEAPON) {
         return tell("武器", 0);
     }
-    if (bits & W_AMUL) {
+    if (bits & WORN_AMULET) {
         return tell("メダリオン", AMULET_OF_REFLECTION);
     }
-    if (bits & W_ARM) {
+    if (bits & WORN_BODY_ARMOR) {
         return tell("鎧", 0);
     }
     if (u.species_now == PM_SILVER_DRAGON) {
@@ -2030,10 +2037,9 @@ bool munstone(monster *mon, bool by_you) {
     for (object *o = mon->inventory; o; o = o->next) {
         const bool cure =
             o->kind == POT_ACID ||
-            (o->kind == CORPSE &&
-             (o->species == PM_LIZARD || (o->species >= 0 && o->species < NUMMONS &&
-                                          acidic(&mons[o->species]) &&
-                                          o->species != PM_GREEN_SLIME)));
+            (o->kind == CORPSE && (o->species == PM_LIZARD ||
+                                   (o->species >= 0 && o->species < NUMMONS &&
+                                    acidic(&mons[o->species]) && o->species != PM_GREEN_SLIME)));
         if (cure) {
             mon_consume_unstone(mon, o, by_you, true);
             return true;

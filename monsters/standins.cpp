@@ -37,7 +37,6 @@
 // Stand-ins for the monster work the level maker needs: no species is chosen yet, so callers
 // fall back to a random monster.
 
-
 // Stand-ins for monster code: no traps or water act on monsters yet.
 
 // Stand-ins for monster work still to come that objects need. No level-based choice of
@@ -62,11 +61,9 @@ void dog_hungry_later(monster *mon, int turns) {
 
 // A disguised mimic shows nothing yet when magic reaches it.
 
-
 // An egg is of its parent's own species until the growing-up table is consulted.
 
 // ---- what spells ask of the arch-enemy's work still to come ---------------------------------
 
 // Until the list of nasty monsters is built, a summoning brings one monster the level would
 // make, beside the hero.
-

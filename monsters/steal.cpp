@@ -67,7 +67,7 @@ int mpickobj(monster *mon, object *obj) {
         dealloc_obj(obj);
         return 1;
     }
-    bool snuff = obj->lit && obj_sheds_light(obj) && attacktype(mon->form, AT_ENGULF);
+    bool snuff = obj->lit && obj_sheds_light(obj) && attacktype(mon->form, ATTACK_ENGULF);
     if (snuff && u_swallowed() && u.holder == mon && !hero_blind()) {
         pline("%sは消えた．", xname(obj));
     }
@@ -192,7 +192,7 @@ void stealgold(monster *mtmp) {
         dealloc_obj(ygold);
         newsym(u.x, u.y);
         pline("%sは素早くあなたの%s元から金貨をひったくった！", Monnam(mtmp),
-              makeplural(body_part(BP_FOOT)));
+              makeplural(body_part(BODY_PART_FOOT)));
         if (!u.gold || !rn2(5)) {
             if (!tele_restrict(mtmp)) {
                 (void)rloc(mtmp, false);
@@ -239,21 +239,22 @@ void remove_worn_item(object *obj, bool unchain_ball) {
     if (!obj->worn_mask) {
         return;
     }
-    if (obj->worn_mask & W_ARMOR) {
+    if (obj->worn_mask & WORN_ANY_ARMOR) {
         if (obj == uskin) {
             // scales merged into the skin come off only when the hero's form changes back
             impossible("Removing embedded scales?");
             return;
         }
         // taking armour off the hero before a thief has it: the slot empties at once
-        setworn(nullptr, obj->worn_mask & W_ARMOR);
+        setworn(nullptr, obj->worn_mask & WORN_ANY_ARMOR);
         find_ac();
     }
-    if (obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
-        setworn(nullptr, obj->worn_mask & (W_AMUL | W_RINGL | W_RINGR | W_TOOL));
+    if (obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
+        setworn(nullptr,
+                obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER));
     }
     leave_weapon_slots(obj);
-    if (obj->worn_mask & (W_BALL | W_CHAIN)) {
+    if (obj->worn_mask & (WORN_BALL | WORN_CHAIN)) {
         if (unchain_ball) {
             unpunish();
         }
@@ -289,7 +290,7 @@ void stealarm() {
             break;
         }
     }
-    if (otmp && mtmp && dmgtype(mtmp->form, AD_ITEM_THEFT)) {
+    if (otmp && mtmp && dmgtype(mtmp->form, DAMAGE_ITEM_THEFT)) {
         if (mtmp->hp <= 0) {
             impossible("stealarm(): dead monster stealing");
         } else {
@@ -307,7 +308,7 @@ void stealarm() {
 
 int steal(monster *mtmp, char *objnambuf) {
     const species *p = mtmp->form;
-    bool charms = (p->flags2 & M2_NEUTER) || (flags.female != 0) == (mtmp->female != 0);
+    bool charms = (p->flags2 & NATURE_NEUTER) || (flags.female != 0) == (mtmp->female != 0);
     bool animal = is_animal(p);
     if (objnambuf) {
         *objnambuf = '\0';
@@ -337,7 +338,10 @@ int steal(monster *mtmp, char *objnambuf) {
         for (object *o = invent; o; o = o->next) {
             invcount++;
             if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp += (o->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) ? 5 : 1;
+                tmp += (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING |
+                                        WORN_RIGHT_RING | WORN_EYE_COVER))
+                           ? 5
+                           : 1;
             }
         }
         if (!tmp) {
@@ -351,7 +355,10 @@ int steal(monster *mtmp, char *objnambuf) {
         tmp = rn2(tmp);
         for (object *o = invent; o; o = o->next) {
             if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp -= (o->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) ? 5 : 1;
+                tmp -= (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING |
+                                        WORN_RIGHT_RING | WORN_EYE_COVER))
+                           ? 5
+                           : 1;
                 if (tmp < 0) {
                     otmp = o;
                     break;
@@ -378,8 +385,7 @@ int steal(monster *mtmp, char *objnambuf) {
     if (otmp->kind == SADDLE && u.steed) {
         dismount_steed(1);
     }
-    bool worn = otmp->worn_mask &&
-                !((otmp == uquiver) || (otmp == uswapwep && !u.two_weapon));
+    bool worn = otmp->worn_mask && !((otmp == uquiver) || (otmp == uswapwep && !u.two_weapon));
     if (animal && (otmp == uball || (otmp->cursed && worn) || !can_carry(mtmp, otmp))) {
         return thief_gives_up(mtmp, otmp, invcount);
     }
@@ -391,7 +397,8 @@ int steal(monster *mtmp, char *objnambuf) {
     }
     stop_occupation();
     bool named = false;
-    if (otmp->worn_mask & (W_ARMOR | W_AMUL | W_RINGL | W_RINGR | W_TOOL)) {
+    if (otmp->worn_mask &
+        (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
         switch (otmp->class_code) {
         case AMULET_CLASS:
         case RING_CLASS:
@@ -413,8 +420,8 @@ int steal(monster *mtmp, char *objnambuf) {
             bool slowly = armordelay >= 1 || multi < 0;
             const char *thief = canspotmon(mtmp) ? nullptr : genders[pronoun_gender(mtmp)].he;
             if (charms) {
-                pline("%sはあなたを魅了した．あなたは喜んで%sを%s．",
-                      thief ? thief : Monnam(mtmp), equipname(otmp),
+                pline("%sはあなたを魅了した．あなたは喜んで%sを%s．", thief ? thief : Monnam(mtmp),
+                      equipname(otmp),
                       curssv   ? "持って行かせた"
                       : slowly ? "外しはじめた"
                                : "外して渡した");
@@ -456,8 +463,8 @@ int steal(monster *mtmp, char *objnambuf) {
     freeinv(otmp);
     pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), doname(otmp));
     (void)mpickobj(mtmp, otmp);
-    if (is_petrifier_corpse(otmp) && !(mtmp->worn_mask & W_ARMG) &&
-        !(mtmp->intrinsics & MR_STONE)) {
+    if (is_petrifier_corpse(otmp) && !(mtmp->worn_mask & WORN_GLOVES) &&
+        !(mtmp->intrinsics & RESIST_STONING)) {
         minstapetrify(mtmp, true);
         return -1;
     }

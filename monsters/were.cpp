@@ -234,7 +234,7 @@ void you_unwere(bool purify) {
         }
         You("浄められたような気がした．");
         u.were_species = NON_PM;
-        upermonst.flags2 &= ~M2_WERE;
+        upermonst.flags2 &= ~NATURE_LYCANTHROPE;
     }
     if (!u_has(prop::unchanging) && upolyd() && is_were(youmonst.form)) {
         if (u_has(prop::polymorph_control) &&

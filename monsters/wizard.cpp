@@ -402,7 +402,7 @@ int nasty(monster *caster) {
             int pm = pick_nasty();
             if (caster) {
                 // a caster calls no spellcaster at least as strong as itself
-                for (int redraw = 0; redraw < 20 && attacktype(&mons[pm], AT_MAGIC) &&
+                for (int redraw = 0; redraw < 20 && attacktype(&mons[pm], ATTACK_SPELLCASTING) &&
                                      monstr[pm] >= monstr[monsndx(caster->form)];
                      redraw++) {
                     pm = pick_nasty();

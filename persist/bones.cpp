@@ -45,7 +45,6 @@
 
 namespace {
 
-
 bool is_gehennom_invocation_level(const level_id *lev) {
     return In_hell(lev) && lev->dlevel == dunlevs_in_dungeon(lev) - 1;
 }
@@ -133,7 +132,7 @@ void resetobjs(object *chain, bool restore) {
             break;
         case TIN:
             if (otmp->species >= 0 && otmp->species < NUMMONS &&
-                (mons[otmp->species].geno & G_UNIQ)) {
+                (mons[otmp->species].geno & BIRTH_UNIQUE)) {
                 otmp->species = -1;
             }
             break;
@@ -181,7 +180,7 @@ void resetobjs(object *chain, bool restore) {
 }
 
 void drop_upon_death(monster *mtmp, object *cont) {
-    setworn(nullptr, W_SWAPWEP);
+    setworn(nullptr, WORN_ALTERNATE_WEAPON);
     while (object *otmp = invent) {
         obj_extract_self(otmp);
         obj_no_longer_held(otmp);
@@ -229,7 +228,7 @@ namespace {
 bool left_out_of_bones(const monster *m) {
     const int pm = m->species_number;
     const int sound = mons[pm].sound;
-    return m->is_arch_enemy || pm == PM_MEDUSA || sound == MS_LEADER || sound == MS_NEMESIS ||
+    return m->is_arch_enemy || pm == PM_MEDUSA || sound == SOUND_LEADER || sound == SOUND_NEMESIS ||
            pm == PM_ZIRVAK_THE_IMPALER || pm == PM_CTHULHU || pm == PM_NIGHTMARE ||
            pm == PM_BEHOLDER || pm == PM_VECNA;
 }

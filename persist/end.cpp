@@ -98,7 +98,6 @@ const char *const killed_by_prefix[NUM_END_CAUSES] = {
 
 namespace {
 
-
 // A panic can come before any window port is chosen (early start-up, tests): the text then
 // goes straight to the error stream.
 void panic_print(const char *text) {
@@ -231,7 +230,6 @@ void terminate(int status) {
 
 namespace {
 
-
 // The killer text done composes: a private copy, so that the caller's buffer may go.
 char killer_buf[LINE_SIZE];
 
@@ -313,7 +311,7 @@ void done_in_by(monster *mtmp) {
     } else if (mtmp->species_number == PM_GHOUL) {
         u.rise_as = PM_GHOUL;
     }
-    if (u.rise_as >= 0 && (mvitals[u.rise_as].mvflags & G_GENOD)) {
+    if (u.rise_as >= 0 && (mvitals[u.rise_as].mvflags & VITALS_GENOCIDED)) {
         u.rise_as = -1;
     }
     static char killed_by[LINE_SIZE];
@@ -484,7 +482,7 @@ long list_vanquished(char defquery, bool ask) {
                 }
                 char buf[LINE_SIZE];
                 const char *name = jtrns_mon(mons[i].mname);
-                if ((mons[i].geno & G_UNIQ) && i != PM_HIGH_PRIEST) {
+                if ((mons[i].geno & BIRTH_UNIQUE) && i != PM_HIGH_PRIEST) {
                     if (nkilled > 1) {
                         std::snprintf(buf, sizeof buf, "%s (%d回)", name, nkilled);
                     } else {
@@ -520,7 +518,7 @@ int dolistvanq() {
 int num_genocides() {
     int n = 0;
     for (int i = 0; i < NUMMONS; i++) {
-        if (mvitals[i].mvflags & G_GENOD) {
+        if (mvitals[i].mvflags & VITALS_GENOCIDED) {
             n++;
         }
     }
@@ -538,7 +536,7 @@ void list_genocided(char defquery, bool ask) {
         asked_list_window("虐殺した種の一覧を見ますか？", defquery, ask, "虐殺した種:");
     if (klwin != WIN_ERR) {
         for (int i = 0; i < NUMMONS; i++) {
-            if (mvitals[i].mvflags & G_GENOD) {
+            if (mvitals[i].mvflags & VITALS_GENOCIDED) {
                 win_putstr(klwin, 0, jtrns_mon(mons[i].mname));
             }
         }

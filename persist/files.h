@@ -12,10 +12,10 @@ struct level_id;
 // core/decl.h.
 
 enum {
-    FQN_NUMBUF = 4,             // full names that can be held at once
-    FQN_MAX_FILENAME = 512,     // bytes of each of them
-    BONES_NAME_SIZE = 12,       // the `bones` buffer
-    SAVEF_SIZE = 80,            // the save file's base name
+    FQN_NUMBUF = 4,              // full names that can be held at once
+    FQN_MAX_FILENAME = 512,      // bytes of each of them
+    BONES_NAME_SIZE = 12,        // the `bones` buffer
+    SAVEF_SIZE = 80,             // the save file's base name
     LEVELFILE_ERRBUF_SIZE = 256, // callers of create/open_levelfile give at least this much
     LEVELFILE0_ID_SIZE = 8       // level file 0 no longer than this holds no checkpoint
 };

@@ -41,8 +41,6 @@
 #include "hero/kelm.h"
 #include "machine/host.h"
 #include "magic/eat.h"
-#include "terrain/apply.h"
-#include "terrain/lock.h"
 #include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
@@ -62,6 +60,8 @@
 #include "society/quest.h"
 #include "society/questpgr.h"
 #include "society/shk.h"
+#include "terrain/apply.h"
+#include "terrain/lock.h"
 
 namespace {
 
@@ -179,8 +179,8 @@ bool species_ok(int32_t pm) {
 // when levels are lost.
 bool skills_ok() {
     for (const skill_record &s : u.skills) {
-        if (s.level < P_ISRESTRICTED || s.level > P_GRAND_MASTER || s.maximum < P_ISRESTRICTED ||
-            s.maximum > P_GRAND_MASTER) {
+        if (s.level < skill::restricted || s.level > skill::grand_master ||
+            s.maximum < skill::restricted || s.maximum > skill::grand_master) {
             return false;
         }
     }
@@ -188,7 +188,7 @@ bool skills_ok() {
         return false;
     }
     for (int i = 0; i < u.skills_advanced; i++) {
-        if (u.skill_history[i] < 0 || u.skill_history[i] >= P_NUM_SKILLS) {
+        if (u.skill_history[i] < 0 || u.skill_history[i] >= skill::count) {
             return false;
         }
     }
@@ -228,8 +228,9 @@ bool all_placed(const object *chain, int place) {
 // Each worn bit names one slot, and each slot takes one object.
 bool worn_masks_ok(const object *chain) {
     // the ball of punishment may be carried; its chain never is
-    constexpr uint32_t known =
-        W_ARMOR | W_WEP | W_QUIVER | W_SWAPWEP | W_AMUL | W_RINGL | W_RINGR | W_TOOL | W_BALL;
+    constexpr uint32_t known = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER | WORN_ALTERNATE_WEAPON |
+                               WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER |
+                               WORN_BALL;
     uint32_t taken = 0;
     for (const object *o = chain; o; o = o->next) {
         uint32_t m = uint32_t(o->worn_mask);
@@ -248,20 +249,20 @@ bool worn_masks_ok(const object *chain) {
 bool punishment_sound() {
     object *ball = nullptr, *chain = nullptr;
     for (object *o = invent; o; o = o->next) {
-        if (o->worn_mask & W_BALL) {
+        if (o->worn_mask & WORN_BALL) {
             ball = o;
         }
     }
     for (object *o = level.object_list; o; o = o->next) {
         const uint32_t m = uint32_t(o->worn_mask);
-        if (((m & W_BALL) && ball) || ((m & W_CHAIN) && chain) || (m & ~(W_BALL | W_CHAIN)) ||
-            (m & W_BALL && m & W_CHAIN)) {
+        if (((m & WORN_BALL) && ball) || ((m & WORN_CHAIN) && chain) ||
+            (m & ~(WORN_BALL | WORN_CHAIN)) || (m & WORN_BALL && m & WORN_CHAIN)) {
             return false;
         }
-        if (m & W_BALL) {
+        if (m & WORN_BALL) {
             ball = o;
         }
-        if (m & W_CHAIN) {
+        if (m & WORN_CHAIN) {
             chain = o;
         }
     }
@@ -711,9 +712,8 @@ int dorecover(int fd) {
         freefruitchn(ffruit);
     }
     ffruit = fruits;
-    if (!restnames(fd) || !restore_waterlevel(fd) || !restore_meal(fd) ||
-        !restore_lock_work(fd) || !restore_trap_setting(fd) ||
-        !global_timer_owners_present()) {
+    if (!restnames(fd) || !restore_waterlevel(fd) || !restore_meal(fd) || !restore_lock_work(fd) ||
+        !restore_trap_setting(fd) || !global_timer_owners_present()) {
         return refuse_save(fd, snap, false);
     }
     relink_timers(false);

@@ -32,8 +32,6 @@
 #include "hero/kelm.h"
 #include "machine/host.h"
 #include "magic/eat.h"
-#include "terrain/apply.h"
-#include "terrain/lock.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
@@ -50,6 +48,8 @@
 #include "platform/windows.h"
 #include "society/quest.h"
 #include "society/questpgr.h"
+#include "terrain/apply.h"
+#include "terrain/lock.h"
 
 uint32_t ustuck_id = 0, usteed_id = 0;
 bool havestate = true;

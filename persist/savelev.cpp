@@ -673,8 +673,8 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
               worn > uint32_t(MIGR_NEAR_PLAYER);
     } else {
         bad = bad || o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO;
-        bad = bad || (worn & ~(W_WORN | W_BALL | W_CHAIN)) ||
-              (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & W_WORN));
+        bad = bad || (worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||
+              (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & WORN_ANY));
     }
     if (bad) {
         std::free(o);
@@ -842,7 +842,7 @@ monster *rest_monchn(chain_state &st) {
         }
         if (had_wielded) {
             for (object *o = m->inventory; o; o = o->next) {
-                if (o->worn_mask & W_WEP) {
+                if (o->worn_mask & WORN_WEAPON) {
                     m->wielded = o;
                     break;
                 }

@@ -418,7 +418,7 @@ int conduct_bits() {
         }
     }
     for (int i = 0; i < NUMMONS; i++) {
-        if (mvitals[i].mvflags & G_GENOD) {
+        if (mvitals[i].mvflags & VITALS_GENOCIDED) {
             bits |= 1 << 11;
             break;
         }

@@ -152,8 +152,8 @@ void star_gem(monster *gypsy) {
     const int kind = birthstones[size_t(getmonth() - 1) % birthstones.size()];
     discover_object(kind, true, false);
     object *gem = mksobj(kind, true, false);
-    pline("%sはあなたの%sの裏に手を伸ばし，%sを引っ張り出した．", Monnam(gypsy), body_part(BP_HEAD),
-          doname(gem));
+    pline("%sはあなたの%sの裏に手を伸ばし，%sを引っ張り出した．", Monnam(gypsy),
+          body_part(BODY_PART_HEAD), doname(gem));
     if (pickup_object(gem, gem->quantity, true) <= 0 && gem->place == OBJ_FREE) {
         place_object(gem, u.x, u.y);
         newsym(u.x, u.y);
@@ -611,7 +611,7 @@ int nn_pref(int card) {
 
 int gypsy_chat(monster *gypsy) {
     gypsy_extension *e = egyp(gypsy);
-    if (!e || !gypsy->peaceful || !(gypsy->form->flags1 & M1_HUMANOID)) {
+    if (!e || !gypsy->peaceful || !(gypsy->form->flags1 & BODY_HUMANOID)) {
         return 0;
     }
     You("%ld%s分の預け金と%ld%sの現金を持っている．", long(e->credit), currency(e->credit),

@@ -69,7 +69,6 @@ int p_type;
 
 namespace {
 
-
 // The unaligned god, and how a god's voice sounds.
 const char *const Moloch = "Moloch";
 const char *const godvoices[] = {"響きわたった", "雷のように響いた", "とどろいた", "響いた"};
@@ -93,7 +92,6 @@ bool on_high_altar_level() {
     return on_level(&u.level_now, &dungeon_topology.astral_level) ||
            on_level(&u.level_now, &dungeon_topology.sanctum_level);
 }
-
 
 // How a god addresses the hero.
 const char *mortal_or_creature() {
@@ -359,7 +357,7 @@ bool unsuitable_book(const object *book) {
         return true;
     }
     int skill = spell_skilltype(book->kind);
-    return skill > 0 && skill < P_NUM_SKILLS && u.skills[skill].level == P_ISRESTRICTED;
+    return skill > 0 && skill < skill::count && u.skills[skill].level == skill::restricted;
 }
 
 void favour_spellbook() {
@@ -670,7 +668,8 @@ int in_trouble() {
     if (u.steed && usaddle && usaddle->cursed) {
         return TROUBLE_SADDLE;
     }
-    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 && !(hero_form()->flags1 & M1_NOEYES)) {
+    if ((u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > 1 &&
+        !(hero_form()->flags1 & BODY_NO_EYES)) {
         return TROUBLE_BLIND;
     }
     for (int i = 0; i < NUM_ATTRS; i++) {
@@ -1031,7 +1030,7 @@ void fix_worst_trouble(int trouble) {
         }
         break;
     case TROUBLE_BLIND:
-        Your("%sは回復してきたようだ．", body_part(BP_EYE));
+        Your("%sは回復してきたようだ．", body_part(BODY_PART_EYE));
         u.creamed = 0;
         make_blinded(0, false);
         break;
@@ -1106,7 +1105,7 @@ void at_your_feet(const char *text) {
     }
     if (u_swallowed() && u.holder) {
         pline("%sが%sの%sの中に転がり込んできた．", text, mon_nam(u.holder),
-              mbodypart(u.holder, BP_STOMACH));
+              mbodypart(u.holder, BODY_PART_STOMACH));
     } else {
         pline("%sがあなたの%sに%s！", text,
               hero_levitating() || hero_form()->mlet == S_EYE ? "の下方に" : "足元",
@@ -1277,7 +1276,8 @@ void gods_upset(int alignment) {
 namespace {
 
 bool hero_resists_disintegration() {
-    return u_has(prop::disintegration_resistance) || (hero_form()->mresists & MR_DISINT) != 0;
+    return u_has(prop::disintegration_resistance) ||
+           (hero_form()->mresists & RESIST_DISINTEGRATION) != 0;
 }
 
 // The armour piece is spared when it is what turns the ray.
@@ -1300,7 +1300,7 @@ void god_zaps_you(int alignment) {
         monster *engulfer = u.holder;
         pline("突然，天から一筋の稲妻があなためがけて落ちてきた！");
         pline("稲妻は%sに命中した！", mon_nam(engulfer));
-        if (!(engulfer->form->mresists & MR_ELEC)) {
+        if (!(engulfer->form->mresists & RESIST_SHOCK)) {
             pline("%sはパリパリになった！", Monnam(engulfer));
             xkilled(engulfer, 0);
         } else {
@@ -1328,7 +1328,7 @@ void god_zaps_you(int alignment) {
     if (u_swallowed() && u.holder) {
         monster *engulfer = u.holder;
         pline("あなたを狙った広角な粉砕の光線が%sに命中した！", mon_nam(engulfer));
-        if (!(engulfer->form->mresists & MR_DISINT)) {
+        if (!(engulfer->form->mresists & RESIST_DISINTEGRATION)) {
             pline("%sはパリパリになった！", Monnam(engulfer));
             xkilled(engulfer, 2);
         } else {
@@ -1731,12 +1731,12 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
             u.prayer_timeout = rnz(300 + 50 * existing);
             exercise(A_WIS, true);
             int skill = weapon_type(gift);
-            if (skill != P_NONE) {
+            if (skill != skill::none) {
                 unrestrict_weapon_skill(skill);
             }
             discover_artifact(gift->artifact);
         } else {
-            pline("あなたの%s元に魔法書が現れた！", makeplural(body_part(BP_FOOT)));
+            pline("あなたの%s元に魔法書が現れた！", makeplural(body_part(BODY_PART_FOOT)));
             if (object *book = mkobj_at(SPBOOK_CLASS, u.x, u.y, true)) {
                 bless(book);
             }
@@ -1752,12 +1752,13 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
             if (!hero_blind()) {
                 if (hallu) {
                     You("%s元にペンペン草をみつけた．迷宮にしては珍しい．",
-                        makeplural(body_part(BP_FOOT)));
+                        makeplural(body_part(BODY_PART_FOOT)));
                 } else {
-                    You("四葉のクローバーを%s元に見つけた．", makeplural(body_part(BP_FOOT)));
+                    You("四葉のクローバーを%s元に見つけた．",
+                        makeplural(body_part(BODY_PART_FOOT)));
                 }
             } else {
-                pline("%sがあなたの%sをくすぐった．", "何か", body_part(BP_FOOT));
+                pline("%sがあなたの%sをくすぐった．", "何か", body_part(BODY_PART_FOOT));
             }
         }
         return;
@@ -1900,7 +1901,7 @@ int dosacrifice() {
             if (u.align_type != A_CHAOTIC) {
                 value += 1;
             }
-        } else if (ptr->mlet == S_UNICORN && (ptr->flags2 & M2_JEWELS)) {
+        } else if (ptr->mlet == S_UNICORN && (ptr->flags2 & NATURE_LIKES_GEMS)) {
             int unicorn_align = sgn(ptr->alignment);
             if (unicorn_align == altaralign) {
                 pline("そのような行動は『%s』に反する！", unicorn_align == A_CHAOTIC  ? "混沌"
@@ -2011,7 +2012,8 @@ int doturn() {
 
 int turn_undead() {
     u.conduct.god_contacts++;
-    if ((u.align_type != A_CHAOTIC && (is_demon(hero_form()) || is_undead(hero_form()))) || u.god_anger > 6) {
+    if ((u.align_type != A_CHAOTIC && (is_demon(hero_form()) || is_undead(hero_form()))) ||
+        u.god_anger > 6) {
         pline("なぜか，%sはあなたを無視したようだ．", u_gname());
         aggravate();
         exercise(A_WIS, false);

@@ -45,7 +45,6 @@
 
 namespace {
 
-
 bool is_priest_species(int mndx) {
     return mndx == PM_ALIGNED_PRIEST || mndx == PM_HIGH_PRIEST;
 }
@@ -128,7 +127,7 @@ void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest)
             (void)mpickobj(priest, book);
         }
     }
-    if (rn2(2) || !which_armor(priest, W_ARMC)) {
+    if (rn2(2) || !which_armor(priest, WORN_CLOAK)) {
         bool coaligned = p_coaligned(priest);
         object *robe =
             mksobj(!rn2(coaligned ? 2 : 5) ? ROBE_OF_POWER : ROBE_OF_PROTECTION, true, false);
@@ -139,7 +138,7 @@ void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest)
         }
         (void)mpickobj(priest, robe);
         m_dowear(priest, true);
-        if (!(robe->worn_mask & W_ARMC)) {
+        if (!(robe->worn_mask & WORN_CLOAK)) {
             obj_extract_self(robe);
             obfree(robe, nullptr);
         }
@@ -263,7 +262,7 @@ void intemple(int roomno) {
             You("見つめられているような気がした．");
             break;
         default:
-            pline("あなたの%sを震えが走った．", body_part(BP_SPINE));
+            pline("あなたの%sを震えが走った．", body_part(BODY_PART_SPINE));
             break;
         }
         if (!rn2(5)) {

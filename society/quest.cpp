@@ -321,11 +321,11 @@ void quest_chat(monster *mon) {
         return;
     }
     switch (mon->form->sound) {
-    case MS_NEMESIS:
+    case SOUND_NEMESIS:
         qt_pager(60 + rn2(10));
         set_bit(1, Q1_MET_NEMESIS, true);
         break;
-    case MS_GUARDIAN:
+    case SOUND_GUARDIAN:
         if (carrying_artifact() && bit(1, Q1_KILLED_NEMESIS)) {
             qt_pager(10 + rn2(5));
         } else {
@@ -351,13 +351,13 @@ void quest_talk(monster *mon) {
         angry_guards(false);
         return;
     }
-    if (mon->form->sound == MS_NEMESIS) {
+    if (mon->form->sound == SOUND_NEMESIS) {
         nemesis_speaks();
     }
 }
 
 void quest_stat_check(monster *mon) {
-    if (mon->form->sound == MS_NEMESIS) {
+    if (mon->form->sound == SOUND_NEMESIS) {
         set_bit(1, Q1_IN_BATTLE, mon->can_move && !mon->asleep && monnear(mon, u.x, u.y));
     }
 }

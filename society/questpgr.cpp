@@ -391,11 +391,11 @@ int quest_info(int what) {
     switch (what) {
     case 0:
         return urole.questarti;
-    case MS_LEADER:
+    case SOUND_LEADER:
         return urole.ldrnum;
-    case MS_NEMESIS:
+    case SOUND_NEMESIS:
         return urole.neminum;
-    case MS_GUARDIAN:
+    case SOUND_GUARDIAN:
         return urole.guardnum;
     default:
         impossible("quest_info(%d)", what);

@@ -3093,7 +3093,7 @@ void shopdig(int fall) {
         return;
     }
     const int sound = shk->form->sound;
-    const int speech = !awake_and_able(shk) || sound == MS_SILENT || (sound >= 14 && sound <= 19)
+    const int speech = !awake_and_able(shk) || sound == SOUND_SILENT || (sound >= 14 && sound <= 19)
                            ? 0
                        : sound <= 13 ? 1
                                      : 2;
@@ -3121,7 +3121,7 @@ void shopdig(int fall) {
         return;
     }
     if (!um_dist(shk->x, shk->y, 5) && awake_and_able(shk) && (e->bill_count || e->debit)) {
-        const char *grabs = (shk->form->flags1 & M1_NOLIMBS) ? "叩き落した" : "つかんだ";
+        const char *grabs = (shk->form->flags1 & BODY_NO_LIMBS) ? "叩き落した" : "つかんだ";
         if (dist2(shk->x, shk->y, u.x, u.y) > 2) {
             mnexto(shk);
             if (dist2(shk->x, shk->y, u.x, u.y) > 2) {
@@ -3137,7 +3137,7 @@ void shopdig(int fall) {
         }
         for (object *o = invent, *next; o; o = next) {
             next = o->next;
-            const uint32_t worn = o->worn_mask & ~(W_SWAPWEP | W_QUIVER);
+            const uint32_t worn = o->worn_mask & ~(WORN_ALTERNATE_WEAPON | WORN_QUIVER);
             if (worn || (o == uswapwep && u.two_weapon) ||
                 (o->kind == LEASH && leash_attached(o)) || o == current_wand) {
                 continue;
@@ -3629,7 +3629,7 @@ void uncurse_work(monster *shk, const char *address) {
             You("真っ直ぐ物を見られなくて，違う品を指差した．");
             return;
         }
-        pline("あなたの血走った%sに気を取られた店主は，", makeplural(body_part(BP_EYE)));
+        pline("あなたの血走った%sに気を取られた店主は，", makeplural(body_part(BODY_PART_EYE)));
         pline("何故かその品を祝福してしまった！");
         bless(obj);
     } else {
@@ -3835,16 +3835,16 @@ void shk_armor_works(const char *address, monster *shk) {
         }
         if (obj->kind >= GRAY_DRAGON_SCALES && obj->kind <= YELLOW_DRAGON_SCALES) {
             Your("%sは融合し固くなった！", xname(obj));
-            const bool worn = obj->worn_mask & W_ARM;
+            const bool worn = obj->worn_mask & WORN_BODY_ARMOR;
             if (worn) {
-                setworn(nullptr, W_ARM);
+                setworn(nullptr, WORN_BODY_ARMOR);
             }
             obj->kind =
                 static_cast<int16_t>(obj->kind - (GRAY_DRAGON_SCALES - GRAY_DRAGON_SCALE_MAIL));
             obj->cursed = 0;
             obj->detail_known = 1;
             if (worn) {
-                setworn(obj, W_ARM);
+                setworn(obj, WORN_BODY_ARMOR);
             }
         } else {
             obj->enchantment++;

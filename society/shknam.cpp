@@ -251,7 +251,7 @@ void set_keeper_name(monster *shk, const char *const *names) {
     }
     if (!name && names == shkblack) {
         name = "One-eyed Sam";
-        shk->female = (shk->form->flags2 & M2_MALE) ? 0 : 1;
+        shk->female = (shk->form->flags2 & NATURE_MALE) ? 0 : 1;
     }
     if (!name) {
         int n = name_count(names);

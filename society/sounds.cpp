@@ -167,7 +167,7 @@ void vampire_talk(monster *mon) {
         verbalize("%s！おまえの銀の輝きなど怖くないぞ！",
                   hero_is_form(PM_SILVER_DRAGON) ? "ばかめ" : "若造が");
     } else if (!rn2(2)) {
-        verbalize(vampmsg[0], body_part(BP_BLOOD));
+        verbalize(vampmsg[0], body_part(BODY_PART_BLOOD));
     } else {
         verbalize(vampmsg[1], upolyd() ? jtrns_mon(mons[u.species_now].mname) : address);
     }
@@ -220,11 +220,11 @@ void seducer_talk(monster *mon, const species *ptr) {
 
 int domonnoise(monster *mon) {
     const species *ptr = mon->form;
-    if (!flags.sound || ptr->sound == MS_SILENT) {
+    if (!flags.sound || ptr->sound == SOUND_SILENT) {
         return 0;
     }
     int sound = ptr->sound;
-    if (sound == MS_GUARDIAN && mon->species_number != urole.guardnum) {
+    if (sound == SOUND_GUARDIAN && mon->species_number != urole.guardnum) {
         ptr = &mons[genus(mon->species_number, 1)];
         sound = ptr->sound;
     }
@@ -232,9 +232,9 @@ int domonnoise(monster *mon) {
         map_invisible(mon->x, mon->y);
     }
     switch (sound) {
-    case MS_SILENT:
+    case SOUND_SILENT:
         return 0;
-    case MS_BARK:
+    case SOUND_BARK:
         if (flags.moon_phase == FULL_MOON && night()) {
             mon_line(mon, "吠えた．");
         } else if (!mon->peaceful) {
@@ -248,7 +248,7 @@ int domonnoise(monster *mon) {
             mon_line(mon, "ワンワン吠えた．");
         }
         break;
-    case MS_MEW:
+    case SOUND_MEW:
         if (mon->tameness) {
             mon_line(mon, mon->confused || mon->fleeing || mon->trapped || mon->tameness < 5
                               ? "悲しく鳴いた．"
@@ -258,67 +258,67 @@ int domonnoise(monster *mon) {
             break;
         }
         [[fallthrough]];
-    case MS_GROWL:
+    case SOUND_GROWL:
         mon_line(mon, mon->peaceful ? "うなった．" : "激しく吠えた！");
         break;
-    case MS_ROAR:
+    case SOUND_ROAR:
         mon_line(mon, mon->peaceful ? "うなった．" : "とても激しく吠えた！");
         break;
-    case MS_SQUEAK:
+    case SOUND_SQUEAK:
         mon_line(mon, "キーキー鳴いた．");
         break;
-    case MS_SQUAWK:
+    case SOUND_SQUAWK:
         if (mon->species_number == PM_RAVEN && !mon->peaceful) {
             verbalize("もう二度と！");
         } else {
             mon_line(mon, "キーキー鳴いた．");
         }
         break;
-    case MS_HISS:
+    case SOUND_HISS:
         if (mon->peaceful) {
             return 0;
         }
         mon_line(mon, "シーッと鳴いた！");
         break;
-    case MS_BUZZ:
+    case SOUND_BUZZ:
         mon_line(mon, mon->peaceful ? "低い羽音をたてている．" : "怒ったような羽音をたてた．");
         break;
-    case MS_GRUNT:
+    case SOUND_GRUNT:
         mon_line(mon, "うなり声をあげた．");
         break;
-    case MS_NEIGH:
+    case SOUND_NEIGH:
         mon_line(mon, mon->tameness < 5 ? "荒々しくいなないた．"
                       : hungry_now(mon) ? "弱々しくいなないた．"
                                         : "ヒヒーンといなないた．");
         break;
-    case MS_WAIL:
+    case SOUND_WAIL:
         mon_line(mon, "悲しげに鳴いた．");
         break;
-    case MS_GURGLE:
+    case SOUND_GURGLE:
         mon_line(mon, "ごろごろ喉を鳴らした．");
         break;
-    case MS_BURBLE:
+    case SOUND_BURBLE:
         mon_line(mon, "ぺちゃくちゃしゃべった．");
         break;
-    case MS_SHRIEK:
+    case SOUND_SHRIEK:
         aggravate();
         mon_line(mon, "金切り声をあげた．");
         break;
-    case MS_BONES:
+    case SOUND_BONES:
         pline("%sは骨をカタカタと鳴らした．", Monnam(mon));
         You("一瞬凍りついた．");
         nomul(-2);
         break;
-    case MS_LAUGH:
+    case SOUND_LAUGH:
         mon_line(mon, laugh_msg[rn2(4)]);
         break;
-    case MS_MUMBLE:
+    case SOUND_MUMBLE:
         mon_line(mon, "不可解な言葉をつぶやいた．");
         break;
-    case MS_IMITATE:
+    case SOUND_IMITATE:
         mon_line(mon, "あなたの真似をした．");
         break;
-    case MS_HUMANOID:
+    case SOUND_HUMANOID:
         if (!mon->peaceful) {
             if (In_endgame(&u.level_now) && is_role_player(mon->species_number)) {
                 mplayer_talk(mon);
@@ -328,20 +328,20 @@ int domonnoise(monster *mon) {
         }
         humanoid_chatter(mon, ptr);
         break;
-    case MS_ARREST:
+    case SOUND_ARREST:
         if (mon->peaceful) {
             verbalize("事実だけが知りたいんですよ，%s．", flags.female ? "奥さん" : "旦那");
         } else {
             verbalize("%s", arrest_msg[rn2(3)]);
         }
         break;
-    case MS_SOLDIER:
+    case SOUND_SOLDIER:
         verbalize("%s", mon->peaceful ? soldier_pax_msg[rn2(3)] : soldier_foe_msg[rn2(3)]);
         break;
-    case MS_GUARD:
+    case SOUND_GUARD:
         verbalize("%s", u.gold ? "金を置いてついてきてください．" : "ついてきてください．");
         break;
-    case MS_PRISONER:
+    case SOUND_PRISONER:
         if (mon->tameness) {
             verbalize("ごめんよ，願いは品切れなんだ．");
         } else if (!mon->peaceful) {
@@ -352,51 +352,51 @@ int domonnoise(monster *mon) {
             verbalize("やっと自由になった！");
         }
         break;
-    case MS_NURSE:
+    case SOUND_NURSE:
         nurse_talk();
         break;
-    case MS_SEDUCE:
+    case SOUND_SEDUCE:
         seducer_talk(mon, ptr);
         break;
-    case MS_VAMPIRE:
+    case SOUND_VAMPIRE:
         vampire_talk(mon);
         break;
-    case MS_BRIBE:
+    case SOUND_BRIBE:
         if (!mon->peaceful) {
             cuss(mon);
         } else if (!mon->tameness) {
             demon_talk(mon);
         }
         break;
-    case MS_CUSS:
+    case SOUND_CURSES:
         if (!mon->peaceful) {
             cuss(mon);
         }
         break;
-    case MS_RIDER:
+    case SOUND_RIDER:
         if (mon->species_number == PM_DEATH && !rn2(10)) {
             mon_line(mon, "Sandmanの8章を読むのに忙しい．");
         } else {
             verbalize("自分が何者か考えたことがあるか，ウォーよ？");
         }
         break;
-    case MS_LEADER:
-    case MS_NEMESIS:
-    case MS_GUARDIAN:
+    case SOUND_LEADER:
+    case SOUND_NEMESIS:
+    case SOUND_GUARDIAN:
         quest_chat(mon);
         break;
-    case MS_SELL:
+    case SOUND_SHOPKEEPER:
         shk_chat(mon);
         break;
-    case MS_ORACLE:
+    case SOUND_ORACLE:
         return doconsult(mon);
-    case MS_PRIEST:
+    case SOUND_PRIEST:
         priest_talk(mon);
         break;
-    case MS_SPELL:
+    case SOUND_TITAN:
         mon_line(mon, "ぶつぶつとつぶやいている．");
         break;
-    case MS_WERE:
+    case SOUND_WERE:
         if (flags.moon_phase == FULL_MOON && night() != (rn2(13) == 0)) {
             pline("%sは頭をのけぞらし背筋が凍るような%sをあげた！", Monnam(mon),
                   mon->species_number == PM_WERERAT ? "金切り声" : "咆哮");
@@ -407,7 +407,7 @@ int domonnoise(monster *mon) {
                 "聞きとれないような声でささやいた．かろうじて『月』という言葉だけが聞きとれた．");
         }
         break;
-    case MS_BOAST:
+    case SOUND_BOAST:
         if (mon->peaceful) {
             humanoid_chatter(mon, ptr);
             break;
@@ -425,23 +425,23 @@ int domonnoise(monster *mon) {
             break;
         }
         break;
-    case MS_GYPSY:
+    case SOUND_GYPSY:
         if (mon->peaceful) {
             gypsy_chat(mon);
         } else {
             mon_line(mon, "ぶつぶつとつぶやいている．");
         }
         break;
-    case MS_SHEEP:
+    case SOUND_SHEEP:
         mon_line(mon, "メェ〜と鳴いた．");
         break;
-    case MS_CHICKEN:
+    case SOUND_CHICKEN:
         mon_line(mon, "コッコッと鳴いた．");
         break;
-    case MS_COW:
+    case SOUND_COW:
         mon_line(mon, "モーッと鳴いた．");
         break;
-    case MS_PARROT:
+    case SOUND_PARROT:
         mon_line(mon, parrot_msg[rn2(8)]);
         break;
     default:
@@ -453,7 +453,7 @@ int domonnoise(monster *mon) {
 namespace {
 
 int talk_to_someone() {
-    if (youmonst.form && youmonst.form->sound == MS_SILENT) {
+    if (youmonst.form && youmonst.form->sound == SOUND_SILENT) {
         pline("あなたは%sなので，話すことができない．",
               jtrns_mon_gen(mons[u.species_now].mname, flags.female));
         return 0;
@@ -525,13 +525,14 @@ int dotalk() {
 }
 
 void beg(monster *mon) {
-    if (!mon->can_move || mon->asleep || !(mon->form->flags1 & (M1_CARNIVORE | M1_HERBIVORE))) {
+    if (!mon->can_move || mon->asleep ||
+        !(mon->form->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS))) {
         return;
     }
     const int sound = mon->form->sound;
-    if (sound >= MS_BARK && sound <= MS_BURBLE) {
+    if (sound >= SOUND_BARK && sound <= SOUND_BURBLE) {
         domonnoise(mon);
-    } else if (sound >= MS_HUMANOID) {
+    } else if (sound >= SOUND_HUMANOID) {
         if (!canspotmon(mon)) {
             map_invisible(mon->x, mon->y);
         }
@@ -541,27 +542,27 @@ void beg(monster *mon) {
 
 const char *growl_sound(monster *mon) {
     switch (mon->form->sound) {
-    case MS_SILENT:
+    case SOUND_SILENT:
         return "興奮した";
-    case MS_BARK:
-    case MS_GROWL:
+    case SOUND_BARK:
+    case SOUND_GROWL:
         return "激しく吠えた";
-    case MS_MEW:
-    case MS_HISS:
+    case SOUND_MEW:
+    case SOUND_HISS:
         return "シーッと鳴いた";
-    case MS_ROAR:
+    case SOUND_ROAR:
         return "吠えた";
-    case MS_SQUEAK:
+    case SOUND_SQUEAK:
         return "キーキー鳴いた";
-    case MS_SQUAWK:
+    case SOUND_SQUAWK:
         return "ガァガァ鳴いた";
-    case MS_BUZZ:
+    case SOUND_BUZZ:
         return "羽音を立てた";
-    case MS_NEIGH:
+    case SOUND_NEIGH:
         return "いなないた";
-    case MS_WAIL:
+    case SOUND_WAIL:
         return "悲痛な叫びをあげた";
-    case MS_PARROT:
+    case SOUND_PARROT:
         return "クァーックと鳴いた";
     default:
         return "金切り声をあげた";
@@ -569,7 +570,7 @@ const char *growl_sound(monster *mon) {
 }
 
 void pet_distress(monster *mon, int level_of) {
-    if (!mon->can_move || mon->asleep || mon->form->sound == MS_SILENT) {
+    if (!mon->can_move || mon->asleep || mon->form->sound == SOUND_SILENT) {
         return;
     }
     const int sound = mon->form->sound;
@@ -583,18 +584,18 @@ void pet_distress(monster *mon, int level_of) {
     } else if (level_of == 3) {
         verb = growl_sound(mon);
     } else if (level_of == 2) {
-        verb = sound == MS_BARK || sound == MS_GROWL ? "キャンキャン鳴いた"
-               : sound == MS_MEW                     ? "悲しく鳴いた"
-               : sound == MS_ROAR                    ? "歯をむいてうなった"
-               : sound == MS_SQUEAK                  ? "キーキー鳴いた"
-               : sound == MS_SQUAWK                  ? "ガァガァ鳴いた"
-               : sound == MS_WAIL                    ? "悲痛な叫びをあげた"
-                                                     : nullptr;
+        verb = sound == SOUND_BARK || sound == SOUND_GROWL ? "キャンキャン鳴いた"
+               : sound == SOUND_MEW                        ? "悲しく鳴いた"
+               : sound == SOUND_ROAR                       ? "歯をむいてうなった"
+               : sound == SOUND_SQUEAK                     ? "キーキー鳴いた"
+               : sound == SOUND_SQUAWK                     ? "ガァガァ鳴いた"
+               : sound == SOUND_WAIL                       ? "悲痛な叫びをあげた"
+                                                           : nullptr;
     } else {
-        verb = sound == MS_BARK                       ? "クーンと鳴いた"
-               : sound == MS_MEW || sound == MS_GROWL ? "クンクン鳴いた"
-               : sound == MS_SQUEAK                   ? "キーキー鳴いた"
-                                                      : nullptr;
+        verb = sound == SOUND_BARK                          ? "クーンと鳴いた"
+               : sound == SOUND_MEW || sound == SOUND_GROWL ? "クンクン鳴いた"
+               : sound == SOUND_SQUEAK                      ? "キーキー鳴いた"
+                                                            : nullptr;
     }
     if (!verb) {
         return;

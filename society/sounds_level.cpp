@@ -212,10 +212,12 @@ void dosounds() {
                 You("突然，不自然なくらい静かなことに気づいた．");
                 break;
             case 1:
-                pline("あなたの%sのうしろの%sが逆立った．", body_part(BP_NECK), body_part(BP_HAIR));
+                pline("あなたの%sのうしろの%sが逆立った．", body_part(BODY_PART_NECK),
+                      body_part(BODY_PART_HAIR));
                 break;
             default:
-                pline("あなたの%sの%sは逆立った．", body_part(BP_HEAD), body_part(BP_HAIR));
+                pline("あなたの%sの%sは逆立った．", body_part(BODY_PART_HEAD),
+                      body_part(BODY_PART_HAIR));
                 break;
             }
             return;

@@ -357,8 +357,7 @@ void wallify_vault(monster *guard) {
         for (int y = v.low_y - 1; y <= v.high_y + 1; y++) {
             const bool ring =
                 x == v.low_x - 1 || x == v.high_x + 1 || y == v.low_y - 1 || y == v.high_y + 1;
-            if (!ring || !isok(x, y) || IS_WALL(terrain_at(x, y)) ||
-                in_fcorridor(guard, x, y)) {
+            if (!ring || !isok(x, y) || IS_WALL(terrain_at(x, y)) || in_fcorridor(guard, x, y)) {
                 continue;
             }
             if (monster *mon = unburied_monster_at(x, y); mon && mon != guard) {
@@ -463,7 +462,8 @@ void invault() {
         mongone(guard);
         return;
     }
-    if (u.props[prop::strangled].intrinsic || form_of(&youmonst)->sound == MS_SILENT || multi < 0) {
+    if (u.props[prop::strangled].intrinsic || form_of(&youmonst)->sound == SOUND_SILENT ||
+        multi < 0) {
         verbalize("話せるようになったら戻って来るからな！");
         mongone(guard);
         return;
@@ -705,7 +705,8 @@ int gd_move(monster *guard) {
             bool opened = false;
             while ((typ = terrain_at(nx, ny)) != TER_STONE) {
                 const int bx = 2 * nx - x, by = 2 * ny - y;
-                if (isok(bx, by) && !water_or_raised_bridge(typ) && terrain_at(bx, by) >= TER_ROOM) {
+                if (isok(bx, by) && !water_or_raised_bridge(typ) &&
+                    terrain_at(bx, by) >= TER_ROOM) {
                     opened = true;
                     break;
                 }

@@ -524,7 +524,7 @@ int do_break_wand(object *obj) {
         You("%sを壊すだけの力がない！", yname(obj));
         return 0;
     }
-    pline("%sを%sの上にかかげ二つにへし折った！", yname(obj), body_part(BP_HEAD));
+    pline("%sを%sの上にかかげ二つにへし折った！", yname(obj), body_part(BODY_PART_HEAD));
     wand_explode(obj, true);
     return 1;
 }

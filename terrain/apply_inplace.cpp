@@ -246,7 +246,7 @@ int apply_stethoscope(object *obj) {
 
 int apply_towel(object *obj) {
     if (!freehand()) {
-        You("%sが空いていない！", body_part(BP_HAND));
+        You("%sが空いていない！", body_part(BODY_PART_HAND));
         return 0;
     }
     if (obj->worn_mask) {
@@ -258,7 +258,7 @@ int apply_towel(object *obj) {
         case 2: {
             const bool was_slippery = timeout_of(prop::glib) != 0;
             incr_itimeout(&u.props[prop::glib].intrinsic, rn2(10) + 3);
-            Your("両%sは%s！", body_part(BP_HAND),
+            Your("両%sは%s！", body_part(BODY_PART_HAND),
                  was_slippery ? "ますます汚なくなった" : "ぬるぬるになった");
             return 1;
         }
@@ -267,7 +267,7 @@ int apply_towel(object *obj) {
                 const int old = static_cast<int>(u.creamed);
                 const int more = rn2(10) + 3;
                 u.creamed += static_cast<uint32_t>(more);
-                pline("ゲェー！あなたの%sは%sべとべとになった！", body_part(BP_FACE),
+                pline("ゲェー！あなたの%sは%sべとべとになった！", body_part(BODY_PART_FACE),
                       old ? "もっと" : "");
                 make_blinded(timeout_of(prop::blinded) + more, true);
                 return 1;
@@ -289,7 +289,7 @@ int apply_towel(object *obj) {
     }
     if (timeout_of(prop::glib)) {
         set_itimeout(&u.props[prop::glib].intrinsic, 0);
-        You("%sを拭いた．", makeplural(body_part(BP_HAND)));
+        You("%sを拭いた．", makeplural(body_part(BODY_PART_HAND)));
         return 1;
     }
     if (u.creamed) {
@@ -297,7 +297,7 @@ int apply_towel(object *obj) {
                      std::max(0L, timeout_of(prop::blinded) - static_cast<long>(u.creamed)));
         u.creamed = 0;
         if (timeout_of(prop::blinded)) {
-            pline("%sはさっぱりした．", body_part(BP_FACE));
+            pline("%sはさっぱりした．", body_part(BODY_PART_FACE));
         } else {
             You("汚れを拭きとった．");
             // through the setter, so that the end of the blindness is told
@@ -306,7 +306,8 @@ int apply_towel(object *obj) {
         }
         return 1;
     }
-    Your("%sや%sは汚れていない．", makeplural(body_part(BP_HAND)), body_part(BP_FACE));
+    Your("%sや%sは汚れていない．", makeplural(body_part(BODY_PART_HAND)),
+         body_part(BODY_PART_FACE));
     return 0;
 }
 
@@ -675,7 +676,7 @@ void use_tinning_kit(object *kit) {
 namespace {
 
 void grease_slips(object *can) {
-    pline("%sはあなたの%sから滑り落ちた．", xname(can), body_part(BP_FINGER));
+    pline("%sはあなたの%sから滑り落ちた．", xname(can), body_part(BODY_PART_FINGER));
     dropx(can);
 }
 
@@ -731,13 +732,13 @@ void use_grease(object *can) {
     consume_obj_charge(can, true);
     if (target == &zeroobj) {
         incr_itimeout(&u.props[prop::glib].intrinsic, rnd(15));
-        You("自分の%sに脂を塗った．", makeplural(body_part(BP_FINGER)));
+        You("自分の%sに脂を塗った．", makeplural(body_part(BODY_PART_FINGER)));
     } else {
         You("%sに脂を丹念に塗った．", yname(target));
         target->greased = 1;
         if (can->cursed && !hero_handless()) {
             incr_itimeout(&u.props[prop::glib].intrinsic, rnd(15));
-            Your("%sまで脂まみれになってしまった．", makeplural(body_part(BP_HAND)));
+            Your("%sまで脂まみれになってしまった．", makeplural(body_part(BODY_PART_HAND)));
         }
     }
     win_update_inventory();
@@ -793,7 +794,7 @@ int apply_camera(object *camera) {
     if (camera->cursed && !rn2(2)) {
         (void)zapyourself(camera, true);
     } else if (u_swallowed()) {
-        You("%sの%sの写真を撮った．", mon_nam(u.holder), mbodypart(u.holder, BP_STOMACH));
+        You("%sの%sの写真を撮った．", mon_nam(u.holder), mbodypart(u.holder, BODY_PART_STOMACH));
     } else if (u.dz) {
         You("%sの写真を撮った．", u.dz > 0 ? surface(u.x, u.y) : ceiling(u.x, u.y));
     } else if (!u.dx && !u.dy) {
@@ -962,7 +963,7 @@ void start_sharpening(object *stone, object *obj) {
         return;
     }
     if (hero_handless()) {
-        pline("あなたの%sでは%sを扱うことができない．", makeplural(body_part(BP_HAND)),
+        pline("あなたの%sでは%sを扱うことができない．", makeplural(body_part(BODY_PART_HAND)),
               an(xname(stone)));
         reset_whetstone();
         return;

@@ -235,7 +235,7 @@ void check_leash(int x, int y) {
                 m_unleash(mon, false);
             } else {
                 You("紐を引っぱった．");
-                if (mon->form->sound != MS_SILENT) {
+                if (mon->form->sound != SOUND_SILENT) {
                     // a growl, a yelp or a whimper
                     static constexpr int cries[] = {3, 2, 1};
                     pet_distress(mon, cries[rn2(3)]);
@@ -477,7 +477,7 @@ bool big_monster(const monster *mon) {
 }
 
 bool strong_monster(const monster *mon) {
-    return (mon->form->flags2 & M2_STRONG) != 0;
+    return (mon->form->flags2 & NATURE_STRONG) != 0;
 }
 
 // The reaching tool wielded (*res 1 when that took this action) and the square picked into
@@ -638,10 +638,10 @@ int use_grapple(object *obj) {
         return res;
     }
     const int skill = uwep_skill_type();
-    const int level_of_skill = skill != skill::none ? u.skills[skill].level : P_ISRESTRICTED;
-    const int reach = skill == skill::none || level_of_skill <= P_BASIC ? 4
-                      : level_of_skill == P_SKILLED                     ? 5
-                                                                        : 8;
+    const int level_of_skill = skill != skill::none ? u.skills[skill].level : skill::restricted;
+    const int reach = skill == skill::none || level_of_skill <= skill::basic ? 4
+                      : level_of_skill == skill::skilled                     ? 5
+                                                                             : 8;
     if (dist2(u.x, u.y, x, y) > reach) {
         pline("遠すぎる！");
         return res;
@@ -651,7 +651,7 @@ int use_grapple(object *obj) {
         return res;
     }
     int aim = rn2(5);
-    if (skill != skill::none && level_of_skill >= P_SKILLED) {
+    if (skill != skill::none && level_of_skill >= skill::skilled) {
         winid win = win_create_qzwindow(WINDOW_MENU);
         win_start_menu(win);
         char text[128];
@@ -667,7 +667,7 @@ int use_grapple(object *obj) {
         aim = rn2(4);
         menu_pick *picks = nullptr;
         if (win_select_menu(win, PICK_ONE, &picks) > 0 &&
-            (level_of_skill >= P_EXPERT ? rn2(20) : rn2(2))) {
+            (level_of_skill >= skill::expert ? rn2(20) : rn2(2))) {
             aim = picks[0].item.a_int;
         }
         std::free(picks);
@@ -712,7 +712,7 @@ int use_grapple(object *obj) {
         return 1;
     }
     case 4:
-        if (skill == skill::none || level_of_skill <= P_BASIC) {
+        if (skill == skill::none || level_of_skill <= skill::basic) {
             You("自分自身を引っ掛けた！");
             losehp(rn2(10) + 10, "自分自身を引っ掛けて", KILLED_BY);
             return 1;
@@ -735,17 +735,19 @@ int use_cream_pie(object *obj) {
     if (hero_hallucinating()) {
         You("自分の顔にクリームパックをした．");
     } else {
-        pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "", body_part(BP_FACE));
+        pline("%s%sに%sを沈めた．", xname(obj), from_stack ? "のひとつ" : "",
+              body_part(BODY_PART_FACE));
     }
-    if (can_blnd(nullptr, &youmonst, AT_WEAPON, obj)) {
+    if (can_blnd(nullptr, &youmonst, ATTACK_WEAPON, obj)) {
         const int n = rnd(25);
         u.creamed += static_cast<uint32_t>(n);
         make_blinded(timeout_of(prop::blinded) + n, false);
         if (!hero_blind() || was_blind) {
-            pline("やっかいなねばねばが%s全体に%sついた．", body_part(BP_FACE),
+            pline("やっかいなねばねばが%s全体に%sついた．", body_part(BODY_PART_FACE),
                   creamed ? "さらに" : "");
         } else {
-            pline("やっかいなねばねばが%s全体について何も見えなくなった．", body_part(BP_FACE));
+            pline("やっかいなねばねばが%s全体について何も見えなくなった．",
+                  body_part(BODY_PART_FACE));
         }
     }
     if (obj->unpaid) {
@@ -779,7 +781,7 @@ int whip_proficiency() {
 // The whip wraps around a monster's weapon; the hero may pull it away.
 void whip_at_weapon(monster *mon, object *weapon, int proficiency) {
     const bool gets = proficiency > 0 && (!hero_fumbling() || !rn2(10));
-    const char *hand = mbodypart(mon, BP_HAND);
+    const char *hand = mbodypart(mon, BODY_PART_HAND);
     char weapon_name[MONNAM_BUFSZ];
     std::snprintf(weapon_name, sizeof weapon_name, "%s", cxname(weapon));
     You("鞭を%sの%sにからませた．", mon_nam(mon), weapon_name);
@@ -867,12 +869,12 @@ int use_whip(object *obj) {
             if (dam <= 0) {
                 dam = 1;
             }
-            You("自分の%sを鞭で打ちつけた．", body_part(BP_FOOT));
+            You("自分の%sを鞭で打ちつけた．", body_part(BODY_PART_FOOT));
             losehp(dam, "自分自身を鞭打って", KILLED_BY);
             flags.status_dirty = 1;
         }
     } else if ((hero_fumbling() || u_has(prop::glib)) && !rn2(5)) {
-        pline("鞭が%sからすべり落ちた．", body_part(BP_HAND));
+        pline("鞭が%sからすべり落ちた．", body_part(BODY_PART_HAND));
         dropx(obj);
     } else if (u.trap_time && u.trap_kind == TT_PIT) {
         const char *caught = nullptr;
@@ -966,7 +968,7 @@ void mirror_self(const object *mirror) {
     const bool invisible_form = u.species_now == PM_STALKER || u.species_now == PM_BLACK_LIGHT ||
                                 u.species_now == PM_STAR_VAMPIRE;
     if (!sees_mirror(mirror) || ((hero_invisible() || invisible_form) && !hero_sees_invisible())) {
-        You("自分の%s%sを見ることができない．", looks(false), body_part(BP_FACE));
+        You("自分の%s%sを見ることができない．", looks(false), body_part(BODY_PART_FACE));
     } else if (u.species_now == PM_FLOATING_EYE) {
         if (u_has(prop::free_action)) {
             You("一瞬自分のにらみで硬直した．");
@@ -1056,7 +1058,7 @@ void mirror_monster(monster *mon, object *mirror) {
         if (!tele_restrict(mon)) {
             (void)rloc(mon, false);
         }
-    } else if (!(p->mlet == S_UNICORN && likes_gems(p)) && !(p->flags1 & M1_HUMANOID) &&
+    } else if (!(p->mlet == S_UNICORN && likes_gems(p)) && !(p->flags1 & BODY_HUMANOID) &&
                (!mon->invisible || perceives(p)) && rn2(5)) {
         if (seen) {
             pline("%sは鏡に映った自分に怯えた．", Monnam(mon));
@@ -1092,7 +1094,7 @@ int use_mirror(object *obj) {
     }
     if (u_swallowed()) {
         if (sees_mirror(obj)) {
-            You("%sの%sを映した．", mon_nam(u.holder), mbodypart(u.holder, BP_STOMACH));
+            You("%sの%sを映した．", mon_nam(u.holder), mbodypart(u.holder, BODY_PART_STOMACH));
         }
         return 1;
     }

@@ -105,7 +105,7 @@ const char *E_phrase(entity *e) {
 }
 
 bool hero_passes_walls_form() {
-    return u_has(prop::passes_walls) || (hero_form()->flags1 & M1_WALLWALK);
+    return u_has(prop::passes_walls) || (hero_form()->flags1 & BODY_PASSES_WALLS);
 }
 
 bool steed_has(uint32_t flag1) {
@@ -121,16 +121,16 @@ bool e_survives_at(entity *e, int x, int y) {
         if (is_hero_entity(e)) {
             return (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
                    u_has(prop::magical_breathing) ||
-                   (p->flags1 & (M1_AMPHIBIOUS | M1_BREATHLESS)) || u_has(prop::swimming) ||
-                   (p->flags1 & M1_SWIM) || steed_has(M1_SWIM) || u.props[prop::flying].extrinsic ||
-                   (p->flags1 & M1_FLY) || steed_has(M1_FLY) || u_has(prop::levitation) ||
-                   p->mlet == S_EYE;
+                   (p->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)) || u_has(prop::swimming) ||
+                   (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) ||
+                   u.props[prop::flying].extrinsic || (p->flags1 & BODY_FLIES) ||
+                   steed_has(BODY_FLIES) || u_has(prop::levitation) || p->mlet == S_EYE;
         }
         return is_swimmer(p) || is_flyer(p) || p->mlet == S_EYE;
     }
     if (is_lava(x, y)) {
         if (is_hero_entity(e) && (u_has(prop::levitation) || p->mlet == S_EYE ||
-                          u.props[prop::flying].extrinsic || steed_has(M1_FLY))) {
+                                  u.props[prop::flying].extrinsic || steed_has(BODY_FLIES))) {
             return true;
         }
         return p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER] || is_flyer(p);
@@ -152,7 +152,8 @@ bool e_missed(entity *e, bool chunks) {
     if (automiss(e)) {
         return true;
     }
-    const bool acts = is_hero_entity(e) ? !u_has(prop::sleepy) : e->emon->can_move && !e->emon->asleep;
+    const bool acts =
+        is_hero_entity(e) ? !u_has(prop::sleepy) : e->emon->can_move && !e->emon->asleep;
     int misses;
     if ((is_flyer(e->edata) || (is_hero_entity(e) && hero_flying())) && acts) {
         misses = 5;
@@ -224,7 +225,7 @@ void e_died(entity *e, int dest, int how) {
     killer = nullptr;
     monster *m = e->emon;
     if (flags.monsters_moving) {
-        monkilled(m, (dest & 1) ? "" : nullptr, (dest & 2) ? AD_DIGESTION : AD_PHYSICAL);
+        monkilled(m, (dest & 1) ? "" : nullptr, (dest & 2) ? DAMAGE_DIGESTION : DAMAGE_PHYSICAL);
     } else {
         xkilled(m, dest);
     }
@@ -514,7 +515,7 @@ bool create_drawbridge(int x, int y, int dir, bool open) {
     } else {
         span.terrain = TER_RAISED_DRAWBRIDGE;
         wall.terrain = TER_DRAWBRIDGE_WALL;
-        wall.info = W_NONDIGGABLE;
+        wall.info = WALL_UNDIGGABLE;
     }
     span.horizontal = dir == DB_EAST || dir == DB_WEST;
     wall.horizontal = dir == DB_NORTH || dir == DB_SOUTH;
@@ -566,7 +567,7 @@ void close_drawbridge(int x, int y) {
     map_cell &wall = level.cells[x2][y2];
     wall.terrain = TER_DRAWBRIDGE_WALL;
     wall.horizontal = dir == DB_NORTH || dir == DB_SOUTH;
-    wall.info = W_NONDIGGABLE;
+    wall.info = WALL_UNDIGGABLE;
     move_occupants(x, y, x2, y2);
     if (level.object_grid[x][y] && flags.sound) {
         You_hear("ガシャン，ガランという音を聞いた．");

@@ -66,7 +66,7 @@ dig_state digging;
 
 namespace {
 
-constexpr uint32_t M1_WALLWALK_BIT = 0x200000; // earth elementals and xorns
+constexpr uint32_t BODY_PASSES_WALLS_BIT = 0x200000; // earth elementals and xorns
 
 bool in_a_shop(int x, int y) {
     return *in_rooms(x, y, RM_SHOP_BASE) != 0;
@@ -90,7 +90,7 @@ void zap_dig() {
         monster *mtmp = u.holder;
         if (mtmp->form->mlet != S_VORTEX && mtmp->species_number != PM_AIR_ELEMENTAL) {
             if (is_animal(mtmp->form)) {
-                You("%sの%sの壁に穴を開けた！", mon_nam(mtmp), mbodypart(mtmp, BP_STOMACH));
+                You("%sの%sの壁に穴を開けた！", mon_nam(mtmp), mbodypart(mtmp, BODY_PART_STOMACH));
             }
             mtmp->hp = 1;
             expels(mtmp, mtmp->form, !is_animal(mtmp->form));
@@ -113,7 +113,7 @@ void zap_dig() {
                   ceiling(u.x, u.y));
         }
         pline("%sの岩がガタガタしはじめた．", ceiling(u.x, u.y));
-        pline("それはあなたの%sに落ちてきた！", body_part(BP_HEAD));
+        pline("それはあなたの%sに落ちてきた！", body_part(BODY_PART_HEAD));
         rock_hits_hero();
         return;
     }
@@ -131,8 +131,8 @@ void zap_dig() {
         tmp_at(zx, zy);
         win_delay_output();
         if (monster *mtmp = level.monster_grid[zx][zy]; mtmp && !mtmp->buried) {
-            const bool wallwalker =
-                (mtmp->form->flags1 & M1_WALLWALK_BIT) && (mtmp->form->flags1 & M1_WALLWALK);
+            const bool wallwalker = (mtmp->form->flags1 & BODY_PASSES_WALLS_BIT) &&
+                                    (mtmp->form->flags1 & BODY_PASSES_WALLS);
             if (wallwalker || mtmp->species_number == PM_STONE_GOLEM ||
                 mtmp->species_number == PM_STATUE_GARGOYLE) {
                 You("%sに穴を穿った！", mon_nam(mtmp));
@@ -176,7 +176,7 @@ void zap_dig() {
             }
         } else if (maze_dig) {
             if (IS_WALL(room.terrain)) {
-                if (room.info & W_NONDIGGABLE) {
+                if (room.info & WALL_UNDIGGABLE) {
                     if (!hero_blind()) {
                         pline("壁は一瞬輝いた．");
                     }
@@ -191,7 +191,7 @@ void zap_dig() {
                 break;
             }
             if (IS_TREE(room.terrain) || (room.terrain == TER_STONE && level.flags.arboreal)) {
-                if (room.info & W_NONDIGGABLE) {
+                if (room.info & WALL_UNDIGGABLE) {
                     if (!hero_blind()) {
                         pline("木はゆれたが傷つかなかった．");
                     }
@@ -202,7 +202,7 @@ void zap_dig() {
                 break;
             }
             if (room.terrain == TER_STONE || room.terrain == TER_SECRET_CORRIDOR) {
-                if (room.info & W_NONDIGGABLE) {
+                if (room.info & WALL_UNDIGGABLE) {
                     if (!hero_blind()) {
                         pline("石は一瞬輝いた．");
                     }
@@ -462,11 +462,11 @@ void open_dug_wall(int x, int y) {
 
 bool is_pick(const object *obj) {
     return obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-           objects[obj->kind].skill == P_PICK_AXE;
+           objects[obj->kind].skill == skill::pick_axe;
 }
 
 bool is_axe(const object *obj) {
-    return obj && obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == P_AXE;
+    return obj && obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == skill::axe;
 }
 
 int dig_typ(object *obj, int x, int y) {
@@ -874,7 +874,7 @@ bool dig_check(monster *madeby, bool verbose, int x, int y) {
         why = "水がピシャッと跳ねた．";
         ok = false;
     } else if ((IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR &&
-                (cell.info & W_NONDIGGABLE)) ||
+                (cell.info & WALL_UNDIGGABLE)) ||
                (t && (t->kind == MAGIC_PORTAL || !Can_dig_down(&u.level_now)))) {
         std::snprintf(buf, sizeof buf, "%sはとても固くて%s．", surface(x, y), verb);
         why = buf;
@@ -927,7 +927,8 @@ bool dighole(bool pit_only) {
     trap *t = t_at(u.x, u.y);
     if ((t && (t->kind == MAGIC_PORTAL || !Can_dig_down(&u.level_now))) ||
         (IS_DOOR(cell.terrain) && artifact_door(u.x, u.y)) ||
-        (IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR && (cell.info & W_NONDIGGABLE))) {
+        (IS_ROCK(cell.terrain) && cell.terrain != TER_SECRET_DOOR &&
+         (cell.info & WALL_UNDIGGABLE))) {
         pline_The("%sはとても固くて掘れない．", surface(u.x, u.y));
         return false;
     }
@@ -1280,7 +1281,7 @@ bool mdig_tunnel(monster *mtmp) {
     if (!IS_ROCK(cell.terrain)) {
         return false;
     }
-    if (cell.info & W_NONDIGGABLE) {
+    if (cell.info & WALL_UNDIGGABLE) {
         impossible("mdig_tunnel:  %s at (%d,%d) is undiggable",
                    IS_WALL(cell.terrain) ? "wall" : "stone", x, y);
         return false;
@@ -1452,9 +1453,9 @@ void rot_corpse(void *arg, long timeout) {
             uqwepgone();
             stop_occupation();
         }
-    } else if (obj->place == OBJ_MINVENT && (obj->worn_mask & W_WEP)) {
+    } else if (obj->place == OBJ_MINVENT && (obj->worn_mask & WORN_WEAPON)) {
         monster *m = obj->link.carrier;
-        obj->worn_mask &= ~W_WEP;
+        obj->worn_mask &= ~WORN_WEAPON;
         if (m && m->wielded == obj) {
             m->wielded = nullptr;
         }

@@ -399,8 +399,8 @@ object *kickobj = nullptr;
 
 // Kicking boots or the martial arts make a kick a trained one.
 bool martial() {
-    return u.skills[P_MARTIAL_ARTS].level > P_UNSKILLED || u.species_now == PM_SASQUATCH ||
-           (uarmf && uarmf->kind == KICKING_BOOTS);
+    return u.skills[skill::martial_arts].level > skill::unskilled ||
+           u.species_now == PM_SASQUATCH || (uarmf && uarmf->kind == KICKING_BOOTS);
 }
 
 // The kick's strength: strength, dexterity and constitution, or the boots' own.
@@ -505,11 +505,11 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         return false;
     }
     setmangry(mon);
-    if (upolyd() && attacktype(youmonst.form, AT_KICK)) {
+    if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
         const int tmp = find_roll_to_hit(mon);
         for (int i = 0; i < NATTK && multi >= 0; i++) {
             const attack_entry &a = youmonst.form->mattk[i];
-            if (a.kind != AT_KICK) {
+            if (a.kind != ATTACK_KICK) {
                 continue;
             }
             if (mon->form == &mons[PM_SHADE] && !(uarmf && uarmf->blessed)) {
@@ -520,13 +520,13 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
             if (tmp > roll) {
                 You("%sを蹴った．", mon_nam(mon));
                 const int r = damageum(mon, &a);
-                (void)passive(mon, r > 0, r != 2, AT_KICK);
+                (void)passive(mon, r > 0, r != 2, ATTACK_KICK);
                 if (r == 2) {
                     return true;
                 }
             } else {
                 missum(mon, tmp, roll, &a);
-                (void)passive(mon, 0, 1, AT_KICK);
+                (void)passive(mon, 0, 1, ATTACK_KICK);
             }
         }
         return true;
@@ -534,7 +534,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     if (hero_levitating() && !rn2(3) && verysmall(mon->form) && !is_flyer(mon->form)) {
         pline("空中に浮いているので，大きく外した！");
         exercise(A_DEX, false);
-        (void)passive(mon, 0, 1, AT_KICK);
+        (void)passive(mon, 0, 1, ATTACK_KICK);
         return true;
     }
     int kick_ench;
@@ -545,7 +545,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     }
     if (needed_enchantment(mon) > kick_ench && !upolyd()) {
         Your("攻撃は%sにダメージを与えなかったようだ．", mon_nam(mon));
-        (void)passive(mon, 0, 1, AT_KICK);
+        (void)passive(mon, 0, 1, ATTACK_KICK);
         return true;
     }
     const int spare = weight_cap() - inv_weight(), cap = weight_cap();
@@ -555,7 +555,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         if (!rn2(k)) {
             if (!(martial() && !rn2(2))) {
                 Your("不器用な蹴りでダメージを与えられなかった．");
-                (void)passive(mon, 0, 1, AT_KICK);
+                (void)passive(mon, 0, 1, ATTACK_KICK);
                 return true;
             }
         } else {
@@ -570,12 +570,12 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     You("%sを蹴った．", mon_nam(mon));
     const species *p = mon->form;
     if (!rn2(clumsy ? 3 : 4) && (clumsy || p->msize <= SIZE_MEDIUM) && mon->can_see &&
-        !mon->trapped && !(p->flags1 & M1_THICK_HIDE) && p->mlet != S_EEL &&
-        !(p->flags1 & M1_NOEYES) && mon->can_move && !mon->stunned && !mon->confused &&
+        !mon->trapped && !(p->flags1 & BODY_THICK_HIDE) && p->mlet != S_EEL &&
+        !(p->flags1 & BODY_NO_EYES) && mon->can_move && !mon->stunned && !mon->confused &&
         !mon->asleep && p->mmove >= 12) {
         if (!nohands(p) && !rn2(martial() ? 5 : 3)) {
             pline("%sはあなたの%s蹴りを防いだ．", Monnam(mon), clumsy ? "不器用な" : "");
-            (void)passive(mon, 0, 1, AT_KICK);
+            (void)passive(mon, 0, 1, ATTACK_KICK);
             return true;
         }
         mnexto(mon);
@@ -584,14 +584,14 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
                 unmap_object(x, y);
                 newsym(x, y);
             }
-            const char *how = can_teleport(p)                          ? "瞬間移動し"
-                              : is_floater(p)                          ? "浮き"
-                              : is_flyer(p)                            ? "はばたき"
-                              : (p->flags1 & (M1_NOLIMBS | M1_SLITHY)) ? "横に滑り"
-                                                                       : "跳ね";
+            const char *how = can_teleport(p)                                 ? "瞬間移動し"
+                              : is_floater(p)                                 ? "浮き"
+                              : is_flyer(p)                                   ? "はばたき"
+                              : (p->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS)) ? "横に滑り"
+                                                                              : "跳ね";
             pline("%sは%s，%sあなたの%s蹴りをたくみに避けた．", Monnam(mon), how,
                   clumsy ? "楽々と" : "素早く", clumsy ? "不器用な" : "");
-            (void)passive(mon, 0, 1, AT_KICK);
+            (void)passive(mon, 0, 1, ATTACK_KICK);
             return true;
         }
     }
@@ -602,7 +602,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     if (clumsy) {
         dmg /= 2;
     }
-    if ((p->flags1 & M1_THICK_HIDE) || p == &mons[PM_SHADE]) {
+    if ((p->flags1 & BODY_THICK_HIDE) || p == &mons[PM_SHADE]) {
         dmg = 0;
     }
     const bool blessed_boots_bite = uarmf && uarmf->blessed && (is_undead(p) || is_demon(p));
@@ -657,12 +657,12 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
             trap_killed = mintrap(mon) == 2;
         }
     }
-    (void)passive(mon, 1, mon->hp > 0, AT_KICK);
+    (void)passive(mon, 1, mon->hp > 0, ATTACK_KICK);
     if (mon->hp <= 0 && !trap_killed) {
         killed(mon);
     }
     if (trained) {
-        use_skill(P_MARTIAL_ARTS, 1);
+        use_skill(skill::martial_arts, 1);
     }
     return true;
 }
@@ -692,7 +692,8 @@ bool kick_object(int x, int y, int dx, int dy) {
     }
     if (kickobj->kind == CORPSE && petrifier(kickobj->species) && !uarmf &&
         !hero_resists_stoning()) {
-        You("素%sで%sを蹴った．", makeplural(body_part(BP_FOOT)), corpse_xname(kickobj, true));
+        You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)),
+            corpse_xname(kickobj, true));
         if (!(poly_when_stoned(youmonst.form) && polymon(PM_STONE_GOLEM))) {
             static char cause[OBJ_NAME_BUFSZ + 16];
             std::snprintf(cause, sizeof cause, "靴無しで%sを蹴って", an(killer_xname(kickobj)));
@@ -777,14 +778,14 @@ bool kick_object(int x, int y, int dx, int dy) {
                 box->locked = 0;
                 box->lock_broken = 1;
                 if (box->trapped) {
-                    (void)chest_trap(box, BP_LEG, false);
+                    (void)chest_trap(box, BODY_PART_LEG, false);
                 }
                 return true;
             }
         } else if (!rn2(3) || (trained && !rn2(2))) {
             pline("蓋がばたんと開き，閉じた．");
             if (box->trapped) {
-                (void)chest_trap(box, BP_LEG, false);
+                (void)chest_trap(box, BODY_PART_LEG, false);
             }
             return true;
         }
@@ -902,7 +903,7 @@ int kick_door(int x, int y, int dx, int dy, int avrg) {
             }
             exercise(A_STR, false);
             door.info = D_NODOOR;
-            b_trapped("扉", BP_FOOT);
+            b_trapped("扉", BODY_PART_FOOT);
         } else if (acurr(A_STR) > 18 && !rn2(5) && !shopdoor) {
             pline("扉を蹴ると，こなごなにくだけた！");
             exercise(A_STR, true);
@@ -946,7 +947,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
         exercise(A_DEX, true);
         if (cell.info & D_TRAPPED) {
             cell.info = D_NODOOR;
-            b_trapped("扉", BP_FOOT);
+            b_trapped("扉", BODY_PART_FOOT);
         } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
             cell.info = D_ISOPEN;
         }
@@ -1038,7 +1039,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
     }
     if (tree_like(t)) {
         if (rn2(3)) {
-            if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & G_GONE)) {
+            if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & VITALS_GONE)) {
                 You_hear("ぶーんという音を聞いた．");
             }
             return kick_ouch(x, y, dx, dy);
@@ -1099,7 +1100,8 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             exercise(A_DEX, true);
             return 1;
         }
-        if (!(cell.info & S_LPUDDING) && !rn2(3) && !(mvitals[PM_BLACK_PUDDING].mvflags & G_GONE)) {
+        if (!(cell.info & S_LPUDDING) && !rn2(3) &&
+            !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
             if (hero_blind()) {
                 You_hear("なにかが噴出する音を聞いた．");
             } else {
@@ -1111,7 +1113,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             cell.info |= S_LPUDDING;
             return 1;
         }
-        if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & G_GONE)) {
+        if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & VITALS_GONE)) {
             pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
             if (makemon(&mons[washer], x, y, 0)) {
                 newsym(x, y);
@@ -1165,13 +1167,13 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
 // Refuses a kick the hero's form, load or state cannot make; true when refused.
 bool cannot_kick() {
     const species *f = youmonst.form;
-    if (f->flags1 & (M1_NOLIMBS | M1_SLITHY)) {
+    if (f->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS)) {
         You("何かを蹴ろうにも足がない．");
     } else if (verysmall(f)) {
         You("何かを蹴るには小さすぎる．");
     } else if (hero_legs_wounded()) {
         const uint32_t side = u.props[prop::wounded_legs].extrinsic & (LEFT_SIDE | RIGHT_SIDE);
-        const char *leg = body_part(BP_LEG);
+        const char *leg = body_part(BODY_PART_LEG);
         You("%s%sを怪我をしており蹴れない．",
             side == LEFT_SIDE    ? "左"
             : side == RIGHT_SIDE ? "右"
@@ -1190,7 +1192,7 @@ bool cannot_kick() {
             break;
         case UTRAP_BEAR_TRAP:
         case UTRAP_WEB:
-            You("%sを動かすことができない！", body_part(BP_LEG));
+            You("%sを動かすことができない！", body_part(BODY_PART_LEG));
             break;
         default:
             break;
@@ -1217,7 +1219,7 @@ bool warn_door(int x, int y) {
 
 int dokick() {
     const species *form = youmonst.form;
-    if (u.steed && !(form->flags1 & (M1_NOLIMBS | M1_SLITHY)) && !verysmall(form)) {
+    if (u.steed && !(form->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS)) && !verysmall(form)) {
         if (yn_function("乗騎を蹴る？", "yn", 'y') == 'y') {
             You("%sを蹴った．", mon_nam(u.steed));
             kick_steed();
@@ -1238,7 +1240,7 @@ int dokick() {
     if (u_swallowed()) {
         switch (rn2(3)) {
         case 0:
-            You("%sを動かすことができない！", body_part(BP_LEG));
+            You("%sを動かすことができない！", body_part(BODY_PART_LEG));
             break;
         case 1:
             if (is_animal(u.holder->form)) {
@@ -1317,7 +1319,7 @@ int dojump() {
 int jump(int magic) {
     const species *f = youmonst.form;
     const hero_property &jp = u.props[prop::jumping];
-    if (!magic && (f->flags1 & (M1_NOLIMBS | M1_SLITHY))) {
+    if (!magic && (f->flags1 & (BODY_NO_LIMBS | BODY_SLITHERS))) {
         pline("跳べない．あなたには脚がない！");
         return 0;
     }
@@ -1377,7 +1379,7 @@ int jump(int magic) {
             return 0;
         }
         const uint32_t side = u.props[prop::wounded_legs].extrinsic & (LEFT_SIDE | RIGHT_SIDE);
-        const char *leg = body_part(BP_LEG);
+        const char *leg = body_part(BODY_PART_LEG);
         const bool one = side == LEFT_SIDE || side == RIGHT_SIDE;
         Your("%s%sは跳べる状態ではない．",
              side == LEFT_SIDE    ? "左"
@@ -1436,7 +1438,8 @@ int jump(int magic) {
             u.trap_time = 0;
             return 1;
         case UTRAP_IN_FLOOR:
-            You("%sを引っぱってみたが，まだ床に埋まったままだ．", makeplural(body_part(BP_LEG)));
+            You("%sを引っぱってみたが，まだ床に埋まったままだ．",
+                makeplural(body_part(BODY_PART_LEG)));
             set_wounded_legs(LEFT_SIDE, rn2(10) + 11);
             set_wounded_legs(LEFT_SIDE | RIGHT_SIDE, rn2(10) + 11);
             return 1;

@@ -159,7 +159,7 @@ void back_in_hand(object *obj, long wep_mask, bool twoweap) {
     thrownobj = nullptr;
     (void)addinv(obj);
     (void)encumber_msg();
-    if (wep_mask & W_WEP) {
+    if (wep_mask & WORN_WEAPON) {
         setuwep(obj);
     } else if (wep_mask && !(obj->worn_mask & wep_mask)) {
         setworn(obj, static_cast<uint32_t>(wep_mask));
@@ -173,7 +173,7 @@ void back_in_hand(object *obj, long wep_mask, bool twoweap) {
 
 int dothrow() {
     char *const oldsave_cm = save_cm;
-    if (youmonst.form->flags1 & M1_NOTAKE) {
+    if (youmonst.form->flags1 & BODY_CANNOT_PICK_UP) {
         You("何かを投げるのは身体の構造的に無理だ．");
         return 0;
     }
@@ -243,7 +243,7 @@ void autoquiver() {
 } // namespace
 
 int dofire() {
-    if (youmonst.form->flags1 & M1_NOTAKE) {
+    if (youmonst.form->flags1 & BODY_CANNOT_PICK_UP) {
         pline("それは身体の構造的に無理だ．");
         return 0;
     }
@@ -299,7 +299,7 @@ int throw_gold(object *obj) {
     if (u.dz) {
         if (u.dz < 0 && !Is_airlevel(&u.level_now) && !u_underwater() && !on_water_level()) {
             pline("金貨は%sに命中し，あなたの%sの真上に落ちてきた．", ceiling(u.x, u.y),
-                  body_part(BP_HEAD));
+                  body_part(BODY_PART_HEAD));
             if (uarmh) {
                 pline("幸運なことに，あなたは兜を身につけている！");
             }
@@ -352,10 +352,10 @@ int volley_size(object *obj, object *launcher, int shotlimit) {
     }
     int base;
     switch (u.skills[weapon_type(obj)].level) {
-    case P_SKILLED:
+    case skill::skilled:
         base = 2;
         break;
-    case P_EXPERT:
+    case skill::expert:
         base = 3;
         break;
     default:
@@ -464,11 +464,10 @@ int throw_obj(object *obj, int shotlimit, int launcher_slot) {
         return 0;
     }
     u_wipe_engr(2);
-    if (!uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
-        touch_petrifies(obj->species)) {
+    if (!uarmg && !hero_resists_stoning() && obj->kind == CORPSE && touch_petrifies(obj->species)) {
         static char killer_buf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[obj->species].mname);
-        You("素%sで%sの死体を投げた．", body_part(BP_HAND), name);
+        You("素%sで%sの死体を投げた．", body_part(BODY_PART_HAND), name);
         std::snprintf(killer_buf, sizeof killer_buf, "%sの死体を素手で投げて", name);
         instapetrify(killer_buf);
     }
@@ -515,7 +514,7 @@ void toss_up(object *obj, bool hitsroof) {
         return;
     }
     pline("%sは%s%sから，あなたの%sの上に落ちてきた．", Doname2(obj), roof,
-          hitsroof ? "に当たって" : "近くまで飛んで", body_part(BP_HEAD));
+          hitsroof ? "に当たって" : "近くまで飛んで", body_part(BODY_PART_HEAD));
     if (obj->class_code == POTION_CLASS) {
         potionhit(&youmonst, obj, true);
         return;
@@ -524,7 +523,7 @@ void toss_up(object *obj, bool hitsroof) {
     if (breaktest(obj)) {
         int blindinc = 0;
         if ((obj->kind == CREAM_PIE || obj->kind == BLINDING_VENOM) &&
-            can_blnd(&youmonst, &youmonst, AT_WEAPON, obj)) {
+            can_blnd(&youmonst, &youmonst, ATTACK_WEAPON, obj)) {
             blindinc = rnd(25);
         }
         const bool venom = obj->kind == BLINDING_VENOM;
@@ -538,7 +537,7 @@ void toss_up(object *obj, bool hitsroof) {
             done(STONING);
             return;
         }
-        pline("それは%sをべっとりと覆った！", body_part(BP_FACE));
+        pline("それは%sをべっとりと覆った！", body_part(BODY_PART_FACE));
         if (blindinc) {
             if (venom && !hero_blind()) {
                 pline("目が見えなくなった！");
@@ -627,11 +626,11 @@ void hammer_returns(object *obj, long wep_mask, bool twoweap, bool impaired) {
     int dmg = rn2(2);
     const char *back = hero_blind() ? "" : "戻ってきて，";
     if (!dmg) {
-        pline("%sは%sあなたの%sの%sに落ちた．", xname(obj), back, body_part(BP_FOOT),
+        pline("%sは%sあなたの%sの%sに落ちた．", xname(obj), back, body_part(BODY_PART_FOOT),
               hero_levitating() ? "下" : "そば");
     } else {
         dmg += rnd(3);
-        pline("%sは%sあなたの%sに命中した！", xname(obj), back, body_part(BP_ARM));
+        pline("%sは%sあなたの%sに命中した！", xname(obj), back, body_part(BODY_PART_ARM));
         (void)artifact_hit(nullptr, &youmonst, obj, &dmg, 0);
         static char cause[OBJ_NAME_BUFSZ];
         std::snprintf(cause, sizeof cause, "%sを受け止め損ねて", xname(obj));
@@ -1138,7 +1137,7 @@ int thitmonst(monster *mon, object *obj, int kind) {
         !mon->asleep) {
         return gem_to_unicorn(mon, obj);
     }
-    if (obj->artifact && is_quest_artifact(obj) && mon->form->sound == MS_LEADER) {
+    if (obj->artifact && is_quest_artifact(obj) && mon->form->sound == SOUND_LEADER) {
         return artifact_to_leader(mon, obj);
     }
     if (obj->class_code == WEAPON_CLASS || is_weptool(obj) || obj->class_code == GEM_CLASS) {
@@ -1194,7 +1193,7 @@ int thitmonst(monster *mon, object *obj, int kind) {
     }
     const int s = monsndx(mon->form);
     const bool befriends = (obj->class_code == FOOD_CLASS &&
-                            ((mon->form->flags2 & M2_DOMESTIC) ||
+                            ((mon->form->flags2 & NATURE_DOMESTIC) ||
                              (obj->kind == CHEESE && (s == PM_GIANT_RAT || s == PM_SEWER_RAT ||
                                                       s == PM_BLACK_RAT || s == PM_PACK_RAT)) ||
                              (obj->kind == CARROT && (s == PM_RABBIT || s == PM_RABID_RABBIT)) ||
@@ -1400,12 +1399,12 @@ void breakobj(object *obj, int x, int y, bool hero_caused, bool from_invent) {
             }
             angry_priest();
         } else if (dist2(x, y, u.x, u.y) <= 2 &&
-                   (!breathless(youmonst.form) || !(youmonst.form->flags1 & M1_NOEYES))) {
+                   (!breathless(youmonst.form) || !(youmonst.form->flags1 & BODY_NO_EYES))) {
             if (obj->kind != POT_WATER) {
                 if (!breathless(youmonst.form)) {
                     pline("薬っぽい匂いがした．．．");
                 } else {
-                    You("涙%sになった．", body_part(BP_EYE));
+                    You("涙%sになった．", body_part(BODY_PART_EYE));
                 }
             }
             potionbreathe(obj);

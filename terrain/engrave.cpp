@@ -508,7 +508,7 @@ bool hands_ready() {
         return false;
     }
     if (!freehand()) {
-        You("%sが空いていない．", body_part(BP_HAND));
+        You("%sが空いていない．", body_part(BODY_PART_HAND));
         return false;
     }
     return true;
@@ -517,7 +517,7 @@ bool hands_ready() {
 const char *surface(int x, int y) {
     int ter = level.cells[x][y].terrain;
     if (x == u.x && y == u.y && u_swallowed() && u.holder && u.holder->form &&
-        (u.holder->form->flags1 & M1_ANIMAL)) {
+        (u.holder->form->flags1 & BODY_ANIMAL)) {
         return "胃袋";
     }
     if ((ter == TER_AIR || ter == TER_CLOUD) && Is_airlevel(&u.level_now)) {
@@ -696,9 +696,9 @@ int doengrave() {
     const bool fingers = stylus == &zeroobj;
     char writer[OBJ_NAME_BUFSZ];
     std::snprintf(writer, sizeof writer, "%s",
-                  fingers ? makeplural(body_part(BP_FINGER)) : xname(stylus));
+                  fingers ? makeplural(body_part(BODY_PART_FINGER)) : xname(stylus));
     if (!fingers && !freehand() && stylus != uwep && !stylus->worn_mask) {
-        pline("%sが空いていないので書けない！", body_part(BP_HAND));
+        pline("%sが空いていないので書けない！", body_part(BODY_PART_HAND));
         return 0;
     }
     if (dissolve) {
@@ -749,7 +749,7 @@ int doengrave() {
         const int sk = objects[stylus->kind].skill;
         switch (cls) {
         case WEAPON_CLASS:
-            if (sk >= P_DAGGER && sk <= P_SABER) {
+            if (sk >= skill::dagger && sk <= skill::saber) {
                 if (stylus->enchantment < -2) {
                     pline("%sは刃がボロボロで，文字を彫れない．", xname(stylus));
                 } else {
@@ -777,7 +777,7 @@ int doengrave() {
                 pline("ちょっとそれで彫るのは大変だろう，そう思わない？");
                 return 0;
             }
-            if (objects[stylus->kind].skill == P_LIGHTSABER) {
+            if (objects[stylus->kind].skill == skill::lightsaber) {
                 if (stylus->lit) {
                     kind = BURN;
                 } else {
@@ -1067,7 +1067,7 @@ int doengrave() {
         verb = adding ? "奇妙な文字列に書き加える" : "奇妙な文字列を書く";
         break;
     }
-    You("%sで%sに%s．", fingers ? makeplural(body_part(BP_FINGER)) : doname(stylus), place,
+    You("%sで%sに%s．", fingers ? makeplural(body_part(BODY_PART_FINGER)) : doname(stylus), place,
         jpast(verb));
     char prompt[OBJ_NAME_BUFSZ];
     std::snprintf(prompt, sizeof prompt, "%sに何と%sか？", place, jpolite(verb));

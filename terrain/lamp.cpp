@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/weapon.h"
 #include "combat/artifact.h"
+#include "combat/weapon.h"
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"

@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr int DOOR_STATE = 0x1F;      // the five state bits of a door's cell
+constexpr int DOOR_STATE = 0x1F; // the five state bits of a door's cell
 
 int door_state(int x, int y) {
     return level.cells[x][y].info & DOOR_STATE;
@@ -60,7 +60,7 @@ void set_door_state(int x, int y, int state) {
 }
 
 bool hero_has_no_hands() {
-    return (youmonst.form->flags1 & M1_NOHANDS) != 0;
+    return (youmonst.form->flags1 & BODY_NO_HANDS) != 0;
 }
 
 bool hero_in_pit() {
@@ -161,7 +161,7 @@ int doopen() {
     if (rnl(20) < door_roll()) {
         pline("扉は開いた．");
         if (state & D_TRAPPED) {
-            b_trapped("扉", BP_FINGER);
+            b_trapped("扉", BODY_PART_FINGER);
             set_door_state(x, y, D_NODOOR);
             if (*in_rooms(x, y, RM_SHOP_BASE)) {
                 add_damage(x, y, 0);
@@ -537,7 +537,7 @@ int picklock() {
         const int y = xlock.door_y;
         const int state = door_state(x, y);
         if (state & D_TRAPPED) {
-            b_trapped("扉", BP_FINGER);
+            b_trapped("扉", BODY_PART_FINGER);
             set_door_state(x, y, D_NODOOR);
             unblock_point(x, y);
             if (*in_rooms(x, y, RM_SHOP_BASE)) {
@@ -550,7 +550,7 @@ int picklock() {
     } else if (object *box = lock_box()) {
         box->locked = !box->locked;
         if (box->trapped) {
-            (void)chest_trap(box, BP_FINGER, false);
+            (void)chest_trap(box, BODY_PART_FINGER, false);
         }
     }
     exercise(A_DEX, true);
@@ -786,7 +786,7 @@ void smash_box(object *box) {
             } else {
                 You_hear("%sが割れる音を聞いた！", bottlename());
             }
-            if (!(breathless(youmonst.form) && (youmonst.form->flags1 & M1_NOEYES))) {
+            if (!(breathless(youmonst.form) && (youmonst.form->flags1 & BODY_NO_EYES))) {
                 potionbreathe(gone);
             }
         } else {
@@ -1090,7 +1090,7 @@ int forcedoor() {
     You("ドアを%s開けた．", how);
     const int state = door_state(x, y);
     if (state & D_TRAPPED) {
-        b_trapped("扉", BP_ARM);
+        b_trapped("扉", BODY_PART_ARM);
         set_door_state(x, y, D_NODOOR);
     } else {
         set_door_state(x, y, xlock.pick_kind == FORCE_BLADE ? D_BROKEN : D_NODOOR);

@@ -9,5 +9,5 @@
 // Walls marked non-diggable refuse; everything else may be dug.
 bool may_dig(int x, int y) {
     const map_cell &c = level.cells[x][y];
-    return !((IS_STWALL(c.terrain) || IS_TREE(c.terrain)) && (c.info & W_NONDIGGABLE));
+    return !((IS_STWALL(c.terrain) || IS_TREE(c.terrain)) && (c.info & WALL_UNDIGGABLE));
 }

@@ -76,7 +76,6 @@ namespace {
 // Body parts asked of body_part and mbodypart.
 enum { ARM = 0, FINGER = 3, FOOT = 5, HAND = 6, HEAD = 8, LEG = 9, SPINE = 12 };
 
-
 bool floor_kind(int kind) {
     switch (kind) {
     case SQKY_BOARD:
@@ -130,12 +129,12 @@ bool tears_webs(const species *ptr) {
 // Amorphous, whirly (vortex or air elemental) or unsolid: a web or a bear trap passes through.
 bool slips_through(const species *ptr) {
     return amorphous(ptr) || ptr->mlet == S_VORTEX || ptr == &mons[PM_AIR_ELEMENTAL] ||
-           (ptr->flags1 & M1_UNSOLID);
+           (ptr->flags1 & BODY_UNSOLID);
 }
 
 // Acidic, or a gelatinous cube or fire elemental: such a body destroys a web it meets.
 bool destroys_webs(const species *ptr) {
-    return (ptr->flags1 & M1_ACID) || ptr == &mons[PM_GELATINOUS_CUBE] ||
+    return (ptr->flags1 & BODY_ACIDIC) || ptr == &mons[PM_GELATINOUS_CUBE] ||
            ptr == &mons[PM_FIRE_ELEMENTAL];
 }
 
@@ -176,11 +175,11 @@ bool hero_fumbling() {
 }
 
 bool hero_resists_sleep() {
-    return u_has(prop::sleep_resistance) || (hero_form()->mresists & MR_SLEEP);
+    return u_has(prop::sleep_resistance) || (hero_form()->mresists & RESIST_SLEEP);
 }
 
 bool hero_resists_shock() {
-    return u_has(prop::shock_resistance) || (hero_form()->mresists & MR_ELEC);
+    return u_has(prop::shock_resistance) || (hero_form()->mresists & RESIST_SHOCK);
 }
 
 bool hero_resists_magic() {
@@ -188,20 +187,20 @@ bool hero_resists_magic() {
 }
 
 bool hero_amphibious() {
-    return u_has(prop::magical_breathing) || hero_form_has(M1_AMPHIBIOUS | M1_BREATHLESS);
+    return u_has(prop::magical_breathing) || hero_form_has(BODY_AMPHIBIOUS | BODY_BREATHLESS);
 }
 
 bool hero_swimming() {
-    return u_has(prop::swimming) || hero_form_has(M1_SWIM) ||
-           (u.steed && u.steed->form && (u.steed->form->flags1 & M1_SWIM));
+    return u_has(prop::swimming) || hero_form_has(BODY_SWIMS) ||
+           (u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS));
 }
 
 bool hero_teleportitis() {
-    return u_has(prop::teleportitis) || hero_form_has(M1_TPORT);
+    return u_has(prop::teleportitis) || hero_form_has(BODY_TELEPORTS);
 }
 
 bool hero_teleport_control() {
-    return u_has(prop::teleport_control) || hero_form_has(M1_TPORT_CNTRL);
+    return u_has(prop::teleport_control) || hero_form_has(BODY_CONTROLS_TELEPORT);
 }
 
 bool hero_unchanging() {
@@ -209,7 +208,7 @@ bool hero_unchanging() {
 }
 
 bool hero_clinging() {
-    return hero_form_has(M1_CLING);
+    return hero_form_has(BODY_CLINGS);
 }
 
 bool um_dist(int x, int y, int n) {
@@ -585,8 +584,8 @@ void land_mine(trap *t, bool already_seen, unsigned trflags) {
         saddle = sobj_at(SADDLE, u.x, u.y);
         // Wounding names the sides hurt, and a later wound replaces the side of an earlier one:
         // the second blow names both legs so that both stay wounded.
-        set_wounded_legs(W_RINGL, 41 + rn2(35));
-        set_wounded_legs(W_RINGL | W_RINGR, 41 + rn2(35));
+        set_wounded_legs(WORN_LEFT_RING, 41 + rn2(35));
+        set_wounded_legs(WORN_LEFT_RING | WORN_RIGHT_RING, 41 + rn2(35));
         exercise(A_DEX, false);
     } else {
         char what[OBJ_NAME_BUFSZ];
@@ -632,7 +631,7 @@ void rolling_boulder_trap(trap *t, bool already_seen) {
 
 void sleeping_gas_trap(trap *t) {
     seetrap(t);
-    if (hero_resists_sleep() || hero_form_has(M1_BREATHLESS)) {
+    if (hero_resists_sleep() || hero_form_has(BODY_BREATHLESS)) {
         You("ガス雲につつまれた！");
     } else {
         pline("あなたはガス雲で眠ってしまった！");
@@ -784,7 +783,7 @@ void web_trap(trap *t, unsigned trflags) {
     const char *by = web_you[t->made_by_hero];
     seetrap(t);
     if (slips_through(hero_form())) {
-        if ((hero_form()->flags1 & M1_ACID) || u.species_now == PM_GELATINOUS_CUBE ||
+        if ((hero_form()->flags1 & BODY_ACIDIC) || u.species_now == PM_GELATINOUS_CUBE ||
             u.species_now == PM_FIRE_ELEMENTAL) {
             if (web_msg) {
                 You("%sくもの巣を%s！", by,
@@ -827,7 +826,7 @@ void web_trap(trap *t, unsigned trflags) {
             return;
         }
         steed->trapped = 0;
-        if (steed->form->flags2 & M2_STRONG) {
+        if (steed->form->flags2 & NATURE_STRONG) {
             u.trap_time = static_cast<uint32_t>(rnd(2));
             return;
         }
@@ -1037,7 +1036,7 @@ int steedintrap(trap *t, object *missile) {
             steed->hp < 1 || thitm(0, steed, nullptr, t->kind == PIT ? rnd(6) : rnd(10), false);
         break;
     case SLP_GAS_TRAP:
-        if (!(steed->intrinsics & MR_SLEEP) && !breathless(steed->form) && !steed->asleep &&
+        if (!(steed->intrinsics & RESIST_SLEEP) && !breathless(steed->form) && !steed->asleep &&
             steed->can_move) {
             steed->can_move = 0;
             int turns = rnd(25);
@@ -1147,7 +1146,7 @@ void domagictrap(trap *t) {
         break;
     case 15:
         if (on_level(&u.level_now, &dungeon_topology.qstart_level)) {
-            bool odd = flags.female || (upolyd() && (hero_form()->flags2 & M2_NEUTER));
+            bool odd = flags.female || (upolyd() && (hero_form()->flags2 & NATURE_NEUTER));
             You("%s自分を放蕩息子のように感じた．", odd ? "奇妙なことに" : "");
         } else {
             You("突然%sが恋しくなった．", hero_hallucinating() ? "青森"
@@ -1231,7 +1230,7 @@ bool thitm(int tlev, monster *mon, object *obj, int d_override, bool nocorpse) {
         mon->hp -= dam;
         if (mon->hp <= 0) {
             int x = mon->x, y = mon->y;
-            monkilled(mon, nullptr, nocorpse ? -AD_RANDOM_BREATH : AD_PHYSICAL);
+            monkilled(mon, nullptr, nocorpse ? -DAMAGE_RANDOM_BREATH : DAMAGE_PHYSICAL);
             if (mon->hp <= 0) {
                 newsym(x, y);
                 killed = true;
@@ -1311,7 +1310,7 @@ int mon_fire_trap(trap_meeting &m) {
         You("火柱が%sから立ちのぼるのを見た！", surface(x, y));
     }
     bool killed = false;
-    if (mon->intrinsics & MR_FIRE) {
+    if (mon->intrinsics & RESIST_FIRE) {
         if (m.in_sight) {
             shieldeff(x, y);
             pline("が，%sは傷つかない．", mon_nam(mon));
@@ -1351,9 +1350,9 @@ int mon_fire_trap(trap_meeting &m) {
     }
     if (!killed) {
         if (burnarmor(mon) || rn2(3)) {
-            (void)destroy_mitem(mon, SCROLL_CLASS, AD_FIRE);
-            (void)destroy_mitem(mon, SPBOOK_CLASS, AD_FIRE);
-            (void)destroy_mitem(mon, POTION_CLASS, AD_FIRE);
+            (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
+            (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
+            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
         }
     }
     if (burn_floor_paper(x, y, m.see_it, false) && !m.see_it && distmin(u.x, u.y, x, y) <= 3 &&
@@ -1389,27 +1388,27 @@ int mon_rust_trap(trap_meeting &m) {
         if (m.in_sight) {
             pline("%s，%sの%sに命中した！", spray, mon_nam(mon), mbodypart(mon, HEAD));
         }
-        (void)rust_dmg(which_armor(mon, W_ARMH), "兜", ERODE_RUST, true, mon);
+        (void)rust_dmg(which_armor(mon, WORN_HELMET), "兜", ERODE_RUST, true, mon);
         break;
     case 1:
         if (m.in_sight) {
             pline("%s，%sの左%sに命中した！", spray, mon_nam(mon), mbodypart(mon, ARM));
         }
-        if (!rust_dmg(which_armor(mon, W_ARMS), "盾", ERODE_RUST, true, mon)) {
+        if (!rust_dmg(which_armor(mon, WORN_SHIELD), "盾", ERODE_RUST, true, mon)) {
             object *wep = mon->wielded;
             if (wep && (wep->class_code == WEAPON_CLASS || wep->class_code == TOOL_CLASS) &&
                 objects_flag(wep->kind, KF_BULKY)) {
                 erode_obj(wep, false, true);
             }
         }
-        (void)rust_dmg(which_armor(mon, W_ARMG), "小手", ERODE_RUST, true, mon);
+        (void)rust_dmg(which_armor(mon, WORN_GLOVES), "小手", ERODE_RUST, true, mon);
         break;
     case 2:
         if (m.in_sight) {
             pline("%s，%sの右%sに命中した！", spray, mon_nam(mon), mbodypart(mon, ARM));
         }
         mon_rust_weapon(mon, mon->wielded);
-        (void)rust_dmg(which_armor(mon, W_ARMG), "小手", ERODE_RUST, true, mon);
+        (void)rust_dmg(which_armor(mon, WORN_GLOVES), "小手", ERODE_RUST, true, mon);
         break;
     default:
         if (m.in_sight) {
@@ -1420,11 +1419,11 @@ int mon_rust_trap(trap_meeting &m) {
                 (void)snuff_lit(o);
             }
         }
-        if (object *cloak = which_armor(mon, W_ARMC)) {
+        if (object *cloak = which_armor(mon, WORN_CLOAK)) {
             (void)rust_dmg(cloak, cloak_simple_name(cloak), ERODE_RUST, true, mon);
-        } else if (object *suit = which_armor(mon, W_ARM)) {
+        } else if (object *suit = which_armor(mon, WORN_BODY_ARMOR)) {
             (void)rust_dmg(suit, "鎧", ERODE_RUST, true, mon);
-        } else if (object *shirt = which_armor(mon, W_ARMU)) {
+        } else if (object *shirt = which_armor(mon, WORN_SHIRT)) {
             (void)rust_dmg(shirt, "シャツ", ERODE_RUST, true, mon);
         }
         break;
@@ -1581,7 +1580,7 @@ int mon_web(trap_meeting &m) {
         }
         mon->trapped = 1;
         return -1;
-    } else if (is_giant(ptr) || (ptr->mlet == S_DRAGON && (ptr->flags2 & M2_NASTY)) ||
+    } else if (is_giant(ptr) || (ptr->mlet == S_DRAGON && (ptr->flags2 & NATURE_EXTRA_NASTY)) ||
                long_worm_over_five(mon)) {
         tear = true;
     }
@@ -1687,7 +1686,8 @@ int mon_meets(trap_meeting &m) {
         return -1;
     }
     case SLP_GAS_TRAP:
-        if (!(mon->intrinsics & MR_SLEEP) && !breathless(ptr) && !mon->asleep && mon->can_move) {
+        if (!(mon->intrinsics & RESIST_SLEEP) && !breathless(ptr) && !mon->asleep &&
+            mon->can_move) {
             mon->can_move = 0;
             int turns = rnd(25);
             mon->frozen_timer = static_cast<uint8_t>(turns);

@@ -155,7 +155,6 @@ void mon_drain_en(monster *mon, int n);
 // Helpless and out cold.
 bool unconscious();
 
-
 // ---- disarming traps; box and door traps
 int dountrap();
 int untrap(bool force);

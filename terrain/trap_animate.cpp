@@ -48,9 +48,7 @@
 #include "terrain/lock.h"
 #include "terrain/trap.h"
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 // ---- the rolling boulder ---------------------------------------------------------------------
 
@@ -288,14 +286,14 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
         if (cause == ANIMATE_SPELL && ptr->mlet == S_GOLEM) {
             ptr = &mons[PM_FLESH_GOLEM];
         }
-        const bool unique = (ptr->geno & G_UNIQ) != 0;
+        const bool unique = (ptr->geno & BIRTH_UNIQUE) != 0;
         if (unique && cause != ANIMATE_SPELL) {
             if (fail_reason) {
                 *fail_reason = AS_MON_IS_UNIQUE;
             }
             return nullptr;
         }
-        if (cause == ANIMATE_SPELL && (unique || ptr->sound == MS_GUARDIAN)) {
+        if (cause == ANIMATE_SPELL && (unique || ptr->sound == SOUND_GUARDIAN)) {
             mon =
                 makemon(&mons[PM_DOPPELGANGER], x, y, NO_MINVENT | MM_NOCOUNTBIRTH | MM_ADJACENTOK);
             if (mon && mon->shapechanger && mon->species_number == PM_DOPPELGANGER) {

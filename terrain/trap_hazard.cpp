@@ -211,17 +211,17 @@ bool burnarmor(monster *victim) {
             return which_armor(victim, slot);
         }
         switch (slot) {
-        case W_ARMH:
+        case WORN_HELMET:
             return uarmh;
-        case W_ARMC:
+        case WORN_CLOAK:
             return uarmc;
-        case W_ARM:
+        case WORN_BODY_ARMOR:
             return uarm;
-        case W_ARMU:
+        case WORN_SHIRT:
             return uarmu;
-        case W_ARMS:
+        case WORN_SHIELD:
             return uarms;
-        case W_ARMG:
+        case WORN_GLOVES:
             return uarmg;
         default:
             return uarmf;
@@ -230,7 +230,7 @@ bool burnarmor(monster *victim) {
     for (;;) {
         switch (rn2(5)) {
         case 0: {
-            object *helm = worn(W_ARMH);
+            object *helm = worn(WORN_HELMET);
             char name[OBJ_NAME_BUFSZ];
             if (helm) {
                 std::snprintf(name, sizeof name, "%sの兜",
@@ -244,26 +244,26 @@ bool burnarmor(monster *victim) {
             break;
         }
         case 1:
-            if (object *cloak = worn(W_ARMC)) {
+            if (object *cloak = worn(WORN_CLOAK)) {
                 (void)rust_dmg(cloak, cloak_simple_name(cloak), ERODE_BURN, false, victim);
-            } else if (object *suit = worn(W_ARM)) {
+            } else if (object *suit = worn(WORN_BODY_ARMOR)) {
                 (void)rust_dmg(suit, xname(suit), ERODE_BURN, false, victim);
-            } else if (object *shirt = worn(W_ARMU)) {
+            } else if (object *shirt = worn(WORN_SHIRT)) {
                 (void)rust_dmg(shirt, "シャツ", ERODE_BURN, false, victim);
             }
             return true;
         case 2:
-            if (rust_dmg(worn(W_ARMS), "木の盾", ERODE_BURN, false, victim)) {
+            if (rust_dmg(worn(WORN_SHIELD), "木の盾", ERODE_BURN, false, victim)) {
                 return false;
             }
             break;
         case 3:
-            if (rust_dmg(worn(W_ARMG), "小手", ERODE_BURN, false, victim)) {
+            if (rust_dmg(worn(WORN_GLOVES), "小手", ERODE_BURN, false, victim)) {
                 return false;
             }
             break;
         default:
-            if (rust_dmg(worn(W_ARMF), "靴", ERODE_BURN, false, victim)) {
+            if (rust_dmg(worn(WORN_BOOTS), "靴", ERODE_BURN, false, victim)) {
                 return false;
             }
             break;
@@ -600,9 +600,9 @@ void dofiretrap(object *box) {
     }
     burn_away_slime();
     if (burnarmor(&youmonst) || rn2(3)) {
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_FIRE);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_FIRE);
     }
     if (!box && burn_floor_paper(u.x, u.y, see_it, true) && !see_it) {
         pline("紙の焦げる匂いがした．");
@@ -782,7 +782,7 @@ int float_down(long hmask, long emask) {
             if (!no_msg) {
                 You_feel("重くなったような気がした．");
             }
-        } else if (!no_msg && !u_underwater() && !(emask & W_SADDLE)) {
+        } else if (!no_msg && !u_underwater() && !(emask & WORN_SADDLE)) {
             if (hero_hallucinating()) {
                 pline("やめてぇ！あなたは%s．", is_pool(u.x, u.y) ? "ザブンと落ちた"
                                                 : soko_trap       ? "墜落した"
@@ -998,7 +998,7 @@ bool drown() {
     }
     u.status_bits |= US_UNDERWATER;
     You("溺れた．");
-    if (upolyd() && (mons[urace.malenum].flags2 & M2_VAMPIRE) && !hero_unchanging()) {
+    if (upolyd() && (mons[urace.malenum].flags2 & NATURE_VAMPIRE) && !hero_unchanging()) {
         rehumanize();
         u.status_bits &= ~US_UNDERWATER;
         You("水の外に飛んで上がった！");
@@ -1086,9 +1086,9 @@ bool lava_effects() {
             remove_worn_item(boots, false);
             useupall(boots);
         }
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_FIRE);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_FIRE);
     }
     return false;
 }

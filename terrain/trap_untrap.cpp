@@ -52,8 +52,6 @@ namespace {
 
 // Body parts.
 enum { ARM = 0, FINGER = 3, HAND = 6 };
-constexpr int SKILL_RIDING = 43;
-constexpr int SKILL_BASIC = 2;
 // Dismount reason of a fall.
 // The remembered appearances of a mimic passing for a closed door.
 constexpr uint32_t S_VCDOOR = 15, S_HCDOOR = 16;
@@ -325,7 +323,7 @@ int untrap_boxes(bool force, bool confused, bool trap_skipped) {
         default:
             break;
         }
-        if (u.steed && u.skills[SKILL_RIDING].level < SKILL_BASIC) {
+        if (u.steed && u.skills[skill::riding].level < skill::basic) {
             You("まだ十分に技量を積んでいないので，%sから届かない．", mon_nam(u.steed));
             return 0;
         }
@@ -602,7 +600,7 @@ int try_disarm(trap *t, bool force_failure) {
         }
     }
     if (!can_reach_floor()) {
-        if (u.steed && u.skills[SKILL_RIDING].level < SKILL_BASIC) {
+        if (u.steed && u.skills[skill::riding].level < skill::basic) {
             You("まだ十分に技量を積んでいないので，%sから届かない．", mon_nam(u.steed));
         } else {
             You("%sに届かない！", trap_jname(kind));
@@ -780,8 +778,8 @@ bool chest_trap(object *box, int bodypart, bool disarm) {
         } else {
             dmg = d(4, 4);
         }
-        destroy_item(RING_CLASS, AD_SHOCK);
-        destroy_item(WAND_CLASS, AD_SHOCK);
+        destroy_item(RING_CLASS, DAMAGE_SHOCK);
+        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
         if (dmg) {
             losehp(dmg, "電気ショックで", KILLED_BY_AN);
         }

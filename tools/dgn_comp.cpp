@@ -261,9 +261,11 @@ int main(int argc, char **argv) {
                 b.entry = num("entry", 0);
                 b.chain = chain;
                 std::string t = str("type", false);
-                b.type = t.empty() || t == "stairs" ? 0 : t == "noup" ? 1 : t == "nodown" ? 2
-                                                                           : t == "portal" ? 3
-                                                                                           : -1;
+                b.type = t.empty() || t == "stairs" ? 0
+                         : t == "noup"              ? 1
+                         : t == "nodown"            ? 2
+                         : t == "portal"            ? 3
+                                                    : -1;
                 if (b.type < 0) {
                     fail(src, lineno, "unknown branch type " + t);
                 }

@@ -165,36 +165,58 @@ std::vector<std::string> commas(const std::string &s) {
 
 int map_char_terrain(char c) {
     switch (c) {
-    case ' ': return 0;   // stone
-    case '|': return 1;   // vertical wall
-    case '-': return 2;   // horizontal wall
-    case 'X': return 7;   // boundary wall, floor once the part is filled
-    case 'T': return 13;  // tree
-    case 'S': return 14;  // secret door
-    case 'H': return 15;  // secret corridor
-    case 'P': return 16;  // pool
-    case '}': return 17;  // moat
-    case 'W': return 18;  // water
-    case 'L': return 20;  // lava
-    case 'F': return 21;  // iron bars
-    case '+': return 22;  // door
-    case '#': return 23;  // corridor
-    case '.': return 24;  // floor
-    case '\\': return 28; // throne
-    case 'K': return 29;  // sink
-    case 'G': return 31;  // grave
-    case 'I': return 33;  // ice
-    case 'A': return 35;  // air
-    case 'C': return 36;  // cloud
-    default: return -1;
+    case ' ':
+        return 0; // stone
+    case '|':
+        return 1; // vertical wall
+    case '-':
+        return 2; // horizontal wall
+    case 'X':
+        return 7; // boundary wall, floor once the part is filled
+    case 'T':
+        return 13; // tree
+    case 'S':
+        return 14; // secret door
+    case 'H':
+        return 15; // secret corridor
+    case 'P':
+        return 16; // pool
+    case '}':
+        return 17; // moat
+    case 'W':
+        return 18; // water
+    case 'L':
+        return 20; // lava
+    case 'F':
+        return 21; // iron bars
+    case '+':
+        return 22; // door
+    case '#':
+        return 23; // corridor
+    case '.':
+        return 24; // floor
+    case '\\':
+        return 28; // throne
+    case 'K':
+        return 29; // sink
+    case 'G':
+        return 31; // grave
+    case 'I':
+        return 33; // ice
+    case 'A':
+        return 35; // air
+    case 'C':
+        return 36; // cloud
+    default:
+        return -1;
     }
 }
 
 int terrain_by_name(const std::string &s) {
     static const std::map<std::string, int> names = {
-        {"stone", 0}, {"wall", 2},  {"tree", 13},  {"pool", 16},  {"moat", 17}, {"water", 18},
-        {"lava", 20}, {"bars", 21}, {"corridor", 23}, {"floor", 24}, {"ice", 33},  {"air", 35},
-        {"cloud", 36}};
+        {"stone", 0},  {"wall", 2},  {"tree", 13}, {"pool", 16},     {"moat", 17},
+        {"water", 18}, {"lava", 20}, {"bars", 21}, {"corridor", 23}, {"floor", 24},
+        {"ice", 33},   {"air", 35},  {"cloud", 36}};
     auto it = names.find(s);
     if (it != names.end()) {
         return it->second;
@@ -214,44 +236,40 @@ int pick(const std::string &s, const std::map<std::string, int> &table, const ch
 }
 
 const std::map<std::string, int> ROOM_KINDS = {
-    {"ordinary", 0},    {"throne", 2},       {"swamp", 3},        {"vault", 4},
-    {"beehive", 5},     {"morgue", 6},       {"barracks", 7},     {"zoo", 8},
-    {"oracle", 9},      {"temple", 10},      {"realzoo", 11},     {"giantcourt", 12},
-    {"leprechaun", 13}, {"dragonlair", 14},  {"foodroom", 15},    {"cockatrice", 16},
-    {"anthole", 17},
-    {"lemurepit", 18},  {"migohive", 19},    {"fungusfarm", 20},  {"shop", 21},
-    {"armourshop", 22}, {"bookshop", 23},    {"liquorshop", 24},  {"weaponshop", 25},
-    {"delicatessen", 26}, {"jeweller", 27},  {"wandshop", 28},    {"toolshop", 29},
-    {"petshop", 30},    {"frozenfood", 31},  {"rarebooks", 32},   {"lighting", 33},
-    {"blackmarket", 34}};
+    {"ordinary", 0},    {"throne", 2},        {"swamp", 3},       {"vault", 4},
+    {"beehive", 5},     {"morgue", 6},        {"barracks", 7},    {"zoo", 8},
+    {"oracle", 9},      {"temple", 10},       {"realzoo", 11},    {"giantcourt", 12},
+    {"leprechaun", 13}, {"dragonlair", 14},   {"foodroom", 15},   {"cockatrice", 16},
+    {"anthole", 17},    {"lemurepit", 18},    {"migohive", 19},   {"fungusfarm", 20},
+    {"shop", 21},       {"armourshop", 22},   {"bookshop", 23},   {"liquorshop", 24},
+    {"weaponshop", 25}, {"delicatessen", 26}, {"jeweller", 27},   {"wandshop", 28},
+    {"toolshop", 29},   {"petshop", 30},      {"frozenfood", 31}, {"rarebooks", 32},
+    {"lighting", 33},   {"blackmarket", 34}};
 
 const std::map<std::string, int> TRAPS = {
-    {"random", 0},     {"arrow", 1},     {"dart", 2},          {"rock", 3},
-    {"squeaky", 4},    {"bear", 5},      {"landmine", 6},      {"boulder", 7},
-    {"sleepgas", 8},   {"rust", 9},      {"fire", 10},         {"pit", 11},
-    {"spikedpit", 12}, {"hole", 13},     {"trapdoor", 14},     {"teleport", 15},
-    {"levelport", 16}, {"web", 18},      {"statue", 19},       {"magic", 20},
+    {"random", 0},     {"arrow", 1},      {"dart", 2},       {"rock", 3},     {"squeaky", 4},
+    {"bear", 5},       {"landmine", 6},   {"boulder", 7},    {"sleepgas", 8}, {"rust", 9},
+    {"fire", 10},      {"pit", 11},       {"spikedpit", 12}, {"hole", 13},    {"trapdoor", 14},
+    {"teleport", 15},  {"levelport", 16}, {"web", 18},       {"statue", 19},  {"magic", 20},
     {"antimagic", 21}, {"polymorph", 22}};
 
-const std::map<std::string, int> DOOR_STATES = {{"none", 0},  {"broken", 1}, {"open", 2},
+const std::map<std::string, int> DOOR_STATES = {{"none", 0},   {"broken", 1}, {"open", 2},
                                                 {"closed", 4}, {"locked", 8}, {"random", -1}};
 
 const std::map<std::string, int> ALIGNS = {
-    {"unaligned", 0}, {"chaotic", 1}, {"neutral", 2}, {"lawful", 4},  {"hero", 3},
+    {"unaligned", 0}, {"chaotic", 1},  {"neutral", 2},  {"lawful", 4},   {"hero", 3},
     {"other", 7},     {"random1", -1}, {"random2", -2}, {"random3", -3}, {"dungeon", -11}};
 
 const std::map<std::string, int> ENGRAVINGS = {{"dust", 1}, {"engrave", 2}, {"burn", 3},
-                                               {"mark", 4}, {"blood", 5},  {"headstone", 6}};
+                                               {"mark", 4}, {"blood", 5},   {"headstone", 6}};
 
-const std::map<std::string, int> LREGIONS = {{"downstair", 0}, {"upstair", 1},
-                                             {"portal", 2},    {"branch", 3},
-                                             {"teleport", 4},  {"uptele", 5},
+const std::map<std::string, int> LREGIONS = {{"downstair", 0}, {"upstair", 1},  {"portal", 2},
+                                             {"branch", 3},    {"teleport", 4}, {"uptele", 5},
                                              {"downtele", 6}};
 
-const std::map<std::string, int> FLAGS = {{"noteleport", 0x01}, {"hardfloor", 0x02},
-                                          {"nomap", 0x04},      {"shortsighted", 0x08},
-                                          {"arboreal", 0x10},   {"spooky", 0x20},
-                                          {"lethe", 0x40}};
+const std::map<std::string, int> FLAGS = {
+    {"noteleport", 0x01}, {"hardfloor", 0x02}, {"nomap", 0x04}, {"shortsighted", 0x08},
+    {"arboreal", 0x10},   {"spooky", 0x20},    {"lethe", 0x40}};
 
 int species_by_name(const std::string &s) {
     for (int i = 0; i < NUMMONS; i++) {
@@ -332,8 +350,8 @@ struct part {
 
 struct lroom {
     std::string name, parent;
-    int x = -1, y = -1, w = -1, h = -1, xalign = -1, yalign = -1, kind = 0, chance = 0,
-        lit = -1, filled = 0;
+    int x = -1, y = -1, w = -1, h = -1, xalign = -1, yalign = -1, kind = 0, chance = 0, lit = -1,
+        filled = 0;
     std::vector<std::string> doors, stairs, altars, fountains, sinks, pools, traps, monsters,
         objects, gold, engravings;
 };
@@ -349,7 +367,9 @@ struct level_source {
     std::vector<std::string> corridors;
     std::vector<part> parts;
     int walks = 0;
-    bool cave_made() const { return cave[0] != 0; }
+    bool cave_made() const {
+        return cave[0] != 0;
+    }
 };
 
 level_source L;
@@ -380,16 +400,32 @@ lroom *cur_room() {
 void part_origin(const part &p, int *xstart, int *ystart) {
     int xs = 3, ys = 3;
     switch (p.halign) {
-    case 1: xs = 3; break;
-    case 2: xs = (X_MAZE_MAX - p.xsize - 2) / 4 + 2; break;
-    case 3: xs = (X_MAZE_MAX - p.xsize - 2) / 2 + 2; break;
-    case 4: xs = (3 * (X_MAZE_MAX - p.xsize) - 6) / 4 + 2; break;
-    case 5: xs = X_MAZE_MAX - p.xsize - 1; break;
+    case 1:
+        xs = 3;
+        break;
+    case 2:
+        xs = (X_MAZE_MAX - p.xsize - 2) / 4 + 2;
+        break;
+    case 3:
+        xs = (X_MAZE_MAX - p.xsize - 2) / 2 + 2;
+        break;
+    case 4:
+        xs = (3 * (X_MAZE_MAX - p.xsize) - 6) / 4 + 2;
+        break;
+    case 5:
+        xs = X_MAZE_MAX - p.xsize - 1;
+        break;
     }
     switch (p.valign) {
-    case 1: ys = 3; break;
-    case 3: ys = (Y_MAZE_MAX - p.ysize - 2) / 2 + 2; break;
-    case 5: ys = Y_MAZE_MAX - p.ysize - 1; break;
+    case 1:
+        ys = 3;
+        break;
+    case 3:
+        ys = (Y_MAZE_MAX - p.ysize - 2) / 2 + 2;
+        break;
+    case 5:
+        ys = Y_MAZE_MAX - p.ysize - 1;
+        break;
     }
     if (!(xs & 1)) {
         xs++;
@@ -915,8 +951,8 @@ void statement_part(args &a) {
         fail("more than 9 map parts");
     }
     part p;
-    static const std::map<std::string, int> h = {{"left", 1},  {"halfleft", 2}, {"center", 3},
-                                                 {"halfright", 4}, {"right", 5}, {"same", 0}};
+    static const std::map<std::string, int> h = {{"left", 1},      {"halfleft", 2}, {"center", 3},
+                                                 {"halfright", 4}, {"right", 5},    {"same", 0}};
     static const std::map<std::string, int> v = {
         {"top", 1}, {"center", 3}, {"bottom", 5}, {"same", 0}};
     if (a.flag("whole")) {
@@ -1147,8 +1183,7 @@ void statement_door(args &a) {
         int pos = ps == "random" ? -1 : to_int(ps, "pos");
         int secret = 0;
         if (a.has("secret")) {
-            static const std::map<std::string, int> s = {
-                {"yes", 1}, {"no", 0}, {"random", -1}};
+            static const std::map<std::string, int> s = {{"yes", 1}, {"no", 0}, {"random", -1}};
             secret = pick(a.get("secret"), s, "secret");
         }
         a.done();
@@ -1255,8 +1290,8 @@ void statement_room(args &a) {
         }
         r.x = c[0] == "random" ? -1 : to_int(c[0], "x");
         r.y = c[1] == "random" ? -1 : to_int(c[1], "y");
-        if (r.parent.empty() && ((r.x != -1 && (r.x < 1 || r.x > 5)) ||
-                                 (r.y != -1 && (r.y < 1 || r.y > 5)))) {
+        if (r.parent.empty() &&
+            ((r.x != -1 && (r.x < 1 || r.x > 5)) || (r.y != -1 && (r.y < 1 || r.y > 5)))) {
             fail("a room's grid cell runs 1..5");
         }
     }
@@ -1452,8 +1487,8 @@ std::string encode() {
         for (auto &r : L.rooms) {
             put_text16(out, r.name);
             put_text16(out, r.parent);
-            for (int v : {r.x, r.y, r.w, r.h, r.xalign, r.yalign, r.kind, r.chance, r.lit,
-                          r.filled}) {
+            for (int v :
+                 {r.x, r.y, r.w, r.h, r.xalign, r.yalign, r.kind, r.chance, r.lit, r.filled}) {
                 put8(out, v);
             }
             for (auto *list : {&r.doors, &r.stairs, &r.altars, &r.fountains, &r.sinks, &r.pools,

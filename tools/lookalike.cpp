@@ -148,9 +148,9 @@ struct Pick {
 
 // Examples fixed by the game's own description of the tables (UTF-8, blank = "  ").
 const char *const pinned[][3] = {
-    {"あ", "め", "お"}, {"い", "し", "ヽ"}, {"き", "キ", "さ"}, {"！", "．", "ｌ"},
-    {"ー", "−", "‐"},   {"亜", "西", "亞"}, {"愛", "受", "心"}, {"旭", "九", "日"},
-    {"、", "  ", "  "},
+    {"あ", "め", "お"}, {"い", "し", "ヽ"}, {"き", "キ", "さ"},
+    {"！", "．", "ｌ"}, {"ー", "−", "‐"},   {"亜", "西", "亞"},
+    {"愛", "受", "心"}, {"旭", "九", "日"}, {"、", "  ", "  "},
 };
 
 bool utf8_to_euc(iconv_t cd, const char *s, uint8_t out[2]) {
@@ -307,9 +307,10 @@ int main(int argc, char **argv) {
         std::perror(argv[3]);
         return 1;
     }
-    std::fprintf(out, "// Look-alike characters for worn engravings, two for each two-byte character.\n"
-                      "// Made by tools/lookalike from the unifont glyphs; do not edit by hand.\n"
-                      "#include \"display/jlib.h\"\n");
+    std::fprintf(out,
+                 "// Look-alike characters for worn engravings, two for each two-byte character.\n"
+                 "// Made by tools/lookalike from the unifont glyphs; do not edit by hand.\n"
+                 "#include \"display/jlib.h\"\n");
     struct Range {
         const char *name;
         int lo, hi;

@@ -33,7 +33,7 @@ play_one() {
       s = (s * 1103515245 + 12345) % 4294967296
       c = int(s / 65536) % 128
       ch = sprintf("%c", c)
-      if (c == 0 || c == 17 || c == 26 || (ch in skip)) continue
+      if (c == 0 || c == 17 || c == 19 || c == 26 || (ch in skip)) continue
       printf "0x%02X\n", c
       n++
     }

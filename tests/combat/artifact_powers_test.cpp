@@ -100,12 +100,12 @@ TEST_F(ArtifactPowers, TheBlowsBonusesApplyOnlyWhereTheRowSays) {
 
 TEST_F(ArtifactPowers, ACarriedArtifactGivesItsPowersUntilItLeaves) {
     object *key = artifact(SKELETON_KEY, "The Master Key of Thievery");
-    set_artifact_intrinsic(key, true, W_ART);
-    EXPECT_TRUE(u.props[prop::teleport_control].extrinsic & W_ART);
-    EXPECT_TRUE(u.props[prop::half_physical_damage].extrinsic & W_ART);
-    set_artifact_intrinsic(key, false, W_ART);
-    EXPECT_FALSE(u.props[prop::teleport_control].extrinsic & W_ART);
-    EXPECT_FALSE(u.props[prop::half_physical_damage].extrinsic & W_ART);
+    set_artifact_intrinsic(key, true, FROM_CARRIED_ARTIFACT);
+    EXPECT_TRUE(u.props[prop::teleport_control].extrinsic & FROM_CARRIED_ARTIFACT);
+    EXPECT_TRUE(u.props[prop::half_physical_damage].extrinsic & FROM_CARRIED_ARTIFACT);
+    set_artifact_intrinsic(key, false, FROM_CARRIED_ARTIFACT);
+    EXPECT_FALSE(u.props[prop::teleport_control].extrinsic & FROM_CARRIED_ARTIFACT);
+    EXPECT_FALSE(u.props[prop::half_physical_damage].extrinsic & FROM_CARRIED_ARTIFACT);
     dealloc_obj(key);
 }
 

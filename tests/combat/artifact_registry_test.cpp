@@ -133,7 +133,7 @@ TEST_F(ArtifactRegistry, QuestWeaponSkillIsRaisedToExpert) {
 TEST_F(ArtifactRegistry, NonWeaponQuestArtifactLeavesSkillsAlone) {
     urole = roles[R_WIZARD]; // an amulet
     init_artifacts();
-    skill_record before[P_NUM_SKILLS];
+    skill_record before[skill::count];
     std::memcpy(before, u.skills, sizeof before);
     init_artifacts1();
     EXPECT_EQ(std::memcmp(before, u.skills, sizeof before), 0);

@@ -124,7 +124,7 @@ TEST_F(ArtifactTable, EveryRowHasItsGivenValues) {
         EXPECT_EQ(a.spfx, r.spfx);
         EXPECT_EQ(a.cspfx, r.cspfx);
         EXPECT_EQ(a.mtype, r.mtype);
-        EXPECT_EQ(a.attk.kind, AT_NONE);
+        EXPECT_EQ(a.attk.kind, ATTACK_NONE);
         EXPECT_EQ(a.attk.damage, r.adtyp);
         EXPECT_EQ(a.attk.dice, r.damn);
         EXPECT_EQ(a.attk.sides, r.damd);

@@ -20,34 +20,34 @@ TEST_F(BodyPartTest, EachSpeciesNamesItsPartsByTheFirstRuleThatFits) {
         int part;
         const char *word;
     } cases[] = {
-        {PM_HUMAN, BP_HAND, "手"},
-        {PM_HUMAN, BP_HANDED, "手にする"},
-        {PM_HUMAN, BP_LIGHT_HEADED, "めまいがした"},
-        {PM_MIND_FLAYER, BP_HAND, "手"}, // humanoid
-        {PM_MIND_FLAYER, BP_HAIR, "髪"},
-        {PM_FOREST_CENTAUR, BP_HAND, "手"}, // humanoid hands come before the horse's
-        {PM_FOREST_CENTAUR, BP_HAIR, "たてがみ"},
-        {PM_PONY, BP_HAND, "前爪"},
-        {PM_ROTHE, BP_HAIR, "毛皮"}, // the animal's, not the horse's
-        {PM_ROTHE, BP_FOOT, "後蹄"},
-        {PM_YELLOW_LIGHT, BP_HAND, "光"},
-        {PM_YELLOW_LIGHT, BP_EYE, "目"}, // on to the animal table
-        {PM_RED_DRAGON, BP_HAIR, "鱗"},
-        {PM_RED_DRAGON, BP_HAND, "前爪"},
-        {PM_SHARK, BP_HAIR, "頭"},
-        {PM_SHARK, BP_ARM, "ひれ"},
-        {PM_GIANT_EEL, BP_STOMACH, "胃"},
-        {PM_JELLYFISH, BP_TOE, "触手"},
-        {PM_BROWN_PUDDING, BP_EYE, "黒い斑点"},
-        {PM_FLOATING_EYE, BP_EYE, "角膜"},
-        {PM_FLOATING_EYE, BP_HAND, "触手"},
-        {PM_RAVEN, BP_NOSE, "くちばし"},
-        {PM_SNAKE, BP_NECK, "首"},
-        {PM_SNAKE, BP_SPINE, "体"},
-        {PM_BROWN_PUDDING, BP_BLOOD, "体液"},
-        {PM_FOG_CLOUD, BP_HEAD, "渦の中心"},
-        {PM_LICHEN, BP_HEAD, "傘"},
-        {PM_WOLF, BP_TOE, "後爪先"},
+        {PM_HUMAN, BODY_PART_HAND, "手"},
+        {PM_HUMAN, BODY_PART_HANDED, "手にする"},
+        {PM_HUMAN, BODY_PART_LIGHT_HEADED, "めまいがした"},
+        {PM_MIND_FLAYER, BODY_PART_HAND, "手"}, // humanoid
+        {PM_MIND_FLAYER, BODY_PART_HAIR, "髪"},
+        {PM_FOREST_CENTAUR, BODY_PART_HAND, "手"}, // humanoid hands come before the horse's
+        {PM_FOREST_CENTAUR, BODY_PART_HAIR, "たてがみ"},
+        {PM_PONY, BODY_PART_HAND, "前爪"},
+        {PM_ROTHE, BODY_PART_HAIR, "毛皮"}, // the animal's, not the horse's
+        {PM_ROTHE, BODY_PART_FOOT, "後蹄"},
+        {PM_YELLOW_LIGHT, BODY_PART_HAND, "光"},
+        {PM_YELLOW_LIGHT, BODY_PART_EYE, "目"}, // on to the animal table
+        {PM_RED_DRAGON, BODY_PART_HAIR, "鱗"},
+        {PM_RED_DRAGON, BODY_PART_HAND, "前爪"},
+        {PM_SHARK, BODY_PART_HAIR, "頭"},
+        {PM_SHARK, BODY_PART_ARM, "ひれ"},
+        {PM_GIANT_EEL, BODY_PART_STOMACH, "胃"},
+        {PM_JELLYFISH, BODY_PART_TOE, "触手"},
+        {PM_BROWN_PUDDING, BODY_PART_EYE, "黒い斑点"},
+        {PM_FLOATING_EYE, BODY_PART_EYE, "角膜"},
+        {PM_FLOATING_EYE, BODY_PART_HAND, "触手"},
+        {PM_RAVEN, BODY_PART_NOSE, "くちばし"},
+        {PM_SNAKE, BODY_PART_NECK, "首"},
+        {PM_SNAKE, BODY_PART_SPINE, "体"},
+        {PM_BROWN_PUDDING, BODY_PART_BLOOD, "体液"},
+        {PM_FOG_CLOUD, BODY_PART_HEAD, "渦の中心"},
+        {PM_LICHEN, BODY_PART_HEAD, "傘"},
+        {PM_WOLF, BODY_PART_TOE, "後爪先"},
     };
     for (const part_case &c : cases) {
         SCOPED_TRACE(mons[c.species].mname);
@@ -70,7 +70,7 @@ TEST_F(BodyPartTest, EveryHandednessWordOfAFormWithHandsConjugates) {
         }
         monster m{};
         m.form = &mons[pm];
-        const std::string word = mbodypart(&m, BP_HANDED);
+        const std::string word = mbodypart(&m, BODY_PART_HANDED);
         const std::string held = jconj(word.c_str(), "ていない");
         SCOPED_TRACE(mons[pm].mname);
         EXPECT_NE(held, word);
@@ -110,13 +110,13 @@ TEST_F(BodyPartTest, GolemFormsHealFromTheirElement) {
         int after;
         bool told;
     } cases[] = {
-        {PM_IRON_GOLEM, AD_FIRE, 20, 10, 40, 30, true},
-        {PM_IRON_GOLEM, AD_FIRE, 20, 35, 40, 40, true},   // capped at the maximum
-        {PM_IRON_GOLEM, AD_FIRE, 20, 40, 40, 40, false},  // already whole
-        {PM_IRON_GOLEM, AD_SHOCK, 20, 10, 40, 10, false}, // the wrong element
-        {PM_FLESH_GOLEM, AD_SHOCK, 12, 10, 40, 12, true},
-        {PM_FLESH_GOLEM, AD_SHOCK, 5, 10, 40, 10, false}, // 5 / 6 heals nothing
-        {PM_STONE_GOLEM, AD_FIRE, 20, 10, 40, 10, false},
+        {PM_IRON_GOLEM, DAMAGE_FIRE, 20, 10, 40, 30, true},
+        {PM_IRON_GOLEM, DAMAGE_FIRE, 20, 35, 40, 40, true},   // capped at the maximum
+        {PM_IRON_GOLEM, DAMAGE_FIRE, 20, 40, 40, 40, false},  // already whole
+        {PM_IRON_GOLEM, DAMAGE_SHOCK, 20, 10, 40, 10, false}, // the wrong element
+        {PM_FLESH_GOLEM, DAMAGE_SHOCK, 12, 10, 40, 12, true},
+        {PM_FLESH_GOLEM, DAMAGE_SHOCK, 5, 10, 40, 10, false}, // 5 / 6 heals nothing
+        {PM_STONE_GOLEM, DAMAGE_FIRE, 20, 10, 40, 10, false},
     };
     for (const golem_case &c : cases) {
         SCOPED_TRACE(mons[c.species].mname);
@@ -138,7 +138,7 @@ TEST_F(BodyPartTest, GolemFormsHealFromTheirElement) {
     u.species_now = u.species_natural = PM_IRON_GOLEM;
     u.hp = 10;
     u.poly_hp = 10;
-    ugolemeffects(AD_FIRE, 20);
+    ugolemeffects(DAMAGE_FIRE, 20);
     EXPECT_EQ(u.poly_hp, 10);
 }
 

@@ -65,79 +65,79 @@ TEST_F(GazeTest, EachGazeDoesWhatItSays) {
         bool damaged;
     } cases[] = {
         {"a gaze that wounds",
-         {AT_GAZE, AD_PHYSICAL, 0, 0},
+         {ATTACK_GAZE, DAMAGE_PHYSICAL, 0, 0},
          [] {},
          "あなたは激痛を伴う傷をつけられた！",
          [] { return true; },
          true},
         {"fire",
-         {AT_GAZE, AD_FIRE, 2, 6},
+         {ATTACK_GAZE, DAMAGE_FIRE, 2, 6},
          [] {},
          "浮遊眼は炎のにらみ攻撃をしてきた！",
          [] { return true; },
          true},
         {"fire on the fire resistant",
-         {AT_GAZE, AD_FIRE, 2, 6},
+         {ATTACK_GAZE, DAMAGE_FIRE, 2, 6},
          [] { u.props[prop::fire_resistance].extrinsic = 1; },
          "火はぜんぜん熱くない！",
          [] { return true; },
          false},
         {"sleep",
-         {AT_GAZE, AD_SLEEP, 0, 0},
+         {ATTACK_GAZE, DAMAGE_SLEEP, 0, 0},
          [] {},
          "浮遊眼によって突然眠り込んでしまった！",
          [] { return multi < 0 && nomovemsg != nullptr; },
          false},
         {"sleep on the sleep resistant",
-         {AT_GAZE, AD_SLEEP, 0, 0},
+         {ATTACK_GAZE, DAMAGE_SLEEP, 0, 0},
          [] { u.props[prop::sleep_resistance].extrinsic = 1; },
          "あなたはあくびした．",
          [] { return multi == 0; },
          false},
         {"blinding",
-         {AT_GAZE, AD_BLINDING, 1, 40},
+         {ATTACK_GAZE, DAMAGE_BLINDING, 1, 40},
          [] {},
          "浮遊眼の光で目が見えなくなった！",
          [] { return hero_timeout(prop::blinded) >= 1; },
          false},
         {"stun",
-         {AT_GAZE, AD_STUN, 2, 6},
+         {ATTACK_GAZE, DAMAGE_STUN, 2, 6},
          [] {},
          "浮遊眼は冷たいまなざしをあなたに向けた！",
          [this] { return hero_timeout(prop::stunned) >= 2 && gazer->special_timer >= 2; },
          false},
         {"slowing",
-         {AT_GAZE, AD_SLOW, 0, 0},
+         {ATTACK_GAZE, DAMAGE_SLOW, 0, 0},
          [] { u.props[prop::fast].intrinsic = FROMOUTSIDE; },
          "動きが遅くなった．",
          [] { return u.props[prop::fast].intrinsic == 0; },
          false},
         {"paralysis",
-         {AT_GAZE, AD_PARALYSIS, 0, 0},
+         {ATTACK_GAZE, DAMAGE_PARALYSIS, 0, 0},
          [] {},
          "浮遊眼によって硬直した！",
          [] { return multi <= -1 && multi >= -4; },
          false},
         {"paralysis against free action",
-         {AT_GAZE, AD_PARALYSIS, 0, 0},
+         {ATTACK_GAZE, DAMAGE_PARALYSIS, 0, 0},
          [] { u.props[prop::free_action].extrinsic = 1; },
          "一瞬硬直した．",
          [] { return multi == 0; },
          false},
         {"confusion",
-         {AT_GAZE, AD_CONFUSION, 0, 0},
+         {ATTACK_GAZE, DAMAGE_CONFUSION, 0, 0},
          [] {},
          "浮遊眼のにらみであなたは混乱した！",
          [this] { return hero_timeout(prop::confusion) >= 3 && gazer->special_timer >= 3; },
          false},
         {"death on the magic resistant",
-         {AT_GAZE, AD_DEATH, 0, 0},
+         {ATTACK_GAZE, DAMAGE_DEATH, 0, 0},
          [] { u.props[prop::antimagic].extrinsic = 1; },
          "一瞬震えた．．．",
          [] { return true; },
          false},
         {"death on an undead form",
-         {AT_GAZE, AD_DEATH, 0, 0},
+         {ATTACK_GAZE, DAMAGE_DEATH, 0, 0},
          [] { youmonst.form = &mons[PM_HUMAN_ZOMBIE]; },
          "死の睨みってなんだい？",
          [] { return true; },
@@ -159,10 +159,11 @@ TEST_F(GazeTest, EachGazeDoesWhatItSays) {
 
 TEST_F(GazeTest, AGazerTheHeroCannotSeeDoesNothing) {
     const attack_entry gazes[] = {
-        {AT_GAZE, AD_PHYSICAL, 0, 0},  {AT_GAZE, AD_FIRE, 2, 6},  {AT_GAZE, AD_SLEEP, 0, 0},
-        {AT_GAZE, AD_BLINDING, 1, 40}, {AT_GAZE, AD_STUN, 2, 6},  {AT_GAZE, AD_PARALYSIS, 0, 0},
-        {AT_GAZE, AD_CONFUSION, 0, 0}, {AT_GAZE, AD_DEATH, 0, 0}, {AT_GAZE, AD_STR_POISON, 0, 0},
-        {AT_GAZE, AD_SLOW, 0, 0},
+        {ATTACK_GAZE, DAMAGE_PHYSICAL, 0, 0},   {ATTACK_GAZE, DAMAGE_FIRE, 2, 6},
+        {ATTACK_GAZE, DAMAGE_SLEEP, 0, 0},      {ATTACK_GAZE, DAMAGE_BLINDING, 1, 40},
+        {ATTACK_GAZE, DAMAGE_STUN, 2, 6},       {ATTACK_GAZE, DAMAGE_PARALYSIS, 0, 0},
+        {ATTACK_GAZE, DAMAGE_CONFUSION, 0, 0},  {ATTACK_GAZE, DAMAGE_DEATH, 0, 0},
+        {ATTACK_GAZE, DAMAGE_STR_POISON, 0, 0}, {ATTACK_GAZE, DAMAGE_SLOW, 0, 0},
     };
     for (const attack_entry &g : gazes) {
         SCOPED_TRACE(g.damage);
@@ -180,7 +181,7 @@ TEST_F(GazeTest, AGazerTheHeroCannotSeeDoesNothing) {
 }
 
 TEST_F(GazeTest, ADeathGazeMeetsTheHerosEyesThreeTimesInSixteen) {
-    const attack_entry death{AT_GAZE, AD_DEATH, 0, 0};
+    const attack_entry death{ATTACK_GAZE, DAMAGE_DEATH, 0, 0};
     int met = 0;
     const int tries = 3200;
     for (int i = 0; i < tries; i++) {
@@ -206,7 +207,7 @@ TEST_F(GazeTest, ADeathGazeMeetsTheHerosEyesThreeTimesInSixteen) {
 }
 
 TEST_F(GazeTest, AReflectingHeroThrowsTheGazeBack) {
-    const attack_entry sleep{AT_GAZE, AD_SLEEP, 0, 0};
+    const attack_entry sleep{ATTACK_GAZE, DAMAGE_SLEEP, 0, 0};
     bool slept = false;
     for (int tries = 0; tries < 200 && !slept; tries++) {
         fresh();
@@ -232,7 +233,7 @@ TEST_F(GazeTest, AReflectingHeroThrowsTheGazeBack) {
     EXPECT_TRUE(hero_slept) << test_support::listing(told());
     EXPECT_TRUE(gazer->can_move);
 
-    const attack_entry death{AT_GAZE, AD_DEATH, 0, 0};
+    const attack_entry death{ATTACK_GAZE, DAMAGE_DEATH, 0, 0};
     int result = 0;
     for (int tries = 0; tries < 200 && result == 0; tries++) {
         fresh();
@@ -248,7 +249,7 @@ TEST_F(GazeTest, AReflectingHeroThrowsTheGazeBack) {
 TEST_F(GazeTest, MedusasGaze) {
     monster *medusa = put(PM_MEDUSA, 16, 8);
     ASSERT_NE(medusa, nullptr);
-    const attack_entry stone{AT_GAZE, AD_PETRIFICATION, 0, 0};
+    const attack_entry stone{ATTACK_GAZE, DAMAGE_PETRIFICATION, 0, 0};
     // cancelled, she learns she is not so ugly, and nothing more
     fresh();
     medusa->cancelled = 1;
@@ -280,10 +281,10 @@ TEST_F(GazeTest, MedusasGaze) {
 
 TEST_F(GazeTest, GazesOfNoEffectOnTheHeroAreQuiet) {
     // the bloodshot eye's and the nabassu's gazes work only on monsters
-    for (int kind : {AD_HALLUCINATION, AD_LEVEL_DRAIN}) {
+    for (int kind : {DAMAGE_HALLUCINATION, DAMAGE_LEVEL_DRAIN}) {
         SCOPED_TRACE(kind);
         fresh();
-        const attack_entry g{AT_GAZE, static_cast<uint8_t>(kind), 0, 0};
+        const attack_entry g{ATTACK_GAZE, static_cast<uint8_t>(kind), 0, 0};
         EXPECT_EQ(gazemu(gazer, &g), 0);
         EXPECT_TRUE(told().empty()) << test_support::listing(told());
         EXPECT_EQ(u.hp, 300);

@@ -65,109 +65,109 @@ TEST_F(MonsterHitsTest, EachDamageKindDoesWhatItSays) {
         bool damaged;                 // hit points fell
     } cases[] = {
         {"a claw hurts",
-         {AT_CLAW, AD_PHYSICAL, 2, 4},
+         {ATTACK_CLAW, DAMAGE_PHYSICAL, 2, 4},
          [] {},
          "ジャッカルは引っかいた！",
          [] { return true; },
          true},
         {"fire resisted",
-         {AT_BITE, AD_FIRE, 2, 6},
+         {ATTACK_BITE, DAMAGE_FIRE, 2, 6},
          [] { u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE; },
          "火はぜんぜん熱くない！",
          [] { return true; },
          false},
         {"cold resisted",
-         {AT_BITE, AD_COLD, 2, 6},
+         {ATTACK_BITE, DAMAGE_COLD, 2, 6},
          [] { u.props[prop::cold_resistance].intrinsic = FROMOUTSIDE; },
          "氷は冷さを感じさせない！",
          [] { return true; },
          false},
         {"shock resisted",
-         {AT_BITE, AD_SHOCK, 2, 6},
+         {ATTACK_BITE, DAMAGE_SHOCK, 2, 6},
          [] { u.props[prop::shock_resistance].intrinsic = FROMOUTSIDE; },
          "電撃はしびれを感じさせない！",
          [] { return true; },
          false},
         {"fire burns",
-         {AT_BITE, AD_FIRE, 2, 6},
+         {ATTACK_BITE, DAMAGE_FIRE, 2, 6},
          [] {},
          "ジャッカルは噛みついた！",
          [] { return true; },
          true},
         {"acid burns now and then",
-         {AT_BITE, AD_ACID, 2, 6},
+         {ATTACK_BITE, DAMAGE_ACID, 2, 6},
          [] {},
          "酸で覆われた！",
          [] { return true; },
          true},
         {"blinding",
-         {AT_CLAW, AD_BLINDING, 4, 4},
+         {ATTACK_CLAW, DAMAGE_BLINDING, 4, 4},
          [] {},
          "の攻撃で目が見えなくなった！",
          [] { return timeout_of(prop::blinded) >= 4; },
          false},
         {"confusion",
-         {AT_TOUCH, AD_CONFUSION, 2, 4},
+         {ATTACK_TOUCH, DAMAGE_CONFUSION, 2, 4},
          [] {},
          "混乱してきた．",
          [] { return timeout_of(prop::confusion) >= 2; },
          false},
         {"stun",
-         {AT_TOUCH, AD_STUN, 2, 4},
+         {ATTACK_TOUCH, DAMAGE_STUN, 2, 4},
          [] {},
          "ジャッカルはあなたに触れた！",
          [] { return timeout_of(prop::stunned) >= 2; },
          true},
         {"sleep",
-         {AT_BITE, AD_SLEEP, 1, 4},
+         {ATTACK_BITE, DAMAGE_SLEEP, 1, 4},
          [] {},
          "に眠らされた！",
          [] { return multi < 0; },
          true},
         {"paralysis",
-         {AT_TOUCH, AD_PARALYSIS, 1, 4},
+         {ATTACK_TOUCH, DAMAGE_PARALYSIS, 1, 4},
          [] {},
          "によって動けなくなった！",
          [] { return multi < 0; },
          true},
         {"leg wound",
-         {AT_BITE, AD_LEG_WOUNDING, 1, 2},
+         {ATTACK_BITE, DAMAGE_LEG_WOUNDING, 1, 2},
          [] {},
          "をちくりと刺した！",
          [] { return timeout_of(prop::wounded_legs) > 0; },
          true},
         {"sticking",
-         {AT_CLAW, AD_STICKING, 1, 2},
+         {ATTACK_CLAW, DAMAGE_STICKING, 1, 2},
          [] {},
          "ジャッカルは引っかいた！",
          [this] { return u.holder == attacker; },
          true},
         {"disease",
-         {AT_BITE, AD_DISEASE, 1, 2},
+         {ATTACK_BITE, DAMAGE_DISEASE, 1, 2},
          [] {},
          "ジャッカルは噛みついた！",
          [] { return timeout_of(prop::sick) > 0; },
          true},
         {"sliming",
-         {AT_TOUCH, AD_SLIMING, 1, 2},
+         {ATTACK_TOUCH, DAMAGE_SLIMING, 1, 2},
          [] {},
          "非常に気分が悪い．",
          [] { return timeout_of(prop::slimed) == 10; },
          true},
         {"stoning ends the attack unhurt",
-         {AT_TOUCH, AD_PETRIFICATION, 1, 2},
+         {ATTACK_TOUCH, DAMAGE_PETRIFICATION, 1, 2},
          [] {},
          "シューッと唸る声を聞いた！",
          [] { return timeout_of(prop::stoned) == 5; },
          false},
         {"level drain",
-         {AT_BITE, AD_LEVEL_DRAIN, 1, 2},
+         {ATTACK_BITE, DAMAGE_LEVEL_DRAIN, 1, 2},
          [] { u.exp_level = 5; },
          "ジャッカルは噛みついた！",
          [] { return u.exp_level == 4; },
          true},
         {"magic missile does nothing in melee, not even its text",
-         {AT_CLAW, AD_MAGIC_MISSILE, 4, 4},
+         {ATTACK_CLAW, DAMAGE_MAGIC_MISSILE, 4, 4},
          [] {},
          nullptr,
          [] { return told().empty(); },
@@ -199,9 +199,9 @@ TEST_F(MonsterHitsTest, ACancelledAttackerOnlyHurts) {
         attack_entry attack;
         int prop;
     } cases[] = {
-        {{AT_TOUCH, AD_CONFUSION, 2, 4}, prop::confusion},
-        {{AT_TOUCH, AD_SLIMING, 1, 2}, prop::slimed},
-        {{AT_TOUCH, AD_PETRIFICATION, 1, 2}, prop::stoned},
+        {{ATTACK_TOUCH, DAMAGE_CONFUSION, 2, 4}, prop::confusion},
+        {{ATTACK_TOUCH, DAMAGE_SLIMING, 1, 2}, prop::slimed},
+        {{ATTACK_TOUCH, DAMAGE_PETRIFICATION, 1, 2}, prop::stoned},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.attack.damage);
@@ -212,8 +212,8 @@ TEST_F(MonsterHitsTest, ACancelledAttackerOnlyHurts) {
         }
     }
     // nor drains a level or paralyses
-    attack_entry drain{AT_BITE, AD_LEVEL_DRAIN, 1, 2};
-    attack_entry freeze{AT_TOUCH, AD_PARALYSIS, 1, 2};
+    attack_entry drain{ATTACK_BITE, DAMAGE_LEVEL_DRAIN, 1, 2};
+    attack_entry freeze{ATTACK_TOUCH, DAMAGE_PARALYSIS, 1, 2};
     for (int tries = 0; tries < 50; tries++) {
         heal_hero();
         u.exp_level = 5;
@@ -225,13 +225,13 @@ TEST_F(MonsterHitsTest, ACancelledAttackerOnlyHurts) {
     EXPECT_LT(u.hp, 200); // but the bites still hurt
     // a cancelled fire bite burns nothing and does no harm
     heal_hero();
-    attack_entry fire{AT_BITE, AD_FIRE, 4, 6};
+    attack_entry fire{ATTACK_BITE, DAMAGE_FIRE, 4, 6};
     (void)hitmu(attacker, &fire);
     EXPECT_EQ(u.hp, 200);
 }
 
 TEST_F(MonsterHitsTest, ArmourClassBelowMinusTenCutsTheDamageButNeverToNothing) {
-    attack_entry claw{AT_CLAW, AD_PHYSICAL, 1, 1};
+    attack_entry claw{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 1};
     struct {
         int ac;
         int taken;
@@ -244,7 +244,7 @@ TEST_F(MonsterHitsTest, ArmourClassBelowMinusTenCutsTheDamageButNeverToNothing) 
         EXPECT_EQ(200 - u.hp, c.taken);
     }
     // a blow of 10 at -11 loses exactly rnd(1) = 1
-    attack_entry big{AT_CLAW, AD_PHYSICAL, 1, 10};
+    attack_entry big{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 10};
     for (int tries = 0; tries < 30; tries++) {
         heal_hero();
         u.ac = -11;
@@ -257,7 +257,7 @@ TEST_F(MonsterHitsTest, ArmourClassBelowMinusTenCutsTheDamageButNeverToNothing) 
 TEST_F(MonsterHitsTest, TheNurseHealsAHeroWithNeitherWeaponNorArmour) {
     monster *nurse = put(PM_NURSE, 13, 7);
     ASSERT_NE(nurse, nullptr);
-    attack_entry heal{AT_CLAW, AD_HEALING, 2, 6};
+    attack_entry heal{ATTACK_CLAW, DAMAGE_HEALING, 2, 6};
     u.hp = 50;
     u.hp_max = 60;
     told().clear();
@@ -270,7 +270,7 @@ TEST_F(MonsterHitsTest, TheNurseHealsAHeroWithNeitherWeaponNorArmour) {
 }
 
 TEST_F(MonsterHitsTest, MissTextsByRollAndArmour) {
-    attack_entry claw{AT_CLAW, AD_PHYSICAL, 1, 4};
+    attack_entry claw{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 4};
     // no armour: a roll above the to-hit value is a plain miss, the same roll a near one
     told().clear();
     missmu(attacker, 10, 15, &claw);
@@ -302,7 +302,7 @@ TEST_F(MonsterHitsTest, AnEngulferSwallowsTheHeroForAtLeastTwoTurnsAndLetsGo) {
     ASSERT_NE(cloud, nullptr);
     const attack_entry *engulf = nullptr;
     for (const attack_entry &a : cloud->form->mattk) {
-        if (a.kind == AT_ENGULF) {
+        if (a.kind == ATTACK_ENGULF) {
             engulf = &a;
         }
     }
@@ -363,59 +363,59 @@ TEST_F(MonsterHitsTest, TheRarerDamageKindsDoWhatTheySay) {
         std::function<bool()> effect;
     } cases[] = {
         {"energy drain",
-         {AT_TOUCH, AD_ENERGY_DRAIN, 2, 4},
+         {ATTACK_TOUCH, DAMAGE_ENERGY_DRAIN, 2, 4},
          [] { u.energy = u.energy_max = 30; },
          "魔力が吸いとられた",
          [] { return u.energy < 30; }},
         {"slowing",
-         {AT_TOUCH, AD_SLOW, 1, 2},
+         {ATTACK_TOUCH, DAMAGE_SLOW, 1, 2},
          [] { u.props[prop::fast].intrinsic = FROMOUTSIDE; },
          "動きが遅くなった．",
          [] { return u.props[prop::fast].intrinsic == 0; }},
         // the jump itself is the teleport code's; the blow tells it
         {"teleport",
-         {AT_TOUCH, AD_TELEPORT, 1, 2},
+         {ATTACK_TOUCH, DAMAGE_TELEPORT, 1, 2},
          [] {},
          "突然不明確になった！",
          [] { return true; }},
         {"wrap",
-         {AT_TOUCH, AD_WRAP, 1, 2},
+         {ATTACK_TOUCH, DAMAGE_WRAP, 1, 2},
          [] {},
          "あなたに身体を絡みつかせた！",
          [this] { return u.holder == attacker; }},
         {"famine",
-         {AT_TOUCH, AD_FAMINE, 1, 2},
+         {ATTACK_TOUCH, DAMAGE_FAMINE, 1, 2},
          [] { u.nutrition = 900; },
          "あなたの体はしなびた．",
          [] { return u.nutrition <= 900 - 40 && u.nutrition > 900 - 80; }},
         {"pestilence",
-         {AT_TOUCH, AD_PESTILENCE, 1, 2},
+         {ATTACK_TOUCH, DAMAGE_PESTILENCE, 1, 2},
          [] {},
          "あなたは悪寒を感じた．",
          [] { return timeout_of(prop::sick) > 0; }},
         {"tickling",
-         {AT_TENTACLE, AD_TICKLING, 1, 2},
+         {ATTACK_TENTACLE, DAMAGE_TICKLING, 1, 2},
          [] {},
          "にくすぐられた！",
          [] { return multi < 0; }},
         {"lycanthropy",
-         {AT_BITE, AD_LYCANTHROPY, 1, 2},
+         {ATTACK_BITE, DAMAGE_LYCANTHROPY, 1, 2},
          [] { u.were_species = NON_PM; },
          "熱があるような気がした．",
          [this] { return u.were_species == attacker->species_number; }},
         {"brain eating",
-         {AT_TENTACLE, AD_BRAIN_EATING, 1, 2},
+         {ATTACK_TENTACLE, DAMAGE_BRAIN_EATING, 1, 2},
          [] { u.attr_base[A_INT] = u.attr_max[A_INT] = 18; },
          "脳は食べられた！",
          [] { return u.attr_base[A_INT] < 18; }},
         // with magic resistance the death touch never kills: luck, or the maximum drained
         {"death touch",
-         {AT_TOUCH, AD_DEATH, 8, 8},
-         [] { u.props[prop::antimagic].extrinsic = W_ARMC; },
+         {ATTACK_TOUCH, DAMAGE_DEATH, 8, 8},
+         [] { u.props[prop::antimagic].extrinsic = WORN_CLOAK; },
          "生きる力が奪われていく",
          [] { return u.hp_max < 200; }},
         {"gold theft",
-         {AT_CLAW, AD_GOLD_THEFT, 1, 2},
+         {ATTACK_CLAW, DAMAGE_GOLD_THEFT, 1, 2},
          [] { u.gold = 500; },
          "財布は軽くなった．",
          [] { return u.gold < 500; }},
@@ -447,7 +447,7 @@ TEST_F(MonsterHitsTest, TheHerosFormAnswersABlowThatHurt) {
          [this] { return !attacker->can_move && attacker->frozen_timer > 0; }},
         {PM_ACID_BLOB, "はあなたの酸をくらった！", 1, [] { return true; }},
     };
-    attack_entry claw{AT_CLAW, AD_PHYSICAL, 1, 2};
+    attack_entry claw{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2};
     for (const form_case &c : cases) {
         SCOPED_TRACE(c.form);
         bool shown = false;
@@ -472,7 +472,7 @@ TEST_F(MonsterHitsTest, TheHerosFormAnswersABlowThatHurt) {
 }
 
 TEST_F(MonsterHitsTest, ArmourHarmWithNothingWornEndsAtOnceAndSilently) {
-    for (int kind : {AD_RUST, AD_CORROSION, AD_ROT}) {
+    for (int kind : {DAMAGE_RUST, DAMAGE_CORROSION, DAMAGE_ROT}) {
         SCOPED_TRACE(kind);
         for (int tries = 0; tries < 20; tries++) {
             told().clear();
@@ -509,7 +509,7 @@ protected:
 };
 
 TEST_F(MonsterRoundTest, AHugLandsOnlyAfterTheTwoBlowsBeforeIt) {
-    with_attacks({{AT_HUG, AD_PHYSICAL, 1, 2}});
+    with_attacks({{ATTACK_HUG, DAMAGE_PHYSICAL, 1, 2}});
     for (int round = 0; round < 20; round++) {
         told().clear();
         (void)mattacku(attacker);
@@ -518,14 +518,15 @@ TEST_F(MonsterRoundTest, AHugLandsOnlyAfterTheTwoBlowsBeforeIt) {
     EXPECT_EQ(u.hp, 200);
     EXPECT_EQ(u.holder, nullptr);
 
-    with_attacks(
-        {{AT_CLAW, AD_PHYSICAL, 1, 2}, {AT_CLAW, AD_PHYSICAL, 1, 2}, {AT_HUG, AD_PHYSICAL, 1, 2}});
+    with_attacks({{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2},
+                  {ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2},
+                  {ATTACK_HUG, DAMAGE_PHYSICAL, 1, 2}});
     for (int round = 0; round < 20 && !u.holder; round++) {
         (void)mattacku(attacker);
     }
     EXPECT_EQ(u.holder, attacker);
     // and once it holds the hero it squeezes without the blows before
-    with_attacks({{AT_HUG, AD_PHYSICAL, 1, 2}});
+    with_attacks({{ATTACK_HUG, DAMAGE_PHYSICAL, 1, 2}});
     int hp = u.hp;
     told().clear();
     (void)mattacku(attacker);
@@ -535,7 +536,7 @@ TEST_F(MonsterRoundTest, AHugLandsOnlyAfterTheTwoBlowsBeforeIt) {
 
 TEST_F(MonsterRoundTest, AMonsterThatMistakesWhereTheInvisibleHeroIsMissesWildly) {
     u.props[prop::invisible].intrinsic = FROMOUTSIDE;
-    with_attacks({{AT_CLAW, AD_PHYSICAL, 1, 2}, {AT_BITE, AD_PHYSICAL, 1, 2}});
+    with_attacks({{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2}, {ATTACK_BITE, DAMAGE_PHYSICAL, 1, 2}});
     for (int round = 0; round < 20; round++) {
         attacker->believed_x = static_cast<int8_t>(u.x);
         attacker->believed_y = static_cast<int8_t>(u.y + 1); // beside the hero, not on it
@@ -553,7 +554,7 @@ TEST_F(MonsterRoundTest, AMonsterThatMistakesWhereTheInvisibleHeroIsMissesWildly
 }
 
 TEST_F(MonsterRoundTest, AMultiplyingMonsterSplitsBesideTheHero) {
-    with_attacks({{AT_MULTIPLY, AD_PHYSICAL, 0, 0}});
+    with_attacks({{ATTACK_MULTIPLY, DAMAGE_PHYSICAL, 0, 0}});
     int before = count_monsters();
     (void)mattacku(attacker);
     EXPECT_EQ(count_monsters(), before + 1);

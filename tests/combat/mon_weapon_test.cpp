@@ -134,16 +134,16 @@ TEST_F(MonsterGear, ArmourPickedUpGoesOnWithItsDelay) {
     object *helm = give(m, ORCISH_HELM);
     // the helmet goes on first and takes its turn; the mail waits until the monster can move
     m_dowear(m, false);
-    EXPECT_TRUE(helm->worn_mask & W_ARMH);
-    EXPECT_FALSE(mail->worn_mask & W_ARM);
+    EXPECT_TRUE(helm->worn_mask & WORN_HELMET);
+    EXPECT_FALSE(mail->worn_mask & WORN_BODY_ARMOR);
     EXPECT_EQ(m->frozen_timer, objects[ORCISH_HELM].delay);
     EXPECT_FALSE(m->can_move);
     EXPECT_TRUE(test_support::told_part(messages, "を身につけた．"));
     m->frozen_timer = 0;
     m->can_move = 1;
     m_dowear(m, false);
-    EXPECT_TRUE(mail->worn_mask & W_ARM);
-    EXPECT_TRUE(m->worn_mask & W_ARM);
+    EXPECT_TRUE(mail->worn_mask & WORN_BODY_ARMOR);
+    EXPECT_TRUE(m->worn_mask & WORN_BODY_ARMOR);
     EXPECT_EQ(m->frozen_timer, objects[RING_MAIL].delay);
     EXPECT_EQ(find_mac(m), mons[PM_HILL_ORC].ac - 3 - 1);
 }

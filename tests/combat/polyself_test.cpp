@@ -90,7 +90,7 @@ TEST_F(PolyselfTest, TheControlledQuestionTakesAnEnglishOrAJapaneseName) {
 }
 
 TEST_F(PolyselfTest, AGenocidedSpeciesOnlyFeelsLikeIt) {
-    mvitals[PM_NEWT].mvflags |= G_GENOD;
+    mvitals[PM_NEWT].mvflags |= VITALS_GENOCIDED;
     answers = {"newt"};
     polyself(1);
     EXPECT_TRUE(said("あなたはイモリっぽくなったような気がした．"));

@@ -89,7 +89,7 @@ TEST_F(SeduceTest, WhoCanCharmWhom) {
     nymph->female = 1;
     flags.female = 0;
     u.species_now = u.species_natural = PM_HUMAN;
-    const attack_entry seduce{AT_BITE, AD_SEDUCTION, 0, 0};
+    const attack_entry seduce{ATTACK_BITE, DAMAGE_SEDUCTION, 0, 0};
     EXPECT_EQ(could_seduce(succubus, &youmonst, &seduce), 1);
     EXPECT_EQ(could_seduce(incubus, &youmonst, &seduce), 0);
     EXPECT_EQ(could_seduce(nymph, &youmonst, nullptr), 1);
@@ -98,7 +98,7 @@ TEST_F(SeduceTest, WhoCanCharmWhom) {
     EXPECT_EQ(could_seduce(incubus, &youmonst, &seduce), 1);
     EXPECT_EQ(could_seduce(nymph, &youmonst, nullptr), 2);
     // a demon's claw is no charm
-    const attack_entry claw{AT_CLAW, AD_PHYSICAL, 1, 3};
+    const attack_entry claw{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 3};
     EXPECT_EQ(could_seduce(incubus, &youmonst, &claw), 0);
 }
 
@@ -126,9 +126,9 @@ TEST_F(SeduceTest, RefusalsAndSleep) {
 
 TEST_F(SeduceTest, ArmourComesOffAndTheEmbraceFollows) {
     charisma(0); // rarely asked, and then the answer is yes: every piece comes off, cursed or not
-    object *shield = carried(SMALL_SHIELD, W_ARMS);
-    object *suit = carried(LEATHER_ARMOR, W_ARM);
-    object *boots = carried(LOW_BOOTS, W_ARMF);
+    object *shield = carried(SMALL_SHIELD, WORN_SHIELD);
+    object *suit = carried(LEATHER_ARMOR, WORN_BODY_ARMOR);
+    object *boots = carried(LOW_BOOTS, WORN_BOOTS);
     monster *succubus = seducer(PM_SUCCUBUS);
     const int level_before = u.exp_level;
     EXPECT_EQ(doseduce(succubus), 1);
@@ -160,17 +160,19 @@ TEST_F(SeduceTest, WhatIsSaidAsEachPieceComesOff) {
         bool female;
         const char *word, *text;
     } cases[] = {
-        {LEATHER_ARMOR, W_ARM, false, "スーツ", "「スーツを脱いで．．．もうちょっと寄りそって．」"},
-        {LEATHER_CLOAK, W_ARMC, true, "外套", "「外套を脱いで．．．そうそう．」"},
-        {SMALL_SHIELD, W_ARMS, false, "盾", "「盾を脱いで．．．そうそう．」"},
-        {LOW_BOOTS, W_ARMF, true, "ブーツ", "「ブーツを脱いで．．．綺麗な足だね．」"},
-        {LOW_BOOTS, W_ARMF, false, "ブーツ", "「ブーツを脱いで．．．うふっ，たくましい足ね．」"},
-        {LEATHER_GLOVES, W_ARMG, true, "小手", "「小手を脱いで．．．なんて素敵な手だ．」"},
-        {LEATHER_GLOVES, W_ARMG, false, "小手", "「小手を脱いで．．．たくましい腕ね．」"},
-        {HAWAIIAN_SHIRT, W_ARMU, true, "シャツ", "「シャツを脱いで．．．きれいな体だ．」"},
-        {HAWAIIAN_SHIRT, W_ARMU, false, "シャツ", "「シャツを脱いで．．．たくましいのね．」"},
-        {ORCISH_HELM, W_ARMH, true, "兜", "「兜を脱いで．．．なんて綺麗な髪なんだ．」"},
-        {ORCISH_HELM, W_ARMH, false, "兜",
+        {LEATHER_ARMOR, WORN_BODY_ARMOR, false, "スーツ",
+         "「スーツを脱いで．．．もうちょっと寄りそって．」"},
+        {LEATHER_CLOAK, WORN_CLOAK, true, "外套", "「外套を脱いで．．．そうそう．」"},
+        {SMALL_SHIELD, WORN_SHIELD, false, "盾", "「盾を脱いで．．．そうそう．」"},
+        {LOW_BOOTS, WORN_BOOTS, true, "ブーツ", "「ブーツを脱いで．．．綺麗な足だね．」"},
+        {LOW_BOOTS, WORN_BOOTS, false, "ブーツ",
+         "「ブーツを脱いで．．．うふっ，たくましい足ね．」"},
+        {LEATHER_GLOVES, WORN_GLOVES, true, "小手", "「小手を脱いで．．．なんて素敵な手だ．」"},
+        {LEATHER_GLOVES, WORN_GLOVES, false, "小手", "「小手を脱いで．．．たくましい腕ね．」"},
+        {HAWAIIAN_SHIRT, WORN_SHIRT, true, "シャツ", "「シャツを脱いで．．．きれいな体だ．」"},
+        {HAWAIIAN_SHIRT, WORN_SHIRT, false, "シャツ", "「シャツを脱いで．．．たくましいのね．」"},
+        {ORCISH_HELM, WORN_HELMET, true, "兜", "「兜を脱いで．．．なんて綺麗な髪なんだ．」"},
+        {ORCISH_HELM, WORN_HELMET, false, "兜",
          "「兜を脱いで．．．兜を取ったらなかなかイカスじゃない．」"},
     };
     for (const remark_case &c : cases) {
@@ -195,8 +197,8 @@ TEST_F(SeduceTest, WhatIsSaidAsEachPieceComesOff) {
 
 TEST_F(SeduceTest, AnsweringNoKeepsTheSuitOnAndEndsItThere) {
     charisma(25); // always asked
-    object *suit = carried(LEATHER_ARMOR, W_ARM);
-    object *boots = carried(LOW_BOOTS, W_ARMF);
+    object *suit = carried(LEATHER_ARMOR, WORN_BODY_ARMOR);
+    object *boots = carried(LOW_BOOTS, WORN_BOOTS);
     monster *incubus = seducer(PM_INCUBUS);
     flags.female = 1;
     answers = {'n', 'y'}; // the suit stays, the boots come off
@@ -213,7 +215,7 @@ TEST_F(SeduceTest, AnsweringNoKeepsTheSuitOnAndEndsItThere) {
 
 TEST_F(SeduceTest, TheSuccubusTakesRingsOfAdornment) {
     charisma(0);
-    object *ring = carried(RIN_ADORNMENT, W_RINGL);
+    object *ring = carried(RIN_ADORNMENT, WORN_LEFT_RING);
     monster *succubus = seducer(PM_SUCCUBUS);
     EXPECT_EQ(doseduce(succubus), 1);
     EXPECT_TRUE(was_told("がとても気にいって，それを取りあげた．"))
@@ -245,7 +247,7 @@ TEST_F(SeduceTest, TheIncubusPutsRingsOnAndARefusalStillTellsTheirKind) {
     EXPECT_EQ(uright, ring);
 
     // with both hands on adornment he leaves the other rings in the pack alone
-    object *second = carried(RIN_ADORNMENT, W_RINGL);
+    object *second = carried(RIN_ADORNMENT, WORN_LEFT_RING);
     object *third = carried(RIN_ADORNMENT, 0);
     monster *third_one = put(PM_INCUBUS, 16, 8);
     told().clear();

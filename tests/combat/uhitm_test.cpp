@@ -73,7 +73,7 @@ protected:
         o->next = invent;
         invent = o;
         uwep = o;
-        o->worn_mask = W_WEP;
+        o->worn_mask = WORN_WEAPON;
         return o;
     }
 };
@@ -345,7 +345,8 @@ TEST_F(FightTest, IronDividesABlackPuddingAndSilverDoesNot) {
         EXPECT_EQ(count_monsters(), c.divides ? 2 : 1);
         std::string split = std::string("あなたの攻撃で") + Monnam(pudding) + "は分裂した！";
         EXPECT_EQ(bool(test_support::told(told(), split)), c.divides);
-        EXPECT_TRUE(test_support::told_part(told(), "への攻撃は命中した")) << "the hit is told either way";
+        EXPECT_TRUE(test_support::told_part(told(), "への攻撃は命中した"))
+            << "the hit is told either way";
         while (monster *m = level.monster_list) {
             mongone(m);
             dmonsfree();
@@ -390,7 +391,7 @@ TEST_F(FightTest, DamageNeverRaisesHitPointsPastTheMaximum) {
 
 TEST_F(FightTest, MissMessages) {
     monster *m = beside(PM_JACKAL);
-    static const attack_entry weapon_attack = {AT_WEAPON, AD_PHYSICAL, 1, 8};
+    static const attack_entry weapon_attack = {ATTACK_WEAPON, DAMAGE_PHYSICAL, 1, 8};
     struct {
         int tmp, roll;
         const char *text;
@@ -411,9 +412,9 @@ TEST_F(FightTest, ArmourThatMakesUpTheShortfallIsNamedAsTheBlocker) {
     object *helmet = mksobj(ORCISH_HELM, false, false);
     helmet->enchantment = 5;
     (void)add_to_minv(m, helmet);
-    helmet->worn_mask = W_ARMH;
-    m->worn_mask |= W_ARMH;
-    static const attack_entry weapon_attack = {AT_WEAPON, AD_PHYSICAL, 1, 8};
+    helmet->worn_mask = WORN_HELMET;
+    m->worn_mask |= WORN_HELMET;
+    static const attack_entry weapon_attack = {ATTACK_WEAPON, DAMAGE_PHYSICAL, 1, 8};
     told().clear();
     missum(m, 10, 12, &weapon_attack);
     EXPECT_TRUE(was_told("はあなたの攻撃を"));
@@ -424,7 +425,7 @@ TEST_F(FightTest, AFloatingEyeThatSeesLeavesTheHeroHelpless) {
     monster *eye = beside(PM_FLOATING_EYE);
     bool frozen = false;
     for (int i = 0; i < 60 && !frozen; i++) {
-        (void)passive(eye, HIT_UWEP, 1, AT_WEAPON);
+        (void)passive(eye, HIT_UWEP, 1, ATTACK_WEAPON);
         frozen = multi < 0;
     }
     EXPECT_TRUE(frozen);
@@ -444,10 +445,10 @@ TEST_F(FightTest, FreeActionOrABlindEyeSparesTheHero) {
         SCOPED_TRACE(c.what);
         monster *eye = beside(PM_FLOATING_EYE);
         eye->can_see = !c.blind_eye;
-        u.props[prop::free_action].extrinsic = c.blind_eye ? 0 : W_RINGL;
+        u.props[prop::free_action].extrinsic = c.blind_eye ? 0 : WORN_LEFT_RING;
         told().clear();
         for (int i = 0; i < 60; i++) {
-            (void)passive(eye, HIT_UWEP, 1, AT_WEAPON);
+            (void)passive(eye, HIT_UWEP, 1, ATTACK_WEAPON);
         }
         EXPECT_EQ(multi, 0);
         EXPECT_TRUE(was_told(c.text));
@@ -458,8 +459,8 @@ TEST_F(FightTest, FreeActionOrABlindEyeSparesTheHero) {
 
 TEST_F(FightTest, NoPassiveDefenceIsAnswerOfTheHitBits) {
     monster *m = beside(PM_JACKAL);
-    EXPECT_EQ(passive(m, HIT_UWEP, 1, AT_WEAPON), HIT_UWEP | 1);
-    EXPECT_EQ(passive(m, 0, 0, AT_WEAPON), 0);
+    EXPECT_EQ(passive(m, HIT_UWEP, 1, ATTACK_WEAPON), HIT_UWEP | 1);
+    EXPECT_EQ(passive(m, 0, 0, ATTACK_WEAPON), 0);
 }
 
 TEST_F(FightTest, AnAttackOnThePeacefulWithAWeaponGoesThroughTheWholeSequence) {

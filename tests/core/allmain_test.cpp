@@ -41,9 +41,15 @@ int fake_poskey(int *, int *, int *) {
     return fake_getch();
 }
 void fake_clear(winid) {}
-void fake_print(const char *text) { printed.emplace_back(text); }
-void fake_putstr(winid, int, const char *text) { printed.emplace_back(text); }
-void fake_positionbar(char *text) { positionbar = text; }
+void fake_print(const char *text) {
+    printed.emplace_back(text);
+}
+void fake_putstr(winid, int, const char *text) {
+    printed.emplace_back(text);
+}
+void fake_positionbar(char *text) {
+    positionbar = text;
+}
 void fake_event() {}
 void fake_clip(int, int) {}
 void fake_display(winid, boolean) {}
@@ -104,7 +110,9 @@ protected:
         flags.turn_used = 0; // start-up leaves the first pass free
         ::srandom(7);
     }
-    void TearDown() override { unsetenv("MORVANE_CLOCK"); }
+    void TearDown() override {
+        unsetenv("MORVANE_CLOCK");
+    }
 
     static void passes(int n) {
         for (int i = 0; i < n; i++) {
@@ -316,11 +324,11 @@ TEST_F(TurnLoop, CalendarAtStart) {
         int luck;
         const char *message;
     } cases[] = {
-        {"1706140800", 1, "ラッキー！今晩は満月だ．"},                 // 2024-01-25
-        {"1704931200", 0, "注意しろ！今晩は新月だ．"},                 // 2024-01-11
+        {"1706140800", 1, "ラッキー！今晩は満月だ．"},                          // 2024-01-25
+        {"1704931200", 0, "注意しろ！今晩は新月だ．"},                          // 2024-01-11
         {"1386936000", -1, "用心しろ！１３日の金曜日にはよくないことがある．"}, // 2013-12-13
-        {"1391342400", 0, "今日は幸せな聖燭節の日！春の到来！"},        // 2014-02-02
-        {"1704067200", 0, nullptr},                                   // 2024-01-01
+        {"1391342400", 0, "今日は幸せな聖燭節の日！春の到来！"},                // 2014-02-02
+        {"1704067200", 0, nullptr},                                             // 2024-01-01
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.epoch);

@@ -1,7 +1,7 @@
 // Attributes: current values under worn items, permanent changes and their limits, strength
 // gain and loss, exercise and its checks, luck, abilities by level, hit points and alignment.
-#include "tests/core/hero_fixture.h"
 #include "support/seen.h"
+#include "tests/core/hero_fixture.h"
 
 namespace {
 

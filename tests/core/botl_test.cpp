@@ -3,8 +3,8 @@
 #include <set>
 
 #include "display/drawing.h"
-#include "tests/core/hero_fixture.h"
 #include "support/seen.h"
+#include "tests/core/hero_fixture.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ TEST_F(Botl, HungerWordsAndTheirAbbreviations) {
 TEST_F(Botl, ConditionsInTheirOrder) {
     u.props[prop::confusion].intrinsic = 5;
     u.props[prop::stunned].intrinsic = 2;
-    u.props[prop::levitation].extrinsic = W_ARMF;
+    u.props[prop::levitation].extrinsic = WORN_BOOTS;
     u.props[prop::sick].intrinsic = 10;
     u.sick_kind = 3;
     u.props[prop::hallucination].intrinsic = 9;
@@ -237,7 +237,7 @@ TEST_F(Botl, ConditionsInTheirOrder) {
     std::string l = line2(1);
     EXPECT_TRUE(has(l, " 浮遊 混乱 食毒 病気 盲目 眩暈 幻覚 溶解")) << l;
     EXPECT_TRUE(has(line2(2), " 浮 乱 毒 病 盲 眩 幻 溶"));
-    u.props[prop::hallucination_resistance].extrinsic = W_AMUL;
+    u.props[prop::hallucination_resistance].extrinsic = WORN_AMULET;
     EXPECT_FALSE(has(line2(1), "幻覚"));
 }
 

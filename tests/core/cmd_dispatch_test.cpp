@@ -493,8 +493,9 @@ TEST_F(Dispatch, DirectionHelpFollowsTheKeypadAndTheForm) {
         EXPECT_EQ(text_lines[1], k.first_row);
         EXPECT_EQ(text_lines[3], k.middle_row);
         EXPECT_TEXT_EQ(text_lines[7], "          <  上方向");
-        EXPECT_TEXT_EQ(text_lines[11], "(このメッセージを表示したくない場合は設定ファイルに !cmdassist "
-                                  "を設定してください．)");
+        EXPECT_TEXT_EQ(text_lines[11],
+                       "(このメッセージを表示したくない場合は設定ファイルに !cmdassist "
+                       "を設定してください．)");
     }
 }
 

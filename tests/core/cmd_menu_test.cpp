@@ -157,7 +157,7 @@ TEST_F(Menus, EscapeInASubmenuReturnsToItsParent) {
         prompts.push_back(m.prompt);
     }
     EXPECT_TEXT_EQ(prompts, (std::vector<std::string>{"メインメニュー", "所持品", "メインメニュー",
-                                                 "行動", "メインメニュー"}));
+                                                      "行動", "メインメニュー"}));
 }
 
 TEST_F(Menus, HeadingsAreBoldAndNotSelectable) {
@@ -214,9 +214,10 @@ TEST_F(Menus, BuriedHeroSeesOnlyAllowedItems) {
     for (const menu_line &l : menus[1].lines) {
         texts.push_back(l.text);
     }
-    EXPECT_TEXT_EQ(texts, (std::vector<std::string>{"持ち物表示", "持ち物一覧", "種類別の持ち物一覧",
-                                               "使用できるアイテム", "装備する", "使用する",
-                                               "聖器を発動させる [M-i]", "落す"}));
+    EXPECT_TEXT_EQ(texts,
+                   (std::vector<std::string>{"持ち物表示", "持ち物一覧", "種類別の持ち物一覧",
+                                             "使用できるアイテム", "装備する", "使用する",
+                                             "聖器を発動させる [M-i]", "落す"}));
 }
 
 TEST_F(Menus, ItemRunsItsHandler) {

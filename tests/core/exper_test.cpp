@@ -58,18 +58,18 @@ TEST_F(Exper, AKillIsWorthWhatItsLevelArmourSpeedAndAttacksSay) {
     };
     const worth_case cases[] = {
         {"level 0, nothing special", 0, 10, 12, {}, 0, 1},
-        {"level 1, one physical claw", 1, 10, 12, {{AT_CLAW, AD_PHYSICAL, 1, 4}}, 0, 8},
+        {"level 1, one physical claw", 1, 10, 12, {{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 4}}, 0, 8},
         {"armour class 2", 1, 2, 12, {}, 0, 8 + 5},
         {"armour class -1 doubles", 1, -1, 12, {}, 0, 8 + 16},
         {"speed 15", 1, 10, 15, {}, 0, 8 + 3},
         {"speed 19", 1, 10, 19, {}, 0, 8 + 5},
-        {"a weapon attack", 1, 10, 12, {{AT_WEAPON, AD_PHYSICAL, 1, 6}}, 0, 8 + 5},
-        {"a spell attack", 1, 10, 12, {{AT_MAGIC, AD_MAGE, 0, 0}}, 0, 8 + 10},
-        {"a touch", 1, 10, 12, {{AT_TOUCH, AD_PHYSICAL, 1, 2}}, 0, 8 + 3},
-        {"a fire bite", 2, 10, 12, {{AT_BITE, AD_FIRE, 1, 4}}, 0, 1 + 4 + 4 + 5 * 2},
-        {"a level drain", 1, 10, 12, {{AT_BITE, AD_LEVEL_DRAIN, 1, 4}}, 0, 8 - 1 + 50},
-        {"a big hit", 1, 10, 12, {{AT_CLAW, AD_PHYSICAL, 4, 6}}, 0, 8 + 1},
-        {"extra nasty", 2, 10, 12, {}, M2_NASTY, 1 + 4 + 6 * 2 + 14},
+        {"a weapon attack", 1, 10, 12, {{ATTACK_WEAPON, DAMAGE_PHYSICAL, 1, 6}}, 0, 8 + 5},
+        {"a spell attack", 1, 10, 12, {{ATTACK_SPELLCASTING, DAMAGE_MAGE, 0, 0}}, 0, 8 + 10},
+        {"a touch", 1, 10, 12, {{ATTACK_TOUCH, DAMAGE_PHYSICAL, 1, 2}}, 0, 8 + 3},
+        {"a fire bite", 2, 10, 12, {{ATTACK_BITE, DAMAGE_FIRE, 1, 4}}, 0, 1 + 4 + 4 + 5 * 2},
+        {"a level drain", 1, 10, 12, {{ATTACK_BITE, DAMAGE_LEVEL_DRAIN, 1, 4}}, 0, 8 - 1 + 50},
+        {"a big hit", 1, 10, 12, {{ATTACK_CLAW, DAMAGE_PHYSICAL, 4, 6}}, 0, 8 + 1},
+        {"extra nasty", 2, 10, 12, {}, NATURE_EXTRA_NASTY, 1 + 4 + 6 * 2 + 14},
         {"level 8", 8, 10, 12, {}, 0, 1 + 64 + 48},
         {"level 9", 9, 10, 12, {}, 0, 1 + 81 + 54 + 50},
     };
@@ -90,11 +90,11 @@ TEST_F(Exper, AKillIsWorthWhatItsLevelArmourSpeedAndAttacksSay) {
 }
 
 TEST_F(Exper, DrowningByAnEelIsWorthAThousandToTheAirBreather) {
-    attack_entry wrap{AT_TOUCH, AD_WRAP, 1, 2};
+    attack_entry wrap{ATTACK_TOUCH, DAMAGE_WRAP, 1, 2};
     int base = worth(1, 10, 12, {wrap}, 0, S_DOG);
     int eel = worth(1, 10, 12, {wrap}, 0, S_EEL);
     EXPECT_EQ(eel - base, 1000);
-    u.props[prop::magical_breathing].extrinsic = W_AMUL;
+    u.props[prop::magical_breathing].extrinsic = WORN_AMULET;
     EXPECT_EQ(worth(1, 10, 12, {wrap}, 0, S_EEL), base);
 }
 

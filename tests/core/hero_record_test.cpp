@@ -38,9 +38,21 @@ std::vector<FieldCase> hero_cases() {
         {"travel_y", 7, 1, [] { u.travel_y = 9; }, 9},
         {"prev_x", 8, 1, [] { u.prev_x = 77; }, 77},
         {"prev_y", 9, 1, [] { u.prev_y = 20; }, 20},
-        {"level_now", 10, 2, [] { u.level_now = {3, 7}; }, 0x0703},
-        {"level_prev", 12, 2, [] { u.level_prev = {1, 2}; }, 0x0201},
-        {"level_goto", 14, 2, [] { u.level_goto = {5, 9}; }, 0x0905},
+        {"level_now", 10, 2,
+         [] {
+             u.level_now = {3, 7};
+         },
+         0x0703},
+        {"level_prev", 12, 2,
+         [] {
+             u.level_prev = {1, 2};
+         },
+         0x0201},
+        {"level_goto", 14, 2,
+         [] {
+             u.level_goto = {5, 9};
+         },
+         0x0905},
         {"goto_kind", 16, 1, [] { u.goto_kind = 0x45; }, 0x45},
         {"moved", 17, 1, [] { u.moved = 1; }, 1},
         {"run_turn", 20, 4, [] { u.run_turn = -2; }, 0xFFFFFFFE},
@@ -84,8 +96,7 @@ std::vector<FieldCase> hero_cases() {
         {"creamed", 1036, 4, [] { u.creamed = 4; }, 4},
         {"swallow_time", 1040, 4, [] { u.swallow_time = 5; }, 5},
         {"status_bits", 1044, 4, [] { u.status_bits = 0x28; }, 0x28},
-        {"conduct.non_vegetarian_meals", 1048, 4,
-         [] { u.conduct.non_vegetarian_meals = 1; }, 1},
+        {"conduct.non_vegetarian_meals", 1048, 4, [] { u.conduct.non_vegetarian_meals = 1; }, 1},
         {"conduct.kills", 1068, 4, [] { u.conduct.kills = 99; }, 99},
         {"conduct.celibacy_broken", 1092, 4, [] { u.conduct.celibacy_broken = 2; }, 2},
         {"demigod_timer", 1096, 4, [] { u.demigod_timer = 250; }, 250},
@@ -148,7 +159,9 @@ std::vector<FieldCase> hero_cases() {
 
 class HeroRecord : public testing::Test {
 protected:
-    void SetUp() override { std::memset(&u, 0, sizeof u); }
+    void SetUp() override {
+        std::memset(&u, 0, sizeof u);
+    }
 };
 
 TEST_F(HeroRecord, EveryFieldLandsAtItsOffset) {
@@ -180,7 +193,7 @@ TEST_F(HeroRecord, EveryFieldLandsAtItsOffset) {
 TEST_F(HeroRecord, RoundTripIsByteIdentical) {
     // A file filled with a pattern everywhere except the padding and the pointers: reading
     // it and writing it again gives the same bytes.
-    std::vector<int> unused = {5, 18, 19, 75, 1145, 1146, 1147, 1157, 1158, 1159,
+    std::vector<int> unused = {5,    18,   19,   75,   1145, 1146, 1147, 1157, 1158, 1159,
                                1169, 1170, 1171, 1265, 1266, 1267, 1513, 1514, 1515};
     for (int i = 1232; i < 1240; i++) {
         unused.push_back(i);

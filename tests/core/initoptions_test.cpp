@@ -71,7 +71,7 @@ TEST_F(InitOptions, ConsoleCodeFromTheOptionVariables) {
         {"ZETHRUNOPTIONS", "KCODE=E", KCODE_EUC},
         {"KELMOPTIONS", "kcode:j", KCODE_JIS},
         {"MORVANEOPTIONS", "@defaults.qz", KCODE_SJIS}, // names a file: no option list
-        {"MORVANEOPTIONS", "kcodex:e", KCODE_EUC}, // any text beginning "kco"
+        {"MORVANEOPTIONS", "kcodex:e", KCODE_EUC},      // any text beginning "kco"
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.var) + "=" + c.value);

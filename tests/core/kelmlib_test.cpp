@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "core/kelmlib.h"
+#include "platform/windows.h"
 #include "support/game_state.h"
 #include "support/seen.h"
-#include "platform/windows.h"
 
 namespace {
 
@@ -35,11 +35,7 @@ TEST(Kelmlib, MungspacesAndFriends) {
         const char *in;
         const char *out;
     } cases[] = {
-        {"  a\tb ", "a b"},
-        {"", ""},
-        {"   ", ""},
-        {"a  b   c", "a b c"},
-        {"\t\tx", "x"},
+        {"  a\tb ", "a b"}, {"", ""}, {"   ", ""}, {"a  b   c", "a b c"}, {"\t\tx", "x"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in);
@@ -82,7 +78,7 @@ TEST(Kelmlib, VisctrlOrdinSitoa) {
     struct Case {
         int n;
         const char *suffix;
-    } ords[] = {{1, "st"}, {2, "nd"}, {3, "rd"},  {4, "th"},   {11, "th"},
+    } ords[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},   {11, "th"},
                 {12, "th"}, {13, "th"}, {22, "nd"}, {101, "st"}, {111, "th"}};
     for (const Case &c : ords) {
         SCOPED_TRACE(c.n);
@@ -103,7 +99,7 @@ TEST(Kelmlib, Rounddiv) {
         int y;
         int q;
     } cases[] = {{7, 2, 4}, {-7, 2, -4}, {5, -2, -3}, {-5, -2, 3}, {6, 3, 2},
-                 {1, 3, 0},  {2, 3, 1},   {0, 5, 0},   {-1, 3, 0}};
+                 {1, 3, 0}, {2, 3, 1},   {0, 5, 0},   {-1, 3, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "/" + std::to_string(c.y));
         EXPECT_EQ(rounddiv(c.x, c.y), c.q);
@@ -129,9 +125,8 @@ TEST(Kelmlib, Strncmpi) {
         int n;
         int r;
     } cases[] = {
-        {"abc", "ABD", 2, 0}, {"abc", "ABD", 3, -1}, {"abd", "ABC", 3, 1},
-        {"abc", "ab", 5, 1},  {"ab", "abc", 5, -1},  {"", "", 3, 0},
-        {"ab", "ab", 5, 0},   {"x", "y", 0, 0},
+        {"abc", "ABD", 2, 0}, {"abc", "ABD", 3, -1}, {"abd", "ABC", 3, 1}, {"abc", "ab", 5, 1},
+        {"ab", "abc", 5, -1}, {"", "", 3, 0},        {"ab", "ab", 5, 0},   {"x", "y", 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -152,9 +147,9 @@ TEST(Kelmlib, SearchAndMatch) {
         const char *s;
         bool m;
     } cases[] = {
-        {"*", "", true},        {"a*c", "abbbc", true}, {"a*c", "abcd", false},
-        {"?b", "ab", true},     {"?b", "b", false},     {"*x*y", "axbxcy", true},
-        {"abc", "abc", true},   {"abc", "ABC", false},  {"a**", "a", true},
+        {"*", "", true},      {"a*c", "abbbc", true}, {"a*c", "abcd", false},
+        {"?b", "ab", true},   {"?b", "b", false},     {"*x*y", "axbxcy", true},
+        {"abc", "abc", true}, {"abc", "ABC", false},  {"a**", "a", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.pat) + " ~ " + c.s);
@@ -196,8 +191,12 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
     }
-    void TearDown() override { unsetenv("MORVANE_CLOCK"); }
-    static void at(const char *epoch) { setenv("MORVANE_CLOCK", epoch, 1); }
+    void TearDown() override {
+        unsetenv("MORVANE_CLOCK");
+    }
+    static void at(const char *epoch) {
+        setenv("MORVANE_CLOCK", epoch, 1);
+    }
 };
 
 // A clock far outside what the calendar can name reads as the first day of 1970.

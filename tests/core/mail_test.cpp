@@ -24,8 +24,8 @@ TEST_F(MailTest, TheFirstReadSchedulesByTheTurnsPlayed) {
         long turn;
         int least, most;
     };
-    for (const schedule &c : {schedule{1, 100, 2099}, schedule{1999, 100, 2099},
-                              schedule{2000, 2000, 4999}}) {
+    for (const schedule &c :
+         {schedule{1, 100, 2099}, schedule{1999, 100, 2099}, schedule{2000, 2000, 4999}}) {
         SCOPED_TRACE(c.turn);
         for (int i = 0; i < 50; i++) {
             moves = c.turn;

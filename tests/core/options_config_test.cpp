@@ -147,7 +147,7 @@ TEST_F(Config, DuplicateWarnings) {
                 "OPTIONS=fruit:kiwi,time\n"
                 "OPTIONS=fruit:pear\n");
     EXPECT_TEXT_EQ(all_printed(), "\n警告 - 真偽オプションの重複設定: autopickup．\n|"
-                             "\n警告 - 文字列オプションの重複設定: fruit．\n|");
+                                  "\n警告 - 文字列オプションの重複設定: fruit．\n|");
     EXPECT_EQ(iflags.opt_booldup, nullptr);
     EXPECT_EQ(iflags.opt_compdup, nullptr);
     // the option variable is not counted
@@ -302,8 +302,7 @@ TEST_F(Config, WizardKit) {
     read_wizkit();
     EXPECT_EQ(std::string(wizkit), file("kit.txt"));
     // the over-long line names nothing: it alone is reported, the two objects come
-    EXPECT_TRUE(was_printed("Bad wizkit item: \"" + std::string(60, 'x') + "\""))
-        << all_printed();
+    EXPECT_TRUE(was_printed("Bad wizkit item: \"" + std::string(60, 'x') + "\"")) << all_printed();
     int kit_items = 0;
     for (object *o = invent; o; o = o->next) {
         kit_items += o->kind == LONG_SWORD || o->kind == ELVEN_MITHRIL_COAT;

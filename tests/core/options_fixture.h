@@ -18,8 +18,8 @@
 #include "display/drawing.h"
 #include "display/jlib.h"
 #include "platform/windows.h"
-#include "support/temp_root.h"
 #include "support/seen.h"
+#include "support/temp_root.h"
 
 namespace options_test {
 

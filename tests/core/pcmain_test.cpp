@@ -20,8 +20,8 @@ protected:
         // a game directory holds the data libraries the build made
         const char *data = std::getenv("MORVANE_GAMEDIR");
         ASSERT_NE(data, nullptr);
-        std::string cmd = std::string("cp '") + data + "/qzshare' '" + data + "/qzushare' '" +
-                          dir_ + "/'";
+        std::string cmd =
+            std::string("cp '") + data + "/qzshare' '" + data + "/qzushare' '" + dir_ + "/'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     void TearDown() override {

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/botl.h"
 #include "core/decl.h"
 #include "core/flag.h"
-#include "core/role.h"
 #include "core/options.h"
-#include "core/botl.h"
+#include "core/role.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
 
@@ -161,17 +161,17 @@ TEST_F(RoleInit, QuestLeaderGuardiansAndNemesisAreSetForTheHero) {
     flags.init_align = ALIGN_LAWFUL;
     role_init();
     const species &leader = mons[PM_LORD_DURNAVEL];
-    EXPECT_EQ(leader.sound, MS_LEADER);
-    EXPECT_TRUE(leader.flags2 & M2_PEACEFUL);
+    EXPECT_EQ(leader.sound, SOUND_LEADER);
+    EXPECT_TRUE(leader.flags2 & NATURE_PEACEFUL);
     EXPECT_TRUE(leader.flags3 & 0x80);
     EXPECT_EQ(leader.alignment, 3);
     const species &guard = mons[PM_STUDENT];
-    EXPECT_TRUE(guard.flags2 & M2_PEACEFUL);
+    EXPECT_TRUE(guard.flags2 & NATURE_PEACEFUL);
     EXPECT_EQ(guard.alignment, 3);
     EXPECT_EQ(guard.sound, saved_mons[PM_STUDENT].sound);
     const species &nemesis = mons[PM_MINION_OF_HUHETOTL];
-    EXPECT_EQ(nemesis.sound, MS_NEMESIS);
-    EXPECT_FALSE(nemesis.flags2 & M2_PEACEFUL);
+    EXPECT_EQ(nemesis.sound, SOUND_NEMESIS);
+    EXPECT_FALSE(nemesis.flags2 & NATURE_PEACEFUL);
     EXPECT_EQ(nemesis.flags2 & 0x3100000u, 0x3100000u);
     EXPECT_EQ(nemesis.flags3 & 0x50, 0x50);
     EXPECT_EQ(nemesis.alignment, saved_mons[PM_MINION_OF_HUHETOTL].alignment);

@@ -306,7 +306,7 @@ TEST_F(SelfReport, ConductCountsAndWhatOnlyDebugModeShows) {
     u.conduct.non_vegan_meals = 1;
     u.conduct.weapon_hits = 4;
     u.conduct.wishes = 2;
-    mvitals[PM_NEWT].mvflags |= G_GENOD;
+    mvitals[PM_NEWT].mvflags |= VITALS_GENOCIDED;
     const int genocides = num_genocides();
     char genocide_line[64];
     std::snprintf(genocide_line, sizeof genocide_line, "%d種の怪物を虐殺した．", genocides);

@@ -252,7 +252,8 @@ TEST_F(CountdownTest, FallAsleepWithoutTheWakingText) {
 TEST_F(CountdownTest, FireBurnsSlimeAway) {
     u.props[prop::slimed].intrinsic = 9;
     burn_away_slime();
-    EXPECT_TEXT_EQ(hero_lines(), std::vector<std::string>{"あなたを覆っていたスライムは焼け落ちた！"});
+    EXPECT_TEXT_EQ(hero_lines(),
+                   std::vector<std::string>{"あなたを覆っていたスライムは焼け落ちた！"});
     EXPECT_EQ(u.props[prop::slimed].intrinsic, 0u);
     hero_lines().clear();
     burn_away_slime();
@@ -309,7 +310,7 @@ TEST_F(CountdownTest, AFumbleWhileRidingAlwaysUnseats) {
         u.steed = &steed;
         u.moved = 1;
         multi = 0;
-        u.props[prop::fumbling] = {W_ARMG, 0, 1}; // fumbling gloves keep it going
+        u.props[prop::fumbling] = {WORN_GLOVES, 0, 1}; // fumbling gloves keep it going
         std::vector<std::string> lines = turn();
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(std::find(riding_texts.begin(), riding_texts.end(), lines[0]), riding_texts.end())
@@ -339,9 +340,9 @@ TEST_F(CountdownTest, StranglingWithoutNeedOfAirSpeaksOfTheNeck) {
         }
     }
     EXPECT_TEXT_EQ(all, (std::vector<std::string>{"あなたの首が絞め上げられていく．",
-                                             "脳の血液のめぐりが悪くなった．",
-                                             "あなたの首を締め上げる力が強くなった．",
-                                             "あなたは意識が遠くなってきた．"}));
+                                                  "脳の血液のめぐりが悪くなった．",
+                                                  "あなたの首を締め上げる力が強くなった．",
+                                                  "あなたは意識が遠くなってきた．"}));
 }
 
 } // namespace

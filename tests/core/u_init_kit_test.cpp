@@ -174,7 +174,7 @@ TEST_F(Kit, EveryRoleStartsWithItsWeaponAndArmour) {
         // everything wearable went on while its slot was free
         for (object *o = invent; o; o = o->next) {
             if (o->class_code == ARMOR_CLASS) {
-                EXPECT_NE(o->worn_mask & static_cast<int32_t>(W_ARMOR), 0)
+                EXPECT_NE(o->worn_mask & static_cast<int32_t>(WORN_ANY_ARMOR), 0)
                     << obj_actual_name(o->kind);
             }
         }

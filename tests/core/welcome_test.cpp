@@ -13,7 +13,9 @@
 namespace {
 
 std::vector<std::string> printed;
-void fake_print(const char *text) { printed.emplace_back(text); }
+void fake_print(const char *text) {
+    printed.emplace_back(text);
+}
 
 struct Case {
     const char *name;
@@ -33,8 +35,8 @@ TEST(Welcome, TextsByRoleGenderAndAlignment) {
          "，Morvaneの世界へ！このゲームではあなたは人間のワルキューレ(中立)だ．"},
         {"either gender, no English female name", R_SAMURAI, RACE_HUMAN, false, 1, 1, 1, 0,
          "，Morvaneの世界へ！このゲームではあなたは人間の侍(秩序の男性)だ．"},
-        {"an English female name needs no gender word", R_CAVEMAN, RACE_DWARF, true, 1, 1, 1,
-         1, "，Morvaneの世界へ！このゲームではあなたはドワーフの洞窟人(秩序)だ．"},
+        {"an English female name needs no gender word", R_CAVEMAN, RACE_DWARF, true, 1, 1, 1, 1,
+         "，Morvaneの世界へ！このゲームではあなたはドワーフの洞窟人(秩序)だ．"},
         {"the female name of the role", R_PRIEST, RACE_ELF, true, -1, -1, 1, 1,
          "，Morvaneの世界へ！このゲームではあなたはエルフの尼僧(混沌)だ．"},
         {"restored", R_SAMURAI, RACE_HUMAN, false, 1, 1, 0, 0,

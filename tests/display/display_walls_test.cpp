@@ -11,7 +11,14 @@
 namespace {
 
 enum : uint8_t {
-    NW = 0x01, N = 0x02, NE = 0x04, E = 0x08, SE = 0x10, S = 0x20, SW = 0x40, W = 0x80
+    NW = 0x01,
+    N = 0x02,
+    NE = 0x04,
+    E = 0x08,
+    SE = 0x10,
+    S = 0x20,
+    SW = 0x40,
+    W = 0x80
 };
 
 class WallTest : public testing::Test {
@@ -54,22 +61,22 @@ struct Case {
 
 TEST_F(WallTest, WallSymbolsBySeenFromAndMode) {
     const Case cases[] = {
-        {TER_VERTICAL_WALL, 0, 0, S_stone},          // never seen
-        {TER_VERTICAL_WALL, 1, W, S_stone},          // outer wall seen from the rock side
+        {TER_VERTICAL_WALL, 0, 0, S_stone}, // never seen
+        {TER_VERTICAL_WALL, 1, W, S_stone}, // outer wall seen from the rock side
         {TER_VERTICAL_WALL, 1, E, S_vwall},
         {TER_HORIZONTAL_WALL, 2, S, S_stone},
         {TER_HORIZONTAL_WALL, 2, N, S_hwall},
-        {TER_T_DOWN_WALL, 0, NW | N | NE, S_hwall},  // only the bar's upper side
+        {TER_T_DOWN_WALL, 0, NW | N | NE, S_hwall}, // only the bar's upper side
         {TER_T_DOWN_WALL, 0, NW | N | NE | SE, S_tdwall},
         {TER_T_DOWN_WALL, 0, SE, S_tlcorn},
-        {TER_T_UP_WALL, 0, NW, S_brcorn},            // turned: NW becomes SE
+        {TER_T_UP_WALL, 0, NW, S_brcorn}, // turned: NW becomes SE
         {TER_CROSS_WALL, 0, NW, S_brcorn},
         {TER_CROSS_WALL, 0, SE, S_tlcorn},
         {TER_CROSS_WALL, 0, N | NE, S_tuwall},
         {TER_CROSS_WALL, 0, N | S, S_crwall},
         {TER_CROSS_WALL, 5, NW, S_stone},
         {TER_CROSS_WALL, 6, NW | N, S_brcorn},
-        {TER_TOP_LEFT_CORNER, 1, NW, S_stone},       // seen only from outside the room
+        {TER_TOP_LEFT_CORNER, 1, NW, S_stone}, // seen only from outside the room
         {TER_TOP_LEFT_CORNER, 1, SE, S_tlcorn},
         {TER_TOP_LEFT_CORNER, 2, SE, S_stone},
         {TER_TOP_LEFT_CORNER, 2, SE | S, S_tlcorn},
@@ -112,10 +119,10 @@ TEST_F(WallTest, OtherTerrain) {
 
 TEST_F(WallTest, RoomWallsFaceTheRock) {
     room();
-    at(11, 5).info = W_NONDIGGABLE; // the mode is written beside the other bits
+    at(11, 5).info = WALL_UNDIGGABLE; // the mode is written beside the other bits
     set_wall_state();
     EXPECT_EQ(at(11, 5).info & WM_MASK, 1); // rock on the left
-    EXPECT_EQ(at(11, 5).info & W_NONDIGGABLE, W_NONDIGGABLE);
+    EXPECT_EQ(at(11, 5).info & WALL_UNDIGGABLE, WALL_UNDIGGABLE);
     EXPECT_EQ(at(15, 6).info & WM_MASK, 2); // rock on the right
     EXPECT_EQ(at(13, 4).info & WM_MASK, 1); // rock above
     EXPECT_EQ(at(13, 8).info & WM_MASK, 2); // rock below

@@ -1,6 +1,6 @@
 // Verb and adjective forms as messages use them.
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>

@@ -15,8 +15,7 @@ bool valid_pair(const unsigned char *p) {
     return both_high || both_ascii;
 }
 
-template <size_t N>
-void check_table(const unsigned char (&tab)[N][4], int first) {
+template <size_t N> void check_table(const unsigned char (&tab)[N][4], int first) {
     for (size_t i = 0; i < N; i++) {
         SCOPED_TRACE(first + int(i));
         EXPECT_TRUE(valid_pair(tab[i]));
@@ -39,9 +38,9 @@ TEST(LookAlike, QuotedExamplesArePinned) {
     struct Case {
         const char *ch, *first, *second;
     } cases[] = {
-        {"あ", "め", "お"}, {"い", "し", "ヽ"}, {"き", "キ", "さ"}, {"！", "．", "ｌ"},
-        {"ー", "−", "‐"},   {"亜", "西", "亞"}, {"愛", "受", "心"}, {"旭", "九", "日"},
-        {"、", "  ", "  "},
+        {"あ", "め", "お"}, {"い", "し", "ヽ"}, {"き", "キ", "さ"},
+        {"！", "．", "ｌ"}, {"ー", "−", "‐"},   {"亜", "西", "亞"},
+        {"愛", "受", "心"}, {"旭", "九", "日"}, {"、", "  ", "  "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ch);

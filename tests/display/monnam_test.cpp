@@ -171,9 +171,9 @@ TEST_F(MonsterNames, PriestsAreNamedWithTheirOwnStateRestored) {
 
 TEST_F(MonsterNames, SaddleShowsUnlessBlindHallucinatingOrRidden) {
     monster *pony = make(PM_PONY);
-    pony->worn_mask = W_ARMG; // worn, but not a saddle
+    pony->worn_mask = WORN_GLOVES; // worn, but not a saddle
     EXPECT_TEXT_EQ(mon_nam(pony), "子馬");
-    pony->worn_mask = W_SADDLE;
+    pony->worn_mask = WORN_SADDLE;
     EXPECT_TEXT_EQ(mon_nam(pony), "鞍のついている子馬");
     u.steed = pony;
     pony->tameness = 10;
@@ -214,7 +214,7 @@ TEST_F(MonsterNames, HallucinatedNamesComeFromSpeciesOrTheMadeUpList) {
 TEST_F(MonsterNames, RandomNamesSkipUniqueAndUngeneratedSpecies) {
     std::set<std::string> allowed;
     for (int i = 0; i < NUM_RANDOM_SPECIES; ++i) {
-        if (!(mons[i].geno & G_NOGEN) && !(mons[i].flags2 & M2_PNAME)) {
+        if (!(mons[i].geno & BIRTH_NEVER_RANDOM) && !(mons[i].flags2 & NATURE_PROPER_NAME)) {
             allowed.insert(jtrns_mon_gen(mons[i].mname, 0));
             allowed.insert(jtrns_mon_gen(mons[i].mname, 1));
         }

@@ -314,31 +314,31 @@ TEST_F(ObjectNames, ChargedItemsHideTheUncursedWordButRingsKeepIt) {
     ring->bless_known = 1;
     ring->detail_known = 1;
     ring->enchantment = 1;
-    ring->worn_mask = W_RINGL;
+    ring->worn_mask = WORN_LEFT_RING;
     EXPECT_TEXT_EQ(doname(ring), "呪われていない+1 飾りの指輪(左手)");
-    ring->worn_mask = W_RINGR;
+    ring->worn_mask = WORN_RIGHT_RING;
     EXPECT_TEXT_EQ(doname(ring), "呪われていない+1 飾りの指輪(右手)");
 }
 
 TEST_F(ObjectNames, WieldedAlternateAndQuiveredRemarks) {
     object *one = make(DAGGER);
-    one->worn_mask = W_WEP;
+    one->worn_mask = WORN_WEAPON;
     EXPECT_TEXT_EQ(doname(one), "短剣(手にしている)");
     object *two = make(DAGGER, 2);
-    two->worn_mask = W_WEP;
+    two->worn_mask = WORN_WEAPON;
     EXPECT_TEXT_EQ(doname(two), "2本の短剣(装備している)");
     mrg_to_wielded = true;
     EXPECT_TEXT_EQ(doname(two), "2本の短剣");
     mrg_to_wielded = false;
 
     object *spare = make(DAGGER);
-    spare->worn_mask = W_SWAPWEP;
+    spare->worn_mask = WORN_ALTERNATE_WEAPON;
     EXPECT_TEXT_EQ(doname(spare), "短剣(予備の武器;装備していない)");
     u.two_weapon = 1;
     EXPECT_TEXT_EQ(doname(spare), "短剣(左手にしている)");
 
     object *quiver = make(ARROW, 20);
-    quiver->worn_mask = W_QUIVER;
+    quiver->worn_mask = WORN_QUIVER;
     EXPECT_TEXT_EQ(doname(quiver), "20本の矢(装填している)");
 }
 

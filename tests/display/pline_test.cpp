@@ -8,8 +8,8 @@
 #include "core/hero.h"
 #include "persist/end.h"
 #include "persist/files.h"
-#include "support/temp_root.h"
 #include "support/seen.h"
+#include "support/temp_root.h"
 
 namespace {
 

@@ -155,7 +155,6 @@ TEST_F(VisionTest, AreaScanStaysInItsCircle) {
     }
 }
 
-
 TEST_F(VisionTest, ScanThatRunsPastItsMarkStillEnds) {
     // Two rows from a real level: on the row above the hero the search for a clear path
     // carries past the mark of the row below; the scan must go on from there, not loop.

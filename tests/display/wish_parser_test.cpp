@@ -255,10 +255,12 @@ TEST_F(WishParser, AnyBytesAreReadSafely) {
         "",
         " ",
         "\x01\x02\x1b\x7f",
-        "\xA4",                // a first byte with nothing after it
-        "long sword\xA4",      // and at the end of a name
+        "\xA4",           // a first byte with nothing after it
+        "long sword\xA4", // and at the end of a name
         "\xFF\xFF\xFF\xFF",
-        "\x80" "a\x80" "b",
+        "\x80"
+        "a\x80"
+        "b",
         "(((((",
         "(:)",
         "+",

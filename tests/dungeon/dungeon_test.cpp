@@ -65,9 +65,9 @@ TEST_F(DungeonTest, LedgersFollowEachOtherWithoutGaps) {
 TEST_F(DungeonTest, EveryNamedLevelAndDungeonIsThere) {
     flags.debug_mode = 1; // every optional dungeon exists
     build(7);
-    for (const char *name : {"oracle", "medusa", "castle", "valley", "sanctum", "wizard1",
-                             "wizard2", "wizard3", "astral", "earth", "knox", "mine_end", "lich",
-                             "blkmar", "nightmar", "beholder"}) {
+    for (const char *name :
+         {"oracle", "medusa", "castle", "valley", "sanctum", "wizard1", "wizard2", "wizard3",
+          "astral", "earth", "knox", "mine_end", "lich", "blkmar", "nightmar", "beholder"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(find_level(name), nullptr);
     }

@@ -351,7 +351,8 @@ TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
          ", line 6: a trap on a square it cannot take."},
         {"level 1\n\n   ---\nobject 4 2 % corpse [no such thing]\n",
          ", line 4: an object of no such species."},
-        {"level 1\n\n   ---\nobject 4 2 % corpse [newt\n", ", line 4: a species not closed by ']'."},
+        {"level 1\n\n   ---\nobject 4 2 % corpse [newt\n",
+         ", line 4: a species not closed by ']'."},
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.message);

@@ -28,9 +28,9 @@
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monstr.h"
-#include "persist/savelev.h"
 #include "persist/dlb.h"
 #include "persist/save.h"
+#include "persist/savelev.h"
 #include "support/level_support.h"
 #include "support/temp_root.h"
 #include "terrain/trap.h"
@@ -905,7 +905,7 @@ TEST_F(MklevTest, NewLevelsAreInhabitedByTheirDifficultyWindow) {
     struct {
         int dlevel, hero_level, low, high;
     } cases[] = {
-        {1, 1, 0, 1}, // a new game's first level, everything on it
+        {1, 1, 0, 1},  // a new game's first level, everything on it
         {10, 8, 1, 9}, // deeper, with a stronger hero: 10 / 6 = 1, (10 + 8 + 1) / 2 = 9; the
                        // special rooms there ask for their own species, so only later ones count
     };

@@ -31,7 +31,9 @@ using splev_test::told;
 
 struct lev_bytes {
     std::string b;
-    void u8(int v) { b += char(v & 0xFF); }
+    void u8(int v) {
+        b += char(v & 0xFF);
+    }
     void u16(int v) {
         u8(v);
         u8(v >> 8);
@@ -87,24 +89,23 @@ std::string maze_file(int parts, int xsize = 7, int terrain = TER_ROOM, part_lis
         for (int y = 0; y < 5; y++) {
             for (int x = 0; x < xsize; x++) {
                 bool edge = x == 0 || y == 0 || x == xsize - 1 || y == 4;
-                f.u8(edge ? (y == 0 || y == 4 ? TER_HORIZONTAL_WALL : TER_VERTICAL_WALL)
-                          : terrain);
+                f.u8(edge ? (y == 0 || y == 4 ? TER_HORIZONTAL_WALL : TER_VERTICAL_WALL) : terrain);
             }
         }
-        f.u8(0);              // level regions
-        f.u8(0);              // areas
-        lists.robjects(f);    // random object classes
-        lists.places(f);      // place lists
-        f.u8(0);              // random monster classes
-        f.u8(0);              // regions
-        f.u8(0);              // doors
-        f.u8(0);              // drawbridges
-        lists.walks(f);       // mazewalks
-        f.zeros(6);           // undiggable, phase-proof, ladders, stairs, altars, fountains
+        f.u8(0);           // level regions
+        f.u8(0);           // areas
+        lists.robjects(f); // random object classes
+        lists.places(f);   // place lists
+        f.u8(0);           // random monster classes
+        f.u8(0);           // regions
+        f.u8(0);           // doors
+        f.u8(0);           // drawbridges
+        lists.walks(f);    // mazewalks
+        f.zeros(6);        // undiggable, phase-proof, ladders, stairs, altars, fountains
         lists.traps(f);
         lists.monsters(f);
-        f.u8(0);              // objects
-        f.u8(0);              // gold
+        f.u8(0); // objects
+        f.u8(0); // gold
         lists.engravings(f);
     }
     return f.b;
@@ -163,8 +164,8 @@ struct level_shape {
     bool maze = false;
     bool operator==(const level_shape &o) const {
         return terrain == o.terrain && upx == o.upx && upy == o.upy && dnx == o.dnx &&
-               dny == o.dny && objects == o.objects && monsters == o.monsters &&
-               traps == o.traps && maze == o.maze;
+               dny == o.dny && objects == o.objects && monsters == o.monsters && traps == o.traps &&
+               maze == o.maze;
     }
 };
 
@@ -413,7 +414,8 @@ TEST_F(MazeTest, AFileCutShortAnywhereIsRefusedWhole) {
         for (size_t n = 0; n < bytes.size(); n++) {
             SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(n));
             level_shape made = from_broken(bytes.substr(0, n), seed);
-            ASSERT_TRUE(test_support::told(told(), "Couldn't load \"broken.lev\" - making a maze."));
+            ASSERT_TRUE(
+                test_support::told(told(), "Couldn't load \"broken.lev\" - making a maze."));
             ASSERT_TRUE(made == maze) << "something of the file was drawn";
         }
     }

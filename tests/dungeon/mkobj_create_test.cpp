@@ -392,8 +392,8 @@ TEST_F(CreateTest, RandomSpeciesAreGeneratable) {
         int m = rndmonnum();
         ASSERT_GE(m, 0);
         ASSERT_LT(m, NUM_RANDOM_SPECIES);
-        ASSERT_FALSE(mons[m].geno & G_NOGEN);
-        ASSERT_FALSE(mons[m].geno & G_HELL); // the hero is not in Gehennom
+        ASSERT_FALSE(mons[m].geno & BIRTH_NEVER_RANDOM);
+        ASSERT_FALSE(mons[m].geno & BIRTH_ONLY_IN_GEHENNOM); // the hero is not in Gehennom
     }
 }
 

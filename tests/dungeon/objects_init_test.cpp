@@ -24,8 +24,8 @@
 #include "persist/save.h"
 #include "platform/tile.h"
 #include "platform/windows.h"
-#include "support/temp_root.h"
 #include "support/seen.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -263,7 +263,7 @@ TEST_F(ObjectsGame, HallucinationBlocksDiscovery) {
     EXPECT_FALSE(objects_flag(SCR_IDENTIFY, KF_KIND_KNOWN));
     // a hero polymorphed into a form that itself deals hallucination is not fooled by it
     species seer{};
-    seer.mattk[0] = {AT_GAZE, AD_HALLUCINATION, 1, 4};
+    seer.mattk[0] = {ATTACK_GAZE, DAMAGE_HALLUCINATION, 1, 4};
     species *saved_form = youmonst.form;
     int saved_now = u.species_now;
     youmonst.form = &seer;

@@ -106,7 +106,7 @@ protected:
         printed().clear();
         srandom(seed);
         u.level_now = {dungeon_topology.quest_dnum, dlevel};
-        init_artifacts(); // a fresh game: no artifact exists yet
+        init_artifacts();                        // a fresh game: no artifact exists yet
         std::memset(mvitals, 0, sizeof mvitals); // nor any unique monster
         reset_rndmonst(-1);                      // the monsters that fit this level
         mklev();
@@ -149,8 +149,8 @@ std::vector<std::vector<bool>> walk_from(int x0, int y0, bool secrets) {
                     continue;
                 }
                 auto doorish = [](int t) { return t == TER_DOOR || t == TER_SECRET_DOOR; };
-                if (dx && dy && (doorish(level.cells[x][y].terrain) ||
-                                 doorish(level.cells[nx][ny].terrain))) {
+                if (dx && dy &&
+                    (doorish(level.cells[x][y].terrain) || doorish(level.cells[nx][ny].terrain))) {
                     continue;
                 }
                 seen[nx][ny] = true;
@@ -291,8 +291,8 @@ TEST_F(QuestLevelTest, SourcesNameTheRolesOwnLeaderNemesisArtifactAndEnemies) {
         EXPECT_GE(count_species(strt, mons[role.guardnum].mname, true), 4) << "guardians";
         EXPECT_EQ(count_species(goal, mons[role.neminum].mname, false), 1) << "the nemesis";
         const artifact_record &a = artilist[role.questarti];
-        std::string want = std::string("kind=\"") + obj_actual_name(a.otyp) + "\" name=\"" +
-                           a.name + "\"";
+        std::string want =
+            std::string("kind=\"") + obj_actual_name(a.otyp) + "\" name=\"" + a.name + "\"";
         int artifacts = 0;
         for (const std::string &l : goal) {
             artifacts += l.rfind("object ", 0) == 0 && l.find(want) != std::string::npos;

@@ -6,8 +6,7 @@
 namespace {
 
 bool same(const map_rect &a, const map_rect &b) {
-    return a.low_x == b.low_x && a.low_y == b.low_y && a.high_x == b.high_x &&
-           a.high_y == b.high_y;
+    return a.low_x == b.low_x && a.low_y == b.low_y && a.high_x == b.high_x && a.high_y == b.high_y;
 }
 
 TEST(Rect, StartsAsTheWholeMap) {

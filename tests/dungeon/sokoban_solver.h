@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <deque>
 #include <queue>
-#include <unordered_set>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 struct soko_puzzle {
     int width = 0, height = 0;
-    std::vector<uint8_t> wall;     // 1: a square no boulder or hero can enter
-    std::vector<int> boulders;     // square numbers (y * width + x)
+    std::vector<uint8_t> wall; // 1: a square no boulder or hero can enter
+    std::vector<int> boulders; // square numbers (y * width + x)
     std::vector<int> holes;
     int start = -1;
     int goal = -1; // a square the hero must reach once the holes are filled; -1 none
@@ -161,7 +161,8 @@ private:
         }
         return out;
     }
-    std::vector<uint8_t> reach(int pos, const std::vector<int> &b, const std::vector<int> &h) const {
+    std::vector<uint8_t> reach(int pos, const std::vector<int> &b,
+                               const std::vector<int> &h) const {
         std::vector<uint8_t> r(p_.wall.size(), 0), blocked(p_.wall);
         for (int x : b) {
             blocked[size_t(x)] = 1;

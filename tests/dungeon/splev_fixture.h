@@ -99,9 +99,10 @@ protected:
     // No line the making told is a reported fault.
     static testing::AssertionResult no_fault() {
         for (const std::string &l : told()) {
-            if (l.find(FAULT_LINE) != std::string::npos || l.find("Couldn't") != std::string::npos) {
-                return testing::AssertionFailure()
-                       << "a fault was reported:\n" << test_support::listing(told());
+            if (l.find(FAULT_LINE) != std::string::npos ||
+                l.find("Couldn't") != std::string::npos) {
+                return testing::AssertionFailure() << "a fault was reported:\n"
+                                                   << test_support::listing(told());
             }
         }
         return testing::AssertionSuccess();

@@ -15,8 +15,8 @@
 #include "persist/files.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
-#include "terrain/engrave.h"
 #include "support/game_state.h"
+#include "terrain/engrave.h"
 
 namespace {
 

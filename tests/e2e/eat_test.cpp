@@ -23,12 +23,20 @@ std::string room_with(const std::string &things) {
 const std::string greet = "sp\nsp\nsp\nsp\n";
 
 // A valkyrie (food ration 'd') with the turn counter shown.
-game_run play(const std::string &things, const std::string &keys) {
+game_run play(const std::string &things, const std::string &keys,
+              const char *clock = "1704067200") {
     temp_game_dir dir;
-    return run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                    {laid_levels(dir, room_with(things)), {"MORVANEOPTIONS", "time"}},
-                    greet + keys);
+    return run_game(
+        {"-u", "Alice-val-hum-fem"}, dir.path(),
+        {laid_levels(dir, room_with(things)), {"MORVANEOPTIONS", "time"}, {"MORVANE_CLOCK", clock}},
+        greet + keys);
 }
+
+// Clocks for what falls to chance: a ration now and then turns out rotten as its meal
+// begins, and then there is no meal to break off.
+const char *const CLOCKS[] = {"1704067200", "1717000000", "1720000000", "1740000000",
+                              "1760000000", "1770000000", "1780000000", "1790000000"};
+const char *const ROTTEN = "ゲェ！腐った食料だ！";
 
 // The letter of what she picks up from the square east of the stairs, as a key of the script.
 std::string picked() {
@@ -76,10 +84,13 @@ TEST(EatE2e, HungerStatesShowOnTheStatusLineAndWeakToFaintingFaintsAtOnce) {
         {200, "ワルキューレには至急食料が必要だ！", "衰弱", 851},
         {200, "あなたは腹が減って倒れた．", "卒倒", -1},
     };
+    // the first stop after turn 600 is when her exercise is weighed, and what it tells (a
+    // few lines at most, as the clock falls) may wait behind a --More--: the spaces before each
+    // search take it away, and are else only keys that are no command and take no time
     std::string keys;
     for (const stage &s : stages) {
         SCOPED_TRACE(s.searches);
-        keys += counted(s.searches, 's');
+        keys += "sp\nsp\nsp\nsp\n" + counted(s.searches, 's');
         game_run run = play("", keys);
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_NE(row(run, 0).find(s.top), std::string::npos) << run.screen;
@@ -134,27 +145,49 @@ TEST(EatE2e, AFoodRationTakesItsTurnsAndIsEatenUp) {
 
 TEST(EatE2e, AMealBrokenOffByAMonsterIsResumedAndKeepsWhatWasEaten) {
     const std::string newt = "monster 23 12 newt\n";
-    game_run run = play(newt, "e\nd\n");
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(row(run, 0), "あなたは携帯食を食べるのを中断した．") << run.screen;
-    run = play(newt, "e\nd\ni\n");
-    EXPECT_NE(run.screen.find("d - 呪われていない食べかけの携帯食"), std::string::npos)
-        << run.screen;
-    run = play(newt, "e\nd\ne\nd\n");
-    EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+    int broken_off = 0;
+    for (const char *clock : CLOCKS) {
+        SCOPED_TRACE(clock);
+        game_run run = play(newt, "e\nd\n", clock);
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (row(run, 0).rfind(ROTTEN, 0) == 0) {
+            continue;
+        }
+        broken_off++;
+        // what the newt does next may wait behind a --More--: the spaces take it away (else
+        // they are only keys that are no command and take no time)
+        EXPECT_EQ(row(run, 0).rfind("あなたは携帯食を食べるのを中断した．", 0), 0u) << run.screen;
+        run = play(newt, "e\nd\nsp\nsp\ni\n", clock);
+        EXPECT_NE(run.screen.find("d - 呪われていない食べかけの携帯食"), std::string::npos)
+            << run.screen;
+        run = play(newt, "e\nd\nsp\nsp\ne\nd\n", clock);
+        EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+    }
+    EXPECT_GT(broken_off, 0);
 }
 
 TEST(EatE2e, AMealBrokenOffAndSavedIsResumedInTheRestoredGame) {
-    temp_game_dir dir;
-    const std::map<std::string, std::string> env = {
-        laid_levels(dir, room_with("monster 23 12 newt\n")), {"MORVANEOPTIONS", "time"}};
-    const std::vector<std::string> alice = {"-u", "Alice-val-hum-fem"};
-    game_run saved = run_game(alice, dir.path(), env, greet + "e\nd\nS\ny\n");
-    ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
-    ASSERT_TRUE(std::filesystem::exists(dir.file("Alice.sav")));
-    game_run run = run_game(alice, dir.path(), env, "sp\nsp\ne\nd\n");
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+    int resumed = 0;
+    for (const char *clock : CLOCKS) {
+        SCOPED_TRACE(clock);
+        if (row(play("monster 23 12 newt\n", "e\nd\n", clock), 0).rfind(ROTTEN, 0) == 0) {
+            continue;
+        }
+        resumed++;
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {
+            laid_levels(dir, room_with("monster 23 12 newt\n")),
+            {"MORVANEOPTIONS", "time"},
+            {"MORVANE_CLOCK", clock}};
+        const std::vector<std::string> alice = {"-u", "Alice-val-hum-fem"};
+        game_run saved = run_game(alice, dir.path(), env, greet + "e\nd\nsp\nsp\nS\ny\n");
+        ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
+        ASSERT_TRUE(std::filesystem::exists(dir.file("Alice.sav")));
+        game_run run = run_game(alice, dir.path(), env, greet + "e\nd\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(row(run, 0).rfind("あなたは食事を再開した．", 0), 0u) << run.screen;
+    }
+    EXPECT_GT(resumed, 0);
 }
 
 TEST(EatE2e, AnOldCorpseIsRottenAndMakesTheHeroIll) {

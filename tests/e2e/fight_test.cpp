@@ -48,9 +48,9 @@ const char *const OPTIONS = "time,showexp,msg_window:r,pettype:none";
 game_run play(const std::string &levels, const std::string &keys,
               const char *who = "Alice-val-hum-fem", const char *clock = "1704067200") {
     temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(),
-                    {laid_levels(dir, levels), {"MORVANEOPTIONS", OPTIONS}, {"MORVANE_CLOCK", clock}},
-                    keys);
+    return run_game(
+        {"-u", who}, dir.path(),
+        {laid_levels(dir, levels), {"MORVANEOPTIONS", OPTIONS}, {"MORVANE_CLOCK", clock}}, keys);
 }
 
 // Whether the text (a screen dump or a row of it) holds the part; the message shows the text.
@@ -126,8 +126,8 @@ TEST(Fight, AKilledCoyoteIsToldOfAndWorthEight) {
     int hits = 0, misses = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        fight_result r = fight_until_told(levels, "あなたはコヨーテを倒した！", 25,
-                                          "Alice-val-hum-fem", clock);
+        fight_result r =
+            fight_until_told(levels, "あなたはコヨーテを倒した！", 25, "Alice-val-hum-fem", clock);
         ASSERT_GT(r.blows, 0) << "the coyote never died";
         ASSERT_EQ(r.game.status, 3) << r.game.out;
         // the killing blow tells only of the death; those before it of hits and misses
@@ -153,8 +153,9 @@ TEST(Fight, ALizardAlwaysLeavesItsCorpseAndAGridBugNever) {
         for (const char *clock : CLOCKS) {
             SCOPED_TRACE(std::string(c.name) + " " + clock);
             // it bites back now: on some clocks the hero falls first, and that clock says nothing
-            fight_result r = fight_until_told(pocket_with(std::string("monster 23 10 asleep ") + c.name + "\n"),
-                                              "を倒した！", 30, "Alice-val-hum-fem", clock);
+            fight_result r =
+                fight_until_told(pocket_with(std::string("monster 23 10 asleep ") + c.name + "\n"),
+                                 "を倒した！", 30, "Alice-val-hum-fem", clock);
             if (r.blows == 0) {
                 continue;
             }
@@ -169,7 +170,8 @@ TEST(Fight, AHiddenMonsterUnderAnObjectIsFoundAndNotStruck) {
     std::string levels = room_with("object 23 10 * rock\nmonster 23 10 garter snake\n");
     game_run before = play(levels, START);
     ASSERT_EQ(before.status, 3) << before.out;
-    EXPECT_NE(screen_at(before, 23, 11), 'S') << "only what it hides under is seen\n" << before.screen;
+    EXPECT_NE(screen_at(before, 23, 11), 'S') << "only what it hides under is seen\n"
+                                              << before.screen;
     game_run run = play(levels, START + "l\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(rows_of(run.screen)[0], "待て！"));
@@ -177,7 +179,7 @@ TEST(Fight, AHiddenMonsterUnderAnObjectIsFoundAndNotStruck) {
     EXPECT_EQ(screen_at(run, 23, 11), 'S') << run.screen;
     game_run history = play(levels, START + "l\n^P\n");
     EXPECT_EQ(history.screen.find("攻撃は"), std::string::npos) << "no blow was struck\n"
-                                                                 << history.screen;
+                                                                << history.screen;
 }
 
 TEST(Fight, BareHandsPassThroughAShade) {
@@ -187,7 +189,8 @@ TEST(Fight, BareHandsPassThroughAShade) {
     int through = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        game_run run = play(levels, "^[\n^[\n" + fight_east(1) + "^P\n", "Alice-tou-hum-fem", clock);
+        game_run run =
+            play(levels, "^[\n^[\n" + fight_east(1) + "^P\n", "Alice-tou-hum-fem", clock);
         if (run.status == 1) {
             continue; // the shade, woken, touched her to death first: no history to read
         }
@@ -223,19 +226,21 @@ TEST(Fight, AnIronSwordDividesABlackPudding) {
 }
 
 TEST(Fight, ASeeingFloatingEyeLeavesTheHeroHelpless) {
+    // the eye stares back only at a blow it lives through: it has hit points enough for the
+    // eight, whatever a blow takes
+    const std::string eye = "monster 23 10 hp 60/60 floating eye\n";
     int frozen = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        fight_result r = fight_until_told(room_with("monster 23 10 floating eye\n"),
-                                          "浮遊眼のにらみで動けなくなった！", 8,
+        fight_result r = fight_until_told(room_with(eye), "浮遊眼のにらみで動けなくなった！", 8,
                                           "Alice-val-hum-fem", clock);
         if (!r.blows) {
             continue;
         }
         frozen++;
         // the helpless hero's turns pass without keys: the blow that froze took many turns
-        game_run before = play(room_with("monster 23 10 floating eye\n"),
-                               START + fight_east(r.blows - 1), "Alice-val-hum-fem", clock);
+        game_run before =
+            play(room_with(eye), START + fight_east(r.blows - 1), "Alice-val-hum-fem", clock);
         EXPECT_GT(status_number(r.game, "歩:"), status_number(before, "歩:") + 1) << r.game.screen;
         EXPECT_TRUE(shows(r.history.screen, "また動けるようになった．"));
     }
@@ -279,38 +284,51 @@ TEST(Fight, KillingAPetBringsDistantThunder) {
 }
 
 TEST(Fight, WalkingIntoAPetTradesPlaces) {
-    game_run run = play(room_with("monster 23 10 tame kitten\n"), START + "l\n");
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(screen_at(run, 23, 11), '@') << run.screen;
-    EXPECT_EQ(screen_at(run, 22, 11), 'f') << run.screen;
+    // now and then a pet will not give way and the hero stops before it, both where they were;
+    // else they trade places, which at least one of the clocks must show
+    int traded = 0;
+    for (const char *clock : CLOCKS) {
+        SCOPED_TRACE(clock);
+        game_run run = play(room_with("monster 23 10 tame kitten\n"), START + "l\n",
+                            "Alice-val-hum-fem", clock);
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (shows(rows_of(run.screen)[0], "あなたは止まった．行く手に子猫がいる！")) {
+            EXPECT_EQ(screen_at(run, 22, 11), '@') << run.screen;
+            EXPECT_EQ(screen_at(run, 23, 11), 'f') << run.screen;
+            continue;
+        }
+        traded++;
+        EXPECT_EQ(screen_at(run, 23, 11), '@') << run.screen;
+        EXPECT_EQ(screen_at(run, 22, 11), 'f') << run.screen;
+    }
+    EXPECT_GT(traded, 0);
 }
 
 // A room full of monsters that answer blows in their own ways, and 10,000 random keys on each
 // of several clocks: the game may end, but never crashes or reports an internal error.
 TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
-    const std::string levels =
-        "level 1 quiet\n"
-        "\n\n\n\n\n\n\n\n"
-        "                    --------------------\n"
-        "                    |..................|\n"
-        "monster 24 9 jackal\n"
-        "monster 27 9 floating eye\n"
-        "monster 30 9 acid blob\n"
-        "monster 33 9 peaceful coyote\n"
-        "monster 36 9 tame kitten\n"
-        "                    |.<................|\n"
-        "object 25 10 * rock\n"
-        "monster 25 10 garter snake\n"
-        "monster 28 10 black pudding\n"
-        "monster 31 10 shade\n"
-        "monster 34 10 gas spore\n"
-        "                    |..................|\n"
-        "monster 24 11 brown mold\n"
-        "monster 29 11 lichen\n"
-        "monster 32 11 yellow mold\n"
-        "monster 35 11 paper golem\n"
-        "                    |..................|\n"
-        "                    --------------------\n";
+    const std::string levels = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    --------------------\n"
+                               "                    |..................|\n"
+                               "monster 24 9 jackal\n"
+                               "monster 27 9 floating eye\n"
+                               "monster 30 9 acid blob\n"
+                               "monster 33 9 peaceful coyote\n"
+                               "monster 36 9 tame kitten\n"
+                               "                    |.<................|\n"
+                               "object 25 10 * rock\n"
+                               "monster 25 10 garter snake\n"
+                               "monster 28 10 black pudding\n"
+                               "monster 31 10 shade\n"
+                               "monster 34 10 gas spore\n"
+                               "                    |..................|\n"
+                               "monster 24 11 brown mold\n"
+                               "monster 29 11 lichen\n"
+                               "monster 32 11 yellow mold\n"
+                               "monster 35 11 paper golem\n"
+                               "                    |..................|\n"
+                               "                    --------------------\n";
     // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
     const std::string skip = "!SQ#\x11\x1A<";
     for (const char *clock : {"1704067200", "1717000000", "1760000000"}) {
@@ -318,21 +336,30 @@ TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
         const std::string keys = random_key_lines(4242, 10000, skip);
         temp_game_dir dir;
         game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
-                                {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}},
-                                START + keys);
+                                {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}}, START + keys);
         EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
         EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
         EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
     }
 }
 
-
 TEST(WieldedPotion, OneOfTheStackBreaksOnTheMonsterAndTheBlowGoesOn) {
     // a healer wields her four potions of healing and strikes the jackal beside her; the one
     // that breaks is gone before the rest of the blow is worked out
-    const game_run run = play_laid(small_room_with("monster 23 10 jackal\n"),
-                                   "sp\nsp\nw\ne\nF\nl\nsp\nsp\nsp\ni\n", "Hana-hea-hum-fem");
-    EXPECT_EQ(run.status, 3) << run.out << run.screen;
+    // (a blow may miss as the clock falls: she strikes the jackal, laid asleep so that it stays
+    // beside her, again until one lands, and the stack she sees after that blow is one potion
+    // less)
+    const std::string four = "e - 4本の呪われていない回復の薬(装備している)";
+    game_run run;
+    for (int blows = 1; blows <= 10; blows++) {
+        run = play_laid(small_room_with("monster 23 10 asleep jackal\n"),
+                        "sp\nsp\nw\ne\n" + repeat_key("F\nl\nsp\nsp\nsp", blows) + "i\n",
+                        "Hana-hea-hum-fem");
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        if (run.screen.find(four) == std::string::npos) {
+            break;
+        }
+    }
     EXPECT_NE(run.screen.find("e - 3本の呪われていない回復の薬(装備している)"), std::string::npos)
         << run.screen;
 }

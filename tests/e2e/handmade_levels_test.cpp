@@ -448,9 +448,10 @@ TEST(HandMadeLevels, ARefusedOracleFileGivesAMazeInItsPlace) {
         }
         ASSERT_GT(hx, 0) << run.screen;
         EXPECT_TRUE(hx % 2 == 1 && hy % 2 == 1) << hx << "," << hy << "\n" << run.screen;
-        // the walls may be of any of the maze's materials, but they are one material
+        // the walls may be of any of the maze's materials (stone; cloud or bars '#'; moat or lava
+        // '}'; ice '.'), as the level's roll falls, but they are one material
         const char post = glyph(shown, hx - 1, hy - 1);
-        EXPECT_TRUE(wall(post) || post == '#') << run.screen;
+        EXPECT_TRUE(wall(post) || post == '#' || post == '}' || post == '.') << run.screen;
         for (int dx : {-1, 1}) {
             for (int dy : {-1, 1}) {
                 const char c = glyph(shown, hx + dx, hy + dy);

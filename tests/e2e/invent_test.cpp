@@ -157,9 +157,9 @@ TEST(Inventory, GoldAndWeaponCommandsReport) {
 TEST(Inventory, PickingUpACockatriceCorpseBarehandedNamesTheCorpseOnceInTheCause) {
     temp_game_dir dir;
     const std::string levels = small_room_with("object 22 10 % corpse of cockatrice\n");
-    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                            {laid_levels(dir, levels), no_pet()},
-                            greet + ",\n" + repeat_key("^[", 14));
+    game_run run =
+        run_game({"-u", "Alice-val-hum-fem"}, dir.path(), {laid_levels(dir, levels), no_pet()},
+                 greet + ",\n" + repeat_key("^[", 14));
     ASSERT_EQ(run.status, 0) << "the game ends with the hero's death: " << run.out;
     std::string cmd = "iconv -f EUC-JP -t UTF-8 '" + dir.file("logfile") + "' > '" +
                       dir.file("logfile.utf8") + "' 2>/dev/null";

@@ -58,9 +58,8 @@ TEST(LevelCompiler, AFaultyLineIsNamedByFileAndNumber) {
          "unknown setting: colour"},
         {"a text outside the game's code", maze("message \"\xF0\x9F\x98\x80\"\n"), 8,
          "text not expressible in EUC-JP"},
-        {"eleven places in a list",
-         maze("places p 1,1 2,1 3,1 1,1 2,1 3,1 1,1 2,1 3,1 1,1 2,1\n"), 8,
-         "more than 10 places in one list"},
+        {"eleven places in a list", maze("places p 1,1 2,1 3,1 1,1 2,1 3,1 1,1 2,1 3,1 1,1 2,1\n"),
+         8, "more than 10 places in one list"},
         {"a class list entry past ten", maze("monster 1,1 class=list:12\n"), 8,
          "class list entry 0..9"},
         {"a disguise on no mimic", maze("monster 1,1 species=\"newt\" looks=object:\"boulder\"\n"),
@@ -69,7 +68,8 @@ TEST(LevelCompiler, AFaultyLineIsNamedByFileAndNumber) {
         {"an unknown alignment", maze("altar 1,1 align=sideways\n"), 8,
          "unknown alignment: sideways"},
         {"a door on no wall", "rooms\nroom\ndoor wall=sideways\n", 3, "unknown wall: sideways"},
-        {"a subroom of no room", "rooms\nroom\nroom in=nowhere\n", 3, "no earlier room named nowhere"},
+        {"a subroom of no room", "rooms\nroom\nroom in=nowhere\n", 3,
+         "no earlier room named nowhere"},
         {"ten map parts",
          [] {
              std::string s = "maze\n";

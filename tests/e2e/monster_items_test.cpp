@@ -20,13 +20,23 @@ std::string room_with(const std::string &lines, bool wide = false) {
     const std::string floor = wide ? "............................" : "..........";
     return "level 1 quiet\n"
            "\n\n\n\n\n\n\n\n"
-           "                    " + wall + "\n"
-           "                    |" + floor + "|\n"
-           "                    |.<" + floor.substr(2) + "|\n"
-           "                    |" + floor + "|\n"
-           "                    |" + floor + "|\n"
-           "                    " + wall + "\n" +
-           lines;
+           "                    " +
+           wall +
+           "\n"
+           "                    |" +
+           floor +
+           "|\n"
+           "                    |.<" +
+           floor.substr(2) +
+           "|\n"
+           "                    |" +
+           floor +
+           "|\n"
+           "                    |" +
+           floor +
+           "|\n"
+           "                    " +
+           wall + "\n" + lines;
 }
 
 game_run play(const std::string &levels, const std::string &keys) {
@@ -69,9 +79,9 @@ TEST(MonsterItems, AHurtOrcDrinksItsHealingOnlyBelowItsDangerLine) {
     } cases[] = {{"9/40", true}, {"10/40", false}};
     for (const heal_case &c : cases) {
         SCOPED_TRACE(c.hp);
-        const std::string level = room_with(std::string("hero level 12\n") +
-                                            "monster 25 10 bare hp " + c.hp + " hill orc\n" +
-                                            "object 25 10 carried ! healing\n");
+        const std::string level =
+            room_with(std::string("hero level 12\n") + "monster 25 10 bare hp " + c.hp +
+                      " hill orc\n" + "object 25 10 carried ! healing\n");
         game_run run = history(level, valkyrie + repeat_key("s", 4));
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(shows(run, "を飲んだ！"), c.drinks) << run.screen;
@@ -85,8 +95,7 @@ TEST(MonsterItems, AnOrcInLineZapsAWandOfStrikingAtTheHero) {
     game_run run = history(level, valkyrie + repeat_key("s", 4) + repeat_key("sp", 2));
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run, "丘オークは打撃の杖を振った！"));
-    EXPECT_TRUE(shows(run, "杖はあなたに命中した！") || shows(run, "杖ははずれた．"))
-        << run.screen;
+    EXPECT_TRUE(shows(run, "杖はあなたに命中した！") || shows(run, "杖ははずれた．")) << run.screen;
 }
 
 TEST(MonsterItems, AWandOfStrikingBouncesOffAHeroInACloakOfMagicResistance) {
@@ -94,8 +103,7 @@ TEST(MonsterItems, AWandOfStrikingBouncesOffAHeroInACloakOfMagicResistance) {
     const std::string level = room_with("object 22 10 [ cloak of magic resistance\n"
                                         "monster 27 10 bare hill orc\n"
                                         "object 27 10 carried +8 / striking\n");
-    game_run run =
-        history(level, valkyrie + "W\ne\n" + repeat_key("s", 4) + repeat_key("sp", 2));
+    game_run run = history(level, valkyrie + "W\ne\n" + repeat_key("s", 4) + repeat_key("sp", 2));
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(shows(run, "あなたはぼろぼろのケープを身につけた．"));
     EXPECT_TRUE(shows(run, "丘オークは打撃の杖を振った！  ボイン！"));
@@ -137,9 +145,8 @@ TEST(MonsterItems, AnOrcInDangerDigsDownAndIsGone) {
 }
 
 TEST(MonsterItems, AnOrcInDangerReadsTeleportationAndIsElsewhereOnTheLevel) {
-    const std::string level =
-        room_with("monster 27 10 bare hp 3/40 hill orc\nobject 27 10 carried ? teleportation\n",
-                  true);
+    const std::string level = room_with(
+        "monster 27 10 bare hp 3/40 hill orc\nobject 27 10 carried ? teleportation\n", true);
     const std::string keys = valkyrie + repeat_key("s", 5);
     game_run told = history(level, keys);
     ASSERT_EQ(told.status, 3) << told.out;
@@ -164,11 +171,12 @@ TEST(MonsterItems, AWornReflectorSendsTheHerosRayBack) {
     };
     for (const reflect_case &c : cases) {
         SCOPED_TRACE(c.worn);
-        // the wand is picked up on arrival as e; the orc stands next to the hero
-        const std::string level = room_with(std::string("object 22 10 +8 / magic missile\n") +
-                                            "monster 23 10 bare hill orc\n" + "object 23 10 worn " +
-                                            c.worn + "\n");
-        game_run run = history(level, valkyrie + "z\ne\nl\n" + repeat_key("sp", 3));
+        // the wand is picked up on arrival as e; the orc stands next to the hero, who has the
+        // hit points to live through the ray come back and the orc's blows, however they roll
+        const std::string level =
+            room_with(std::string("hero hp 60\n") + "object 22 10 +8 / magic missile\n" +
+                      "monster 23 10 bare hill orc\n" + "object 23 10 worn " + c.worn + "\n");
+        game_run run = history(level, valkyrie + "z\ne\nl\n" + repeat_key("sp", 8));
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_TRUE(shows(run, "魔法の矢は丘オークに命中した．"));
         EXPECT_TRUE(shows(run, c.told));
@@ -185,63 +193,62 @@ namespace {
 // at a level that draws item-using monsters: the game may end, but never crashes, is never
 // stopped by the sanitizers and reports no internal error.
 TEST(MonsterItems, RandomKeysAmongItemUsersNeverBreakTheGame) {
-    const std::string levels =
-        "level 1\n"
-        "hero level 14\n"
-        "hero hp 3000\n"
-        "\n\n\n\n\n\n\n"
-        "                    ------------------------\n"
-        "                    |......................|\n"
-        "                    |.<..................>.|\n"
-        "                    |......................|\n"
-        "                    |......................|\n"
-        "                    |......................|\n"
-        "                    ------------------------\n"
-        "monster 24 9 bare hp 3/40 hill orc\n"
-        "object 24 9 carried ! healing\n"
-        "object 24 9 carried ! extra healing\n"
-        "object 24 9 carried ? teleportation\n"
-        "object 24 9 carried +3 / digging\n"
-        "monster 27 9 bare gnome lord\n"
-        "object 27 9 carried +5 / striking\n"
-        "object 27 9 carried 2 ! sleeping\n"
-        "object 27 9 carried ! blindness\n"
-        "object 27 9 carried ! acid\n"
-        "object 27 9 carried ? earth\n"
-        "monster 30 9 bare kobold\n"
-        "object 30 9 carried ! gain level\n"
-        "object 30 9 carried ! speed\n"
-        "object 30 9 carried ! invisibility\n"
-        "object 30 9 carried +2 / polymorph\n"
-        "object 30 9 carried +2 / make invisible\n"
-        "monster 33 9 bare hp 5/40 dwarf\n"
-        "object 33 9 carried +3 / create monster\n"
-        "object 33 9 carried ? create monster\n"
-        "object 33 9 carried cursed +4 / teleportation\n"
-        "monster 36 9 bare hill orc\n"
-        "object 36 9 carried +4 / cold\n"
-        "object 36 9 carried +4 / sleep\n"
-        "object 36 9 carried +4 / magic missile\n"
-        "object 36 9 carried +3 ( frost horn\n"
-        "object 36 9 carried +3 / draining\n"
-        "object 36 9 carried +3 / cancellation\n"
-        "monster 26 12 bare hp 4/30 hill orc\n"
-        "object 26 12 carried ! full healing\n"
-        "object 26 12 carried +3 / create horde\n"
-        "object 26 12 carried ( unicorn horn\n"
-        "object 26 12 carried % corpse of lizard\n"
-        "monster 30 12 soldier\n"
-        "monster 34 12 bare hill orc\n"
-        "object 34 12 worn [ shield of reflection\n"
-        "object 34 12 carried +3 / fire\n"
-        "monster 38 12 bare hp 2/30 gnome lord\n"
-        "object 38 12 carried ! vampire blood\n"
-        "object 38 12 carried ! paralysis\n"
-        "object 38 12 carried ! confusion\n"
-        "object 38 12 carried ! amnesia\n"
-        "trap 25 11 trap door\n"
-        "trap 29 11 teleportation trap\n"
-        "trap 33 11 polymorph trap\n";
+    const std::string levels = "level 1\n"
+                               "hero level 14\n"
+                               "hero hp 3000\n"
+                               "\n\n\n\n\n\n\n"
+                               "                    ------------------------\n"
+                               "                    |......................|\n"
+                               "                    |.<..................>.|\n"
+                               "                    |......................|\n"
+                               "                    |......................|\n"
+                               "                    |......................|\n"
+                               "                    ------------------------\n"
+                               "monster 24 9 bare hp 3/40 hill orc\n"
+                               "object 24 9 carried ! healing\n"
+                               "object 24 9 carried ! extra healing\n"
+                               "object 24 9 carried ? teleportation\n"
+                               "object 24 9 carried +3 / digging\n"
+                               "monster 27 9 bare gnome lord\n"
+                               "object 27 9 carried +5 / striking\n"
+                               "object 27 9 carried 2 ! sleeping\n"
+                               "object 27 9 carried ! blindness\n"
+                               "object 27 9 carried ! acid\n"
+                               "object 27 9 carried ? earth\n"
+                               "monster 30 9 bare kobold\n"
+                               "object 30 9 carried ! gain level\n"
+                               "object 30 9 carried ! speed\n"
+                               "object 30 9 carried ! invisibility\n"
+                               "object 30 9 carried +2 / polymorph\n"
+                               "object 30 9 carried +2 / make invisible\n"
+                               "monster 33 9 bare hp 5/40 dwarf\n"
+                               "object 33 9 carried +3 / create monster\n"
+                               "object 33 9 carried ? create monster\n"
+                               "object 33 9 carried cursed +4 / teleportation\n"
+                               "monster 36 9 bare hill orc\n"
+                               "object 36 9 carried +4 / cold\n"
+                               "object 36 9 carried +4 / sleep\n"
+                               "object 36 9 carried +4 / magic missile\n"
+                               "object 36 9 carried +3 ( frost horn\n"
+                               "object 36 9 carried +3 / draining\n"
+                               "object 36 9 carried +3 / cancellation\n"
+                               "monster 26 12 bare hp 4/30 hill orc\n"
+                               "object 26 12 carried ! full healing\n"
+                               "object 26 12 carried +3 / create horde\n"
+                               "object 26 12 carried ( unicorn horn\n"
+                               "object 26 12 carried % corpse of lizard\n"
+                               "monster 30 12 soldier\n"
+                               "monster 34 12 bare hill orc\n"
+                               "object 34 12 worn [ shield of reflection\n"
+                               "object 34 12 carried +3 / fire\n"
+                               "monster 38 12 bare hp 2/30 gnome lord\n"
+                               "object 38 12 carried ! vampire blood\n"
+                               "object 38 12 carried ! paralysis\n"
+                               "object 38 12 carried ! confusion\n"
+                               "object 38 12 carried ! amnesia\n"
+                               "trap 25 11 trap door\n"
+                               "trap 29 11 teleportation trap\n"
+                               "trap 33 11 polymorph trap\n";
     // no shell, save, quit, extended command (its quit), suspend or stairs up out of the dungeon
     // nor the menu key, whose game menu saves too
     const std::string skip = "!SQ#\x11\x1A\x1B<";
@@ -249,9 +256,9 @@ TEST(MonsterItems, RandomKeysAmongItemUsersNeverBreakTheGame) {
         SCOPED_TRACE(clock);
         const std::string keys = random_key_lines(777, 10000, skip);
         temp_game_dir dir;
-        game_run run = run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
-                                {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}},
-                                valkyrie + keys);
+        game_run run =
+            run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
+                     {laid_levels(dir, levels), {"MORVANE_CLOCK", clock}}, valkyrie + keys);
         EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
         EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
         EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));

@@ -66,8 +66,7 @@ TEST(OptionsE2e, BadLinesAreReportedAndTheRestIsRead) {
                                             "LEVELDIR=" +
                                             std::string(600, 'y') + "\n");
     // the refused directory waits for Enter
-    game_run run =
-        run_game({"-@", "-u", "Alice"}, dir.path(), {}, "^M\n" + repeat_key(".", 2));
+    game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, "^M\n" + repeat_key(".", 2));
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_TRUE(has(run, "Bad option line:  \"OPT=color\"")) << run.out;
     EXPECT_TRUE(has(run, "Bad option line:  \"NOSUCH:1\"")) << run.out;

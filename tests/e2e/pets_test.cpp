@@ -70,9 +70,11 @@ bool on_map(const game_run &run, char symbol) {
     return false;
 }
 
-game_run play(const char *who, const std::string &levels, const std::string &keys) {
+game_run play(const char *who, const std::string &levels, const std::string &keys,
+              long clock = 1704067200) {
     temp_game_dir dir;
-    return run_game({"-u", who}, dir.path(), {laid_levels(dir, levels)}, keys);
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}}, keys);
 }
 
 // The same game, its messages then shown newest first (^P), so that none is lost to a later
@@ -128,11 +130,20 @@ TEST(Pets, NoPetWhenThePlayerAsksForNone) {
 
 TEST(Pets, APetBesideTheHeroTakesTheStairsUnlessItIsStillEating) {
     // the hero trades places with the pet on the down stairs and goes down at once: the pet,
-    // beside it and not yet at the meat, comes along
-    game_run down = play("Og-cav-hum-mal", two_levels, greeting(2) + "l\n>\n");
-    ASSERT_EQ(down.status, 3) << down.out;
-    EXPECT_TRUE(shows(down, "地下:2")) << down.screen;
-    EXPECT_TRUE(on_map(down, 'd')) << down.screen;
+    // beside it and not yet at the meat, comes along. A pet now and then stands in the way in
+    // place of trading, as the roll falls, so a few clocks are played: on every one where the
+    // hero went down the pet came too, and the trade is made on at least one
+    int went_down = 0;
+    for (long clock : {1704067200L, 1704153600L, 1704240000L, 1704326400L, 1704412800L}) {
+        SCOPED_TRACE(clock);
+        game_run down = play("Og-cav-hum-mal", two_levels, greeting(2) + "l\n>\n", clock);
+        ASSERT_EQ(down.status, 3) << down.out;
+        if (shows(down, "地下:2")) {
+            went_down++;
+            EXPECT_TRUE(on_map(down, 'd')) << down.screen;
+        }
+    }
+    EXPECT_GT(went_down, 0) << "the hero traded places with the pet on no clock";
 
     // two turns of waiting let it reach the meat; still eating, it stays behind, and says so
     game_run eating = play("Og-cav-hum-mal", two_levels, greeting(2) + "s\ns\nl\n>\n");
@@ -225,10 +236,12 @@ TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {
     ASSERT_EQ(fight.status, 3) << fight.out;
     EXPECT_TRUE(shows(fight, "スラッシャーはイモリに噛みついた．")) << fight.screen;
     EXPECT_TRUE(shows(fight, "イモリは殺された！")) << fight.screen;
-    // whoever struck, each blow between the two is told in one of the fight's own forms
+    // whoever struck, each blow between the two is told in one of the fight's own forms; the
+    // newt may leave its corpse as the roll falls, and the dog's meal of it is no blow
     for (const std::string &row : rows_of(fight.screen)) {
         if (row.find("イモリ") != std::string::npos &&
-            row.find("スラッシャー") != std::string::npos) {
+            row.find("スラッシャー") != std::string::npos &&
+            row.find("イモリの死体") == std::string::npos) {
             bool told = row.find("スラッシャーはイモリに噛みついた．") != std::string::npos ||
                         row.find("スラッシャーのイモリへの攻撃は外れた．") != std::string::npos ||
                         row.find("イモリはスラッシャーに噛みついた．") != std::string::npos ||

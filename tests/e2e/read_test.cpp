@@ -30,13 +30,14 @@ std::string room(const std::string &lines, bool dark = false) {
 }
 
 game_run play(const std::string &levels, const std::string &keys,
-              const char *who = "Alice-val-hum-fem") {
+              const char *who = "Alice-val-hum-fem", long clock = 1704067200) {
     temp_game_dir dir;
     // without the pet, whose moves would stir the screens read here
-    return run_game(
-        {"-u", who}, dir.path(),
-        {laid_levels(dir, levels), {"MORVANEOPTIONS", std::string(OPTIONS) + ",pettype:none"}},
-        keys);
+    return run_game({"-u", who}, dir.path(),
+                    {laid_levels(dir, levels),
+                     {"MORVANEOPTIONS", std::string(OPTIONS) + ",pettype:none"},
+                     {"MORVANE_CLOCK", std::to_string(clock)}},
+                    keys);
 }
 
 using e2e::shows;
@@ -447,14 +448,27 @@ TEST(ReadE2e, TheGenocidePromptTakesAnyTypedBytes) {
 
 TEST(ReadE2e, ACrystalBallAskedForGoldShowsOnlyTheGold) {
     // a charged ball picked up, applied, and asked for the gold symbol
-    std::string levels = room("object 23 10 enchantment 3 ( crystal ball\nobject 28 11 $ gold piece\n");
+    std::string levels =
+        room("object 23 10 enchantment 3 ( crystal ball\nobject 28 11 $ gold piece\n");
     // (the ball comes into the pack as the hero steps on it; a --More-- follows the hint)
     std::string used = greet + "l\na\n" + letter(0) + "\nsp\n";
-    game_run run = play(levels, used);
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(rows_of(run.screen)[0], "何を探しますか？") << run.screen;
+    // a hero of the valkyrie's wits gazes into the ball in vain more often than not, as the
+    // roll against her intelligence falls: the first of a few clocks on which she is asked
+    // what to look for is the one played on
+    const char *const hero = "Alice-val-hum-fem";
+    long clock = -1;
+    game_run run;
+    for (long c = 1704067200; c < 1704067200 + 16 * 86400; c += 86400) {
+        run = play(levels, used, hero, c);
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (rows_of(run.screen)[0] == "何を探しますか？") {
+            clock = c;
+            break;
+        }
+    }
+    ASSERT_NE(clock, -1) << "the ball asked on no clock what to look for\n" << run.screen;
     // the detection clears the map: only the hero and the gold are drawn, with the message
-    run = play(levels, used + "$\nsp\n");
+    run = play(levels, used + "$\nsp\n", hero, clock);
     ASSERT_EQ(run.status, 3) << run.out;
     std::vector<std::string> rows = rows_of(run.screen);
     ASSERT_GT(rows.size(), 12u);
@@ -462,10 +476,10 @@ TEST(ReadE2e, ACrystalBallAskedForGoldShowsOnlyTheGold) {
     EXPECT_EQ(rows[11].find('|'), std::string::npos) << "the walls are not drawn\n" << run.screen;
     EXPECT_NE(rows[12].find('$'), std::string::npos) << run.screen;
     // then the map comes back
-    run = play(levels, used + "$\nsp\nsp\n");
+    run = play(levels, used + "$\nsp\nsp\n", hero, clock);
     EXPECT_TRUE(shows(run.screen, "|.<@.......|"));
     // an escape at the question looks at nothing
-    run = play(levels, used + "^[\n");
+    run = play(levels, used + "^[\n", hero, clock);
     EXPECT_EQ(rows_of(run.screen)[0], "え？") << run.screen;
 }
 

@@ -2,6 +2,8 @@
 // greeting the hero and taking a donation, and #turn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -69,7 +71,16 @@ TEST(ReligionE2e, ALowHeroPraysAfterTheTimeoutAndIsHealedAndPrayingAgainAngersTh
     EXPECT_NE(told.find("祈り終えた．"), std::string::npos) << told;
     EXPECT_NE(told.find("オーディンが上機嫌であるような気がした．"), std::string::npos) << told;
     EXPECT_NE(told.find("あなたは気分がとてもよくなった．"), std::string::npos) << told;
-    EXPECT_NE(status_line(last).find("体:10(10)"), std::string::npos) << last.screen;
+    // healed whole, and the most he may have grown by one to five points, as the roll falls
+    int hp = -1, hp_max = -1;
+    const std::string row = status_line(last);
+    const size_t at = row.find("体:");
+    ASSERT_NE(at, std::string::npos) << last.screen;
+    ASSERT_EQ(std::sscanf(row.c_str() + at + std::strlen("体:"), "%d(%d)", &hp, &hp_max), 2)
+        << last.screen;
+    EXPECT_EQ(hp, hp_max) << last.screen;
+    EXPECT_GE(hp_max, 6) << last.screen;
+    EXPECT_LE(hp_max, 10) << last.screen;
     // the three helpless turns of the prayer pass
     EXPECT_NE(status_line(last).find("歩:154"), std::string::npos) << last.screen;
 

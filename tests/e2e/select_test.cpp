@@ -152,15 +152,14 @@ TEST(SelectName, BannerAndQuestionsStandAboveThePrompt) {
 
 // ---- the real terminal -----------------------------------------------------------------------
 
-
 // The line discipline the shell sees, as "MODE icanon echo" when it is cooked.
 const char stty_report[] = "echo MODE $(stty -a | tr ' ;' '\\n\\n' | "
                            "grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' ')";
 
 void start_game(tmux_pane &p, const temp_game_dir &dir) {
     std::string script = "cd " + dir.path() + "\n" + "ZETHRUNDIR=" + dir.path() +
-                         " COMSPEC=/bin/sh MORVANE_CLOCK=1704067200 " + sanitizer_env() + ZETHRUN_PATH +
-                         " -u Alice\n" + "echo EXIT=$?\n" + stty_report + "\n";
+                         " COMSPEC=/bin/sh MORVANE_CLOCK=1704067200 " + sanitizer_env() +
+                         ZETHRUN_PATH + " -u Alice\n" + "echo EXIT=$?\n" + stty_report + "\n";
     write_file(dir.file("run.sh"), script);
     p.type("sh " + dir.file("run.sh"));
     p.key("Enter");

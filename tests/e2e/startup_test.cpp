@@ -62,8 +62,8 @@ TEST(Startup, DirectorySwitchNeedsAName) {
 }
 
 TEST(Startup, DirectoryFormsNameTheSameDirectory) {
-    std::vector<std::vector<std::string>> forms = {{"-d=nosuch"}, {"-d:nosuch"},
-                                                   {"-d", "nosuch"}, {"-dnosuch"}};
+    std::vector<std::vector<std::string>> forms = {
+        {"-d=nosuch"}, {"-d:nosuch"}, {"-d", "nosuch"}, {"-dnosuch"}};
     for (const auto &args : forms) {
         SCOPED_TRACE(args[0]);
         temp_game_dir dir;
@@ -150,8 +150,7 @@ TEST(Startup, OverlongPlayerNameIsCut) {
     std::string name(100, 'n');
     game_run run = run_game({"-@", "-u", name}, dir.path(), {}, repeat_key(".", 2));
     EXPECT_EQ(run.status, 3) << run.out;
-    EXPECT_EQ(read_file(dir.file(std::string(31, 'n') + ".0")),
-              std::string("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(read_file(dir.file(std::string(31, 'n') + ".0")), std::string("\x01\x00\x00\x00", 4));
 }
 
 TEST(Startup, NameExpectedAfterU) {
@@ -167,12 +166,12 @@ std::string first_row(const std::string &screen) {
 
 TEST(Startup, NewGameGreetsThePlayer) {
     temp_game_dir dir;
-    game_run run = run_game({"-n", "-p", "val", "-r", "human", "-g", "female", "-a", "neutral", "-u",
-                             "Alice"},
-                            dir.path(), {}, repeat_key(".", 1));
+    game_run run =
+        run_game({"-n", "-p", "val", "-r", "human", "-g", "female", "-a", "neutral", "-u", "Alice"},
+                 dir.path(), {}, repeat_key(".", 1));
     EXPECT_EQ(run.status, 3) << run.out;
-    EXPECT_NE(first_row(run.screen).find(
-                  "Aliceよ，Morvaneの世界へ！このゲームではあなたは人間のワルキューレ("),
+    EXPECT_NE(first_row(run.screen)
+                  .find("Aliceよ，Morvaneの世界へ！このゲームではあなたは人間のワルキューレ("),
               std::string::npos)
         << run.screen;
 }
@@ -195,8 +194,8 @@ TEST(Startup, DebugModeNeedsTheDebugName) {
         game_run run =
             run_game({"-n", c.mode, "-@", "-u", c.name}, dir.path(), {}, repeat_key("sp", 1));
         EXPECT_EQ(run.status, 3) << run.out;
-        bool shown = first_row(run.screen).find("発見モードではスコアはのらないよ．") !=
-                     std::string::npos;
+        bool shown =
+            first_row(run.screen).find("発見モードではスコアはのらないよ．") != std::string::npos;
         EXPECT_EQ(shown, c.explore) << run.screen;
     }
 }
@@ -222,9 +221,9 @@ TEST(Startup, SwitchParsingEndsAtAPlainWord) {
 
 TEST(Startup, LaterWordIsTriedAsARoleName) {
     temp_game_dir dir;
-    game_run run = run_game({"-n", "-u", "Alice", "-Samurai", "-r", "human", "-g", "male", "-a",
-                             "lawful"},
-                            dir.path(), {}, repeat_key(".", 1));
+    game_run run =
+        run_game({"-n", "-u", "Alice", "-Samurai", "-r", "human", "-g", "male", "-a", "lawful"},
+                 dir.path(), {}, repeat_key(".", 1));
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_NE(first_row(run.screen).find("人間の侍"), std::string::npos) << run.screen;
 }

@@ -131,10 +131,11 @@ inline bool quit_through_the_end(tmux_pane &s, const std::string &done_mark) {
 inline bool start_laid_game(tmux_pane &s, const temp_game_dir &dir, const std::string &levels,
                             const std::string &ready, const char *who = "Alice-val-hum-fem") {
     std::pair<std::string, std::string> laid = laid_levels(dir, levels);
-    write_file(dir.file("run.sh"), "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
-                                       " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=pettype:none,!legacy " +
-                                       laid.first + "=" + laid.second + " " + sanitizer_env() +
-                                       ZETHRUN_PATH + " -u " + who + "\necho EXIT=$?\n");
+    write_file(dir.file("run.sh"),
+               "cd " + dir.path() + "\nZETHRUNDIR=" + dir.path() +
+                   " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=pettype:none,!legacy " + laid.first +
+                   "=" + laid.second + " " + sanitizer_env() + ZETHRUN_PATH + " -u " + who +
+                   "\necho EXIT=$?\n");
     s.type("sh " + dir.file("run.sh"));
     s.key("Enter");
     for (int i = 0; i < 10; i++) {

@@ -39,14 +39,14 @@ std::string corridor_with(const std::string &extra) {
 game_run play(const std::string &levels, const std::string &keys, const std::string &options,
               long clock = 1704067200) {
     temp_game_dir dir;
-    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
-                            {laid_levels(dir, levels),
-                             // no starting pet: the traps here are the hero's and the laid
-                             // monsters'
-                             {"MORVANEOPTIONS", options.empty() ? "pettype:none"
-                                                                : options + ",pettype:none"},
-                             {"MORVANE_CLOCK", std::to_string(clock)}},
-                            greet + keys);
+    game_run run =
+        run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                 {laid_levels(dir, levels),
+                  // no starting pet: the traps here are the hero's and the laid
+                  // monsters'
+                  {"MORVANEOPTIONS", options.empty() ? "pettype:none" : options + ",pettype:none"},
+                  {"MORVANE_CLOCK", std::to_string(clock)}},
+                 greet + keys);
     // what the game logged of its own faults goes with its output
     run.out += read_file(dir.file("paniclog"));
     return run;

@@ -25,8 +25,8 @@ TEST(ZapTerminal, ARayOfColdBouncesOffTheWall) {
     tmux_pane s("morvane_zap");
     ASSERT_TRUE(s.started());
     s.type("export " + sanitizer_env() +
-           "MORVANE_CLOCK=1704067200 MORVANEOPTIONS='pettype:none,!legacy' ZETHRUNDIR='" + dir.path() + "' " +
-           levels.first + "='" + levels.second + "' && '" + ZETHRUN_PATH +
+           "MORVANE_CLOCK=1704067200 MORVANEOPTIONS='pettype:none,!legacy' ZETHRUNDIR='" +
+           dir.path() + "' " + levels.first + "='" + levels.second + "' && '" + ZETHRUN_PATH +
            "' -u Alice-val-hum-fem; echo EXIT=$?");
     s.key("Enter");
     for (int i = 0; i < 4 && !s.wait_for("地下:1", 20); i++) {

@@ -112,9 +112,14 @@ TEST(WishE2e, DebugWishesMakeTrapsAndTerrainUnderTheHero) {
         const char *text;
         const char *said;
     } rows[] = {
-        {"fire trap", "炎の罠．"},   {"bear trap", "熊の罠．"}, {"magic fountain", "魔法の泉．"},
-        {"throne", "玉座．"},         {"chaotic altar", "混沌の祭壇．"}, {"tree", "樹木．"},
-        {"sink", "流し台．"},         {"grave", "墓．"},
+        {"fire trap", "炎の罠．"},
+        {"bear trap", "熊の罠．"},
+        {"magic fountain", "魔法の泉．"},
+        {"throne", "玉座．"},
+        {"chaotic altar", "混沌の祭壇．"},
+        {"tree", "樹木．"},
+        {"sink", "流し台．"},
+        {"grave", "墓．"},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.text);

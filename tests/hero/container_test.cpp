@@ -286,7 +286,7 @@ TEST_F(ObjectsTest, SayingNoToTheBoxesStillOffersTheSaddleBeside) {
 TEST_F(ObjectsTest, ContainersRefuseWhatCannotGoIn) {
     object *sack = addinv(make(SACK));
     object *armor = addinv(make(LEATHER_ARMOR));
-    setworn(armor, W_ARM);
+    setworn(armor, WORN_BODY_ARMOR);
     object *box = addinv(make(LARGE_BOX));
     object *amulet = addinv(make(AMULET_OF_YENDOR));
     // put in: yes; the class question: everything
@@ -302,7 +302,7 @@ TEST_F(ObjectsTest, ContainersRefuseWhatCannotGoIn) {
         EXPECT_EQ(o->place, OBJ_INVENT);
     }
     EXPECT_EQ(sack->contents, nullptr);
-    setworn(nullptr, W_ARM);
+    setworn(nullptr, WORN_BODY_ARMOR);
 }
 
 TEST_F(ObjectsTest, AContainerPutIntoItselfIsATopologyProblem) {

@@ -123,7 +123,7 @@ TEST_F(ObjectsTest, DropSeveralTraditionallyAsksClassesThenEachObject) {
 
 TEST_F(ObjectsTest, WhatTheHeroCannotLetGoOf) {
     object *armor = addinv(make(LEATHER_ARMOR));
-    setworn(armor, W_ARM);
+    setworn(armor, WORN_BODY_ARMOR);
     object *stone = addinv(make(LOADSTONE));
     stone->cursed = 1;
     stone->species = 3; // a count the chooser left
@@ -144,7 +144,7 @@ TEST_F(ObjectsTest, WhatTheHeroCannotLetGoOf) {
     }
     EXPECT_EQ(stone->species, -1);
     EXPECT_TRUE(stone->bless_known);
-    setworn(nullptr, W_ARM);
+    setworn(nullptr, WORN_BODY_ARMOR);
 }
 
 TEST_F(ObjectsTest, TheWieldedWeaponIsUnwieldedWhenDropped) {

@@ -163,12 +163,12 @@ TEST_F(ObjectsTest, NothingToOfferSaysWhatTheHeroLacks) {
         object *worn = nullptr;
         if (r.wear_something) {
             worn = addinv(make(LEATHER_ARMOR));
-            setworn(worn, W_ARM);
+            setworn(worn, WORN_BODY_ARMOR);
         }
         EXPECT_EQ(getobj(r.list, r.key), nullptr);
         EXPECT_TRUE(told(r.msg));
         if (worn) {
-            setworn(nullptr, W_ARM);
+            setworn(nullptr, WORN_BODY_ARMOR);
         }
     }
 }
@@ -217,8 +217,8 @@ TEST_F(ObjectsTest, ACursedLoadstoneIsNeverSplitByACount) {
 TEST_F(ObjectsTest, TheFiltersOfTheActions) {
     object *cloak = addinv(make(ORCISH_CLOAK));
     object *armor = addinv(make(LEATHER_ARMOR));
-    setworn(armor, W_ARM);
-    setworn(cloak, W_ARMC);
+    setworn(armor, WORN_BODY_ARMOR);
+    setworn(cloak, WORN_CLOAK);
     object *apple = make(APPLE);
     object *whistle = make(TIN_WHISTLE);
     object *pick = make(PICK_AXE);
@@ -249,8 +249,8 @@ TEST_F(ObjectsTest, TheFiltersOfTheActions) {
     for (object *o : {apple, whistle, pick, lamp, luckstone, ruby, dagger, club}) {
         dealloc_obj(o);
     }
-    setworn(nullptr, W_ARMC);
-    setworn(nullptr, W_ARM);
+    setworn(nullptr, WORN_CLOAK);
+    setworn(nullptr, WORN_BODY_ARMOR);
 }
 
 TEST_F(ObjectsTest, TheClassQuestionWalksTheChosenClasses) {

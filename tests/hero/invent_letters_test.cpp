@@ -1,6 +1,6 @@
 // Inventory letters: rotation, kept letters, the full pack, position letters, gold as a count.
-#include "tests/hero/invent_fixture.h"
 #include "support/seen.h"
+#include "tests/hero/invent_fixture.h"
 
 namespace invtest {
 namespace {

@@ -336,7 +336,8 @@ TEST_F(PackTest, AdjustingRefusesNonLettersAndStopsOnEscape) {
     cmdtest::keys = {'a', '@', '3', 27};
     doorganize();
     EXPECT_EQ(cmdtest::questions.size(), 4u);
-    EXPECT_TEXT_EQ(std::count(messages.begin(), messages.end(), "持ち物の文字を選んでください．"), 2);
+    EXPECT_TEXT_EQ(std::count(messages.begin(), messages.end(), "持ち物の文字を選んでください．"),
+                   2);
     EXPECT_TRUE(said("え？"));
     EXPECT_EQ(dagger->letter, 'a');
 }

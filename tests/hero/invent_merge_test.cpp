@@ -165,7 +165,7 @@ TEST_F(PackTest, AWieldedAndAQuiveredStackMergeWielded) {
     EXPECT_EQ(uwep, wielded);
     EXPECT_EQ(uquiver, nullptr);
     EXPECT_EQ(wielded->quantity, 5);
-    EXPECT_EQ(static_cast<uint32_t>(wielded->worn_mask), W_WEP);
+    EXPECT_EQ(static_cast<uint32_t>(wielded->worn_mask), WORN_WEAPON);
 }
 
 TEST_F(PackTest, AnAlternateWeaponMergedWithAQuiverStaysAlternate) {
@@ -182,7 +182,7 @@ TEST_F(PackTest, AnAlternateWeaponMergedWithAQuiverStaysAlternate) {
     ASSERT_EQ(merged(&stack, &newcomer), 1);
     EXPECT_EQ(uswapwep, quivered);
     EXPECT_EQ(uquiver, nullptr);
-    EXPECT_EQ(static_cast<uint32_t>(quivered->worn_mask), W_SWAPWEP);
+    EXPECT_EQ(static_cast<uint32_t>(quivered->worn_mask), WORN_ALTERNATE_WEAPON);
 }
 
 TEST_F(PackTest, MergeChoiceNeverPredictsScareMonsterAndMovesNothing) {

@@ -111,8 +111,8 @@ class ChewTest : public MoveTest {
 protected:
     void SetUp() override {
         MoveTest::SetUp();
-        ASSERT_TRUE(mons[PM_ROCK_MOLE].flags1 & M1_TUNNEL);
-        ASSERT_FALSE(mons[PM_ROCK_MOLE].flags1 & M1_NEEDPICK);
+        ASSERT_TRUE(mons[PM_ROCK_MOLE].flags1 & BODY_TUNNELS);
+        ASSERT_FALSE(mons[PM_ROCK_MOLE].flags1 & BODY_NEEDS_PICK);
         u.species_now = PM_ROCK_MOLE;
         youmonst.form = &mons[PM_ROCK_MOLE];
         u.poly_hp = u.poly_hp_max = 10;
@@ -159,7 +159,7 @@ TEST_F(ChewTest, RockTakesFourAttemptsAndATreeThree) {
 
 TEST_F(ChewTest, ANonDiggableWallHurtsTheTeeth) {
     level.cells[11][10].terrain = TER_VERTICAL_WALL;
-    level.cells[11][10].info = W_NONDIGGABLE;
+    level.cells[11][10].info = WALL_UNDIGGABLE;
     step(1, 0);
     EXPECT_EQ(u.x, 10);
     EXPECT_TRUE(was_told("あなたは固い岩で歯を痛めた．"));

@@ -39,9 +39,9 @@ TEST_F(MoveTest, CapacityFollowsStrengthLegsAndLevitation) {
     const row rows[] = {
         {"18 and 18", 18, 18, 0, false, 950},
         {"limited to 1000", 25, 25, 0, false, 1000},
-        {"both legs wounded", 16, 16, W_RINGL | W_RINGR, false, 650},
-        {"never below 0", 3, 3, W_RINGL | W_RINGR, false, 0},
-        {"levitating", 3, 3, W_RINGL | W_RINGR, true, 1000},
+        {"both legs wounded", 16, 16, WORN_LEFT_RING | WORN_RIGHT_RING, false, 650},
+        {"never below 0", 3, 3, WORN_LEFT_RING | WORN_RIGHT_RING, false, 0},
+        {"levitating", 3, 3, WORN_LEFT_RING | WORN_RIGHT_RING, true, 1000},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.what);
@@ -55,7 +55,7 @@ TEST_F(MoveTest, CapacityFollowsStrengthLegsAndLevitation) {
 
 TEST_F(MoveTest, ACapacityOfZeroMakesAnyLoadOverloaded) {
     u.attr_base[A_STR] = u.attr_base[A_CON] = 3;
-    u.props[prop::wounded_legs].extrinsic = W_RINGL | W_RINGR;
+    u.props[prop::wounded_legs].extrinsic = WORN_LEFT_RING | WORN_RIGHT_RING;
     carry(1);
     EXPECT_EQ(near_capacity(), OVERLOADED);
     EXPECT_TRUE(check_capacity(nullptr));

@@ -28,9 +28,9 @@
 #include "persist/files.h"
 #include "platform/windows.h"
 #include "support/game_state.h"
-#include "terrain/trap.h"
 #include "support/quiet_port.h"
 #include "support/seen.h"
+#include "terrain/trap.h"
 
 namespace move_test {
 

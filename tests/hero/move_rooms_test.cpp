@@ -1,6 +1,6 @@
 // Arriving on a square: the rooms entered, their one-time messages, and room membership.
-#include "move_fixture.h"
 #include "monsters/mondata.h"
+#include "move_fixture.h"
 #include "support/seen.h"
 
 namespace move_test {
@@ -36,7 +36,7 @@ TEST_F(MoveTest, ATempleSpeaksOnEveryEntry) {
     corridor_at(17, 6);
     // the ghost an untended temple may raise has its own test; here only the feeling is told
     const uint8_t ghosts = mvitals[PM_GHOST].mvflags;
-    mvitals[PM_GHOST].mvflags |= G_GENOD;
+    mvitals[PM_GHOST].mvflags |= VITALS_GENOCIDED;
     for (int pass = 0; pass < 3; pass++) {
         SCOPED_TRACE(pass);
         told().clear();

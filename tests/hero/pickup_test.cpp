@@ -234,7 +234,7 @@ TEST_F(ObjectsTest, TheScrollOfScareMonsterOnItsWayToDust) {
 
 TEST_F(ObjectsTest, ACockatriceCorpseIsSafeInGloves) {
     object *gloves = addinv(make(LEATHER_GLOVES));
-    setworn(gloves, W_ARMG);
+    setworn(gloves, WORN_GLOVES);
     object *corpse = floor_obj(CORPSE);
     corpse->species = PM_COCKATRICE;
     keys = {'y'};

@@ -32,8 +32,8 @@ protected:
         object *saddle = mksobj(SADDLE, false, false);
         saddle->cursed = 0;
         (void)mpickobj(m, saddle);
-        m->worn_mask |= W_SADDLE;
-        saddle->worn_mask = static_cast<int32_t>(W_SADDLE);
+        m->worn_mask |= WORN_SADDLE;
+        saddle->worn_mask = static_cast<int32_t>(WORN_SADDLE);
         level.monster_grid[m->x][m->y] = nullptr;
         m->x = u.x;
         m->y = u.y;
@@ -78,7 +78,7 @@ TEST_F(SteedTest, NoSquareToLandOnKeepsTheRiderUp) {
 
 TEST_F(SteedTest, ACursedSaddleHoldsTheRiderAndSaysSoPlainlyTheSecondTime) {
     monster *pony = ridden_pony();
-    object *saddle = which_armor(pony, W_SADDLE);
+    object *saddle = which_armor(pony, WORN_SADDLE);
     saddle->cursed = 1;
     saddle->bless_known = 0;
     dismount_steed(DISMOUNT_BYCHOICE);

@@ -28,9 +28,9 @@
 #include "monsters/monst.h"
 #include "persist/dlb.h"
 #include "platform/windows.h"
-#include "support/quiet_port.h"
 #include "support/key_queue.h"
 #include "support/level_support.h"
+#include "support/quiet_port.h"
 #include "terrain/lock.h"
 #include "terrain/trap.h"
 

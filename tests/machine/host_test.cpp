@@ -21,13 +21,13 @@ TEST_F(HostTest, DosNamesMapToHostPaths) {
         {1, "C:\\GAMES\\ZETH\\save.0", "/GAMES/ZETH/save.0"},
         {1, "d:record", "record"},
         {1, "dir\\sub/file", "dir/sub/file"},
-        {1, "\x83\x5C\x83\x5C.0", "ソソ.0"},        // 5Ch trail bytes are no separators
+        {1, "\x83\x5C\x83\x5C.0", "ソソ.0"}, // 5Ch trail bytes are no separators
         {1, "save\\\x83\x5C\\x", "save/ソ/x"},
         {0, "save\\\xA5\xBD.0", "save/ソ.0"},
         {2, "a\\\x1b$B\x25\x3D\x1b(B\\b", "a/ソ/b"},
-        {1, "bad\x82", "bad?"},                     // a lone first byte
+        {1, "bad\x82", "bad?"}, // a lone first byte
         {1, "C:", ""},
-        {1, "1:x", "1:x"},                          // only a letter names a drive
+        {1, "1:x", "1:x"}, // only a letter names a drive
         {1, "/abs/host/path", "/abs/host/path"},
     };
     for (const auto &k : cases) {

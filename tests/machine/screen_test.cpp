@@ -60,7 +60,7 @@ TEST_F(ScreenTest, ScrollWithZeroLinesClearsTheWindowOnly) {
         char ch;
         int attr;
     } cases[] = {{2, 5, ' ', 0x47}, {4, 9, ' ', 0x47}, {2, 4, 'C', 7},
-                 {4, 10, 'E', 7},   {1, 5, 'B', 7},   {5, 5, 'F', 7}};
+                 {4, 10, 'E', 7},   {1, 5, 'B', 7},    {5, 5, 'F', 7}};
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << k.r << "," << k.c);
         EXPECT_EQ(mach_cell_at(k.r, k.c).ch, k.ch);
@@ -166,14 +166,17 @@ TEST_F(ScreenTest, KanjiPairsDecodeInEveryConsoleCode) {
         {0, "\xA4\xA2", "あ"},
         {1, "\x82\xA0", "あ"},
         {2, "\x1b$B\x24\x22\x1b(B", "あ"},
-        {1, "\x83\x5C", "ソ"},                    // trail byte 5Ch is no backslash here
+        {1, "\x83\x5C", "ソ"}, // trail byte 5Ch is no backslash here
         {0, "A\xB4\xC1x", "A漢x"},
         {1, "\x8A\xBF\x8E\x9A!", "漢字!"},
         {2, "\x1b$B\x34\x41\x3B\x7A\x1b(Bab", "漢字ab"},
-        {2, "\x24\x22", "$\""},                   // without ESC $ B the bytes are ASCII
-        {0, "\xA4", "?"},                         // lone first byte at the end
-        {1, "\x82" "A", "?A"},                    // 82h 41h is no Shift-JIS character
-        {1, "\xB1", "ｱ"},                         // single-byte katakana
+        {2, "\x24\x22", "$\""}, // without ESC $ B the bytes are ASCII
+        {0, "\xA4", "?"},       // lone first byte at the end
+        {1,
+         "\x82"
+         "A",
+         "?A"},           // 82h 41h is no Shift-JIS character
+        {1, "\xB1", "ｱ"}, // single-byte katakana
         {0, "\xA4\xA2\xA4", "あ?"},
     };
     for (const auto &k : cases) {
@@ -219,7 +222,8 @@ TEST_F(ScreenTest, EscapesThatAreNoShiftAreWrittenAsTheyCame) {
     EXPECT_EQ(mach_cell_at(1, 0).ch, 0x1B);
     EXPECT_EQ(mach_cell_at(1, 3).ch, 0x1B); // ESC ( then ESC: the ESC ( is text
     EXPECT_EQ(mach_cell_at(1, 4).ch, '(');
-    EXPECT_EQ(row(1), "?あ?" "?!"); // the ( was written in two-byte mode, with no partner
+    EXPECT_EQ(row(1), "?あ?"
+                      "?!"); // the ( was written in two-byte mode, with no partner
 }
 
 // Console output moves a two-byte character that would begin in the last column whole to the
@@ -319,7 +323,7 @@ TEST_F(ScreenTest, BiosTextAtTheCursorIsPrintedAsLinesBeforeTheScreenIsOwned) {
     port_puts("\nUsage: zethrun [-d dir]\n       or");
     con_flush();
     port_puts(" \x82\xA0");
-    port_puts("\x82");    // a first byte waits for its partner
+    port_puts("\x82"); // a first byte waits for its partner
     con_flush();
     port_puts("\xA2\nRecover? [yn]y");
     con_flush();

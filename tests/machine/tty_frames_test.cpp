@@ -115,9 +115,8 @@ std::string difference(const vt_screen &vt) {
                     return at + "shows \"" + c.text + "\" for \"" + g.utf8 + "\"";
                 }
                 bool blank = c.text == " ";
-                bool colours_differ =
-                    shown_colours > 0 && (c.bg != ansi((g.attr >> 4) & 7) ||
-                                          (!blank && c.fg != ansi(g.attr)));
+                bool colours_differ = shown_colours > 0 && (c.bg != ansi((g.attr >> 4) & 7) ||
+                                                            (!blank && c.fg != ansi(g.attr)));
                 if (colours_differ || (!blank && c.blink != ((g.attr & 0x80) != 0))) {
                     return at + "colours of \"" + c.text + "\": " + std::to_string(c.fg) + "/" +
                            std::to_string(c.bg) + (c.blink ? " blinking" : "") + " for attribute " +
@@ -335,7 +334,9 @@ void random_change(std::mt19937 &rng) {
 
 class TtyFramesTest : public MachineTest {
 protected:
-    void TearDown() override { setenv("MORVANE_PRESENTER", "headless", 1); }
+    void TearDown() override {
+        setenv("MORVANE_PRESENTER", "headless", 1);
+    }
 };
 
 TEST_F(TtyFramesTest, RandomFramesShowExactlyTheScreen) {
@@ -347,8 +348,8 @@ TEST_F(TtyFramesTest, RandomFramesShowExactlyTheScreen) {
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << k.seed << (k.ambiguous_wide ? " wide" : "")
                                         << (k.onlcr ? " onlcr" : ""));
-        EXPECT_EXIT(random_frames(k.seed, k.ambiguous_wide, k.onlcr),
-                    testing::ExitedWithCode(7), "");
+        EXPECT_EXIT(random_frames(k.seed, k.ambiguous_wide, k.onlcr), testing::ExitedWithCode(7),
+                    "");
     }
 }
 
@@ -511,13 +512,12 @@ size_t count_of(const std::string &hay, const std::string &needle) {
     std::string bell = one_present(reader);
     bool ok = count_of(first, "the map") == 1 && same.empty() &&
               bell.find('\a') != std::string::npos && bell.find('x') != std::string::npos &&
-              mach_tty_writes == writes + 1 &&
-              count_of(redraw, "\x1b[2J") == 1 && count_of(redraw, "the map") == 1 &&
-              count_of(resized, "\x1b[2J") == 1 && count_of(resized, "the map") == 1 &&
-              after.empty();
+              mach_tty_writes == writes + 1 && count_of(redraw, "\x1b[2J") == 1 &&
+              count_of(redraw, "the map") == 1 && count_of(resized, "\x1b[2J") == 1 &&
+              count_of(resized, "the map") == 1 && after.empty();
     if (!ok) {
-        std::fprintf(stderr, "%s|%s|%s|%s|%s|%s\n", first.c_str(), same.c_str(),
-                     redraw.c_str(), resized.c_str(), after.c_str(), bell.c_str());
+        std::fprintf(stderr, "%s|%s|%s|%s|%s|%s\n", first.c_str(), same.c_str(), redraw.c_str(),
+                     resized.c_str(), after.c_str(), bell.c_str());
     }
     std::_Exit(ok ? 7 : 1);
 }

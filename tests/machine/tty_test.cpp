@@ -1,8 +1,8 @@
 // The terminal presenter seen through its output: the alternate screen, colours from the PC
 // attribute, kanji as UTF-8, redraw of changed cells only, and the terminal given back.
 #include <fcntl.h>
-#include <pthread.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -28,8 +28,7 @@ std::string slurp(const std::string &path) {
 
 size_t count(const std::string &hay, const std::string &needle) {
     size_t n = 0;
-    for (size_t at = hay.find(needle); at != std::string::npos;
-         at = hay.find(needle, at + 1)) {
+    for (size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) {
         ++n;
     }
     return n;
@@ -82,9 +81,9 @@ TEST_F(TtyTest, FramesUseTheAlternateScreenColoursAndUtf8) {
             put(0, 0, "Hi\x82\xA0", 0x1E); // yellow on blue
             put(2, 0, "row two", 0x8C);    // blinking light red on black
             bios_set_cursor(2, 3);
-            bios_read_key();             // a frame is drawn before the key is read
+            bios_read_key(); // a frame is drawn before the key is read
             put(2, 0, "R", 0x07);
-            bios_read_key();             // the script is used up: the terminal goes back
+            bios_read_key(); // the script is used up: the terminal goes back
             std::exit(0);
         },
         testing::ExitedWithCode(3), "");
@@ -105,10 +104,9 @@ TEST_F(TtyTest, FramesUseTheAlternateScreenColoursAndUtf8) {
         bool blink;
     } cells[] = {
         {0, 0, "H", 11, 4, false}, // yellow on blue
-        {0, 1, "i", 11, 4, false},
-        {0, 2, "あ", 11, 4, false},
-        {2, 0, "R", 7, 0, false},  // grey on black
-        {2, 1, "o", 9, 0, true},   // blinking light red
+        {0, 1, "i", 11, 4, false}, {0, 2, "あ", 11, 4, false},
+        {2, 0, "R", 7, 0, false}, // grey on black
+        {2, 1, "o", 9, 0, true},  // blinking light red
         {2, 6, "o", 9, 0, true},
     };
     for (const auto &k : cells) {

@@ -56,7 +56,7 @@ TEST_F(EggTest, AnEggHatchesBetween151And200TurnsAfterItsTimerStarts) {
 }
 
 TEST_F(EggTest, AGenocidedSpeciesEggNeverHatches) {
-    mvitals[PM_NEWT].mvflags |= G_GENOD;
+    mvitals[PM_NEWT].mvflags |= VITALS_GENOCIDED;
     object *egg = mksobj_at(EGG, 11, 10, false, false);
     egg->species = PM_NEWT;
     egg->quantity = 3;

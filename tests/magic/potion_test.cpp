@@ -105,8 +105,9 @@ TEST_F(PotionTest, EveryKindDoesWhatItSaysBlessedUncursedAndCursed) {
         {POT_AMNESIA, 0, "あなたが飲むと液体はシュッという音を立てて泡立った．"},
     };
     for (const row &r : rows) {
-        SCOPED_TRACE(obj_actual_name(r.kind) +
-                     std::string(r.buc > 0 ? " blessed" : r.buc < 0 ? " cursed" : ""));
+        SCOPED_TRACE(obj_actual_name(r.kind) + std::string(r.buc > 0   ? " blessed"
+                                                           : r.buc < 0 ? " cursed"
+                                                                       : ""));
         drink(r.kind, r.buc);
         EXPECT_TRUE(said(r.told));
         EXPECT_EQ(carried_count(r.kind), 0) << "the potion is used up";

@@ -149,7 +149,7 @@ TEST_F(ReadTest, ARingOfMoodGlowsByTheAlignmentRecord) {
     keys_pressed = {ring->letter};
     EXPECT_EQ(doread(), 0) << "not worn yet";
     EXPECT_TRUE(was_told("まず装備してからにするべきだろう．"));
-    setworn(ring, W_RINGL);
+    setworn(ring, WORN_LEFT_RING);
     struct {
         int record;
         const char *told;
@@ -169,7 +169,7 @@ TEST_F(ReadTest, ARingOfMoodGlowsByTheAlignmentRecord) {
     keys_pressed = {ring->letter};
     EXPECT_EQ(doread(), 1);
     EXPECT_TRUE(was_told("それは暗く見えた．"));
-    setworn(nullptr, W_RINGL);
+    setworn(nullptr, WORN_LEFT_RING);
 }
 
 TEST_F(ReadTest, ABlindHeroReadsNoBookAndOnlyScrollsWhoseLabelWasSeen) {
@@ -208,7 +208,7 @@ TEST_F(ReadTest, GenocideByNameRemovesTheSpeciesForGoodAndFiveBadAnswersEndIt) {
     lines_typed = {"ジャッカル"};
     do_genocide(1);
     EXPECT_TRUE(was_told("ジャッカルを全て一掃した．"));
-    EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & G_GENOD);
+    EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & VITALS_GENOCIDED);
     EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & MV_NOCORPSE);
     EXPECT_EQ(count_monsters(), 0);
     EXPECT_EQ(makemon(&mons[PM_JACKAL], 20, 8, NO_MINVENT), nullptr) << "never made again";
@@ -224,7 +224,7 @@ TEST_F(ReadTest, GenocideByNameRemovesTheSpeciesForGoodAndFiveBadAnswersEndIt) {
     told().clear();
     do_genocide(1);
     EXPECT_TRUE(was_told("「よせ，定命の者よ！その望みはかなうまい．」"));
-    EXPECT_FALSE(mvitals[PM_MEDUSA].mvflags & G_GENOD);
+    EXPECT_FALSE(mvitals[PM_MEDUSA].mvflags & VITALS_GENOCIDED);
 }
 
 TEST_F(ReadTest, ACursedGenocideSendsTheSpeciesInEvenForNone) {
@@ -234,7 +234,7 @@ TEST_F(ReadTest, ACursedGenocideSendsTheSpeciesInEvenForNone) {
     int orcs = count_monsters();
     EXPECT_GE(orcs, 4);
     EXPECT_LE(orcs, 6);
-    EXPECT_FALSE(mvitals[PM_HILL_ORC].mvflags & G_GENOD);
+    EXPECT_FALSE(mvitals[PM_HILL_ORC].mvflags & VITALS_GENOCIDED);
     lines_typed = {"なし"};
     told().clear();
     do_genocide(0);
@@ -603,7 +603,7 @@ TEST_F(ReadTest, EnchantingArmourPastItsLimitEvaporatesOnlyOrdinaryPieces) {
         for (int kind : {ELVEN_MITHRIL_COAT, PLATE_MAIL}) {
             object *piece = give(kind);
             piece->enchantment = 4;
-            setworn(piece, W_ARM);
+            setworn(piece, WORN_BODY_ARMOR);
             object *scroll = mksobj(SCR_ENCHANT_ARMOR, false, false);
             scroll->cursed = scroll->blessed = 0;
             (void)seffects(scroll);
@@ -611,7 +611,7 @@ TEST_F(ReadTest, EnchantingArmourPastItsLimitEvaporatesOnlyOrdinaryPieces) {
             bool gone = uarm != piece;
             (kind == PLATE_MAIL ? plain_gone : elven_gone) += gone;
             if (!gone) {
-                setworn(nullptr, W_ARM);
+                setworn(nullptr, WORN_BODY_ARMOR);
                 useup(piece);
             }
         }

@@ -106,7 +106,7 @@ protected:
         u.nutrition = 900;
         u.energy = u.energy_max = 50;
         for (int s = 33; s <= 39; s++) {
-            u.skills[s].level = P_BASIC;
+            u.skills[s].level = skill::basic;
         }
         set_role(wizardly);
         losespells(); // no book being studied
@@ -375,32 +375,53 @@ TEST_F(SpellTest, TheSuccessChanceFollowsDressSkillLevelAndTheRolesValues) {
         std::vector<int> worn; // armour kinds: body armour, a robe as cloak, a shield
         int chance;
     } cases[] = {
-        {"level 1 at Basic: 99 + 20, clamped", wizardly, 18, 1, SPE_FORCE_BOLT, P_BASIC, {}, 100},
-        {"level 3 at Basic: 99 - isqrt(2900)", wizardly, 18, 1, SPE_CURE_SICKNESS, P_BASIC, {}, 41},
+        {"level 1 at Basic: 99 + 20, clamped",
+         wizardly,
+         18,
+         1,
+         SPE_FORCE_BOLT,
+         skill::basic,
+         {},
+         100},
+        {"level 3 at Basic: 99 - isqrt(2900)",
+         wizardly,
+         18,
+         1,
+         SPE_CURE_SICKNESS,
+         skill::basic,
+         {},
+         41},
         {"level 7 unskilled at level 1: minus isqrt(22700) = 150",
          wizardly,
          25,
          1,
          SPE_FINGER_OF_DEATH,
-         P_UNSKILLED,
+         skill::unskilled,
          {},
          0},
-        {"level 7 at Expert: difficulty 5", wizardly, 18, 1, SPE_FINGER_OF_DEATH, P_EXPERT, {}, 14},
+        {"level 7 at Expert: difficulty 5",
+         wizardly,
+         18,
+         1,
+         SPE_FINGER_OF_DEATH,
+         skill::expert,
+         {},
+         14},
         {"level 7 unskilled at level 30: difficulty 13",
          wizardly,
          25,
          30,
          SPE_FINGER_OF_DEATH,
-         P_UNSKILLED,
+         skill::unskilled,
          {},
          15},
-        {"a clumsy caster: base 10", clumsy, 18, 1, SPE_CURE_SICKNESS, P_BASIC, {}, 20},
+        {"a clumsy caster: base 10", clumsy, 18, 1, SPE_CURE_SICKNESS, skill::basic, {}, 20},
         {"a robe as cloak takes the armour penalty off",
          clumsy,
          18,
          1,
          SPE_CURE_SICKNESS,
-         P_BASIC,
+         skill::basic,
          {ROBE},
          41},
         {"plate mail: 10 + 5 + 9 is clamped to 20",
@@ -408,16 +429,16 @@ TEST_F(SpellTest, TheSuccessChanceFollowsDressSkillLevelAndTheRolesValues) {
          18,
          1,
          SPE_FORCE_BOLT,
-         P_BASIC,
+         skill::basic,
          {PLATE_MAIL},
          0},
-        {"the healing school's bonus", healing, 18, 1, SPE_CURE_SICKNESS, P_BASIC, {}, 32},
+        {"the healing school's bonus", healing, 18, 1, SPE_CURE_SICKNESS, skill::basic, {}, 32},
         {"a large shield quarters the chance",
          clumsy,
          18,
          1,
          SPE_FORCE_BOLT,
-         P_BASIC,
+         skill::basic,
          {LARGE_SHIELD},
          9},
         {"and halves it for the role's special spell",
@@ -425,7 +446,7 @@ TEST_F(SpellTest, TheSuccessChanceFollowsDressSkillLevelAndTheRolesValues) {
          18,
          1,
          SPE_FORCE_BOLT,
-         P_BASIC,
+         skill::basic,
          {LARGE_SHIELD},
          49},
     };
@@ -506,7 +527,7 @@ TEST_F(SpellTest, TheSpellsOfPotionsTakeThePotionsEffect) {
     u.attr_base[A_INT] = u.attr_max[A_INT] = 25;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
-        u.skills[objects[c.kind].skill].level = P_EXPERT;
+        u.skills[objects[c.kind].skill].level = skill::expert;
         know(0, c.kind, 20000);
         ASSERT_EQ(percent_success(0), 100);
         u.energy = u.energy_max = 50;
@@ -543,7 +564,7 @@ TEST_F(SpellTest, RefusalsCostNothingAndAForgottenSpellGivesANightmare) {
 }
 
 TEST_F(SpellTest, ASkilledCasterShortOfEnergyPaysTheRestInHitPoints) {
-    u.skills[33].level = P_SKILLED;
+    u.skills[33].level = skill::skilled;
     know(0, SPE_FORCE_BOLT, 20000);
     u.energy = 3;
     test_support::queued_keys = {'y', 'l'};
@@ -580,7 +601,7 @@ TEST_F(SpellTest, AWizardsHungerForACastDependsOnIntelligence) {
 TEST_F(SpellTest, TheMenuShowsLevelSchoolAndChanceAndSwapsTwoSpells) {
     know(0, SPE_FORCE_BOLT, 20000);
     know(1, SPE_CURE_SICKNESS, 0);
-    u.skills[objects[SPE_CURE_SICKNESS].skill].level = P_BASIC;
+    u.skills[objects[SPE_CURE_SICKNESS].skill].level = skill::basic;
     menu_.answers = {{0}, {1}, {}};
     EXPECT_EQ(dovspell(), 0);
     ASSERT_GE(menu_.lines.size(), 3u);

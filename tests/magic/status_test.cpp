@@ -238,21 +238,21 @@ TEST_F(StatusTest, TheEyesOfTheOverworldHideBlindnessButNotItsMoments) {
 TEST_F(StatusTest, HallucinationResistanceBitsAndTheirMask) {
     word(prop::hallucination) = 40;
     // a resisting item put on: the world looks plain again
-    EXPECT_EQ(make_hallucinated(0, true, W_AMUL), 1);
+    EXPECT_EQ(make_hallucinated(0, true, WORN_AMULET), 1);
     EXPECT_TRUE(test_support::told(hero_lines(), "何もかもが＊退屈＊に見える．"));
-    EXPECT_EQ(u.props[prop::hallucination_resistance].extrinsic, W_AMUL);
+    EXPECT_EQ(u.props[prop::hallucination_resistance].extrinsic, WORN_AMULET);
     EXPECT_EQ(word(prop::hallucination), 40u); // the timeout is not touched
     // taken off again
-    EXPECT_EQ(make_hallucinated(40, false, W_AMUL), 1);
+    EXPECT_EQ(make_hallucinated(40, false, WORN_AMULET), 1);
     EXPECT_EQ(u.props[prop::hallucination_resistance].extrinsic, 0u);
 
     // a hero who does not hallucinate: nothing changes and nothing is said
     word(prop::hallucination) = 0;
-    EXPECT_EQ(make_hallucinated(0, true, W_AMUL), 0);
-    EXPECT_TRUE(told_by([] { make_hallucinated(0, true, W_AMUL); }).empty());
+    EXPECT_EQ(make_hallucinated(0, true, WORN_AMULET), 0);
+    EXPECT_TRUE(told_by([] { make_hallucinated(0, true, WORN_AMULET); }).empty());
 
     // resisted hallucination runs out unseen, with only a blink
-    u.props[prop::hallucination_resistance].extrinsic = W_AMUL;
+    u.props[prop::hallucination_resistance].extrinsic = WORN_AMULET;
     word(prop::hallucination) = 3;
     EXPECT_EQ(make_hallucinated(0, true, 0), 0);
     EXPECT_TRUE(

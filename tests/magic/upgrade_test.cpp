@@ -211,17 +211,17 @@ TEST_F(UpgradeTest, ChargedToolsGetTheirChargesAndHideTheCount) {
 TEST_F(UpgradeTest, AWornCloakStaysWornAndAWieldedDaggerStaysWielded) {
     object *cloak = addinv(mksobj(ELVEN_CLOAK, false, false));
     cloak->cursed = 0;
-    setworn(cloak, W_ARMC);
+    setworn(cloak, WORN_CLOAK);
     object *dagger = addinv(mksobj(DAGGER, false, false));
-    setworn(dagger, W_WEP);
+    setworn(dagger, WORN_WEAPON);
     ASSERT_EQ(upgrade_obj(cloak), 1);
     EXPECT_NE(cloak->kind, ELVEN_CLOAK);
     EXPECT_EQ(uarmc, cloak);
-    EXPECT_EQ(static_cast<uint32_t>(cloak->worn_mask) & W_ARMC, W_ARMC);
+    EXPECT_EQ(static_cast<uint32_t>(cloak->worn_mask) & WORN_CLOAK, WORN_CLOAK);
     ASSERT_EQ(upgrade_obj(dagger), 1);
     EXPECT_EQ(uwep, dagger);
-    setworn(nullptr, W_ARMC);
-    setworn(nullptr, W_WEP);
+    setworn(nullptr, WORN_CLOAK);
+    setworn(nullptr, WORN_WEAPON);
 }
 
 TEST_F(UpgradeTest, ABagOfHoldingThatNowHoldsACancellationWandBlowsUp) {

@@ -87,7 +87,7 @@ TEST_F(ZapMagic, PotionsBoiledTogetherGiveOneLineAndOneDamage) {
         srandom(seed);
         u.hp = 60;
         carry(POT_HEALING, 3);
-        std::vector<std::string> lines = told_by([] { destroy_item(POTION_CLASS, AD_FIRE); });
+        std::vector<std::string> lines = told_by([] { destroy_item(POTION_CLASS, DAMAGE_FIRE); });
         long left = carried_count(POT_HEALING);
         int burst = count_lines(lines, "沸騰して爆発した");
         ASSERT_LE(burst, 1);
@@ -124,11 +124,11 @@ TEST_F(ZapMagic, WhatTheElementsSpare) {
     object *drinking = carry(POT_WATER, 1);
     drinking->in_use = 1;
     for (int i = 0; i < 20; ++i) {
-        destroy_item(WAND_CLASS, AD_SHOCK);
-        destroy_item(RING_CLASS, AD_SHOCK);
-        destroy_item(SCROLL_CLASS, AD_FIRE);
-        destroy_item(SPBOOK_CLASS, AD_FIRE);
-        destroy_item(POTION_CLASS, AD_COLD);
+        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
+        destroy_item(RING_CLASS, DAMAGE_SHOCK);
+        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        destroy_item(POTION_CLASS, DAMAGE_COLD);
     }
     EXPECT_EQ(lightning->quantity, 1);
     EXPECT_EQ(shockres->quantity, 1);
@@ -143,7 +143,7 @@ TEST_F(ZapMagic, WhatTheElementsSpare) {
 TEST_F(ZapMagic, FireResistanceSparesTheHeroOnlyForPaper) {
     u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
     carry(SCR_LIGHT, 30);
-    std::vector<std::string> lines = told_by([] { destroy_item(SCROLL_CLASS, AD_FIRE); });
+    std::vector<std::string> lines = told_by([] { destroy_item(SCROLL_CLASS, DAMAGE_FIRE); });
     EXPECT_EQ(count_lines(lines, "火がついて燃えた"), 1);
     EXPECT_EQ(count_lines(lines, "傷つかない！"), 1);
     EXPECT_EQ(u.hp, 60);
@@ -159,9 +159,10 @@ TEST_F(ZapMagic, MonsterGoodsCountEveryStackAtRisk) {
         o->quantity = 2;
         (void)add_to_minv(&m, o);
     }
-    EXPECT_EQ(destroy_mitem(&m, SCROLL_CLASS, AD_FIRE) + destroy_mitem(&m, POTION_CLASS, AD_FIRE),
+    EXPECT_EQ(destroy_mitem(&m, SCROLL_CLASS, DAMAGE_FIRE) +
+                  destroy_mitem(&m, POTION_CLASS, DAMAGE_FIRE),
               2);
-    EXPECT_EQ(destroy_mitem(&m, RING_CLASS, AD_SHOCK), 0);
+    EXPECT_EQ(destroy_mitem(&m, RING_CLASS, DAMAGE_SHOCK), 0);
     while (object *o = m.inventory) {
         obj_extract_self(o);
         dealloc_obj(o);
@@ -221,7 +222,7 @@ TEST_F(ZapMagic, CancellingAndDraining) {
     }
     object *ring = carry(RIN_GAIN_STRENGTH);
     ring->enchantment = 3;
-    setworn(ring, W_RINGL);
+    setworn(ring, WORN_LEFT_RING);
     u.attr_bonus[A_STR] = 3;
     ASSERT_TRUE(drain_item(ring));
     EXPECT_EQ(ring->enchantment, 2);
@@ -230,7 +231,7 @@ TEST_F(ZapMagic, CancellingAndDraining) {
     EXPECT_EQ(ring->enchantment, 0);
     EXPECT_EQ(u.attr_bonus[A_STR], 0);
     EXPECT_FALSE(drain_item(ring)); // nothing left to take
-    setworn(nullptr, W_RINGL);
+    setworn(nullptr, WORN_LEFT_RING);
 }
 
 TEST_F(ZapMagic, PolymorphedObjectsStayInTheirClass) {
@@ -283,7 +284,10 @@ TEST_F(ZapMagic, ResistanceRollHalvesTheDamage) {
         bool resisted;
         int hp_after;
     } rows[] = {
-        {&tough, 7, true, 16}, {&tough, 1, true, 19}, {&soft, 7, false, 13}, {&soft, 0, false, 20},
+        {&tough, 7, true, 16},
+        {&tough, 1, true, 19},
+        {&soft, 7, false, 13},
+        {&soft, 0, false, 20},
     };
     for (const auto &r : rows) {
         monster m = zeromonst;
@@ -308,7 +312,7 @@ TEST_F(ZapMagic, SpellDamageBonusByIntelligenceAndLevel) {
         u.attr_base[A_INT] = u.attr_max[A_INT] = static_cast<int8_t>(r.intel);
         u.exp_level = r.level;
         for (skill_record &s : u.skills) {
-            s.level = P_BASIC;
+            s.level = skill::basic;
         }
         EXPECT_EQ(spell_damage_bonus(SPE_FORCE_BOLT), r.bonus);
     }

@@ -59,7 +59,7 @@ TEST_F(DeathTest, ALevelOneClawerIsWorthEight) {
     row.mlevel = 1;
     row.mmove = 12;
     row.ac = 10;
-    row.mattk[0] = {AT_CLAW, AD_PHYSICAL, 1, 4};
+    row.mattk[0] = {ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 4};
     monster m{};
     m.form = &row;
     m.species_number = PM_JACKAL;
@@ -162,7 +162,7 @@ TEST_F(DeathTest, DeathsSeenFromOutside) {
         SCOPED_TRACE(c.what);
         monster *m = put(c.species, 14, 7);
         told().clear();
-        monkilled(m, c.cause, AD_PHYSICAL);
+        monkilled(m, c.cause, DAMAGE_PHYSICAL);
         EXPECT_LE(m->hp, 0);
         EXPECT_TRUE(test_support::told(told(), c.text));
         clear_floor(14, 7);
@@ -175,7 +175,7 @@ TEST_F(DeathTest, APetDyingOutOfSightSaddensTheHero) {
     pet->tameness = 10;
     u.props[prop::blinded].intrinsic = 50; // nothing is in sight
     see_all();
-    monkilled(pet, "", AD_PHYSICAL);
+    monkilled(pet, "", DAMAGE_PHYSICAL);
     EXPECT_TRUE(test_support::told(told(), "あなたは悲しい気持におそわれたが，すぐに過ぎさった．"));
 }
 
@@ -196,7 +196,7 @@ TEST_F(DeathTest, TheMailDaemonLeavesItsMailAndComesNoMore) {
     monster *m = put(PM_MAIL_DAEMON, 14, 7);
     xkilled(m, 0);
     EXPECT_EQ(objects_at(14, 7, SCR_MAIL), 1);
-    EXPECT_TRUE(mvitals[PM_MAIL_DAEMON].mvflags & G_GENOD);
+    EXPECT_TRUE(mvitals[PM_MAIL_DAEMON].mvflags & VITALS_GENOCIDED);
 }
 
 TEST_F(DeathTest, NothingIsLeftWhenTheKillLeavesNothingOrABoulderBuriesIt) {
@@ -380,8 +380,8 @@ TEST_F(DeathTest, AMonsterSavedByItsAmuletOutOfSightMaybeDidNotDie) {
     monster *m = put(PM_HILL_ORC, 14, 7);
     object *amulet = mksobj(AMULET_OF_LIFE_SAVING, false, false);
     (void)add_to_minv(m, amulet);
-    amulet->worn_mask = W_AMUL;
-    m->worn_mask |= W_AMUL;
+    amulet->worn_mask = WORN_AMULET;
+    m->worn_mask |= WORN_AMULET;
     u.props[prop::blinded].intrinsic = 50;
     see_all();
     const int record = u.align_record;

@@ -145,7 +145,7 @@ TEST_F(DogTest, AFigurineOfAnExtinctSpeciesCrumbles) {
     // the Nazgul, of whom only nine are ever born
     object *fig = mksobj(FIGURINE, false, false);
     fig->species = PM_NAZGUL;
-    mvitals[PM_NAZGUL].mvflags |= G_EXTINCT;
+    mvitals[PM_NAZGUL].mvflags |= VITALS_EXTINCT;
     told().clear();
     EXPECT_EQ(make_familiar(fig, 14, 5, false), nullptr);
     EXPECT_TRUE(was_told("．．．そして塵の山になった．"));

@@ -49,7 +49,7 @@ TEST_F(EggsGuardsTest, EggsHatchByTheirSpecies) {
 }
 
 TEST_F(EggsGuardsTest, AYoungFormGoneTakesItsGrownFormsEggsAlong) {
-    mvitals[PM_LITTLE_DOG].mvflags |= G_GENOD;
+    mvitals[PM_LITTLE_DOG].mvflags |= VITALS_GENOCIDED;
     EXPECT_TRUE(dead_species(PM_LITTLE_DOG, false));
     EXPECT_TRUE(dead_species(PM_DOG, true));
     EXPECT_FALSE(dead_species(PM_DOG, false));
@@ -60,16 +60,16 @@ TEST_F(EggsGuardsTest, GolemsFedOrSlowedByTheirElements) {
     monster *flesh = put(PM_FLESH_GOLEM, 12, 10);
     ASSERT_NE(flesh, nullptr);
     flesh->hp = 10;
-    golemeffects(flesh, AD_SHOCK, 5);
+    golemeffects(flesh, DAMAGE_SHOCK, 5);
     EXPECT_EQ(flesh->hp, 10);
-    golemeffects(flesh, AD_SHOCK, 12);
+    golemeffects(flesh, DAMAGE_SHOCK, 12);
     EXPECT_EQ(flesh->hp, 22);
-    golemeffects(flesh, AD_FIRE, 12);
+    golemeffects(flesh, DAMAGE_FIRE, 12);
     EXPECT_EQ(flesh->speed, 1);
     monster *iron = put(PM_IRON_GOLEM, 14, 10);
     ASSERT_NE(iron, nullptr);
     iron->hp = iron->hp_max - 3;
-    golemeffects(iron, AD_FIRE, 1);
+    golemeffects(iron, DAMAGE_FIRE, 1);
     EXPECT_EQ(iron->hp, iron->hp_max - 2);
 }
 

@@ -74,7 +74,7 @@ TEST_F(MakemonTest, BirthLimits) {
     room_with_hero(10, 5, 20, 10, 12, 7);
     // a unique species is extinct after its first birth
     EXPECT_TRUE(propagate(PM_MEDUSA, true, false));
-    EXPECT_TRUE(mvitals[PM_MEDUSA].mvflags & G_EXTINCT);
+    EXPECT_TRUE(mvitals[PM_MEDUSA].mvflags & VITALS_EXTINCT);
     EXPECT_FALSE(propagate(PM_MEDUSA, true, false));
     // the Nazgul stop at nine
     int born = 0;
@@ -83,7 +83,7 @@ TEST_F(MakemonTest, BirthLimits) {
     }
     EXPECT_EQ(born, 9);
     // a genocided species is never made
-    mvitals[PM_JACKAL].mvflags |= G_GENOD;
+    mvitals[PM_JACKAL].mvflags |= VITALS_GENOCIDED;
     EXPECT_EQ(makemon(&mons[PM_JACKAL], 15, 8, 0), nullptr);
 }
 
@@ -96,13 +96,13 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     for (int i = 0; i < NUMMONS; i++) {
         const species *p = &mons[i];
         SCOPED_TRACE(p->mname);
-        if (p->flags2 & M2_PEACEFUL) {
+        if (p->flags2 & NATURE_PEACEFUL) {
             EXPECT_TRUE(peace_minded(p));
-        } else if (p->flags2 & M2_HOSTILE) {
+        } else if (p->flags2 & NATURE_HOSTILE) {
             EXPECT_FALSE(peace_minded(p));
-        } else if (p->sound == MS_LEADER || p->sound == MS_GUARDIAN) {
+        } else if (p->sound == SOUND_LEADER || p->sound == SOUND_GUARDIAN) {
             EXPECT_TRUE(peace_minded(p));
-        } else if (p->sound == MS_NEMESIS) {
+        } else if (p->sound == SOUND_NEMESIS) {
             EXPECT_FALSE(peace_minded(p));
         } else if (p->alignment <= 0 && !race_bound(p)) {
             EXPECT_FALSE(peace_minded(p)) << "not of the lawful hero's alignment";
@@ -112,8 +112,8 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     u.align_record = -50;
     for (int i = 0; i < NUMMONS; i++) {
         const species *p = &mons[i];
-        if (p->alignment > 0 && !(p->flags2 & (M2_PEACEFUL | M2_HOSTILE | M2_MINION)) &&
-            p->sound != MS_LEADER && p->sound != MS_GUARDIAN && p->sound != MS_NEMESIS &&
+        if (p->alignment > 0 && !(p->flags2 & (NATURE_PEACEFUL | NATURE_HOSTILE | NATURE_MINION)) &&
+            p->sound != SOUND_LEADER && p->sound != SOUND_GUARDIAN && p->sound != SOUND_NEMESIS &&
             !race_bound(p)) {
             SCOPED_TRACE(p->mname);
             EXPECT_FALSE(peace_minded(p));
@@ -233,7 +233,7 @@ TEST_F(MakemonTest, AnExtinctSpeciesLeavesTheCacheWithoutARebuild) {
     // the first species with weight on this level
     int mndx = -1;
     for (int i = 0; i < NUM_RANDOM_SPECIES && mndx < 0; i++) {
-        if (!uncommon(i) && monstr[i] <= 1 && (mons[i].geno & G_FREQ)) {
+        if (!uncommon(i) && monstr[i] <= 1 && (mons[i].geno & BIRTH_FREQUENCY)) {
             mndx = i;
         }
     }
@@ -286,7 +286,7 @@ TEST_F(MakemonTest, GrowingUpCanChangeTheForm) {
     EXPECT_LE(pup->hp_max, 400);
     // growing into a genocided species kills
     monster *kitten = put(PM_KITTEN, 16, 8);
-    mvitals[PM_HOUSECAT].mvflags |= G_GENOD;
+    mvitals[PM_HOUSECAT].mvflags |= VITALS_GENOCIDED;
     species *result = kitten->form;
     for (int i = 0; i < 40 && result; i++) {
         result = grow_up(kitten, nullptr);
@@ -409,18 +409,18 @@ TEST_F(MakemonTest, KitsHoldOnlyWhatTheirRulesAllow) {
     };
     // what the random item-use rolls may add to a kit of a species that can use items
     const std::set<int> item_goods = {
-        SCR_TELEPORTATION, SCR_CREATE_MONSTER, SCR_EARTH,       POT_HEALING,
-        POT_EXTRA_HEALING, POT_FULL_HEALING,   POT_SICKNESS,    POT_ACID,
-        POT_CONFUSION,     POT_BLINDNESS,      POT_SLEEPING,    POT_PARALYSIS,
-        POT_POLYMORPH,     POT_SPEED,          POT_INVISIBILITY, POT_GAIN_LEVEL,
+        SCR_TELEPORTATION, SCR_CREATE_MONSTER, SCR_EARTH,          POT_HEALING,
+        POT_EXTRA_HEALING, POT_FULL_HEALING,   POT_SICKNESS,       POT_ACID,
+        POT_CONFUSION,     POT_BLINDNESS,      POT_SLEEPING,       POT_PARALYSIS,
+        POT_POLYMORPH,     POT_SPEED,          POT_INVISIBILITY,   POT_GAIN_LEVEL,
         WAN_TELEPORTATION, WAN_DIGGING,        WAN_CREATE_MONSTER, WAN_STRIKING,
-        WAN_MAGIC_MISSILE, WAN_SLEEP,          WAN_FIRE,        WAN_COLD,
-        WAN_LIGHTNING,     WAN_DRAINING,       WAN_DEATH,       WAN_FIREBALL,
+        WAN_MAGIC_MISSILE, WAN_SLEEP,          WAN_FIRE,           WAN_COLD,
+        WAN_LIGHTNING,     WAN_DRAINING,       WAN_DEATH,          WAN_FIREBALL,
         WAN_POLYMORPH,     WAN_SPEED_MONSTER,  WAN_MAKE_INVISIBLE, AMULET_OF_LIFE_SAVING};
     for (const auto &c : cases) {
         SCOPED_TRACE(mons[c.mndx].mname);
         const bool uses_items =
-            !(mons[c.mndx].flags1 & (M1_ANIMAL | M1_MINDLESS)) && c.mndx != PM_KEYSTONE_KOP;
+            !(mons[c.mndx].flags1 & (BODY_ANIMAL | BODY_MINDLESS)) && c.mndx != PM_KEYSTONE_KOP;
         std::set<int> seen;
         for (int i = 0; i < 1000; i++) {
             monster *m = makemon(&mons[c.mndx], 15, 8, NO_MM_WAIT);

@@ -20,8 +20,8 @@ using monster_test::MonsterTest;
 using monster_test::told;
 using monster_test::was_told;
 
-const attack_entry mage_attack{AT_MAGIC, AD_MAGE, 0, 0};
-const attack_entry cleric_attack{AT_MAGIC, AD_CLERICAL, 0, 0};
+const attack_entry mage_attack{ATTACK_SPELLCASTING, DAMAGE_MAGE, 0, 0};
+const attack_entry cleric_attack{ATTACK_SPELLCASTING, DAMAGE_CLERICAL, 0, 0};
 
 class MonsterCastTest : public MonsterTest {
 protected:
@@ -143,44 +143,47 @@ TEST_F(MonsterCastTest, UselessSpellsAreNotChosen) {
         std::function<void()> setup;
         bool useless;
     } cases[] = {
-        {"peaceful aggravation", AD_MAGE, mage_aggravation, [this] { caster->peaceful = 1; }, true},
-        {"peaceful summoning", AD_MAGE, mage_summon_monsters, [this] { caster->peaceful = 1; },
+        {"peaceful aggravation", DAMAGE_MAGE, mage_aggravation, [this] { caster->peaceful = 1; },
          true},
-        {"peaceful undead", AD_MAGE, mage_summon_undead, [this] { caster->peaceful = 1; }, true},
-        {"peaceful cloning", AD_MAGE, mage_clone_arch_enemy, [this] { caster->peaceful = 1; },
+        {"peaceful summoning", DAMAGE_MAGE, mage_summon_monsters, [this] { caster->peaceful = 1; },
          true},
-        {"peaceful insects", AD_CLERICAL, cleric_insects, [this] { caster->peaceful = 1; }, true},
-        {"hostile summoning", AD_MAGE, mage_summon_monsters, [] {}, false},
-        {"haste when fast for good", AD_MAGE, mage_haste_self, [this] { caster->perm_speed = 2; },
+        {"peaceful undead", DAMAGE_MAGE, mage_summon_undead, [this] { caster->peaceful = 1; },
          true},
-        {"haste when slow", AD_MAGE, mage_haste_self, [] {}, false},
-        {"disappear when invisible", AD_MAGE, mage_disappear, [this] { caster->invisible = 1; },
+        {"peaceful cloning", DAMAGE_MAGE, mage_clone_arch_enemy, [this] { caster->peaceful = 1; },
          true},
-        {"cure at full health", AD_MAGE, mage_cure_self, [this] { caster->hp = caster->hp_max; },
+        {"peaceful insects", DAMAGE_CLERICAL, cleric_insects, [this] { caster->peaceful = 1; },
          true},
-        {"cure when hurt", AD_CLERICAL, cleric_cure_self, [] {}, false},
-        {"undead from a kobold", AD_MAGE, mage_summon_undead, [] {}, true},
-        {"cloning by anyone but the arch-enemy", AD_MAGE, mage_clone_arch_enemy, [] {}, true},
-        {"cloning by the arch-enemy alone", AD_MAGE, mage_clone_arch_enemy,
+        {"hostile summoning", DAMAGE_MAGE, mage_summon_monsters, [] {}, false},
+        {"haste when fast for good", DAMAGE_MAGE, mage_haste_self,
+         [this] { caster->perm_speed = 2; }, true},
+        {"haste when slow", DAMAGE_MAGE, mage_haste_self, [] {}, false},
+        {"disappear when invisible", DAMAGE_MAGE, mage_disappear, [this] { caster->invisible = 1; },
+         true},
+        {"cure at full health", DAMAGE_MAGE, mage_cure_self,
+         [this] { caster->hp = caster->hp_max; }, true},
+        {"cure when hurt", DAMAGE_CLERICAL, cleric_cure_self, [] {}, false},
+        {"undead from a kobold", DAMAGE_MAGE, mage_summon_undead, [] {}, true},
+        {"cloning by anyone but the arch-enemy", DAMAGE_MAGE, mage_clone_arch_enemy, [] {}, true},
+        {"cloning by the arch-enemy alone", DAMAGE_MAGE, mage_clone_arch_enemy,
          [this] {
              caster->is_arch_enemy = 1;
              flags.arch_enemy_count = 1;
          },
          false},
-        {"cloning when there are two", AD_MAGE, mage_clone_arch_enemy,
+        {"cloning when there are two", DAMAGE_MAGE, mage_clone_arch_enemy,
          [this] {
              caster->is_arch_enemy = 1;
              flags.arch_enemy_count = 2;
          },
          true},
-        {"a pool with the hero on a doorway", AD_MAGE, mage_create_pool,
+        {"a pool with the hero on a doorway", DAMAGE_MAGE, mage_create_pool,
          [] { level.cells[u.x][u.y].terrain = TER_DOOR; }, true},
-        {"a pool for the bearer of the amulet", AD_MAGE, mage_create_pool,
+        {"a pool for the bearer of the amulet", DAMAGE_MAGE, mage_create_pool,
          [] { u.carried_specials = 1; }, false},
-        {"blindness on the blind", AD_CLERICAL, cleric_blind_you,
+        {"blindness on the blind", DAMAGE_CLERICAL, cleric_blind_you,
          [] { u.props[prop::blinded].intrinsic = 30; }, true},
-        {"blindness on the seeing", AD_CLERICAL, cleric_blind_you, [] {}, false},
-        {"a psi bolt is always worth it", AD_MAGE, mage_psi_bolt, [] {}, false},
+        {"blindness on the seeing", DAMAGE_CLERICAL, cleric_blind_you, [] {}, false},
+        {"a psi bolt is always worth it", DAMAGE_MAGE, mage_psi_bolt, [] {}, false},
     };
     for (const useless_case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,66 +227,66 @@ TEST_F(MonsterCastTest, TheSpellsDoWhatTheySay) {
         std::function<bool()> effect;
         int hp_lost; // -1: some
     } cases[] = {
-        {"a small psi bolt", AD_MAGE, mage_psi_bolt, 5, [] {}, "ちょっと頭痛がした．",
+        {"a small psi bolt", DAMAGE_MAGE, mage_psi_bolt, 5, [] {}, "ちょっと頭痛がした．",
          [] { return true; }, 5},
-        {"a psi bolt of 11", AD_MAGE, mage_psi_bolt, 11, [] {}, "頭は突然激しい痛みにおそわれた！",
-         [] { return true; }, 11},
-        {"a psi bolt halved by magic resistance", AD_MAGE, mage_psi_bolt, 11,
+        {"a psi bolt of 11", DAMAGE_MAGE, mage_psi_bolt, 11, [] {},
+         "頭は突然激しい痛みにおそわれた！", [] { return true; }, 11},
+        {"a psi bolt halved by magic resistance", DAMAGE_MAGE, mage_psi_bolt, 11,
          [] { u.props[prop::antimagic].extrinsic = 1; }, "脳が焼けるように痛い！",
          [] { return true; }, 6},
-        {"stun", AD_MAGE, mage_stun_you, 1, [] {}, "よろめいた．．．",
+        {"stun", DAMAGE_MAGE, mage_stun_you, 1, [] {}, "よろめいた．．．",
          [] { return hero_timeout(prop::stunned) >= 4; }, 0},
-        {"stun against free action", AD_MAGE, mage_stun_you, 1,
+        {"stun against free action", DAMAGE_MAGE, mage_stun_you, 1,
          [] { u.props[prop::free_action].extrinsic = 1; }, "一瞬方向感覚を失った．",
          [] { return hero_timeout(prop::stunned) == 1; }, 0},
-        {"weakness", AD_MAGE, mage_weaken_you, 1, [] {}, "突然弱くなったような気がした．",
+        {"weakness", DAMAGE_MAGE, mage_weaken_you, 1, [] {}, "突然弱くなったような気がした．",
          [] { return u.attr_base[A_STR] < 16; }, 0},
-        {"weakness against magic resistance", AD_MAGE, mage_weaken_you, 1,
+        {"weakness against magic resistance", DAMAGE_MAGE, mage_weaken_you, 1,
          [] { u.props[prop::antimagic].extrinsic = 1; }, "一瞬弱くなったような気がした．",
          [] { return u.attr_base[A_STR] == 16; }, 0},
-        {"a cure", AD_MAGE, mage_cure_self, 9, [] {}, "コボルドのシャーマンは気分がよさそうだ．",
-         [this] { return caster->hp > 20; }, 0},
-        {"haste", AD_MAGE, mage_haste_self, 9, [] {}, nullptr,
+        {"a cure", DAMAGE_MAGE, mage_cure_self, 9, [] {},
+         "コボルドのシャーマンは気分がよさそうだ．", [this] { return caster->hp > 20; }, 0},
+        {"haste", DAMAGE_MAGE, mage_haste_self, 9, [] {}, nullptr,
          [this] { return caster->speed == 2; }, 0},
-        {"disappearing", AD_MAGE, mage_disappear, 9, [] {}, "コボルドのシャーマンは突然消えた！",
-         [this] { return caster->invisible == 1; }, 0},
-        {"death on a living hero with luck", AD_MAGE, mage_touch_of_death, 9, [] {},
+        {"disappearing", DAMAGE_MAGE, mage_disappear, 9, [] {},
+         "コボルドのシャーマンは突然消えた！", [this] { return caster->invisible == 1; }, 0},
+        {"death on a living hero with luck", DAMAGE_MAGE, mage_touch_of_death, 9, [] {},
          "運のよいことになんともなかった！", [] { return u.hp > 0; }, 0},
-        {"death on an undead form", AD_MAGE, mage_touch_of_death, 9,
+        {"death on an undead form", DAMAGE_MAGE, mage_touch_of_death, 9,
          [] { youmonst.form = &mons[PM_HUMAN_ZOMBIE]; }, "これ以上死ねないようだ．",
          [] { return true; }, 0},
-        {"a pool", AD_MAGE, mage_create_pool, 9, [] { u.props[prop::levitation].extrinsic = 1; },
-         "あなたの足元に水たまりが出現した！",
+        {"a pool", DAMAGE_MAGE, mage_create_pool, 9,
+         [] { u.props[prop::levitation].extrinsic = 1; }, "あなたの足元に水たまりが出現した！",
          [] { return level.cells[u.x][u.y].terrain == TER_POOL; }, 0},
-        {"small wounds", AD_CLERICAL, cleric_open_wounds, 3, [] {},
+        {"small wounds", DAMAGE_CLERICAL, cleric_open_wounds, 3, [] {},
          "皮膚は一瞬，ひどくムズムズとした．", [] { return true; }, 3},
-        {"bad wounds", AD_CLERICAL, cleric_open_wounds, 25, [] {}, "身体が痛々しい傷で覆われた！",
-         [] { return true; }, 25},
-        {"confusion", AD_CLERICAL, cleric_confuse_you, 9, [] {}, "あなたは混乱した！",
+        {"bad wounds", DAMAGE_CLERICAL, cleric_open_wounds, 25, [] {},
+         "身体が痛々しい傷で覆われた！", [] { return true; }, 25},
+        {"confusion", DAMAGE_CLERICAL, cleric_confuse_you, 9, [] {}, "あなたは混乱した！",
          [] { return hero_timeout(prop::confusion) == 10; }, 0},
-        {"more confusion", AD_CLERICAL, cleric_confuse_you, 9, [] { make_confused(5, false); },
+        {"more confusion", DAMAGE_CLERICAL, cleric_confuse_you, 9, [] { make_confused(5, false); },
          "もっと混乱した！", [] { return hero_timeout(prop::confusion) == 15; }, 0},
-        {"paralysis", AD_CLERICAL, cleric_paralyze, 9, [] {}, "その場で動けなくなった！",
+        {"paralysis", DAMAGE_CLERICAL, cleric_paralyze, 9, [] {}, "その場で動けなくなった！",
          [] { return multi == -14 && nomovemsg == nullptr; }, 0},
-        {"paralysis against free action", AD_CLERICAL, cleric_paralyze, 9,
+        {"paralysis against free action", DAMAGE_CLERICAL, cleric_paralyze, 9,
          [] { u.props[prop::free_action].extrinsic = 1; }, "一瞬硬直した．",
          [] { return multi == -1; }, 0},
-        {"blindness", AD_CLERICAL, cleric_blind_you, 9, [] {}, "鱗があなたの目を覆った！",
+        {"blindness", DAMAGE_CLERICAL, cleric_blind_you, 9, [] {}, "鱗があなたの目を覆った！",
          [] { return hero_timeout(prop::blinded) == 200; }, 0},
-        {"blindness with half spell damage", AD_CLERICAL, cleric_blind_you, 9,
+        {"blindness with half spell damage", DAMAGE_CLERICAL, cleric_blind_you, 9,
          [] { u.props[prop::half_spell_damage].extrinsic = 1; }, "鱗があなたの目を覆った！",
          [] { return hero_timeout(prop::blinded) == 100; }, 0},
-        {"lightning", AD_CLERICAL, cleric_lightning, 9, [] {}, "まばゆい光で目がくらんだ！",
+        {"lightning", DAMAGE_CLERICAL, cleric_lightning, 9, [] {}, "まばゆい光で目がくらんだ！",
          [] { return hero_timeout(prop::blinded) == 20; }, -1},
-        {"lightning on the shock resistant still blinds", AD_CLERICAL, cleric_lightning, 9,
+        {"lightning on the shock resistant still blinds", DAMAGE_CLERICAL, cleric_lightning, 9,
          [] { u.props[prop::shock_resistance].extrinsic = 1; }, "一筋の稲妻が降り注いだ！",
          [] { return hero_timeout(prop::blinded) == 20; }, 0},
-        {"a fire pillar on the fire resistant", AD_CLERICAL, cleric_fire_pillar, 9,
+        {"a fire pillar on the fire resistant", DAMAGE_CLERICAL, cleric_fire_pillar, 9,
          [] { u.props[prop::fire_resistance].extrinsic = 1; }, "あなたの周りに火柱が立った！",
          [] { return true; }, 0},
-        {"a geyser", AD_CLERICAL, cleric_geyser, 9, [] {},
+        {"a geyser", DAMAGE_CLERICAL, cleric_geyser, 9, [] {},
          "濁流がどこからともなく現れてあなたを直撃した！", [] { return true; }, -1},
-        {"insects", AD_CLERICAL, cleric_insects, 9, [] {}, "コボルドのシャーマンは",
+        {"insects", DAMAGE_CLERICAL, cleric_insects, 9, [] {}, "コボルドのシャーマンは",
          [this] { return count_monsters() > 1; }, 0},
     };
     for (const spell_case &c : cases) {
@@ -296,7 +299,7 @@ TEST_F(MonsterCastTest, TheSpellsDoWhatTheySay) {
         youmonst.form = &mons[PM_HUMAN];
         level.cells[u.x][u.y].terrain = TER_ROOM;
         c.setup();
-        if (c.kind == AD_MAGE) {
+        if (c.kind == DAMAGE_MAGE) {
             cast_wizard_spell(caster, c.dmg, c.spell);
         } else {
             cast_cleric_spell(caster, c.dmg, c.spell);
@@ -350,9 +353,9 @@ TEST_F(MonsterCastTest, ACasterThatHasNotNoticedTheHeroOnlyCastsOnItself) {
 }
 
 TEST_F(MonsterCastTest, SpellRays) {
-    attack_entry beyond{AT_MAGIC, AD_MAGE, 2, 6};
+    attack_entry beyond{ATTACK_SPELLCASTING, DAMAGE_MAGE, 2, 6};
     EXPECT_EQ(buzzmu(caster, &beyond), 0);
-    attack_entry fire{AT_MAGIC, AD_FIRE, 2, 6};
+    attack_entry fire{ATTACK_SPELLCASTING, DAMAGE_FIRE, 2, 6};
     caster->cancelled = 1;
     told().clear();
     EXPECT_EQ(buzzmu(caster, &fire), 0);

@@ -126,7 +126,7 @@ TEST_F(MonFightTest, AStakeIsDrivenIntoAVampire) {
     object *stake = mksobj(WOODEN_STAKE, false, false);
     (void)mpickobj(hunter, stake);
     hunter->wielded = stake;
-    stake->worn_mask = W_WEP;
+    stake->worn_mask = WORN_WEAPON;
     hunter->weapon_check = 0; // it keeps to the stake
     vampire->hp = vampire->hp_max = 500;
     told().clear();

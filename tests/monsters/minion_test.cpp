@@ -92,7 +92,7 @@ TEST_F(MinionTest, AHeroOfTheDemonsOwnKindIsWishedGoodHunting) {
 
 TEST_F(MinionTest, ABornUniquePrinceIsNeverSummonedTwice) {
     for (int pm = PM_ORCUS; pm <= PM_DEMOGORGON; pm++) {
-        mvitals[pm].mvflags |= G_EXTINCT;
+        mvitals[pm].mvflags |= VITALS_EXTINCT;
     }
     for (int i = 0; i < 40; i++) {
         const int t = dprince(A_NONE);

@@ -58,7 +58,8 @@ TEST_F(MonEatTest, TheLoadAMonsterCanCarry) {
         SCOPED_TRACE(r.what);
         mons[PM_HUMAN].cwt = r.cwt;
         mons[PM_HUMAN].msize = r.size;
-        mons[PM_HUMAN].flags2 = r.strong ? (saved.flags2 | M2_STRONG) : (saved.flags2 & ~M2_STRONG);
+        mons[PM_HUMAN].flags2 =
+            r.strong ? (saved.flags2 | NATURE_STRONG) : (saved.flags2 & ~NATURE_STRONG);
         EXPECT_EQ(max_mon_load(m), r.want);
     }
     mons[PM_HUMAN] = saved;
@@ -239,7 +240,7 @@ TEST_F(MonEatTest, ATinOfCockatriceStonesAnEaterThatDoesNotResist) {
         monster *mole = put(PM_ROCK_MOLE, 20, 5);
         ASSERT_NE(mole, nullptr);
         if (r.resists) {
-            mole->intrinsics |= MR_STONE;
+            mole->intrinsics |= RESIST_STONING;
         }
         object *tin = floor(TIN, 20, 5);
         tin->species = PM_COCKATRICE;

@@ -94,8 +94,8 @@ TEST_F(MonTest, LifeSavingBringsBackAMonster) {
     monster *m = put(PM_HILL_ORC, 14, 7);
     object *amulet = mksobj(AMULET_OF_LIFE_SAVING, false, false);
     (void)mpickobj(m, amulet);
-    amulet->worn_mask = W_AMUL;
-    m->worn_mask |= W_AMUL;
+    amulet->worn_mask = WORN_AMULET;
+    m->worn_mask |= WORN_AMULET;
     m->hp_max = 0;
     moves = 1; // the discovery list is not redrawn on the first turn
     mondead(m);
@@ -106,8 +106,8 @@ TEST_F(MonTest, LifeSavingBringsBackAMonster) {
     monster *g = put(PM_HILL_ORC, 16, 7);
     amulet = mksobj(AMULET_OF_LIFE_SAVING, false, false);
     (void)mpickobj(g, amulet);
-    amulet->worn_mask = W_AMUL;
-    mvitals[PM_HILL_ORC].mvflags |= G_GENOD;
+    amulet->worn_mask = WORN_AMULET;
+    mvitals[PM_HILL_ORC].mvflags |= VITALS_GENOCIDED;
     told().clear();
     mondead(g);
     EXPECT_LE(g->hp, 0);

@@ -98,14 +98,14 @@ TEST_F(MonData, IndexOfARow) {
 
 TEST_F(MonData, AttackLookups) {
     const species *dragon = &mons[PM_GRAY_DRAGON];
-    EXPECT_TRUE(attacktype(dragon, AT_BREATH));
-    EXPECT_FALSE(attacktype(dragon, AT_GAZE));
-    EXPECT_EQ(attacktype_fordmg(dragon, AT_CLAW, -1), &dragon->mattk[2]);
-    EXPECT_EQ(attacktype_fordmg(dragon, AT_BREATH, AD_FIRE), nullptr);
-    EXPECT_EQ(dmgtype_fromattack(dragon, AD_PHYSICAL, -1), &dragon->mattk[1]);
-    EXPECT_EQ(dmgtype_fromattack(dragon, AD_MAGIC_MISSILE, AT_BITE), nullptr);
-    EXPECT_TRUE(dmgtype(dragon, AD_MAGIC_MISSILE));
-    EXPECT_FALSE(dmgtype(&mons[PM_GIANT_ANT], AD_FIRE));
+    EXPECT_TRUE(attacktype(dragon, ATTACK_BREATH));
+    EXPECT_FALSE(attacktype(dragon, ATTACK_GAZE));
+    EXPECT_EQ(attacktype_fordmg(dragon, ATTACK_CLAW, -1), &dragon->mattk[2]);
+    EXPECT_EQ(attacktype_fordmg(dragon, ATTACK_BREATH, DAMAGE_FIRE), nullptr);
+    EXPECT_EQ(dmgtype_fromattack(dragon, DAMAGE_PHYSICAL, -1), &dragon->mattk[1]);
+    EXPECT_EQ(dmgtype_fromattack(dragon, DAMAGE_MAGIC_MISSILE, ATTACK_BITE), nullptr);
+    EXPECT_TRUE(dmgtype(dragon, DAMAGE_MAGIC_MISSILE));
+    EXPECT_FALSE(dmgtype(&mons[PM_GIANT_ANT], DAMAGE_FIRE));
 }
 
 TEST_F(MonData, RangedAttackers) {
@@ -124,9 +124,9 @@ TEST_F(MonData, SetMonDataModes) {
     m.intrinsics = 0x300; // bits outside the species mask survive only an add
     set_mon_data(&m, &mons[PM_DEEP_DRAGON], 1);
     EXPECT_EQ(m.form, &mons[PM_DEEP_DRAGON]);
-    EXPECT_EQ(m.intrinsics, 0x300u | (mons[PM_DEEP_DRAGON].mresists & MR_INTRINSIC_MASK));
+    EXPECT_EQ(m.intrinsics, 0x300u | (mons[PM_DEEP_DRAGON].mresists & RESIST_INTRINSIC_MASK));
     set_mon_data(&m, &mons[PM_FIRE_ANT], 0);
-    EXPECT_EQ(m.intrinsics, mons[PM_FIRE_ANT].mresists & MR_INTRINSIC_MASK);
+    EXPECT_EQ(m.intrinsics, mons[PM_FIRE_ANT].mresists & RESIST_INTRINSIC_MASK);
     m.intrinsics = 0x12345;
     set_mon_data(&m, &mons[PM_GRID_BUG], -1);
     EXPECT_EQ(m.form, &mons[PM_GRID_BUG]);
@@ -137,13 +137,13 @@ TEST_F(MonData, PassiveDamage) {
     monster attacker = make(PM_GIANT_ANT);
     monster blob = make(PM_ACID_BLOB);
     EXPECT_EQ(max_passive_dmg(&blob, &attacker), 1 * 8);
-    attacker.intrinsics = MR_ACID;
+    attacker.intrinsics = RESIST_ACID;
     EXPECT_EQ(max_passive_dmg(&blob, &attacker), 0);
     // No dice: the species level plus one stands for the count.
     monster jelly = make(PM_BLUE_JELLY);
     attacker.intrinsics = 0;
     EXPECT_EQ(max_passive_dmg(&jelly, &attacker), (mons[PM_BLUE_JELLY].mlevel + 1) * 6);
-    attacker.intrinsics = MR_COLD;
+    attacker.intrinsics = RESIST_COLD;
     EXPECT_EQ(max_passive_dmg(&jelly, &attacker), 0);
     monster eye = make(PM_FLOATING_EYE);
     EXPECT_EQ(max_passive_dmg(&eye, &attacker), 0); // paralysis is not damage
@@ -157,7 +157,7 @@ TEST_F(MonData, StoningTurnsGolemsToStone) {
     EXPECT_TRUE(poly_when_stoned(&mons[PM_STRAW_GOLEM]));
     EXPECT_FALSE(poly_when_stoned(&mons[PM_STONE_GOLEM]));
     EXPECT_FALSE(poly_when_stoned(&mons[PM_GIANT_ANT]));
-    mvitals[PM_STONE_GOLEM].mvflags |= G_GENOD;
+    mvitals[PM_STONE_GOLEM].mvflags |= VITALS_GENOCIDED;
     EXPECT_FALSE(poly_when_stoned(&mons[PM_STRAW_GOLEM]));
 }
 
@@ -220,36 +220,36 @@ TEST_F(MonData, TheHeroAsTarget) {
     u.props[prop::blinded].intrinsic = 0;
     monster raven = make(PM_RAVEN);
     monster ant = make(PM_GIANT_ANT);
-    EXPECT_TRUE(can_blnd(&raven, &youmonst, AT_CLAW, nullptr));
+    EXPECT_TRUE(can_blnd(&raven, &youmonst, ATTACK_CLAW, nullptr));
     // The hero's own claw from inside an engulfer reaches no eyes.
     u.status_bits |= US_SWALLOWED;
-    EXPECT_FALSE(can_blnd(&youmonst, &ant, AT_CLAW, nullptr));
+    EXPECT_FALSE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
     u.status_bits &= ~US_SWALLOWED;
-    EXPECT_TRUE(can_blnd(&youmonst, &ant, AT_CLAW, nullptr));
+    EXPECT_TRUE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
     u.creamed = 5; // a creamed face cannot be engulfed blind again
-    EXPECT_FALSE(can_blnd(&raven, &youmonst, AT_ENGULF, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &youmonst, ATTACK_ENGULF, nullptr));
 }
 
 TEST_F(MonData, CanBlind) {
     monster ant = make(PM_GIANT_ANT);
     monster light = make(PM_YELLOW_LIGHT);
     monster raven = make(PM_RAVEN);
-    EXPECT_TRUE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    EXPECT_TRUE(can_blnd(&light, &ant, ATTACK_EXPLODE, nullptr));
     light.cancelled = 1;
-    EXPECT_FALSE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    EXPECT_FALSE(can_blnd(&light, &ant, ATTACK_EXPLODE, nullptr));
     ant.can_see = 0; // already blind
     light.cancelled = 0;
-    EXPECT_FALSE(can_blnd(&light, &ant, AT_EXPLODE, nullptr));
+    EXPECT_FALSE(can_blnd(&light, &ant, ATTACK_EXPLODE, nullptr));
     ant = make(PM_GIANT_ANT);
-    EXPECT_TRUE(can_blnd(&raven, &ant, AT_CLAW, nullptr));
-    EXPECT_FALSE(can_blnd(&raven, &light, AT_CLAW, nullptr)) << "no eyes to blind";
-    EXPECT_FALSE(can_blnd(&raven, &ant, AT_WEAPON, nullptr)) << "no object thrown";
-    EXPECT_TRUE(can_blnd(&raven, &ant, AT_ENGULF, nullptr));
+    EXPECT_TRUE(can_blnd(&raven, &ant, ATTACK_CLAW, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &light, ATTACK_CLAW, nullptr)) << "no eyes to blind";
+    EXPECT_FALSE(can_blnd(&raven, &ant, ATTACK_WEAPON, nullptr)) << "no object thrown";
+    EXPECT_TRUE(can_blnd(&raven, &ant, ATTACK_ENGULF, nullptr));
     ant.asleep = 1;
-    EXPECT_FALSE(can_blnd(&raven, &ant, AT_ENGULF, nullptr));
-    EXPECT_TRUE(can_blnd(&raven, &ant, AT_TOUCH, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &ant, ATTACK_ENGULF, nullptr));
+    EXPECT_TRUE(can_blnd(&raven, &ant, ATTACK_TOUCH, nullptr));
     raven.cancelled = 1;
-    EXPECT_FALSE(can_blnd(&raven, &ant, AT_STING, nullptr));
+    EXPECT_FALSE(can_blnd(&raven, &ant, ATTACK_STING, nullptr));
 }
 
 TEST_F(MonData, Bodies) {
@@ -320,7 +320,7 @@ TEST_F(MonData, GenderAndPronouns) {
     // The hero senses every monster near him (telepathy from a worn amulet) until the last case.
     u.x = 1;
     u.y = 1;
-    u.props[prop::telepathy].extrinsic = W_AMUL;
+    u.props[prop::telepathy].extrinsic = WORN_AMULET;
     monster nymph = make(PM_WOOD_NYMPH);
     nymph.female = 1;
     EXPECT_EQ(gender(&nymph), 1);
@@ -424,8 +424,8 @@ TEST_F(MonData, MovementWords) {
 }
 
 TEST_F(MonData, Burning) {
-    const attack_entry hug{AT_HUG, AD_PHYSICAL, 1, 1};
-    const attack_entry claw{AT_CLAW, AD_FIRE, 1, 1};
+    const attack_entry hug{ATTACK_HUG, DAMAGE_PHYSICAL, 1, 1};
+    const attack_entry claw{ATTACK_CLAW, DAMAGE_FIRE, 1, 1};
     EXPECT_TEXT_EQ(on_fire(&mons[PM_FIRE_ELEMENTAL], &claw), "すでに炎につつまれている");
     EXPECT_TEXT_EQ(on_fire(&mons[PM_STEAM_VORTEX], &claw), "沸騰した");
     EXPECT_TEXT_EQ(on_fire(&mons[PM_STONE_GOLEM], &claw), "熱くなった");

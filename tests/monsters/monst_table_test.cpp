@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "monsters/mondata.h"
@@ -726,7 +726,9 @@ public:
             bytes(&b, 1);
         }
     }
-    std::uint64_t value() const { return h_; }
+    std::uint64_t value() const {
+        return h_;
+    }
 
 private:
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
@@ -788,12 +790,12 @@ TEST(SpeciesTable, MagicResistanceIsAPercentageAndUniquesStayOutOfGenocide) {
         SCOPED_TRACE(std::to_string(i) + " " + s.mname);
         EXPECT_GE(s.mr, 0);
         EXPECT_LE(s.mr, 100);
-        if (s.geno & G_UNIQ) {
-            EXPECT_FALSE(s.geno & G_GENO) << "a unique species is genocidable";
+        if (s.geno & BIRTH_UNIQUE) {
+            EXPECT_FALSE(s.geno & BIRTH_GENOCIDABLE) << "a unique species is genocidable";
         }
     }
-    EXPECT_FALSE(mons[PM_QUEEN_BEE].geno & G_UNIQ);
-    EXPECT_TRUE(mons[PM_QUEEN_BEE].geno & G_GENO);
+    EXPECT_FALSE(mons[PM_QUEEN_BEE].geno & BIRTH_UNIQUE);
+    EXPECT_TRUE(mons[PM_QUEEN_BEE].geno & BIRTH_GENOCIDABLE);
     EXPECT_EQ(mons[PM_MAIL_DAEMON].mr, 100);
 }
 
@@ -834,7 +836,7 @@ TEST(SpeciesTable, EachClassIsOneRunAmongRandomRows) {
         }
     }
     EXPECT_EQ(mons[PM_LONG_WORM_TAIL].mlet, S_WORM_TAIL);
-    EXPECT_TRUE(mons[PM_LONG_WORM_TAIL].geno & G_NOGEN);
+    EXPECT_TRUE(mons[PM_LONG_WORM_TAIL].geno & BIRTH_NEVER_RANDOM);
 }
 
 TEST(SpeciesTable, DifficultyFollowsTheRuleForEveryRow) {
@@ -869,8 +871,8 @@ TEST(SpeciesTable, StrengthRisesInsideEachClass) {
         p = -1;
     }
     for (int i = 0; i < NUM_RANDOM_SPECIES; ++i) {
-        if ((mons[i].geno & (G_NOGEN | G_UNIQ)) || i == PM_ORC || i == PM_GIANT || i == PM_ELF ||
-            i == PM_HUMAN) {
+        if ((mons[i].geno & (BIRTH_NEVER_RANDOM | BIRTH_UNIQUE)) || i == PM_ORC || i == PM_GIANT ||
+            i == PM_ELF || i == PM_HUMAN) {
             continue;
         }
         SCOPED_TRACE(mons[i].mname);
@@ -978,21 +980,21 @@ TEST(SpeciesTable, ExtensionLengths) {
 
 TEST(SpeciesTable, RowsCountedByFlag) {
     std::vector<int> deathray =
-        rows_where([](const species &s) { return (s.mresists & MR_DEATHRAY) != 0; });
+        rows_where([](const species &s) { return (s.mresists & RESIST_DEATH_RAY) != 0; });
     EXPECT_EQ(deathray.size(), 30u);
     for (int i : {PM_STATUE_GARGOYLE, PM_MOVANIC_DEVA, PM_MONADIC_DEVA, PM_ASTRAL_DEVA, PM_ANGEL,
                   PM_KI_RIN, PM_ARCHON, PM_SHRIEKER}) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].mresists & MR_DEATHRAY);
+        EXPECT_TRUE(mons[i].mresists & RESIST_DEATH_RAY);
     }
-    EXPECT_EQ(rows_where([](const species &s) { return (s.mresists & MR_DRAIN) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.mresists & RESIST_LEVEL_DRAIN) != 0; }),
               (std::vector<int>{PM_DEEP_DRAGON, PM_UNDEAD_SLAYER}));
-    EXPECT_EQ(rows_where([](const species &s) { return (s.geno & G_VLGROUP) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.geno & BIRTH_VERY_LARGE_GROUPS) != 0; }),
               (std::vector<int>{PM_GIBBERLING, PM_GRIMLOCK}));
-    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & M2_MERC) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & NATURE_MERCENARY) != 0; }),
               (std::vector<int>{PM_GUARD, PM_SOLDIER, PM_SERGEANT, PM_LIEUTENANT, PM_CAPTAIN,
                                 PM_WATCHMAN, PM_WATCH_CAPTAIN}));
-    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & M2_WERE) != 0; }),
+    EXPECT_EQ(rows_where([](const species &s) { return (s.flags2 & NATURE_LYCANTHROPE) != 0; }),
               (std::vector<int>{PM_WEREJACKAL_ANIMAL, PM_WEREWOLF_ANIMAL, PM_WEREPANTHER_ANIMAL,
                                 PM_WERETIGER_ANIMAL, PM_WERERAT_ANIMAL, PM_WERESPIDER_ANIMAL,
                                 PM_WERESNAKE_ANIMAL, PM_WERERAT, PM_WEREJACKAL, PM_WEREWOLF,
@@ -1002,27 +1004,29 @@ TEST(SpeciesTable, RowsCountedByFlag) {
 TEST(SpeciesTable, DemonRanksAndMinions) {
     for (int i = PM_WATER_DEMON; i <= PM_BALROG; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (M2_DEMON | M2_LORD | M2_PRINCE), M2_DEMON);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE), NATURE_DEMON);
         EXPECT_LT(mons[i].alignment, 0) << "chaotic minions are drawn from these";
     }
     for (int i : {PM_JUIBLEX, PM_YEENOGHU}) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (M2_DEMON | M2_LORD | M2_PRINCE), M2_DEMON | M2_LORD);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE),
+                  NATURE_DEMON | NATURE_LORD);
     }
     for (int i = PM_ORCUS; i <= PM_DEMOGORGON; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].flags2 & (M2_DEMON | M2_LORD | M2_PRINCE), M2_DEMON | M2_PRINCE);
-        EXPECT_TRUE(mons[i].geno & G_UNIQ);
+        EXPECT_EQ(mons[i].flags2 & (NATURE_DEMON | NATURE_LORD | NATURE_PRINCE),
+                  NATURE_DEMON | NATURE_PRINCE);
+        EXPECT_TRUE(mons[i].geno & BIRTH_UNIQUE);
     }
     for (int i = PM_COUATL; i <= PM_SOLAR; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags2 & M2_MINION);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_MINION);
         EXPECT_GT(mons[i].alignment, 0);
-        EXPECT_EQ((mons[i].flags2 & M2_LORD) != 0, i >= PM_ARCHON);
+        EXPECT_EQ((mons[i].flags2 & NATURE_LORD) != 0, i >= PM_ARCHON);
     }
     for (int i = 0; i < NUMMONS; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(mons[i].sound == MS_BRIBE,
+        EXPECT_EQ(mons[i].sound == SOUND_BRIBE,
                   i == PM_GERYON || i == PM_DISPATER || i == PM_BAALZEBUB || i == PM_ASMODEUS);
     }
 }
@@ -1047,14 +1051,14 @@ TEST(SpeciesTable, SoundsOfTheSampleSpecies) {
         ASSERT_GE(i, 0);
         EXPECT_EQ(mons[i].sound, c.index);
     }
-    EXPECT_EQ(mons[PM_WERERAT].sound, MS_WERE);
-    EXPECT_EQ(mons[PM_WERERAT_ANIMAL].sound, MS_WERE);
+    EXPECT_EQ(mons[PM_WERERAT].sound, SOUND_WERE);
+    EXPECT_EQ(mons[PM_WERERAT_ANIMAL].sound, SOUND_WERE);
     for (int i = PM_LORD_DURNAVEL; i < NUMMONS; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        int want = i <= PM_CHIEF_YEOMAN_WARDER ? MS_LEADER
-                   : i <= PM_COLONEL_VEXLEY    ? MS_NEMESIS
-                   : i == PM_NINJA             ? MS_HUMANOID
-                                               : MS_GUARDIAN;
+        int want = i <= PM_CHIEF_YEOMAN_WARDER ? SOUND_LEADER
+                   : i <= PM_COLONEL_VEXLEY    ? SOUND_NEMESIS
+                   : i == PM_NINJA             ? SOUND_HUMANOID
+                                               : SOUND_GUARDIAN;
         EXPECT_EQ(mons[i].sound, want);
     }
 }
@@ -1062,25 +1066,25 @@ TEST(SpeciesTable, SoundsOfTheSampleSpecies) {
 TEST(SpeciesTable, QuestAndRoleRows) {
     for (int i = PM_ARCHEOLOGIST; i <= PM_WIZARD; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags2 & M2_HUMAN);
-        EXPECT_TRUE(mons[i].geno & G_NOGEN);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_HUMAN);
+        EXPECT_TRUE(mons[i].geno & BIRTH_NEVER_RANDOM);
     }
-    EXPECT_EQ(mons[PM_MONK].mattk[0].kind, AT_CLAW);
-    EXPECT_EQ(mons[PM_MONK].mattk[1].kind, AT_KICK);
+    EXPECT_EQ(mons[PM_MONK].mattk[0].kind, ATTACK_CLAW);
+    EXPECT_EQ(mons[PM_MONK].mattk[1].kind, ATTACK_KICK);
     for (int i : {PM_FLAME_MAGE, PM_ICE_MAGE, PM_NECROMANCER, PM_WIZARD}) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(attacktype(&mons[i], AT_MAGIC));
+        EXPECT_TRUE(attacktype(&mons[i], ATTACK_SPELLCASTING));
     }
-    EXPECT_EQ(mons[PM_WIZARD_OF_YENDOR].flags3 & M3_COVETOUS, M3_COVETOUS);
+    EXPECT_EQ(mons[PM_WIZARD_OF_YENDOR].flags3 & HABIT_COVETOUS, HABIT_COVETOUS);
     for (int i = PM_MINION_OF_HUHETOTL; i <= PM_COLONEL_VEXLEY; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags3 & M3_COVETOUS);
-        EXPECT_TRUE(mons[i].geno & G_UNIQ);
+        EXPECT_TRUE(mons[i].flags3 & HABIT_COVETOUS);
+        EXPECT_TRUE(mons[i].geno & BIRTH_UNIQUE);
     }
     for (int i = PM_LORD_DURNAVEL; i <= PM_CHIEF_YEOMAN_WARDER; ++i) {
         SCOPED_TRACE(mons[i].mname);
-        EXPECT_TRUE(mons[i].flags2 & M2_PEACEFUL);
-        EXPECT_TRUE(mons[i].geno & G_UNIQ);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_PEACEFUL);
+        EXPECT_TRUE(mons[i].geno & BIRTH_UNIQUE);
     }
 }
 
@@ -1109,15 +1113,15 @@ TEST(SpeciesTable, BodiesAndSexesAreConsistent) {
     for (int i = 0; i < NUMMONS; ++i) {
         SCOPED_TRACE(mons[i].mname);
         const species &s = mons[i];
-        EXPECT_FALSE((s.flags2 & M2_MALE) && (s.flags2 & M2_FEMALE));
-        EXPECT_FALSE((s.flags2 & M2_NEUTER) && (s.flags2 & (M2_MALE | M2_FEMALE)));
-        EXPECT_FALSE((s.flags2 & M2_HOSTILE) && (s.flags2 & M2_PEACEFUL));
+        EXPECT_FALSE((s.flags2 & NATURE_MALE) && (s.flags2 & NATURE_FEMALE));
+        EXPECT_FALSE((s.flags2 & NATURE_NEUTER) && (s.flags2 & (NATURE_MALE | NATURE_FEMALE)));
+        EXPECT_FALSE((s.flags2 & NATURE_HOSTILE) && (s.flags2 & NATURE_PEACEFUL));
         EXPECT_TRUE(s.msize <= SIZE_HUGE || s.msize == SIZE_GIGANTIC);
         EXPECT_LT(s.mcolor, 16);
         EXPECT_EQ(s.mconveys & ~0xffu, 0u);
     }
     for (int i : {PM_WHITE_UNICORN, PM_GRAY_UNICORN, PM_BLACK_UNICORN}) {
-        EXPECT_TRUE(mons[i].flags2 & M2_JEWELS);
+        EXPECT_TRUE(mons[i].flags2 & NATURE_LIKES_GEMS);
     }
 }
 
@@ -1127,7 +1131,7 @@ TEST(SpeciesTable, NamesAreUniqueExceptTheTwoFormsOfEachLycanthrope) {
     for (int i = 0; i < NUMMONS; ++i) {
         if (!seen.insert(mons[i].mname).second) {
             SCOPED_TRACE(mons[i].mname);
-            EXPECT_TRUE(mons[i].flags2 & M2_WERE);
+            EXPECT_TRUE(mons[i].flags2 & NATURE_LYCANTHROPE);
             ++repeats;
         }
     }

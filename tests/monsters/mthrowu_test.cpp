@@ -48,12 +48,9 @@ TEST_F(MissileTest, OnlyAStraightOrDiagonalLineOfAtMostFiveClearSquares) {
         int tx, ty;
         bool lined;
     } cases[] = {
-        {"five along the row", 25, 5, true},
-        {"six along the row", 26, 5, false},
-        {"three on the diagonal", 23, 8, true},
-        {"a knight's move", 22, 6, false},
-        {"the same square", 20, 5, false},
-        {"beyond the wall", 18, 5, false},
+        {"five along the row", 25, 5, true},    {"six along the row", 26, 5, false},
+        {"three on the diagonal", 23, 8, true}, {"a knight's move", 22, 6, false},
+        {"the same square", 20, 5, false},      {"beyond the wall", 18, 5, false},
     };
     wall_at(19, 5);
     for (const line_case &c : cases) {
@@ -134,7 +131,7 @@ TEST_F(MissileTest, ARedDragonInLineBreathesFireButNotWhileItsBreathRecovers) {
     m->believed_y = u.y;
     const attack_entry *breath = nullptr;
     for (const attack_entry &a : m->form->mattk) {
-        if (a.kind == AT_BREATH) {
+        if (a.kind == ATTACK_BREATH) {
             breath = &a;
         }
     }
@@ -164,7 +161,7 @@ TEST_F(MissileTest, ACancelledSpitterOnlyRattles) {
     m->believed_y = u.y;
     const attack_entry *spit = nullptr;
     for (const attack_entry &a : m->form->mattk) {
-        if (a.kind == AT_SPIT) {
+        if (a.kind == ATTACK_SPIT) {
             spit = &a;
         }
     }

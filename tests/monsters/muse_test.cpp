@@ -5,17 +5,17 @@
 #include <functional>
 
 #include "core/flag.h"
+#include "core/role.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
-#include "core/role.h"
-#include "terrain/trap.h"
 #include "monsters/mthrowu.h"
 #include "monsters/muse.h"
 #include "monsters/steal.h"
+#include "terrain/trap.h"
 #include "tests/monsters/monster_fixture.h"
 
 namespace monster_test {
@@ -260,11 +260,17 @@ TEST_F(MuseTest, WhatAMonsterImprovesItselfWithFirst) {
         std::vector<int> pack;
         int chosen_index, kind;
     } cases[] = {
-        {"two potions of gain level: the later", {POT_GAIN_LEVEL, POT_GAIN_LEVEL}, 1,
+        {"two potions of gain level: the later",
+         {POT_GAIN_LEVEL, POT_GAIN_LEVEL},
+         1,
          misc_potion_gain_level},
-        {"gain level, then a wand of speed monster", {POT_GAIN_LEVEL, WAN_SPEED_MONSTER}, 1,
+        {"gain level, then a wand of speed monster",
+         {POT_GAIN_LEVEL, WAN_SPEED_MONSTER},
+         1,
          misc_wand_speed_monster},
-        {"a wand of speed monster, then gain level", {WAN_SPEED_MONSTER, POT_GAIN_LEVEL}, 1,
+        {"a wand of speed monster, then gain level",
+         {WAN_SPEED_MONSTER, POT_GAIN_LEVEL},
+         1,
          misc_potion_gain_level},
         {"invisibility before speed", {POT_SPEED, POT_INVISIBILITY}, 1, misc_potion_invisibility},
         {"a wand before its potion", {POT_SPEED, WAN_SPEED_MONSTER}, 1, misc_wand_speed_monster},
@@ -298,7 +304,7 @@ TEST_F(MuseTest, AWandOfStrikingBouncesOffAMagicResistantHero) {
     monster *mon = orc_at(16, 5, 20, 20);
     object *wand = give(mon, WAN_STRIKING, 5);
     u.hp = u.hp_max = 50;
-    u.props[prop::antimagic].extrinsic = W_ARMC;
+    u.props[prop::antimagic].extrinsic = WORN_CLOAK;
     told().clear();
     EXPECT_EQ(mbhitm(&youmonst, wand), 0);
     EXPECT_TRUE(was_told("ボイン！"));
@@ -341,10 +347,10 @@ TEST_F(MuseTest, AMonsterReflectsByItsShieldBeforeItsAmulet) {
         objects[AMULET_OF_REFLECTION].flags &= ~KF_KIND_KNOWN;
         monster *mon = orc_at(16, 5, 20, 20);
         if (c.shield) {
-            wear(mon, give(mon, SHIELD_OF_REFLECTION), W_ARMS);
+            wear(mon, give(mon, SHIELD_OF_REFLECTION), WORN_SHIELD);
         }
         if (c.amulet) {
-            wear(mon, give(mon, AMULET_OF_REFLECTION), W_AMUL);
+            wear(mon, give(mon, AMULET_OF_REFLECTION), WORN_AMULET);
         }
         told().clear();
         EXPECT_EQ(mon_reflects(mon, nullptr), c.part != nullptr);
@@ -442,7 +448,8 @@ TEST_F(MuseTest, AScrollOfEarthDropsItsStonesWhereItsBlessingSays) {
         };
         EXPECT_EQ(stones_at(13, 5) > 0, c.on_reader);
         EXPECT_EQ(stones_at(14, 6) > 0, c.around);
-        EXPECT_EQ(stones_at(12, 5) > 0, c.on_hero) << "what fell on the hero lies at the hero's feet";
+        EXPECT_EQ(stones_at(12, 5) > 0, c.on_hero)
+            << "what fell on the hero lies at the hero's feet";
         if (c.confused) {
             EXPECT_GE(stones_at(14, 6), 2);
             EXPECT_LE(stones_at(14, 6), 6);
@@ -583,7 +590,7 @@ TEST_F(MuseTest, ABullwhipLashesOnlyFromTheSideAndSilverFallsAtTheHerosFeet) {
         mon->believed_y = u.y;
         object *whip = give(mon, BULLWHIP);
         mon->wielded = whip;
-        whip->worn_mask = W_WEP;
+        whip->worn_mask = WORN_WEAPON;
         return mon;
     };
     monster *diagonal = whipper(PM_WEREWOLF, 13, 6);

@@ -6,8 +6,8 @@
 #include "core/timeout.h"
 #include "display/light.h"
 #include "dungeon/objects.h"
-#include "monster_fixture.h"
 #include "magic/potion.h"
+#include "monster_fixture.h"
 #include "monsters/steal.h"
 #include "monsters/were.h"
 #include "monsters/wizard.h"
@@ -94,7 +94,7 @@ TEST_F(ShapechangeTest, TheSameFormOrAGenocidedOneIsNoChange) {
     monster *m = put(PM_JACKAL, 12, 10);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(newcham(m, &mons[PM_JACKAL], false, false), 0);
-    mvitals[PM_NEWT].mvflags |= G_GENOD;
+    mvitals[PM_NEWT].mvflags |= VITALS_GENOCIDED;
     EXPECT_EQ(newcham(m, &mons[PM_NEWT], false, false), 0);
     EXPECT_EQ(m->form, &mons[PM_JACKAL]);
 }
@@ -116,7 +116,7 @@ TEST_F(ShapechangeTest, RandomFormsPassTheRules) {
             EXPECT_NE(pm, PM_ELF);
             EXPECT_NE(pm, PM_ORC);
             EXPECT_NE(pm, PM_GIANT);
-            EXPECT_FALSE(m->form->flags2 & M2_NOPOLY);
+            EXPECT_FALSE(m->form->flags2 & NATURE_NO_POLYMORPH_TARGET);
             EXPECT_TRUE(!is_human(m->form) || is_role_form(pm));
             animals += is_animal(m->form);
         }

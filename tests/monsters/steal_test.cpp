@@ -42,8 +42,10 @@ TEST_F(StealTest, AHeroWithNothingToTakeIsToldSoAndTheThiefMayFlee) {
         bool blind;
         const char *text;
     } cases[] = {
-        {"an empty pack", false, false, "水のニンフはあなたから盗もうとしたが，何も盗むものがなかった！"},
-        {"only scales in the skin", true, false, "はあなたから盗もうとしたが，何も盗むものがなかった！"},
+        {"an empty pack", false, false,
+         "水のニンフはあなたから盗もうとしたが，何も盗むものがなかった！"},
+        {"only scales in the skin", true, false,
+         "はあなたから盗もうとしたが，何も盗むものがなかった！"},
         {"a blind hero", false, true, "誰かがあなたから盗もうとしたが，何も盗むものがなかった．"},
     };
     for (const empty_case &c : cases) {
@@ -102,10 +104,10 @@ TEST_F(StealTest, HowMuchGoldAThiefTakes) {
         int32_t purse;
         long low, high;
     } cases[] = {
-        {50, 50, 50},       // all of a small purse
+        {50, 50, 50}, // all of a small purse
         {99, 99, 99},
-        {5000, 1, 5000},    // some of a middling one
-        {20000, 1, 10000},  // never more than ten thousand
+        {5000, 1, 5000},   // some of a middling one
+        {20000, 1, 10000}, // never more than ten thousand
     };
     for (const gold_case &c : cases) {
         SCOPED_TRACE(c.purse);

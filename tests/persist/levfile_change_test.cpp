@@ -226,8 +226,7 @@ TEST_F(LevelChangeTest, AFullDiskKeepsTheHeroOnTheLevelNamingTheFileAndKeepsTheO
                 left++;
             }
             // the stairs were not taken: the same level, the same square, its monsters there
-            std::_Exit(u.level_now.dlevel == 1 && u.x == x && u.y == y && left == monsters ? 7
-                                                                                          : 8);
+            std::_Exit(u.level_now.dlevel == 1 && u.x == x && u.y == y && left == monsters ? 7 : 8);
         },
         ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(read_file("1lock.1"), before);

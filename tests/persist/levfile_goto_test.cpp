@@ -29,9 +29,12 @@ TEST_F(DeferredGotoTest, TheKindRecordsHowTheHeroArrives) {
         int kind;
     };
     const kind_case cases[] = {
-        {false, false, 0, 0x40}, {true, false, 0, 0x41},   {false, true, 0, 0x42},
-        {false, false, 1, 0x44}, {false, false, -1, 0xC4}, // a one-use portal is also removed
-                                                           // afterwards
+        {false, false, 0, 0x40},
+        {true, false, 0, 0x41},
+        {false, true, 0, 0x42},
+        {false, false, 1, 0x44},
+        {false, false, -1, 0xC4}, // a one-use portal is also removed
+                                  // afterwards
         {true, true, 1, 0x47},
     };
     const level_id dest = {0, 5};

@@ -135,13 +135,15 @@ TEST_F(PanicTest, LoggedTextIsOnePrintableLine) {
     };
     const escape_case cases[] = {
         {"plain text", "plain text"},
-        {"a\x01" "b\x7F", "a\\x01b\\x7F"},
+        {"a\x01"
+         "b\x7F",
+         "a\\x01b\\x7F"},
         {"\x1B[2J", "\\x1B[2J"},
         {"line one\r\nline two\n", "line one line two "},
         {"tab\there", "tab\\x09here"},
         {"迷宮", "迷宮"},
-        {"名\xA4", "名\\xA4"},          // a lead byte at the end
-        {"\xB0Z", "\\xB0Z"},            // a lead byte before ASCII
+        {"名\xA4", "名\\xA4"},                            // a lead byte at the end
+        {"\xB0Z", "\\xB0Z"},                              // a lead byte before ASCII
         {"\x8E\xB1\x8F\xB0\xA1", "\x8E\xB1\x8F\xB0\xA1"}, // half-width kana, JIS X 0212
         {"\x80\xFF\x8E\x41", "\\x80\\xFF\\x8EA"},
     };

@@ -2,9 +2,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "dungeon/level.h"
 #include "persist/end.h"
 #include "persist/files.h"
-#include "dungeon/level.h"
 #include "persist_fixture.h"
 
 namespace {

@@ -232,12 +232,12 @@ struct trial {
             {"the hero in no dungeon", [] { u.level_now.dnum = MAXDUNGEON - 1; }},
             {"the hero's form no species", [] { u.species_now = 9999; }},
             {"a dead hero", [] { u.hp = 0; }},
-            {"a skill above grand master", [] { u.skills[P_DAGGER].level = 9; }},
+            {"a skill above grand master", [] { u.skills[skill::dagger].level = 9; }},
             {"more skill advances than their history holds", [] { u.skills_advanced = 61; }},
             {"an advance of no skill",
              [] {
                  u.skills_advanced = 1;
-                 u.skill_history[0] = int8_t(P_NUM_SKILLS + 3);
+                 u.skill_history[0] = int8_t(skill::count + 3);
              }},
             {"luck past its bounds", [] { u.luck = 11; }},
             {"a negative prayer timeout", [] { u.prayer_timeout = -1; }},
@@ -247,7 +247,7 @@ struct trial {
             {"two weapons in one hand",
              [] {
                  for (object *o = invent; o; o = o->next) {
-                     o->worn_mask = int32_t(W_WEP);
+                     o->worn_mask = int32_t(WORN_WEAPON);
                  }
              }},
             {"a spell of no book", [] { spl_book[0].id = 30000; }},
@@ -259,15 +259,23 @@ struct trial {
              }},
             {"a spell remembered past the most", [] { spl_book[0].retention = MAX_RETENTION + 1; }},
             {"a spell remembered less than not at all", [] { spl_book[0].retention = -1; }},
-            {"a technique of no number", [] { tech_list[0] = {MAX_TECH_ID + 1, 0, 0, 0, TECH_FROM_ROLE}; }},
+            {"a technique of no number",
+             [] {
+                 tech_list[0] = {MAX_TECH_ID + 1, 0, 0, 0, TECH_FROM_ROLE};
+             }},
             {"a technique known twice",
              [] {
                  tech_list[0] = {T_KIII, 0, 0, 0, TECH_FROM_ROLE};
                  tech_list[1] = tech_list[0];
              }},
             {"a technique recharging for less than no time",
-             [] { tech_list[0] = {T_KIII, 0, -3, 0, TECH_FROM_ROLE}; }},
-            {"a technique known from nowhere", [] { tech_list[0] = {T_KIII, 0, 0, 0, 0}; }},
+             [] {
+                 tech_list[0] = {T_KIII, 0, -3, 0, TECH_FROM_ROLE};
+             }},
+            {"a technique known from nowhere",
+             [] {
+                 tech_list[0] = {T_KIII, 0, 0, 0, 0};
+             }},
             {"a monster of no species", [] { level.monster_list->species_number = 9999; }},
             {"a floor object off the map", [] { level.object_list->x = 120; }},
             {"a fruit number past the table",

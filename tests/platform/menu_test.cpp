@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "persist/files.h"
-#include "support/temp_root.h"
 #include "support/seen.h"
+#include "support/temp_root.h"
 
 namespace {
 

@@ -132,7 +132,8 @@ TEST_F(Selection, RoleMenuShowsTheCompatibleRolesInJapanese) {
         all += r + "\n";
     }
     EXPECT_TEXT_EQ(rows.at(0).rfind(utf8(u8"職業選択"), 0), 0u) << all;
-    EXPECT_TEXT_NE(all.find(utf8(u8"ドワーフの職業を選択してください．")), std::string::npos) << all;
+    EXPECT_TEXT_NE(all.find(utf8(u8"ドワーフの職業を選択してください．")), std::string::npos)
+        << all;
     // dwarves are archeologists, cavemen and valkyries only
     for (const char8_t *line :
          {u8"a - 考古学者", u8"c - 洞窟人", u8"v - ワルキューレ", u8"* - 適当", u8"q - 中断"}) {

@@ -257,7 +257,7 @@ TEST_F(ReligionTest, AStrainedHeroHasTheLoadstoneUncursedFirst) {
     helmet->cursed = 1;
     helmet->place = OBJ_INVENT;
     invent = helmet;
-    setworn(helmet, W_ARMH);
+    setworn(helmet, WORN_HELMET);
     object *stone = mksobj(LOADSTONE, false, false);
     stone->cursed = 1;
     stone->place = OBJ_INVENT;
@@ -267,7 +267,7 @@ TEST_F(ReligionTest, AStrainedHeroHasTheLoadstoneUncursedFirst) {
     EXPECT_EQ(worst_cursed_item(), helmet) << "an unburdened hero";
     stone->total_weight = 5000;
     EXPECT_EQ(worst_cursed_item(), stone) << "a strained hero";
-    setworn(nullptr, W_ARMH);
+    setworn(nullptr, WORN_HELMET);
 }
 
 // ---- anger ---------------------------------------------------------------------------------

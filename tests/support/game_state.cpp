@@ -1,4 +1,5 @@
 // The start state of every game global, recorded once and restored for each test.
+#include "support/game_state.h"
 #include "combat/weapon.h"
 #include "dungeon/mkmaze.h"
 #include "dungeon/sp_lev.h"
@@ -8,7 +9,6 @@
 #include "magic/zap.h"
 #include "monsters/muse.h"
 #include "monsters/steal.h"
-#include "support/game_state.h"
 
 #include <sys/stat.h>
 
@@ -28,8 +28,8 @@
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/flag.h"
-#include "core/mail.h"
 #include "core/hero.h"
+#include "core/mail.h"
 #include "core/options.h"
 #include "core/role.h"
 #include "core/timeout.h"
@@ -227,7 +227,8 @@ void fresh_game_dir() {
     fs::remove_all(dir_path(), ec);
     fs::create_directories(dir_path(), ec);
     if (!data_source().empty()) {
-        for (const char *name : {"qzshare", "qzushare", "dungeon", "MORVANE1.tib", "MORVANEo.tib"}) {
+        for (const char *name :
+             {"qzshare", "qzushare", "dungeon", "MORVANE1.tib", "MORVANEo.tib"}) {
             fs::copy_file(fs::path(data_source()) / name, fs::path(dir_path()) / name, ec);
         }
     }

@@ -6,9 +6,8 @@
 
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
-#include "monsters/monst.h"
-#include "persist/savelev.h"
 #include "monsters/mon.h"
+#include "monsters/monst.h"
 #include "persist/savelev.h"
 #include "terrain/trap.h"
 

@@ -75,7 +75,8 @@ inline testing::AssertionResult told(const std::vector<std::string> &lines,
     for (const std::string &l : lines) {
         if (l == text) {
             return testing::AssertionSuccess()
-                   << "\"" << as_utf8(text) << "\" was told; all told:\n" << listing(lines);
+                   << "\"" << as_utf8(text) << "\" was told; all told:\n"
+                   << listing(lines);
         }
     }
     return testing::AssertionFailure() << "\"" << as_utf8(text) << "\" was not told; all told:\n"
@@ -87,12 +88,13 @@ inline testing::AssertionResult told_part(const std::vector<std::string> &lines,
                                           const std::string &part) {
     for (const std::string &l : lines) {
         if (l.find(part) != std::string::npos) {
-            return testing::AssertionSuccess() << "a line holds \"" << as_utf8(part)
-                                               << "\"; all told:\n" << listing(lines);
+            return testing::AssertionSuccess()
+                   << "a line holds \"" << as_utf8(part) << "\"; all told:\n"
+                   << listing(lines);
         }
     }
-    return testing::AssertionFailure() << "no line holds \"" << as_utf8(part)
-                                       << "\"; all told:\n" << listing(lines);
+    return testing::AssertionFailure() << "no line holds \"" << as_utf8(part) << "\"; all told:\n"
+                                       << listing(lines);
 }
 
 // Whether a text (a screen, a window, a buffer) holds `part`; the message shows the text.
@@ -154,8 +156,8 @@ testing::AssertionResult text_ne(const char *a_expr, const char *b_expr, const A
     if (!same_value(a, b)) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << a_expr << " and " << b_expr << " are both "
-                                       << shown_as(a);
+    return testing::AssertionFailure()
+           << a_expr << " and " << b_expr << " are both " << shown_as(a);
 }
 
 inline std::string read_text(const std::string &path) {

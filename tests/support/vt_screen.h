@@ -14,18 +14,18 @@ struct vt_cell {
     int fg = -1;            // 0-15, or -1 the terminal's own colour
     int bg = -1;            // 0-7, or -1
     bool blink = false;
-    uint8_t part = 0;       // 0 narrow, 1 left half of a wide glyph, 2 its right half
+    uint8_t part = 0; // 0 narrow, 1 left half of a wide glyph, 2 its right half
 };
 
 // What a kind of terminal understands beyond the cursor moves, erases and SGR 0 and 5 that all
 // of these have: a sequence outside it is a fault, as the real terminal would misdraw it.
 struct vt_kind {
-    const char *term;     // its TERM
-    bool column;          // ESC [ n G
-    bool erase_cells;     // ESC [ n X
-    bool full_screen;     // ESC [ ? 1049 h / l
-    int colours;          // 0, 8 (ESC [ 3n m, 4n m, 25 m) or 16 (also 9n m)
-    bool title_stack;     // xterm's ESC [ 22 ; 0 ; 0 t and 23
+    const char *term; // its TERM
+    bool column;      // ESC [ n G
+    bool erase_cells; // ESC [ n X
+    bool full_screen; // ESC [ ? 1049 h / l
+    int colours;      // 0, 8 (ESC [ 3n m, 4n m, 25 m) or 16 (also 9n m)
+    bool title_stack; // xterm's ESC [ 22 ; 0 ; 0 t and 23
 };
 constexpr vt_kind VT_XTERM = {"xterm-256color", true, true, true, 16, true};
 constexpr vt_kind VT_SCREEN = {"screen-256color", true, false, true, 16, false};
@@ -42,20 +42,44 @@ public:
         resize(cols, rows);
     }
 
-    int cols() const { return cols_; }
-    int rows() const { return rows_; }
-    int cursor_row() const { return row_; }
-    int cursor_col() const { return col_; }
-    bool wrap_pending() const { return wrap_; }
-    int fg() const { return fg_; }
-    int bg() const { return bg_; }
-    bool blink() const { return blink_; }
-    const vt_cell &cell(int r, int c) const { return cells_[r][c]; }
+    int cols() const {
+        return cols_;
+    }
+    int rows() const {
+        return rows_;
+    }
+    int cursor_row() const {
+        return row_;
+    }
+    int cursor_col() const {
+        return col_;
+    }
+    bool wrap_pending() const {
+        return wrap_;
+    }
+    int fg() const {
+        return fg_;
+    }
+    int bg() const {
+        return bg_;
+    }
+    bool blink() const {
+        return blink_;
+    }
+    const vt_cell &cell(int r, int c) const {
+        return cells_[r][c];
+    }
     // OSC 999 markers seen so far: a test writes one after a frame to know where it ends.
-    int markers() const { return markers_; }
+    int markers() const {
+        return markers_;
+    }
     // What no terminal can be trusted to do alike, in the order met.
-    const std::vector<std::string> &faults() const { return faults_; }
-    void clear_faults() { faults_.clear(); }
+    const std::vector<std::string> &faults() const {
+        return faults_;
+    }
+    void clear_faults() {
+        faults_.clear();
+    }
 
     // The window changes size: what fits stays, as in the alternate screen of xterm.
     void resize(int cols, int rows) {
@@ -79,7 +103,9 @@ public:
         wrap_ = false;
     }
 
-    void feed(const std::string &s) { feed(s.data(), s.size()); }
+    void feed(const std::string &s) {
+        feed(s.data(), s.size());
+    }
     void feed(const char *p, size_t n) {
         for (size_t i = 0; i < n; ++i) {
             byte(static_cast<uint8_t>(p[i]));
@@ -103,7 +129,9 @@ private:
                           std::to_string(col_ + 1));
     }
 
-    static bool in(uint32_t cp, uint32_t lo, uint32_t hi) { return cp >= lo && cp <= hi; }
+    static bool in(uint32_t cp, uint32_t lo, uint32_t hi) {
+        return cp >= lo && cp <= hi;
+    }
 
     int width_of(uint32_t cp) const {
         if (in(cp, 0x1100, 0x115F) || in(cp, 0x2E80, 0x303E) || in(cp, 0x3041, 0x33FF) ||
@@ -204,7 +232,9 @@ private:
         col_ = clamp(col_ + dc, cols_);
     }
 
-    static int clamp(int v, int n) { return v < 0 ? 0 : (v >= n ? n - 1 : v); }
+    static int clamp(int v, int n) {
+        return v < 0 ? 0 : (v >= n ? n - 1 : v);
+    }
 
     void sgr(const std::vector<int> &ps) {
         std::vector<int> p = ps.empty() ? std::vector<int>{0} : ps;
@@ -255,9 +285,7 @@ private:
         if (v >= 0 || !p.empty()) {
             p.push_back(v < 0 ? 0 : v);
         }
-        auto arg = [&](size_t i, int dflt) {
-            return i < p.size() && p[i] > 0 ? p[i] : dflt;
-        };
+        auto arg = [&](size_t i, int dflt) { return i < p.size() && p[i] > 0 ? p[i] : dflt; };
         if (priv && fin == 'c' && std::string(kind_.term) == "linux") {
             return; // the console's cursor shape
         }
@@ -293,10 +321,18 @@ private:
             fault(std::string("CSI ") + static_cast<char>(fin) + " on " + kind_.term);
         }
         switch (fin) {
-        case 'A': relative(-arg(0, 1), 0, "CUU"); break;
-        case 'B': relative(arg(0, 1), 0, "CUD"); break;
-        case 'C': relative(0, arg(0, 1), "CUF"); break;
-        case 'D': relative(0, -arg(0, 1), "CUB"); break;
+        case 'A':
+            relative(-arg(0, 1), 0, "CUU");
+            break;
+        case 'B':
+            relative(arg(0, 1), 0, "CUD");
+            break;
+        case 'C':
+            relative(0, arg(0, 1), "CUF");
+            break;
+        case 'D':
+            relative(0, -arg(0, 1), "CUB");
+            break;
         case 'G':
             col_ = clamp(arg(0, 1) - 1, cols_);
             wrap_ = false;
@@ -347,8 +383,12 @@ private:
             }
             erase(row_, col_, col_ + arg(0, 1));
             break;
-        case 'm': sgr(p); break;
-        default: fault(std::string("CSI final ") + static_cast<char>(fin)); break;
+        case 'm':
+            sgr(p);
+            break;
+        default:
+            fault(std::string("CSI final ") + static_cast<char>(fin));
+            break;
         }
     }
 
@@ -427,7 +467,9 @@ private:
             return;
         }
         switch (b) {
-        case 0x1B: state_ = ESCAPE; break;
+        case 0x1B:
+            state_ = ESCAPE;
+            break;
         case '\r':
             col_ = 0;
             wrap_ = false;
@@ -446,9 +488,13 @@ private:
             wrap_ = false;
             col_ = col_ > 0 ? col_ - 1 : 0;
             break;
-        case 0x07: break;
-        case 0x0F: break; // the first character set again: it is the only one in use
-        default: fault("control byte " + std::to_string(b)); break;
+        case 0x07:
+            break;
+        case 0x0F:
+            break; // the first character set again: it is the only one in use
+        default:
+            fault("control byte " + std::to_string(b));
+            break;
         }
     }
 

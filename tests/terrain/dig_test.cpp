@@ -99,7 +99,7 @@ TEST_F(DigTest, AShopWallRefusesEveryTurnBelowTheThreshold) {
 }
 
 TEST_F(DigTest, UndiggableRockIsTooHard) {
-    level.cells[15][6].info |= W_NONDIGGABLE;
+    level.cells[15][6].info |= WALL_UNDIGGABLE;
     dig_toward(1, 0, 0);
     EXPECT_EQ(work(50), 0);
     EXPECT_TRUE(was_told("この壁はとても固くて掘れない．"));
@@ -108,7 +108,7 @@ TEST_F(DigTest, UndiggableRockIsTooHard) {
 TEST_F(DigTest, DiggingUpIsOutOfReachOrUnsteadyWhenFloating) {
     dig_toward(0, 0, -1);
     EXPECT_TRUE(was_told("に届かない．"));
-    u.props[prop::levitation].extrinsic = W_RINGL;
+    u.props[prop::levitation].extrinsic = WORN_LEFT_RING;
     dig_toward(0, 0, -1);
     EXPECT_TRUE(was_told("浮いているのでふんばりがきかない．"));
     EXPECT_EQ(occupation, nullptr);

@@ -110,14 +110,14 @@ TEST_F(ThrowTest, TheLaunchersRateAndFireModeShapeTheVolley) {
     };
     const row rows[] = {
         // rate 3 adds two shots to the one a basic shooter rolls
-        {"automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, P_BASIC, 3, 3},
-        {"burst submachine gun", SUBMACHINE_GUN, 1, BULLET, P_BASIC, 1, 1},
-        {"single-shot submachine gun", SUBMACHINE_GUN, 2, BULLET, P_BASIC, 1, 1},
+        {"automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, skill::basic, 3, 3},
+        {"burst submachine gun", SUBMACHINE_GUN, 1, BULLET, skill::basic, 1, 1},
+        {"single-shot submachine gun", SUBMACHINE_GUN, 2, BULLET, skill::basic, 1, 1},
         // an expert rolls 1 to 3, and 3 to 5 shots in bursts make one
-        {"expert burst submachine gun", SUBMACHINE_GUN, 1, BULLET, P_EXPERT, 1, 1},
-        {"expert automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, P_EXPERT, 3, 5},
+        {"expert burst submachine gun", SUBMACHINE_GUN, 1, BULLET, skill::expert, 1, 1},
+        {"expert automatic submachine gun", SUBMACHINE_GUN, 0, BULLET, skill::expert, 3, 5},
         // rate -1 takes two away, never below one
-        {"expert crossbow", CROSSBOW, 0, CROSSBOW_BOLT, P_EXPERT, 1, 1},
+        {"expert crossbow", CROSSBOW, 0, CROSSBOW_BOLT, skill::expert, 1, 1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.what);

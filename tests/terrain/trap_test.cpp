@@ -138,7 +138,8 @@ TEST_F(TrapTest, ALandMineWoundsBothLegsAndLeavesAPitTheHeroFallsInto) {
         dotrap(mine, 0);
         ASSERT_TRUE(was_told("ちゅどーん！！地雷の起爆スイッチを踏んだ！"));
         const hero_property &legs = u.props[prop::wounded_legs];
-        EXPECT_EQ(legs.extrinsic & (W_RINGL | W_RINGR), W_RINGL | W_RINGR);
+        EXPECT_EQ(legs.extrinsic & (WORN_LEFT_RING | WORN_RIGHT_RING),
+                  WORN_LEFT_RING | WORN_RIGHT_RING);
         uint32_t turns = legs.intrinsic & PROP_TIMEOUT;
         EXPECT_GE(turns, 41u);
         EXPECT_LE(turns, 75u);
@@ -177,7 +178,7 @@ TEST_F(PoolTest, LevitationEndingOverAPoolDropsTheHeroInAndOutOnTheNearestLand) 
 }
 
 TEST_F(PoolTest, AnAmphibiousHeroSinksWithoutDrowning) {
-    u.props[prop::magical_breathing].extrinsic = W_AMUL;
+    u.props[prop::magical_breathing].extrinsic = WORN_AMULET;
     told().clear();
     float_down(PROP_TIMEOUT, 0);
     EXPECT_TRUE(was_told("あなたは水の中に落ちた．"));
