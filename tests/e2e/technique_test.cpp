@@ -67,11 +67,12 @@ TEST(TechniqueE2e, TheSamuraiShoutsAndIsRefusedWhileTheShoutLastsAndAfter) {
     EXPECT_NE(later.find("その特殊技能が再び使用できるようになるまで，かなり時間がかかる．"),
               std::string::npos)
         << later;
-    // a jackal asleep across the room stirs at the shout, and sleeps on without it
+    // a jackal asleep across the room is woken by the shout and comes for the hero (a sleeper
+    // may also wake of itself, so only the shout's side is asked)
     const std::string far = stairs_room_with("monster 30 11 asleep jackal\n");
-    game_run woke = play(sam, far, tech + "a\ns\ns\n");
-    game_run slept = play(sam, far, "s\ns\ns\n");
-    EXPECT_NE(rows_of(woke.screen)[12], rows_of(slept.screen)[12]) << woke.screen << slept.screen;
+    game_run laid = play(sam, far, "");
+    game_run woke = play(sam, far, tech + "a\n" + repeat_key("s", 5));
+    EXPECT_NE(rows_of(woke.screen)[12], rows_of(laid.screen)[12]) << woke.screen << laid.screen;
 }
 
 TEST(TechniqueE2e, TheMenuShowsEachKnownTechniqueWithItsState) {

@@ -177,18 +177,28 @@ TEST(KickE2e, KickingAirAndAWall) {
 }
 
 TEST(KickE2e, ALockedDoorBreaksOpenUnderKicks) {
-    // at this clock the first kick fails and the second breaks the door
-    const char *clock = "1704067201";
+    // each kick either thuds off the door, which stays shut, or breaks it; a strong valkyrie
+    // breaks it within a dozen, whatever the rolls
     const std::string levels = door_room("door 23 10 locked\n");
-    played once = play("Alice-val-hum-fem", levels, "l\n^D\nl\n", "", clock);
-    ASSERT_EQ(once.run.status, 3) << once.run.out;
-    EXPECT_TRUE(has(top_row(once.run), "ぐぁぁぁん！")) << once.run.screen;
-    EXPECT_EQ(map_char(once.run.screen, 23, 10), '+') << once.run.screen;
-    EXPECT_EQ(turn_of(once.run.screen), 3) << "the step and the kick took a turn each";
-    played twice = play("Alice-val-hum-fem", levels, "l\n^D\nl\n^D\nl\n", "", clock);
-    ASSERT_EQ(twice.run.status, 3) << twice.run.out;
-    EXPECT_TRUE(has(top_row(twice.run), "扉を蹴ると，壊れて開いた！")) << twice.run.screen;
-    EXPECT_EQ(map_char(twice.run.screen, 23, 10), '.') << "the door is gone\n" << twice.run.screen;
+    std::string keys = "l\n";
+    bool broken = false;
+    for (int kicks = 1; kicks <= 12 && !broken; kicks++) {
+        keys += "^D\nl\n";
+        played run = play("Alice-val-hum-fem", levels, keys);
+        ASSERT_EQ(run.run.status, 3) << run.run.out;
+        if (kicks == 1) {
+            EXPECT_EQ(turn_of(run.run.screen), 3) << "the step and the kick took a turn each";
+        }
+        broken = has(top_row(run.run), "扉を蹴ると，壊れて開いた！");
+        if (broken) {
+            EXPECT_EQ(map_char(run.run.screen, 23, 10), '.') << "the door is gone\n"
+                                                             << run.run.screen;
+        } else {
+            EXPECT_TRUE(has(top_row(run.run), "ぐぁぁぁん！")) << run.run.screen;
+            EXPECT_EQ(map_char(run.run.screen, 23, 10), '+') << run.run.screen;
+        }
+    }
+    EXPECT_TRUE(broken) << "a dozen kicks break the door";
 }
 
 TEST(JumpE2e, AKnightJumpsOnlyAKnightsMove) {

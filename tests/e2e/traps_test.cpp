@@ -137,13 +137,21 @@ TEST(Traps, TheHeroMeetsTheKindsWhoseWorkIsSeenOnTheMap) {
 }
 
 TEST(Traps, APolymorphTrapChangesTheHeroAndIsGone) {
-    // Constitution 18 never fails the shock: a new form, or a new body of her own kind
-    for (long clock : {1704067200L, 1704067201L, 1704067202L, 1704067203L}) {
+    // Constitution 18 never fails the shock: a new form, or a new body of her own kind. A new
+    // body may come out below the first level, and a hero of the first level dies of it; such a
+    // clock is told by its death and passed over, and most clocks give a living change
+    int changed = 0;
+    for (long clock :
+         {1704067200L, 1704067201L, 1704067202L, 1704067203L, 1704067204L, 1704067205L}) {
         SCOPED_TRACE(clock);
         game_run run =
             play(room_with("trap 8 3 polymorph trap\n"), "l\n" + repeat_key("sp", 8) + "^P\n",
                  "time,!autopickup,msg_window:full", clock);
+        if (run.status != 3 && has(run.out, "に失敗して死んだ")) {
+            continue;
+        }
         ASSERT_EQ(run.status, 3) << run.out;
+        changed++;
         EXPECT_TRUE(has(run.screen, "あなたは変化が訪れたような気がした．")) << run.screen;
         EXPECT_TRUE(has(run.screen, "になった") || has(run.screen, "生まれかわったような気がした"))
             << run.screen;
@@ -155,6 +163,7 @@ TEST(Traps, APolymorphTrapChangesTheHeroAndIsGone) {
         ASSERT_GT(rows.size(), 4u) << on.screen;
         EXPECT_EQ(rows[4].find('^'), std::string::npos) << on.screen;
     }
+    EXPECT_GE(changed, 3) << "most clocks give a living change";
 }
 
 // A monster two squares off (a hill orc unless said) has to cross a trap of the kind to reach
