@@ -1406,6 +1406,8 @@ void use_kit_item(object *item) {
 }
 
 int draw_energy_counter = 0;
+// The turns of work left on the wielded object.
+int tinker_counter = 0;
 
 int tech_surgery(int lev) {
     if (impaired()) {
@@ -2010,6 +2012,24 @@ int tech_revivification(int lev) {
 
 // ---- occupations ---------------------------------------------------------------------------
 
+int tinker() {
+    if (tinker_counter != 0) {
+        tinker_counter += tinker_counter < 0 ? 1 : -1;
+        return 1;
+    }
+    object *obj = uwep;
+    if (!obj) {
+        return 0;
+    }
+    You("加工を終えた．");
+    if (rnl(10) <= 4 && upgrade_obj(obj) < 0) {
+        return 0;
+    }
+    setuwep(obj, false);
+    You("今%sを手にしている！", xname(obj));
+    return 0;
+}
+
 int draw_energy() {
     if (draw_energy_counter == 0) {
         You("周囲の魔力を吸収し終えた．");
@@ -2076,6 +2096,25 @@ void draw_energy_start() {
     set_occupation(draw_energy, "魔力を吸収する", 0);
 }
 
+int tech_tinker(int lev) {
+    if (hero_blind()) {
+        You("目が見えないので細工ができない！");
+        return NO_TIME;
+    }
+    if (!uwep) {
+        You("作業すべき品を手にしていない！");
+        return NO_TIME;
+    }
+    You("%sを手にしている．", doname(uwep));
+    if (yn_function("これに細工を加えますか？", "yn", 'n') != 'y') {
+        return NO_TIME;
+    }
+    You("%sの加工をはじめた．", xname(uwep));
+    tinker_counter = std::max(150 - lev, 0);
+    set_occupation(tinker, "細工する", 0);
+    return 0;
+}
+
 int tech_other(int id, int lev) {
     switch (id) {
     case T_SURGERY:
@@ -2104,9 +2143,10 @@ int tech_other(int id, int lev) {
         return tech_raise_zombies();
     case T_REVIVE:
         return tech_revivification(lev);
+    case T_TINKER:
+        return tech_tinker(lev);
     default:
-        // Tinkering waits on the upgrading of objects, which is not built yet.
-        cmd_not_built();
+        impossible("unknown technique %d", id);
         return NO_TIME;
     }
 }

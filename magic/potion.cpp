@@ -42,6 +42,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/pickup.h"
 #include "magic/eat.h"
 #include "magic/fountain.h"
 #include "magic/read.h"
@@ -53,6 +54,7 @@
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
+#include "monsters/steal.h"
 #include "monsters/were.h"
 #include "monsters/wizard.h"
 #include "persist/end.h"
@@ -1216,6 +1218,359 @@ void used_potion(object *potion) {
 
 } // namespace
 
+// ================================================================ upgrading
+
+namespace {
+
+// What a gain-level dip turns a kind into (0: nothing), with the charges the new kind gets
+// (-1: kept), a ceiling they are cut down to (-1: none), and whether the count must be learnt
+// again.
+struct upgrade_step {
+    int kind = 0;
+    int charges = -1;
+    int ceiling = -1;
+    bool hide_count = false;
+};
+
+upgrade_step upgraded_kind(int kind) {
+    auto either = [](int a, int b) { return rn2(2) ? b : a; };
+    auto charged = [](int to, int charges) { return upgrade_step{to, charges, -1, true}; };
+    switch (kind) {
+    case ORCISH_DAGGER:
+        return {DAGGER};
+    case DAGGER:
+    case GREAT_DAGGER:
+        return {either(ELVEN_DAGGER, DARK_ELVEN_DAGGER)};
+    case ELVEN_DAGGER:
+    case DARK_ELVEN_DAGGER:
+        return {GREAT_DAGGER};
+    case KNIFE:
+        return {STILETTO};
+    case STILETTO:
+        return {KNIFE};
+    case AXE:
+        return {BATTLE_AXE};
+    case BATTLE_AXE:
+        return {AXE};
+    case DWARVISH_MATTOCK:
+        return {PICK_AXE};
+    case PICK_AXE:
+        return {DWARVISH_MATTOCK};
+    case ORCISH_SHORT_SWORD:
+        return {SHORT_SWORD};
+    case SHORT_SWORD:
+    case ELVEN_SHORT_SWORD:
+    case DARK_ELVEN_SHORT_SWORD:
+        return {DWARVISH_SHORT_SWORD};
+    case DWARVISH_SHORT_SWORD:
+        return {either(ELVEN_SHORT_SWORD, DARK_ELVEN_SHORT_SWORD)};
+    case BROADSWORD:
+        return {ELVEN_BROADSWORD};
+    case ELVEN_BROADSWORD:
+        return {BROADSWORD};
+    case CLUB:
+        return {AKLYS};
+    case AKLYS:
+        return {CLUB};
+    case WAR_HAMMER:
+        return {HEAVY_HAMMER};
+    case HEAVY_HAMMER:
+        return {WAR_HAMMER};
+    case BOW: {
+        static const int bows[] = {ELVEN_BOW, DARK_ELVEN_BOW, YUMI};
+        return {bows[rn2(3)]};
+    }
+    case ORCISH_BOW:
+    case ELVEN_BOW:
+    case DARK_ELVEN_BOW:
+    case YUMI:
+        return {BOW};
+    case ARROW: {
+        static const int arrows[] = {ELVEN_ARROW, DARK_ELVEN_ARROW, YA};
+        return {arrows[rn2(3)]};
+    }
+    case ORCISH_ARROW:
+    case ELVEN_ARROW:
+    case DARK_ELVEN_ARROW:
+    case YA:
+        return {ARROW};
+    case DARK_ELVEN_MITHRIL_COAT:
+        return {ELVEN_MITHRIL_COAT};
+    case ELVEN_MITHRIL_COAT:
+        return {DARK_ELVEN_MITHRIL_COAT};
+    case CHAIN_MAIL:
+        return {ORCISH_CHAIN_MAIL};
+    case ORCISH_CHAIN_MAIL:
+        return {CHAIN_MAIL};
+    case LEATHER_ARMOR:
+        return {STUDDED_LEATHER_ARMOR};
+    case STUDDED_LEATHER_ARMOR:
+    case LEATHER_JACKET:
+        return {LEATHER_ARMOR};
+    case ROBE:
+        return {either(ROBE_OF_PROTECTION, ROBE_OF_POWER)};
+    case ROBE_OF_PROTECTION:
+    case ROBE_OF_POWER:
+        return {ROBE};
+    case ORCISH_CLOAK:
+    case DWARVISH_CLOAK:
+    case CLOAK_OF_PROTECTION:
+    case CLOAK_OF_INVISIBILITY:
+    case CLOAK_OF_MAGIC_RESISTANCE:
+    case CLOAK_OF_DISPLACEMENT:
+        return {either(OILSKIN_CLOAK, ELVEN_CLOAK)};
+    case OILSKIN_CLOAK:
+    case ELVEN_CLOAK: {
+        static const int cloaks[] = {CLOAK_OF_PROTECTION, CLOAK_OF_INVISIBILITY,
+                                     CLOAK_OF_MAGIC_RESISTANCE, CLOAK_OF_DISPLACEMENT};
+        return {cloaks[rn2(4)]};
+    }
+    case ELVEN_LEATHER_HELM:
+        return {FEDORA};
+    case FEDORA:
+        return {ELVEN_LEATHER_HELM};
+    case ORCISH_HELM:
+    case HELM_OF_BRILLIANCE:
+    case HELM_OF_TELEPATHY:
+        return {DWARVISH_IRON_HELM};
+    case DWARVISH_IRON_HELM:
+        return {either(HELM_OF_BRILLIANCE, HELM_OF_TELEPATHY)};
+    case DENTED_POT:
+        return {ORCISH_HELM};
+    case CORNUTHAUM:
+        return {DUNCE_CAP};
+    case DUNCE_CAP:
+        return {CORNUTHAUM};
+    case LEATHER_GLOVES:
+        return {either(GAUNTLETS_OF_SWIMMING, GAUNTLETS_OF_DEXTERITY)};
+    case GAUNTLETS_OF_SWIMMING:
+    case GAUNTLETS_OF_DEXTERITY:
+        return {LEATHER_GLOVES};
+    case ELVEN_SHIELD:
+        return {either(URUK_HAI_SHIELD, ORCISH_SHIELD)};
+    case URUK_HAI_SHIELD:
+    case ORCISH_SHIELD:
+        return {ELVEN_SHIELD};
+    case LARGE_SHIELD:
+        return {DWARVISH_ROUNDSHIELD};
+    case DWARVISH_ROUNDSHIELD:
+        return {LARGE_SHIELD};
+    case LOW_BOOTS:
+        return {HIGH_BOOTS};
+    case HIGH_BOOTS:
+        return {LOW_BOOTS};
+    case LARGE_BOX:
+    case ICE_BOX:
+        return {CHEST};
+    case CHEST:
+        return {ICE_BOX};
+    case SACK:
+        return {rn2(5) ? OILSKIN_SACK : BAG_OF_HOLDING};
+    case OILSKIN_SACK:
+        return {BAG_OF_HOLDING};
+    case BAG_OF_HOLDING:
+        return {OILSKIN_SACK};
+    case SKELETON_KEY:
+        return {LOCK_PICK};
+    case LOCK_PICK:
+    case CREDIT_CARD:
+        return {SKELETON_KEY};
+    case TALLOW_CANDLE:
+        return {WAX_CANDLE};
+    case WAX_CANDLE:
+        return {TALLOW_CANDLE};
+    case OIL_LAMP:
+        return {BRASS_LANTERN};
+    case BRASS_LANTERN:
+        return {OIL_LAMP};
+    case TIN_WHISTLE:
+        return {MAGIC_WHISTLE};
+    case MAGIC_WHISTLE:
+        return {TIN_WHISTLE};
+    case WOODEN_FLUTE:
+        // Unlike the horn's and the harp's, the flute's new count stays as known as it was.
+        return {MAGIC_FLUTE, rn2(5) + 10};
+    case MAGIC_FLUTE:
+        return {WOODEN_FLUTE};
+    case TOOLED_HORN: {
+        static const int horns[] = {FROST_HORN, FIRE_HORN, HORN_OF_PLENTY};
+        const int to = horns[rn2(3)];
+        return charged(to, rn2(5) + 10);
+    }
+    case FROST_HORN:
+    case FIRE_HORN:
+    case HORN_OF_PLENTY:
+        return {TOOLED_HORN};
+    case WOODEN_HARP:
+        return charged(MAGIC_HARP, rn2(5) + 10);
+    case MAGIC_HARP:
+        return {WOODEN_HARP};
+    case CRYSTAL_BALL:
+        return {MAGIC_MARKER};
+    case MAGIC_MARKER:
+        return {CRYSTAL_BALL, -1, rn2(10) + 3, true};
+    case TINNING_KIT:
+        return {TIN_OPENER};
+    case TIN_OPENER:
+        return charged(TINNING_KIT, rn2(30) + 70);
+    case BLINDFOLD:
+        return {TOWEL};
+    case TOWEL:
+        return {BLINDFOLD};
+    case SADDLE:
+        return {LEASH};
+    case LEASH:
+        return {SADDLE};
+    case LOADSTONE:
+        return {FLINT};
+    case FLINT:
+        return {either(LUCKSTONE, HEALTHSTONE)};
+    case FOOD_RATION:
+    case CRAM_RATION:
+        return {LEMBAS_WAFER};
+    case LEMBAS_WAFER:
+    case K_RATION:
+    case C_RATION:
+        return {either(CRAM_RATION, FOOD_RATION)};
+    default:
+        return {};
+    }
+}
+
+// A name that would make the upgraded object an artifact of its new kind gets one letter
+// changed, so that no artifact comes of a potion.
+void spoil_artifact_name(object *obj, int new_kind) {
+    if (!obj->name_length) {
+        return;
+    }
+    char name[256];
+    std::snprintf(name, sizeof name, "%s", obj_name(obj));
+    int16_t named_kind = 0;
+    if (!artifact_name(name, &named_kind) || named_kind != new_kind) {
+        return;
+    }
+    const int len = static_cast<int>(std::strlen(name));
+    if (len == 0) {
+        return;
+    }
+    const int at = rn2(len);
+    const char old = name[at];
+    const bool upper = old >= 'A' && old <= 'Z';
+    const char lower_old = upper ? static_cast<char>(old - 'A' + 'a') : old;
+    char replacement = lower_old;
+    while (replacement == lower_old) {
+        replacement = static_cast<char>('a' + rn2(25));
+    }
+    name[at] = upper ? static_cast<char>(replacement - 'a' + 'A') : replacement;
+    if (oname(obj, name) != obj) {
+        panic("upgrade_obj: unhandled realloc");
+    }
+}
+
+// A shop's goods changed into another kind: the keeper takes it ill and the old kind is
+// charged for.
+void upgrade_in_shop(object *obj, bool carried) {
+    int ox = 0, oy = 0;
+    if ((carried && !obj->unpaid) || obj->prior_kind || !get_obj_location(obj, &ox, &oy, 0) ||
+        !costly_spot(ox, oy)) {
+        return;
+    }
+    char room = 0;
+    monster *shk = floor_shopkeeper(ox, oy, &room);
+    if (!shk || (obj->free_of_charge &&
+                 !(obj->contents && contained_cost(obj, shk, 0, false, false) > 0))) {
+        return;
+    }
+    if (shk->peaceful) {
+        if (*u.shops == room && !costly_spot(u.x, u.y)) {
+            make_angry_shk(shk, ox, oy);
+        } else {
+            pline("%sは激怒した！", Monnam(shk));
+            hot_pursuit(shk);
+        }
+    } else {
+        Norep("%sは怒った！", Monnam(shk));
+    }
+    if (costly_spot(u.x, u.y) && *u.shops == room) {
+        bill_dummy_object(obj);
+    } else {
+        object *contents = obj->contents;
+        obj->contents = nullptr; // the contents stay the shop's; only the container changed
+        (void)stolen_value(obj, ox, oy, false, false);
+        obj->contents = contents;
+    }
+}
+
+} // namespace
+
+int upgrade_obj(object *obj) {
+    if (obj->lit) {
+        end_burn(obj, true);
+    }
+    if (obj->artifact || obj->kind > FLINT) {
+        return 0;
+    }
+    const upgrade_step step = upgraded_kind(obj->kind);
+    if (!step.kind) {
+        return 0;
+    }
+    const bool carried = obj->place == OBJ_INVENT;
+    spoil_artifact_name(obj, step.kind);
+    upgrade_in_shop(obj, carried);
+
+    uint32_t kept_mask = 0;
+    if (carried) {
+        if (obj == uskin) {
+            rehumanize();
+        }
+        kept_mask = fillable_mask(step.kind, static_cast<uint32_t>(obj->worn_mask));
+        if (obj->kind == LEASH && obj->species > 0) {
+            o_unleash(obj);
+        }
+        if (obj->worn_mask) {
+            remove_worn_item(obj, true);
+        }
+    }
+    obj->kind = static_cast<int16_t>(step.kind);
+    if (step.charges >= 0) {
+        obj->enchantment = static_cast<int8_t>(step.charges);
+    }
+    if (step.ceiling >= 0 && obj->enchantment > step.ceiling) {
+        obj->enchantment = static_cast<int8_t>(step.ceiling);
+    }
+    if (step.hide_count) {
+        obj->detail_known = 0;
+    }
+    obj->total_weight = static_cast<uint32_t>(weight(obj));
+    obj->class_code = objects[obj->kind].class_code;
+    if (!objects_flag(obj->kind, KF_HAS_DETAIL)) {
+        obj->detail_known = 1;
+    }
+    if (carried && kept_mask) {
+        setworn(obj, kept_mask);
+        puton_worn_item(obj);
+    }
+
+    if (obj->kind == BAG_OF_HOLDING) {
+        bool explodes = false;
+        for (object *inner = obj->contents; inner && !explodes; inner = inner->next) {
+            explodes = mbag_explodes(inner, 0);
+        }
+        if (explodes) {
+            pline("鞄をアップグレードしたとたん，魔法の爆発を浴びた！");
+            delete_contents(obj);
+            if (carried) {
+                useup(obj);
+            } else {
+                useupf(obj, obj->quantity);
+            }
+            losehp(d(6, 6), "魔法の爆発で", 0);
+            return -1;
+        }
+    }
+    return 1;
+}
+
 int mixtype(object *o1, object *o2) {
     if (o1->class_code == POTION_CLASS &&
         (o2->kind == POT_GAIN_LEVEL || o2->kind == POT_GAIN_ENERGY || o2->kind == POT_HEALING ||
@@ -1474,6 +1829,19 @@ int dodip() {
             obj->trapped = 0;
             potion->in_use = 0;
             used_potion(potion);
+            return 1;
+        }
+    }
+    if (potion->kind == POT_GAIN_LEVEL) {
+        const int res = upgrade_obj(obj);
+        if (res != 0) {
+            if (res > 0) {
+                pline("むむ！ 浸してしまった物はリコールできない．");
+                prinv(nullptr, obj, 0);
+            }
+            used_potion(potion);
+            win_update_inventory();
+            exercise(A_WIS, true);
             return 1;
         }
     }

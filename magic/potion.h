@@ -55,6 +55,9 @@ const char *bottlename();
 // A djinni comes out of the bottle (or magic lamp).
 void djinni_from_bottle(object *obj);
 int dodip();
+// A gain-level dip turns the object into a related kind: 0 when nothing happened, 1 when it
+// changed, -1 when it became a bag of holding that blew up (the object is gone).
+int upgrade_obj(object *obj);
 // Splits a gremlin-like creature (or the hero in such a form) in two; the copy, or null.
 monster *split_mon(monster *mon, monster *attacker);
 // The vapour of a potion that broke near the hero.

@@ -166,21 +166,21 @@ void adjust_worn_bonus(object *obj, int delta) {
     }
 }
 
+} // namespace
+
 // The shop the object lies in, with its keeper there; null when none.
 monster *floor_shopkeeper(int x, int y, char *room_out) {
-    const char *rooms = in_rooms(x, y, RM_SHOP_BASE);
-    if (!*rooms) {
+    const char *shops = in_rooms(x, y, RM_SHOP_BASE);
+    if (!*shops) {
         return nullptr;
     }
-    monster *shk = shop_keeper(*rooms - ROOMOFFSET);
+    monster *shk = shop_keeper(*shops - ROOMOFFSET);
     if (!shk || !inhishop(shk)) {
         return nullptr;
     }
-    *room_out = *rooms;
+    *room_out = *shops;
     return shk;
 }
-
-} // namespace
 
 bool obj_resists(object *obj, int ochance, int achance) {
     if (invocation_item(obj)) {
@@ -336,25 +336,22 @@ void puton_worn_item(object *obj) {
     }
 }
 
-namespace {
-
-// The worn mask less the bits the new object cannot fill: armour keeps only its own slot, the
-// face slot only an eye cover.
-uint32_t fillable_mask(const object *obj, uint32_t mask) {
+uint32_t fillable_mask(int kind, uint32_t mask) {
     static const uint32_t by_slot[] = {WORN_BODY_ARMOR, WORN_SHIELD, WORN_HELMET, WORN_GLOVES,
                                        WORN_BOOTS,      WORN_CLOAK,  WORN_SHIRT};
     for (int slot = ARM_SUIT; slot <= ARM_SHIRT; ++slot) {
         if ((mask & by_slot[slot]) &&
-            (obj->class_code != ARMOR_CLASS || objects[obj->kind].skill != slot)) {
+            (objects[kind].class_code != ARMOR_CLASS || objects[kind].skill != slot)) {
             mask &= ~by_slot[slot];
         }
     }
-    if ((mask & WORN_EYE_COVER) && obj->kind != LENSES && obj->kind != BLINDFOLD &&
-        obj->kind != TOWEL) {
+    if ((mask & WORN_EYE_COVER) && kind != LENSES && kind != BLINDFOLD && kind != TOWEL) {
         mask &= ~WORN_EYE_COVER;
     }
     return mask;
 }
+
+namespace {
 
 // A weapon kind that can carry poison.
 bool poisonable_weapon(int kind) {
@@ -551,7 +548,7 @@ object *poly_obj(object *obj, int id) {
             rehumanize();
         }
         const uint32_t old_mask = static_cast<uint32_t>(obj->worn_mask);
-        uint32_t new_mask = fillable_mask(otmp, old_mask);
+        uint32_t new_mask = fillable_mask(otmp->kind, old_mask);
         if (obj->kind == LEASH && obj->species > 0) {
             o_unleash(obj);
         }

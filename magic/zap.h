@@ -1,6 +1,8 @@
 // Wands and magic on objects and monsters: zapping, beams and rays, where things are.
 #pragma once
 
+#include <cstdint>
+
 struct monster;
 struct object;
 
@@ -43,6 +45,11 @@ bool obj_shudders(object *obj);
 void do_osshock(object *obj);
 // After a transformation, a worn object takes effect as if put on.
 void puton_worn_item(object *obj);
+// The worn mask less the bits an object of the kind cannot fill: armour keeps only its own
+// slot, the face slot only an eye cover.
+uint32_t fillable_mask(int kind, uint32_t mask);
+// The keeper of the shop the square lies in when he is there, with the shop's room; else null.
+monster *floor_shopkeeper(int x, int y, char *room_out);
 // Fire, cold or electricity reaches the hero's items of the class.
 void destroy_item(int osym, int dmgtyp);
 // Fire, cold or electricity reaches the monster's items of the class; the stacks at risk.
