@@ -127,8 +127,6 @@ template <size_t N> const char *pick(const char *const (&texts)[N]) {
     return texts[rn2(static_cast<int>(N))];
 }
 
-constexpr int32_t STRAT_GOAL_BITS = STRAT_GROUND | STRAT_MONSTR | STRAT_PLAYER;
-
 // The object kind of a coveted item's flag bit; 0 for the quest artifact.
 int which_arti(int bit) {
     switch (bit) {
