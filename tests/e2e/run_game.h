@@ -432,4 +432,30 @@ inline testing::AssertionResult shows(const std::string &text, const std::string
     return testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
 }
 
+// A game in a directory of its own, with the letter prompt, the turn counter and no pet.
+inline game_run play(const std::vector<std::string> &args, const std::string &levels,
+                     const std::string &keys) {
+    temp_game_dir dir;
+    return run_game(
+        args, dir.path(),
+        {laid_levels(dir, levels), {"MORVANEOPTIONS", "time,pettype:none,menustyle:traditional"}},
+        greeting_keys + "sp\n" + keys);
+}
+
+// The messages the keys bring, through every --More-- that follows them.
+inline std::string messages_after(const std::vector<std::string> &args, const std::string &levels,
+                                  const std::string &keys) {
+    std::string told, more;
+    for (int i = 0; i < 16; i++) {
+        game_run run = play(args, levels, keys + more);
+        std::string top = e2e::top_line(run);
+        told += top + "\n";
+        if (run.status != 3 || top.find("--More--") == std::string::npos) {
+            break;
+        }
+        more += "sp\n";
+    }
+    return told;
+}
+
 } // namespace e2e

@@ -12,31 +12,8 @@ namespace {
 using e2e::status_row;
 using e2e::top_line;
 
-// A game in a directory of its own, with the letter prompt, the turn counter and no pet.
-game_run play(const std::vector<std::string> &args, const std::string &levels,
-              const std::string &keys) {
-    temp_game_dir dir;
-    return run_game(
-        args, dir.path(),
-        {laid_levels(dir, levels), {"MORVANEOPTIONS", "time,pettype:none,menustyle:traditional"}},
-        greeting_keys + "sp\n" + keys);
-}
-
-// The messages the keys bring, through every --More-- that follows them.
-std::string messages_after(const std::vector<std::string> &args, const std::string &levels,
-                           const std::string &keys) {
-    std::string told, more;
-    for (int i = 0; i < 16; i++) {
-        game_run run = play(args, levels, keys + more);
-        std::string top = top_line(run);
-        told += top + "\n";
-        if (run.status != 3 || top.find("--More--") == std::string::npos) {
-            break;
-        }
-        more += "sp\n";
-    }
-    return told;
-}
+using e2e::messages_after;
+using e2e::play;
 
 const std::string tech = "0xf4\n"; // M-t
 
