@@ -71,6 +71,20 @@ void tmp_at(int x, int y) {
         flush_screen(0);
         return;
     }
+    if (x == DISP_FREEMEM) {
+        // the program's end asks this whether or not an animation runs: nothing left is fine
+        while (tglyph) {
+            tmp_glyph *rec = tglyph;
+            tglyph = rec->previous;
+            for (tmp_glyph *r = rec->continuation; r;) {
+                tmp_glyph *older = r->continuation;
+                release(r);
+                r = older;
+            }
+            release(rec);
+        }
+        return;
+    }
     if (!tglyph) {
         panic("tmp_at: tglyph not initialized");
     }
@@ -98,18 +112,6 @@ void tmp_at(int x, int y) {
         release(rec);
         return;
     }
-    case DISP_FREEMEM:
-        while (tglyph) {
-            tmp_glyph *rec = tglyph;
-            tglyph = rec->previous;
-            for (tmp_glyph *r = rec->continuation; r;) {
-                tmp_glyph *older = r->continuation;
-                release(r);
-                r = older;
-            }
-            release(rec);
-        }
-        return;
     default:
         break;
     }

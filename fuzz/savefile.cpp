@@ -28,6 +28,7 @@
 #include "persist/restore.h"
 #include "persist/save.h"
 #include "persist/version.h"
+#include "society/questpgr.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     // a game begun and saved: what a restore starts from
     game_dir = fuzz::start_game("/tmp/morvane-fuzz-save-XXXXXX", {"-n", "-@", "-u", "Fuzz"});
     fuzz::check(dosave0(false));
+    // a restore loads the quest texts itself; the handle the new game opened is given back
+    // here, or every input would start from a copy of a handle the one before it closed
+    unload_qtlist();
     test_support::record_globals();
     return 0;
 }
@@ -100,5 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     unlink(save.c_str());
     clear_leftover_levelfiles();
+    unload_qtlist(); // what the program's end gives back
     return 0;
 }

@@ -222,6 +222,7 @@ void panic(const char *str, ...) {
 
 void terminate(int status) {
     if (!program_state.panicking) {
+        freedynamicdata();
         dlb_cleanup();
     }
     jputchar(0);

@@ -115,6 +115,12 @@ TEST_F(TmpAtTest, DiscardDropsEveryRecordWithoutRedrawing) {
     EXPECT_EQ(glyph_at(17, 6), BEAM);
 }
 
+// The program's end discards whatever is left, and nothing running is not a fault.
+TEST_F(TmpAtTest, DiscardWithNothingRunningIsNoPanic) {
+    tmp_at(DISP_FREEMEM, 0);
+    EXPECT_EQ(tglyph, nullptr);
+}
+
 TEST_F(TmpAtTest, UnderGroundStartsEmptyThenDrawsTheHero) {
     u.status_bits |= US_BURIED;
     under_ground(1);
