@@ -450,10 +450,8 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     level.monster_list = mon;
     mon->id = next_ident();
     set_mon_data(mon, ptr, 0);
-    // The quest's talk knows its leader by this number alone: a leader made without it never
-    // gets past the program error of an unknown quest character.
     if (ptr->sound == SOUND_LEADER) {
-        quest_status.leader_id = mon->id;
+        quest_status.leader_id = mon->id; // the quest knows its leader by this id alone
     }
 
     mon->species_number = static_cast<int16_t>(mndx);

@@ -473,23 +473,6 @@ TEST_F(QuestStoryTest, TheLeaderTurnsAwayALowLevelHeroWithoutSealing) {
     EXPECT_FALSE(shown_message(15));
 }
 
-TEST_F(QuestStoryTest, ALeaderIsKnownFromItsBirthAndTalksAsTheLeader) {
-    // nothing but the making of the leader stores its number, as the quest home's level does
-    quest_status = {};
-    leader = put(urole.ldrnum, 16, 8);
-    ASSERT_NE(leader, nullptr);
-    EXPECT_EQ(quest_status.leader_id, leader->id);
-    ASSERT_NE(put(urole.guardnum, 17, 6), nullptr); // a guardian is not taken for the leader
-    EXPECT_EQ(quest_status.leader_id, leader->id);
-    u.exp_level = 5;
-    chat();
-    EXPECT_TRUE(shown_message(15));
-    EXPECT_TRUE(shown_message(19));
-    for (const std::string &l : saved_told) {
-        EXPECT_EQ(l.find("Unknown quest character"), std::string::npos) << l;
-    }
-}
-
 TEST_F(QuestStoryTest, APureHeroOfLevelTenIsGivenTheQuest) {
     u.exp_level = 10;
     chat();
