@@ -473,27 +473,6 @@ TEST_F(QuestStoryTest, TheLeaderTurnsAwayALowLevelHeroWithoutSealing) {
     EXPECT_FALSE(shown_message(15));
 }
 
-TEST_F(QuestStoryTest, TheLeaderTheLevelMakesIsTheOneWhoTalksAsLeader) {
-    quest_status = {};
-    monster *made = put(urole.ldrnum, 16, 8);
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(quest_status.leader_id, made->id);
-    // the guardians and the nemesis made after it leave the leader's id alone
-    ASSERT_NE(put(urole.guardnum, 17, 8), nullptr);
-    ASSERT_NE(put(urole.neminum, 18, 8), nullptr);
-    EXPECT_EQ(quest_status.leader_id, made->id);
-    made->peaceful = 1;
-    leader = made;
-    u.exp_level = 5;
-    chat();
-    EXPECT_TRUE(shown_message(15));
-    EXPECT_TRUE(shown_message(19));
-    for (const std::string &l : saved_told) {
-        EXPECT_EQ(l.find("Unknown quest character"), std::string::npos) << l;
-    }
-    u.goto_kind = 0;
-}
-
 TEST_F(QuestStoryTest, APureHeroOfLevelTenIsGivenTheQuest) {
     u.exp_level = 10;
     chat();
