@@ -11,6 +11,7 @@
 #include "core/alloc.h"
 #include "display/light.h"
 #include "monsters/monstr.h"
+#include "society/quest.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ TEST_F(MakemonTest, IdentityNumbersSkipZero) {
     monster *m = put(PM_JACKAL, 15, 8);
     EXPECT_EQ(m->id, 1u);
     EXPECT_EQ(flags.next_ident, 2u);
+}
+
+TEST_F(MakemonTest, TheQuestRecordsItsLeaderWhenTheLeaderIsMade) {
+    room_with_hero(10, 5, 20, 10, 12, 7);
+    quest_status = {};
+    monster *guardian = put(PM_ACOLYTE, 14, 8);
+    ASSERT_NE(guardian, nullptr);
+    EXPECT_EQ(quest_status.leader_id, 0u) << "a guardian is not the leader";
+    monster *leader = put(PM_ARCH_PRIEST, 15, 8);
+    ASSERT_NE(leader, nullptr);
+    EXPECT_NE(leader->id, 0u);
+    EXPECT_EQ(quest_status.leader_id, leader->id);
+    put(PM_JACKAL, 16, 8);
+    EXPECT_EQ(quest_status.leader_id, leader->id) << "a later monster leaves the leader's number";
 }
 
 TEST_F(MakemonTest, HitPointsByKind) {
