@@ -11,6 +11,7 @@
 #include "core/alloc.h"
 #include "display/light.h"
 #include "monsters/monstr.h"
+#include "society/quest.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ TEST_F(MakemonTest, IdentityNumbersSkipZero) {
     monster *m = put(PM_JACKAL, 15, 8);
     EXPECT_EQ(m->id, 1u);
     EXPECT_EQ(flags.next_ident, 2u);
+}
+
+TEST_F(MakemonTest, TheQuestLeaderIsKnownByItsIdentityOnceMade) {
+    room_with_hero(10, 5, 20, 10, 12, 7);
+    quest_status = {};
+    monster *page = put(PM_PAGE, 14, 8);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(quest_status.leader_id, 0u); // a guardian is no leader
+    monster *king = put(PM_KING_ARTHUR, 15, 8);
+    ASSERT_NE(king, nullptr);
+    EXPECT_EQ(quest_status.leader_id, king->id);
 }
 
 TEST_F(MakemonTest, HitPointsByKind) {
