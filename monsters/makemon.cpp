@@ -450,9 +450,8 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     level.monster_list = mon;
     mon->id = next_ident();
     set_mon_data(mon, ptr, 0);
-    // the quest follows its leader by identity: the talk, the admission and its death all ask
     if (ptr->sound == SOUND_LEADER) {
-        quest_status.leader_id = mon->id;
+        quest_status.leader_id = mon->id; // the quest knows its leader by this id alone
     }
 
     mon->species_number = static_cast<int16_t>(mndx);

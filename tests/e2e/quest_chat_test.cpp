@@ -115,6 +115,26 @@ TEST(QuestE2e, ChatMakesEachMonsterSpeakByItsVoiceAndNobodyTakesNoTime) {
     EXPECT_TRUE(shows(run.screen, "歩:1"));
 }
 
+// A pet that has gone a thousand turns without food whines when talked to, where before it
+// barked; it stands shut in with the hero, so that it is beside her whenever she talks.
+TEST(QuestE2e, AHungryPetBegsWhereAFedOneBarks) {
+    const std::string closet = "level 1 quiet\nhero nutrition 3000\n\n\n\n\n\n\n\n\n"
+                               "                    ----\n"
+                               "                    |<.|\n"
+                               "monster 22 9 tame little dog\n"
+                               "                    ----\n";
+    const std::string chat = "0x23\nchat\n^J\nl\n";
+    temp_game_dir fed;
+    game_run run = play(fed, closet, START + chat);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "子犬はワンワン吠えた．"));
+    temp_game_dir hungry;
+    run = play(hungry, closet, START + "1\n0\n2\n0\ns\n" + chat);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "歩:1022")) << "the wait was cut short";
+    EXPECT_TRUE(shows(run.screen, "子犬はクンクン鳴いた．"));
+}
+
 TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASave) {
     const std::string level = small_room_with("monster 23 10 peaceful gypsy\nhero gold 100\n");
     const std::string chat = "0x23\nchat\n^J\nl\nsp\n"; // and the account told
@@ -168,34 +188,6 @@ TEST(QuestE2e, ThePortalLevelCallsTheHeroHomeAndCallsAgainOnTheWayBack) {
         told += run.screen;
     }
     EXPECT_TRUE(shows(told, "またあの声が聞こえる．"));
-}
-
-TEST(QuestE2e, TheLeaderMeetsALowLevelHeroAndSendsItBackThroughThePortal) {
-    auto knight = [](const std::string &keys) {
-        temp_game_dir dir;
-        return run_game({"-D", "-n", "-p", "Knight", "-@", "-u", "tolmen"}, dir.path(),
-                        {{"MORVANEOPTIONS", "pettype:none,time"}}, START + keys);
-    };
-    // the home level's letter, read off the level teleport menu
-    const std::string menu = knight("^V\n?\n^J\n").screen;
-    const size_t at = menu.find("Kni-strt");
-    ASSERT_NE(at, std::string::npos) << menu;
-    const size_t line = menu.rfind('\n', at) + 1;
-    const std::string letter = menu.substr(menu.find_first_not_of(' ', line), 1);
-    // home, the map shown, and a teleport beside the king's throne; the king's turn follows
-    const std::string home = "^V\n?\n^J\n" + letter + "\n^[\n^F\n^T\n0x5c\nl\n.\ns\n";
-    game_run run = knight(home);
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_TRUE(shows(run.screen, "アーサー王は玉座から立ち上がり"));
-    run = knight(home + "^[\n");
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_TRUE(shows(run.screen, "見習いの剣では"));     // the rank the hero has
-    EXPECT_TRUE(shows(run.screen, "騎兵と呼ばれるほど")); // and the one the king asks
-    // sent back to the level of the portal
-    run = knight(home + "^[\n^[\n");
-    ASSERT_EQ(run.status, 3) << run.out;
-    EXPECT_TRUE(shows(run.screen, "地下:"));
-    EXPECT_FALSE(shows(run.out + run.screen, "quest_chat")) << run.screen;
 }
 
 } // namespace

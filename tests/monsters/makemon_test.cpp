@@ -53,15 +53,17 @@ TEST_F(MakemonTest, IdentityNumbersSkipZero) {
     EXPECT_EQ(flags.next_ident, 2u);
 }
 
-TEST_F(MakemonTest, TheQuestLeaderIsKnownByItsIdentityOnceMade) {
+// The quest knows its leader only by the id kept when the leader is made: without it the
+// leader's talk is taken for an unknown quest character's.
+TEST_F(MakemonTest, MakingAQuestLeaderKeepsItsIdForTheQuest) {
     room_with_hero(10, 5, 20, 10, 12, 7);
-    quest_status = {};
-    monster *page = put(PM_PAGE, 14, 8);
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(quest_status.leader_id, 0u); // a guardian is no leader
-    monster *king = put(PM_KING_ARTHUR, 15, 8);
-    ASSERT_NE(king, nullptr);
-    EXPECT_EQ(quest_status.leader_id, king->id);
+    quest_status.leader_id = 0;
+    monster *warrior = put(PM_WARRIOR, 14, 8);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_EQ(quest_status.leader_id, 0u);
+    monster *norn = put(PM_NORN, 15, 8);
+    ASSERT_NE(norn, nullptr);
+    EXPECT_EQ(quest_status.leader_id, norn->id);
 }
 
 TEST_F(MakemonTest, HitPointsByKind) {
