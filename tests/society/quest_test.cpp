@@ -14,11 +14,13 @@
 
 #include "monsters/monster_fixture.h"
 
+#include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/record_io.h"
 #include "core/role.h"
 #include "core/xcrypt.h"
 #include "display/jtrns.h"
+#include "dungeon/dungeon.h"
 #include "hero/do.h"
 #include "persist/save.h"
 #include "society/quest.h"
@@ -149,12 +151,18 @@ protected:
 };
 
 TEST_F(QuestTest, EveryRoleAndTheCommonClassHoldEveryMessageAndEachExpandsWhole) {
+    // the dungeon and the artifacts as a game has them, so that the names they give expand to
+    // what the game shows (an empty name would hide a line grown too long)
+    init_dungeons();
+    ASSERT_NE(dungeons[0].name[0], '\0');
     for (int female = 0; female <= 1; female++) {
         flags.female = female;
         for (int r = 0; r < NUM_ROLES; r++) {
             SCOPED_TRACE(std::string(roles[r].filecode) + (female ? " female" : " male"));
             unload_qtlist();
             use_role(r);
+            kelm_artifacts();
+            ASSERT_NE(artiname(urole.questarti)[0], '\0');
             ASSERT_NE(qt_list.common, nullptr);
             ASSERT_NE(qt_list.chrole, nullptr);
             const std::vector<int> nums[2] = {common_numbers(), role_numbers()};
