@@ -2,6 +2,7 @@
 #include "magic/potion.h"
 #include "combat/mhitu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -46,6 +47,7 @@
 #include "magic/eat.h"
 #include "magic/fountain.h"
 #include "magic/read.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -1216,6 +1218,110 @@ void used_potion(object *potion) {
     useup(potion);
 }
 
+// Oil on what was dipped into it: lit, it burns; cursed, it slicks the fingers; on a weapon it
+// takes off rust. -1 when the object is not one oil does anything to.
+int dip_into_oil(object *obj, object *potion) {
+    bool wise = false;
+    if (potion->lit) {
+        if (!catch_lit(obj)) {
+            if (obj->proofed || obj_resists(obj, 5, 95) || !is_flammable(obj) ||
+                obj->class_code == FOOD_CLASS) {
+                pline("%sは一瞬燃え上がったように見えた．", Yname2(obj));
+            } else {
+                int material = objects_material(obj->kind);
+                if ((material == MAT_PAPER || material == MAT_PLASTIC) && !obj->artifact) {
+                    obj->erosion = 3;
+                }
+                pline("%sは燃えている油によって%s．", yname(obj),
+                      obj->erosion == 3 ? "破壊された" : "傷つけられた");
+                if (obj->erosion == 3) {
+                    useupall(obj);
+                } else {
+                    if (obj->unpaid) {
+                        verbalize("燃やしたのなら買ってもらうよ！");
+                        bill_dummy_object(obj);
+                    }
+                    obj->erosion++;
+                }
+            }
+        }
+    } else if (potion->cursed) {
+        pline("薬は飛び散りあなたの%sを油まみれにした．", makeplural(body_part(BODY_PART_FINGER)));
+        incr_itimeout(&u.props[prop::glib].intrinsic, d(2, 10));
+    } else if (is_weapon_like(obj)) {
+        int material = objects_material(obj->kind);
+        int skill = objects[obj->kind].skill;
+        if ((material == MAT_IRON || material == MAT_COPPER) && !(skill >= -26 && skill <= -23) &&
+            (obj->erosion || obj->erosion2)) {
+            pline("%sの%sが取れた．", Yname2(obj),
+                  obj->erosion && obj->erosion2 ? "腐食と錆"
+                  : obj->erosion                ? "錆"
+                                                : "腐食");
+            if (obj->erosion) {
+                obj->erosion--;
+            }
+            if (obj->erosion2) {
+                obj->erosion2--;
+            }
+            wise = true;
+        } else {
+            pline("%sは油の光沢できらりと光った．", Yname2(obj));
+        }
+    } else {
+        return -1;
+    }
+    exercise(A_WIS, wise);
+    discover_object(POT_OIL, true, true);
+    useup(potion);
+    win_update_inventory();
+    return 1;
+}
+
+// Acid on a weapon or a piece of armour takes its proofing, or only dulls it.
+int dip_into_acid(object *obj, object *potion) {
+    if (!potion->blessed && obj->proofed) {
+        pline("%sは金色の輝きを失った．", Yname2(obj));
+        obj->proofed = 0;
+        discover_object(POT_ACID, true, true);
+        exercise(A_WIS, false);
+        useup(potion);
+    } else {
+        pline("%sの色が少し鈍ったように見える．", Yname2(obj));
+        exercise(A_WIS, false);
+        used_potion(potion);
+    }
+    win_update_inventory();
+    return 1;
+}
+
+// A lamp filled from a potion of oil; a flame on either side sets the oil off instead.
+int fill_lamp(object *lamp, object *potion) {
+    if (lamp->lit || potion->lit) {
+        useup(potion);
+        explode(u.x, u.y, 11, d(6, 6), 0, EXPL_FIERY);
+        exercise(A_WIS, false);
+        return 1;
+    }
+    if (lamp->kind == MAGIC_LAMP && lamp->enchantment == 0) {
+        lamp->kind = OIL_LAMP;
+        lamp->age = 0;
+    }
+    if (lamp->age > 1000) {
+        pline("%sにはたっぷり入っている．", Yname2(lamp));
+        potion->in_use = 0;
+    } else {
+        You("%sに油を入れた．", yname(lamp));
+        check_unpaid(potion);
+        lamp->age = std::min<int32_t>(lamp->age + 2 * potion->age, 1500);
+        useup(potion);
+        exercise(A_WIS, true);
+    }
+    discover_object(POT_OIL, true, true);
+    lamp->enchantment = 1;
+    win_update_inventory();
+    return 1;
+}
+
 } // namespace
 
 // ================================================================ upgrading
@@ -1832,6 +1938,12 @@ int dodip() {
             return 1;
         }
     }
+    if (potion->kind == POT_OIL) {
+        const int res = dip_into_oil(obj, potion);
+        if (res >= 0) {
+            return res;
+        }
+    }
     if (potion->kind == POT_GAIN_LEVEL) {
         const int res = upgrade_obj(obj);
         if (res != 0) {
@@ -1844,6 +1956,13 @@ int dodip() {
             exercise(A_WIS, true);
             return 1;
         }
+    }
+    if (potion->kind == POT_ACID &&
+        (obj->class_code == WEAPON_CLASS || obj->class_code == ARMOR_CLASS || is_weptool(obj))) {
+        return dip_into_acid(obj, potion);
+    }
+    if (potion->kind == POT_OIL && (obj->kind == OIL_LAMP || obj->kind == MAGIC_LAMP)) {
+        return fill_lamp(obj, potion);
     }
     potion->in_use = 0;
     pline("面白い．．．");
