@@ -864,6 +864,12 @@ void update_mlstmv() {
     }
 }
 
+void dog_hungry_later(monster *mon, int turns) {
+    if (pet_extension *e = mon->tameness ? edog(mon) : nullptr) {
+        e->hungry_time += turns;
+    }
+}
+
 void wary_dog(monster *mtmp, bool was_dead) {
     mtmp->eating_timer = 0;
     if (!mtmp->tameness) {

@@ -54,11 +54,6 @@
 
 // No golem is healed or slowed by its element yet.
 
-void dog_hungry_later(monster *mon, int turns) {
-    (void)mon;
-    (void)turns;
-}
-
 // A disguised mimic shows nothing yet when magic reaches it.
 
 // An egg is of its parent's own species until the growing-up table is consulted.
