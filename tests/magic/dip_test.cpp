@@ -213,4 +213,94 @@ TEST_F(DipTest, ALitLampDippedIntoOilBlowsUpInTheHerosFace) {
     EXPECT_TRUE(said("爆発")) << "the blast is told";
 }
 
+TEST_F(DipTest, AmnesiaBlanksWhatItWetsAndAStackDippedIntoItselfLosesOne) {
+    object *scroll = carry(SCR_IDENTIFY);
+    EXPECT_EQ(dip(scroll, carry(POT_AMNESIA)), 1);
+    EXPECT_EQ(scroll->kind, SCR_BLANK_PAPER);
+    EXPECT_EQ(carried_count(POT_AMNESIA), 0);
+    TearDown();
+    SetUp();
+    object *two = carry(POT_AMNESIA);
+    two->quantity = 2;
+    EXPECT_EQ(dip(two, two), 1);
+    EXPECT_EQ(carried_count(POT_AMNESIA), 0);
+    EXPECT_EQ(carried_count(POT_WATER), 1) << "one went flat, the other was used on it";
+}
+
+TEST_F(DipTest, PolymorphChangesTheThingOrLeavesWhatItCannotTouch) {
+    object *dagger = carry(DAGGER);
+    EXPECT_EQ(dip(dagger, carry(POT_POLYMORPH)), 1);
+    EXPECT_EQ(carried_count(DAGGER), 0) << "it came out as another weapon";
+    EXPECT_EQ(carried_count(POT_POLYMORPH), 0);
+    EXPECT_EQ(u.conduct.objects_polymorphed, 1);
+    TearDown();
+    SetUp();
+    object *wand = carry(WAN_POLYMORPH);
+    EXPECT_EQ(dip(wand, carry(POT_POLYMORPH)), 1);
+    EXPECT_TRUE(said("何も起きなかった．"));
+    EXPECT_EQ(wand->kind, WAN_POLYMORPH);
+    ASSERT_EQ(carried_count(POT_POLYMORPH), 1);
+    EXPECT_FALSE(carried(POT_POLYMORPH)[0]->in_use);
+}
+
+TEST_F(DipTest, RestoreAbilityFixesAThingInItsChangedForm) {
+    object *dagger = carry(DAGGER);
+    dagger->prior_kind = LONG_SWORD;
+    EXPECT_EQ(dip(dagger, carry(POT_RESTORE_ABILITY)), 1);
+    EXPECT_TRUE(said("のぼんやりした感じがなくなった．"));
+    EXPECT_EQ(dagger->prior_kind, 0);
+    EXPECT_EQ(carried_count(POT_RESTORE_ABILITY), 0);
+}
+
+TEST_F(DipTest, AHornOrAGemChangesOnePotionOfTheStackAndHandsItBack) {
+    object *booze = carry(POT_BOOZE);
+    booze->quantity = 5;
+    EXPECT_EQ(dip(carry(AMETHYST), booze), 1);
+    EXPECT_EQ(carried_count(POT_BOOZE), 4);
+    EXPECT_EQ(carried_count(POT_FRUIT_JUICE), 1);
+    EXPECT_EQ(carried_count(AMETHYST), 1) << "the gem stays whole";
+    TearDown();
+    SetUp();
+    EXPECT_EQ(dip(carry(UNICORN_HORN), carry(POT_SICKNESS)), 1);
+    EXPECT_EQ(carried_count(POT_SICKNESS), 0);
+    EXPECT_EQ(carried_count(POT_FRUIT_JUICE), 1);
+    TearDown();
+    SetUp();
+    // glass is no gem to acid: the acid stays, no longer in use
+    EXPECT_EQ(dip(carry(WORTHLESS_RED_GLASS), carry(POT_ACID)), 1);
+    EXPECT_TRUE(said("面白い．．．"));
+    ASSERT_EQ(carried_count(POT_ACID), 1);
+    EXPECT_FALSE(carried(POT_ACID)[0]->in_use);
+}
+
+TEST_F(DipTest, AGemDissolvesInAcidIntoThePotionOfItsColourOrBlowsUp) {
+    int dissolved = 0;
+    for (int i = 0; i < 20; i++) {
+        u.hp = u.hp_max = 60;
+        (void)dip(carry(RUBY), carry(POT_ACID));
+        if (said("爆発した！")) {
+            EXPECT_EQ(carried_count(RUBY) + carried_count(POT_ACID), 0) << "both are gone";
+            EXPECT_LT(u.hp, 60);
+        } else {
+            EXPECT_TRUE(said("に溶けた．"));
+            EXPECT_EQ(carried_count(RUBY), 0);
+            ASSERT_EQ(carried_count(POT_ACID), 0);
+            dissolved++;
+        }
+        for (object *o = invent; o; o = o->next) {
+            if (o->class_code == POTION_CLASS) {
+                EXPECT_STREQ(obj_appearance(o->kind), "ruby");
+            }
+        }
+        TearDown();
+        SetUp();
+    }
+    EXPECT_GT(dissolved, 10);
+    // a dilithium crystal always blows up, and a diamond does not mix at all
+    (void)dip(carry(DILITHIUM_CRYSTAL), carry(POT_ACID));
+    EXPECT_TRUE(said("ボーンッ！"));
+    EXPECT_EQ(dip(carry(DIAMOND), carry(POT_ACID)), 1);
+    EXPECT_TRUE(said("面白い．．．"));
+}
+
 } // namespace
