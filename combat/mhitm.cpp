@@ -583,19 +583,24 @@ int defender_died(mdamagem_blow &b) {
     return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
 }
 
-// The attacker turned to stone by what it touched or by its own gaze thrown back.
-int attacker_stoned(monster *magr) {
+// The monster turns to stone; true when it died of it (and was not saved).
+bool turned_to_stone(monster *mon) {
     if (vis) {
-        pline("%sは石になった！", Monnam(magr));
+        pline("%sは石になった！", Monnam(mon));
     }
-    monstone(magr);
-    if (magr->hp > 0) {
-        return MM_MISS; // saved from death
+    monstone(mon);
+    if (mon->hp > 0) {
+        return false;
     }
-    if (magr->tameness && !vis) {
+    if (mon->tameness && !vis) {
         You(brief_feeling, "とても悲しい");
     }
-    return MM_AGR_DIED;
+    return true;
+}
+
+// The attacker turned to stone by what it touched or by its own gaze thrown back.
+int attacker_stoned(monster *magr) {
+    return turned_to_stone(magr) ? MM_AGR_DIED : MM_MISS;
 }
 
 // The defender turns to stone, by a stoning blow or a petrifier's corpse swung at it.
@@ -612,17 +617,7 @@ int defender_stoned(mdamagem_blow &b) {
         b.tmp = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
         return BLOW_GOES_ON;
     }
-    if (vis) {
-        pline("%sは石になった！", Monnam(b.mdef));
-    }
-    monstone(b.mdef);
-    if (b.mdef->hp > 0) {
-        return MM_MISS;
-    }
-    if (b.mdef->tameness && !vis) {
-        You(brief_feeling, "とても悲しい");
-    }
-    return defender_died(b);
+    return turned_to_stone(b.mdef) ? defender_died(b) : MM_MISS;
 }
 
 // A lit torch swung at a defender that fire harms.
