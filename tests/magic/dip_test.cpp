@@ -235,6 +235,15 @@ TEST_F(DipTest, PolymorphChangesTheThingOrLeavesWhatItCannotTouch) {
     EXPECT_EQ(u.conduct.objects_polymorphed, 1);
     TearDown();
     SetUp();
+    // the potion of polymorph dipped into another changes that one and is itself used
+    object *booze = carry(POT_BOOZE);
+    EXPECT_EQ(dip(carry(POT_POLYMORPH), booze), 1);
+    EXPECT_EQ(carried_count(POT_POLYMORPH), 0);
+    for (object *o = invent; o; o = o->next) {
+        EXPECT_FALSE(o->in_use) << "nothing is left in use";
+    }
+    TearDown();
+    SetUp();
     object *wand = carry(WAN_POLYMORPH);
     EXPECT_EQ(dip(wand, carry(POT_POLYMORPH)), 1);
     EXPECT_TRUE(said("何も起きなかった．"));
