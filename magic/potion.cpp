@@ -1913,6 +1913,7 @@ int change_potion(object *obj, object *potion) {
     }
     const int old_kind = potion->kind;
     const bool seen = potion->look_known;
+    const bool cursed = obj->cursed; // a gem that dissolves is gone before its curse passes on
     char old_colour[OBJ_NAME_BUFSZ] = "";
     if (seen) {
         std::snprintf(old_colour, sizeof old_colour, "%s",
@@ -1950,7 +1951,7 @@ int change_potion(object *obj, object *potion) {
         single->erosion = 0;
         single->cursed = 0;
     } else {
-        single->cursed = obj->cursed;
+        single->cursed = cursed;
     }
     single->bless_known = 0;
     if (hero_blind()) {

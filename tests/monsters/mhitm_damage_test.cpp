@@ -3,6 +3,7 @@
 // defender carries, and a tame vampire fed by its bite.
 #include "combat/attack.h"
 #include "combat/mhitm.h"
+#include "display/light.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "magic/worn.h"
@@ -19,6 +20,21 @@ protected:
         MonsterTest::SetUp();
         room_with_hero(10, 3, 30, 10, 12, 5);
         flags.verbose = 1;
+    }
+    void TearDown() override {
+        // a monster that shines (or was changed into one that does) takes its light with it
+        while (light_source *ls = monster_light()) {
+            del_light_source(LS_MONSTER, ls->owner);
+        }
+        MonsterTest::TearDown();
+    }
+    static light_source *monster_light() {
+        for (light_source *ls = light_base; ls; ls = ls->next) {
+            if (ls->type == LS_MONSTER) {
+                return ls;
+            }
+        }
+        return nullptr;
     }
 };
 
