@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,47 @@ TEST_F(QuestTest, EveryRoleAndTheCommonClassHoldEveryMessageAndEachExpandsWhole)
             }
         }
     }
+}
+
+// Each role's story is its own: every message number of the table is written in the role's own
+// class of the source, and no two roles share a text.
+TEST_F(QuestTest, EveryRoleTellsEveryMessageInWordsOfItsOwn) {
+    std::ifstream in(MORVANE_SOURCE_DIR "/dat/quest.txt");
+    ASSERT_TRUE(in.good());
+    std::map<std::string, std::map<int, std::string>> texts; // class, number, text
+    std::string line, cls;
+    int number = 0;
+    while (std::getline(in, line)) {
+        char id[8] = "";
+        int n = 0;
+        if (line.rfind("@", 0) == 0 && std::sscanf(line.c_str() + 1, "%7s %d", id, &n) == 2) {
+            cls = id;
+            number = n;
+            texts[cls][number];
+        } else if (!cls.empty() && line.rfind("#", 0) != 0) {
+            texts[cls][number] += line + "\n";
+        }
+    }
+    for (auto &[c, by_number] : texts) {
+        for (auto &[n, t] : by_number) {
+            while (t.size() >= 2 && t.compare(t.size() - 2, 2, "\n\n") == 0) {
+                t.pop_back(); // the blank lines between messages
+            }
+        }
+    }
+    for (int r = 0; r < NUM_ROLES; r++) {
+        const std::string code = roles[r].filecode;
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(texts.count(code));
+        for (int n : role_numbers()) {
+            ASSERT_TRUE(texts[code].count(n)) << "message " << n;
+            for (int other = 0; other < r; other++) {
+                EXPECT_NE(texts[code][n], texts[roles[other].filecode][n])
+                    << "message " << n << " is " << roles[other].filecode << "'s too";
+            }
+        }
+    }
+    EXPECT_EQ(texts.size(), size_t(NUM_ROLES) + 1) << "a class that is neither common nor a role's";
 }
 
 TEST_F(QuestTest, TheIntroductionIsAMenuWindowAndAMessageLineTextTakesOneLineEach) {
