@@ -186,11 +186,19 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
         write_file(dir.file("Alice.1"), damaged);
         const game_run run = run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n");
         EXPECT_EQ(run.status, 1) << run.out << run.screen;
-        std::string told = run.out; // the message may run over two lines
-        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-        EXPECT_NE(told.find("Alice.1 is damaged. Every file is kept as it was."), std::string::npos)
+        // the message may run over two lines, broken where a space was (the directory's name,
+        // of any length, comes first)
+        auto words = [](std::string text) {
+            text.erase(std::remove_if(text.begin(), text.end(),
+                                      [](char c) { return c == '\n' || c == ' '; }),
+                       text.end());
+            return text;
+        };
+        const std::string told = words(run.out);
+        EXPECT_NE(told.find(words("Alice.1 is damaged. Every file is kept as it was.")),
+                  std::string::npos)
             << run.out;
-        EXPECT_EQ(told.find("Alice.sav is damaged"), std::string::npos) << run.out;
+        EXPECT_EQ(told.find(words("Alice.sav is damaged")), std::string::npos) << run.out;
         // every file as it was, and no new game over them
         EXPECT_EQ(read_file(dir.file("Alice.0")), read_file(made.file("Alice.0")));
         EXPECT_EQ(read_file(dir.file("Alice.1")), damaged);
