@@ -196,9 +196,9 @@ bool confers_luck(object *obj);
 bool artifact_light(const object *obj);
 // Artifact defends (wielded) or protects (carried) against the damage kind.
 bool defends(int adtyp, const object *obj);
-// An artifact that reacts to water (hero: it is the hero's): the ray kind plus one it gives
-// off, 0 for a change without a ray, -1 when it does not react.
-int artifact_wet(object *obj, bool hero);
+// Dipped into water (told unless silent): the damage kind of the artifact's attack when it
+// reacts to water (fire, cold, shock, level drain), else -1.
+int artifact_wet(object *obj, bool silent);
 bool protects(int adtyp, const object *obj);
 // Turns the powers an artifact gives by being carried on or off.
 void set_artifact_intrinsic(object *obj, bool on, long mask);
@@ -227,8 +227,6 @@ long arti_cost(const object *obj);
 // ---- invoking and speaking
 // Invokes the object: 1 when that took time.
 int arti_invoke(object *obj);
-// Dipped into water: the attack's damage kind when that matters, else -1.
-int artifact_wet(object *obj, bool silent);
 // A speaking artifact says its piece when wielded.
 void arti_speak(object *obj);
 int doinvoke();

@@ -102,7 +102,7 @@ void mondied(monster *mon);
 // Killed by something other than the hero, and killed with the hero's credit.
 void monkilled(monster *mon, const char *fltxt, int how);
 void mon_xkilled(monster *mon, const char *fltxt, int how);
-// The hero kills the monster: flags 1 say so, 2 leave no corpse.
+// The hero kills the monster (flags bit 1: announce it, bit 2: no corpse or treasure).
 void xkilled(monster *mon, int xkill_flags);
 void killed(monster *mon);
 // A golem's element heals or slows it.
@@ -158,15 +158,6 @@ void seemimic(monster *mon);
 void wakeup(monster *mon);
 // A peaceful monster turns hostile.
 void setmangry(monster *mon);
-
-// ---- deaths by the hero's hand and by stone
-// The hero kills the monster (flags bit 1: announce it, bit 2: no corpse or treasure).
-void xkilled(monster *mon, int xkill_flags);
-void killed(monster *mon);
-// The monster turns to stone: a statue holds what it carried.
-void monstone(monster *mon);
-// A golem turned to stone becomes a stone golem.
-void mon_to_stone(monster *mon);
 
 // ---- change of form
 // Every shape-changer on the level is held to its own form while the hero is protected from
