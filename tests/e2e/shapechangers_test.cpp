@@ -3,7 +3,9 @@
 // lycanthropes and demons that never breaks the game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "run_game.h"
 
@@ -21,6 +23,44 @@ std::string room_with(const std::string &monsters) {
            "                    |..................|\n"
            "                    |..................|\n"
            "                    --------------------\n";
+}
+
+bool has(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool no_more(const game_run &run) {
+    return !has(e2e::top_of(run), "--More--");
+}
+
+char answer_no(const std::string &) {
+    return 'n';
+}
+
+// The hero's spell energy on the status line, now and at most ("魔:85(100)").
+std::string energy_of(const game_run &run) {
+    const std::string row = e2e::status_row(run);
+    const size_t at = row.find("魔:");
+    return at == std::string::npos ? std::string() : row.substr(at, row.find(' ', at) - at);
+}
+
+// The turn on the status line; -1 when it is not shown.
+int turn_of(const game_run &run) {
+    const std::string row = e2e::status_row(run);
+    const size_t at = row.find("歩:");
+    return at == std::string::npos ? -1 : std::atoi(row.c_str() + at + std::string("歩:").size());
+}
+
+// The debug-mode valkyrie on the room with a newt beside her, changed into `form` and with
+// every message of the change read.
+e2e::session changed_into(const std::string &form) {
+    e2e::session s;
+    s.levels = room_with("hero energy 100\nmonster 23 10 newt\n");
+    s.who = "tolmen-val-hum-fem";
+    s.flags = {"-D"};
+    s.keys += "0x23\npolyself\n^J\n" + form + "\n^J\n";
+    s.play(12, answer_no, no_more);
+    return s;
 }
 
 TEST(Shapechangers, AChameleonIsSeenTakingAnotherForm) {
@@ -56,6 +96,113 @@ TEST(Shapechangers, ADemonPrinceAsksHisTollAndTakesAllTheGold) {
     EXPECT_NE(paid.screen.find("$:0"), std::string::npos) << paid.screen;
 }
 
+TEST(Shapechangers, AHeroInADragonsFormBreathesARayAndOneWithAGazeGazes) {
+    e2e::session dragon = changed_into("red dragon");
+    ASSERT_TRUE(has(dragon.told(), "赤ドラゴンになった")) << dragon.told();
+    // the breath flies east from the hero over the newt, drawn as it goes
+    game_run breathed = dragon.run("0x23\nmonster\n^J\nl\n");
+    ASSERT_EQ(breathed.status, 3) << breathed.out;
+    bool drawn = false;
+    for (const std::string &row : rows_of(breathed.screen)) {
+        const size_t hero = row.find("|.D");
+        drawn =
+            drawn || (hero != std::string::npos && row.find("-----", hero) != std::string::npos);
+    }
+    EXPECT_TRUE(drawn) << breathed.screen;
+    EXPECT_EQ(energy_of(breathed), "魔:85(100)") << breathed.screen;
+    EXPECT_TRUE(has(e2e::top_of(breathed), "イモリを倒した")) << breathed.screen;
+
+    e2e::session hulk = changed_into("umber hulk");
+    ASSERT_TRUE(has(hulk.told(), "アンバーハルクになった")) << hulk.told();
+    game_run asked = hulk.run("0x23\nmonster\n^J\n");
+    EXPECT_TRUE(has(e2e::top_of(asked), "どこを睨みたい？")) << asked.screen;
+    game_run gazed = hulk.run("0x23\nmonster\n^J\nl\n.\n");
+    EXPECT_TRUE(has(e2e::top_of(gazed), "イモリを睨みつけた．．．")) << gazed.screen;
+    EXPECT_EQ(energy_of(gazed), "魔:80(100)") << gazed.screen;
+    // gazing away from every monster costs nothing
+    game_run missed = hulk.run("0x23\nmonster\n^J\nh\n.\n");
+    EXPECT_TRUE(has(e2e::top_of(missed), "そこにモンスターは見あたらない！")) << missed.screen;
+    EXPECT_EQ(energy_of(missed), "魔:100(100)") << missed.screen;
+}
+
+// 2024-01-25 02:00 in UTC: a night of the full moon.
+const char *const full_moon_night = "1706148000";
+
+TEST(Shapechangers, AWerewolfChangesByTheFullMoonAndItsBiteIsCuredByPrayer) {
+    e2e::session s;
+    s.levels = room_with("hero level 10\nhero hp 5000\nhero alignment 10\n"
+                         "object 21 10 = polymorph control\nmonster 24 10 werewolf\n");
+    s.clock = full_moon_night;
+    s.env = {{"TZ", "UTC"}};
+    s.options = "time";
+    // the ring of polymorph control, which makes the fevered hero's change a question
+    game_run picked = s.run("h\n");
+    ASSERT_EQ(picked.status, 3) << picked.out;
+    const char ring = top_row(picked)[0];
+    ASSERT_TRUE(has(top_row(picked), "指輪")) << picked.screen;
+    s.keys += "h\nP\n" + std::string(1, ring) + "\nr\n";
+    s.idle = "2\n0\ns\n"; // a search of many turns, which each bite breaks off
+
+    // the beast turns man now and then, and under the full moon soon turns beast again
+    s.play(200, answer_no,
+           [](const game_run &r) { return has(e2e::top_of(r), "は狼の姿になった．"); });
+    const std::string changes = s.told();
+    ASSERT_TRUE(has(changes, "は人間の姿になった．")) << changes;
+    ASSERT_TRUE(has(changes, "は狼の姿になった．")) << changes;
+
+    // its bite gives the fever, and the fever in time asks to change
+    s.play(400, answer_no,
+           [](const game_run &r) { return has(e2e::top_of(r), "狼に変化しますか？"); });
+    const std::string fever = s.told();
+    ASSERT_TRUE(has(fever, "熱があるような気がした．")) << fever;
+    ASSERT_TRUE(has(fever, "狼に変化しますか？")) << fever;
+    s.keys += "n\n";
+    const game_run refused = s.run();
+    EXPECT_TRUE(has(refused.screen, "Alice 剣の乙女")) << "she stays herself\n" << refused.screen;
+
+    // the god takes the lycanthropy away once the prayer timeout allows it
+    s.seen.clear();
+    s.play(300, answer_no, [](const game_run &r) { return turn_of(r) > 150 && no_more(r); });
+    s.keys += "0x23\npray\n^J\ny\n";
+    s.play(
+        30, [](const std::string &) { return 'y'; },
+        [](const game_run &r) { return has(e2e::top_of(r), "浄められたような気がした．"); });
+    EXPECT_TRUE(has(s.told(), "浄められたような気がした．")) << s.told();
+}
+
+TEST(Shapechangers, AKilledTrollRisesAgainOnTheFloorAndInThePack) {
+    const std::string levels =
+        room_with("hero level 10\nhero hp 500\nmonster 23 10 hp 1/1 troll\n");
+    const char *const risen = "トロルが蘇った！";
+    const char *const in_pack = "ナップザックで何かがもがいているような気がした！";
+    // a troll's corpse rises most often within its first fifty turns, as its own roll falls
+    int on_floor = 0, from_pack = 0;
+    for (const char *clock : {"1704067200", "1704153600", "1704240000"}) {
+        SCOPED_TRACE(clock);
+        // a hero who strikes the troll beside her until it falls
+        e2e::session left;
+        left.levels = levels;
+        left.clock = clock;
+        left.idle = "F\nl\n";
+        left.play(20, answer_no,
+                  [](const game_run &r) { return has(e2e::top_of(r), "トロルを倒した！"); });
+        ASSERT_TRUE(has(left.told(), "トロルを倒した！")) << left.told();
+        e2e::session carried = left;
+        left.idle = "s\n";
+        left.play(60, answer_no, [&](const game_run &r) { return has(e2e::top_of(r), risen); });
+        on_floor += has(left.told(), risen);
+
+        carried.keys += "l\n,\n";
+        carried.idle = "s\n";
+        carried.play(
+            60, [](const std::string &) { return 'y'; },
+            [&](const game_run &r) { return has(e2e::top_of(r), in_pack); });
+        from_pack += has(carried.told(), in_pack);
+    }
+    EXPECT_GE(on_floor, 1);
+    EXPECT_GE(from_pack, 1);
+}
+
 TEST(Shapechangers, RandomKeysAmongShapechangersLycanthropesAndDemonsNeverBreakTheGame) {
     const std::string levels = room_with("monster 24 9 chameleon\n"
                                          "monster 27 9 doppelganger\n"
@@ -70,7 +217,8 @@ TEST(Shapechangers, RandomKeysAmongShapechangersLycanthropesAndDemonsNeverBreakT
         SCOPED_TRACE(clock);
         expect_play_survives(levels, clock,
                              START + random_key_lines(4343 + static_cast<uint32_t>(clock % 1000),
-                                                      10000, "!SQ#\x11\x1A<"));
+                                                      10000, "!SQ#\x11\x1A<"),
+                             true);
     }
 }
 
