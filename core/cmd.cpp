@@ -675,13 +675,6 @@ bool key_waiting() {
     return kbhit();
 }
 
-// ---- commands not built yet -----------------------------------------------------------------
-
-int cmd_not_built() {
-    pline("そのコマンドはまだ使えない．");
-    return 0;
-}
-
 // ---- occupations -----------------------------------------------------------------------------
 
 void set_occupation(int (*fn)(), const char *text, int count) {

@@ -150,7 +150,3 @@ void enlght_line(const char *start, const char *middle, const char *end);
 // The phrase of a to-hit or damage bonus into buffer (ENLGHT_BUFSZ bytes), returned.
 constexpr int ENLGHT_BUFSZ = 256;
 char *enlght_combatinc(const char *kind, int amount, int final, char *buffer);
-
-// The answer of a command whose code is not built yet: it says so on the message line and
-// uses no turn (0).
-int cmd_not_built();

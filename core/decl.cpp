@@ -8,6 +8,10 @@
 
 // ---- start-up ------------------------------------------------------------------------------
 
+// The shared state needs nothing done at start-up beyond its initialisers: the hook is kept for
+// the start-up order that calls it.
+void decl_init() {}
+
 const char *hname = nullptr;
 char orgdir[DIR_BUF];
 char exepathbuf[256];

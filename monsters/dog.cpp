@@ -59,6 +59,12 @@ pet_extension *edog(monster *mon) {
     return reinterpret_cast<pet_extension *>(mon_extension(mon));
 }
 
+void dog_hungry_later(monster *mon, int turns) {
+    if (pet_extension *e = edog(mon)) {
+        e->hungry_time += turns;
+    }
+}
+
 bool pet_extension_ok(const uint8_t *bytes) {
     pet_extension e;
     std::memcpy(&e, bytes, sizeof e);

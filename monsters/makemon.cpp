@@ -450,6 +450,9 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     level.monster_list = mon;
     mon->id = next_ident();
     set_mon_data(mon, ptr, 0);
+    if (ptr->sound == SOUND_LEADER) {
+        quest_status.leader_id = mon->id; // the quest knows its leader by this id alone
+    }
 
     mon->species_number = static_cast<int16_t>(mndx);
     mon->extension_length = static_cast<int16_t>(xlth);

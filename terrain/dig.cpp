@@ -832,6 +832,12 @@ void monster_falls(monster *mtmp, int x, int y) {
 
 } // namespace
 
+// Stone, walls and trees marked undiggable refuse; everything else may be dug.
+bool may_dig(int x, int y) {
+    const map_cell &c = level.cells[x][y];
+    return !((IS_STWALL(c.terrain) || IS_TREE(c.terrain)) && (c.info & WALL_UNDIGGABLE));
+}
+
 bool dig_check(monster *madeby, bool verbose, int x, int y) {
     const char *verb = "掘れない";
     if (madeby == &youmonst && uwep) {

@@ -140,14 +140,13 @@ game_run press(const temp_game_dir &dir, const std::string &keys) {
                     {{"MORVANEOPTIONS", "number_pad:1,time,pettype:none"}}, keys);
 }
 
-TEST(CommandTable, EveryKeyDoesSomethingOrSaysItIsNotAvailable) {
+TEST(CommandTable, EveryKeyDoesSomethingThePlayerSees) {
     static_assert(sizeof kTable / sizeof kTable[0] == 108, "the table has 108 rows");
     temp_game_dir base_dir;
     game_run base = press(base_dir, "sp\n");
     ASSERT_EQ(base.status, 3) << base.out;
     const long base_turn = turn_of(base.screen);
     ASSERT_GE(base_turn, 1) << base.screen;
-    int not_built = 0;
     for (const table_key &k : kTable) {
         SCOPED_TRACE(std::string(k.script) + " " + k.handler);
         temp_game_dir dir;
@@ -160,18 +159,14 @@ TEST(CommandTable, EveryKeyDoesSomethingOrSaysItIsNotAvailable) {
         std::vector<std::string> rows = rows_of(run.screen);
         ASSERT_FALSE(rows.empty());
         const long turn = turn_of(run.screen);
-        if (rows[0].find(kNotBuilt) != std::string::npos) {
-            not_built++;
-            EXPECT_EQ(turn, base_turn) << "a command not built yet uses no turn";
-            continue;
-        }
+        // every command of the table is built: none answers that it is not
+        EXPECT_EQ(rows[0].find(kNotBuilt), std::string::npos);
         // a redraw draws the screen as it already stands
         const bool redraw = std::string(k.handler) == "doredraw";
         const bool seen =
             redraw || !rows[0].empty() || run.screen != base.screen || turn != base_turn;
         EXPECT_TRUE(seen) << "the key did nothing the player could see:\n" << run.screen;
     }
-    RecordProperty("not_built", not_built);
 }
 
 // The list of what this build has names nothing it does not have yet.

@@ -115,6 +115,26 @@ TEST(QuestE2e, ChatMakesEachMonsterSpeakByItsVoiceAndNobodyTakesNoTime) {
     EXPECT_TRUE(shows(run.screen, "歩:1"));
 }
 
+// A pet that has gone a thousand turns without food whines when talked to, where before it
+// barked; it stands shut in with the hero, so that it is beside her whenever she talks.
+TEST(QuestE2e, AHungryPetBegsWhereAFedOneBarks) {
+    const std::string closet = "level 1 quiet\nhero nutrition 3000\n\n\n\n\n\n\n\n\n"
+                               "                    ----\n"
+                               "                    |<.|\n"
+                               "monster 22 9 tame little dog\n"
+                               "                    ----\n";
+    const std::string chat = "0x23\nchat\n^J\nl\n";
+    temp_game_dir fed;
+    game_run run = play(fed, closet, START + chat);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "子犬はワンワン吠えた．"));
+    temp_game_dir hungry;
+    run = play(hungry, closet, START + "1\n0\n2\n0\ns\n" + chat);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run.screen, "歩:1022")) << "the wait was cut short";
+    EXPECT_TRUE(shows(run.screen, "子犬はクンクン鳴いた．"));
+}
+
 TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASave) {
     const std::string level = small_room_with("monster 23 10 peaceful gypsy\nhero gold 100\n");
     const std::string chat = "0x23\nchat\n^J\nl\nsp\n"; // and the account told

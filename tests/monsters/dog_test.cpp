@@ -113,6 +113,20 @@ TEST_F(DogTest, StarvingTakesTwoThirdsOfTheMaximumHitPointsAndAMealGivesThemBack
     EXPECT_GT(e->hungry_time, monstermoves);
 }
 
+// A pet that fed by its blow (blood sucked, a brain eaten) gets hungry that much later; a
+// minion keeps no hunger at all.
+TEST_F(DogTest, APetFedByItsBlowGetsHungryLater) {
+    monster *m = pet(PM_LITTLE_DOG, 14, 5);
+    ASSERT_NE(m, nullptr);
+    edog(m)->hungry_time = monstermoves - 20;
+    dog_hungry_later(m, 45);
+    EXPECT_EQ(edog(m)->hungry_time, monstermoves + 25);
+    m->is_minion = 1;
+    dog_hungry_later(m, 45); // no pet record to change, and nothing else touched
+    m->is_minion = 0;
+    EXPECT_EQ(edog(m)->hungry_time, monstermoves + 25);
+}
+
 TEST_F(DogTest, APetThatEatsNothingNeverStarves) {
     monster *m = pet(PM_GAS_SPORE, 14, 5); // neither meat nor plants
     ASSERT_NE(m, nullptr);

@@ -11,6 +11,7 @@
 #include "core/alloc.h"
 #include "display/light.h"
 #include "monsters/monstr.h"
+#include "society/quest.h"
 
 namespace {
 
@@ -50,6 +51,19 @@ TEST_F(MakemonTest, IdentityNumbersSkipZero) {
     monster *m = put(PM_JACKAL, 15, 8);
     EXPECT_EQ(m->id, 1u);
     EXPECT_EQ(flags.next_ident, 2u);
+}
+
+// The quest knows its leader only by the id kept when the leader is made: without it the
+// leader's talk is taken for an unknown quest character's.
+TEST_F(MakemonTest, MakingAQuestLeaderKeepsItsIdForTheQuest) {
+    room_with_hero(10, 5, 20, 10, 12, 7);
+    quest_status.leader_id = 0;
+    monster *warrior = put(PM_WARRIOR, 14, 8);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_EQ(quest_status.leader_id, 0u);
+    monster *norn = put(PM_NORN, 15, 8);
+    ASSERT_NE(norn, nullptr);
+    EXPECT_EQ(quest_status.leader_id, norn->id);
 }
 
 TEST_F(MakemonTest, HitPointsByKind) {
