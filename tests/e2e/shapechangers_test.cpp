@@ -203,6 +203,37 @@ TEST(Shapechangers, AKilledTrollRisesAgainOnTheFloorAndInThePack) {
     EXPECT_GE(from_pack, 1);
 }
 
+TEST(Shapechangers, TheArchEnemyComesBesideTheHeroAndCursesHer) {
+    e2e::session s;
+    s.levels = room_with("hero level 30\nhero hp 5000\n");
+    s.who = "tolmen-val-hum-fem";
+    s.flags = {"-D"};
+    s.keys += "^G\nWizard of Yendor\n^J\n";
+    const std::vector<std::string> curses = {"悪魔のように笑った．",
+                                             "地獄はいづれ，汝の亡骸を要求するであろう，",
+                                             "哀れなやつよのう．",
+                                             "汝，死に備えよ，",
+                                             "抵抗は無意味じゃ，",
+                                             "降参せよ．さもなくば死じゃ．",
+                                             "情けなどかけぬよ，",
+                                             "姑息な行いを後悔すべし，",
+                                             "汝は余にとってノミのようなものじゃ，",
+                                             "汝は破滅した，",
+                                             "汝の運命は閉ざされた，",
+                                             "まことに汝は死にたる者なり，"};
+    auto cursed = [&](const std::string &text) {
+        for (const std::string &c : curses) {
+            if (has(text, c)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    s.play(80, answer_no, [&](const game_run &r) { return cursed(e2e::top_of(r)); });
+    EXPECT_TRUE(has(s.told(), "イェンダーの魔法使い")) << s.told();
+    EXPECT_TRUE(cursed(s.told())) << s.told();
+}
+
 TEST(Shapechangers, RandomKeysAmongShapechangersLycanthropesAndDemonsNeverBreakTheGame) {
     const std::string levels = room_with("monster 24 9 chameleon\n"
                                          "monster 27 9 doppelganger\n"
