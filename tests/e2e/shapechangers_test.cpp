@@ -234,6 +234,26 @@ TEST(Shapechangers, TheArchEnemyComesBesideTheHeroAndCursesHer) {
     EXPECT_TRUE(cursed(s.told())) << s.told();
 }
 
+TEST(Shapechangers, TheArchEnemyKilledComesBackLater) {
+    e2e::session s;
+    s.levels =
+        room_with("hero level 30\nhero hp 10000\nmonster 23 10 bare hp 1/1 Wizard of Yendor\n");
+    s.options = "time";
+    s.idle = "F\nl\n";
+    s.play(20, answer_no,
+           [](const game_run &r) { return has(e2e::top_of(r), "イェンダーの魔法使いを倒した！"); });
+    ASSERT_TRUE(has(s.told(), "イェンダーの魔法使いを倒した！")) << s.told();
+    // his death starts the interventions, one of which in time raises him again
+    s.seen.clear();
+    s.idle = "5\n0\ns\n";
+    s.play(200, answer_no,
+           [](const game_run &r) { return has(e2e::top_of(r), "声が高く鳴り響いた．．．"); });
+    const std::string after = s.told();
+    ASSERT_TRUE(has(after, "声が高く鳴り響いた．．．")) << after;
+    s.play(4, answer_no, [](const game_run &r) { return has(e2e::top_of(r), "痴れ者が．"); });
+    EXPECT_TRUE(has(s.told(), "余を討てしと思いしか，痴れ者が．")) << s.told();
+}
+
 TEST(Shapechangers, RandomKeysAmongShapechangersLycanthropesAndDemonsNeverBreakTheGame) {
     const std::string levels = room_with("monster 24 9 chameleon\n"
                                          "monster 27 9 doppelganger\n"
