@@ -232,6 +232,11 @@ TEST(Shapechangers, TheArchEnemyComesBesideTheHeroAndCursesHer) {
     s.play(80, answer_no, [&](const game_run &r) { return cursed(e2e::top_of(r)); });
     EXPECT_TRUE(has(s.told(), "イェンダーの魔法使い")) << s.told();
     EXPECT_TRUE(cursed(s.told())) << s.told();
+    // while she strikes where he came, among the spells he casts at her is the one that calls
+    // up his double (a death he deals her is refused, as debug mode lets her)
+    s.idle = "F\nl\n";
+    s.play(200, answer_no, [](const game_run &r) { return has(e2e::top_of(r), "二重苦だ．．．"); });
+    EXPECT_TRUE(has(s.told(), "二重苦だ．．．")) << s.told();
 }
 
 TEST(Shapechangers, TheArchEnemyKilledComesBackLater) {
