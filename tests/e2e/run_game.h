@@ -291,13 +291,14 @@ inline game_run play_laid(const std::string &levels, const std::string &keys,
 
 // A game of the levels at that clock fed the keys (after the start keys): no signal ends it, it
 // ends by running out of keys or as a game ends (with `to_the_last_key`, only by running out of
-// keys: the hero lives through them all), and nothing reaches the panic log.
+// keys: the hero lives through them all), and nothing reaches the panic log. The clock is read
+// in UTC, so that its night and moon are the same on every machine.
 inline void expect_play_survives(const std::string &levels, long clock, const std::string &keys,
                                  bool to_the_last_key = false) {
     temp_game_dir dir;
-    game_run run =
-        run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
-                 {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}}, keys);
+    game_run run = run_game(
+        {"-u", "Fuzz-val-hum-fem"}, dir.path(),
+        {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}, {"TZ", "UTC"}}, keys);
     EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
     if (to_the_last_key) {
         EXPECT_EQ(run.status, 3) << run.out.substr(0, 4000) << run.screen;

@@ -260,20 +260,24 @@ TEST(Shapechangers, TheArchEnemyKilledComesBackLater) {
 }
 
 TEST(Shapechangers, RandomKeysAmongShapechangersLycanthropesAndDemonsNeverBreakTheGame) {
-    const std::string levels = room_with("monster 24 9 chameleon\n"
-                                         "monster 27 9 doppelganger\n"
+    // the shape-changers are peaceful, so that a form that swallows whole or stones at a touch
+    // does not end the game before its keys do; they change all the same, and the hostile
+    // lycanthropes and gremlin fight and call their kin
+    const std::string levels = room_with("monster 24 9 peaceful chameleon\n"
+                                         "monster 27 9 peaceful doppelganger\n"
                                          "monster 30 9 werewolf\n"
                                          "monster 33 10 wererat\n"
                                          "monster 25 11 peaceful Geryon\n"
                                          "monster 29 11 gremlin\n"
-                                         "monster 35 11 sandestin\n"
+                                         "monster 35 11 peaceful sandestin\n"
                                          "hero gold 300\nhero level 30\nhero hp 10000\n");
-    // a new-moon night and two other times of the month
+    // a new-moon night and two other times of the month; neither save key (S, ^S) nor the game
+    // menu (~), which saves and quits, is pressed
     for (long clock : {1700000000L, 1702900000L, 1705000000L}) {
         SCOPED_TRACE(clock);
         expect_play_survives(levels, clock,
                              START + random_key_lines(4343 + static_cast<uint32_t>(clock % 1000),
-                                                      10000, "!SQ#\x11\x1A<"),
+                                                      10000, "!SQ#\x11\x13\x1A<~"),
                              true);
     }
 }
