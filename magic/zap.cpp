@@ -937,8 +937,7 @@ monster *revive(object *corpse) {
         if (const char *n = obj_name(corpse)) {
             mtmp = christen_monst(mtmp, n);
         }
-        if (mons[mndx].sound == SOUND_LEADER ||
-            (quest_status.leader_id && mtmp->id == quest_status.leader_id)) {
+        if (mons[mndx].sound == SOUND_LEADER || is_quest_leader(mtmp)) {
             quest_status.bits[2] &= static_cast<uint8_t>(~0x10u); // the leader lives again
         }
     }

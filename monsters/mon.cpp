@@ -1323,10 +1323,6 @@ bool hero_hallucinates_unprotected() {
     return !(upolyd() && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
 }
 
-bool is_quest_leader(const monster *mon) {
-    return quest_status.leader_id != 0 && mon->id == quest_status.leader_id;
-}
-
 // A corpse or statue keeps the monster itself when it may come back as it was.
 bool keeps_traits(monster *mon) {
     const species *ptr = mon->form;

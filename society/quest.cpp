@@ -78,10 +78,6 @@ bool carrying_artifact() {
     return (u.carried_specials & UC_QUESTART) != 0;
 }
 
-bool is_leader(const monster *mon) {
-    return quest_status.leader_id != 0 && mon->id == quest_status.leader_id;
-}
-
 void exercise_wisdom() {
     exercise(A_WIS, true);
 }
@@ -148,6 +144,10 @@ void chat_with_leader() {
 }
 
 } // namespace
+
+bool is_quest_leader(const monster *mon) {
+    return quest_status.leader_id != 0 && mon->id == quest_status.leader_id;
+}
 
 void onquest() {
     if ((u.events & UE_QCOMPLETED) || on_level(&u.level_now, &u.level_prev) ||
@@ -316,7 +316,7 @@ void nemesis_speaks() {
 }
 
 void quest_chat(monster *mon) {
-    if (is_leader(mon)) {
+    if (is_quest_leader(mon)) {
         chat_with_leader();
         return;
     }
@@ -338,7 +338,7 @@ void quest_chat(monster *mon) {
 }
 
 void quest_talk(monster *mon) {
-    if (is_leader(mon)) {
+    if (is_quest_leader(mon)) {
         leader_speaks(mon);
         return;
     }

@@ -22,6 +22,8 @@ bool quest_leader_alive();
 struct monster;
 struct object;
 struct species;
+// Whether the monster is the quest leader, known by the id kept when he was made.
+bool is_quest_leader(const monster *mon);
 // The quest's own choice of a random monster, or null.
 species *qt_montype();
 // The species of the hero's quest leader (31), nemesis (32) or guardians (33); -1 for none.
