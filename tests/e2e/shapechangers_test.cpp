@@ -76,7 +76,7 @@ TEST(Shapechangers, AChameleonIsSeenTakingAnotherForm) {
     EXPECT_TRUE(changed) << seen;
 }
 
-TEST(Shapechangers, ADemonPrinceAsksHisTollAndTakesAllTheGold) {
+TEST(Shapechangers, ADemonPrinceAsksHisTollTakesAllTheGoldAndIsAngeredByLetters) {
     const std::string levels = room_with("hero gold 500\nmonster 22 10 peaceful Geryon\n");
     // the prince is slow: he shows himself once he has had a move, and then names his toll
     std::string waited;
@@ -94,6 +94,11 @@ TEST(Shapechangers, ADemonPrinceAsksHisTollAndTakesAllTheGold) {
     ASSERT_EQ(paid.status, 3) << paid.out;
     EXPECT_NE(paid.screen.find("金貨を全て与えた"), std::string::npos) << paid.screen;
     EXPECT_NE(paid.screen.find("$:0"), std::string::npos) << paid.screen;
+    // an answer of letters offers nothing, and the prince keeps his toll by force
+    game_run refused = play_laid(levels, waited + "sp\nsp\nabc\n^M\n");
+    ASSERT_EQ(refused.status, 3) << refused.out;
+    EXPECT_TRUE(has(refused.screen, "怒った．．．")) << refused.screen;
+    EXPECT_TRUE(has(refused.screen, "$:500")) << refused.screen;
 }
 
 TEST(Shapechangers, AHeroInADragonsFormBreathesARayAndOneWithAGazeGazes) {
