@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,34 @@ TEST(Shapechangers, AChameleonIsSeenTakingAnotherForm) {
         changed = top_row(run).find("になった！") != std::string::npos;
     }
     EXPECT_TRUE(changed) << seen;
+}
+
+TEST(Shapechangers, ASavedChameleonStillChangesAfterTheGameIsResumed) {
+    const std::string levels = room_with("monster 26 10 peaceful chameleon\n");
+    auto changed = [](const game_run &r) { return has(top_row(r), "になった！"); };
+    int turns = 1;
+    for (; turns <= 25 && !changed(play_laid(levels, START + repeat_key("s", turns))); turns++) {
+    }
+    ASSERT_LE(turns, 25);
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, levels), no_pet()};
+    const game_run saved = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env,
+                                    START + repeat_key("s", turns) + "sp\nS\ny\n");
+    ASSERT_EQ(saved.status, 0) << saved.out << saved.screen;
+    const std::string bytes = read_file(dir.file("Alice.sav"));
+    ASSERT_FALSE(bytes.empty());
+    // in its new form it is a chameleon still, and changes again in the resumed game
+    bool again = false;
+    std::string seen;
+    for (int more = 1; more <= 30 && !again; more++) {
+        write_file(dir.file("Alice.sav"), bytes);
+        const game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env,
+                                      "sp\nsp\n" + repeat_key("s", more));
+        ASSERT_EQ(run.status, 3) << run.out;
+        seen += top_row(run) + "\n";
+        again = changed(run);
+    }
+    EXPECT_TRUE(again) << seen;
 }
 
 TEST(Shapechangers, ADemonPrinceAsksHisTollTakesAllTheGoldAndIsAngeredByLetters) {
