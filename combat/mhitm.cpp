@@ -9,11 +9,13 @@
 #include "combat/attack.h"
 #include "combat/mhitu.h"
 #include "combat/tech.h"
+#include "combat/uhitm.h"
 #include "combat/weapon.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/kelmlib.h"
 #include "core/rnd.h"
+#include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/objnam.h"
@@ -25,7 +27,9 @@
 #include "hero/kelm.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "magic/do_wear.h"
 #include "magic/potion.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -38,7 +42,9 @@
 #include "monsters/mthrowu.h"
 #include "monsters/muse.h"
 #include "monsters/were.h"
+#include "society/shk.h"
 #include "terrain/apply.h"
+#include "terrain/trap.h"
 
 bool noattacks(const species *ptr) {
     for (const attack_entry &a : ptr->mattk) {
@@ -572,13 +578,115 @@ struct mdamagem_blow {
     bool cancelled;
 };
 
-// The kinds that go on into a kind told after them.
-int mdamagem_slow(mdamagem_blow &b);
-int mdamagem_sticking(mdamagem_blow &b);
+// The result of a blow that killed the defender: the attacker may grow up on it, or die of it.
+int defender_died(mdamagem_blow &b) {
+    return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+}
+
+// The monster turns to stone; true when it died of it (and was not saved).
+bool turned_to_stone(monster *mon) {
+    if (vis) {
+        pline("%sは石になった！", Monnam(mon));
+    }
+    monstone(mon);
+    if (mon->hp > 0) {
+        return false;
+    }
+    if (mon->tameness && !vis) {
+        You(brief_feeling, "とても悲しい");
+    }
+    return true;
+}
+
+// The attacker turned to stone by what it touched or by its own gaze thrown back.
+int attacker_stoned(monster *magr) {
+    return turned_to_stone(magr) ? MM_AGR_DIED : MM_MISS;
+}
+
+// The defender turns to stone, by a stoning blow or a petrifier's corpse swung at it.
+int defender_stoned(mdamagem_blow &b) {
+    if (munstone(b.mdef, false)) {
+        return b.mdef->hp > 0 ? MM_MISS : defender_died(b);
+    }
+    if (poly_when_stoned(b.pd)) {
+        mon_to_stone(b.mdef);
+        b.tmp = 0;
+        return MM_MISS;
+    }
+    if (resists_stoning(b.mdef)) {
+        b.tmp = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
+        return BLOW_GOES_ON;
+    }
+    return turned_to_stone(b.mdef) ? defender_died(b) : MM_MISS;
+}
+
+// A lit torch swung at a defender that fire harms.
+void torch_burns(mdamagem_blow &b) {
+    const bool water = monsndx(b.pd) == PM_WATER_ELEMENTAL;
+    if (!hero_blind()) {
+        char owner[OBJ_NAME_BUFSZ];
+        pline("%s%sは%s%sを%s．", Shk_Your(owner, otmp), xname(otmp), mon_nam(b.mdef),
+              water ? "の一部" : "", water ? "蒸発させた" : "燃やした");
+    }
+    burn_faster(otmp, 1);
+    b.tmp++;
+    if (b.mdef->intrinsics & RESIST_COLD) {
+        b.tmp += rnd(3);
+    }
+    if (!rn2(2) && burnarmor(b.mdef)) {
+        if (!rn2(3)) {
+            (void)destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(3)) {
+            (void)destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(5)) {
+            (void)destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
+        }
+    }
+}
+
+// A weapon that struck a defender whose touch corrodes or rusts takes a step of erosion.
+void weapon_eroded_by(mdamagem_blow &b) {
+    if (b.mdef->cancelled) {
+        return;
+    }
+    const int material = objects_material(otmp->kind);
+    const bool corrodes = dmgtype(b.pd, DAMAGE_CORROSION) &&
+                          (material == MAT_COPPER || material == MAT_IRON) && otmp->erosion2 < 3;
+    const bool rusts =
+        !corrodes && dmgtype(b.pd, DAMAGE_RUST) && material == MAT_IRON && otmp->erosion < 3;
+    if (!corrodes && !rusts) {
+        return;
+    }
+    const bool seen = pos_in_sight(b.mdef->x, b.mdef->y);
+    if (otmp->greased || otmp->proofed || (otmp->blessed && rn2(3))) {
+        if (seen && flags.verbose) {
+            pline("%sの武器は影響を受けない．", s_suffix(Monnam(b.magr)));
+        }
+        if (otmp->greased && !rn2(2)) {
+            otmp->greased = 0;
+        }
+        return;
+    }
+    const int before = corrodes ? otmp->erosion2 : otmp->erosion;
+    if (seen) {
+        pline("%sの%sは%s%s！", Monnam(b.magr), xname(otmp), before ? "さらに" : "",
+              corrodes ? "腐食した" : "錆びた");
+    }
+    if (corrodes) {
+        otmp->erosion2++;
+    } else {
+        otmp->erosion++;
+    }
+}
 
 // Also the part of DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
 int mdamagem_physical(mdamagem_blow &b) {
     if (b.mattk->kind == ATTACK_WEAPON && otmp) {
+        if (otmp->kind == CORPSE && touch_petrifies(otmp->species)) {
+            return defender_stoned(b);
+        }
         int skill = objects[otmp->kind].skill;
         bool wrong_way =
             (otmp->class_code == WEAPON_CLASS && skill >= skill::bow && skill <= skill::crossbow) ||
@@ -595,6 +703,9 @@ int mdamagem_physical(mdamagem_blow &b) {
             b.tmp = rnd(2);
         } else {
             b.tmp += dmgval(otmp, b.mdef);
+        }
+        if (otmp->kind == TORCH && otmp->lit && !(b.mdef->intrinsics & RESIST_FIRE)) {
+            torch_burns(b);
         }
         if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(b.pd)) {
             b.tmp += 8;
@@ -614,8 +725,7 @@ int mdamagem_physical(mdamagem_blow &b) {
                 if (b.mdef->hp > 0) {
                     return MM_MISS;
                 }
-                return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED
-                                                                 : MM_DEF_DIED | MM_AGR_DIED;
+                return defender_died(b);
             }
             if (vis) {
                 pline("%sは%sに杭を打ち込んだ．", attacker, mon_nam(b.mdef));
@@ -625,13 +735,13 @@ int mdamagem_physical(mdamagem_blow &b) {
         if (otmp->artifact) {
             (void)artifact_hit(b.magr, b.mdef, otmp, &b.tmp, dieroll);
             if (b.mdef->hp <= 0) { // a bane's cancelling ended it
-                return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED
-                                                                 : MM_DEF_DIED | MM_AGR_DIED;
+                return defender_died(b);
             }
         }
         if (b.tmp == 0) {
             return MM_MISS;
         }
+        weapon_eroded_by(b);
     } else {
         if (b.cannot_harm) {
             return BLOW_GOES_ON;
@@ -668,15 +778,19 @@ int mdamagem_fire(mdamagem_blow &b) {
         if (b.mdef->tameness && !vis) {
             pline("%sよ，安らかに燃えん事を．", mon_nam(b.mdef));
         }
-        return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        return defender_died(b);
     }
+    b.tmp += destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
+    b.tmp += destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
     if (b.mdef->intrinsics & RESIST_FIRE) {
         if (vis) {
             pline("%sは炎で燃えないようだ！", Monnam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
+        golemeffects(b.mdef, DAMAGE_FIRE, b.tmp);
         b.tmp = 0;
     }
+    b.tmp += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
     return BLOW_GOES_ON;
 }
 
@@ -695,8 +809,10 @@ int mdamagem_cold(mdamagem_blow &b) {
             pline("氷は%sを凍らせることができないようだ！", mon_nam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
+        golemeffects(b.mdef, DAMAGE_COLD, b.tmp);
         b.tmp = 0;
     }
+    b.tmp += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_COLD);
     return BLOW_GOES_ON;
 }
 
@@ -710,13 +826,16 @@ int mdamagem_shock(mdamagem_blow &b) {
     if (vis) {
         pline("%sは衝撃をくらった！", Monnam(b.mdef));
     }
+    b.tmp += destroy_mitem(b.mdef, WAND_CLASS, DAMAGE_SHOCK);
     if (b.mdef->intrinsics & RESIST_SHOCK) {
         if (vis) {
             pline("衝撃は%sに影響を与えない！", mon_nam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
+        golemeffects(b.mdef, DAMAGE_SHOCK, b.tmp);
         b.tmp = 0;
     }
+    b.tmp += destroy_mitem(b.mdef, RING_CLASS, DAMAGE_SHOCK);
     return BLOW_GOES_ON;
 }
 
@@ -831,6 +950,12 @@ int mdamagem_acid(mdamagem_blow &b) {
         pline("%sは酸につつまれた！", Monnam(b.mdef));
         pline("%sは焼かれた！", Monnam(b.mdef));
     }
+    if (!rn2(30)) {
+        erode_armor(b.mdef, true);
+    }
+    if (!rn2(6)) {
+        erode_obj(b.mdef->wielded, true, true);
+    }
     return BLOW_GOES_ON;
 }
 
@@ -859,7 +984,6 @@ int mdamagem_stun(mdamagem_blow &b) {
     }
     b.mdef->stunned = 1;
     return mdamagem_physical(b);
-    return mdamagem_slow(b);
 }
 
 int mdamagem_slow(mdamagem_blow &b) {
@@ -897,7 +1021,6 @@ int mdamagem_leg_wounding(mdamagem_blow &b) {
         return MM_MISS;
     }
     return mdamagem_physical(b);
-    return mdamagem_sticking(b);
 }
 
 // Also the part of DAMAGE_WRAP.
@@ -1017,6 +1140,10 @@ int mdamagem_level_drain(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
         return BLOW_GOES_ON;
     }
+    if (b.magr->tameness && !b.magr->is_minion && is_vampire(b.pa) &&
+        b.mattk->kind == ATTACK_BITE && has_blood(b.pd) && (!is_undead(b.pd) || is_vampire(b.pd))) {
+        dog_hungry_later(b.magr, b.pd->cnutrit / 20 + 1);
+    }
     if (rn2(2) && !resists_drli(b.mdef)) {
         b.tmp = d(2, 6);
         if (vis) {
@@ -1072,9 +1199,9 @@ int mdamagem_rust(mdamagem_blow &b) {
                                                  : "%sよ，安らかに腐らん事を．",
                   mon_nam(b.mdef));
         }
-        return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        return defender_died(b);
     }
-    // the wearing away of the defender's armour waits for the armour-damage code
+    hurtmarmor(b.mdef, b.mattk->damage);
     disturbed(b.mdef);
     return MM_MISS;
 }
@@ -1083,6 +1210,7 @@ int mdamagem_corrosion(mdamagem_blow &b) {
     if (b.magr->cancelled) {
         return BLOW_GOES_ON;
     }
+    hurtmarmor(b.mdef, DAMAGE_CORROSION);
     disturbed(b.mdef);
     return MM_MISS;
 }
@@ -1149,7 +1277,8 @@ int mdamagem_digestion(mdamagem_blow &b) {
         m_useup(b.mdef, amulet);
     }
     // a pet that swallows its prey whole is fed by it as by the corpse
-    if (b.magr->tameness && !b.magr->is_minion && edog(b.magr) && !(b.pd->geno & BIRTH_NO_CORPSE)) {
+    if (corpse_chance(b.mdef, b.magr, true) && b.magr->hp > 0 && b.magr->tameness &&
+        !b.magr->is_minion && edog(b.magr) && !(b.pd->geno & BIRTH_NO_CORPSE)) {
         object *corpse = mksobj(CORPSE, false, false);
         corpse->species = n;
         corpse->total_weight = static_cast<uint32_t>(weight(corpse));
@@ -1193,7 +1322,7 @@ int mdamagem_curse(mdamagem_blow &b) {
         if (b.mdef->tameness && !vis) {
             You(brief_feeling, "奇妙に悲しい");
         }
-        return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+        return defender_died(b);
     }
     if (hero_can_hear()) {
         if (vis) {
@@ -1205,21 +1334,78 @@ int mdamagem_curse(mdamagem_blow &b) {
     return BLOW_GOES_ON;
 }
 
-int mdamagem_other(mdamagem_blow &b) {
-    // the kinds whose effects need the armour, level-drain and shape-change code to come
+int mdamagem_stoning(mdamagem_blow &b) {
+    if (b.magr->cancelled) {
+        return BLOW_GOES_ON;
+    }
+    if (b.mattk->kind == ATTACK_GAZE &&
+        mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
+        b.tmp = 0;
+        if (poly_when_stoned(b.pa)) {
+            mon_to_stone(b.magr);
+            return BLOW_GOES_ON;
+        }
+        if (!resists_stoning(b.magr)) {
+            return attacker_stoned(b.magr);
+        }
+        return MM_MISS;
+    }
+    return defender_stoned(b);
+}
+
+int mdamagem_sliming(mdamagem_blow &b) {
+    if (b.cancelled || rn2(4)) {
+        return BLOW_GOES_ON;
+    }
+    const int n = monsndx(b.pd);
+    if (n == PM_FIRE_VORTEX || n == PM_FLAMING_SPHERE || n == PM_FIRE_ELEMENTAL ||
+        n == PM_SALAMANDER || n == PM_GREEN_SLIME) {
+        return BLOW_GOES_ON;
+    }
+    if (newcham(b.mdef, &mons[PM_GREEN_SLIME], false, vis)) {
+        // a slime stays a slime: there is no form to go back to
+        b.mdef->birth_species = PM_GREEN_SLIME;
+        (void)stop_timer(TT_UNPOLY_MON, b.mdef);
+    }
+    disturbed(b.mdef);
+    b.tmp = 0;
     return MM_MISS;
 }
 
-// Each damage kind's part of the blow, in the order the kinds are told.
+int mdamagem_polymorph(mdamagem_blow &b) {
+    if (b.magr->cancelled || b.tmp >= b.mdef->hp) {
+        return BLOW_GOES_ON;
+    }
+    if (resists_magm(b.mdef)) {
+        if (vis) {
+            shieldeff(b.mdef->x, b.mdef->y);
+        }
+        return BLOW_GOES_ON;
+    }
+    if (mon_poly(b.mdef, false, "%sは奇形な変化をしはじめた！") < 0 || b.mdef->hp <= 0) {
+        // the change was more than its body could bear: it is dead already
+        return defender_died(b);
+    }
+    b.pd = b.mdef->form;
+    return BLOW_GOES_ON;
+}
+
+// Magic missiles, disintegration, disease, pestilence, famine, spellcasting and the theft of
+// the Amulet do nothing to another monster.
+int mdamagem_other(mdamagem_blow &b) {
+    b.tmp = 0;
+    return MM_MISS;
+}
+
+// Each damage kind's part of the blow, in the order of the kinds.
 constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
     {DAMAGE_PHYSICAL, mdamagem_physical},
     {DAMAGE_HEALING, mdamagem_physical},
     {DAMAGE_LYCANTHROPY, mdamagem_physical},
     {DAMAGE_FIRE, mdamagem_fire},
     {DAMAGE_COLD, mdamagem_cold},
-    {DAMAGE_SHOCK, mdamagem_shock},
     {DAMAGE_SLEEP, mdamagem_sleep},
-    {DAMAGE_DEATH, mdamagem_death},
+    {DAMAGE_SHOCK, mdamagem_shock},
     {DAMAGE_STR_POISON, mdamagem_str_poison},
     {DAMAGE_DEX_POISON, mdamagem_str_poison},
     {DAMAGE_CON_POISON, mdamagem_str_poison},
@@ -1228,26 +1414,30 @@ constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
     {DAMAGE_STUN, mdamagem_stun},
     {DAMAGE_SLOW, mdamagem_slow},
     {DAMAGE_PARALYSIS, mdamagem_paralysis},
+    {DAMAGE_LEVEL_DRAIN, mdamagem_level_drain},
+    {DAMAGE_ENERGY_DRAIN, mdamagem_energy_drain},
     {DAMAGE_LEG_WOUNDING, mdamagem_leg_wounding},
+    {DAMAGE_PETRIFICATION, mdamagem_stoning},
     {DAMAGE_STICKING, mdamagem_sticking},
-    {DAMAGE_WRAP, mdamagem_sticking},
     {DAMAGE_GOLD_THEFT, mdamagem_gold_theft},
     {DAMAGE_ITEM_THEFT, mdamagem_item_theft},
     {DAMAGE_CHARM_THEFT, mdamagem_item_theft},
     {DAMAGE_SEDUCTION, mdamagem_item_theft},
     {DAMAGE_TELEPORT, mdamagem_teleport},
-    {DAMAGE_CONFUSION, mdamagem_confusion},
-    {DAMAGE_HALLUCINATION, mdamagem_hallucination},
-    {DAMAGE_CALMING, mdamagem_calming},
-    {DAMAGE_TICKLING, mdamagem_tickling},
-    {DAMAGE_DISENCHANT, mdamagem_disenchant},
-    {DAMAGE_LEVEL_DRAIN, mdamagem_level_drain},
-    {DAMAGE_ENERGY_DRAIN, mdamagem_energy_drain},
     {DAMAGE_RUST, mdamagem_rust},
-    {DAMAGE_ROT, mdamagem_rust},
-    {DAMAGE_CORROSION, mdamagem_corrosion},
-    {DAMAGE_BRAIN_EATING, mdamagem_brain_eating},
+    {DAMAGE_CONFUSION, mdamagem_confusion},
     {DAMAGE_DIGESTION, mdamagem_digestion},
+    {DAMAGE_WRAP, mdamagem_sticking},
+    {DAMAGE_BRAIN_EATING, mdamagem_brain_eating},
+    {DAMAGE_ROT, mdamagem_rust},
+    {DAMAGE_HALLUCINATION, mdamagem_hallucination},
+    {DAMAGE_DEATH, mdamagem_death},
+    {DAMAGE_SLIMING, mdamagem_sliming},
+    {DAMAGE_CALMING, mdamagem_calming},
+    {DAMAGE_DISENCHANT, mdamagem_disenchant},
+    {DAMAGE_POLYMORPH, mdamagem_polymorph},
+    {DAMAGE_CORROSION, mdamagem_corrosion},
+    {DAMAGE_TICKLING, mdamagem_tickling},
     {DAMAGE_CURSE, mdamagem_curse},
 };
 
@@ -1263,17 +1453,11 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         long protector = attk_protection(mattk->kind);
         long wornitems = magr->worn_mask | (magr->wielded ? WORN_GLOVES : 0);
         if (protector == 0 || (protector > 0 && (wornitems & protector) != protector)) {
-            if (vis) {
-                pline("%sは石になった！", Monnam(magr));
+            if (poly_when_stoned(pa)) {
+                mon_to_stone(magr);
+                return MM_HIT;
             }
-            mondied(magr); // turned to stone where it stood
-            if (magr->hp > 0) {
-                return MM_MISS;
-            }
-            if (magr->tameness && !vis) {
-                You(brief_feeling, "とても悲しい");
-            }
-            return MM_AGR_DIED;
+            return attacker_stoned(magr);
         }
     }
 

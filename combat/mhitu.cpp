@@ -1532,13 +1532,7 @@ int hitmu_paralysis(hitmu_blow &b) {
 int hitmu_level_drain(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     const species *f = hero_form();
-    const bool bloodless =
-        f->mlet == S_BLOB || f->mlet == S_JELLY || f->mlet == S_VORTEX || f->mlet == S_LIGHT ||
-        f->mlet == S_FUNGUS || f->mlet == S_GHOST || f->mlet == S_GOLEM ||
-        (f->mlet == S_ELEMENTAL && f != &mons[PM_STALKER]) ||
-        (f->mlet == S_PUDDING && f != &mons[PM_BLACK_PUDDING]) ||
-        (f->mlet == mons[PM_KILLER_TRIPE_RATION].mlet && f != &mons[PM_KILLER_TRIPE_RATION]) ||
-        (is_undead(f) && !(f->flags2 & NATURE_VAMPIRE));
+    const bool bloodless = !has_blood(f) || (is_undead(f) && !is_vampire(f));
     if (b.mattk->kind == ATTACK_BITE && (b.mdat->flags2 & NATURE_VAMPIRE) && !bloodless) {
         You("血を吸われた！");
         if (b.mtmp->tameness && !b.mtmp->is_minion) {

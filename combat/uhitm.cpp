@@ -1889,26 +1889,6 @@ void steal_gold(monster *mon) {
     exercise(A_DEX, true);
 }
 
-bool has_blood(const species *ptr) {
-    if (ptr->mlet == S_JELLY || ptr->mlet == S_BLOB || ptr->mlet == S_FUNGUS ||
-        ptr->mlet == S_VORTEX || ptr->mlet == S_LIGHT) {
-        return false;
-    }
-    if (ptr->mlet == S_ELEMENTAL && ptr != &mons[PM_STALKER]) {
-        return false;
-    }
-    if (ptr->mlet == S_GOLEM || ptr->mlet == S_GHOST) {
-        return false;
-    }
-    if (ptr->mlet == S_PUDDING && ptr != &mons[PM_BLACK_PUDDING]) {
-        return false;
-    }
-    if (ptr->mlet == S_FOOD && ptr != &mons[PM_KILLER_TRIPE_RATION]) {
-        return false;
-    }
-    return true;
-}
-
 // Damage kind 0 and those handled like it.
 int physical_damage(monster *mon, const attack_entry *mattk, int dmg) {
     const species *ptr = mon->form;

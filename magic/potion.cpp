@@ -2,6 +2,7 @@
 #include "magic/potion.h"
 #include "combat/mhitu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -43,9 +44,11 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/pickup.h"
+#include "hero/steed.h"
 #include "magic/eat.h"
 #include "magic/fountain.h"
 #include "magic/read.h"
+#include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
@@ -1174,15 +1177,19 @@ namespace {
 // Holy water blesses, unholy water curses; what is blessed already goes on to the other dips.
 bool holy_dip(object *obj, object *water) {
     bool seeing = !hero_blind();
+    char whose[OBJ_NAME_BUFSZ];
+    (void)Shk_Your(whose, obj);
     if (water->blessed) {
         if (obj->cursed) {
             if (seeing) {
-                pline("%sはうっすらと%s輝いた．", xname(obj), jconj_adj(hcolor("琥珀色の")));
+                pline("%s%sはうっすらと%s輝いた．", whose, xname(obj),
+                      jconj_adj(hcolor("琥珀色の")));
             }
             uncurse(obj);
         } else if (!obj->blessed) {
             if (seeing) {
-                pline("%sはぼんやりとした%sオーラにつつまれた．", xname(obj), hcolor("水色の"));
+                pline("%s%sはぼんやりとした%sオーラにつつまれた．", whose, xname(obj),
+                      hcolor("水色の"));
             }
             bless(obj);
         } else {
@@ -1191,18 +1198,21 @@ bool holy_dip(object *obj, object *water) {
     } else if (water->cursed) {
         if (obj->blessed) {
             if (seeing) {
-                pline("%sは%s輝いた．", xname(obj), jconj_adj(hcolor("茶色の")));
+                pline("%s%sは%s輝いた．", whose, xname(obj), jconj_adj(hcolor("茶色の")));
             }
             unbless(obj);
         } else if (!obj->cursed) {
             if (seeing) {
-                pline("%sは%sオーラにつつまれた．", xname(obj), hcolor("黒い"));
+                pline("%s%sは%sオーラにつつまれた．", whose, xname(obj), hcolor("黒い"));
             }
             curse(obj);
         } else {
             return false;
         }
     } else {
+        if (artifact_wet(obj, true) != -1) {
+            (void)zap_over_floor(u.x, u.y, artifact_wet(obj, false) - 1, nullptr);
+        }
         return get_wet(obj, false);
     }
     obj->bless_known = 1;
@@ -1214,6 +1224,110 @@ void used_potion(object *potion) {
         docall(potion);
     }
     useup(potion);
+}
+
+// Oil on what was dipped into it: lit, it burns; cursed, it slicks the fingers; on a weapon it
+// takes off rust. -1 when the object is not one oil does anything to.
+int dip_into_oil(object *obj, object *potion) {
+    bool wise = false;
+    if (potion->lit) {
+        if (!catch_lit(obj)) {
+            if (obj->proofed || obj_resists(obj, 5, 95) || !is_flammable(obj) ||
+                obj->class_code == FOOD_CLASS) {
+                pline("%sは一瞬燃え上がったように見えた．", Yname2(obj));
+            } else {
+                int material = objects_material(obj->kind);
+                if ((material == MAT_PAPER || material == MAT_PLASTIC) && !obj->artifact) {
+                    obj->erosion = 3;
+                }
+                pline("%sは燃えている油によって%s．", yname(obj),
+                      obj->erosion == 3 ? "破壊された" : "傷つけられた");
+                if (obj->erosion == 3) {
+                    useupall(obj);
+                } else {
+                    if (obj->unpaid) {
+                        verbalize("燃やしたのなら買ってもらうよ！");
+                        bill_dummy_object(obj);
+                    }
+                    obj->erosion++;
+                }
+            }
+        }
+    } else if (potion->cursed) {
+        pline("薬は飛び散りあなたの%sを油まみれにした．", makeplural(body_part(BODY_PART_FINGER)));
+        incr_itimeout(&u.props[prop::glib].intrinsic, d(2, 10));
+    } else if (is_weapon_like(obj)) {
+        int material = objects_material(obj->kind);
+        int skill = objects[obj->kind].skill;
+        if ((material == MAT_IRON || material == MAT_COPPER) && !(skill >= -26 && skill <= -23) &&
+            (obj->erosion || obj->erosion2)) {
+            pline("%sの%sが取れた．", Yname2(obj),
+                  obj->erosion && obj->erosion2 ? "腐食と錆"
+                  : obj->erosion                ? "錆"
+                                                : "腐食");
+            if (obj->erosion) {
+                obj->erosion--;
+            }
+            if (obj->erosion2) {
+                obj->erosion2--;
+            }
+            wise = true;
+        } else {
+            pline("%sは油の光沢できらりと光った．", Yname2(obj));
+        }
+    } else {
+        return -1;
+    }
+    exercise(A_WIS, wise);
+    discover_object(POT_OIL, true, true);
+    useup(potion);
+    win_update_inventory();
+    return 1;
+}
+
+// Acid on a weapon or a piece of armour takes its proofing, or only dulls it.
+int dip_into_acid(object *obj, object *potion) {
+    if (!potion->blessed && obj->proofed) {
+        pline("%sは金色の輝きを失った．", Yname2(obj));
+        obj->proofed = 0;
+        discover_object(POT_ACID, true, true);
+        exercise(A_WIS, false);
+        useup(potion);
+    } else {
+        pline("%sの色が少し鈍ったように見える．", Yname2(obj));
+        exercise(A_WIS, false);
+        used_potion(potion);
+    }
+    win_update_inventory();
+    return 1;
+}
+
+// A lamp filled from a potion of oil; a flame on either side sets the oil off instead.
+int fill_lamp(object *lamp, object *potion) {
+    if (lamp->lit || potion->lit) {
+        useup(potion);
+        explode(u.x, u.y, 11, d(6, 6), 0, EXPL_FIERY);
+        exercise(A_WIS, false);
+        return 1;
+    }
+    if (lamp->kind == MAGIC_LAMP && lamp->enchantment == 0) {
+        lamp->kind = OIL_LAMP;
+        lamp->age = 0;
+    }
+    if (lamp->age > 1000) {
+        pline("%sにはたっぷり入っている．", Yname2(lamp));
+        potion->in_use = 0;
+    } else {
+        You("%sに油を入れた．", yname(lamp));
+        check_unpaid(potion);
+        lamp->age = std::min<int32_t>(lamp->age + 2 * potion->age, 1500);
+        useup(potion);
+        exercise(A_WIS, true);
+    }
+    discover_object(POT_OIL, true, true);
+    lamp->enchantment = 1;
+    win_update_inventory();
+    return 1;
 }
 
 } // namespace
@@ -1571,6 +1685,70 @@ int upgrade_obj(object *obj) {
     return 1;
 }
 
+namespace {
+
+// The colour a gem dissolved in acid gives its potion (null: it gives none).
+const char *gem_colour(int gem) {
+    switch (gem) {
+    case RUBY:
+        return "ruby";
+    case JACINTH:
+        return "orange";
+    case SAPPHIRE:
+        return "brilliant blue";
+    case BLACK_OPAL:
+        return "black";
+    case EMERALD:
+        return "emerald";
+    case TURQUOISE:
+        return "sky blue";
+    case CITRINE:
+        return "yellow";
+    case AQUAMARINE:
+        return "cyan";
+    case AMBER:
+        return "brown";
+    case TOPAZ:
+        return "murky";
+    case JET:
+        return "dark";
+    case OPAL:
+        return "cloudy";
+    case CHRYSOBERYL:
+        return "golden";
+    case GARNET:
+        return "pink";
+    case AMETHYST:
+        return "magenta";
+    case JASPER:
+        return "purple-red";
+    case FLUORITE:
+        return "white";
+    case OBSIDIAN:
+        return "effervescent";
+    case AGATE:
+        return "swirly";
+    case JADE:
+        return "dark green";
+    default:
+        return nullptr;
+    }
+}
+
+// The first potion kind that looks the colour this game.
+int potion_of_colour(const char *colour) {
+    for (int k = bases[POTION_CLASS]; k < NUM_OBJECTS && objects[k].class_code == POTION_CLASS;
+         k++) {
+        const char *look = obj_appearance(k);
+        if (look && !std::strcmp(look, colour)) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 int mixtype(object *o1, object *o2) {
     if (o1->class_code == POTION_CLASS &&
         (o2->kind == POT_GAIN_LEVEL || o2->kind == POT_GAIN_ENERGY || o2->kind == POT_HEALING ||
@@ -1665,8 +1843,140 @@ int mixtype(object *o1, object *o2) {
     default:
         break;
     }
+    if (o1->class_code == GEM_CLASS && b == POT_ACID) {
+        if (a == DILITHIUM_CRYSTAL) {
+            return POT_WATER;
+        }
+        const char *colour = gem_colour(a);
+        return colour ? potion_of_colour(colour) : 0;
+    }
     return 0;
 }
+
+namespace {
+
+bool acid_resistant_hero() {
+    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
+}
+
+// The mixture went off in the hero's face: both are gone and the hero is hurt.
+void mixture_explodes(object *obj, object *potion, object *vapour) {
+    exercise(A_STR, false);
+    if (!(breathless(hero_form()) && (hero_form()->flags1 & BODY_NO_EYES))) {
+        potionbreathe(vapour);
+    }
+    useup(obj);
+    useup(potion);
+    losehp(acid_resistant_hero() ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
+}
+
+// A thing dipped into a potion of polymorph, or that potion dipped into another.
+int polymorph_dip(object *obj, object *potion) {
+    object *poly = potion->kind == POT_POLYMORPH ? potion : obj;
+    object *other = poly == potion ? obj : potion; // the one that changes
+    if ((obj->kind == POT_POLYMORPH && potion->kind == POT_POLYMORPH) ||
+        other->kind == WAN_POLYMORPH || other->kind == SPE_POLYMORPH || other == uball ||
+        other == uskin || obj_resists(poly, 5, 95)) {
+        pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
+        potion->in_use = 0;
+        return 1;
+    }
+    u.conduct.objects_polymorphed++;
+    const int before = other->kind;
+    const bool wielded = other == uwep, swapped = other == uswapwep, quivered = other == uquiver;
+    object *changed = poly_obj(other, 0);
+    if (changed) {
+        if (wielded) {
+            setuwep(changed);
+        } else if (swapped) {
+            setuswapwep(changed);
+        } else if (quivered) {
+            setuqwep(changed);
+        }
+    }
+    if (changed && changed->kind != before) {
+        discover_object(POT_POLYMORPH, true, true);
+        useup(poly);
+        prinv(nullptr, changed, 0);
+    } else {
+        pline("何も起こらなかったようだ．");
+        used_potion(poly);
+    }
+    return 1;
+}
+
+// A unicorn horn or a gem dipped into a potion changes one potion of it; -1 when nothing mixes.
+int change_potion(object *obj, object *potion) {
+    const int made = mixtype(obj, potion);
+    if (!made) {
+        return -1;
+    }
+    const int old_kind = potion->kind;
+    const bool seen = potion->look_known;
+    const bool cursed = obj->cursed; // a gem that dissolves is gone before its curse passes on
+    char old_colour[OBJ_NAME_BUFSZ] = "";
+    if (seen) {
+        std::snprintf(old_colour, sizeof old_colour, "%s",
+                      jtrns_obj('!', hcolor(obj_appearance(old_kind))));
+    }
+    object *single = potion->quantity > 1 ? splitobj(potion, 1) : potion;
+    if (obj->class_code == GEM_CLASS && old_kind == POT_ACID) {
+        object *gem = obj->quantity > 1 ? splitobj(obj, 1) : obj;
+        if (gem->kind == DILITHIUM_CRYSTAL || single->cursed || !rn2(10)) {
+            if (hero_hallucinating() && gem->kind == DILITHIUM_CRYSTAL) {
+                pline("危険です艦長！ このままではワープコアが破壊されます！");
+            }
+            pline("ボーンッ！ %sが爆発した！", xname(gem));
+            mixture_explodes(gem, single, single);
+            return 1;
+        }
+        pline("%sは%sに溶けた．", The(xname(gem)), the(xname(single)));
+        discover_object(POT_ACID, true, true);
+        useup(gem);
+    }
+    if (single->unpaid && costly_spot(u.x, u.y)) {
+        You("使ってしまった，賠償せねばならない．");
+        bill_dummy_object(single);
+    }
+    if (made == old_kind) {
+        if (single != potion && !merged(&potion, &single)) {
+            impossible("singlepotion won't merge with parent potion.");
+        }
+        win_update_inventory();
+        return 1;
+    }
+    single->blessed = 0;
+    single->kind = static_cast<int16_t>(made);
+    if (made == POT_WATER) {
+        single->erosion = 0;
+        single->cursed = 0;
+    } else {
+        single->cursed = cursed;
+    }
+    single->bless_known = 0;
+    if (hero_blind()) {
+        single->look_known = 0;
+    } else {
+        single->look_known = !hero_hallucinating();
+        if (made == POT_WATER) {
+            pline("%s薬は透明になった．", old_colour);
+        } else {
+            pline("%s薬は%s薬になった．", old_colour, jtrns_obj('!', hcolor(obj_appearance(made))));
+        }
+    }
+    if (seen && !objects_flag(old_kind, KF_KIND_KNOWN) && !objects[old_kind].called_name) {
+        object *blank = mksobj(old_kind, false, false);
+        blank->look_known = 1;
+        docall(blank);
+        dealloc_obj(blank);
+    }
+    freeinv(single);
+    (void)hold_another_object(single, "お手玉して%sを落としてしまった！", doname(single), nullptr);
+    win_update_inventory();
+    return 1;
+}
+
+} // namespace
 
 int dodip() {
     static const char allclasses[] = {ANY_CLASS_CODE, 0};
@@ -1692,6 +2002,9 @@ int dodip() {
         if (yn_function(q, "ynq", 'n') == 'y') {
             if (hero_levitating() || hero_form()->mlet == S_EYE) {
                 floating_above(water);
+            } else if (u.steed && !(u.steed->form->flags1 & BODY_SWIMS) &&
+                       u.skills[skill::riding].level <= 1) {
+                rider_cant_reach();
             } else {
                 (void)get_wet(obj, false);
                 if (obj->kind == POT_ACID) {
@@ -1722,20 +2035,32 @@ int dodip() {
             used_potion(potion);
             return 1;
         }
+    } else if (potion->kind == POT_AMNESIA) {
+        if (potion == obj) {
+            potion = splitobj(obj, 1); // a stack dipped into itself loses only one of its own
+            potion->in_use = 1;
+        }
+        if (get_wet(obj, true)) {
+            potion->in_use = 0;
+            used_potion(potion);
+            return 1;
+        }
+    } else if (potion->kind == POT_POLYMORPH || obj->kind == POT_POLYMORPH) {
+        return polymorph_dip(obj, potion);
+    } else if (potion->kind == POT_RESTORE_ABILITY && obj->prior_kind) {
+        (void)stop_timer(TT_UNPOLY_OBJ, obj);
+        obj->prior_kind = 0;
+        if (!hero_blind()) {
+            pline("%sのぼんやりした感じがなくなった．", Yname2(obj));
+        }
+        useup(potion);
+        return 1;
     } else if (obj->class_code == POTION_CLASS && obj->kind != potion->kind) {
         pline("薬は調合された．．．");
         if (obj->cursed || obj->kind == POT_ACID || potion->cursed || potion->kind == POT_ACID ||
             !rn2(10)) {
             pline("バーン！爆発した！");
-            exercise(A_STR, false);
-            if (!(breathless(hero_form()) && (hero_form()->flags1 & BODY_NO_EYES))) {
-                potionbreathe(obj);
-            }
-            useup(obj);
-            useup(potion);
-            bool acid_res =
-                u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
-            losehp(acid_res ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
+            mixture_explodes(obj, potion, obj);
             return 1;
         }
         obj->blessed = obj->cursed = obj->bless_known = 0;
@@ -1832,6 +2157,12 @@ int dodip() {
             return 1;
         }
     }
+    if (potion->kind == POT_OIL) {
+        const int res = dip_into_oil(obj, potion);
+        if (res >= 0) {
+            return res;
+        }
+    }
     if (potion->kind == POT_GAIN_LEVEL) {
         const int res = upgrade_obj(obj);
         if (res != 0) {
@@ -1845,7 +2176,20 @@ int dodip() {
             return 1;
         }
     }
+    if (potion->kind == POT_ACID &&
+        (obj->class_code == WEAPON_CLASS || obj->class_code == ARMOR_CLASS || is_weptool(obj))) {
+        return dip_into_acid(obj, potion);
+    }
+    if (potion->kind == POT_OIL && (obj->kind == OIL_LAMP || obj->kind == MAGIC_LAMP)) {
+        return fill_lamp(obj, potion);
+    }
     potion->in_use = 0;
+    if (obj->kind == UNICORN_HORN || obj->class_code == GEM_CLASS) {
+        const int res = change_potion(obj, potion);
+        if (res >= 0) {
+            return res;
+        }
+    }
     pline("面白い．．．");
     return 1;
 }

@@ -327,6 +327,26 @@ bool poly_when_stoned(const species *ptr) {
            !(mvitals[PM_STONE_GOLEM].mvflags & VITALS_GENOCIDED);
 }
 
+bool has_blood(const species *ptr) {
+    if (ptr->mlet == S_JELLY || ptr->mlet == S_BLOB || ptr->mlet == S_FUNGUS ||
+        ptr->mlet == S_VORTEX || ptr->mlet == S_LIGHT) {
+        return false;
+    }
+    if (ptr->mlet == S_ELEMENTAL && ptr != &mons[PM_STALKER]) {
+        return false;
+    }
+    if (ptr->mlet == S_GOLEM || ptr->mlet == S_GHOST) {
+        return false;
+    }
+    if (ptr->mlet == S_PUDDING && ptr != &mons[PM_BLACK_PUDDING]) {
+        return false;
+    }
+    if (ptr->mlet == S_FOOD && ptr != &mons[PM_KILLER_TRIPE_RATION]) {
+        return false;
+    }
+    return true;
+}
+
 bool resists_drli(monster *mon) {
     const species *ptr = mon->form;
     if ((ptr->flags2 & (NATURE_UNDEAD | NATURE_DEMON | NATURE_LYCANTHROPE)) ||

@@ -46,6 +46,8 @@ int max_passive_dmg(monster *mdef, monster *magr);
 
 // ---- resistances and senses
 bool poly_when_stoned(const species *ptr);
+// Whether a vampire's bite finds blood in the species.
+bool has_blood(const species *ptr);
 bool resists_drli(monster *mon);
 bool resists_magm(monster *mon);
 bool resists_blnd(monster *mon);

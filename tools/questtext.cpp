@@ -8,8 +8,7 @@
 //
 //   @<class> <number> <delivery>
 //
-// where the class is "-" for the common class, a role's three-letter file code, or "*" for a
-// text every role class gets unless it has its own message of that number; the number is
+// where the class is "-" for the common class or a role's three-letter file code; the number is
 // positive; the delivery is "p" (the message line) or "w" (a window). The text lines follow up
 // to the next header; blank lines at the end of a message are dropped. Classes are written in
 // the order of their first header (the common class first), messages by number, so the same
@@ -131,13 +130,13 @@ bool read_source(const char *path, std::vector<text_class> &classes) {
             int number = 0;
             if (std::sscanf(raw.c_str() + 1, "%7s %d %3s %1s", id, &number, deliv, extra) != 3 ||
                 number <= 0 || std::strlen(deliv) != 1 || (deliv[0] != 'p' && deliv[0] != 'w') ||
-                !(std::strcmp(id, "-") == 0 || std::strcmp(id, "*") == 0 || std::strlen(id) == 3)) {
+                !(std::strcmp(id, "-") == 0 || std::strlen(id) == 3)) {
                 ok = fail(path, lineno, "expected @<class> <number> <p|w>");
                 break;
             }
             auto it = index.find(id);
             if (it == index.end()) {
-                if (std::strcmp(id, "*") != 0 && std::strcmp(id, "-") != 0 && !index.count("-")) {
+                if (std::strcmp(id, "-") != 0 && !index.count("-")) {
                     ok = fail(path, lineno, "the common class \"-\" must come first");
                     break;
                 }
@@ -209,35 +208,14 @@ int main(int argc, char **argv) {
     if (!read_source(argv[1], classes)) {
         return 1;
     }
-    // the texts every role shares go to each role class that lacks its own
-    std::vector<text_class> out_classes;
-    const text_class *shared = nullptr;
-    for (const text_class &c : classes) {
-        if (c.id == "*") {
-            shared = &c;
-        }
-    }
-    for (const text_class &c : classes) {
-        if (c.id == "*") {
-            continue;
-        }
-        text_class oc = c;
-        if (shared && c.id != "-") {
-            for (const auto &[n, m] : shared->messages) {
-                oc.messages.emplace(n, m);
-            }
-        }
-        out_classes.push_back(std::move(oc));
-    }
-    if (out_classes.size() > MAX_CLASSES) {
-        fprintf(stderr, "%s: %zu classes (at most %zu)\n", program, out_classes.size(),
-                MAX_CLASSES);
+    if (classes.size() > MAX_CLASSES) {
+        fprintf(stderr, "%s: %zu classes (at most %zu)\n", program, classes.size(), MAX_CLASSES);
         return 1;
     }
-    const size_t n = out_classes.size();
+    const size_t n = classes.size();
     std::string out;
     put32(out, uint32_t(n));
-    for (const text_class &c : out_classes) {
+    for (const text_class &c : classes) {
         char id[3] = {0, 0, 0};
         std::memcpy(id, c.id.data(), std::min<size_t>(3, c.id.size()));
         out.append(id, 3);
@@ -248,8 +226,8 @@ int main(int argc, char **argv) {
     std::vector<std::vector<size_t>> header_at(n);
     for (size_t i = 0; i < n; i++) {
         set32(out, offsets_at + 4 * i, uint32_t(out.size()));
-        put32(out, uint32_t(out_classes[i].messages.size()));
-        for (const auto &[num, m] : out_classes[i].messages) {
+        put32(out, uint32_t(classes[i].messages.size()));
+        for (const auto &[num, m] : classes[i].messages) {
             header_at[i].push_back(out.size());
             put32(out, uint32_t(num));
             out.push_back(m.delivery);
@@ -260,7 +238,7 @@ int main(int argc, char **argv) {
     }
     for (size_t i = 0; i < n; i++) {
         size_t k = 0;
-        for (const auto &[num, m] : out_classes[i].messages) {
+        for (const auto &[num, m] : classes[i].messages) {
             const size_t start = out.size();
             for (const std::string &line : m.lines) {
                 std::vector<char> buf(line.size() + 1);

@@ -229,6 +229,11 @@ TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
             if (r.status == 1 &&
                 r.out.find("A game under this name is being played now") != std::string::npos) {
                 refused++;
+            } else if (r.status == 3 && r.screen.find("I give up.") != std::string::npos) {
+                // on a loaded machine the other start may hold the start-up lock past the
+                // waits: this one gives up before it reaches the game (its "Hit <Enter>" is
+                // where its keys ran out), which refuses it as surely
+                refused++;
             } else if (r.status == 3 || r.status == 0) {
                 played++;
             } else {

@@ -56,28 +56,20 @@ game_run play_home(const std::string &levels, const std::string &keys) {
         START + keys);
 }
 
-// A few words of the valkyrie's quest message of that number as the text source writes it (her
-// own, else the one every role shares): the first run of plain text on its first line, between
-// the escapes that expand to names.
+// A few words of the valkyrie's quest message of that number as the text source writes it: the
+// first run of plain text on its first line, between the escapes that expand to names.
 std::string words_of_message(int number) {
     std::ifstream in(MORVANE_SOURCE_DIR "/dat/quest.txt");
     std::string line, text;
-    for (const char *cls : {"@Val ", "@* "}) {
-        in.clear();
-        in.seekg(0);
-        const std::string header = cls + std::to_string(number) + " ";
-        bool inside = false;
-        while (std::getline(in, line)) {
-            if (!inside) {
-                inside = line.rfind(header, 0) == 0;
-                continue;
-            }
-            if (!line.empty()) {
-                text = line;
-                break;
-            }
+    const std::string header = "@Val " + std::to_string(number) + " ";
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!inside) {
+            inside = line.rfind(header, 0) == 0;
+            continue;
         }
-        if (!text.empty()) {
+        if (!line.empty()) {
+            text = line;
             break;
         }
     }

@@ -8,16 +8,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "monsters/monster_fixture.h"
 
+#include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/record_io.h"
 #include "core/role.h"
 #include "core/xcrypt.h"
 #include "display/jtrns.h"
+#include "dungeon/dungeon.h"
 #include "hero/do.h"
 #include "persist/save.h"
 #include "society/quest.h"
@@ -148,12 +151,18 @@ protected:
 };
 
 TEST_F(QuestTest, EveryRoleAndTheCommonClassHoldEveryMessageAndEachExpandsWhole) {
+    // the dungeon and the artifacts as a game has them, so that the names they give expand to
+    // what the game shows (an empty name would hide a line grown too long)
+    init_dungeons();
+    ASSERT_NE(dungeons[0].name[0], '\0');
     for (int female = 0; female <= 1; female++) {
         flags.female = female;
         for (int r = 0; r < NUM_ROLES; r++) {
             SCOPED_TRACE(std::string(roles[r].filecode) + (female ? " female" : " male"));
             unload_qtlist();
             use_role(r);
+            kelm_artifacts();
+            ASSERT_NE(artiname(urole.questarti)[0], '\0');
             ASSERT_NE(qt_list.common, nullptr);
             ASSERT_NE(qt_list.chrole, nullptr);
             const std::vector<int> nums[2] = {common_numbers(), role_numbers()};
@@ -181,6 +190,47 @@ TEST_F(QuestTest, EveryRoleAndTheCommonClassHoldEveryMessageAndEachExpandsWhole)
             }
         }
     }
+}
+
+// Each role's story is its own: every message number of the table is written in the role's own
+// class of the source, and no two roles share a text.
+TEST_F(QuestTest, EveryRoleTellsEveryMessageInWordsOfItsOwn) {
+    std::ifstream in(MORVANE_SOURCE_DIR "/dat/quest.txt");
+    ASSERT_TRUE(in.good());
+    std::map<std::string, std::map<int, std::string>> texts; // class, number, text
+    std::string line, cls;
+    int number = 0;
+    while (std::getline(in, line)) {
+        char id[8] = "";
+        int n = 0;
+        if (line.rfind("@", 0) == 0 && std::sscanf(line.c_str() + 1, "%7s %d", id, &n) == 2) {
+            cls = id;
+            number = n;
+            texts[cls][number];
+        } else if (!cls.empty() && line.rfind("#", 0) != 0) {
+            texts[cls][number] += line + "\n";
+        }
+    }
+    for (auto &[c, by_number] : texts) {
+        for (auto &[n, t] : by_number) {
+            while (t.size() >= 2 && t.compare(t.size() - 2, 2, "\n\n") == 0) {
+                t.pop_back(); // the blank lines between messages
+            }
+        }
+    }
+    for (int r = 0; r < NUM_ROLES; r++) {
+        const std::string code = roles[r].filecode;
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(texts.count(code));
+        for (int n : role_numbers()) {
+            ASSERT_TRUE(texts[code].count(n)) << "message " << n;
+            for (int other = 0; other < r; other++) {
+                EXPECT_NE(texts[code][n], texts[roles[other].filecode][n])
+                    << "message " << n << " is " << roles[other].filecode << "'s too";
+            }
+        }
+    }
+    EXPECT_EQ(texts.size(), size_t(NUM_ROLES) + 1) << "a class that is neither common nor a role's";
 }
 
 TEST_F(QuestTest, TheIntroductionIsAMenuWindowAndAMessageLineTextTakesOneLineEach) {
