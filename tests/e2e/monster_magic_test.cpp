@@ -20,11 +20,8 @@ bool has(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
 }
 
-// The message lines of a screen: the top two rows, where messages and questions stand.
-std::string top_of(const game_run &run) {
-    std::vector<std::string> rows = rows_of(run.screen);
-    return (rows.size() > 0 ? rows[0] : "") + (rows.size() > 1 ? rows[1] : "");
-}
+using e2e::session;
+using e2e::top_of;
 
 int hit_points(const game_run &run) {
     std::vector<std::string> rows = rows_of(run.screen);
@@ -35,54 +32,6 @@ int hit_points(const game_run &run) {
     return at == std::string::npos ? -1
                                    : std::atoi(rows[23].c_str() + at + std::string("体:").size());
 }
-
-// A game played a key at a time as a player would: a space at --More--, the answer `answer`
-// gives to a question, else a turn of searching; each step is the game run afresh with every
-// key so far, in a directory of its own. Stops after `steps` or when `done` holds for a
-// screen; the screens seen, in order.
-struct session {
-    std::string levels;
-    std::string who = "Alice-val-hum-fem";
-    std::string clock = "1704067200";
-    std::string keys = START; // the welcome texts of the hero: a samurai sees one fewer
-    std::vector<game_run> seen;
-
-    game_run run(const std::string &more_keys = "") {
-        temp_game_dir dir;
-        return run_game({"-u", who}, dir.path(),
-                        {laid_levels(dir, levels), no_pet(), {"MORVANE_CLOCK", clock}},
-                        keys + more_keys);
-    }
-
-    void play(int steps, const std::function<char(const std::string &)> &answer,
-              const std::function<bool(const game_run &)> &done) {
-        for (int n = 0; n < steps; n++) {
-            game_run now = run();
-            ASSERT_EQ(now.status, 3) << now.out << now.screen;
-            seen.push_back(now);
-            if (done(now)) {
-                return;
-            }
-            std::string top = top_of(now);
-            if (has(top, "--More--")) {
-                keys += "sp\n";
-            } else if (has(top, "[yn")) {
-                keys += std::string(1, answer(top)) + "\n";
-            } else {
-                keys += "s\n";
-            }
-        }
-    }
-
-    // Every message line seen, in order, one a line.
-    std::string told() const {
-        std::string all;
-        for (const game_run &r : seen) {
-            all += top_of(r) + "\n";
-        }
-        return all;
-    }
-};
 
 // n random keys (a "0xNN" line each) from the seed, without those that leave the game on
 // purpose: the shell, save, quit, the extended command (its quit), suspend and the stairs up.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -289,14 +290,21 @@ inline game_run play_laid(const std::string &levels, const std::string &keys,
 }
 
 // A game of the levels at that clock fed the keys (after the start keys): no signal ends it, it
-// ends by running out of keys or as a game ends, and nothing reaches the panic log.
-inline void expect_play_survives(const std::string &levels, long clock, const std::string &keys) {
+// ends by running out of keys or as a game ends (with `to_the_last_key`, only by running out of
+// keys: the hero lives through them all), and nothing reaches the panic log. The clock is read
+// in UTC, so that its night and moon are the same on every machine.
+inline void expect_play_survives(const std::string &levels, long clock, const std::string &keys,
+                                 bool to_the_last_key = false) {
     temp_game_dir dir;
-    game_run run =
-        run_game({"-u", "Fuzz-val-hum-fem"}, dir.path(),
-                 {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}}, keys);
+    game_run run = run_game(
+        {"-u", "Fuzz-val-hum-fem"}, dir.path(),
+        {laid_levels(dir, levels), {"MORVANE_CLOCK", std::to_string(clock)}, {"TZ", "UTC"}}, keys);
     EXPECT_LT(run.status, 128) << "no signal ended the game\n" << run.out.substr(0, 4000);
-    EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
+    if (to_the_last_key) {
+        EXPECT_EQ(run.status, 3) << run.out.substr(0, 4000) << run.screen;
+    } else {
+        EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
+    }
     EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
 }
 
@@ -397,6 +405,69 @@ inline std::string room_around(const std::string &hero_row, const std::string &l
            "                    |..>.......|\n"
            "                    ------------\n";
 }
+
+// The message rows of a screen: the top two, where messages and questions stand.
+inline std::string top_of(const game_run &run) {
+    std::vector<std::string> rows = rows_of(run.screen);
+    return (rows.size() > 0 ? rows[0] : "") + (rows.size() > 1 ? rows[1] : "");
+}
+
+// A game played a key at a time as a player would: a space at --More--, the answer `answer`
+// gives to a question, else the `idle` key (a turn of searching); each step is the game run
+// afresh with every key so far, in a directory of its own. Stops after `steps` or when `done`
+// holds for a screen; the screens seen, in order.
+struct session {
+    std::string levels;
+    std::string who = "Alice-val-hum-fem";
+    std::vector<std::string> flags; // more of the command line, before the name (-D)
+    std::string clock = "1704067200";
+    std::string options;                    // options beside the one that leaves the pet at home
+    std::map<std::string, std::string> env; // more of the environment (TZ)
+    std::string keys = welcome_escapes; // the welcome texts of the hero: a samurai sees one fewer
+    std::string idle = "s\n";
+    std::vector<game_run> seen;
+
+    game_run run(const std::string &more_keys = "") const {
+        temp_game_dir dir;
+        std::vector<std::string> args = flags;
+        args.push_back("-u");
+        args.push_back(who);
+        std::map<std::string, std::string> vars = env;
+        vars.insert(laid_levels(dir, levels));
+        vars["MORVANEOPTIONS"] = options.empty() ? "pettype:none" : options + ",pettype:none";
+        vars["MORVANE_CLOCK"] = clock;
+        return run_game(args, dir.path(), vars, keys + more_keys);
+    }
+
+    void play(int steps, const std::function<char(const std::string &)> &answer,
+              const std::function<bool(const game_run &)> &done) {
+        for (int n = 0; n < steps; n++) {
+            game_run now = run();
+            ASSERT_EQ(now.status, 3) << now.out << now.screen;
+            seen.push_back(now);
+            if (done(now)) {
+                return;
+            }
+            std::string top = top_of(now);
+            if (top.find("--More--") != std::string::npos) {
+                keys += "sp\n";
+            } else if (top.find("[yn") != std::string::npos) {
+                keys += std::string(1, answer(top)) + "\n";
+            } else {
+                keys += idle;
+            }
+        }
+    }
+
+    // Every message line seen, in order, one a line.
+    std::string told() const {
+        std::string all;
+        for (const game_run &r : seen) {
+            all += top_of(r) + "\n";
+        }
+        return all;
+    }
+};
 
 // Messages shown in full, no pet, nothing picked up by walking over it, the turn counter shown.
 inline const std::string message_options = "msg_window:r,pettype:none,!autopickup,time";
