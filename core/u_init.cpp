@@ -237,476 +237,476 @@ constexpr kit_item Wishing_shipped[] = {{WAN_WISHING, 3, WA, 1, 0}, END};
 
 // clang-format off
 const skill_pair Skill_A[] = {
-    {1, skill::basic}, // dagger
-    {2, skill::basic}, // knife
-    {4, skill::expert}, // pick-axe
-    {5, skill::basic}, // short sword
-    {9, skill::skilled}, // scimitar
-    {10, skill::expert}, // saber
-    {11, skill::skilled}, // club
-    {12, skill::basic}, // paddle
-    {17, skill::skilled}, // quarterstaff
-    {24, skill::skilled}, // sling
-    {25, skill::skilled}, // firearms
-    {27, skill::basic}, // dart
-    {29, skill::expert}, // boomerang
-    {30, skill::expert}, // whip
-    {31, skill::skilled}, // unicorn horn
-    {33, skill::basic}, // attack spells
-    {34, skill::basic}, // healing spells
-    {35, skill::expert}, // divination spells
-    {36, skill::basic}, // enchantment spells
-    {37, skill::basic}, // protection spells
-    {38, skill::basic}, // body spells
-    {39, skill::skilled}, // matter spells
-    {40, skill::expert}, // bare-handed combat
-    {42, skill::basic}, // two-handed combat
+    {skill::dagger, skill::basic},
+    {skill::knife, skill::basic},
+    {skill::pick_axe, skill::expert},
+    {skill::short_sword, skill::basic},
+    {skill::scimitar, skill::skilled},
+    {skill::saber, skill::expert},
+    {skill::club, skill::skilled},
+    {skill::paddle, skill::basic},
+    {skill::quarterstaff, skill::skilled},
+    {skill::sling, skill::skilled},
+    {skill::firearm, skill::skilled},
+    {skill::dart, skill::basic},
+    {skill::boomerang, skill::expert},
+    {skill::whip, skill::expert},
+    {skill::unicorn_horn, skill::skilled},
+    {skill::attack_spell, skill::basic},
+    {skill::healing_spell, skill::basic},
+    {skill::divination_spell, skill::expert},
+    {skill::enchantment_spell, skill::basic},
+    {skill::protection_spell, skill::basic},
+    {skill::body_spell, skill::basic},
+    {skill::matter_spell, skill::skilled},
+    {skill::bare_handed_combat, skill::expert},
+    {skill::two_weapon_combat, skill::basic},
     {0, 0}};
 const skill_pair Skill_B[] = {
-    {1, skill::basic}, // dagger
-    {3, skill::expert}, // axe
-    {4, skill::skilled}, // pick-axe
-    {5, skill::expert}, // short sword
-    {6, skill::skilled}, // broadsword
-    {7, skill::skilled}, // long sword
-    {8, skill::expert}, // two-handed sword
-    {9, skill::skilled}, // scimitar
-    {10, skill::basic}, // saber
-    {11, skill::skilled}, // club
-    {12, skill::skilled}, // paddle
-    {13, skill::skilled}, // mace
-    {14, skill::skilled}, // morning star
-    {15, skill::basic}, // flail
-    {16, skill::expert}, // hammer
-    {17, skill::basic}, // quarterstaff
-    {19, skill::skilled}, // spear
-    {21, skill::skilled}, // trident
-    {23, skill::basic}, // bow
-    {33, skill::skilled}, // attack spells
-    {38, skill::skilled}, // body spells
-    {40, skill::master}, // bare-handed combat
-    {42, skill::basic}, // two-handed combat
-    {43, skill::basic}, // riding
+    {skill::dagger, skill::basic},
+    {skill::axe, skill::expert},
+    {skill::pick_axe, skill::skilled},
+    {skill::short_sword, skill::expert},
+    {skill::broad_sword, skill::skilled},
+    {skill::long_sword, skill::skilled},
+    {skill::two_handed_sword, skill::expert},
+    {skill::scimitar, skill::skilled},
+    {skill::saber, skill::basic},
+    {skill::club, skill::skilled},
+    {skill::paddle, skill::skilled},
+    {skill::mace, skill::skilled},
+    {skill::morning_star, skill::skilled},
+    {skill::flail, skill::basic},
+    {skill::hammer, skill::expert},
+    {skill::quarterstaff, skill::basic},
+    {skill::spear, skill::skilled},
+    {skill::trident, skill::skilled},
+    {skill::bow, skill::basic},
+    {skill::attack_spell, skill::skilled},
+    {skill::body_spell, skill::skilled},
+    {skill::bare_handed_combat, skill::master},
+    {skill::two_weapon_combat, skill::basic},
+    {skill::riding, skill::basic},
     {0, 0}};
 const skill_pair Skill_C[] = {
-    {1, skill::basic}, // dagger
-    {2, skill::skilled}, // knife
-    {3, skill::skilled}, // axe
-    {4, skill::basic}, // pick-axe
-    {11, skill::expert}, // club
-    {12, skill::expert}, // paddle
-    {13, skill::expert}, // mace
-    {14, skill::basic}, // morning star
-    {15, skill::skilled}, // flail
-    {16, skill::skilled}, // hammer
-    {17, skill::expert}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::expert}, // spear
-    {20, skill::skilled}, // javelin
-    {21, skill::skilled}, // trident
-    {23, skill::expert}, // bow
-    {24, skill::skilled}, // sling
-    {29, skill::expert}, // boomerang
-    {31, skill::basic}, // unicorn horn
-    {36, skill::basic}, // enchantment spells
-    {39, skill::skilled}, // matter spells
-    {40, skill::master}, // bare-handed combat
+    {skill::dagger, skill::basic},
+    {skill::knife, skill::skilled},
+    {skill::axe, skill::skilled},
+    {skill::pick_axe, skill::basic},
+    {skill::club, skill::expert},
+    {skill::paddle, skill::expert},
+    {skill::mace, skill::expert},
+    {skill::morning_star, skill::basic},
+    {skill::flail, skill::skilled},
+    {skill::hammer, skill::skilled},
+    {skill::quarterstaff, skill::expert},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::expert},
+    {skill::javelin, skill::skilled},
+    {skill::trident, skill::skilled},
+    {skill::bow, skill::expert},
+    {skill::sling, skill::skilled},
+    {skill::boomerang, skill::expert},
+    {skill::unicorn_horn, skill::basic},
+    {skill::enchantment_spell, skill::basic},
+    {skill::matter_spell, skill::skilled},
+    {skill::bare_handed_combat, skill::master},
     {0, 0}};
 const skill_pair Skill_F[] = {
-    {1, skill::expert}, // dagger
-    {2, skill::skilled}, // knife
-    {3, skill::basic}, // axe
-    {5, skill::expert}, // short sword
-    {7, skill::skilled}, // long sword
-    {9, skill::skilled}, // scimitar
-    {10, skill::skilled}, // saber
-    {12, skill::basic}, // paddle
-    {13, skill::basic}, // mace
-    {16, skill::basic}, // hammer
-    {17, skill::skilled}, // quarterstaff
-    {30, skill::basic}, // whip
-    {31, skill::skilled}, // unicorn horn
-    {33, skill::skilled}, // attack spells
-    {34, skill::basic}, // healing spells
-    {35, skill::expert}, // divination spells
-    {36, skill::basic}, // enchantment spells
-    {37, skill::basic}, // protection spells
-    {38, skill::skilled}, // body spells
-    {39, skill::expert}, // matter spells
-    {40, skill::skilled}, // bare-handed combat
-    {42, skill::skilled}, // two-handed combat
-    {43, skill::skilled}, // riding
+    {skill::dagger, skill::expert},
+    {skill::knife, skill::skilled},
+    {skill::axe, skill::basic},
+    {skill::short_sword, skill::expert},
+    {skill::long_sword, skill::skilled},
+    {skill::scimitar, skill::skilled},
+    {skill::saber, skill::skilled},
+    {skill::paddle, skill::basic},
+    {skill::mace, skill::basic},
+    {skill::hammer, skill::basic},
+    {skill::quarterstaff, skill::skilled},
+    {skill::whip, skill::basic},
+    {skill::unicorn_horn, skill::skilled},
+    {skill::attack_spell, skill::skilled},
+    {skill::healing_spell, skill::basic},
+    {skill::divination_spell, skill::expert},
+    {skill::enchantment_spell, skill::basic},
+    {skill::protection_spell, skill::basic},
+    {skill::body_spell, skill::skilled},
+    {skill::matter_spell, skill::expert},
+    {skill::bare_handed_combat, skill::skilled},
+    {skill::two_weapon_combat, skill::skilled},
+    {skill::riding, skill::skilled},
     {0, 0}};
 const skill_pair Skill_H[] = {
-    {1, skill::skilled}, // dagger
-    {2, skill::expert}, // knife
-    {5, skill::skilled}, // short sword
-    {9, skill::basic}, // scimitar
-    {10, skill::basic}, // saber
-    {11, skill::skilled}, // club
-    {12, skill::skilled}, // paddle
-    {13, skill::basic}, // mace
-    {17, skill::expert}, // quarterstaff
-    {18, skill::basic}, // polearms
-    {19, skill::basic}, // spear
-    {20, skill::basic}, // javelin
-    {21, skill::basic}, // trident
-    {24, skill::skilled}, // sling
-    {27, skill::expert}, // dart
-    {28, skill::skilled}, // shuriken
-    {31, skill::expert}, // unicorn horn
-    {33, skill::basic}, // attack spells
-    {34, skill::expert}, // healing spells
-    {35, skill::basic}, // divination spells
-    {36, skill::basic}, // enchantment spells
-    {37, skill::basic}, // protection spells
-    {38, skill::basic}, // body spells
-    {39, skill::basic}, // matter spells
-    {40, skill::basic}, // bare-handed combat
-    {43, skill::basic}, // riding
+    {skill::dagger, skill::skilled},
+    {skill::knife, skill::expert},
+    {skill::short_sword, skill::skilled},
+    {skill::scimitar, skill::basic},
+    {skill::saber, skill::basic},
+    {skill::club, skill::skilled},
+    {skill::paddle, skill::skilled},
+    {skill::mace, skill::basic},
+    {skill::quarterstaff, skill::expert},
+    {skill::polearms, skill::basic},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::basic},
+    {skill::trident, skill::basic},
+    {skill::sling, skill::skilled},
+    {skill::dart, skill::expert},
+    {skill::shuriken, skill::skilled},
+    {skill::unicorn_horn, skill::expert},
+    {skill::attack_spell, skill::basic},
+    {skill::healing_spell, skill::expert},
+    {skill::divination_spell, skill::basic},
+    {skill::enchantment_spell, skill::basic},
+    {skill::protection_spell, skill::basic},
+    {skill::body_spell, skill::basic},
+    {skill::matter_spell, skill::basic},
+    {skill::bare_handed_combat, skill::basic},
+    {skill::riding, skill::basic},
     {0, 0}};
 const skill_pair Skill_I[] = {
-    {1, skill::expert}, // dagger
-    {2, skill::skilled}, // knife
-    {7, skill::skilled}, // long sword
-    {17, skill::skilled}, // quarterstaff
-    {18, skill::basic}, // polearms
-    {19, skill::basic}, // spear
-    {20, skill::basic}, // javelin
-    {21, skill::basic}, // trident
-    {22, skill::basic}, // lance
-    {30, skill::basic}, // whip
-    {31, skill::skilled}, // unicorn horn
-    {33, skill::basic}, // attack spells
-    {34, skill::skilled}, // healing spells
-    {35, skill::basic}, // divination spells
-    {36, skill::expert}, // enchantment spells
-    {37, skill::skilled}, // protection spells
-    {38, skill::basic}, // body spells
-    {39, skill::expert}, // matter spells
-    {40, skill::skilled}, // bare-handed combat
-    {42, skill::skilled}, // two-handed combat
-    {43, skill::skilled}, // riding
+    {skill::dagger, skill::expert},
+    {skill::knife, skill::skilled},
+    {skill::long_sword, skill::skilled},
+    {skill::quarterstaff, skill::skilled},
+    {skill::polearms, skill::basic},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::basic},
+    {skill::trident, skill::basic},
+    {skill::lance, skill::basic},
+    {skill::whip, skill::basic},
+    {skill::unicorn_horn, skill::skilled},
+    {skill::attack_spell, skill::basic},
+    {skill::healing_spell, skill::skilled},
+    {skill::divination_spell, skill::basic},
+    {skill::enchantment_spell, skill::expert},
+    {skill::protection_spell, skill::skilled},
+    {skill::body_spell, skill::basic},
+    {skill::matter_spell, skill::expert},
+    {skill::bare_handed_combat, skill::skilled},
+    {skill::two_weapon_combat, skill::skilled},
+    {skill::riding, skill::skilled},
     {0, 0}};
 const skill_pair Skill_K[] = {
-    {1, skill::basic}, // dagger
-    {2, skill::basic}, // knife
-    {3, skill::skilled}, // axe
-    {4, skill::basic}, // pick-axe
-    {5, skill::skilled}, // short sword
-    {6, skill::skilled}, // broadsword
-    {7, skill::expert}, // long sword
-    {8, skill::skilled}, // two-handed sword
-    {9, skill::basic}, // scimitar
-    {10, skill::skilled}, // saber
-    {11, skill::basic}, // club
-    {12, skill::basic}, // paddle
-    {13, skill::skilled}, // mace
-    {14, skill::skilled}, // morning star
-    {15, skill::basic}, // flail
-    {16, skill::basic}, // hammer
-    {18, skill::skilled}, // polearms
-    {19, skill::skilled}, // spear
-    {20, skill::skilled}, // javelin
-    {21, skill::basic}, // trident
-    {22, skill::expert}, // lance
-    {23, skill::basic}, // bow
-    {26, skill::skilled}, // crossbow
-    {34, skill::skilled}, // healing spells
-    {37, skill::skilled}, // protection spells
-    {38, skill::basic}, // body spells
-    {40, skill::expert}, // bare-handed combat
-    {42, skill::skilled}, // two-handed combat
-    {43, skill::expert}, // riding
+    {skill::dagger, skill::basic},
+    {skill::knife, skill::basic},
+    {skill::axe, skill::skilled},
+    {skill::pick_axe, skill::basic},
+    {skill::short_sword, skill::skilled},
+    {skill::broad_sword, skill::skilled},
+    {skill::long_sword, skill::expert},
+    {skill::two_handed_sword, skill::skilled},
+    {skill::scimitar, skill::basic},
+    {skill::saber, skill::skilled},
+    {skill::club, skill::basic},
+    {skill::paddle, skill::basic},
+    {skill::mace, skill::skilled},
+    {skill::morning_star, skill::skilled},
+    {skill::flail, skill::basic},
+    {skill::hammer, skill::basic},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::skilled},
+    {skill::javelin, skill::skilled},
+    {skill::trident, skill::basic},
+    {skill::lance, skill::expert},
+    {skill::bow, skill::basic},
+    {skill::crossbow, skill::skilled},
+    {skill::healing_spell, skill::skilled},
+    {skill::protection_spell, skill::skilled},
+    {skill::body_spell, skill::basic},
+    {skill::bare_handed_combat, skill::expert},
+    {skill::two_weapon_combat, skill::skilled},
+    {skill::riding, skill::expert},
     {0, 0}};
 const skill_pair Skill_Mon[] = {
-    {12, skill::skilled}, // paddle
-    {17, skill::skilled}, // quarterstaff
-    {19, skill::basic}, // spear
-    {20, skill::basic}, // javelin
-    {23, skill::basic}, // bow
-    {28, skill::basic}, // shuriken
-    {33, skill::basic}, // attack spells
-    {34, skill::expert}, // healing spells
-    {35, skill::basic}, // divination spells
-    {36, skill::skilled}, // enchantment spells
-    {37, skill::expert}, // protection spells
-    {38, skill::basic}, // body spells
-    {39, skill::basic}, // matter spells
-    {41, skill::grand_master}, // martial arts
+    {skill::paddle, skill::skilled},
+    {skill::quarterstaff, skill::skilled},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::basic},
+    {skill::bow, skill::basic},
+    {skill::shuriken, skill::basic},
+    {skill::attack_spell, skill::basic},
+    {skill::healing_spell, skill::expert},
+    {skill::divination_spell, skill::basic},
+    {skill::enchantment_spell, skill::skilled},
+    {skill::protection_spell, skill::expert},
+    {skill::body_spell, skill::basic},
+    {skill::matter_spell, skill::basic},
+    {skill::martial_arts, skill::grand_master},
     {0, 0}};
 const skill_pair Skill_N[] = {
-    {1, skill::expert}, // dagger
-    {2, skill::skilled}, // knife
-    {3, skill::skilled}, // axe
-    {4, skill::skilled}, // pick-axe
-    {11, skill::skilled}, // club
-    {13, skill::basic}, // mace
-    {17, skill::expert}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::basic}, // spear
-    {20, skill::basic}, // javelin
-    {21, skill::basic}, // trident
-    {24, skill::skilled}, // sling
-    {27, skill::expert}, // dart
-    {28, skill::basic}, // shuriken
-    {33, skill::expert}, // attack spells
-    {39, skill::expert}, // matter spells
-    {40, skill::basic}, // bare-handed combat
+    {skill::dagger, skill::expert},
+    {skill::knife, skill::skilled},
+    {skill::axe, skill::skilled},
+    {skill::pick_axe, skill::skilled},
+    {skill::club, skill::skilled},
+    {skill::mace, skill::basic},
+    {skill::quarterstaff, skill::expert},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::basic},
+    {skill::trident, skill::basic},
+    {skill::sling, skill::skilled},
+    {skill::dart, skill::expert},
+    {skill::shuriken, skill::basic},
+    {skill::attack_spell, skill::expert},
+    {skill::matter_spell, skill::expert},
+    {skill::bare_handed_combat, skill::basic},
     {0, 0}};
 constexpr skill_pair Skill_P_shipped[] = {
-    {7, skill::skilled}, // long sword
-    {11, skill::expert}, // club
-    {12, skill::expert}, // paddle
-    {13, skill::expert}, // mace
-    {14, skill::expert}, // morning star
-    {15, skill::expert}, // flail
-    {16, skill::expert}, // hammer
-    {17, skill::expert}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::skilled}, // spear
-    {20, skill::skilled}, // javelin
-    {21, skill::skilled}, // trident
-    {22, skill::basic}, // lance
-    {23, skill::basic}, // bow
-    {24, skill::basic}, // sling
-    {26, skill::basic}, // crossbow
-    {27, skill::basic}, // dart
-    {28, skill::basic}, // shuriken
-    {29, skill::basic}, // boomerang
-    {31, skill::skilled}, // unicorn horn
-    {33, skill::basic}, // attack spells
-    {34, skill::expert}, // healing spells
-    {35, skill::expert}, // divination spells
-    {36, skill::basic}, // enchantment spells
-    {37, skill::skilled}, // protection spells
-    {38, skill::basic}, // body spells
-    {39, skill::basic}, // matter spells
-    {40, skill::basic}, // bare-handed combat
+    {skill::long_sword, skill::skilled},
+    {skill::club, skill::expert},
+    {skill::paddle, skill::expert},
+    {skill::mace, skill::expert},
+    {skill::morning_star, skill::expert},
+    {skill::flail, skill::expert},
+    {skill::hammer, skill::expert},
+    {skill::quarterstaff, skill::expert},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::skilled},
+    {skill::javelin, skill::skilled},
+    {skill::trident, skill::skilled},
+    {skill::lance, skill::basic},
+    {skill::bow, skill::basic},
+    {skill::sling, skill::basic},
+    {skill::crossbow, skill::basic},
+    {skill::dart, skill::basic},
+    {skill::shuriken, skill::basic},
+    {skill::boomerang, skill::basic},
+    {skill::unicorn_horn, skill::skilled},
+    {skill::attack_spell, skill::basic},
+    {skill::healing_spell, skill::expert},
+    {skill::divination_spell, skill::expert},
+    {skill::enchantment_spell, skill::basic},
+    {skill::protection_spell, skill::skilled},
+    {skill::body_spell, skill::basic},
+    {skill::matter_spell, skill::basic},
+    {skill::bare_handed_combat, skill::basic},
     {0, 0}};
 const skill_pair Skill_R[] = {
-    {1, skill::expert}, // dagger
-    {2, skill::expert}, // knife
-    {5, skill::expert}, // short sword
-    {6, skill::skilled}, // broadsword
-    {7, skill::skilled}, // long sword
-    {8, skill::basic}, // two-handed sword
-    {9, skill::skilled}, // scimitar
-    {10, skill::skilled}, // saber
-    {11, skill::skilled}, // club
-    {12, skill::skilled}, // paddle
-    {13, skill::skilled}, // mace
-    {14, skill::basic}, // morning star
-    {15, skill::basic}, // flail
-    {16, skill::basic}, // hammer
-    {18, skill::basic}, // polearms
-    {19, skill::basic}, // spear
-    {25, skill::expert}, // firearms
-    {26, skill::expert}, // crossbow
-    {27, skill::expert}, // dart
-    {28, skill::skilled}, // shuriken
-    {35, skill::skilled}, // divination spells
-    {38, skill::skilled}, // body spells
-    {39, skill::skilled}, // matter spells
-    {40, skill::expert}, // bare-handed combat
-    {42, skill::expert}, // two-handed combat
-    {43, skill::basic}, // riding
+    {skill::dagger, skill::expert},
+    {skill::knife, skill::expert},
+    {skill::short_sword, skill::expert},
+    {skill::broad_sword, skill::skilled},
+    {skill::long_sword, skill::skilled},
+    {skill::two_handed_sword, skill::basic},
+    {skill::scimitar, skill::skilled},
+    {skill::saber, skill::skilled},
+    {skill::club, skill::skilled},
+    {skill::paddle, skill::skilled},
+    {skill::mace, skill::skilled},
+    {skill::morning_star, skill::basic},
+    {skill::flail, skill::basic},
+    {skill::hammer, skill::basic},
+    {skill::polearms, skill::basic},
+    {skill::spear, skill::basic},
+    {skill::firearm, skill::expert},
+    {skill::crossbow, skill::expert},
+    {skill::dart, skill::expert},
+    {skill::shuriken, skill::skilled},
+    {skill::divination_spell, skill::skilled},
+    {skill::body_spell, skill::skilled},
+    {skill::matter_spell, skill::skilled},
+    {skill::bare_handed_combat, skill::expert},
+    {skill::two_weapon_combat, skill::expert},
+    {skill::riding, skill::basic},
     {0, 0}};
 const skill_pair Skill_Ran[] = {
-    {1, skill::expert}, // dagger
-    {2, skill::skilled}, // knife
-    {3, skill::skilled}, // axe
-    {4, skill::basic}, // pick-axe
-    {5, skill::basic}, // short sword
-    {14, skill::basic}, // morning star
-    {15, skill::skilled}, // flail
-    {16, skill::basic}, // hammer
-    {17, skill::basic}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::skilled}, // spear
-    {20, skill::expert}, // javelin
-    {21, skill::basic}, // trident
-    {23, skill::expert}, // bow
-    {24, skill::expert}, // sling
-    {26, skill::expert}, // crossbow
-    {27, skill::expert}, // dart
-    {28, skill::skilled}, // shuriken
-    {29, skill::expert}, // boomerang
-    {30, skill::basic}, // whip
-    {34, skill::basic}, // healing spells
-    {35, skill::expert}, // divination spells
-    {38, skill::basic}, // body spells
-    {40, skill::basic}, // bare-handed combat
-    {43, skill::basic}, // riding
+    {skill::dagger, skill::expert},
+    {skill::knife, skill::skilled},
+    {skill::axe, skill::skilled},
+    {skill::pick_axe, skill::basic},
+    {skill::short_sword, skill::basic},
+    {skill::morning_star, skill::basic},
+    {skill::flail, skill::skilled},
+    {skill::hammer, skill::basic},
+    {skill::quarterstaff, skill::basic},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::skilled},
+    {skill::javelin, skill::expert},
+    {skill::trident, skill::basic},
+    {skill::bow, skill::expert},
+    {skill::sling, skill::expert},
+    {skill::crossbow, skill::expert},
+    {skill::dart, skill::expert},
+    {skill::shuriken, skill::skilled},
+    {skill::boomerang, skill::expert},
+    {skill::whip, skill::basic},
+    {skill::healing_spell, skill::basic},
+    {skill::divination_spell, skill::expert},
+    {skill::body_spell, skill::basic},
+    {skill::bare_handed_combat, skill::basic},
+    {skill::riding, skill::basic},
     {0, 0}};
 const skill_pair Skill_S[] = {
-    {1, skill::basic}, // dagger
-    {2, skill::skilled}, // knife
-    {5, skill::expert}, // short sword
-    {6, skill::skilled}, // broadsword
-    {7, skill::expert}, // long sword
-    {8, skill::expert}, // two-handed sword
-    {9, skill::basic}, // scimitar
-    {10, skill::basic}, // saber
-    {12, skill::basic}, // paddle
-    {15, skill::skilled}, // flail
-    {17, skill::basic}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::basic}, // spear
-    {20, skill::basic}, // javelin
-    {22, skill::skilled}, // lance
-    {23, skill::expert}, // bow
-    {28, skill::expert}, // shuriken
-    {37, skill::skilled}, // protection spells
-    {38, skill::basic}, // body spells
-    {41, skill::master}, // martial arts
-    {42, skill::expert}, // two-handed combat
-    {43, skill::skilled}, // riding
+    {skill::dagger, skill::basic},
+    {skill::knife, skill::skilled},
+    {skill::short_sword, skill::expert},
+    {skill::broad_sword, skill::skilled},
+    {skill::long_sword, skill::expert},
+    {skill::two_handed_sword, skill::expert},
+    {skill::scimitar, skill::basic},
+    {skill::saber, skill::basic},
+    {skill::paddle, skill::basic},
+    {skill::flail, skill::skilled},
+    {skill::quarterstaff, skill::basic},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::basic},
+    {skill::lance, skill::skilled},
+    {skill::bow, skill::expert},
+    {skill::shuriken, skill::expert},
+    {skill::protection_spell, skill::skilled},
+    {skill::body_spell, skill::basic},
+    {skill::martial_arts, skill::master},
+    {skill::two_weapon_combat, skill::expert},
+    {skill::riding, skill::skilled},
     {0, 0}};
 const skill_pair Skill_T[] = {
-    {1, skill::expert}, // dagger
-    {2, skill::skilled}, // knife
-    {3, skill::basic}, // axe
-    {4, skill::basic}, // pick-axe
-    {5, skill::expert}, // short sword
-    {6, skill::basic}, // broadsword
-    {7, skill::basic}, // long sword
-    {8, skill::basic}, // two-handed sword
-    {9, skill::skilled}, // scimitar
-    {10, skill::skilled}, // saber
-    {12, skill::basic}, // paddle
-    {13, skill::basic}, // mace
-    {14, skill::basic}, // morning star
-    {15, skill::basic}, // flail
-    {16, skill::basic}, // hammer
-    {17, skill::basic}, // quarterstaff
-    {18, skill::basic}, // polearms
-    {19, skill::basic}, // spear
-    {20, skill::basic}, // javelin
-    {21, skill::basic}, // trident
-    {22, skill::basic}, // lance
-    {23, skill::basic}, // bow
-    {24, skill::basic}, // sling
-    {25, skill::basic}, // firearms
-    {26, skill::basic}, // crossbow
-    {27, skill::expert}, // dart
-    {28, skill::basic}, // shuriken
-    {29, skill::basic}, // boomerang
-    {30, skill::basic}, // whip
-    {31, skill::skilled}, // unicorn horn
-    {35, skill::basic}, // divination spells
-    {36, skill::basic}, // enchantment spells
-    {38, skill::skilled}, // body spells
-    {40, skill::skilled}, // bare-handed combat
-    {42, skill::skilled}, // two-handed combat
-    {43, skill::basic}, // riding
+    {skill::dagger, skill::expert},
+    {skill::knife, skill::skilled},
+    {skill::axe, skill::basic},
+    {skill::pick_axe, skill::basic},
+    {skill::short_sword, skill::expert},
+    {skill::broad_sword, skill::basic},
+    {skill::long_sword, skill::basic},
+    {skill::two_handed_sword, skill::basic},
+    {skill::scimitar, skill::skilled},
+    {skill::saber, skill::skilled},
+    {skill::paddle, skill::basic},
+    {skill::mace, skill::basic},
+    {skill::morning_star, skill::basic},
+    {skill::flail, skill::basic},
+    {skill::hammer, skill::basic},
+    {skill::quarterstaff, skill::basic},
+    {skill::polearms, skill::basic},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::basic},
+    {skill::trident, skill::basic},
+    {skill::lance, skill::basic},
+    {skill::bow, skill::basic},
+    {skill::sling, skill::basic},
+    {skill::firearm, skill::basic},
+    {skill::crossbow, skill::basic},
+    {skill::dart, skill::expert},
+    {skill::shuriken, skill::basic},
+    {skill::boomerang, skill::basic},
+    {skill::whip, skill::basic},
+    {skill::unicorn_horn, skill::skilled},
+    {skill::divination_spell, skill::basic},
+    {skill::enchantment_spell, skill::basic},
+    {skill::body_spell, skill::skilled},
+    {skill::bare_handed_combat, skill::skilled},
+    {skill::two_weapon_combat, skill::skilled},
+    {skill::riding, skill::basic},
     {0, 0}};
 const skill_pair Skill_U[] = {
-    {1, skill::expert}, // dagger
-    {7, skill::skilled}, // long sword
-    {11, skill::skilled}, // club
-    {12, skill::skilled}, // paddle
-    {13, skill::skilled}, // mace
-    {14, skill::skilled}, // morning star
-    {15, skill::skilled}, // flail
-    {16, skill::skilled}, // hammer
-    {17, skill::skilled}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::expert}, // spear
-    {20, skill::skilled}, // javelin
-    {23, skill::basic}, // bow
-    {24, skill::basic}, // sling
-    {25, skill::expert}, // firearms
-    {26, skill::expert}, // crossbow
-    {27, skill::basic}, // dart
-    {28, skill::basic}, // shuriken
-    {29, skill::basic}, // boomerang
-    {30, skill::expert}, // whip
-    {31, skill::skilled}, // unicorn horn
-    {37, skill::skilled}, // protection spells
-    {38, skill::skilled}, // body spells
-    {39, skill::basic}, // matter spells
-    {40, skill::grand_master}, // bare-handed combat
+    {skill::dagger, skill::expert},
+    {skill::long_sword, skill::skilled},
+    {skill::club, skill::skilled},
+    {skill::paddle, skill::skilled},
+    {skill::mace, skill::skilled},
+    {skill::morning_star, skill::skilled},
+    {skill::flail, skill::skilled},
+    {skill::hammer, skill::skilled},
+    {skill::quarterstaff, skill::skilled},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::expert},
+    {skill::javelin, skill::skilled},
+    {skill::bow, skill::basic},
+    {skill::sling, skill::basic},
+    {skill::firearm, skill::expert},
+    {skill::crossbow, skill::expert},
+    {skill::dart, skill::basic},
+    {skill::shuriken, skill::basic},
+    {skill::boomerang, skill::basic},
+    {skill::whip, skill::expert},
+    {skill::unicorn_horn, skill::skilled},
+    {skill::protection_spell, skill::skilled},
+    {skill::body_spell, skill::skilled},
+    {skill::matter_spell, skill::basic},
+    {skill::bare_handed_combat, skill::grand_master},
     {0, 0}};
 const skill_pair Skill_V[] = {
-    {1, skill::expert}, // dagger
-    {3, skill::expert}, // axe
-    {4, skill::skilled}, // pick-axe
-    {5, skill::skilled}, // short sword
-    {6, skill::skilled}, // broadsword
-    {7, skill::expert}, // long sword
-    {8, skill::expert}, // two-handed sword
-    {9, skill::basic}, // scimitar
-    {10, skill::basic}, // saber
-    {16, skill::expert}, // hammer
-    {17, skill::basic}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::skilled}, // spear
-    {20, skill::basic}, // javelin
-    {21, skill::basic}, // trident
-    {22, skill::skilled}, // lance
-    {24, skill::basic}, // sling
-    {38, skill::basic}, // body spells
-    {39, skill::expert}, // matter spells
-    {40, skill::expert}, // bare-handed combat
-    {42, skill::skilled}, // two-handed combat
-    {43, skill::skilled}, // riding
+    {skill::dagger, skill::expert},
+    {skill::axe, skill::expert},
+    {skill::pick_axe, skill::skilled},
+    {skill::short_sword, skill::skilled},
+    {skill::broad_sword, skill::skilled},
+    {skill::long_sword, skill::expert},
+    {skill::two_handed_sword, skill::expert},
+    {skill::scimitar, skill::basic},
+    {skill::saber, skill::basic},
+    {skill::hammer, skill::expert},
+    {skill::quarterstaff, skill::basic},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::skilled},
+    {skill::javelin, skill::basic},
+    {skill::trident, skill::basic},
+    {skill::lance, skill::skilled},
+    {skill::sling, skill::basic},
+    {skill::body_spell, skill::basic},
+    {skill::matter_spell, skill::expert},
+    {skill::bare_handed_combat, skill::expert},
+    {skill::two_weapon_combat, skill::skilled},
+    {skill::riding, skill::skilled},
     {0, 0}};
 const skill_pair Skill_W[] = {
-    {1, skill::expert}, // dagger
-    {2, skill::skilled}, // knife
-    {3, skill::skilled}, // axe
-    {5, skill::basic}, // short sword
-    {11, skill::skilled}, // club
-    {12, skill::basic}, // paddle
-    {13, skill::basic}, // mace
-    {17, skill::expert}, // quarterstaff
-    {18, skill::skilled}, // polearms
-    {19, skill::basic}, // spear
-    {20, skill::basic}, // javelin
-    {21, skill::basic}, // trident
-    {24, skill::skilled}, // sling
-    {27, skill::expert}, // dart
-    {28, skill::basic}, // shuriken
-    {33, skill::expert}, // attack spells
-    {34, skill::skilled}, // healing spells
-    {35, skill::skilled}, // divination spells
-    {36, skill::skilled}, // enchantment spells
-    {37, skill::skilled}, // protection spells
-    {38, skill::skilled}, // body spells
-    {39, skill::skilled}, // matter spells
-    {40, skill::basic}, // bare-handed combat
-    {43, skill::basic}, // riding
+    {skill::dagger, skill::expert},
+    {skill::knife, skill::skilled},
+    {skill::axe, skill::skilled},
+    {skill::short_sword, skill::basic},
+    {skill::club, skill::skilled},
+    {skill::paddle, skill::basic},
+    {skill::mace, skill::basic},
+    {skill::quarterstaff, skill::expert},
+    {skill::polearms, skill::skilled},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::basic},
+    {skill::trident, skill::basic},
+    {skill::sling, skill::skilled},
+    {skill::dart, skill::expert},
+    {skill::shuriken, skill::basic},
+    {skill::attack_spell, skill::expert},
+    {skill::healing_spell, skill::skilled},
+    {skill::divination_spell, skill::skilled},
+    {skill::enchantment_spell, skill::skilled},
+    {skill::protection_spell, skill::skilled},
+    {skill::body_spell, skill::skilled},
+    {skill::matter_spell, skill::skilled},
+    {skill::bare_handed_combat, skill::basic},
+    {skill::riding, skill::basic},
     {0, 0}};
 const skill_pair Skill_Y[] = {
-    {1, skill::skilled}, // dagger
-    {2, skill::basic}, // knife
-    {3, skill::skilled}, // axe
-    {5, skill::expert}, // short sword
-    {6, skill::basic}, // broadsword
-    {7, skill::skilled}, // long sword
-    {10, skill::skilled}, // saber
-    {12, skill::skilled}, // paddle
-    {16, skill::basic}, // hammer
-    {17, skill::skilled}, // quarterstaff
-    {18, skill::expert}, // polearms
-    {19, skill::basic}, // spear
-    {20, skill::skilled}, // javelin
-    {21, skill::skilled}, // trident
-    {22, skill::skilled}, // lance
-    {23, skill::expert}, // bow
-    {24, skill::basic}, // sling
-    {25, skill::skilled}, // firearms
-    {26, skill::skilled}, // crossbow
-    {27, skill::basic}, // dart
-    {30, skill::basic}, // whip
-    {31, skill::basic}, // unicorn horn
-    {36, skill::skilled}, // enchantment spells
-    {37, skill::skilled}, // protection spells
-    {38, skill::basic}, // body spells
-    {40, skill::skilled}, // bare-handed combat
-    {42, skill::skilled}, // two-handed combat
-    {43, skill::expert}, // riding
+    {skill::dagger, skill::skilled},
+    {skill::knife, skill::basic},
+    {skill::axe, skill::skilled},
+    {skill::short_sword, skill::expert},
+    {skill::broad_sword, skill::basic},
+    {skill::long_sword, skill::skilled},
+    {skill::saber, skill::skilled},
+    {skill::paddle, skill::skilled},
+    {skill::hammer, skill::basic},
+    {skill::quarterstaff, skill::skilled},
+    {skill::polearms, skill::expert},
+    {skill::spear, skill::basic},
+    {skill::javelin, skill::skilled},
+    {skill::trident, skill::skilled},
+    {skill::lance, skill::skilled},
+    {skill::bow, skill::expert},
+    {skill::sling, skill::basic},
+    {skill::firearm, skill::skilled},
+    {skill::crossbow, skill::skilled},
+    {skill::dart, skill::basic},
+    {skill::whip, skill::basic},
+    {skill::unicorn_horn, skill::basic},
+    {skill::enchantment_spell, skill::skilled},
+    {skill::protection_spell, skill::skilled},
+    {skill::body_spell, skill::basic},
+    {skill::bare_handed_combat, skill::skilled},
+    {skill::two_weapon_combat, skill::skilled},
+    {skill::riding, skill::expert},
     {0, 0}};
 
 // clang-format on

@@ -239,8 +239,8 @@ int use_saddle(object *saddle) {
         return 0;
     }
     const int x = u.x + u.dx, y = u.y + u.dy;
-    monster *mon = isok(x, y) ? level.monster_grid[x][y] : nullptr;
-    if (!mon || mon->buried || !canspotmon(mon)) {
+    monster *mon = isok(x, y) ? m_at(x, y) : nullptr;
+    if (!mon || !canspotmon(mon)) {
         pline("そこには誰もいないようだ．");
         return 1;
     }

@@ -1,6 +1,7 @@
 // Potions: the hero's status timeouts and their setters, drinking, vapours, dipping and mixing.
 #include "magic/potion.h"
 #include "combat/mhitu.h"
+#include "combat/weapon.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -1258,8 +1259,7 @@ int dip_into_oil(object *obj, object *potion) {
         incr_itimeout(&u.props[prop::glib].intrinsic, d(2, 10));
     } else if (is_weapon_like(obj)) {
         int material = objects_material(obj->kind);
-        int skill = objects[obj->kind].skill;
-        if ((material == MAT_IRON || material == MAT_COPPER) && !(skill >= -26 && skill <= -23) &&
+        if ((material == MAT_IRON || material == MAT_COPPER) && !is_ammo(obj) &&
             (obj->erosion || obj->erosion2)) {
             pline("%sの%sが取れた．", Yname2(obj),
                   obj->erosion && obj->erosion2 ? "腐食と錆"

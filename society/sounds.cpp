@@ -491,8 +491,8 @@ int talk_to_someone() {
         return 0;
     }
     const int x = u.x + u.dx, y = u.y + u.dy;
-    monster *mon = isok(x, y) ? level.monster_grid[x][y] : nullptr;
-    if (!mon || mon->buried || mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
+    monster *mon = isok(x, y) ? m_at(x, y) : nullptr;
+    if (!mon || mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
         mon->appearance_kind == M_AP_OBJECT) {
         return 0;
     }

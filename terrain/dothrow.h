@@ -7,13 +7,7 @@ struct object;
 
 extern object *thrownobj; // the object in flight, if any
 
-// ---- missiles and launchers
-// Ammunition: bow, sling, firearm or crossbow ammunition, every gem and rock among them.
-bool is_ammo(const object *obj);
-// Darts, shuriken and boomerangs.
-bool is_missile(const object *obj);
-// A weapon that shoots ammunition (bows, slings, firearms, crossbows).
-bool is_launcher(const object *obj);
+// ---- missiles and launchers (what is ammunition, a missile or a launcher: combat/weapon.h)
 // The ammunition fits the launcher (null: no launcher).
 bool ammo_and_launcher(const object *ammo, const object *launcher);
 // A weapon made to be thrown by hand.
