@@ -687,13 +687,9 @@ void grow_timeout(int property, long turns) {
     incr_itimeout(&u.props[property].intrinsic, turns);
 }
 
-bool is_fast() {
-    return u.props[prop::fast].intrinsic || u.props[prop::fast].extrinsic;
-}
-
 int tech_vanish(int lev) {
     bool unseen = hero_invisible() && !hero_sees_invisible();
-    bool fast = is_fast();
+    bool fast = u_has(prop::fast);
     if (unseen && fast) {
         You("既に素早いし敵に気づかれもしない．");
     }

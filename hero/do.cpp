@@ -94,10 +94,6 @@ bool on_named_level(const level_id *lev, const char *name) {
     return s && on_level(&s->level, lev);
 }
 
-bool hero_levitates() {
-    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == S_EYE);
-}
-
 bool at_square(const stairway &s) {
     return s.x && u.x == s.x && u.y == s.y;
 }
@@ -199,7 +195,7 @@ int dodown() {
     if (steed_refuses()) {
         return 0;
     }
-    if (hero_levitates()) {
+    if (hero_levitating()) {
         const hero_property &lev = u.props[prop::levitation];
         // Levitation the hero controls, or an invoked artifact's, can be ended at will.
         if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & FROM_INVOKED_ARTIFACT)) &&
@@ -338,7 +334,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
         } else {
             u_on_sstairs();
         }
-        if (uball && !hero_levitates()) {
+        if (uball && !hero_levitating()) {
             pline("やっとこさ%sを上った．", at_ladder ? "はしご" : "階段");
         } else if (at_ladder) {
             You("はしごを上った．");

@@ -146,11 +146,6 @@ bool invisible_unblocked() {
            u.species_now == PM_STALKER || u.species_now == PM_STAR_VAMPIRE;
 }
 
-bool senses_blind() {
-    return u_has(prop::telepathy) || u.species_now == PM_FLOATING_EYE ||
-           u.species_now == PM_MIND_FLAYER || u.species_now == PM_MASTER_MIND_FLAYER;
-}
-
 bool has_infravision() {
     return u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION);
 }
@@ -968,7 +963,7 @@ void Ring_gone(object *obj) {
 namespace {
 
 void sight_changed() {
-    if (senses_blind() || has_infravision()) {
+    if (hero_telepathic() || has_infravision()) {
         see_monsters();
     }
     vision_full_recalc = 1;

@@ -210,7 +210,7 @@ void gethungry() {
             loss++;
         }
         const hero_property &conf = u.props[prop::conflict];
-        if (conf.intrinsic || (conf.extrinsic & ~0x2000u)) {
+        if (conf.intrinsic || (conf.extrinsic & ~FROM_INVOKED_ARTIFACT)) {
             loss++;
         }
         auto ring_costs = [](const object *r) {

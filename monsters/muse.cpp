@@ -1047,12 +1047,6 @@ int rnd_defensive_item(monster *mon) {
 
 namespace {} // namespace
 
-bool hero_reflects() {
-    return u.props[prop::reflection].extrinsic || u.species_now == PM_SILVER_DRAGON ||
-           u.species_now == PM_CRYSTAL_GOLEM || u.species_now == PM_SAPPHIRE_GOLEM ||
-           u.species_now == PM_DIAMOND_GOLEM;
-}
-
 namespace {
 
 bool hero_bare() {
@@ -1128,7 +1122,7 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
 
 bool find_offensive(monster *mon) {
     const bool lined = lined_up(mon);
-    const bool reflect_skip = hero_reflects() && rn2(2);
+    const bool reflect_skip = hero_reflecting() && rn2(2);
     m.offensive_item = nullptr;
     m.offensive_kind = 0;
     const species *p = mon->form;

@@ -1238,7 +1238,7 @@ void angrygods(int alignment) {
     case 4:
     case 5:
         gods_angry(resp_god);
-        if (!hero_blind() && !hero_resists_magic()) {
+        if (!hero_blind() && !hero_magic_resistant()) {
             char light[LINE_SIZE];
             std::snprintf(light, sizeof light, "%s", an(hcolor("黒い")));
             pline("%s光があなたを取り巻いた．", light);
@@ -1275,11 +1275,6 @@ void gods_upset(int alignment) {
 
 namespace {
 
-bool hero_resists_disintegration() {
-    return u_has(prop::disintegration_resistance) ||
-           (hero_form()->mresists & RESIST_DISINTEGRATION) != 0;
-}
-
 // The armour piece is spared when it is what turns the ray.
 bool spares_itself(const object *armour) {
     return armour->artifact ? false
@@ -1308,7 +1303,7 @@ void god_zaps_you(int alignment) {
         }
     } else {
         pline("突然，一筋の稲妻があなたに命中した！");
-        if (hero_reflects()) {
+        if (hero_reflecting()) {
             shieldeff(u.x, u.y);
             if (hero_blind()) {
                 pline("なぜかあなたは影響を受けない．");

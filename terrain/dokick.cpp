@@ -411,10 +411,6 @@ int kick_average() {
     return (acurrstr() + acurr(A_DEX) + acurr(A_CON)) / 3;
 }
 
-bool hero_legs_wounded() {
-    return u_has(prop::wounded_legs);
-}
-
 bool petrifier(int s) {
     return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_ASPHYNX || s == PM_BASILISK;
 }
@@ -1171,7 +1167,7 @@ bool cannot_kick() {
         You("何かを蹴ろうにも足がない．");
     } else if (verysmall(f)) {
         You("何かを蹴るには小さすぎる．");
-    } else if (hero_legs_wounded()) {
+    } else if (hero_wounded_legs()) {
         const uint32_t side = u.props[prop::wounded_legs].extrinsic & (LEFT_SIDE | RIGHT_SIDE);
         const char *leg = body_part(BODY_PART_LEG);
         You("%s%sを怪我をしており蹴れない．",
@@ -1373,7 +1369,7 @@ int jump(int magic) {
         pline("あなたには跳ぶだけの力がない！");
         return 0;
     }
-    if (hero_legs_wounded()) {
+    if (hero_wounded_legs()) {
         if (u.steed) {
             pline("%sは跳べる状態ではない．", Monnam(u.steed));
             return 0;
