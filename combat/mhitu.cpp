@@ -2555,12 +2555,6 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
 
 namespace {
 
-// The gazer has the hero in view: visible to it, not under water or buried, and in line.
-bool gazer_sees_hero(monster *mtmp) {
-    return (!hero_invisible() || perceives(mtmp->form)) && !u_underwater() && !u_buried() &&
-           !mtmp->buried && pos_could_see(mtmp->x, mtmp->y);
-}
-
 // A gaze that goes astray: at a displaced hero's image, or beside a hero who is invisible even
 // to himself, each with `odds` in 3, then three times in four anyway. True when it missed.
 bool gaze_goes_astray(monster *mtmp) {
@@ -2614,7 +2608,7 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
         if (mon_reflects(mtmp, seen ? "にらみは%sの%sによって反射された！" : nullptr)) {
             return 0;
         }
-        if (!gazer_sees_hero(mtmp)) {
+        if (!m_canseeu(mtmp)) {
             if (seen) {
                 pline("にらみが反射していることに%sは気付いていないようだ．", mon_nam(mtmp));
             }
@@ -2677,7 +2671,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_SLEEP:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && gazer_sees_hero(mtmp)) {
+            if (hero_reflecting() && m_canseeu(mtmp)) {
                 if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
                     pline("%sは突然眠りにおちた！", Monnam(mtmp));
                 }
@@ -2775,7 +2769,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_DEATH:
         if (able && seen && idle && rn2(4) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && gazer_sees_hero(mtmp)) {
+            if (hero_reflecting() && m_canseeu(mtmp)) {
                 if (!gaze_thrown_back(mtmp)) {
                     break;
                 }

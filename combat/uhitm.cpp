@@ -138,10 +138,6 @@ void set_timeout(int property, uint32_t turns) {
     word = (word & ~PROP_TIMEOUT) | (turns & PROP_TIMEOUT);
 }
 
-bool weapon_or_weptool(const object *obj) {
-    return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
-}
-
 bool is_silver(const object *obj) {
     return objects_material(obj->kind) == MAT_SILVER;
 }

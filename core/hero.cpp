@@ -222,6 +222,10 @@ bool hero_half_physical_damage() {
     return u_has(prop::half_physical_damage);
 }
 
+bool hero_is_grid_bug() {
+    return u.species_now == PM_GRID_BUG;
+}
+
 bool hero_form_is(int n) {
     return hero_form() == &mons[n];
 }

@@ -373,6 +373,10 @@ inline long timeout_of(int prop) {
 inline int hero_hp() {
     return upolyd() ? u.poly_hp : u.hp;
 }
+// The maximum that counts now: the form's while polymorphed.
+inline int hero_hp_max() {
+    return upolyd() ? u.poly_hp_max : u.hp_max;
+}
 // The hero carries the Amulet (the steed's pack does not count).
 inline bool hero_has_amulet() {
     return (u.carried_specials & UC_AMULET) != 0;
@@ -401,6 +405,8 @@ bool hero_water_walking();
 // Magical breathing, or a form that needs no air.
 bool hero_breathes_anywhere();
 bool hero_half_physical_damage();
+// A grid bug's form moves only along the axes.
+bool hero_is_grid_bug();
 // The current form is the species of number `n`.
 bool hero_form_is(int n);
 // The form is of the floating-eye class: it floats whatever it wears.

@@ -875,3 +875,7 @@ int swallow_to_glyph(int species, int part) {
     int s = hero_hallucinating() ? random_species() : species;
     return GLYPH_SWALLOW_OFF + NUM_SWALLOW_PARTS * s + (part - S_sw_tl);
 }
+
+bool remembers_unseen_monster(int x, int y) {
+    return (level.cells[x][y].memory & MEM_UNSEEN_MONSTER) != 0;
+}

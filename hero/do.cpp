@@ -790,11 +790,6 @@ bool hero_blind_floating() {
     return hero_blind() && hero_levitating();
 }
 
-bool petrifier_species(int mndx) {
-    return mndx == PM_CHICKATRICE || mndx == PM_COCKATRICE || mndx == PM_ASPHYNX ||
-           mndx == PM_BASILISK;
-}
-
 // A ring down the sink: the sink tells what the ring is, most rings are lost.
 void dosinkring(object *obj) {
     bool ideed = true;
@@ -1205,7 +1200,7 @@ void dropy(object *obj) {
         (void)newcham(engulfer, mndx == PM_CHAMELEON ? nullptr : &mons[PM_GREEN_SLIME], false,
                       mndx == PM_GREEN_SLIME);
         delobj(obj);
-    } else if (petrifier_species(mndx)) {
+    } else if (touch_petrifies(mndx)) {
         minstapetrify(engulfer, true);
         if (!u_swallowed()) {
             delobj(obj);

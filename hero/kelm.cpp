@@ -94,10 +94,6 @@ bool door_intact(int x, int y) {
     return (level.cells[x][y].info & (D_ISOPEN | D_CLOSED | D_LOCKED | D_TRAPPED)) != 0;
 }
 
-bool glyph_is_invisible_at(int x, int y) {
-    return (level.cells[x][y].memory & MEM_UNSEEN_MONSTER) != 0;
-}
-
 bool mon_disguised(const monster *m) {
     return m->appearance_kind == M_AP_FURNITURE || m->appearance_kind == M_AP_OBJECT;
 }
@@ -329,7 +325,7 @@ bool moverock(int sx, int sy) {
             pline("%sは%sを動かした．", upstart(y_monnam(u.steed)), xname(boulder));
         }
         lastmovetime = moves;
-        if (glyph_is_invisible_at(rx, ry)) {
+        if (remembers_unseen_monster(rx, ry)) {
             unmap_object(rx, ry);
         }
         movobj(boulder, rx, ry);
@@ -880,7 +876,7 @@ bool step_attack(step_plan &p) {
 
     if (mtmp) {
         nomul(0);
-        if (flags.no_pickup && (canspotmon(mtmp) || glyph_is_invisible_at(x, y))) {
+        if (flags.no_pickup && (canspotmon(mtmp) || remembers_unseen_monster(x, y))) {
             if (mtmp->appearance_kind && !monster_sensed(mtmp) &&
                 !u_has(prop::protection_from_shape_changers)) {
                 stumble_onto_mimic(mtmp);
@@ -933,7 +929,7 @@ bool step_move_test(step_plan &p) {
     const int y = p.y;
     monster *mtmp = p.mtmp;
     if (!p.displacer) {
-        if (flags.force_fight || (glyph_is_invisible_at(x, y) && !flags.no_pickup)) {
+        if (flags.force_fight || (remembers_unseen_monster(x, y) && !flags.no_pickup)) {
             bool explode = upolyd() && attacktype(hero_form(), 13);
             char where[64];
             if (!u_underwater()) {
@@ -953,7 +949,7 @@ bool step_move_test(step_plan &p) {
             }
             return false;
         }
-        if (glyph_is_invisible_at(x, y)) {
+        if (remembers_unseen_monster(x, y)) {
             unmap_object(x, y);
             newsym(x, y);
         }
@@ -1786,10 +1782,6 @@ constexpr int ordered[8] = {0, 2, 4, 6, 1, 3, 5, 7};
 constexpr int powers[12] = {14, 12, 6, 2, 5, 1, 3, 4, 15, 19, 26, 13};
 static_assert(sizeof powers / sizeof powers[0] == 12, "the twelve powers a hero may lose");
 
-bool orthogonal_mover() {
-    return u.species_now == PM_GRID_BUG;
-}
-
 bool travel_known(int x, int y) {
     return level.cells[x][y].seen_from || (!hero_blind() && pos_could_see(x, y));
 }
@@ -1797,7 +1789,7 @@ bool travel_known(int x, int y) {
 } // namespace
 
 void lookaround() {
-    if (orthogonal_mover() && u.dx && u.dy) {
+    if (hero_is_grid_bug() && u.dx && u.dy) {
         nomul(0);
         return;
     }
@@ -1812,7 +1804,7 @@ void lookaround() {
             if (!isok(x, y) || (x == u.x && y == u.y)) {
                 continue;
             }
-            if (orthogonal_mover() && x != u.x && y != u.y) {
+            if (hero_is_grid_bug() && x != u.x && y != u.y) {
                 continue;
             }
             monster *mtmp = m_at(x, y);
@@ -1940,7 +1932,7 @@ bool travel_search(int srcx, int srcy, int goalx, int goaly, bool guess, int des
     qx[cur][0] = static_cast<int8_t>(srcx);
     qy[cur][0] = static_cast<int8_t>(srcy);
     int radius = 1;
-    int dirs = orthogonal_mover() ? 4 : 8;
+    int dirs = hero_is_grid_bug() ? 4 : 8;
     while (n != 0) {
         int nn = 0;
         int next = 1 - cur;

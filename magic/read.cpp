@@ -124,10 +124,6 @@ void use_up_known(object *scroll) {
     discover_object(kind, true, true);
 }
 
-const char *hands_word() {
-    return makeplural(body_part(BODY_PART_HAND));
-}
-
 // A colour word as an adverb, a random one while hallucinating.
 const char *adverb(const char *colour) {
     return jconj_adj(hcolor(colour));

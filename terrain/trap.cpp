@@ -1775,3 +1775,7 @@ int mintrap(monster *mon) {
     int r = mon_meets(m);
     return r >= 0 ? r : mon->trapped;
 }
+
+bool hero_in_pit() {
+    return u.trap_time && u.trap_kind == TT_PIT;
+}

@@ -175,3 +175,5 @@ bool lava_effects();
 
 // The hero is more than n squares from (x, y) along either axis.
 bool um_dist(int x, int y, int n);
+// The hero is held in a pit.
+bool hero_in_pit();
