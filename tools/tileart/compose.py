@@ -86,10 +86,9 @@ def scale(g, size):
     left = (16 - size) // 2
     top = 16 - size
 
-    def span(i):
+    def span(i):  # the source lines of new line i: each source line goes to one new line
         a = i * 16 // size
-        b = max(a + 1, -(-(i + 1) * 16 // size))
-        return range(a, min(16, b))
+        return range(a, max(a + 1, (i + 1) * 16 // size))
 
     for y in range(size):
         for x in range(size):

@@ -455,16 +455,16 @@ body("nymph", """
 body("orc", """
 ................
 ................
-................
-......1111......
+....1......1....
+....11.11.11....
 .....111111.....
 .....1e11e1.....
 .....111111.....
-.....1W22W1.....
+.....1W11W1.....
 ......2222......
 ...2222222222...
 ..1.22222222.1..
-..1.22222222.1..
+..1.22322322.1..
 ..1..222222..1..
 .....22..22.....
 .....22..22.....
@@ -1547,7 +1547,7 @@ species("pyrolisk", "snake_tail", "aura=y")
 species("parrot", "body=bird")
 # canines
 species("jackal", "size=12", "bushy")
-species("fox", "size=12", "bushy", "belly=W")
+species("fox", "size=12", "bushy", "belly=W", "tip=W")
 species("coyote", "size=11", "pale", "bushy")
 species("werejackal", "size=12", "bushy", "eyes=y", "aura=m")
 species("little dog", "size=11")
@@ -1564,7 +1564,7 @@ species("werewolf", "size=15", "mane", "eyes=y", "aura=m")
 species("warg", "size=16", "mane", "eyes=y", "dark")
 species("winter wolf cub", "size=12", "mane", "frost")
 species("winter wolf", "size=15", "mane", "frost")
-species("hell hound pup", "size=12", "flame")
+species("hell hound pup", "size=12", "flame", "eyes=y", "mane")
 species("wolverine", "size=12", "stripes=n")
 species("shadow wolf", "size=15", "mane", "eyes=r")
 species("mist wolf", "size=15", "mane", "mist")
@@ -1748,7 +1748,7 @@ species("dung worm", "size=12", "spots=k")
 species("acid worm", "size=12", "spit=G")
 species("bloodworm", "size=12")
 species("tunnel worm", "size=14", "mandibles")
-species("baby long worm", "size=12", "stripes=o")
+species("baby long worm", "size=13", "stripes=o")
 species("baby purple worm", "size=12")
 species("long worm", "size=16", "stripes=o")
 species("purple worm", "size=16", "mandibles")
@@ -1825,7 +1825,7 @@ species("yellow mold", "spots=W")
 species("green mold", "spots=G")
 species("red mold", "spots=y")
 species("shrieker", "mouth")
-species("violet fungus", "tentacles_f")
+species("violet fungus", "tentacles_f", "spots=M")
 species("disgusting mold", "spots=k")
 species("black mold", "spots=w")
 # gnomes and gnolls
@@ -1966,7 +1966,7 @@ species("ghoul mage", "size=14", "staff")
 species("ettin zombie", "heads=2")
 species("ghast", "size=14", "aura=g")
 species("giant zombie")
-species("skeleton", "bones")
+species("skeleton", "bones", "lines=k")
 species("ghoul queen", "crown", "size=15")
 species("gug", "fangs", "spikes")
 # golems
@@ -2196,6 +2196,8 @@ def body_features(g, body_name, flags, opts):
         g = overlay(g, ["_" * 16] * 9, 0, 7)
     if "bushy" in flags:
         g = overlay(g, ["..3", ".33", "33.", "3.."], 12, 4)
+    if "tip" in opts:  # a tail with a pale tip
+        g = overlay(g, ["..W", ".WW"], 12, 3)
     if "mane" in flags:
         g = overlay(g, ["2222", "22222", "2222", ".222"], 3, 5)
     if "collar" in flags:

@@ -60,6 +60,11 @@ HEAD = {
     "tiara": (5, 2, ["W.y..W"]),
     "laurel": (4, 2, ["G......G"]),
     "skullcap": (5, 1, [".kkkk.", "kkkkkk"]),
+    # the animal a were-creature becomes shows through its human form
+    "ears_round": (4, 0, [".11..11.", "1111111.", ".1....1."]),
+    "ears_pointed": (4, 0, ["1......1", "11....11", ".1....1."]),
+    "ears_cat": (4, 0, ["11....11", "111..111"]),
+    "tongue": (7, 6, ["rr", "r.r"]),
 }
 
 HAND = {  # held in the figure's right hand (the left of the picture)
@@ -158,6 +163,9 @@ BODY = {  # clothes over the figure
     "bare": (4, 7, ["ssssssss", "sss11ssss"]),
     "claws": (2, 11, ["W........W"]),
     "tail_n": (11, 11, ["...n", "..n.", ".n.."]),
+    "tail": (12, 10, ["...1", "..1.", ".1..", "1..."]),
+    "scales": (4, 7, ["3.3.3.3.", ".3.3.3.3.", "3.3.3.3.", ".3.3.3."]),
+    "legs6": (1, 7, ["1............1", ".1..........1.", "1............1", ".1..........1."]),
     "mail": (4, 7, ["cwcwcwcw", "wcwcwcwcw", ".cwcwcw", ".wcwcwc"]),
 }
 
@@ -241,13 +249,13 @@ OTHERS = {
     "Colonel Vexley": ["armour", "cap", "rifle"],
     # the rest of humankind
     "human": [],
-    "wererat": ["claws", "tail_n", "beard"],
-    "werejackal": ["claws", "wild_hair", "hood_n"],
-    "werewolf": ["claws", "wild_hair", "beard"],
-    "werepanther": ["claws", "long_hair"],
-    "weretiger": ["claws", "stripes"],
-    "weresnake": ["claws", "skullcap"],
-    "werespider": ["claws", "net"],
+    "wererat": ["ears_round", "claws", "tail"],
+    "werejackal": ["ears_pointed", "claws", "tail"],
+    "werewolf": ["ears_pointed", "wild_hair", "beard", "claws", "tail"],
+    "werepanther": ["ears_cat", "claws", "tail"],
+    "weretiger": ["ears_cat", "claws", "stripes", "tail"],
+    "weresnake": ["scales", "tongue", "bald"],
+    "werespider": ["legs6", "net"],
     "gibberling": ["wild_hair", "claws", "bare"],
     "grimlock": ["bald", "claws", "club"],
     "elf": ["ears_elf", "sword"],
