@@ -40,7 +40,7 @@ constexpr std::array<std::array<uint8_t, 3>, 16> palette = {{
     {0, 170, 170},   // cyan
     {170, 170, 170}, // gray
     {85, 85, 85},    // black things, shown dark gray
-    {255, 136, 0},   // orange
+    {255, 137, 0},   // orange (a value the 6-bit colour registers hold exactly)
     {85, 255, 85},   // bright green
     {255, 255, 85},  // yellow
     {85, 85, 255},   // bright blue
@@ -77,9 +77,10 @@ std::string object_key(int k) {
 void list_tiles() {
     for (int i = 0; i < NUMMONS; i++) {
         const species &s = mons[i];
-        std::printf("monster\t%d\t%c\t%d\t%s\t%d\t%s\n", TILE_MON_OFF + i,
+        std::printf("monster\t%d\t%c\t%d\t%s\t%d\t%s\t%s\n", TILE_MON_OFF + i,
                     def_monsyms[s.mlet] ? def_monsyms[s.mlet] : char(63), s.mlet,
-                    colour_words[s.mcolor], s.msize, s.mname);
+                    colour_words[s.mcolor], s.msize, s.mname,
+                    monexplain[s.mlet] ? monexplain[s.mlet] : "");
     }
     std::set<std::string> listed;
     for (int k = 0; k < NUM_OBJECTS; k++) {

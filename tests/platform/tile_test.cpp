@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -422,10 +423,10 @@ TEST(TileDraw, BuildsTheFilesFromThePicturesAndRefusesDamagedOnes) {
         EXPECT_EQ(read_whole(dir + "/full.tib"), built_files().full);
         EXPECT_EQ(read_whole(dir + "/overview.tib"), built_files().overview);
     }
-    // the first row of the first picture of a file (after the heading and a blank line)
+    // the first row of the first picture of a file: the line after its first header
     auto first_row = [](const std::string &text) {
-        size_t at = text.find("\n\n");
-        return at == std::string::npos ? at : text.find('\n', at + 2) + 1;
+        size_t at = std::min(text.find("\ntile "), text.find("\nobject "));
+        return at == std::string::npos ? at : text.find('\n', at + 1) + 1;
     };
     struct damage {
         const char *what;

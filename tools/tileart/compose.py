@@ -25,7 +25,7 @@ sys.path.insert(0, HERE)
 
 PALETTE = ".rgnbmcwkoGyBMCW"
 RGB = [(0, 0, 0), (170, 0, 0), (0, 170, 0), (170, 85, 0), (0, 0, 170), (170, 0, 170),
-       (0, 170, 170), (170, 170, 170), (85, 85, 85), (255, 136, 0), (85, 255, 85),
+       (0, 170, 170), (170, 170, 170), (85, 85, 85), (255, 137, 0), (85, 255, 85),
        (255, 255, 85), (85, 85, 255), (255, 85, 255), (85, 255, 255), (255, 255, 255)]
 WORD = {"black": "k", "red": "r", "green": "g", "brown": "n", "blue": "b", "magenta": "m",
         "cyan": "c", "gray": "w", "orange": "o", "lgreen": "G", "yellow": "y", "lblue": "B",
@@ -237,7 +237,8 @@ def listing(tiledraw):
         f = line.split("\t")
         if f[0] == "monster":
             monsters.append({"tile": int(f[1]), "sym": f[2], "cls": int(f[3]),
-                             "colour": WORD[f[4]], "size": int(f[5]), "name": f[6]})
+                             "colour": WORD[f[4]], "size": int(f[5]), "name": f[6],
+                             "class": f[7]})
         elif f[0] == "object":
             objects.append(f[1])
         else:
@@ -276,9 +277,14 @@ def main():
     drawn.update(monster_art.draw(beasts))
     drawn.update(person_art.draw(people))
     check_species(mons, drawn)
-    write_group(os.path.join(out, "monsters.txt"), "The monsters, by class",
-                [("tile %d %s" % (m["tile"], m["name"]), drawn[m["tile"]]) for m in
-                 sorted(beasts, key=lambda m: (m["cls"], m["tile"]))])
+    entries, last = [], None
+    for m in sorted(beasts, key=lambda m: (m["cls"], m["tile"])):
+        header = "tile %d %s" % (m["tile"], m["name"])
+        if m["cls"] != last:
+            header = "# %s\n%s" % (m["class"] or "the class with no symbol", header)
+            last = m["cls"]
+        entries.append((header, drawn[m["tile"]]))
+    write_group(os.path.join(out, "monsters.txt"), "The monsters, by class", entries)
     write_group(os.path.join(out, "persons.txt"), "The persons: humans and elves by role",
                 [("tile %d %s" % (m["tile"], m["name"]), drawn[m["tile"]]) for m in people])
     objects = thing_art.draw(objs)
