@@ -99,20 +99,6 @@ def scale(g, size):
     return out
 
 
-def flip(g):
-    return [list(reversed(r)) for r in g]
-
-
-def shift(g, dx, dy):
-    out = blank()
-    for y in range(16):
-        for x in range(16):
-            sx, sy = x - dx, y - dy
-            if 0 <= sx < 16 and 0 <= sy < 16:
-                out[y][x] = g[sy][sx]
-    return out
-
-
 def aura(g, colour):
     """A glow one pixel round the whole shape."""
     out = copy(g)

@@ -1,6 +1,6 @@
 """The monsters' bodies, one or more a class, and what tells each species of a class apart."""
-from compose import (DARK, LIGHT, aura, blank, columns_at, copy, flip, grid, overlay, paint,
-                     recolour, scale, shift, top_of)
+from compose import (DARK, LIGHT, aura, columns_at, copy, grid, overlay, paint, recolour, scale,
+                     top_of)
 
 BODIES = {}
 
@@ -2343,8 +2343,6 @@ def body_features(g, body_name, flags, opts):
         g = overlay(g, ["W.W"], 4, 6)
     if "smoke" in flags:
         g = overlay(g, ["w.w", ".w.", "w.w"], 1, 0)
-    if "tail_y" in flags:
-        pass
     if "bones" in flags:
         g = overlay(g, ["W.W.W.W", ".......", "W.W.W.W"], 5, 7)
     if "stitches" in flags:
@@ -2377,8 +2375,6 @@ def body_features(g, body_name, flags, opts):
         g = overlay(g, ["yyyyy", "y.y.y", "y...y"], 0, 6)
     if "letter" in flags:
         g = place(g, "letter", 11, 8)
-    if "ears" in flags:
-        pass
     if "beak" in flags:
         y, x = head_of(g)
         g = overlay(g, ["yy", ".y"], x - 1, y + 4)

@@ -3,7 +3,7 @@ the style of each kind of level; and the effects: explosions, beams, the inside 
 the warnings and the unseen monster."""
 import math
 
-from compose import DARK, LIGHT, blank, copy, grid, overlay, paint
+from compose import DARK, LIGHT, blank, copy, grid, paint
 
 M = {}
 
@@ -1313,12 +1313,8 @@ def symbol_picture(s, explanation, colour):
     raise SystemExit("no picture for map symbol %d" % s)
 
 
-MAP_COLOURS = {}
-
-
 def draw(maps):
     """Returns the pictures of map.txt and of effects.txt as (header, grid) lists."""
-    from compose import WORD  # noqa: F401
     terrain, effects = [], []
     # colours of the map symbols, by the table's colour number
     colours = [7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 3, 3, 3, 3, 6, 2, 7, 8, 7, 15, 15, 3, 3,

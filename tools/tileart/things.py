@@ -7,7 +7,7 @@ words) keeps them apart. Only the appearance is looked at, never what the object
 """
 import zlib
 
-from compose import DARK, LIGHT, blank, copy, grid, narrow, overlay, paint, recolour, text_of
+from compose import DARK, LIGHT, copy, grid, narrow, overlay, paint, text_of
 
 S = {}
 
@@ -1484,9 +1484,7 @@ def draw_thing(cls, colour, look):
         name = "scroll"
         if "stamped" in words:
             details.append("stamp")
-        elif "unlabeled" in words:
-            pass
-        else:
+        elif "unlabeled" not in words:
             return scroll(words, roles)
     elif cls == "spell books":
         name = "book"
