@@ -2181,29 +2181,99 @@ def draw_species(m):
     return g
 
 
+# Features that are one hand-drawn mark on the body, by name: (x, y, rows) in role letters.
+MARKS = {
+    "notrunk": (0, 9, ["_", "_", "_", "_", "_", "_"]),
+    "bushy": (12, 4, ["..3", ".33", "33.", "3.."]),
+    "mane": (3, 5, ["2222", "22222", "2222", ".222"]),
+    "foam": (0, 9, ["W.W", ".W."]),
+    "tufts": (1, 4, ["W..W"]),
+    "snakes": (1, 2, ["1.1", "1.1", ".1."]),
+    "tentacles": (6, 6, ["2...2", ".2.2.", "..2.."]),
+    "mandibles": (0, 9, ["W", ".W", "W"]),
+    "snake_tail": (10, 5, ["...222", "..2..2", ".2....", "2....."]),
+    "veins": (4, 5, ["r..r", ".r.r", "r...", "..r."]),
+    "lid": (5, 5, ["111111", "111111"]),
+    "stalks": (4, 0, ["e.e.e.e", "1.1.1.1", ".1.1.1."]),
+    "hood": (5, 3, [".2222.", "222222", "2....2", "2....2"]),
+    "fat": (4, 9, ["11111111", "111111111"]),
+    "melt": (4, 12, ["1.1.1.1"]),
+    "wool": (3, 7, ["33333333333", "3.3.3.3.3.3"]),
+    "horns_q": (1, 4, ["W..W", ".WW."]),
+    "beard_q": (1, 9, ["3", "3"]),
+    "tusks": (0, 9, ["W", "W"]),
+    "tusks_e": (0, 9, ["W", ".W", ".WW"]),
+    "mane_q": (3, 5, ["2222", "2222", "222"]),
+    "fangs_q": (0, 9, ["W.W"]),
+    "ears": (1, 5, ["3.3", "3.3", "333"]),
+    "pack": (5, 7, ["nnn", "nyn", "nnn"]),
+    "claws": (0, 13, ["W.W"]),
+    "tentacles_c": (0, 7, ["3.3", ".3.", "3.3"]),
+    "horn": (0, 1, ["W", ".W"]),
+    "barding": (3, 8, ["yyyyyyyyyyyy"]),
+    "square": (4, 7, ["_______", "_11111_", "_1e1e1_", "_11111_", "_11111_"]),
+    "stinger": (12, 11, ["W"]),
+    "glow": (6, 11, ["yyy", "yyy"]),
+    "beak_p": (0, 9, ["yyy", "yyy"]),
+    "pouch": (6, 9, ["33", "33"]),
+    "tail_y": (11, 10, ["....1", "...1.", "..1..", ".1..."]),
+    "woman": (5, 2, ["hhhh", "hsssh", "sesse", "ssss"]),
+    "ape_head": (6, 4, ["3333", "3e3e", "3333"]),
+    "trunk_b": (7, 8, ["1", "1", "1"]),
+    "ears_b": (5, 2, ["1....1", "1....1"]),
+    "tentacles_b": (5, 13, ["2.2.2", "2.2.2"]),
+    "stinger_d": (15, 11, ["W"]),
+    "swirl": (5, 8, ["3.3.3", ".3.3.", "3.3.3"]),
+    "drops": (5, 8, ["C...C", "..C..", "C...C"]),
+    "mouth": (5, 9, ["2rrrr2"]),
+    "tentacles_f": (4, 11, ["m..m..m", ".m..m.m", "m..m..m"]),
+    "bull_head": (4, 0, ["W......W", ".W1111W.", "..1e1e..", "..1111..", "..1WW1.."]),
+    "fish_head": (4, 1, ["..GGG...", ".GeGeG..", ".GGGGG..", "..GGG..."]),
+    "one_eye": (4, 1, ["ssssssss", "sssWrsss"]),
+    "stripes_k": (3, 8, ["y.y", ".y.", "y.y", ".y."]),
+    "star": (10, 8, ["y"]),
+    "one_hand": (2, 9, ["_", "_", "_", "_"]),
+    "drips": (3, 13, ["1...1.1", "1.....1", "....."]),
+    "eyes_many": (4, 8, ["e...e", "..e..", "e...e"]),
+    "mouth_s": (4, 6, ["W.W"]),
+    "smoke": (1, 0, ["w.w", ".w.", "w.w"]),
+    "bones": (5, 7, ["W.W.W.W", ".......", "W.W.W.W"]),
+    "stitches": (5, 8, ["k.k.k.k"]),
+    "bolts": (4, 3, ["w......w"]),
+    "rivets": (4, 6, ["k..k..k", ".......", "k..k..k"]),
+    "wisps": (3, 13, ["1.1.1.1", ".1.1.1."]),
+    "big_horns": (2, 0, ["W.........W", ".W.......W."]),
+    "beard": (6, 6, ["WWWW", ".WW."]),
+    "arms6": (4, 6, ["1......1", ".1....1.", "1......1"]),
+    "lamp_tail": (4, 11, ["_______", "__111__", "___1___", "____1__"]),
+    "fin": (7, 3, ["1", "11", "111"]),
+    "fangs_f": (2, 10, ["WWW"]),
+    "crest_l": (3, 9, ["3.3.3.3"]),
+    "tongue": (0, 11, ["rr", "r."]),
+    "flies": (0, 3, ["k.k", ".k.", "k.k"]),
+    "scales": (0, 6, ["yyyyy", "y.y.y", "y...y"]),
+    "tentacles_h": (5, 5, ["1.1.1", "1.1.1", ".1.1."]),
+}
+
+
 def body_features(g, body_name, flags, opts):
     """Features in role letters, drawn before the body is painted and sized."""
+    for name, (x, y, rows) in MARKS.items():
+        if name in flags:
+            g = overlay(g, rows, x, y)
     if "nobeard" in flags:
         g = recolour(g, "W", "s")
     if "nowings" in flags:
         g = recolour(g, "3", ".")
     if "nohorns" in flags:
         g = recolour(g, "W", ".", lambda x, y: y < 4)
-    if "notrunk" in flags:
-        g = overlay(g, ["_", "_", "_", "_", "_", "_"], 0, 9)
         g = overlay(g, ["__", "__"], 1, 8)
     if "nobody" in flags:
         g = overlay(g, ["_" * 16] * 9, 0, 7)
-    if "bushy" in flags:
-        g = overlay(g, ["..3", ".33", "33.", "3.."], 12, 4)
     if "tip" in opts:  # a tail with a pale tip
         g = overlay(g, ["..W", ".WW"], 12, 3)
-    if "mane" in flags:
-        g = overlay(g, ["2222", "22222", "2222", ".222"], 3, 5)
     if "collar" in flags:
         g = overlay(g, [opts["collar"] * 2], 3, 8)
-    if "foam" in flags:
-        g = overlay(g, ["W.W", ".W."], 0, 9)
     if "frost" in flags and body_name in ("dog",):
         g = overlay(g, ["C.C", ".C.", "C.C"], 0, 8)
     if "heads" in opts and body_name == "dog":
@@ -2213,171 +2283,39 @@ def body_features(g, body_name, flags, opts):
     if "heads" in opts and body_name in ("giant", "troll", "dragon", "zombie", "mummy",
                                          "demon"):
         g = head_twin(g, int(opts["heads"]))
-    if "tufts" in flags:
-        g = overlay(g, ["W..W"], 1, 4)
-    if "snakes" in flags:
-        g = overlay(g, ["1.1", "1.1", ".1."], 1, 2)
-    if "tentacles" in flags:
-        g = overlay(g, ["2...2", ".2.2.", "..2.."], 6, 6)
     if "fangs" in flags and body_name == "cat":
         g = overlay(g, ["W.W", "W.W", "W.W"], 1, 8)
-    if "mandibles" in flags:
-        g = overlay(g, ["W", ".W", "W"], 0, 9)
     if "legs" in opts:
         g = recolour(g, "2", opts["legs"], lambda x, y: y > 10)
     if "spit" in opts:
         g = overlay(g, [opts["spit"] + "." + opts["spit"]], 0, 7)
     if "crest" in opts:
         g = overlay(g, [opts["crest"] * 3, opts["crest"] * 2, "." + opts["crest"]], 3, 0)
-    if "snake_tail" in flags:
-        g = overlay(g, ["...222", "..2..2", ".2....", "2....."], 10, 5)
-    if "veins" in flags:
-        g = overlay(g, ["r..r", ".r.r", "r...", "..r."], 4, 5)
         g = overlay(g, ["r..r"], 8, 10)
-    if "lid" in flags:
-        g = overlay(g, ["111111", "111111"], 5, 5)
-    if "stalks" in flags:
-        g = overlay(g, ["e.e.e.e", "1.1.1.1", ".1.1.1."], 4, 0)
     if "helmet" in opts and body_name in ("dwarf", "kobold", "orc", "ogre", "troll", "giant"):
         y, x = head_of(g)
         g = place(g, "helmet", x - 2, max(0, y - 1), opts["helmet"])
-    if "hood" in flags:
-        g = overlay(g, [".2222.", "222222", "2....2", "2....2"], 5, 3)
-    if "fat" in flags:
-        g = overlay(g, ["11111111", "111111111"], 4, 9)
-    if "melt" in flags:
-        g = overlay(g, ["1.1.1.1"], 4, 12)
-    if "wool" in flags:
-        g = overlay(g, ["33333333333", "3.3.3.3.3.3"], 3, 7)
-    if "horns_q" in flags:
-        g = overlay(g, ["W..W", ".WW."], 1, 4)
-    if "beard_q" in flags:
-        g = overlay(g, ["3", "3"], 1, 9)
-    if "tusks" in flags:
-        g = overlay(g, ["W", "W"], 0, 9)
-    if "tusks_e" in flags:
-        g = overlay(g, ["W", ".W", ".WW"], 0, 9)
-    if "mane_q" in flags:
-        g = overlay(g, ["2222", "2222", "222"], 3, 5)
-    if "fangs_q" in flags:
-        g = overlay(g, ["W.W"], 0, 9)
     if "spikes" in flags:
         y, _ = top_of(g)
         lo, hi = columns_at(g, y)
         g = overlay(g, [("W.W" * 6)[: hi - lo + 3], ("WWW" * 6)[: hi - lo + 3]], max(0, lo - 1),
                     max(0, y - 2))
-    if "ears" in flags:
-        g = overlay(g, ["3.3", "3.3", "333"], 1, 5)
-    if "pack" in flags:
-        g = overlay(g, ["nnn", "nyn", "nnn"], 5, 7)
-    if "claws" in flags:
-        g = overlay(g, ["W.W"], 0, 13)
     if "mark" in opts:
         g = overlay(g, [opts["mark"] * 2, opts["mark"] * 2], 5, 8)
-    if "tentacles_c" in flags:
-        g = overlay(g, ["3.3", ".3.", "3.3"], 0, 7)
-    if "horn" in flags:
-        g = overlay(g, ["W", ".W"], 0, 1)
-    if "barding" in flags:
-        g = overlay(g, ["yyyyyyyyyyyy"], 3, 8)
-    if "square" in flags:
-        g = overlay(g, ["_______", "_11111_", "_1e1e1_", "_11111_", "_11111_"], 4, 7)
-    if "stinger" in flags:
-        g = overlay(g, ["W"], 12, 11)
         g = overlay(g, ["3.3", ".3.", "3.3"], 1, 1)
-    if "glow" in flags:
-        g = overlay(g, ["yyy", "yyy"], 6, 11)
-    if "beak_p" in flags:
-        g = overlay(g, ["yyy", "yyy"], 0, 9)
-    if "pouch" in flags:
-        g = overlay(g, ["33", "33"], 6, 9)
-    if "tail_y" in flags:
-        g = overlay(g, ["....1", "...1.", "..1..", ".1..."], 11, 10)
-    if "woman" in flags:
-        g = overlay(g, ["hhhh", "hsssh", "sesse", "ssss"], 5, 2)
-    if "ape_head" in flags:
-        g = overlay(g, ["3333", "3e3e", "3333"], 6, 4)
-    if "trunk_b" in flags:
-        g = overlay(g, ["1", "1", "1"], 7, 8)
-    if "ears_b" in flags:
-        g = overlay(g, ["1....1", "1....1"], 5, 2)
-    if "tentacles_b" in flags:
-        g = overlay(g, ["2.2.2", "2.2.2"], 5, 13)
     if "bow" in flags:
         g = place(g, "bow", 0, 4)
-    if "stinger_d" in flags:
-        g = overlay(g, ["W"], 15, 11)
         g = recolour(g, "3", "2")
-    if "swirl" in flags:
-        g = overlay(g, ["3.3.3", ".3.3.", "3.3.3"], 5, 8)
-    if "drops" in flags:
-        g = overlay(g, ["C...C", "..C..", "C...C"], 5, 8)
-    if "mouth" in flags:
-        g = overlay(g, ["2rrrr2"], 5, 9)
-    if "tentacles_f" in flags:
-        g = overlay(g, ["m..m..m", ".m..m.m", "m..m..m"], 4, 11)
     if "boulder" in flags:
         g = place(g, "boulder", 0, 4)
-    if "bull_head" in flags:
-        g = overlay(g, ["W......W", ".W1111W.", "..1e1e..", "..1111..", "..1WW1.."], 4, 0)
-    if "fish_head" in flags:
-        g = overlay(g, ["..GGG...", ".GeGeG..", ".GGGGG..", "..GGG..."], 4, 1)
-    if "one_eye" in flags:
-        g = overlay(g, ["ssssssss", "sssWrsss"], 4, 1)
-    if "stripes_k" in flags:
-        g = overlay(g, ["y.y", ".y.", "y.y", ".y."], 3, 8)
-    if "star" in flags:
-        g = overlay(g, ["y"], 10, 8)
-    if "one_hand" in flags:
-        g = overlay(g, ["_", "_", "_", "_"], 2, 9)
     if "hood_n" in flags:
         y, x = head_of(g)
         g = overlay(g, ["1.....1", "11...11", "11...11"], x - 3, y + 1)
-    if "drips" in flags:
-        g = overlay(g, ["1...1.1", "1.....1", "....."], 3, 13)
-    if "eyes_many" in flags:
-        g = overlay(g, ["e...e", "..e..", "e...e"], 4, 8)
-    if "mouth_s" in flags:
-        g = overlay(g, ["W.W"], 4, 6)
-    if "smoke" in flags:
-        g = overlay(g, ["w.w", ".w.", "w.w"], 1, 0)
-    if "bones" in flags:
-        g = overlay(g, ["W.W.W.W", ".......", "W.W.W.W"], 5, 7)
-    if "stitches" in flags:
-        g = overlay(g, ["k.k.k.k"], 5, 8)
-    if "bolts" in flags:
-        g = overlay(g, ["w......w"], 4, 3)
-    if "rivets" in flags:
-        g = overlay(g, ["k..k..k", ".......", "k..k..k"], 4, 6)
-    if "wisps" in flags:
-        g = overlay(g, ["1.1.1.1", ".1.1.1."], 3, 13)
-    if "big_horns" in flags:
-        g = overlay(g, ["W.........W", ".W.......W."], 2, 0)
-    if "beard" in flags:
-        g = overlay(g, ["WWWW", ".WW."], 6, 6)
-    if "arms6" in flags:
-        g = overlay(g, ["1......1", ".1....1.", "1......1"], 4, 6)
-    if "lamp_tail" in flags:
-        g = overlay(g, ["_______", "__111__", "___1___", "____1__"], 4, 11)
-    if "fin" in flags:
-        g = overlay(g, ["1", "11", "111"], 7, 3)
-    if "fangs_f" in flags:
-        g = overlay(g, ["WWW"], 2, 10)
-    if "crest_l" in flags:
-        g = overlay(g, ["3.3.3.3"], 3, 9)
-    if "tongue" in flags:
-        g = overlay(g, ["rr", "r."], 0, 11)
-    if "flies" in flags:
-        g = overlay(g, ["k.k", ".k.", "k.k"], 0, 3)
-    if "scales" in flags:
-        g = overlay(g, ["yyyyy", "y.y.y", "y...y"], 0, 6)
     if "letter" in flags:
         g = place(g, "letter", 11, 8)
     if "beak" in flags:
         y, x = head_of(g)
         g = overlay(g, ["yy", ".y"], x - 1, y + 4)
-    if "tentacles_h" in flags:
-        g = overlay(g, ["1.1.1", "1.1.1", ".1.1."], 5, 5)
     return g
 
 

@@ -3194,6 +3194,30 @@ def food(words, roles):
     return paint(copy(by_name[name]), roles)
 
 
+# Marks the words of a weapon's appearance put on its shape: (words, x, y, rows).
+WEAPON_MARKS = [
+    ("bamboo", 8, 7, ["2", "", "2"]),
+    ("crude", 9, 5, ["2.", ".2"]),
+    ("silver bullet", 7, 7, ["WW"]),
+    ("heavy machine", 4, 9, ["kkk", "k.k", "kkk"]),
+    ("submachine", 11, 4, ["11111", "11111"]),
+    ("submachine", 7, 7, ["11", "11", "11"]),
+    ("assault", 4, 8, ["22", "22", "22"]),
+    ("sniper", 5, 4, ["2222", "2..2"]),
+    ("auto shotgun", 10, 8, ["222", "222"]),
+    ("grenade launcher", 12, 4, ["3333", "3..3", "3333"]),
+    ("gas", 6, 8, ["W.W"]),
+    ("broad short", 9, 8, ["1.", "11"]),
+    ("thonged", 2, 12, ["W.W", ".W.", "W.W"]),
+    ("athame", 5, 11, ["k", "k"]),
+    ("stiletto", 11, 5, ["_"]),
+    ("scalpel", 4, 10, ["____", "_"]),
+    ("great dagger", 10, 3, ["..W", ".31"]),
+    ("knife", 4, 12, ["kkk"]),
+    ("long samurai", 0, 14, ["kk", "k"]),
+]
+
+
 def draw(keys):
     out = {}
     seen = {}
@@ -3217,45 +3241,11 @@ def draw(keys):
             g = copy(S[shape_name])
             if "runed" in look:
                 g = overlay(g, DETAIL["runed"][2], 7, 5)
-            if "bamboo" in look:
-                g = overlay(g, ["2", "", "2"], 8, 7)
-            if "crude" in look:
-                g = overlay(g, ["2.", ".2"], 9, 5)
-            if "silver bullet" in look:
-                g = overlay(g, ["WW"], 7, 7)
-            if "heavy machine" in look:
-                g = overlay(g, ["kkk", "k.k", "kkk"], 4, 9)
-            if "submachine" in look:
-                g = overlay(g, ["11111", "11111"], 11, 4)
-                g = overlay(g, ["11", "11", "11"], 7, 7)
-            if "assault" in look:
-                g = overlay(g, ["22", "22", "22"], 4, 8)
-            if "sniper" in look:
-                g = overlay(g, ["2222", "2..2"], 5, 4)
-            if "auto shotgun" in look:
-                g = overlay(g, ["222", "222"], 10, 8)
-            elif "shotgun" in look and "shell" not in look:
+            for words, x, y, rows in WEAPON_MARKS:
+                if words in look:
+                    g = overlay(g, rows, x, y)
+            if look == "shotgun":
                 g = overlay(g, ["3333333"], 9, 7)
-            if "grenade launcher" in look:
-                g = overlay(g, ["3333", "3..3", "3333"], 12, 4)
-            if "gas" in look:
-                g = overlay(g, ["W.W"], 6, 8)
-            if "broad short" in look:
-                g = overlay(g, ["1.", "11"], 9, 8)
-            if "thonged" in look:
-                g = overlay(g, ["W.W", ".W.", "W.W"], 2, 12)
-            if "athame" in look:
-                g = overlay(g, ["k", "k"], 5, 11)
-            if "stiletto" in look:
-                g = overlay(g, ["_"], 11, 5)
-            if "scalpel" in look:
-                g = overlay(g, ["____", "_"], 4, 10)
-            if "great dagger" in look:
-                g = overlay(g, ["..W", ".31"], 10, 3)
-            if "knife" in look:
-                g = overlay(g, ["kkk"], 4, 12)
-            if "long samurai" in look:
-                g = overlay(g, ["kk", "k"], 0, 14)
             g = paint(g, {"1": colour, "2": DARK[colour] if colour != "k" else "w",
                           "3": LIGHT[colour]})
         else:
