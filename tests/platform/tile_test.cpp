@@ -420,8 +420,8 @@ TEST(TileDraw, BuildsTheFilesFromThePicturesAndRefusesDamagedOnes) {
         std::string dir = test_support::make_temp_dir("tiledraw");
         lay(dir, shipped);
         ASSERT_EQ(run_tiledraw(dir), 0) << read_whole(dir + "/errors");
-        EXPECT_EQ(read_whole(dir + "/full.tib"), built_files().full);
-        EXPECT_EQ(read_whole(dir + "/overview.tib"), built_files().overview);
+        EXPECT_TRUE(read_whole(dir + "/full.tib") == built_files().full);
+        EXPECT_TRUE(read_whole(dir + "/overview.tib") == built_files().overview);
     }
     // the first row of the first picture of a file: the line after its first header
     auto first_row = [](const std::string &text) {
