@@ -206,6 +206,25 @@ TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
     EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos) << listed.out;
 }
 
+TEST(Death, TheTombstonePageIsFollowedByTheScoreListWithNoEmptyPage) {
+    temp_game_dir dir;
+    const auto levels = laid_levels(dir, gold_then_corpse);
+    const std::pair<std::string, std::string> quiet = {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"};
+    const std::string to_the_stone = "sp\nl\nl\nsp\nsp\n";
+    // the tombstone and the closing lines fill the page down to its --More--
+    const game_run stone = run_game(kAlice, dir.path(), {levels, quiet}, to_the_stone);
+    ASSERT_EQ(stone.status, 3) << stone.out;
+    EXPECT_NE(stone.screen.find("REST"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("最大体力は"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("--More--"), std::string::npos) << stone.screen;
+    // one key more takes it away, and the score list comes at once
+    temp_game_dir again;
+    const game_run listed = run_game(
+        kAlice, again.path(), {laid_levels(again, gold_then_corpse), quiet}, to_the_stone + "sp\n");
+    EXPECT_EQ(listed.status, 0) << "no page is left to wait on\n" << listed.screen;
+    EXPECT_NE(listed.out.find("あなたはトップ10リストに載った！"), std::string::npos) << listed.out;
+}
+
 // A record line of `points` for a player and role, in the record's own form.
 std::string record_line(long points, const std::string &name, const std::string &role) {
     return "0.0.7 " + std::to_string(points) + " 0 1 1 0 14 1 20240101 20240101 0 " + role +
