@@ -391,7 +391,8 @@ void weapon_words(object *obj, bool ispoisoned, char *prefix, size_t psize, char
         append_text(prefix, psize, sitoa(obj->enchantment));
         append_text(prefix, psize, " ");
     }
-    if (obj->lit && (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE)) {
+    if (obj->lit &&
+        (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE || artifact_light(obj))) {
         append_text(bp, bsize, " (光っている)");
     }
     if ((obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && ok.skill >= -26 &&
@@ -639,6 +640,10 @@ char *doname(object *obj) {
     case TOOL_CLASS:
         if (ok.skill != 0) {
             weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
+            // a torch is fought with, but it burns as the lamps do
+            if (!halluc && light_tool(kind) && obj->lit) {
+                append_text(bp, bsize, "(光っている)");
+            }
             if (!halluc && objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
                 appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
             }
