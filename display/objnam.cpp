@@ -192,12 +192,15 @@ void class_part(object *obj, char *buf, size_t size) {
         const char *word = obj->class_code == WAND_CLASS     ? "杖"
                            : obj->class_code == SPBOOK_CLASS ? "魔法書"
                                                              : "指輪";
+        const char *called_form = obj->class_code == WAND_CLASS     ? "%sと呼ばれる杖"
+                                  : obj->class_code == SPBOOK_CLASS ? "%sと呼ばれる魔法書"
+                                                                    : "%sと呼ばれる指輪";
         if (!seen) {
             append_text(buf, size, word);
         } else if (known) {
             append_text(buf, size, a);
         } else if (called) {
-            appendf(buf, size, "%sと呼ばれる%s", t.u, word);
+            appendf(buf, size, called_form, t.u);
         } else {
             append_text(buf, size, nz(d));
         }
