@@ -1668,7 +1668,8 @@ void mkinvpos(int x, int y, int dist) {
 // a floor square, its headstone saying the text (a random epitaph without one); "bury <column>
 // <row>" puts the objects laid there under the floor. "branch <column> <row>" puts the level's
 // branch there (its staircase or portal), when the level has one. "quiet" after the depth keeps the
-// level free of the monsters that come as time passes; "filler" lays the level only where no
+// level free of the monsters that come as time passes; "lethe" makes its water the river of
+// forgetting's; "filler" lays the level only where no
 // special level is, so that the special levels are made from their files as always. "hero nutrition
 // <n>" gives the hero that nutrition on arrival. "hero level <n>" gives the hero that experience
 // level, "hero hp <n>" that many hit points (and as many at most), "hero energy <n>" that much
@@ -1743,6 +1744,7 @@ struct fixture_map {
     bool lit;
     bool quiet;
     bool filler;
+    bool lethe; // its water is the river of forgetting's
     bool found;
     long confused;  // turns of confusion the hero arrives with
     long blinded;   // and of blindness
@@ -1845,6 +1847,7 @@ fixture_map read_fixture(const char *file, int depth) {
                 m.lit = !said("dark");
                 m.quiet = said("quiet");
                 m.filler = said("filler");
+                m.lethe = said("lethe");
                 row = 0;
             }
             continue;
@@ -2710,6 +2713,7 @@ bool make_fixture_level() {
             t->seen = 1;
         }
     }
+    level.flags.lethe = m.lethe;
     int d = depth(&u.level_now);
     if (d >= 0 && d <= MAXLEVEL) {
         quiet_depth[d] = m.quiet;

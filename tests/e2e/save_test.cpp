@@ -355,6 +355,17 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     const game_run tricked =
         run_game(kDebugger, dir.path(), {levels, no_pet()}, down_twice + "sp\nsp\nsp\n");
     EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
+
+    // debug mode does not end the game, and says who is hard to trick
+    for (const char *f : {"tolmen.0", "tolmen.1", "tolmen.2", "tolmen.3"}) {
+        std::filesystem::remove(dir.file(f));
+    }
+    write_file(dir.file("bonD0.3"), bones);
+    const game_run spared = run_game(kDebugger, dir.path(),
+                                     {levels, {"MORVANEOPTIONS", "pettype:none,msg_window:full"}},
+                                     down_twice + "sp\nsp\nsp\nsp\nn\n^P\n");
+    EXPECT_NE(spared.screen.find("あなたはとても扱いにくいtolmenのようだ．"), std::string::npos)
+        << spared.screen;
 }
 
 TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
