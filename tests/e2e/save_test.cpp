@@ -410,6 +410,54 @@ TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
     }
 }
 
+TEST(Bones, BonesOfAnotherVersionAreThrownAway) {
+    temp_game_dir dir;
+    const game_run died = die_below(dir);
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    std::string other = read_file(dir.file("bonD0.2"));
+    other[0] = 0x00; // the version word of an older game
+    other[1] = 0x06;
+    // a second game lays only its first level, so that the bones may take the second
+    write_file(dir.file("levels.txt"),
+               std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
+    const auto levels = laid_levels(dir, read_file(dir.file("levels.txt")));
+    auto clear_games = [&dir] {
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string f = e.path().filename().string();
+            if (f.rfind("tolmen.", 0) == 0 || f.rfind("Alice.", 0) == 0) {
+                std::filesystem::remove(e.path());
+            }
+        }
+    };
+
+    // debug mode asks before the file goes, and says nothing of its own
+    write_file(dir.file("bonD0.2"), other);
+    const game_run asked = run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\nsp\n");
+    EXPECT_NE(asked.screen.find("Unlink bones?"), std::string::npos) << asked.screen;
+    EXPECT_EQ(asked.screen.find("使えない骨"), std::string::npos) << asked.screen;
+    clear_games();
+    const game_run unlinked =
+        run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\nsp\ny\n");
+    EXPECT_FALSE(exists(dir.file("bonD0.2")));
+    EXPECT_NE(unlinked.screen.find("地下:2"), std::string::npos) << unlinked.screen;
+
+    // outside it, whether the bones are looked at falls as the dice do: games of one clock
+    // after another go down until one finds them, tells the player and throws them away
+    bool thrown = false;
+    for (long clock = 1704067200; clock < 1704067200 + 30 * 1000 && !thrown; clock += 1000) {
+        clear_games();
+        write_file(dir.file("bonD0.2"), other);
+        const game_run run = run_game(kAlice, dir.path(),
+                                      {levels, no_pet(), {"MORVANE_CLOCK", std::to_string(clock)}},
+                                      "sp\nl\n>\nsp\n^P\n");
+        thrown = !exists(dir.file("bonD0.2"));
+        const bool told =
+            run.screen.find("使えない骨を捨てた．慌てる必要はない．．．") != std::string::npos;
+        EXPECT_EQ(told, thrown) << run.screen;
+    }
+    EXPECT_TRUE(thrown) << "no game of thirty looked at the bones";
+}
+
 // Eight levels of a room each, their stairs side by side, and the way through them three times
 // down and up again before the game is saved: every step a level change, checkpointed.
 std::string eight_levels() {
