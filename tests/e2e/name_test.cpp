@@ -105,13 +105,7 @@ TEST(PlayerName, HalfWidthKatakanaNameIsWholeWhereTheCodeHasThem) {
 
 // Typed at a prompt in Shift-JIS, half-width katakana stay whole, and a rubout takes one.
 TEST(PlayerName, HalfWidthKatakanaTypedAtAPromptAreWholeCharacters) {
-    const std::string level = "level 1 quiet\n"
-                              "\n\n\n\n\n\n\n\n"
-                              "                    ------------\n"
-                              "                    |..........|\n"
-                              "                    |.<........|\n"
-                              "                    |..........|\n"
-                              "                    ------------\n";
+    const std::string level = small_room_with("");
     struct typed_case {
         const char *typed;
         const char *read; // what reading the dust gives back
