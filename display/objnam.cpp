@@ -192,12 +192,15 @@ void class_part(object *obj, char *buf, size_t size) {
         const char *word = obj->class_code == WAND_CLASS     ? "杖"
                            : obj->class_code == SPBOOK_CLASS ? "魔法書"
                                                              : "指輪";
+        const char *called_form = obj->class_code == WAND_CLASS     ? "%sと呼ばれる杖"
+                                  : obj->class_code == SPBOOK_CLASS ? "%sと呼ばれる魔法書"
+                                                                    : "%sと呼ばれる指輪";
         if (!seen) {
             append_text(buf, size, word);
         } else if (known) {
             append_text(buf, size, a);
         } else if (called) {
-            appendf(buf, size, "%sと呼ばれる%s", t.u, word);
+            appendf(buf, size, called_form, t.u);
         } else {
             append_text(buf, size, nz(d));
         }
@@ -391,7 +394,8 @@ void weapon_words(object *obj, bool ispoisoned, char *prefix, size_t psize, char
         append_text(prefix, psize, sitoa(obj->enchantment));
         append_text(prefix, psize, " ");
     }
-    if (obj->lit && (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE)) {
+    if (obj->lit &&
+        (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE || artifact_light(obj))) {
         append_text(bp, bsize, " (光っている)");
     }
     if ((obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && ok.skill >= -26 &&
@@ -639,6 +643,10 @@ char *doname(object *obj) {
     case TOOL_CLASS:
         if (ok.skill != 0) {
             weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
+            // a torch is fought with, but it burns as the lamps do
+            if (!halluc && light_tool(kind) && obj->lit) {
+                append_text(bp, bsize, "(光っている)");
+            }
             if (!halluc && objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
                 appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
             }

@@ -1651,25 +1651,26 @@ void mkinvpos(int x, int y, int dist) {
 // square, "toilet <column> <row>" a toilet; "altar <column> <row>
 // <lawful|neutral|chaotic|unaligned> [temple]" makes an altar of that god, and with temple its room
 // a temple with a priest beside the altar. "hero gold <n>" and "hero alignment <n>" give the hero
-// that purse and that alignment record, "hero technique <n>" the technique of that number. "door
-// <column> <row> [locked] [trapped] [key <artifact>]" makes the closed door laid there locked,
-// booby-trapped or one that only that artifact's key picks. A line "trap <column> <row> [seen]
-// <trap name>" (the names the look command gives in English) lays a trap there, known to the hero
-// when it says seen (not a magic portal: it needs its other end); "shop <column> <row> [bare]
-// <kind>" makes the room holding that square a shop of that kind (general, armour, books, liquor,
-// weapons, delicatessen, jewels, wands, tools, pets, frozen, rarebooks, lighting, blackmarket) with
-// its keeper inside the room's first door and its goods, none when it says bare (the level's object
-// lines lay them); "vault <column> <row>" makes the room holding that square, which has no door, a
-// vault; "grave <column> <row> [<text>]" makes a grave of a floor square, its headstone saying the
-// text (a random epitaph without one); "bury <column> <row>" puts the objects laid there under
-// the floor. "branch <column> <row>" puts the level's branch there (its staircase or portal), when
-// the level has one. "quiet" after the depth keeps the level free of the monsters that come as time
-// passes; "filler" lays the level only where no special level is, so that the special levels
-// are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
-// arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
-// points (and as many at most), "hero energy <n>" that much spell energy (and as much at most).
-// "hero confused <turns>" makes the hero arrive confused for that
-// long, "hero blind <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]"
+// that purse and that alignment record, "hero anger <n>" his god that anger, "hero technique <n>"
+// the technique of that number. "door <column> <row> [locked] [trapped] [key <artifact>]" makes the
+// closed door laid there locked, booby-trapped or one that only that artifact's key picks. A line
+// "trap <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a
+// trap there, known to the hero when it says seen (not a magic portal: it needs its other end);
+// "shop <column> <row> [bare] <kind>" makes the room holding that square a shop of that kind
+// (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
+// rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
+// none when it says bare (the level's object lines lay them); "vault <column> <row>" makes the room
+// holding that square, which has no door, a vault; "grave <column> <row> [<text>]" makes a grave of
+// a floor square, its headstone saying the text (a random epitaph without one); "bury <column>
+// <row>" puts the objects laid there under the floor. "branch <column> <row>" puts the level's
+// branch there (its staircase or portal), when the level has one. "quiet" after the depth keeps the
+// level free of the monsters that come as time passes; "lethe" makes its water the river of
+// forgetting's; "filler" lays the level only where no
+// special level is, so that the special levels are made from their files as always. "hero nutrition
+// <n>" gives the hero that nutrition on arrival. "hero level <n>" gives the hero that experience
+// level, "hero hp <n>" that many hit points (and as many at most), "hero energy <n>" that much
+// spell energy (and as much at most). "hero confused <turns>" makes the hero arrive confused for
+// that long, "hero blind <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]"
 // makes a drawbridge of the square, its wall the room's wall on that side; "castle <five notes
 // A-G>" makes the level stand for the castle, whose drawbridges open to that tune. Lines
 // before the first level are comments. A level the file names is laid as written, with nothing
@@ -1739,6 +1740,7 @@ struct fixture_map {
     bool lit;
     bool quiet;
     bool filler;
+    bool lethe; // its water is the river of forgetting's
     bool found;
     long confused;  // turns of confusion the hero arrives with
     long blinded;   // and of blindness
@@ -1757,6 +1759,7 @@ struct fixture_map {
     long technique = 0;                  // a technique the hero knows on arrival, when given
     long energy = -1;                    // the hero's spell energy on arrival, when given
     long align_record = LONG_MIN;        // the hero's alignment record, when given
+    long god_anger = -1;                 // the anger of the hero's god, when given
     std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
     std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
     std::vector<std::string> headstones;
@@ -1840,6 +1843,7 @@ fixture_map read_fixture(const char *file, int depth) {
                 m.lit = !said("dark");
                 m.quiet = said("quiet");
                 m.filler = said("filler");
+                m.lethe = said("lethe");
                 row = 0;
             }
             continue;
@@ -2114,6 +2118,14 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "an alignment record out of bounds");
             }
             m.align_record = turns;
+            continue;
+        }
+        if (std::sscanf(line, "hero anger %ld", &turns) == 1) {
+            if (turns < 0 || turns > 100) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a god's anger out of bounds");
+            }
+            m.god_anger = turns;
             continue;
         }
         if (std::sscanf(line, "toilet %d %d", &col, &mrow) == 2) {
@@ -2414,6 +2426,9 @@ bool make_fixture_level() {
     if (m.align_record != LONG_MIN) {
         u.align_record = static_cast<int32_t>(m.align_record);
     }
+    if (m.god_anger >= 0) {
+        u.god_anger = static_cast<int32_t>(m.god_anger);
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -2694,6 +2709,7 @@ bool make_fixture_level() {
             t->seen = 1;
         }
     }
+    level.flags.lethe = m.lethe;
     int d = depth(&u.level_now);
     if (d >= 0 && d <= MAXLEVEL) {
         quiet_depth[d] = m.quiet;

@@ -48,6 +48,9 @@ const char *host_getenv(const char *name);
 // form in console code `kcode` (0 EUC-JP, 1 Shift-JIS, 2 JIS). *whole is false when some
 // character has no form there or the bytes are no UTF-8 (each such becomes '?').
 std::string host_text_in(const char *utf8, int kcode, bool *whole);
+// The same text as it may be told back to the player, each character the code has no form for
+// spelt by its code point ("<U+FF80>"), so that a refusal shows what was given.
+std::string host_text_told(const char *utf8, int kcode);
 int host_getpid();
 // The user the program runs as: the owner stored in save files and score entries.
 int host_getuid();

@@ -169,6 +169,9 @@ void regularize(char *name) {
         return c <= 0x20 || c > 0x7E || std::strchr(forbidden, c) != nullptr;
     };
     for (unsigned char *p = reinterpret_cast<unsigned char *>(name); *p; p++) {
+        if (output_kcode == KCODE_SJIS && sjis_kana(*p)) {
+            continue; // a katakana of one byte, no part of a pair
+        }
         if (is_kanji(*p)) {
             if (!p[1]) {
                 *p = '_';

@@ -182,6 +182,35 @@ TEST_F(ObjectNames, AnUnknownKindShowsItsAppearance) {
     EXPECT_TEXT_EQ(xname(gloves), "一対の古い小手");
 }
 
+TEST_F(ObjectNames, AKindTheHeroCalledSomethingIsNamedByThatWordInEveryClass) {
+    struct called_case {
+        int kind;
+        std::string want; // after the called word
+    };
+    const std::string tool_look = jtrns_obj('(', obj_appearance(MAGIC_WHISTLE));
+    const std::string stone = objects_material(LUCKSTONE) == MAT_MINERAL ? "石" : "宝石";
+    const called_case cases[] = {
+        {WAN_LIGHT, "と呼ばれる杖"},
+        {SPE_FORCE_BOLT, "と呼ばれる魔法書"},
+        {RIN_ADORNMENT, "と呼ばれる指輪"},
+        {AMULET_OF_ESP, "と呼ばれる魔除け"},
+        {SCR_ENCHANT_ARMOR, "と呼ばれる巻物"},
+        {POT_HEALING, "と呼ばれる薬"},
+        {RUBY, "と呼ばれる宝石"},
+        {LUCKSTONE, "と呼ばれる" + stone},
+        {ELVEN_CLOAK, "と呼ばれるクローク"},
+        {MAGIC_WHISTLE, "と呼ばれる" + tool_look},
+    };
+    for (const called_case &c : cases) {
+        SCOPED_TRACE(obj_actual_name(c.kind));
+        object *obj = make(c.kind);
+        know(c.kind, false);
+        call(c.kind, "謎");
+        EXPECT_TEXT_EQ(xname(obj), "謎" + c.want);
+        objects[c.kind].called_name = nullptr;
+    }
+}
+
 TEST_F(ObjectNames, ScrollsByWhatTheHeroKnows) {
     object *scroll = make(SCR_ENCHANT_ARMOR);
     know(SCR_ENCHANT_ARMOR, false);

@@ -62,6 +62,47 @@ TEST(Lights, AnEmptyLampAndAnEmptyTorchAreRefused) {
     }
 }
 
+TEST(Lights, EveryLitLightSaysSoInThePack) {
+    struct row {
+        const char *object;
+        const char *name;  // its name in the pack
+        const char *light; // the command that lights it, given its letter
+    };
+    const row rows[] = {
+        {"object 22 10 fuel 400 ( oil lamp\n", "ランプ", "a"},
+        {"object 22 10 fuel 400 ( torch\n", "松明", "a"},
+        {"object 22 10 fuel 400 ( wax candle\n", "蝋燭", "a"},
+        // the sword of light shines in the hand of a lawful hero
+        {"object 22 10 ) long sword named Sunsword\n", "サンソード", "w"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.object);
+        auto play_as = [&r](const std::string &keys) {
+            temp_game_dir dir;
+            return run_game({"-u", "Alice-val-hum-fem-law"}, dir.path(),
+                            options(dir, room_with(r.object)), keys);
+        };
+        // (a space left over from the welcome is no command and costs nothing)
+        const std::string start = "sp\nsp\nsp\n";
+        game_run dark = play_as(start + PICK_UP + "i\n");
+        ASSERT_EQ(dark.status, 3) << dark.out;
+        const char letter = letter_of(dark.screen, r.name);
+        ASSERT_NE(letter, 0) << dark.screen;
+        EXPECT_FALSE(shows(dark.screen, "(光っている)")) << "not before it is lit";
+        game_run lit =
+            play_as(start + PICK_UP + r.light + "\n" + std::string(1, letter) + "\nsp\ni\n");
+        ASSERT_EQ(lit.status, 3) << lit.out;
+        const std::vector<std::string> rows_shown = rows_of(lit.screen);
+        bool said = false;
+        for (const std::string &line : rows_shown) {
+            said |= line.find(std::string(1, letter) + " - ") != std::string::npos &&
+                    line.find(r.name) != std::string::npos &&
+                    line.find("(光っている)") != std::string::npos;
+        }
+        EXPECT_TRUE(said) << lit.screen;
+    }
+}
+
 // A lamp of 30 turns: lit, it warns 5 turns later (the lighting's own turn and 4 more) and goes out
 // 25 after that.
 const std::string SHORT_LAMP = room_with("object 22 10 fuel 30 ( oil lamp\n");

@@ -95,6 +95,30 @@ TEST(ReligionE2e, ALowHeroPraysAfterTheTimeoutAndIsHealedAndPrayingAgainAngersTh
     EXPECT_TRUE(angry) << answer;
 }
 
+TEST(ReligionE2e, AVeryAngryGodAsksWhetherHeWasPrayedToWithOneQuestionMark) {
+    // which of its wraths an angry god shows falls as the dice do: the games of one clock after
+    // another are played until one shows the question, and the history holds the lines whole
+    const std::string levels = room_with("hero anger 5\n");
+    std::string history;
+    for (long clock = 1704067200; clock < 1704067200 + 80 * 1000 && history.empty();
+         clock += 1000) {
+        temp_game_dir dir;
+        const game_run run =
+            run_game({"-u", hero}, dir.path(),
+                     {laid_levels(dir, levels),
+                      {"MORVANEOPTIONS", "pettype:none,msg_window:full"},
+                      {"MORVANE_CLOCK", std::to_string(clock)}},
+                     greeting_keys + named_keys("_" + pray + "y________") + "^P\n");
+        if (run.screen.find("「汝，我に祈りを求めしか") != std::string::npos) {
+            history = run.screen;
+        }
+    }
+    ASSERT_FALSE(history.empty()) << "no game of eighty showed the question";
+    EXPECT_NE(history.find("「汝，我に祈りを求めしか？」"), std::string::npos) << history;
+    EXPECT_EQ(history.find("？？"), std::string::npos) << history;
+    EXPECT_NE(history.find("「死ね，定命の者よ！」"), std::string::npos) << history;
+}
+
 TEST(ReligionE2e, TheGodOfTheToiletCuresWithoutTheHelplessTurns) {
     game_run last;
     std::string told = messages_after(hero, room_with("toilet 23 10\nhero confused 50\n"),

@@ -206,6 +206,25 @@ TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
     EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos) << listed.out;
 }
 
+TEST(Death, TheTombstonePageIsFollowedByTheScoreListWithNoEmptyPage) {
+    temp_game_dir dir;
+    const auto levels = laid_levels(dir, gold_then_corpse);
+    const std::pair<std::string, std::string> quiet = {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"};
+    const std::string to_the_stone = "sp\nl\nl\nsp\nsp\n";
+    // the tombstone and the closing lines fill the page down to its --More--
+    const game_run stone = run_game(kAlice, dir.path(), {levels, quiet}, to_the_stone);
+    ASSERT_EQ(stone.status, 3) << stone.out;
+    EXPECT_NE(stone.screen.find("REST"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("最大体力は"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("--More--"), std::string::npos) << stone.screen;
+    // one key more takes it away, and the score list comes at once
+    temp_game_dir again;
+    const game_run listed = run_game(
+        kAlice, again.path(), {laid_levels(again, gold_then_corpse), quiet}, to_the_stone + "sp\n");
+    EXPECT_EQ(listed.status, 0) << "no page is left to wait on\n" << listed.screen;
+    EXPECT_NE(listed.out.find("あなたはトップ10リストに載った！"), std::string::npos) << listed.out;
+}
+
 // A record line of `points` for a player and role, in the record's own form.
 std::string record_line(long points, const std::string &name, const std::string &role) {
     return "0.0.7 " + std::to_string(points) + " 0 1 1 0 14 1 20240101 20240101 0 " + role +
@@ -336,6 +355,17 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     const game_run tricked =
         run_game(kDebugger, dir.path(), {levels, no_pet()}, down_twice + "sp\nsp\nsp\n");
     EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
+
+    // debug mode does not end the game, and says who is hard to trick
+    for (const char *f : {"tolmen.0", "tolmen.1", "tolmen.2", "tolmen.3"}) {
+        std::filesystem::remove(dir.file(f));
+    }
+    write_file(dir.file("bonD0.3"), bones);
+    const game_run spared = run_game(kDebugger, dir.path(),
+                                     {levels, {"MORVANEOPTIONS", "pettype:none,msg_window:full"}},
+                                     down_twice + "sp\nsp\nsp\nsp\nn\n^P\n");
+    EXPECT_NE(spared.screen.find("あなたはとても扱いにくいtolmenのようだ．"), std::string::npos)
+        << spared.screen;
 }
 
 TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
@@ -378,6 +408,54 @@ TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
         EXPECT_NE(found.screen.find("地下:2"), std::string::npos) << found.screen;
         EXPECT_EQ(read_file(dir.file("bonD0.2")), c.bytes);
     }
+}
+
+TEST(Bones, BonesOfAnotherVersionAreThrownAway) {
+    temp_game_dir dir;
+    const game_run died = die_below(dir);
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    std::string other = read_file(dir.file("bonD0.2"));
+    other[0] = 0x00; // the version word of an older game
+    other[1] = 0x06;
+    // a second game lays only its first level, so that the bones may take the second
+    write_file(dir.file("levels.txt"),
+               std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
+    const auto levels = laid_levels(dir, read_file(dir.file("levels.txt")));
+    auto clear_games = [&dir] {
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string f = e.path().filename().string();
+            if (f.rfind("tolmen.", 0) == 0 || f.rfind("Alice.", 0) == 0) {
+                std::filesystem::remove(e.path());
+            }
+        }
+    };
+
+    // debug mode asks before the file goes, and says nothing of its own
+    write_file(dir.file("bonD0.2"), other);
+    const game_run asked = run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\nsp\n");
+    EXPECT_NE(asked.screen.find("Unlink bones?"), std::string::npos) << asked.screen;
+    EXPECT_EQ(asked.screen.find("使えない骨"), std::string::npos) << asked.screen;
+    clear_games();
+    const game_run unlinked =
+        run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\nsp\ny\n");
+    EXPECT_FALSE(exists(dir.file("bonD0.2")));
+    EXPECT_NE(unlinked.screen.find("地下:2"), std::string::npos) << unlinked.screen;
+
+    // outside it, whether the bones are looked at falls as the dice do: games of one clock
+    // after another go down until one finds them, tells the player and throws them away
+    bool thrown = false;
+    for (long clock = 1704067200; clock < 1704067200 + 30 * 1000 && !thrown; clock += 1000) {
+        clear_games();
+        write_file(dir.file("bonD0.2"), other);
+        const game_run run = run_game(kAlice, dir.path(),
+                                      {levels, no_pet(), {"MORVANE_CLOCK", std::to_string(clock)}},
+                                      "sp\nl\n>\nsp\n^P\n");
+        thrown = !exists(dir.file("bonD0.2"));
+        const bool told =
+            run.screen.find("使えない骨を捨てた．慌てる必要はない．．．") != std::string::npos;
+        EXPECT_EQ(told, thrown) << run.screen;
+    }
+    EXPECT_TRUE(thrown) << "no game of thirty looked at the bones";
 }
 
 // Eight levels of a room each, their stairs side by side, and the way through them three times
