@@ -1,0 +1,236 @@
+// The hero's change of form through the real binary, in debug mode (#polyself) on levels laid
+// by hand: what the new body does to a steed and its rider, to the ball and chain, to armour,
+// boots and helmets, to the weapons in the hero's hands and to a pit he is in, and a form that
+// ends over water.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_game.h"
+
+namespace {
+
+// A debug-mode game in a directory of its own, its keys one a line as the key script takes
+// them (a line may type a whole name).
+struct debug_game {
+    std::string who;
+    std::string levels;
+    std::string options = "time,pettype:none";
+    std::string keys = "sp\nsp\nsp\nsp\n";
+
+    game_run run() const {
+        temp_game_dir dir;
+        return run_game({"-D", "-u", who}, dir.path(),
+                        {laid_levels(dir, levels), {"MORVANEOPTIONS", options}}, keys);
+    }
+
+    // Plays on, a space for each --More--, gathering the message rows seen.
+    game_run play_through(std::string *told = nullptr) {
+        game_run now = run();
+        for (int i = 0; i < 24; i++) {
+            const std::string top = e2e::top_of(now);
+            if (told) {
+                *told += top + "\n";
+            }
+            if (now.status != 3 || top.find("--More--") == std::string::npos) {
+                break;
+            }
+            keys += "sp\n";
+            now = run();
+        }
+        return now;
+    }
+
+    // An extended command with its Enter, then the keys given.
+    void command(const std::string &name, const std::string &then = "") {
+        keys += "0x23\n" + name + "\n^J\n" + then;
+    }
+
+    // Changes the hero into the form, again when the change gave him a new body of his own
+    // kind instead (as a controlled change may); what it told.
+    std::string become(const std::string &form) {
+        std::string told;
+        for (int tries = 0; tries < 6; tries++) {
+            command("polyself", form + "\n^J\n");
+            std::string now;
+            play_through(&now);
+            told += now;
+            if (now.find("として生まれかわった") == std::string::npos) {
+                break;
+            }
+        }
+        // what falls where a blind or handless body stands may be felt for in a window of its
+        // own; the space takes it away, or is no command
+        keys += "sp\n";
+        return told;
+    }
+};
+
+// A lit room, the hero on its up staircase at map (22, 10); the lines given come before the map
+// rows, so they name the map's rows.
+std::string room_with(const std::string &lines) {
+    return "level 1 quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+} // namespace
+
+TEST(PolyselfE2e, ARiderWhoseNewFormCannotRideFallsOffHisSteed) {
+    debug_game g{"tolmen-kni-hum-mal-law",
+                 room_with("hero level 20\nmonster 23 10 tame pony\nobject 23 10 worn ( saddle\n")};
+    g.command("ride", "l\ny\n"); // forced, in debug mode
+    std::string rode;
+    g.play_through(&rode);
+    ASSERT_TRUE(e2e::shows(rode, "子馬に乗った．"));
+    const std::string told = g.become("jackal");
+    EXPECT_TRUE(e2e::shows(told, "子馬に乗ってられない．"));
+}
+
+TEST(PolyselfE2e, AShapelessFormSlipsOutOfTheChain) {
+    // the scroll is picked up on arrival as e; read, it punishes
+    debug_game g{"tolmen-val-hum-fem-neu", room_with("hero level 10\nobject 22 10 ? punishment\n")};
+    g.keys += "r\ne\n";
+    std::string read;
+    g.play_through(&read);
+    ASSERT_TRUE(e2e::shows(read, "罰を受けた！"));
+    std::string told = g.become("fog cloud");
+    g.play_through(&told);
+    EXPECT_TRUE(e2e::shows(told, "あなたは鉄の鎖からするりと抜けた．"));
+}
+
+TEST(PolyselfE2e, AHobbitKeepsOnTheElvenMithrilThatOtherSmallFormsSlipOutOf) {
+    struct row {
+        const char *armour;
+        bool kept;
+    };
+    const row rows[] = {{"elven mithril-coat", true}, {"ring mail", false}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.armour);
+        // the coat is picked up on arrival as e and put on
+        debug_game g{"tolmen-val-hum-fem-neu",
+                     room_with(std::string("hero level 10\nobject 22 10 [ ") + r.armour + "\n")};
+        g.keys += "W\ne\n";
+        g.play_through();
+        const std::string told = g.become("hobbit");
+        ASSERT_TRUE(e2e::shows(told, "ホビットになった"));
+        EXPECT_EQ(told.find("鎧はあなたのまわりに落ちた！") == std::string::npos, r.kept) << told;
+        g.keys += "i\n";
+        const game_run pack = g.run();
+        const size_t line = pack.screen.find("e - ");
+        ASSERT_NE(line, std::string::npos) << pack.screen;
+        const std::string entry = pack.screen.substr(line, pack.screen.find('\n', line) - line);
+        EXPECT_EQ(entry.find("(身につけている)") != std::string::npos, r.kept) << pack.screen;
+    }
+}
+
+TEST(PolyselfE2e, HornsThroughAnUnpaidHelmetNameItsOwner) {
+    // from the stairs east along the corridor into an armour shop, where the hero picks up an
+    // elven leather helm (e, unpaid) and puts it on
+    const std::string shop = "level 1 quiet\n"
+                             "\n\n\n\n\n\n\n\n"
+                             "                    ------------      ---------\n"
+                             "                    |..........|      |.......|\n"
+                             "                    |.<........'######'.......|\n"
+                             "                    |..........|      |.......|\n"
+                             "                    ------------      ----'----\n"
+                             "shop 40 10 bare armour\n"
+                             "object 41 10 [ elven leather helm\n"
+                             "hero level 10\n";
+    debug_game g{"tolmen-val-hum-fem-neu", shop};
+    g.keys += repeat_key("l", 19) + ",\n";
+    std::string bought;
+    g.play_through(&bought);
+    ASSERT_TRUE(e2e::shows(bought, "エルフの革兜(未払い"));
+    g.keys += "W\ne\n";
+    g.play_through();
+    const std::string told = g.become("minotaur");
+    // the shopkeeper's name stands before the helm's
+    EXPECT_TRUE(e2e::shows(told, "のエルフの革兜をつらぬいた．"));
+    EXPECT_EQ(told.find("角がエルフの革兜"), std::string::npos) << told;
+}
+
+TEST(PolyselfE2e, TwoWeaponsEndWithAFormThatCannotFightWithBoth) {
+    struct row {
+        const char *form;
+        const char *told;
+        bool kept; // both weapons still in the pack
+    };
+    const row rows[] = {
+        // no hands: both blades fall
+        {"jackal", "あなたは武器を落したことに気がついた！", false},
+        // hands, but one weapon attack: both are kept, the second no longer in hand
+        {"gnome lord", "あなたはもう２つの武器を同時に使用することはできない．", true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.form);
+        debug_game g{"tolmen-sam-hum-mal-law", room_with("hero level 10\n"),
+                     "time,pettype:none,!autopickup"};
+        g.command("twoweapon");
+        std::string started;
+        g.play_through(&started);
+        ASSERT_TRUE(e2e::shows(started, "二刀流で戦闘することにした．"));
+        const std::string told = g.become(r.form);
+        EXPECT_TRUE(e2e::shows(told, r.told));
+        g.keys += "i\n";
+        const game_run pack = g.run();
+        EXPECT_EQ(pack.screen.find("a - +0 刀") != std::string::npos, r.kept) << pack.screen;
+        EXPECT_EQ(pack.screen.find("b - +0 脇差") != std::string::npos, r.kept) << pack.screen;
+        EXPECT_EQ(pack.screen.find("左手にしている"), std::string::npos) << pack.screen;
+    }
+}
+
+TEST(PolyselfE2e, LevitationBootsThatSlipOffATinyFormLetTheHeroDown) {
+    // what falls is taken off as taking it off would: the floating ends with it
+    debug_game g{"tolmen-val-hum-fem-neu",
+                 room_with("hero level 10\nobject 22 10 [ levitation boots\n")};
+    g.keys += "W\ne\n";
+    std::string worn;
+    g.play_through(&worn);
+    ASSERT_TRUE(e2e::shows(worn, "浮"));
+    const std::string told = g.become("newt");
+    EXPECT_TRUE(e2e::shows(told, "あなたの靴はあなたの足から滑り落ちた！"));
+    EXPECT_TRUE(e2e::shows(told, "あなたは静かに床まで辿りついた．"));
+    EXPECT_EQ(e2e::status_row(g.run()).find("浮遊"), std::string::npos);
+}
+
+TEST(PolyselfE2e, AFormThatPassesWallsLeavesThePitAtOnce) {
+    // a pit east of the stairs: the hero falls in, becomes a xorn and steps straight on out
+    debug_game g{"tolmen-val-hum-fem-neu", room_with("hero level 10\ntrap 23 10 seen pit\n")};
+    g.keys += "l\n";
+    std::string fell;
+    g.play_through(&fell);
+    ASSERT_TRUE(e2e::shows(fell, "落し穴に落ちた！"));
+    ASSERT_TRUE(e2e::shows(g.become("xorn"), "ゾーンになった"));
+    g.keys += "l\n";
+    const std::vector<std::string> rows = rows_of(g.run().screen);
+    ASSERT_GT(rows.size(), 11u);
+    EXPECT_EQ(rows[11].substr(20, 6), "|.<^X.") << g.run().screen;
+}
+
+TEST(PolyselfE2e, AFloatingFormThatRunsOutOverWaterDropsTheHeroIn) {
+    // water east of the stairs: as a floating eye the hero drifts out over it and waits there
+    // until the form's time is up
+    const std::string levels = "level 1 quiet\n"
+                               "hero level 10\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.<}}......|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n";
+    debug_game g{"tolmen-val-hum-fem-neu", levels};
+    ASSERT_TRUE(e2e::shows(g.become("floating eye"), "浮遊眼になった"));
+    g.keys += "l\n";
+    g.play_through();
+    // a form of a lower level than the hero's lasts at most 999 turns
+    g.keys += "9\n9\n9\ns\n";
+    std::string told;
+    g.play_through(&told);
+    EXPECT_TRUE(e2e::shows(told, "あなたは人間に戻った！  あなたは水の中に落ちた！"));
+}
