@@ -1,7 +1,7 @@
 // The hero's change of form through the real binary, in debug mode (#polyself) on levels laid
 // by hand: what the new body does to a steed and its rider, to the ball and chain, to armour,
 // boots and helmets, to the weapons in the hero's hands and to a pit he is in, and a form that
-// ends over water.
+// ends over water; and a floating eye that tries to jump.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -233,4 +233,23 @@ TEST(PolyselfE2e, AFloatingFormThatRunsOutOverWaterDropsTheHeroIn) {
     std::string told;
     g.play_through(&told);
     EXPECT_TRUE(e2e::shows(told, "あなたは人間に戻った！  あなたは水の中に落ちた！"));
+}
+
+TEST(JumpE2e, AFloatingEyeCannotJumpEvenByTheSpell) {
+    // the wizard learns jumping from the blessed book she picks up on arrival (p), and casts it
+    // as a floating eye: a floating body has nothing to spring from
+    debug_game g{"tolmen-wiz-hum-fem-neu",
+                 room_with("hero level 10\nhero energy 100\nobject 22 10 blessed + jumping\n")};
+    g.keys += "r\np\n";
+    g.play_through();
+    g.keys += "+\n";
+    const char spell = letter_of(g.run().screen, "跳躍の魔法書");
+    ASSERT_NE(spell, 0) << g.run().screen;
+    g.keys += "^[\n";
+    ASSERT_TRUE(e2e::shows(g.become("floating eye"), "浮遊眼になった"));
+    g.keys += "Z\n" + std::string(1, spell) + "\n";
+    std::string told;
+    g.play_through(&told);
+    EXPECT_TRUE(e2e::shows(told, "あなたはその場で揺れ動いた．"));
+    EXPECT_EQ(told.find("どこに跳びますか？"), std::string::npos) << told;
 }
