@@ -1475,3 +1475,7 @@ void ugolemeffects(int damtype, int dam) {
         exercise(A_STR, true);
     }
 }
+
+const char *hands_word() {
+    return makeplural(body_part(BODY_PART_HAND));
+}

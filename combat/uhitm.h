@@ -29,9 +29,6 @@ constexpr int HIT_BODY = 0x4;  // a touching attack hit
 constexpr int HIT_OTHER = 0x8; // a gaze, seduction or explosion hit
 constexpr int HIT_FATAL = 0x10;
 
-// The hero has telepathy of any kind: own, worn, or of a mind-reading form.
-bool any_telepathy();
-
 // ---- the hero's melee
 // True when the hero's action is spent on the monster; false when the caller goes on as if no
 // attack happened (a safe pet to swap places with, a leprechaun that dodged).

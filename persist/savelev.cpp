@@ -257,19 +257,12 @@ void free_obj_chain(object *chain) {
     }
 }
 
-// Kinds whose age is the fuel left, not a time.
-bool is_fuel_kind(int kind) {
-    return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == OIL_LAMP ||
-           kind == BRASS_LANTERN || kind == TORCH || kind == CANDELABRUM_OF_INVOCATION ||
-           kind == POT_OIL;
-}
-
 // The most fuel a light ever holds: what a charging or a full lamp gives.
 constexpr int32_t MAX_FUEL = 1500;
 
 // The lights whose age is fuel, the lightsabers' charge included.
 bool burns_fuel(const object *obj) {
-    return is_fuel_kind(obj->kind) || is_lightsaber(obj);
+    return age_is_fuel(obj->kind) || is_lightsaber(obj);
 }
 
 // Releases an object that has just been written with its level.
@@ -700,7 +693,7 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
                 impossible("no old fruit?");
             }
         }
-        if (!frozen && !is_fuel_kind(o->kind)) {
+        if (!frozen && !age_is_fuel(o->kind)) {
             // both turns come from files another game wrote: the sum is taken wide and kept to
             // an age an object can have
             const int64_t age = int64_t(o->age) + int64_t(monstermoves) - int64_t(omoves);
