@@ -119,18 +119,36 @@ TEST(ArtifactE2e, FireBrandBurnsTheJackalItStrikes) {
 
 namespace {
 
-// The letters the pack gives the first things named `what` when the hero has picked up what
-// lies under him on the stairs (he does so as he arrives); 0 for a name it does not hold.
-std::string pack_letters(const std::string &who, const std::string &levels,
-                         const std::vector<std::string> &what) {
+// The keys that invoke the artifact the pack names `artifact` once the hero has picked up what
+// lies under him on the stairs (he does so as he arrives), and the letter of the other thing
+// laid with it, named `other` ("" for none).
+struct invoking {
+    std::string invoke;
+    char other = 0;
+    // The keys with each '?' made the other thing's letter.
+    std::string with_other(std::string keys) const {
+        for (char &c : keys) {
+            if (c == '?') {
+                c = other;
+            }
+        }
+        return keys;
+    }
+};
+
+invoking invoking_from_pack(const std::string &who, const std::string &levels,
+                            const std::string &artifact, const std::string &other) {
     const game_run run = play_timed(who, levels, "i");
     EXPECT_EQ(run.status, 3) << run.out;
-    std::string letters;
-    for (const std::string &w : what) {
-        letters += letter_of(run.screen, w);
-        EXPECT_NE(letters.back(), 0) << w << "\n" << run.screen;
+    invoking inv;
+    const char letter = letter_of(run.screen, artifact);
+    EXPECT_NE(letter, 0) << artifact << "\n" << run.screen;
+    inv.invoke = "#invoke~" + std::string(1, letter);
+    if (!other.empty()) {
+        inv.other = letter_of(run.screen, other);
+        EXPECT_NE(inv.other, 0) << other << "\n" << run.screen;
     }
-    return letters;
+    return inv;
 }
 
 // The Master Key of Thievery under the rogue on the stairs, a booby-trapped door in the wall
@@ -143,6 +161,11 @@ const std::string trapped_door = "level 1 quiet\n"
                                  "                    |.<........|\n"
                                  "                    |..........|\n"
                                  "                    ------------\n";
+
+// A blessed Express Card under the tourist on the stairs, and an empty wand of wishing.
+const std::string blessed_card = stairs_room_with(
+    "object 22 11 blessed ( credit card named The Platinum Yendorian Express Card\n"
+    "object 22 11 / wishing\n");
 
 } // namespace
 
@@ -164,11 +187,8 @@ TEST(ArtifactE2e, EachInvocationDoesWhatItsArtifactIsFor) {
          "あなたは罠を解除した！"},
         // a blessed card in its tourist's hand charges in full: an empty wand of wishing takes
         // its three charges at once
-        {"charge", "Tou-tou-hum-fem-neu",
-         stairs_room_with(
-             "object 22 11 blessed ( credit card named The Platinum Yendorian Express Card\n"
-             "object 22 11 / wishing\n"),
-         "イェンダー・エクスプレス・プラチナカード", "の杖", "", "?", "は一瞬青く輝いた．"},
+        {"charge", "Tou-tou-hum-fem-neu", blessed_card, "イェンダー・エクスプレス・プラチナカード",
+         "の杖", "", "?", "は一瞬青く輝いた．"},
         // a cursed one drains what it charges
         {"cursed charge", "Tou-tou-hum-fem-neu",
          stairs_room_with(
@@ -189,18 +209,9 @@ TEST(ArtifactE2e, EachInvocationDoesWhatItsArtifactIsFor) {
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.power);
-        std::vector<std::string> names = {r.artifact};
-        if (*r.other) {
-            names.emplace_back(r.other);
-        }
-        const std::string letters = pack_letters(r.who, r.levels, names);
-        std::string keys = r.before + "#invoke~" + letters[0] + r.after;
-        for (char &c : keys) {
-            if (c == '?') {
-                c = letters.size() > 1 ? letters[1] : '?';
-            }
-        }
-        const game_run run = play_timed(r.who, r.levels, keys);
+        const invoking inv = invoking_from_pack(r.who, r.levels, r.artifact, r.other);
+        const game_run run = play_timed(
+            r.who, r.levels, inv.with_other(r.before) + inv.invoke + inv.with_other(r.after));
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_NE(run.screen.find(r.seen), std::string::npos) << run.screen;
     }
@@ -219,26 +230,14 @@ TEST(ArtifactE2e, RefusingTheKeysOrTheCardsQuestionCostsNoTimeAndLeavesItReady) 
     const row rows[] = {
         {"untrap", "Ann-rog-hum-fem-cha", trapped_door, "盗賊の親鍵", "", "k_y",
          "あなたは罠を解除した！"},
-        {"charge", "Tou-tou-hum-fem-neu",
-         stairs_room_with(
-             "object 22 11 blessed ( credit card named The Platinum Yendorian Express Card\n"
-             "object 22 11 / wishing\n"),
-         "イェンダー・エクスプレス・プラチナカード", "の杖", "?", "は一瞬青く輝いた．"},
+        {"charge", "Tou-tou-hum-fem-neu", blessed_card, "イェンダー・エクスプレス・プラチナカード",
+         "の杖", "?", "は一瞬青く輝いた．"},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.power);
-        std::vector<std::string> names = {r.artifact};
-        if (*r.other) {
-            names.emplace_back(r.other);
-        }
-        const std::string letters = pack_letters(r.who, r.levels, names);
-        const std::string invoke = "#invoke~" + std::string(1, letters[0]);
-        std::string answer = r.answer;
-        for (char &c : answer) {
-            if (c == '?') {
-                c = letters[1];
-            }
-        }
+        const invoking inv = invoking_from_pack(r.who, r.levels, r.artifact, r.other);
+        const std::string &invoke = inv.invoke;
+        const std::string answer = inv.with_other(r.answer);
         const game_run refused = play_timed(r.who, r.levels, invoke + "\x1b");
         ASSERT_EQ(refused.status, 3) << refused.out;
         EXPECT_NE(e2e::status_row(refused).find("歩:1"), std::string::npos) << refused.screen;

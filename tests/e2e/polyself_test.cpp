@@ -41,9 +41,17 @@ struct debug_game {
         return now;
     }
 
+    // The keys, played through; what they told.
+    std::string told_after(const std::string &more) {
+        keys += more;
+        std::string told;
+        play_through(&told);
+        return told;
+    }
+
     // An extended command with its Enter, then the keys given.
-    void command(const std::string &name, const std::string &then = "") {
-        keys += "0x23\n" + name + "\n^J\n" + then;
+    static std::string command(const std::string &name, const std::string &then = "") {
+        return "0x23\n" + name + "\n^J\n" + then;
     }
 
     // Changes the hero into the form, again when the change gave him a new body of his own
@@ -51,9 +59,7 @@ struct debug_game {
     std::string become(const std::string &form) {
         std::string told;
         for (int tries = 0; tries < 6; tries++) {
-            command("polyself", form + "\n^J\n");
-            std::string now;
-            play_through(&now);
+            const std::string now = told_after(command("polyself", form + "\n^J\n"));
             told += now;
             if (now.find("として生まれかわった") == std::string::npos) {
                 break;
@@ -66,41 +72,25 @@ struct debug_game {
     }
 };
 
-// A lit room, the hero on its up staircase at map (22, 10); the lines given come before the map
-// rows, so they name the map's rows.
-std::string room_with(const std::string &lines) {
-    return "level 1 quiet\n" + lines +
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<........|\n"
-           "                    |..........|\n"
-           "                    |..........|\n"
-           "                    ------------\n";
-}
-
 } // namespace
 
 TEST(PolyselfE2e, ARiderWhoseNewFormCannotRideFallsOffHisSteed) {
-    debug_game g{"tolmen-kni-hum-mal-law",
-                 room_with("hero level 20\nmonster 23 10 tame pony\nobject 23 10 worn ( saddle\n")};
-    g.command("ride", "l\ny\n"); // forced, in debug mode
-    std::string rode;
-    g.play_through(&rode);
-    ASSERT_TRUE(e2e::shows(rode, "子馬に乗った．"));
+    debug_game g{
+        "tolmen-kni-hum-mal-law",
+        stairs_room_with("hero level 20\nmonster 23 11 tame pony\nobject 23 11 worn ( saddle\n")};
+    // forced, in debug mode
+    ASSERT_TRUE(e2e::shows(g.told_after(g.command("ride", "l\ny\n")), "子馬に乗った．"));
     const std::string told = g.become("jackal");
     EXPECT_TRUE(e2e::shows(told, "子馬に乗ってられない．"));
 }
 
 TEST(PolyselfE2e, AShapelessFormSlipsOutOfTheChain) {
     // the scroll is picked up on arrival as e; read, it punishes
-    debug_game g{"tolmen-val-hum-fem-neu", room_with("hero level 10\nobject 22 10 ? punishment\n")};
-    g.keys += "r\ne\n";
-    std::string read;
-    g.play_through(&read);
-    ASSERT_TRUE(e2e::shows(read, "罰を受けた！"));
+    debug_game g{"tolmen-val-hum-fem-neu",
+                 stairs_room_with("hero level 10\nobject 22 11 ? punishment\n")};
+    ASSERT_TRUE(e2e::shows(g.told_after("r\ne\n"), "罰を受けた！"));
     std::string told = g.become("fog cloud");
-    g.play_through(&told);
+    told += g.told_after(""); // what the cloud felt for under it, taken away
     EXPECT_TRUE(e2e::shows(told, "あなたは鉄の鎖からするりと抜けた．"));
 }
 
@@ -113,10 +103,10 @@ TEST(PolyselfE2e, AHobbitKeepsOnTheElvenMithrilThatOtherSmallFormsSlipOutOf) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.armour);
         // the coat is picked up on arrival as e and put on
-        debug_game g{"tolmen-val-hum-fem-neu",
-                     room_with(std::string("hero level 10\nobject 22 10 [ ") + r.armour + "\n")};
-        g.keys += "W\ne\n";
-        g.play_through();
+        debug_game g{
+            "tolmen-val-hum-fem-neu",
+            stairs_room_with(std::string("hero level 10\nobject 22 11 [ ") + r.armour + "\n")};
+        g.told_after("W\ne\n");
         const std::string told = g.become("hobbit");
         ASSERT_TRUE(e2e::shows(told, "ホビットになった"));
         EXPECT_EQ(told.find("鎧はあなたのまわりに落ちた！") == std::string::npos, r.kept) << told;
@@ -143,12 +133,8 @@ TEST(PolyselfE2e, HornsThroughAnUnpaidHelmetNameItsOwner) {
                              "object 41 10 [ elven leather helm\n"
                              "hero level 10\n";
     debug_game g{"tolmen-val-hum-fem-neu", shop};
-    g.keys += repeat_key("l", 19) + ",\n";
-    std::string bought;
-    g.play_through(&bought);
-    ASSERT_TRUE(e2e::shows(bought, "エルフの革兜(未払い"));
-    g.keys += "W\ne\n";
-    g.play_through();
+    ASSERT_TRUE(e2e::shows(g.told_after(repeat_key("l", 19) + ",\n"), "エルフの革兜(未払い"));
+    g.told_after("W\ne\n");
     const std::string told = g.become("minotaur");
     // the shopkeeper's name stands before the helm's
     EXPECT_TRUE(e2e::shows(told, "のエルフの革兜をつらぬいた．"));
@@ -169,12 +155,10 @@ TEST(PolyselfE2e, TwoWeaponsEndWithAFormThatCannotFightWithBoth) {
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.form);
-        debug_game g{"tolmen-sam-hum-mal-law", room_with("hero level 10\n"),
+        debug_game g{"tolmen-sam-hum-mal-law", stairs_room_with("hero level 10\n"),
                      "time,pettype:none,!autopickup"};
-        g.command("twoweapon");
-        std::string started;
-        g.play_through(&started);
-        ASSERT_TRUE(e2e::shows(started, "二刀流で戦闘することにした．"));
+        ASSERT_TRUE(
+            e2e::shows(g.told_after(g.command("twoweapon")), "二刀流で戦闘することにした．"));
         const std::string told = g.become(r.form);
         EXPECT_TRUE(e2e::shows(told, r.told));
         g.keys += "i\n";
@@ -188,11 +172,8 @@ TEST(PolyselfE2e, TwoWeaponsEndWithAFormThatCannotFightWithBoth) {
 TEST(PolyselfE2e, LevitationBootsThatSlipOffATinyFormLetTheHeroDown) {
     // what falls is taken off as taking it off would: the floating ends with it
     debug_game g{"tolmen-val-hum-fem-neu",
-                 room_with("hero level 10\nobject 22 10 [ levitation boots\n")};
-    g.keys += "W\ne\n";
-    std::string worn;
-    g.play_through(&worn);
-    ASSERT_TRUE(e2e::shows(worn, "浮"));
+                 stairs_room_with("hero level 10\nobject 22 11 [ levitation boots\n")};
+    ASSERT_TRUE(e2e::shows(g.told_after("W\ne\n"), "浮"));
     const std::string told = g.become("newt");
     EXPECT_TRUE(e2e::shows(told, "あなたの靴はあなたの足から滑り落ちた！"));
     EXPECT_TRUE(e2e::shows(told, "あなたは静かに床まで辿りついた．"));
@@ -201,16 +182,14 @@ TEST(PolyselfE2e, LevitationBootsThatSlipOffATinyFormLetTheHeroDown) {
 
 TEST(PolyselfE2e, AFormThatPassesWallsLeavesThePitAtOnce) {
     // a pit east of the stairs: the hero falls in, becomes a xorn and steps straight on out
-    debug_game g{"tolmen-val-hum-fem-neu", room_with("hero level 10\ntrap 23 10 seen pit\n")};
-    g.keys += "l\n";
-    std::string fell;
-    g.play_through(&fell);
-    ASSERT_TRUE(e2e::shows(fell, "落し穴に落ちた！"));
+    debug_game g{"tolmen-val-hum-fem-neu",
+                 stairs_room_with("hero level 10\ntrap 23 11 seen pit\n")};
+    ASSERT_TRUE(e2e::shows(g.told_after("l\n"), "落し穴に落ちた！"));
     ASSERT_TRUE(e2e::shows(g.become("xorn"), "ゾーンになった"));
     g.keys += "l\n";
     const std::vector<std::string> rows = rows_of(g.run().screen);
-    ASSERT_GT(rows.size(), 11u);
-    EXPECT_EQ(rows[11].substr(20, 6), "|.<^X.") << g.run().screen;
+    ASSERT_GT(rows.size(), 12u);
+    EXPECT_EQ(rows[12].substr(20, 6), "|.<^X.") << g.run().screen;
 }
 
 TEST(PolyselfE2e, AFloatingFormThatRunsOutOverWaterDropsTheHeroIn) {
@@ -226,30 +205,25 @@ TEST(PolyselfE2e, AFloatingFormThatRunsOutOverWaterDropsTheHeroIn) {
                                "                    ------------\n";
     debug_game g{"tolmen-val-hum-fem-neu", levels};
     ASSERT_TRUE(e2e::shows(g.become("floating eye"), "浮遊眼になった"));
-    g.keys += "l\n";
-    g.play_through();
+    g.told_after("l\n");
     // a form of a lower level than the hero's lasts at most 999 turns
-    g.keys += "9\n9\n9\ns\n";
-    std::string told;
-    g.play_through(&told);
+    const std::string told = g.told_after("9\n9\n9\ns\n");
     EXPECT_TRUE(e2e::shows(told, "あなたは人間に戻った！  あなたは水の中に落ちた！"));
 }
 
 TEST(JumpE2e, AFloatingEyeCannotJumpEvenByTheSpell) {
     // the wizard learns jumping from the blessed book she picks up on arrival (p), and casts it
     // as a floating eye: a floating body has nothing to spring from
-    debug_game g{"tolmen-wiz-hum-fem-neu",
-                 room_with("hero level 10\nhero energy 100\nobject 22 10 blessed + jumping\n")};
-    g.keys += "r\np\n";
-    g.play_through();
+    debug_game g{
+        "tolmen-wiz-hum-fem-neu",
+        stairs_room_with("hero level 10\nhero energy 100\nobject 22 11 blessed + jumping\n")};
+    g.told_after("r\np\n");
     g.keys += "+\n";
     const char spell = letter_of(g.run().screen, "跳躍の魔法書");
     ASSERT_NE(spell, 0) << g.run().screen;
     g.keys += "^[\n";
     ASSERT_TRUE(e2e::shows(g.become("floating eye"), "浮遊眼になった"));
-    g.keys += "Z\n" + std::string(1, spell) + "\n";
-    std::string told;
-    g.play_through(&told);
+    const std::string told = g.told_after("Z\n" + std::string(1, spell) + "\n");
     EXPECT_TRUE(e2e::shows(told, "あなたはその場で揺れ動いた．"));
     EXPECT_EQ(told.find("どこに跳びますか？"), std::string::npos) << told;
 }
