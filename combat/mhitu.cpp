@@ -2065,9 +2065,21 @@ constexpr damage_part<hitmu_blow> hitmu_parts[] = {
     {DAMAGE_TICKLING, hitmu_tickling},
     {DAMAGE_AMULET_THEFT, hitmu_amulet_theft},
     {DAMAGE_CURSE, hitmu_curse},
+    // kinds that do nothing of their own in this kind of blow
+    {DAMAGE_MAGIC_MISSILE, hitmu_other},
+    {DAMAGE_DISINTEGRATION, hitmu_other},
+    {DAMAGE_DIGESTION, hitmu_other},
+    {DAMAGE_HALLUCINATION, hitmu_other},
+    {DAMAGE_CLERICAL, hitmu_other},
+    {DAMAGE_MAGE, hitmu_other},
+    {DAMAGE_RANDOM_BREATH, hitmu_other},
 };
 
 } // namespace
+
+bool monster_blow_on_hero_has_part(int kind) {
+    return has_damage_part(hitmu_parts, kind);
+}
 
 int hitmu(monster *mtmp, const attack_entry *mattk) {
     const species *mdat = mtmp->form;

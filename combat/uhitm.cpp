@@ -2453,9 +2453,25 @@ constexpr damage_part<damageum_blow> damageum_parts[] = {
     {DAMAGE_CORROSION, damageum_corrosion},
     {DAMAGE_TICKLING, damageum_tickling},
     {DAMAGE_CURSE, damageum_curse},
+    // kinds that do nothing of their own in this kind of blow
+    {DAMAGE_MAGIC_MISSILE, damageum_other},
+    {DAMAGE_DISINTEGRATION, damageum_other},
+    {DAMAGE_DIGESTION, damageum_other},
+    {DAMAGE_DISEASE, damageum_other},
+    {DAMAGE_HALLUCINATION, damageum_other},
+    {DAMAGE_PESTILENCE, damageum_other},
+    {DAMAGE_FAMINE, damageum_other},
+    {DAMAGE_CLERICAL, damageum_other},
+    {DAMAGE_MAGE, damageum_other},
+    {DAMAGE_RANDOM_BREATH, damageum_other},
+    {DAMAGE_AMULET_THEFT, damageum_other},
 };
 
 } // namespace
+
+bool hero_blow_has_part(int kind) {
+    return has_damage_part(damageum_parts, kind);
+}
 
 int damageum(monster *mon, const attack_entry *mattk) {
     const species *ptr = mon->form;

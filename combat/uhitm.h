@@ -72,3 +72,5 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind);
 void passive_obj(monster *mon, object *obj, const attack_entry *mattk);
 // A bright flash on the monster; 1 when the hero saw it.
 int flash_hits_mon(monster *mon, object *light);
+// The blow's table has a row for the damage kind (a kind without one would do nothing).
+bool hero_blow_has_part(int kind);
