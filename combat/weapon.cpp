@@ -1254,6 +1254,15 @@ void mon_ignite_lightsaber(object *obj, monster *mon) {
         return;
     }
     if (obj->lit) {
+        // a lit double saber lights its second blade, unless a curse puts the whole out
+        if (obj->kind == RED_DOUBLE_LIGHTSABER && !obj->alt_mode) {
+            if (obj->cursed && !rn2(4)) {
+                lightsaber_deactivate(obj, true);
+            } else {
+                pline("%sは%sの柄頭側の光の刃も発現させた．", Monnam(mon), xname(obj));
+                obj->alt_mode = 1;
+            }
+        }
         return;
     }
     if (obj->cursed && !rn2(2)) {

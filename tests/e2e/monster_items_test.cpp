@@ -192,6 +192,18 @@ namespace {
 // levels of the game's own making; 10,000 random keys on each of several clocks with the hero
 // at a level that draws item-using monsters: the game may end, but never crashes, is never
 // stopped by the sanitizers and reports no internal error.
+TEST(MonsterItems, AnOrcLightsItsDoubleSaberAndThenItsSecondBlade) {
+    // a strong orc with no shield takes up the two-handed saber beside the hero: lit as it is
+    // wielded, and its second blade on its next turn
+    const std::string level = room_with("hero hp 900\n"
+                                        "monster 24 10 bare hill orc\n"
+                                        "object 24 10 carried fuel 1000 ( red double lightsaber\n");
+    game_run run = history(level, valkyrie + repeat_key("s\nsp", 8) + repeat_key("sp", 2));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run, "丘オークは赤の両刃ライトセーバーの光の刃を発現させた．"));
+    EXPECT_TRUE(shows(run, "丘オークは赤の両刃ライトセーバーの柄頭側の光の刃も発現させた．"));
+}
+
 TEST(MonsterItems, RandomKeysAmongItemUsersNeverBreakTheGame) {
     const std::string levels = "level 1\n"
                                "hero level 14\n"
