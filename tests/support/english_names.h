@@ -34,9 +34,9 @@ inline std::string english_plural_word(const std::string &word) {
     struct irregular {
         const char *one, *many;
     };
-    for (const irregular &r : {irregular{"tooth", "teeth"}, irregular{"knife", "knives"},
-                               irregular{"staff", "staves"}, irregular{"leaf", "leaves"},
-                               irregular{"candelabrum", "candelabra"}}) {
+    for (const irregular &r :
+         {irregular{"tooth", "teeth"}, irregular{"knife", "knives"}, irregular{"staff", "staves"},
+          irregular{"leaf", "leaves"}, irregular{"candelabrum", "candelabra"}}) {
         const std::string one = r.one;
         if (ends(one)) {
             std::string many = word.substr(0, word.size() - one.size()) + r.many;
