@@ -647,6 +647,9 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                     }
                 }
             }
+            if (hitu && singleobj->kind == EGG && touch_petrifies(singleobj->species)) {
+                (void)start_stoning(nullptr);
+            }
             stop_occupation();
             if (hitu || !range) {
                 (void)drop_throw(mon, singleobj, hitu, u.x, u.y);
