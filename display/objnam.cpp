@@ -11,6 +11,7 @@
 
 #include "combat/artifact.h"
 #include "combat/polyself.h"
+#include "combat/weapon.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/hero.h"
@@ -397,8 +398,7 @@ void weapon_words(object *obj, bool ispoisoned, char *prefix, size_t psize, char
     if (obj->lit && (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE)) {
         append_text(bp, bsize, " (光っている)");
     }
-    if ((obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && ok.skill >= -26 &&
-        ok.skill <= -23 && ok.bonus2 == AMMO_GRENADE && obj->locked) {
+    if (is_grenade(obj) && obj->locked) {
         append_text(bp, bsize, " (作動している)");
     }
 }

@@ -291,7 +291,7 @@ int thitu(int tlev, int dam, object *obj, const char *name) {
 int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
     bool create;
     int skill = objects[obj->kind].skill;
-    const bool grenade = is_ammo(obj) && objects[obj->kind].bonus2 == AMMO_GRENADE;
+    const bool grenade = is_grenade(obj);
     if (grenade) {
         // a grenade that hit goes off; one that missed lands armed
         if (ohit) {
