@@ -168,12 +168,12 @@ TEST(ThrowE2e, WhatIsThrownActsOnWhatItMeets) {
 
 TEST(ThrowE2e, IronBarsBreakAMirrorTheHeroThrowsAtThem) {
     // the bars stand two squares east of the hero: the mirror is stopped in front of them
-    played p = pick_up_and_throw_east(stairs_room_with("object 22 11 ( mirror\nbars 24 11\n"));
+    const std::string levels = stairs_room_with("object 22 11 ( mirror\nbars 24 11\n");
+    played p = pick_up_and_throw_east(levels);
     ASSERT_EQ(p.run.status, 3) << p.run.out;
     EXPECT_TRUE(has(p.history, "くだけてばらばらになった！")) << p.history;
     EXPECT_FALSE(has(p.history, "ゴツン！")) << p.history;
-    played left = play("Alice-val-hum-fem", stairs_room_with("object 22 11 ( mirror\nbars 24 11\n"),
-                       ",\nt\ne\nl\n");
+    played left = play("Alice-val-hum-fem", levels, ",\nt\ne\nl\n");
     ASSERT_EQ(left.run.status, 3) << left.run.out;
     EXPECT_EQ(map_char(left.run.screen, 23, 11), '.') << left.run.screen; // nothing lies there
     EXPECT_EQ(map_char(left.run.screen, 24, 11), '#') << left.run.screen;
