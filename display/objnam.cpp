@@ -1272,7 +1272,7 @@ void transpose_replace(char *text, const char *word, const char *replacement) {
     }
 }
 
-// A byte of typed text that is an ASCII digit; a byte of a two-byte character never is.
+// The wish parser's own digit test, which the shared one already answers.
 bool digit_8(char c) {
     return digit(c);
 }
