@@ -59,6 +59,10 @@ bool is_ammo(const object *obj) {
            s >= -skill::crossbow && s <= -skill::bow;
 }
 
+bool is_grenade(const object *obj) {
+    return is_ammo(obj) && objects[obj->kind].bonus2 == AMMO_GRENADE;
+}
+
 bool is_missile(const object *obj) {
     int s = kind_skill(obj);
     return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&

@@ -1648,7 +1648,7 @@ void mkinvpos(int x, int y, int dist) {
 // of the species in brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object
 // 5 3 % corpse of cockatrice"); objects are laid before monsters, so a monster that hides under
 // things is made hidden under one on its square. "sink <column> <row>" makes a sink of a floor
-// square, "toilet <column> <row>" a toilet; "altar <column> <row>
+// square, "toilet <column> <row>" a toilet, "bars <column> <row>" iron bars; "altar <column> <row>
 // <lawful|neutral|chaotic|unaligned> [temple]" makes an altar of that god, and with temple its room
 // a temple with a priest beside the altar. "hero gold <n>" and "hero alignment <n>" give the hero
 // that purse and that alignment record, "hero anger <n>" his god that anger, "hero technique <n>"
@@ -1752,16 +1752,15 @@ struct fixture_map {
     int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
-    std::vector<fixture_object> sinks;
-    std::vector<fixture_object> toilets;
-    std::vector<fixture_object> altars;  // kind: the alignment mask; count 1 for a temple
-    long gold = -1;                      // the hero's purse on arrival, when given
-    long technique = 0;                  // a technique the hero knows on arrival, when given
-    long energy = -1;                    // the hero's spell energy on arrival, when given
-    long align_record = LONG_MIN;        // the hero's alignment record, when given
-    long god_anger = -1;                 // the anger of the hero's god, when given
-    std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
-    std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
+    std::vector<fixture_object> furnishings; // kind: the row of what is laid (`furnishing_rows`)
+    std::vector<fixture_object> altars;      // kind: the alignment mask; count 1 for a temple
+    long gold = -1;                          // the hero's purse on arrival, when given
+    long technique = 0;                      // a technique the hero knows on arrival, when given
+    long energy = -1;                        // the hero's spell energy on arrival, when given
+    long align_record = LONG_MIN;            // the hero's alignment record, when given
+    long god_anger = -1;                     // the anger of the hero's god, when given
+    std::vector<fixture_object> graves;      // kind: the index of the headstone text, -1 none
+    std::vector<fixture_object> burials;     // squares whose laid pile goes under the floor
     std::vector<std::string> headstones;
     std::vector<fixture_trap> traps;
     std::vector<fixture_door> doors;
@@ -1796,6 +1795,32 @@ bool quiet_depth[MAXLEVEL + 1];
 
 bool is_floor_char(char c) {
     return c == '.' || c == '<' || c == '>' || c == '{' || c == '\\' || c == '`' || c == '}';
+}
+
+// What a line of a laid level may lay on a floor square by a word and its square.
+struct furnishing {
+    const char *word;
+    int terrain;
+    const char *off_map;   // the complaint about a square off the map
+    const char *off_floor; // and about one that is no room's floor
+};
+constexpr furnishing furnishing_rows[] = {
+    {"sink", TER_SINK, "a sink off the map", "a sink not on a room's floor"},
+    {"toilet", TER_TOILET, "a toilet off the map", "a toilet not on a room's floor"},
+    {"bars", TER_IRON_BARS, "iron bars off the map", "iron bars not on a room's floor"},
+};
+
+// The furnishing a line "<word> <column> <row>" lays, its column and row read; null for a line
+// of another kind.
+const furnishing *furnishing_line(const char *line, int *col, int *row) {
+    for (const furnishing &f : furnishing_rows) {
+        const size_t n = std::strlen(f.word);
+        if (!std::strncmp(line, f.word, n) && line[n] == ' ' &&
+            std::sscanf(line + n, "%d %d", col, row) == 2) {
+            return &f;
+        }
+    }
+    return nullptr;
 }
 
 // The trap kind of an English trap name; 0 for none.
@@ -2128,12 +2153,13 @@ fixture_map read_fixture(const char *file, int depth) {
             m.god_anger = turns;
             continue;
         }
-        if (std::sscanf(line, "toilet %d %d", &col, &mrow) == 2) {
+        if (const furnishing *f = furnishing_line(line, &col, &mrow)) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
-                bad_fixture(file, lineno, "a toilet off the map");
+                bad_fixture(file, lineno, f->off_map);
             }
-            m.toilets.push_back({col + 1, mrow, 0, 0, lineno});
+            m.furnishings.push_back(
+                {col + 1, mrow, static_cast<int>(f - furnishing_rows), 0, lineno});
             continue;
         }
         char god[12] = "", temple[8] = "";
@@ -2240,14 +2266,6 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "a burial off the map");
             }
             m.burials.push_back({col + 1, mrow, 0, 0, lineno});
-            continue;
-        }
-        if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
-            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
-                std::fclose(fp);
-                bad_fixture(file, lineno, "a sink off the map");
-            }
-            m.sinks.push_back({col + 1, mrow, 0, 0, lineno});
             continue;
         }
         if (std::sscanf(line, "trap %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
@@ -2545,20 +2563,16 @@ bool make_fixture_level() {
             clear_shop_floor(sroom);
         }
     }
-    for (const fixture_object &fs : m.sinks) {
-        map_cell &cell = level.cells[fs.x][fs.y];
+    for (const fixture_object &ff : m.furnishings) {
+        const furnishing &f = furnishing_rows[ff.kind];
+        map_cell &cell = level.cells[ff.x][ff.y];
         if (cell.terrain != TER_ROOM) {
-            bad_fixture(file, fs.line, "a sink not on a room's floor");
+            bad_fixture(file, ff.line, f.off_floor);
         }
-        cell.terrain = TER_SINK;
-        level.flags.sink_count++;
-    }
-    for (const fixture_object &ft : m.toilets) {
-        map_cell &cell = level.cells[ft.x][ft.y];
-        if (cell.terrain != TER_ROOM) {
-            bad_fixture(file, ft.line, "a toilet not on a room's floor");
+        cell.terrain = static_cast<int8_t>(f.terrain);
+        if (f.terrain == TER_SINK) {
+            level.flags.sink_count++;
         }
-        cell.terrain = TER_TOILET;
     }
     for (const fixture_object &fa : m.altars) {
         map_cell &cell = level.cells[fa.x][fa.y];

@@ -1440,7 +1440,7 @@ void sacrifice_own_race(object *corpse, int altaralign) {
         exercise(A_WIS, false);
     }
     if (altaralign == A_LAWFUL || altaralign == A_NEUTRAL) {
-        int race = mrace2race(static_cast<int>(mons[corpse->species].flags2));
+        int race = mrace2race(corpse->species);
         if (race == ROLE_NONE) {
             impossible("Bad monster race?");
         } else {

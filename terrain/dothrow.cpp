@@ -111,10 +111,6 @@ bool on_water_level() {
     return Is_waterlevel(&u.level_now);
 }
 
-bool is_grenade(const object *obj) {
-    return is_ammo(obj) && objects[obj->kind].bonus2 == AMMO_GRENADE;
-}
-
 // Firearm ammunition shot from a firearm, which never lands whole.
 bool is_fired_bullet(const object *obj, const object *launcher) {
     return obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == -skill::firearm &&

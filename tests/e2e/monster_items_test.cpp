@@ -1,8 +1,8 @@
 // Monsters using what they carry, through the real binary on levels laid by hand: a hurt orc
 // drinks its healing only below its danger line, one zaps a wand of striking at the hero (which
 // a cloak of magic resistance shrugs off), a soldier throws its grenade and fires its gun, one
-// orc digs its way down and out, one reads itself elsewhere, and a worn shield or amulet of
-// reflection sends the hero's own ray back.
+// orc digs its way down and out, one reads itself elsewhere, a cockatrice egg thrown at the hero
+// starts his stoning, and a worn shield or amulet of reflection sends the hero's own ray back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,6 +127,17 @@ TEST(MonsterItems, ASoldierThrowsItsGrenadeAndFiresItsGunAtTheHero) {
     EXPECT_TRUE(shows(run, "兵士は破片手榴弾を投げた！"));
     EXPECT_TRUE(shows(run, "を装備した！"));
     EXPECT_TRUE(shows(run, "発の銃弾を撃った！"));
+}
+
+TEST(MonsterItems, ACockatriceEggThatHitsTheHeroStartsHisStoning) {
+    const std::string level =
+        room_with("monster 27 10 bare hill orc\nobject 27 10 carried 8 % egg [cockatrice]\n");
+    game_run run = history(level, valkyrie + repeat_key("s\nsp", 5));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(
+        shows(run, "丘オークは卵を投げた！  卵があなたに命中した．  あなたはのろくなった．"));
+    // and the stoning runs on from there, a second egg starting nothing anew
+    EXPECT_TRUE(shows(run, "あなたの手足は硬直した．"));
 }
 
 TEST(MonsterItems, AnOrcInDangerDigsDownAndIsGone) {

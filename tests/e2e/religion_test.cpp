@@ -139,6 +139,44 @@ TEST(ReligionE2e, AnOfferingNeedsAnAltarAndAFreshCorpseVanishesOnTheHerosOwn) {
     EXPECT_NE(told.find("あなたは希望が見えてきたような気がした．"), std::string::npos) << told;
 }
 
+TEST(ReligionE2e, AnOfferingOfTheHerosOwnRaceStainsTheAltarWithTheBloodOfTheCorpsesRace) {
+    struct row {
+        const char *who;
+        const char *corpse;
+        const char *race; // whose blood stains the neutral altar
+    } rows[] = {
+        {"Alice-val-hum-fem", "human", "人間"},
+        {"Alice-val-dwa-fem", "dwarf", "ドワーフ"},
+        {"Alice-ran-elf-fem", "elf", "エルフ"},
+        {"Alice-ran-elf-fem", "Woodland-elf", "エルフ"},
+        {"Alice-bar-dro-fem", "drow", "ドロウ"},
+        {"Alice-val-dop-fem", "human", "人間"}, // a doppelganger passes for human
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(std::string(r.who) + " " + r.corpse);
+        const std::string levels = room_with(
+            std::string("altar 23 10 neutral\nobject 23 10 % corpse [") + r.corpse + "]\n");
+        // stepping onto the altar picks the corpse up and tells the letter it took, a heavy
+        // load with a --More-- behind
+        std::string take = "l", letter;
+        for (int i = 0; i < 3; i++) {
+            const std::string top = top_line(play_timed(r.who, levels, "_" + take));
+            if (letter.empty() && top.find(" - ") == 1) {
+                letter = top.substr(0, 1);
+            }
+            if (top.find("--More--") == std::string::npos) {
+                break;
+            }
+            take += "_";
+        }
+        ASSERT_FALSE(letter.empty());
+        std::string told = messages_after(r.who, levels, take + "#offer~" + letter);
+        EXPECT_NE(told.find(std::string("祭壇は") + r.race + "の血で汚れている．"),
+                  std::string::npos)
+            << told;
+    }
+}
+
 // A temple east of a room of its own, entered through a door; its altar is Odin's.
 std::string temple(const std::string &lines) {
     return "level 1 quiet\n" + lines +
