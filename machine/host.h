@@ -12,9 +12,19 @@
 // The host path for a DOS file name.
 std::string host_path(const char *dosname);
 
+// Opening for writing (any of "w", "a", "+"; O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND)
+// never writes through a symbolic link that leads out of the directory holding it: such a name
+// fails with ELOOP. A link to a file beside it, or below it, is followed.
 FILE *host_fopen(const char *dosname, const char *mode);
 int host_open(const char *dosname, int flags, int mode = 0); // flags as open(2)
 int host_creat(const char *dosname, int mode);
+// A lock file, taken for this process: opened (made when missing, mode 0600) and locked by the
+// host (flock) without waiting. The hold goes with the descriptor and ends with the process
+// however it ends, so a lock file nobody holds was left by a process that is gone, and is taken
+// by the next caller as it stands. A holder lets go by removing the file, then closing it.
+// Returns the descriptor, and in *age_ms -1 when this call made the file, else how long ago it
+// was last written; -1 with EWOULDBLOCK while another process holds it.
+int host_lock_open(const char *dosname, long long *age_ms);
 int host_unlink(const char *dosname);
 int host_rename(const char *from, const char *to);
 // write(2) on a descriptor of a game file. With MORVANE_DISK_FREE=n (the test harness's full

@@ -719,15 +719,10 @@ void release_held_lock() {
     }
 }
 
-// The owner's process id as its lock file holds it; 0 when it holds none (yet).
-int lock_owner(const char *lockfq) {
-    int fd = host_open(lockfq, O_RDONLY);
-    if (fd < 0) {
-        return 0;
-    }
+// The process id a lock file names; 0 when it names none (a game killed as it took the lock).
+int lock_owner(int fd) {
     char buf[16] = "";
-    ssize_t n = ::read(fd, buf, sizeof buf - 1);
-    ::close(fd);
+    ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
     if (n <= 0) {
         return 0;
     }
@@ -737,17 +732,18 @@ int lock_owner(const char *lockfq) {
     return (end != buf && pid > 0 && pid < 0x7FFFFFFF) ? static_cast<int>(pid) : 0;
 }
 
-// Takes the lock file, writing this process's id into it.
+// An empty lock written this recently may be one that another game is taking this very moment
+// (made, not yet held): taken, it is not told as left over.
+constexpr long long FRESH_LOCK_MS = 1000;
+
+// Takes the lock file, writing this process's id into it. A lock file that nobody holds was
+// left by a game that is gone however it ended (its process id gone, or reused): it is taken as
+// it stands and the player is told. Another game's lock is never touched.
 bool take_lock(const char *lockfq) {
-    lockptr = host_open(lockfq, O_RDWR | O_CREAT | O_EXCL, 0600);
-    if (lockptr < 0) {
+    long long age_ms = -1;
+    int fd = host_lock_open(lockfq, &age_ms);
+    if (fd < 0) {
         return false;
-    }
-    char pid[16];
-    int n = snprintf(pid, sizeof pid, "%d\n", host_getpid());
-    if (host_write(lockptr, pid, static_cast<size_t>(n)) != n) {
-        // an owner nobody can read looks like one that is still starting: it is waited for
-        impossible("cannot write the lock %s", lockfq);
     }
     static bool hooked = false;
     if (!hooked) {
@@ -757,6 +753,25 @@ bool take_lock(const char *lockfq) {
     // a name too long to keep is not kept: cut, it would name another file
     if (snprintf(held_lock, sizeof held_lock, "%s", lockfq) >= static_cast<int>(sizeof held_lock)) {
         held_lock[0] = '\0';
+    }
+    if (age_ms >= 0) {
+        int owner = lock_owner(fd);
+        if (owner) {
+            raw_printf("%sはプロセス%dが残したまま誰も持っていない錠なので，引き継いだ．", lockfq,
+                       owner);
+        } else if (age_ms >= FRESH_LOCK_MS) {
+            raw_printf("%sは持ち主の名のない置き去りの錠なので，引き継いだ．", lockfq);
+        }
+        if (owner || age_ms >= FRESH_LOCK_MS) {
+            win_wait_synch(); // read before the game's screen covers it
+        }
+    }
+    lockptr = fd;
+    char pid[16];
+    int n = snprintf(pid, sizeof pid, "%d\n", host_getpid());
+    // the id only names the holder for a message: the hold is the host's, written or not
+    if (ftruncate(fd, 0) == 0) {
+        (void)host_write(fd, pid, static_cast<size_t>(n));
     }
     return true;
 }
@@ -773,20 +788,9 @@ bool lock_file(const char *filename, int kind, int retries) {
     const char *lockfq = fqname(lockname, LOCKPREFIX, 2);
     const char *filefq = fqname(filename, kind, 0);
     lockptr = -1;
-    // Another game's lock is never removed: it is waited for, then given up on. A lock whose
-    // owner process is gone is another matter: nobody will ever release it.
     for (int left = retries - 1; left >= 1; --left) {
         if (take_lock(lockfq)) {
             return true;
-        }
-        int owner = lock_owner(lockfq);
-        if (owner && !host_process_alive(owner)) {
-            raw_printf("Taking over the stale lock %s (its process %d is gone).", lockfq, owner);
-            win_wait_synch(); // read before the game's screen covers it
-            host_unlink(lockfq);
-            if (take_lock(lockfq)) {
-                return true;
-            }
         }
         raw_printf("Waiting for access to %s.  (%d retries left).", filefq, left);
         host_delay_ms(50);
@@ -805,13 +809,14 @@ void unlock_file(const char *filename) {
     if (nesting < 1) {
         return;
     }
-    if (lockptr > 0) {
-        game_close(lockptr);
-    }
+    // removed while still held, so that nobody takes the file as it goes
     char lockname[FQN_MAX_FILENAME];
     snprintf(lockname, sizeof lockname, "%s_lock", filename);
     host_unlink(fqname(lockname, LOCKPREFIX, 2));
     held_lock[0] = '\0';
+    if (lockptr > 0) {
+        game_close(lockptr);
+    }
     lockptr = 0;
     nesting--;
 }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -204,6 +207,49 @@ TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
     EXPECT_EQ(listed.status, 0) << listed.out;
     EXPECT_NE(listed.out.find(" No  Points     Name"), std::string::npos) << listed.out;
     EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos) << listed.out;
+}
+
+// The score files' locks left by games that are gone (killed outright, even between making the
+// lock and writing their id into it) keep no later game's ending out of the log and the record.
+TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
+    pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    struct left_lock {
+        const char *name;
+        std::string content;
+    };
+    const left_lock cases[] = {
+        {"its process gone", std::to_string(gone) + "\n"},
+        {"empty", ""},
+    };
+    for (const char *lock : {"record_lock", "logfile_lock"}) {
+        for (const left_lock &c : cases) {
+            SCOPED_TRACE(std::string(lock) + ", " + c.name);
+            temp_game_dir dir;
+            write_file(dir.file(lock), c.content);
+            struct timeval then[2] = {};
+            then[0].tv_sec = then[1].tv_sec = time(nullptr) - 60;
+            ASSERT_EQ(utimes(dir.file(lock).c_str(), then), 0);
+            const game_run run = run_game(
+                kAlice, dir.path(),
+                {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                "sp\nl\nl\n" + repeat_key("sp", 8) + "^J\n"); // the word waits for Enter
+            EXPECT_EQ(run.status, 0) << run.out << run.screen;
+            EXPECT_EQ(run.out.find("I give up"), std::string::npos) << run.out;
+            std::string told = run.out; // the message may run over two lines
+            told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+            EXPECT_NE(told.find(std::string(lock) + "は"), std::string::npos) << run.out;
+            EXPECT_NE(told.find("引き継いだ．"), std::string::npos) << run.out;
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file("record"))).find("0.0.7 90 "),
+                      std::string::npos);
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file("logfile"))).find("0.0.7 90 "),
+                      std::string::npos);
+            EXPECT_FALSE(exists(dir.file(lock)));
+        }
+    }
 }
 
 // A record line of `points` for a player and role, in the record's own form.
