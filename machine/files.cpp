@@ -253,9 +253,34 @@ int host_unlink(const char *dosname) {
     return unlink(path.c_str());
 }
 
+namespace {
+
+// The host path a file put in place under `dosname` goes to: the name itself, or the file a
+// symbolic link there leads to beside it or below; empty (ELOOP) for a link that leads out.
+std::string place_target(const char *dosname) {
+    std::string target = host_path(dosname);
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        target = link_target_inside(target);
+        if (target.empty()) {
+            errno = ELOOP;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+bool host_replaceable(const char *dosname) {
+    return !place_target(dosname).empty();
+}
+
 int host_rename(const char *from, const char *to) {
     host_crash_point();
-    std::string target = host_path(to);
+    std::string target = place_target(to);
+    if (target.empty()) {
+        return -1;
+    }
     give_back(target);
     return std::rename(host_path(from).c_str(), target.c_str());
 }

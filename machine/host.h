@@ -26,7 +26,11 @@ int host_creat(const char *dosname, int mode);
 // was last written; -1 with EWOULDBLOCK while another process holds it.
 int host_lock_open(const char *dosname, long long *age_ms);
 int host_unlink(const char *dosname);
+// A file put under the name of a symbolic link takes the place of the file the link leads to,
+// when that lies beside it or below; over a link that leads out it fails with ELOOP.
 int host_rename(const char *from, const char *to);
+// Whether host_rename could put a file in place under that name (false, ELOOP: a link out).
+bool host_replaceable(const char *dosname);
 // write(2) on a descriptor of a game file. With MORVANE_DISK_FREE=n (the test harness's full
 // disk) the game's files may grow by n bytes in all, less what removals give back; a write past
 // that takes what fits and then fails with ENOSPC.

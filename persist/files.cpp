@@ -16,6 +16,7 @@
 #include "dungeon/level.h"
 #include "machine/host.h"
 #include "persist/end.h"
+#include "persist/save.h"
 #include "persist/version.h"
 #include "platform/pcsys.h"
 #include "platform/windows.h"
@@ -105,6 +106,9 @@ int create_replacing(const char *name, int mode) {
         hooked = true;
         atexit(discard_pending_files);
     }
+    if (!host_replaceable(name)) {
+        return -1; // a link out of the game's directory: nothing is written in its place
+    }
     pending_file *slot = find_pending(-1);
     if (!slot || strlen(name) + 4 >= sizeof slot->tmpname) {
         return host_open(name, O_WRONLY | O_CREAT | O_TRUNC, mode);
@@ -135,9 +139,28 @@ const char *staged_name(int ledger, char *buf, size_t size) {
     return buf;
 }
 
+// The file that did not take its place at the last game_close, when it was another than the
+// descriptor's own (a level file put in place with the checkpoint); empty otherwise.
+char unplaced_name[FQN_MAX_FILENAME] = "";
+
+// Whether every staged level file can take its place; false (with errno) naming the first that
+// cannot in unplaced_name.
+bool staged_placeable() {
+    for (int ledger = 1; ledger < MAXLINFO; ledger++) {
+        if (staged[ledger] && !host_replaceable(levelfile_name(ledger))) {
+            int err = errno;
+            snprintf(unplaced_name, sizeof unplaced_name, "%s", levelfile_name(ledger));
+            errno = err;
+            return false;
+        }
+    }
+    return true;
+}
+
 // Puts every staged level file in its place; false (with errno) when one did not move.
 bool place_staged() {
     bool ok = true;
+    int err = 0;
     for (int ledger = 1; ledger < MAXLINFO; ledger++) {
         if (!staged[ledger]) {
             continue;
@@ -146,8 +169,15 @@ bool place_staged() {
         char tmp[FQN_MAX_FILENAME + 4];
         if (!staged_name(ledger, tmp, sizeof tmp) ||
             host_rename(tmp, levelfile_name(ledger)) != 0) {
+            if (ok) {
+                err = errno;
+                snprintf(unplaced_name, sizeof unplaced_name, "%s", levelfile_name(ledger));
+            }
             ok = false;
         }
+    }
+    if (!ok) {
+        errno = err;
     }
     return ok;
 }
@@ -174,8 +204,12 @@ size_t suffix_position(const char *name) {
 
 void levelfile_error(char *errbuf, int ledger) {
     if (errbuf) {
-        snprintf(errbuf, LEVELFILE_ERRBUF_SIZE, "地下%d階のファイル\"%s\"を開けない(errno %d)．",
-                 ledger, lock, errno);
+        const int err = errno;
+        int n = snprintf(errbuf, LEVELFILE_ERRBUF_SIZE,
+                         "地下%d階のファイル\"%s\"を開けない(errno %d)．", ledger, lock, err);
+        if (err == ELOOP && n > 0 && n < LEVELFILE_ERRBUF_SIZE) {
+            snprintf(errbuf + n, LEVELFILE_ERRBUF_SIZE - n, "%s．", file_error_cause(err));
+        }
     }
 }
 
@@ -214,6 +248,41 @@ void release_track_fd() {
 }
 
 } // namespace
+
+// ---- telling a failure ----------------------------------------------------------------------
+
+const char *file_error_cause(int err) {
+    if (err == ELOOP) {
+        return "ゲームのディレクトリの外を指すシンボリックリンクなので，その先には書き込まない";
+    }
+    return strerror(err);
+}
+
+const char *write_failure_text(const char *name, int err) {
+    static char text[FQN_MAX_FILENAME + 256];
+    snprintf(text, sizeof text, "%sに書き込めなかった(%s)．元のファイルはそのまま残っている．",
+             name, file_error_cause(err));
+    return text;
+}
+
+bool write_whole(int fd, const void *buf, size_t n) {
+    const unsigned char *p = static_cast<const unsigned char *>(buf);
+    size_t done = 0;
+    while (done < n) {
+        long w = host_write(fd, p + done, n - done);
+        if (w < 0 && errno == EINTR) {
+            continue;
+        }
+        if (w <= 0) {
+            if (w == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
 
 // ---- names ----------------------------------------------------------------------------------
 
@@ -390,7 +459,12 @@ void really_close() {
     }
 }
 
+const char *unplaced_file() {
+    return unplaced_name[0] ? unplaced_name : nullptr;
+}
+
 int game_close(int fd) {
+    unplaced_name[0] = '\0';
     if (fd >= 0 && lftrack.fd == fd) {
         release_track_fd();
         open_levelfile(0, nullptr);
@@ -408,15 +482,20 @@ int game_close(int fd) {
         if (p->ledger > 0) {
             staged[p->ledger] = false; // the file written under the same name goes in place
         }
-        if (r == 0 && p->hold >= 0) {
+        if (r == 0 && p->hold >= 0 && !staged_placeable()) {
+            // a checkpoint whose level files cannot all go in place is not put in place at all
+            r = -1;
+        } else if (r == 0 && p->hold >= 0) {
             // level file 0 under its committing name first: from here a recovery rolls forward
             char commit[FQN_MAX_FILENAME + 4];
             snprintf(commit, sizeof commit, "%s%s", p->finalname, COMMIT_SUFFIX);
             r = host_rename(p->tmpname, commit);
             if (r == 0) {
                 bool placed = place_staged();
+                int err = errno;
                 r = host_rename(commit, p->finalname);
                 if (r == 0 && !placed) {
+                    errno = err;
                     r = -1;
                 }
             } else {
@@ -425,6 +504,7 @@ int game_close(int fd) {
         } else if (r == 0) {
             r = host_rename(p->tmpname, p->finalname);
         }
+        const int err = errno;
         if (r != 0) {
             host_unlink(p->tmpname);
         }
@@ -444,6 +524,7 @@ int game_close(int fd) {
                 ::close(hold);
             }
         }
+        errno = err;
     }
     return r;
 }
@@ -606,9 +687,8 @@ void set_savefile_name() {
 }
 
 void save_savefile_name(int fd) {
-    if (host_write(fd, SAVEF, sizeof SAVEF) != static_cast<ssize_t>(sizeof SAVEF)) {
-        panic("cannot write %u bytes to file #%d", static_cast<unsigned>(sizeof SAVEF), fd);
-    }
+    // a plain write: one the disk refuses is told with the file's name when it is closed
+    bwrite(fd, SAVEF, sizeof SAVEF);
 }
 
 int create_savefile() {
@@ -792,6 +872,11 @@ bool lock_file(const char *filename, int kind, int retries) {
         if (take_lock(lockfq)) {
             return true;
         }
+        if (errno != EWOULDBLOCK) {
+            // no other game holds it, and waiting will not make it a file the game can write
+            raw_printf("%s", write_failure_text(lockfq, errno));
+            break;
+        }
         raw_printf("Waiting for access to %s.  (%d retries left).", filefq, left);
         host_delay_ms(50);
     }
@@ -829,6 +914,7 @@ void check_recordfile() {
     }
     if (fd < 0) {
         raw_printf("Warning: cannot write record %s", "record");
+        raw_printf("%s", write_failure_text(fq, errno));
         win_wait_synch();
         return;
     }

@@ -336,6 +336,76 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
     }
 }
 
+// ---- files linked out of the game directory ---------------------------------------------------
+
+// A level file, the save or level file 0 that is a symbolic link out of the game directory is
+// never written through nor replaced: the file it leads to stays as it was, the player is told
+// naming it, and the game goes on where it can.
+TEST(LinkedFiles, AGameFileLinkedOutOfTheGameDirectoryIsNotWrittenThrough) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    const std::string out_cause = "ゲームのディレクトリの外を指すシンボリックリンク";
+    struct linked_case {
+        const char *name;
+        const char *file;   // the link
+        bool leads_to_file; // else it leads nowhere yet
+        std::string keys;
+        std::string told;
+    };
+    const linked_case cases[] = {
+        // its level is checkpointed at the start
+        {"a level file", "Alice.1", true, "#\n", "地下1階のファイル\"Alice.1\"を開けない"},
+        {"a level file leading nowhere yet", "Alice.1", false, "#\n",
+         "地下1階のファイル\"Alice.1\"を開けない"},
+        // (a save there would be restored at the start)
+        {"the save leading nowhere yet", "Alice.sav", false, picked + "S\ny\nsp\n",
+         "Alice.savに書き込めなかった"},
+    };
+    for (const linked_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir, elsewhere;
+        const std::string outside = elsewhere.file("kept");
+        if (c.leads_to_file) {
+            write_file(outside, "theirs");
+        }
+        ASSERT_EQ(symlink(outside.c_str(), dir.file(c.file).c_str()), 0);
+        const game_run run = run_game(kAlice, dir.path(), towel_env(dir), c.keys);
+        EXPECT_NE(message_lines(run).find(c.told), std::string::npos) << run.screen;
+        EXPECT_NE(message_lines(run).find(out_cause), std::string::npos) << run.screen;
+        EXPECT_EQ(exists(outside), c.leads_to_file);
+        if (c.leads_to_file) {
+            EXPECT_EQ(read_file(outside), "theirs");
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(c.file)));
+    }
+    {
+        SCOPED_TRACE("the save: the game goes on");
+        temp_game_dir dir, elsewhere;
+        ASSERT_EQ(symlink(elsewhere.file("kept").c_str(), dir.file("Alice.sav").c_str()), 0);
+        const game_run run =
+            run_game(kAlice, dir.path(), towel_env(dir), picked + "S\ny\nsp\nsp\ni\n");
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find("e - タオル"), std::string::npos) << run.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav.tmp")));
+        EXPECT_FALSE(exists(elsewhere.file("kept")));
+    }
+    {
+        SCOPED_TRACE("level file 0, the game's own lock");
+        temp_game_dir dir, elsewhere;
+        const std::string outside = elsewhere.file("kept");
+        write_file(outside, "theirs");
+        ASSERT_EQ(symlink(outside.c_str(), dir.file("Alice.0").c_str()), 0);
+        const game_run run = run_game(kAlice, dir.path(), towel_env(dir), "sp\n");
+        EXPECT_EQ(run.status, 1) << run.out;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find("Cannot open " + dir.file("Alice.0") + " (" + out_cause),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(read_file(outside), "theirs");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("Alice.0")));
+    }
+}
+
 // ---- a save taken at any moment -------------------------------------------------------------
 
 // The coded stream of a save file decoded (a zero byte is followed by the count of further

@@ -252,6 +252,55 @@ TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
     }
 }
 
+// A score file that is a symbolic link out of the game directory is never written through: the
+// file it leads to stays as it was and the player is told, naming it. A link to a file inside
+// the directory is followed.
+TEST(Death, ScoreFilesLinkedOutOfTheGameDirectoryAreNotWrittenThrough) {
+    for (const char *file : {"logfile", "record"}) {
+        SCOPED_TRACE(file);
+        temp_game_dir dir, elsewhere;
+        const std::string outside = elsewhere.file("kept");
+        write_file(outside, "");
+        ASSERT_EQ(symlink(outside.c_str(), dir.file(file).c_str()), 0);
+        // the record is looked at twice as the game starts, and each warning waits for Enter
+        const std::string start = std::string(file) == "record" ? "^J\n^J\n" : "";
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            start + "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        EXPECT_EQ(read_file(outside), "");
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find(dir.file(file) + "に書き込めなかった(ゲームのディレクトリの外を指す"),
+                  std::string::npos)
+            << run.out;
+        // the link is left as it is
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(file)));
+    }
+    {
+        SCOPED_TRACE("links inside the game directory");
+        temp_game_dir dir;
+        std::filesystem::create_directory(dir.file("scores"));
+        for (const char *file : {"logfile", "record"}) {
+            write_file(dir.file(std::string("scores/") + file), "");
+            ASSERT_EQ(symlink((std::string("scores/") + file).c_str(), dir.file(file).c_str()), 0);
+        }
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        for (const char *file : {"logfile", "record"}) {
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file(std::string("scores/") + file)))
+                          .find("0.0.7 90 "),
+                      std::string::npos)
+                << file;
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.file(file))) << file;
+        }
+    }
+}
+
 // A record line of `points` for a player and role, in the record's own form.
 std::string record_line(long points, const std::string &name, const std::string &role) {
     return "0.0.7 " + std::to_string(points) + " 0 1 1 0 14 1 20240101 20240101 0 " + role +
