@@ -207,6 +207,86 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
     }
 }
 
+// Three levels of one room, stairs side by side.
+std::string three_levels() {
+    const std::string room = "\n\n\n\n\n\n\n\n"
+                             "                    ------------\n"
+                             "                    |..........|\n"
+                             "                    |.<>.......|\n"
+                             "                    |..........|\n"
+                             "                    ------------\n";
+    return "level 1 quiet\nobject 24 10 ( towel\n" + room + "level 2 quiet\n" + room +
+           "level 3 quiet\n" + room;
+}
+
+TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
+    // a game left on the third level: level files 1 and 2 of the levels left, 3 of the one it
+    // is on, and 0 holding the game
+    temp_game_dir made;
+    const std::map<std::string, std::string> env = {laid_levels(made, three_levels()),
+                                                    {"MORVANEOPTIONS", "pettype:none"}};
+    run_game(kAlice, made.path(), env, "sp\nl\n>\nl\n>\n");
+    std::map<std::string, std::string> files;
+    for (const char *f : {"Alice.0", "Alice.1", "Alice.2", "Alice.3"}) {
+        files[f] = read_file(made.file(f));
+        ASSERT_GT(files[f].size(), 200u) << f;
+    }
+    auto words = [](std::string text) { // the message may run over lines broken at a space
+        text.erase(
+            std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == ' '; }),
+            text.end());
+        return text;
+    };
+    int refused = 0, copies = 0;
+    for (const char *target : {"Alice.1", "Alice.2", "Alice.3", "Alice.0"}) {
+        const std::string &whole = files[target];
+        // level file 0 begins with what a recovery checks on its own: the damage lies after it
+        const size_t from = std::string(target) == "Alice.0" ? 120 : 8;
+        std::vector<std::pair<std::string, std::string>> damaged;
+        for (size_t cut : {from, whole.size() / 4, whole.size() / 2, whole.size() * 3 / 4,
+                           whole.size() - 5, whole.size() - 1}) {
+            damaged.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});
+        }
+        for (size_t step : {7, 31, 101}) {
+            std::string changed = whole;
+            for (size_t i = from + step / 3; i < changed.size(); i += step) {
+                changed[i] = char(changed[i] ^ 0x5A);
+            }
+            damaged.push_back({"every " + std::to_string(step) + "th byte flipped", changed});
+        }
+        for (size_t at : {from + 3, whole.size() / 3, whole.size() - 3}) {
+            std::string changed = whole;
+            changed[at] = char(~changed[at]);
+            damaged.push_back({"byte " + std::to_string(at) + " flipped", changed});
+        }
+        for (const auto &[how, bytes] : damaged) {
+            SCOPED_TRACE(std::string(target) + ", " + how);
+            temp_game_dir dir;
+            std::map<std::string, std::string> run_env = env;
+            run_env[laid_levels(dir, three_levels()).first] = dir.file("levels.txt");
+            for (const auto &[name, content] : files) {
+                write_file(dir.file(name), name == target ? bytes : content);
+            }
+            const game_run run = run_game(kAlice, dir.path(), run_env, "y\n^J\nsp\nsp\n");
+            copies++;
+            const std::string told = words(run.out);
+            if (told.find("isdamaged.") == std::string::npos) {
+                continue; // a change the files still read whole with: the game came back
+            }
+            refused++;
+            EXPECT_EQ(run.status, 1) << run.out;
+            EXPECT_NE(told.find(words(std::string(target) + " is damaged. Every file is kept")),
+                      std::string::npos)
+                << run.out;
+            for (const auto &[name, content] : files) {
+                EXPECT_EQ(read_file(dir.file(name)), name == target ? bytes : content) << name;
+            }
+            EXPECT_FALSE(exists(dir.file("Alice.sav")));
+        }
+    }
+    EXPECT_GT(refused, copies / 2) << refused << " of " << copies << " damaged copies refused";
+}
+
 TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
     // a player who waits at the first key until the other start is over: that start meets the
     // game running however slowly either comes up. A start that finds no game running waits
