@@ -314,7 +314,10 @@ void save_currentstate() {
             return;
         }
     }
-    savestateinlock();
+    if (!savestateinlock()) {
+        // the level is in memory: its file written for the checkpoint not taken goes
+        unstage_levelfile(ledger_no(&u.level_now));
+    }
     end_checkpoint_batch();
 }
 

@@ -555,6 +555,14 @@ void end_checkpoint_batch() {
     }
 }
 
+void unstage_levelfile(int ledger) {
+    char tmp[FQN_MAX_FILENAME + 4];
+    if (ledger > 0 && ledger < MAXLINFO && staged[ledger] && staged_name(ledger, tmp, sizeof tmp)) {
+        host_unlink(tmp);
+        staged[ledger] = false;
+    }
+}
+
 void settle_interrupted_checkpoint() {
     char commit[FQN_MAX_FILENAME + 4];
     snprintf(commit, sizeof commit, "%s%s", levelfile_name(0), COMMIT_SUFFIX);

@@ -87,6 +87,9 @@ int rewrite_levelfile0(char *errbuf);
 // or the other, never with files of both. Calls nest.
 void begin_checkpoint_batch();
 void end_checkpoint_batch();
+// Drops the level file written for the next checkpoint of that ledger, when that checkpoint
+// was not written: the level is in memory, and its file in place is the last checkpoint's.
+void unstage_levelfile(int ledger);
 // At start-up, before a left game is looked at: finishes a checkpoint that was put in place when
 // its game was killed, or drops the level files of one that was not.
 void settle_interrupted_checkpoint();

@@ -740,9 +740,9 @@ bool dosave0(bool ask) {
 
 // ---- the checkpoint ---------------------------------------------------------------------------
 
-void savestateinlock() {
+bool savestateinlock() {
     if (!flags.checkpoint && !havestate) {
-        return;
+        return true;
     }
     char whynot[LEVELFILE_ERRBUF_SIZE];
     int fd = open_levelfile(0, whynot);
@@ -753,7 +753,7 @@ void savestateinlock() {
         std::snprintf(reason, sizeof reason, "%s", whynot);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     uint8_t pid_bytes[4] = {};
     ssize_t got = ::read(fd, pid_bytes, sizeof pid_bytes);
@@ -766,7 +766,7 @@ void savestateinlock() {
         pline("%s", reason);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     // Written beside level file 0 and put in its place whole: a checkpoint cut short by a
     // crash leaves the one before it.
@@ -777,7 +777,7 @@ void savestateinlock() {
         std::snprintf(reason, sizeof reason, "%s", whynot);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     record_writer{pid_bytes}.put(0, int32_t(kelmpid));
     bufoff();
@@ -796,9 +796,10 @@ void savestateinlock() {
     bclose(fd);
     if (write_failed_at_close()) {
         tell_write_failure(); // the checkpoint before stays, with the level files it was made with
-        return;
+        return false;
     }
     havestate = flags.checkpoint != 0;
+    return true;
 }
 
 // ---- the program's end ----------------------------------------------------------------------

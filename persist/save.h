@@ -95,8 +95,9 @@ int dosave();
 bool dosave0(bool ask);
 // Writes the game state (mode as savelev's; with SAVE_FREE what it wrote is released).
 void savegamestate(int fd, int mode);
-// Writes the checkpoint into level file 0 with each arrival on a level.
-void savestateinlock();
+// Writes the checkpoint into level file 0 with each arrival on a level; false when it could not
+// be written (told), and the checkpoint before stays.
+bool savestateinlock();
 void savefruitchn(int fd, int mode);
 void freefruitchn(fruit_entry *chain);
 // Releases what the game keeps outside its levels and lists before the program ends.

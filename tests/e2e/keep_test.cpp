@@ -416,6 +416,36 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
     }
 }
 
+// The first checkpoint of a game on a disk of every size around what it needs: the file it could
+// not write is named with the cause, nothing of it is left half written beside it, and the game
+// goes on.
+TEST(FullDisk, TheStartIsToldByNameAtEverySizeAndLeavesNoTemporaryFile) {
+    temp_game_dir roomy;
+    run_game(kAlice, roomy.path(), towel_env(roomy), "#\n");
+    const long needed = file_size(roomy, "Alice.0") + file_size(roomy, "Alice.1");
+    ASSERT_GT(needed, 4000);
+    for (long free = 0; free < needed + 4000; free += 1000) {
+        SCOPED_TRACE("free " + std::to_string(free));
+        temp_game_dir dir;
+        const game_run told = on_a_small_disk(dir, free, "#\n");
+        EXPECT_EQ(told.out.find("初期化に失敗"), std::string::npos) << told.out;
+        const std::string lines = message_lines(told);
+        if (free < needed) {
+            EXPECT_TRUE(lines.find("Alice.0に書き込めなかった(No space") != std::string::npos ||
+                        lines.find("Alice.1に書き込めなかった(No space") != std::string::npos)
+                << told.screen;
+        }
+        temp_game_dir other;
+        const game_run on = on_a_small_disk(other, free, "sp\nsp\nsp\nsp\n");
+        EXPECT_EQ(on.status, 3) << on.out;
+        EXPECT_EQ(on.out.find("初期化に失敗"), std::string::npos) << on.out;
+        EXPECT_NE(on.screen.find("地下:1"), std::string::npos) << on.screen;
+        for (const auto &e : std::filesystem::directory_iterator(other.path())) {
+            EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        }
+    }
+}
+
 // ---- files linked out of the game directory ---------------------------------------------------
 
 // A level file, the save or level file 0 that is a symbolic link out of the game directory is

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,63 @@ TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
                       std::string::npos);
             EXPECT_FALSE(exists(dir.file(lock)));
         }
+    }
+}
+
+// The score files at the end of a game on a disk that fills up as they are written: each file
+// the disk refuses is named with the cause and left as it was, and no temporary file stays.
+TEST(Death, AFullDiskAtTheScoreFilesIsToldByNameAndLeavesThemWhole) {
+    const std::string keys = "sp\nl\nl\n" + repeat_key("sp", 8);
+    // without checkpoints the game writes next to nothing before its end: the disk fills at the
+    // score files whatever the play before them
+    auto die = [&](const temp_game_dir &dir, long free) {
+        std::map<std::string, std::string> env = {
+            laid_levels(dir, gold_then_corpse),
+            {"MORVANEOPTIONS", "disclose:-i -a -v -g -c,!checkpoint"}};
+        if (free >= 0) {
+            env["MORVANE_DISK_FREE"] = std::to_string(free);
+        }
+        return run_game(kAlice, dir.path(), env, keys);
+    };
+    // the least room with which the record takes the score
+    long lo = 0, hi = 1 << 20;
+    while (hi - lo > 1) {
+        const long mid = (lo + hi) / 2;
+        temp_game_dir dir;
+        die(dir, mid);
+        (read_file(dir.file("record")).empty() ? lo : hi) = mid;
+    }
+    temp_game_dir roomy;
+    die(roomy, -1);
+    const long line = long(read_file(roomy.file("record")).size());
+    ASSERT_GT(line, 40);
+    ASSERT_EQ(long(read_file(roomy.file("logfile")).size()), line);
+    struct full_case {
+        const char *name;
+        long free;
+        const char *part_text; // the refusal's own words, then the file and the cause
+        const char *file;
+    };
+    const full_case cases[] = {
+        {"no room for the record, a byte short", hi - 1, "Cannot write record file", "record"},
+        {"no room for the record", hi - line + 1, "Cannot write record file", "record"},
+        {"no room for the log either", hi - line - 1, "Cannot open log file!", "logfile"},
+    };
+    for (const full_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        const game_run run = die(dir, c.free);
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find(c.part_text), std::string::npos) << run.out;
+        EXPECT_NE(told.find(dir.file(c.file) + "に書き込めなかった(No space left on"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(read_file(dir.file("record")), "");
+        const std::string log = read_file(dir.file("logfile"));
+        EXPECT_TRUE(log.empty() || long(log.size()) == line) << log; // whole or not at all
+        EXPECT_FALSE(exists(dir.file("record.tmp")));
     }
 }
 
