@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -300,6 +301,19 @@ long host_write(int fd, const void *buf, size_t n) {
         left -= w;
     }
     return w;
+}
+
+long long host_disk_room(const char *dosname) {
+    std::string dir = directory_of(host_path(dosname));
+    long long room = -1;
+    struct statvfs vfs;
+    if (statvfs(dir.c_str(), &vfs) == 0) {
+        room = static_cast<long long>(vfs.f_bavail) * static_cast<long long>(vfs.f_frsize);
+    }
+    if (disk_free() >= 0 && (room < 0 || disk_free() < room)) {
+        room = disk_free();
+    }
+    return room;
 }
 
 int host_chdir(const char *dosname) {

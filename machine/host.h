@@ -39,6 +39,9 @@ long host_write(int fd, const void *buf, size_t n);
 // for writing, a creation, a write, a rename or a removal) kills the process outright before it
 // is made, as a power cut would. Every file-changing service above passes through it.
 void host_crash_point();
+// How many bytes the files beside `dosname` may still grow by (the disk's room for this user, or
+// the harness's full disk when it is less); -1 when it cannot be told.
+long long host_disk_room(const char *dosname);
 int host_chdir(const char *dosname);
 bool host_exists(const char *dosname);
 // The time a file was last written (nanoseconds since the epoch) and its size; false when it

@@ -740,6 +740,38 @@ bool dosave0(bool ask) {
 
 // ---- the checkpoint ---------------------------------------------------------------------------
 
+namespace {
+
+// What an arrival's checkpoint may need beyond the files it replaces: the game state grows a
+// little with the level change, followers add to the level arrived on, and a level not made yet
+// has no size to go by.
+constexpr long long CHECKPOINT_GROWTH = 4096;
+constexpr long long NEW_LEVEL_ROOM = 16384;
+
+long long file_size_or(const char *name, long long none) {
+    long long mtime = 0, size = 0;
+    return host_file_times(name, &mtime, &size) ? size : none;
+}
+
+} // namespace
+
+bool checkpoint_room(int arriving_ledger) {
+    if (!flags.checkpoint) {
+        return true;
+    }
+    const char *lock0 = levelfile_name(0);
+    const long long room = host_disk_room(lock0);
+    if (room < 0) {
+        return true; // nothing to go by: the checkpoint itself tells a refusal
+    }
+    // both are written beside the files they replace before those go
+    long long need = file_size_or(lock0, 0) + CHECKPOINT_GROWTH;
+    need += (level_info[arriving_ledger] & LEVEL_FILE_EXISTS)
+                ? file_size_or(levelfile_name(arriving_ledger), NEW_LEVEL_ROOM) + CHECKPOINT_GROWTH
+                : NEW_LEVEL_ROOM;
+    return room >= need;
+}
+
 bool savestateinlock() {
     if (!flags.checkpoint && !havestate) {
         return true;

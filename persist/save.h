@@ -98,6 +98,9 @@ void savegamestate(int fd, int mode);
 // Writes the checkpoint into level file 0 with each arrival on a level; false when it could not
 // be written (told), and the checkpoint before stays.
 bool savestateinlock();
+// Whether the disk has room for the checkpoint of an arrival on that level, which is written
+// only once the hero is there.
+bool checkpoint_room(int arriving_ledger);
 void savefruitchn(int fd, int mode);
 void freefruitchn(fruit_entry *chain);
 // Releases what the game keeps outside its levels and lists before the program ends.

@@ -361,9 +361,6 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
     temp_game_dir roomy;
     run_game(kAlice, roomy.path(), towel_env(roomy), picked);
     const long lock0 = file_size(roomy, "Alice.0"), one = file_size(roomy, "Alice.1");
-    temp_game_dir below;
-    run_game(kAlice, below.path(), towel_env(below), picked + ">\n");
-    const long one_left = file_size(below, "Alice.1"), two = file_size(below, "Alice.2");
     ASSERT_GT(lock0, 1000);
     const std::string no_space = "(No space"; // the cause, as the system tells it
 
@@ -385,15 +382,15 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
         EXPECT_NE(on.screen.find("e - タオル"), std::string::npos) << on.screen;
     }
     {
-        SCOPED_TRACE("the save: the stairs taken, no room for the checkpoint nor the save");
+        SCOPED_TRACE("the save: room for the start, not for the save");
         temp_game_dir dir;
-        const long free = 4 + lock0 + one + one_left + two + 1000;
-        const game_run run = on_a_small_disk(dir, free, picked + ">\nsp\nS\ny\nsp\ni\n");
+        const long free = 4 + lock0 + one + 1000;
+        const game_run run = on_a_small_disk(dir, free, picked + "S\ny\nsp\ni\n");
         EXPECT_EQ(run.status, 3) << run.out;
-        EXPECT_NE(run.screen.find("地下:2"), std::string::npos) << run.screen;
+        EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
         EXPECT_NE(run.screen.find("e - タオル"), std::string::npos) << run.screen;
         temp_game_dir other;
-        const game_run told = on_a_small_disk(other, free, picked + ">\nsp\nS\ny\n");
+        const game_run told = on_a_small_disk(other, free, picked + "S\ny\n");
         EXPECT_NE(message_lines(told).find("Alice.savに書き込めなかった" + no_space),
                   std::string::npos)
             << told.screen;
@@ -414,6 +411,56 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
         const game_run on = on_a_small_disk(other, 100, "sp\nsp\nsp\nl\n");
         EXPECT_NE(on.screen.find("地下:1"), std::string::npos) << on.screen;
     }
+}
+
+// The ledger number of the level a checkpoint in level file 0 has the hero on.
+int checkpoint_ledger(const std::string &lock0) {
+    return lock0.size() < 8 ? 0 : int(static_cast<unsigned char>(lock0[4]));
+}
+
+// The stairs on a disk of every size around what the level change needs: either the stairs are
+// taken and the checkpoint of the arrival is in place, or they are not taken, the file that
+// found no room is named with the cause, and the files are the start's; never the hero below
+// with a checkpoint left behind, and never a file half written beside its name.
+TEST(FullDisk, TheStairsAreTakenOnlyWithTheirCheckpointAtEverySize) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    temp_game_dir roomy;
+    run_game(kAlice, roomy.path(), towel_env(roomy), picked);
+    const long lock0 = file_size(roomy, "Alice.0"), one = file_size(roomy, "Alice.1");
+    temp_game_dir below;
+    run_game(kAlice, below.path(), towel_env(below), picked + ">\n");
+    ASSERT_EQ(checkpoint_ledger(read_file(below.file("Alice.0"))), 2);
+    const long start = 4 + lock0 + one;
+    int taken = 0, refused = 0;
+    for (long free = start; free < start + 2 * lock0 + 40000; free += 1024) {
+        SCOPED_TRACE("free " + std::to_string(free));
+        temp_game_dir dir;
+        const game_run run = on_a_small_disk(dir, free, picked + ">\n");
+        const std::string lines = message_lines(run);
+        const std::string lock_now = read_file(dir.file("Alice.0"));
+        if (run.screen.find("地下:2") != std::string::npos) {
+            taken++;
+            EXPECT_EQ(lines.find("書き込めなかった"), std::string::npos) << run.screen;
+            EXPECT_EQ(checkpoint_ledger(lock_now), 2);
+            EXPECT_TRUE(exists(dir.file("Alice.2")));
+        } else {
+            refused++;
+            EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
+            EXPECT_TRUE(lines.find("Alice.0に書き込めなかった(No space") != std::string::npos ||
+                        lines.find("Alice.1に書き込めなかった(No space") != std::string::npos)
+                << run.screen;
+            EXPECT_EQ(checkpoint_ledger(lock_now), 1);
+            EXPECT_EQ(long(lock_now.size()), lock0);
+            EXPECT_EQ(file_size(dir, "Alice.1"), one);
+            EXPECT_FALSE(exists(dir.file("Alice.2")));
+        }
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+            EXPECT_NE(e.path().extension(), ".new") << e.path();
+        }
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
 }
 
 // The first checkpoint of a game on a disk of every size around what it needs: the file it could
