@@ -5,11 +5,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <ctime>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "support/left_lock.h"
 #include "support/seen.h"
 
 namespace {
@@ -269,11 +267,7 @@ TEST(Ending, HangupAtTheRecoveryQuestionLeavesNoSharedLock) {
 }
 
 TEST(Ending, StaleSharedLockIsTakenOver) {
-    pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
-    }
-    waitpid(gone, nullptr, 0);
+    const pid_t gone = test_support::gone_process_id();
     struct left_lock {
         const char *name;
         std::string content;
@@ -287,10 +281,7 @@ TEST(Ending, StaleSharedLockIsTakenOver) {
     for (const left_lock &c : cases) {
         SCOPED_TRACE(c.name);
         temp_game_dir dir;
-        write_file(dir.file("QZPERM_lock"), c.content);
-        struct timeval then[2] = {};
-        then[0].tv_sec = then[1].tv_sec = time(nullptr) - 60;
-        ASSERT_EQ(utimes(dir.file("QZPERM_lock").c_str(), then), 0);
+        ASSERT_TRUE(test_support::leave_lock(dir.file("QZPERM_lock"), c.content, 60));
         // on the terminal presenter, whose output keeps every text the screen showed; the text
         // waits for Enter so that the player reads it
         waiting_game g(dir, kAlice);

@@ -48,16 +48,21 @@ TEST(SaveAnyMoment, ASaveRightAfterATravelIsRestored) {
     }
 }
 
-// Two levels of one lit room, stairs side by side; a towel lies two steps from the up stairs of
-// the first, where no arrival puts the hero, so that the map shows it whenever it is on a floor.
-std::string towel_levels() {
+// `count` levels of one lit room, stairs side by side; a towel lies two steps from the up stairs
+// of the first, where no arrival puts the hero, so that the map shows it whenever it is on a
+// floor.
+std::string towel_levels(int count = 2) {
     const std::string room = "\n\n\n\n\n\n\n\n"
                              "                    ------------\n"
                              "                    |..........|\n"
                              "                    |.<>.......|\n"
                              "                    |..........|\n"
                              "                    ------------\n";
-    return "level 1 quiet\nobject 24 10 ( towel\n" + room + "level 2 quiet\n" + room;
+    std::string levels = "level 1 quiet\nobject 24 10 ( towel\n" + room;
+    for (int n = 2; n <= count; n++) {
+        levels += "level " + std::to_string(n) + " quiet\n" + room;
+    }
+    return levels;
 }
 
 const std::vector<std::string> kAlice = {"-n", "-u", "Alice", "-p", "Valkyrie", "-@"};
@@ -207,23 +212,11 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
     }
 }
 
-// Three levels of one room, stairs side by side.
-std::string three_levels() {
-    const std::string room = "\n\n\n\n\n\n\n\n"
-                             "                    ------------\n"
-                             "                    |..........|\n"
-                             "                    |.<>.......|\n"
-                             "                    |..........|\n"
-                             "                    ------------\n";
-    return "level 1 quiet\nobject 24 10 ( towel\n" + room + "level 2 quiet\n" + room +
-           "level 3 quiet\n" + room;
-}
-
 TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
     // a game left on the third level: level files 1 and 2 of the levels left, 3 of the one it
     // is on, and 0 holding the game
     temp_game_dir made;
-    const std::map<std::string, std::string> env = {laid_levels(made, three_levels()),
+    const std::map<std::string, std::string> env = {laid_levels(made, towel_levels(3)),
                                                     {"MORVANEOPTIONS", "pettype:none"}};
     run_game(kAlice, made.path(), env, "sp\nl\n>\nl\n>\n");
     std::map<std::string, std::string> files;
@@ -263,7 +256,7 @@ TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
             SCOPED_TRACE(std::string(target) + ", " + how);
             temp_game_dir dir;
             std::map<std::string, std::string> run_env = env;
-            run_env[laid_levels(dir, three_levels()).first] = dir.file("levels.txt");
+            run_env[laid_levels(dir, towel_levels(3)).first] = dir.file("levels.txt");
             for (const auto &[name, content] : files) {
                 write_file(dir.file(name), name == target ? bytes : content);
             }

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,6 +15,7 @@
 
 #include "e2e/run_game.h"
 #include "e2e/tmux_pane.h"
+#include "support/left_lock.h"
 #include "support/seen.h"
 
 namespace {
@@ -213,11 +211,7 @@ TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
 // The score files' locks left by games that are gone (killed outright, even between making the
 // lock and writing their id into it) keep no later game's ending out of the log and the record.
 TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
-    pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
-    }
-    waitpid(gone, nullptr, 0);
+    const pid_t gone = test_support::gone_process_id();
     struct left_lock {
         const char *name;
         std::string content;
@@ -230,10 +224,7 @@ TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
         for (const left_lock &c : cases) {
             SCOPED_TRACE(std::string(lock) + ", " + c.name);
             temp_game_dir dir;
-            write_file(dir.file(lock), c.content);
-            struct timeval then[2] = {};
-            then[0].tv_sec = then[1].tv_sec = time(nullptr) - 60;
-            ASSERT_EQ(utimes(dir.file(lock).c_str(), then), 0);
+            ASSERT_TRUE(test_support::leave_lock(dir.file(lock), c.content, 60));
             const game_run run = run_game(
                 kAlice, dir.path(),
                 {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},

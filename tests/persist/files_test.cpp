@@ -1,16 +1,14 @@
 // File names, level files with the held level-0 lock, and the score-file lock.
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <ctime>
 
 #include "dungeon/dungeon.h"
 #include "persist/end.h"
 #include "persist/save.h"
 #include "persist_fixture.h"
+#include "support/left_lock.h"
 #include "support/seen.h"
 
 namespace {
@@ -286,11 +284,7 @@ TEST_F(FilesTest, AnotherGamesScoreLockIsNeverStolen) {
 // A lock nobody holds was left by a game that is gone, however it ended: taken at the first try,
 // with a word to the player, and given back as any other.
 TEST_F(FilesTest, ALockLeftByAGoneGameIsTakenOverAndTold) {
-    pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
-    }
-    waitpid(gone, nullptr, 0);
+    const pid_t gone = test_support::gone_process_id();
     struct Case {
         const char *name;
         std::string content;
@@ -314,10 +308,7 @@ TEST_F(FilesTest, ALockLeftByAGoneGameIsTakenOverAndTold) {
             SCOPED_TRACE(std::string(file) + ": " + c.name);
             raw_prints().clear();
             const std::string lockname = std::string(file) + "_lock";
-            write_file(lockname, c.content);
-            struct timeval then[2] = {};
-            then[0].tv_sec = then[1].tv_sec = time(nullptr) - c.age_s;
-            ASSERT_EQ(utimes(path(lockname).c_str(), then), 0);
+            ASSERT_TRUE(test_support::leave_lock(path(lockname), c.content, c.age_s));
             ASSERT_TRUE(lock_file(file, SCOREPREFIX, 10));
             std::vector<std::string> expect;
             if (!c.told.empty()) {
