@@ -92,33 +92,17 @@ void note_write_failure(int fd) {
     std::snprintf(failed_name, sizeof failed_name, "%s", name ? name : "?");
 }
 
-// One plain write of the whole block; a descriptor interrupted by a signal is written on.
-long write_all(int fd, const void *buf, size_t n) {
-    if (fd == failed_fd) {
-        return -1;
-    }
-    const unsigned char *p = static_cast<const unsigned char *>(buf);
-    size_t done = 0;
-    while (done < n) {
-        ssize_t w = host_write(fd, p + done, n - done);
-        if (w < 0 && errno == EINTR) {
-            continue;
-        }
-        if (w <= 0) {
-            break;
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (done < n) {
+// One plain write of the whole block; what the disk does not take is noted for the file.
+void write_all(int fd, const void *buf, size_t n) {
+    if (fd != failed_fd && !write_whole(fd, buf, n)) {
         note_write_failure(fd);
     }
-    return static_cast<long>(done);
 }
 
 void bputc(unsigned char c) {
     if (outbufp >= RECORD_BUFSZ) {
         // a buffer the disk did not take is dropped: the file is abandoned at its close
-        (void)write_all(bwritefd, outbuf, RECORD_BUFSZ);
+        write_all(bwritefd, outbuf, RECORD_BUFSZ);
         outbufp = 0;
     }
     outbuf[outbufp++] = c;
@@ -131,8 +115,7 @@ bool write_failed_at_close() {
 }
 
 void tell_write_failure() {
-    pline("%sに書き込めなかった(%s)．元のファイルはそのまま残っている．", told_name,
-          std::strerror(told_errno));
+    pline("%s", write_failure_text(told_name, told_errno));
 }
 
 namespace {
@@ -186,7 +169,7 @@ void bflush(int fd) {
         outrunlength = -1;
     }
     if (outbufp) {
-        (void)write_all(fd, outbuf, outbufp);
+        write_all(fd, outbuf, outbufp);
     }
     outbufp = 0;
 }
@@ -210,13 +193,16 @@ void bclose(int fd) {
     if (game_close(fd) != 0) {
         told_errno = errno ? errno : EIO;
         last_close_failed = true;
+        if (const char *other = unplaced_file()) {
+            std::snprintf(told_name, sizeof told_name, "%s", other);
+        }
     }
 }
 
 void bwrite(int fd, const void *loc, unsigned num) {
     const unsigned char *bp = static_cast<const unsigned char *>(loc);
     if (!compressing) {
-        (void)write_all(fd, loc, num);
+        write_all(fd, loc, num);
         return;
     }
     bwritefd = fd;
@@ -647,7 +633,9 @@ bool dosave0(bool ask) {
     if (fd < 0) {
         // the old save file, if any, stays as it was
         if (iflags.window_inited) {
+            const int err = errno;
             pline("セーブファイルが作れません．");
+            pline("%s", write_failure_text(savename, err));
         }
         return false;
     }
@@ -752,9 +740,41 @@ bool dosave0(bool ask) {
 
 // ---- the checkpoint ---------------------------------------------------------------------------
 
-void savestateinlock() {
+namespace {
+
+// What an arrival's checkpoint may need beyond the files it replaces: the game state grows a
+// little with the level change, followers add to the level arrived on, and a level not made yet
+// has no size to go by.
+constexpr long long CHECKPOINT_GROWTH = 4096;
+constexpr long long NEW_LEVEL_ROOM = 16384;
+
+long long file_size_or(const char *name, long long none) {
+    long long mtime = 0, size = 0;
+    return host_file_times(name, &mtime, &size) ? size : none;
+}
+
+} // namespace
+
+bool checkpoint_room(int arriving_ledger) {
+    if (!flags.checkpoint) {
+        return true;
+    }
+    const char *lock0 = levelfile_name(0);
+    const long long room = host_disk_room(lock0);
+    if (room < 0) {
+        return true; // nothing to go by: the checkpoint itself tells a refusal
+    }
+    // both are written beside the files they replace before those go
+    long long need = file_size_or(lock0, 0) + CHECKPOINT_GROWTH;
+    need += (level_info[arriving_ledger] & LEVEL_FILE_EXISTS)
+                ? file_size_or(levelfile_name(arriving_ledger), NEW_LEVEL_ROOM) + CHECKPOINT_GROWTH
+                : NEW_LEVEL_ROOM;
+    return room >= need;
+}
+
+bool savestateinlock() {
     if (!flags.checkpoint && !havestate) {
-        return;
+        return true;
     }
     char whynot[LEVELFILE_ERRBUF_SIZE];
     int fd = open_levelfile(0, whynot);
@@ -765,7 +785,7 @@ void savestateinlock() {
         std::snprintf(reason, sizeof reason, "%s", whynot);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     uint8_t pid_bytes[4] = {};
     ssize_t got = ::read(fd, pid_bytes, sizeof pid_bytes);
@@ -778,7 +798,7 @@ void savestateinlock() {
         pline("%s", reason);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     // Written beside level file 0 and put in its place whole: a checkpoint cut short by a
     // crash leaves the one before it.
@@ -789,7 +809,7 @@ void savestateinlock() {
         std::snprintf(reason, sizeof reason, "%s", whynot);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     record_writer{pid_bytes}.put(0, int32_t(kelmpid));
     bufoff();
@@ -808,9 +828,10 @@ void savestateinlock() {
     bclose(fd);
     if (write_failed_at_close()) {
         tell_write_failure(); // the checkpoint before stays, with the level files it was made with
-        return;
+        return false;
     }
     havestate = flags.checkpoint != 0;
+    return true;
 }
 
 // ---- the program's end ----------------------------------------------------------------------

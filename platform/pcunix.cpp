@@ -97,10 +97,11 @@ void getlock() {
         error("A game under this name is being played now (%s is in use).", path);
     }
     if (fd < 0) {
+        const int err = errno;
         host_chdir(orgdir);
-        std::perror(path);
         unlock_file("QZPERM");
-        error("Cannot open %s", path);
+        // error() writes its text to the console as it stands: the words go in the console's code
+        error("Cannot open %s (%s)", path, ic2str(file_error_cause(err)));
     }
     if (size > 0) {
         // a checkpoint its game was putting in place when it was killed is finished first

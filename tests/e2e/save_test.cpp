@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "e2e/run_game.h"
 #include "e2e/tmux_pane.h"
+#include "support/left_lock.h"
 #include "support/seen.h"
 
 namespace {
@@ -223,6 +225,148 @@ TEST(Death, TheTombstonePageIsFollowedByTheScoreListWithNoEmptyPage) {
         kAlice, again.path(), {laid_levels(again, gold_then_corpse), quiet}, to_the_stone + "sp\n");
     EXPECT_EQ(listed.status, 0) << "no page is left to wait on\n" << listed.screen;
     EXPECT_NE(listed.out.find("あなたはトップ10リストに載った！"), std::string::npos) << listed.out;
+}
+
+// The score files' locks left by games that are gone (killed outright, even between making the
+// lock and writing their id into it) keep no later game's ending out of the log and the record.
+TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
+    const pid_t gone = test_support::gone_process_id();
+    struct left_lock {
+        const char *name;
+        std::string content;
+    };
+    const left_lock cases[] = {
+        {"its process gone", std::to_string(gone) + "\n"},
+        {"empty", ""},
+    };
+    for (const char *lock : {"record_lock", "logfile_lock"}) {
+        for (const left_lock &c : cases) {
+            SCOPED_TRACE(std::string(lock) + ", " + c.name);
+            temp_game_dir dir;
+            ASSERT_TRUE(test_support::leave_lock(dir.file(lock), c.content, 60));
+            const game_run run = run_game(
+                kAlice, dir.path(),
+                {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                "sp\nl\nl\n" + repeat_key("sp", 8) + "^J\n"); // the word waits for Enter
+            EXPECT_EQ(run.status, 0) << run.out << run.screen;
+            EXPECT_EQ(run.out.find("I give up"), std::string::npos) << run.out;
+            std::string told = run.out; // the message may run over two lines
+            told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+            EXPECT_NE(told.find(std::string(lock) + "は"), std::string::npos) << run.out;
+            EXPECT_NE(told.find("引き継いだ．"), std::string::npos) << run.out;
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file("record"))).find("0.0.7 90 "),
+                      std::string::npos);
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file("logfile"))).find("0.0.7 90 "),
+                      std::string::npos);
+            EXPECT_FALSE(exists(dir.file(lock)));
+        }
+    }
+}
+
+// The score files at the end of a game on a disk that fills up as they are written: each file
+// the disk refuses is named with the cause and left as it was, and no temporary file stays.
+TEST(Death, AFullDiskAtTheScoreFilesIsToldByNameAndLeavesThemWhole) {
+    const std::string keys = "sp\nl\nl\n" + repeat_key("sp", 8);
+    // without checkpoints the game writes next to nothing before its end: the disk fills at the
+    // score files whatever the play before them
+    auto die = [&](const temp_game_dir &dir, long free) {
+        std::map<std::string, std::string> env = {
+            laid_levels(dir, gold_then_corpse),
+            {"MORVANEOPTIONS", "disclose:-i -a -v -g -c,!checkpoint"}};
+        if (free >= 0) {
+            env["MORVANE_DISK_FREE"] = std::to_string(free);
+        }
+        return run_game(kAlice, dir.path(), env, keys);
+    };
+    // the least room with which the record takes the score
+    long lo = 0, hi = 1 << 20;
+    while (hi - lo > 1) {
+        const long mid = (lo + hi) / 2;
+        temp_game_dir dir;
+        die(dir, mid);
+        (read_file(dir.file("record")).empty() ? lo : hi) = mid;
+    }
+    temp_game_dir roomy;
+    die(roomy, -1);
+    const long line = long(read_file(roomy.file("record")).size());
+    ASSERT_GT(line, 40);
+    ASSERT_EQ(long(read_file(roomy.file("logfile")).size()), line);
+    struct full_case {
+        const char *name;
+        long free;
+        const char *part_text; // the refusal's own words, then the file and the cause
+        const char *file;
+    };
+    const full_case cases[] = {
+        {"no room for the record, a byte short", hi - 1, "Cannot write record file", "record"},
+        {"no room for the record", hi - line + 1, "Cannot write record file", "record"},
+        {"no room for the log either", hi - line - 1, "Cannot open log file!", "logfile"},
+    };
+    for (const full_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        const game_run run = die(dir, c.free);
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find(c.part_text), std::string::npos) << run.out;
+        EXPECT_NE(told.find(dir.file(c.file) + "に書き込めなかった(No space left on"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(read_file(dir.file("record")), "");
+        const std::string log = read_file(dir.file("logfile"));
+        EXPECT_TRUE(log.empty() || long(log.size()) == line) << log; // whole or not at all
+        EXPECT_FALSE(exists(dir.file("record.tmp")));
+    }
+}
+
+// A score file that is a symbolic link out of the game directory is never written through: the
+// file it leads to stays as it was and the player is told, naming it. A link to a file inside
+// the directory is followed.
+TEST(Death, ScoreFilesLinkedOutOfTheGameDirectoryAreNotWrittenThrough) {
+    for (const char *file : {"logfile", "record"}) {
+        SCOPED_TRACE(file);
+        temp_game_dir dir, elsewhere;
+        const std::string outside = elsewhere.file("kept");
+        write_file(outside, "");
+        ASSERT_EQ(symlink(outside.c_str(), dir.file(file).c_str()), 0);
+        // the record is looked at twice as the game starts, and each warning waits for Enter
+        const std::string start = std::string(file) == "record" ? "^J\n^J\n" : "";
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            start + "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        EXPECT_EQ(read_file(outside), "");
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find(dir.file(file) + "に書き込めなかった(ゲームのディレクトリの外を指す"),
+                  std::string::npos)
+            << run.out;
+        // the link is left as it is
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(file)));
+    }
+    {
+        SCOPED_TRACE("links inside the game directory");
+        temp_game_dir dir;
+        std::filesystem::create_directory(dir.file("scores"));
+        for (const char *file : {"logfile", "record"}) {
+            write_file(dir.file(std::string("scores/") + file), "");
+            ASSERT_EQ(symlink((std::string("scores/") + file).c_str(), dir.file(file).c_str()), 0);
+        }
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        for (const char *file : {"logfile", "record"}) {
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file(std::string("scores/") + file)))
+                          .find("0.0.7 90 "),
+                      std::string::npos)
+                << file;
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.file(file))) << file;
+        }
+    }
 }
 
 // A record line of `points` for a player and role, in the record's own form.
