@@ -396,6 +396,9 @@ void forget_worn_slots() {
 // The moon and the calendar were in the hero's luck while playing; the save holds the luck
 // without them, and the next game's start gives them again.
 void take_calendar_luck() {
+    if (!program_state.calendar_luck) {
+        return;
+    }
     if (flags.moon_phase == 4) {
         change_luck(-1);
     }
@@ -588,6 +591,9 @@ namespace {
 
 // The moon and the calendar go back into the luck of a game played on after its save failed.
 void give_back_calendar_luck() {
+    if (!program_state.calendar_luck) {
+        return;
+    }
     if (flags.moon_phase == 4) {
         change_luck(1);
     }
@@ -722,7 +728,7 @@ bool dosave0(bool ask) {
         savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
         if (fd == failed_fd) {
             u.level_now = here;
-            return refuse_to_save(fd, here_ledger);
+                return refuse_to_save(fd, here_ledger);
         }
     }
     bflush(fd);
