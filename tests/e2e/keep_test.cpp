@@ -344,12 +344,17 @@ TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {
     // stairs up out of the dungeon
     const std::string skip = "!SQ#\x11\x1A<~";
     constexpr int kClocks = 50, kMoments = 20, kKeys = 300, kThreads = 8;
+    const std::string rich = MORVANE_SOURCE_DIR "/tests/support/rich_levels.txt";
     std::mutex lock;
     std::vector<std::string> faults;
     int saved = 0;
     auto play_clock = [&](int c) {
         const std::string clock = std::to_string(1704067200L + 86413L * c);
-        const std::string keys = random_key_lines(uint32_t(9001 + c), kKeys, skip);
+        // every odd clock plays a player's keys on the rich levels (a shop, a temple, a vault, a
+        // saddled pony, tools and scrolls), the others even keys on levels made as always
+        const bool on_rich = c % 2 == 1;
+        const std::string keys = on_rich ? played_key_lines(uint32_t(9001 + c), kKeys, skip)
+                                         : random_key_lines(uint32_t(9001 + c), kKeys, skip);
         std::vector<std::string> lines;
         for (size_t at = 0, nl; (nl = keys.find('\n', at)) != std::string::npos; at = nl + 1) {
             lines.push_back(keys.substr(at, nl + 1 - at));
@@ -362,10 +367,13 @@ TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {
             for (size_t i = 0; i < cut; i++) {
                 prefix += lines[i];
             }
-            const std::string where =
-                "clock " + clock + ", hung up after key " + std::to_string(cut) + ": ";
+            const std::string where = "clock " + clock + (on_rich ? " (rich levels)" : "") +
+                                      ", hung up after key " + std::to_string(cut) + ": ";
             temp_game_dir dir;
-            const std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+            std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+            if (on_rich) {
+                env["MORVANE_LEVELS"] = rich;
+            }
             const std::vector<std::string> args = {"-n", "-u", "Rnd", "-@"};
             run_game(args, dir.path(), env, prefix + "hangup\n");
             if (!exists(dir.file("Rnd.sav"))) {
