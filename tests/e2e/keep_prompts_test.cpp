@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/laid_rooms.h"
 #include "e2e/run_game.h"
 #include "e2e/save_bytes.h"
 
@@ -23,74 +24,12 @@ bool shows(const game_run &run, const std::string &text) {
     return run.screen.find(text) != std::string::npos;
 }
 
-// A lit room of three rows, the hero on the up staircase at screen (22, 11), with the lines
-// given (monster and object lines give the column and the map's row: the screen's less one).
-std::string room_with(const std::string &lines) {
-    return "level 1 quiet\n" + lines +
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<........|\n"
-           "                    |..........|\n"
-           "                    ------------\n";
-}
-
-// A closed vault of two by two holding the up staircase (the hero starts there) and 50 gold
-// pieces, and a corridor to the south-west that the guard leads to.
-const std::string kVault = "level 1 quiet\n"
-                           "\n\n\n\n\n\n\n\n"
-                           "                    ----\n"
-                           "                    |.<|\n"
-                           "                    |..|\n"
-                           "                    ----\n"
-                           "\n"
-                           "              ##########\n"
-                           "              |........|\n"
-                           "              |........|\n"
-                           "              ----------\n"
-                           "vault 21 9\n"
-                           "object 22 10 50 $ gold piece\n";
-
-// The hero's room (stairs at screen (22, 11), 500 gold on them) joined by a corridor to a
-// general store whose keeper stands inside its door at screen column 39; a dagger and a long
-// sword lie inside.
-const std::string kShop = "level 1 quiet\n"
-                          "\n\n\n\n\n\n\n\n"
-                          "                    ------------      ---------\n"
-                          "                    |..........|      |.......|\n"
-                          "                    |.<........'######'.......|\n"
-                          "                    |..........|      |.......|\n"
-                          "                    ------------      ----'----\n"
-                          "shop 40 10 bare general\n"
-                          "object 41 10 ) dagger\n"
-                          "object 41 11 ) long sword\n"
-                          "object 22 10 500 $ gold piece\n";
+// The general store with 500 gold on the hero's stairs.
+const std::string kShop = e2e::general_store + "object 22 10 500 $ gold piece\n";
 // The gold picked up, along the corridor into the shop's doorway.
 const std::string kToShop = ",llllllllllllllll";
 // Both goods picked up, each price told.
 const std::string kShopping = kToShop + "lll,_j,_";
-
-// The same store with a wand of digging beside the hero, the shop's east wall at column 46.
-const std::string kDigShop = "level 1 quiet\n"
-                             "\n\n\n\n\n\n\n\n"
-                             "                    ------------      ---------\n"
-                             "                    |..........|      |.......|\n"
-                             "                    |.<.>......'######'.......|\n"
-                             "                    |..........|      |.......|\n"
-                             "                    ------------      ----'----\n"
-                             "shop 40 10 bare general\n"
-                             "object 23 10 +5 / digging\n"
-                             "hero gold 500\n";
-
-// A temple of Odin, its priest east of the altar and beside the hero on the stairs.
-const std::string kTemple = "level 1 quiet\nhero gold 1000\nhero level 5\n"
-                            "altar 24 10 neutral temple\n"
-                            "\n\n\n\n\n\n\n\n"
-                            "                    ---------\n"
-                            "                    |.......|\n"
-                            "                    |.....<.|\n"
-                            "                    |.......|\n"
-                            "                    ---------\n";
 
 const char *const kValkyrie = "Alice-val-hum-fem";
 const std::string kNoPet = "pettype:none";
@@ -128,39 +67,37 @@ TEST(SaveAtAQuestion, AHangupAtAnyQuestionOfAMonsterOrKeeperSavesAGameThatRestor
         std::string keys;  // from the welcome to the question
         const char *asked; // on the screen while it waits
     };
+    const std::string oracle = small_room_with("hero gold 2000\nmonster 23 10 peaceful Oracle\n");
+    const std::string gypsy = small_room_with("hero gold 100\nmonster 23 10 peaceful gypsy\n");
     const question_case cases[] = {
-        {"the vault guard asks the hero's name", kValkyrie, kVault, "msg_window:r," + kNoPet,
-         "hl40s_", "「見ない顔だな，おまえは誰だ？」"},
+        {"the vault guard asks the hero's name", kValkyrie, e2e::vault_with_corridor,
+         "msg_window:r," + kNoPet, "hl40s_", "「見ない顔だな，おまえは誰だ？」"},
         {"the keeper asks whether to bill item by item", kValkyrie, kShop, kNoPet + ",!autopickup",
          "_" + kShopping + "p", "個別に勘定しますか？"},
         {"the keeper asks the price of each in turn", kValkyrie, kShop, kNoPet + ",!autopickup",
          "_" + kShopping + "py", "買いますか？"},
         {"the keeper offers a price for the hero's dagger", kValkyrie, kShop,
          kNoPet + ",!autopickup", "_" + kToShop + "lldb_", "売りますか？"},
-        {"the keeper asks for the wall dug through", kValkyrie, kDigShop, kNoPet + ",!autopickup",
-         "_l,lllllllllllllllllzel", "損害だ！」払いますか？"},
-        {"the priest asks for a gift", kValkyrie, kTemple, kNoPet, "_#chat~h_",
-         "お金をいくら与える？"},
-        {"the hero is asked before attacking the peaceful priest", kValkyrie, kTemple, kNoPet, "_h",
-         "本当にオーディンの僧侶を攻撃するの？"},
+        {"the keeper asks for the wall dug through", kValkyrie, e2e::store_with_a_wand_of_digging,
+         kNoPet + ",!autopickup", "_l,lllllllllllllllllzel", "損害だ！」払いますか？"},
+        {"the priest asks for a gift", kValkyrie, e2e::temple_beside_the_stairs, kNoPet,
+         "_#chat~h_", "お金をいくら与える？"},
+        {"the hero is asked before attacking the peaceful priest", kValkyrie,
+         e2e::temple_beside_the_stairs, kNoPet, "_h", "本当にオーディンの僧侶を攻撃するの？"},
         {"a demon prince asks his toll", kValkyrie,
-         room_with("hero gold 500\nmonster 22 10 peaceful Geryon\n"), kNoPet, "sssss__",
+         small_room_with("hero gold 500\nmonster 22 10 peaceful Geryon\n"), kNoPet, "sssss__",
          "お金をいくら与える？"},
-        {"the oracle offers a minor consultation", kValkyrie,
-         room_with("hero gold 2000\nmonster 23 10 peaceful Oracle\n"), kNoPet, "_#chat~l",
+        {"the oracle offers a minor consultation", kValkyrie, oracle, kNoPet, "_#chat~l",
          "低位の神託で満足とするか？"},
-        {"the oracle offers a major one", kValkyrie,
-         room_with("hero gold 2000\nmonster 23 10 peaceful Oracle\n"), kNoPet, "_#chat~ln",
+        {"the oracle offers a major one", kValkyrie, oracle, kNoPet, "_#chat~ln",
          "高位の神託を望むか？"},
-        {"the fortune-teller asks the stake", kValkyrie,
-         room_with("hero gold 100\nmonster 23 10 peaceful gypsy\n"), kNoPet, "_#chat~l_m",
+        {"the fortune-teller asks the stake", kValkyrie, gypsy, kNoPet, "_#chat~l_m",
          "幾ら賭ける？"},
-        {"the fortune-teller asks for a card, the stake named", kValkyrie,
-         room_with("hero gold 100\nmonster 23 10 peaceful gypsy\n"), kNoPet, "_#chat~l_m30~_",
-         "カードを選んでください："},
+        {"the fortune-teller asks for a card, the stake named", kValkyrie, gypsy, kNoPet,
+         "_#chat~l_m30~_", "カードを選んでください："},
         {"an incubus asks to take off the shield", "Carol-pri-hum-fem",
-         room_with("object 23 10 = adornment\nmonster 27 10 incubus\n"), kNoPet, "lssss_______",
-         "「盾を取っていい，あなた？」"},
+         small_room_with("object 23 10 = adornment\nmonster 27 10 incubus\n"), kNoPet,
+         "lssss_______", "「盾を取っていい，あなた？」"},
     };
     for (const question_case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -183,7 +120,7 @@ TEST(SaveAtAQuestion, AHangupAtAnyQuestionOfAMonsterOrKeeperSavesAGameThatRestor
 }
 
 TEST(SaveAtAQuestion, AVaultGuardCutShortInHisQuestionAsksItAgainAndActsOnTheAnswer) {
-    const prompt_game g{kValkyrie, kVault, "msg_window:r," + kNoPet};
+    const prompt_game g{kValkyrie, e2e::vault_with_corridor, "msg_window:r," + kNoPet};
     temp_game_dir dir;
     g.play(dir, "hl40s_", "hangup\n");
     ASSERT_TRUE(exists(dir.file("Alice.sav")));
@@ -202,7 +139,7 @@ TEST(SaveAtAQuestion, AVaultGuardCutShortInHisQuestionAsksItAgainAndActsOnTheAns
 
 TEST(SaveAnyMoment, AHangupAtAnyKeyReadRightAfterAStartOrARestoreLosesNothing) {
     // the game to restore: a few steps into the pile room, then saved
-    const std::string level = room_with("object 24 10 ) dagger\n");
+    const std::string level = small_room_with("object 24 10 ) dagger\n");
     struct start_case {
         const char *label;
         bool news; // without -n the news come first, before the game is read or made

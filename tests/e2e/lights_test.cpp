@@ -143,14 +143,8 @@ TEST(Lights, ALitTorchPutAwayGoesOutForGood) {
 TEST(Lights, AHolySpearLaidOnTheFloorShinesThere) {
     // a light-giving artifact is lit as it is made, before it lies anywhere: its light comes
     // with it to the floor of a dark room
-    const std::string level = "level 1 dark quiet\n"
-                              "object 26 10 ) silver spear named Holy Spear of Light\n"
-                              "\n\n\n\n\n\n\n\n"
-                              "                    ------------\n"
-                              "                    |..........|\n"
-                              "                    |.<........|\n"
-                              "                    |..........|\n"
-                              "                    ------------\n";
+    std::string level = room_with("object 26 10 ) silver spear named Holy Spear of Light\n");
+    level.replace(0, std::string("level 1 quiet").size(), "level 1 dark quiet");
     game_run run = play(level, START + "^P\n");
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_FALSE(shows(run.screen, "プログラムに障害発生")) << run.screen;
