@@ -161,7 +161,7 @@ void setuqwep(object *obj) {
 void unwield(object *obj, bool put_away) {
     if (put_away && obj->kind == TORCH && obj->lit) {
         You("%sをしまう前に灯を消した．", yname(obj));
-        end_burn(obj, false);
+        end_burn(obj, true); // its burn timer stops with it
     }
 }
 

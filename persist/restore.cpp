@@ -812,11 +812,6 @@ int dorecover(int fd) {
     }
 
     substitute_tiles(&u.level_now);
-    You("%s%sの地下%d階に戻ってきた．",
-        flags.debug_mode     ? "ウィザードモード中の"
-        : flags.explore_mode ? "探検モード中の"
-                             : "",
-        jtrns_obj('d', dungeons[u.level_now.dnum].name), int(depth(&u.level_now)));
     max_rank_sz();
     for (object *o = level.object_list; o; o = o->next) {
         if (o->worn_mask) {
@@ -828,11 +823,19 @@ int dorecover(int fd) {
     reset_attribute_clock();
     vision_reset();
     vision_full_recalc = 1;
+    // The game is whole in memory from here on, and its save file is gone: every key read
+    // below (a --More-- after the return is told, a timer's message) may meet a hangup, which
+    // must save it again.
+    program_state.restoring = 0;
+    program_state.something_worth_saving++;
+    You("%s%sの地下%d階に戻ってきた．",
+        flags.debug_mode     ? "ウィザードモード中の"
+        : flags.explore_mode ? "探検モード中の"
+                             : "",
+        jtrns_obj('d', dungeons[u.level_now.dnum].name), int(depth(&u.level_now)));
     run_timers();
     docrt();
-    program_state.restoring = 0;
     win_clear_qzwindow(WIN_MESSAGE);
-    program_state.something_worth_saving++;
     welcome(0);
     return 1;
 }

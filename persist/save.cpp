@@ -382,6 +382,9 @@ void forget_worn_slots() {
 // The moon and the calendar were in the hero's luck while playing; the save holds the luck
 // without them, and the next game's start gives them again.
 void take_calendar_luck() {
+    if (!program_state.calendar_luck) {
+        return;
+    }
     if (flags.moon_phase == 4) {
         change_luck(-1);
     }
@@ -574,6 +577,9 @@ namespace {
 
 // The moon and the calendar go back into the luck of a game played on after its save failed.
 void give_back_calendar_luck() {
+    if (!program_state.calendar_luck) {
+        return;
+    }
     if (flags.moon_phase == 4) {
         change_luck(1);
     }
@@ -640,6 +646,9 @@ bool dosave0(bool ask) {
         return false;
     }
     save_in_progress = true;
+    // A save in the middle of an arrival (a hangup at a --More-- there) may come before the hero
+    // has looked around: what he sees is remembered first, as the restored game will have it.
+    vision_recalc(0);
     vision_recalc(2);
     take_calendar_luck();
     if (iflags.window_inited) {
@@ -662,11 +671,16 @@ bool dosave0(bool ask) {
     note_meal_for_save(); // the level written next frees a meal lying on the floor
     const level_id here = u.level_now;
     const int here_ledger = ledger_no(&here);
+    // The save holds the level the hero is on, and its restore writes that level's file: it says
+    // so even when it is made in the middle of an arrival, before the level's first file.
+    const uint8_t here_info = level_info[here_ledger];
+    level_info[here_ledger] |= LEVEL_FILE_EXISTS;
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
     savelev(fd, here_ledger, SAVE_WRITE);
     savegamestate(fd, SAVE_WRITE);
     if (fd == failed_fd) {
+        level_info[here_ledger] = here_info;
         return refuse_to_save(fd, 0);
     }
     savelev(-1, here_ledger, SAVE_FREE);
@@ -710,12 +724,14 @@ bool dosave0(bool ask) {
         savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
         if (fd == failed_fd) {
             u.level_now = here;
+            level_info[here_ledger] = here_info;
             return refuse_to_save(fd, here_ledger);
         }
     }
     bflush(fd);
     if (fd == failed_fd) {
         u.level_now = here;
+        level_info[here_ledger] = here_info;
         return refuse_to_save(fd, here_ledger);
     }
     bclose(fd); // the save file takes its place only now, whole

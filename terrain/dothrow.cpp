@@ -1358,7 +1358,8 @@ void breakmsg(object *obj, bool in_view) {
     case EXPENSIVE_CAMERA:
         break;
     default:
-        if (obj->class_code != WAND_CLASS) {
+        // every thing of glass breaks so (the glass wands, rings and the phial among them)
+        if (objects_material(obj->kind) != MAT_GLASS) {
             impossible("breaking odd object?");
         }
         break;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "e2e/save_bytes.h"
 
 namespace {
 
@@ -558,91 +559,22 @@ TEST(LinkedFiles, AGameFileLinkedOutOfTheGameDirectoryIsNotWrittenThrough) {
 
 // ---- a save taken at any moment -------------------------------------------------------------
 
-// The coded stream of a save file decoded (a zero byte is followed by the count of further
-// zeros), without the version stamp at its head.
-std::string decoded_save(const std::string &file) {
-    std::string out;
-    for (size_t i = 16; i < file.size(); i++) {
-        if (file[i] != 0) {
-            out += file[i];
-            continue;
-        }
-        const size_t more = i + 1 < file.size() ? static_cast<unsigned char>(file[++i]) : 0;
-        out.append(more + 1, '\0');
-    }
-    return out;
-}
-
-// Where the hero record begins in a decoded save: right after the game's flags, found by the
-// inventory order that the flags hold (the default one: no option changes it here).
-size_t hero_record_at(const std::string &save) {
-    const std::string order("\x0c\x05\x02\x03\x07\x09\x0a\x08\x04\x0b\x06\x0d\x0e\x0f\x10", 15);
-    constexpr size_t kOrderInFlags = 132, kFlagsSize = 176;
-    const size_t at = save.find(order);
-    return at == std::string::npos || at < kOrderInFlags ? std::string::npos
-                                                         : at - kOrderInFlags + kFlagsSize;
-}
-
-// What a restore may change, as offsets into the flags and the hero record: it marks the
-// status line for redrawing; the start of the turn loop sets whether a turn was used, the
-// moon's phase and the previous level (a save made before the first turn has them unset), and
-// clears before each of the hero's actions whether the hero moved (a save at a --More-- after a
-// step has it set); the
-// rooms and shops the hero stands in are worked out anew on arrival, and the armour class
-// anew from the worn things put back in their slots (a save made in the greeting of a new game
-// comes before the kit is worn).
-struct save_field {
-    const char *name;
-    int from, to; // relative to the hero record; the flags lie just before it
-};
-constexpr int kFlags = -176;
-const save_field kRestoreChanges[] = {
-    {"flags.status_dirty", kFlags + 4, kFlags + 5},
-    {"flags.turn_used", kFlags + 24, kFlags + 25},
-    {"flags.moon_phase", kFlags + 64, kFlags + 68},
-    {"u.level_prev", 12, 14},
-    {"u.moved", 17, 18},
-    {"u.rooms to u.shops_left", 40, 75},
-    {"u.ac", 1165, 1166},
-};
-
-// The first difference of two decoded saves outside the fields a restore changes; empty when
-// there is none.
-std::string save_difference(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) {
-        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
-    }
-    const size_t hero = hero_record_at(a);
-    if (hero == std::string::npos || hero != hero_record_at(b)) {
-        return "no hero record found";
-    }
-    for (size_t i = 0; i < a.size(); i++) {
-        if (a[i] == b[i]) {
-            continue;
-        }
-        const long rel = long(i) - long(hero);
-        bool named = false;
-        for (const save_field &f : kRestoreChanges) {
-            named = named || (rel >= f.from && rel < f.to);
-        }
-        if (!named) {
-            return "byte " + std::to_string(i) + " (hero record " + std::to_string(rel) + ")";
-        }
-    }
-    return "";
-}
-
 TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {
     // no shell, save, quit, extended command (its quit), suspend, game menu (it saves) or
     // stairs up out of the dungeon
     const std::string skip = "!SQ#\x11\x1A<~";
     constexpr int kClocks = 50, kMoments = 20, kKeys = 300, kThreads = 8;
+    const std::string rich = MORVANE_SOURCE_DIR "/tests/support/rich_levels.txt";
     std::mutex lock;
     std::vector<std::string> faults;
     int saved = 0;
     auto play_clock = [&](int c) {
         const std::string clock = std::to_string(1704067200L + 86413L * c);
-        const std::string keys = random_key_lines(uint32_t(9001 + c), kKeys, skip);
+        // every odd clock plays a player's keys on the rich levels (a shop, a temple, a vault, a
+        // saddled pony, tools and scrolls), the others even keys on levels made as always
+        const bool on_rich = c % 2 == 1;
+        const std::string keys = on_rich ? played_key_lines(uint32_t(9001 + c), kKeys, skip)
+                                         : random_key_lines(uint32_t(9001 + c), kKeys, skip);
         std::vector<std::string> lines;
         for (size_t at = 0, nl; (nl = keys.find('\n', at)) != std::string::npos; at = nl + 1) {
             lines.push_back(keys.substr(at, nl + 1 - at));
@@ -655,38 +587,23 @@ TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {
             for (size_t i = 0; i < cut; i++) {
                 prefix += lines[i];
             }
-            const std::string where =
-                "clock " + clock + ", hung up after key " + std::to_string(cut) + ": ";
+            const std::string where = "clock " + clock + (on_rich ? " (rich levels)" : "") +
+                                      ", hung up after key " + std::to_string(cut) + ": ";
             temp_game_dir dir;
-            const std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+            std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+            if (on_rich) {
+                env["MORVANE_LEVELS"] = rich;
+            }
             const std::vector<std::string> args = {"-n", "-u", "Rnd", "-@"};
             run_game(args, dir.path(), env, prefix + "hangup\n");
             if (!exists(dir.file("Rnd.sav"))) {
                 continue; // the game had ended by then
             }
-            const std::string first = read_file(dir.file("Rnd.sav"));
-            // restored and hung up again at once, twice: the level's traps and engravings come
-            // back in reverse order at each restore, so the second save has them as the first
-            std::string last;
-            std::string fault;
-            for (int round = 0; round < 2 && fault.empty(); round++) {
-                const game_run again = run_game(args, dir.path(), env, "^[\nhangup\n");
-                if (again.out.find("壊れている") != std::string::npos ||
-                    !exists(dir.file("Rnd.sav"))) {
-                    fault = where + "the save was not restored: " + again.out.substr(0, 2000);
-                }
-                last = read_file(dir.file("Rnd.sav"));
-            }
-            if (fault.empty()) {
-                const std::string diff = save_difference(decoded_save(first), decoded_save(last));
-                if (!diff.empty()) {
-                    fault = where + "the saves differ at " + diff;
-                }
-            }
+            const std::string fault = e2e::resave_fault(args, dir, env, "Rnd.sav");
             std::lock_guard<std::mutex> hold(lock);
             saved++;
             if (!fault.empty()) {
-                faults.push_back(fault);
+                faults.push_back(where + fault);
             }
         }
     };

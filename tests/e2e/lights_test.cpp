@@ -165,4 +165,35 @@ TEST(Lights, ALitLampKeepsBurningOnTheLevelBelow) {
     EXPECT_TRUE(shows(run.screen, WARNED));
 }
 
+TEST(Lights, ALitTorchPutAwayGoesOutForGood) {
+    // wielded and lit, then put away by swapping weapons: it goes out, and stays out past the
+    // turn its burning would have reached its next stage
+    const std::string level = room_with("object 22 10 fuel 160 ( torch\n");
+    const std::string lit_and_swapped = START + PICK_UP + "w\ne\n" + APPLY + "x\n";
+    game_run put_away = play(level, lit_and_swapped + "^P\n");
+    ASSERT_EQ(put_away.status, 3) << put_away.out;
+    EXPECT_TRUE(shows(put_away.screen, "をしまう前に灯を消した．")) << put_away.screen;
+    game_run later = play(level, lit_and_swapped + "2\n0\ns\ni\n");
+    EXPECT_TRUE(shows(later.screen, "松明")) << later.screen;
+    EXPECT_FALSE(shows(later.screen, "光っている")) << later.screen;
+    // swapped back, lit and put away again: nothing goes wrong
+    game_run again = play(level, lit_and_swapped + "2\n0\ns\nx\n" + APPLY + "x\n^P\n");
+    EXPECT_FALSE(shows(again.screen, "プログラムに障害発生")) << again.screen;
+}
+
+TEST(Lights, AHolySpearLaidOnTheFloorShinesThere) {
+    // a light-giving artifact is lit as it is made, before it lies anywhere: its light comes
+    // with it to the floor of a dark room
+    std::string level = room_with("object 26 10 ) silver spear named Holy Spear of Light\n");
+    level.replace(0, std::string("level 1 quiet").size(), "level 1 dark quiet");
+    game_run run = play(level, START + "^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_FALSE(shows(run.screen, "プログラムに障害発生")) << run.screen;
+    game_run seen = play(level, START);
+    const std::vector<std::string> rows = rows_of(seen.screen);
+    ASSERT_GT(rows.size(), 11u);
+    // the squares around the spear are lit, beyond the hero's own reach in the dark
+    EXPECT_EQ(rows[11].substr(24, 5), "..)..") << seen.screen;
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "laid_rooms.h"
 #include "run_game.h"
 
 namespace {
@@ -197,14 +198,7 @@ TEST(ReligionE2e, AFellowBelieversTempleGreetsThePilgrim) {
 
 TEST(ReligionE2e, ADonationIsAnsweredByItsSizeForTheHerosLevel) {
     // the priest stands east of the altar, right beside the hero on the stairs
-    const std::string levels = "level 1 quiet\nhero gold 1000\nhero level 5\n"
-                               "altar 24 10 neutral temple\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ---------\n"
-                               "                    |.......|\n"
-                               "                    |.....<.|\n"
-                               "                    |.......|\n"
-                               "                    ---------\n";
+    const std::string levels = e2e::temple_beside_the_stairs;
     game_run run = play_timed(hero, levels, "_#chat~h");
     EXPECT_EQ(top_line(run), "オーディンの僧侶はあなたに寺院への寄贈を求めた．--More--")
         << run.screen;

@@ -8,24 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "laid_rooms.h"
 #include "run_game.h"
 
 namespace {
 
-// The hero's room (stairs at screen (22, 10), 500 gold on them) joined by a corridor to a
-// general store whose door is at screen column 39 (its keeper's) and whose back door is at
-// (43, 12); inside, a dagger at (42, 10), a long sword at (42, 11) and 30 gold at (42, 9).
-const std::string kShop = "level 1 quiet\n"
-                          "\n\n\n\n\n\n\n\n"
-                          "                    ------------      ---------\n"
-                          "                    |..........|      |.......|\n"
-                          "                    |.<........'######'.......|\n"
-                          "                    |..........|      |.......|\n"
-                          "                    ------------      ----'----\n"
-                          "shop 40 10 bare general\n"
-                          "object 41 10 ) dagger\n"
-                          "object 41 11 ) long sword\n"
-                          "object 41 9 30 $ gold piece\n";
+const std::string kShop = e2e::general_store;
 
 const std::string kGold = "object 22 10 500 $ gold piece\n";
 const std::string kPick = "object 22 10 ( pick-axe\n";

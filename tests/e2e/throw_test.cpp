@@ -155,6 +155,10 @@ TEST(ThrowE2e, WhatIsThrownActsOnWhatItMeets) {
          stairs_room_with("object 22 11 * ruby\nmonster 25 11 gray unicorn\n"),
          {"をくわえた．", "喜んであなたの贈り物を受けとった．"}},
         {"a potion breaking in the dark", dark, {"何かが壊れる音を聞いた！"}},
+        // glass breaks against the wall, whatever the thing: the phial as well
+        {"the phial against the wall",
+         stairs_room_with("object 22 11 ( phial\n"),
+         {"はくだけてばらばらになった！"}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.what);
@@ -163,6 +167,7 @@ TEST(ThrowE2e, WhatIsThrownActsOnWhatItMeets) {
         for (const char *text : r.told) {
             EXPECT_TRUE(has(p.history, text)) << text << "\n" << p.history;
         }
+        EXPECT_FALSE(has(p.history, "プログラムに障害発生")) << p.history;
     }
 }
 
