@@ -1,7 +1,9 @@
 // Objects of the hero's that are used up while a slot holds them, through the real binary: an egg
-// or a cream pie thrown, fired or wielded at a monster goes with the hit, so that wielding,
-// wearing, swapping and fighting afterwards find nothing of it. Under the sanitizer build any of
-// them reading the object that went ends the game.
+// or a cream pie thrown, fired or wielded at a monster goes with the hit, and every way of using
+// up a wielded, alternate or quivered object (applied, eaten, quaffed, read, thrown, fired,
+// broken in a blow, burnt out) leaves the slot empty, so that wielding, wearing, swapping and
+// fighting afterwards find nothing of it. Under the sanitizer build any of them reading the
+// object that went ends the game.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -113,6 +115,36 @@ TEST(UsedUpWithTheHit, AWieldedEggOrPieThatLandsABlowIsGoneAndTheHandIsEmpty) {
         ASSERT_EQ(after.status, 3) << after.out << after.screen;
         EXPECT_TRUE(shows(after.screen, "a - +1 槍")) << "the spear is in the pack, not the hand";
         EXPECT_EQ(after.screen.find("(手にしている)"), std::string::npos) << after.screen;
+    }
+}
+
+TEST(UsedUpInASlot, EveryWayOfUsingUpAnObjectInASlotLeavesTheSlotEmpty) {
+    struct row {
+        const char *way;
+        const char *object;
+        const char *use; // keys that put it in its slot and use it up
+        const char *name; // in the pack, before it went
+    } rows[] = {
+        {"applied in the hand", "% cream pie", "w e a e sp sp sp", "クリームパイ"},
+        {"applied as the alternate weapon", "% cream pie", "w e x a e sp sp sp", "クリームパイ"},
+        {"eaten from the hand", "% apple", "w e e e sp sp", "林檎"},
+        {"quaffed from the quiver", "! water", "Q e q e sp sp", "薬"},
+        {"read from the hand", "? light", "w e r e sp sp", "巻物"},
+        {"thrown from the hand", "% egg", "w e t e l sp sp", "卵"},
+        {"fired from the quiver", "% egg", "Q e f l sp sp", "卵"},
+        {"burnt out in the hand", "fuel 3 ( wax candle", "w e a e s s s s s sp", "蝋燭"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.way);
+        const std::string levels = room(r.object);
+        game_run held = play(levels, PICK_UP + keys("i"));
+        ASSERT_EQ(held.status, 3) << held.out;
+        ASSERT_TRUE(shows(held.screen, " e - ")) << "it is the pack's fifth";
+        ASSERT_TRUE(shows(held.screen, r.name));
+        game_run run = play(levels, PICK_UP + keys(r.use) + AFTER);
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        EXPECT_TRUE(shows(run.screen, "a - +1 槍")) << "the pack is shown";
+        EXPECT_EQ(run.screen.find(" e - "), std::string::npos) << "it went\n" << run.screen;
     }
 }
 
