@@ -37,6 +37,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/ball.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
@@ -462,6 +463,15 @@ bool restlevelstate(uint32_t stuck, uint32_t steed) {
     return true;
 }
 
+void take_back_bc() {
+    for (object *o = level.object_list; o; o = o->next) {
+        if (o->worn_mask) {
+            setworn(o, uint32_t(o->worn_mask));
+        }
+    }
+    lift_engulfed_bc();
+}
+
 int restlevelfile(int fd, int ledger) {
     (void)fd;
     char whynot[LEVELFILE_ERRBUF_SIZE];
@@ -781,11 +791,7 @@ int dorecover(int fd) {
                              : "",
         jtrns_obj('d', dungeons[u.level_now.dnum].name), int(depth(&u.level_now)));
     max_rank_sz();
-    for (object *o = level.object_list; o; o = o->next) {
-        if (o->worn_mask) {
-            setworn(o, uint32_t(o->worn_mask));
-        }
-    }
+    take_back_bc();
     inven_inuse(false);
     load_qtlist();
     reset_attribute_clock();

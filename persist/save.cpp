@@ -28,6 +28,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/ball.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
@@ -610,6 +611,9 @@ bool refuse_to_save(int fd, int reread_ledger) {
         if (rfd >= 0) {
             ::close(rfd);
         }
+        if (back) {
+            take_back_bc();
+        }
         if (!back || !restlevelstate(ustuck_id, usteed_id)) {
             // the files on disk are the game: they stay for a recovery at the next start
             bufoff();
@@ -674,11 +678,13 @@ bool dosave0(bool ask) {
     note_meal_for_save(); // the level written next frees a meal lying on the floor
     const level_id here = u.level_now;
     const int here_ledger = ledger_no(&here);
+    lay_engulfed_bc(); // written with the level, the one list that keeps them
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
     savelev(fd, here_ledger, SAVE_WRITE);
     savegamestate(fd, SAVE_WRITE);
     if (fd == failed_fd) {
+        lift_engulfed_bc();
         return refuse_to_save(fd, 0);
     }
     savelev(-1, here_ledger, SAVE_FREE);
