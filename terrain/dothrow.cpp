@@ -1366,7 +1366,8 @@ void breakmsg(object *obj, bool in_view) {
     case EXPENSIVE_CAMERA:
         break;
     default:
-        if (obj->class_code != WAND_CLASS) {
+        // whatever of glass breaks (rings, wands, the phial) goes to pieces like the rest
+        if (objects_material(obj->kind) != MAT_GLASS) {
             impossible("breaking odd object?");
         }
         break;
