@@ -934,6 +934,11 @@ void bill_dummy_object(object *obj) {
         dummy->lit = 0;
     }
     addtobill(dummy, false, true, true);
+    if (dummy->place != OBJ_ONBILL) {
+        // no bill took it (no keeper in his shop, or a full bill): the copy has no light of its own
+        dummy->lit = 0;
+        dealloc_obj(dummy);
+    }
     if (obj->place != OBJ_INVENT) {
         obj->free_of_charge = 1;
     }

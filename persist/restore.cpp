@@ -754,6 +754,11 @@ int dorecover(int fd) {
     if (!getlev(fd, 0, 0, false)) {
         return refuse_save(fd, snap, false);
     }
+    // nothing refuses the file any more: the fruit names of the start-up give way to the saved
+    if (snap.fruits != ffruit) {
+        freefruitchn(snap.fruits);
+        snap.fruits = ffruit;
+    }
     restlevelfile(fd, here);
     flags.status_dirty = 1;
     win_clear_qzwindow(WIN_MAP);
