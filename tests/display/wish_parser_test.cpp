@@ -14,6 +14,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
+#include "support/level_support.h"
 #include "support/quiet_port.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
     void TearDown() override {
         for (object *o : made) {
             obj_stop_timers(o);
-            dealloc_obj(o);
+            test_support::free_tree(o); // a wished box comes with what it holds
         }
         made.clear();
         HeroTest::TearDown();
