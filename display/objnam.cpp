@@ -1184,8 +1184,9 @@ void transpose_replace(char *text, const char *word, const char *replacement) {
     }
 }
 
+// The wish parser's own digit test, which the shared one already answers.
 bool digit_8(char c) {
-    return c >= '0' && c <= '9';
+    return digit(c);
 }
 
 // The number of the leading digits; held at 99999, which no wish needs to pass.
