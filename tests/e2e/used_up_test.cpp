@@ -122,7 +122,7 @@ TEST(UsedUpInASlot, EveryWayOfUsingUpAnObjectInASlotLeavesTheSlotEmpty) {
     struct row {
         const char *way;
         const char *object;
-        const char *use; // keys that put it in its slot and use it up
+        const char *use;  // keys that put it in its slot and use it up
         const char *name; // in the pack, before it went
     } rows[] = {
         {"applied in the hand", "% cream pie", "w e a e sp sp sp", "クリームパイ"},
