@@ -645,10 +645,24 @@ bool potion_hit(monster *mon, object *&obj, hit_state &st) {
     return true;
 }
 
+// The object of a hit that goes with the blow: one that flew to the monster (thrown, fired or
+// kicked) is out of the pack already and is freed; one in the hand is used up, the whole stack
+// or one of it. Nothing of the hit reads it afterwards.
+void gone_with_blow(object *&obj, int how, bool whole_stack) {
+    if (how != HMON_MELEE) {
+        obfree(obj, nullptr);
+    } else if (whole_stack) {
+        useupall(obj);
+    } else {
+        useup(obj);
+    }
+    obj = nullptr;
+}
+
 // An egg splatters or turns to stone (the branch of eggs).
 enum class branch_end { go_on, stop_alive, stop_dead };
 
-branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
+branch_end egg_hit(monster *mon, object *&obj, int how, hit_state &st) {
     st.dmg = 1;
     st.hittxt = true;
     st.get_dmg_bonus = false;
@@ -663,11 +677,7 @@ branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
     if (petrifies(mndx)) {
         pline("ビチャッ！あなたは%sに%s%sの卵を命中させた！", mon_nam(mon),
               obj->quantity > 1 ? "複数の" : "", known ? jtrns_mon(mons[mndx].mname) : "石化");
-        if (how == HMON_THROWN) {
-            obfree(obj, nullptr);
-        } else {
-            useupall(obj);
-        }
+        gone_with_blow(obj, how, true);
         if (!munstone(mon, true)) {
             minstapetrify(mon, true);
         }
@@ -692,22 +702,18 @@ branch_end egg_hit(monster *mon, object *obj, int how, hit_state &st) {
         obj->look_known = 0;
         obj->bless_known = 0;
         obj->total_weight = static_cast<uint32_t>(weight(obj));
-        if (how == HMON_THROWN) {
+        if (how != HMON_MELEE) {
             place_object(obj, mon->x, mon->y);
         }
     } else {
         pline("ビチャッ！");
-        if (how == HMON_THROWN) {
-            obfree(obj, nullptr);
-        } else {
-            useupall(obj);
-        }
+        gone_with_blow(obj, how, true);
         exercise(A_WIS, false);
     }
     return branch_end::go_on;
 }
 
-void pie_or_venom_hit(monster *mon, object *obj, int how) {
+void pie_or_venom_hit(monster *mon, object *&obj, int how) {
     const bool pie = obj->kind == CREAM_PIE;
     mon->asleep = 0;
     if (!can_blnd(&youmonst, mon, pie ? ATTACK_WEAPON : ATTACK_SPIT, obj)) {
@@ -738,11 +744,7 @@ void pie_or_venom_hit(monster *mon, object *obj, int how) {
         int t = mon->blind_timer + rn2(25) + 21;
         mon->blind_timer = static_cast<uint8_t>(std::min(t, 127));
     }
-    if (how == HMON_THROWN) {
-        obfree(obj, nullptr);
-    } else {
-        useup(obj);
-    }
+    gone_with_blow(obj, how, false);
 }
 
 // Hits with anything that is no weapon, weapon-tool or gem; stops the call when it says so.
@@ -814,7 +816,6 @@ branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
     case CREAM_PIE:
     case BLINDING_VENOM:
         pie_or_venom_hit(mon, obj, how);
-        obj = nullptr;
         st.dmg = 0;
         st.hittxt = true;
         st.get_dmg_bonus = false;
@@ -827,12 +828,7 @@ branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
             Your("毒液が%sを灼いた！", mon_nam(mon));
             st.dmg = dmgval(obj, mon);
         }
-        if (how == HMON_THROWN) {
-            obfree(obj, nullptr);
-        } else {
-            useup(obj);
-        }
-        obj = nullptr;
+        gone_with_blow(obj, how, false);
         st.hittxt = true;
         st.get_dmg_bonus = false;
         break;

@@ -2216,9 +2216,9 @@ void adjust_prefix(char *bufp, int prefix) {
     char *copy = static_cast<char *>(alloc(std::strlen(bufp) + 2));
     std::strcpy(copy, bufp);
     append_slash(copy);
-    if (owned_prefix[prefix] && owned_prefix[prefix] == fqn_prefix[prefix]) {
-        free(owned_prefix[prefix]);
-    }
+    // the copy made here before goes, whether the prefix still names it or was set aside: no
+    // other pointer keeps it
+    free(owned_prefix[prefix]);
     fqn_prefix[prefix] = copy;
     owned_prefix[prefix] = copy;
 }

@@ -34,6 +34,7 @@
 #include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
@@ -845,22 +846,30 @@ void discard_minvent(monster *mon) {
     }
 }
 
+void let_go_of(object *obj) {
+    slots_let_go(obj);
+    if (obj == thrownobj) {
+        thrownobj = nullptr;
+    }
+    if (obj == current_wand) {
+        current_wand = nullptr; // the zap under way learns that its wand went
+    }
+    // a meal, a tin being opened or a book being studied may not follow a record that is gone
+    food_disappears(obj);
+    book_disappears(obj);
+}
+
 void dealloc_obj(object *obj) {
     if (obj->place != OBJ_FREE) {
         panic("dealloc_obj: obj not free");
     }
+    let_go_of(obj);
     if (obj->timer_count) {
         obj_stop_timers(obj);
     }
     if (obj_sheds_light(obj)) {
         del_light_source(0, obj);
     }
-    if (obj == thrownobj) {
-        thrownobj = nullptr;
-    }
-    // a meal, a tin being opened or a book being studied may not follow a record that is gone
-    food_disappears(obj);
-    book_disappears(obj);
     std::free(obj);
 }
 
@@ -917,6 +926,11 @@ void bill_dummy_object(object *obj) {
         dummy->lit = 0;
     }
     addtobill(dummy, false, true, true);
+    if (dummy->place != OBJ_ONBILL) {
+        // no bill took it (no keeper in his shop, or a full bill): the copy has no light of its own
+        dummy->lit = 0;
+        dealloc_obj(dummy);
+    }
     if (obj->place != OBJ_INVENT) {
         obj->free_of_charge = 1;
     }

@@ -138,6 +138,11 @@ void container_weight(object *container);
 object *container_extract_indestructable(object *container);
 // Frees a monster's inventory; indestructible objects go to the floor under it.
 void discard_minvent(monster *mon);
+// Whatever holds the object lets go of it, as it goes for good: the hero's slots, the object in
+// flight, the wand being zapped, a meal, a tin or a book on the way. Freeing a record and laying
+// it on a shop bill as used up both come here first.
+void let_go_of(object *obj);
+// Frees an object record that is on no list.
 void dealloc_obj(object *obj);
 
 // ---- record operations -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "hero/ball.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "combat/polyself.h"
 #include "combat/uhitm.h"
@@ -123,6 +124,29 @@ void unplacebc() {
         newsym(x, y);
     }
     u.ball_chain_felt = 0;
+}
+
+void lay_engulfed_bc() {
+    if (!uball || !uchain || !u_swallowed()) {
+        return;
+    }
+    if (uball->place == OBJ_FREE) {
+        place_object(uball, u.x, u.y);
+    }
+    if (uchain->place == OBJ_FREE) {
+        place_object(uchain, u.x, u.y);
+    }
+}
+
+void lift_engulfed_bc() {
+    if (!uball || !uchain || !u_swallowed()) {
+        return;
+    }
+    for (object *o : {uchain, uball}) {
+        if (o->place == OBJ_FLOOR) {
+            obj_extract_self(o);
+        }
+    }
 }
 
 int bc_order() {

@@ -8,6 +8,11 @@ void move_bc(int before, int control, int ballx, int bally, int chainx, int chai
 // Puts the ball and chain back on the map around the hero, and takes them off it.
 void placebc();
 void unplacebc();
+// An engulfed hero's chain, and his ball unless he carries it, are off the map and on no list:
+// a save lays them at his feet, to be written with the level, and they are lifted off the map
+// again when the level is read back while he is still engulfed.
+void lay_engulfed_bc();
+void lift_engulfed_bc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
 // Before the hero goes blind: which of ball and chain lies on top, and what the map shows

@@ -362,7 +362,7 @@ void freeinv(object *obj) {
 
 void useupall(object *obj) {
     delete_contents(obj);
-    setnotworn(obj);
+    slots_let_go(obj);
     freeinv(obj);
     obfree(obj, nullptr);
 }

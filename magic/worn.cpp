@@ -22,6 +22,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/steed.h"
+#include "magic/read.h"
 #include "magic/wield.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -205,6 +206,36 @@ void setnotworn(object *obj) {
         blocking(obj, wp->w_mask, wp->w_mask, false);
     }
     update_inventory();
+}
+
+void slots_let_go(object *obj) {
+    if (obj == uchain) {
+        // the chain is what goes: the punishment ends around it
+        setworn(nullptr, WORN_CHAIN);
+        unpunish();
+    } else if (obj == uball) {
+        unpunish();
+    }
+    for (const worn_slot *wp = worn_slots; wp->w_mask; wp++) {
+        if (*wp->w_obj == obj) {
+            setnotworn(obj);
+            break;
+        }
+    }
+    if (obj == uskin) {
+        uskin = nullptr;
+    }
+}
+
+void slots_forget(const object *obj) {
+    for (const worn_slot *wp = worn_slots; wp->w_mask; wp++) {
+        if (*wp->w_obj == obj) {
+            *wp->w_obj = nullptr;
+        }
+    }
+    if (obj == uskin) {
+        uskin = nullptr;
+    }
 }
 
 // ---- monster armour ---------------------------------------------------------------------------

@@ -72,6 +72,12 @@ uint32_t armor_slot_mask(int slot);
 void setworn(object *obj, uint32_t mask);
 // The object leaves whatever slots hold it.
 void setnotworn(object *obj);
+// The object goes for good (used up, destroyed, freed): every slot of the hero that holds it
+// lets go of it first. The ball or the chain going ends the punishment.
+void slots_let_go(object *obj);
+// The slots forget a record written to a file and freed with it, taking nothing off: its mask
+// and what it confers are in the record.
+void slots_forget(const object *obj);
 // Armour class a worn piece gives: base and enchantment, less its worse erosion (never more
 // than the base).
 int arm_bonus(const object *obj);

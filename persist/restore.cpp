@@ -37,6 +37,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/ball.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
@@ -503,6 +504,15 @@ bool restlevelstate(uint32_t stuck, uint32_t steed) {
     return true;
 }
 
+void take_back_bc() {
+    for (object *o = level.object_list; o; o = o->next) {
+        if (o->worn_mask) {
+            setworn(o, uint32_t(o->worn_mask));
+        }
+    }
+    lift_engulfed_bc();
+}
+
 int restlevelfile(int fd, int ledger) {
     (void)fd;
     char whynot[LEVELFILE_ERRBUF_SIZE];
@@ -781,6 +791,11 @@ int dorecover(int fd) {
     if (!getlev(fd, 0, 0, false)) {
         return refuse_save(fd, snap, false);
     }
+    // nothing refuses the file any more: the fruit names of the start-up give way to the saved
+    if (snap.fruits != ffruit) {
+        freefruitchn(snap.fruits);
+        snap.fruits = ffruit;
+    }
     restlevelfile(fd, here);
     flags.status_dirty = 1;
     win_clear_qzwindow(WIN_MAP);
@@ -813,11 +828,7 @@ int dorecover(int fd) {
 
     substitute_tiles(&u.level_now);
     max_rank_sz();
-    for (object *o = level.object_list; o; o = o->next) {
-        if (o->worn_mask) {
-            setworn(o, uint32_t(o->worn_mask));
-        }
-    }
+    take_back_bc();
     inven_inuse(false);
     load_qtlist();
     reset_attribute_clock();

@@ -28,6 +28,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/ball.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "machine/host.h"
@@ -602,6 +603,9 @@ bool refuse_to_save(int fd, int reread_ledger) {
         if (rfd >= 0) {
             ::close(rfd);
         }
+        if (back) {
+            take_back_bc();
+        }
         if (!back || !restlevelstate(ustuck_id, usteed_id)) {
             // the files on disk are the game: they stay for a recovery at the next start
             bufoff();
@@ -675,12 +679,14 @@ bool dosave0(bool ask) {
     // so even when it is made in the middle of an arrival, before the level's first file.
     const uint8_t here_info = level_info[here_ledger];
     level_info[here_ledger] |= LEVEL_FILE_EXISTS;
+    lay_engulfed_bc(); // written with the level, the one list that keeps them
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
     savelev(fd, here_ledger, SAVE_WRITE);
     savegamestate(fd, SAVE_WRITE);
     if (fd == failed_fd) {
         level_info[here_ledger] = here_info;
+        lift_engulfed_bc();
         return refuse_to_save(fd, 0);
     }
     savelev(-1, here_ledger, SAVE_FREE);

@@ -238,6 +238,7 @@ bool burns_fuel(const object *obj) {
 
 // Releases an object that has just been written with its level.
 void release_saved_object(object *o) {
+    slots_forget(o);
     o->place = OBJ_FREE;
     o->lit = 0;
     o->timer_count = 0;

@@ -2072,8 +2072,11 @@ void tty_askname() {
 
 void tty_exit_qzwindows(const char *text) {
     tty_suspend_qzwindows(text);
+    // every window but the base one goes with its lines: no slot names it any more
     for (int i = 0; i < MAXWIN; i++) {
-        if (i != BASE_WINDOW) {
+        if (i != BASE_WINDOW && wins[i]) {
+            free_window_info(wins[i], 1);
+            free(wins[i]);
             wins[i] = nullptr;
         }
     }

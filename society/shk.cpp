@@ -873,6 +873,7 @@ void obfree(object *obj, object *merge_into) {
     if (obj->kind == LEASH && obj->species != 0) {
         o_unleash(obj);
     }
+    let_go_of(obj);
     if (obj->contents) {
         report_full_container(obj);
         delete_contents(obj);

@@ -1358,7 +1358,7 @@ void breakmsg(object *obj, bool in_view) {
     case EXPENSIVE_CAMERA:
         break;
     default:
-        // every thing of glass breaks so (the glass wands, rings and the phial among them)
+        // whatever of glass breaks (rings, wands, the phial) goes to pieces like the rest
         if (objects_material(obj->kind) != MAT_GLASS) {
             impossible("breaking odd object?");
         }

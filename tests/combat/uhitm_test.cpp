@@ -479,6 +479,78 @@ TEST_F(FightTest, AnAttackOnThePeacefulWithAWeaponGoesThroughTheWholeSequence) {
     EXPECT_EQ(hits + misses, 40) << "every blow either hits or misses, and says so";
 }
 
+// What goes with a blow: an egg, a cream pie or venom is gone after the hit, whether it was in
+// the hand or flew there thrown, fired (from either hand) or kicked, and nothing of the rest of
+// the hit reads it again. A fresh egg on a cockatrice becomes a rock: kept in the hand, or
+// left on the monster's square after a flight.
+TEST_F(FightTest, EggsPiesAndVenomGoWithTheBlowWhateverBroughtThem) {
+    const int kinds[] = {EGG, CREAM_PIE, BLINDING_VENOM, ACID_VENOM};
+    const int modes[] = {HMON_MELEE, HMON_FIRED, HMON_FIRED_OFFHAND, HMON_THROWN};
+    for (int kind : kinds) {
+        for (int how : modes) {
+            const bool in_hand = how == HMON_MELEE;
+            if (in_hand && (kind == BLINDING_VENOM || kind == ACID_VENOM)) {
+                continue; // venom is only ever spat
+            }
+            SCOPED_TRACE(std::string(obj_actual_name(kind)) + " mode " + std::to_string(how));
+            monster *jackal = beside(PM_JACKAL);
+            jackal->hp = jackal->hp_max = 100;
+            object *obj = in_hand ? wield(kind) : mksobj(kind, false, false);
+            obj->species = NON_PM;
+            obj->enchantment = 0;
+            EXPECT_TRUE(hmon(jackal, obj, how));
+            EXPECT_EQ(invent, nullptr) << "nothing of it stays in the pack";
+            EXPECT_EQ(uwep, nullptr) << "the hand that held it is empty";
+            EXPECT_EQ(level.object_grid[jackal->x][jackal->y], nullptr) << "nor does it lie there";
+            // the next blow is a bare hand's
+            EXPECT_TRUE(hmon(jackal, uwep, HMON_MELEE));
+            mongone(jackal);
+            dmonsfree();
+        }
+    }
+    for (int how : modes) {
+        SCOPED_TRACE("a fresh egg on a cockatrice, mode " + std::to_string(how));
+        monster *cockatrice = beside(PM_COCKATRICE);
+        cockatrice->hp = cockatrice->hp_max = 100;
+        const bool in_hand = how == HMON_MELEE;
+        object *egg = in_hand ? wield(EGG) : mksobj(EGG, false, false);
+        egg->species = NON_PM;
+        egg->enchantment = 0;
+        egg->age = monstermoves;
+        EXPECT_TRUE(hmon(cockatrice, egg, how));
+        if (in_hand) {
+            ASSERT_NE(uwep, nullptr);
+            EXPECT_EQ(uwep->kind, ROCK);
+            useupall(uwep);
+        } else {
+            object *rock = level.object_grid[cockatrice->x][cockatrice->y];
+            ASSERT_NE(rock, nullptr) << "the rock lies where the egg struck";
+            EXPECT_EQ(rock->kind, ROCK);
+            delobj(rock);
+        }
+        mongone(cockatrice);
+        dmonsfree();
+    }
+}
+
+TEST_F(FightTest, AWieldedStackOfPiesLosesOneAndOfEggsLosesAll) {
+    monster *jackal = beside(PM_JACKAL);
+    jackal->hp = jackal->hp_max = 100;
+    object *pies = wield(CREAM_PIE);
+    pies->quantity = 3;
+    EXPECT_TRUE(hmon(jackal, pies, HMON_MELEE));
+    ASSERT_EQ(uwep, pies);
+    EXPECT_EQ(pies->quantity, 2);
+    useupall(pies);
+    object *eggs = wield(EGG);
+    eggs->species = NON_PM;
+    eggs->enchantment = 0;
+    eggs->quantity = 3;
+    EXPECT_TRUE(hmon(jackal, eggs, HMON_MELEE));
+    EXPECT_EQ(uwep, nullptr);
+    EXPECT_EQ(invent, nullptr);
+}
+
 TEST_F(FightTest, PunctuationOfAHit) {
     EXPECT_STREQ(exclam(-1), "？");
     EXPECT_STREQ(exclam(0), "．");

@@ -27,6 +27,7 @@
 #include "magic/worn.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
+#include "support/level_support.h"
 #include "support/seen.h"
 
 // Lines that reached the raw print while a test ran.
@@ -81,14 +82,16 @@ protected:
 
     void TearDown() override {
         free_loose();
+        // the slots forget the pack before it goes, so that nothing is taken off on the way
+        for (object **slot :
+             {&uarm, &uarmc, &uarmh, &uarms, &uarmg, &uarmf, &uarmu, &uwep, &uswapwep, &uquiver,
+              &uamul, &uleft, &uright, &ublindf, &uball, &uchain, &uskin}) {
+            *slot = nullptr;
+        }
         for (object *obj; (obj = invent) != nullptr;) {
             invent = obj->next;
             obj->place = OBJ_FREE;
-            dealloc_obj(obj);
-        }
-        for (object **slot : {&uarm, &uarmc, &uarmh, &uarms, &uarmg, &uarmf, &uarmu, &uwep,
-                              &uswapwep, &uquiver, &uamul, &uleft, &uright, &ublindf}) {
-            *slot = nullptr;
+            test_support::free_tree(obj); // a container goes with what it holds
         }
         windowprocs.win_raw_print = saved_raw_print;
         youmonst.form = nullptr;
@@ -140,7 +143,7 @@ protected:
 
     void free_loose() {
         for (object *o : loose) {
-            dealloc_obj(o);
+            test_support::free_tree(o);
         }
         loose.clear();
     }

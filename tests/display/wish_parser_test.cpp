@@ -16,6 +16,7 @@
 #include "monsters/monst.h"
 #include "society/shk.h"
 #include "support/english_names.h"
+#include "support/level_support.h"
 #include "support/quiet_port.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         for (object *o : made) {
             delete_contents(o); // a box or a bag wished for comes filled
             obj_stop_timers(o);
-            dealloc_obj(o);
+            test_support::free_tree(o); // a wished box comes with what it holds
         }
         made.clear();
         HeroTest::TearDown();

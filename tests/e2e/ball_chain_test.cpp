@@ -112,4 +112,54 @@ TEST(BallAndChain, BallAndChainGoDownTheStairsAndSurviveARestore) {
     EXPECT_EQ(map_row(run, 10).substr(23, 4), ".0_@") << run.screen;
 }
 
+TEST(BallAndChain, SavedWhileEngulfedTheyComeBackAndLieOnTheMapOnceExpelled) {
+    // a dust vortex swallows the punished hero: her chain, and the ball she does not carry, are
+    // off the map while she is inside, and a save then keeps them all the same
+    const std::string levels = chained_levels("monster 25 11 dust vortex\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    auto engulfed = [](const game_run &run) { return shows(run.screen, "|@|"); };
+    std::string keys;
+    for (int turns = 1; turns <= 8 && keys.empty(); turns++) {
+        std::string wait = "_";
+        for (int i = 0; i < turns; i++) {
+            wait += "s_";
+        }
+        game_run run = play(levels, read_then(s, wait));
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (engulfed(run)) {
+            keys = read_then(s, wait);
+        }
+    }
+    ASSERT_FALSE(keys.empty()) << "the vortex swallows her";
+
+    std::string blows;
+    for (int i = 0; i < 20; i++) {
+        blows += "Fh__";
+    }
+    struct after {
+        const char *what;
+        std::string keys;
+    } afters[] = {
+        {"restored inside the vortex", ""},
+        {"out of it again, three steps east", blows + "lll"},
+    };
+    for (const after &a : afters) {
+        SCOPED_TRACE(a.what);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, levels), OPTIONS};
+        game_run run =
+            run_game({"-u", VALKYRIE}, dir.path(), env, greeting_keys + named_keys(keys + "Sy"));
+        ASSERT_EQ(run.status, 0) << run.out << run.screen;
+        run = run_game({"-u", VALKYRIE}, dir.path(), env, greeting_keys + named_keys(a.keys));
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        if (a.keys.empty()) {
+            EXPECT_TRUE(engulfed(run)) << "the map shows the inside of the vortex\n" << run.screen;
+        } else {
+            // the ball lay where she came out and was dragged one square behind the chain
+            EXPECT_NE(map_row(run, 11).find("0_@"), std::string::npos) << run.screen;
+        }
+    }
+}
+
 } // namespace

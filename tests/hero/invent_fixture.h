@@ -21,6 +21,7 @@
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "magic/worn.h"
+#include "support/level_support.h"
 #include "tests/core/cmd_fixture.h"
 
 namespace invtest {
@@ -102,7 +103,7 @@ protected:
             for (int y = 0; y < ROWNO; y++) {
                 while (object *o = level.object_grid[x][y]) {
                     obj_extract_self(o);
-                    dealloc_obj(o);
+                    test_support::free_tree(o);
                 }
             }
         }
@@ -112,7 +113,7 @@ protected:
                 setworn(nullptr, static_cast<uint32_t>(o->worn_mask));
             }
             extract_nobj(o, &invent);
-            dealloc_obj(o);
+            test_support::free_tree(o); // a container goes with what it holds
         }
         cmdtest::CommandTest::TearDown();
     }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "combat/artifact.h"
@@ -280,11 +281,36 @@ const std::string &game_dir() {
     return dir_path();
 }
 
+namespace {
+
+// Every pointer the reset is about to drop from the globals: the records a test left behind stay
+// in sight of the leak checker, so that a run of many tests reports what a run of one reports
+// (a record no pointer reaches), and not the lists the reset lets go of.
+void keep_in_sight_what_is_dropped() {
+    // never destroyed: the leak check comes after the program's own destructors
+    static auto *dropped = new std::unordered_set<const void *>;
+    for (const kept_global &g : kept()) {
+        const unsigned char *now = static_cast<const unsigned char *>(g.at);
+        for (size_t at = 0; at + sizeof(void *) <= g.size; at += sizeof(void *)) {
+            if (std::memcmp(now + at, g.start.data() + at, sizeof(void *)) != 0) {
+                const void *p = nullptr;
+                std::memcpy(&p, now + at, sizeof p);
+                if (p) {
+                    dropped->insert(p);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
 void reset_game_state(unsigned seed) {
     // what the game holds open is given back before the records that name it are cleared;
     // lists a test left behind are dropped, not freed (a test may have built them by hand)
     really_close();
     dlb_cleanup();
+    keep_in_sight_what_is_dropped();
     restore_globals();
     lregions.clear(); // the arrival regions of the special level last read
     jlib_reset_streams();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/timeout.h"
 #include "display/light.h"
@@ -171,6 +172,54 @@ TEST_F(LampTest, CandlesAttachedToTheCandelabrumFillItToSevenAndNoMore) {
     ASSERT_EQ(given, candles);
     EXPECT_EQ(candles->quantity, 2) << "the two that did not fit stay in the pack";
     EXPECT_TRUE(was_told("にはすでに7本の"));
+}
+
+// An artifact that gives light begins to shine as it is made, before it lies anywhere (a shop's
+// stock, a wish, a name given to an object on its way): nothing goes wrong then, and its light
+// stands where it is laid.
+TEST_F(LampTest, ALightBegunBeforeItsObjectHasAPlaceShinesWhereTheObjectIsLaid) {
+    struct way {
+        const char *what;
+        object *(*make)();
+    } ways[] = {
+        {"named the artifact while it lies nowhere",
+         []() -> object * {
+             object *o = mksobj(SILVER_SPEAR, false, false);
+             artifact_exists(o, "Holy Spear of Light", true);
+             return o;
+         }},
+        {"made the artifact as it is made, as stock is",
+         []() -> object * {
+             for (int i = 0; i < 5000; i++) {
+                 object *o = mksobj(SILVER_SPEAR, true, true);
+                 if (o->artifact) {
+                     return o;
+                 }
+                 dealloc_obj(o);
+             }
+             return nullptr;
+         }},
+    };
+    for (const way &w : ways) {
+        SCOPED_TRACE(w.what);
+        init_artifacts();
+        told().clear();
+        object *spear = w.make();
+        ASSERT_NE(spear, nullptr);
+        ASSERT_EQ(spear->artifact, ART_HOLY_SPEAR_OF_LIGHT);
+        EXPECT_FALSE(was_told("can't get obj position"));
+        EXPECT_TRUE(spear->lit);
+        place_object(spear, 13, 7);
+        vision_recalc(0);
+        ASSERT_NE(light_base, nullptr);
+        EXPECT_EQ(light_base->owner, spear);
+        EXPECT_EQ(light_base->x, 13);
+        EXPECT_EQ(light_base->y, 7);
+        EXPECT_TRUE(light_base->flags & LSF_SHOW);
+        obj_extract_self(spear);
+        dealloc_obj(spear);
+        EXPECT_EQ(light_base, nullptr) << "its light went with it";
+    }
 }
 
 TEST_F(LampTest, SnuffingPutsOutLampsButNotLightsabers) {

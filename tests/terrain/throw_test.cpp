@@ -3,8 +3,11 @@
 // a potion thrown down onto water.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "core/timeout.h"
+#include "display/objnam.h"
 #include "dungeon/mkobj.h"
 #include "hero/move_fixture.h"
 #include "magic/potion.h"
@@ -14,6 +17,7 @@
 #include "monsters/mon.h"
 #include "monsters/monster_fixture.h"
 #include "support/key_queue.h"
+#include "support/level_support.h"
 #include "terrain/dothrow.h"
 
 namespace {
@@ -214,6 +218,53 @@ TEST_F(ThrowTest, APotionThrownDownOntoTheFloorBreaks) {
     EXPECT_EQ(level.object_grid[12][6], nullptr);
     EXPECT_TRUE(was_told("に命中した．"));
     EXPECT_TRUE(was_told("こなごなになった！"));
+}
+
+// Whatever can break tells how it broke: in view the pieces or the splash, out of view the sound
+// (a cream pie nothing); no kind of all the table is an odd object to the message.
+TEST_F(ThrowTest, EveryKindThatBreaksHasItsBreakingMessage) {
+    std::set<int> breakable;
+    for (int kind = 1; kind < NUM_OBJECTS; kind++) {
+        object *o = mksobj(kind, false, false);
+        if (!o) {
+            continue;
+        }
+        bool breaks = false;
+        for (int i = 0; i < 20 && !breaks; i++) {
+            breaks = breaktest(o); // one time in a hundred it holds
+        }
+        if (breaks) {
+            SCOPED_TRACE(obj_actual_name(kind));
+            breakable.insert(kind);
+            for (bool in_view : {true, false}) {
+                told().clear();
+                breakmsg(o, in_view);
+                EXPECT_FALSE(was_told("odd object")) << in_view;
+                if (kind != CREAM_PIE || in_view) {
+                    EXPECT_FALSE(told().empty()) << in_view;
+                }
+            }
+        }
+        obj_stop_timers(o);
+        test_support::free_tree(o);
+    }
+    // a ring is of the stuff its look is made of: one of them is glass in every game
+    int glass_ring = 0;
+    for (int kind = 1; kind < NUM_OBJECTS && !glass_ring; kind++) {
+        if (objects[kind].class_code == RING_CLASS && objects_material(kind) == MAT_GLASS) {
+            glass_ring = kind;
+        }
+    }
+    ASSERT_NE(glass_ring, 0);
+    for (int kind : {int(POT_WATER), int(MIRROR), int(EGG), glass_ring, int(PHIAL)}) {
+        EXPECT_TRUE(breakable.count(kind)) << obj_actual_name(kind);
+    }
+    EXPECT_FALSE(breakable.count(WORTHLESS_WHITE_GLASS)) << "glass gems do not break";
+    object *ring = mksobj(glass_ring, false, false);
+    told().clear();
+    breakmsg(ring, true);
+    EXPECT_TRUE(was_told("くだけてばらばらになった！"));
+    dealloc_obj(ring);
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+// An object of the hero's that goes for good leaves its slot first, whichever way the game frees
+// it: the slot no longer names it, what it conferred goes with it, two weapons become one, and
+// the ball or the chain going ends the punishment.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "monsters/monster_fixture.h"
+
+#include "core/hero.h"
+#include "dungeon/mkobj.h"
+#include "hero/ball.h"
+#include "hero/invent.h"
+#include "magic/read.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
+#include "society/shk.h"
+
+namespace {
+
+class SlotTest : public monster_test::MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        room_with_hero(10, 5, 30, 12, 12, 7);
+    }
+    void TearDown() override {
+        if (uball) {
+            unpunish();
+        }
+        MonsterTest::TearDown();
+    }
+    static object *carried(int kind) {
+        object *o = mksobj(kind, false, false);
+        o->cursed = o->blessed = 0;
+        return addinv(o);
+    }
+};
+
+// The ways the game frees an object: used up as the pack's own code does, deleted from where it
+// lies, and the shapes that take it off a list first and free the record after (some only from
+// the pack).
+struct way {
+    const char *name;
+    bool pack_only;
+    void (*free_it)(object *);
+};
+const way ways[] = {
+    {"used up", true, [](object *o) { useupall(o); }},
+    {"deleted where it lies", false, [](object *o) { delobj(o); }},
+    {"taken from its list, then freed", false,
+     [](object *o) {
+         obj_extract_self(o);
+         obfree(o, nullptr);
+     }},
+    {"out of the pack, then freed", true,
+     [](object *o) {
+         freeinv(o);
+         obfree(o, nullptr);
+     }},
+    {"out of the pack, then its record freed", true,
+     [](object *o) {
+         freeinv(o);
+         dealloc_obj(o);
+     }},
+};
+
+TEST_F(SlotTest, EverySlotLetsGoOfAnObjectFreedAnyWay) {
+    struct slot_case {
+        const char *name;
+        int kind;
+        uint32_t mask;
+        object **slot;
+        int property; // what it confers there, or 0
+    } slots[] = {
+        {"wielded", DAGGER, WORN_WEAPON, &uwep, 0},
+        {"the alternate weapon", DAGGER, WORN_ALTERNATE_WEAPON, &uswapwep, 0},
+        {"quivered", ARROW, WORN_QUIVER, &uquiver, 0},
+        {"body armour", LEATHER_ARMOR, WORN_BODY_ARMOR, &uarm, 0},
+        {"a left ring", RIN_LEVITATION, WORN_LEFT_RING, &uleft, prop::levitation},
+        {"the amulet", AMULET_OF_ESP, WORN_AMULET, &uamul, prop::telepathy},
+        {"eyewear", BLINDFOLD, WORN_EYE_COVER, &ublindf, 0},
+    };
+    for (const way &w : ways) {
+        for (const slot_case &c : slots) {
+            SCOPED_TRACE(std::string(c.name) + ", " + w.name);
+            object *obj = carried(c.kind);
+            setworn(obj, c.mask);
+            ASSERT_EQ(*c.slot, obj);
+            if (c.property) {
+                ASSERT_TRUE(u.props[c.property].extrinsic & c.mask);
+            }
+            w.free_it(obj);
+            EXPECT_EQ(*c.slot, nullptr);
+            if (c.property) {
+                EXPECT_FALSE(u.props[c.property].extrinsic & c.mask) << "it confers no more";
+            }
+            EXPECT_EQ(invent, nullptr);
+            // what reads the slots afterwards finds them empty
+            EXPECT_FALSE(welded(uwep));
+            EXPECT_EQ(uwep, nullptr);
+        }
+    }
+}
+
+TEST_F(SlotTest, TwoWeaponsBecomeOneWhenEitherGoes) {
+    for (const way &w : ways) {
+        for (bool primary : {true, false}) {
+            SCOPED_TRACE(std::string(primary ? "the wielded one, " : "the other one, ") + w.name);
+            object *a = carried(DAGGER);
+            object *b = carried(KNIFE);
+            setuwep(a);
+            setuswapwep(b);
+            u.two_weapon = 1;
+            w.free_it(primary ? a : b);
+            EXPECT_EQ(u.two_weapon, 0);
+            EXPECT_EQ(primary ? uwep : uswapwep, nullptr);
+            EXPECT_EQ(primary ? uswapwep : uwep, primary ? b : a);
+            useupall(primary ? b : a);
+        }
+    }
+}
+
+TEST_F(SlotTest, TheBallOrTheChainGoingEndsThePunishment) {
+    for (const way &w : ways) {
+        for (bool ball : {true, false}) {
+            if (w.pack_only) {
+                continue; // the two lie on the floor here; the carried ball is below
+            }
+            SCOPED_TRACE(std::string(ball ? "the ball, " : "the chain, ") + w.name);
+            punish(nullptr);
+            ASSERT_NE(uball, nullptr);
+            object *b = uball, *c = uchain;
+            w.free_it(ball ? b : c);
+            EXPECT_EQ(uball, nullptr);
+            EXPECT_EQ(uchain, nullptr);
+            // the chain never stays behind; a ball outliving its chain is an ordinary ball
+            for (object *o = level.object_list; o; o = o->next) {
+                EXPECT_NE(o->kind, IRON_CHAIN);
+                EXPECT_EQ(o->worn_mask, 0);
+            }
+            if (!ball) {
+                EXPECT_EQ(b->enchantment, 0);
+                delobj(b);
+            }
+        }
+    }
+    for (const way &w : ways) {
+        SCOPED_TRACE(std::string("the carried ball, ") + w.name);
+        punish(nullptr);
+        object *b = uball;
+        obj_extract_self(b);
+        (void)addinv(b);
+        ASSERT_EQ(b->place, OBJ_INVENT);
+        w.free_it(b);
+        EXPECT_EQ(uball, nullptr);
+        EXPECT_EQ(uchain, nullptr);
+        EXPECT_EQ(level.object_list, nullptr) << "the chain went with it";
+    }
+}
+
+} // namespace
