@@ -180,7 +180,7 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole
             }
         }
         if (!ok || enc.size() > 2) {
-            enc = "?";
+            enc.assign(1, '?');
             if (whole) {
                 *whole = false;
             }

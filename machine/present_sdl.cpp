@@ -180,9 +180,9 @@ void sdl_present() {
 // ---- keys ----------------------------------------------------------------------------------
 
 // A key as the terminal would have sent it, through the same translation.
-void push_bytes(const std::string &bytes) {
+void push_bytes(const char *bytes) {
     std::vector<mach_key> keys;
-    mach_translate_input(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size(), true,
+    mach_translate_input(reinterpret_cast<const uint8_t *>(bytes), std::strlen(bytes), true,
                          mach_kcode, keys);
     for (const mach_key &k : keys) {
         mach_push_key(k.scan, k.ch, k.shift);
@@ -204,12 +204,16 @@ int modifier_param(uint16_t mod) {
     return bits + 1;
 }
 
-std::string with_modifiers(const char *plain, const char *csi_final, uint16_t mod) {
+// The sequence of a key that has its own (ESC [ 1 ; m <final> with modifiers).
+void push_named(const char *plain, const char *csi_final, uint16_t mod) {
     int m = modifier_param(mod);
     if (m == 1) {
-        return plain;
+        push_bytes(plain);
+        return;
     }
-    return "\x1b[1;" + std::to_string(m) + csi_final;
+    char seq[16];
+    std::snprintf(seq, sizeof seq, "\x1b[1;%d%s", m, csi_final);
+    push_bytes(seq);
 }
 
 // Keys that type no text: arrows, editing keys, F-keys, Enter, Escape, Backspace, Tab, and
@@ -231,7 +235,7 @@ bool key_down(const sdl::keyboard_event &e) {
     };
     for (const named &n : keys) {
         if (n.key == k && n.plain) {
-            push_bytes(with_modifiers(n.plain, n.final, mod));
+            push_named(n.plain, n.final, mod);
             return true;
         }
     }
@@ -247,11 +251,13 @@ bool key_down(const sdl::keyboard_event &e) {
     for (const tilde &t : tildes) {
         if (t.key == k) {
             int m = modifier_param(mod);
-            std::string seq = "\x1b[" + std::to_string(t.code);
+            char seq[16];
             if (m != 1) {
-                seq += ";" + std::to_string(m);
+                std::snprintf(seq, sizeof seq, "\x1b[%d;%d~", t.code, m);
+            } else {
+                std::snprintf(seq, sizeof seq, "\x1b[%d~", t.code);
             }
-            push_bytes(seq + "~");
+            push_bytes(seq);
             return true;
         }
     }
@@ -284,7 +290,8 @@ bool key_down(const sdl::keyboard_event &e) {
         if (mod & sdl::mod_ctrl) {
             c = static_cast<char>(c & 0x1F);
         }
-        push_bytes((mod & sdl::mod_alt) ? std::string("\x1b") + c : std::string(1, c));
+        const char seq[] = {'\x1b', c, '\0'};
+        push_bytes((mod & sdl::mod_alt) ? seq : seq + 1);
         return true;
     }
     return false;
