@@ -127,30 +127,30 @@ struct calls {
 };
 
 // The name each entry point has in the library, in the order of `calls`.
-#define SDL_ABI_ENTRY_POINTS(X)                                                                   \
-    X(init, SDL_Init)                                                                             \
-    X(quit, SDL_Quit)                                                                             \
-    X(get_error, SDL_GetError)                                                                    \
-    X(set_hint, SDL_SetHint)                                                                      \
-    X(current_video_driver, SDL_GetCurrentVideoDriver)                                            \
-    X(display_usable_bounds, SDL_GetDisplayUsableBounds)                                          \
-    X(create_window, SDL_CreateWindow)                                                            \
-    X(set_window_minimum_size, SDL_SetWindowMinimumSize)                                          \
-    X(destroy_window, SDL_DestroyWindow)                                                          \
-    X(show_window, SDL_ShowWindow)                                                                \
-    X(raise_window, SDL_RaiseWindow)                                                              \
-    X(window_flags, SDL_GetWindowFlags)                                                           \
-    X(set_window_fullscreen, SDL_SetWindowFullscreen)                                             \
-    X(window_surface, SDL_GetWindowSurface)                                                       \
-    X(update_window_surface, SDL_UpdateWindowSurface)                                             \
-    X(update_window_surface_rects, SDL_UpdateWindowSurfaceRects)                                  \
-    X(fill_rect, SDL_FillRect)                                                                    \
-    X(lock_surface, SDL_LockSurface)                                                              \
-    X(unlock_surface, SDL_UnlockSurface)                                                          \
-    X(map_rgb, SDL_MapRGB)                                                                        \
-    X(get_rgb, SDL_GetRGB)                                                                        \
-    X(wait_event_timeout, SDL_WaitEventTimeout)                                                   \
-    X(poll_event, SDL_PollEvent)                                                                  \
+#define SDL_ABI_ENTRY_POINTS(X)                                                                    \
+    X(init, SDL_Init)                                                                              \
+    X(quit, SDL_Quit)                                                                              \
+    X(get_error, SDL_GetError)                                                                     \
+    X(set_hint, SDL_SetHint)                                                                       \
+    X(current_video_driver, SDL_GetCurrentVideoDriver)                                             \
+    X(display_usable_bounds, SDL_GetDisplayUsableBounds)                                           \
+    X(create_window, SDL_CreateWindow)                                                             \
+    X(set_window_minimum_size, SDL_SetWindowMinimumSize)                                           \
+    X(destroy_window, SDL_DestroyWindow)                                                           \
+    X(show_window, SDL_ShowWindow)                                                                 \
+    X(raise_window, SDL_RaiseWindow)                                                               \
+    X(window_flags, SDL_GetWindowFlags)                                                            \
+    X(set_window_fullscreen, SDL_SetWindowFullscreen)                                              \
+    X(window_surface, SDL_GetWindowSurface)                                                        \
+    X(update_window_surface, SDL_UpdateWindowSurface)                                              \
+    X(update_window_surface_rects, SDL_UpdateWindowSurfaceRects)                                   \
+    X(fill_rect, SDL_FillRect)                                                                     \
+    X(lock_surface, SDL_LockSurface)                                                               \
+    X(unlock_surface, SDL_UnlockSurface)                                                           \
+    X(map_rgb, SDL_MapRGB)                                                                         \
+    X(get_rgb, SDL_GetRGB)                                                                         \
+    X(wait_event_timeout, SDL_WaitEventTimeout)                                                    \
+    X(poll_event, SDL_PollEvent)                                                                   \
     X(start_text_input, SDL_StartTextInput)
 
 } // namespace sdl

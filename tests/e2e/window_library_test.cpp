@@ -37,11 +37,10 @@ TEST(WindowLibraryTerminal, ATerminalGameMapsNoWindowLibrary) {
     tmux_pane s("morvane_window_library");
     ASSERT_TRUE(s.started());
     // a display is there: the terminal game still has no use for the window library
-    write_file(dir.file("run.sh"), "cd " + dir.path() + "\necho $$ >" + dir.file("pid") +
-                                       "\nDISPLAY=:0 ZETHRUNDIR=" + dir.path() +
-                                       " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=pettype:none,!legacy " +
-                                       sanitizer_env() + "exec " + ZETHRUN_PATH +
-                                       " -n -p Valkyrie -@ -u Alice\n");
+    write_file(dir.file("run.sh"),
+               "cd " + dir.path() + "\necho $$ >" + dir.file("pid") + "\nDISPLAY=:0 ZETHRUNDIR=" +
+                   dir.path() + " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=pettype:none,!legacy " +
+                   sanitizer_env() + "exec " + ZETHRUN_PATH + " -n -p Valkyrie -@ -u Alice\n");
     s.type("clear; sh " + dir.file("run.sh"));
     s.key("Enter");
     ASSERT_TRUE(s.wait_for("Morvaneの世界へ")) << s.screen();
@@ -113,10 +112,9 @@ TEST(WindowLibrary, WithoutTheWindowLibraryTheGamePlaysInTheTerminal) {
         if (*c.options) {
             env["MORVANEOPTIONS"] = c.options;
         }
-        game_run run =
-            run_game({"-rm", "sh", "-c", "mount --bind /dev/null \"$0\" && exec \"$@\"", lib,
-                      ZETHRUN_PATH, "-n", "-p", "Valkyrie", "-@", "-u", "Alice"},
-                     dir.path(), env, c.keys, "", "unshare");
+        game_run run = run_game({"-rm", "sh", "-c", "mount --bind /dev/null \"$0\" && exec \"$@\"",
+                                 lib, ZETHRUN_PATH, "-n", "-p", "Valkyrie", "-@", "-u", "Alice"},
+                                dir.path(), env, c.keys, "", "unshare");
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
         EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;

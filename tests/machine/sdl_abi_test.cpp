@@ -25,8 +25,8 @@ template <typename A, typename B> constexpr bool passes_alike() {
         return true;
     } else if constexpr (std::is_pointer_v<A> && std::is_pointer_v<B>) {
         return true;
-    } else if constexpr ((std::is_integral_v<A> || std::is_enum_v<A>) &&
-                         (std::is_integral_v<B> || std::is_enum_v<B>)) {
+    } else if constexpr ((std::is_integral_v<A> || std::is_enum_v<A>)&&(std::is_integral_v<B> ||
+                                                                        std::is_enum_v<B>)) {
         return sizeof(A) == sizeof(B);
     } else {
         return false;
@@ -36,8 +36,8 @@ template <typename A, typename B> constexpr bool passes_alike() {
 template <typename F, typename G> struct same_call : std::false_type {};
 template <typename R1, typename... A1, typename R2, typename... A2>
 struct same_call<R1 (*)(A1...), R2 (*)(A2...)> {
-    static constexpr bool value = sizeof...(A1) == sizeof...(A2) && passes_alike<R1, R2>() &&
-                                  (passes_alike<A1, A2>() && ...);
+    static constexpr bool value =
+        sizeof...(A1) == sizeof...(A2) && passes_alike<R1, R2>() && (passes_alike<A1, A2>() && ...);
 };
 
 #define SAME_CALL(member, name)                                                                    \
@@ -87,20 +87,34 @@ static_assert(sdl::mod_shift == KMOD_SHIFT && sdl::mod_ctrl == KMOD_CTRL &&
 constexpr struct {
     int32_t ours, theirs;
 } keys[] = {
-    {sdl::key_return, SDLK_RETURN},     {sdl::key_escape, SDLK_ESCAPE},
-    {sdl::key_backspace, SDLK_BACKSPACE}, {sdl::key_tab, SDLK_TAB},
-    {sdl::key_delete, SDLK_DELETE},     {sdl::key_a, SDLK_a},
-    {sdl::key_z, SDLK_z},               {sdl::key_f1, SDLK_F1},
-    {sdl::key_f2, SDLK_F2},             {sdl::key_f3, SDLK_F3},
-    {sdl::key_f4, SDLK_F4},             {sdl::key_f5, SDLK_F5},
-    {sdl::key_f6, SDLK_F6},             {sdl::key_f7, SDLK_F7},
-    {sdl::key_f8, SDLK_F8},             {sdl::key_f9, SDLK_F9},
-    {sdl::key_f10, SDLK_F10},           {sdl::key_f11, SDLK_F11},
-    {sdl::key_f12, SDLK_F12},           {sdl::key_insert, SDLK_INSERT},
-    {sdl::key_home, SDLK_HOME},         {sdl::key_page_up, SDLK_PAGEUP},
-    {sdl::key_end, SDLK_END},           {sdl::key_page_down, SDLK_PAGEDOWN},
-    {sdl::key_right, SDLK_RIGHT},       {sdl::key_left, SDLK_LEFT},
-    {sdl::key_down, SDLK_DOWN},         {sdl::key_up, SDLK_UP},
+    {sdl::key_return, SDLK_RETURN},
+    {sdl::key_escape, SDLK_ESCAPE},
+    {sdl::key_backspace, SDLK_BACKSPACE},
+    {sdl::key_tab, SDLK_TAB},
+    {sdl::key_delete, SDLK_DELETE},
+    {sdl::key_a, SDLK_a},
+    {sdl::key_z, SDLK_z},
+    {sdl::key_f1, SDLK_F1},
+    {sdl::key_f2, SDLK_F2},
+    {sdl::key_f3, SDLK_F3},
+    {sdl::key_f4, SDLK_F4},
+    {sdl::key_f5, SDLK_F5},
+    {sdl::key_f6, SDLK_F6},
+    {sdl::key_f7, SDLK_F7},
+    {sdl::key_f8, SDLK_F8},
+    {sdl::key_f9, SDLK_F9},
+    {sdl::key_f10, SDLK_F10},
+    {sdl::key_f11, SDLK_F11},
+    {sdl::key_f12, SDLK_F12},
+    {sdl::key_insert, SDLK_INSERT},
+    {sdl::key_home, SDLK_HOME},
+    {sdl::key_page_up, SDLK_PAGEUP},
+    {sdl::key_end, SDLK_END},
+    {sdl::key_page_down, SDLK_PAGEDOWN},
+    {sdl::key_right, SDLK_RIGHT},
+    {sdl::key_left, SDLK_LEFT},
+    {sdl::key_down, SDLK_DOWN},
+    {sdl::key_up, SDLK_UP},
     {sdl::key_keypad_enter, SDLK_KP_ENTER},
 };
 constexpr bool keys_agree() {
