@@ -819,14 +819,7 @@ bool artifact_has_invprop(const object *obj, int prop) {
     return a && a->inv_prop == prop;
 }
 
-namespace {
-
-// Against an artifact's magic only worn or carried antimagic counts, or a form that resists.
-bool hero_resists_artifact_magic() {
-    return u.props[prop::antimagic].extrinsic != 0 || (upolyd() && resists_magm(&youmonst));
-}
-
-} // namespace
+namespace {} // namespace
 
 bool spec_applies(const artifact_record *weap, monster *mon) {
     bool yours = mon == &youmonst;
@@ -864,7 +857,7 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
     if (held && held->artifact && defends(weap->attk.damage, held)) {
         return false;
     }
-    bool polyd_resists_magic = yours ? hero_resists_artifact_magic() : rn2(100) < ptr->mr;
+    bool polyd_resists_magic = yours ? hero_magic_resistant() : rn2(100) < ptr->mr;
     auto resists = [&](int p, std::uint32_t bit) {
         return yours ? (u_has(p) || (ptr->mresists & bit)) : (mon->intrinsics & bit) != 0;
     };
@@ -937,10 +930,6 @@ const char *const behead_msg[2] = {"%sは%sの首を切った！", "%sは%sの�
 int fatal_damage(monster *mdef) {
     const int hp = mdef == &youmonst ? (upolyd() ? u.poly_hp : u.hp) : mdef->hp;
     return 2 * hp + 200;
-}
-
-bool hero_resists_poison() {
-    return u_has(prop::poison_resistance) || (form_of(&youmonst)->mresists & RESIST_POISON);
 }
 
 bool headless(const species *ptr) {
@@ -1030,7 +1019,7 @@ bool magicbane_hit(monster *magr, monster *mdef, object *mb, int *dmgptr, int di
         break;
     case MB_SCARE:
         if (youdefend) {
-            if (hero_resists_artifact_magic()) {
+            if (hero_magic_resistant()) {
                 resisted = true;
             } else {
                 nomul(-3);
@@ -1443,7 +1432,7 @@ bool touch_artifact(object *obj, monster *mon) {
             return false;
         }
         pline("%sの力を浴びた！", the(xname(obj)));
-        bool resists_magic = hero_resists_artifact_magic();
+        bool resists_magic = hero_magic_resistant();
         int dmg = d(resists_magic ? 6 : 8, self_willed ? 10 : 6);
         char cause[OBJ_NAME_BUFSZ];
         std::snprintf(cause, sizeof cause, "%sに触れて", jtrns_obj('A', oart->name));

@@ -95,6 +95,23 @@ constexpr int NATTK = 6;
 // value is what the blow as a whole gives back.
 constexpr int BLOW_GOES_ON = -1;
 
+// Every damage kind, so that a table keyed by kind can be checked for a row of each.
+constexpr int damage_kinds[] = {
+    DAMAGE_PHYSICAL,      DAMAGE_MAGIC_MISSILE,  DAMAGE_FIRE,          DAMAGE_COLD,
+    DAMAGE_SLEEP,         DAMAGE_DISINTEGRATION, DAMAGE_SHOCK,         DAMAGE_STR_POISON,
+    DAMAGE_ACID,          DAMAGE_BLINDING,       DAMAGE_STUN,          DAMAGE_SLOW,
+    DAMAGE_PARALYSIS,     DAMAGE_LEVEL_DRAIN,    DAMAGE_ENERGY_DRAIN,  DAMAGE_LEG_WOUNDING,
+    DAMAGE_PETRIFICATION, DAMAGE_STICKING,       DAMAGE_GOLD_THEFT,    DAMAGE_ITEM_THEFT,
+    DAMAGE_CHARM_THEFT,   DAMAGE_TELEPORT,       DAMAGE_RUST,          DAMAGE_CONFUSION,
+    DAMAGE_DIGESTION,     DAMAGE_HEALING,        DAMAGE_WRAP,          DAMAGE_LYCANTHROPY,
+    DAMAGE_DEX_POISON,    DAMAGE_CON_POISON,     DAMAGE_BRAIN_EATING,  DAMAGE_DISEASE,
+    DAMAGE_ROT,           DAMAGE_SEDUCTION,      DAMAGE_HALLUCINATION, DAMAGE_DEATH,
+    DAMAGE_PESTILENCE,    DAMAGE_FAMINE,         DAMAGE_SLIMING,       DAMAGE_CALMING,
+    DAMAGE_DISENCHANT,    DAMAGE_POLYMORPH,      DAMAGE_CORROSION,     DAMAGE_TICKLING,
+    DAMAGE_CLERICAL,      DAMAGE_MAGE,           DAMAGE_RANDOM_BREATH, DAMAGE_AMULET_THEFT,
+    DAMAGE_CURSE};
+static_assert(sizeof damage_kinds / sizeof damage_kinds[0] == 49);
+
 // One damage kind's part of a blow, for the table a kind of blow looks its kinds up in.
 template <class Blow> struct damage_part {
     int kind;
@@ -111,6 +128,17 @@ int run_damage_part(const damage_part<Blow> (&parts)[N], int kind, Blow &blow,
         }
     }
     return other(blow);
+}
+
+// The table has a row for the damage kind.
+template <class Blow, std::size_t N>
+constexpr bool has_damage_part(const damage_part<Blow> (&parts)[N], int kind) {
+    for (const damage_part<Blow> &row : parts) {
+        if (row.kind == kind) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct species;

@@ -1439,9 +1439,23 @@ constexpr damage_part<mdamagem_blow> mdamagem_parts[] = {
     {DAMAGE_CORROSION, mdamagem_corrosion},
     {DAMAGE_TICKLING, mdamagem_tickling},
     {DAMAGE_CURSE, mdamagem_curse},
+    // kinds that do nothing of their own in this kind of blow
+    {DAMAGE_MAGIC_MISSILE, mdamagem_other},
+    {DAMAGE_DISINTEGRATION, mdamagem_other},
+    {DAMAGE_DISEASE, mdamagem_other},
+    {DAMAGE_PESTILENCE, mdamagem_other},
+    {DAMAGE_FAMINE, mdamagem_other},
+    {DAMAGE_CLERICAL, mdamagem_other},
+    {DAMAGE_MAGE, mdamagem_other},
+    {DAMAGE_RANDOM_BREATH, mdamagem_other},
+    {DAMAGE_AMULET_THEFT, mdamagem_other},
 };
 
 } // namespace
+
+bool monster_blow_on_monster_has_part(int kind) {
+    return has_damage_part(mdamagem_parts, kind);
+}
 
 int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     const species *pa = magr->form;

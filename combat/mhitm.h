@@ -30,3 +30,5 @@ bool noattacks(const species *ptr);
 bool sleep_monst(monster *mon, int amt, int how);
 // A monster that fell asleep lets go of the hero.
 void slept_monst(monster *mon);
+// The blow's table has a row for the damage kind (a kind without one would do nothing).
+bool monster_blow_on_monster_has_part(int kind);

@@ -80,10 +80,6 @@ int mhitu_dieroll = 0;
 
 // ---- the hero's form and state
 
-bool uform_is(int pm) {
-    return hero_form() == &mons[pm];
-}
-
 bool flaming(const species *ptr) {
     return ptr == &mons[PM_FIRE_VORTEX] || ptr == &mons[PM_FLAMING_SPHERE] ||
            ptr == &mons[PM_FIRE_ELEMENTAL] || ptr == &mons[PM_SALAMANDER];
@@ -95,67 +91,6 @@ bool is_whirly(const species *ptr) {
 
 bool mon_resists(monster *mon, uint32_t bit) {
     return ((mon->form->mresists | mon->intrinsics) & bit) != 0;
-}
-
-// A property by its own words or worn items; the form's resistance bit too when given.
-bool has_prop(int p, uint32_t form_bit = 0) {
-    return u_has(p) || (form_bit && (hero_form()->mresists & form_bit)) ||
-           (form_bit && (youmonst.intrinsics & form_bit));
-}
-
-bool fire_res() {
-    return has_prop(prop::fire_resistance, RESIST_FIRE);
-}
-bool cold_res() {
-    return has_prop(prop::cold_resistance, RESIST_COLD);
-}
-bool sleep_res() {
-    return has_prop(prop::sleep_resistance, RESIST_SLEEP);
-}
-bool shock_res() {
-    return has_prop(prop::shock_resistance, RESIST_SHOCK);
-}
-// Acid and stoning resistance come only from worn items and the form.
-bool acid_res() {
-    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
-}
-bool stone_res() {
-    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & RESIST_STONING);
-}
-bool drain_res() {
-    return u_has(prop::drain_resistance) || resists_drli(&youmonst);
-}
-bool half_phys() {
-    return u_has(prop::half_physical_damage);
-}
-bool free_action() {
-    return u.props[prop::free_action].extrinsic != 0;
-}
-bool magic_res() {
-    return u.props[prop::antimagic].extrinsic != 0 ||
-           (upolyd() && hero_form()->mr >= 100); // a form whose resistance is whole
-}
-bool slow_digestion() {
-    return u_has(prop::slow_digestion);
-}
-bool flying() {
-    return u_has(prop::flying) || (hero_form()->flags1 & BODY_FLIES);
-}
-bool magical_breathing() {
-    return u_has(prop::magical_breathing);
-}
-bool breathless_form() {
-    return magical_breathing() || (hero_form()->flags1 & BODY_BREATHLESS);
-}
-bool amphibious_form() {
-    return breathless_form() || (hero_form()->flags1 & BODY_AMPHIBIOUS);
-}
-bool swimming() {
-    return u_has(prop::swimming) || (hero_form()->flags1 & BODY_SWIMS) ||
-           (u.steed && (u.steed->form->flags1 & BODY_SWIMS));
-}
-bool fainted() {
-    return u.hunger_state == HUNGER_FAINTED;
 }
 
 int mlevel(const species *ptr) {
@@ -180,7 +115,7 @@ void status_now() {
 
 // The hero starts turning to stone from the monster's touch; true when it began.
 bool start_stoning(monster *mtmp) {
-    if (u.props[prop::stoned].intrinsic || stone_res()) {
+    if (u.props[prop::stoned].intrinsic || hero_resists_stoning()) {
         return false;
     }
     if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
@@ -508,11 +443,11 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     case DAMAGE_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
             const species *f = hero_form();
-            You("湿気に苦しめられ，%s", flaming(f)          ? "くすぶった！"
-                                        : breathless_form() ? "少々不快に感じた．"
-                                        : amphibious_form() ? "安らぎを感じた．"
+            You("湿気に苦しめられ，%s", flaming(f)                 ? "くすぶった！"
+                                        : hero_breathes_anywhere() ? "少々不快に感じた．"
+                                        : hero_amphibious()        ? "安らぎを感じた．"
                                                             : "息をするのがやっとだ！");
-            if (amphibious_form() && !flaming(f)) {
+            if (hero_amphibious() && !flaming(f)) {
                 tmp = 0;
             }
         } else {
@@ -525,7 +460,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             tmp = 0;
             break;
         }
-        if (fire_res()) {
+        if (hero_resists_fire()) {
             shieldeff(u.x, u.y);
             You_feel("ポカポカした．");
             ugolemeffects(DAMAGE_FIRE, tmp);
@@ -540,7 +475,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             tmp = 0;
             break;
         }
-        if (cold_res()) {
+        if (hero_resists_cold()) {
             shieldeff(u.x, u.y);
             You_feel("ひんやりした．");
             ugolemeffects(DAMAGE_COLD, tmp);
@@ -555,7 +490,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             break;
         }
         pline("あなたの回りの空気は電気でピリピリしている．");
-        if (shock_res()) {
+        if (hero_resists_shock()) {
             shieldeff(u.x, u.y);
             You("傷つかないようだ．");
             ugolemeffects(DAMAGE_SHOCK, tmp);
@@ -563,7 +498,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         break;
     case DAMAGE_ACID: {
-        if (acid_res()) {
+        if (hero_resists_acid()) {
             You("無害とおぼしき粘つくもので覆われた．");
             tmp = 0;
         } else {
@@ -601,13 +536,13 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         tmp = 0;
         break;
     case DAMAGE_DIGESTION:
-        if (slow_digestion()) {
+        if (u_has(prop::slow_digestion)) {
             u.swallow_time = 0;
             tmp = 0;
         } else if (u.swallow_time == 0) {
             pline("%sはあなたを完全に消化した！", Monnam(mtmp));
             tmp = u.hp;
-            if (half_phys()) {
+            if (hero_half_physical_damage()) {
                 tmp *= 2;
             }
         } else {
@@ -628,7 +563,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         break;
     }
 
-    if (half_phys()) {
+    if (hero_half_physical_damage()) {
         tmp = (tmp + 1) / 2;
     }
     mdamageu(mtmp, tmp);
@@ -642,8 +577,8 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         expels(mtmp, mtmp->form, false);
     } else if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
-        if (flags.verbose && (is_animal(mtmp->form) ||
-                              (dmgtype(mtmp->form, DAMAGE_DIGESTION) && slow_digestion()))) {
+        if (flags.verbose && (is_animal(mtmp->form) || (dmgtype(mtmp->form, DAMAGE_DIGESTION) &&
+                                                        u_has(prop::slow_digestion)))) {
             pline("どうも%s好みの味じゃなかったようだ．", mon_nam(mtmp));
         }
         expels(mtmp, mtmp->form, false);
@@ -668,9 +603,9 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
         case DAMAGE_COLD:
         case DAMAGE_FIRE:
         case DAMAGE_SHOCK:
-            not_affected = not_affected || (mattk->damage == DAMAGE_COLD   ? cold_res()
-                                            : mattk->damage == DAMAGE_FIRE ? fire_res()
-                                                                           : shock_res());
+            not_affected = not_affected || (mattk->damage == DAMAGE_COLD   ? hero_resists_cold()
+                                            : mattk->damage == DAMAGE_FIRE ? hero_resists_fire()
+                                                                           : hero_resists_shock());
             if (!not_affected) {
                 if (acurr(A_DEX) > rnd(20)) {
                     You("身を屈めて爆発をさけた．");
@@ -681,7 +616,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
                 if (mattk->damage == DAMAGE_FIRE) {
                     burn_away_slime();
                 }
-                if (half_phys()) {
+                if (hero_half_physical_damage()) {
                     tmp = (tmp + 1) / 2;
                 }
                 mdamageu(mtmp, tmp);
@@ -708,8 +643,8 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
             }
             break;
         case DAMAGE_HALLUCINATION:
-            not_affected = not_affected || hero_blind() || uform_is(PM_BLACK_LIGHT) ||
-                           uform_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), DAMAGE_STUN);
+            not_affected = not_affected || hero_blind() || hero_form_is(PM_BLACK_LIGHT) ||
+                           hero_form_is(PM_VIOLET_FUNGUS) || dmgtype(hero_form(), DAMAGE_STUN);
             if (!not_affected) {
                 if (!hero_hallucinating()) {
                     You("万華鏡の光に捕らえられた！");
@@ -876,7 +811,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
             if (tmp > 127) {
                 tmp = 127;
             }
-            if (uform_is(PM_FLOATING_EYE)) {
+            if (hero_form_is(PM_FLOATING_EYE)) {
                 if (!rn2(4)) {
                     tmp = 127;
                 }
@@ -1226,7 +1161,7 @@ namespace {
 // move for rnd(10) turns, told blind or by the attacker's name (seen_fmt).
 void hold_still(monster *mtmp, const char *free_text, const char *blind_text, const char *seen_fmt,
                 bool tires_con) {
-    if (free_action()) {
+    if (hero_free_action()) {
         You("%s", free_text);
         return;
     }
@@ -1278,7 +1213,7 @@ int hitmu_physical(hitmu_blow &b) {
         } else if (u.holder == b.mtmp) {
             exercise(A_STR, false);
             if (b.mtmp->species_number == PM_ROPE_GOLEM) {
-                if (breathless_form()) {
+                if (hero_breathes_anywhere()) {
                     You("首を絞められている．");
                     b.dmg = (b.dmg + 1) / 2;
                 } else {
@@ -1299,14 +1234,14 @@ int hitmu_physical(hitmu_blow &b) {
             }
             return BLOW_GOES_ON;
         }
-        if (otmp->kind == TORCH && otmp->lit && !fire_res()) {
+        if (otmp->kind == TORCH && otmp->lit && !hero_resists_fire()) {
             b.dmg++;
             burning = true;
         }
         if (is_launcher(otmp) || is_ammo(otmp) || is_missile(otmp) || is_pole(otmp) ||
             (is_lightsaber(otmp) && !otmp->lit)) {
             // a poor club
-            b.dmg = (uform_is(PM_SHADE) && otmp->kind != SILVER_ARROW) ? 0 : rnd(2);
+            b.dmg = (hero_form_is(PM_SHADE) && otmp->kind != SILVER_ARROW) ? 0 : rnd(2);
         } else {
             b.dmg += dmgval(otmp, &youmonst);
         }
@@ -1344,8 +1279,8 @@ int hitmu_physical(hitmu_blow &b) {
         }
         if (burning) {
             pline("%sによってあなた%sは%s！", hero_blind() ? "それ" : xname(otmp),
-                  uform_is(PM_WATER_ELEMENTAL) ? "の一部" : "",
-                  uform_is(PM_WATER_ELEMENTAL) ? "蒸発してしまった" : "燃やされた");
+                  hero_form_is(PM_WATER_ELEMENTAL) ? "の一部" : "",
+                  hero_form_is(PM_WATER_ELEMENTAL) ? "蒸発してしまった" : "燃やされた");
             if (!rn2(2) && burnarmor(&youmonst)) {
                 b.dmg++;
                 if (!rn2(4)) {
@@ -1366,7 +1301,7 @@ int hitmu_physical(hitmu_blow &b) {
         if (!b.dmg) {
             return BLOW_GOES_ON;
         }
-        if (upolyd() && (uform_is(PM_BROWN_PUDDING) || uform_is(PM_BLACK_PUDDING)) &&
+        if (upolyd() && (hero_form_is(PM_BROWN_PUDDING) || hero_form_is(PM_BLACK_PUDDING)) &&
             objects_material(otmp->kind) == MAT_IRON && u.poly_hp > 1 &&
             u.poly_hp > (u.ac > 0 ? b.dmg : b.dmg + u.ac)) {
             int split = b.dmg + (u.ac < 0 ? u.ac : 0);
@@ -1398,15 +1333,15 @@ int hitmu_fire(hitmu_blow &b) {
         return BLOW_GOES_ON;
     }
     pline("あなたは%s！", on_fire(hero_form(), b.mattk));
-    if (uform_is(PM_STRAW_GOLEM) || uform_is(PM_PAPER_GOLEM)) {
+    if (hero_form_is(PM_STRAW_GOLEM) || hero_form_is(PM_PAPER_GOLEM)) {
         You("焦げた！");
         rehumanize();
         return BLOW_GOES_ON;
     }
-    if (fire_res()) {
+    if (hero_resists_fire()) {
         pline("火はぜんぜん熱くない！");
         b.dmg = 0;
-    } else if (uform_is(PM_WAX_GOLEM)) {
+    } else if (hero_form_is(PM_WAX_GOLEM)) {
         You("燃え上がった！");
         ugolemdestroy();
         return BLOW_GOES_ON;
@@ -1425,7 +1360,7 @@ int hitmu_cold(hitmu_blow &b) {
         return BLOW_GOES_ON;
     }
     You("氷で覆われた！");
-    if (cold_res()) {
+    if (hero_resists_cold()) {
         pline("氷は冷さを感じさせない！");
         b.dmg = 0;
     }
@@ -1435,7 +1370,7 @@ int hitmu_cold(hitmu_blow &b) {
 
 int hitmu_sleep(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (b.uncancelled && multi >= 0 && !rn2(5) && !sleep_res()) {
+    if (b.uncancelled && multi >= 0 && !rn2(5) && !hero_resists_sleep()) {
         fall_asleep(-rnd(10), true);
         if (hero_blind()) {
             You("眠りにおちた！");
@@ -1453,7 +1388,7 @@ int hitmu_shock(hitmu_blow &b) {
         return BLOW_GOES_ON;
     }
     You("電撃をくらった！");
-    if (shock_res()) {
+    if (hero_resists_shock()) {
         pline("電撃はしびれを感じさせない！");
         b.dmg = 0;
     }
@@ -1480,7 +1415,7 @@ int hitmu_acid(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mtmp->cancelled || rn2(3)) {
         b.dmg = 0;
-    } else if (acid_res()) {
+    } else if (hero_resists_acid()) {
         You("酸で覆われた．しかし傷つかない．");
         b.dmg = 0;
     } else {
@@ -1539,7 +1474,7 @@ int hitmu_level_drain(hitmu_blow &b) {
             dog_hungry_later(b.mtmp, f->cnutrit / 20 + 1);
         }
     }
-    if (b.uncancelled && !rn2(3) && !drain_res()) {
+    if (b.uncancelled && !rn2(3) && !hero_resists_drain()) {
         losexp("生命力を吸収されて", false);
     }
     return BLOW_GOES_ON;
@@ -1558,7 +1493,7 @@ int hitmu_leg_wounding(hitmu_blow &b) {
     uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
     const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
     const char *leg = body_part(BODY_PART_LEG);
-    if (u.steed || hero_levitating() || flying() || hero_form()->mlet == S_EYE) {
+    if (u.steed || hero_levitating() || hero_flying() || hero_form()->mlet == S_EYE) {
         pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(b.mtmp), sidestr, leg);
         b.dmg = 0;
     } else if (b.mtmp->cancelled) {
@@ -1697,7 +1632,7 @@ int hitmu_rust(hitmu_blow &b) {
     if (b.mtmp->cancelled) {
         return BLOW_GOES_ON;
     }
-    if (uform_is(PM_IRON_GOLEM)) {
+    if (hero_form_is(PM_IRON_GOLEM)) {
         You("錆びついた！");
         ugolemdestroy();
         return BLOW_GOES_ON;
@@ -1799,7 +1734,7 @@ int hitmu_wrap(hitmu_blow &b) {
                 flags.status_dirty = 1;
             }
         } else if (u.holder == b.mtmp) {
-            if (is_pool(b.mtmp->x, b.mtmp->y) && !swimming() && !amphibious_form()) {
+            if (is_pool(b.mtmp->x, b.mtmp->y) && !hero_swimming() && !hero_amphibious()) {
                 const int t = level.cells[b.mtmp->x][b.mtmp->y].terrain;
                 const bool moat = t != TER_POOL && t != TER_WATER &&
                                   !on_level(&u.level_now, &dungeon_topology.medusa_level) &&
@@ -1857,7 +1792,7 @@ int hitmu_brain_eating(hitmu_blow &b) {
         b.mtmp->confused = 0;
     }
     // taken now, and once more below: the brain is eaten twice over
-    mdamageu(b.mtmp, half_phys() ? (b.dmg + 1) / 2 : b.dmg);
+    mdamageu(b.mtmp, hero_half_physical_damage() ? (b.dmg + 1) / 2 : b.dmg);
     if (!uarmh || uarmh->kind != DUNCE_CAP) {
         Your("脳は食べられた！");
         if (u.attr_base[A_INT] <= urace.attrmin[A_INT]) {
@@ -1906,7 +1841,7 @@ int hitmu_rot(hitmu_blow &b) {
     if (b.mtmp->cancelled) {
         return BLOW_GOES_ON;
     }
-    if (uform_is(PM_LEATHER_GOLEM) || uform_is(PM_WOOD_GOLEM)) {
+    if (hero_form_is(PM_LEATHER_GOLEM) || hero_form_is(PM_WOOD_GOLEM)) {
         You("腐った！");
         ugolemdestroy();
         return BLOW_GOES_ON;
@@ -1934,7 +1869,7 @@ int hitmu_death(hitmu_blow &b) {
     case 19:
     case 18:
     case 17:
-        if (!magic_res()) {
+        if (!hero_magic_resistant()) {
             killer_format = KILLED_BY;
             killer = "死の宣告で";
             done(DIED);
@@ -1951,7 +1886,7 @@ int hitmu_death(hitmu_blow &b) {
     case 2:
     case 1:
     case 0:
-        if (magic_res()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
         }
         pline("運のよいことになんともなかった！");
@@ -1973,7 +1908,7 @@ int hitmu_pestilence(hitmu_blow &b) {
 int hitmu_famine(hitmu_blow &b) {
     pline("%sは腕を伸ばした，あなたの体はしなびた．", Monnam(b.mtmp));
     exercise(A_CON, false);
-    if (!fainted()) {
+    if (!is_fainted()) {
         morehungry(rn2(40) + 40);
     }
     return BLOW_GOES_ON;
@@ -1987,7 +1922,7 @@ int hitmu_sliming(hitmu_blow &b) {
     if (flaming(hero_form())) {
         pline("スライムは焼け落ちた！");
         b.dmg = 0;
-    } else if (u_has(prop::unchanging) || uform_is(PM_GREEN_SLIME)) {
+    } else if (u_has(prop::unchanging) || hero_form_is(PM_GREEN_SLIME)) {
         You("影響を受けない．");
         b.dmg = 0;
     } else if (u.props[prop::slimed].intrinsic) {
@@ -2023,7 +1958,7 @@ int hitmu_disenchant(hitmu_blow &b) {
 
 int hitmu_polymorph(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (b.uncancelled && !u_has(prop::unchanging) && !magic_res()) {
+    if (b.uncancelled && !u_has(prop::unchanging) && !hero_magic_resistant()) {
         if (flags.verbose) {
             You("奇形な変化をしはじめた！");
         }
@@ -2070,7 +2005,7 @@ int hitmu_curse(hitmu_blow &b) {
             pline("%sはクスクス笑った．", Monnam(b.mtmp));
         }
     }
-    if (uform_is(PM_CLAY_GOLEM)) {
+    if (hero_form_is(PM_CLAY_GOLEM)) {
         pline("いくつかの文字があなたの頭から消えた！");
         ugolemdestroy();
         return BLOW_GOES_ON;
@@ -2130,9 +2065,21 @@ constexpr damage_part<hitmu_blow> hitmu_parts[] = {
     {DAMAGE_TICKLING, hitmu_tickling},
     {DAMAGE_AMULET_THEFT, hitmu_amulet_theft},
     {DAMAGE_CURSE, hitmu_curse},
+    // kinds that do nothing of their own in this kind of blow
+    {DAMAGE_MAGIC_MISSILE, hitmu_other},
+    {DAMAGE_DISINTEGRATION, hitmu_other},
+    {DAMAGE_DIGESTION, hitmu_other},
+    {DAMAGE_HALLUCINATION, hitmu_other},
+    {DAMAGE_CLERICAL, hitmu_other},
+    {DAMAGE_MAGE, hitmu_other},
+    {DAMAGE_RANDOM_BREATH, hitmu_other},
 };
 
 } // namespace
+
+bool monster_blow_on_hero_has_part(int kind) {
+    return has_damage_part(hitmu_parts, kind);
+}
 
 int hitmu(monster *mtmp, const attack_entry *mattk) {
     const species *mdat = mtmp->form;
@@ -2185,7 +2132,7 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
         }
     }
     if (dmg) {
-        if (half_phys()) {
+        if (hero_half_physical_damage()) {
             dmg = (dmg + 1) / 2;
         } else if ((urole.malenum == PM_PRIEST) && uarmh &&
                    uarmh->artifact == ART_MITRE_OF_HOLINESS &&
@@ -2497,7 +2444,7 @@ bool u_slip_free(monster *mtmp, const attack_entry *mattk) {
         }
         return true;
     }
-    if (free_action() && rnl(10) <= 4) {
+    if (hero_free_action() && rnl(10) <= 4) {
         pline("%sはあなた%sが，あなたは素早く振りほどいた！", Monnam(mtmp),
               mattk->damage == DAMAGE_WRAP ? "に巻きついた" : "を掴んだ");
         return true;
@@ -2539,7 +2486,7 @@ void hurtarmor(int attk) {
 
 bool diseasemu(const species *mdat) {
     if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        uform_is(PM_GHOUL) || defends(DAMAGE_DISEASE, uwep)) {
+        hero_form_is(PM_GHOUL) || defends(DAMAGE_DISEASE, uwep)) {
         You_feel("すこし気分が悪くなったような気がした．");
         return false;
     }
@@ -2620,18 +2567,6 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
 
 namespace {
 
-// A worn reflector, or a form whose scales or body throw a gaze back.
-bool hero_reflecting() {
-    return u.props[prop::reflection].extrinsic || uform_is(PM_SILVER_DRAGON) ||
-           uform_is(PM_CRYSTAL_GOLEM) || uform_is(PM_SAPPHIRE_GOLEM) || uform_is(PM_DIAMOND_GOLEM);
-}
-
-// The gazer has the hero in view: visible to it, not under water or buried, and in line.
-bool gazer_sees_hero(monster *mtmp) {
-    return (!hero_invisible() || perceives(mtmp->form)) && !u_underwater() && !u_buried() &&
-           !mtmp->buried && pos_could_see(mtmp->x, mtmp->y);
-}
-
 // A gaze that goes astray: at a displaced hero's image, or beside a hero who is invisible even
 // to himself, each with `odds` in 3, then three times in four anyway. True when it missed.
 bool gaze_goes_astray(monster *mtmp) {
@@ -2685,7 +2620,7 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
         if (mon_reflects(mtmp, seen ? "にらみは%sの%sによって反射された！" : nullptr)) {
             return 0;
         }
-        if (!gazer_sees_hero(mtmp)) {
+        if (!m_canseeu(mtmp)) {
             if (seen) {
                 pline("にらみが反射していることに%sは気付いていないようだ．", mon_nam(mtmp));
             }
@@ -2698,7 +2633,7 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
         killed(mtmp);
         return mtmp->hp > 0 ? 0 : 2;
     }
-    if (seen && gazer_in_line && !stone_res()) {
+    if (seen && gazer_in_line && !hero_resists_stoning()) {
         You("%sににらまれた．", mon_nam(mtmp));
         stop_occupation();
         if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
@@ -2733,7 +2668,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             int dmg = d(2, 6);
             pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
             stop_occupation();
-            if (fire_res()) {
+            if (hero_resists_fire()) {
                 pline("火はぜんぜん熱くない！");
                 dmg = 0;
             }
@@ -2748,13 +2683,13 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_SLEEP:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && gazer_sees_hero(mtmp)) {
+            if (hero_reflecting() && m_canseeu(mtmp)) {
                 if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
                     pline("%sは突然眠りにおちた！", Monnam(mtmp));
                 }
                 break;
             }
-            if (sleep_res()) {
+            if (hero_resists_sleep()) {
                 You("あくびした．");
                 break;
             }
@@ -2810,7 +2745,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
     case DAMAGE_PARALYSIS:
         if (able && multi >= 0 && seen && idle && rn2(5)) {
             pline("%sはあなたを凝視した！", Monnam(mtmp));
-            if (free_action()) {
+            if (hero_free_action()) {
                 You("一瞬硬直した．");
             } else {
                 You("%sによって硬直した！", mon_nam(mtmp));
@@ -2846,7 +2781,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_DEATH:
         if (able && seen && idle && rn2(4) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && gazer_sees_hero(mtmp)) {
+            if (hero_reflecting() && m_canseeu(mtmp)) {
                 if (!gaze_thrown_back(mtmp)) {
                     break;
                 }
@@ -2856,7 +2791,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
             }
             if (is_undead(hero_form())) {
                 pline("死の睨みってなんだい？");
-            } else if (magic_res()) {
+            } else if (hero_magic_resistant()) {
                 You("一瞬震えた．．．");
             } else {
                 You("死んだ．．．");
@@ -2991,7 +2926,7 @@ void embrace_drains() {
     case 0:
         You_feel("魔力を吸い取られたような気がした．");
         u.energy = 0;
-        u.energy_max -= half_phys() ? rnd(5) : rnd(10);
+        u.energy_max -= hero_half_physical_damage() ? rnd(5) : rnd(10);
         if (u.energy_max < 0) {
             u.energy_max = 0;
         }
@@ -3011,7 +2946,7 @@ void embrace_drains() {
         flags.status_dirty = 1;
         break;
     case 3:
-        if (drain_res()) {
+        if (hero_resists_drain()) {
             You_feel("変な感じがした．．．");
         } else {
             You_feel("くたびれた．");
@@ -3021,7 +2956,8 @@ void embrace_drains() {
     default:
         You_feel("疲れを感じた．");
         exercise(A_STR, false);
-        losehp(half_phys() ? (rn2(10) + 7) / 2 : rn2(10) + 6, "精力の使いすぎで", KILLED_BY);
+        losehp(hero_half_physical_damage() ? (rn2(10) + 7) / 2 : rn2(10) + 6, "精力の使いすぎで",
+               KILLED_BY);
         break;
     }
 }
@@ -3071,7 +3007,7 @@ void seducer_bill(monster *mon, bool fem) {
         pline("%sはあなたに金を払うよう要求したが，あなたは拒んだ．．．", Monnam(mon));
         return;
     }
-    if (uform_is(PM_LEPRECHAUN)) {
+    if (hero_form_is(PM_LEPRECHAUN)) {
         pline("%sはお金を取ろうとしたが，失敗した．．．", Monnam(mon));
         return;
     }

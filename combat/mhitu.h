@@ -54,3 +54,5 @@ int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk);
 int doseduce(monster *mon);
 // The seducer asks for or takes off one worn piece (word: what it calls the piece).
 void mayberem(object *obj, const char *word);
+// The blow's table has a row for the damage kind (a kind without one would do nothing).
+bool monster_blow_on_hero_has_part(int kind);

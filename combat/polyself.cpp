@@ -1426,3 +1426,7 @@ void ugolemeffects(int damtype, int dam) {
         exercise(A_STR, true);
     }
 }
+
+const char *hands_word() {
+    return makeplural(body_part(BODY_PART_HAND));
+}

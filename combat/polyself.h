@@ -75,3 +75,5 @@ const char *mbodypart(monster *mon, int part);
 int poly_gender();
 // A flesh or iron golem form healed by electricity or fire.
 void ugolemeffects(int damtype, int dam);
+// The word for the hero's hands in the current form.
+const char *hands_word();

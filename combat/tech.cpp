@@ -659,10 +659,6 @@ bool horizontal() {
     return !u.dz && (u.dx || u.dy);
 }
 
-const char *hands() {
-    return makeplural(body_part(BODY_PART_HAND));
-}
-
 bool impaired() {
     return hero_hallucinating() || hero_stunned() || hero_confused();
 }
@@ -683,17 +679,9 @@ void set_in_use(int tech, long turns) {
     }
 }
 
-void grow_timeout(int property, long turns) {
-    incr_itimeout(&u.props[property].intrinsic, turns);
-}
-
-bool is_fast() {
-    return u.props[prop::fast].intrinsic || u.props[prop::fast].extrinsic;
-}
-
 int tech_vanish(int lev) {
     bool unseen = hero_invisible() && !hero_sees_invisible();
-    bool fast = is_fast();
+    bool fast = u_has(prop::fast);
     if (unseen && fast) {
         You("既に素早いし敵に気づかれもしない．");
     }
@@ -705,8 +693,8 @@ int tech_vanish(int lev) {
     if (!fast) {
         You("更に素早くなったような気がした！");
     }
-    grow_timeout(prop::invisible, turns);
-    grow_timeout(prop::fast, turns);
+    incr_itimeout(&u.props[prop::invisible].intrinsic, turns);
+    incr_itimeout(&u.props[prop::fast].intrinsic, turns);
     newsym(u.x, u.y);
     return 500 + rn2(1000);
 }
@@ -716,7 +704,7 @@ int tech_primal_roar(int lev) {
     aggravate();
     long turns = d(2, 6) + lev + 2;
     set_in_use(T_PRIMAL_ROAR, turns);
-    grow_timeout(prop::fast, turns);
+    incr_itimeout(&u.props[prop::fast].intrinsic, turns);
     for (int x = u.x - 5; x <= u.x + 5; x++) {
         for (int y = u.y - 5; y <= u.y + 5; y++) {
             if (!isok(x, y)) {
@@ -754,7 +742,7 @@ int tech_ward(int property, const char *said, int lev) {
         return NO_TIME;
     }
     You("%s", said);
-    grow_timeout(property, rn2(100) + 50 + lev);
+    incr_itimeout(&u.props[property].intrinsic, rn2(100) + 50 + lev);
     return 500 + rn2(1000);
 }
 
@@ -810,7 +798,7 @@ int tech_self(int id, int lev) {
         You("内から沸き立つ兇暴な感情を爆発させた！");
         long turns = d(2, 8) + lev / 5 + 2;
         set_in_use(T_BERSERK, turns);
-        grow_timeout(prop::fast, turns);
+        incr_itimeout(&u.props[prop::fast].intrinsic, turns);
         return 500 + rn2(1000);
     }
     case T_KIII:
@@ -842,7 +830,7 @@ int tech_self(int id, int lev) {
         You("集中した．．．");
         return studyspell() ? 500 + rn2(1000) : 0;
     case T_FLURRY:
-        Your("矢筒にやる%sが，かすむほど素早く動いた！", hands());
+        Your("矢筒にやる%sが，かすむほど素早く動いた！", hands_word());
         set_in_use(T_FLURRY, rnd(lev / 6 + 1) + 2);
         return 500 + rn2(1000);
     case T_EVISCERATE:
@@ -1165,7 +1153,7 @@ int blitz_e_fist() {
         return 0;
     }
     int lev = techlev_of(T_E_FIST);
-    You("精霊の力を%sに込めた．", hands());
+    You("精霊の力を%sに込めた．", hands_word());
     set_in_use(T_E_FIST, rnd(lev / 3 + 1) + d(1, 4) + 2);
     return 1;
 }
@@ -1482,7 +1470,7 @@ int tech_healing_hands(int lev) {
         return 3000;
     }
     if (u_has(prop::sick)) {
-        You("患部に%sをかざした．．．", hands());
+        You("患部に%sをかざした．．．", hands_word());
         make_sick(0, nullptr, true, SICK_ALL);
         return 3000;
     }
@@ -1559,7 +1547,7 @@ int tech_blessing() {
     if (!obj || obj == &thisplace) {
         return NO_TIME;
     }
-    pline("聖なるオーラがあなたの%sを包んだ！", hands());
+    pline("聖なるオーラがあなたの%sを包んだ！", hands_word());
     if (obj->cursed) {
         if (!hero_blind()) {
             char your[OBJ_NAME_BUFSZ];

@@ -111,20 +111,7 @@ bool is_stormbringer(const object *obj) {
 
 // Blind and telepathic, or wearing the telepathy: the hero senses what hides.
 bool telepathic_enough() {
-    return (hero_blind() && any_telepathy()) || u.props[prop::telepathy].extrinsic;
-}
-
-bool magic_resistant_hero() {
-    return u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
-}
-
-bool has_free_action() {
-    return u.props[prop::free_action].extrinsic != 0;
-}
-
-bool resists_hero(int property, uint32_t form_bit) {
-    return u_has(property) || (youmonst.intrinsics & form_bit) != 0 ||
-           (hero_form()->mresists & form_bit) != 0;
+    return (hero_blind() && hero_telepathic()) || u.props[prop::telepathy].extrinsic;
 }
 
 int skill_level(int skill) {
@@ -145,18 +132,10 @@ bool petrifies(int mndx) {
     return mndx >= 0 && mndx < NUMMONS && petrifies(&mons[mndx]);
 }
 
-bool resists_stoning_hero() {
-    return u.props[prop::stoning_resistance].extrinsic || (hero_form()->mresists & RESIST_STONING);
-}
-
 // Sets the timeout of a property's intrinsic word, keeping its permanent bits.
 void set_timeout(int property, uint32_t turns) {
     uint32_t &word = u.props[property].intrinsic;
     word = (word & ~PROP_TIMEOUT) | (turns & PROP_TIMEOUT);
-}
-
-bool weapon_or_weptool(const object *obj) {
-    return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
 }
 
 bool is_silver(const object *obj) {
@@ -192,11 +171,6 @@ const char *exclam_or_stop(monster *mon, int dam) {
 
 } // namespace
 
-bool any_telepathy() {
-    return u_has(prop::telepathy) || hero_form() == &mons[PM_FLOATING_EYE] ||
-           hero_form() == &mons[PM_MIND_FLAYER] || hero_form() == &mons[PM_MASTER_MIND_FLAYER];
-}
-
 // ---- before the blow ---------------------------------------------------------------------------
 
 void stumble_onto_mimic(monster *mon) {
@@ -204,7 +178,7 @@ void stumble_onto_mimic(monster *mon) {
         hold_hero(mon);
     }
     if (hero_blind()) {
-        if (!any_telepathy()) {
+        if (!hero_telepathic()) {
             pline("待て！それは%sだ！", "怪物");
         } else if (mon->appearance_kind == 3) {
             pline("待て！それは%sだ！", a_monnam(mon));
@@ -1857,7 +1831,7 @@ void steal_it(monster *mon, const attack_entry *mattk) {
         if (!otmp || otmp->place != OBJ_INVENT) {
             continue;
         }
-        if (otmp->kind == CORPSE && petrifies(otmp->species) && !uarmg && !resists_stoning_hero()) {
+        if (otmp->kind == CORPSE && petrifies(otmp->species) && !uarmg && !hero_resists_stoning()) {
             static char kbuf[OBJ_NAME_BUFSZ];
             std::snprintf(kbuf, sizeof kbuf, "%sの死体を盗んで",
                           jtrns_mon(mons[otmp->species].mname));
@@ -1938,7 +1912,7 @@ void eat_brain(monster *mon, const attack_entry *mattk, int &dmg) {
     }
     You("%sの脳を食べた！", mon_nam(mon));
     u.conduct.meals++;
-    if (petrifies(ptr) && !resists_stoning_hero() && !u_has(prop::stoned)) {
+    if (petrifies(ptr) && !hero_resists_stoning() && !u_has(prop::stoned)) {
         set_timeout(prop::stoned, 5);
         killer_format = 0;
         static char kbuf[OBJ_NAME_BUFSZ];
@@ -2108,7 +2082,7 @@ int damageum_cold(damageum_blow &b) {
 int damageum_sleep(damageum_blow &b) {
     if (b.mattk->kind == ATTACK_GAZE && mon_reflects(b.mon, nullptr)) {
         (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
-        if (resists_hero(prop::sleep_resistance, RESIST_SLEEP) || has_free_action()) {
+        if (hero_resists_sleep() || hero_free_action()) {
             pline("あなたはあくびした．");
         } else {
             nomul(-rnd(10));
@@ -2338,7 +2312,7 @@ int damageum_death(damageum_blow &b) {
         if (mon_reflects(b.mon, nullptr)) {
             shieldeff(b.mon->x, b.mon->y);
             (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
-            if (!magic_resistant_hero()) {
+            if (!hero_magic_resistant()) {
                 You("死んだ．．．");
                 killer_format = 1;
                 killer = "反射された死の睨みで";
@@ -2479,9 +2453,25 @@ constexpr damage_part<damageum_blow> damageum_parts[] = {
     {DAMAGE_CORROSION, damageum_corrosion},
     {DAMAGE_TICKLING, damageum_tickling},
     {DAMAGE_CURSE, damageum_curse},
+    // kinds that do nothing of their own in this kind of blow
+    {DAMAGE_MAGIC_MISSILE, damageum_other},
+    {DAMAGE_DISINTEGRATION, damageum_other},
+    {DAMAGE_DIGESTION, damageum_other},
+    {DAMAGE_DISEASE, damageum_other},
+    {DAMAGE_HALLUCINATION, damageum_other},
+    {DAMAGE_PESTILENCE, damageum_other},
+    {DAMAGE_FAMINE, damageum_other},
+    {DAMAGE_CLERICAL, damageum_other},
+    {DAMAGE_MAGE, damageum_other},
+    {DAMAGE_RANDOM_BREATH, damageum_other},
+    {DAMAGE_AMULET_THEFT, damageum_other},
 };
 
 } // namespace
+
+bool hero_blow_has_part(int kind) {
+    return has_damage_part(damageum_parts, kind);
+}
 
 int damageum(monster *mon, const attack_entry *mattk) {
     const species *ptr = mon->form;
@@ -2675,7 +2665,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     for (object *o = mon->inventory; o; o = o->next) {
         (void)snuff_lit(o);
     }
-    if (petrifies(ptr) && !resists_stoning_hero()) {
+    if (petrifies(ptr) && !hero_resists_stoning()) {
         You("%sに噛みついた．", mon_nam(mon));
         static char kbuf[MONNAM_BUFSZ + 32];
         std::snprintf(kbuf, sizeof kbuf, "%sを完全に飲み込んで", a_monnam(mon));
@@ -2907,7 +2897,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
 
     switch (a->damage) {
     case DAMAGE_MAGIC_MISSILE:
-        if (magic_resistant_hero()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             pline("魔法の矢の雨をなんとかかわした！");
         } else {
@@ -2942,7 +2932,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         exercise(A_STR, false);
         break;
     case DAMAGE_PETRIFICATION:
-        if (hitbits && exposed_to_touch(hitbits, attack_kind) && !resists_stoning_hero()) {
+        if (hitbits && exposed_to_touch(hitbits, attack_kind) && !hero_resists_stoning()) {
             if (!(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
                 You("石になった．．．");
                 done_in_by(mon);
@@ -2972,7 +2962,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         switch (a->damage) {
         case DAMAGE_FIRE:
             if (monnear(mon, u.x, u.y)) {
-                if (resists_hero(prop::fire_resistance, RESIST_FIRE)) {
+                if (hero_resists_fire()) {
                     shieldeff(u.x, u.y);
                     You("暖かさを感じた．");
                     ugolemeffects(DAMAGE_FIRE, dmg);
@@ -2984,7 +2974,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             break;
         case DAMAGE_COLD:
             if (monnear(mon, u.x, u.y)) {
-                if (resists_hero(prop::cold_resistance, RESIST_COLD)) {
+                if (hero_resists_cold()) {
                     shieldeff(u.x, u.y);
                     You("ひんやりした．");
                     ugolemeffects(DAMAGE_COLD, dmg);
@@ -3002,7 +2992,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
             }
             break;
         case DAMAGE_SHOCK:
-            if (resists_hero(prop::shock_resistance, RESIST_SHOCK)) {
+            if (hero_resists_shock()) {
                 shieldeff(u.x, u.y);
                 You("ピリピリと痺れを感じた．");
                 ugolemeffects(DAMAGE_SHOCK, dmg);
@@ -3036,7 +3026,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                     if (ureflects("%sのにらみは%sによって反射された．", owner)) {
                         break;
                     }
-                    if (has_free_action()) {
+                    if (hero_free_action()) {
                         You("%sのにらみで一瞬硬直した！", mon_nam(mon));
                     } else {
                         You("%sのにらみで動けなくなった！", mon_nam(mon));
@@ -3049,7 +3039,7 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
                         change_luck(-1);
                     }
                 }
-            } else if (has_free_action()) {
+            } else if (hero_free_action()) {
                 You("一瞬硬直した．");
             } else {
                 You("%sによって動けなくなった！", mon_nam(mon));

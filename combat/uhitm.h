@@ -29,9 +29,6 @@ constexpr int HIT_BODY = 0x4;  // a touching attack hit
 constexpr int HIT_OTHER = 0x8; // a gaze, seduction or explosion hit
 constexpr int HIT_FATAL = 0x10;
 
-// The hero has telepathy of any kind: own, worn, or of a mind-reading form.
-bool any_telepathy();
-
 // ---- the hero's melee
 // True when the hero's action is spent on the monster; false when the caller goes on as if no
 // attack happened (a safe pet to swap places with, a leprechaun that dodged).
@@ -75,3 +72,5 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind);
 void passive_obj(monster *mon, object *obj, const attack_entry *mattk);
 // A bright flash on the monster; 1 when the hero saw it.
 int flash_hits_mon(monster *mon, object *light);
+// The blow's table has a row for the damage kind (a kind without one would do nothing).
+bool hero_blow_has_part(int kind);

@@ -474,11 +474,6 @@ bool martial_arts_above_unskilled() {
     return rec(skill::martial_arts).level > skill::unskilled;
 }
 
-// Japanese text width of a name (two columns a character).
-int text_width(const char *text) {
-    return static_cast<int>(std::strlen(text));
-}
-
 const char *level_word(int s) {
     switch (rec(s).level) {
     case 1:
@@ -779,7 +774,7 @@ int enhance_weapon_skill() {
             if (i == skill::none || !listed(i)) {
                 continue;
             }
-            int w = text_width(skill_name(i));
+            int w = static_cast<int>(std::strlen(skill_name(i)));
             if (w > longest) {
                 longest = w;
             }

@@ -153,10 +153,6 @@ int shown_hp() {
     return hp < 0 ? 0 : hp;
 }
 
-int shown_hpmax() {
-    return upolyd() ? u.poly_hp_max : u.hp_max;
-}
-
 // The hit dice shown for a polymorphed hero: the form's level, or the hero's own level in
 // the hero's own were-creature form.
 int shown_hitdice() {
@@ -227,7 +223,7 @@ void bot_raw(int names) {
     put_field("dlevel", "%s", level);
     put_field("gold", "%ld", static_cast<long>(u.gold));
     put_field("hp", "%d", shown_hp());
-    put_field("hpmax", "%d", shown_hpmax());
+    put_field("hpmax", "%d", hero_hp_max());
     put_field("pw", "%d", u.energy);
     put_field("pwmax", "%d", u.energy_max);
     put_field("ac", "%d", u.ac);
@@ -404,7 +400,7 @@ void bot2str(char *buffer) {
             append_field(buffer, "%c:%-2ld ", oc_syms[COIN_CLASS], static_cast<long>(u.gold));
         }
     }
-    append_field(buffer, "体:%d(%d) 魔:%d(%d) 鎧:%-2d", shown_hp(), shown_hpmax(), u.energy,
+    append_field(buffer, "体:%d(%d) 魔:%d(%d) 鎧:%-2d", shown_hp(), hero_hp_max(), u.energy,
                  u.energy_max, u.ac);
     if (!upolyd()) {
         if (flags.showexp && abbrev <= 2) {

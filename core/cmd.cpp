@@ -263,20 +263,12 @@ bool pushed_key_ready() {
     return false;
 }
 
-bool is_digit_key(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Whether a direction key of the current keypad setting; NUL never is.
 const char *direction_in(char key) {
     if (key == 0) {
         return nullptr;
     }
     return std::strchr(iflags.number_pad ? ndir : sdir, key);
-}
-
-bool hero_is_grid_bug() {
-    return u.species_now == PM_GRID_BUG;
 }
 
 void clear_messages() {
@@ -338,7 +330,7 @@ void read_command() {
         key = readchar();
     }
     if (counting) {
-        while (is_digit_key(static_cast<char>(key))) {
+        while (digit(static_cast<char>(key))) {
             if (key == '0' && multi == 0) {
                 prezero = true;
             }
@@ -947,10 +939,6 @@ int abs_of(int v) {
     return v < 0 ? -v : v;
 }
 
-bool stairs_at(const stairway &s, int x, int y) {
-    return s.x && s.x == x && s.y == y;
-}
-
 } // namespace
 
 const char *click_to_cmd(int x, int y, int mod) {
@@ -975,11 +963,11 @@ const char *click_to_cmd(int x, int y, int mod) {
                 cmd[0] = mod == 1 ? 'q' : static_cast<char>(M('d'));
             } else if (t == TER_THRONE) {
                 cmd[0] = static_cast<char>(M('s'));
-            } else if (stairs_at(upstair, u.x, u.y) || stairs_at(upladder, u.x, u.y) ||
-                       (stairs_at(sstairs, u.x, u.y) && sstairs.up)) {
+            } else if (stairway_at(upstair, u.x, u.y) || stairway_at(upladder, u.x, u.y) ||
+                       (stairway_at(sstairs, u.x, u.y) && sstairs.up)) {
                 cmd[0] = '<';
-            } else if (stairs_at(dnstair, u.x, u.y) || stairs_at(dnladder, u.x, u.y) ||
-                       (stairs_at(sstairs, u.x, u.y) && !sstairs.up)) {
+            } else if (stairway_at(dnstair, u.x, u.y) || stairway_at(dnladder, u.x, u.y) ||
+                       (stairway_at(sstairs, u.x, u.y) && !sstairs.up)) {
                 cmd[0] = '>';
             } else if (top) {
                 cmd[0] = is_container_kind(top->kind) ? static_cast<char>(M('l')) : ',';

@@ -5,6 +5,8 @@
 
 #include "core/decl.h"
 #include "core/record_io.h"
+#include "magic/worn.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 
 namespace {
@@ -181,14 +183,14 @@ bool hero_stealthy() {
 }
 
 bool hero_levitating() {
-    return u_has(prop::levitation) || form().mlet == S_EYE;
+    return u_has(prop::levitation) || hero_form_floats();
 }
 
 bool levitates_at_will() {
-    constexpr uint32_t INVOKED = 0x2000;
     const hero_property &lev = u.props[prop::levitation];
-    return ((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & INVOKED)) &&
-           !(lev.intrinsic & 0xEF000000u) && !(lev.extrinsic & ~INVOKED) && form().mlet != S_EYE;
+    return ((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & FROM_INVOKED_ARTIFACT)) &&
+           !(lev.intrinsic & 0xEF000000u) && !(lev.extrinsic & ~FROM_INVOKED_ARTIFACT) &&
+           !hero_form_floats();
 }
 
 bool hero_flying() {
@@ -216,16 +218,123 @@ bool hero_breathes_anywhere() {
     return u_has(prop::magical_breathing) || form_has(BODY_BREATHLESS);
 }
 
-bool hero_resists_stoning() {
-    return u_has(prop::stoning_resistance) || (form().mresists & RESIST_STONING);
+bool hero_half_physical_damage() {
+    return u_has(prop::half_physical_damage);
+}
+
+bool hero_is_grid_bug() {
+    return u.species_now == PM_GRID_BUG;
+}
+
+bool hero_form_is(int n) {
+    return hero_form() == &mons[n];
+}
+
+bool hero_form_floats() {
+    return form().mlet == S_EYE;
+}
+
+bool hero_clinging() {
+    return form_has(BODY_CLINGS);
+}
+
+bool hero_swimming() {
+    return u_has(prop::swimming) || form_has(BODY_SWIMS) ||
+           (u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS));
+}
+
+bool hero_amphibious() {
+    return u_has(prop::magical_breathing) || form_has(BODY_AMPHIBIOUS | BODY_BREATHLESS);
+}
+
+bool hero_teleportitis() {
+    return u_has(prop::teleportitis) || form_has(BODY_TELEPORTS);
+}
+
+bool hero_teleport_control() {
+    return u_has(prop::teleport_control) || form_has(BODY_CONTROLS_TELEPORT);
+}
+
+bool hero_fumbling() {
+    return u_has(prop::fumbling);
+}
+
+bool hero_wounded_legs() {
+    return u_has(prop::wounded_legs);
+}
+
+bool hero_unchanging() {
+    return u_has(prop::unchanging);
+}
+
+bool hero_telepathic() {
+    return u_has(prop::telepathy) || hero_form_is(PM_FLOATING_EYE) ||
+           hero_form_is(PM_MIND_FLAYER) || hero_form_is(PM_MASTER_MIND_FLAYER);
+}
+
+bool hero_reflecting() {
+    return u.props[prop::reflection].extrinsic || hero_form_is(PM_SILVER_DRAGON) ||
+           hero_form_is(PM_CRYSTAL_GOLEM) || hero_form_is(PM_SAPPHIRE_GOLEM) ||
+           hero_form_is(PM_DIAMOND_GOLEM);
+}
+
+// ---- resistances ------------------------------------------------------------------------------
+
+bool hero_form_resists(uint32_t resist_bit) {
+    return ((form().mresists | youmonst.intrinsics) & resist_bit) != 0;
+}
+
+bool hero_resists_prop(int property, uint32_t resist_bit) {
+    return u_has(property) || hero_form_resists(resist_bit);
 }
 
 bool hero_resists_fire() {
-    return u_has(prop::fire_resistance) || (form().mresists & RESIST_FIRE);
+    return hero_resists_prop(prop::fire_resistance, RESIST_FIRE);
 }
 
-bool hero_half_physical_damage() {
-    return u_has(prop::half_physical_damage);
+bool hero_resists_cold() {
+    return hero_resists_prop(prop::cold_resistance, RESIST_COLD);
+}
+
+bool hero_resists_sleep() {
+    return hero_resists_prop(prop::sleep_resistance, RESIST_SLEEP);
+}
+
+bool hero_resists_shock() {
+    return hero_resists_prop(prop::shock_resistance, RESIST_SHOCK);
+}
+
+bool hero_resists_poison() {
+    return hero_resists_prop(prop::poison_resistance, RESIST_POISON);
+}
+
+bool hero_resists_disintegration() {
+    return hero_resists_prop(prop::disintegration_resistance, RESIST_DISINTEGRATION);
+}
+
+bool hero_resists_acid() {
+    return u.props[prop::acid_resistance].extrinsic || hero_form_resists(RESIST_ACID);
+}
+
+bool hero_resists_stoning() {
+    return u.props[prop::stoning_resistance].extrinsic || hero_form_resists(RESIST_STONING);
+}
+
+bool hero_resists_drain() {
+    return u_has(prop::drain_resistance) || resists_drli(&youmonst);
+}
+
+bool hero_resists_hallucination() {
+    return u.props[prop::hallucination_resistance].extrinsic ||
+           (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION));
+}
+
+bool hero_magic_resistant() {
+    return u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+}
+
+bool hero_free_action() {
+    return u.props[prop::free_action].extrinsic != 0;
 }
 
 bool hero_handless() {

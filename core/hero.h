@@ -373,6 +373,10 @@ inline long timeout_of(int prop) {
 inline int hero_hp() {
     return upolyd() ? u.poly_hp : u.hp;
 }
+// The maximum that counts now: the form's while polymorphed.
+inline int hero_hp_max() {
+    return upolyd() ? u.poly_hp_max : u.hp_max;
+}
 // The hero carries the Amulet (the steed's pack does not count).
 inline bool hero_has_amulet() {
     return (u.carried_specials & UC_AMULET) != 0;
@@ -400,9 +404,48 @@ bool hero_passes_walls();
 bool hero_water_walking();
 // Magical breathing, or a form that needs no air.
 bool hero_breathes_anywhere();
-bool hero_resists_stoning();
-bool hero_resists_fire();
 bool hero_half_physical_damage();
+// A grid bug's form moves only along the axes.
+bool hero_is_grid_bug();
+// The current form is the species of number `n`.
+bool hero_form_is(int n);
+// The form is of the floating-eye class: it floats whatever it wears.
+bool hero_form_floats();
+bool hero_clinging();
+bool hero_swimming();
+// Can live in water: magical breathing, or a form that breathes water or no air.
+bool hero_amphibious();
+bool hero_teleportitis();
+bool hero_teleport_control();
+bool hero_fumbling();
+bool hero_wounded_legs();
+bool hero_unchanging();
+// Telepathy from any source, or a form that reads minds.
+bool hero_telepathic();
+// A worn reflector, or a form whose scales or body throw a gaze back.
+bool hero_reflecting();
+
+// ---- resistances: what protects the hero from an element or a magic ------------------------
+// The form resists by its species' bits or by what it has gained.
+bool hero_form_resists(uint32_t resist_bit);
+// A property by either of its words, or the form's resistance bit.
+bool hero_resists_prop(int property, uint32_t resist_bit);
+bool hero_resists_fire();
+bool hero_resists_cold();
+bool hero_resists_sleep();
+bool hero_resists_shock();
+bool hero_resists_poison();
+bool hero_resists_disintegration();
+// Acid and stoning resistance come only from worn items and the form.
+bool hero_resists_acid();
+bool hero_resists_stoning();
+bool hero_resists_drain();
+// A worn item's hallucination resistance, or a form that hallucinates others.
+bool hero_resists_hallucination();
+// A worn item of magic resistance, or a polymorphed form that resists magic.
+bool hero_magic_resistant();
+// Free action comes only from worn items.
+bool hero_free_action();
 // The hero's form has no hands, or no limbs at all.
 bool hero_handless();
 bool hero_limbless();

@@ -10,24 +10,6 @@
 #include "machine/host.h"
 #include "persist/end.h"
 
-namespace {
-
-// Length of the longest prefix of s that fits in `room` bytes without splitting a two-byte
-// character.
-size_t cut_at_boundary(const char *s, size_t room) {
-    size_t i = 0;
-    while (s[i] && i < room) {
-        size_t step = (is_kanji(static_cast<unsigned char>(s[i])) && s[i + 1]) ? 2 : 1;
-        if (i + step > room) {
-            break;
-        }
-        i += step;
-    }
-    return i;
-}
-
-} // namespace
-
 // ---- characters ------------------------------------------------------------------------------
 
 bool digit(char c) {
@@ -105,7 +87,7 @@ char *strkitten(char *s, char c) {
 
 char *s_suffix(const char *s) {
     static char buf[LINE_SIZE];
-    size_t n = cut_at_boundary(s, LINE_SIZE - 1);
+    size_t n = char_fit(s, LINE_SIZE - 1);
     std::memcpy(buf, s, n);
     buf[n] = '\0';
     return buf;

@@ -1,6 +1,7 @@
 // Small helpers every module uses: characters, strings, geometry, the calendar, scrambling.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 
 #include "core/xcrypt.h"
@@ -49,3 +50,9 @@ bool friday_13th();
 bool groundhog_day();
 bool night();
 bool midnight();
+
+// An id kept in a pointer-sized field (the owner of a light, the argument of a timer), where
+// the record it names may be on file rather than in memory.
+inline void *id_as_pointer(uint32_t id) {
+    return reinterpret_cast<void *>(static_cast<uintptr_t>(id));
+}

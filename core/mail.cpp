@@ -41,12 +41,6 @@ void give_square_back(int x, int y, monster *m) {
     }
 }
 
-bool hero_telepathic() {
-    const int form = u.species_now;
-    return u_has(prop::telepathy) || form == PM_FLOATING_EYE || form == PM_MIND_FLAYER ||
-           form == PM_MASTER_MIND_FLAYER;
-}
-
 // Where the daemon comes from: beside a hero who cannot see it coming, else a staircase in
 // view, else the farthest point of view; false when there is none.
 bool start_square(int *sx, int *sy) {

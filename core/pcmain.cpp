@@ -99,10 +99,6 @@ void on_interrupt_exit(int sig) {
     zethrun_exit(sig);
 }
 
-void on_interrupt_quit(int sig) {
-    done1(sig);
-}
-
 // Takes the switch value: the rest of the argument, else the next argument (consumed).
 // Null when there is none.
 const char *switch_value(int &argc, char **&argv) {
@@ -293,7 +289,7 @@ void write_level0() {
 // The restore path; false when the saved game could not be read.
 bool restore_game(int fd) {
     boolean was_debug = flags.debug_mode;
-    std::signal(SIGINT, on_interrupt_quit);
+    std::signal(SIGINT, on_interrupt);
     if (iflags.news) {
         win_display_file("news", 0);
         iflags.news = 0;
@@ -455,7 +451,7 @@ void newgame() {
     init_artifacts();
     u_init();
     init_artifacts1();
-    std::signal(SIGINT, on_interrupt_quit);
+    std::signal(SIGINT, on_interrupt);
     if (iflags.news) {
         win_display_file("news", 0);
     }

@@ -54,21 +54,13 @@ void you_line(const char *phrase, const char *ending) {
     enlght_line("あなたは", phrase, ending);
 }
 
-bool form_is(int pm) {
-    return hero_form() == &mons[pm];
-}
-
 bool form_resists(uint32_t bits) {
     return (hero_form()->mresists & bits) != 0;
 }
 
 bool naturally_invisible_form() {
-    return form_is(PM_STALKER) || form_is(PM_BLACK_LIGHT) || form_is(PM_STAR_VAMPIRE);
-}
-
-bool resists_hallucination() {
-    return u.props[prop::hallucination_resistance].extrinsic ||
-           (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION));
+    return hero_form_is(PM_STALKER) || hero_form_is(PM_BLACK_LIGHT) ||
+           hero_form_is(PM_STAR_VAMPIRE);
 }
 
 // The enchantments of the rings of a kind worn on either hand, added up.
@@ -162,7 +154,7 @@ void resistances(const endings &e) {
         you_line("生命力吸収への耐性", e.possession);
     }
     if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
+        hero_form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
         you_line("病気に対する免疫", e.possession);
     }
     if (u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst))) {
@@ -180,17 +172,18 @@ void resistances(const endings &e) {
     if (u.status_bits & US_SENSE_UNSAFE) {
         you_line("有害な食料を識別", e.ability);
     }
-    if (resists_hallucination()) {
+    if (hero_resists_hallucination()) {
         you_line("幻覚への耐性", e.possession);
     }
 }
 
 // What the hero was going through when the game ended.
 void passing_states(const endings &e) {
-    if (u.props[prop::hallucination].intrinsic && !resists_hallucination()) {
+    if (u.props[prop::hallucination].intrinsic && !hero_resists_hallucination()) {
         you_line("幻覚状態", e.state);
     }
-    if (u.props[prop::stunned].intrinsic || form_is(PM_STALKER) || hero_form()->mlet == S_BAT) {
+    if (u.props[prop::stunned].intrinsic || hero_form_is(PM_STALKER) ||
+        hero_form()->mlet == S_BAT) {
         you_line("くらくら状態", e.state);
     }
     if (u.props[prop::confusion].intrinsic) {
@@ -250,8 +243,8 @@ void report_senses(const endings &e) {
     if (sees_invisible) {
         you_line("透明なものを見ることが", e.ability);
     }
-    if (u_has(prop::telepathy) || form_is(PM_FLOATING_EYE) || form_is(PM_MIND_FLAYER) ||
-        form_is(PM_MASTER_MIND_FLAYER)) {
+    if (u_has(prop::telepathy) || hero_form_is(PM_FLOATING_EYE) || hero_form_is(PM_MIND_FLAYER) ||
+        hero_form_is(PM_MASTER_MIND_FLAYER)) {
         you_line("テレパシー", e.possession);
     }
     if (u_has(prop::warning)) {
@@ -416,8 +409,9 @@ void combat_and_body(const endings &e, int final) {
                                                                       : "素早く行動する能力",
                  e.possession);
     }
-    if (u.props[prop::reflection].extrinsic || form_is(PM_SILVER_DRAGON) ||
-        form_is(PM_CRYSTAL_GOLEM) || form_is(PM_SAPPHIRE_GOLEM) || form_is(PM_DIAMOND_GOLEM)) {
+    if (u.props[prop::reflection].extrinsic || hero_form_is(PM_SILVER_DRAGON) ||
+        hero_form_is(PM_CRYSTAL_GOLEM) || hero_form_is(PM_SAPPHIRE_GOLEM) ||
+        hero_form_is(PM_DIAMOND_GOLEM)) {
         you_line("反射能力", e.possession);
     }
     if (u.props[prop::free_action].extrinsic) {

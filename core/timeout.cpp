@@ -101,10 +101,6 @@ constexpr int16_t callback_owner_kind[NUM_TIME_FUNCS] = {
     TIMER_OBJECT,  // TT_UNPOLY_OBJ
 };
 
-void *id_arg(uint32_t id) {
-    return reinterpret_cast<void *>(static_cast<uintptr_t>(id));
-}
-
 uint32_t arg_id(const void *arg) {
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(arg));
 }
@@ -167,7 +163,7 @@ void write_timer(int fd, timer_element *t) {
     if ((t->kind == TIMER_OBJECT || t->kind == TIMER_MONSTER) && !(t->flags & TM_NEEDS_FIXUP)) {
         // The pointer means nothing on file: the owner's id goes there for the write only.
         void *saved = t->arg;
-        t->arg = id_arg(timer_owner_id(t));
+        t->arg = id_as_pointer(timer_owner_id(t));
         t->flags |= TM_NEEDS_FIXUP;
         timer_to_record(*t, rec);
         t->arg = saved;
@@ -222,7 +218,7 @@ void timer_from_record(const uint8_t in[TIMER_RECORD_SIZE], timer_element &t) {
     t.tid = get32(in + 8);
     t.kind = static_cast<int16_t>(get16(in + 12));
     t.func_index = static_cast<int16_t>(get16(in + 14));
-    t.arg = id_arg(get32(in + 16));
+    t.arg = id_as_pointer(get32(in + 16));
     t.flags = in[20];
 }
 
@@ -1882,4 +1878,10 @@ void burn_object(void *arg, long timeout) {
     if (redraw && placed) {
         newsym(x, y);
     }
+}
+
+bool age_is_fuel(int kind) {
+    return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == OIL_LAMP ||
+           kind == BRASS_LANTERN || kind == TORCH || kind == CANDELABRUM_OF_INVOCATION ||
+           kind == POT_OIL;
 }

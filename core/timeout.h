@@ -149,3 +149,5 @@ void cleanup_unpoly(void *arg, long timeout);
 void lightsaber_deactivate(object *obj, bool timer_attached);
 // Lights the explosive's fuse: it goes off after the turns.
 void attach_bomb_blow_timeout(object *bomb, int fuse, bool yours);
+// The object kinds whose age counts the fuel they have left (candles, lamps, the torch, oil).
+bool age_is_fuel(int kind);

@@ -60,10 +60,6 @@ bool hides_by_nature(monster *m) {
     return (m->form->flags1 & BODY_HIDES) || m->form->mlet == S_EEL;
 }
 
-bool remembers_unseen_monster(int x, int y) {
-    return (level.cells[x][y].memory & MEM_UNSEEN_MONSTER) != 0;
-}
-
 // The search aid: a searching artifact wielded, lenses worn by a hero who can see.
 int search_aid() {
     int fund = (uwep && spec_ability(uwep, SPFX_SEARCH)) ? uwep->enchantment : 0;
@@ -353,10 +349,6 @@ void do_dknown_of(object *obj) {
 }
 
 namespace {
-
-bool monster_alive(const monster *m) {
-    return m->hp > 0;
-}
 
 bool carries_class(monster *m, char oclass) {
     for (object *o = m->inventory; o; o = o->next) {

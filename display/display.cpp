@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "combat/artifact.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/flag.h"
@@ -40,16 +41,6 @@ namespace {
 
 bool delay_flushing = false;
 bool flushing = false;
-
-constexpr int EYES_OF_THE_OVERWORLD = 58;
-constexpr int PM_FLOATING_EYE_NO = 58;
-constexpr int PM_MIND_FLAYER_NO = 91;
-constexpr int PM_MASTER_MIND_FLAYER_NO = 92;
-constexpr int PM_BLACK_LIGHT_NO = 224;
-constexpr int PM_STALKER_NO = 282;
-constexpr int PM_STAR_VAMPIRE_NO = 385;
-constexpr int PM_TENGU_NO = 102;
-constexpr int PM_LONG_WORM_TAIL_NO = 534;
 
 // map-symbol numbers the memory rules name
 constexpr int SYM_STONE = 0;
@@ -215,7 +206,7 @@ bool hero_blind() {
     bool blind = u.props[prop::blinded].intrinsic != 0 ||
                  (ublindf && ublindf->kind != LENSES && !ublindf->invisible) ||
                  (form->flags1 & BODY_NO_EYES) != 0;
-    return blind && !(ublindf && ublindf->artifact == EYES_OF_THE_OVERWORLD);
+    return blind && !(ublindf && ublindf->artifact == ART_EYES_OF_THE_OVERWORLD);
 }
 
 bool hero_blindfolded() {
@@ -241,8 +232,8 @@ bool hero_sees_invisible() {
 }
 
 bool hero_invisible_to_self() {
-    bool invisible = u_has(prop::invisible) || u.species_now == PM_STALKER_NO ||
-                     u.species_now == PM_BLACK_LIGHT_NO || u.species_now == PM_STAR_VAMPIRE_NO;
+    bool invisible = u_has(prop::invisible) || u.species_now == PM_STALKER ||
+                     u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE;
     return invisible && u.props[prop::invisible].blocked == 0 && !hero_sees_invisible();
 }
 
@@ -261,8 +252,7 @@ bool monster_sensed_by_telepathy(monster *m) {
         return false;
     }
     if (hero_blind()) {
-        return u_has(prop::telepathy) || u.species_now == PM_FLOATING_EYE_NO ||
-               u.species_now == PM_MIND_FLAYER_NO || u.species_now == PM_MASTER_MIND_FLAYER_NO;
+        return hero_telepathic();
     }
     return u.props[prop::telepathy].extrinsic != 0 && dist2(u.x, u.y, m->x, m->y) <= 36;
 }
@@ -765,7 +755,7 @@ void display_monster(int x, int y, monster *m, int sight, int worm_tail) {
         case M_AP_OBJECT: {
             object disguise{};
             disguise.kind = int16_t(m->appearance);
-            disguise.species = disguise.kind == CORPSE ? PM_TENGU_NO : -1;
+            disguise.species = disguise.kind == CORPSE ? PM_TENGU : -1;
             disguise.x = int8_t(x);
             disguise.y = int8_t(y);
             map_object(&disguise, !sensed);
@@ -784,7 +774,7 @@ void display_monster(int x, int y, monster *m, int sight, int worm_tail) {
     if (mimic && !sensed) {
         return;
     }
-    int s = worm_tail ? PM_LONG_WORM_TAIL_NO : m->species_number;
+    int s = worm_tail ? PM_LONG_WORM_TAIL : m->species_number;
     if (sight == SEEN_DETECTED) {
         show_glyph(x, y, GLYPH_DETECT_OFF + (hero_hallucinating() ? random_species() : s));
     } else if (m->tameness && !hero_hallucinating()) {
@@ -884,4 +874,8 @@ int swallow_to_glyph(int species, int part) {
     }
     int s = hero_hallucinating() ? random_species() : species;
     return GLYPH_SWALLOW_OFF + NUM_SWALLOW_PARTS * s + (part - S_sw_tl);
+}
+
+bool remembers_unseen_monster(int x, int y) {
+    return (level.cells[x][y].memory & MEM_UNSEEN_MONSTER) != 0;
 }

@@ -91,3 +91,5 @@ void shieldeff(int x, int y);
 void set_wall_state();
 int back_to_cmap(int x, int y);
 int back_to_glyph(int x, int y);
+// The hero's memory of the square holds an unseen monster's mark.
+bool remembers_unseen_monster(int x, int y);

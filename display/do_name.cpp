@@ -281,10 +281,6 @@ const char *species_text(monster *mon) {
     return ptr ? jtrns_mon_gen(ptr->mname, mon->female) : c_common_strings[CS_SOMETHING];
 }
 
-bool hero_form_is(int mndx) {
-    return valid_species(mndx) && hero_form() == &mons[mndx];
-}
-
 uint8_t vision_bits(int x, int y) {
     if (viz_array == nullptr || x < 0 || x >= COLNO || y < 0 || y >= ROWNO) {
         return 0;
@@ -315,8 +311,7 @@ bool monster_is_sensed(monster *mon, const species *ptr) {
         return false;
     }
     const bool blind = hero_blind();
-    const bool telepathic = u_has(prop::telepathy) || hero_form_is(PM_FLOATING_EYE) ||
-                            hero_form_is(PM_MIND_FLAYER) || hero_form_is(PM_MASTER_MIND_FLAYER);
+    const bool telepathic = hero_telepathic();
     if (blind && telepathic) {
         return true;
     }

@@ -6,6 +6,7 @@
 #include "combat/artifact.h"
 #include "core/alloc.h"
 #include "core/decl.h"
+#include "core/kelmlib.h"
 #include "core/record_io.h"
 #include "core/timeout.h"
 #include "display/pline.h"
@@ -324,7 +325,7 @@ bool restore_light_sources(int fd) {
         ls->range = range;
         ls->flags = lflags;
         ls->type = type;
-        ls->owner = ls_number(get32(rec + 12));
+        ls->owner = id_as_pointer(get32(rec + 12));
         ls->next = read_list;
         read_list = ls;
     }

@@ -34,11 +34,6 @@ struct light_source {
 
 extern light_source *light_base;
 
-// The owner field of a fixed light or of an id, kept in the pointer-sized owner.
-inline void *ls_number(uint32_t n) {
-    return reinterpret_cast<void *>(static_cast<uintptr_t>(n));
-}
-
 void new_light_source(int x, int y, int range, int type, void *owner);
 void del_light_source(int type, void *owner);
 void do_light_sources(uint8_t **cs_rows);

@@ -243,7 +243,7 @@ const char *align_str(int alignment) {
 }
 
 void self_invis_message() {
-    const bool sees = u_has(prop::see_invisible) || hero_form_has(BODY_SEES_INVISIBLE);
+    const bool sees = hero_sees_invisible();
     pline("%sあなたは%s．", hero_hallucinating() ? "ワーオ！" : "げ！突然",
           sees ? "自分の身体が透けているのに気づいた" : "自分自身が見えなくなった");
 }

@@ -8,6 +8,7 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "display/display.h"
 #include "display/drawing.h"
 #include "display/light.h"
@@ -302,10 +303,6 @@ bool pit_trapped() {
     return u.trap_time && u.trap_kind == UTRAP_PIT;
 }
 
-int sgn_(int v) {
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
-}
-
 // The square is within radius r of (cx, cy) by the circle tables.
 bool in_circle(int x, int y, int cx, int cy, int r) {
     int dy = std::abs(y - cy);
@@ -395,7 +392,7 @@ void unblock_point(int x, int y) {
 
 int clear_path(int x1, int y1, int x2, int y2) {
     int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    int sx = sgn_(x2 - x1), sy = sgn_(y2 - y1);
+    int sx = sgn(x2 - x1), sy = sgn(y2 - y1);
     bool ymajor = dy > dx;
     int dmaj = ymajor ? dy : dx, dmin = ymajor ? dx : dy;
     int err = 2 * dmin - dmaj;
@@ -544,7 +541,7 @@ void vision_recalc(int control) {
     viz_rmax = next_rmax;
 
     for (int y = 0; y < ROWNO; y++) {
-        int dy = sgn_(hy - y);
+        int dy = sgn(hy - y);
         int from = std::min(old_min[y], next_rmin[y]), to = std::max(old_max[y], next_rmax[y]);
         if (from > to) {
             continue;
@@ -569,7 +566,7 @@ void vision_recalc(int control) {
                 if (((t >= TER_VERTICAL_WALL && t <= TER_DRAWBRIDGE_WALL) || t == TER_SECRET_DOOR ||
                      t == TER_DOOR) &&
                     !viz_clear[y][x]) {
-                    int nx = x + sgn_(hx - x), ny = y + dy;
+                    int nx = x + sgn(hx - x), ny = y + dy;
                     seen = nx >= 0 && nx < COLNO && ny >= 0 && ny < ROWNO &&
                            (level.cells[nx][ny].lit || (next_array[ny][nx] & TEMP_LIT));
                 }

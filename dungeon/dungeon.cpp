@@ -1014,7 +1014,7 @@ int8_t dunlevs_in_dungeon(const level_id *lev) {
 }
 
 int8_t real_dunlevs_in_dungeon(const level_id *lev) {
-    return dungeons[lev->dnum].level_count;
+    return dunlevs_in_dungeon(lev);
 }
 
 bool Is_botlevel(const level_id *lev) {
@@ -1125,6 +1125,10 @@ bool In_endgame(const level_id *lev) {
 
 bool In_sokoban(const level_id *lev) {
     return lev->dnum == dungeon_topology.sokoban_dnum;
+}
+
+bool Is_stronghold(const level_id *lev) {
+    return on_level(lev, &dungeon_topology.castle_level);
 }
 
 bool Is_waterlevel(const level_id *lev) {

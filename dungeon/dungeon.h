@@ -146,6 +146,7 @@ bool In_Z_tower(const level_id *lev);
 bool In_hell(const level_id *lev);
 bool In_endgame(const level_id *lev);
 bool In_sokoban(const level_id *lev);
+bool Is_stronghold(const level_id *lev);
 bool Is_waterlevel(const level_id *lev);
 bool Is_airlevel(const level_id *lev);
 bool Invocation_lev(const level_id *lev);

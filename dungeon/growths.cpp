@@ -43,10 +43,6 @@ constexpr herb_row herb_info[] = {
 };
 static_assert(std::size(herb_info) == 4);
 
-int terrain_of(int x, int y) {
-    return level.cells[x][y].terrain;
-}
-
 // One more of the herb, weighing what the pile now weighs.
 void grow_one(object *herb) {
     herb->quantity++;
@@ -145,8 +141,8 @@ bool water_current(int x, int y, int direction, int force, bool show_message, bo
     coord_xy step{};
     dtoxy(&step, direction);
     const int nx = x + step.x, ny = y + step.y;
-    if (!isok(nx, ny) || !water_or_raised_bridge(terrain_of(x, y)) ||
-        !water_or_raised_bridge(terrain_of(nx, ny))) {
+    if (!isok(nx, ny) || !water_or_raised_bridge(terrain_at(x, y)) ||
+        !water_or_raised_bridge(terrain_at(nx, ny))) {
         return false;
     }
     object *o = level.object_grid[x][y];
@@ -182,7 +178,7 @@ bool water_current(int x, int y, int direction, int force, bool show_message, bo
 
 bool drop_ripe_treefruit(int x, int y, bool show_message, bool update) {
     rndmappos(&x, &y);
-    if (!tree_like(terrain_of(x, y)) || (level.cells[x][y].info & TREE_LOOTED) || !may_dig(x, y)) {
+    if (!tree_like(terrain_at(x, y)) || (level.cells[x][y].info & TREE_LOOTED) || !may_dig(x, y)) {
         return false;
     }
     const int start = rn2(8);
@@ -193,7 +189,7 @@ bool drop_ripe_treefruit(int x, int y, bool show_message, bool update) {
         if (!isok(nx, ny)) {
             return false;
         }
-        const int t = terrain_of(nx, ny);
+        const int t = terrain_at(nx, ny);
         if (t <= TER_DOOR && !water_or_raised_bridge(t)) {
             continue;
         }
@@ -230,7 +226,7 @@ bool drop_ripe_treefruit(int x, int y, bool show_message, bool update) {
 
 bool seed_tree(int x, int y) {
     rndmappos(&x, &y);
-    if (!tree_like(terrain_of(x, y)) || !may_dig(x, y)) {
+    if (!tree_like(terrain_at(x, y)) || !may_dig(x, y)) {
         return false;
     }
     const int d = rn2(8);
@@ -255,7 +251,7 @@ bool seed_tree(int x, int y) {
     int closed = 0;
     for (int dx = -1; dx <= 1; dx++) {
         for (int dy = -1; dy <= 1; dy++) {
-            closed += !isok(tx + dx, ty + dy) || terrain_of(tx + dx, ty + dy) <= TER_DOOR;
+            closed += !isok(tx + dx, ty + dy) || terrain_at(tx + dx, ty + dy) <= TER_DOOR;
         }
     }
     if (closed > 2) {
@@ -301,7 +297,7 @@ void do_storms() {
         for (int tries = 0; tries < 99 && !found; tries++) {
             x = rnd(COLNO - 1);
             y = rn2(ROWNO);
-            found = terrain_of(x, y) == TER_CLOUD;
+            found = terrain_at(x, y) == TER_CLOUD;
         }
         if (found) {
             const int dx = rn2(3) - 1, dy = rn2(3) - 1;
@@ -310,7 +306,7 @@ void do_storms() {
             }
         }
     }
-    if (terrain_of(u.x, u.y) == TER_CLOUD) {
+    if (terrain_at(u.x, u.y) == TER_CLOUD) {
         pline("ピカッ！！ゴロゴロゴロゴロ！！ドーン！");
         if (!u_invulnerable()) {
             stop_occupation();

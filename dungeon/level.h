@@ -186,6 +186,10 @@ struct stairway {
     level_id destination;
     int8_t up;
 };
+// The staircase or ladder is there and stands at (x, y).
+inline bool stairway_at(const stairway &s, int x, int y) {
+    return s.x && s.x == x && s.y == y;
+}
 
 struct arrival_area {
     int8_t low_x, low_y, high_x, high_y;
@@ -205,6 +209,9 @@ enum { LEVEL_VISITED = 0x01, LEVEL_FORGOTTEN = 0x02, LEVEL_FILE_EXISTS = 0x04 };
 enum { MAXLINFO = 1600 };
 
 extern level_record level;
+inline int terrain_at(int x, int y) {
+    return level.cells[x][y].terrain;
+}
 extern room rooms[(MAXNROFROOMS + 1) * 2];
 extern room *subrooms;
 extern int nroom, nsubroom;

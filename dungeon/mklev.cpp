@@ -100,10 +100,6 @@ bool diggable_for_corridor(int x, int y, int floor, int rock) {
     return t == rock || t == floor || t == TER_SECRET_CORRIDOR;
 }
 
-bool pool_like(int t) {
-    return t >= TER_POOL && t <= TER_RAISED_DRAWBRIDGE;
-}
-
 // ---- stairs
 
 // A random square of the room that is not occupied: random draws first, then a scan.
@@ -402,7 +398,7 @@ void fill_ordinary_room(room *croom) {
                 ey = somey(croom);
             } while (level.cells[ex][ey].terrain != TER_ROOM && !rn2(40));
             int t = level.cells[ex][ey].terrain;
-            if (!pool_like(t) && !IS_FURNITURE(t)) {
+            if (!water_or_raised_bridge(t) && !IS_FURNITURE(t)) {
                 make_engr_at(ex, ey, buf, 0L, MARK);
             }
         }
@@ -1073,7 +1069,7 @@ void makeniche(int trap_kind) {
             continue;
         }
         int inside = level.cells[xx][yy - dy].terrain;
-        if (pool_like(inside) || IS_FURNITURE(inside)) {
+        if (water_or_raised_bridge(inside) || IS_FURNITURE(inside)) {
             continue;
         }
         map_cell &rm = level.cells[xx][yy + dy];

@@ -111,10 +111,6 @@ bool is_medusa_level() {
 
 // ---- the adjustments made after a level file is loaded
 
-bool stone_proof_species(int species) {
-    return (mons[species].mresists & RESIST_STONING) || poly_when_stoned(&mons[species]);
-}
-
 void stone_proof_statue(object *otmp) {
     while (stone_proof_species(otmp->species)) {
         otmp->species = rndmonnum();

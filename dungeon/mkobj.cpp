@@ -114,27 +114,19 @@ constexpr int FUNGUS_REVIVE_CHANCE = 23;
 constexpr int MOLD_CHANCE = 290;
 constexpr int RIDER_REVIVE_CHANCE = 3;
 
-bool is_rider(int mndx) {
-    return mndx == PM_DEATH || mndx == PM_PESTILENCE || mndx == PM_FAMINE;
-}
-
 // Corpses whose timers differ from plain rotting.
 bool special_corpse(int mndx) {
     if (!valid_species(mndx)) {
         return false;
     }
-    return mndx == PM_LIZARD || mndx == PM_LICHEN || is_rider(mndx) || mons[mndx].mlet == S_TROLL ||
-           mons[mndx].mlet == S_FUNGUS;
+    return mndx == PM_LIZARD || mndx == PM_LICHEN || is_rider(&mons[mndx]) ||
+           mons[mndx].mlet == S_TROLL || mons[mndx].mlet == S_FUNGUS;
 }
 
 // Level difficulty as a die size: at least 1 whatever the level says.
 int difficulty_plus(int n) {
     int v = level_difficulty() + n;
     return v < 1 ? 1 : v;
-}
-
-bool hero_in_hell() {
-    return In_hell(&u.level_now);
 }
 
 // Objects made while the hero's kit is put together.
@@ -1353,7 +1345,7 @@ object *mkobj(int oclass, bool artif) {
     }
     int r = rnd(1000);
     if (oclass == 0) {
-        oclass = hero_in_hell() ? pick_class(hellprobs, 10) : pick_class(mkobjprobs, 10);
+        oclass = In_hell(&u.level_now) ? pick_class(hellprobs, 10) : pick_class(mkobjprobs, 10);
     }
     int i = bases[oclass];
     while (i < NUM_OBJECTS && objects[i].class_code == oclass &&
@@ -1409,7 +1401,7 @@ int rndmonnum() {
     if (species *ptr = rndmonst()) {
         return monsndx(ptr);
     }
-    bool hell = hero_in_hell();
+    bool hell = In_hell(&u.level_now);
     int i;
     do {
         i = rn2(NUM_RANDOM_SPECIES);
@@ -1431,7 +1423,7 @@ void start_corpse_timeout(object *corpse) {
     short action = TT_ROT_CORPSE;
     bool chosen = false;
 
-    if (is_rider(mndx)) {
+    if (is_rider(&mons[mndx])) {
         action = TT_REVIVE_MON;
         when = 12;
         while (when < 500 && rn2(RIDER_REVIVE_CHANCE)) {

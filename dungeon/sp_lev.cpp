@@ -1002,10 +1002,6 @@ void create_monster(const mon_rec &m, room *croom) {
     }
 }
 
-bool stone_resistant(int species) {
-    return (mons[species].mresists & RESIST_STONING) || poly_when_stoned(&mons[species]);
-}
-
 void create_object(const obj_rec &o, room *croom) {
     if (rn2(100) >= o.chance) {
         return;
@@ -1102,7 +1098,7 @@ void create_object(const obj_rec &o, room *croom) {
         // a statue of Medusa's victim holds what the victim carried
         int sp = otmp->species;
         monster *was = makemon(&mons[sp], 0, 0, 0);
-        while (was && stone_resistant(sp)) {
+        while (was && stone_proof_species(sp)) {
             mongone(was);
             sp = rndmonnum();
             was = makemon(&mons[sp], 0, 0, 0);

@@ -94,10 +94,6 @@ bool on_named_level(const level_id *lev, const char *name) {
     return s && on_level(&s->level, lev);
 }
 
-bool hero_levitates() {
-    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == S_EYE);
-}
-
 bool at_square(const stairway &s) {
     return s.x && u.x == s.x && u.y == s.y;
 }
@@ -199,7 +195,7 @@ int dodown() {
     if (steed_refuses()) {
         return 0;
     }
-    if (hero_levitates()) {
+    if (hero_levitating()) {
         const hero_property &lev = u.props[prop::levitation];
         // Levitation the hero controls, or an invoked artifact's, can be ended at will.
         if (((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & FROM_INVOKED_ARTIFACT)) &&
@@ -338,7 +334,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
         } else {
             u_on_sstairs();
         }
-        if (uball && !hero_levitates()) {
+        if (uball && !hero_levitating()) {
             pline("やっとこさ%sを上った．", at_ladder ? "はしご" : "階段");
         } else if (at_ladder) {
             You("はしごを上った．");
@@ -794,11 +790,6 @@ bool hero_blind_floating() {
     return hero_blind() && hero_levitating();
 }
 
-bool petrifier_species(int mndx) {
-    return mndx == PM_CHICKATRICE || mndx == PM_COCKATRICE || mndx == PM_ASPHYNX ||
-           mndx == PM_BASILISK;
-}
-
 // A ring down the sink: the sink tells what the ring is, most rings are lost.
 void dosinkring(object *obj) {
     bool ideed = true;
@@ -1209,7 +1200,7 @@ void dropy(object *obj) {
         (void)newcham(engulfer, mndx == PM_CHAMELEON ? nullptr : &mons[PM_GREEN_SLIME], false,
                       mndx == PM_GREEN_SLIME);
         delobj(obj);
-    } else if (petrifier_species(mndx)) {
+    } else if (touch_petrifies(mndx)) {
         minstapetrify(engulfer, true);
         if (!u_swallowed()) {
             delobj(obj);

@@ -85,10 +85,6 @@ char number_letter(int n) {
     return static_cast<char>(n < 26 ? 'a' + n : 'A' + (n - 26));
 }
 
-bool is_priest() {
-    return urole.malenum == PM_PRIEST;
-}
-
 bool is_candle_or_torch(int kind) {
     return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == MAGIC_CANDLE || kind == TORCH;
 }
@@ -577,7 +573,7 @@ bool mergable(object *stack, object *newcomer) {
         a->free_of_charge != b->free_of_charge) {
         return false;
     }
-    if (a->bless_known != b->bless_known && !is_priest()) {
+    if (a->bless_known != b->bless_known && !role_is(PM_PRIEST)) {
         return false;
     }
     if (a->lock_broken != b->lock_broken || a->trapped != b->trapped || a->lit != b->lit) {
@@ -925,7 +921,7 @@ int count_unpaid(object *list) {
 int count_buc(object *list, int category) {
     int count = 0;
     for (object *o = list; o; o = o->next) {
-        if (is_priest()) {
+        if (role_is(PM_PRIEST)) {
             o->bless_known = 1;
         }
         if (o->class_code == COIN_CLASS) {

@@ -65,27 +65,6 @@ namespace {
 
 // ---- the hero's form and state -------------------------------------------------------------
 
-bool is_floater_form() {
-    return hero_form()->mlet == S_EYE;
-}
-
-bool Levitation() {
-    return u_has(prop::levitation) || is_floater_form();
-}
-
-bool Flying() {
-    return u_has(prop::flying) || hero_form_has(BODY_FLIES) ||
-           (u.steed && (u.steed->form->flags1 & BODY_FLIES));
-}
-
-bool clinger_form() {
-    return hero_form_has(BODY_CLINGS);
-}
-
-bool Passes_walls() {
-    return u_has(prop::passes_walls) || hero_form_has(BODY_PASSES_WALLS);
-}
-
 bool tunnels_form() {
     return hero_form_has(BODY_TUNNELS) && !hero_form_has(BODY_NEEDS_PICK);
 }
@@ -96,10 +75,6 @@ bool amorphous_form() {
 
 bool throws_rocks_form() {
     return (hero_form()->flags2 & NATURE_THROWS_BOULDERS) != 0;
-}
-
-bool Fumbling() {
-    return u_has(prop::fumbling);
 }
 
 bool in_sokoban() {
@@ -117,10 +92,6 @@ bool is_pool_or_lava(int x, int y) {
 
 bool door_intact(int x, int y) {
     return (level.cells[x][y].info & (D_ISOPEN | D_CLOSED | D_LOCKED | D_TRAPPED)) != 0;
-}
-
-bool glyph_is_invisible_at(int x, int y) {
-    return (level.cells[x][y].memory & MEM_UNSEEN_MONSTER) != 0;
 }
 
 bool mon_disguised(const monster *m) {
@@ -190,7 +161,7 @@ bool moverock(int sx, int sy) {
         int rx = u.x + 2 * u.dx;
         int ry = u.y + 2 * u.dy;
         nomul(0);
-        if (Levitation() || Is_airlevel(&u.level_now)) {
+        if (hero_levitating() || Is_airlevel(&u.level_now)) {
             if (hero_blind()) {
                 feel_location(sx, sy);
             }
@@ -354,7 +325,7 @@ bool moverock(int sx, int sy) {
             pline("%sは%sを動かした．", upstart(y_monnam(u.steed)), xname(boulder));
         }
         lastmovetime = moves;
-        if (glyph_is_invisible_at(rx, ry)) {
+        if (remembers_unseen_monster(rx, ry)) {
             unmap_object(rx, ry);
         }
         movobj(boulder, rx, ry);
@@ -434,7 +405,7 @@ bool bad_rock(monster *mon, int x, int y) {
     }
     const species *ptr = mon == &youmonst ? hero_form() : mon->form;
     bool tunnels = (ptr->flags1 & BODY_TUNNELS) && !(ptr->flags1 & BODY_NEEDS_PICK);
-    bool walls = mon == &youmonst ? Passes_walls() : (ptr->flags1 & BODY_PASSES_WALLS) != 0;
+    bool walls = mon == &youmonst ? hero_passes_walls() : (ptr->flags1 & BODY_PASSES_WALLS) != 0;
     return !(tunnels && may_dig(x, y)) && !(walls && may_passwall(x, y));
 }
 
@@ -454,7 +425,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
             feel_location(x, y);
         }
         if (tocell.terrain == TER_IRON_BARS) {
-            if (!Passes_walls() && !passes_bars(hero_form())) {
+            if (!hero_passes_walls() && !passes_bars(hero_form())) {
                 return false;
             }
             if (in_sokoban()) {
@@ -463,7 +434,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                 }
                 return false;
             }
-        } else if (Passes_walls() && may_passwall(x, y)) {
+        } else if (hero_passes_walls() && may_passwall(x, y)) {
             // through the wall
         } else if (tunnels_form()) {
             if (mode == DO_MOVE && still_chewing(x, y)) {
@@ -481,7 +452,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                     !std::strcmp(Is_special(&u.level_now)->proto, "castle")) {
                     pline("跳ね橋は上っている！");
                 }
-                if (Passes_walls() && !may_passwall(x, y) && in_sokoban()) {
+                if (hero_passes_walls() && !may_passwall(x, y) && in_sokoban()) {
                     pline_The("倉庫番の壁はあなたの能力を受け付けない．");
                 }
             }
@@ -499,7 +470,8 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                     } else if (tunnels_form()) {
                         You("堅固な扉によって歯を痛めた．");
                     } else if (!diagonal) {
-                        if (hero_blind() || hero_stunned() || Fumbling() || acurr(A_DEX) < 10) {
+                        if (hero_blind() || hero_stunned() || hero_fumbling() ||
+                            acurr(A_DEX) < 10) {
                             pline("いてっ！あなたは重いドアにぶつかった．");
                             exercise(A_DEX, false);
                         } else {
@@ -509,7 +481,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                 }
                 return false;
             }
-            if (Passes_walls()) {
+            if (hero_passes_walls()) {
                 // through the door
             } else if (hero_can_ooze()) {
                 if (mode == DO_MOVE) {
@@ -524,7 +496,8 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                     if (amorphous_form()) {
                         You("扉の下からにじみ出ようとしたが，持ち物はそうはいかなかった．");
                     } else if (!diagonal) {
-                        if (hero_blind() || hero_stunned() || Fumbling() || acurr(A_DEX) < 10) {
+                        if (hero_blind() || hero_stunned() || hero_fumbling() ||
+                            acurr(A_DEX) < 10) {
                             if (u.steed) {
                                 You_cant("%sに閉まった扉を通過させることはできない．",
                                          y_monnam(u.steed));
@@ -540,11 +513,11 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
                 if (mode != TEST_TRAV) {
                     return false;
                 }
-                if (diagonal && !Passes_walls()) {
+                if (diagonal && !hero_passes_walls()) {
                     return false;
                 }
             }
-        } else if (diagonal && !Passes_walls() && (door_intact(x, y) || block_door(x, y))) {
+        } else if (diagonal && !hero_passes_walls() && (door_intact(x, y) || block_door(x, y))) {
             if (hero_blind() && mode == DO_MOVE) {
                 feel_location(x, y);
             }
@@ -575,18 +548,18 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
 
     if (mode != DO_MOVE && flags.run_style == RUN_TRAVEL && !(x == u.x && y == u.y)) {
         trap *t = t_at(x, y);
-        if ((t && t->seen) || (!Levitation() && !Flying() && !clinger_form() &&
+        if ((t && t->seen) || (!hero_levitating() && !hero_flying() && !hero_clinging() &&
                                is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
             return false;
         }
     }
 
-    if (diagonal && !Passes_walls() && IS_DOOR(fromcell.terrain) &&
+    if (diagonal && !hero_passes_walls() && IS_DOOR(fromcell.terrain) &&
         (door_intact(ux, uy) || block_entry(x, y))) {
         return false;
     }
 
-    if (boulder_at(x, y) && (in_sokoban() || !Passes_walls())) {
+    if (boulder_at(x, y) && (in_sokoban() || !hero_passes_walls())) {
         if (!hero_blind() && !hero_hallucinating() && flags.run_style >= 2 && mode != TEST_TRAV) {
             return false;
         }
@@ -602,7 +575,7 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
             for (object *o = invent; o; o = o->next) {
                 wand |= o->kind == WAN_DIGGING && !(objects[WAN_DIGGING].flags & KF_KIND_KNOWN);
             }
-            return in_sokoban() || Passes_walls() || tunnels_form() || carrying(PICK_AXE) ||
+            return in_sokoban() || hero_passes_walls() || tunnels_form() || carrying(PICK_AXE) ||
                    carrying(DWARVISH_MATTOCK) || wand;
         }
         if (tunnels_form() && !in_sokoban()) {
@@ -750,7 +723,7 @@ bool step_burden(step_plan &p) {
 // On the air level a step may come to nothing before any square is chosen; ice under the feet
 // may make them fumble. (Inside an engulfer the engulfer itself is the target: domove.)
 bool step_air_or_ice() {
-    if (Is_airlevel(&u.level_now) && rn2(4) && !Levitation() && !Flying()) {
+    if (Is_airlevel(&u.level_now) && rn2(4) && !hero_levitating() && !hero_flying()) {
         switch (rn2(3)) {
         case 0:
             You("その場で宙返りしてしまった．");
@@ -768,14 +741,14 @@ bool step_air_or_ice() {
     }
 
     hero_property &fumble = u.props[prop::fumbling];
-    bool on_ice = !Levitation() && is_ice(u.x, u.y);
+    bool on_ice = !hero_levitating() && is_ice(u.x, u.y);
     if (on_ice) {
         static int skates = 0;
         if (!skates) {
             skates = find_skates();
         }
         bool protected_ = (uarmf && uarmf->kind == skates) || (youmonst.intrinsics & RESIST_COLD) ||
-                          Flying() || is_floater_form() || clinger_form() ||
+                          hero_flying() || hero_form_floats() || hero_clinging() ||
                           hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {
             if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
@@ -828,8 +801,9 @@ bool step_confusion(step_plan &p) {
         return false;
     }
     trap *known = t_at(x, y);
-    if ((known && known->seen) || (hero_blind() && !Levitation() && !Flying() && !clinger_form() &&
-                                   is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
+    if ((known && known->seen) ||
+        (hero_blind() && !hero_levitating() && !hero_flying() && !hero_clinging() &&
+         is_pool_or_lava(x, y) && level.cells[x][y].seen_from)) {
         if (flags.run_style >= 2) {
             nomul(0);
             flags.turn_used = 0;
@@ -902,7 +876,7 @@ bool step_attack(step_plan &p) {
 
     if (mtmp) {
         nomul(0);
-        if (flags.no_pickup && (canspotmon(mtmp) || glyph_is_invisible_at(x, y))) {
+        if (flags.no_pickup && (canspotmon(mtmp) || remembers_unseen_monster(x, y))) {
             if (mtmp->appearance_kind && !monster_sensed(mtmp) &&
                 !u_has(prop::protection_from_shape_changers)) {
                 stumble_onto_mimic(mtmp);
@@ -955,7 +929,7 @@ bool step_move_test(step_plan &p) {
     const int y = p.y;
     monster *mtmp = p.mtmp;
     if (!p.displacer) {
-        if (flags.force_fight || (glyph_is_invisible_at(x, y) && !flags.no_pickup)) {
+        if (flags.force_fight || (remembers_unseen_monster(x, y) && !flags.no_pickup)) {
             bool explode = upolyd() && attacktype(hero_form(), 13);
             char where[64];
             if (!u_underwater()) {
@@ -975,7 +949,7 @@ bool step_move_test(step_plan &p) {
             }
             return false;
         }
-        if (glyph_is_invisible_at(x, y)) {
+        if (remembers_unseen_monster(x, y)) {
             unmap_object(x, y);
             newsym(x, y);
         }
@@ -987,8 +961,9 @@ bool step_move_test(step_plan &p) {
         }
         if (!hero_form()->mmove) {
             You("%sに根付いている．",
-                Levitation() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) ? "この場"
-                                                                                         : "地面");
+                hero_levitating() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now)
+                    ? "この場"
+                    : "地面");
             nomul(0);
             return false;
         }
@@ -1000,13 +975,13 @@ bool step_move_test(step_plan &p) {
                     win_display_qzwindow(WIN_MESSAGE, 0);
                     win_clear_qzwindow(WIN_MESSAGE);
                     You("%sを引き抜いた．", body_part(BODY_PART_LEG));
-                } else if (Flying() && !in_sokoban()) {
+                } else if (hero_flying() && !in_sokoban()) {
                     You("穴から飛び出した．");
                     u.trap_time = 0;
                     fill_pit(u.x, u.y);
                     vision_full_recalc = 1;
                 } else if (!--u.trap_time) {
-                    You("落し穴のはじまで%s．", in_sokoban() && Levitation()
+                    You("落し穴のはじまで%s．", in_sokoban() && hero_levitating()
                                                     ? "空中をもがいて移動した"
                                                 : u.steed ? "乗騎を進めた"
                                                           : "這っていった");
@@ -1603,7 +1578,7 @@ void invocation_message() {
             std::snprintf(where, sizeof where, "%sの下に", y_monnam(u.steed));
         } else {
             std::snprintf(where, sizeof where, "%s",
-                          Levitation() || Flying() ? "下方に" : "足元に");
+                          hero_levitating() || hero_flying() ? "下方に" : "足元に");
         }
         You("%s奇妙な振動を感じた．", where);
     }
@@ -1673,10 +1648,10 @@ void spoteffects(bool pick) {
             left = true;
         } else if (Is_waterlevel(&u.level_now)) {
             // still in the water
-        } else if (Levitation()) {
+        } else if (hero_levitating()) {
             You("コルク栓のように水から飛びだした！");
             left = true;
-        } else if (Flying()) {
+        } else if (hero_flying()) {
             You("水から飛びだした．");
             left = true;
         } else if (u.props[prop::water_walking].extrinsic) {
@@ -1691,7 +1666,7 @@ void spoteffects(bool pick) {
             }
         }
     }
-    if (!Levitation() && !u.holder && !Flying() && is_pool_or_lava(u.x, u.y)) {
+    if (!hero_levitating() && !u.holder && !hero_flying() && is_pool_or_lava(u.x, u.y)) {
         if (u.steed && !(u.steed->form->flags1 & (BODY_FLIES | BODY_CLINGS)) &&
             u.steed->form->mlet != S_EYE) {
             dismount_steed(u_underwater() ? 1 : 0);
@@ -1713,8 +1688,8 @@ void spoteffects(bool pick) {
     check_special_room(false);
 
     hero_property &lev = u.props[prop::levitation];
-    if (level.cells[u.x][u.y].terrain == TER_SINK && Levitation()) {
-        if (is_floater_form() || (lev.intrinsic & FROMOUTSIDE)) {
+    if (level.cells[u.x][u.y].terrain == TER_SINK && hero_levitating()) {
+        if (hero_form_floats() || (lev.intrinsic & FROMOUTSIDE)) {
             You("ちょっとふらついた．");
         } else {
             hero_property saved = lev;
@@ -1733,7 +1708,7 @@ void spoteffects(bool pick) {
             }
             lev = saved;
         }
-        lev.extrinsic &= ~0x2000u; // the invoked artifact's levitation
+        lev.extrinsic &= ~FROM_INVOKED_ARTIFACT;
         lev.intrinsic &= ~(PROP_CONTROLLED | PROP_TIMEOUT);
         lev.intrinsic |= 1;
         if (uleft && uleft->kind == RIN_LEVITATION) {
@@ -1807,10 +1782,6 @@ constexpr int ordered[8] = {0, 2, 4, 6, 1, 3, 5, 7};
 constexpr int powers[12] = {14, 12, 6, 2, 5, 1, 3, 4, 15, 19, 26, 13};
 static_assert(sizeof powers / sizeof powers[0] == 12, "the twelve powers a hero may lose");
 
-bool orthogonal_mover() {
-    return u.species_now == PM_GRID_BUG;
-}
-
 bool travel_known(int x, int y) {
     return level.cells[x][y].seen_from || (!hero_blind() && pos_could_see(x, y));
 }
@@ -1818,7 +1789,7 @@ bool travel_known(int x, int y) {
 } // namespace
 
 void lookaround() {
-    if (orthogonal_mover() && u.dx && u.dy) {
+    if (hero_is_grid_bug() && u.dx && u.dy) {
         nomul(0);
         return;
     }
@@ -1833,7 +1804,7 @@ void lookaround() {
             if (!isok(x, y) || (x == u.x && y == u.y)) {
                 continue;
             }
-            if (orthogonal_mover() && x != u.x && y != u.y) {
+            if (hero_is_grid_bug() && x != u.x && y != u.y) {
                 continue;
             }
             monster *mtmp = m_at(x, y);
@@ -1881,8 +1852,8 @@ void lookaround() {
                         continue;
                     }
                 } else if (is_pool_or_lava(x, y)) {
-                    if (x == u.x + u.dx && y == u.y + u.dy && !Levitation() && !Flying() &&
-                        !clinger_form()) {
+                    if (x == u.x + u.dx && y == u.y + u.dy && !hero_levitating() &&
+                        !hero_flying() && !hero_clinging()) {
                         nomul(0);
                         return;
                     }
@@ -1961,7 +1932,7 @@ bool travel_search(int srcx, int srcy, int goalx, int goaly, bool guess, int des
     qx[cur][0] = static_cast<int8_t>(srcx);
     qy[cur][0] = static_cast<int8_t>(srcy);
     int radius = 1;
-    int dirs = orthogonal_mover() ? 4 : 8;
+    int dirs = hero_is_grid_bug() ? 4 : 8;
     while (n != 0) {
         int nn = 0;
         int next = 1 - cur;
@@ -1972,7 +1943,7 @@ bool travel_search(int srcx, int srcy, int goalx, int goaly, bool guess, int des
                 int nx = x + xdir[ordered[dir]];
                 int ny = y + ydir[ordered[dir]];
                 if ((boulder_at(x, y) ||
-                     (closed_door(x, y) && !Passes_walls() && !hero_can_ooze())) &&
+                     (closed_door(x, y) && !hero_passes_walls() && !hero_can_ooze())) &&
                     travel[x][y] > radius - 3) {
                     if (nn < COLNO * ROWNO) {
                         qx[next][nn] = static_cast<int8_t>(x);
@@ -2211,14 +2182,14 @@ int weight_cap() {
             carrcap = carrcap * f->cwt / 1450;
         }
     }
-    if (Levitation() || Is_airlevel(&u.level_now) ||
+    if (hero_levitating() || Is_airlevel(&u.level_now) ||
         (u.steed && (u.steed->form->flags2 & NATURE_STRONG))) {
         return 1000;
     }
     if (carrcap > 1000) {
         carrcap = 1000;
     }
-    if (!Flying()) {
+    if (!hero_flying()) {
         uint32_t legs = u.props[prop::wounded_legs].extrinsic;
         if (legs & LEFT_SIDE) {
             carrcap -= 100;
@@ -2351,8 +2322,8 @@ int dopickup() {
     }
     // what keeps the hero above water or lava keeps the bottom out of reach
     bool kept_above = (u_has(prop::water_walking) && !Is_waterlevel(&u.level_now)) ||
-                      is_floater_form() || clinger_form() ||
-                      (Flying() && !hero_breathes_anywhere());
+                      hero_form_floats() || hero_clinging() ||
+                      (hero_flying() && !hero_breathes_anywhere());
     if (is_pool(u.x, u.y)) {
         if (kept_above) {
             You("物を拾いあげるために水に飛びこめない．");

@@ -84,10 +84,6 @@ bool is_mbag(const object *obj) {
     return obj->kind == BAG_OF_HOLDING || obj->kind == BAG_OF_TRICKS;
 }
 
-bool hero_pit_trapped() {
-    return u.trap_time && u.trap_kind == TT_PIT;
-}
-
 bool seen_pit_here() {
     trap *t = t_at(u.x, u.y);
     return t && t->seen && (t->kind == PIT || t->kind == SPIKED_PIT);
@@ -830,7 +826,7 @@ int pickup(int what) {
             }
             return 0;
         }
-        if (seen_pit_here() && !hero_pit_trapped()) {
+        if (seen_pit_here() && !hero_in_pit()) {
             sense_engr_at(u.x, u.y, false);
             return 0;
         }
@@ -995,13 +991,6 @@ pickup_done:
 // ---- containers ------------------------------------------------------------------------------
 
 namespace {
-
-// Kinds whose age is fuel, not a birth turn: the ice box leaves them alone.
-bool age_is_fuel(int kind) {
-    return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == OIL_LAMP ||
-           kind == BRASS_LANTERN || kind == TORCH || kind == CANDELABRUM_OF_INVOCATION ||
-           kind == POT_OIL;
-}
 
 bool refuses_containers(int kind) {
     return kind == AMULET_OF_YENDOR || kind == CANDELABRUM_OF_INVOCATION ||

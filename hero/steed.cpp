@@ -63,10 +63,6 @@ bool humanoid(const species *p) {
     return (p->flags1 & BODY_HUMANOID) != 0;
 }
 
-bool wounded_legs() {
-    return u_has(prop::wounded_legs);
-}
-
 // The riding skill as the saddling chance reads it: 0 restricted .. 4 expert.
 int riding_skill() {
     const int level = u.skills[skill::riding].level;
@@ -80,10 +76,6 @@ bool description_begins_riding(const object *obj) {
 
 bool clumsy_hands() {
     return hero_confused() || hero_fumbling() || u_has(prop::glib);
-}
-
-bool hero_resists_hallucination() {
-    return u_has(prop::hallucination_resistance) || dmgtype(hero_form(), DAMAGE_HALLUCINATION);
 }
 
 bool steed_floats_or_flies(const monster *mon) {
@@ -322,7 +314,7 @@ bool mount_steed(monster *mon, bool force) {
         pline("おそらくあなたには運転代行業者が必要だ．");
         return false;
     }
-    if (wounded_legs()) {
+    if (hero_wounded_legs()) {
         Your("%sは騎乗できる状態ではない．", body_part(BODY_PART_LEG));
         if (force && flags.debug_mode && yn_function("Heal your legs?", "yn", 'n') == 'y') {
             heal_legs();
@@ -341,7 +333,7 @@ bool mount_steed(monster *mon, bool force) {
         return false;
     }
     if (!mon || (!force &&
-                 ((hero_blind() && !any_telepathy()) || mon->hidden ||
+                 ((hero_blind() && !hero_telepathic()) || mon->hidden ||
                   mon->appearance_kind == M_AP_FURNITURE || mon->appearance_kind == M_AP_OBJECT))) {
         pline("そこには何もいないようだ．");
         return false;
@@ -399,7 +391,7 @@ bool mount_steed(monster *mon, bool force) {
              mon_nam(mon));
         return false;
     }
-    if (!force && (clumsy_hands() || wounded_legs() || saddle->cursed ||
+    if (!force && (clumsy_hands() || hero_wounded_legs() || saddle->cursed ||
                    u.exp_level + mon->tameness < rnd(20))) {
         if (hero_levitating()) {
             pline("%sはあなたから逃れた．", Monnam(mon));

@@ -690,10 +690,6 @@ bool amulet_aboard() {
     return (u.carried_specials & UC_AMULET) || (u.steed && mon_has_amulet(u.steed));
 }
 
-bool hero_floats() {
-    return u_has(prop::levitation) || (youmonst.form && youmonst.form->mlet == S_EYE);
-}
-
 // A controlled level teleport, asked for: the depth, or 0 when it falls to a random draw.
 // stop: the teleport ends without moving; exact: a level chosen from the debug menu.
 int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
@@ -817,7 +813,7 @@ void teleport_out_of_dungeon(int newlev) {
     }
     const char *escape = nullptr;
     if (!killer) {
-        if (hero_floats()) {
+        if (hero_levitating()) {
             escape = "羽毛のように地面に降り立った";
         } else if (u.props[prop::flying].extrinsic || (youmonst.form && is_flyer(youmonst.form)) ||
                    (u.steed && is_flyer(u.steed->form))) {
@@ -1053,8 +1049,8 @@ int dotele() {
 }
 
 void tele_trap(trap *t) {
-    if (In_endgame(&u.level_now) || hero_resists_magic()) {
-        if (hero_resists_magic()) {
+    if (In_endgame(&u.level_now) || hero_magic_resistant()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
         }
         You("ねじられるような感覚をおぼえた．");
@@ -1071,8 +1067,8 @@ void tele_trap(trap *t) {
 
 void level_tele_trap(trap *t) {
     You("別の階への瞬間移動の罠に%s込んだ！",
-        hero_floats() ? "浮いたまま入り" : locomotion(youmonst.form, "踏み"));
-    const bool antimagic = hero_resists_magic();
+        hero_levitating() ? "浮いたまま入り" : locomotion(youmonst.form, "踏み"));
+    const bool antimagic = hero_magic_resistant();
     if (antimagic) {
         shieldeff(u.x, u.y);
     }

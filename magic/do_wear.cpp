@@ -74,21 +74,22 @@ const char c_sword[] = "剣";
 const char c_axe[] = "斧";
 const char c_that_[] = "それ";
 
-int category(const object *obj) {
+// An armour piece's kind keeps its category where a weapon's keeps its skill.
+int armor_category(const object *obj) {
     return objects[obj->kind].skill;
 }
 
 bool is_helmet(const object *o) {
-    return o->class_code == ARMOR_CLASS && category(o) == ARM_HELM;
+    return o->class_code == ARMOR_CLASS && armor_category(o) == ARM_HELM;
 }
 bool is_cloak(const object *o) {
-    return o->class_code == ARMOR_CLASS && category(o) == ARM_CLOAK;
+    return o->class_code == ARMOR_CLASS && armor_category(o) == ARM_CLOAK;
 }
 bool is_shirt(const object *o) {
-    return o->class_code == ARMOR_CLASS && category(o) == ARM_SHIRT;
+    return o->class_code == ARMOR_CLASS && armor_category(o) == ARM_SHIRT;
 }
 bool is_suit(const object *o) {
-    return o->class_code == ARMOR_CLASS && category(o) == ARM_SUIT;
+    return o->class_code == ARMOR_CLASS && armor_category(o) == ARM_SUIT;
 }
 
 // The word for a held weapon in the refusals: a sword, the battle-axe, or any weapon.
@@ -144,11 +145,6 @@ void incr_timeout(int p, long n) {
 bool invisible_unblocked() {
     return u_has(prop::invisible) || u.species_now == PM_BLACK_LIGHT ||
            u.species_now == PM_STALKER || u.species_now == PM_STAR_VAMPIRE;
-}
-
-bool senses_blind() {
-    return u_has(prop::telepathy) || u.species_now == PM_FLOATING_EYE ||
-           u.species_now == PM_MIND_FLAYER || u.species_now == PM_MASTER_MIND_FLAYER;
 }
 
 bool has_infravision() {
@@ -968,7 +964,7 @@ void Ring_gone(object *obj) {
 namespace {
 
 void sight_changed() {
-    if (senses_blind() || has_infravision()) {
+    if (hero_telepathic() || has_infravision()) {
         see_monsters();
     }
     vision_full_recalc = 1;
@@ -1139,7 +1135,7 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
         return false;
     }
     uint32_t m = 0;
-    switch (category(obj)) {
+    switch (armor_category(obj)) {
     case ARM_HELM:
         if (uarmh) {
             if (noisy) {
@@ -1319,7 +1315,7 @@ int dowear() {
     int delay = armour_delay(obj);
     if (delay) {
         nomul(-delay);
-        switch (category(obj)) {
+        switch (armor_category(obj)) {
         case ARM_BOOTS:
             afternmv = Boots_on;
             break;
@@ -1753,7 +1749,7 @@ int armoroff(object *obj) {
     int delay = armour_delay(obj);
     if (delay) {
         nomul(-delay);
-        switch (category(obj)) {
+        switch (armor_category(obj)) {
         case ARM_HELM:
             afternmv = Helmet_off;
             nomovemsg = "あなたは兜を脱ぎおえた．";
@@ -1772,7 +1768,7 @@ int armoroff(object *obj) {
             break;
         }
     } else {
-        switch (category(obj)) {
+        switch (armor_category(obj)) {
         case ARM_CLOAK:
             Cloak_off();
             break;
@@ -2128,7 +2124,7 @@ int destroy_arm(object *atmp) {
         Your("盾は砕け散った！");
         Shield_off();
     }
-    bool gloves = otmp->class_code == ARMOR_CLASS && category(otmp) == ARM_GLOVES;
+    bool gloves = otmp->class_code == ARMOR_CLASS && armor_category(otmp) == ARM_GLOVES;
     useup(otmp);
     if (gloves) {
         selftouch("そのときあなたは");

@@ -77,10 +77,6 @@ int32_t clamp_nutrition(long long v) {
     return static_cast<int32_t>(v);
 }
 
-bool role_of(int pm) {
-    return urole.malenum == pm;
-}
-
 bool race_of(int pm) {
     return urace.malenum == pm;
 }
@@ -210,7 +206,7 @@ void gethungry() {
             loss++;
         }
         const hero_property &conf = u.props[prop::conflict];
-        if (conf.intrinsic || (conf.extrinsic & ~0x2000u)) {
+        if (conf.intrinsic || (conf.extrinsic & ~FROM_INVOKED_ARTIFACT)) {
             loss++;
         }
         auto ring_costs = [](const object *r) {
@@ -339,9 +335,9 @@ void newuhs(bool incr) {
     case WEAK:
         if (halluc) {
             pline(incr ? "ハラヘリがモーター性能に影響を与えている．" : "ハラヘリが減らない．");
-        } else if (incr && (role_of(PM_WIZARD) || role_of(PM_VALKYRIE) || race_of(PM_ELF))) {
+        } else if (incr && (role_is(PM_WIZARD) || role_is(PM_VALKYRIE) || race_of(PM_ELF))) {
             pline("%sには至急食料が必要だ！",
-                  role_of(PM_WIZARD) || role_of(PM_VALKYRIE)
+                  role_is(PM_WIZARD) || role_is(PM_VALKYRIE)
                       ? (flags.female && urole.jname.f ? urole.jname.f : urole.jname.m)
                       : "エルフ");
         } else if (incr) {
@@ -372,7 +368,7 @@ void choke(object *food) {
         if (!food || food->kind != AMULET_OF_STRANGULATION) {
             return;
         }
-    } else if (role_of(PM_KNIGHT) && u.align_type == 1) {
+    } else if (role_is(PM_KNIGHT) && u.align_type == 1) {
         adjalign(-1);
         You("暴食の愚を犯した気がした！");
     }
@@ -505,7 +501,7 @@ const char *edibility_warning(object *obj) {
     if (corpse && (p->flags1 & BODY_POISONOUS) && !poison_resistant()) {
         return "%sは毒をもっていそうなにおいがする！%s";
     }
-    if (corpse && !vegetarian(p) && !u.conduct.non_vegetarian_meals && role_of(PM_MONK)) {
+    if (corpse && !vegetarian(p) && !u.conduct.non_vegetarian_meals && role_is(PM_MONK)) {
         return "%sは健康に悪そうなにおいがする．%s";
     }
     if (corpse && (p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
@@ -1242,7 +1238,7 @@ bool is_pet_species(int pm) {
 
 // Cavemen and the orc, werewolf and vampire races think nothing of eating what others keep.
 bool unfussy_eater() {
-    return role_of(PM_CAVEMAN) || race_of(PM_ORC) || race_of(PM_WEREWOLF) || race_of(PM_VAMPIRE);
+    return role_is(PM_CAVEMAN) || race_of(PM_ORC) || race_of(PM_WEREWOLF) || race_of(PM_VAMPIRE);
 }
 
 long sick_time_left() {
@@ -1398,7 +1394,7 @@ bool vegetarian(const species *ptr) {
 
 void violated_vegetarian() {
     u.conduct.non_vegetarian_meals++;
-    if (role_of(PM_MONK)) {
+    if (role_is(PM_MONK)) {
         You("罪を感じた．");
         adjalign(-1);
     }
@@ -1409,7 +1405,7 @@ bool maybe_cannibal(int pm, bool allowmsg) {
         return false;
     }
     int sign = u.align_type > 0 ? 1 : u.align_type < 0 ? -1 : 0;
-    if (role_of(PM_CAVEMAN)) {
+    if (role_is(PM_CAVEMAN)) {
         adjalign(sign);
         You("死に敬意を表した．");
     } else if (race_of(PM_ORC) || race_of(PM_WEREWOLF) || race_of(PM_VAMPIRE)) {
@@ -2220,7 +2216,7 @@ void fprefx(object *obj) {
             pline("うげ，ドッグフードだ！");
             more_experienced(1, 0);
             newexplevel();
-            if (!rn2(2) && !role_of(PM_CAVEMAN) && !race_of(PM_ORC) && !race_of(PM_WEREWOLF) &&
+            if (!rn2(2) && !role_is(PM_CAVEMAN) && !race_of(PM_ORC) && !race_of(PM_WEREWOLF) &&
                 !race_of(PM_VAMPIRE)) {
                 make_vomiting(rn2(victual.turns_needed > 0 ? victual.turns_needed : 1) + 14, false);
             }

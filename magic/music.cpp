@@ -43,20 +43,12 @@ namespace {
 
 constexpr int TUNE_LEN = 5;
 
-bool on_castle_level() {
-    return on_level(&u.level_now, &dungeon_topology.castle_level);
-}
-
 int tune_knowledge() {
     return static_cast<int>((u.events & UE_UHEARD_TUNE) >> 5);
 }
 
 void set_tune_knowledge(int k) {
     u.events = (u.events & ~UE_UHEARD_TUNE) | (static_cast<uint32_t>(k & 3) << 5);
-}
-
-bool alive(const monster *m) {
-    return m->hp > 0;
 }
 
 void can_move_again(monster *m) {
@@ -67,7 +59,7 @@ void can_move_again(monster *m) {
 // The snakes near the hero come out and sway to the music.
 void charm_snakes(int distance) {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (!alive(mtmp) || mtmp->form->mlet != S_SNAKE || !mtmp->can_move ||
+        if (!monster_alive(mtmp) || mtmp->form->mlet != S_SNAKE || !mtmp->can_move ||
             dist2(u.x, u.y, mtmp->x, mtmp->y) >= distance) {
             continue;
         }
@@ -91,7 +83,7 @@ void charm_snakes(int distance) {
 // The nymphs near the hero are soothed.
 void calm_nymphs(int distance) {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (!alive(mtmp) || mtmp->form->mlet != S_NYMPH || !mtmp->can_move ||
+        if (!monster_alive(mtmp) || mtmp->form->mlet != S_NYMPH || !mtmp->can_move ||
             dist2(u.x, u.y, mtmp->x, mtmp->y) >= distance) {
             continue;
         }
@@ -106,7 +98,7 @@ void calm_nymphs(int distance) {
 
 void put_monsters_to_sleep(int distance) {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (alive(mtmp) && dist2(u.x, u.y, mtmp->x, mtmp->y) < distance &&
+        if (monster_alive(mtmp) && dist2(u.x, u.y, mtmp->x, mtmp->y) < distance &&
             sleep_monst(mtmp, d(10, 10), TOOL_CLASS)) {
             mtmp->asleep = 1;
             slept_monst(mtmp);
@@ -122,7 +114,7 @@ void charm_monsters(int distance) {
         return;
     }
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (alive(mtmp) && dist2(u.x, u.y, mtmp->x, mtmp->y) <= distance &&
+        if (monster_alive(mtmp) && dist2(u.x, u.y, mtmp->x, mtmp->y) <= distance &&
             !resist(mtmp, TOOL_CLASS, 0, 0)) {
             (void)tamedog(mtmp, nullptr);
         }
@@ -174,7 +166,7 @@ void open_chasm(int x, int y) {
             You_hear("叫び声を聞いた！");
         }
         mselftouch(mtmp, "落下中，", true);
-        if (alive(mtmp)) {
+        if (monster_alive(mtmp)) {
             mtmp->hp -= rnd(6);
             if (mtmp->hp <= 0) {
                 if (pos_in_sight(x, y)) {
@@ -353,7 +345,7 @@ void score_tune(const char *played, int *gears, int *tumblers) {
 
 void awaken_monsters(int distance) {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (!alive(mtmp)) {
+        if (!monster_alive(mtmp)) {
             continue;
         }
         int d2 = dist2(u.x, u.y, mtmp->x, mtmp->y);
@@ -369,7 +361,7 @@ void awaken_monsters(int distance) {
 
 void awaken_soldiers() {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
-        if (!alive(mtmp) || !(mtmp->form->flags2 & NATURE_MERCENARY) ||
+        if (!monster_alive(mtmp) || !(mtmp->form->flags2 & NATURE_MERCENARY) ||
             mtmp->species_number == PM_GUARD) {
             continue;
         }
@@ -513,7 +505,7 @@ int do_play_instrument(object *instr) {
         }
     }
     You("%sから奇妙な音を出した！", the(xname(instr)));
-    if (!on_castle_level()) {
+    if (!Is_stronghold(&u.level_now)) {
         return 1;
     }
     exercise(A_WIS, true);

@@ -1855,10 +1855,6 @@ int mixtype(object *o1, object *o2) {
 
 namespace {
 
-bool acid_resistant_hero() {
-    return u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID);
-}
-
 // The mixture went off in the hero's face: both are gone and the hero is hurt.
 void mixture_explodes(object *obj, object *potion, object *vapour) {
     exercise(A_STR, false);
@@ -1867,7 +1863,7 @@ void mixture_explodes(object *obj, object *potion, object *vapour) {
     }
     useup(obj);
     useup(potion);
-    losehp(acid_resistant_hero() ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
+    losehp(hero_resists_acid() ? rnd(5) : rnd(10), "調合の失敗で", KILLED_BY_AN);
 }
 
 // A thing dipped into a potion of polymorph, or that potion dipped into another.

@@ -99,18 +99,6 @@ const char *say_word() {
     return hero_form()->sound != SOUND_SILENT ? "唱え" : "念じ";
 }
 
-bool sees_invisible_now() {
-    return u_has(prop::see_invisible) || (hero_form()->flags1 & BODY_SEES_INVISIBLE);
-}
-
-bool has_teleport_control() {
-    return u_has(prop::teleport_control) || (hero_form()->flags1 & BODY_CONTROLS_TELEPORT);
-}
-
-bool resists_fire_now() {
-    return u_has(prop::fire_resistance) || (hero_form()->mresists & RESIST_FIRE);
-}
-
 // Uses up a scroll wherever it is: the pack, a monster's pack or the floor.
 void use_up_scroll(object *scroll) {
     if (scroll->place == OBJ_INVENT) {
@@ -134,10 +122,6 @@ void use_up_known(object *scroll) {
         useupf(scroll, 1);
     }
     discover_object(kind, true, true);
-}
-
-const char *hands_word() {
-    return makeplural(body_part(BODY_PART_HAND));
 }
 
 // A colour word as an adverb, a random one while hallucinating.
@@ -343,7 +327,7 @@ int doread() {
         (void)sense_engr_at(u.x, u.y, true);
         return 0; // reading the floor takes no time
     }
-    if (scroll->invisible && !sees_invisible_now()) {
+    if (scroll->invisible && !hero_sees_invisible()) {
         cant_see = true;
     }
     if (scroll->class_code == RING_CLASS) {
@@ -439,13 +423,13 @@ int effect_teleportation(object *sobj, bool confused) {
         level_tele();
         return 0;
     }
-    if (sobj->blessed && !has_teleport_control()) {
+    if (sobj->blessed && !hero_teleport_control()) {
         known = true;
         set_itimeout(&u.props[prop::teleport_control].intrinsic, 2);
     }
     int ox = u.x, oy = u.y;
     tele();
-    if (has_teleport_control() || !pos_in_sight(ox, oy) || dist2(u.x, u.y, ox, oy) > 15) {
+    if (hero_teleport_control() || !pos_in_sight(ox, oy) || dist2(u.x, u.y, ox, oy) > 15) {
         known = true;
     }
     return 0;
@@ -455,7 +439,7 @@ int effect_fire(object *sobj, bool confused) {
     int cval = bcsign(sobj);
     use_up_known(sobj);
     if (confused) {
-        if (resists_fire_now()) {
+        if (hero_resists_fire()) {
             shieldeff(u.x, u.y);
             if (!hero_blind()) {
                 pline("ほら見て．あなたの%sの中にとてもかわいらしい炎があるよ．", hands_word());

@@ -741,3 +741,7 @@ int chwepon(object *otmp, int amount) {
     }
     return 1;
 }
+
+bool weapon_or_weptool(const object *obj) {
+    return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
+}

@@ -60,3 +60,5 @@ void drop_uswapwep();
 void erode_obj(object *target, bool acid_dmg, bool fade_scrolls);
 // Enchants the wielded weapon by amount (otmp: the scroll, or null); 0 when nothing could be.
 int chwepon(object *otmp, int amount);
+// A weapon, or a tool used as one.
+bool weapon_or_weptool(const object *obj);

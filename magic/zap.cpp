@@ -1309,13 +1309,13 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
         } else {
             You("きらめく輝きに覆われた！");
         }
-        if (!youattack && hero_resists_magic()) {
+        if (!youattack && hero_magic_resistant()) {
             return false;
         }
     } else if (resist(mdef, obj->class_code, 0, 0)) {
         return false;
     }
-    const bool magic_res = youdefend ? hero_resists_magic() : resists_magm(mdef);
+    const bool magic_res = youdefend ? hero_magic_resistant() : resists_magm(mdef);
     if (!magic_res || !rn2(6)) {
         bool did = false;
         for (object *o = youdefend ? invent : mdef->inventory; o; o = o->next) {
@@ -1512,15 +1512,6 @@ bool on_special_level(const char *proto) {
     return sp && !std::strcmp(sp->proto, proto);
 }
 
-// The element's resistance of the hero: intrinsic, extrinsic or the form's.
-bool hero_prop_or_form(int p, uint32_t bit) {
-    return u_has(p) || (uform_now()->mresists & bit) || (youmonst.intrinsics & bit);
-}
-
-bool hero_magic_resistant() {
-    return u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
-}
-
 bool hero_nonliving_or_demon() {
     return nonliving(uform_now()) || is_demon(uform_now());
 }
@@ -1574,19 +1565,19 @@ bool hero_resists(int adtyp) {
     case DAMAGE_MAGIC_MISSILE:
         return hero_magic_resistant();
     case DAMAGE_FIRE:
-        return hero_prop_or_form(prop::fire_resistance, RESIST_FIRE);
+        return hero_resists_fire();
     case DAMAGE_COLD:
-        return hero_prop_or_form(prop::cold_resistance, RESIST_COLD);
+        return hero_resists_cold();
     case DAMAGE_SLEEP:
-        return hero_prop_or_form(prop::sleep_resistance, RESIST_SLEEP);
+        return hero_resists_sleep();
     case DAMAGE_DISINTEGRATION:
-        return hero_prop_or_form(prop::disintegration_resistance, RESIST_DISINTEGRATION);
+        return hero_resists_disintegration();
     case DAMAGE_SHOCK:
-        return hero_prop_or_form(prop::shock_resistance, RESIST_SHOCK);
+        return hero_resists_shock();
     case DAMAGE_STR_POISON:
-        return hero_prop_or_form(prop::poison_resistance, RESIST_POISON);
+        return hero_resists_poison();
     case DAMAGE_ACID:
-        return u.props[prop::acid_resistance].extrinsic || (uform_now()->mresists & RESIST_ACID);
+        return hero_resists_acid();
     default:
         return false;
     }

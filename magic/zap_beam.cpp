@@ -123,7 +123,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
             tmp_at(DISP_END, 0);
             if (light_count) {
                 for (int i = 1; i <= light_count; i++) {
-                    del_light_source(LS_TEMP, ls_number(static_cast<uint32_t>(i)));
+                    del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
                 }
                 light_count = 0;
                 vision_recalc(0);
@@ -266,7 +266,8 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
             }
             if (lit_flight) {
                 light_count++;
-                new_light_source(x, y, 1, LS_TEMP, ls_number(static_cast<uint32_t>(light_count)));
+                new_light_source(x, y, 1, LS_TEMP,
+                                 id_as_pointer(static_cast<uint32_t>(light_count)));
                 vision_recalc(0);
             }
             tmp_at(x, y);

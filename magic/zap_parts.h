@@ -11,9 +11,6 @@ namespace zap_parts {
 
 const species *uform_now();
 bool on_special_level(const char *proto);
-// The element's resistance of the hero: intrinsic, extrinsic or the form's.
-bool hero_prop_or_form(int p, uint32_t bit);
-bool hero_magic_resistant();
 bool hero_nonliving_or_demon();
 // A knight carrying his quest artifact.
 bool quest_artifact_knight();

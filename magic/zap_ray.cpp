@@ -675,7 +675,8 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
         if (!bounce_now) {
             if (lights) {
                 light_count++;
-                new_light_source(sx, sy, 1, LS_TEMP, ls_number(static_cast<uint32_t>(light_count)));
+                new_light_source(sx, sy, 1, LS_TEMP,
+                                 id_as_pointer(static_cast<uint32_t>(light_count)));
                 vision_recalc(0);
             }
             if (blast && steps > 1) {
@@ -697,7 +698,7 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
                 win_delay_output();
             }
             if (fireball && light_count) {
-                del_light_source(LS_TEMP, ls_number(static_cast<uint32_t>(light_count)));
+                del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(light_count)));
                 light_count--;
                 vision_recalc(0);
             }
@@ -793,7 +794,7 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
     win_display_qzwindow(WIN_MESSAGE, true);
     if (lights) {
         for (int i = 1; i <= light_count; i++) {
-            del_light_source(LS_TEMP, ls_number(static_cast<uint32_t>(i)));
+            del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
         }
         vision_recalc(0);
     }

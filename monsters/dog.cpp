@@ -294,10 +294,6 @@ int make_pet_minion(int mndx, int alignment) {
 
 namespace {
 
-bool resists_stoning_mon(monster *mon) {
-    return (mon->intrinsics & RESIST_STONING) != 0;
-}
-
 bool has_no_blood(const species *p) {
     int mlet = p->mlet;
     int mndx = monsndx(p);
@@ -359,7 +355,7 @@ int dogfood(monster *mon, object *obj) {
                        ? obj->species
                        : NON_PM;
         if (obj->kind == CORPSE &&
-            ((fptr != NON_PM && touch_petrifies(fptr) && !resists_stoning_mon(mon)) ||
+            ((fptr != NON_PM && touch_petrifies(fptr) && !resists_stoning(mon)) ||
              fptr == PM_DEATH || fptr == PM_FAMINE || fptr == PM_PESTILENCE)) {
             return TABU;
         }
@@ -388,7 +384,7 @@ int dogfood(monster *mon, object *obj) {
         case HUGE_CHUNK_OF_MEAT:
             return carni ? DOGFOOD : MANFOOD;
         case EGG:
-            if (fptr != NON_PM && touch_petrifies(fptr) && !resists_stoning_mon(mon)) {
+            if (fptr != NON_PM && touch_petrifies(fptr) && !resists_stoning(mon)) {
                 return POISON;
             }
             return carni ? CADAVER : MANFOOD;

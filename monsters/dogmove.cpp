@@ -655,7 +655,7 @@ int dog_move(monster *mtmp, int after) {
     int uncursedcnt = 0;
     for (int i = 0; i < cnt; i++) {
         int nx = poss[i].x, ny = poss[i].y;
-        if (mon_on(nx, ny) && !(info[i] & ALLOW_M)) {
+        if (m_at(nx, ny) && !(info[i] & ALLOW_M)) {
             continue;
         }
         if (cursed_object_at(mtmp, nx, ny)) {
@@ -678,7 +678,7 @@ int dog_move(monster *mtmp, int after) {
         if (!e && dist2(nx, ny, u.x, u.y) > 16 && dist2(nx, ny, u.x, u.y) >= udist) {
             continue;
         }
-        monster *mtmp2 = mon_on(nx, ny);
+        monster *mtmp2 = m_at(nx, ny);
         if ((info[i] & ALLOW_M) && mtmp2 && !mtmp2->buried) {
             if (leaves_alone(mtmp, mtmp2)) {
                 continue;

@@ -1745,10 +1745,6 @@ void player_monster_kit(monster *mon, int mndx) {
     }
 }
 
-bool priest_hero() {
-    return urole.malenum == PM_PRIEST;
-}
-
 bool sound_is_quest_boss(const species *ptr) {
     return ptr->sound == SOUND_LEADER || ptr->sound == SOUND_NEMESIS;
 }
@@ -1769,7 +1765,7 @@ void human_kit(monster *mon) {
         player_monster_kit(mon, mndx);
         return;
     }
-    if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
+    if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && role_is(PM_PRIEST))) {
         object *mace = mksobj(MACE, false, false);
         mace->enchantment = static_cast<int8_t>(rnd(3));
         if (!rn2(2)) {
@@ -2235,7 +2231,7 @@ void m_initinv(monster *mon) {
                 (void)mongets(mon, WAN_TELEPORTATION);
                 break;
             }
-        } else if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && priest_hero())) {
+        } else if (ptr->sound == SOUND_PRIEST || (sound_is_quest_boss(ptr) && role_is(PM_PRIEST))) {
             if (rn2(7)) {
                 (void)mongets(mon, ROBE + rn2(4));
             } else {

@@ -85,6 +85,10 @@ struct monster {
     int16_t extension_length;
     int32_t eating_timer;
 };
+// Not yet dead: a monster killed this move stays in the list until its end.
+inline bool monster_alive(const monster *m) {
+    return m->hp > 0;
+}
 
 // Extension lengths by kind.
 constexpr int PET_EXTENSION_LEN = 40;

@@ -68,14 +68,6 @@ int choose_clerical_spell(int v) {
     return v >= 0 && v < 14 ? spell_of[v] : cleric_open_wounds;
 }
 
-bool hero_magic_res() {
-    return u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
-}
-
-bool half_spell() {
-    return u_has(prop::half_spell_damage);
-}
-
 // The caster aims somewhere other than the hero's own square.
 bool aims_elsewhere(monster *mtmp) {
     return mtmp->believed_x != u.x || mtmp->believed_y != u.y;
@@ -136,7 +128,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         const species *f = youmonst.form ? youmonst.form : &mons[u.species_now];
         if (nonliving(f) || is_demon(f)) {
             You("これ以上死ねないようだ．");
-        } else if (!hero_magic_res() && rn2(mtmp->experience_level) > 12) {
+        } else if (!hero_magic_resistant() && rn2(mtmp->experience_level) > 12) {
             if (hero_hallucinating()) {
                 You("幽体離脱を体験した．");
             } else {
@@ -145,7 +137,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
                 done(DIED);
             }
         } else {
-            if (hero_magic_res()) {
+            if (hero_magic_resistant()) {
                 shieldeff(u.x, u.y);
             }
             pline("運のよいことになんともなかった！");
@@ -184,7 +176,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         dmg = 0;
         break;
     case mage_destroy_armor:
-        if (hero_magic_res()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             pline("不思議な力があなたをとりまいた！");
         } else if (!destroy_arm(some_armor(&youmonst))) {
@@ -193,13 +185,13 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         dmg = 0;
         break;
     case mage_weaken_you:
-        if (hero_magic_res()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             You_feel("一瞬弱くなったような気がした．");
         } else {
             You("突然弱くなったような気がした．");
             int n = mtmp->experience_level - 6;
-            if (half_spell()) {
+            if (u_has(prop::half_spell_damage)) {
                 n = (mtmp->experience_level - 5) / 2;
             }
             // a caster too weak for the spell still takes a point
@@ -223,7 +215,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         }
         break;
     case mage_stun_you:
-        if (hero_magic_res() || u_has(prop::free_action)) {
+        if (hero_magic_resistant() || u_has(prop::free_action)) {
             shieldeff(u.x, u.y);
             if (!hero_stunned()) {
                 You("一瞬方向感覚を失った．");
@@ -232,7 +224,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         } else {
             You(hero_stunned() ? "バランスを取ろうともがいた．" : "よろめいた．．．");
             int n = acurr(A_DEX) <= 11 ? d(6, 4) : d(4, 4);
-            if (half_spell()) {
+            if (u_has(prop::half_spell_damage)) {
                 n = (n + 1) / 2;
             }
             make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, n), false);
@@ -247,7 +239,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         cure_self(mtmp, dmg);
         break;
     case mage_psi_bolt:
-        if (hero_magic_res()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             dmg = (dmg + 1) / 2;
         }
@@ -541,7 +533,7 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
         }
     } else {
         dmg = mattk->sides ? d(ml / 2 + mattk->dice, mattk->sides) : d(ml / 2 + 1, 6);
-        if (half_spell()) {
+        if (u_has(prop::half_spell_damage)) {
             dmg = (dmg + 1) / 2;
         }
     }
@@ -549,7 +541,7 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
     switch (mattk->damage) {
     case DAMAGE_MAGIC_MISSILE:
         You("魔法の矢の雨を浴びた！");
-        if (hero_magic_res()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             pline("魔法の矢の雨は反射した！");
             dmg = 0;
@@ -615,7 +607,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         } else {
             dmg = d(8, 6);
         }
-        if (half_spell()) {
+        if (u_has(prop::half_spell_damage)) {
             dmg = (dmg + 1) / 2;
         }
         burn_away_slime();
@@ -633,7 +625,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         if (!hero_blind()) {
             You("まばゆい光で目がくらんだ！");
             make_blinded(itimeout_incr(u.props[prop::blinded].intrinsic & PROP_TIMEOUT,
-                                       half_spell() ? 10 : 20),
+                                       u_has(prop::half_spell_damage) ? 10 : 20),
                          false);
         }
         if (reflects) {
@@ -647,7 +639,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         } else {
             dmg = d(8, 6);
         }
-        if (half_spell()) {
+        if (u_has(prop::half_spell_damage)) {
             dmg = (dmg + 1) / 2;
         }
         destroy_item(WAND_CLASS, DAMAGE_SHOCK);
@@ -665,7 +657,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
     case cleric_blind_you:
         if (!(u.props[prop::blinded].intrinsic & PROP_TIMEOUT)) {
             pline("鱗があなたの%sを覆った！", body_part(BODY_PART_EYE));
-            make_blinded(half_spell() ? 100 : 200, false);
+            make_blinded(u_has(prop::half_spell_damage) ? 100 : 200, false);
             if (!hero_blind()) {
                 Your("%s", c_common_strings[CS_VISION_CLEARS]);
             }
@@ -675,7 +667,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         }
         break;
     case cleric_paralyze:
-        if (hero_magic_res() || u_has(prop::free_action)) {
+        if (hero_magic_resistant() || u_has(prop::free_action)) {
             shieldeff(u.x, u.y);
             if (multi >= 0) {
                 You("一瞬硬直した．");
@@ -686,7 +678,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
                 You("その場で動けなくなった！");
             }
             int n = 4 + mtmp->experience_level;
-            if (half_spell()) {
+            if (u_has(prop::half_spell_damage)) {
                 n = (n + 1) / 2;
             }
             nomul(-n);
@@ -695,13 +687,13 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         dmg = 0;
         break;
     case cleric_confuse_you:
-        if (hero_magic_res()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             You("一瞬めまいがした．");
         } else {
             const bool already = hero_confused();
             int n = mtmp->experience_level;
-            if (half_spell()) {
+            if (u_has(prop::half_spell_damage)) {
                 n = (n + 1) / 2;
             }
             make_confused(itimeout_incr(u.props[prop::confusion].intrinsic & PROP_TIMEOUT, n),
@@ -718,7 +710,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         cure_self(mtmp, dmg);
         break;
     case cleric_open_wounds:
-        if (hero_magic_res()) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             dmg = (dmg + 1) / 2;
         }

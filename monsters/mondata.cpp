@@ -718,3 +718,7 @@ const char *on_fire(const species *ptr, const attack_entry *mattk) {
         return (mattk && mattk->kind == ATTACK_HUG) ? "丸焼けになった" : "火だるまになった";
     }
 }
+
+bool stone_proof_species(int n) {
+    return (mons[n].mresists & RESIST_STONING) || poly_when_stoned(&mons[n]);
+}

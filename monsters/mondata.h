@@ -260,3 +260,6 @@ const species *form_of(const monster *mon);
 inline bool nonliving(const species *p) {
     return p->mlet == S_GOLEM || is_undead(p) || p->mlet == S_VORTEX || p == &mons[PM_MANES];
 }
+// A statue of the species can neither be made of flesh nor crumble: it resists stoning or
+// turns into a golem instead.
+bool stone_proof_species(int n);

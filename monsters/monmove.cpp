@@ -84,11 +84,6 @@ bool m_canseeu(monster *mon) {
            !mon->buried && pos_could_see(mon->x, mon->y);
 }
 
-monster *mon_on(int x, int y) {
-    monster *m = level.monster_grid[x][y];
-    return m && !m->buried ? m : nullptr;
-}
-
 namespace {
 
 bool hero_conflict() {
@@ -101,10 +96,6 @@ bool hero_telepathic_blind() {
            (u_has(prop::telepathy) ||
             (form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
                       form == &mons[PM_MASTER_MIND_FLAYER])));
-}
-
-bool on_black_market() {
-    return on_level(&u.level_now, &dungeon_topology.blackmarket_level);
 }
 
 // The hero sees or senses the monster.
@@ -437,7 +428,7 @@ int dochug(monster *mon) {
                          (mon->invisible && !rn2(3)) ||
                          (mdat->mlet == S_LEPRECHAUN && !u.gold && (mon->gold || rn2(2))) ||
                          (is_wanderer(mdat) && !rn2(4)) ||
-                         (hero_conflict() && !mon->is_arch_enemy && !on_black_market()) ||
+                         (hero_conflict() && !mon->is_arch_enemy && !on_blackmarket()) ||
                          (!mon->can_see && !rn2(4)) || mon->peaceful;
     if (moves_instead) {
         if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
@@ -481,7 +472,7 @@ int dochug(monster *mon) {
     }
 
     if (!mon->peaceful ||
-        (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_black_market())) {
+        (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_blackmarket())) {
         if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && tmp != 3) {
             if (mattacku(mon)) {
                 return 1;
@@ -816,7 +807,7 @@ int m_move(monster *mon, int after) {
         }
         if (is_covetous(ptr)) {
             int tx = (mon->strategy >> 16) & 0xff, ty = (mon->strategy >> 8) & 0xff;
-            monster *intruder = isok(tx, ty) ? mon_on(tx, ty) : nullptr;
+            monster *intruder = isok(tx, ty) ? m_at(tx, ty) : nullptr;
             if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
                 notonhead = intruder->x != tx || intruder->y != ty;
                 if (mattackm(mon, intruder) == MM_DEF_DIED) {
@@ -923,7 +914,7 @@ int m_move(monster *mon, int after) {
                 if (xx < lx || xx > hx || yy < ly || yy > hy) {
                     continue;
                 }
-                if (monster *mtoo = mon_on(xx, yy);
+                if (monster *mtoo = m_at(xx, yy);
                     mtoo && (mtoo->asleep || mtoo->hidden ||
                              (mtoo->appearance && !mtoo->is_arch_enemy) || !mtoo->form->mmove)) {
                     continue;
@@ -1081,7 +1072,7 @@ int m_move(monster *mon, int after) {
                 return 0;
             }
             if ((info[chi] & ALLOW_M) || (nix == mon->believed_x && niy == mon->believed_y)) {
-                monster *mtmp2 = mon_on(nix, niy);
+                monster *mtmp2 = m_at(nix, niy);
                 if (!mtmp2) {
                     return 3;
                 }

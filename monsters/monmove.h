@@ -13,9 +13,6 @@ int m_move(monster *mon, int after);
 // Where the monster believes the hero is.
 void set_apparxy(monster *mon);
 
-// ---- small tests of movement
-// The monster on (x, y) that is not buried, or null.
-monster *mon_on(int x, int y);
 // The monster sees the hero where he stands.
 bool m_canseeu(monster *mon);
 struct species;

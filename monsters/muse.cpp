@@ -85,10 +85,6 @@ bool noncorporeal(const species *p) {
     return p->mlet == S_GHOST;
 }
 
-bool haseyes(const species *p) {
-    return !(p->flags1 & BODY_NO_EYES);
-}
-
 bool acidic(const species *p) {
     return p->flags1 & BODY_ACIDIC;
 }
@@ -391,7 +387,7 @@ ranked_use defensive_rank(monster *mon, object *obj, bool stuck, bool trap_under
     if (k == WAN_TELEPORTATION && charged(obj) && !forbids_teleport_known(mon)) {
         return {2, mon_has_amulet(mon) ? def_wand_teleport : def_wand_teleport_self};
     }
-    if (k == SCR_TELEPORTATION && mon->can_see && haseyes(p) &&
+    if (k == SCR_TELEPORTATION && mon->can_see && has_eyes(p) &&
         (!obj->cursed ||
          !((mon->is_shopkeeper && inhishop(mon)) || mon->is_guard || mon->is_priest)) &&
         !forbids_teleport_known(mon)) {
@@ -1047,12 +1043,6 @@ int rnd_defensive_item(monster *mon) {
 
 namespace {} // namespace
 
-bool hero_reflects() {
-    return u.props[prop::reflection].extrinsic || u.species_now == PM_SILVER_DRAGON ||
-           u.species_now == PM_CRYSTAL_GOLEM || u.species_now == PM_SAPPHIRE_GOLEM ||
-           u.species_now == PM_DIAMOND_GOLEM;
-}
-
 namespace {
 
 bool hero_bare() {
@@ -1114,7 +1104,7 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
     if (k == SCR_EARTH &&
         (metal_helmet(mon) || mon->confused || lets_through(mon->form) || !rn2(10)) &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 2 && mon->can_see &&
-        haseyes(mon->form) &&
+        has_eyes(mon->form) &&
         (!In_endgame(&u.level_now) || on_level(&u.level_now, &dungeon_topology.earth_level))) {
         return {18, off_scroll_earth};
     }
@@ -1128,7 +1118,7 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
 
 bool find_offensive(monster *mon) {
     const bool lined = lined_up(mon);
-    const bool reflect_skip = hero_reflects() && rn2(2);
+    const bool reflect_skip = hero_reflecting() && rn2(2);
     m.offensive_item = nullptr;
     m.offensive_kind = 0;
     const species *p = mon->form;

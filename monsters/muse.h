@@ -120,6 +120,3 @@ bool ureflects(const char *fmt, const char *name);
 bool munstone(monster *mon, bool by_you);
 // The monster eats or drinks obj against stoning (or a lizard against confusion).
 void mon_consume_unstone(monster *mon, object *obj, bool by_you, bool stoning);
-
-// The hero turns rays back: a worn or carried reflector, or a form that reflects.
-bool hero_reflects();

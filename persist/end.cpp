@@ -234,10 +234,6 @@ namespace {
 // The killer text done composes: a private copy, so that the caller's buffer may go.
 char killer_buf[LINE_SIZE];
 
-void on_interrupt(int sig) {
-    done1(sig);
-}
-
 void on_closing_interrupt(int sig) {
     done_intr(sig);
 }
@@ -867,12 +863,9 @@ void done(int how) {
             }
             corpse = mk_named_object(CORPSE, mnum, u.x, u.y, plname);
             char grave[LINE_SIZE];
-            std::snprintf(grave, sizeof grave, "%s%s%sの墓", killer,
-                          killer_format == NO_KILLER_PREFIX ? ""
-                          : killer_format == KILLED_BY_NI   ? ends[NUM_END_CAUSES]
-                                                            : killed_by_prefix[how],
-                          plname);
-            jcut(grave, sizeof grave - 1);
+            phrase_killer(grave, sizeof grave, how);
+            append_text(grave, sizeof grave, plname);
+            append_text(grave, sizeof grave, "の墓");
             make_grave(u.x, u.y, grave);
         }
     }
@@ -1117,4 +1110,30 @@ void paniclog(const char *type, const char *reason) {
         fclose(lfile);
     }
     program_state.in_paniclog = 0;
+}
+
+void on_interrupt(int sig) {
+    done1(sig);
+}
+
+void phrase_killer(char *buf, size_t size, int how, size_t text_limit) {
+    char text[LINE_SIZE];
+    copy_text(text, text_limit < sizeof text ? text_limit + 1 : sizeof text, killer ? killer : "");
+    const char *ending = "";
+    switch (killer_format) {
+    default:
+        impossible("bad killer format?");
+        [[fallthrough]];
+    case KILLED_BY_AN:
+    case KILLED_BY:
+        ending = killed_by_prefix[how];
+        break;
+    case NO_KILLER_PREFIX:
+        break;
+    case KILLED_BY_NI:
+        ending = ends[NUM_END_CAUSES];
+        break;
+    }
+    std::snprintf(buf, size, "%s%s", text, ending);
+    jcut(buf, size - 1);
 }

@@ -34,6 +34,10 @@ constexpr int NUM_END_CAUSES = 17;
 extern const char *const ends[NUM_END_CAUSES + 1];
 // The suffix that follows a killer's name, by cause.
 extern const char *const killed_by_prefix[NUM_END_CAUSES];
+// The cause of death as the tombstone, the score record and the grave tell it: the killer text
+// (cut first to `text_limit` bytes, so that its ending is never lost) with the ending its
+// format and the way of death give.
+void phrase_killer(char *buf, size_t size, int how, size_t text_limit = static_cast<size_t>(-1));
 
 // The state of the process as a whole (never saved).
 struct sinfo {
@@ -91,3 +95,5 @@ void paniclog(const char *type, const char *reason);
 // blank, a control byte and a byte that begins no EUC-JP character become \xNN, and a cut
 // falls between whole characters and escapes. Returns the length written.
 size_t escape_log_text(const char *text, char *out, size_t size);
+// The interrupt handler once a game is under way: asks whether to quit.
+void on_interrupt(int sig);

@@ -171,10 +171,6 @@ bool in_grid(int x, int y) {
     return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
 }
 
-bool species_ok(int32_t pm) {
-    return pm >= 0 && pm < NUMMONS;
-}
-
 // The skill levels are table indexes, and the history of advances names the skills to take back
 // when levels are lost.
 bool skills_ok() {
@@ -198,9 +194,10 @@ bool skills_ok() {
 // What of the hero record other code uses as an index or a square.
 bool hero_record_ok() {
     return isok(u.x, u.y) && u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON &&
-           u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL && species_ok(u.species_now) &&
-           species_ok(u.species_natural) && (u.were_species == -1 || species_ok(u.were_species)) &&
-           u.exp_level >= 0 && u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
+           u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL &&
+           valid_species(u.species_now) && valid_species(u.species_natural) &&
+           (u.were_species == -1 || valid_species(u.were_species)) && u.exp_level >= 0 &&
+           u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
            (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok() &&
            u.luck >= -10 && u.luck <= 10 && u.prayer_timeout >= 0 && u.god_anger >= 0 &&
            u.divine_protection >= 0 && u.god_gifts >= 0;

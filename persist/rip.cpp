@@ -83,25 +83,7 @@ void draw_rip(char rip[RIP_LINES][RIP_WIDTH], int how) {
     jcut(buf, STONE_LINE);
     center(rip[GOLD_LINE], buf);
 
-    const char *kill_text = killer ? killer : "";
-    switch (killer_format) {
-    default:
-        impossible("bad killer format?");
-        [[fallthrough]];
-    case KILLED_BY_AN:
-        std::snprintf(buf, sizeof buf, "%s%s", an(kill_text), killed_by_prefix[how]);
-        break;
-    case KILLED_BY:
-        std::snprintf(buf, sizeof buf, "%s%s", kill_text, killed_by_prefix[how]);
-        break;
-    case NO_KILLER_PREFIX:
-        std::snprintf(buf, sizeof buf, "%s", kill_text);
-        break;
-    case KILLED_BY_NI:
-        std::snprintf(buf, sizeof buf, "%s%s", kill_text, ends[NUM_END_CAUSES]);
-        break;
-    }
-    jcut(buf, sizeof buf - 1);
+    phrase_killer(buf, sizeof buf, how);
 
     // the cause spread over up to four lines, cut at a blank or between characters
     const char *rest = buf;

@@ -257,19 +257,12 @@ void free_obj_chain(object *chain) {
     }
 }
 
-// Kinds whose age is the fuel left, not a time.
-bool is_fuel_kind(int kind) {
-    return kind == TALLOW_CANDLE || kind == WAX_CANDLE || kind == OIL_LAMP ||
-           kind == BRASS_LANTERN || kind == TORCH || kind == CANDELABRUM_OF_INVOCATION ||
-           kind == POT_OIL;
-}
-
 // The most fuel a light ever holds: what a charging or a full lamp gives.
 constexpr int32_t MAX_FUEL = 1500;
 
 // The lights whose age is fuel, the lightsabers' charge included.
 bool burns_fuel(const object *obj) {
-    return is_fuel_kind(obj->kind) || is_lightsaber(obj);
+    return age_is_fuel(obj->kind) || is_lightsaber(obj);
 }
 
 // Releases an object that has just been written with its level.
@@ -501,6 +494,24 @@ template <class IO> void trap_fields(IO &io, trap &t) {
 template void trap_fields(record_writer &, trap &);
 template void trap_fields(record_reader &, trap &);
 
+// A map cell: the memory word, the terrain, the directions it was seen from, then two bytes of
+// small fields packed from their lowest bit.
+template <class IO> void cell_fields(IO &io, map_cell &c) {
+    io.field(0, c.memory);
+    io.field(4, c.terrain);
+    io.field(5, c.seen_from);
+    RECORD_BITS(io, 6, 0, 5, c.info);
+    RECORD_BITS(io, 6, 5, 1, c.horizontal);
+    RECORD_BITS(io, 6, 6, 1, c.lit);
+    RECORD_BITS(io, 6, 7, 1, c.was_lit);
+    RECORD_BITS(io, 7, 0, 6, c.room_number);
+    RECORD_BITS(io, 7, 6, 1, c.room_edge);
+    RECORD_BITS(io, 7, 7, 1, c.door_warned);
+}
+
+template void cell_fields(record_writer &, map_cell &);
+template void cell_fields(record_reader &, map_cell &);
+
 namespace {
 
 void trap_to_file(const trap *t, uint8_t out[TRAP_FILE_SIZE]) {
@@ -525,8 +536,18 @@ constexpr uint32_t RUN_MASK0 = 0x007FFFFF; // bits 0-22 of the first word
 constexpr uint32_t RUN_MASK1 = 0x7FFFFFFF; // bits 0-30 of the second
 constexpr int MAX_RUN = 254;
 
+void cell_to_file(const map_cell &c, uint8_t out[CELL_FILE_SIZE]) {
+    std::memset(out, 0, CELL_FILE_SIZE);
+    record_writer w{out};
+    map_cell copy = c;
+    cell_fields(w, copy);
+}
+
 void cell_words(const map_cell &c, uint32_t w[2]) {
-    std::memcpy(w, &c, 8);
+    uint8_t bytes[CELL_FILE_SIZE];
+    cell_to_file(c, bytes);
+    w[0] = get32(bytes);
+    w[1] = get32(bytes + 4);
 }
 
 bool same_run(const map_cell &a, const map_cell &b) {
@@ -541,8 +562,10 @@ void save_map(int fd) {
     uint8_t count = 0;
     auto flush = [&]() {
         if (count) {
+            uint8_t bytes[CELL_FILE_SIZE];
+            cell_to_file(*first, bytes);
             bwrite(fd, &count, 1);
-            bwrite(fd, first, sizeof(map_cell));
+            bwrite(fd, bytes, sizeof bytes);
         }
     };
     for (int y = 0; y < ROWNO; y++) {
@@ -564,10 +587,13 @@ bool rest_map(level_reader &rd, map_cell (*cells)[ROWNO]) {
     int x = 0, y = 0;
     while (y < ROWNO) {
         uint8_t count = 0;
-        map_cell c;
-        if (!rd.bytes(&count, 1) || !rd.bytes(&c, sizeof c)) {
+        uint8_t bytes[CELL_FILE_SIZE];
+        if (!rd.bytes(&count, 1) || !rd.bytes(bytes, sizeof bytes)) {
             return false;
         }
+        map_cell c{};
+        record_reader cell_reader{bytes};
+        cell_fields(cell_reader, c);
         if (count == 0 || count > MAX_RUN) {
             rd.fail("a map run of a bad length");
             return false;
@@ -700,7 +726,7 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
                 impossible("no old fruit?");
             }
         }
-        if (!frozen && !is_fuel_kind(o->kind)) {
+        if (!frozen && !age_is_fuel(o->kind)) {
             // both turns come from files another game wrote: the sum is taken wide and kept to
             // an age an object can have
             const int64_t age = int64_t(o->age) + int64_t(monstermoves) - int64_t(omoves);

@@ -34,6 +34,9 @@ template <class IO> void object_fields(IO &io, object &o, object_links &l);
 template <class IO> void monster_fields(IO &io, monster &m, monster_links &l);
 template <class IO> void trap_fields(IO &io, trap &t);
 template <class IO> void damage_fields(IO &io, shop_damage &d);
+struct map_cell;
+constexpr int CELL_FILE_SIZE = 8;
+template <class IO> void cell_fields(IO &io, map_cell &c);
 
 extern int32_t omoves; // monstermoves of the level record being read
 // The fruits of the game a bones file was left by, while its level is read.

@@ -54,17 +54,6 @@ void topten_print_bold(const char *text) {
     }
 }
 
-// Copies at most `limit` bytes of src, cut between whole characters.
-void copy_cut(char *dst, const char *src, size_t limit) {
-    size_t n = std::strlen(src);
-    if (n > limit) {
-        n = limit;
-    }
-    std::memcpy(dst, src, n);
-    dst[n] = '\0';
-    jcut(dst, limit);
-}
-
 // A three-letter code read from a line, cut to its room.
 bool take_code(const char *&p, char out[4]) {
     while (*p == ' ') {
@@ -74,7 +63,7 @@ bool take_code(const char *&p, char out[4]) {
     if (n == 0) {
         return false;
     }
-    copy_cut(out, p, n < 3 ? n : 3);
+    copy_text(out, (n < 3 ? n : 3) + 1, p);
     p += n;
     // a code of a broken character cut to nothing would be written back as no code at all, and
     // the line would no longer read as an entry
@@ -108,7 +97,7 @@ bool parse_entry(const char *line, toptenentry *tt) {
             return end_of_list(tt);
         }
         int r = str2role(role);
-        copy_cut(tt->plrole, r >= 0 ? roles[r].filecode : role, 3);
+        copy_text(tt->plrole, sizeof tt->plrole, r >= 0 ? roles[r].filecode : role);
         std::snprintf(tt->plrace, sizeof tt->plrace, "%s", "?");
         std::snprintf(tt->plgend, sizeof tt->plgend, "%s", gend[0] == 'M' ? "Mal" : "Fem");
         std::snprintf(tt->plalign, sizeof tt->plalign, "%s", "?");
@@ -123,7 +112,7 @@ bool parse_entry(const char *line, toptenentry *tt) {
     if (!comma) {
         return end_of_list(tt);
     }
-    copy_cut(tt->name, p, size_t(comma - p) < TT_NAME_LEN ? size_t(comma - p) : TT_NAME_LEN);
+    copy_text(tt->name, (size_t(comma - p) < TT_NAME_LEN ? size_t(comma - p) : TT_NAME_LEN) + 1, p);
     char death[LINE_BUFSZ];
     std::snprintf(death, sizeof death, "%s", comma + 1);
     death[std::strcspn(death, "\n")] = '\0';
@@ -136,7 +125,7 @@ bool parse_entry(const char *line, toptenentry *tt) {
             std::memmove(c, end, std::strlen(end) + 1);
         }
     }
-    copy_cut(tt->death, death, TT_DEATH_LEN);
+    copy_text(tt->death, sizeof tt->death, death);
     if (tt->deathdate < 19000000) {
         tt->deathdate += 19000000;
     }
@@ -447,32 +436,15 @@ void fill_entry(toptenentry *t0, int how) {
     t0->maxhp = u.hp_max;
     t0->deaths = u.deaths;
     t0->uid = host_getuid();
-    copy_cut(t0->plrole, urole.filecode ? urole.filecode : "?", 3);
-    copy_cut(t0->plrace, urace.filecode ? urace.filecode : "?", 3);
-    copy_cut(t0->plgend, genders[flags.female ? 1 : 0].filecode, 3);
-    copy_cut(t0->plalign, align_code(), 3);
-    copy_cut(t0->name, plname, TT_NAME_LEN);
+    copy_text(t0->plrole, sizeof t0->plrole, urole.filecode ? urole.filecode : "?");
+    copy_text(t0->plrace, sizeof t0->plrace, urace.filecode ? urace.filecode : "?");
+    copy_text(t0->plgend, sizeof t0->plgend, genders[flags.female ? 1 : 0].filecode);
+    copy_text(t0->plalign, sizeof t0->plalign, align_code());
+    copy_text(t0->name, sizeof t0->name, plname);
+    // the killer is cut before its ending is added, so that the record always says how
     char death[OUT_BUFSZ];
-    const char *kill_text = killer ? killer : "";
-    switch (killer_format) {
-    default:
-        impossible("bad killer format?");
-        [[fallthrough]];
-    case KILLED_BY_AN:
-    case KILLED_BY: {
-        char cut[TT_DEATH_LEN + 1];
-        copy_cut(cut, kill_text, TT_DEATH_LEN);
-        std::snprintf(death, sizeof death, "%s%s", cut, killed_by_prefix[how]);
-        break;
-    }
-    case NO_KILLER_PREFIX:
-        std::snprintf(death, sizeof death, "%s", kill_text);
-        break;
-    case KILLED_BY_NI:
-        std::snprintf(death, sizeof death, "%s%s", kill_text, ends[NUM_END_CAUSES]);
-        break;
-    }
-    copy_cut(t0->death, death, TT_DEATH_LEN);
+    phrase_killer(death, sizeof death, how, TT_DEATH_LEN);
+    copy_text(t0->death, sizeof t0->death, death);
     t0->deathdate = yyyymmdd(0);
     t0->birthdate = yyyymmdd(u.birth_time);
     t0->conduct = conduct_bits();

@@ -400,11 +400,11 @@ int tty_doprev_message() {
 
 // ---- questions -------------------------------------------------------------------------------
 
-namespace {
-
 bool char_in_list(const char *list, char c) {
     return c != '\0' && std::strchr(list, c) != nullptr;
 }
+
+namespace {
 
 // The count after '#': the value above 0, 0 for a count of nothing, -1 when abandoned (the
 // line is then as it was before the '#').

@@ -37,3 +37,5 @@ char tty_yn_function(const char *question, const char *choices, char def);
 // Slots 9 and 10 for the message window.
 void clear_message_window(winid window);
 void display_message_window(winid window, boolean blocking);
+// The character is one of the list's (the end of the string is in no list).
+bool char_in_list(const char *list, char c);

@@ -1090,10 +1090,6 @@ void add_keys(char *keys, size_t size, const char *add) {
     keys[n] = '\0';
 }
 
-bool in_keys(const char *keys, char c) {
-    return c != '\0' && std::strchr(keys, c) != nullptr;
-}
-
 // Redraws the mark of one line of the page: '-' not selected, '+' all of it, '#' a count.
 void set_item_state(winid window, int lineno, const tty_menu_line *item) {
     char ch = item->selected ? (item->count == -1 ? '+' : '#') : '-';
@@ -1350,7 +1346,7 @@ void process_menu_window(winid window, tty_window_record *cw) {
             char one[2] = {0, 0};
             for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
                 const char g = curr->gselector;
-                if (g && !in_keys(gacc, g) &&
+                if (g && !char_in_list(gacc, g) &&
                     (cw->how == PICK_ANY || gcnt[static_cast<unsigned char>(g)] == 1)) {
                     one[0] = g;
                     add_keys(gacc, sizeof gacc, one);
@@ -1417,7 +1413,7 @@ void process_menu_window(winid window, tty_window_record *cw) {
         bool group_key = false;
         switch (key) {
         case '0':
-            if (!counting && in_keys(gacc, '0')) {
+            if (!counting && char_in_list(gacc, '0')) {
                 group_key = true;
                 break;
             }
@@ -1512,11 +1508,11 @@ void process_menu_window(winid window, tty_window_record *cw) {
             }
             break;
         default:
-            if (cw->how == PICK_NONE || !in_keys(resp, key)) {
+            if (cw->how == PICK_NONE || !char_in_list(resp, key)) {
                 tty_qzbell();
                 break;
             }
-            if (in_keys(gacc, key)) {
+            if (char_in_list(gacc, key)) {
                 group_key = true;
                 break;
             }

@@ -137,10 +137,6 @@ void fortune_lev(monster *gypsy, const char *where, const char *label) {
     }
 }
 
-void add_timeout(int prop, long turns) {
-    incr_itimeout(&u.props[prop].intrinsic, turns);
-}
-
 bool death_passes_by() {
     const species *form = youmonst.form;
     return (form && (form->mlet == S_GOLEM || form->mlet == S_VORTEX || is_undead(form) ||
@@ -217,18 +213,18 @@ void trump_effect(monster *gypsy, int trump) {
         break;
     case 5:
         if (gypsy_offer(gypsy, 5000, "望む階にテレポートさせる")) {
-            add_timeout(prop::teleport_control, 1);
+            incr_itimeout(&u.props[prop::teleport_control].intrinsic, 1);
             level_tele();
         }
         break;
     case 6:
         adjattrib(A_STR, 1, 0);
-        add_timeout(prop::half_physical_damage, rn2(500) + 500);
+        incr_itimeout(&u.props[prop::half_physical_damage].intrinsic, rn2(500) + 500);
         break;
     case 7:
         You("隠れたいと思った！");
-        add_timeout(prop::teleportitis, rn2(300) + 300);
-        add_timeout(prop::invisible, rn2(500) + 500);
+        incr_itimeout(&u.props[prop::teleportitis].intrinsic, rn2(300) + 300);
+        incr_itimeout(&u.props[prop::invisible].intrinsic, rn2(500) + 500);
         newsym(u.x, u.y);
         break;
     case 8:
@@ -254,7 +250,7 @@ void trump_effect(monster *gypsy, int trump) {
         break;
     case 12:
         adjattrib(urole.spelstat, 1, 0);
-        add_timeout(prop::half_spell_damage, rn2(500) + 500);
+        incr_itimeout(&u.props[prop::half_spell_damage].intrinsic, rn2(500) + 500);
         break;
     case 13:
         if (death_passes_by()) {

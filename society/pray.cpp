@@ -84,10 +84,6 @@ bool on_shrine() {
     return on_altar() && (level.cells[u.x][u.y].info & AM_SHRINE) != 0;
 }
 
-bool in_gehennom() {
-    return In_hell(&u.level_now);
-}
-
 bool on_high_altar_level() {
     return on_level(&u.level_now, &dungeon_topology.astral_level) ||
            on_level(&u.level_now, &dungeon_topology.sanctum_level);
@@ -371,10 +367,6 @@ void favour_spellbook() {
     newsym(u.x, u.y);
 }
 
-bool is_enhanceable(const object *obj) {
-    return obj && (obj->class_code == WEAPON_CLASS || is_weptool(obj));
-}
-
 void gcrownu() {
     for (int p : {prop::see_invisible, prop::poison_resistance, prop::fire_resistance,
                   prop::cold_resistance, prop::shock_resistance, prop::sleep_resistance}) {
@@ -402,7 +394,7 @@ void gcrownu() {
         break;
     }
 
-    object *enhanced = is_enhanceable(uwep) ? uwep : nullptr;
+    object *enhanced = weapon_or_weptool(uwep) ? uwep : nullptr;
     int book_kind = 0;
     bool sword_artifact =
         uwep && (uwep->artifact == ART_VORPAL_BLADE || uwep->artifact == ART_STORMBRINGER);
@@ -420,7 +412,7 @@ void gcrownu() {
         dropy(book);
         u.god_gifts++;
         // a book the hero can already cast is no gift: the weapon in hand gets the blessing
-        enhanced = knows_spell(book_kind) && is_enhanceable(uwep) ? uwep : nullptr;
+        enhanced = knows_spell(book_kind) && weapon_or_weptool(uwep) ? uwep : nullptr;
     } else if (u.align_type == A_LAWFUL) {
         if (uwep && uwep->kind == LONG_SWORD && !uwep->artifact) {
             if (!hero_blind()) {
@@ -469,7 +461,7 @@ void gcrownu() {
         }
     }
 
-    if (enhanced && is_enhanceable(enhanced)) {
+    if (enhanced && weapon_or_weptool(enhanced)) {
         bless(enhanced);
         enhanced->erosion = enhanced->erosion2 = 0;
         enhanced->proofed = 1;
@@ -729,11 +721,11 @@ bool can_pray(bool praying) {
     } else {
         p_type = 3;
     }
-    if (is_undead(hero_form()) && !in_gehennom() &&
+    if (is_undead(hero_form()) && !In_hell(&u.level_now) &&
         (p_aligntyp == A_LAWFUL || (p_aligntyp == A_NEUTRAL && !rn2(10)))) {
         p_type = -1;
     }
-    return praying || (p_type == 3 && !in_gehennom());
+    return praying || (p_type == 3 && !In_hell(&u.level_now));
 }
 
 namespace {
@@ -782,7 +774,7 @@ int dopray() {
     nomul(-3);
     nomovemsg = "祈り終えた．";
     afternmv = prayer_ends;
-    if (p_type == 3 && !in_gehennom()) {
+    if (p_type == 3 && !In_hell(&u.level_now)) {
         if (!hero_blind()) {
             You("かすかな光につつまれた．");
         }
@@ -807,7 +799,7 @@ int prayer_done() {
         exercise(A_CON, false);
         return 1;
     }
-    if (in_gehennom()) {
+    if (In_hell(&u.level_now)) {
         pline("ゲヘナに%sの力は届かない．", align_gname(alignment));
         if (u.align_record <= 0 || rnl(u.align_record)) {
             angrygods(u.align_type);
@@ -1196,7 +1188,7 @@ void pleased(int alignment) {
 // ---- divine anger ----------------------------------------------------------------------------
 
 void angrygods(int alignment) {
-    int resp_god = in_gehennom() ? A_NONE : alignment;
+    int resp_god = In_hell(&u.level_now) ? A_NONE : alignment;
     u.divine_protection = 0;
     long luck = hero_luck();
     long size;
@@ -1238,7 +1230,7 @@ void angrygods(int alignment) {
     case 4:
     case 5:
         gods_angry(resp_god);
-        if (!hero_blind() && !hero_resists_magic()) {
+        if (!hero_blind() && !hero_magic_resistant()) {
             char light[LINE_SIZE];
             std::snprintf(light, sizeof light, "%s", an(hcolor("黒い")));
             pline("%s光があなたを取り巻いた．", light);
@@ -1275,11 +1267,6 @@ void gods_upset(int alignment) {
 
 namespace {
 
-bool hero_resists_disintegration() {
-    return u_has(prop::disintegration_resistance) ||
-           (hero_form()->mresists & RESIST_DISINTEGRATION) != 0;
-}
-
 // The armour piece is spared when it is what turns the ray.
 bool spares_itself(const object *armour) {
     return armour->artifact ? false
@@ -1308,7 +1295,7 @@ void god_zaps_you(int alignment) {
         }
     } else {
         pline("突然，一筋の稲妻があなたに命中した！");
-        if (hero_reflects()) {
+        if (hero_reflecting()) {
             shieldeff(u.x, u.y);
             if (hero_blind()) {
                 pline("なぜかあなたは影響を受けない．");
@@ -1525,7 +1512,7 @@ void sacrifice_own_race(object *corpse, int altaralign) {
             u.god_anger += 3;
         }
         (void)adjattrib(A_WIS, -1, 1);
-        if (!in_gehennom()) {
+        if (!In_hell(&u.level_now)) {
             angrygods(u.align_type);
         }
         change_luck(-5);
@@ -1581,7 +1568,7 @@ void summon_sacrifice_minion(int altaralign, long threshold_num, long threshold_
 }
 
 void another_gods_altar(object *obj, int altaralign) {
-    if (u.align_record < 0 || (altaralign == A_NONE && in_gehennom())) {
+    if (u.align_record < 0 || (altaralign == A_NONE && In_hell(&u.level_now))) {
         if (u.align_base[0] == u.align_base[1] && altaralign != A_NONE) {
             You("%sが怒っているのを確信した．．．", u_gname());
             consume_offering(obj);
@@ -1606,7 +1593,7 @@ void another_gods_altar(object *obj, int altaralign) {
             godvoice(altaralign, "異端者よ！失せろ！！");
             change_luck(-5);
             (void)adjattrib(A_WIS, -2, 1);
-            if (!in_gehennom()) {
+            if (!In_hell(&u.level_now)) {
                 angrygods(u.align_type);
             }
         }
@@ -2019,7 +2006,7 @@ int turn_undead() {
         exercise(A_WIS, false);
         return 0;
     }
-    if (in_gehennom()) {
+    if (In_hell(&u.level_now)) {
         pline("ゲヘナに%sの力は届かない．", u_gname());
         aggravate();
         return 0;

@@ -1089,14 +1089,10 @@ namespace {
 
 char empty_shops[sizeof u.shops + 1]; // deserted shops already told of on this visit
 
-int count_shop_rooms(const char *r) {
-    return static_cast<int>(std::strlen(r));
-}
-
 void deserted(int room) {
     if (!std::strchr(empty_shops, room) &&
-        count_shop_rooms(in_rooms(u.x, u.y, RM_SHOP_BASE)) !=
-            count_shop_rooms(in_rooms(u.prev_x, u.prev_y, RM_SHOP_BASE))) {
+        std::strlen(in_rooms(u.x, u.y, RM_SHOP_BASE)) !=
+            std::strlen(in_rooms(u.prev_x, u.prev_y, RM_SHOP_BASE))) {
         pline("店は廃虚と化している．");
     }
     std::memcpy(empty_shops, u.shops, sizeof u.shops);

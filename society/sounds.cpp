@@ -86,10 +86,6 @@ bool well_fed(monster *mon) {
     return e && e->hungry_time > monstermoves + 1000;
 }
 
-bool is_role_player(int pm) {
-    return pm >= PM_ARCHEOLOGIST && pm <= PM_WIZARD;
-}
-
 // A peaceful humanoid's talk, when nothing about its state comes first.
 void humanoid_chatter(monster *mon, const species *ptr) {
     if (mon->fleeing) {
@@ -320,7 +316,7 @@ int domonnoise(monster *mon) {
         break;
     case SOUND_HUMANOID:
         if (!mon->peaceful) {
-            if (In_endgame(&u.level_now) && is_role_player(mon->species_number)) {
+            if (In_endgame(&u.level_now) && is_role_form(mon->species_number)) {
                 mplayer_talk(mon);
                 break;
             }

@@ -71,19 +71,6 @@ int32_t hidden_gold() {
 
 namespace {
 
-int terrain_at(int x, int y) {
-    return level.cells[x][y].terrain;
-}
-
-int sign_of(int v) {
-    return (v > 0) - (v < 0);
-}
-
-// The hero is more than n squares from (x, y) on either axis.
-bool hero_farther_than(int x, int y, int n) {
-    return std::abs(u.x - x) > n || std::abs(u.y - y) > n;
-}
-
 monster *unburied_monster_at(int x, int y) {
     monster *mon = level.monster_grid[x][y];
     return mon && !mon->buried ? mon : nullptr;
@@ -151,8 +138,8 @@ void angry_guard_alarm(monster *guard) {
     if (!pos_in_sight(guard->x, guard->y) || !monster_visible(guard)) {
         You_hear("番兵の鋭い笛の音を聞いた．");
     } else {
-        You(hero_farther_than(guard->x, guard->y, 2) ? "怒った%sが近づいてくるのを見た．"
-                                                     : "怒った%sと対峙した．",
+        You(um_dist(guard->x, guard->y, 2) ? "怒った%sが近づいてくるのを見た．"
+                                           : "怒った%sと対峙した．",
             l_monnam(guard));
     }
 }
@@ -188,7 +175,7 @@ bool find_goal(int *gx, int *gy) {
                 if (x < 1 || x >= COLNO || terrain_at(x, y) != TER_CORRIDOR) {
                     continue;
                 }
-                const int lx = x + sign_of(u.x - x), ly = y + sign_of(u.y - y);
+                const int lx = x + sgn(u.x - x), ly = y + sgn(u.y - y);
                 const int t = terrain_at(lx, ly);
                 if (t == TER_STONE || t == TER_CORRIDOR) {
                     *gx = x;
@@ -220,9 +207,9 @@ bool find_doorway(int gx, int gy, int *dx, int *dy) {
     }
     while (terrain_at(x, y) == TER_ROOM) {
         if (std::abs(gx - x) >= std::abs(gy - y)) {
-            x += sign_of(gx - x);
+            x += sgn(gx - x);
         } else {
-            y += sign_of(gy - y);
+            y += sgn(gy - y);
         }
     }
     if (x == u.x && y == u.y) {
@@ -558,7 +545,7 @@ int gd_move(monster *guard) {
         return -1; // teleported away from its corridor
     }
     if (e->fcend == 1) {
-        if (u_in_vault && (u_carry_gold || hero_farther_than(guard->x, guard->y, 1))) {
+        if (u_in_vault && (u_carry_gold || um_dist(guard->x, guard->y, 1))) {
             if (e->warncnt == 3) {
                 verbalize("繰り返す！%s私についてこい！", !u_carry_gold ? ""
                                                           : u.gold      ? "金貨を置いて"
@@ -653,7 +640,7 @@ int gd_move(monster *guard) {
             return 0;
         }
     }
-    if (hero_farther_than(guard->x, guard->y, 1) || (e->flags & GD_DONE)) {
+    if (um_dist(guard->x, guard->y, 1) || (e->flags & GD_DONE)) {
         if (!(e->flags & GD_DONE) && !rn2(10)) {
             verbalize("離れるな！");
         }
@@ -696,7 +683,7 @@ int gd_move(monster *guard) {
             nx = x;
             ny = y;
             const int gx = e->gdx, gy = e->gdy;
-            int dx = sign_of(gx - x), dy = sign_of(gy - y);
+            int dx = sgn(gx - x), dy = sgn(gy - y);
             if (std::abs(gx - x) >= std::abs(gy - y)) {
                 nx += dx;
             } else {

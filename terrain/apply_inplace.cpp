@@ -68,10 +68,6 @@ const char *nothing_happens_text() {
     return c_common_strings[CS_NOTHING_HAPPENS];
 }
 
-bool on_castle_level_now() {
-    return on_level(&u.level_now, &dungeon_topology.castle_level);
-}
-
 } // namespace
 
 // ================================================================ the stethoscope
@@ -150,7 +146,7 @@ int listen_vertically(int res) {
         You_hear("遠くでバシャバシャという音を聞いた．");
     } else if (u.dz > 0 && can_reach_floor()) {
         if (!its_dead(u.x, u.y, &res)) {
-            if (on_castle_level_now()) {
+            if (Is_stronghold(&u.level_now)) {
                 You_hear("地獄の炎がパチパチ燃えている音を聞いた．");
             } else {
                 pline("%sは十分健康のようだ．", surface(u.x, u.y));
@@ -598,13 +594,7 @@ bool tinnable(object *corpse) {
            valid_species(corpse->species) && mons[corpse->species].cnutrit;
 }
 
-namespace {
-
-bool is_rider_species(int pm) {
-    return pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE;
-}
-
-} // namespace
+namespace {} // namespace
 
 void use_tinning_kit(object *kit) {
     if (kit->enchantment <= 0) {
@@ -636,7 +626,7 @@ void use_tinning_kit(object *kit) {
         std::snprintf(cause, sizeof cause, "小手をつけずに%sを缶詰にしようとして", name);
         instapetrify(cause);
     }
-    if (is_rider_species(pm)) {
+    if (is_rider(&mons[pm])) {
         (void)revive_corpse(corpse, false);
         verbalize("そうだ．．．しかし「戦争」は敵に安らぎを与えぬ．．．");
         return;

@@ -468,10 +468,6 @@ constexpr int FISHING_MIN = 1; // the fishing pole reaches its neighbours too
 constexpr int REACH_MAX = 8;   // whatever the skill
 constexpr int NO_PICTURE = MAX_GLYPH;
 
-int sign(int n) {
-    return n > 0 ? 1 : n < 0 ? -1 : 0;
-}
-
 bool big_monster(const monster *mon) {
     return mon->form->msize > SIZE_MEDIUM;
 }
@@ -546,7 +542,7 @@ int fish(int x, int y) {
             map_pos cc;
             if ((big_monster(mon) || strong_monster(mon)) && !rn2(2)) {
                 You("%sの方に引っ張られた．", surface(x, y));
-                hurtle(sign(x - u.x), sign(y - u.y), 1, true);
+                hurtle(sgn(x - u.x), sgn(y - u.y), 1, true);
             } else if (enexto(&cc, u.x, u.y, nullptr)) {
                 You("%sを釣り上げた！", mon_nam(mon));
                 mon->hidden = 0;
@@ -706,7 +702,7 @@ int use_grapple(object *obj) {
             pline("フックは%sをさっと切った．", surface(x, y));
         } else {
             You("%sへ引っぱられた！", surface(x, y));
-            hurtle(sign(x - u.x), sign(y - u.y), 1, false);
+            hurtle(sgn(x - u.x), sgn(y - u.y), 1, false);
             spoteffects(true);
         }
         return 1;

@@ -104,10 +104,6 @@ const char *E_phrase(entity *e) {
     return wholebuf;
 }
 
-bool hero_passes_walls_form() {
-    return u_has(prop::passes_walls) || (hero_form()->flags1 & BODY_PASSES_WALLS);
-}
-
 bool steed_has(uint32_t flag1) {
     return u.steed && u.steed->form && (u.steed->form->flags1 & flag1);
 }
@@ -136,7 +132,7 @@ bool e_survives_at(entity *e, int x, int y) {
         return p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER] || is_flyer(p);
     }
     if (is_db_wall(x, y)) {
-        return is_hero_entity(e) ? hero_passes_walls_form() : passes_walls(p);
+        return is_hero_entity(e) ? hero_passes_walls() : passes_walls(p);
     }
     return true;
 }
@@ -145,7 +141,7 @@ bool automiss(entity *e) {
     if (e->edata->mlet == S_GHOST) {
         return true;
     }
-    return is_hero_entity(e) ? hero_passes_walls_form() : passes_walls(e->edata);
+    return is_hero_entity(e) ? hero_passes_walls() : passes_walls(e->edata);
 }
 
 bool e_missed(entity *e, bool chunks) {

@@ -288,10 +288,6 @@ bool tree_square(int x, int y) {
     return IS_TREE(t) || (t == TER_STONE && level.flags.arboreal);
 }
 
-bool hero_is_floater() {
-    return youmonst.form && is_floater(youmonst.form);
-}
-
 } // namespace
 
 bool on_earth_level() {
@@ -637,7 +633,7 @@ int use_pick_axe2(object *obj) {
         return 1;
     }
     if (u.dz < 0) {
-        if (hero_levitating() || hero_is_floater()) {
+        if (hero_levitating() || hero_form_floats()) {
             pline(saber ? "天井は固すぎて斬れない．" : "浮いているのでふんばりがきかない．");
         } else {
             pline("%sに届かない．", ceiling(u.x, u.y));
@@ -764,7 +760,7 @@ int use_pick_axe2(object *obj) {
 namespace {
 
 bool hero_wont_fall() {
-    return hero_levitating() || hero_is_floater() || hero_flying() ||
+    return hero_levitating() || hero_form_floats() || hero_flying() ||
            (u.steed && is_flyer(u.steed->form));
 }
 

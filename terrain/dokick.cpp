@@ -73,10 +73,6 @@ namespace {
 // How objects at the last square tested leave it; null when they cannot.
 const char *gate_str = nullptr;
 
-bool at_stair(const stairway &s, int x, int y) {
-    return s.x && s.x == x && s.y == y;
-}
-
 // The shopkeeper's sums, read from its extension as the bill keeps them.
 struct shop_sums {
     long robbed;
@@ -119,11 +115,11 @@ int down_gate(int x, int y) {
     if (on_level(&u.level_now, &dungeon_topology.qstart_level) && !ok_to_quest()) {
         return MIGR_NOWHERE;
     }
-    if (at_stair(dnstair, x, y) || (at_stair(sstairs, x, y) && !sstairs.up)) {
+    if (stairway_at(dnstair, x, y) || (stairway_at(sstairs, x, y) && !sstairs.up)) {
         gate_str = "階段から";
-        return at_stair(dnstair, x, y) ? MIGR_STAIRS_UP : MIGR_SSTAIRS;
+        return stairway_at(dnstair, x, y) ? MIGR_STAIRS_UP : MIGR_SSTAIRS;
     }
-    if (at_stair(dnladder, x, y)) {
+    if (stairway_at(dnladder, x, y)) {
         gate_str = "はしごから";
         return MIGR_LADDER_UP;
     }
@@ -411,14 +407,6 @@ int kick_average() {
     return (acurrstr() + acurr(A_DEX) + acurr(A_CON)) / 3;
 }
 
-bool hero_legs_wounded() {
-    return u_has(prop::wounded_legs);
-}
-
-bool petrifier(int s) {
-    return s == PM_CHICKATRICE || s == PM_COCKATRICE || s == PM_ASPHYNX || s == PM_BASILISK;
-}
-
 // The kick hurt the hero's foot. A kicked object names the cause, else the terrain does.
 int kick_ouch(int x, int y, int dx, int dy) {
     pline("いてっ！怪我した！");
@@ -690,7 +678,7 @@ bool kick_object(int x, int y, int dx, int dy) {
         Your("不器用な蹴りは外れた．");
         return true;
     }
-    if (kickobj->kind == CORPSE && petrifier(kickobj->species) && !uarmf &&
+    if (kickobj->kind == CORPSE && touch_petrifies(kickobj->species) && !uarmf &&
         !hero_resists_stoning()) {
         You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)),
             corpse_xname(kickobj, true));
@@ -1171,7 +1159,7 @@ bool cannot_kick() {
         You("何かを蹴ろうにも足がない．");
     } else if (verysmall(f)) {
         You("何かを蹴るには小さすぎる．");
-    } else if (hero_legs_wounded()) {
+    } else if (hero_wounded_legs()) {
         const uint32_t side = u.props[prop::wounded_legs].extrinsic & (LEFT_SIDE | RIGHT_SIDE);
         const char *leg = body_part(BODY_PART_LEG);
         You("%s%sを怪我をしており蹴れない．",
@@ -1373,7 +1361,7 @@ int jump(int magic) {
         pline("あなたには跳ぶだけの力がない！");
         return 0;
     }
-    if (hero_legs_wounded()) {
+    if (hero_wounded_legs()) {
         if (u.steed) {
             pline("%sは跳べる状態ではない．", Monnam(u.steed));
             return 0;

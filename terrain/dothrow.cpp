@@ -142,10 +142,6 @@ bool throw_impaired() {
            hero_fumbling();
 }
 
-int hero_hp_max() {
-    return upolyd() ? u.poly_hp_max : u.hp_max;
-}
-
 int hero_level() {
     return upolyd() ? mons[u.species_now].mlevel : u.exp_level;
 }

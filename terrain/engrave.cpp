@@ -576,10 +576,6 @@ bool hero_can_see() {
     return !hero_blind();
 }
 
-bool hero_form_floats() {
-    return youmonst.form && is_floater(youmonst.form);
-}
-
 // The non-space bytes of a text.
 int inked_length(const char *text) {
     int n = 0;

@@ -63,10 +63,6 @@ bool hero_has_no_hands() {
     return (youmonst.form->flags1 & BODY_NO_HANDS) != 0;
 }
 
-bool hero_in_pit() {
-    return u.trap_time && u.trap_kind == TT_PIT;
-}
-
 bool hero_is_tiny() {
     return youmonst.form->msize == SIZE_TINY;
 }
@@ -294,10 +290,6 @@ bool is_lock_tool(int kind) {
     return kind == SKELETON_KEY || kind == LOCK_PICK || kind == CREDIT_CARD;
 }
 
-bool is_lockable_box(const object *obj) {
-    return obj->kind == LARGE_BOX || obj->kind == CHEST;
-}
-
 bool hero_is_rogue() {
     return urole.malenum == PM_ROGUE;
 }
@@ -405,7 +397,7 @@ int offer_boxes_to_pick(object **toolp, object **chosen, bool *tool_broke) {
     int found = 0;
     *chosen = nullptr;
     for (object *box = level.object_grid[u.x][u.y]; box; box = box->link.next_here) {
-        if (!is_lockable_box(box)) {
+        if (!is_box(box)) {
             continue;
         }
         found++;
@@ -817,7 +809,7 @@ int force_chance(object *weapon, int kind) {
 // null. *quit is set when the command is to end without another word.
 object *offer_boxes_to_force(int kind, bool *quit) {
     for (object *box = level.object_grid[u.x][u.y]; box; box = box->link.next_here) {
-        if (!is_lockable_box(box)) {
+        if (!is_box(box)) {
             continue;
         }
         if (!can_reach_floor()) {

@@ -170,47 +170,6 @@ const char *trap_jname(int kind) {
     return jtrns_obj('^', trap_name(kind));
 }
 
-bool hero_fumbling() {
-    return u_has(prop::fumbling);
-}
-
-bool hero_resists_sleep() {
-    return u_has(prop::sleep_resistance) || (hero_form()->mresists & RESIST_SLEEP);
-}
-
-bool hero_resists_shock() {
-    return u_has(prop::shock_resistance) || (hero_form()->mresists & RESIST_SHOCK);
-}
-
-bool hero_resists_magic() {
-    return u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
-}
-
-bool hero_amphibious() {
-    return u_has(prop::magical_breathing) || hero_form_has(BODY_AMPHIBIOUS | BODY_BREATHLESS);
-}
-
-bool hero_swimming() {
-    return u_has(prop::swimming) || hero_form_has(BODY_SWIMS) ||
-           (u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS));
-}
-
-bool hero_teleportitis() {
-    return u_has(prop::teleportitis) || hero_form_has(BODY_TELEPORTS);
-}
-
-bool hero_teleport_control() {
-    return u_has(prop::teleport_control) || hero_form_has(BODY_CONTROLS_TELEPORT);
-}
-
-bool hero_unchanging() {
-    return u_has(prop::unchanging);
-}
-
-bool hero_clinging() {
-    return hero_form_has(BODY_CLINGS);
-}
-
 bool um_dist(int x, int y, int n) {
     return std::abs(u.x - x) > n || std::abs(u.y - y) > n;
 }
@@ -860,7 +819,7 @@ void web_trap(trap *t, unsigned trflags) {
 
 void anti_magic_field(trap *t) {
     seetrap(t);
-    if (hero_resists_magic()) {
+    if (hero_magic_resistant()) {
         shieldeff(u.x, u.y);
         You_feel("一瞬脱力感に襲われた．");
     } else {
@@ -879,7 +838,7 @@ void polymorph_trap(trap *t) {
                       hero_levitating() ? "浮いたまま飛び" : locomotion(hero_form(), "踏み"));
     }
     You("変化の罠に%s！", how);
-    if (!hero_resists_magic() && !hero_unchanging()) {
+    if (!hero_magic_resistant() && !hero_unchanging()) {
         (void)steedintrap(t, nullptr);
         deltrap(t);
         newsym(u.x, u.y);
@@ -1815,4 +1774,8 @@ int mintrap(monster *mon) {
     m.see_it = pos_in_sight(mon->x, mon->y);
     int r = mon_meets(m);
     return r >= 0 ? r : mon->trapped;
+}
+
+bool hero_in_pit() {
+    return u.trap_time && u.trap_kind == TT_PIT;
 }

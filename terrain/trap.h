@@ -173,17 +173,7 @@ bool drown();
 // The hero has entered lava: true when he died and, living on, was moved away.
 bool lava_effects();
 
-// ---- the hero's conditions the hazards ask about (beside those of core/hero.h)
-bool hero_fumbling();
-bool hero_resists_sleep();
-bool hero_resists_shock();
-bool hero_resists_magic(); // a worn or carried item's antimagic, or a form's
-bool hero_amphibious();    // breathing water or no air at all, or a water-breathing form
-bool hero_swimming();      // swimming, a swimming form or a swimming steed
-bool hero_teleportitis();  // also a form that teleports at will
-bool hero_teleport_control();
-bool hero_unchanging();
-bool hero_clinging(); // a form that clings to ceilings
-
 // The hero is more than n squares from (x, y) along either axis.
 bool um_dist(int x, int y, int n);
+// The hero is held in a pit.
+bool hero_in_pit();

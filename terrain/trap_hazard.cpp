@@ -711,11 +711,7 @@ int float_up() {
         You("空中に浮きはじめた！");
     }
     if (u.steed && !is_floater(u.steed->form) && !is_flyer(u.steed->form)) {
-        const hero_property &lev = u.props[prop::levitation];
-        bool at_will = ((lev.intrinsic & PROP_CONTROLLED) || (lev.extrinsic & 0x2000)) &&
-                       !(lev.intrinsic & ~PROP_CONTROLLED) && !(lev.extrinsic & ~0x2000u) &&
-                       !is_floater(hero_form());
-        if (at_will) {
+        if (levitates_at_will()) {
             pline("%sは魔法の力で浮き上がった！", Monnam(u.steed));
         } else {
             You("%sの上に乗っていられない．", mon_nam(u.steed));

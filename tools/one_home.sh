@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Checks that a rule has one home: no function name is defined in two game files, whether
-# public or private to its file. Member functions of records are left out. A name that must
-# stay private to each of its files is listed in tools/one_home.allow with the reason.
-# Prints each name defined twice with its files and fails. Usage: tools/one_home.sh [source-dir]
+# public or private to its file, and no short function says under a new name what another
+# already says (tools/one_body.py compares the bodies with their parameters renamed). Member
+# functions of records are left out. A name that must stay private to each of its files is
+# listed in tools/one_home.allow with the reason; two functions that share a body by true
+# coincidence are listed in tools/one_home.pairs with the reason.
+# Prints each name defined twice, and each body under two names, and fails.
+# Usage: tools/one_home.sh [source-dir]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -23,4 +27,13 @@ while IFS= read -r line; do
     found=1
   fi
 done <<<"$twice"
+
+# the bodies of the headers' inline functions too: a copy in a header is a copy as well
+headers=$(for d in $game_dirs; do ls "$d"/*.h 2>/dev/null; done)
+listing=$(mktemp)
+trap 'rm -f "$listing"' EXIT
+ctags -x --c++-kinds=f --fields=+neSZ --language-force=C++ -f - \
+  --_xformat='%N	%F	%n	%e	%S	%{scopeKind}' $files $headers 2>/dev/null |
+  awk -F'\t' '$6 == "" || $6 == "-" || $6 == "namespace"' >"$listing"
+python3 tools/one_body.py "$listing" tools/one_home.pairs || found=1
 exit "$found"

@@ -177,54 +177,43 @@ TEST_F(GetposTest, NumberPadDigitsMoveOneAndEveryLetterMovesEight) {
     }
 }
 
-TEST_F(GetposTest, EscapeCancelsAndAStopKeyEndsWithoutAChoice) {
-    press("ll\033");
-    int x = 10;
-    int y = 10;
-    EXPECT_EQ(getpos(&x, &y, false, "x"), -1);
-    EXPECT_EQ(x, -10);
-    EXPECT_EQ(y, -10);
-
-    keys.clear();
-    press("l ");
-    x = 10;
-    y = 10;
-    EXPECT_EQ(getpos(&x, &y, false, "x"), 0);
-    EXPECT_EQ(x, -1);
-    EXPECT_EQ(y, 0);
-    EXPECT_TRUE(said_has("以上．"));
-}
-
-TEST_F(GetposTest, ForcedPickIgnoresStopKeysAndUnknownSymbols) {
-    press(" \n\001l.");
-    int x = 10;
-    int y = 10;
-    EXPECT_EQ(getpos(&x, &y, true, "x"), 0);
-    EXPECT_EQ(x, 11);
-    EXPECT_EQ(y, 10);
-    EXPECT_TRUE(said_has("[hjkl]で移動，[.]で終了"));
-}
-
-TEST_F(GetposTest, AKeyOfNoMapSymbolStopsAnUnforcedPick) {
-    press("\001");
-    int x = 10;
-    int y = 10;
-    EXPECT_EQ(getpos(&x, &y, false, "x"), 0);
-    EXPECT_EQ(x, -1);
-    EXPECT_EQ(y, 0);
-    EXPECT_TRUE(said_has("その方向はない：'^A' (中断した)"));
-    EXPECT_TRUE(said_has("以上．"));
-}
-
-// '@' is a map symbol (the shield effect), so it searches like '<' and finds nothing here.
-TEST_F(GetposTest, AtSignSearchesForItsSymbolAndKeepsTheCursor) {
-    press("@l.");
-    int x = 10;
-    int y = 10;
-    EXPECT_EQ(getpos(&x, &y, false, "x"), 0);
-    EXPECT_EQ(x, 11);
-    EXPECT_EQ(y, 10);
-    EXPECT_TRUE(said_has("'@'？"));
+// How a pick ends, from (10, 10): what getpos gives back, where it leaves the cursor and what
+// it says on the way.
+TEST_F(GetposTest, EveryWayAPickEnds) {
+    struct end_case {
+        const char *name;
+        const char *keys;
+        bool forced;
+        int result, x, y;
+        const char *says; // null: nothing in particular
+    };
+    const end_case cases[] = {
+        {"escape cancels", "ll\033", false, -1, -10, -10, nullptr},
+        {"a stop key ends without a choice", "l ", false, 0, -1, 0, "以上．"},
+        {"a forced pick ignores stop keys and unknown symbols", " \n\001l.", true, 0, 11, 10,
+         "[hjkl]で移動，[.]で終了"},
+        {"a key of no map symbol stops an unforced pick", "\001", false, 0, -1, 0,
+         "その方向はない：'^A' (中断した)"},
+        {"a key of no map symbol says it stopped", "\001", false, 0, -1, 0, "以上．"},
+        // '@' is a map symbol (the shield effect), so it searches like '<' and finds nothing
+        {"the at sign searches for its symbol and keeps the cursor", "@l.", false, 0, 11, 10,
+         "'@'？"},
+        {"a symbol not on the map keeps the cursor", ">.", false, 0, 10, 10, "'>'？"},
+    };
+    for (const end_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.clear();
+        said.clear();
+        press(c.keys);
+        int x = 10;
+        int y = 10;
+        EXPECT_EQ(getpos(&x, &y, c.forced, "x"), c.result);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        if (c.says) {
+            EXPECT_TRUE(said_has(c.says));
+        }
+    }
 }
 
 TEST_F(GetposTest, SymbolKeysJumpInReadingOrderAndWrapAround) {
@@ -255,16 +244,6 @@ TEST_F(GetposTest, SymbolKeysJumpInReadingOrderAndWrapAround) {
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
     }
-}
-
-TEST_F(GetposTest, ASymbolNotOnTheMapKeepsTheCursor) {
-    press(">.");
-    int x = 10;
-    int y = 10;
-    EXPECT_EQ(getpos(&x, &y, false, "x"), 0);
-    EXPECT_EQ(x, 10);
-    EXPECT_EQ(y, 10);
-    EXPECT_TRUE(said_has("'>'？"));
 }
 
 TEST_F(GetposTest, HelpNamesTheGoalAndTheExtraPickKeysOnlyForLooking) {

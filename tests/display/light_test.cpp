@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "core/kelmlib.h"
 #include "core/timeout.h"
 #include "persist/save.h"
 
@@ -90,13 +91,13 @@ TEST_F(LightTest, IllegalRangesMakeNothing) {
     for (int range : {0, 16, -1}) {
         SCOPED_TRACE(range);
         rec.raw.clear();
-        new_light_source(5, 5, range, LS_TEMP, ls_number(1));
+        new_light_source(5, 5, range, LS_TEMP, id_as_pointer(1));
         EXPECT_EQ(light_base, nullptr);
         ASSERT_FALSE(rec.raw.empty());
         EXPECT_EQ(rec.raw[0], "new_light_source:  illegal range " + std::to_string(range));
     }
     EXPECT_EQ(any_light_source(), 0);
-    new_light_source(5, 5, 15, LS_TEMP, ls_number(1));
+    new_light_source(5, 5, 15, LS_TEMP, id_as_pointer(1));
     EXPECT_EQ(any_light_source(), 1);
 }
 
@@ -311,7 +312,7 @@ TEST_F(LightTest, SaveWritesEachFieldAndRestoreReversesTheOrder) {
     monster *glow = put_mon(PM_JACKAL, 33, 12);
     new_light_source(30, 10, 2, LS_OBJECT, lamp);
     new_light_source(33, 12, 1, LS_MONSTER, glow);
-    new_light_source(31, 11, 1, LS_TEMP, ls_number(77)); // never saved
+    new_light_source(31, 11, 1, LS_TEMP, id_as_pointer(77)); // never saved
     save(RANGE_LEVEL);
 
     std::vector<uint8_t> want = count_bytes(2);
@@ -351,7 +352,7 @@ TEST_F(LightTest, SaveWritesEachFieldAndRestoreReversesTheOrder) {
 }
 
 TEST_F(LightTest, SavingOnlyFixedLightsWritesAZeroCount) {
-    new_light_source(31, 11, 1, LS_TEMP, ls_number(77));
+    new_light_source(31, 11, 1, LS_TEMP, id_as_pointer(77));
     save(RANGE_LEVEL, COUNT_SAVE | WRITE_SAVE | FREE_SAVE);
     EXPECT_EQ(count_sources(), 1);
     rewind_for_reading();
@@ -390,11 +391,11 @@ TEST_F(LightTest, MonsterSourceRelinksToItsMonster) {
 }
 
 TEST_F(LightTest, FixedLightIsFoundByItsNumber) {
-    new_light_source(31, 11, 2, LS_TEMP, ls_number(77));
-    new_light_source(31, 11, 2, LS_TEMP, ls_number(78));
-    del_light_source(LS_TEMP, ls_number(77));
+    new_light_source(31, 11, 2, LS_TEMP, id_as_pointer(77));
+    new_light_source(31, 11, 2, LS_TEMP, id_as_pointer(78));
+    del_light_source(LS_TEMP, id_as_pointer(77));
     ASSERT_EQ(count_sources(), 1);
-    EXPECT_EQ(light_base->owner, ls_number(78));
+    EXPECT_EQ(light_base->owner, id_as_pointer(78));
 }
 
 TEST_F(LightTest, SourceWhoseOwnerCannotBeRelinkedIsRemoved) {
@@ -433,7 +434,7 @@ TEST_F(LightTest, DamagedRecordsAreRefusedWhole) {
         {"column off the map", record(80, 5, 2, LSF_NEEDS_FIXUP, LS_OBJECT, 1)},
         {"row off the map", record(5, 21, 2, LSF_NEEDS_FIXUP, LS_OBJECT, 1)},
     };
-    new_light_source(31, 11, 1, LS_TEMP, ls_number(77));
+    new_light_source(31, 11, 1, LS_TEMP, id_as_pointer(77));
     for (const damaged_case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(ftruncate(fd, 0), 0);

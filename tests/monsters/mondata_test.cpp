@@ -434,43 +434,33 @@ TEST_F(MonData, Burning) {
     EXPECT_TEXT_EQ(on_fire(&mons[PM_GIANT_ANT], &claw), "火だるまになった");
 }
 
-TEST_F(MonData, EveryAliasNamesItsSpecies) {
+// The other spellings a player types are found for the species they mean: one case for each
+// kind of variant, in any letter case and with more words after them.
+TEST_F(MonData, OtherSpellingsNameTheirSpecies) {
     const name_case cases[] = {
-        {"grey dragon", PM_GRAY_DRAGON},
-        {"baby grey dragon", PM_BABY_GRAY_DRAGON},
-        {"grey unicorn", PM_GRAY_UNICORN},
-        {"grey ooze", PM_GRAY_OOZE},
-        {"gray-elf", PM_GREY_ELF},
-        {"mindflayer", PM_MIND_FLAYER},
-        {"master mindflayer", PM_MASTER_MIND_FLAYER},
-        {"ki rin", PM_KI_RIN},
-        {"uruk hai", PM_URUK_HAI},
-        {"orc captain", PM_ORC_CAPTAIN},
-        {"woodland elf", PM_WOODLAND_ELF},
-        {"green elf", PM_GREEN_ELF},
-        {"grey elf", PM_GREY_ELF},
-        {"gray elf", PM_GREY_ELF},
-        {"elf lord", PM_ELF_LORD},
-        {"olog hai", PM_OLOG_HAI},
-        {"arch lich", PM_ARCH_LICH},
-        {"incubi", PM_INCUBUS},
-        {"succubi", PM_SUCCUBUS},
-        {"violet fungi", PM_VIOLET_FUNGUS},
-        {"homunculi", PM_HOMUNCULUS},
+        {"grey dragon", PM_GRAY_DRAGON},           // British spelling of a colour
+        {"gray-elf", PM_GREY_ELF},                 // the other way round, with a hyphen
+        {"uruk hai", PM_URUK_HAI},                 // a space for the hyphen
+        {"mindflayer", PM_MIND_FLAYER},            // run together
+        {"master of thief", PM_MASTER_OF_THIEVES}, // a singular inside the name
+        {"succubi", PM_SUCCUBUS},                  // Latin plurals
         {"baluchitheria", PM_BALUCHITHERIUM},
-        {"lurkers above", PM_LURKER_ABOVE},
-        {"cavemen", PM_CAVEMAN},
-        {"cavewomen", PM_CAVEWOMAN},
-        {"djinn", PM_DJINNI},
-        {"mumakil", PM_MUMAK},
-        {"erinyes", PM_ERINYS},
+        {"cavewomen", PM_CAVEWOMAN}, // irregular English plurals
         {"giant lice", PM_GIANT_LOUSE},
-        {"master of thief", PM_MASTER_OF_THIEVES},
+        {"lurkers above", PM_LURKER_ABOVE}, // the plural inside the name
+        {"djinn", PM_DJINNI},               // foreign plurals
+        {"mumakil", PM_MUMAK},
+        {"Grey Unicorn", PM_GRAY_UNICORN}, // letter case does not matter
+        {"BABY GREY DRAGON", PM_BABY_GRAY_DRAGON},
+        {"grey ooze corpse", PM_GRAY_OOZE}, // words after the name are left for later
     };
     for (const name_case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(name_to_mon(c.text), c.want);
     }
+    // the table's own names still come first where nothing else is meant
+    EXPECT_EQ(name_to_mon("gray dragon"), PM_GRAY_DRAGON);
+    EXPECT_EQ(name_to_mon("grey-elf"), PM_GREY_ELF);
 }
 
 TEST_F(MonData, GrowthPairsInOrder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/record_io.h"
+#include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "monsters/makemon.h"
 #include "persist/savelev.h"
@@ -368,3 +369,42 @@ TEST(ShopDamageRecord, EveryFieldLandsAtItsOffset) {
 }
 
 } // namespace
+
+struct CellCase {
+    const char *name;
+    int offset, width;
+    void (*set)(map_cell &);
+    uint32_t expect;
+};
+
+// Every field of a map cell at the byte and bit the level files have always kept it at.
+TEST(CellRecord, EveryFieldLandsAtItsByteAndBit) {
+    const CellCase cases[] = {
+        {"memory", 0, 4, [](map_cell &c) { c.memory = 0x89ABCDEF; }, 0x89ABCDEF},
+        {"terrain", 4, 1, [](map_cell &c) { c.terrain = 37; }, 37},
+        {"seen_from", 5, 1, [](map_cell &c) { c.seen_from = 0xA5; }, 0xA5},
+        {"info", 6, 1, [](map_cell &c) { c.info = 0x1F; }, 0x1F},
+        {"horizontal", 6, 1, [](map_cell &c) { c.horizontal = 1; }, 0x20},
+        {"lit", 6, 1, [](map_cell &c) { c.lit = 1; }, 0x40},
+        {"was_lit", 6, 1, [](map_cell &c) { c.was_lit = 1; }, 0x80},
+        {"room_number", 7, 1, [](map_cell &c) { c.room_number = 0x3F; }, 0x3F},
+        {"room_edge", 7, 1, [](map_cell &c) { c.room_edge = 1; }, 0x40},
+        {"door_warned", 7, 1, [](map_cell &c) { c.door_warned = 1; }, 0x80},
+    };
+    for (const CellCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        map_cell cell{};
+        c.set(cell);
+        uint8_t out[CELL_FILE_SIZE] = {};
+        record_writer w{out};
+        cell_fields(w, cell);
+        expect_only(out, CELL_FILE_SIZE, c.offset, c.width, c.expect);
+        map_cell back{};
+        record_reader r{out};
+        cell_fields(r, back);
+        uint8_t again[CELL_FILE_SIZE] = {};
+        record_writer w2{again};
+        cell_fields(w2, back);
+        EXPECT_EQ(std::memcmp(out, again, sizeof out), 0);
+    }
+}
