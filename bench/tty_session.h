@@ -27,7 +27,6 @@
 
 namespace bench_tty {
 
-
 // What the kernel counts for a process: CPU on it, write calls and the bytes they carried,
 // read calls; memory it holds now and the most it has held (resident, in kB).
 struct proc_sample {
@@ -114,13 +113,11 @@ public:
         for (const auto &f : files) {
             std::ofstream(dir_ + "/" + f.first) << f.second;
         }
-        // everything the child needs is made before the fork
+        // everything the child needs is made before the fork; TERM is the terminal the frames
+        // are measured for
         std::map<std::string, std::string> vars = {
-            {"MORVANE_PRESENTER", "tty"},
-            {"TERM", "xterm-256color"}, // the terminal the frames are measured for
-            {"ZETHRUNDIR", dir_},
-            {"MORVANE_CLOCK", "1760000000"},
-            {"LANG", "C.UTF-8"},
+            {"MORVANE_PRESENTER", "tty"},    {"TERM", "xterm-256color"}, {"ZETHRUNDIR", dir_},
+            {"MORVANE_CLOCK", "1760000000"}, {"LANG", "C.UTF-8"},
         };
         for (const auto &kv : env) {
             vars[kv.first] = kv.second;

@@ -13,9 +13,9 @@ WANTS_PLAY="libsdl2-2.0-0"
 # library for the window tests, the display library's headers for their client, and the window
 # library's headers that its declarations are held to.
 NEEDS_TEST="libgtest-dev tmux xvfb libsdl2-2.0-0 libx11-dev libsdl2-dev"
-# The checks CI runs beside the tests: layout, one home for each function name, the benchmarks'
-# build and the fuzz targets (clang brings its fuzzer runtime).
-NEEDS_CHECKS="clang-format universal-ctags libbenchmark-dev clang"
+# The checks CI runs beside the tests: layout, one home for each function name and body (python),
+# the benchmarks' build and the fuzz targets (clang brings its fuzzer runtime).
+NEEDS_CHECKS="clang-format universal-ctags python3 libbenchmark-dev clang"
 
 # needs_missing PACKAGE...: the packages of the list that are not installed.
 needs_missing() {
