@@ -272,6 +272,7 @@ TEST(SdlWindow, WithNoDisplayTheGamePlaysInTheTerminal) {
     temp_game_dir dir;
     game_run run = run_game({"-@", "-u", "Alice"}, dir.path(),
                             {{"MORVANE_PRESENTER", "sdl"},
+                             {"TERM", "xterm-256color"}, // the terminal it falls back to
                              {"DISPLAY", ""},
                              {"WAYLAND_DISPLAY", ""},
                              {"SDL_VIDEODRIVER", ""}},

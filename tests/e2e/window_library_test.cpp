@@ -88,7 +88,10 @@ TEST(WindowLibrary, WithoutTheWindowLibraryTheGamePlaysInTheTerminal) {
     if (lib.empty()) {
         GTEST_SKIP() << "the window library is not installed: nothing to take away";
     }
-    if (std::system("unshare -rm true >/dev/null 2>&1") != 0) {
+    // root makes the namespace itself; anyone else (and root in a chroot, where no user
+    // namespace may be made) as the root of a user namespace of their own
+    const std::string unshare = geteuid() == 0 ? "-m" : "-rm";
+    if (std::system(("unshare " + unshare + " true >/dev/null 2>&1").c_str()) != 0) {
         GTEST_SKIP() << "no mount namespace can be made here";
     }
     struct case_ {
@@ -106,15 +109,17 @@ TEST(WindowLibrary, WithoutTheWindowLibraryTheGamePlaysInTheTerminal) {
         SCOPED_TRACE(c.presenter);
         temp_game_dir dir;
         std::map<std::string, std::string> env = {{"MORVANE_PRESENTER", c.presenter},
+                                                  {"TERM", "xterm-256color"},
                                                   {"DISPLAY", ":0"},
                                                   {"WAYLAND_DISPLAY", ""},
                                                   {"SDL_VIDEODRIVER", ""}};
         if (*c.options) {
             env["MORVANEOPTIONS"] = c.options;
         }
-        game_run run = run_game({"-rm", "sh", "-c", "mount --bind /dev/null \"$0\" && exec \"$@\"",
-                                 lib, ZETHRUN_PATH, "-n", "-p", "Valkyrie", "-@", "-u", "Alice"},
-                                dir.path(), env, c.keys, "", "unshare");
+        game_run run =
+            run_game({unshare, "sh", "-c", "mount --bind /dev/null \"$0\" && exec \"$@\"", lib,
+                      ZETHRUN_PATH, "-n", "-p", "Valkyrie", "-@", "-u", "Alice"},
+                     dir.path(), env, c.keys, "", "unshare");
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
         EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
