@@ -1184,10 +1184,15 @@ void transpose_replace(char *text, const char *word, const char *replacement) {
     }
 }
 
+// The wish parser's own digit test, which the shared one already answers.
+bool digit_8(char c) {
+    return digit(c);
+}
+
 // The number of the leading digits; held at 99999, which no wish needs to pass.
 int atoi_8(const char *text) {
     long n = 0;
-    for (; digit(*text); ++text) {
+    for (; digit_8(*text); ++text) {
         n = n * 10 + (*text - '0');
         if (n > 99999) {
             n = 99999;
@@ -1609,9 +1614,9 @@ char *read_prefixes(char *bp, wish_request &w) {
             l = 2;
         } else if (!strncmpi(bp, "the ", 4)) {
             l = 4;
-        } else if (w.cnt == 0 && digit(*bp) && std::strcmp(bp, "0") != 0) {
+        } else if (w.cnt == 0 && digit_8(*bp) && std::strcmp(bp, "0") != 0) {
             w.cnt = atoi_8(bp);
-            while (digit(*bp)) {
+            while (digit_8(*bp)) {
                 ++bp;
             }
             while (*bp == ' ') {
@@ -1633,7 +1638,7 @@ char *read_prefixes(char *bp, wish_request &w) {
             w.spesgn = *bp == '+' ? 1 : -1;
             ++bp;
             w.spe = atoi_8(bp);
-            while (digit(*bp)) {
+            while (digit_8(*bp)) {
                 ++bp;
             }
             while (*bp == ' ') {
@@ -1855,9 +1860,9 @@ bool read_fruit(const char *fruitbuf, wish_request &w) {
         } else if (!strncmpi(fp, "a ", 2)) {
             fcnt = 1;
             fp += 2;
-        } else if (digit(*fp)) {
+        } else if (digit_8(*fp)) {
             fcnt = atoi_8(fp);
-            while (digit(*fp)) {
+            while (digit_8(*fp)) {
                 ++fp;
             }
             while (*fp == ' ') {
@@ -2500,14 +2505,14 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
                         w.lit = 1;
                     } else {
                         w.spe = atoi_8(p);
-                        while (digit(*p)) {
+                        while (digit_8(*p)) {
                             ++p;
                         }
                         if (*p == ':') {
                             ++p;
                             w.rechrg = w.spe;
                             w.spe = atoi_8(p);
-                            while (digit(*p)) {
+                            while (digit_8(*p)) {
                                 ++p;
                             }
                         }

@@ -11,11 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/run_game.h"
 #include "e2e/tmux_pane.h"
@@ -71,6 +74,131 @@ TEST(SdlWindow, TheWindowShowsThePictureAtItsScale) {
         }
     }
     EXPECT_EQ(differ, 0);
+}
+
+// A lit room laid by hand: the hero on the up stairs, a sleeping jackal, coyote and newt in a
+// row east of her, a dagger and a potion under them, a fountain, the down stairs and a closed
+// door in the east wall.
+const char *const kTileRoom = "level 1 quiet\n"
+                              "monster 10 10 asleep jackal\n"
+                              "monster 12 10 asleep coyote\n"
+                              "monster 14 10 asleep newt\n"
+                              "object 10 12 ) dagger\n"
+                              "object 12 12 ! sickness\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "    -----------------\n"
+                              "    |.......{.......|\n"
+                              "    |.<.............+\n"
+                              "    |...............|\n"
+                              "    |...........>...|\n"
+                              "    -----------------\n";
+
+// The picture of tile n of the full tile file, as 16 rows of 16 colour numbers.
+std::vector<int> tile_colours(const std::string &file, int n) {
+    std::vector<int> colours;
+    for (int y = 0; y < 16; y++) {
+        for (int x = 0; x < 16; x++) {
+            int colour = 0;
+            for (int plane = 0; plane < 4; plane++) { // colour bits 8, 4, 2, 1
+                size_t at = 1024 + size_t(n) * 128 + size_t(plane * 32 + y * 2 + x / 8);
+                if (uint8_t(file[at]) & (0x80 >> (x % 8))) {
+                    colour |= 8 >> plane;
+                }
+            }
+            colours.push_back(colour);
+        }
+    }
+    return colours;
+}
+
+// The cell of map square (x, y) in the window's picture at scale 2 (the view on the map's
+// first 40 columns), each pixel as the colour of the file's palette nearest to it: the
+// screen's colour registers hold six bits of each component.
+std::vector<int> cell_colours(const std::string &shot, int width, const std::string &file, int x,
+                              int y) {
+    std::vector<int> colours;
+    for (int py = 0; py < 16; py++) {
+        for (int px = 0; px < 16; px++) {
+            size_t at =
+                (size_t(2 * (16 + 16 * y + py)) * size_t(width) + size_t(2 * (16 * x + px))) * 3;
+            int best = 0, best_distance = 1 << 30;
+            for (int c = 0; c < 16; c++) {
+                int d = 0;
+                for (int k = 0; k < 3; k++) {
+                    int diff =
+                        uint8_t(shot[at + size_t(k)]) - uint8_t(file[112 + size_t(3 * c + k)]);
+                    d += diff * diff;
+                }
+                if (d < best_distance) {
+                    best = c, best_distance = d;
+                }
+            }
+            colours.push_back(best);
+        }
+    }
+    return colours;
+}
+
+TEST(SdlWindow, TheTileViewShowsEachThingOfARoomAsItsOwnPicture) {
+    test_support::virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,!legacy,pettype:none\n");
+    auto env = window_env(display);
+    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    env.insert(laid_levels(dir, kTileRoom));
+    game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, "sp\nsp\nsp\nsp\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    int w = 0, h = 0;
+    std::string shot = pixels_of(read_file(dir.file(".dump.window.ppm")), &w, &h);
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 960);
+    std::string tiles = read_file(std::string(MORVANE_GAMEDIR) + "/MORVANE1.tib");
+    ASSERT_EQ(tiles.size(), size_t(1024 + 1404 * 128));
+    // what each square shows: a species, a map feature or (-1) some object's picture
+    struct square {
+        const char *what;
+        int x, y, tile;
+    };
+    const int cmap = 1175;
+    const square squares[] = {
+        {"the hero, a valkyrie", 6, 10, 555},
+        {"the jackal", 10, 10, 33},
+        {"the coyote", 12, 10, 35},
+        {"the newt", 14, 10, 516},
+        {"the fountain", 12, 9, cmap + 31},
+        {"the down stairs", 16, 12, cmap + 23},
+        {"the closed door", 20, 10, cmap + 15},
+        {"the floor", 8, 11, cmap + 19},
+        {"the dagger", 10, 12, -1},
+        {"the potion", 12, 12, -1},
+    };
+    std::set<std::vector<int>> seen;
+    for (const square &s : squares) {
+        SCOPED_TRACE(s.what);
+        std::vector<int> cell = cell_colours(shot, w, tiles, s.x, s.y);
+        if (s.tile == 555) {
+            // the cursor marks the hero's corners: the rest is her picture
+            std::vector<int> hero = tile_colours(tiles, s.tile);
+            int differ = 0;
+            for (size_t i = 0; i < cell.size(); i++) {
+                differ += cell[i] != hero[i];
+            }
+            EXPECT_LE(differ, 16);
+        } else if (s.tile >= 0) {
+            EXPECT_TRUE(cell == tile_colours(tiles, s.tile));
+        } else {
+            bool an_object = false;
+            for (int t = 638; t < cmap && !an_object; t++) {
+                an_object = cell == tile_colours(tiles, t);
+            }
+            EXPECT_TRUE(an_object);
+        }
+        EXPECT_TRUE(seen.insert(cell).second) << "looks like another square";
+        EXPECT_TRUE(std::count(cell.begin(), cell.end(), 0) < 256) << "nothing is drawn";
+    }
 }
 
 TEST(SdlWindow, InTextModeTheWindowShowsTheTextScreen) {

@@ -1,10 +1,13 @@
 // The tiles of the VGA mode: the glyph-to-tile table, the walls of each kind of level, the
-// tile files the build draws, and the reader that must never show bytes a file does not hold.
+// tile files the build makes from the pictures (pictures, never letters), the tool that makes
+// them, and the reader that must never show bytes a file does not hold.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -14,11 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "core/color.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "display/drawing.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/objects.h"
+#include "machine/machine.h"
 #include "monsters/monst.h"
 #include "persist/dlb.h"
 #include "persist/files.h"
@@ -245,6 +250,240 @@ TEST(TileFiles, EverySpeciesObjectAndFeatureHasItsOwnPicture) {
         }
     }
     EXPECT_GT(gray_stones, 0); // the table has kinds that look alike
+}
+
+// A tile as pixel colours, 16 wide (or 8 for the overview) by 16 high.
+using pixels = std::vector<std::vector<int>>;
+
+pixels decode(const std::string &tile, int width) {
+    pixels p(16, std::vector<int>(size_t(width)));
+    int row_bytes = width / 8;
+    for (int plane = 0; plane < 4; plane++) { // planes for colour bits 8, 4, 2, 1
+        for (int y = 0; y < 16; y++) {
+            for (int x = 0; x < width; x++) {
+                auto byte = uint8_t(tile[size_t(plane * 16 * row_bytes + y * row_bytes + x / 8)]);
+                if (byte & (0x80 >> (x % 8))) {
+                    p[size_t(y)][size_t(x)] |= 8 >> plane;
+                }
+            }
+        }
+    }
+    return p;
+}
+
+// True when the picture is the console font's character `ch` in one colour, drawn at any
+// place across the cell, plain or doubled in width.
+bool is_font_character(const pixels &p, unsigned char ch) {
+    const uint8_t *font = bios_font_8x16() + ch * 16;
+    int width = int(p[0].size());
+    int colour = 0;
+    for (const auto &row : p) {
+        for (int c : row) {
+            if (c && colour && c != colour) {
+                return false; // two colours: a picture, not a letter
+            }
+            colour = c ? c : colour;
+        }
+    }
+    for (int bold = 0; bold < 2; bold++) {
+        for (int left = 0; left + 8 + bold <= width; left++) {
+            bool same = true;
+            for (int y = 0; y < 16 && same; y++) {
+                for (int x = 0; x < width && same; x++) {
+                    int fx = x - left;
+                    bool lit = (fx >= 0 && fx < 8 && (font[y] & (0x80 >> fx))) ||
+                               (bold && fx >= 1 && fx <= 8 && (font[y] & (0x80 >> (fx - 1))));
+                    same = lit == (p[size_t(y)][size_t(x)] != 0);
+                }
+            }
+            if (same) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(TileFiles, NoPictureIsTheTextCharacterDrawnInAColour) {
+    struct shown {
+        int tile;
+        unsigned char ch;
+    };
+    std::vector<shown> all;
+    for (int i = 0; i < NUMMONS; i++) {
+        all.push_back({species_tile(i), static_cast<unsigned char>(def_monsyms[mons[i].mlet])});
+    }
+    all.push_back({TILE_INVISIBLE, 'I'});
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        all.push_back({object_tile(k),
+                       static_cast<unsigned char>(def_oc_syms[shipped_objects[k].class_code])});
+    }
+    for (int s = 1; s < MAXCMAP_GLYPHS; s++) { // the blank of symbol 0 shows nothing, rightly
+        all.push_back({map_tile(s), defsyms[s].sym});
+    }
+    for (int w = 0; w < WARNCOUNT; w++) {
+        all.push_back({TILE_WARNING_OFF + w, static_cast<unsigned char>(def_warnsyms[w].sym)});
+    }
+    int pictures = 0;
+    for (const shown &s : all) {
+        pixels full = decode(full_tile(s.tile), 16), narrow = decode(overview_tile(s.tile), 8);
+        EXPECT_FALSE(is_font_character(full, s.ch)) << "tile " << s.tile << " is '" << s.ch << "'";
+        EXPECT_FALSE(is_font_character(narrow, s.ch))
+            << "overview tile " << s.tile << " is '" << s.ch << "'";
+        pictures++;
+    }
+    EXPECT_EQ(pictures, NUMMONS + 1 + NUM_OBJECTS + MAXCMAP_GLYPHS - 1 + WARNCOUNT);
+    // the check itself knows a letter when it sees one, in any colour and place
+    pixels letter(16, std::vector<int>(16));
+    const uint8_t *font = bios_font_8x16() + 'd' * 16;
+    for (int y = 0; y < 16; y++) {
+        for (int x = 0; x < 8; x++) {
+            if (font[y] & (0x80 >> x)) {
+                letter[size_t(y)][size_t(x + 3)] = letter[size_t(y)][size_t(x + 4)] = CLR_BROWN;
+            }
+        }
+    }
+    EXPECT_TRUE(is_font_character(letter, 'd'));
+    EXPECT_FALSE(is_font_character(letter, 'b'));
+}
+
+// Two species of one class are told apart at a glance: their pictures differ in many pixels,
+// not in a mark or two.
+TEST(TileFiles, SpeciesOfOneClassDifferAtAGlance) {
+    const int glance = 12;
+    std::map<int, std::vector<int>> by_class;
+    for (int i = 0; i < NUMMONS; i++) {
+        by_class[mons[i].mlet].push_back(i);
+    }
+    for (const auto &[cls, members] : by_class) {
+        for (size_t a = 0; a < members.size(); a++) {
+            pixels pa = decode(full_tile(species_tile(members[a])), 16);
+            for (size_t b = a + 1; b < members.size(); b++) {
+                pixels pb = decode(full_tile(species_tile(members[b])), 16);
+                int differ = 0;
+                for (int y = 0; y < 16; y++) {
+                    for (int x = 0; x < 16; x++) {
+                        differ += pa[size_t(y)][size_t(x)] != pb[size_t(y)][size_t(x)];
+                    }
+                }
+                EXPECT_GE(differ, glance)
+                    << mons[members[a]].mname << " and " << mons[members[b]].mname << " look alike";
+            }
+        }
+    }
+}
+
+// The overview's narrow tile is the full picture taken two columns into one: each of its
+// pixels is one of the pair it stands for, and it is empty only where both are.
+TEST(TileFiles, OverviewTilesAreTheSamePicturesNarrowed) {
+    int drawn = 0;
+    for (int t = 0; t < TOTAL_TILES_USED; t++) {
+        pixels full = decode(full_tile(t), 16), narrow = decode(overview_tile(t), 8);
+        for (int y = 0; y < 16; y++) {
+            for (int x = 0; x < 8; x++) {
+                int a = full[size_t(y)][size_t(2 * x)], b = full[size_t(y)][size_t(2 * x + 1)];
+                int n = narrow[size_t(y)][size_t(x)];
+                ASSERT_TRUE(n == a || n == b) << "tile " << t << " at " << x << "," << y;
+                ASSERT_EQ(n == 0, a == 0 && b == 0) << "tile " << t << " at " << x << "," << y;
+                drawn += n != 0;
+            }
+        }
+    }
+    EXPECT_GT(drawn, TOTAL_TILES_USED * 10);
+}
+
+// ---- the tool that builds the files ----------------------------------------------------------
+
+const char *const picture_files[] = {"monsters.txt", "persons.txt", "objects.txt", "map.txt",
+                                     "effects.txt"};
+
+// Runs tiledraw on the pictures in `dir`; its exit status.
+int run_tiledraw(const std::string &dir) {
+    std::string cmd = std::string(MORVANE_GAMEDIR) + "/tiledraw '" + dir + "' '" + dir +
+                      "/full.tib' '" + dir + "/overview.tib' 2>'" + dir + "/errors'";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(TileDraw, BuildsTheFilesFromThePicturesAndRefusesDamagedOnes) {
+    std::map<std::string, std::string> shipped;
+    for (const char *name : picture_files) {
+        shipped[name] = read_whole(std::string(MORVANE_SOURCE_DIR) + "/dat/tiles/" + name);
+        ASSERT_FALSE(shipped[name].empty()) << name;
+    }
+    auto lay = [&](const std::string &dir, const std::map<std::string, std::string> &files) {
+        for (const auto &[name, text] : files) {
+            std::ofstream(dir + "/" + name, std::ios::binary) << text;
+        }
+    };
+    {
+        std::string dir = test_support::make_temp_dir("tiledraw");
+        lay(dir, shipped);
+        ASSERT_EQ(run_tiledraw(dir), 0) << read_whole(dir + "/errors");
+        EXPECT_TRUE(read_whole(dir + "/full.tib") == built_files().full);
+        EXPECT_TRUE(read_whole(dir + "/overview.tib") == built_files().overview);
+    }
+    // the first row of the first picture of a file: the line after its first header
+    auto first_row = [](const std::string &text) {
+        size_t at = std::min(text.find("\ntile "), text.find("\nobject "));
+        return at == std::string::npos ? at : text.find('\n', at + 1) + 1;
+    };
+    struct damage {
+        const char *what;
+        const char *file;
+        std::string (*change)(std::string text, size_t row);
+        const char *told; // what the error names
+    };
+    const damage cases[] = {
+        {"a short row", "monsters.txt", [](std::string t, size_t row) { return t.erase(row, 1); },
+         "16 letters"},
+        {"a letter of no colour", "monsters.txt",
+         [](std::string t, size_t row) { return t.replace(row, 1, "Z"); }, "no palette letter"},
+        {"a picture cut off", "effects.txt",
+         [](std::string t, size_t) { return t.substr(0, t.size() - 3 * 17); }, "16th row"},
+        {"a species under another's name", "monsters.txt",
+         [](std::string t, size_t) {
+             size_t at = t.find("tile 0 giant ant");
+             return t.replace(at, 16, "tile 0 giant tick");
+         },
+         "giant ant"},
+        {"a tile drawn twice", "map.txt",
+         [](std::string t, size_t) {
+             size_t at = t.find("\ntile ");
+             size_t end = t.find("\n\n", at + 1);
+             return t + t.substr(at, end - at) + "\n";
+         },
+         "has a picture already"},
+        {"an appearance no object has", "objects.txt",
+         [](std::string t, size_t) {
+             size_t at = t.find("object weapons|cyan|dagger");
+             return t.replace(at, 26, "object weapons|cyan|daggerx");
+         },
+         "no picture of weapons|cyan|dagger"},
+        {"a tile with no picture", "persons.txt",
+         [](std::string t, size_t) {
+             size_t at = t.find("\ntile ");
+             size_t end = t.find("\n\n", at + 1);
+             return t.erase(at, end - at);
+         },
+         "has no picture"},
+    };
+    for (const damage &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = test_support::make_temp_dir("tiledraw");
+        auto files = shipped;
+        std::string &text = files[c.file];
+        size_t row = first_row(text);
+        ASSERT_NE(row, std::string::npos);
+        text = c.change(text, row);
+        lay(dir, files);
+        EXPECT_EQ(run_tiledraw(dir), 1);
+        EXPECT_NE(read_whole(dir + "/errors").find(c.told), std::string::npos)
+            << read_whole(dir + "/errors");
+        struct stat st;
+        EXPECT_NE(stat((dir + "/full.tib").c_str(), &st), 0) << "a file was written";
+        EXPECT_NE(stat((dir + "/overview.tib").c_str(), &st), 0) << "a file was written";
+    }
 }
 
 // ---- the reader ------------------------------------------------------------------------------
