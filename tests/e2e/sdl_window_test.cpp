@@ -439,14 +439,7 @@ TEST(VgaTerminal, WithNoWindowToOpenTheGamePlaysInText) {
     s.key("Enter");
     ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
     EXPECT_NE(s.screen().find('@'), std::string::npos) << s.screen();
-    s.type("S");
-    ASSERT_TRUE(s.wait_for("本当に")) << s.screen();
-    s.type("y");
-    struct stat st;
-    for (int i = 0; i < 100 && stat(dir.file("Alice.sav").c_str(), &st) != 0; i++) {
-        usleep(50000);
-    }
-    EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << s.screen();
+    EXPECT_TRUE(saved_with_s(s, dir, "Alice")) << s.screen();
 }
 
 } // namespace

@@ -54,14 +54,7 @@ TEST(WindowLibraryTerminal, ATerminalGameMapsNoWindowLibrary) {
     std::string maps = read_file("/proc/" + pid + "/maps");
     ASSERT_NE(maps.find("zethrun"), std::string::npos) << maps;
     EXPECT_FALSE(names_a_window_library(maps)) << maps;
-    s.type("S");
-    ASSERT_TRUE(s.wait_for("本当に")) << s.screen();
-    s.type("y");
-    struct stat st;
-    for (int i = 0; i < 100 && stat(dir.file("Alice.sav").c_str(), &st) != 0; i++) {
-        usleep(50000);
-    }
-    EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << s.screen();
+    EXPECT_TRUE(saved_with_s(s, dir, "Alice")) << s.screen();
 }
 
 // The file the dynamic loader finds for the window library; empty when it is not installed.
