@@ -12,6 +12,7 @@
 #include "combat/polyself.h"
 #include "combat/weapon.h"
 #include "core/attrib.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/exper.h"
 #include "core/flag.h"
@@ -20,6 +21,7 @@
 #include "core/rnd.h"
 #include "core/role.h"
 #include "core/timeout.h"
+#include "display/detect.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
@@ -34,6 +36,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/teleport.h"
 #include "magic/potion.h"
 #include "magic/read.h"
 #include "magic/worn.h"
@@ -1600,7 +1603,7 @@ void lose_luck_and_alignment() {
 }
 
 // The portal the Eye opens to a dungeon the hero has been in; 1 when the invocation was used.
-int open_portal() {
+int open_portal(object *obj) {
     if (on_level(&u.level_now, &dungeon_topology.blackmarket_level) && inside_shop(u.x, u.y)) {
         You("一瞬方向感覚を失った．");
         return 1;
@@ -1632,7 +1635,7 @@ int open_portal() {
     }
     win_destroy_qzwindow(win);
     if (chosen < 0 || chosen >= n_dgns) {
-        pline("何も起きなかった．");
+        nothing_happens(obj);
         return 1;
     }
     level_id target{static_cast<int8_t>(chosen), 0};
@@ -1671,7 +1674,7 @@ int special_power(object *obj, int power) {
         } else {
             u.hp += healamt;
         }
-        u.props[prop::sick].intrinsic = 0;
+        make_sick(0, nullptr, false, SICK_ALL);
         u.props[prop::slimed].intrinsic = 0;
         if (blind_longer) {
             make_blinded(static_cast<long>(u.creamed), true);
@@ -1802,12 +1805,44 @@ int special_power(object *obj, int power) {
         return 1;
     }
     case INVK_CREATE_PORTAL:
-        return open_portal();
+        return open_portal(obj);
+    case INVK_TAMING: {
+        // the scroll's own magic, read from a plain scroll that is nowhere
+        object scroll = zeroobj;
+        scroll.kind = SCR_TAMING;
+        scroll.class_code = SCROLL_CLASS;
+        (void)seffects(&scroll);
+        return 1;
+    }
+    case INVK_UNTRAP:
+        if (!untrap(true)) {
+            obj->age = 0; // nothing was tried: the key is ready again at once
+            return 0;
+        }
+        return 1;
+    case INVK_CHARGE_OBJ: {
+        object *otmp = getobj(all_count, "charge");
+        if (!otmp || otmp == &zeroobj || otmp == &thisplace) {
+            obj->age = 0;
+            return 0;
+        }
+        const artifact_record *oart = row_of(obj);
+        recharge(otmp, obj->blessed && role_is(oart->role) ? 1 : obj->cursed ? -1 : 0);
+        update_inventory();
+        return 1;
+    }
+    case INVK_LEV_TELE:
+        level_tele();
+        return 1;
+    case INVK_ENLIGHTENING:
+        enlightenment(0);
+        return 1;
+    case INVK_OBJ_DETECTION:
+        (void)object_detect(obj, 0);
+        return 1;
     default:
-        // taming, untrapping, charging, level teleport, enlightenment and object detection
-        // lean on magic still to come
-        pline("%sの力はまだこの世界には届かない．", the(xname(obj)));
-        return 0;
+        impossible("arti_invoke: power %d?", power);
+        return 1;
     }
 }
 
@@ -1816,7 +1851,11 @@ int special_power(object *obj, int power) {
 int arti_invoke(object *obj) {
     const artifact_record *oart = row_of(obj);
     if (!oart || !oart->inv_prop) {
-        pline("何も起きなかった．");
+        if (obj->kind == CRYSTAL_BALL) {
+            use_crystal_ball(obj);
+        } else {
+            pline("何も起きなかった．");
+        }
         return 1;
     }
     int power = oart->inv_prop;
@@ -1825,16 +1864,8 @@ int arti_invoke(object *obj) {
             too_soon(obj);
             return 1;
         }
-        int32_t saved_age = obj->age;
         obj->age = monstermoves + rnz(100);
-        int r = special_power(obj, power);
-        if (!r && power != INVK_CREATE_AMMO) {
-            obj->age = saved_age;
-        }
-        if (power == INVK_UNTRAP || power == INVK_CHARGE_OBJ) {
-            obj->age = r ? obj->age : 0;
-        }
-        return r;
+        return special_power(obj, power);
     }
     hero_property &p = u.props[power];
     p.extrinsic ^= FROM_INVOKED_ARTIFACT;

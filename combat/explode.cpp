@@ -800,12 +800,7 @@ void grenade_effects(object *source, int x, int y, grenade_collector *gc) {
 } // namespace
 
 void arm_bomb(object *obj, bool yours) {
-    if (obj->class_code != WEAPON_CLASS && obj->class_code != GEM_CLASS) {
-        return;
-    }
-    int skill = objects[obj->kind].skill;
-    if (skill < -skill::crossbow || skill > -skill::bow ||
-        objects[obj->kind].bonus2 != AMMO_GRENADE) {
+    if (!is_grenade(obj)) {
         return;
     }
     int fuse = obj->cursed ? rn2(5) + 2 : obj->blessed ? 4 : rn2(2) + 3;

@@ -114,18 +114,9 @@ void status_now() {
 }
 
 // The hero starts turning to stone from the monster's touch; true when it began.
-bool start_stoning(monster *mtmp) {
-    if (u.props[prop::stoned].intrinsic || hero_resists_stoning()) {
-        return false;
-    }
-    if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
-        return false;
-    }
-    static char cause[128];
-    set_itimeout(&u.props[prop::stoned].intrinsic, 5);
-    delayed_killer = keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(mtmp));
-    flags.status_dirty = 1;
-    return true;
+bool stoned_by(monster *mtmp) {
+    char cause[128];
+    return start_stoning(keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(mtmp)));
 }
 
 // A golem form undone by what it is made of.
@@ -1229,7 +1220,7 @@ int hitmu_physical(hitmu_blow &b) {
         if (petrifying_corpse(otmp) && !u.props[prop::stoned].intrinsic) {
             b.dmg = 1;
             pline("%sは%sの死体で攻撃した．", Monnam(b.mtmp), jtrns_mon(mons[otmp->species].mname));
-            if (start_stoning(b.mtmp)) {
+            if (stoned_by(b.mtmp)) {
                 return 1;
             }
             return BLOW_GOES_ON;
@@ -1534,7 +1525,7 @@ int hitmu_petrification(hitmu_blow &b) {
                 You_hear("%sがシューッと唸る声を聞いた！", mon_nam(b.mtmp));
             }
             if (!rn2(10) || (flags.moon_phase == 0 && !have_lizard())) {
-                if (start_stoning(b.mtmp)) {
+                if (stoned_by(b.mtmp)) {
                     return 1;
                 }
             }
@@ -3151,4 +3142,18 @@ int doseduce(monster *mon) {
         (void)rloc(mon, false);
     }
     return 1;
+}
+
+bool start_stoning(const char *cause) {
+    if (u.props[prop::stoned].intrinsic || hero_resists_stoning()) {
+        return false;
+    }
+    if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {
+        return false;
+    }
+    static char kept[128];
+    set_itimeout(&u.props[prop::stoned].intrinsic, 5);
+    delayed_killer = cause ? keep_text(kept, sizeof kept, "%s", cause) : nullptr;
+    flags.status_dirty = 1;
+    return true;
 }

@@ -31,6 +31,10 @@ void missmu(monster *mon, int tohit, int roll, const attack_entry *mattk);
 void wildmiss(monster *mon, const attack_entry *mattk);
 
 // ---- damage and defences
+// The hero begins to turn to stone, five turns from now, unless he is turning already, resists
+// it or his form becomes a stone golem; cause (null for none) is what the death will be told
+// as. True when it began.
+bool start_stoning(const char *cause);
 // A monster's damage to the hero (0: "not hurt").
 void mdamageu(monster *mon, int n);
 // The magic cancellation of the creature's worn armour (youmonst: the hero).

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/artifact.h"
 #include "combat/attack.h"
 #include "combat/mhitu.h"
 #include "combat/uhitm.h"
@@ -36,6 +37,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/steed.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
 #include "magic/potion.h"
@@ -50,6 +52,7 @@
 #include "monsters/were.h"
 #include "persist/end.h"
 #include "platform/windows.h"
+#include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
 #include "terrain/dothrow.h"
@@ -135,100 +138,114 @@ void drop_worn(object *obj) {
     dropx(obj);
 }
 
-void destroy_worn(object *obj) {
-    setworn(nullptr, static_cast<uint32_t>(obj->worn_mask) & WORN_ANY_ARMOR);
-    useup(obj);
+// A worn piece the new body cannot keep: whatever putting it on or taking it off was under way
+// stops, its slot's own routine takes it off (what it gave goes with it), and it falls or is
+// destroyed.
+void shed(object *obj, void (*off)(), bool destroyed = false) {
+    if (donning(obj)) {
+        cancel_don();
+    }
+    off();
+    if (destroyed) {
+        useup(obj);
+    } else {
+        dropx(obj);
+    }
+}
+
+void helmet_falls() {
+    if (object *h = uarmh) {
+        Your("兜は%sに落ちた！", surface(u.x, u.y));
+        shed(h, Helmet_off);
+    }
 }
 
 // What the new body cannot wear comes off, falls or tears.
 void break_or_shed_armor(bool careful) {
     const species *p = youmonst.form;
+    const bool wispy = p->mlet == S_VORTEX || monsndx(p) == PM_AIR_ELEMENTAL;
     if (breakarm(p)) {
         if (object *a = uarm) {
             if (a->artifact) {
                 Your("鎧は脱げ落ちた！");
-                drop_worn(a);
+                shed(a, Armor_gone);
             } else if (careful && !a->cursed) {
                 You("変化が始まる前に急いで鎧を外した．");
-                drop_worn(a);
+                shed(a, Armor_gone);
             } else {
                 You("鎧を壊した！");
                 exercise(A_STR, false);
-                destroy_worn(a);
+                shed(a, Armor_gone, true);
             }
         }
         if (object *c = uarmc) {
             if (c->artifact) {
-                Your("%sは脱げ落ちた！", xname(c));
-                drop_worn(c);
+                Your("%sは脱げ落ちた！", cloak_simple_name(c));
+                shed(c, Cloak_off);
             } else if (careful && !c->cursed) {
-                You("変身する前に%sを外した．", xname(c));
-                drop_worn(c);
+                You("変身する前に%sを外した．", cloak_simple_name(c));
+                shed(c, Cloak_off);
             } else {
-                Your("%sはずたずたに引き裂かれた！", xname(c));
-                destroy_worn(c);
+                Your("%sはずたずたに引き裂かれた！", cloak_simple_name(c));
+                shed(c, Cloak_off, true);
             }
         }
         if (object *s = uarmu) {
             if (careful && !s->cursed && !uskin) {
                 You("破れる前にシャツを脱いだ．");
-                drop_worn(s);
+                shed(s, Shirt_off);
             } else {
                 Your("シャツは引き裂かれた！");
-                destroy_worn(s);
+                shed(s, Shirt_off, true);
             }
         }
     } else if (sliparm(p)) {
-        bool wispy = p->mlet == S_VORTEX || monsndx(p) == PM_AIR_ELEMENTAL;
-        if (uarm) {
+        if (uarm && !racial_exception(&youmonst, uarm)) {
             Your("鎧はあなたのまわりに落ちた！");
-            drop_worn(uarm);
+            shed(uarm, Armor_gone);
         }
         if (object *c = uarmc) {
             if (wispy) {
-                Your("%sはすとんと落ちた！", xname(c));
+                Your("%sはすとんと落ちた！", cloak_simple_name(c));
             } else {
-                You("%sから縮み出た！", xname(c));
+                You("%sから縮み出た！", cloak_simple_name(c));
             }
-            drop_worn(c);
+            shed(c, Cloak_off);
         }
-        if (uarmu) {
+        if (object *s = uarmu) {
             You(wispy ? "シャツからしみ出た！" : "シャツよりずっと小さくなった！");
-            drop_worn(uarmu);
+            shed(s, Shirt_off);
         }
     }
     if (num_horns(p) > 0 && uarmh) {
         if (objects_material(uarmh->kind) <= MAT_LEATHER) {
-            Your("角が%sをつらぬいた．", xname(uarmh));
+            char whose[OBJ_NAME_BUFSZ];
+            Your("角が%s%sをつらぬいた．", shk_your(whose, uarmh), xname(uarmh));
         } else {
-            Your("兜は%sに落ちた！", surface(u.x, u.y));
-            drop_worn(uarmh);
+            helmet_falls();
         }
     }
-    bool tiny = p->msize == SIZE_TINY;
+    const bool tiny = p->msize == SIZE_TINY;
     if ((p->flags1 & BODY_NO_HANDS) || tiny) {
-        if (uarmg) {
+        if (object *g = uarmg) {
             You("小手%sを落した！", uwep ? "や武器" : "");
             drop_weapon(false);
-            drop_worn(uarmg);
+            shed(g, Gloves_off);
         }
-        if (uarms) {
+        if (object *sh = uarms) {
             You("もう盾を持ってられない！");
-            drop_worn(uarms);
+            shed(sh, Shield_off);
         }
-        if (uarmh) {
-            Your("兜は%sに落ちた！", surface(u.x, u.y));
-            drop_worn(uarmh);
-        }
+        helmet_falls();
     }
     if ((p->flags1 & (BODY_NO_HANDS | BODY_SLITHERS)) || tiny || p->mlet == S_CENTAUR) {
-        if (uarmf) {
-            if (p->mlet == S_VORTEX || monsndx(p) == PM_AIR_ELEMENTAL) {
+        if (object *b = uarmf) {
+            if (wispy) {
                 Your("靴は脱げ落ちた！");
             } else {
                 Your("靴はあなたの足から%s！", tiny ? "滑り落ちた" : "脱げ落ちた");
             }
-            drop_worn(uarmf);
+            shed(b, Boots_off);
         }
     }
 }
@@ -368,23 +385,35 @@ void skinback() {
 }
 
 void drop_weapon(bool alone) {
-    bool can_wield = !(youmonst.form->flags1 & BODY_NO_HANDS) && youmonst.form->msize > SIZE_TINY;
-    if (uwep) {
-        if (alone && can_wield) {
-            return;
-        }
+    const bool can_wield = !cantwield(youmonst.form);
+    if (!uwep) {
         if (!can_wield) {
-            You("武器を落したことに気がついた！");
+            untwoweapon();
         }
-        object *w = uwep;
-        setuwep(nullptr);
+        return;
+    }
+    if (alone && can_wield) {
+        if (!passes_two_weapon_gate()) {
+            untwoweapon();
+        }
+        return;
+    }
+    if (!can_wield) {
+        You("武器を落したことに気がついた！");
+    }
+    // a cursed loadstone leaves the hand but not the pack
+    auto let_go = [](object *w, void (*gone)()) {
+        gone();
         if (!(w->kind == LOADSTONE && w->cursed)) {
             dropx(w);
         }
-        untwoweapon();
-    } else if (!can_wield) {
-        untwoweapon();
+    };
+    const bool two_weapons = u.two_weapon; // the slot code ends it as the first hand empties
+    let_go(uwep, uwepgone);
+    if (two_weapons && uswapwep) {
+        let_go(uswapwep, uswapwepgone);
     }
+    untwoweapon();
 }
 
 void uunstick() {
@@ -450,12 +479,18 @@ void polyman(const char *fmt, const char *arg) {
             delayed_killer && std::strstr(delayed_killer, "虐殺") ? delayed_killer : "自虐的虐殺で";
         done(GENOCIDED);
     }
+    if (!passes_two_weapon_gate()) {
+        untwoweapon();
+    }
     if (u.trap_time && u.trap_kind == UTRAP_PIT && could_pass) {
         u.trap_time = static_cast<uint32_t>(rn2(6) + 2);
     }
     if (was_blind && !hero_blind()) {
         u.props[prop::blinded].intrinsic = (u.props[prop::blinded].intrinsic & ~PROP_TIMEOUT) | 1;
         make_blinded(0, true);
+    }
+    if (!hero_levitating() && !u.holder && (is_pool(u.x, u.y) || is_lava(u.x, u.y))) {
+        spoteffects(true);
     }
     see_monsters();
 }
@@ -516,6 +551,7 @@ void newman() {
             change_sex();
         }
         adjabil(oldlvl, newlvl);
+        reset_rndmonst(NON_PM);
         u.experience = static_cast<int32_t>(rndexp(false));
         int32_t oldmax = u.hp_max;
         u.hp_max = (u.hp_max - 10) * newlvl / (oldlvl > 0 ? oldlvl : 1) + 19 - rn2(19);
@@ -642,8 +678,8 @@ bool polymon(int mntmp) {
         delayed_killer = nullptr;
         You("石化から解放されたようだ．");
     }
-    bool sick_res =
-        u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS || mntmp == PM_GHOUL;
+    bool sick_res = u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS ||
+                    mntmp == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
     if (sick_res && u_has(prop::sick)) {
         make_sick(0, nullptr, false, SICK_ALL);
         You("病気から解放されたようだ．");
@@ -685,18 +721,19 @@ bool polymon(int mntmp) {
     break_or_shed_armor(doppelganger_race() ||
                         (urace.malenum == PM_WEREWOLF && mntmp == PM_WEREWOLF_ANIMAL));
     drop_weapon(true);
-    if (ptr->flags1 & BODY_HIDES_UNDER_OBJECTS) {
-        if (level.object_grid[u.x][u.y]) {
-            u.status_bits |= US_UNDETECTED;
-        } else {
-            u.status_bits &= ~US_UNDETECTED;
-        }
+    const bool hides = (ptr->flags1 & BODY_HIDES_UNDER_OBJECTS)
+                           ? level.object_grid[u.x][u.y] != nullptr
+                           : ptr->mlet == S_EEL && is_pool(u.x, u.y);
+    if (hides) {
+        u.status_bits |= US_UNDETECTED;
     } else {
         u.status_bits &= ~US_UNDETECTED;
     }
     if (u.trap_time && u.trap_kind == UTRAP_PIT) {
         if (could_pass && !hero_passes_walls()) {
             u.trap_time = static_cast<uint32_t>(rn2(6) + 2);
+        } else if (!could_pass && hero_passes_walls()) {
+            u.trap_time = 0; // out through the pit's wall
         }
     }
     if (was_blind && !hero_blind()) {
@@ -710,6 +747,7 @@ bool polymon(int mntmp) {
         u.holder = nullptr;
         flags.status_dirty = 1;
     }
+    steed_form_check(true);
     if (flags.verbose) {
         tell_abilities();
     }
@@ -717,7 +755,10 @@ bool polymon(int mntmp) {
         learn_egg_type(egg_type_from_parent(u.species_now, true));
     }
     find_ac();
-    if (!hero_levitating() && !u.holder) {
+    const bool flies_over_liquid = hero_flying() && (is_pool(u.x, u.y) || is_lava(u.x, u.y));
+    if (!hero_levitating() && !u.holder && !flies_over_liquid) {
+        spoteffects(true);
+    } else if (u_underwater() && !hero_swimming()) {
         spoteffects(true);
     }
     if (hero_passes_walls() && u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
@@ -727,6 +768,10 @@ bool polymon(int mntmp) {
                u.trap_kind == UTRAP_LAVA) {
         u.trap_time = 0;
         pline("溶岩に安らぎを感じる．");
+    }
+    if (uball && shapeless(ptr)) {
+        You("鉄の鎖からするりと抜けた．");
+        unpunish();
     }
     if (u.trap_time && (u.trap_kind == UTRAP_WEB || u.trap_kind == UTRAP_BEAR_TRAP) &&
         (shapeless(ptr) || (u.trap_kind == UTRAP_BEAR_TRAP && ptr->msize <= SIZE_SMALL))) {
@@ -751,6 +796,16 @@ void polyself(int forcecontrol) {
     bool were = u.were_species != NON_PM || is_were_form(youmonst.form);
     bool vampiric = (youmonst.form->flags2 & NATURE_VAMPIRE) != 0;
     int old_light = current_light();
+    const bool was_floating = hero_levitating() || hero_flying();
+    // the light of the new form, and the water it may no longer float above
+    auto settle = [&] {
+        relight(old_light);
+        const species *f = youmonst.form;
+        if (was_floating && is_pool(u.x, u.y) && !hero_levitating() && !hero_flying() &&
+            !(f->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS))) {
+            (void)drown();
+        }
+    };
     bool controlled = u_has(prop::polymorph_control) || forcecontrol;
     if (!controlled && !draconian && !were && !vampiric && !doppelganger_race()) {
         if (rn2(12) > acurr(A_CON)) {
@@ -783,7 +838,7 @@ void polyself(int forcecontrol) {
         } else {
             (void)polymon(u.were_species);
         }
-        relight(old_light);
+        settle();
         return;
     } else if (vampiric) {
         if (u.species_now == PM_VAMPIRE_BAT) {
@@ -791,7 +846,7 @@ void polyself(int forcecontrol) {
         } else {
             (void)polymon(PM_VAMPIRE_BAT);
         }
-        relight(old_light);
+        settle();
         return;
     }
     if (to_dragon) {
@@ -804,7 +859,7 @@ void polyself(int forcecontrol) {
         } else {
             (void)polymon(dragon);
         }
-        relight(old_light);
+        settle();
         return;
     }
     if (mntmp == NON_PM) {
@@ -833,13 +888,7 @@ void polyself(int forcecontrol) {
     if (!uarmg) {
         selftouch("石化への耐性がなくなって，あなたは");
     }
-    relight(old_light);
-    const species *f = youmonst.form;
-    bool floats_now = hero_levitating() || hero_flying();
-    if ((is_pool(u.x, u.y) || is_lava(u.x, u.y)) && !floats_now &&
-        !(f->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) && !is_lava(u.x, u.y)) {
-        (void)drown();
-    }
+    settle();
 }
 
 // ================================================================ the form's abilities

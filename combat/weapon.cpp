@@ -59,6 +59,10 @@ bool is_ammo(const object *obj) {
            s >= -skill::crossbow && s <= -skill::bow;
 }
 
+bool is_grenade(const object *obj) {
+    return is_ammo(obj) && objects[obj->kind].bonus2 == AMMO_GRENADE;
+}
+
 bool is_missile(const object *obj) {
     int s = kind_skill(obj);
     return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
@@ -1254,6 +1258,15 @@ void mon_ignite_lightsaber(object *obj, monster *mon) {
         return;
     }
     if (obj->lit) {
+        // a lit double saber lights its second blade, unless a curse puts the whole out
+        if (obj->kind == RED_DOUBLE_LIGHTSABER && !obj->alt_mode) {
+            if (obj->cursed && !rn2(4)) {
+                lightsaber_deactivate(obj, true);
+            } else {
+                pline("%sは%sの柄頭側の光の刃も発現させた．", Monnam(mon), xname(obj));
+                obj->alt_mode = 1;
+            }
+        }
         return;
     }
     if (obj->cursed && !rn2(2)) {

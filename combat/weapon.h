@@ -11,6 +11,8 @@ int kind_skill(const object *obj);
 bool is_launcher(const object *obj);
 // Ammunition: weapon or gem class, the negated skill of a launcher (-26 to -23).
 bool is_ammo(const object *obj);
+// A frag or gas grenade: ammunition of the grenade kind.
+bool is_grenade(const object *obj);
 // Missiles: weapon or tool class, the negated dart, shuriken or boomerang skill (-29 to -27).
 bool is_missile(const object *obj);
 // Polearms and lances, of the weapon or tool class.

@@ -408,6 +408,7 @@ void moveloop_start() {
         pline("用心しろ！１３日の金曜日にはよくないことがある．");
         change_luck(-1);
     }
+    program_state.calendar_luck = 1;
     flags.groundhog = groundhog_day();
     if (flags.groundhog) {
         pline("今日は幸せな聖燭節の日！春の到来！");

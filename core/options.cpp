@@ -10,6 +10,7 @@
 // the file does not set it.
 #include "core/options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
@@ -958,7 +959,10 @@ void initoptions() {
         if (whole) {
             parseoptions(buf, 1, 0);
         } else {
-            raw_printf("環境変数の設定には端末の漢字コードにない文字があります: \"%.50s\"", buf);
+            char told[51];
+            std::snprintf(told, sizeof told, "%s", outside_told(opts));
+            jcut(told);
+            raw_printf("環境変数の設定には端末の漢字コードにない文字があります: \"%s\"", told);
         }
     }
     (void)fruitadd(pl_fruit);
@@ -2160,11 +2164,23 @@ bool read_line(FILE *fp, char *buf, bool *overlong) {
     // the file is UTF-8, read as the same text typed would be
     bool whole = true;
     const char *conv = str2ic(outside2console(buf, &whole));
-    std::snprintf(buf, CONFIG_LINE_SIZE, "%s", conv);
     if (!whole) {
-        raw_printf("%sの行には端末の漢字コードにない文字があります: \"%.50s\"", configfile, buf);
-        *overlong = true; // refused whole, as a line cut short is
+        // refused whole, as a line cut short is, and told back as it was written
+        char told[CONFIG_LINE_SIZE];
+        std::snprintf(told, sizeof told, "%s", outside_told(buf));
+        jcut(told);
+        char shown[51];
+        const size_t cut = std::min(std::strlen(told), sizeof shown - 1);
+        std::memcpy(shown, told, cut);
+        shown[cut] = '\0';
+        jcut(shown);
+        raw_printf("%sの行には端末の漢字コードにない文字があります: \"%s\"", configfile, shown);
+        std::snprintf(buf, CONFIG_LINE_SIZE, "%s", told);
+        jcut(buf, CONFIG_LINE_SIZE - 1);
+        *overlong = true;
+        return true;
     }
+    std::snprintf(buf, CONFIG_LINE_SIZE, "%s", conv);
     return true;
 }
 

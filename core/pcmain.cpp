@@ -146,7 +146,7 @@ char **arguments_in_console_code(int argc, char **argv) {
         std::string text = outside2console(argv[i], &whole);
         if (!whole) {
             raw_printf("引数「%s」には端末の漢字コードにない文字があります．",
-                       str2ic(text.c_str()));
+                       outside_told(argv[i]));
             // the switch itself stays, so that what follows it is still read as before
             text = argv[i][0] == '-' && argv[i][1] ? std::string(argv[i], 2) : std::string();
         }

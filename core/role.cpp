@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "combat/artifact.h"
 #include "core/botl.h"
@@ -13,6 +14,7 @@
 #include "core/options.h"
 #include "core/rnd.h"
 #include "dungeon/objects.h"
+#include "monsters/mon.h"
 #include "monsters/monst.h"
 #include "platform/windows.h"
 
@@ -456,9 +458,22 @@ bool validalign(int role, int race, int align) {
     return (role_mask(role) & races[race].allow & aligns[align].allow) & ROLE_ALIGNMASK;
 }
 
-int mrace2race(int species_flags) {
+int mrace2race(int species) {
+    if (species < 0 || species >= NUMMONS) {
+        return ROLE_NONE;
+    }
+    // Masks are shared (the doppelganger passes for human, the drow for an elf), so a species
+    // is first of the race that is its own, then of the race its kind stands for (an elf-lord
+    // is elven, a watchman human), and only then of a race whose mask its flags carry.
+    for (int kind : {species, genus(species, 0)}) {
+        for (int i = 0; i < NUM_RACES; ++i) {
+            if (races[i].malenum == kind || races[i].femalenum == kind) {
+                return i;
+            }
+        }
+    }
     for (int i = 0; i < NUM_RACES; ++i) {
-        if (species_flags & races[i].selfmask) {
+        if (mons[species].flags2 & static_cast<uint32_t>(races[i].selfmask)) {
             return i;
         }
     }

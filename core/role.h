@@ -173,7 +173,9 @@ bool validrole(int role);
 bool validrace(int role, int race);
 bool validgend(int role, int race, int gend);
 bool validalign(int role, int race, int align);
-int mrace2race(int species_flags);
+// The race a species is of (its own race, else its kind's, else one whose mask it carries), or
+// ROLE_NONE.
+int mrace2race(int species);
 bool ok_role(int role, int race, int gend, int align);
 bool ok_race(int role, int race, int gend, int align);
 bool ok_gend(int role, int race, int gend, int align);

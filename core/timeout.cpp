@@ -1605,6 +1605,10 @@ void begin_burn(object *obj, bool already_lit) {
         int x = 0, y = 0;
         if (get_obj_location(obj, &x, &y, 3)) {
             new_light_source(x, y, radius, LS_OBJECT, obj);
+        } else if (obj->place == OBJ_FREE) {
+            // a light-giving artifact lit as it is made, before it is laid anywhere: its light
+            // is placed with it
+            new_light_source(0, 0, radius, LS_OBJECT, obj);
         } else {
             impossible("begin_burn: can't get obj position");
         }

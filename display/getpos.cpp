@@ -33,6 +33,7 @@
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "magic/eat.h"
+#include "magic/potion.h"
 #include "magic/spell.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
@@ -424,7 +425,13 @@ void docall(object *obj) {
     copy.extra_length = 0;
     char prompt[LINE_SIZE];
     char buf[LINE_SIZE];
-    std::snprintf(prompt, sizeof prompt, "%sに何と名前をつける？", an(xname(&copy)));
+    if (potion_from_sink(obj)) {
+        // all the hero saw of it was the stream from the tap
+        std::snprintf(prompt, sizeof prompt, "%s液体に何と名前をつける？",
+                      jtrns_obj('!', obj_appearance(obj->kind)));
+    } else {
+        std::snprintf(prompt, sizeof prompt, "%sに何と名前をつける？", an(xname(&copy)));
+    }
     if (!read_name(prompt, buf)) {
         return;
     }

@@ -28,6 +28,9 @@ enum { CONV_BUFSZ = 1024 };
 
 char str2ic_buf[CONV_BUFSZ];
 char ic2str_buf[CONV_BUFSZ];
+// The single shift that brings a one-byte katakana into EUC-JP.
+constexpr unsigned char SS2 = 0x8E;
+
 unsigned char e2sj_buf[2];
 unsigned char sj2e_buf[2];
 
@@ -63,6 +66,12 @@ int kanji_machine(unsigned int c, kanji_pending *p, kanji_reset_fn reset, kanji_
             case KCODE_EUC:
                 break;
             case KCODE_SJIS: {
+                if (pair[0] == SS2 && sjis_kana(pair[1])) {
+                    // one byte in Shift-JIS; a blank keeps the two cells the text counts
+                    pair[0] = pair[1];
+                    pair[1] = ' ';
+                    break;
+                }
                 const unsigned char *s = e2sj(pair);
                 pair[0] = s[0];
                 pair[1] = s[1];
@@ -81,7 +90,9 @@ int kanji_machine(unsigned int c, kanji_pending *p, kanji_reset_fn reset, kanji_
         put2(pair[0], pair[1]);
         return 2;
     }
-    if (c & 0x80) {
+    // text already in the console's code may hold Shift-JIS katakana, one byte each
+    const bool single = !convert && output_kcode == KCODE_SJIS && sjis_kana(c);
+    if ((c & 0x80) && !single) {
         p->pending = 1;
         p->byte1 = int(c);
         return 0;
@@ -159,7 +170,13 @@ char *str2ic(const char *text) {
     switch (input_kcode) {
     case KCODE_SJIS:
         while (*s) {
-            if (*s & 0x80) {
+            if (sjis_kana(*s)) {
+                if (o + 2 > room) {
+                    break;
+                }
+                str2ic_buf[o++] = char(SS2);
+                str2ic_buf[o++] = char(*s++);
+            } else if (*s & 0x80) {
                 if (!s[1] || o + 2 > room) {
                     break;
                 }
@@ -219,6 +236,17 @@ char *str2ic(const char *text) {
     return str2ic_buf;
 }
 
+const char *outside_told(const char *utf8) {
+    static char buf[CONV_BUFSZ];
+    std::string bytes = host_text_told(utf8, input_kcode);
+    std::snprintf(buf, sizeof buf, "%s", str2ic(bytes.c_str()));
+    return buf;
+}
+
+bool sjis_kana(unsigned char b) {
+    return b >= 0xA1 && b <= 0xDF;
+}
+
 const char *outside2console(const char *utf8, bool *whole) {
     static char buf[CONV_BUFSZ];
     std::string bytes = host_text_in(utf8, input_kcode, whole);
@@ -239,7 +267,9 @@ char *ic2str(const char *text) {
             if (!s[1] || o + 2 > room) {
                 break;
             }
-            if (output_kcode == KCODE_SJIS) {
+            if (output_kcode == KCODE_SJIS && s[0] == SS2 && sjis_kana(s[1])) {
+                ic2str_buf[o++] = char(s[1]);
+            } else if (output_kcode == KCODE_SJIS) {
                 const unsigned char *j = e2sj(s);
                 ic2str_buf[o++] = char(j[0]);
                 ic2str_buf[o++] = char(j[1]);

@@ -44,6 +44,12 @@ char *ic2str(const char *text); // internal text to console code (static 1024-by
 // console's input code, as the same text typed would be (static 1024-byte result); *whole is
 // false when some character has no form there and became '?'.
 const char *outside2console(const char *utf8, bool *whole);
+// The same text in the internal code as a refusal tells it back: each character the console's
+// code has no form for is spelt by its code point (static 1024-byte result).
+const char *outside_told(const char *utf8);
+// A byte that is a whole character of Shift-JIS alone: its one-byte katakana, which the
+// internal code holds as the single-shift pair 8Eh and the same byte.
+bool sjis_kana(unsigned char b);
 
 // ---- character output ------------------------------------------------------------------------
 

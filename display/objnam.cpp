@@ -2,12 +2,16 @@
 // each piece going through the translation table with the kind of its object class.
 #include "display/objnam.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "combat/artifact.h"
 #include "combat/polyself.h"
+#include "combat/weapon.h"
 #include "core/botl.h"
 #include "core/decl.h"
 #include "core/hero.h"
@@ -192,12 +196,15 @@ void class_part(object *obj, char *buf, size_t size) {
         const char *word = obj->class_code == WAND_CLASS     ? "杖"
                            : obj->class_code == SPBOOK_CLASS ? "魔法書"
                                                              : "指輪";
+        const char *called_form = obj->class_code == WAND_CLASS     ? "%sと呼ばれる杖"
+                                  : obj->class_code == SPBOOK_CLASS ? "%sと呼ばれる魔法書"
+                                                                    : "%sと呼ばれる指輪";
         if (!seen) {
             append_text(buf, size, word);
         } else if (known) {
             append_text(buf, size, a);
         } else if (called) {
-            appendf(buf, size, "%sと呼ばれる%s", t.u, word);
+            appendf(buf, size, called_form, t.u);
         } else {
             append_text(buf, size, nz(d));
         }
@@ -391,11 +398,11 @@ void weapon_words(object *obj, bool ispoisoned, char *prefix, size_t psize, char
         append_text(prefix, psize, sitoa(obj->enchantment));
         append_text(prefix, psize, " ");
     }
-    if (obj->lit && (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE)) {
+    if (obj->lit &&
+        (ok.skill == skill::lightsaber || obj->kind == STICK_OF_DYNAMITE || artifact_light(obj))) {
         append_text(bp, bsize, " (光っている)");
     }
-    if ((obj->class_code == WEAPON_CLASS || obj->class_code == GEM_CLASS) && ok.skill >= -26 &&
-        ok.skill <= -23 && ok.bonus2 == AMMO_GRENADE && obj->locked) {
+    if (is_grenade(obj) && obj->locked) {
         append_text(bp, bsize, " (作動している)");
     }
 }
@@ -639,6 +646,10 @@ char *doname(object *obj) {
     case TOOL_CLASS:
         if (ok.skill != 0) {
             weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
+            // a torch is fought with, but it burns as the lamps do
+            if (!halluc && light_tool(kind) && obj->lit) {
+                append_text(bp, bsize, "(光っている)");
+            }
             if (!halluc && objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
                 appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
             }
@@ -1054,12 +1065,97 @@ char *An(const char *text) {
 char *makeplural(const char *text) {
     return copy_to_ring(text);
 }
+
+namespace {
+
+// Words that join a name to what it is of or called: the word before the first of them is the
+// one that counts ("potions of healing", "scrolls labeled KIRJE", "becs de corbin").
+constexpr const char *joining_words[] = {" of ",      " from ",     " versus ", " de ",
+                                         " labeled ", " labelled ", " called ", " named "};
+
+// Endings the object names use alike for one thing and for many (a pair of boots is "boots").
+constexpr const char *same_for_many[] = {"boots",  "gloves", "gauntlets", "shoes",
+                                         "scales", "lenses", "aklys"};
+
+// Plurals no ending rule undoes, as the end of a word: the plural and its singular.
+struct plural_ending {
+    const char *many, *one;
+};
+constexpr plural_ending irregular_endings[] = {
+    {"teeth", "tooth"},    {"knives", "knife"},           {"staves", "staff"},  {"leaves", "leaf"},
+    {"axes", "axe"},       {"candelabra", "candelabrum"}, {"aklyses", "aklys"}, {"pies", "pie"},
+    {"cookies", "cookie"}, {"bardiches", "bardiche"},
+};
+
+bool ends_with_nocase(const char *word, size_t len, const char *end) {
+    const size_t n = std::strlen(end);
+    return len >= n && !strncmpi(word + len - n, end, static_cast<int>(n));
+}
+
+// The singular of one English word. A word in capitals after its first letter (an
+// abbreviation, a scroll's label) or one that is not plain English letters stays as it is.
+std::string singular_word(const std::string &word) {
+    const size_t len = word.size();
+    for (size_t i = 0; i < len; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        if (!(std::islower(c) || c == '-' || (i == 0 && std::isupper(c)))) {
+            return word;
+        }
+    }
+    const char *w = word.c_str();
+    for (const char *same : same_for_many) {
+        if (ends_with_nocase(w, len, same)) {
+            return word;
+        }
+    }
+    for (const plural_ending &e : irregular_endings) {
+        if (ends_with_nocase(w, len, e.many)) {
+            size_t common = 0;
+            while (e.many[common] == e.one[common]) {
+                ++common;
+            }
+            return word.substr(0, len - std::strlen(e.many) + common) + (e.one + common);
+        }
+    }
+    if (len > 3 && ends_with_nocase(w, len, "ies")) {
+        return word.substr(0, len - 3) + "y";
+    }
+    for (const char *end : {"sses", "shes", "ches", "xes", "zes"}) {
+        if (ends_with_nocase(w, len, end)) {
+            return word.substr(0, len - 2);
+        }
+    }
+    for (const char *end : {"ss", "us", "sis"}) {
+        if (ends_with_nocase(w, len, end)) {
+            return word;
+        }
+    }
+    if (len > 1 && ends_with_nocase(w, len, "s")) {
+        return word.substr(0, len - 1);
+    }
+    return word;
+}
+
+} // namespace
+
 char *makesingular(const char *text) {
     if (text == nullptr || *text == '\0') {
         impossible("singular of null?");
         return copy_to_ring("");
     }
-    return copy_to_ring(text);
+    // the word that counts: the last before the first joining word, else the last of all
+    const std::string whole = text;
+    size_t end = whole.size();
+    for (const char *join : joining_words) {
+        if (const char *p = strstri(text, join)) {
+            end = std::min(end, static_cast<size_t>(p - text));
+        }
+    }
+    const size_t space = end == 0 ? std::string::npos : whole.rfind(' ', end - 1);
+    const size_t start = space == std::string::npos ? 0 : space + 1;
+    const std::string one = whole.substr(0, start) +
+                            singular_word(whole.substr(start, end - start)) + whole.substr(end);
+    return copy_to_ring(one.c_str());
 }
 
 // ---- constant names --------------------------------------------------------------------------
@@ -1901,13 +1997,49 @@ bool read_fruit(const char *fruitbuf, wish_request &w) {
     return false;
 }
 
-// Steps from the name on: finds the kind or the class the text names.
-wish_found find_kind(char *bp, const char *fruitbuf, wish_request &w, bool from_user) {
+// A name the game itself gives, as typed: a kind's name or appearance, an alternative
+// spelling or an artifact's name.
+bool names_a_kind_as_typed(const char *bp) {
+    for (int i = 1; i < NUM_OBJECTS; ++i) {
+        const char *zn = obj_descr[i].name;
+        const char *zd = obj_descr[i].descr;
+        if ((zn && eq_nocase(bp, zn)) || (zd && eq_nocase(bp, zd))) {
+            return true;
+        }
+    }
+    for (const spelling *s = spellings; s->sp; ++s) {
+        if (fuzzymatch(bp, s->sp, " -", true)) {
+            return true;
+        }
+    }
+    return artifact_name(bp, nullptr) != nullptr;
+}
+
+// English plurals become singular before the name is looked up, so that "2 potions of
+// healing" asks for what "2 potion of healing" does; "pairs of" and "sets of" stay, for they
+// count. bp holds `room` bytes.
+void make_name_singular(char *bp, size_t room) {
+    char *name = bp;
+    for (const char *lead : {"pairs of ", "sets of "}) {
+        if (!strncmpi(bp, lead, static_cast<int>(std::strlen(lead)))) {
+            name = bp + std::strlen(lead);
+        }
+    }
+    if (*name == '\0' || names_a_kind_as_typed(name)) {
+        return;
+    }
+    copy_text(name, room - static_cast<size_t>(name - bp), makesingular(name));
+}
+
+// Steps from the name on: finds the kind or the class the text names. bp holds `room` bytes.
+wish_found find_kind(char *bp, size_t room, const char *fruitbuf, wish_request &w, bool from_user) {
     bool search_only = false; // a called name with a range word: no actual name, no appearance
     if (char *p = cut_at(bp, " named ")) {
         copy_text(w.name, sizeof w.name, p);
     }
-    if (char *p = cut_at(bp, " called ")) {
+    char *called = cut_at(bp, " called ");
+    make_name_singular(bp, static_cast<size_t>(called ? called - bp : room));
+    if (char *p = called) {
         w.un = p;
         for (const range_word &r : o_ranges) {
             if (eq_nocase(bp, r.name)) {
@@ -2545,7 +2677,7 @@ object *readobjnam(char *text, object *no_wish, bool from_user) {
             }
             w.spe = w.spe > 127 ? 127 : w.spe;
             w.rechrg = w.rechrg > 7 ? 7 : w.rechrg;
-            found = find_kind(bp, fruitbuf, w, from_user);
+            found = find_kind(bp, LINE_SIZE, fruitbuf, w, from_user);
         }
     }
     if (found == WISH_FAIL) {

@@ -882,7 +882,8 @@ void save_dungeon(int fd, bool write, bool release) {
             rec[16] = b->end1_up;
             bwrite(fd, rec, sizeof rec);
         }
-        int32_t linfo = maxledgerno();
+        // every ledger from 0 to the last, the last level of the last dungeon among them
+        int32_t linfo = maxledgerno() + 1;
         bwrite(fd, &linfo, sizeof linfo);
         bwrite(fd, level_info, unsigned(linfo));
         bwrite(fd, &inv_pos, sizeof inv_pos);
@@ -949,8 +950,10 @@ bool restore_dungeon(int fd) {
     int32_t linfo = 0;
     static uint8_t info[MAXLINFO];
     map_pos pos{};
-    ok = ok && mread_whole(fd, &linfo, sizeof linfo) && linfo == ledgers &&
-         mread_whole(fd, info, unsigned(linfo)) && mread_whole(fd, &pos, sizeof pos);
+    // (a save of an older version holds the ledgers but the last)
+    ok = ok && mread_whole(fd, &linfo, sizeof linfo) &&
+         (linfo == ledgers + 1 || linfo == ledgers) && mread_whole(fd, info, unsigned(linfo)) &&
+         mread_whole(fd, &pos, sizeof pos);
     if (!ok) {
         while (read_list) {
             branch_record *nx = read_list->next;

@@ -1648,28 +1648,29 @@ void mkinvpos(int x, int y, int dist) {
 // of the species in brackets after the name ("object 5 3 % corpse [newt]", or for a corpse "object
 // 5 3 % corpse of cockatrice"); objects are laid before monsters, so a monster that hides under
 // things is made hidden under one on its square. "sink <column> <row>" makes a sink of a floor
-// square, "toilet <column> <row>" a toilet; "altar <column> <row>
+// square, "toilet <column> <row>" a toilet, "bars <column> <row>" iron bars; "altar <column> <row>
 // <lawful|neutral|chaotic|unaligned> [temple]" makes an altar of that god, and with temple its room
 // a temple with a priest beside the altar. "hero gold <n>" and "hero alignment <n>" give the hero
-// that purse and that alignment record, "hero technique <n>" the technique of that number. "door
-// <column> <row> [locked] [trapped] [key <artifact>]" makes the closed door laid there locked,
-// booby-trapped or one that only that artifact's key picks. A line "trap <column> <row> [seen]
-// <trap name>" (the names the look command gives in English) lays a trap there, known to the hero
-// when it says seen (not a magic portal: it needs its other end); "shop <column> <row> [bare]
-// <kind>" makes the room holding that square a shop of that kind (general, armour, books, liquor,
-// weapons, delicatessen, jewels, wands, tools, pets, frozen, rarebooks, lighting, blackmarket) with
-// its keeper inside the room's first door and its goods, none when it says bare (the level's object
-// lines lay them); "vault <column> <row>" makes the room holding that square, which has no door, a
-// vault; "grave <column> <row> [<text>]" makes a grave of a floor square, its headstone saying the
-// text (a random epitaph without one); "bury <column> <row>" puts the objects laid there under
-// the floor. "branch <column> <row>" puts the level's branch there (its staircase or portal), when
-// the level has one. "quiet" after the depth keeps the level free of the monsters that come as time
-// passes; "filler" lays the level only where no special level is, so that the special levels
-// are made from their files as always. "hero nutrition <n>" gives the hero that nutrition on
-// arrival. "hero level <n>" gives the hero that experience level, "hero hp <n>" that many hit
-// points (and as many at most), "hero energy <n>" that much spell energy (and as much at most).
-// "hero confused <turns>" makes the hero arrive confused for that
-// long, "hero blind <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]"
+// that purse and that alignment record, "hero anger <n>" his god that anger, "hero technique <n>"
+// the technique of that number. "door <column> <row> [locked] [trapped] [key <artifact>]" makes the
+// closed door laid there locked, booby-trapped or one that only that artifact's key picks. A line
+// "trap <column> <row> [seen] <trap name>" (the names the look command gives in English) lays a
+// trap there, known to the hero when it says seen (not a magic portal: it needs its other end);
+// "shop <column> <row> [bare] <kind>" makes the room holding that square a shop of that kind
+// (general, armour, books, liquor, weapons, delicatessen, jewels, wands, tools, pets, frozen,
+// rarebooks, lighting, blackmarket) with its keeper inside the room's first door and its goods,
+// none when it says bare (the level's object lines lay them); "vault <column> <row>" makes the room
+// holding that square, which has no door, a vault; "grave <column> <row> [<text>]" makes a grave of
+// a floor square, its headstone saying the text (a random epitaph without one); "bury <column>
+// <row>" puts the objects laid there under the floor. "branch <column> <row>" puts the level's
+// branch there (its staircase or portal), when the level has one. "quiet" after the depth keeps the
+// level free of the monsters that come as time passes; "lethe" makes its water the river of
+// forgetting's; "filler" lays the level only where no
+// special level is, so that the special levels are made from their files as always. "hero nutrition
+// <n>" gives the hero that nutrition on arrival. "hero level <n>" gives the hero that experience
+// level, "hero hp <n>" that many hit points (and as many at most), "hero energy <n>" that much
+// spell energy (and as much at most). "hero confused <turns>" makes the hero arrive confused for
+// that long, "hero blind <turns>" blind. "drawbridge <column> <row> <north|south|east|west> [open]"
 // makes a drawbridge of the square, its wall the room's wall on that side; "castle <five notes
 // A-G>" makes the level stand for the castle, whose drawbridges open to that tune. Lines
 // before the first level are comments. A level the file names is laid as written, with nothing
@@ -1739,6 +1740,7 @@ struct fixture_map {
     bool lit;
     bool quiet;
     bool filler;
+    bool lethe; // its water is the river of forgetting's
     bool found;
     long confused;  // turns of confusion the hero arrives with
     long blinded;   // and of blindness
@@ -1750,15 +1752,15 @@ struct fixture_map {
     int branch_x, branch_y, branch_line;   // 0: no branch square given
     std::vector<fixture_monster> monsters;
     std::vector<fixture_object> objects;
-    std::vector<fixture_object> sinks;
-    std::vector<fixture_object> toilets;
-    std::vector<fixture_object> altars;  // kind: the alignment mask; count 1 for a temple
-    long gold = -1;                      // the hero's purse on arrival, when given
-    long technique = 0;                  // a technique the hero knows on arrival, when given
-    long energy = -1;                    // the hero's spell energy on arrival, when given
-    long align_record = LONG_MIN;        // the hero's alignment record, when given
-    std::vector<fixture_object> graves;  // kind: the index of the headstone text, -1 none
-    std::vector<fixture_object> burials; // squares whose laid pile goes under the floor
+    std::vector<fixture_object> furnishings; // kind: the row of what is laid (`furnishing_rows`)
+    std::vector<fixture_object> altars;      // kind: the alignment mask; count 1 for a temple
+    long gold = -1;                          // the hero's purse on arrival, when given
+    long technique = 0;                      // a technique the hero knows on arrival, when given
+    long energy = -1;                        // the hero's spell energy on arrival, when given
+    long align_record = LONG_MIN;            // the hero's alignment record, when given
+    long god_anger = -1;                     // the anger of the hero's god, when given
+    std::vector<fixture_object> graves;      // kind: the index of the headstone text, -1 none
+    std::vector<fixture_object> burials;     // squares whose laid pile goes under the floor
     std::vector<std::string> headstones;
     std::vector<fixture_trap> traps;
     std::vector<fixture_door> doors;
@@ -1793,6 +1795,32 @@ bool quiet_depth[MAXLEVEL + 1];
 
 bool is_floor_char(char c) {
     return c == '.' || c == '<' || c == '>' || c == '{' || c == '\\' || c == '`' || c == '}';
+}
+
+// What a line of a laid level may lay on a floor square by a word and its square.
+struct furnishing {
+    const char *word;
+    int terrain;
+    const char *off_map;   // the complaint about a square off the map
+    const char *off_floor; // and about one that is no room's floor
+};
+constexpr furnishing furnishing_rows[] = {
+    {"sink", TER_SINK, "a sink off the map", "a sink not on a room's floor"},
+    {"toilet", TER_TOILET, "a toilet off the map", "a toilet not on a room's floor"},
+    {"bars", TER_IRON_BARS, "iron bars off the map", "iron bars not on a room's floor"},
+};
+
+// The furnishing a line "<word> <column> <row>" lays, its column and row read; null for a line
+// of another kind.
+const furnishing *furnishing_line(const char *line, int *col, int *row) {
+    for (const furnishing &f : furnishing_rows) {
+        const size_t n = std::strlen(f.word);
+        if (!std::strncmp(line, f.word, n) && line[n] == ' ' &&
+            std::sscanf(line + n, "%d %d", col, row) == 2) {
+            return &f;
+        }
+    }
+    return nullptr;
 }
 
 // The trap kind of an English trap name; 0 for none.
@@ -1840,6 +1868,7 @@ fixture_map read_fixture(const char *file, int depth) {
                 m.lit = !said("dark");
                 m.quiet = said("quiet");
                 m.filler = said("filler");
+                m.lethe = said("lethe");
                 row = 0;
             }
             continue;
@@ -2116,12 +2145,21 @@ fixture_map read_fixture(const char *file, int depth) {
             m.align_record = turns;
             continue;
         }
-        if (std::sscanf(line, "toilet %d %d", &col, &mrow) == 2) {
+        if (std::sscanf(line, "hero anger %ld", &turns) == 1) {
+            if (turns < 0 || turns > 100) {
+                std::fclose(fp);
+                bad_fixture(file, lineno, "a god's anger out of bounds");
+            }
+            m.god_anger = turns;
+            continue;
+        }
+        if (const furnishing *f = furnishing_line(line, &col, &mrow)) {
             if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
-                bad_fixture(file, lineno, "a toilet off the map");
+                bad_fixture(file, lineno, f->off_map);
             }
-            m.toilets.push_back({col + 1, mrow, 0, 0, lineno});
+            m.furnishings.push_back(
+                {col + 1, mrow, static_cast<int>(f - furnishing_rows), 0, lineno});
             continue;
         }
         char god[12] = "", temple[8] = "";
@@ -2228,14 +2266,6 @@ fixture_map read_fixture(const char *file, int depth) {
                 bad_fixture(file, lineno, "a burial off the map");
             }
             m.burials.push_back({col + 1, mrow, 0, 0, lineno});
-            continue;
-        }
-        if (std::sscanf(line, "sink %d %d", &col, &mrow) == 2) {
-            if (col < 0 || col >= COLNO - 1 || mrow < 0 || mrow >= ROWNO) {
-                std::fclose(fp);
-                bad_fixture(file, lineno, "a sink off the map");
-            }
-            m.sinks.push_back({col + 1, mrow, 0, 0, lineno});
             continue;
         }
         if (std::sscanf(line, "trap %d %d %n", &col, &mrow, &used) == 2 && used > 0) {
@@ -2414,6 +2444,9 @@ bool make_fixture_level() {
     if (m.align_record != LONG_MIN) {
         u.align_record = static_cast<int32_t>(m.align_record);
     }
+    if (m.god_anger >= 0) {
+        u.god_anger = static_cast<int32_t>(m.god_anger);
+    }
     std::vector<rect_room> found = find_rooms(m, file);
     if (found.size() > MAXNROFROOMS) {
         bad_square(file, 1, 0, "more rooms than a level holds");
@@ -2530,20 +2563,16 @@ bool make_fixture_level() {
             clear_shop_floor(sroom);
         }
     }
-    for (const fixture_object &fs : m.sinks) {
-        map_cell &cell = level.cells[fs.x][fs.y];
+    for (const fixture_object &ff : m.furnishings) {
+        const furnishing &f = furnishing_rows[ff.kind];
+        map_cell &cell = level.cells[ff.x][ff.y];
         if (cell.terrain != TER_ROOM) {
-            bad_fixture(file, fs.line, "a sink not on a room's floor");
+            bad_fixture(file, ff.line, f.off_floor);
         }
-        cell.terrain = TER_SINK;
-        level.flags.sink_count++;
-    }
-    for (const fixture_object &ft : m.toilets) {
-        map_cell &cell = level.cells[ft.x][ft.y];
-        if (cell.terrain != TER_ROOM) {
-            bad_fixture(file, ft.line, "a toilet not on a room's floor");
+        cell.terrain = static_cast<int8_t>(f.terrain);
+        if (f.terrain == TER_SINK) {
+            level.flags.sink_count++;
         }
-        cell.terrain = TER_TOILET;
     }
     for (const fixture_object &fa : m.altars) {
         map_cell &cell = level.cells[fa.x][fa.y];
@@ -2694,6 +2723,7 @@ bool make_fixture_level() {
             t->seen = 1;
         }
     }
+    level.flags.lethe = m.lethe;
     int d = depth(&u.level_now);
     if (d >= 0 && d <= MAXLEVEL) {
         quiet_depth[d] = m.quiet;

@@ -1,5 +1,6 @@
 #include "hero/do.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -310,7 +311,10 @@ void save_currentstate() {
             return;
         }
     }
-    savestateinlock();
+    if (!savestateinlock()) {
+        // the level is in memory: its file written for the checkpoint not taken goes
+        unstage_levelfile(ledger_no(&u.level_now));
+    }
     end_checkpoint_batch();
 }
 
@@ -464,8 +468,17 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         // is not left, and the hero stays with the pets that were to follow
         savelev(fd, ledger_no(&u.level_now), SAVE_WRITE);
         bclose(fd);
-        if (write_failed_at_close()) {
+        // nor is it left when the arrival's checkpoint, written only once the hero is there,
+        // would find no room: the file just written goes again
+        bool stay = write_failed_at_close();
+        if (stay) {
             tell_write_failure();
+        } else if (!checkpoint_room(new_ledger)) {
+            unstage_levelfile(ledger_no(&u.level_now));
+            pline("%s", write_failure_text(levelfile_name(0), ENOSPC));
+            stay = true;
+        }
+        if (stay) {
             losedogs();
             u.trap_time = trap_time;
             u.status_bits = status_bits;

@@ -110,9 +110,7 @@ bool never_merge_when_timed(const object *stack) {
         }
         return false;
     }
-    int cls = stack->class_code;
-    return (cls == WEAPON_CLASS || cls == GEM_CLASS) && objects[stack->kind].skill < 0 &&
-           objects[stack->kind].bonus2 == AMMO_GRENADE;
+    return is_grenade(stack);
 }
 
 // Takes the merged stack of two slot holders into the one slot it keeps.

@@ -182,6 +182,28 @@ bool is_polearm_or_lance(const object *obj) {
 
 } // namespace
 
+void steed_form_check(bool rider_changed) {
+    monster *steed = u.steed;
+    if (!steed) {
+        return;
+    }
+    const int pm = monsndx(steed->form);
+    if ((pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX) &&
+        !hero_resists_stoning() && rnl(3)) {
+        if (rider_changed) {
+            pline("石化への耐性がないのに%sに触れてしまった．", mon_nam(steed));
+        } else {
+            pline("あなたは%sに触れた．", mon_nam(steed));
+        }
+        static char cause[MONNAM_BUFSZ + 16];
+        std::snprintf(cause, sizeof cause, "%sに乗って", a_monnam(steed));
+        instapetrify(cause);
+    }
+    if (u.steed && !can_ride(u.steed)) {
+        dismount_steed(DISMOUNT_POLY);
+    }
+}
+
 void place_monster(monster *mon, int x, int y) {
     if (mon == u.steed) {
         impossible("placing %s onto map?", "steed");

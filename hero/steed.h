@@ -37,3 +37,7 @@ bool can_saddle(monster *mon);
 // Applies a saddle to the monster next to the hero; 1 when time passed.
 int use_saddle(object *saddle);
 bool can_ride(monster *mon);
+// After the steed or its rider changed form (rider_changed: the hero did): a steed whose touch
+// turns to stone may petrify a rider who does not resist it, and a steed the hero can no
+// longer ride throws him.
+void steed_form_check(bool rider_changed);

@@ -1,6 +1,7 @@
 // Conversion between the console codes (EUC-JP, Shift-JIS, JIS) and the host's UTF-8, through
 // tables the build asked of the host's iconv (tools/codetab).
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -131,7 +132,9 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode) {
     return mach_utf8_to_console(utf8, kcode, nullptr);
 }
 
-std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole) {
+namespace {
+
+std::string to_console(const std::string &utf8, int kcode, bool *whole, bool spell) {
     if (whole) {
         *whole = true;
     }
@@ -181,6 +184,11 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole
         }
         if (!ok || enc.size() > 2) {
             enc.assign(1, '?');
+            if (spell && !broken) {
+                char code[16];
+                int n = std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(cp));
+                enc = std::string(code, n > 0 ? static_cast<size_t>(n) : 0);
+            }
             if (whole) {
                 *whole = false;
             }
@@ -202,6 +210,20 @@ std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole
     return out;
 }
 
+} // namespace
+
+std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole) {
+    return to_console(utf8, kcode, whole, false);
+}
+
+std::string mach_utf8_to_console_spelt(const std::string &utf8, int kcode) {
+    return to_console(utf8, kcode, nullptr, true);
+}
+
 std::string host_text_in(const char *utf8, int kcode, bool *whole) {
     return mach_utf8_to_console(utf8 ? utf8 : "", kcode, whole);
+}
+
+std::string host_text_told(const char *utf8, int kcode) {
+    return mach_utf8_to_console_spelt(utf8 ? utf8 : "", kcode);
 }

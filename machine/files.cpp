@@ -1,6 +1,8 @@
 // DOS file names on the host: drive letters dropped, console code decoded, '\' made '/'.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "machine/host.h"
@@ -75,10 +78,6 @@ std::string host_path(const char *dosname) {
     return out;
 }
 
-FILE *host_fopen(const char *dosname, const char *mode) {
-    return std::fopen(host_path(dosname).c_str(), mode);
-}
-
 void host_crash_point() {
     static long left = [] {
         const char *v = std::getenv("MORVANE_CRASH_AT");
@@ -111,24 +110,141 @@ void give_back(const std::string &path) {
     }
 }
 
+constexpr int WRITE_FLAGS = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
+
+std::string directory_of(const std::string &path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The real name of the file a symbolic link at `path` leads to, when that file lies in the
+// link's own directory or below it; empty when it leads out (or nowhere that can be named). The
+// file itself need not exist yet: its directory must.
+std::string link_target_inside(const std::string &path) {
+    char target[PATH_MAX];
+    ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+    if (n <= 0) {
+        return "";
+    }
+    target[n] = '\0';
+    std::string to = target[0] == '/' ? std::string(target) : directory_of(path) + "/" + target;
+    const std::string base = to.substr(to.find_last_of('/') + 1);
+    char home[PATH_MAX], there[PATH_MAX];
+    if (base.empty() || base == "." || base == ".." ||
+        realpath(directory_of(path).c_str(), home) == nullptr ||
+        realpath(directory_of(to).c_str(), there) == nullptr) {
+        return "";
+    }
+    const std::string inside = std::string(home) == "/" ? "/" : std::string(home) + "/";
+    const std::string real = std::string(there) + "/";
+    if (real.compare(0, inside.size(), inside) != 0) {
+        return "";
+    }
+    return real + base;
+}
+
+// open(2) for writing that never writes through a symbolic link leading out of the directory
+// that holds it: such a link (or a chain of links) fails with ELOOP, as O_NOFOLLOW does.
+int open_for_writing(const std::string &path, int flags, int mode) {
+    int fd = open(path.c_str(), flags | O_NOFOLLOW, mode);
+    if (fd >= 0 || errno != ELOOP) {
+        return fd;
+    }
+    const std::string inside = link_target_inside(path);
+    if (inside.empty()) {
+        errno = ELOOP;
+        return -1;
+    }
+    return open(inside.c_str(), flags | O_NOFOLLOW, mode);
+}
+
 } // namespace
 
 int host_open(const char *dosname, int flags, int mode) {
-    if (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) {
-        host_crash_point();
-    }
     std::string path = host_path(dosname);
+    if (!(flags & WRITE_FLAGS)) {
+        return open(path.c_str(), flags, mode);
+    }
+    host_crash_point();
     if (flags & O_TRUNC) {
         give_back(path);
     }
-    return open(path.c_str(), flags, mode);
+    return open_for_writing(path, flags, mode);
 }
 
 int host_creat(const char *dosname, int mode) {
-    host_crash_point();
-    std::string path = host_path(dosname);
-    give_back(path);
-    return creat(path.c_str(), static_cast<mode_t>(mode));
+    return host_open(dosname, O_WRONLY | O_CREAT | O_TRUNC, mode);
+}
+
+FILE *host_fopen(const char *dosname, const char *mode) {
+    if (!std::strpbrk(mode, "wa+")) {
+        return std::fopen(host_path(dosname).c_str(), mode);
+    }
+    int flags = std::strchr(mode, '+') ? O_RDWR : O_WRONLY;
+    if (mode[0] == 'w') {
+        flags |= O_CREAT | O_TRUNC;
+    } else if (mode[0] == 'a') {
+        flags |= O_CREAT | O_APPEND;
+    }
+    int fd = host_open(dosname, flags | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return nullptr;
+    }
+    FILE *fp = fdopen(fd, mode);
+    if (fp == nullptr) {
+        int e = errno;
+        close(fd);
+        errno = e;
+    }
+    return fp;
+}
+
+int host_lock_open(const char *dosname, long long *age_ms) {
+    const std::string path = host_path(dosname);
+    for (int tries = 0; tries < 20; tries++) {
+        host_crash_point();
+        bool made = true;
+        int fd = open_for_writing(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            made = false;
+            fd = open_for_writing(path, O_RDWR | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == ENOENT) {
+                continue; // let go of between the two opens
+            }
+        }
+        if (fd < 0) {
+            return -1;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            errno = EWOULDBLOCK;
+            return -1;
+        }
+        // A lock let go of is removed before it is closed: the file locked must still be the
+        // one under the name, or it is no lock.
+        struct stat held, named;
+        if (fstat(fd, &held) != 0 || stat(path.c_str(), &named) != 0 ||
+            held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+            close(fd);
+            continue;
+        }
+        *age_ms = -1;
+        if (!made) {
+            struct timespec now;
+            clock_gettime(CLOCK_REALTIME, &now);
+            *age_ms = (static_cast<long long>(now.tv_sec) - held.st_mtim.tv_sec) * 1000LL +
+                      (now.tv_nsec - held.st_mtim.tv_nsec) / 1000000LL;
+            if (*age_ms < 0) {
+                *age_ms = 0;
+            }
+        }
+        return fd;
+    }
+    errno = EWOULDBLOCK;
+    return -1;
 }
 
 int host_unlink(const char *dosname) {
@@ -138,9 +254,34 @@ int host_unlink(const char *dosname) {
     return unlink(path.c_str());
 }
 
+namespace {
+
+// The host path a file put in place under `dosname` goes to: the name itself, or the file a
+// symbolic link there leads to beside it or below; empty (ELOOP) for a link that leads out.
+std::string place_target(const char *dosname) {
+    std::string target = host_path(dosname);
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        target = link_target_inside(target);
+        if (target.empty()) {
+            errno = ELOOP;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+bool host_replaceable(const char *dosname) {
+    return !place_target(dosname).empty();
+}
+
 int host_rename(const char *from, const char *to) {
     host_crash_point();
-    std::string target = host_path(to);
+    std::string target = place_target(to);
+    if (target.empty()) {
+        return -1;
+    }
     give_back(target);
     return std::rename(host_path(from).c_str(), target.c_str());
 }
@@ -160,6 +301,19 @@ long host_write(int fd, const void *buf, size_t n) {
         left -= w;
     }
     return w;
+}
+
+long long host_disk_room(const char *dosname) {
+    std::string dir = directory_of(host_path(dosname));
+    long long room = -1;
+    struct statvfs vfs;
+    if (statvfs(dir.c_str(), &vfs) == 0) {
+        room = static_cast<long long>(vfs.f_bavail) * static_cast<long long>(vfs.f_frsize);
+    }
+    if (disk_free() >= 0 && (room < 0 || disk_free() < room)) {
+        room = disk_free();
+    }
+    return room;
 }
 
 int host_chdir(const char *dosname) {

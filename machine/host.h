@@ -12,11 +12,25 @@
 // The host path for a DOS file name.
 std::string host_path(const char *dosname);
 
+// Opening for writing (any of "w", "a", "+"; O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND)
+// never writes through a symbolic link that leads out of the directory holding it: such a name
+// fails with ELOOP. A link to a file beside it, or below it, is followed.
 FILE *host_fopen(const char *dosname, const char *mode);
 int host_open(const char *dosname, int flags, int mode = 0); // flags as open(2)
 int host_creat(const char *dosname, int mode);
+// A lock file, taken for this process: opened (made when missing, mode 0600) and locked by the
+// host (flock) without waiting. The hold goes with the descriptor and ends with the process
+// however it ends, so a lock file nobody holds was left by a process that is gone, and is taken
+// by the next caller as it stands. A holder lets go by removing the file, then closing it.
+// Returns the descriptor, and in *age_ms -1 when this call made the file, else how long ago it
+// was last written; -1 with EWOULDBLOCK while another process holds it.
+int host_lock_open(const char *dosname, long long *age_ms);
 int host_unlink(const char *dosname);
+// A file put under the name of a symbolic link takes the place of the file the link leads to,
+// when that lies beside it or below; over a link that leads out it fails with ELOOP.
 int host_rename(const char *from, const char *to);
+// Whether host_rename could put a file in place under that name (false, ELOOP: a link out).
+bool host_replaceable(const char *dosname);
 // write(2) on a descriptor of a game file. With MORVANE_DISK_FREE=n (the test harness's full
 // disk) the game's files may grow by n bytes in all, less what removals give back; a write past
 // that takes what fits and then fails with ENOSPC.
@@ -25,6 +39,9 @@ long host_write(int fd, const void *buf, size_t n);
 // for writing, a creation, a write, a rename or a removal) kills the process outright before it
 // is made, as a power cut would. Every file-changing service above passes through it.
 void host_crash_point();
+// How many bytes the files beside `dosname` may still grow by (the disk's room for this user, or
+// the harness's full disk when it is less); -1 when it cannot be told.
+long long host_disk_room(const char *dosname);
 int host_chdir(const char *dosname);
 bool host_exists(const char *dosname);
 // The time a file was last written (nanoseconds since the epoch) and its size; false when it
@@ -48,6 +65,9 @@ const char *host_getenv(const char *name);
 // form in console code `kcode` (0 EUC-JP, 1 Shift-JIS, 2 JIS). *whole is false when some
 // character has no form there or the bytes are no UTF-8 (each such becomes '?').
 std::string host_text_in(const char *utf8, int kcode, bool *whole);
+// The same text as it may be told back to the player, each character the code has no form for
+// spelt by its code point ("<U+FF80>"), so that a refusal shows what was given.
+std::string host_text_told(const char *utf8, int kcode);
 int host_getpid();
 // The user the program runs as: the owner stored in save files and score entries.
 int host_getuid();

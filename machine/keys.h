@@ -27,6 +27,9 @@ mach_key mach_ascii_key(uint8_t c);
 std::string mach_utf8_to_console(const std::string &utf8, int kcode);
 // The same; *whole is false when some character became '?'.
 std::string mach_utf8_to_console(const std::string &utf8, int kcode, bool *whole);
+// The same for telling the text back: a character the code cannot hold is spelt by its code
+// point, "<U+FF80>"; bytes that are no UTF-8 still become '?'.
+std::string mach_utf8_to_console_spelt(const std::string &utf8, int kcode);
 
 // One line of a key script to its keys, in order ("^X", "0xNN", "scan:char:shift", "sp", or
 // text typed as it stands). A blank line gives no keys.

@@ -2017,6 +2017,13 @@ void digest_accessory(object *obj) {
     case AMULET_OF_LIFE_SAVING:
     case AMULET_OF_REFLECTION:
         return;
+    case AMULET_OF_CHANGE:
+        accessory_has_effect(obj);
+        discover_object(k, true, true);
+        change_sex();
+        You("突然%sっぽくなった！", flags.female ? "女" : "男");
+        flags.status_dirty = 1;
+        return;
     case AMULET_OF_STRANGULATION:
         choke(obj);
         return;

@@ -757,7 +757,7 @@ void diptoilet(object *obj) {
 
 void whetstone_sink_effects(object *obj) {
     if (hero_levitating()) {
-        floating_above("sink");
+        floating_above("流し台");
         return;
     }
     switch (rn2(20)) {

@@ -591,6 +591,10 @@ void strange_feeling(object *obj, const char *txt) {
     }
 }
 
+bool potion_from_sink(const object *obj) {
+    return obj->class_code == POTION_CLASS && obj->species != 0;
+}
+
 int dodrink() {
     if (u.props[prop::strangled].intrinsic) {
         pline("息もできないのに，どうやって液体を飲むんだい？");
@@ -758,7 +762,8 @@ int peffects(object *otmp) {
                 }
                 if (!poison_res) {
                     losehp(rnd(10) + 5 * cursed,
-                           otmp->species ? "汚染された水道水を飲んで" : "汚染された薬を飲んで",
+                           potion_from_sink(otmp) ? "汚染された水道水を飲んで"
+                                                  : "汚染された薬を飲んで",
                            KILLED_BY_AN);
                 }
                 exercise(A_CON, false);

@@ -36,6 +36,8 @@ void healup(int nhp, int nxtra, bool curesick, bool cureblind);
 void strange_feeling(object *obj, const char *txt);
 // The potion takes its effect on the hero; 1 when it was used.
 int dopotion(object *obj);
+// A potion that ran from a sink's tap: its species field carries the mark.
+bool potion_from_sink(const object *obj);
 
 int dodrink();
 // The effect of the potion's kind on the hero: -1 as usual (the caller identifies and uses it

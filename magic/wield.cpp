@@ -161,7 +161,7 @@ void setuqwep(object *obj) {
 void unwield(object *obj, bool put_away) {
     if (put_away && obj->kind == TORCH && obj->lit) {
         You("%sをしまう前に灯を消した．", yname(obj));
-        end_burn(obj, false);
+        end_burn(obj, true); // its burn timer stops with it
     }
 }
 
@@ -441,14 +441,17 @@ void uqwepgone() {
 
 // ---- two weapons --------------------------------------------------------------------------------
 
+bool passes_two_weapon_gate() {
+    const int maxlev = u.skills[skill::two_weapon_combat].maximum;
+    return second_attack_kind() == ATTACK_WEAPON &&
+           (maxlev > skill::basic ||
+            (maxlev == skill::basic && (urace.malenum == PM_HUMAN || urace.malenum == PM_DWARF)));
+}
+
 bool can_twoweapon() {
     int attack2 = second_attack_kind();
     int maxlev = u.skills[skill::two_weapon_combat].maximum;
-    bool gate =
-        attack2 == ATTACK_WEAPON &&
-        (maxlev > skill::basic ||
-         (maxlev == skill::basic && (urace.malenum == PM_HUMAN || urace.malenum == PM_DWARF)));
-    if (!gate && (uwep || uswapwep)) {
+    if (!passes_two_weapon_gate() && (uwep || uswapwep)) {
         const char *what = uwep && uswapwep ? "二刀流" : "二本以上の武器";
         if (cantwield(youmonst.form)) {
             pline("ばかばかしい！");

@@ -46,6 +46,9 @@ bool welded(object *obj);
 void weldmsg(object *obj);
 
 // ---- two weapons
+// The form's second attack is a weapon attack and the hero's two-weapon skill may rise far
+// enough for it: the first test of two-weapon combat.
+bool passes_two_weapon_gate();
 // Whether two-weapon combat may start or go on (with a message when not).
 bool can_twoweapon();
 int dotwoweapon();

@@ -1774,8 +1774,8 @@ void human_kit(monster *mon) {
         (void)mpickobj(mon, mace);
         if (In_mines(&u.level_now) && !rn2(4)) {
             object *torch = mksobj(TORCH, true, false);
-            (void)mpickobj(mon, torch);
-            if (!level.cells[mon->x][mon->y].lit) {
+            // one merged into a torch already carried is gone
+            if (!mpickobj(mon, torch) && !level.cells[mon->x][mon->y].lit) {
                 begin_burn(torch, false);
             }
         }

@@ -2456,25 +2456,6 @@ int scaled_divisor(int level, const species *ptr) {
     return d ? d : 4;
 }
 
-// The steed's new form may petrify or throw its rider.
-void check_steed_form() {
-    monster *steed = u.steed;
-    if (!steed) {
-        return;
-    }
-    const int pm = monsndx(steed->form);
-    if ((pm == PM_COCKATRICE || pm == PM_BASILISK || pm == PM_CHICKATRICE || pm == PM_ASPHYNX) &&
-        !u_has(prop::stoning_resistance) && rnl(3)) {
-        char text[LINE_SIZE];
-        pline("あなたは%sに触れた．", mon_nam(steed));
-        std::snprintf(text, sizeof text, "%sに乗って", a_monnam(steed));
-        instapetrify(text);
-    }
-    if (u.steed && !can_ride(u.steed)) {
-        dismount_steed(3);
-    }
-}
-
 // The change's consequences for a hero held or engulfed by the monster.
 void check_holder_form(monster *mon, species *old_form) {
     if (u.holder != mon) {
@@ -2627,7 +2608,7 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
         !(ptr->mlet == S_EEL && is_pool(mon->x, mon->y))) {
         mon->hidden = 0;
     }
-    check_steed_form();
+    steed_form_check(false);
     if (ptr == &mons[PM_LONG_WORM] && (mon->worm_number = get_wormno()) != 0) {
         initworm(mon, rn2(5));
         if (count_wsegs(mon)) {

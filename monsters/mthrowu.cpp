@@ -291,7 +291,7 @@ int thitu(int tlev, int dam, object *obj, const char *name) {
 int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
     bool create;
     int skill = objects[obj->kind].skill;
-    const bool grenade = is_ammo(obj) && objects[obj->kind].bonus2 == AMMO_GRENADE;
+    const bool grenade = is_grenade(obj);
     if (grenade) {
         // a grenade that hit goes off; one that missed lands armed
         if (ohit) {
@@ -393,7 +393,9 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
         }
     }
     if (hits && who != -1) {
-        if (obj->kind == BOULDER || obj->kind == HEAVY_IRON_BALL) {
+        if (who ? hero_breaks(obj, x, y, false) : breaks(obj, x, y)) {
+            *objp = nullptr;
+        } else if (obj->kind == BOULDER || obj->kind == HEAVY_IRON_BALL) {
             pline("ぐわーん！");
         } else if (obj->class_code == COIN_CLASS || objects_material(obj->kind) == MAT_GOLD ||
                    objects_material(obj->kind) == MAT_SILVER) {
@@ -402,8 +404,6 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
             pline("ゴツン！");
         }
     }
-    (void)x;
-    (void)y;
     return hits;
 }
 
@@ -553,7 +553,9 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
     if (!isok(nx, ny) || IS_ROCK(level.cells[nx][ny].terrain) || closed_door(nx, ny) ||
         (level.cells[nx][ny].terrain == TER_IRON_BARS &&
          hits_bars(&singleobj, bhitpos_x, bhitpos_y, false, 0))) {
-        (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+        if (singleobj) { // unless the bars broke it
+            (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+        }
         return;
     }
     int glyph = singleobj->kind == CORPSE && singleobj->species >= 0
@@ -644,6 +646,9 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
                         Your("%sに鋭い痛みが走った．", body_part(BODY_PART_EYE));
                     }
                 }
+            }
+            if (hitu && singleobj->kind == EGG && touch_petrifies(singleobj->species)) {
+                (void)start_stoning(nullptr);
             }
             stop_occupation();
             if (hitu || !range) {

@@ -43,7 +43,8 @@ int thitu(int tlev, int dam, object *obj, const char *name);
 int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbose);
 // The missile comes down at (x, y), or breaks; 1 when it is gone.
 int drop_throw(monster *thrower, object *obj, bool hit, int x, int y);
-// Iron bars at (x, y) stop the object (who: 0 a monster, 1 the hero, -1 only asking).
+// Iron bars at (x, y) stop the object (who: 0 a monster, 1 the hero, -1 only asking); one they
+// stop may break there, and a broken one leaves *objp null.
 bool hits_bars(object **objp, int x, int y, bool always_hit, int who);
 // The monster's breath at the hero; 0 when a cancelled one only coughed.
 int breamu(monster *mon, const attack_entry *mattk);

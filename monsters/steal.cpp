@@ -462,9 +462,10 @@ int steal(monster *mtmp, char *objnambuf) {
     mtmp->avenge = 1;
     freeinv(otmp);
     pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), doname(otmp));
+    // asked before the pick-up, which may merge the thing into a stack and free it
+    const bool petrifies = is_petrifier_corpse(otmp);
     (void)mpickobj(mtmp, otmp);
-    if (is_petrifier_corpse(otmp) && !(mtmp->worn_mask & WORN_GLOVES) &&
-        !(mtmp->intrinsics & RESIST_STONING)) {
+    if (petrifies && !(mtmp->worn_mask & WORN_GLOVES) && !(mtmp->intrinsics & RESIST_STONING)) {
         minstapetrify(mtmp, true);
         return -1;
     }
@@ -507,8 +508,9 @@ void stealamulet(monster *mtmp) {
         remove_worn_item(otmp, true);
     }
     freeinv(otmp);
-    (void)mpickobj(mtmp, otmp);
+    // told before the pick-up, which may merge the thing into a stack and free it
     pline("%sは%sを盗んだ！", Monnam(mtmp), doname(otmp));
+    (void)mpickobj(mtmp, otmp);
     if (can_teleport(mtmp->form) && !tele_restrict(mtmp)) {
         (void)rloc(mtmp, false);
     }

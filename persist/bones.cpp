@@ -398,11 +398,14 @@ bool getbones() {
     char fullname[FQN_MAX_FILENAME];
     std::snprintf(fullname, sizeof fullname, "%s", fqname(bones, BONESPREFIX, 0));
     bool loaded = false;
-    // A bones file this game cannot use is refused by name and kept, as a save file is: it may
-    // be the only copy of another player's level.
+    // A damaged bones file is refused by name and kept, as a save file is: it may be the only
+    // copy of another player's level. One of another version (the stamp's own message named
+    // it) can never be loaded by this game and is thrown away.
     bool refused = false;
     if (!uptodate(fd, fullname)) {
-        refused = true; // the stamp's own message named the file
+        if (!flags.debug_mode) {
+            pline("使えない骨を捨てた．慌てる必要はない．．．");
+        }
     } else {
         if (flags.debug_mode && yn_function("Get bones?", ynchars, 'n') == 'n') {
             ::close(fd);

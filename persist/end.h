@@ -48,6 +48,8 @@ struct sinfo {
     int in_paniclog;            // keeps paniclog from running inside itself
     int restoring;              // a saved game is being read back
     int in_impossible;          // an error report is running
+    int calendar_luck;          // the moon's and the calendar's luck is in the hero's: play has
+                                // begun (a save before that, at a hangup, has none to take out)
 };
 extern sinfo program_state;
 

@@ -11,11 +11,13 @@
 
 #include "core/decl.h"
 #include "core/role.h"
+#include "display/jlib.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "machine/host.h"
 #include "persist/end.h"
+#include "persist/save.h"
 #include "persist/version.h"
 #include "platform/pcsys.h"
 #include "platform/windows.h"
@@ -105,6 +107,9 @@ int create_replacing(const char *name, int mode) {
         hooked = true;
         atexit(discard_pending_files);
     }
+    if (!host_replaceable(name)) {
+        return -1; // a link out of the game's directory: nothing is written in its place
+    }
     pending_file *slot = find_pending(-1);
     if (!slot || strlen(name) + 4 >= sizeof slot->tmpname) {
         return host_open(name, O_WRONLY | O_CREAT | O_TRUNC, mode);
@@ -135,9 +140,28 @@ const char *staged_name(int ledger, char *buf, size_t size) {
     return buf;
 }
 
+// The file that did not take its place at the last game_close, when it was another than the
+// descriptor's own (a level file put in place with the checkpoint); empty otherwise.
+char unplaced_name[FQN_MAX_FILENAME] = "";
+
+// Whether every staged level file can take its place; false (with errno) naming the first that
+// cannot in unplaced_name.
+bool staged_placeable() {
+    for (int ledger = 1; ledger < MAXLINFO; ledger++) {
+        if (staged[ledger] && !host_replaceable(levelfile_name(ledger))) {
+            int err = errno;
+            snprintf(unplaced_name, sizeof unplaced_name, "%s", levelfile_name(ledger));
+            errno = err;
+            return false;
+        }
+    }
+    return true;
+}
+
 // Puts every staged level file in its place; false (with errno) when one did not move.
 bool place_staged() {
     bool ok = true;
+    int err = 0;
     for (int ledger = 1; ledger < MAXLINFO; ledger++) {
         if (!staged[ledger]) {
             continue;
@@ -146,8 +170,15 @@ bool place_staged() {
         char tmp[FQN_MAX_FILENAME + 4];
         if (!staged_name(ledger, tmp, sizeof tmp) ||
             host_rename(tmp, levelfile_name(ledger)) != 0) {
+            if (ok) {
+                err = errno;
+                snprintf(unplaced_name, sizeof unplaced_name, "%s", levelfile_name(ledger));
+            }
             ok = false;
         }
+    }
+    if (!ok) {
+        errno = err;
     }
     return ok;
 }
@@ -174,8 +205,12 @@ size_t suffix_position(const char *name) {
 
 void levelfile_error(char *errbuf, int ledger) {
     if (errbuf) {
-        snprintf(errbuf, LEVELFILE_ERRBUF_SIZE, "地下%d階のファイル\"%s\"を開けない(errno %d)．",
-                 ledger, lock, errno);
+        const int err = errno;
+        int n = snprintf(errbuf, LEVELFILE_ERRBUF_SIZE,
+                         "地下%d階のファイル\"%s\"を開けない(errno %d)．", ledger, lock, err);
+        if (err == ELOOP && n > 0 && n < LEVELFILE_ERRBUF_SIZE) {
+            snprintf(errbuf + n, LEVELFILE_ERRBUF_SIZE - n, "%s．", file_error_cause(err));
+        }
     }
 }
 
@@ -214,6 +249,41 @@ void release_track_fd() {
 }
 
 } // namespace
+
+// ---- telling a failure ----------------------------------------------------------------------
+
+const char *file_error_cause(int err) {
+    if (err == ELOOP) {
+        return "ゲームのディレクトリの外を指すシンボリックリンクなので，その先には書き込まない";
+    }
+    return strerror(err);
+}
+
+const char *write_failure_text(const char *name, int err) {
+    static char text[FQN_MAX_FILENAME + 256];
+    format_text(text, sizeof text, "%sに書き込めなかった(%s)．元のファイルはそのまま残っている．",
+                name, file_error_cause(err));
+    return text;
+}
+
+bool write_whole(int fd, const void *buf, size_t n) {
+    const unsigned char *p = static_cast<const unsigned char *>(buf);
+    size_t done = 0;
+    while (done < n) {
+        long w = host_write(fd, p + done, n - done);
+        if (w < 0 && errno == EINTR) {
+            continue;
+        }
+        if (w <= 0) {
+            if (w == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
 
 // ---- names ----------------------------------------------------------------------------------
 
@@ -390,7 +460,12 @@ void really_close() {
     }
 }
 
+const char *unplaced_file() {
+    return unplaced_name[0] ? unplaced_name : nullptr;
+}
+
 int game_close(int fd) {
+    unplaced_name[0] = '\0';
     if (fd >= 0 && lftrack.fd == fd) {
         release_track_fd();
         open_levelfile(0, nullptr);
@@ -408,15 +483,20 @@ int game_close(int fd) {
         if (p->ledger > 0) {
             staged[p->ledger] = false; // the file written under the same name goes in place
         }
-        if (r == 0 && p->hold >= 0) {
+        if (r == 0 && p->hold >= 0 && !staged_placeable()) {
+            // a checkpoint whose level files cannot all go in place is not put in place at all
+            r = -1;
+        } else if (r == 0 && p->hold >= 0) {
             // level file 0 under its committing name first: from here a recovery rolls forward
             char commit[FQN_MAX_FILENAME + 4];
             snprintf(commit, sizeof commit, "%s%s", p->finalname, COMMIT_SUFFIX);
             r = host_rename(p->tmpname, commit);
             if (r == 0) {
                 bool placed = place_staged();
+                int err = errno;
                 r = host_rename(commit, p->finalname);
                 if (r == 0 && !placed) {
+                    errno = err;
                     r = -1;
                 }
             } else {
@@ -425,6 +505,7 @@ int game_close(int fd) {
         } else if (r == 0) {
             r = host_rename(p->tmpname, p->finalname);
         }
+        const int err = errno;
         if (r != 0) {
             host_unlink(p->tmpname);
         }
@@ -444,6 +525,7 @@ int game_close(int fd) {
                 ::close(hold);
             }
         }
+        errno = err;
     }
     return r;
 }
@@ -471,6 +553,14 @@ void end_checkpoint_batch() {
     // then the files in place are still those of the last checkpoint, for a recovery.
     if (batch_depth > 0) {
         batch_depth--;
+    }
+}
+
+void unstage_levelfile(int ledger) {
+    char tmp[FQN_MAX_FILENAME + 4];
+    if (ledger > 0 && ledger < MAXLINFO && staged[ledger] && staged_name(ledger, tmp, sizeof tmp)) {
+        host_unlink(tmp);
+        staged[ledger] = false;
     }
 }
 
@@ -606,9 +696,8 @@ void set_savefile_name() {
 }
 
 void save_savefile_name(int fd) {
-    if (host_write(fd, SAVEF, sizeof SAVEF) != static_cast<ssize_t>(sizeof SAVEF)) {
-        panic("cannot write %u bytes to file #%d", static_cast<unsigned>(sizeof SAVEF), fd);
-    }
+    // a plain write: one the disk refuses is told with the file's name when it is closed
+    bwrite(fd, SAVEF, sizeof SAVEF);
 }
 
 int create_savefile() {
@@ -719,15 +808,10 @@ void release_held_lock() {
     }
 }
 
-// The owner's process id as its lock file holds it; 0 when it holds none (yet).
-int lock_owner(const char *lockfq) {
-    int fd = host_open(lockfq, O_RDONLY);
-    if (fd < 0) {
-        return 0;
-    }
+// The process id a lock file names; 0 when it names none (a game killed as it took the lock).
+int lock_owner(int fd) {
     char buf[16] = "";
-    ssize_t n = ::read(fd, buf, sizeof buf - 1);
-    ::close(fd);
+    ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
     if (n <= 0) {
         return 0;
     }
@@ -737,17 +821,18 @@ int lock_owner(const char *lockfq) {
     return (end != buf && pid > 0 && pid < 0x7FFFFFFF) ? static_cast<int>(pid) : 0;
 }
 
-// Takes the lock file, writing this process's id into it.
+// An empty lock written this recently may be one that another game is taking this very moment
+// (made, not yet held): taken, it is not told as left over.
+constexpr long long FRESH_LOCK_MS = 1000;
+
+// Takes the lock file, writing this process's id into it. A lock file that nobody holds was
+// left by a game that is gone however it ended (its process id gone, or reused): it is taken as
+// it stands and the player is told. Another game's lock is never touched.
 bool take_lock(const char *lockfq) {
-    lockptr = host_open(lockfq, O_RDWR | O_CREAT | O_EXCL, 0600);
-    if (lockptr < 0) {
+    long long age_ms = -1;
+    int fd = host_lock_open(lockfq, &age_ms);
+    if (fd < 0) {
         return false;
-    }
-    char pid[16];
-    int n = snprintf(pid, sizeof pid, "%d\n", host_getpid());
-    if (host_write(lockptr, pid, static_cast<size_t>(n)) != n) {
-        // an owner nobody can read looks like one that is still starting: it is waited for
-        impossible("cannot write the lock %s", lockfq);
     }
     static bool hooked = false;
     if (!hooked) {
@@ -757,6 +842,25 @@ bool take_lock(const char *lockfq) {
     // a name too long to keep is not kept: cut, it would name another file
     if (snprintf(held_lock, sizeof held_lock, "%s", lockfq) >= static_cast<int>(sizeof held_lock)) {
         held_lock[0] = '\0';
+    }
+    if (age_ms >= 0) {
+        int owner = lock_owner(fd);
+        if (owner) {
+            raw_printf("%sはプロセス%dが残したまま誰も持っていない錠なので，引き継いだ．", lockfq,
+                       owner);
+        } else if (age_ms >= FRESH_LOCK_MS) {
+            raw_printf("%sは持ち主の名のない置き去りの錠なので，引き継いだ．", lockfq);
+        }
+        if (owner || age_ms >= FRESH_LOCK_MS) {
+            win_wait_synch(); // read before the game's screen covers it
+        }
+    }
+    lockptr = fd;
+    char pid[16];
+    int n = snprintf(pid, sizeof pid, "%d\n", host_getpid());
+    // the id only names the holder for a message: the hold is the host's, written or not
+    if (ftruncate(fd, 0) == 0) {
+        (void)host_write(fd, pid, static_cast<size_t>(n));
     }
     return true;
 }
@@ -773,20 +877,14 @@ bool lock_file(const char *filename, int kind, int retries) {
     const char *lockfq = fqname(lockname, LOCKPREFIX, 2);
     const char *filefq = fqname(filename, kind, 0);
     lockptr = -1;
-    // Another game's lock is never removed: it is waited for, then given up on. A lock whose
-    // owner process is gone is another matter: nobody will ever release it.
     for (int left = retries - 1; left >= 1; --left) {
         if (take_lock(lockfq)) {
             return true;
         }
-        int owner = lock_owner(lockfq);
-        if (owner && !host_process_alive(owner)) {
-            raw_printf("Taking over the stale lock %s (its process %d is gone).", lockfq, owner);
-            win_wait_synch(); // read before the game's screen covers it
-            host_unlink(lockfq);
-            if (take_lock(lockfq)) {
-                return true;
-            }
+        if (errno != EWOULDBLOCK) {
+            // no other game holds it, and waiting will not make it a file the game can write
+            raw_printf("%s", write_failure_text(lockfq, errno));
+            break;
         }
         raw_printf("Waiting for access to %s.  (%d retries left).", filefq, left);
         host_delay_ms(50);
@@ -805,13 +903,14 @@ void unlock_file(const char *filename) {
     if (nesting < 1) {
         return;
     }
-    if (lockptr > 0) {
-        game_close(lockptr);
-    }
+    // removed while still held, so that nobody takes the file as it goes
     char lockname[FQN_MAX_FILENAME];
     snprintf(lockname, sizeof lockname, "%s_lock", filename);
     host_unlink(fqname(lockname, LOCKPREFIX, 2));
     held_lock[0] = '\0';
+    if (lockptr > 0) {
+        game_close(lockptr);
+    }
     lockptr = 0;
     nesting--;
 }
@@ -824,6 +923,7 @@ void check_recordfile() {
     }
     if (fd < 0) {
         raw_printf("Warning: cannot write record %s", "record");
+        raw_printf("%s", write_failure_text(fq, errno));
         win_wait_synch();
         return;
     }

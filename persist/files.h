@@ -33,6 +33,18 @@ struct level_file_track {
 };
 extern level_file_track lftrack;
 
+// ---- telling a failure ----------------------------------------------------------------------
+
+// Why a file could not be opened or written, in words for the player: a symbolic link that leads
+// out of the game's directory (which the game never writes through), or the system's own text.
+const char *file_error_cause(int err);
+// The one message for a file the game could not write: its name and the cause, and that the
+// file as it was is kept.
+const char *write_failure_text(const char *name, int err);
+// Writes the whole block (a write interrupted by a signal is written on); false, with errno,
+// when the disk took less.
+bool write_whole(int fd, const void *buf, size_t n);
+
 // ---- names ----------------------------------------------------------------------------------
 
 const char *fqname(const char *basename, int kind, int buffer);
@@ -58,6 +70,9 @@ const char *descriptor_name(int fd);
 // close: for the held level-0 descriptor it gives nothing up (it reopens the file read-only and
 // keeps the hold), and a level or save file written under a temporary name is put in place.
 int game_close(int fd);
+// The name of the file that did not take its place when the last game_close failed, when it was
+// not the descriptor's own file (a level file that goes in place with a checkpoint); else null.
+const char *unplaced_file();
 // Closes a file being written under a temporary name without putting it in place: the file
 // it was to replace stays as it was.
 void abandon_file(int fd);
@@ -72,6 +87,9 @@ int rewrite_levelfile0(char *errbuf);
 // or the other, never with files of both. Calls nest.
 void begin_checkpoint_batch();
 void end_checkpoint_batch();
+// Drops the level file written for the next checkpoint of that ledger, when that checkpoint
+// was not written: the level is in memory, and its file in place is the last checkpoint's.
+void unstage_levelfile(int ledger);
 // At start-up, before a left game is looked at: finishes a checkpoint that was put in place when
 // its game was killed, or drops the level files of one that was not.
 void settle_interrupted_checkpoint();

@@ -354,6 +354,49 @@ bool global_timer_owners_present() {
     return true;
 }
 
+// A save rebuilt from the files of a killed game, piece by piece: where each file's bytes end in
+// it, so that a refusal names the file that is damaged. The files stay until the save is
+// restored.
+struct rebuilt_piece {
+    long end;
+    std::string name;
+};
+std::vector<rebuilt_piece> rebuilt_pieces;
+
+// The piece of the rebuilt save that holds the byte at `offset`; null past the end.
+const rebuilt_piece *rebuilt_piece_at(long offset) {
+    for (const rebuilt_piece &p : rebuilt_pieces) {
+        if (offset < p.end) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+// Where the record being read (a level, the game state) began. A damaged file shows where its
+// record is read, or only further on, in the bytes of the file after it that a cut or changed
+// length drew in: a refusal names the file the record came from, and a record that does not end
+// exactly where its file ends is refused as soon as it is read.
+long record_start = 0;
+
+void begin_record(int fd) {
+    mread_mark at{};
+    if (mread_tell(fd, &at)) {
+        record_start = at.offset;
+    }
+}
+
+// Whether the record begun at record_start ended exactly at the end of its file's piece; true
+// for a save that was not rebuilt.
+bool record_whole(int fd) {
+    if (rebuilt_pieces.empty()) {
+        return true;
+    }
+    mread_mark at{};
+    const rebuilt_piece *piece = rebuilt_piece_at(record_start);
+    return piece && mread_tell(fd, &at) && at.runlength <= 0 && at.offset == piece->end;
+}
+
 // The ledger numbers of the other levels in the rest of the file, each checked by reading
 // it whole; empty with `ok` false when one is damaged, repeated or not of this dungeon.
 std::vector<int> check_other_levels(int fd, int here, bool *ok) {
@@ -362,6 +405,7 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
     const int last = maxledgerno();
     for (;;) {
         uint8_t led = 0;
+        begin_record(fd);
         if (!mread_whole(fd, &led, 1)) {
             break; // the end of the file ends the levels
         }
@@ -373,7 +417,7 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
                 return {};
             }
         }
-        if (!getlev(fd, 0, 0, false)) {
+        if (!getlev(fd, 0, 0, false) || !record_whole(fd)) {
             return {};
         }
         savelev(-1, led, SAVE_FREE);
@@ -513,25 +557,6 @@ namespace {
 
 char refused_name[FQN_MAX_FILENAME];
 
-// A save rebuilt from the files of a killed game, piece by piece: where each file's bytes end in
-// it, so that a refusal names the file that is damaged. The files stay until the save is
-// restored.
-struct rebuilt_piece {
-    long end;
-    std::string name;
-};
-std::vector<rebuilt_piece> rebuilt_pieces;
-
-// The file of the rebuilt save that holds the byte at `offset`.
-const char *rebuilt_file_at(long offset) {
-    for (const rebuilt_piece &p : rebuilt_pieces) {
-        if (offset < p.end) {
-            return p.name.c_str();
-        }
-    }
-    return rebuilt_pieces.empty() ? refused_name : rebuilt_pieces.back().name.c_str();
-}
-
 // A save that cannot be restored is kept for whatever can still read it; the player is told
 // which file it is, and a new game starts.
 int refuse_save(int fd, restore_snapshot &snap, bool told) {
@@ -539,12 +564,16 @@ int refuse_save(int fd, restore_snapshot &snap, bool told) {
         // A save rebuilt from the level files is refused for the file it was made from: that
         // file is named, the rebuilt save goes, and every file of the game stays as it was for
         // another try. No new game may start over them.
-        // where the reading stopped tells the file; one that ended early stops at the end
-        mread_mark at{};
+        // the file of the record being read when the damage showed
+        const rebuilt_piece *piece = rebuilt_piece_at(record_start);
+        if (getenv("LK_DEBUG")) {
+            fprintf(stderr, "record_start=%ld\n", record_start);
+            for (auto &p : rebuilt_pieces)
+                fprintf(stderr, " %ld %s\n", p.end, p.name.c_str());
+        }
         static char damaged[FQN_MAX_FILENAME];
         std::snprintf(damaged, sizeof damaged, "%s",
-                      mread_tell(fd, &at) ? rebuilt_file_at(at.offset)
-                                          : rebuilt_pieces.back().name.c_str());
+                      (piece ? piece : &rebuilt_pieces.back())->name.c_str());
         pline("%sは壊れている．ファイルはそのまま残しておく．", damaged);
         win_display_qzwindow(WIN_MESSAGE, true);
         game_close(fd);
@@ -575,9 +604,20 @@ int dorecover(int fd) {
     getlev_followed = true;
     minit();
     mread_mark start{};
-    if (!mread_tell(fd, &start) || !getlev(fd, 0, 0, false)) {
+    record_start = 0;
+    if (!mread_tell(fd, &start)) {
         return refuse_save(fd, snap, false);
     }
+    if (rebuilt_pieces.size() > 1 && !stream_ends_whole(fd)) {
+        // the end of the file is the end of the last file it was made from
+        record_start = rebuilt_pieces[rebuilt_pieces.size() - 2].end;
+        return refuse_save(fd, snap, false);
+    }
+    record_start = start.offset;
+    if (!getlev(fd, 0, 0, false) || !record_whole(fd)) {
+        return refuse_save(fd, snap, false);
+    }
+    begin_record(fd); // the game state
 
     int32_t uid = 0;
     if (!read_int32(fd, uid)) {
@@ -727,7 +767,7 @@ int dorecover(int fd) {
     u.steed = nullptr;
     savelev(-1, here, SAVE_FREE);
     std::vector<int> others;
-    if (mread_tell(fd, &levels)) {
+    if (mread_tell(fd, &levels) && record_whole(fd)) {
         others = check_other_levels(fd, here, &ok);
     } else {
         ok = false;
@@ -772,11 +812,6 @@ int dorecover(int fd) {
     }
 
     substitute_tiles(&u.level_now);
-    You("%s%sの地下%d階に戻ってきた．",
-        flags.debug_mode     ? "ウィザードモード中の"
-        : flags.explore_mode ? "探検モード中の"
-                             : "",
-        jtrns_obj('d', dungeons[u.level_now.dnum].name), int(depth(&u.level_now)));
     max_rank_sz();
     for (object *o = level.object_list; o; o = o->next) {
         if (o->worn_mask) {
@@ -788,11 +823,19 @@ int dorecover(int fd) {
     reset_attribute_clock();
     vision_reset();
     vision_full_recalc = 1;
+    // The game is whole in memory from here on, and its save file is gone: every key read
+    // below (a --More-- after the return is told, a timer's message) may meet a hangup, which
+    // must save it again.
+    program_state.restoring = 0;
+    program_state.something_worth_saving++;
+    You("%s%sの地下%d階に戻ってきた．",
+        flags.debug_mode     ? "ウィザードモード中の"
+        : flags.explore_mode ? "探検モード中の"
+                             : "",
+        jtrns_obj('d', dungeons[u.level_now.dnum].name), int(depth(&u.level_now)));
     run_timers();
     docrt();
-    program_state.restoring = 0;
     win_clear_qzwindow(WIN_MESSAGE);
-    program_state.something_worth_saving++;
     welcome(0);
     return 1;
 }
@@ -821,15 +864,8 @@ long copy_bytes(int from, int to) {
             return total;
         }
         total += long(n);
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = host_write(to, buf + done, size_t(n - done));
-            if (w < 0 && errno == EINTR) {
-                continue;
-            }
-            if (w <= 0) {
-                return -1;
-            }
-            done += w;
+        if (!write_whole(to, buf, size_t(n))) {
+            return -1;
         }
     }
 }

@@ -92,33 +92,17 @@ void note_write_failure(int fd) {
     std::snprintf(failed_name, sizeof failed_name, "%s", name ? name : "?");
 }
 
-// One plain write of the whole block; a descriptor interrupted by a signal is written on.
-long write_all(int fd, const void *buf, size_t n) {
-    if (fd == failed_fd) {
-        return -1;
-    }
-    const unsigned char *p = static_cast<const unsigned char *>(buf);
-    size_t done = 0;
-    while (done < n) {
-        ssize_t w = host_write(fd, p + done, n - done);
-        if (w < 0 && errno == EINTR) {
-            continue;
-        }
-        if (w <= 0) {
-            break;
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (done < n) {
+// One plain write of the whole block; what the disk does not take is noted for the file.
+void write_all(int fd, const void *buf, size_t n) {
+    if (fd != failed_fd && !write_whole(fd, buf, n)) {
         note_write_failure(fd);
     }
-    return static_cast<long>(done);
 }
 
 void bputc(unsigned char c) {
     if (outbufp >= RECORD_BUFSZ) {
         // a buffer the disk did not take is dropped: the file is abandoned at its close
-        (void)write_all(bwritefd, outbuf, RECORD_BUFSZ);
+        write_all(bwritefd, outbuf, RECORD_BUFSZ);
         outbufp = 0;
     }
     outbuf[outbufp++] = c;
@@ -131,8 +115,7 @@ bool write_failed_at_close() {
 }
 
 void tell_write_failure() {
-    pline("%sに書き込めなかった(%s)．元のファイルはそのまま残っている．", told_name,
-          std::strerror(told_errno));
+    pline("%s", write_failure_text(told_name, told_errno));
 }
 
 namespace {
@@ -186,7 +169,7 @@ void bflush(int fd) {
         outrunlength = -1;
     }
     if (outbufp) {
-        (void)write_all(fd, outbuf, outbufp);
+        write_all(fd, outbuf, outbufp);
     }
     outbufp = 0;
 }
@@ -210,13 +193,16 @@ void bclose(int fd) {
     if (game_close(fd) != 0) {
         told_errno = errno ? errno : EIO;
         last_close_failed = true;
+        if (const char *other = unplaced_file()) {
+            std::snprintf(told_name, sizeof told_name, "%s", other);
+        }
     }
 }
 
 void bwrite(int fd, const void *loc, unsigned num) {
     const unsigned char *bp = static_cast<const unsigned char *>(loc);
     if (!compressing) {
-        (void)write_all(fd, loc, num);
+        write_all(fd, loc, num);
         return;
     }
     bwritefd = fd;
@@ -396,6 +382,9 @@ void forget_worn_slots() {
 // The moon and the calendar were in the hero's luck while playing; the save holds the luck
 // without them, and the next game's start gives them again.
 void take_calendar_luck() {
+    if (!program_state.calendar_luck) {
+        return;
+    }
     if (flags.moon_phase == 4) {
         change_luck(-1);
     }
@@ -588,6 +577,9 @@ namespace {
 
 // The moon and the calendar go back into the luck of a game played on after its save failed.
 void give_back_calendar_luck() {
+    if (!program_state.calendar_luck) {
+        return;
+    }
     if (flags.moon_phase == 4) {
         change_luck(1);
     }
@@ -647,11 +639,16 @@ bool dosave0(bool ask) {
     if (fd < 0) {
         // the old save file, if any, stays as it was
         if (iflags.window_inited) {
+            const int err = errno;
             pline("セーブファイルが作れません．");
+            pline("%s", write_failure_text(savename, err));
         }
         return false;
     }
     save_in_progress = true;
+    // A save in the middle of an arrival (a hangup at a --More-- there) may come before the hero
+    // has looked around: what he sees is remembered first, as the restored game will have it.
+    vision_recalc(0);
     vision_recalc(2);
     take_calendar_luck();
     if (iflags.window_inited) {
@@ -674,11 +671,16 @@ bool dosave0(bool ask) {
     note_meal_for_save(); // the level written next frees a meal lying on the floor
     const level_id here = u.level_now;
     const int here_ledger = ledger_no(&here);
+    // The save holds the level the hero is on, and its restore writes that level's file: it says
+    // so even when it is made in the middle of an arrival, before the level's first file.
+    const uint8_t here_info = level_info[here_ledger];
+    level_info[here_ledger] |= LEVEL_FILE_EXISTS;
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
     savelev(fd, here_ledger, SAVE_WRITE);
     savegamestate(fd, SAVE_WRITE);
     if (fd == failed_fd) {
+        level_info[here_ledger] = here_info;
         return refuse_to_save(fd, 0);
     }
     savelev(-1, here_ledger, SAVE_FREE);
@@ -722,12 +724,14 @@ bool dosave0(bool ask) {
         savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
         if (fd == failed_fd) {
             u.level_now = here;
+            level_info[here_ledger] = here_info;
             return refuse_to_save(fd, here_ledger);
         }
     }
     bflush(fd);
     if (fd == failed_fd) {
         u.level_now = here;
+        level_info[here_ledger] = here_info;
         return refuse_to_save(fd, here_ledger);
     }
     bclose(fd); // the save file takes its place only now, whole
@@ -752,9 +756,41 @@ bool dosave0(bool ask) {
 
 // ---- the checkpoint ---------------------------------------------------------------------------
 
-void savestateinlock() {
+namespace {
+
+// What an arrival's checkpoint may need beyond the files it replaces: the game state grows a
+// little with the level change, followers add to the level arrived on, and a level not made yet
+// has no size to go by.
+constexpr long long CHECKPOINT_GROWTH = 4096;
+constexpr long long NEW_LEVEL_ROOM = 16384;
+
+long long file_size_or(const char *name, long long none) {
+    long long mtime = 0, size = 0;
+    return host_file_times(name, &mtime, &size) ? size : none;
+}
+
+} // namespace
+
+bool checkpoint_room(int arriving_ledger) {
+    if (!flags.checkpoint) {
+        return true;
+    }
+    const char *lock0 = levelfile_name(0);
+    const long long room = host_disk_room(lock0);
+    if (room < 0) {
+        return true; // nothing to go by: the checkpoint itself tells a refusal
+    }
+    // both are written beside the files they replace before those go
+    long long need = file_size_or(lock0, 0) + CHECKPOINT_GROWTH;
+    need += (level_info[arriving_ledger] & LEVEL_FILE_EXISTS)
+                ? file_size_or(levelfile_name(arriving_ledger), NEW_LEVEL_ROOM) + CHECKPOINT_GROWTH
+                : NEW_LEVEL_ROOM;
+    return room >= need;
+}
+
+bool savestateinlock() {
     if (!flags.checkpoint && !havestate) {
-        return;
+        return true;
     }
     char whynot[LEVELFILE_ERRBUF_SIZE];
     int fd = open_levelfile(0, whynot);
@@ -765,7 +801,7 @@ void savestateinlock() {
         std::snprintf(reason, sizeof reason, "%s", whynot);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     uint8_t pid_bytes[4] = {};
     ssize_t got = ::read(fd, pid_bytes, sizeof pid_bytes);
@@ -778,7 +814,7 @@ void savestateinlock() {
         pline("%s", reason);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     // Written beside level file 0 and put in its place whole: a checkpoint cut short by a
     // crash leaves the one before it.
@@ -789,7 +825,7 @@ void savestateinlock() {
         std::snprintf(reason, sizeof reason, "%s", whynot);
         killer = reason;
         done(TRICKED);
-        return;
+        return false;
     }
     record_writer{pid_bytes}.put(0, int32_t(kelmpid));
     bufoff();
@@ -808,9 +844,10 @@ void savestateinlock() {
     bclose(fd);
     if (write_failed_at_close()) {
         tell_write_failure(); // the checkpoint before stays, with the level files it was made with
-        return;
+        return false;
     }
     havestate = flags.checkpoint != 0;
+    return true;
 }
 
 // ---- the program's end ----------------------------------------------------------------------

@@ -95,8 +95,12 @@ int dosave();
 bool dosave0(bool ask);
 // Writes the game state (mode as savelev's; with SAVE_FREE what it wrote is released).
 void savegamestate(int fd, int mode);
-// Writes the checkpoint into level file 0 with each arrival on a level.
-void savestateinlock();
+// Writes the checkpoint into level file 0 with each arrival on a level; false when it could not
+// be written (told), and the checkpoint before stays.
+bool savestateinlock();
+// Whether the disk has room for the checkpoint of an arrival on that level, which is written
+// only once the hero is there.
+bool checkpoint_room(int arriving_ledger);
 void savefruitchn(int fd, int mode);
 void freefruitchn(fruit_entry *chain);
 // Releases what the game keeps outside its levels and lists before the program ends.

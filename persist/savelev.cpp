@@ -125,35 +125,6 @@ void free_read_regions(std::vector<region *> &read) {
     read.clear();
 }
 
-// Whether the coded stream from here to the end of the file ends whole: a zero byte is always
-// followed by its count. A file cut right after a zero would otherwise read on as a run of one
-// and leave the reader past the end inside another module's restore, which ends the program.
-bool stream_ends_whole(int fd) {
-    off_t start = lseek(fd, 0, SEEK_CUR);
-    if (start < 0) {
-        return false;
-    }
-    bool want_count = false;
-    uint8_t chunk[8192];
-    for (off_t at = start;;) {
-        ssize_t n = pread(fd, chunk, sizeof chunk, at);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        for (ssize_t i = 0; i < n; i++) {
-            want_count = want_count ? false : chunk[i] == 0;
-        }
-        at += n;
-    }
-    return !want_count;
-}
-
 // Limits of what a level can hold; a count beyond them is a broken file.
 constexpr int32_t MAX_EXTRA = 8192;
 constexpr int MAX_CHAIN_DEPTH = 16;
@@ -1284,6 +1255,35 @@ void trickery(const char *reason) {
     pline("このゲームは無効となる．");
     killer = reason;
     done(TRICKED);
+}
+
+// Whether the coded stream from here to the end of the file ends whole: a zero byte is always
+// followed by its count. A file cut right after a zero would otherwise read on as a run of one
+// and leave the reader past the end inside another module's restore, which ends the program.
+bool stream_ends_whole(int fd) {
+    off_t start = lseek(fd, 0, SEEK_CUR);
+    if (start < 0) {
+        return false;
+    }
+    bool want_count = false;
+    uint8_t chunk[8192];
+    for (off_t at = start;;) {
+        ssize_t n = pread(fd, chunk, sizeof chunk, at);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        for (ssize_t i = 0; i < n; i++) {
+            want_count = want_count ? false : chunk[i] == 0;
+        }
+        at += n;
+    }
+    return !want_count;
 }
 
 bool getlev(int fd, int pid, int ledger, bool ghostly) {

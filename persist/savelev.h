@@ -55,6 +55,9 @@ void savelev(int fd, int ledger, int mode);
 // caller to report with the file's name, and nothing of it is applied. A record of another game
 // or another level ends the game through trickery.
 bool getlev(int fd, int pid, int ledger, bool ghostly);
+// Whether the coded stream from the descriptor's place to the end of its file ends whole: a zero
+// byte is always followed by its count.
+bool stream_ends_whole(int fd);
 
 void saveobjchn(int fd, object *chain, int mode);
 void savemonchn(int fd, monster *chain, int mode);

@@ -1,6 +1,10 @@
 #include "persist/topten.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -450,10 +454,83 @@ void fill_entry(toptenentry *t0, int how) {
     t0->conduct = conduct_bits();
 }
 
-// Writes the record anew beside it and puts it in place whole.
-FILE *open_record_rewrite(char *tmpname, size_t size) {
+// A score file's new text, made in memory and handed to the disk in one piece: a disk that
+// takes only part of it leaves the file as it was.
+struct score_text {
+    char *bytes = nullptr;
+    size_t size = 0;
+    FILE *fp = open_memstream(&bytes, &size);
+    ~score_text() {
+        if (fp) {
+            std::fclose(fp);
+        }
+        std::free(bytes);
+    }
+    bool done() {
+        return fp && std::fflush(fp) == 0 && !std::ferror(fp);
+    }
+};
+
+void tell_score_file_failure(const char *part_text, const char *name, int err) {
+    win_raw_print(part_text);
+    win_raw_print(write_failure_text(name, err));
+}
+
+// Appends the entry to the log, whole or not at all.
+void append_logfile(const toptenentry *t0) {
+    char name[FQN_MAX_FILENAME];
+    std::snprintf(name, sizeof name, "%s", fqname("logfile", SCOREPREFIX, 0));
+    int fd = host_open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        tell_score_file_failure("Cannot open log file!", name, errno);
+        return;
+    }
+    score_text text;
+    if (text.fp) {
+        writeentry(text.fp, t0);
+    }
+    const off_t before = lseek(fd, 0, SEEK_END);
+    int err = 0;
+    if (!text.done()) {
+        err = errno ? errno : ENOMEM;
+    } else if (!write_whole(fd, text.bytes, text.size)) {
+        err = errno;
+        if (before >= 0 && ftruncate(fd, before) != 0) {
+            err = errno; // what the disk took stays: the cause is told all the same
+        }
+    }
+    if (::close(fd) != 0 && !err) {
+        err = errno;
+    }
+    if (err) {
+        tell_score_file_failure("Cannot open log file!", name, err);
+    }
+}
+
+// The record is written anew beside it and put in place whole.
+int open_record_rewrite(char *tmpname, size_t size) {
     std::snprintf(tmpname, size, "%s.tmp", fqname("record", SCOREPREFIX, 0));
-    return host_fopen(tmpname, "w");
+    return host_open(tmpname, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+// Writes the new record into its file beside the record and puts it in place; 0, or the cause.
+int finish_record_rewrite(int fd, score_text &text, const char *tmpname) {
+    int err = 0;
+    if (!text.done()) {
+        err = errno ? errno : ENOMEM;
+    } else if (!write_whole(fd, text.bytes, text.size)) {
+        err = errno;
+    }
+    if (::close(fd) != 0 && !err) {
+        err = errno;
+    }
+    if (!err && host_rename(tmpname, fqname("record", SCOREPREFIX, 0)) != 0) {
+        err = errno;
+    }
+    if (err) {
+        host_unlink(tmpname);
+    }
+    return err;
 }
 
 } // namespace
@@ -470,13 +547,7 @@ void topten(int how) {
     bool t0_listed = false;
 
     if (lock_file("logfile", SCOREPREFIX, 10)) {
-        FILE *lfile = fopen_datafile("logfile", "a", SCOREPREFIX);
-        if (!lfile) {
-            win_raw_print("Cannot open log file!");
-        } else {
-            writeentry(lfile, t0);
-            std::fclose(lfile);
-        }
+        append_logfile(t0);
         unlock_file("logfile");
     }
 
@@ -548,6 +619,8 @@ void topten(int how) {
             }
             std::fclose(rfile);
 
+            int wfd = -1;
+            score_text wtext;
             FILE *wfile = nullptr;
             char tmpname[FQN_MAX_FILENAME + 8];
             bool write_ok = true;
@@ -565,11 +638,13 @@ void topten(int how) {
                 kept = true;
             }
             if (changed) {
-                wfile = open_record_rewrite(tmpname, sizeof tmpname);
-                if (!wfile) {
-                    win_raw_print("Cannot write record file");
+                wfd = open_record_rewrite(tmpname, sizeof tmpname);
+                if (wfd < 0) {
+                    tell_score_file_failure("Cannot write record file",
+                                            fqname("record", SCOREPREFIX, 0), errno);
                     write_ok = false;
                 }
+                wfile = wtext.fp;
             }
             if (write_ok) {
                 if (!program_state.stopprint && t0_listed && !kept) {
@@ -623,12 +698,10 @@ void topten(int how) {
                 if (!program_state.stopprint && !printed_t0) {
                     outentry(0, t0, true);
                 }
-                if (wfile) {
-                    bool ok = std::fflush(wfile) == 0 && !std::ferror(wfile);
-                    ok = std::fclose(wfile) == 0 && ok;
-                    if (!ok || host_rename(tmpname, fqname("record", SCOREPREFIX, 0)) != 0) {
-                        host_unlink(tmpname);
-                        win_raw_print("Cannot write record file");
+                if (wfd >= 0) {
+                    if (int err = finish_record_rewrite(wfd, wtext, tmpname)) {
+                        tell_score_file_failure("Cannot write record file",
+                                                fqname("record", SCOREPREFIX, 0), err);
                     }
                 }
             }

@@ -22,6 +22,38 @@ constexpr int CTRL_P = 0x10;
 constexpr int ESC = 0x1B;
 constexpr int DEL = 0x7F;
 
+// The bytes of the character that starts at s in the text typed (the console's code, where a
+// Shift-JIS katakana is one byte).
+int typed_length(const char *s) {
+    const unsigned char c = static_cast<unsigned char>(*s);
+    return (c & 0x80) && !(input_kcode == KCODE_SJIS && sjis_kana(c)) ? 2 : 1;
+}
+
+// Whether byte n of the typed text starts a two-byte character (first) or ends one (second).
+bool typed_pair_byte(const char *text, int n, bool first) {
+    int i = 0;
+    while (text[i] && i <= n) {
+        const int len = typed_length(text + i);
+        if (len == 2 && (first ? i == n : i + 1 == n)) {
+            return true;
+        }
+        i += len;
+    }
+    return false;
+}
+
+// Cuts a typed text that ends inside a two-byte character.
+void drop_half_typed(char *s) {
+    size_t i = 0;
+    while (s[i]) {
+        if (typed_length(s + i) == 2 && !s[i + 1]) {
+            s[i] = '\0';
+            return;
+        }
+        i += size_t(typed_length(s + i));
+    }
+}
+
 // Cuts a text that ends inside a two-byte character.
 void drop_half_character(char *s) {
     size_t i = 0;
@@ -114,7 +146,7 @@ void hooked_tty_getlin(const char *prompt, char *out, bool (*hook)(char *text)) 
                 continue;
             }
             // a two-byte character goes whole
-            int n = (at >= 2 && is_kanji2(line, at - 1)) ? 2 : 1;
+            int n = (at >= 2 && typed_pair_byte(line, at - 1, false)) ? 2 : 1;
             while (n-- > 0) {
                 ins--;
                 putsyms("\b");
@@ -124,8 +156,9 @@ void hooked_tty_getlin(const char *prompt, char *out, bool (*hook)(char *text)) 
         } else if (c == '\n') {
             break;
         } else if (c >= 0x20 && at < GETLIN_MAX) {
-            const bool completes_pair = at > 0 && is_kanji1(line, at - 1);
-            if (!completes_pair && (c & 0x80) && at == GETLIN_MAX - 1) {
+            const bool completes_pair = at > 0 && typed_pair_byte(line, at - 1, true);
+            const char typed[2] = {char(c), '\0'};
+            if (!completes_pair && typed_length(typed) == 2 && at == GETLIN_MAX - 1) {
                 // no room for its second byte: the character is refused whole
                 tty_qzbell();
                 drop_second = true;
@@ -166,7 +199,7 @@ void hooked_tty_getlin(const char *prompt, char *out, bool (*hook)(char *text)) 
     ttyDisplay->toplin = TOPL_SEEN;
     ttyDisplay->inread--;
     win_clear_qzwindow(WIN_MESSAGE);
-    drop_half_character(line);
+    drop_half_typed(line);
     const char *converted = str2ic(line);
     std::snprintf(out, LINE_SIZE, "%s", converted ? converted : "");
     drop_half_character(out);

@@ -97,10 +97,11 @@ void getlock() {
         error("A game under this name is being played now (%s is in use).", path);
     }
     if (fd < 0) {
+        const int err = errno;
         host_chdir(orgdir);
-        std::perror(path);
         unlock_file("QZPERM");
-        error("Cannot open %s", path);
+        // error() writes its text to the console as it stands: the words go in the console's code
+        error("Cannot open %s (%s)", path, ic2str(file_error_cause(err)));
     }
     if (size > 0) {
         // a checkpoint its game was putting in place when it was killed is finished first
@@ -169,6 +170,9 @@ void regularize(char *name) {
         return c <= 0x20 || c > 0x7E || std::strchr(forbidden, c) != nullptr;
     };
     for (unsigned char *p = reinterpret_cast<unsigned char *>(name); *p; p++) {
+        if (output_kcode == KCODE_SJIS && sjis_kana(*p)) {
+            continue; // a katakana of one byte, no part of a pair
+        }
         if (is_kanji(*p)) {
             if (!p[1]) {
                 *p = '_';

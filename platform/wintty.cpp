@@ -665,6 +665,11 @@ void status_putstr(winid window, tty_window_record *cw, const char *text) {
 void store_text_line(winid window, tty_window_record *cw, int attr, const char *text) {
     const int width = ttycols();
     if (cw->type == WINDOW_TEXT && cw->cury == ttyrows() - 1) {
+        // A blank line would open a page of its own: at the window's end nothing but a
+        // --More--, at the top of the next page only a gap.
+        if (!*text) {
+            return;
+        }
         cw->maxcol = int16_t(width);
         cw->offx = 0;
         tty_display_qzwindow(window, 1);

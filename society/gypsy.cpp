@@ -145,7 +145,7 @@ bool death_passes_by() {
 }
 
 void star_gem(monster *gypsy) {
-    const int kind = birthstones[size_t(getmonth() - 1) % birthstones.size()];
+    const int kind = birthstones[size_t(getmonth()) % birthstones.size()]; // months from 0
     discover_object(kind, true, false);
     object *gem = mksobj(kind, true, false);
     pline("%sはあなたの%sの裏に手を伸ばし，%sを引っ張り出した．", Monnam(gypsy),

@@ -1240,9 +1240,10 @@ void angrygods(int alignment) {
     case 7:
     case 8:
         godvoice(resp_god, nullptr);
-        verbalize("汝，我%s？", on_altar() && altar_alignment(u.x, u.y) != resp_god
-                                    ? "をさげすむか？"
-                                    : "に祈りを求めしか？");
+        // the question mark is the answer's own
+        verbalize("汝，我%s", on_altar() && altar_alignment(u.x, u.y) != resp_god
+                                  ? "をさげすむか？"
+                                  : "に祈りを求めしか？");
         verbalize("死ね，%sよ！", mortal_or_creature());
         summon_minion(resp_god, false);
         break;
@@ -1439,7 +1440,7 @@ void sacrifice_own_race(object *corpse, int altaralign) {
         exercise(A_WIS, false);
     }
     if (altaralign == A_LAWFUL || altaralign == A_NEUTRAL) {
-        int race = mrace2race(static_cast<int>(mons[corpse->species].flags2));
+        int race = mrace2race(corpse->species);
         if (race == ROLE_NONE) {
             impossible("Bad monster race?");
         } else {
@@ -1459,7 +1460,7 @@ void sacrifice_own_race(object *corpse, int altaralign) {
             level.cells[u.x][u.y].info = 0;
             newsym(u.x, u.y);
             angry_priest();
-            fallback = "雲は消えた．";
+            fallback = "雲は消えた"; // the line's own full stop follows
         } else {
             pline("血が祭壇を覆い，暗い雲が立ち昇った！");
             change_luck(altaralign == A_NONE ? -2 : 2);

@@ -13,6 +13,7 @@
 #include "combat/artifact.h"
 #include "combat/mhitu.h"
 #include "combat/polyself.h"
+#include "combat/weapon.h"
 #include "core/allmain.h"
 #include "core/alloc.h"
 #include "core/attrib.h"
@@ -960,6 +961,9 @@ long getprice(object *obj, bool shk_buying) {
     case ARMOR_CLASS:
         if (obj->enchantment > 0) {
             price += 10LL * obj->enchantment;
+        }
+        if (is_grenade(obj) && obj->locked) {
+            price = 0; // armed: about to go off
         }
         break;
     case TOOL_CLASS:

@@ -245,7 +245,7 @@ bool guard_extension_ok(const uint8_t *bytes) {
     guard_extension e;
     std::memcpy(&e, bytes, sizeof e);
     if (e.fcbeg < 0 || e.fcbeg > e.fcend || e.fcend > FCSIZ || e.vroom < 0 ||
-        e.vroom >= MAXNROFROOMS || (e.flags & ~GD_DONE) || !isok(e.gdx, e.gdy) ||
+        e.vroom >= MAXNROFROOMS || (e.flags & ~(GD_DONE | GD_ASKING)) || !isok(e.gdx, e.gdy) ||
         (!isok(e.ogx, e.ogy) && (e.ogx || e.ogy))) {
         return false;
     }
@@ -395,13 +395,82 @@ void wallify_vault(monster *guard) {
 
 // ---- the guard comes
 
+namespace {
+
+// The guard finds nobody it could lead, and goes.
+void leave_puzzled(monster *guard) {
+    pline("困惑しながら，%sは去っていった．", genders[pronoun_gender(guard)].he);
+    mongone(guard);
+}
+
+// The guard who has come asks the hero's name and acts on the answer.
+void ask_name(monster *guard, guard_extension *e) {
+    stop_occupation();
+    nomul(0);
+    unmul("");
+    char answer[LINE_SIZE] = "";
+    for (int tries = 0; tries < 5; tries++) {
+        win_getlin("「見ない顔だな，おまえは誰だ？」-", answer);
+        (void)mungspaces(answer);
+        if (answer_starts_with_name(answer)) {
+            break;
+        }
+    }
+    e->flags &= uint8_t(~GD_ASKING);
+    if (u.align_type == A_LAWFUL && strncasecmp(answer, plname, std::strlen(plname)) != 0) {
+        adjalign(-1);
+    }
+    if (owner_named(answer)) {
+        if (!mvitals[PM_TALVORIS].died) {
+            verbalize("いや，こりゃ，えーと，お騒がせした．");
+            mongone(guard);
+        } else {
+            setmangry(guard);
+            verbalize("ほう！死の世界から戻ってきたのか？ 私が送り返してやろう！");
+            if (!guard->wielded) {
+                guard->weapon_check = NEED_HTH_WEAPON;
+                (void)mon_wield_item(guard);
+            }
+        }
+        return;
+    }
+    verbalize("知らんな．");
+    if (!u.gold && !hidden_gold()) {
+        verbalize("私の後についてきなさい．");
+    } else {
+        if (!u.gold) {
+            verbalize("お前は金貨を隠してるな．");
+        }
+        verbalize("お前の持っている金貨はこの倉庫から盗んだ金貨ばかりだな．");
+        verbalize("それをそっくり戻してから，私の後についてきなさい．");
+    }
+    e->fcbeg = 0;
+    const int x = e->ogx, y = e->ogy;
+    const int here = terrain_at(x, y);
+    e->fakecorr[0] = {int8_t(x), int8_t(y),
+                      uint8_t(IS_WALL(here) ? here : ring_wall_type(guarded_vault(e), x, y))};
+    make_doorway(x, y);
+    unblock_point(x, y);
+    e->fcend = 1;
+    e->warncnt = 1;
+}
+
+} // namespace
+
 void invault() {
     const int vault_room = vault_occupied(u.rooms);
     if (!vault_room) {
         u.vault_time = 0;
         return;
     }
-    if (++u.vault_time % 30 != 0 || findgd()) {
+    ++u.vault_time;
+    if (monster *guard = findgd()) {
+        if (guard_extension *e = egd(guard); e && (e->flags & GD_ASKING)) {
+            ask_name(guard, e); // the question a save cut short
+        }
+        return;
+    }
+    if (u.vault_time % 30 != 0) {
         return;
     }
     int gx = 0, gy = 0;
@@ -445,8 +514,7 @@ void invault() {
         if (youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance != GOLD_PIECE) {
             verbalize("おい！誰がここに%sを置いて行ったんだ？", mimic_obj_name(&youmonst));
         }
-        pline("困惑しながら，%sは去っていった．", genders[pronoun_gender(guard)].he);
-        mongone(guard);
+        leave_puzzled(guard);
         return;
     }
     if (u.props[prop::strangled].intrinsic || form_of(&youmonst)->sound == SOUND_SILENT ||
@@ -455,54 +523,12 @@ void invault() {
         mongone(guard);
         return;
     }
-    stop_occupation();
-    nomul(0);
-    unmul("");
-    char answer[LINE_SIZE] = "";
-    for (int tries = 0; tries < 5; tries++) {
-        win_getlin("「見ない顔だな，おまえは誰だ？」-", answer);
-        (void)mungspaces(answer);
-        if (answer_starts_with_name(answer)) {
-            break;
-        }
-    }
-    if (u.align_type == A_LAWFUL && strncasecmp(answer, plname, std::strlen(plname)) != 0) {
-        adjalign(-1);
-    }
-    if (owner_named(answer)) {
-        if (!mvitals[PM_TALVORIS].died) {
-            verbalize("いや，こりゃ，えーと，お騒がせした．");
-            mongone(guard);
-        } else {
-            setmangry(guard);
-            verbalize("ほう！死の世界から戻ってきたのか？ 私が送り返してやろう！");
-            if (!guard->wielded) {
-                guard->weapon_check = NEED_HTH_WEAPON;
-                (void)mon_wield_item(guard);
-            }
-        }
-        return;
-    }
-    verbalize("知らんな．");
-    if (!u.gold && !hidden_gold()) {
-        verbalize("私の後についてきなさい．");
-    } else {
-        if (!u.gold) {
-            verbalize("お前は金貨を隠してるな．");
-        }
-        verbalize("お前の持っている金貨はこの倉庫から盗んだ金貨ばかりだな．");
-        verbalize("それをそっくり戻してから，私の後についてきなさい．");
-    }
+    // the goal is set before the question, so that a save while it waits keeps a guard whose
+    // record is whole
     e->gdx = int8_t(gx);
     e->gdy = int8_t(gy);
-    e->fcbeg = 0;
-    const int here = terrain_at(x, y);
-    e->fakecorr[0] = {int8_t(x), int8_t(y),
-                      uint8_t(IS_WALL(here) ? here : ring_wall_type(guarded_vault(e), x, y))};
-    make_doorway(x, y);
-    unblock_point(x, y);
-    e->fcend = 1;
-    e->warncnt = 1;
+    e->flags |= GD_ASKING;
+    ask_name(guard, e);
 }
 
 // ---- the guard leads
@@ -513,6 +539,15 @@ int gd_move(monster *guard) {
         return -1;
     }
     const bool u_in_vault = vault_occupied(u.rooms) != 0;
+    if (e->flags & GD_ASKING) {
+        // waits for the answer the hero's next turn in the vault gives; one who has left is
+        // nobody the guard came for
+        if (u_in_vault) {
+            return 0;
+        }
+        leave_puzzled(guard);
+        return -2;
+    }
     const bool grd_in_vault =
         isok(guard->x, guard->y) && *in_rooms(guard->x, guard->y, RM_VAULT) != 0;
     const bool semi_dead = guard->hp <= 0;

@@ -26,13 +26,16 @@ struct guard_extension {
     int8_t ogx, ogy; // the guard's last square
     level_id gdlevel;
     int8_t warncnt;
-    uint8_t flags; // GD_DONE
+    uint8_t flags; // GD_DONE, GD_ASKING
     fake_corridor_square fakecorr[FCSIZ];
     uint8_t padding;
 };
 static_assert(sizeof(guard_extension) == 324);
 // The guard has let the hero go and only waits for its corridor to close.
 constexpr uint8_t GD_DONE = 0x01;
+// The guard has come and waits for the hero's name: a game saved at that question (a hangup)
+// has the guard ask it again once the game goes on.
+constexpr uint8_t GD_ASKING = 0x02;
 
 // The guard part of a guard's record; null for any other monster.
 guard_extension *egd(monster *guard);

@@ -764,8 +764,14 @@ void apply_grenade(object *grenade) {
         pline("既に秒読み段階に入っている！");
         return;
     }
-    You("%sの安全ピンを抜いた．", yname(grenade));
-    arm_bomb(grenade, true);
+    // one of a stack is armed alone, and takes a letter of its own
+    object *one = grenade->quantity > 1 ? splitobj(grenade, 1) : grenade;
+    You("%sの安全ピンを抜いた．", yname(one));
+    arm_bomb(one, true);
+    if (one != grenade) {
+        freeinv(one);
+        (void)hold_another_object(one, "あなたは%sを落した！", doname(one), nullptr);
+    }
 }
 
 int apply_camera(object *camera) {

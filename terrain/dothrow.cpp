@@ -111,10 +111,6 @@ bool on_water_level() {
     return Is_waterlevel(&u.level_now);
 }
 
-bool is_grenade(const object *obj) {
-    return is_ammo(obj) && objects[obj->kind].bonus2 == AMMO_GRENADE;
-}
-
 // Firearm ammunition shot from a firearm, which never lands whole.
 bool is_fired_bullet(const object *obj, const object *launcher) {
     return obj->class_code == WEAPON_CLASS && objects[obj->kind].skill == -skill::firearm &&
@@ -1362,7 +1358,8 @@ void breakmsg(object *obj, bool in_view) {
     case EXPENSIVE_CAMERA:
         break;
     default:
-        if (obj->class_code != WAND_CLASS) {
+        // every thing of glass breaks so (the glass wands, rings and the phial among them)
+        if (objects_material(obj->kind) != MAT_GLASS) {
             impossible("breaking odd object?");
         }
         break;

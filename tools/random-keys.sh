@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game on random keys, many runs at once, and reports every run that a sanitizer,
-# a panic or a signal ended. Each run has its own game directory, clock and keys, so a run
-# reported is played again by hand with the same three numbers.
+# a panic, an impossible() or a signal ended. Each run has its own game directory, clock and
+# keys, so a run reported is played again by hand with the same numbers. The keys fall as a
+# player's hands would (mostly steps, runs and going on, the stairs down now and then: see
+# tests/support/random_keys.h), and every odd run is played on the rich laid levels of
+# tests/support/rich_levels.txt (a shop, a temple, a vault, a saddled pony, tools, scrolls and
+# wands on the first level, more keepers and the oracle on the second), the rest on levels made
+# as always.
 # Usage: tools/random-keys.sh BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
 #   BUILD-DIR    a build of zethrun with the sanitizers on (-DMORVANE_SANITIZE=ON)
 #   RUNS         how many runs (default 8000), each on its own clock
@@ -16,6 +21,8 @@ keys=${3:-4000}
 first=${4:-1704067200}
 jobs=${5:-$(nproc)}
 [ -x "$build/zethrun" ] || { echo "random-keys: no zethrun in $build" >&2; exit 2; }
+[ -x "$build/keydraw" ] || { echo "random-keys: no keydraw in $build" >&2; exit 2; }
+rich=$(cd "$(dirname "$0")/.." && pwd)/tests/support/rich_levels.txt
 
 work=$(mktemp -d /tmp/morvane-random-keys-XXXXXX)
 [ -n "${KEEP_RUNS:-}" ] || trap 'rm -rf "$work"' EXIT
@@ -23,44 +30,48 @@ work=$(mktemp -d /tmp/morvane-random-keys-XXXXXX)
 # one run: its keys drawn from its clock (no shell, save, quit, extended command, suspend, game
 # menu or stairs up out of the dungeon), played headless; prints a line when it went wrong
 play_one() {
-  local n=$1 clock=$((first + 86413 * $1)) dir="$work/run$1"
+  local n=$1 clock=$((first + 86413 * $1)) dir="$work/run$1" levels=""
   mkdir -p "$dir"
   cp "$build/qzshare" "$build/qzushare" "$dir/"
-  awk -v seed="$clock" -v count="$keys" 'BEGIN {
-    s = seed % 4294967296
-    skip["!"] = skip["S"] = skip["Q"] = skip["#"] = skip["<"] = skip["~"] = 1
-    for (n = 0; n < count;) {
-      s = (s * 1103515245 + 12345) % 4294967296
-      c = int(s / 65536) % 128
-      ch = sprintf("%c", c)
-      if (c == 0 || c == 17 || c == 19 || c == 26 || (ch in skip)) continue
-      printf "0x%02X\n", c
-      n++
-    }
-  }' >"$dir/keys"
+  "$build/keydraw" "$clock" "$keys" >"$dir/keys"
+  [ $((n % 2)) = 1 ] && levels=$rich
   local status=0
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$dir/ubsan" \
-    MORVANE_PRESENTER=headless ZETHRUNDIR="$dir" MORVANE_CLOCK="$clock" MORVANE_KEYS="$dir/keys" \
+    MORVANE_LEVELS="$levels" MORVANE_PRESENTER=headless ZETHRUNDIR="$dir" MORVANE_CLOCK="$clock" \
+    MORVANE_KEYS="$dir/keys" \
     MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" -n -u "Rnd$n" -@ >"$dir/out" 2>&1 ||
     status=$?
   local why=""
   if compgen -G "$dir/asan*" >/dev/null || compgen -G "$dir/ubsan*" >/dev/null; then
     why="sanitizer: $(grep -h -m1 -E 'ERROR|runtime error' "$dir"/asan* "$dir"/ubsan* 2>/dev/null | head -1)"
   elif [ -s "$dir/paniclog" ]; then
-    why="panic: $(head -1 "$dir/paniclog")"
+    why="paniclog: $(head -1 "$dir/paniclog")"
   elif [ "$status" -ge 124 ]; then
     why="ended by signal or time (status $status)"
   fi
+  # how far the run got: the deepest level from the log of a game that ended, else from the
+  # status lines of its last screen, and whether the hero was still alive there
+  local depth="" alive=0
+  if [ -s "$dir/logfile" ]; then
+    depth=$(awk '{ print $5; exit }' "$dir/logfile")
+  elif [ -f "$dir/dump" ]; then
+    depth=$(grep -o '地下:[0-9]*' "$dir/dump" | tail -1 | tr -dc 0-9)
+    alive=1
+  fi
+  echo "${depth:-1} $alive" >"$work/reach$n"
   if [ -n "$why" ]; then
-    echo "run $n (clock $clock, $keys keys): $why"
+    echo "run $n (clock $clock, $keys keys${levels:+, rich levels}): $why"
   fi
   [ -n "${KEEP_RUNS:-}" ] || rm -rf "$dir"
 }
 export -f play_one
-export work build first keys
+export work build first keys rich
 
 seq 0 $((runs - 1)) | xargs -P "$jobs" -I{} bash -c 'play_one {}' >"$work/found"
+cat "$work"/reach* 2>/dev/null | awk -v runs="$runs" '
+  $1 > 1 { down++ } $2 { alive++ } $1 > deepest { deepest = $1 }
+  END { printf "random-keys: %d of %d runs went below the first level (the deepest to %d), %d lived to their last key\n", down, runs, deepest, alive }'
 if [ -s "$work/found" ]; then
   sort -t' ' -k2,2n "$work/found"
   echo "random-keys: $(wc -l <"$work/found") of $runs runs went wrong" >&2

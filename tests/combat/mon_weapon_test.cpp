@@ -6,6 +6,7 @@
 
 #include "combat/weapon.h"
 #include "core/hero.h"
+#include "core/timeout.h"
 #include "display/vision.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
@@ -149,3 +150,37 @@ TEST_F(MonsterGear, ArmourPickedUpGoesOnWithItsDelay) {
 }
 
 } // namespace
+
+TEST_F(MonsterGear, ALitDoubleSaberLightsItsSecondBladeOrACursedOneMayGoOut) {
+    monster *m = bare(PM_HILL_ORC);
+    object *saber = give(m, RED_DOUBLE_LIGHTSABER);
+    saber->age = 1000;
+    begin_burn(saber, false);
+    ASSERT_TRUE(saber->lit);
+    messages.clear();
+    mon_ignite_lightsaber(saber, m);
+    EXPECT_TRUE(saber->lit);
+    EXPECT_TRUE(saber->alt_mode);
+    EXPECT_TRUE(test_support::told_part(messages, "の柄頭側の光の刃も発現させた．"));
+    messages.clear();
+    mon_ignite_lightsaber(saber, m);
+    EXPECT_TRUE(messages.empty()) << "both blades are lit already";
+    // cursed, one time in four the saber goes out instead
+    saber->cursed = 1;
+    int out = 0, second = 0;
+    for (int i = 0; i < 80; i++) {
+        saber->alt_mode = 0;
+        if (!saber->lit) {
+            begin_burn(saber, false);
+        }
+        mon_ignite_lightsaber(saber, m);
+        out += !saber->lit;
+        second += saber->lit && saber->alt_mode;
+    }
+    EXPECT_EQ(out + second, 80);
+    EXPECT_GT(out, 5);
+    EXPECT_GT(second, 40);
+    if (saber->lit) {
+        end_burn(saber, true);
+    }
+}

@@ -1,5 +1,7 @@
 // The hero's polymorph: the controlled question with English and Japanese answers, genocided
-// and unknown species, the system shock, the abilities a new form tells of, and the way back.
+// and unknown species, the system shock, the abilities a new form tells of, the way back, a
+// petrifying steed under a rider who changed, armour being put on as it breaks, and hiding in
+// water.
 #include <deque>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "core/hero_fixture.h"
 #include "core/rnd.h"
 #include "hero/kelm.h"
+#include "magic/do_wear.h"
 #include "magic/eat.h"
+#include "monsters/makemon.h"
 #include "monsters/mondata.h"
 #include "support/level_support.h"
 #include "support/quiet_port.h"
@@ -177,6 +181,76 @@ TEST_F(PolyselfTest, TheFormsAbilitiesAnswerTheMonsterCommand) {
     EXPECT_EQ(dospinweb(), 1);
     EXPECT_TRUE(said("あなたはくもの巣をより厚くした．"));
     deltrap(web);
+}
+
+TEST_F(PolyselfTest, ARiderWhoNoLongerResistsStoneMayTouchHisPetrifyingSteed) {
+    // no saddle stays on such a steed in play; the rider who changed form is what is tried
+    struct row {
+        int form;
+        bool touched; // at least once in the tries
+        bool rides;   // afterwards, when never touched
+    };
+    const row rows[] = {
+        // a flesh golem turns to stone golem at the touch, and that body cannot ride
+        {PM_FLESH_GOLEM, true, false},
+        // a gargoyle's stone skin resists: he rides on
+        {PM_GARGOYLE, false, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(mons[r.form].mname);
+        bool touched = false;
+        for (unsigned seed = 1; seed <= 12 && !touched; seed++) {
+            TearDown();
+            SetUp();
+            srandom(seed);
+            monster *steed = makemon(&mons[PM_COCKATRICE], u.x + 1, u.y, NO_MINVENT | NO_MM_WAIT);
+            ASSERT_NE(steed, nullptr);
+            steed->tameness = 10;
+            level.monster_grid[steed->x][steed->y] = nullptr;
+            steed->x = u.x;
+            steed->y = u.y;
+            u.steed = steed;
+            ASSERT_TRUE(polymon(r.form));
+            touched = said("石化への耐性がないのにコカトリスに触れてしまった．");
+            if (touched) {
+                EXPECT_EQ(u.species_now, PM_STONE_GOLEM);
+                EXPECT_EQ(u.steed, nullptr);
+                EXPECT_TRUE(said("コカトリスに乗ってられない．"));
+            } else {
+                EXPECT_EQ(u.steed != nullptr, r.rides);
+            }
+            u.steed = nullptr;
+            test_support::free_level_monsters();
+        }
+        EXPECT_EQ(touched, r.touched);
+    }
+}
+
+TEST_F(PolyselfTest, ArmourBeingPutOnThatTheNewBodyBreaksStopsThePuttingOn) {
+    object *mail = mksobj(PLATE_MAIL, false, false);
+    mail->cursed = 0;
+    addinv(mail);
+    setworn(mail, WORN_BODY_ARMOR);
+    // halfway through its five turns
+    multi = -3;
+    afternmv = Armor_on;
+    nomovemsg = "あなたは鎧を着終えた．";
+    ASSERT_TRUE(polymon(PM_TITAN));
+    EXPECT_TRUE(said("あなたは鎧を壊した！"));
+    EXPECT_EQ(uarm, nullptr);
+    EXPECT_EQ(afternmv, nullptr);
+    EXPECT_EQ(nomovemsg, nullptr);
+    EXPECT_EQ(multi, 0);
+}
+
+TEST_F(PolyselfTest, ASeaMonsterHidesInTheWaterItBecomesInAndNowhereElse) {
+    // a shark hides in the water alone (the giant and electric eels hide under things instead)
+    level.cells[u.x][u.y].terrain = TER_POOL;
+    ASSERT_TRUE(polymon(PM_SHARK));
+    EXPECT_TRUE(u.status_bits & US_UNDETECTED);
+    level.cells[u.x][u.y].terrain = TER_ROOM;
+    ASSERT_TRUE(polymon(PM_SHARK));
+    EXPECT_FALSE(u.status_bits & US_UNDETECTED);
 }
 
 } // namespace

@@ -198,12 +198,36 @@ TEST(RoleCombinations, OkTestsWithOpenChoices) {
     }
 }
 
-TEST(RoleNames, MraceToRaceFollowsSelfMasks) {
-    EXPECT_EQ(mrace2race(0x20), RACE_DWARF);
-    EXPECT_EQ(mrace2race(0x40), RACE_GNOME);
-    EXPECT_EQ(mrace2race(0x400), RACE_VAMPIRE);
-    EXPECT_EQ(mrace2race(0), ROLE_NONE);
-    EXPECT_EQ(mrace2race(0x1000), ROLE_NONE);
+// Two races share a mask with another (the doppelganger the human one, the drow the elven one):
+// a species is of its own race first, then of its kind's, and never of the one that passes for it.
+TEST(RoleNames, ASpeciesIsOfItsOwnRaceThenOfItsKinds) {
+    struct row {
+        int species;
+        int race;
+    } rows[] = {
+        {PM_HUMAN, RACE_HUMAN},
+        {PM_WATCHMAN, RACE_HUMAN},
+        {PM_DOPPELGANGER, RACE_DOPPELGANGER},
+        {PM_ELF, RACE_ELF},
+        {PM_WOODLAND_ELF, RACE_ELF},
+        {PM_ELF_LORD, RACE_ELF},
+        {PM_DROW, RACE_DROW},
+        {PM_DWARF, RACE_DWARF},
+        {PM_DWARF_KING, RACE_DWARF},
+        {PM_GNOME_LORD, RACE_GNOME},
+        {PM_HILL_ORC, RACE_ORC},
+        {PM_HOBBIT, RACE_HOBBIT},
+        {PM_WEREWOLF, RACE_LYCANTHROPE},
+        {PM_VAMPIRE, RACE_VAMPIRE},
+        {PM_VAMPIRE_LORD, RACE_VAMPIRE},
+        {PM_JACKAL, ROLE_NONE},
+        {-1, ROLE_NONE},
+        {NUMMONS, ROLE_NONE},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.species);
+        EXPECT_EQ(mrace2race(r.species), r.race);
+    }
 }
 
 TEST(RoleTables, RowsAreCompleteAndAgreeWithTheOtherTables) {

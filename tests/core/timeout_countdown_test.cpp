@@ -310,6 +310,7 @@ TEST_F(CountdownTest, AFumbleWhileRidingAlwaysUnseats) {
         u.steed = &steed;
         u.moved = 1;
         multi = 0;
+        u.hp = u.hp_max = 50;                          // the fall hurts; it must not end the game
         u.props[prop::fumbling] = {WORN_GLOVES, 0, 1}; // fumbling gloves keep it going
         std::vector<std::string> lines = turn();
         ASSERT_FALSE(lines.empty());

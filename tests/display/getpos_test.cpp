@@ -14,6 +14,8 @@
 #include "display/display.h"
 #include "display/drawing.h"
 #include "display/getpos.h"
+#include "display/jtrns.h"
+#include "display/objnam.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -28,6 +30,7 @@ namespace {
 std::deque<int> keys;
 std::deque<std::string> answers;
 std::vector<std::string> said;
+std::vector<std::string> prompts;
 
 int k_poskey(int *, int *, int *) {
     if (keys.empty()) {
@@ -37,7 +40,8 @@ int k_poskey(int *, int *, int *) {
     keys.pop_front();
     return c;
 }
-void k_getlin(const char *, char *out) {
+void k_getlin(const char *prompt, char *out) {
+    prompts.emplace_back(prompt);
     std::string a = answers.empty() ? std::string("\033") : answers.front();
     if (!answers.empty()) {
         answers.pop_front();
@@ -108,6 +112,7 @@ protected:
         keys.clear();
         answers.clear();
         said.clear();
+        prompts.clear();
         std::memset(&level, 0, sizeof level);
         clear_glyph_buffer();
     }
@@ -373,6 +378,32 @@ TEST_F(NamingTest, AnEmptyTypeNameRemovesTheOldOne) {
     docall(obj);
     EXPECT_EQ(objects[SCR_LIGHT].called_name, nullptr);
     dealloc_obj(obj);
+}
+
+TEST_F(NamingTest, APotionSeenOnlyAsTheStreamFromATapIsCalledByItsColour) {
+    object *potion = mksobj(POT_HEALING, false, false);
+    ASSERT_NE(potion, nullptr);
+    potion->look_known = 1;
+    const std::string colour = jtrns_obj('!', obj_appearance(POT_HEALING));
+    struct prompt_case {
+        const char *what;
+        int32_t mark;
+        std::string asked;
+    };
+    const prompt_case cases[] = {
+        {"from the tap", 1, colour + "液体に何と名前をつける？"},
+        {"from a bottle", 0, std::string(xname(potion)) + "に何と名前をつける？"},
+    };
+    for (const prompt_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        potion->species = c.mark;
+        prompts.clear();
+        answers.push_back("\033");
+        docall(potion);
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0], c.asked);
+    }
+    dealloc_obj(potion);
 }
 
 TEST_F(NamingTest, TheNameOfAnExistingArtifactSlipsByOneCharacter) {

@@ -233,6 +233,30 @@ TEST_F(JlibTest, Ic2strGivesShiftJis) {
     EXPECT_TEXT_EQ("あA", ic2str("あA"));
 }
 
+TEST_F(JlibTest, ShiftJisHalfWidthKatakanaAreOneByteThereAndSingleShiftedInside) {
+    // "ｱA" in Shift-JIS, and in the internal code with its single shift
+    const char console[] = {char(0xB1), 'A', char(0x82), char(0xA0), 0};
+    const char inside[] = {char(0x8E), char(0xB1), 'A', char(0xA4), char(0xA2), 0};
+    input_kcode = output_kcode = KCODE_SJIS;
+    EXPECT_STREQ(inside, str2ic(console));
+    EXPECT_STREQ(console, ic2str(inside));
+    // written out, it keeps the two cells the text gives it
+    kanji_pending st = {0, 0};
+    EXPECT_EQ(0, jbuffer(0x8E, &st, rec_reset, rec_put1, rec_put2));
+    EXPECT_EQ(2, jbuffer(0xB1, &st, rec_reset, rec_put1, rec_put2));
+    EXPECT_EQ((std::vector<int>{0xB1, ' '}), puts2);
+    // text already in the console's code writes it as the one byte it is
+    puts2.clear();
+    kanji_pending cst = {0, 0};
+    EXPECT_EQ(1, cbuffer(0xB1, &cst, rec_reset, rec_put1, rec_put2));
+    EXPECT_EQ((std::vector<int>{0xB1}), puts1);
+    EXPECT_TRUE(puts2.empty());
+    // and in EUC-JP nothing changes: the pair is the character
+    input_kcode = output_kcode = KCODE_EUC;
+    EXPECT_STREQ(inside, str2ic(inside));
+    EXPECT_STREQ(inside, ic2str(inside));
+}
+
 TEST_F(JlibTest, Str2icReadsJisEscapes) {
     input_kcode = KCODE_JIS;
     EXPECT_TEXT_EQ("Aあい B", str2ic("A\033$B$\"$$\033(B B"));

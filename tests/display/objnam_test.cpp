@@ -29,6 +29,7 @@
 #include "monsters/mthrowu.h"
 #include "persist/end.h"
 #include "society/shk.h"
+#include "support/english_names.h"
 #include "support/seen.h"
 
 namespace {
@@ -180,6 +181,35 @@ TEST_F(ObjectNames, AnUnknownKindShowsItsAppearance) {
     object *gloves = make(LEATHER_GLOVES);
     know(LEATHER_GLOVES, false);
     EXPECT_TEXT_EQ(xname(gloves), "一対の古い小手");
+}
+
+TEST_F(ObjectNames, AKindTheHeroCalledSomethingIsNamedByThatWordInEveryClass) {
+    struct called_case {
+        int kind;
+        std::string want; // after the called word
+    };
+    const std::string tool_look = jtrns_obj('(', obj_appearance(MAGIC_WHISTLE));
+    const std::string stone = objects_material(LUCKSTONE) == MAT_MINERAL ? "石" : "宝石";
+    const called_case cases[] = {
+        {WAN_LIGHT, "と呼ばれる杖"},
+        {SPE_FORCE_BOLT, "と呼ばれる魔法書"},
+        {RIN_ADORNMENT, "と呼ばれる指輪"},
+        {AMULET_OF_ESP, "と呼ばれる魔除け"},
+        {SCR_ENCHANT_ARMOR, "と呼ばれる巻物"},
+        {POT_HEALING, "と呼ばれる薬"},
+        {RUBY, "と呼ばれる宝石"},
+        {LUCKSTONE, "と呼ばれる" + stone},
+        {ELVEN_CLOAK, "と呼ばれるクローク"},
+        {MAGIC_WHISTLE, "と呼ばれる" + tool_look},
+    };
+    for (const called_case &c : cases) {
+        SCOPED_TRACE(obj_actual_name(c.kind));
+        object *obj = make(c.kind);
+        know(c.kind, false);
+        call(c.kind, "謎");
+        EXPECT_TEXT_EQ(xname(obj), "謎" + c.want);
+        objects[c.kind].called_name = nullptr;
+    }
 }
 
 TEST_F(ObjectNames, ScrollsByWhatTheHeroKnows) {
@@ -625,6 +655,47 @@ TEST_F(ObjectNames, ArticleFormsCopyAndSingularOfNothing) {
     EXPECT_STREQ(makeplural(text), text);
     EXPECT_STREQ(makesingular(nullptr), "");
     EXPECT_STREQ(makesingular(""), "");
+}
+
+// Every English name of the object table, written for many as English writes it, comes back
+// to the name itself; and the name itself stays as it is.
+TEST_F(ObjectNames, EveryObjectNameComesBackFromItsEnglishPlural) {
+    std::vector<test_support::english_name> names = test_support::english_object_names();
+    ASSERT_GT(names.size(), 800u);
+    for (const test_support::english_name &n : names) {
+        const std::string many = test_support::english_plural(n.one);
+        SCOPED_TRACE(many);
+        EXPECT_STREQ(makesingular(many.c_str()), n.one.c_str());
+        EXPECT_STREQ(makesingular(n.one.c_str()), n.one.c_str());
+    }
+}
+
+TEST_F(ObjectNames, SingularOfEnglishWordsAndWhatStaysAsItIs) {
+    struct row {
+        const char *text, *singular;
+    } rows[] = {
+        {"daggers", "dagger"},
+        {"blessed scrolls of enchant armor", "blessed scroll of enchant armor"},
+        {"gold pieces", "gold piece"},
+        {"Candelabra of Invocation", "Candelabrum of Invocation"},
+        {"arrows named Foes", "arrow named Foes"},       // a name is the player's own
+        {"scrolls called runes", "scroll called runes"}, // and so is what a kind is called
+        {"scrolls labeled DAIYEN FOOELS", "scroll labeled DAIYEN FOOELS"},
+        {"dogs", "dog"},                    // a class of monsters answered in the plural
+        {"DAIYEN FOOELS", "DAIYEN FOOELS"}, // a label in capitals
+        {"BoS", "BoS"},                     // an abbreviation
+        {"glass", "glass"},
+        {"papyrus", "papyrus"},
+        {"paralysis", "paralysis"},
+        {"2 rubies", "2 ruby"},
+        {"長剣", "長剣"},
+        {"矢s", "矢s"},
+        {"potions ", "potions "},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_STREQ(makesingular(r.text), r.singular);
+    }
 }
 
 TEST_F(ObjectNames, PossessiveOfTheHerosOwnThings) {

@@ -63,7 +63,7 @@ TEST_F(CheckfileTest, NamesAreReducedToTheirKeyBeforeTheLookup) {
         {"oak wand", "SOME WAND"},
         {"巨大蟻", "GIANT ANT"},
         {"giant", ""},
-        {"jackals", ""},
+        {"jackals", "JACKAL"}, // the second key is the singular
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

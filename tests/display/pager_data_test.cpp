@@ -9,6 +9,7 @@
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
 #include "pager_fixture.h"
+#include "support/english_names.h"
 
 namespace pager_test {
 namespace {
@@ -49,26 +50,7 @@ std::string lower(std::string s) {
 // The English name the game gives a kind when it is known, as the look command passes it.
 std::string kind_name(int kind) {
     const object_descr &d = obj_descr[kind];
-    const char *word = nullptr;
-    switch (shipped_objects[kind].class_code) {
-    case RING_CLASS:
-        word = "ring";
-        break;
-    case POTION_CLASS:
-        word = "potion";
-        break;
-    case SCROLL_CLASS:
-        word = "scroll";
-        break;
-    case SPBOOK_CLASS:
-        word = "spellbook";
-        break;
-    case WAND_CLASS:
-        word = "wand";
-        break;
-    default:
-        break;
-    }
+    const char *word = test_support::bare_name_class_word(shipped_objects[kind].class_code);
     if (d.name) {
         return word ? std::string(word) + " of " + d.name : std::string(d.name);
     }

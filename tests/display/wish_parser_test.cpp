@@ -14,6 +14,8 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "monsters/monst.h"
+#include "society/shk.h"
+#include "support/english_names.h"
 #include "support/quiet_port.h"
 
 namespace {
@@ -29,6 +31,7 @@ protected:
     }
     void TearDown() override {
         for (object *o : made) {
+            delete_contents(o); // a box or a bag wished for comes filled
             obj_stop_timers(o);
             dealloc_obj(o);
         }
@@ -119,7 +122,7 @@ TEST_F(WishParser, DescriptionsNameTheirKinds) {
 }
 
 TEST_F(WishParser, FailuresNothingAndGold) {
-    for (const char *t : {"2 arrows", "red dragon", "broken glass", "xyzzy", "frobbing widget"}) {
+    for (const char *t : {"red dragon", "broken glass", "xyzzy", "frobbing widget", "3 widgets"}) {
         SCOPED_TRACE(t);
         EXPECT_EQ(wish(t), nullptr);
     }
@@ -140,6 +143,89 @@ TEST_F(WishParser, FailuresNothingAndGold) {
     flags.debug_mode = 1;
     EXPECT_EQ(wish("10000 gold piece"), &zeroobj);
     EXPECT_EQ(u.gold, 15001);
+}
+
+// A wish typed in the English plural asks for what its singular does.
+TEST_F(WishParser, EnglishPluralsAskForWhatTheirSingularsDo) {
+    flags.debug_mode = 1; // the counts asked for stand
+    struct row {
+        const char *text;
+        int kind;
+        int quantity; // 0: not checked
+    } rows[] = {
+        {"2 potions of healing", POT_HEALING, 2},
+        {"2 blessed scrolls of enchant armor", SCR_ENCHANT_ARMOR, 2},
+        {"3 daggers", DAGGER, 3},
+        {"2 arrows", ARROW, 2},
+        {"2 healing potions", POT_HEALING, 2},
+        {"3 knives", KNIFE, 3},
+        {"2 battle-axes", BATTLE_AXE, 0},
+        {"3 rubies", RUBY, 3},
+        {"2 worthless pieces of blue glass", WORTHLESS_BLUE_GLASS, 2},
+        {"3 torches", TORCH, 0},
+        {"2 eucalyptus leaves", EUCALYPTUS_LEAF, 2},
+        {"2 fortune cookies", FORTUNE_COOKIE, 2},
+        {"2 cream pies", CREAM_PIE, 2},
+        {"2 oranges", ORANGE, 2},
+        {"2 newt corpses", CORPSE, 0},
+        {"2 corpses of newt", CORPSE, 0},
+        {"2 tins of spinach", TIN, 0},
+        {"2 rings of protection from shape changers", RIN_PROTECTION_FROM_SHAPE_CHANGERS, 0},
+        {"2 amulets versus poison", AMULET_VERSUS_POISON, 0},
+        {"2 becs de corbin", BEC_DE_CORBIN, 0},
+        {"2 pairs of speed boots", SPEED_BOOTS, 0},
+        // names that look plural already stay as they are
+        {"detect monsters", SPE_DETECT_MONSTERS, 0},
+        {"lenses", LENSES, 0},
+        {"aklys", AKLYS, 0},
+        {"AoLS", AMULET_OF_LIFE_SAVING, 0},
+        {"gauntlets of power", GAUNTLETS_OF_POWER, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.text);
+        object *o = wish(r.text);
+        ASSERT_NE(o, nullptr);
+        ASSERT_NE(o, &zeroobj);
+        EXPECT_EQ(o->kind, r.kind);
+        if (r.quantity) {
+            EXPECT_EQ(o->quantity, r.quantity);
+        }
+    }
+    EXPECT_EQ(must("2 newt corpses")->species, PM_NEWT);
+    // a label is read as it is, whatever its last letter
+    EXPECT_EQ(must(std::string("2 scrolls labeled ") + obj_appearance(SCR_EARTH))->kind, SCR_EARTH);
+    EXPECT_EQ(must("tins of spinach")->enchantment, 1); // spinach
+    u.gold = 0;
+    EXPECT_EQ(wish("2000 gold pieces"), &zeroobj);
+    EXPECT_EQ(u.gold, 2000);
+    init_artifacts();
+    object *eyes = must("the Eyes of the Overworld"); // an artifact's name is its own
+    EXPECT_EQ(eyes->kind, LENSES);
+    ASSERT_NE(obj_name(eyes), nullptr);
+    EXPECT_STREQ(obj_name(eyes), "The Eyes of the Overworld");
+}
+
+// Every kind that its English name asks for comes as well when asked for by the plural.
+TEST_F(WishParser, EveryKindComesByItsNameInThePlural) {
+    flags.debug_mode = 1;
+    int checked = 0;
+    for (const test_support::english_name &n : test_support::english_object_names()) {
+        if (n.appearance) {
+            continue; // appearances many kinds share; the name table test reads them
+        }
+        object *one = wish("2 " + n.one);
+        if (!one || one == &zeroobj || one->kind != n.kind) {
+            continue; // a name another kind answers first, or a random pick of a range
+        }
+        const std::string many = "2 " + test_support::english_plural(n.one);
+        SCOPED_TRACE(many);
+        object *o = wish(many);
+        ASSERT_NE(o, nullptr);
+        ASSERT_NE(o, &zeroobj);
+        EXPECT_EQ(o->kind, n.kind);
+        ++checked;
+    }
+    EXPECT_GT(checked, 450);
 }
 
 TEST_F(WishParser, StateWordsAndTheirJapanese) {

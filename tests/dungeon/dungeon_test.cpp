@@ -139,6 +139,12 @@ TEST_F(DungeonTest, StructureSurvivesSaveAndRestore) {
     for (branch_record *b = branches; b; b = b->next) {
         nb++;
     }
+    // what is known of every level, the last of the last dungeon as well
+    for (int ledger = 1; ledger <= maxledgerno(); ledger++) {
+        level_info[ledger] = uint8_t(LEVEL_VISITED | (ledger % 2 ? LEVEL_FILE_EXISTS : 0));
+    }
+    uint8_t info_before[MAXLINFO];
+    std::memcpy(info_before, level_info, sizeof info_before);
     std::string path_name = test_support::temp_file_name("dungeon-save");
     const char *path = path_name.c_str();
     int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0600);
@@ -158,6 +164,10 @@ TEST_F(DungeonTest, StructureSurvivesSaveAndRestore) {
         na++;
     }
     EXPECT_EQ(na, nb);
+    for (int ledger = 1; ledger <= maxledgerno(); ledger++) {
+        EXPECT_EQ(level_info[ledger], info_before[ledger]) << "ledger " << ledger;
+    }
+    std::memset(level_info, 0, sizeof level_info);
 }
 
 TEST_F(DungeonTest, SstairsSearchGivesUpAfter501Tries) {

@@ -237,7 +237,7 @@ TEST_F(FixtureLevel, AFillerLevelGivesWayToTheSpecialLevelThere) {
     EXPECT_NE(level.monster_list, nullptr);
 }
 
-TEST_F(FixtureLevel, ObjectsSinksAndWaterAreLaidWhereTheFileSays) {
+TEST_F(FixtureLevel, ObjectsSinksBarsAndWaterAreLaidWhereTheFileSays) {
     write("level 1\n"
           "\n"
           "                    ------------\n"
@@ -245,6 +245,7 @@ TEST_F(FixtureLevel, ObjectsSinksAndWaterAreLaidWhereTheFileSays) {
           "object 24 3 12 ) arrow\n"
           "object 25 3 ( bag of holding\n"
           "sink 26 3\n"
+          "bars 27 3\n"
           "                    |.<........|\n"
           "                    ------------\n");
     make(1);
@@ -257,6 +258,7 @@ TEST_F(FixtureLevel, ObjectsSinksAndWaterAreLaidWhereTheFileSays) {
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->kind, BAG_OF_HOLDING);
     EXPECT_EQ(terrain(26, 3), TER_SINK);
+    EXPECT_EQ(terrain(27, 3), TER_IRON_BARS);
     EXPECT_EQ(terrain(24, 2), TER_POOL);
 }
 
@@ -341,6 +343,9 @@ TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
          ", line 6: an object inside rock or a wall."},
         {"level 1\n\n   ---\n   |<|\n   ---\nsink 4 3\n",
          ", line 6: a sink not on a room's floor."},
+        {"level 1\n\n   ---\n   |.|\n   ---\nbars 3 2\n",
+         ", line 6: iron bars not on a room's floor."},
+        {"level 1\n\n   ---\nbars 90 2\n", ", line 4: iron bars off the map."},
         {"level 1\n\n   ---\ntrap 4 2 no such trap\n",
          ", line 4: a trap of no kind, or off the map."},
         {"level 1\n\n   ---\ntrap 4 2 magic portal\n",

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "support/left_lock.h"
 #include "support/seen.h"
 
 namespace {
@@ -266,29 +267,85 @@ TEST(Ending, HangupAtTheRecoveryQuestionLeavesNoSharedLock) {
 }
 
 TEST(Ending, StaleSharedLockIsTakenOver) {
+    const pid_t gone = test_support::gone_process_id();
+    struct left_lock {
+        const char *name;
+        std::string content;
+        std::string told; // after the lock's name (the screen may break the line further on)
+    };
+    const left_lock cases[] = {
+        {"its process gone", std::to_string(gone) + "\n",
+         "はプロセス" + std::to_string(gone) + "が残したまま"},
+        {"empty: its game killed between making it and writing its id", "", "は持ち主の名のない"},
+    };
+    for (const left_lock &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        ASSERT_TRUE(test_support::leave_lock(dir.file("QZPERM_lock"), c.content, 60));
+        // on the terminal presenter, whose output keeps every text the screen showed; the text
+        // waits for Enter so that the player reads it
+        waiting_game g(dir, kAlice);
+        std::string shown;
+        for (int i = 0; i < 200 && shown.find("Hit <Enter>") == std::string::npos; i++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            shown = read_file(g.out);
+        }
+        EXPECT_NE(shown.find(dir.file("QZPERM_lock") + c.told), std::string::npos) << shown;
+        EXPECT_NE(shown.find("引き継いだ．"), std::string::npos) << shown;
+        ASSERT_EQ(write(g.keys, "\r", 1), 1);
+        ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(shown.find("I give up"), std::string::npos) << shown;
+        EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+        kill(g.pid, SIGTERM);
+        EXPECT_NE(g.wait_end(1000), -1);
+    }
+}
+
+// A start killed outright while it holds the start-up lock (at the recovery question) leaves the
+// lock file; every later start, under any name, takes it over and plays.
+TEST(Ending, AStartKilledHoldingTheSharedLockBlocksNoLaterStart) {
     temp_game_dir dir;
-    pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
-    }
-    waitpid(gone, nullptr, 0);
-    write_file(dir.file("QZPERM_lock"), std::to_string(gone) + "\n");
-    // on the terminal presenter, whose output keeps every text the screen showed; the text
-    // waits for Enter so that the player reads it
-    waiting_game g(dir, kAlice);
-    std::string shown;
-    for (int i = 0; i < 200 && shown.find("Hit <Enter>") == std::string::npos; i++) {
+    leave_killed_game(dir);
+    waiting_game asked(dir, kAlice);
+    for (int i = 0; i < 100 && read_file(asked.out).find("Recover?") == std::string::npos; i++) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        shown = read_file(g.out);
     }
-    EXPECT_NE(shown.find("Taking over the stale lock"), std::string::npos) << shown;
-    ASSERT_EQ(write(g.keys, "\r", 1), 1);
-    ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(shown.find("I give up"), std::string::npos) << shown;
-    EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
-    kill(g.pid, SIGTERM);
-    EXPECT_NE(g.wait_end(1000), -1);
+    ASSERT_TRUE(exists(dir.file("QZPERM_lock")));
+    kill(asked.pid, SIGKILL);
+    EXPECT_NE(asked.wait_end(1000), -1);
+    ASSERT_TRUE(exists(dir.file("QZPERM_lock"))); // nothing could remove it
+    for (const char *name : {"Bob", "Carol"}) {
+        SCOPED_TRACE(name);
+        game_run run = run_game({"-n", "-@", "-u", name}, dir.path(), {}, "^J\n.\n");
+        EXPECT_EQ(run.status, 3) << run.out << run.screen;
+        EXPECT_EQ(run.screen.find("I give up"), std::string::npos) << run.screen;
+        EXPECT_EQ(run.out.find("Quitting"), std::string::npos) << run.out;
+        EXPECT_TRUE(exists(dir.file(std::string(name) + ".0"))) << run.out << run.screen;
+        EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    }
+}
+
+// A new game killed at each of its first changes to a file, the start-up lock's making and the
+// writing of its id among them: whatever it left, the next start under another name plays.
+TEST(Ending, AStartKilledAtAnyChangeOfItsLockBlocksNoLaterStart) {
+    bool lock_left = false, empty_left = false;
+    for (int at = 1; at <= 8; at++) {
+        SCOPED_TRACE("killed at change " + std::to_string(at));
+        temp_game_dir dir;
+        game_run killed = run_game({"-n", "-@", "-u", "Alice"}, dir.path(),
+                                   {{"MORVANE_CRASH_AT", std::to_string(at)}});
+        ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.out;
+        lock_left = lock_left || exists(dir.file("QZPERM_lock"));
+        empty_left = empty_left || (exists(dir.file("QZPERM_lock")) &&
+                                    read_file(dir.file("QZPERM_lock")).empty());
+        game_run run = run_game({"-n", "-@", "-u", "Bob"}, dir.path(), {}, "^J\n.\n");
+        EXPECT_EQ(run.status, 3) << run.out << run.screen;
+        EXPECT_EQ(run.screen.find("I give up"), std::string::npos) << run.screen;
+        EXPECT_TRUE(exists(dir.file("Bob.0"))) << run.out << run.screen;
+        EXPECT_FALSE(exists(dir.file("QZPERM_lock")));
+    }
+    EXPECT_TRUE(lock_left && empty_left) << "no kill came while the lock was held";
 }
 
 TEST(Ending, InterruptAtTheRoleQuestionLeavesNoLevelFile) {

@@ -2,6 +2,7 @@
 // '&' key help and the 'V' history, as the screen shows them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "run_game.h"
@@ -44,6 +45,7 @@ TEST(HelpCommands, EachChoiceOpensItsText) {
         {"c\n", "Morvaneの簡単な歴史"},
         {"e\n", "どういうコマンド？"},
         {"e\nx\n", "x       持っている武器と予備の武器を持ちかえる"},
+        {"f\n", "真偽値オプション (否定の値を指定する場合，'!'もしくは\"no\"を先頭に付加します):"},
         {"g\n", "Morvaneのオプション(詳しい説明)"},
         {"h\n", "拡張コマンド一覧"},
         {"i\n", "Zethrunのライセンス"},
@@ -57,6 +59,63 @@ TEST(HelpCommands, EachChoiceOpensItsText) {
         EXPECT_TRUE(has(run, c.text)) << run.screen;
         EXPECT_FALSE(has(run, "Cannot open")) << run.screen;
     }
+}
+
+TEST(HelpCommands, WaterIsCalledBubblingWhereItIsTheRiverOfForgetting) {
+    struct water_case {
+        const char *depth_line;
+        const char *told; // the quick look at the water beside the hero
+    };
+    const water_case cases[] = {
+        {"level 1 quiet lethe\n", "}       泡立つ水"},
+        {"level 1 quiet\n", "}       水"},
+    };
+    for (const water_case &c : cases) {
+        SCOPED_TRACE(c.depth_line);
+        const std::string level = std::string(c.depth_line) + "\n\n\n\n\n\n\n\n"
+                                                              "                    ------------\n"
+                                                              "                    |..........|\n"
+                                                              "                    |.<}.......|\n"
+                                                              "                    |..........|\n"
+                                                              "                    ------------\n";
+        temp_game_dir dir;
+        game_run run =
+            run_game({"-u", "Alice-val-hum-fem"}, dir.path(), {laid_levels(dir, level), no_pet()},
+                     e2e::welcome_escapes + ";\nl\n.\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        const std::string top = e2e::top_line(run);
+        EXPECT_EQ(top.rfind(c.told, 0), 0u) << run.screen;
+        EXPECT_EQ(top.find("泡立つ水") != std::string::npos,
+                  std::strstr(c.depth_line, "lethe") != nullptr)
+            << run.screen;
+    }
+}
+
+TEST(HelpCommands, APrefixWithoutADirectionShowsTheDirectionHelpUnlessTurnedOff) {
+    temp_game_dir dir;
+    game_run helped = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), {no_pet()},
+                               e2e::welcome_escapes + "F\nx\n");
+    ASSERT_EQ(helped.status, 3) << helped.out;
+    for (const char *line :
+         {"操作のヘルプ: 無効な方向指定です．", "有効な方向キー:", "          h- . -l"}) {
+        EXPECT_TRUE(has(helped, line)) << line << "\n" << helped.screen;
+    }
+    // the last line is wider than the screen and breaks at its blank
+    std::string joined;
+    for (const std::string &row : rows_of(helped.screen)) {
+        joined += row;
+    }
+    EXPECT_NE(joined.find("(このメッセージを表示したくない場合は設定ファイルに !cmdassist"
+                          "を設定してください．)"),
+              std::string::npos)
+        << helped.screen;
+    temp_game_dir plain;
+    game_run told =
+        run_game({"-u", "Alice-val-hum-fem"}, plain.path(),
+                 {{"MORVANEOPTIONS", "pettype:none,!cmdassist"}}, e2e::welcome_escapes + "F\nx\n");
+    ASSERT_EQ(told.status, 3) << told.out;
+    EXPECT_EQ(e2e::top_line(told), "'Fx'コマンド？") << told.screen;
+    EXPECT_FALSE(has(told, "cmdassist")) << told.screen;
 }
 
 TEST(HelpCommands, ALongTextPagesAndReturnsToTheMap) {

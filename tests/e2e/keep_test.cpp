@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "e2e/save_bytes.h"
 
 namespace {
 
@@ -48,16 +49,21 @@ TEST(SaveAnyMoment, ASaveRightAfterATravelIsRestored) {
     }
 }
 
-// Two levels of one lit room, stairs side by side; a towel lies two steps from the up stairs of
-// the first, where no arrival puts the hero, so that the map shows it whenever it is on a floor.
-std::string towel_levels() {
+// `count` levels of one lit room, stairs side by side; a towel lies two steps from the up stairs
+// of the first, where no arrival puts the hero, so that the map shows it whenever it is on a
+// floor.
+std::string towel_levels(int count = 2) {
     const std::string room = "\n\n\n\n\n\n\n\n"
                              "                    ------------\n"
                              "                    |..........|\n"
                              "                    |.<>.......|\n"
                              "                    |..........|\n"
                              "                    ------------\n";
-    return "level 1 quiet\nobject 24 10 ( towel\n" + room + "level 2 quiet\n" + room;
+    std::string levels = "level 1 quiet\nobject 24 10 ( towel\n" + room;
+    for (int n = 2; n <= count; n++) {
+        levels += "level " + std::to_string(n) + " quiet\n" + room;
+    }
+    return levels;
 }
 
 const std::vector<std::string> kAlice = {"-n", "-u", "Alice", "-p", "Valkyrie", "-@"};
@@ -207,6 +213,74 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
     }
 }
 
+TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
+    // a game left on the third level: level files 1 and 2 of the levels left, 3 of the one it
+    // is on, and 0 holding the game
+    temp_game_dir made;
+    const std::map<std::string, std::string> env = {laid_levels(made, towel_levels(3)),
+                                                    {"MORVANEOPTIONS", "pettype:none"}};
+    run_game(kAlice, made.path(), env, "sp\nl\n>\nl\n>\n");
+    std::map<std::string, std::string> files;
+    for (const char *f : {"Alice.0", "Alice.1", "Alice.2", "Alice.3"}) {
+        files[f] = read_file(made.file(f));
+        ASSERT_GT(files[f].size(), 200u) << f;
+    }
+    auto words = [](std::string text) { // the message may run over lines broken at a space
+        text.erase(
+            std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == ' '; }),
+            text.end());
+        return text;
+    };
+    int refused = 0, copies = 0;
+    for (const char *target : {"Alice.1", "Alice.2", "Alice.3", "Alice.0"}) {
+        const std::string &whole = files[target];
+        // level file 0 begins with what a recovery checks on its own: the damage lies after it
+        const size_t from = std::string(target) == "Alice.0" ? 120 : 8;
+        std::vector<std::pair<std::string, std::string>> damaged;
+        for (size_t cut : {from, whole.size() / 4, whole.size() / 2, whole.size() * 3 / 4,
+                           whole.size() - 5, whole.size() - 1}) {
+            damaged.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});
+        }
+        for (size_t step : {7, 31, 101}) {
+            std::string changed = whole;
+            for (size_t i = from + step / 3; i < changed.size(); i += step) {
+                changed[i] = char(changed[i] ^ 0x5A);
+            }
+            damaged.push_back({"every " + std::to_string(step) + "th byte flipped", changed});
+        }
+        for (size_t at : {from + 3, whole.size() / 3, whole.size() - 3}) {
+            std::string changed = whole;
+            changed[at] = char(~changed[at]);
+            damaged.push_back({"byte " + std::to_string(at) + " flipped", changed});
+        }
+        for (const auto &[how, bytes] : damaged) {
+            SCOPED_TRACE(std::string(target) + ", " + how);
+            temp_game_dir dir;
+            std::map<std::string, std::string> run_env = env;
+            run_env[laid_levels(dir, towel_levels(3)).first] = dir.file("levels.txt");
+            for (const auto &[name, content] : files) {
+                write_file(dir.file(name), name == target ? bytes : content);
+            }
+            const game_run run = run_game(kAlice, dir.path(), run_env, "y\n^J\nsp\nsp\n");
+            copies++;
+            const std::string told = words(run.out);
+            if (told.find("isdamaged.") == std::string::npos) {
+                continue; // a change the files still read whole with: the game came back
+            }
+            refused++;
+            EXPECT_EQ(run.status, 1) << run.out;
+            EXPECT_NE(told.find(words(std::string(target) + " is damaged. Every file is kept")),
+                      std::string::npos)
+                << run.out;
+            for (const auto &[name, content] : files) {
+                EXPECT_EQ(read_file(dir.file(name)), name == target ? bytes : content) << name;
+            }
+            EXPECT_FALSE(exists(dir.file("Alice.sav")));
+        }
+    }
+    EXPECT_GT(refused, copies / 2) << refused << " of " << copies << " damaged copies refused";
+}
+
 TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
     // a player who waits at the first key until the other start is over: that start meets the
     // game running however slowly either comes up. A start that finds no game running waits
@@ -281,9 +355,6 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
     temp_game_dir roomy;
     run_game(kAlice, roomy.path(), towel_env(roomy), picked);
     const long lock0 = file_size(roomy, "Alice.0"), one = file_size(roomy, "Alice.1");
-    temp_game_dir below;
-    run_game(kAlice, below.path(), towel_env(below), picked + ">\n");
-    const long one_left = file_size(below, "Alice.1"), two = file_size(below, "Alice.2");
     ASSERT_GT(lock0, 1000);
     const std::string no_space = "(No space"; // the cause, as the system tells it
 
@@ -305,15 +376,15 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
         EXPECT_NE(on.screen.find("e - タオル"), std::string::npos) << on.screen;
     }
     {
-        SCOPED_TRACE("the save: the stairs taken, no room for the checkpoint nor the save");
+        SCOPED_TRACE("the save: room for the start, not for the save");
         temp_game_dir dir;
-        const long free = 4 + lock0 + one + one_left + two + 1000;
-        const game_run run = on_a_small_disk(dir, free, picked + ">\nsp\nS\ny\nsp\ni\n");
+        const long free = 4 + lock0 + one + 1000;
+        const game_run run = on_a_small_disk(dir, free, picked + "S\ny\nsp\ni\n");
         EXPECT_EQ(run.status, 3) << run.out;
-        EXPECT_NE(run.screen.find("地下:2"), std::string::npos) << run.screen;
+        EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
         EXPECT_NE(run.screen.find("e - タオル"), std::string::npos) << run.screen;
         temp_game_dir other;
-        const game_run told = on_a_small_disk(other, free, picked + ">\nsp\nS\ny\n");
+        const game_run told = on_a_small_disk(other, free, picked + "S\ny\n");
         EXPECT_NE(message_lines(told).find("Alice.savに書き込めなかった" + no_space),
                   std::string::npos)
             << told.screen;
@@ -336,93 +407,174 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
     }
 }
 
+// The ledger number of the level a checkpoint in level file 0 has the hero on.
+int checkpoint_ledger(const std::string &lock0) {
+    return lock0.size() < 8 ? 0 : int(static_cast<unsigned char>(lock0[4]));
+}
+
+// The stairs on a disk of every size around what the level change needs: either the stairs are
+// taken and the checkpoint of the arrival is in place, or they are not taken, the file that
+// found no room is named with the cause, and the files are the start's; never the hero below
+// with a checkpoint left behind, and never a file half written beside its name.
+TEST(FullDisk, TheStairsAreTakenOnlyWithTheirCheckpointAtEverySize) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    temp_game_dir roomy;
+    run_game(kAlice, roomy.path(), towel_env(roomy), picked);
+    const long lock0 = file_size(roomy, "Alice.0"), one = file_size(roomy, "Alice.1");
+    temp_game_dir below;
+    run_game(kAlice, below.path(), towel_env(below), picked + ">\n");
+    ASSERT_EQ(checkpoint_ledger(read_file(below.file("Alice.0"))), 2);
+    const long start = 4 + lock0 + one;
+    int taken = 0, refused = 0;
+    for (long free = start; free < start + 2 * lock0 + 40000; free += 1024) {
+        SCOPED_TRACE("free " + std::to_string(free));
+        temp_game_dir dir;
+        const game_run run = on_a_small_disk(dir, free, picked + ">\n");
+        const std::string lines = message_lines(run);
+        const std::string lock_now = read_file(dir.file("Alice.0"));
+        if (run.screen.find("地下:2") != std::string::npos) {
+            taken++;
+            EXPECT_EQ(lines.find("書き込めなかった"), std::string::npos) << run.screen;
+            EXPECT_EQ(checkpoint_ledger(lock_now), 2);
+            EXPECT_TRUE(exists(dir.file("Alice.2")));
+        } else {
+            refused++;
+            EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
+            EXPECT_TRUE(lines.find("Alice.0に書き込めなかった(No space") != std::string::npos ||
+                        lines.find("Alice.1に書き込めなかった(No space") != std::string::npos)
+                << run.screen;
+            EXPECT_EQ(checkpoint_ledger(lock_now), 1);
+            EXPECT_EQ(long(lock_now.size()), lock0);
+            EXPECT_EQ(file_size(dir, "Alice.1"), one);
+            EXPECT_FALSE(exists(dir.file("Alice.2")));
+        }
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+            EXPECT_NE(e.path().extension(), ".new") << e.path();
+        }
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
+}
+
+// The first checkpoint of a game on a disk of every size around what it needs: the file it could
+// not write is named with the cause, nothing of it is left half written beside it, and the game
+// goes on.
+TEST(FullDisk, TheStartIsToldByNameAtEverySizeAndLeavesNoTemporaryFile) {
+    temp_game_dir roomy;
+    run_game(kAlice, roomy.path(), towel_env(roomy), "#\n");
+    const long needed = file_size(roomy, "Alice.0") + file_size(roomy, "Alice.1");
+    ASSERT_GT(needed, 4000);
+    for (long free = 0; free < needed + 4000; free += 1000) {
+        SCOPED_TRACE("free " + std::to_string(free));
+        temp_game_dir dir;
+        const game_run told = on_a_small_disk(dir, free, "#\n");
+        EXPECT_EQ(told.out.find("初期化に失敗"), std::string::npos) << told.out;
+        const std::string lines = message_lines(told);
+        if (free < needed) {
+            EXPECT_TRUE(lines.find("Alice.0に書き込めなかった(No space") != std::string::npos ||
+                        lines.find("Alice.1に書き込めなかった(No space") != std::string::npos)
+                << told.screen;
+        }
+        temp_game_dir other;
+        const game_run on = on_a_small_disk(other, free, "sp\nsp\nsp\nsp\n");
+        EXPECT_EQ(on.status, 3) << on.out;
+        EXPECT_EQ(on.out.find("初期化に失敗"), std::string::npos) << on.out;
+        EXPECT_NE(on.screen.find("地下:1"), std::string::npos) << on.screen;
+        for (const auto &e : std::filesystem::directory_iterator(other.path())) {
+            EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        }
+    }
+}
+
+// ---- files linked out of the game directory ---------------------------------------------------
+
+// A level file, the save or level file 0 that is a symbolic link out of the game directory is
+// never written through nor replaced: the file it leads to stays as it was, the player is told
+// naming it, and the game goes on where it can.
+TEST(LinkedFiles, AGameFileLinkedOutOfTheGameDirectoryIsNotWrittenThrough) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    const std::string out_cause = "ゲームのディレクトリの外を指すシンボリックリンク";
+    struct linked_case {
+        const char *name;
+        const char *file;   // the link
+        bool leads_to_file; // else it leads nowhere yet
+        std::string keys;
+        std::string told;
+    };
+    const linked_case cases[] = {
+        // its level is checkpointed at the start
+        {"a level file", "Alice.1", true, "#\n", "地下1階のファイル\"Alice.1\"を開けない"},
+        {"a level file leading nowhere yet", "Alice.1", false, "#\n",
+         "地下1階のファイル\"Alice.1\"を開けない"},
+        // (a save there would be restored at the start)
+        {"the save leading nowhere yet", "Alice.sav", false, picked + "S\ny\nsp\n",
+         "Alice.savに書き込めなかった"},
+    };
+    for (const linked_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir, elsewhere;
+        const std::string outside = elsewhere.file("kept");
+        if (c.leads_to_file) {
+            write_file(outside, "theirs");
+        }
+        ASSERT_EQ(symlink(outside.c_str(), dir.file(c.file).c_str()), 0);
+        const game_run run = run_game(kAlice, dir.path(), towel_env(dir), c.keys);
+        EXPECT_NE(message_lines(run).find(c.told), std::string::npos) << run.screen;
+        EXPECT_NE(message_lines(run).find(out_cause), std::string::npos) << run.screen;
+        EXPECT_EQ(exists(outside), c.leads_to_file);
+        if (c.leads_to_file) {
+            EXPECT_EQ(read_file(outside), "theirs");
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(c.file)));
+    }
+    {
+        SCOPED_TRACE("the save: the game goes on");
+        temp_game_dir dir, elsewhere;
+        ASSERT_EQ(symlink(elsewhere.file("kept").c_str(), dir.file("Alice.sav").c_str()), 0);
+        const game_run run =
+            run_game(kAlice, dir.path(), towel_env(dir), picked + "S\ny\nsp\nsp\ni\n");
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find("e - タオル"), std::string::npos) << run.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav.tmp")));
+        EXPECT_FALSE(exists(elsewhere.file("kept")));
+    }
+    {
+        SCOPED_TRACE("level file 0, the game's own lock");
+        temp_game_dir dir, elsewhere;
+        const std::string outside = elsewhere.file("kept");
+        write_file(outside, "theirs");
+        ASSERT_EQ(symlink(outside.c_str(), dir.file("Alice.0").c_str()), 0);
+        const game_run run = run_game(kAlice, dir.path(), towel_env(dir), "sp\n");
+        EXPECT_EQ(run.status, 1) << run.out;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find("Cannot open " + dir.file("Alice.0") + " (" + out_cause),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(read_file(outside), "theirs");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("Alice.0")));
+    }
+}
+
 // ---- a save taken at any moment -------------------------------------------------------------
-
-// The coded stream of a save file decoded (a zero byte is followed by the count of further
-// zeros), without the version stamp at its head.
-std::string decoded_save(const std::string &file) {
-    std::string out;
-    for (size_t i = 16; i < file.size(); i++) {
-        if (file[i] != 0) {
-            out += file[i];
-            continue;
-        }
-        const size_t more = i + 1 < file.size() ? static_cast<unsigned char>(file[++i]) : 0;
-        out.append(more + 1, '\0');
-    }
-    return out;
-}
-
-// Where the hero record begins in a decoded save: right after the game's flags, found by the
-// inventory order that the flags hold (the default one: no option changes it here).
-size_t hero_record_at(const std::string &save) {
-    const std::string order("\x0c\x05\x02\x03\x07\x09\x0a\x08\x04\x0b\x06\x0d\x0e\x0f\x10", 15);
-    constexpr size_t kOrderInFlags = 132, kFlagsSize = 176;
-    const size_t at = save.find(order);
-    return at == std::string::npos || at < kOrderInFlags ? std::string::npos
-                                                         : at - kOrderInFlags + kFlagsSize;
-}
-
-// What a restore may change, as offsets into the flags and the hero record: it marks the
-// status line for redrawing; the start of the turn loop sets whether a turn was used, the
-// moon's phase and the previous level (a save made before the first turn has them unset), and
-// clears before each of the hero's actions whether the hero moved (a save at a --More-- after a
-// step has it set); the
-// rooms and shops the hero stands in are worked out anew on arrival, and the armour class
-// anew from the worn things put back in their slots (a save made in the greeting of a new game
-// comes before the kit is worn).
-struct save_field {
-    const char *name;
-    int from, to; // relative to the hero record; the flags lie just before it
-};
-constexpr int kFlags = -176;
-const save_field kRestoreChanges[] = {
-    {"flags.status_dirty", kFlags + 4, kFlags + 5},
-    {"flags.turn_used", kFlags + 24, kFlags + 25},
-    {"flags.moon_phase", kFlags + 64, kFlags + 68},
-    {"u.level_prev", 12, 14},
-    {"u.moved", 17, 18},
-    {"u.rooms to u.shops_left", 40, 75},
-    {"u.ac", 1165, 1166},
-};
-
-// The first difference of two decoded saves outside the fields a restore changes; empty when
-// there is none.
-std::string save_difference(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) {
-        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
-    }
-    const size_t hero = hero_record_at(a);
-    if (hero == std::string::npos || hero != hero_record_at(b)) {
-        return "no hero record found";
-    }
-    for (size_t i = 0; i < a.size(); i++) {
-        if (a[i] == b[i]) {
-            continue;
-        }
-        const long rel = long(i) - long(hero);
-        bool named = false;
-        for (const save_field &f : kRestoreChanges) {
-            named = named || (rel >= f.from && rel < f.to);
-        }
-        if (!named) {
-            return "byte " + std::to_string(i) + " (hero record " + std::to_string(rel) + ")";
-        }
-    }
-    return "";
-}
 
 TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {
     // no shell, save, quit, extended command (its quit), suspend, game menu (it saves) or
     // stairs up out of the dungeon
     const std::string skip = "!SQ#\x11\x1A<~";
     constexpr int kClocks = 50, kMoments = 20, kKeys = 300, kThreads = 8;
+    const std::string rich = MORVANE_SOURCE_DIR "/tests/support/rich_levels.txt";
     std::mutex lock;
     std::vector<std::string> faults;
     int saved = 0;
     auto play_clock = [&](int c) {
         const std::string clock = std::to_string(1704067200L + 86413L * c);
-        const std::string keys = random_key_lines(uint32_t(9001 + c), kKeys, skip);
+        // every odd clock plays a player's keys on the rich levels (a shop, a temple, a vault, a
+        // saddled pony, tools and scrolls), the others even keys on levels made as always
+        const bool on_rich = c % 2 == 1;
+        const std::string keys = on_rich ? played_key_lines(uint32_t(9001 + c), kKeys, skip)
+                                         : random_key_lines(uint32_t(9001 + c), kKeys, skip);
         std::vector<std::string> lines;
         for (size_t at = 0, nl; (nl = keys.find('\n', at)) != std::string::npos; at = nl + 1) {
             lines.push_back(keys.substr(at, nl + 1 - at));
@@ -435,38 +587,23 @@ TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {
             for (size_t i = 0; i < cut; i++) {
                 prefix += lines[i];
             }
-            const std::string where =
-                "clock " + clock + ", hung up after key " + std::to_string(cut) + ": ";
+            const std::string where = "clock " + clock + (on_rich ? " (rich levels)" : "") +
+                                      ", hung up after key " + std::to_string(cut) + ": ";
             temp_game_dir dir;
-            const std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+            std::map<std::string, std::string> env = {{"MORVANE_CLOCK", clock}};
+            if (on_rich) {
+                env["MORVANE_LEVELS"] = rich;
+            }
             const std::vector<std::string> args = {"-n", "-u", "Rnd", "-@"};
             run_game(args, dir.path(), env, prefix + "hangup\n");
             if (!exists(dir.file("Rnd.sav"))) {
                 continue; // the game had ended by then
             }
-            const std::string first = read_file(dir.file("Rnd.sav"));
-            // restored and hung up again at once, twice: the level's traps and engravings come
-            // back in reverse order at each restore, so the second save has them as the first
-            std::string last;
-            std::string fault;
-            for (int round = 0; round < 2 && fault.empty(); round++) {
-                const game_run again = run_game(args, dir.path(), env, "^[\nhangup\n");
-                if (again.out.find("壊れている") != std::string::npos ||
-                    !exists(dir.file("Rnd.sav"))) {
-                    fault = where + "the save was not restored: " + again.out.substr(0, 2000);
-                }
-                last = read_file(dir.file("Rnd.sav"));
-            }
-            if (fault.empty()) {
-                const std::string diff = save_difference(decoded_save(first), decoded_save(last));
-                if (!diff.empty()) {
-                    fault = where + "the saves differ at " + diff;
-                }
-            }
+            const std::string fault = e2e::resave_fault(args, dir, env, "Rnd.sav");
             std::lock_guard<std::mutex> hold(lock);
             saved++;
             if (!fault.empty()) {
-                faults.push_back(fault);
+                faults.push_back(where + fault);
             }
         }
     };

@@ -62,6 +62,47 @@ TEST(Lights, AnEmptyLampAndAnEmptyTorchAreRefused) {
     }
 }
 
+TEST(Lights, EveryLitLightSaysSoInThePack) {
+    struct row {
+        const char *object;
+        const char *name;  // its name in the pack
+        const char *light; // the command that lights it, given its letter
+    };
+    const row rows[] = {
+        {"object 22 10 fuel 400 ( oil lamp\n", "ランプ", "a"},
+        {"object 22 10 fuel 400 ( torch\n", "松明", "a"},
+        {"object 22 10 fuel 400 ( wax candle\n", "蝋燭", "a"},
+        // the sword of light shines in the hand of a lawful hero
+        {"object 22 10 ) long sword named Sunsword\n", "サンソード", "w"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.object);
+        auto play_as = [&r](const std::string &keys) {
+            temp_game_dir dir;
+            return run_game({"-u", "Alice-val-hum-fem-law"}, dir.path(),
+                            options(dir, room_with(r.object)), keys);
+        };
+        // (a space left over from the welcome is no command and costs nothing)
+        const std::string start = "sp\nsp\nsp\n";
+        game_run dark = play_as(start + PICK_UP + "i\n");
+        ASSERT_EQ(dark.status, 3) << dark.out;
+        const char letter = letter_of(dark.screen, r.name);
+        ASSERT_NE(letter, 0) << dark.screen;
+        EXPECT_FALSE(shows(dark.screen, "(光っている)")) << "not before it is lit";
+        game_run lit =
+            play_as(start + PICK_UP + r.light + "\n" + std::string(1, letter) + "\nsp\ni\n");
+        ASSERT_EQ(lit.status, 3) << lit.out;
+        const std::vector<std::string> rows_shown = rows_of(lit.screen);
+        bool said = false;
+        for (const std::string &line : rows_shown) {
+            said |= line.find(std::string(1, letter) + " - ") != std::string::npos &&
+                    line.find(r.name) != std::string::npos &&
+                    line.find("(光っている)") != std::string::npos;
+        }
+        EXPECT_TRUE(said) << lit.screen;
+    }
+}
+
 // A lamp of 30 turns: lit, it warns 5 turns later (the lighting's own turn and 4 more) and goes out
 // 25 after that.
 const std::string SHORT_LAMP = room_with("object 22 10 fuel 30 ( oil lamp\n");
@@ -122,6 +163,37 @@ TEST(Lights, ALitLampKeepsBurningOnTheLevelBelow) {
     EXPECT_TRUE(shows(run.screen, "地下:2"));
     run = play(SHORT_LAMP, keys + "^P\n");
     EXPECT_TRUE(shows(run.screen, WARNED));
+}
+
+TEST(Lights, ALitTorchPutAwayGoesOutForGood) {
+    // wielded and lit, then put away by swapping weapons: it goes out, and stays out past the
+    // turn its burning would have reached its next stage
+    const std::string level = room_with("object 22 10 fuel 160 ( torch\n");
+    const std::string lit_and_swapped = START + PICK_UP + "w\ne\n" + APPLY + "x\n";
+    game_run put_away = play(level, lit_and_swapped + "^P\n");
+    ASSERT_EQ(put_away.status, 3) << put_away.out;
+    EXPECT_TRUE(shows(put_away.screen, "をしまう前に灯を消した．")) << put_away.screen;
+    game_run later = play(level, lit_and_swapped + "2\n0\ns\ni\n");
+    EXPECT_TRUE(shows(later.screen, "松明")) << later.screen;
+    EXPECT_FALSE(shows(later.screen, "光っている")) << later.screen;
+    // swapped back, lit and put away again: nothing goes wrong
+    game_run again = play(level, lit_and_swapped + "2\n0\ns\nx\n" + APPLY + "x\n^P\n");
+    EXPECT_FALSE(shows(again.screen, "プログラムに障害発生")) << again.screen;
+}
+
+TEST(Lights, AHolySpearLaidOnTheFloorShinesThere) {
+    // a light-giving artifact is lit as it is made, before it lies anywhere: its light comes
+    // with it to the floor of a dark room
+    std::string level = room_with("object 26 10 ) silver spear named Holy Spear of Light\n");
+    level.replace(0, std::string("level 1 quiet").size(), "level 1 dark quiet");
+    game_run run = play(level, START + "^P\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_FALSE(shows(run.screen, "プログラムに障害発生")) << run.screen;
+    game_run seen = play(level, START);
+    const std::vector<std::string> rows = rows_of(seen.screen);
+    ASSERT_GT(rows.size(), 11u);
+    // the squares around the spear are lit, beyond the hero's own reach in the dark
+    EXPECT_EQ(rows[11].substr(24, 5), "..)..") << seen.screen;
 }
 
 } // namespace

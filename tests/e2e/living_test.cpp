@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "laid_rooms.h"
 #include "run_game.h"
 
 namespace {
@@ -108,21 +109,7 @@ TEST(StinkingCloud, ASaveKeepsTheCloud) {
     EXPECT_EQ(cloud_squares(restored), 12) << restored.screen;
 }
 
-// A closed vault of two by two with the up staircase in it (the hero starts there) and 50 gold
-// pieces below it, and a corridor to the south-west that the guard leads to.
-const std::string vault_level = "level 1 quiet\n"
-                                "\n\n\n\n\n\n\n\n"
-                                "                    ----\n"
-                                "                    |.<|\n"
-                                "                    |..|\n"
-                                "                    ----\n"
-                                "\n"
-                                "              ##########\n"
-                                "              |........|\n"
-                                "              |........|\n"
-                                "              ----------\n"
-                                "vault 21 9\n"
-                                "object 22 10 50 $ gold piece\n";
+const std::string vault_level = e2e::vault_with_corridor;
 
 // Steps onto the gold and back (the first step tells the hero they are in the vault), then
 // waits until the guard comes and answers its question with the name.

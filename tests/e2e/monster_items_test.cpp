@@ -1,8 +1,8 @@
 // Monsters using what they carry, through the real binary on levels laid by hand: a hurt orc
 // drinks its healing only below its danger line, one zaps a wand of striking at the hero (which
 // a cloak of magic resistance shrugs off), a soldier throws its grenade and fires its gun, one
-// orc digs its way down and out, one reads itself elsewhere, and a worn shield or amulet of
-// reflection sends the hero's own ray back.
+// orc digs its way down and out, one reads itself elsewhere, a cockatrice egg thrown at the hero
+// starts his stoning, and a worn shield or amulet of reflection sends the hero's own ray back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +129,17 @@ TEST(MonsterItems, ASoldierThrowsItsGrenadeAndFiresItsGunAtTheHero) {
     EXPECT_TRUE(shows(run, "発の銃弾を撃った！"));
 }
 
+TEST(MonsterItems, ACockatriceEggThatHitsTheHeroStartsHisStoning) {
+    const std::string level =
+        room_with("monster 27 10 bare hill orc\nobject 27 10 carried 8 % egg [cockatrice]\n");
+    game_run run = history(level, valkyrie + repeat_key("s\nsp", 5));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(
+        shows(run, "丘オークは卵を投げた！  卵があなたに命中した．  あなたはのろくなった．"));
+    // and the stoning runs on from there, a second egg starting nothing anew
+    EXPECT_TRUE(shows(run, "あなたの手足は硬直した．"));
+}
+
 TEST(MonsterItems, AnOrcInDangerDigsDownAndIsGone) {
     const std::string level =
         room_with("monster 27 10 bare hp 3/40 hill orc\nobject 27 10 carried +4 / digging\n");
@@ -192,6 +203,18 @@ namespace {
 // levels of the game's own making; 10,000 random keys on each of several clocks with the hero
 // at a level that draws item-using monsters: the game may end, but never crashes, is never
 // stopped by the sanitizers and reports no internal error.
+TEST(MonsterItems, AnOrcLightsItsDoubleSaberAndThenItsSecondBlade) {
+    // a strong orc with no shield takes up the two-handed saber beside the hero: lit as it is
+    // wielded, and its second blade on its next turn
+    const std::string level = room_with("hero hp 900\n"
+                                        "monster 24 10 bare hill orc\n"
+                                        "object 24 10 carried fuel 1000 ( red double lightsaber\n");
+    game_run run = history(level, valkyrie + repeat_key("s\nsp", 8) + repeat_key("sp", 2));
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run, "丘オークは赤の両刃ライトセーバーの光の刃を発現させた．"));
+    EXPECT_TRUE(shows(run, "丘オークは赤の両刃ライトセーバーの柄頭側の光の刃も発現させた．"));
+}
+
 TEST(MonsterItems, RandomKeysAmongItemUsersNeverBreakTheGame) {
     const std::string levels = "level 1\n"
                                "hero level 14\n"

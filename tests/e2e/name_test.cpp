@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/run_game.h"
 
@@ -62,6 +64,67 @@ TEST(PlayerName, NameSwitchWithoutAFormInTheCodeIsToldAndAsked) {
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_NE(run.out.find("端末の漢字コードにない文字があります"), std::string::npos) << run.out;
     EXPECT_EQ(access(dir.file("Bob.0").c_str(), F_OK), 0) << run.out;
+}
+
+// Shift-JIS has the half-width katakana, one byte each: a name of them is whole in that code
+// (each shown in the two cells the game gives a character) and in EUC-JP; JIS has none, and
+// its refusal spells out what was given.
+TEST(PlayerName, HalfWidthKatakanaNameIsWholeWhereTheCodeHasThem) {
+    struct kana_case {
+        const char *kcode;
+        const char *status; // the start of the first status row
+    };
+    const kana_case cases[] = {{"S", "ﾀ ﾛ ｳ  "}, {"E", "ﾀﾛｳ "}};
+    for (const kana_case &c : cases) {
+        SCOPED_TRACE(c.kcode);
+        temp_game_dir dir;
+        write_file(dir.file("no-keys"), "");
+        game_run run = run_game({"-n", "-@", "-u", "ﾀﾛｳ"}, dir.path(),
+                                {{"MORVANEOPTIONS", std::string("kcode:") + c.kcode},
+                                 {"MORVANE_KEYS", dir.file("no-keys")},
+                                 {"MORVANE_DUMP", dir.file(".dump")}});
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(run.out.find("端末の漢字コードにない"), std::string::npos) << run.out;
+        std::vector<std::string> rows = rows_of(run.screen);
+        ASSERT_GE(rows.size(), 24u) << run.screen;
+        EXPECT_EQ(rows[22].rfind(c.status, 0), 0u) << run.screen;
+        EXPECT_EQ(access(dir.file("ﾀﾛｳ.0").c_str(), F_OK), 0) << run.out;
+    }
+    temp_game_dir dir;
+    game_run refused = run_game({"-n", "-@", "-u", "ﾀﾛｳ-val"}, dir.path(),
+                                {{"MORVANEOPTIONS", "kcode:J"}}, "Bob\n^J\n.\n");
+    EXPECT_EQ(refused.status, 3) << refused.out;
+    std::string told = refused.out; // the line may break anywhere
+    told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+    EXPECT_NE(told.find("引数「<U+FF80><U+FF9B><U+FF73>-val」には端末の漢字コードにない文字があり"
+                        "ます．"),
+              std::string::npos)
+        << refused.out;
+    EXPECT_EQ(access(dir.file("Bob.0").c_str(), F_OK), 0) << refused.out;
+}
+
+// Typed at a prompt in Shift-JIS, half-width katakana stay whole, and a rubout takes one.
+TEST(PlayerName, HalfWidthKatakanaTypedAtAPromptAreWholeCharacters) {
+    const std::string level = small_room_with("");
+    struct typed_case {
+        const char *typed;
+        const char *read; // what reading the dust gives back
+    };
+    const typed_case cases[] = {
+        {"ﾀﾛｳ\n", "あなたは読んだ：「ﾀ ﾛ ｳ 」"},
+        {"ﾀﾛｳ\n^H\n", "あなたは読んだ：「ﾀ ﾛ 」"},
+        {"漢ｳ\n^H\n^H\n字\n", "あなたは読んだ：「字」"},
+    };
+    for (const typed_case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        temp_game_dir dir;
+        game_run run =
+            run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                     {laid_levels(dir, level), {"MORVANEOPTIONS", "kcode:S,pettype:none"}},
+                     e2e::welcome_escapes + "E\n-\nsp\n" + c.typed + "^J\nsp\nr\n.\n");
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(e2e::top_line(run).find(c.read), std::string::npos) << run.screen;
+    }
 }
 
 TEST(PlayerName, NameOfBlanksIsAskedAgain) {

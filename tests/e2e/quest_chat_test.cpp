@@ -158,6 +158,29 @@ TEST(QuestE2e, TheFortuneTellerPlaysMonteKeepsTheWinningsAndTheyComeBackAfterASa
     EXPECT_TRUE(shows(run.screen, "あなたは30ゴールド分の預け金と100ゴールドの現金を持っている．"));
 }
 
+TEST(QuestE2e, TheStarDrawnInDebugModeBringsTheBirthstoneOfTheMonth) {
+    // in debug mode the fortune asks which trump to draw: 15 is the Star
+    struct row {
+        const char *clock; // noon on the 15th, UTC
+        const char *gem;
+    } rows[] = {
+        {"1705320000", "ガーネット"}, {"1710504000", "アクアマリン"}, {"1734264000", "トルコ石"}};
+    const std::string level = small_room_with("monster 23 10 peaceful gypsy\nhero gold 100\n");
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.clock);
+        temp_game_dir dir;
+        game_run run = run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),
+                                {laid_levels(dir, level),
+                                 {"MORVANEOPTIONS", "pettype:none"},
+                                 {"MORVANE_CLOCK", r.clock},
+                                 {"TZ", "UTC"}},
+                                START + "0x23\nchat\n^J\nl\nsp\nf\nsp\n1\n5\n^J\nsp\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_TRUE(shows(run.screen, "を引っ張り出した．")) << run.screen;
+        EXPECT_TRUE(shows(run.screen, r.gem)) << run.screen;
+    }
+}
+
 game_run debug_play(const std::string &keys) {
     temp_game_dir dir;
     return run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "laid_rooms.h"
 #include "run_game.h"
 
 namespace {
@@ -95,6 +96,30 @@ TEST(ReligionE2e, ALowHeroPraysAfterTheTimeoutAndIsHealedAndPrayingAgainAngersTh
     EXPECT_TRUE(angry) << answer;
 }
 
+TEST(ReligionE2e, AVeryAngryGodAsksWhetherHeWasPrayedToWithOneQuestionMark) {
+    // which of its wraths an angry god shows falls as the dice do: the games of one clock after
+    // another are played until one shows the question, and the history holds the lines whole
+    const std::string levels = room_with("hero anger 5\n");
+    std::string history;
+    for (long clock = 1704067200; clock < 1704067200 + 80 * 1000 && history.empty();
+         clock += 1000) {
+        temp_game_dir dir;
+        const game_run run =
+            run_game({"-u", hero}, dir.path(),
+                     {laid_levels(dir, levels),
+                      {"MORVANEOPTIONS", "pettype:none,msg_window:full"},
+                      {"MORVANE_CLOCK", std::to_string(clock)}},
+                     greeting_keys + named_keys("_" + pray + "y________") + "^P\n");
+        if (run.screen.find("「汝，我に祈りを求めしか") != std::string::npos) {
+            history = run.screen;
+        }
+    }
+    ASSERT_FALSE(history.empty()) << "no game of eighty showed the question";
+    EXPECT_NE(history.find("「汝，我に祈りを求めしか？」"), std::string::npos) << history;
+    EXPECT_EQ(history.find("？？"), std::string::npos) << history;
+    EXPECT_NE(history.find("「死ね，定命の者よ！」"), std::string::npos) << history;
+}
+
 TEST(ReligionE2e, TheGodOfTheToiletCuresWithoutTheHelplessTurns) {
     game_run last;
     std::string told = messages_after(hero, room_with("toilet 23 10\nhero confused 50\n"),
@@ -113,6 +138,44 @@ TEST(ReligionE2e, AnOfferingNeedsAnAltarAndAFreshCorpseVanishesOnTheHerosOwn) {
     std::string told = messages_after(hero, levels, "l#offer~" + std::string(1, 'e'));
     EXPECT_NE(told.find("あなたの献上物は炎を上げ消え去った！"), std::string::npos) << told;
     EXPECT_NE(told.find("あなたは希望が見えてきたような気がした．"), std::string::npos) << told;
+}
+
+TEST(ReligionE2e, AnOfferingOfTheHerosOwnRaceStainsTheAltarWithTheBloodOfTheCorpsesRace) {
+    struct row {
+        const char *who;
+        const char *corpse;
+        const char *race; // whose blood stains the neutral altar
+    } rows[] = {
+        {"Alice-val-hum-fem", "human", "人間"},
+        {"Alice-val-dwa-fem", "dwarf", "ドワーフ"},
+        {"Alice-ran-elf-fem", "elf", "エルフ"},
+        {"Alice-ran-elf-fem", "Woodland-elf", "エルフ"},
+        {"Alice-bar-dro-fem", "drow", "ドロウ"},
+        {"Alice-val-dop-fem", "human", "人間"}, // a doppelganger passes for human
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(std::string(r.who) + " " + r.corpse);
+        const std::string levels = room_with(
+            std::string("altar 23 10 neutral\nobject 23 10 % corpse [") + r.corpse + "]\n");
+        // stepping onto the altar picks the corpse up and tells the letter it took, a heavy
+        // load with a --More-- behind
+        std::string take = "l", letter;
+        for (int i = 0; i < 3; i++) {
+            const std::string top = top_line(play_timed(r.who, levels, "_" + take));
+            if (letter.empty() && top.find(" - ") == 1) {
+                letter = top.substr(0, 1);
+            }
+            if (top.find("--More--") == std::string::npos) {
+                break;
+            }
+            take += "_";
+        }
+        ASSERT_FALSE(letter.empty());
+        std::string told = messages_after(r.who, levels, take + "#offer~" + letter);
+        EXPECT_NE(told.find(std::string("祭壇は") + r.race + "の血で汚れている．"),
+                  std::string::npos)
+            << told;
+    }
 }
 
 // A temple east of a room of its own, entered through a door; its altar is Odin's.
@@ -135,14 +198,7 @@ TEST(ReligionE2e, AFellowBelieversTempleGreetsThePilgrim) {
 
 TEST(ReligionE2e, ADonationIsAnsweredByItsSizeForTheHerosLevel) {
     // the priest stands east of the altar, right beside the hero on the stairs
-    const std::string levels = "level 1 quiet\nhero gold 1000\nhero level 5\n"
-                               "altar 24 10 neutral temple\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ---------\n"
-                               "                    |.......|\n"
-                               "                    |.....<.|\n"
-                               "                    |.......|\n"
-                               "                    ---------\n";
+    const std::string levels = e2e::temple_beside_the_stairs;
     game_run run = play_timed(hero, levels, "_#chat~h");
     EXPECT_EQ(top_line(run), "オーディンの僧侶はあなたに寺院への寄贈を求めた．--More--")
         << run.screen;

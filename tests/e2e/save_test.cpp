@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "e2e/run_game.h"
 #include "e2e/tmux_pane.h"
+#include "support/left_lock.h"
 #include "support/seen.h"
 
 namespace {
@@ -206,6 +208,167 @@ TEST(Death, TheDeadAreLoggedAndRecordedAndListedWithTheirScore) {
     EXPECT_NE(listed.out.find("  1         90  Alice-Val-"), std::string::npos) << listed.out;
 }
 
+TEST(Death, TheTombstonePageIsFollowedByTheScoreListWithNoEmptyPage) {
+    temp_game_dir dir;
+    const auto levels = laid_levels(dir, gold_then_corpse);
+    const std::pair<std::string, std::string> quiet = {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"};
+    const std::string to_the_stone = "sp\nl\nl\nsp\nsp\n";
+    // the tombstone and the closing lines fill the page down to its --More--
+    const game_run stone = run_game(kAlice, dir.path(), {levels, quiet}, to_the_stone);
+    ASSERT_EQ(stone.status, 3) << stone.out;
+    EXPECT_NE(stone.screen.find("REST"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("最大体力は"), std::string::npos) << stone.screen;
+    EXPECT_NE(stone.screen.find("--More--"), std::string::npos) << stone.screen;
+    // one key more takes it away, and the score list comes at once
+    temp_game_dir again;
+    const game_run listed = run_game(
+        kAlice, again.path(), {laid_levels(again, gold_then_corpse), quiet}, to_the_stone + "sp\n");
+    EXPECT_EQ(listed.status, 0) << "no page is left to wait on\n" << listed.screen;
+    EXPECT_NE(listed.out.find("あなたはトップ10リストに載った！"), std::string::npos) << listed.out;
+}
+
+// The score files' locks left by games that are gone (killed outright, even between making the
+// lock and writing their id into it) keep no later game's ending out of the log and the record.
+TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
+    const pid_t gone = test_support::gone_process_id();
+    struct left_lock {
+        const char *name;
+        std::string content;
+    };
+    const left_lock cases[] = {
+        {"its process gone", std::to_string(gone) + "\n"},
+        {"empty", ""},
+    };
+    for (const char *lock : {"record_lock", "logfile_lock"}) {
+        for (const left_lock &c : cases) {
+            SCOPED_TRACE(std::string(lock) + ", " + c.name);
+            temp_game_dir dir;
+            ASSERT_TRUE(test_support::leave_lock(dir.file(lock), c.content, 60));
+            const game_run run = run_game(
+                kAlice, dir.path(),
+                {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+                "sp\nl\nl\n" + repeat_key("sp", 8) + "^J\n"); // the word waits for Enter
+            EXPECT_EQ(run.status, 0) << run.out << run.screen;
+            EXPECT_EQ(run.out.find("I give up"), std::string::npos) << run.out;
+            std::string told = run.out; // the message may run over two lines
+            told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+            EXPECT_NE(told.find(std::string(lock) + "は"), std::string::npos) << run.out;
+            EXPECT_NE(told.find("引き継いだ．"), std::string::npos) << run.out;
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file("record"))).find("0.0.7 90 "),
+                      std::string::npos);
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file("logfile"))).find("0.0.7 90 "),
+                      std::string::npos);
+            EXPECT_FALSE(exists(dir.file(lock)));
+        }
+    }
+}
+
+// The score files at the end of a game on a disk that fills up as they are written: each file
+// the disk refuses is named with the cause and left as it was, and no temporary file stays.
+TEST(Death, AFullDiskAtTheScoreFilesIsToldByNameAndLeavesThemWhole) {
+    const std::string keys = "sp\nl\nl\n" + repeat_key("sp", 8);
+    // without checkpoints the game writes next to nothing before its end: the disk fills at the
+    // score files whatever the play before them
+    auto die = [&](const temp_game_dir &dir, long free) {
+        std::map<std::string, std::string> env = {
+            laid_levels(dir, gold_then_corpse),
+            {"MORVANEOPTIONS", "disclose:-i -a -v -g -c,!checkpoint"}};
+        if (free >= 0) {
+            env["MORVANE_DISK_FREE"] = std::to_string(free);
+        }
+        return run_game(kAlice, dir.path(), env, keys);
+    };
+    // the least room with which the record takes the score
+    long lo = 0, hi = 1 << 20;
+    while (hi - lo > 1) {
+        const long mid = (lo + hi) / 2;
+        temp_game_dir dir;
+        die(dir, mid);
+        (read_file(dir.file("record")).empty() ? lo : hi) = mid;
+    }
+    temp_game_dir roomy;
+    die(roomy, -1);
+    const long line = long(read_file(roomy.file("record")).size());
+    ASSERT_GT(line, 40);
+    ASSERT_EQ(long(read_file(roomy.file("logfile")).size()), line);
+    struct full_case {
+        const char *name;
+        long free;
+        const char *part_text; // the refusal's own words, then the file and the cause
+        const char *file;
+    };
+    const full_case cases[] = {
+        {"no room for the record, a byte short", hi - 1, "Cannot write record file", "record"},
+        {"no room for the record", hi - line + 1, "Cannot write record file", "record"},
+        {"no room for the log either", hi - line - 1, "Cannot open log file!", "logfile"},
+    };
+    for (const full_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        const game_run run = die(dir, c.free);
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find(c.part_text), std::string::npos) << run.out;
+        EXPECT_NE(told.find(dir.file(c.file) + "に書き込めなかった(No space left on"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(read_file(dir.file("record")), "");
+        const std::string log = read_file(dir.file("logfile"));
+        EXPECT_TRUE(log.empty() || long(log.size()) == line) << log; // whole or not at all
+        EXPECT_FALSE(exists(dir.file("record.tmp")));
+    }
+}
+
+// A score file that is a symbolic link out of the game directory is never written through: the
+// file it leads to stays as it was and the player is told, naming it. A link to a file inside
+// the directory is followed.
+TEST(Death, ScoreFilesLinkedOutOfTheGameDirectoryAreNotWrittenThrough) {
+    for (const char *file : {"logfile", "record"}) {
+        SCOPED_TRACE(file);
+        temp_game_dir dir, elsewhere;
+        const std::string outside = elsewhere.file("kept");
+        write_file(outside, "");
+        ASSERT_EQ(symlink(outside.c_str(), dir.file(file).c_str()), 0);
+        // the record is looked at twice as the game starts, and each warning waits for Enter
+        const std::string start = std::string(file) == "record" ? "^J\n^J\n" : "";
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            start + "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        EXPECT_EQ(read_file(outside), "");
+        std::string told = run.out; // the message may run over two lines
+        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+        EXPECT_NE(told.find(dir.file(file) + "に書き込めなかった(ゲームのディレクトリの外を指す"),
+                  std::string::npos)
+            << run.out;
+        // the link is left as it is
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(file)));
+    }
+    {
+        SCOPED_TRACE("links inside the game directory");
+        temp_game_dir dir;
+        std::filesystem::create_directory(dir.file("scores"));
+        for (const char *file : {"logfile", "record"}) {
+            write_file(dir.file(std::string("scores/") + file), "");
+            ASSERT_EQ(symlink((std::string("scores/") + file).c_str(), dir.file(file).c_str()), 0);
+        }
+        const game_run run = run_game(
+            kAlice, dir.path(),
+            {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
+            "sp\nl\nl\n" + repeat_key("sp", 8));
+        EXPECT_EQ(run.status, 0) << run.out << run.screen;
+        for (const char *file : {"logfile", "record"}) {
+            EXPECT_NE(test_support::as_utf8(read_file(dir.file(std::string("scores/") + file)))
+                          .find("0.0.7 90 "),
+                      std::string::npos)
+                << file;
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.file(file))) << file;
+        }
+    }
+}
+
 // A record line of `points` for a player and role, in the record's own form.
 std::string record_line(long points, const std::string &name, const std::string &role) {
     return "0.0.7 " + std::to_string(points) + " 0 1 1 0 14 1 20240101 20240101 0 " + role +
@@ -336,6 +499,17 @@ TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     const game_run tricked =
         run_game(kDebugger, dir.path(), {levels, no_pet()}, down_twice + "sp\nsp\nsp\n");
     EXPECT_NE(tricked.screen.find("このゲームは無効となる．"), std::string::npos) << tricked.screen;
+
+    // debug mode does not end the game, and says who is hard to trick
+    for (const char *f : {"tolmen.0", "tolmen.1", "tolmen.2", "tolmen.3"}) {
+        std::filesystem::remove(dir.file(f));
+    }
+    write_file(dir.file("bonD0.3"), bones);
+    const game_run spared = run_game(kDebugger, dir.path(),
+                                     {levels, {"MORVANEOPTIONS", "pettype:none,msg_window:full"}},
+                                     down_twice + "sp\nsp\nsp\nsp\nn\n^P\n");
+    EXPECT_NE(spared.screen.find("あなたはとても扱いにくいtolmenのようだ．"), std::string::npos)
+        << spared.screen;
 }
 
 TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
@@ -378,6 +552,54 @@ TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
         EXPECT_NE(found.screen.find("地下:2"), std::string::npos) << found.screen;
         EXPECT_EQ(read_file(dir.file("bonD0.2")), c.bytes);
     }
+}
+
+TEST(Bones, BonesOfAnotherVersionAreThrownAway) {
+    temp_game_dir dir;
+    const game_run died = die_below(dir);
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    std::string other = read_file(dir.file("bonD0.2"));
+    other[0] = 0x00; // the version word of an older game
+    other[1] = 0x06;
+    // a second game lays only its first level, so that the bones may take the second
+    write_file(dir.file("levels.txt"),
+               std::string(corpse_below).substr(0, std::string(corpse_below).find("level 2")));
+    const auto levels = laid_levels(dir, read_file(dir.file("levels.txt")));
+    auto clear_games = [&dir] {
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string f = e.path().filename().string();
+            if (f.rfind("tolmen.", 0) == 0 || f.rfind("Alice.", 0) == 0) {
+                std::filesystem::remove(e.path());
+            }
+        }
+    };
+
+    // debug mode asks before the file goes, and says nothing of its own
+    write_file(dir.file("bonD0.2"), other);
+    const game_run asked = run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\nsp\n");
+    EXPECT_NE(asked.screen.find("Unlink bones?"), std::string::npos) << asked.screen;
+    EXPECT_EQ(asked.screen.find("使えない骨"), std::string::npos) << asked.screen;
+    clear_games();
+    const game_run unlinked =
+        run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\nsp\ny\n");
+    EXPECT_FALSE(exists(dir.file("bonD0.2")));
+    EXPECT_NE(unlinked.screen.find("地下:2"), std::string::npos) << unlinked.screen;
+
+    // outside it, whether the bones are looked at falls as the dice do: games of one clock
+    // after another go down until one finds them, tells the player and throws them away
+    bool thrown = false;
+    for (long clock = 1704067200; clock < 1704067200 + 30 * 1000 && !thrown; clock += 1000) {
+        clear_games();
+        write_file(dir.file("bonD0.2"), other);
+        const game_run run = run_game(kAlice, dir.path(),
+                                      {levels, no_pet(), {"MORVANE_CLOCK", std::to_string(clock)}},
+                                      "sp\nl\n>\nsp\n^P\n");
+        thrown = !exists(dir.file("bonD0.2"));
+        const bool told =
+            run.screen.find("使えない骨を捨てた．慌てる必要はない．．．") != std::string::npos;
+        EXPECT_EQ(told, thrown) << run.screen;
+    }
+    EXPECT_TRUE(thrown) << "no game of thirty looked at the bones";
 }
 
 // Eight levels of a room each, their stairs side by side, and the way through them three times

@@ -7,26 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "laid_rooms.h"
 #include "run_game.h"
 
 namespace {
 
-// The hero's room (up stairs at screen (22, 11), down stairs at (24, 11), a scroll of
-// teleportation on the up stairs and a wand of digging beside them) joined by a corridor to a
-// general store whose keeper's door is at screen column 38; a dagger lies at (41, 11) and the
-// shop's east wall is column 46.
-const std::string kShop = "level 1 quiet\n"
-                          "\n\n\n\n\n\n\n\n"
-                          "                    ------------      ---------\n"
-                          "                    |..........|      |.......|\n"
-                          "                    |.<.>......'######'.......|\n"
-                          "                    |..........|      |.......|\n"
-                          "                    ------------      ----'----\n"
-                          "shop 40 10 bare general\n"
-                          "object 41 10 ) dagger\n"
-                          "object 22 10 ? teleportation\n"
-                          "object 23 10 +5 / digging\n"
-                          "hero gold 500\n";
+const std::string kShop = e2e::store_with_a_wand_of_digging;
 
 // A second level for the trip away and back.
 const std::string kBelow = "level 2 quiet\n"

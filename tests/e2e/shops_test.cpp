@@ -1,6 +1,6 @@
 // Shops through the real binary, on a level laid by hand: the keeper's greeting, the price of
-// what is picked up, the bill and its payment, selling by dropping, gold and debt, and the bill
-// kept across a save.
+// what is picked up, the bill and its payment, selling by dropping (an armed grenade for nothing),
+// gold and debt, and the bill kept across a save.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,24 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "laid_rooms.h"
 #include "run_game.h"
 
 namespace {
 
-// The hero's room (stairs at screen (22, 10), 500 gold on them) joined by a corridor to a
-// general store whose door is at screen column 39 (its keeper's) and whose back door is at
-// (43, 12); inside, a dagger at (42, 10), a long sword at (42, 11) and 30 gold at (42, 9).
-const std::string kShop = "level 1 quiet\n"
-                          "\n\n\n\n\n\n\n\n"
-                          "                    ------------      ---------\n"
-                          "                    |..........|      |.......|\n"
-                          "                    |.<........'######'.......|\n"
-                          "                    |..........|      |.......|\n"
-                          "                    ------------      ----'----\n"
-                          "shop 40 10 bare general\n"
-                          "object 41 10 ) dagger\n"
-                          "object 41 11 ) long sword\n"
-                          "object 41 9 30 $ gold piece\n";
+const std::string kShop = e2e::general_store;
 
 const std::string kGold = "object 22 10 500 $ gold piece\n";
 const std::string kPick = "object 22 10 ( pick-axe\n";
@@ -188,6 +176,28 @@ TEST(ShopsE2e, TheHeroSellsHisOwnDaggerAndPaysADebtWithGold) {
     EXPECT_TRUE(shows(owed, "あなたはInuvikに30ゴールドの借りをつくった．")) << owed.screen;
     game_run repaid = play(kGold, ",\n" + kToDoor + "l\nl\nl\nk\n,\nsp\nd\n$\n");
     EXPECT_TRUE(shows(repaid, "借金は支払われた．")) << repaid.screen;
+}
+
+// Two blessed frag grenades of her own (their fuse four turns when armed), taken up on the stairs
+// and carried into the shop, where one is armed.
+const std::string kGrenades = "object 22 10 2 blessed ) frag grenade\n";
+const std::string kArmOne = ",\n" + kToDoor + "l\nl\na\ne\nsp\n";
+
+TEST(ShopsE2e, ArmingOneGrenadeOfTwoArmsThatOneAlone) {
+    game_run run = play(kGrenades, kArmOne + "i\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(shows(run, "e - 破片手榴弾\n")) << run.screen;
+    EXPECT_TRUE(shows(run, "f - 破片手榴弾 (作動している)")) << run.screen;
+}
+
+TEST(ShopsE2e, AnArmedGrenadeIsWorthNothingToTheKeeper) {
+    game_run armed = play(kGrenades, kArmOne + "d\nf\nsp\n");
+    ASSERT_EQ(armed.status, 3) << armed.out;
+    EXPECT_EQ(top_line(armed), "Inuvikは興味がないようだ．") << armed.screen;
+    game_run quiet = play(kGrenades, kArmOne + "d\ne\nsp\n");
+    ASSERT_EQ(quiet.status, 3) << quiet.out;
+    EXPECT_TRUE(shows(quiet, "Inuvikはあなたの破片手榴弾に金貨175枚の値をつけた．売りますか？"))
+        << quiet.screen;
 }
 
 TEST(ShopsE2e, TheBillAndTheDebtSurviveASaveInTheShop) {

@@ -155,6 +155,10 @@ TEST(ThrowE2e, WhatIsThrownActsOnWhatItMeets) {
          stairs_room_with("object 22 11 * ruby\nmonster 25 11 gray unicorn\n"),
          {"をくわえた．", "喜んであなたの贈り物を受けとった．"}},
         {"a potion breaking in the dark", dark, {"何かが壊れる音を聞いた！"}},
+        // glass breaks against the wall, whatever the thing: the phial as well
+        {"the phial against the wall",
+         stairs_room_with("object 22 11 ( phial\n"),
+         {"はくだけてばらばらになった！"}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.what);
@@ -163,7 +167,43 @@ TEST(ThrowE2e, WhatIsThrownActsOnWhatItMeets) {
         for (const char *text : r.told) {
             EXPECT_TRUE(has(p.history, text)) << text << "\n" << p.history;
         }
+        EXPECT_FALSE(has(p.history, "プログラムに障害発生")) << p.history;
     }
+}
+
+TEST(ThrowE2e, IronBarsBreakAMirrorTheHeroThrowsAtThem) {
+    // the bars stand two squares east of the hero: the mirror is stopped in front of them
+    const std::string levels = stairs_room_with("object 22 11 ( mirror\nbars 24 11\n");
+    played p = pick_up_and_throw_east(levels);
+    ASSERT_EQ(p.run.status, 3) << p.run.out;
+    EXPECT_TRUE(has(p.history, "くだけてばらばらになった！")) << p.history;
+    EXPECT_FALSE(has(p.history, "ゴツン！")) << p.history;
+    played left = play("Alice-val-hum-fem", levels, ",\nt\ne\nl\n");
+    ASSERT_EQ(left.run.status, 3) << left.run.out;
+    EXPECT_EQ(map_char(left.run.screen, 23, 11), '.') << left.run.screen; // nothing lies there
+    EXPECT_EQ(map_char(left.run.screen, 24, 11), '#') << left.run.screen;
+}
+
+TEST(ThrowE2e, IronBarsBreakThePotionsAMonsterThrowsThatTheyStop) {
+    // Two walls of bars stand between an orc and the hero: the orc, kept behind the first,
+    // throws its potions over it, and the second stops one in five of them. The hero is blind,
+    // so that no potion that reaches him asks what to call it: he hears the stopped ones break.
+    const std::string levels = "level 1 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ---------\n"
+                               "                    |.......|\n"
+                               "                    |......<|\n"
+                               "                    |.......|\n"
+                               "                    ---------\n"
+                               "bars 24 9\nbars 24 10\nbars 24 11\n"
+                               "bars 26 9\nbars 26 10\nbars 26 11\n"
+                               "hero blind 300\nhero hp 60\n"
+                               "monster 22 10 bare hill orc\n"
+                               "object 22 10 carried 15 ! confusion\n";
+    played p = play_with_history("Alice-val-hum-fem", levels, repeat_key("s\nsp", 40));
+    ASSERT_EQ(p.run.status, 3) << p.run.out;
+    EXPECT_TRUE(has(p.history, "何かが壊れる音を聞いた！")) << p.history;
+    EXPECT_FALSE(has(p.history, "ゴツン！")) << p.history;
 }
 
 TEST(KickE2e, KickingAirAndAWall) {

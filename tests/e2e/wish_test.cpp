@@ -67,6 +67,29 @@ TEST(WishE2e, WhatEachAnswerGives) {
     }
 }
 
+TEST(WishE2e, EnglishPluralsGiveWhatTheirSingularsGive) {
+    struct row {
+        const char *text;
+        const char *top; // the top line once the pack is identified
+    } rows[] = {
+        {"2 potions of healing", "e - 2本の呪われていない回復の薬．"},
+        {"2 blessed scrolls of enchant armor", "e - 2枚の祝福された鎧に魔力を与える巻物．"},
+        {"3 daggers", "e - 3本の+0 短剣．"},
+        {"2 blessed scroll of enchant armor", "e - 2枚の祝福された鎧に魔力を与える巻物．"},
+        {"2回復の薬", "e - 2本の呪われていない回復の薬．"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.text);
+        game_run run = play(wish(r.text) + "^I\n");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(top_line(run), r.top) << run.screen;
+    }
+    game_run gold = play(wish("2000 gold pieces"));
+    ASSERT_EQ(gold.status, 3) << gold.out;
+    EXPECT_EQ(top_line(gold), "2000枚の金貨．") << gold.screen;
+    EXPECT_NE(gold.screen.find("$:2000"), std::string::npos) << gold.screen;
+}
+
 TEST(WishE2e, NothingGivesNothing) {
     game_run run = play(wish("nothing") + "i");
     ASSERT_EQ(run.status, 3) << run.out;

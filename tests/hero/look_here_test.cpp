@@ -184,11 +184,11 @@ TEST_F(ObjectsTest, ABlindHandOnACockatriceCorpseStopsTheList) {
     corpse->species = PM_COCKATRICE;
     floor_obj(DAGGER);
     blind(true);
-    u.props[prop::stoning_resistance].intrinsic = FROMOUTSIDE; // survives the touch
+    u.props[prop::stoning_resistance].extrinsic = WORN_AMULET; // survives the touch
     // resisting, the touch is not felt: the whole list shows
     EXPECT_EQ(dolook(), 1);
     EXPECT_EQ(text_lines.size(), 4u);
-    u.props[prop::stoning_resistance].intrinsic = 0;
+    u.props[prop::stoning_resistance].extrinsic = 0;
     text_lines.clear();
     // the game ends as any game does, by the end of a game
     EXPECT_EXIT(dolook(), testing::ExitedWithCode(EXIT_SUCCESS), "");

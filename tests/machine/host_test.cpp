@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,6 +64,101 @@ TEST_F(HostTest, FilesAreMadeUnderTheDecodedName) {
     EXPECT_EQ(host_unlink(renamed.c_str()), 0);
     EXPECT_FALSE(host_exists(renamed.c_str()));
     rmdir(dir.c_str());
+}
+
+// No way of writing a file follows a symbolic link that leads out of the directory holding it:
+// not an open for writing, an append, a creation, a lock, nor a file put in its place. A link
+// to a file beside it or below is followed; reading follows any link.
+TEST_F(HostTest, NothingIsWrittenThroughALinkLeadingOutOfItsDirectory) {
+    const std::string top = temp_path("morvane_links");
+    std::system(("rm -rf '" + top + "'").c_str());
+    const std::string game = top + "/game", away = top + "/away";
+    ASSERT_EQ(mkdir(top.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(game.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(away.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((game + "/sub").c_str(), 0700), 0);
+    auto put = [](const std::string &path, const char *text) {
+        FILE *f = std::fopen(path.c_str(), "w");
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    auto content = [](const std::string &path) {
+        std::string out;
+        if (FILE *f = std::fopen(path.c_str(), "r")) {
+            for (int c; (c = std::fgetc(f)) != EOF;) {
+                out += char(c);
+            }
+            std::fclose(f);
+        }
+        return out;
+    };
+    struct way {
+        const char *name;
+        int (*write)(const std::string &name); // 0 when written
+    };
+    const way ways[] = {
+        {"open for writing",
+         [](const std::string &n) {
+             int fd = host_open(n.c_str(), O_WRONLY | O_TRUNC);
+             return fd < 0 ? -1 : (close(fd), 0);
+         }},
+        {"open for reading and writing",
+         [](const std::string &n) {
+             int fd = host_open(n.c_str(), O_RDWR | O_CREAT, 0600);
+             return fd < 0 ? -1 : (close(fd), 0);
+         }},
+        {"creation",
+         [](const std::string &n) {
+             int fd = host_creat(n.c_str(), 0600);
+             return fd < 0 ? -1 : (close(fd), 0);
+         }},
+        {"append",
+         [](const std::string &n) {
+             FILE *f = host_fopen(n.c_str(), "a");
+             return f ? (std::fputs("more", f), std::fclose(f), 0) : -1;
+         }},
+        {"lock",
+         [](const std::string &n) {
+             long long age = 0;
+             int fd = host_lock_open(n.c_str(), &age);
+             return fd < 0 ? -1 : (close(fd), 0);
+         }},
+        {"put in place",
+         [](const std::string &n) {
+             FILE *f = std::fopen((n + ".new").c_str(), "w");
+             std::fputs("new", f);
+             std::fclose(f);
+             return host_rename((n + ".new").c_str(), n.c_str());
+         }},
+    };
+    for (const way &w : ways) {
+        SCOPED_TRACE(w.name);
+        put(away + "/theirs", "theirs");
+        put(game + "/sub/ours", "ours");
+        for (const char *link : {"/out", "/dangling", "/in"}) {
+            unlink((game + link).c_str());
+        }
+        ASSERT_EQ(symlink((away + "/theirs").c_str(), (game + "/out").c_str()), 0);
+        ASSERT_EQ(symlink((away + "/none").c_str(), (game + "/dangling").c_str()), 0);
+        ASSERT_EQ(symlink("sub/ours", (game + "/in").c_str()), 0);
+        errno = 0;
+        EXPECT_EQ(w.write(game + "/out"), -1);
+        EXPECT_EQ(errno, ELOOP);
+        EXPECT_EQ(w.write(game + "/dangling"), -1);
+        EXPECT_EQ(content(away + "/theirs"), "theirs");
+        EXPECT_NE(access((away + "/none").c_str(), F_OK), 0);
+        EXPECT_EQ(w.write(game + "/in"), 0);
+        struct stat st;
+        EXPECT_EQ(lstat((game + "/in").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)); // the link stays, the file it leads to was written
+        unlink((game + "/out.new").c_str());
+        unlink((game + "/dangling.new").c_str());
+    }
+    // reading follows a link wherever it leads
+    int fd = host_open((game + "/out").c_str(), O_RDONLY);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    std::system(("rm -rf '" + top + "'").c_str());
 }
 
 TEST_F(HostTest, GetcwdGivesTheHostPathOrNullWhenItDoesNotFit) {

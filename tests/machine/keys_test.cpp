@@ -225,3 +225,19 @@ TEST(TextCodes, Utf8ToEveryConsoleCode) {
         EXPECT_EQ(mach_utf8_to_console(k.utf8, k.kcode), k.bytes);
     }
 }
+
+TEST(TextCodes, TextToldBackSpellsWhatTheCodeCannotHold) {
+    struct {
+        const char *utf8;
+        int kcode;
+        std::string bytes;
+    } cases[] = {
+        {"ｱ-x", 2, "<U+FF71>-x"}, {"ｱあ", 2, "<U+FF71>\x1b$B\x24\x22\x1b(B"},
+        {"ｱ", 1, "\xB1"},                               // Shift-JIS holds it in one byte
+        {"😀a", 0, "<U+1F600>a"},  {"\xE3\x81", 1, "?"}, // bytes that are no UTF-8 stay a '?'
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.utf8 << " code " << k.kcode);
+        EXPECT_EQ(mach_utf8_to_console_spelt(k.utf8, k.kcode), k.bytes);
+    }
+}

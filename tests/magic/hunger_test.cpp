@@ -224,3 +224,34 @@ TEST_F(HungerTest, PartlyEatenFoodNeverCountsForMoreThanWhole) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HungerTest, AnEatenAmuletOfChangeMayTurnTheHerosSexAndSaysWhichWay) {
+    flags.female = 0;
+    u.species_now = u.species_natural = PM_VALKYRIE;
+    int changes = 0;
+    for (int i = 0; i < 60; i++) {
+        const bool was_female = flags.female != 0;
+        object *amulet = addinv(mksobj(AMULET_OF_CHANGE, false, false));
+        victual = meal_record{};
+        victual.food = amulet;
+        hero_lines().clear();
+        eatspecial();
+        if (flags.female != was_female) {
+            changes++;
+            EXPECT_TRUE(said("あなたが魔除けを消化すると，その魔力が体にしみこんだ．"));
+            EXPECT_TRUE(said(flags.female ? "あなたは突然女っぽくなった！"
+                                          : "あなたは突然男っぽくなった！"));
+            EXPECT_TRUE(kind_known(AMULET_OF_CHANGE));
+        } else {
+            EXPECT_FALSE(said("っぽくなった！"));
+        }
+    }
+    // one amulet in five works inside the hero
+    EXPECT_GE(changes, 4);
+    EXPECT_LE(changes, 24);
+    flags.female = 0;
+}
+
+} // namespace

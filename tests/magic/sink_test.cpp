@@ -113,6 +113,37 @@ TEST_F(SinkTest, DippingIntoAToiletSoilsWeaponsAndFood) {
     EXPECT_TRUE(said("ゲーッ！"));
 }
 
+TEST_F(SinkTest, ALevitatingHeroIsToldInJapaneseWhatHeFloatsHighAbove) {
+    struct floating_case {
+        const char *what;
+        int terrain;
+        void (*act)(object *);
+        const char *told;
+    };
+    const floating_case cases[] = {
+        {"drinking at a sink", TER_SINK, [](object *) { drinksink(); }, "流し台"},
+        {"whetting at a sink", TER_SINK, whetstone_sink_effects, "流し台"},
+        {"drinking at a toilet", TER_TOILET, [](object *) { drinktoilet(); }, "トイレ"},
+        {"dipping into a toilet", TER_TOILET, diptoilet, "トイレ"},
+        {"whetting at a toilet", TER_TOILET, whetstone_toilet_effects, "トイレ"},
+        {"drinking at a fountain", TER_FOUNTAIN, [](object *) { drinkfountain(); }, "泉"},
+        {"dipping into a fountain", TER_FOUNTAIN, dipfountain, "泉"},
+        {"whetting at a fountain", TER_FOUNTAIN, whetstone_fountain_effects, "泉"},
+    };
+    u.props[prop::levitation].intrinsic = FROMOUTSIDE;
+    for (const floating_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        level.cells[u.x][u.y].terrain = static_cast<uint8_t>(c.terrain);
+        object *dagger = make(DAGGER);
+        hero_lines().clear();
+        c.act(dagger);
+        ASSERT_EQ(hero_lines().size(), 1u);
+        EXPECT_EQ(hero_lines()[0], std::string("あなたは") + c.told + "の遥か上方に浮いている．");
+        EXPECT_FALSE(dagger->trapped) << "nothing below reached the blade";
+    }
+    u.props[prop::levitation].intrinsic = 0;
+}
+
 TEST_F(SinkTest, AFountainsDraughtsComeInTheirProportionsAndItMayDryUp) {
     constexpr int tries = 1500;
     int dried = 0;

@@ -99,6 +99,31 @@ TEST_F(StealTest, ANymphNextToTheHeroTakesTheOneThingItCarries) {
     EXPECT_EQ(invent, p);
 }
 
+TEST_F(StealTest, AThingStolenJoinsTheSameThingTheThiefCarries) {
+    // the nymph carries a dagger like the hero's: the stolen one merges into it and its own
+    // record goes, which nothing after the theft may read (the sanitizer build sees it)
+    object *hers = mksobj(DAGGER, false, false);
+    hers->cursed = 0;
+    hers->quantity = 2;
+    object *mine = splitobj(hers, 1);
+    (void)addinv(mine);
+    // both seen, as the theft's message sees the hero's
+    hers->look_known = mine->look_known = 1;
+    monster *nymph = put(PM_WATER_NYMPH, 13, 5);
+    ASSERT_NE(nymph, nullptr);
+    (void)mpickobj(nymph, hers);
+    told().clear();
+    EXPECT_EQ(steal(nymph, nullptr), 1);
+    EXPECT_EQ(invent, nullptr);
+    int daggers = 0;
+    for (object *o = nymph->inventory; o; o = o->next) {
+        daggers += o->kind == DAGGER;
+    }
+    EXPECT_EQ(daggers, 1); // one stack (her kit may hold more)
+    EXPECT_EQ(hers->quantity, 2);
+    EXPECT_TRUE(was_told("を盗んだ．"));
+}
+
 TEST_F(StealTest, HowMuchGoldAThiefTakes) {
     struct gold_case {
         int32_t purse;

@@ -1,5 +1,6 @@
 // File names, level files with the held level-0 lock, and the score-file lock.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include "persist/end.h"
 #include "persist/save.h"
 #include "persist_fixture.h"
+#include "support/left_lock.h"
 #include "support/seen.h"
 
 namespace {
@@ -256,21 +258,72 @@ TEST_F(FilesTest, ScoreLockIsTakenAndGivenBack) {
     EXPECT_FALSE(exists("logfile_lock"));
 }
 
-// Another game's lock (or one a dead game left) is never removed: the wait ends in giving up.
+// Another game's lock is never removed nor taken: the wait ends in giving up.
 TEST_F(FilesTest, AnotherGamesScoreLockIsNeverStolen) {
-    write_file("record_lock", "");
+    write_file("record_lock", "4242\n");
+    // the other game holds its lock as the host holds it for a running process
+    int other = open(path("record_lock").c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     EXPECT_FALSE(lock_file("record", SCOREPREFIX, 3));
-    EXPECT_TRUE(exists("record_lock"));
+    EXPECT_EQ(read_file("record_lock"), "4242\n");
     const std::vector<std::string> expect = {
         "Waiting for access to " + path("record") + ".  (2 retries left).",
         "Waiting for access to " + path("record") + ".  (1 retries left).",
         "I give up.  Sorry.",
     };
     EXPECT_EQ(raw_prints(), expect);
-    // The failed attempt left no nesting behind.
+    // The failed attempt left no nesting behind: once the other game lets go, it is taken.
     std::filesystem::remove(path("record_lock"));
+    close(other);
     EXPECT_TRUE(lock_file("record", SCOREPREFIX, 3));
     unlock_file("record");
+    EXPECT_FALSE(exists("record_lock"));
+}
+
+// A lock nobody holds was left by a game that is gone, however it ended: taken at the first try,
+// with a word to the player, and given back as any other.
+TEST_F(FilesTest, ALockLeftByAGoneGameIsTakenOverAndTold) {
+    const pid_t gone = test_support::gone_process_id();
+    struct Case {
+        const char *name;
+        std::string content;
+        int age_s;        // how long ago the lock was written
+        std::string told; // the word to the player; empty: nothing
+    };
+    const std::string left_by =
+        "はプロセス" + std::to_string(gone) + "が残したまま誰も持っていない錠なので，引き継いだ．";
+    const std::string nameless = "は持ち主の名のない置き去りの錠なので，引き継いだ．";
+    const Case cases[] = {
+        {"its process gone", std::to_string(gone) + "\n", 0, left_by},
+        {"its process id reused by a process that holds nothing", std::to_string(getpid()) + "\n",
+         0,
+         "はプロセス" + std::to_string(getpid()) +
+             "が残したまま誰も持っていない錠なので，引き継いだ．"},
+        {"empty: killed between making it and writing its id", "", 60, nameless},
+        {"empty and just made: another game taking it this moment", "", 0, ""},
+    };
+    for (const char *file : {"record", "logfile", "QZPERM"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.name);
+            raw_prints().clear();
+            const std::string lockname = std::string(file) + "_lock";
+            ASSERT_TRUE(test_support::leave_lock(path(lockname), c.content, c.age_s));
+            ASSERT_TRUE(lock_file(file, SCOREPREFIX, 10));
+            std::vector<std::string> expect;
+            if (!c.told.empty()) {
+                expect.push_back(path(lockname) + c.told);
+            }
+            EXPECT_EQ(raw_prints(), expect);
+            EXPECT_EQ(read_file(lockname), std::to_string(getpid()) + "\n");
+            // held as this game's own: another game waits for it
+            int other = open(path(lockname).c_str(), O_RDWR);
+            EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+            close(other);
+            unlock_file(file);
+            EXPECT_FALSE(exists(lockname));
+        }
+    }
 }
 
 TEST_F(FilesTest, RecordFileIsCreatedWhenMissing) {

@@ -1,6 +1,7 @@
 // The gods and their names, how a prayer is judged and answered, the troubles a pleased god
 // fixes, the anger of gods, sacrifice, and the turning of undead.
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "monsters/monster_fixture.h"
@@ -15,6 +16,7 @@
 #include "monsters/monst.h"
 #include "society/pray.h"
 #include "society/priest.h"
+#include "support/key_queue.h"
 #include "support/seen.h"
 
 namespace {
@@ -291,6 +293,31 @@ TEST_F(ReligionTest, AnAltarsWrathDependsOnWhoseAltarItIs) {
 TEST_F(ReligionTest, AnOfferingNeedsAnAltar) {
     EXPECT_EQ(dosacrifice(), 0);
     EXPECT_TRUE(was_told("あなたは祭壇の上に立っていない．"));
+}
+
+TEST_F(ReligionTest, TheBloodOfTheHerosOwnKindWithNoRoomForADemonEndsInOneFullStop) {
+    // a closet of one square in the rock: the demon lord the blood calls finds no place
+    std::memset(level.cells, 0, sizeof level.cells);
+    nroom = 0;
+    room_with_hero(12, 7, 12, 7, 12, 7);
+    altar_here(AM_CHAOTIC);
+    const race_record was = urace;
+    urace = races[RACE_HUMAN];
+    object *corpse = mksobj(CORPSE, false, false);
+    ASSERT_NE(corpse, nullptr);
+    corpse->species = PM_HUMAN; // of the hero's own kind
+    corpse->age = monstermoves;
+    corpse = addinv(corpse);
+    corpse->letter = 'a';
+    test_support::read_keys_from_queue();
+    test_support::queued_keys = {'a'};
+    told().clear();
+    (void)dosacrifice();
+    EXPECT_TRUE(was_told("血が祭壇からあふれ，祭壇は"));
+    EXPECT_TRUE(was_told("雲は消えた．"));
+    EXPECT_FALSE(was_told("．．"));
+    EXPECT_EQ(count_monsters(), 0);
+    urace = was;
 }
 
 // ---- turning undead --------------------------------------------------------------------------

@@ -111,6 +111,18 @@ TEST_F(ShopPriceTest, BasePricesOfWaterTorchesAndEnchantment) {
     }
 }
 
+TEST_F(ShopPriceTest, AnArmedGrenadeIsWorthNothingBoughtOrSold) {
+    for (int kind : {FRAG_GRENADE, GAS_GRENADE}) {
+        SCOPED_TRACE(kind);
+        object *grenade = known(kind);
+        EXPECT_EQ(getprice(grenade, false), objects[kind].cost);
+        grenade->locked = 1; // armed
+        EXPECT_EQ(getprice(grenade, false), 0);
+        EXPECT_EQ(getprice(grenade, true), 0);
+        EXPECT_EQ(set_cost(grenade, nullptr), 0);
+    }
+}
+
 TEST_F(ShopPriceTest, TheBlackMarketAsksFiftyTimesForMagicAndTwentyFiveForTheRest) {
     dungeon_topology.blackmarket_level = u.level_now;
     EXPECT_EQ(get_cost(known(LONG_SWORD), nullptr), 15 * 25);

@@ -1,12 +1,15 @@
 // Monster talk and the fortune-teller: voices by sound kind, #chat's refusals, begging and
 // distress; her account, pack, games and pawning.
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <string>
 
 #include "monsters/monster_fixture.h"
 
 #include "core/cmd.h"
+#include "core/kelmlib.h"
 #include "display/do_name.h"
 #include "dungeon/objects.h"
 #include "monsters/dog.h"
@@ -300,6 +303,46 @@ TEST_F(GypsyTest, NinetyNineRulesPlayAsTabled) {
         EXPECT_EQ(nn_playable(c.card, c.total), c.playable);
         EXPECT_EQ(nn_play(c.card, c.total), c.after);
         EXPECT_EQ(nn_pref(c.card), c.pref);
+    }
+}
+
+// The Star draws the gem of the month the clock stands in, the month's first day and its last.
+TEST_F(GypsyTest, TheStarGivesTheBirthstoneOfTheMonth) {
+    struct clock_kept { // the clock of the other tests comes back however this one ends
+        const char *was = std::getenv("MORVANE_CLOCK");
+        const std::string kept = was ? was : "";
+        ~clock_kept() {
+            if (was) {
+                setenv("MORVANE_CLOCK", kept.c_str(), 1);
+            } else {
+                unsetenv("MORVANE_CLOCK");
+            }
+        }
+    } clock;
+    const int stones[12] = {GARNET, AMETHYST,    AQUAMARINE, DIAMOND,    EMERALD, OPAL,
+                            RUBY,   CHRYSOBERYL, SAPPHIRE,   BLACK_OPAL, TOPAZ,   TURQUOISE};
+    for (int month = 0; month < 12; month++) {
+        for (int day : {1, 28}) {
+            SCOPED_TRACE(std::to_string(month + 1) + "/" + std::to_string(day));
+            struct tm at = {};
+            at.tm_year = 2024 - 1900;
+            at.tm_mon = month;
+            at.tm_mday = day;
+            at.tm_hour = 12;
+            at.tm_isdst = -1;
+            setenv("MORVANE_CLOCK", std::to_string(static_cast<long long>(mktime(&at))).c_str(), 1);
+            ASSERT_EQ(getmonth(), month);
+            u.gold = 50;
+            gypsy_extension *e = egyp(gypsy);
+            e->pack[0] = 52 + 15; // the Star, on top of a pack of one
+            e->cards_left = 1;
+            menu_choices().push_back('f');
+            chat_east();
+            object *gem = carrying(stones[month]);
+            ASSERT_NE(gem, nullptr);
+            EXPECT_TRUE(objects[stones[month]].flags & KF_KIND_KNOWN);
+            useup(gem);
+        }
     }
 }
 
