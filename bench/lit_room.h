@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "bench_support.h"
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
@@ -39,12 +40,10 @@ inline void quiet_windows() {
     windowprocs.win_putstr = no_putstr;
 }
 
-// The room's floor is (lx..hx, ly..hy); the hero stands on (ux, uy) and sees the room.
-// What an earlier benchmark left on the level is let go first, as leaving a level does.
+// The room's floor is (lx..hx, ly..hy); the hero stands on (ux, uy) and sees the room. The game
+// starts afresh first (bench_support::fresh_game), whatever an earlier benchmark left.
 inline void lit_room(int lx, int ly, int hx, int hy, int ux, int uy) {
-    dmonsfree();
-    savelev(-1, 0, SAVE_FREE);
-    srandom(77);
+    bench_support::fresh_game(77);
     init_objects();
     std::memset(&level, 0, sizeof level);
     std::memset(&u, 0, sizeof u);

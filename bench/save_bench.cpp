@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "core/decl.h"
 #include "core/pcmain.h"
 #include "dungeon/dungeon.h"
@@ -57,35 +58,21 @@ void populate() {
     }
 }
 
-// A new game under a fixed clock that has visited fifty levels of the dungeons, filled.
+// A new game (under the caller's stopped clock), from the game as the program started, that has
+// visited fifty levels of the dungeons, filled. The game directory is the process's own.
 bool make_game() {
-    char tmpl[] = "/tmp/morvane-savebench-XXXXXX";
-    if (!mkdtemp(tmpl)) {
-        return false;
-    }
-    bench_dir = tmpl;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(bench_dir, ec);
-    });
-    const char *data = std::getenv("MORVANE_GAMEDIR");
-    const std::string from = data ? data : MORVANE_GAMEDIR;
-    for (const char *lib : {"qzshare", "qzushare"}) {
-        std::error_code ec;
-        std::filesystem::copy_file(from + "/" + lib, bench_dir + "/" + lib, ec);
-        if (ec) {
-            return false;
-        }
-    }
-    setenv("ZETHRUNDIR", bench_dir.c_str(), 1);
-    setenv("MORVANE_CLOCK", "1704067200", 1);
-    setenv("MORVANE_PRESENTER", "headless", 1);
-    const std::string keys = bench_dir + "/keys";
-    std::ofstream(keys) << "sp\nsp\nsp\nsp\n";
-    setenv("MORVANE_KEYS", keys.c_str(), 1);
-    char a0[] = "zethrun", a1[] = "-n", a2[] = "-@", a3[] = "-u", a4[] = "Bench";
-    char *argv[] = {a0, a1, a2, a3, a4, nullptr};
-    pcmain(5, argv);
+    bench_support::fresh_game();
+    bench_dir = bench_support::game_dir();
+    const std::string keys = bench_dir + "keys";
+    // past the welcome (what is left of the script is never read)
+    std::ofstream(keys) << "sp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\nsp\n";
+    bench_support::scoped_env dir("ZETHRUNDIR", bench_dir.c_str());
+    bench_support::scoped_env presenter("MORVANE_PRESENTER", "headless");
+    bench_support::scoped_env script("MORVANE_KEYS", keys.c_str());
+    bench_support::scoped_env options("MORVANEOPTIONS", "!legacy");
+    char a0[] = "zethrun", a1[] = "-n", a2[] = "-u", a3[] = "Bench-val-hum-fem-neu";
+    char *argv[] = {a0, a1, a2, a3, nullptr};
+    pcmain(4, argv);
     windowprocs = window_procs{};
     test_support::fill_quiet_port(windowprocs);
     std::srand(1);
@@ -109,8 +96,10 @@ bool make_game() {
 }
 
 void BM_save_and_restore_fifty_levels(benchmark::State &state) {
-    static const bool made = make_game();
-    if (!made) {
+    // the clock stays stopped while the game is saved and restored: the files it writes are the
+    // same every time
+    bench_support::scoped_env clock("MORVANE_CLOCK", "1704067200");
+    if (!make_game()) {
         state.SkipWithError("the game of fifty levels could not be made");
         return;
     }
@@ -121,7 +110,7 @@ void BM_save_and_restore_fifty_levels(benchmark::State &state) {
             break;
         }
         std::error_code ec;
-        save_bytes = double(std::filesystem::file_size(bench_dir + "/Bench.sav", ec));
+        save_bytes = double(std::filesystem::file_size(bench_dir + "Bench.sav", ec));
         int fd = -1;
         if (!start_again() || (fd = restore_saved_game()) < 0 || dorecover(fd) != 1) {
             state.SkipWithError("the save was not restored");

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bench_support.h"
 #include "core/hero.h"
 #include "display/vision.h"
 #include "dungeon/level.h"
@@ -27,6 +28,7 @@ void build_level() {
 }
 
 void BM_VisionRecalcInLitRoom(benchmark::State &state) {
+    bench_support::fresh_game();
     build_level();
     std::memset(&u, 0, sizeof u);
     u.x = 30;

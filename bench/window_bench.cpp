@@ -3,27 +3,36 @@
 // lines that changed are converted and handed to the window. The figure to set beside it is
 // BM_TtyWalkKeys (tty_bench.cpp): the terminal presenter's CPU per key, game included.
 //
-// With no display the benchmark runs on SDL's offscreen driver; under Xvfb (DISPLAY set) on X.
+// The window opens on a virtual X display of the benchmark's own (Xvfb); without Xvfb, on the
+// window library's offscreen driver (the label says which). Each benchmark opens the window and
+// closes it again, so that what runs after it finds the machine as it was.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench_support.h"
 #include "machine/internal.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
-bool open_window() {
-    static bool open = [] {
-        if (!std::getenv("DISPLAY")) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        }
-        setenv("MORVANE_PRESENTER", "sdl", 1);
-        setenv("MORVANE_SCALE", "2", 1);
-        unsetenv("MORVANE_KEYS");
-        mach_init();
-        return mach_pres == &mach_sdl_presenter;
-    }();
-    return open;
+// Opens the window for one benchmark; false when none could be.
+bool open_window(benchmark::State &state) {
+    static test_support::virtual_display display; // for the whole run, started once
+    bench_support::fresh_game();
+    bool on_x = !display.name().empty();
+    // (put back once the window is open)
+    bench_support::scoped_env presenter("MORVANE_PRESENTER", "sdl");
+    bench_support::scoped_env scale("MORVANE_SCALE", "2");
+    bench_support::scoped_env x("DISPLAY", on_x ? display.name().c_str() : nullptr);
+    bench_support::scoped_env driver("SDL_VIDEODRIVER", on_x ? "x11" : "offscreen");
+    bench_support::scoped_env keys("MORVANE_KEYS", nullptr);
+    mach_init();
+    state.SetLabel(on_x ? "Xvfb" : "offscreen, no Xvfb");
+    return mach_pres == &mach_sdl_presenter;
+}
+
+void close_window() {
+    mach_reset();
+    mach_shutdown();
 }
 
 // One 16x16 cell of the map in a colour of its own, as a tile lands there.
@@ -40,8 +49,9 @@ void write_cell(int cell, int colour) {
 }
 
 void BM_WindowOneTileChanged(benchmark::State &state) {
-    if (!open_window()) {
+    if (!open_window(state)) {
         state.SkipWithError("no window could be opened");
+        close_window();
         return;
     }
     bios_set_mode(0x12);
@@ -52,12 +62,14 @@ void BM_WindowOneTileChanged(benchmark::State &state) {
         mach_present();
         ++n;
     }
+    close_window();
 }
 BENCHMARK(BM_WindowOneTileChanged)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowOneCharacterChanged(benchmark::State &state) {
-    if (!open_window()) {
+    if (!open_window(state)) {
         state.SkipWithError("no window could be opened");
+        close_window();
         return;
     }
     bios_set_mode(3);
@@ -69,6 +81,7 @@ void BM_WindowOneCharacterChanged(benchmark::State &state) {
         mach_present();
         ++n;
     }
+    close_window();
 }
 BENCHMARK(BM_WindowOneCharacterChanged)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 #include "display/jlib.h"
 
 #include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -431,6 +432,29 @@ void copy_text(char *dst, size_t size, const char *text) {
     }
     dst[0] = '\0';
     append_text(dst, size, text);
+}
+
+void format_text(char *dst, size_t size, const char *fmt, ...) {
+    if (size == 0) {
+        return;
+    }
+    std::va_list ap;
+    va_start(ap, fmt);
+    std::va_list again;
+    va_copy(again, ap);
+    char whole[1024];
+    int n = std::vsnprintf(whole, sizeof whole, fmt, ap);
+    va_end(ap);
+    if (n < 0) {
+        dst[0] = '\0';
+    } else if (static_cast<size_t>(n) < sizeof whole) {
+        copy_text(dst, size, whole);
+    } else {
+        std::string longer(static_cast<size_t>(n) + 1, '\0');
+        std::vsnprintf(longer.data(), longer.size(), fmt, again);
+        copy_text(dst, size, longer.c_str());
+    }
+    va_end(again);
 }
 
 bool ends_with(const char *text, const char *tail) {

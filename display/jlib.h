@@ -95,6 +95,10 @@ size_t char_fit(const char *text, size_t n);
 void append_text(char *dst, size_t size, const char *text);
 // Copies text into dst, a buffer of `size` bytes, cut between characters.
 void copy_text(char *dst, size_t size, const char *text);
+// Formats into dst, a buffer of `size` bytes, as snprintf does, but a text longer than the buffer
+// is cut between characters, never inside one.
+void format_text(char *dst, size_t size, const char *fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 bool ends_with(const char *text, const char *tail);
 
 // ---- line breaking ---------------------------------------------------------------------------

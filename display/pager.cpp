@@ -568,11 +568,11 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
             }
             copy_text(help_key, LINE_SIZE, name);
             *pm = m->form;
-            std::snprintf(buf, LINE_SIZE, "%s%s%s",
-                          (m->tameness && accurate)   ? "手なずけられた"
-                          : (m->peaceful && accurate) ? "友好的な"
-                                                      : "",
-                          name, (x != m->x || y != m->y) ? "の尻尾" : "");
+            format_text(buf, LINE_SIZE, "%s%s%s",
+                        (m->tameness && accurate)   ? "手なずけられた"
+                        : (m->peaceful && accurate) ? "友好的な"
+                                                    : "",
+                        name, (x != m->x || y != m->y) ? "の尻尾" : "");
             if (u.holder == m) {
                 append_bounded(buf, upolyd() && sticks(&mons[u.species_now])
                                         ? "，あなたが掴まえている"

@@ -36,7 +36,7 @@ char tune[6];
 
 namespace {
 
-int branch_id; // counts over the whole program run
+int branch_id; // counts the branches of the dungeon being built
 
 // What the description file holds, as the loader keeps it while it builds.
 struct dgn_desc {
@@ -643,6 +643,7 @@ void free_dungeons() {
 
 void init_dungeons() {
     free_dungeons();
+    branch_id = 0; // a new dungeon numbers its branches from the first, whatever was built before
     dlb_handle *fd = dlb_fopen("dungeon", "rb");
     if (!fd) {
         char msg[512];

@@ -24,6 +24,7 @@
 #include "display/drawing.h"
 #include "display/getpos.h"
 #include "display/jconj.h"
+#include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/mapglyph.h"
 #include "display/objnam.h"
@@ -646,12 +647,12 @@ int lift_object(object *obj, object *container, long *count_ref, bool from_afar)
             int32_t saved = obj->quantity;
             obj->quantity = static_cast<int32_t>(carry);
             char name[LINE_SIZE];
-            std::snprintf(name, sizeof name, "%s",
-                          safe_qbuf("", static_cast<unsigned>(std::strlen(load) + 15), doname(obj),
-                                    simple_typename(obj->kind), "これ"));
+            copy_text(name, sizeof name,
+                      safe_qbuf("", static_cast<unsigned>(std::strlen(load) + 15), doname(obj),
+                                simple_typename(obj->kind), "これ"));
             obj->quantity = saved;
             char qbuf[LINE_SIZE];
-            std::snprintf(qbuf, sizeof qbuf, "%s%s続けますか？", name, load);
+            format_text(qbuf, sizeof qbuf, "%s%s続けますか？", name, load);
             switch (yn_function(qbuf, ynqchars, 'q')) {
             case 'q':
                 result = -1;
@@ -1476,16 +1477,16 @@ int use_container(object **objp, bool held) {
                 win_add_menu(win, 0, &none, 0, 0, ATR_NONE, "", 0);
             }
             char name[LINE_SIZE], line[LINE_SIZE];
-            std::snprintf(name, sizeof name, "%s", the(xname(obj)));
+            copy_text(name, sizeof name, the(xname(obj)));
             menu_ident id{};
             if (outokay) {
                 id.a_int = 1;
-                std::snprintf(line, sizeof line, "%sから出す", name);
+                format_text(line, sizeof line, "%sから出す", name);
                 win_add_menu(win, 0, &id, iflags.lootabc ? 'a' : 'o', 0, ATR_NONE, line, 0);
             }
             if (inokay) {
                 id.a_int = 2;
-                std::snprintf(line, sizeof line, "%sへ入れる", name);
+                format_text(line, sizeof line, "%sへ入れる", name);
                 win_add_menu(win, 0, &id, iflags.lootabc ? 'b' : 'i', 0, ATR_NONE, line, 0);
             }
             if (outokay && inokay) {
@@ -1596,10 +1597,9 @@ int loot_mon(monster *mon, int *passed_info, bool *prev_loot) {
             *passed_info = 1;
         }
         char name[LINE_SIZE];
-        std::snprintf(name, sizeof name, "%s",
-                      x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_SADDLE, false));
+        copy_text(name, sizeof name, x_monnam(mon, ARTICLE_THE, nullptr, SUPPRESS_SADDLE, false));
         char qbuf[LINE_SIZE];
-        std::snprintf(qbuf, sizeof qbuf, "%sから鞍をはずしますか？", name);
+        format_text(qbuf, sizeof qbuf, "%sから鞍をはずしますか？", name);
         char c = yn_function(qbuf, ynqchars, 'n');
         if (c == 'y') {
             if (hero_limbless()) {

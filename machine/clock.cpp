@@ -76,7 +76,7 @@ const char *host_exe_dir() {
             dir.erase(slash == std::string::npos ? 0 : (slash == 0 ? 1 : slash));
         }
         if (dir.empty()) {
-            dir = ".";
+            dir.assign(1, '.');
         }
     }
     return dir.c_str();

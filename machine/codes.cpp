@@ -183,11 +183,11 @@ std::string to_console(const std::string &utf8, int kcode, bool *whole, bool spe
             }
         }
         if (!ok || enc.size() > 2) {
-            enc = "?";
+            enc.assign(1, '?');
             if (spell && !broken) {
                 char code[16];
-                std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(cp));
-                enc = code;
+                int n = std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(cp));
+                enc = std::string(code, n > 0 ? static_cast<size_t>(n) : 0);
             }
             if (whole) {
                 *whole = false;

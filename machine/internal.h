@@ -131,8 +131,8 @@ extern unsigned long mach_tty_writes;
 extern const mach_presenter mach_tty_presenter;
 extern const mach_presenter mach_headless_presenter;
 extern const mach_presenter mach_sdl_presenter;
-// Opens the window of the sdl presenter; false, with a message unless quiet, when there is no
-// display.
+// Opens the window of the sdl presenter, loading the window library the first time; false, with
+// a message unless quiet, when there is no display or no window library.
 bool mach_sdl_open(bool quiet = false);
 // Mode 12h can be shown: the presenter shows pictures, or the terminal's presenter has handed
 // the screen to a window it could open.

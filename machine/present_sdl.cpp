@@ -1,10 +1,10 @@
 // The window presenter: the VGA picture (or the text screen in text mode) in an SDL2 window at
 // an integer scale, keys from the window into the keyboard buffer. Only lines that changed are
 // drawn again and handed to the window; closing the window is a hangup.
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-
+//
+// The window library is loaded only when a window is opened: a game in the terminal maps none of
+// it (nor the display libraries it brings), and a machine without it still plays in text.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "machine/internal.h"
+#include "machine/sdl_abi.h"
 
 namespace {
 
 constexpr int WIDTH = MACH_VGA_WIDTH;
 constexpr int HEIGHT = MACH_VGA_LINES;
 
-SDL_Window *window = nullptr;
+const sdl::calls *sdl_ = nullptr; // the window library's entry points, once it is loaded
+sdl::window *window = nullptr;
 bool display_gone = false; // the X server went away: nothing may be asked of it again
 bool screen_taken = false;
 bool whole_again = true; // the next frame draws everything (a new window size, a mode change)
@@ -31,16 +33,16 @@ int cursor_row = -1, cursor_col = -1; // where the text-mode cursor was drawn
 uint32_t colours[16];
 
 // The EGA colours of text mode's attribute nibbles, through the machine's palette.
-void read_colours(SDL_Surface *s) {
+void read_colours(sdl::surface *s) {
     for (int i = 0; i < 16; ++i) {
         uint8_t rgb[3];
         mach_vga_colour_rgb(i, rgb);
-        colours[i] = SDL_MapRGB(s->format, rgb[0], rgb[1], rgb[2]);
+        colours[i] = sdl_->map_rgb(s->format, rgb[0], rgb[1], rgb[2]);
     }
 }
 
 // Puts one line of pixel values into the window surface at the scale.
-void put_line(SDL_Surface *s, int y, const uint8_t *line) {
+void put_line(sdl::surface *s, int y, const uint8_t *line) {
     for (int r = 0; r < scale; ++r) {
         auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(s->pixels) +
                                                  (origin_y + y * scale + r) * s->pitch) +
@@ -86,7 +88,7 @@ void text_row_lines(int row, uint8_t lines[16][WIDTH]) {
     }
 }
 
-void fit_window(SDL_Surface *s) {
+void fit_window(sdl::surface *s) {
     int sx = s->w / WIDTH, sy = s->h / HEIGHT;
     scale = sx < sy ? sx : sy;
     if (scale < 1) {
@@ -106,8 +108,8 @@ void sdl_present() {
     if (!window) {
         return;
     }
-    SDL_Surface *s = SDL_GetWindowSurface(window);
-    if (!s || s->format->BytesPerPixel != 4 || s->w < WIDTH || s->h < HEIGHT) {
+    sdl::surface *s = sdl_->window_surface(window);
+    if (!s || s->format->bytes_per_pixel != 4 || s->w < WIDTH || s->h < HEIGHT) {
         return;
     }
     if (shown_mode != mach_video_mode) {
@@ -117,21 +119,21 @@ void sdl_present() {
     if (whole_again) {
         fit_window(s);
         // nothing of an earlier size or mode stays on the window
-        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        sdl_->fill_rect(s, nullptr, sdl_->map_rgb(s->format, 0, 0, 0));
     }
     if (mach_video_mode == 0x12 ? (!mach_vga_any_dirty && !whole_again)
                                 : (!mach_any_dirty && !whole_again && cursor_row == mach_cur_row &&
                                    cursor_col == mach_cur_col)) {
         return;
     }
-    if (SDL_MUSTLOCK(s)) {
-        SDL_LockSurface(s);
+    if ((s->flags & sdl::surface_rle)) {
+        sdl_->lock_surface(s);
     }
     read_colours(s);
-    std::vector<SDL_Rect> rects;
+    std::vector<sdl::rect> rects;
     auto add_lines = [&](int first, int last) {
-        SDL_Rect r = {origin_x, origin_y + first * scale, WIDTH * scale,
-                      (last - first + 1) * scale};
+        sdl::rect r = {origin_x, origin_y + first * scale, WIDTH * scale,
+                       (last - first + 1) * scale};
         if (!rects.empty() && rects.back().y + rects.back().h == r.y) {
             rects.back().h += r.h;
         } else {
@@ -162,13 +164,13 @@ void sdl_present() {
         cursor_row = mach_cur_row;
         cursor_col = mach_cur_col;
     }
-    if (SDL_MUSTLOCK(s)) {
-        SDL_UnlockSurface(s);
+    if ((s->flags & sdl::surface_rle)) {
+        sdl_->unlock_surface(s);
     }
     if (whole_again) {
-        SDL_UpdateWindowSurface(window);
+        sdl_->update_window_surface(window);
     } else if (!rects.empty()) {
-        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+        sdl_->update_window_surface_rects(window, rects.data(), static_cast<int>(rects.size()));
     }
     whole_again = false;
     mach_vga_take_marks();
@@ -178,9 +180,9 @@ void sdl_present() {
 // ---- keys ----------------------------------------------------------------------------------
 
 // A key as the terminal would have sent it, through the same translation.
-void push_bytes(const std::string &bytes) {
+void push_bytes(const char *bytes) {
     std::vector<mach_key> keys;
-    mach_translate_input(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size(), true,
+    mach_translate_input(reinterpret_cast<const uint8_t *>(bytes), std::strlen(bytes), true,
                          mach_kcode, keys);
     for (const mach_key &k : keys) {
         mach_push_key(k.scan, k.ch, k.shift);
@@ -188,100 +190,108 @@ void push_bytes(const std::string &bytes) {
 }
 
 // xterm's modifier parameter for the SDL modifiers.
-int modifier_param(Uint16 mod) {
+int modifier_param(uint16_t mod) {
     int bits = 0;
-    if (mod & KMOD_SHIFT) {
+    if (mod & sdl::mod_shift) {
         bits |= 1;
     }
-    if (mod & KMOD_ALT) {
+    if (mod & sdl::mod_alt) {
         bits |= 2;
     }
-    if (mod & KMOD_CTRL) {
+    if (mod & sdl::mod_ctrl) {
         bits |= 4;
     }
     return bits + 1;
 }
 
-std::string with_modifiers(const char *plain, const char *csi_final, Uint16 mod) {
+// The sequence of a key that has its own (ESC [ 1 ; m <final> with modifiers).
+void push_named(const char *plain, const char *csi_final, uint16_t mod) {
     int m = modifier_param(mod);
     if (m == 1) {
-        return plain;
+        push_bytes(plain);
+        return;
     }
-    return "\x1b[1;" + std::to_string(m) + csi_final;
+    char seq[16];
+    std::snprintf(seq, sizeof seq, "\x1b[1;%d%s", m, csi_final);
+    push_bytes(seq);
 }
 
 // Keys that type no text: arrows, editing keys, F-keys, Enter, Escape, Backspace, Tab, and
 // letters with Ctrl or Alt. Text keys come as text input.
-bool key_down(const SDL_KeyboardEvent &e) {
-    SDL_Keycode k = e.keysym.sym;
-    Uint16 mod = e.keysym.mod;
+bool key_down(const sdl::keyboard_event &e) {
+    int32_t k = e.keysym.sym;
+    uint16_t mod = e.keysym.mod;
     struct named {
-        SDL_Keycode key;
+        int32_t key;
         const char *plain;
         const char *final; // CSI 1;m <final> with modifiers
     };
     static const named keys[] = {
-        {SDLK_UP, "\x1b[A", "A"},   {SDLK_DOWN, "\x1b[B", "B"}, {SDLK_RIGHT, "\x1b[C", "C"},
-        {SDLK_LEFT, "\x1b[D", "D"}, {SDLK_HOME, "\x1b[H", "H"}, {SDLK_END, "\x1b[F", "F"},
-        {SDLK_F1, "\x1bOP", "P"},   {SDLK_F2, "\x1bOQ", "Q"},   {SDLK_F3, "\x1bOR", "R"},
-        {SDLK_F4, "\x1bOS", "S"},
+        {sdl::key_up, "\x1b[A", "A"},    {sdl::key_down, "\x1b[B", "B"},
+        {sdl::key_right, "\x1b[C", "C"}, {sdl::key_left, "\x1b[D", "D"},
+        {sdl::key_home, "\x1b[H", "H"},  {sdl::key_end, "\x1b[F", "F"},
+        {sdl::key_f1, "\x1bOP", "P"},    {sdl::key_f2, "\x1bOQ", "Q"},
+        {sdl::key_f3, "\x1bOR", "R"},    {sdl::key_f4, "\x1bOS", "S"},
     };
     for (const named &n : keys) {
         if (n.key == k && n.plain) {
-            push_bytes(with_modifiers(n.plain, n.final, mod));
+            push_named(n.plain, n.final, mod);
             return true;
         }
     }
     struct tilde {
-        SDL_Keycode key;
+        int32_t key;
         int code;
     };
     static const tilde tildes[] = {
-        {SDLK_INSERT, 2}, {SDLK_DELETE, 3}, {SDLK_PAGEUP, 5}, {SDLK_PAGEDOWN, 6},
-        {SDLK_F5, 15},    {SDLK_F6, 17},    {SDLK_F7, 18},    {SDLK_F8, 19},
-        {SDLK_F9, 20},    {SDLK_F10, 21},   {SDLK_F11, 23},   {SDLK_F12, 24},
+        {sdl::key_insert, 2}, {sdl::key_delete, 3}, {sdl::key_page_up, 5}, {sdl::key_page_down, 6},
+        {sdl::key_f5, 15},    {sdl::key_f6, 17},    {sdl::key_f7, 18},     {sdl::key_f8, 19},
+        {sdl::key_f9, 20},    {sdl::key_f10, 21},   {sdl::key_f11, 23},    {sdl::key_f12, 24},
     };
     for (const tilde &t : tildes) {
         if (t.key == k) {
             int m = modifier_param(mod);
-            std::string seq = "\x1b[" + std::to_string(t.code);
+            char seq[16];
             if (m != 1) {
-                seq += ";" + std::to_string(m);
+                std::snprintf(seq, sizeof seq, "\x1b[%d;%d~", t.code, m);
+            } else {
+                std::snprintf(seq, sizeof seq, "\x1b[%d~", t.code);
             }
-            push_bytes(seq + "~");
+            push_bytes(seq);
             return true;
         }
     }
     switch (k) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        if (mod & KMOD_ALT) {
+    case sdl::key_return:
+    case sdl::key_keypad_enter:
+        if (mod & sdl::mod_alt) {
             // Alt+Enter: the window fills the screen, or comes back from it
-            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            bool full = sdl_->window_flags(window) & sdl::window_fullscreen_desktop;
+            sdl_->set_window_fullscreen(window, full ? 0 : sdl::window_fullscreen_desktop);
             whole_again = true;
             return true;
         }
         push_bytes("\r");
         return true;
-    case SDLK_ESCAPE:
+    case sdl::key_escape:
         push_bytes("\x1b");
         return true;
-    case SDLK_BACKSPACE:
+    case sdl::key_backspace:
         push_bytes("\x7f");
         return true;
-    case SDLK_TAB:
+    case sdl::key_tab:
         push_bytes("\t");
         return true;
     default:
         break;
     }
-    if (k >= SDLK_a && k <= SDLK_z && (mod & (KMOD_CTRL | KMOD_ALT))) {
+    if (k >= sdl::key_a && k <= sdl::key_z && (mod & (sdl::mod_ctrl | sdl::mod_alt))) {
         char c = static_cast<char>(k);
-        if (mod & KMOD_CTRL) {
+        if (mod & sdl::mod_ctrl) {
             c = static_cast<char>(c & 0x1F);
         }
-        push_bytes((mod & KMOD_ALT) ? std::string("\x1b") + c : std::string(1, c));
+        const char seq[] = {'\x1b', c, '\0'};
+        push_bytes((mod & sdl::mod_alt) ? seq : seq + 1);
         return true;
     }
     return false;
@@ -289,37 +299,36 @@ bool key_down(const SDL_KeyboardEvent &e) {
 
 // Reads the window's events; false when it is closed.
 mach_fetch take_events(bool block) {
-    SDL_Event e;
+    sdl::event e;
     bool got = false;
-    bool any = block ? SDL_WaitEventTimeout(&e, 100) != 0 : SDL_PollEvent(&e) != 0;
+    bool any = block ? sdl_->wait_event_timeout(&e, 100) != 0 : sdl_->poll_event(&e) != 0;
     while (any) {
         switch (e.type) {
-        case SDL_QUIT:
+        case sdl::event_quit:
             mach_hangup_signal = SIGHUP;
             return MACH_FETCH_INTERRUPTED;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        case sdl::event_window:
+            if (e.window.event == sdl::window_close) {
                 mach_hangup_signal = SIGHUP;
                 return MACH_FETCH_INTERRUPTED;
             }
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            if (e.window.event == sdl::window_size_changed ||
+                e.window.event == sdl::window_exposed || e.window.event == sdl::window_restored) {
                 whole_again = true;
                 sdl_present();
             }
             break;
-        case SDL_KEYDOWN:
+        case sdl::event_key_down:
             got = key_down(e.key) || got;
             break;
-        case SDL_TEXTINPUT:
+        case sdl::event_text_input:
             push_bytes(e.text.text);
             got = true;
             break;
         default:
             break;
         }
-        any = SDL_PollEvent(&e) != 0;
+        any = sdl_->poll_event(&e) != 0;
     }
     return got ? MACH_FETCH_KEYS : MACH_FETCH_INTERRUPTED;
 }
@@ -335,21 +344,24 @@ void sdl_take() {
     screen_taken = true;
     whole_again = true;
     if (window) {
-        SDL_ShowWindow(window);
-        SDL_RaiseWindow(window);
+        sdl_->show_window(window);
+        sdl_->raise_window(window);
     }
 }
 
 void sdl_stop() {
+    if (!sdl_) {
+        return;
+    }
     if (display_gone) {
         window = nullptr;
         return;
     }
     if (window) {
-        SDL_DestroyWindow(window);
+        sdl_->destroy_window(window);
         window = nullptr;
     }
-    SDL_Quit();
+    sdl_->quit();
     screen_taken = false;
 }
 
@@ -359,7 +371,7 @@ void sdl_host_out(const char *utf8, size_t n) {
 
 // Xlib ends the program when its display is gone; a display lost is a terminal closed: the game
 // is saved (the hangup's own ending) before that.
-int on_display_lost(Display *) {
+int on_display_lost(void *display) {
     display_gone = true;
     window = nullptr;
     mach_hangup_signal = SIGHUP;
@@ -368,9 +380,60 @@ int on_display_lost(Display *) {
     _exit(128 + SIGHUP);
 }
 
+// Loads the window library and looks up its entry points, once; null (and why) when it is not
+// installed or lacks one of them.
+const sdl::calls *load_library(std::string &why) {
+    static sdl::calls calls;
+    static bool tried = false, found = false;
+    static std::string missing;
+    if (!tried) {
+        tried = true;
+        void *lib = dlopen(sdl::library_name, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char *err = dlerror();
+            missing = err ? err : sdl::library_name;
+        } else {
+            found = true;
+#define SDL_ABI_LOOK_UP(member, name)                                                              \
+    if (found) {                                                                                   \
+        void *at = dlsym(lib, #name);                                                              \
+        found = at != nullptr;                                                                     \
+        calls.member = reinterpret_cast<decltype(calls.member)>(at);                               \
+        if (!found) {                                                                              \
+            missing = std::string(sdl::library_name) + " has no " #name;                           \
+        }                                                                                          \
+    }
+            SDL_ABI_ENTRY_POINTS(SDL_ABI_LOOK_UP)
+#undef SDL_ABI_LOOK_UP
+        }
+    }
+    why = missing;
+    return found ? &calls : nullptr;
+}
+
+// The X display library, as the window library loaded it for an X window: a display that goes
+// away is then told to on_display_lost.
+void watch_display() {
+    const char *current = sdl_->current_video_driver();
+    if (current == nullptr || std::strcmp(current, "x11") != 0) {
+        return;
+    }
+    void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) {
+        return;
+    }
+    using io_error_handler = int (*)(void *display);
+    if (void *at = dlsym(x11, "XSetIOErrorHandler")) {
+        auto set_handler = reinterpret_cast<io_error_handler (*)(io_error_handler)>(at);
+        set_handler(on_display_lost);
+    }
+    dlclose(x11); // the window library keeps it loaded
+}
+
 } // namespace
 
-// Opens the window; false (and a message on standard error) when there is no display.
+// Opens the window; false (and a message on standard error) when there is no display or no
+// window library.
 bool mach_sdl_open(bool quiet) {
     // SDL would fall back to a window nobody sees; with no display named, there is none.
     const char *driver = std::getenv("SDL_VIDEODRIVER");
@@ -381,29 +444,38 @@ bool mach_sdl_open(bool quiet) {
         }
         return false;
     }
-    // The picture goes to the window as it is drawn, only the lines that changed: no GPU
-    // texture in between (which would copy the whole window every frame).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::string why;
+    sdl_ = load_library(why);
+    if (!sdl_) {
         if (!quiet) {
-            std::fprintf(stderr, "morvane: no display for the window (%s); using the terminal\n",
-                         SDL_GetError());
+            std::fprintf(stderr, "morvane: no window library (%s); using the terminal\n",
+                         why.c_str());
         }
         return false;
     }
-    const char *current = SDL_GetCurrentVideoDriver();
+    // The picture goes to the window as it is drawn, only the lines that changed: no GPU
+    // texture in between (which would copy the whole window every frame).
+    sdl_->set_hint(sdl::hint_framebuffer_acceleration, "0");
+    if (sdl_->init(sdl::init_video) != 0) {
+        if (!quiet) {
+            std::fprintf(stderr, "morvane: no display for the window (%s); using the terminal\n",
+                         sdl_->get_error());
+        }
+        return false;
+    }
+    const char *current = sdl_->current_video_driver();
     if (!chosen && current != nullptr &&
         (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0)) {
         if (!quiet) {
             std::fprintf(stderr, "morvane: no display for the window; using the terminal\n");
         }
-        SDL_Quit();
+        sdl_->quit();
         return false;
     }
     // the largest whole scale that fits the desktop, leaving room for the window's frame
     scale = 1;
-    SDL_Rect desk;
-    if (SDL_GetDisplayUsableBounds(0, &desk) == 0) {
+    sdl::rect desk;
+    if (sdl_->display_usable_bounds(0, &desk) == 0) {
         while (WIDTH * (scale + 1) <= desk.w && HEIGHT * (scale + 1) <= desk.h) {
             ++scale;
         }
@@ -414,22 +486,19 @@ bool mach_sdl_open(bool quiet) {
             scale = n;
         }
     }
-    window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              WIDTH * scale, HEIGHT * scale, SDL_WINDOW_RESIZABLE);
+    window = sdl_->create_window("Morvane", sdl::window_centred, sdl::window_centred, WIDTH * scale,
+                                 HEIGHT * scale, sdl::window_resizable);
     if (!window) {
         if (!quiet) {
-            std::fprintf(stderr, "morvane: no window (%s); using the terminal\n", SDL_GetError());
+            std::fprintf(stderr, "morvane: no window (%s); using the terminal\n",
+                         sdl_->get_error());
         }
-        SDL_Quit();
+        sdl_->quit();
         return false;
     }
-    SDL_SetWindowMinimumSize(window, WIDTH, HEIGHT);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        XSetIOErrorHandler(on_display_lost);
-    }
-    SDL_StartTextInput();
+    sdl_->set_window_minimum_size(window, WIDTH, HEIGHT);
+    watch_display();
+    sdl_->start_text_input();
     whole_again = true;
     return true;
 }
@@ -440,8 +509,8 @@ bool mach_sdl_screenshot(const char *path) {
         return false;
     }
     sdl_present();
-    SDL_Surface *s = SDL_GetWindowSurface(window);
-    if (!s || s->format->BytesPerPixel != 4) {
+    sdl::surface *s = sdl_->window_surface(window);
+    if (!s || s->format->bytes_per_pixel != 4) {
         return false;
     }
     FILE *f = std::fopen(path, "wb");
@@ -451,8 +520,8 @@ bool mach_sdl_screenshot(const char *path) {
     int w = WIDTH * scale, h = HEIGHT * scale;
     std::string data;
     data.reserve(size_t(w) * h * 3);
-    if (SDL_MUSTLOCK(s)) {
-        SDL_LockSurface(s);
+    if ((s->flags & sdl::surface_rle)) {
+        sdl_->lock_surface(s);
     }
     for (int y = 0; y < h; ++y) {
         const auto *row = reinterpret_cast<const uint32_t *>(
@@ -460,14 +529,14 @@ bool mach_sdl_screenshot(const char *path) {
                           origin_x;
         for (int x = 0; x < w; ++x) {
             uint8_t r, g, b;
-            SDL_GetRGB(row[x], s->format, &r, &g, &b);
+            sdl_->get_rgb(row[x], s->format, &r, &g, &b);
             data.push_back(static_cast<char>(r));
             data.push_back(static_cast<char>(g));
             data.push_back(static_cast<char>(b));
         }
     }
-    if (SDL_MUSTLOCK(s)) {
-        SDL_UnlockSurface(s);
+    if ((s->flags & sdl::surface_rle)) {
+        sdl_->unlock_surface(s);
     }
     bool ok = std::fprintf(f, "P6\n%d %d\n255\n", w, h) > 0 &&
               std::fwrite(data.data(), 1, data.size(), f) == data.size();

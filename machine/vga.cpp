@@ -16,6 +16,9 @@ constexpr int HEIGHT = 480;
 constexpr int BYTES_PER_LINE = WIDTH / 8;
 
 std::array<std::array<uint8_t, PLANE_SIZE>, 4> planes;
+// Nothing has been drawn in the planes since they were last cleared: a reset (every start, every
+// mode set) then leaves their 150 KB alone.
+bool planes_clear = true;
 std::array<uint8_t, 4> latch;
 
 uint8_t seq_index = 0;
@@ -136,8 +139,11 @@ void mach_vga_take_marks() {
 }
 
 void mach_vga_reset() {
-    for (auto &p : planes) {
-        p.fill(0);
+    if (!planes_clear) {
+        for (auto &p : planes) {
+            p.fill(0);
+        }
+        planes_clear = true;
     }
     latch.fill(0);
     seq_index = 0;
@@ -307,6 +313,7 @@ void mach_vga_mem_write(uint32_t offset, uint8_t value) {
         return;
     }
     int mode = gc_mode & 3;
+    planes_clear = false;
     for (int p = 0; p < 4; ++p) {
         if (!(map_mask & (1 << p))) {
             continue;
@@ -354,6 +361,7 @@ void mach_vga_draw_char(int row, int col, uint8_t ch, uint8_t attr) {
         return;
     }
     const uint8_t *glyph = &font[ch * 16];
+    planes_clear = false;
     mach_vga_mark_lines(row * 16, row * 16 + 15);
     for (int line = 0; line < 16; ++line) {
         uint32_t off = static_cast<uint32_t>((row * 16 + line) * BYTES_PER_LINE + col);
@@ -377,6 +385,7 @@ void mach_vga_draw_wide(int row, int col, const char *utf8, uint8_t attr) {
         load_wide_font();
     }
     const uint8_t *bits = mach_wide_glyph(utf8);
+    planes_clear = false;
     mach_vga_mark_lines(row * 16, row * 16 + 15);
     for (int line = 0; line < 16; ++line) {
         uint32_t off = static_cast<uint32_t>((row * 16 + line) * BYTES_PER_LINE + col);

@@ -11,6 +11,7 @@
 
 #include "core/decl.h"
 #include "core/role.h"
+#include "display/jlib.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
@@ -260,8 +261,8 @@ const char *file_error_cause(int err) {
 
 const char *write_failure_text(const char *name, int err) {
     static char text[FQN_MAX_FILENAME + 256];
-    snprintf(text, sizeof text, "%sに書き込めなかった(%s)．元のファイルはそのまま残っている．",
-             name, file_error_cause(err));
+    format_text(text, sizeof text, "%sに書き込めなかった(%s)．元のファイルはそのまま残っている．",
+                name, file_error_cause(err));
     return text;
 }
 

@@ -348,11 +348,11 @@ void format_entry(int rank, const toptenentry *t1, char *out, size_t size) {
     out[0] = '\0';
     auto add_line = [&](const char *text) {
         size_t o = std::strlen(out);
-        std::snprintf(out + o, size - o, "%s%s", o ? "\n" : "", text);
+        format_text(out + o, size - o, "%s%s", o ? "\n" : "", text);
     };
     // A long line goes on in lines that begin with 16 blanks, split between characters.
     char text[OUT_BUFSZ];
-    std::snprintf(text, sizeof text, "%s", line);
+    copy_text(text, sizeof text, line);
     const int hplen = int(std::strlen(hpbuf));
     while (int(std::strlen(text)) > SPLIT_AT - 1) {
         char first[OUT_BUFSZ], rest[OUT_BUFSZ];
@@ -369,7 +369,7 @@ void format_entry(int rank, const toptenentry *t1, char *out, size_t size) {
     }
     char last[OUT_BUFSZ];
     int pad = HP_COLUMN - hplen - int(std::strlen(text));
-    std::snprintf(last, sizeof last, "%s%*s%s%s", text, pad > 0 ? pad : 1, "", hpbuf, maxbuf);
+    format_text(last, sizeof last, "%s%*s%s%s", text, pad > 0 ? pad : 1, "", hpbuf, maxbuf);
     add_line(last);
 }
 

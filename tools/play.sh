@@ -2,19 +2,10 @@
 # Installs what is missing (as root, with apt-get), builds, and starts a game in this terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-need=()
-for p in cmake ninja-build g++ libgtest-dev unifont libsdl2-dev libncurses-dev; do
-  dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  if [ "$(id -u)" = 0 ]; then
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}"
-  else
-    echo "Please install: ${need[*]} (for example: sudo apt-get install ${need[*]})" >&2
-    exit 1
-  fi
-fi
-cmake -S . -B build -G Ninja >/dev/null
+. tools/needs.sh
+needs_install "$NEEDS_PLAY" "$WANTS_PLAY"
+# (the tests and what they need are tools/test.sh's)
+cmake -S . -B build -G Ninja -DMORVANE_TESTS=OFF >/dev/null
 # only the game and its data: the tests are tools/test.sh's; the compiler's chatter goes to a
 # log that is shown only when the build fails
 echo "building the game (build/build.log)..."

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: tools/test.sh [build-dir]
-# The tests write only into temporary directories of their own: a run that leaves a file in
-# the build directory (a panic log, a record, a level file) fails.
+# Installs what the tests need, builds everything and runs every test: tools/test.sh [build-dir]
+# tools/test.sh --install only installs what the tests and CI's other checks need (CI's first
+# step). The tests write only into temporary directories of their own: a run that leaves a file
+# in the build directory (a panic log, a record, a level file) fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/needs.sh
+if [ "${1:-}" = --install ]; then
+  needs_install "$NEEDS_PLAY $NEEDS_TEST $NEEDS_CHECKS"
+  exit 0
+fi
+needs_install "$NEEDS_PLAY $NEEDS_TEST"
 dir=${1:-build}
-cmake -S . -B "$dir" -G Ninja ${MORVANE_CMAKE_FLAGS:-} >/dev/null
+cmake -S . -B "$dir" -G Ninja -DMORVANE_TESTS=ON ${MORVANE_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$dir"
 listing() {
   find "$dir" -path "$dir/Testing" -prune -o -print | sort

@@ -159,6 +159,32 @@ TEST_F(JlibTest, BoundaryWalks) {
     EXPECT_EQ(0, is_kanji1(lone, 3));
 }
 
+// A formatted text longer than its buffer is cut between characters: a two-byte character that
+// does not fit whole is left out, never half of it; a text longer than any line is still cut.
+TEST_F(JlibTest, FormattedTextIsCutBetweenCharacters) {
+    const std::string long_name(3000, 'x');
+    struct Case {
+        size_t size;
+        const char *name;
+        const char *want;
+    } cases[] = {
+        {32, "袋", "袋から出す"},               // fits whole
+        {7, "袋", "袋から"},                    // "出" would need bytes 7 and 8: dropped whole
+        {6, "袋", "袋か"},                      // one byte short of "ら"
+        {3, "A袋", "A"},                        // the second byte of 袋 would be the terminator's
+        {1, "袋", ""},                          // room for the terminator alone
+        {12, long_name.c_str(), "xxxxxxxxxxx"}, // past the formatter's own line
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size);
+        char buf[64];
+        std::memset(buf, '#', sizeof buf);
+        format_text(buf, c.size, "%sから出す", c.name);
+        EXPECT_STREQ(buf, c.want);
+        EXPECT_EQ(buf[c.size], '#'); // nothing written past the buffer
+    }
+}
+
 TEST_F(JlibTest, IsspaceIgnoresHighBytes) {
     EXPECT_TRUE(isspace_8(' '));
     EXPECT_TRUE(isspace_8('\t'));

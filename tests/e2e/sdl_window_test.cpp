@@ -22,70 +22,9 @@
 
 #include "e2e/run_game.h"
 #include "e2e/tmux_pane.h"
+#include "support/virtual_display.h"
 
 namespace {
-
-// A virtual display of its own for the test, gone with it.
-class virtual_display {
-public:
-    virtual_display() {
-        if (access("/usr/bin/Xvfb", X_OK) != 0) {
-            return;
-        }
-        int fds[2];
-        if (pipe(fds) != 0) {
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            int devnull = open("/dev/null", O_RDWR);
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
-            std::string fd = std::to_string(fds[1]);
-            // no lock file and no socket file: the display leaves nothing outside the test
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp",
-                  "-nolisten", "unix", "-nolock", "-screen", "0", "1400x1100x24",
-                  static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[16] = {};
-        // the display number, once it is up; the pipe stays open while the server runs, so
-        // that nothing it still writes there can end it
-        ssize_t n = read(fds[0], buf, sizeof buf - 1);
-        pipe_ = fds[0];
-        if (n > 0) {
-            name_ = ":" + std::string(buf, size_t(n));
-            while (!name_.empty() && (name_.back() == '\n' || name_.back() == ' ')) {
-                name_.pop_back();
-            }
-        }
-    }
-    ~virtual_display() {
-        stop();
-    }
-    // The display goes away, as when the player's X session ends.
-    void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-        if (pipe_ >= 0) {
-            close(pipe_);
-            pipe_ = -1;
-        }
-    }
-    const std::string &name() const {
-        return name_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int pipe_ = -1;
-    std::string name_;
-};
 
 std::string pixels_of(const std::string &ppm, int *w, int *h) {
     char magic[3] = {};
@@ -97,7 +36,7 @@ std::string pixels_of(const std::string &ppm, int *w, int *h) {
     return ppm.substr(size_t(used) + 1);
 }
 
-std::map<std::string, std::string> window_env(const virtual_display &d) {
+std::map<std::string, std::string> window_env(const test_support::virtual_display &d) {
     return {{"MORVANE_PRESENTER", "sdl"},
             {"DISPLAY", d.name()},
             {"MORVANE_SCALE", "2"},
@@ -109,7 +48,7 @@ const std::vector<std::string> kAlice = {"-n",     "-p", "Valkyrie", "-r", "huma
                                          "female", "-a", "neutral",  "-u", "Alice"};
 
 TEST(SdlWindow, TheWindowShowsThePictureAtItsScale) {
-    virtual_display display;
+    test_support::virtual_display display;
     if (display.name().empty()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
@@ -201,7 +140,7 @@ std::vector<int> cell_colours(const std::string &shot, int width, const std::str
 }
 
 TEST(SdlWindow, TheTileViewShowsEachThingOfARoomAsItsOwnPicture) {
-    virtual_display display;
+    test_support::virtual_display display;
     if (display.name().empty()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
@@ -263,7 +202,7 @@ TEST(SdlWindow, TheTileViewShowsEachThingOfARoomAsItsOwnPicture) {
 }
 
 TEST(SdlWindow, InTextModeTheWindowShowsTheTextScreen) {
-    virtual_display display;
+    test_support::virtual_display display;
     if (display.name().empty()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
@@ -367,7 +306,7 @@ bool map_drawn(Display *d, Window w) {
 }
 
 TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
-    virtual_display display;
+    test_support::virtual_display display;
     if (display.name().empty()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
@@ -424,7 +363,7 @@ TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
 }
 
 TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
-    virtual_display display;
+    test_support::virtual_display display;
     if (display.name().empty()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
@@ -461,6 +400,7 @@ TEST(SdlWindow, WithNoDisplayTheGamePlaysInTheTerminal) {
     temp_game_dir dir;
     game_run run = run_game({"-@", "-u", "Alice"}, dir.path(),
                             {{"MORVANE_PRESENTER", "sdl"},
+                             {"TERM", "xterm-256color"}, // the terminal it falls back to
                              {"DISPLAY", ""},
                              {"WAYLAND_DISPLAY", ""},
                              {"SDL_VIDEODRIVER", ""}},
@@ -499,14 +439,7 @@ TEST(VgaTerminal, WithNoWindowToOpenTheGamePlaysInText) {
     s.key("Enter");
     ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
     EXPECT_NE(s.screen().find('@'), std::string::npos) << s.screen();
-    s.type("S");
-    ASSERT_TRUE(s.wait_for("本当に")) << s.screen();
-    s.type("y");
-    struct stat st;
-    for (int i = 0; i < 100 && stat(dir.file("Alice.sav").c_str(), &st) != 0; i++) {
-        usleep(50000);
-    }
-    EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << s.screen();
+    EXPECT_TRUE(saved_with_s(s, dir, "Alice")) << s.screen();
 }
 
 } // namespace

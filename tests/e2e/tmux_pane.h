@@ -124,6 +124,24 @@ inline bool quit_through_the_end(tmux_pane &s, const std::string &done_mark) {
     return through_the_end(s, done_mark);
 }
 
+// Saves the game the way a player does, with S and yes; true once the save file of `name` is in
+// `dir` (five seconds at most).
+inline bool saved_with_s(tmux_pane &s, const temp_game_dir &dir, const std::string &name) {
+    s.type("S");
+    if (!s.wait_for("本当に")) {
+        return false;
+    }
+    s.type("y");
+    struct stat st;
+    for (int i = 0; i < 100; i++) {
+        if (stat(dir.file(name + ".sav").c_str(), &st) == 0) {
+            return true;
+        }
+        usleep(50000);
+    }
+    return false;
+}
+
 // Starts the game in the pane on the hand-laid levels of `dir` (written there by laid_levels)
 // with the hero chosen by `who`, answers the choice the name leaves open and takes the welcome
 // texts away; true once `ready` shows. The game's exit status follows as "EXIT=<status>". The

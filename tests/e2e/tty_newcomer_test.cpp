@@ -13,7 +13,8 @@
 
 namespace {
 
-// A copy of the project as the README's play command sees it: tools/play.sh, a project it can
+// A copy of the project as the README's play command sees it: tools/play.sh and the list of what
+// it needs, a project it can
 // configure and build (nothing to build here), and build/ holding the game as a build leaves
 // it. The real build directory is left alone.
 struct checkout {
@@ -23,9 +24,10 @@ struct checkout {
         mkdir((root + "/tools").c_str(), 0755);
         mkdir((root + "/build").c_str(), 0755);
         mkdir((root + "/links").c_str(), 0755);
-        std::string cmd = "cp '" + std::string(MORVANE_SOURCE_DIR) + "/tools/play.sh' '" + root +
-                          "/tools/' && cp '" + ZETHRUN_PATH + "' '" + root + "/qzshare' '" + root +
-                          "/qzushare' '" + root + "/build/'";
+        std::string cmd = "cp '" + std::string(MORVANE_SOURCE_DIR) + "/tools/play.sh' '" +
+                          MORVANE_SOURCE_DIR + "/tools/needs.sh' '" + root + "/tools/' && cp '" +
+                          ZETHRUN_PATH + "' '" + root + "/qzshare' '" + root + "/qzushare' '" +
+                          root + "/build/'";
         ok = std::system(cmd.c_str()) == 0;
         write_file(root + "/CMakeLists.txt",
                    "cmake_minimum_required(VERSION 3.16)\nproject(checkout NONE)\n"

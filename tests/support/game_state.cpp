@@ -59,6 +59,7 @@
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
+#include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
@@ -324,6 +325,9 @@ void reset_game_state(unsigned seed) {
     for (char *&p : fqn_prefix) {
         p = dir_path().data();
     }
+    // the species a random monster is drawn from are worked out again for the next level made,
+    // as at a program's start (not from a level an earlier test made)
+    reset_rndmonst(-1);
     srandom(seed);
 }
 

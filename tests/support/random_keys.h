@@ -67,7 +67,10 @@ inline std::string played_key_lines(uint32_t seed, int count, const std::string 
             press("_>.>"); // travel to the stairs down, and down
         } else if (r < 56) {
             // travel to one of the first corridor squares or doors seen, out of the room
-            press("_" + std::string(1 + draw() % 6, draw() % 3 ? '#' : '+') + ".");
+            std::string trip(1, '_');
+            trip.append(1 + draw() % 6, draw() % 3 ? '#' : '+');
+            trip.push_back('.');
+            press(trip);
         } else if (r < 58) {
             press(">");
         } else if (r < 60) {

@@ -158,7 +158,7 @@ private:
         vt_cell &x = cells_[r][c];
         auto damage = [&](int cc) {
             cells_[r][cc] = vt_cell{};
-            cells_[r][cc].text = "\x01"; // shows as a mismatch unless the frame redraws it
+            cells_[r][cc].text.assign(1, '\x01'); // shows as a mismatch unless the frame redraws it
         };
         if (x.part == 1 && c + 1 < cols_) {
             damage(c + 1);
