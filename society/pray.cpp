@@ -874,7 +874,16 @@ object *worst_cursed_item() {
     return nullptr;
 }
 
-void fix_worst_trouble(int trouble) {
+namespace {
+
+void appetite_filled() {
+    Your("食欲は満たされた．");
+    init_uhunger();
+    flags.status_dirty = 1;
+}
+
+// The troubles of the body that threaten the hero's life or freedom.
+void fix_major_trouble(int trouble) {
     switch (trouble) {
     case TROUBLE_STONED:
         You("軟らかくなったような気がした．");
@@ -909,11 +918,7 @@ void fix_worst_trouble(int trouble) {
         break;
     case TROUBLE_STARVING:
         losestr(-1);
-        [[fallthrough]];
-    case TROUBLE_HUNGRY:
-        Your("食欲は満たされた．");
-        init_uhunger();
-        flags.status_dirty = 1;
+        appetite_filled();
         break;
     case TROUBLE_HIT:
         tell_hp_heal();
@@ -944,6 +949,14 @@ void fix_worst_trouble(int trouble) {
         Your("環境が変化した．");
         (void)safe_teleds(false);
         break;
+    default:
+        break;
+    }
+}
+
+// The troubles that a cursed item makes: the item is uncursed (a handless form may end instead).
+void fix_cursed_item_trouble(int trouble) {
+    switch (trouble) {
     case TROUBLE_CURSED_LEVITATION: {
         object *item = nullptr;
         const char *word = nullptr;
@@ -984,10 +997,6 @@ void fix_worst_trouble(int trouble) {
             uncurse_glowing(ublindf, nullptr);
         }
         break;
-    case TROUBLE_PUNISHED:
-        Your("鎖は消え去った．");
-        unpunish();
-        break;
     case TROUBLE_FUMBLING: {
         object *item = nullptr;
         if (uarmg && uarmg->kind == GAUNTLETS_OF_FUMBLING && uarmg->cursed) {
@@ -1011,6 +1020,18 @@ void fix_worst_trouble(int trouble) {
         uncurse_glowing(item, item == uright ? "右の指輪" : item == uleft ? "左の指輪" : nullptr);
         break;
     }
+    default:
+        break;
+    }
+}
+
+// The lesser troubles.
+void fix_minor_trouble(int trouble) {
+    switch (trouble) {
+    case TROUBLE_PUNISHED:
+        Your("鎖は消え去った．");
+        unpunish();
+        break;
     case TROUBLE_SADDLE:
         if (u.steed && usaddle) {
             uncurse(usaddle);
@@ -1044,6 +1065,9 @@ void fix_worst_trouble(int trouble) {
     case TROUBLE_WOUNDED_LEGS:
         heal_legs();
         break;
+    case TROUBLE_HUNGRY:
+        appetite_filled();
+        break;
     case TROUBLE_STUNNED:
         make_stunned(0, true);
         break;
@@ -1060,6 +1084,27 @@ void fix_worst_trouble(int trouble) {
         flags.status_dirty = 1;
         break;
     default:
+        break;
+    }
+}
+
+} // namespace
+
+void fix_worst_trouble(int trouble) {
+    switch (trouble) {
+    case TROUBLE_CURSED_LEVITATION:
+    case TROUBLE_UNUSEABLE_HANDS:
+    case TROUBLE_CURSED_BLINDFOLD:
+    case TROUBLE_FUMBLING:
+    case TROUBLE_CURSED_ITEMS:
+        fix_cursed_item_trouble(trouble);
+        break;
+    default:
+        if (trouble > 0) {
+            fix_major_trouble(trouble);
+        } else {
+            fix_minor_trouble(trouble);
+        }
         break;
     }
 }
