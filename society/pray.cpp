@@ -874,7 +874,16 @@ object *worst_cursed_item() {
     return nullptr;
 }
 
-void fix_worst_trouble(int trouble) {
+namespace {
+
+void appetite_filled() {
+    Your("食欲は満たされた．");
+    init_uhunger();
+    flags.status_dirty = 1;
+}
+
+// The troubles of the body that threaten the hero's life or freedom.
+void fix_major_trouble(int trouble) {
     switch (trouble) {
     case TROUBLE_STONED:
         You("軟らかくなったような気がした．");
@@ -909,11 +918,7 @@ void fix_worst_trouble(int trouble) {
         break;
     case TROUBLE_STARVING:
         losestr(-1);
-        [[fallthrough]];
-    case TROUBLE_HUNGRY:
-        Your("食欲は満たされた．");
-        init_uhunger();
-        flags.status_dirty = 1;
+        appetite_filled();
         break;
     case TROUBLE_HIT:
         tell_hp_heal();
@@ -944,6 +949,14 @@ void fix_worst_trouble(int trouble) {
         Your("環境が変化した．");
         (void)safe_teleds(false);
         break;
+    default:
+        break;
+    }
+}
+
+// The troubles that a cursed item makes: the item is uncursed (a handless form may end instead).
+void fix_cursed_item_trouble(int trouble) {
+    switch (trouble) {
     case TROUBLE_CURSED_LEVITATION: {
         object *item = nullptr;
         const char *word = nullptr;
@@ -984,10 +997,6 @@ void fix_worst_trouble(int trouble) {
             uncurse_glowing(ublindf, nullptr);
         }
         break;
-    case TROUBLE_PUNISHED:
-        Your("鎖は消え去った．");
-        unpunish();
-        break;
     case TROUBLE_FUMBLING: {
         object *item = nullptr;
         if (uarmg && uarmg->kind == GAUNTLETS_OF_FUMBLING && uarmg->cursed) {
@@ -1011,6 +1020,18 @@ void fix_worst_trouble(int trouble) {
         uncurse_glowing(item, item == uright ? "右の指輪" : item == uleft ? "左の指輪" : nullptr);
         break;
     }
+    default:
+        break;
+    }
+}
+
+// The lesser troubles.
+void fix_minor_trouble(int trouble) {
+    switch (trouble) {
+    case TROUBLE_PUNISHED:
+        Your("鎖は消え去った．");
+        unpunish();
+        break;
     case TROUBLE_SADDLE:
         if (u.steed && usaddle) {
             uncurse(usaddle);
@@ -1044,6 +1065,9 @@ void fix_worst_trouble(int trouble) {
     case TROUBLE_WOUNDED_LEGS:
         heal_legs();
         break;
+    case TROUBLE_HUNGRY:
+        appetite_filled();
+        break;
     case TROUBLE_STUNNED:
         make_stunned(0, true);
         break;
@@ -1060,6 +1084,27 @@ void fix_worst_trouble(int trouble) {
         flags.status_dirty = 1;
         break;
     default:
+        break;
+    }
+}
+
+} // namespace
+
+void fix_worst_trouble(int trouble) {
+    switch (trouble) {
+    case TROUBLE_CURSED_LEVITATION:
+    case TROUBLE_UNUSEABLE_HANDS:
+    case TROUBLE_CURSED_BLINDFOLD:
+    case TROUBLE_FUMBLING:
+    case TROUBLE_CURSED_ITEMS:
+        fix_cursed_item_trouble(trouble);
+        break;
+    default:
+        if (trouble > 0) {
+            fix_major_trouble(trouble);
+        } else {
+            fix_minor_trouble(trouble);
+        }
         break;
     }
 }
@@ -1636,136 +1681,163 @@ void another_gods_altar(object *obj, int altaralign) {
     }
 }
 
-void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
-    (void)saved_anger;
-    consume_offering(obj);
-    const bool hallu = hero_hallucinating();
-    if (u.god_anger > 0) {
-        long next =
-            u.god_anger - static_cast<long>(value) * (u.align_type == A_CHAOTIC ? 2 : 3) / MAXVALUE;
-        next = next < 0 ? 0 : next;
-        if (next == u.god_anger) {
-            if (hallu) {
-                pline("神はお高くとまっているように見える．");
-            } else {
-                You("まだまだだと感じた．");
-            }
-        } else if (next > 0) {
-            u.god_anger = static_cast<int32_t>(next);
-            pline("%sは%s見える．", u_gname(), hallu ? "いかして" : "ちょっと和らいだように");
-            if (u.luck < 0) {
-                change_luck(1);
-            }
+// An angry god is soothed first, by as much as the offering is worth.
+bool anger_soothed(int value, bool hallu) {
+    if (u.god_anger <= 0) {
+        return false;
+    }
+    long next =
+        u.god_anger - static_cast<long>(value) * (u.align_type == A_CHAOTIC ? 2 : 3) / MAXVALUE;
+    next = next < 0 ? 0 : next;
+    if (next == u.god_anger) {
+        if (hallu) {
+            pline("神はお高くとまっているように見える．");
         } else {
-            u.god_anger = 0;
-            pline("%sは%sに見える．", u_gname(),
-                  hallu ? "全宇宙的(別に新発見ではない)" : "軽蔑したよう");
-            if (u.luck < 0) {
-                u.luck = 0;
-            }
+            You("まだまだだと感じた．");
         }
-        return;
-    }
-    if (u.align_record < 0) {
-        long give = value > MAXVALUE ? MAXVALUE : value;
-        if (give > -static_cast<long>(u.align_record)) {
-            give = -static_cast<long>(u.align_record);
+    } else if (next > 0) {
+        u.god_anger = static_cast<int32_t>(next);
+        pline("%sは%s見える．", u_gname(), hallu ? "いかして" : "ちょっと和らいだように");
+        if (u.luck < 0) {
+            change_luck(1);
         }
-        adjalign(static_cast<int>(give));
-        You("少しだけゆるしてもらえたような気がした．");
-        return;
-    }
-    if (u.prayer_timeout > 0) {
-        long next = u.prayer_timeout -
-                    static_cast<long>(value) * (u.align_type == A_CHAOTIC ? 500 : 300) / MAXVALUE;
-        next = next < 0 ? 0 : next;
-        if (next == u.prayer_timeout) {
-            return;
-        }
-        u.prayer_timeout = static_cast<int32_t>(next);
-        if (next > 0) {
-            You("%s", hallu ? "神のツーカーの仲ではないことを悟った．"
-                            : "希望が見えてきたような気がした．");
-            if (u.luck < 0) {
-                change_luck(1);
-            }
-        } else {
-            if (hallu) {
-                pline("そこらじゅうから，たまねぎを揚げた匂いがした．");
-            } else {
-                You("許された気がした．");
-            }
-            if (u.luck < 0) {
-                u.luck = 0;
-            }
-        }
-        return;
-    }
-    int existing = nartifact_exist();
-    if (u.exp_level > 2 && u.luck >= 0 && !rn2(10 + 2 * u.god_gifts * existing)) {
-        object *gift = mk_artifact(nullptr, u.align_type);
-        if (gift) {
-            if (gift->enchantment < 0) {
-                gift->enchantment = 0;
-            }
-            if (gift->cursed) {
-                uncurse(gift);
-            }
-            gift->proofed = 1;
-            dropy(gift);
-            at_your_feet("何か");
-            godvoice(u.align_type, "我が与えしもの賢く使うべし！");
-            u.god_gifts++;
-            u.prayer_timeout = rnz(300 + 50 * existing);
-            exercise(A_WIS, true);
-            int skill = weapon_type(gift);
-            if (skill != skill::none) {
-                unrestrict_weapon_skill(skill);
-            }
-            discover_artifact(gift->artifact);
-        } else {
-            pline("あなたの%s元に魔法書が現れた！", makeplural(body_part(BODY_PART_FOOT)));
-            if (object *book = mkobj_at(SPBOOK_CLASS, u.x, u.y, true)) {
-                bless(book);
-            }
-        }
-        return;
-    }
-    if (rnl(u.exp_level + 30)) {
-        change_luck(value * 10 / (MAXVALUE * 2));
+    } else {
+        u.god_anger = 0;
+        pline("%sは%sに見える．", u_gname(),
+              hallu ? "全宇宙的(別に新発見ではない)" : "軽蔑したよう");
         if (u.luck < 0) {
             u.luck = 0;
         }
-        if (u.luck != saved_luck) {
-            if (!hero_blind()) {
-                if (hallu) {
-                    You("%s元にペンペン草をみつけた．迷宮にしては珍しい．",
-                        makeplural(body_part(BODY_PART_FOOT)));
-                } else {
-                    You("四葉のクローバーを%s元に見つけた．",
-                        makeplural(body_part(BODY_PART_FOOT)));
-                }
+    }
+    return true;
+}
+
+// A bad record is mended next.
+bool record_mended(int value) {
+    if (u.align_record >= 0) {
+        return false;
+    }
+    long give = value > MAXVALUE ? MAXVALUE : value;
+    if (give > -static_cast<long>(u.align_record)) {
+        give = -static_cast<long>(u.align_record);
+    }
+    adjalign(static_cast<int>(give));
+    You("少しだけゆるしてもらえたような気がした．");
+    return true;
+}
+
+// Then the time before the god hears a prayer again is shortened.
+bool timeout_shortened(int value, bool hallu) {
+    if (u.prayer_timeout <= 0) {
+        return false;
+    }
+    long next = u.prayer_timeout -
+                static_cast<long>(value) * (u.align_type == A_CHAOTIC ? 500 : 300) / MAXVALUE;
+    next = next < 0 ? 0 : next;
+    if (next == u.prayer_timeout) {
+        return true;
+    }
+    u.prayer_timeout = static_cast<int32_t>(next);
+    if (next > 0) {
+        You("%s",
+            hallu ? "神のツーカーの仲ではないことを悟った．" : "希望が見えてきたような気がした．");
+        if (u.luck < 0) {
+            change_luck(1);
+        }
+    } else {
+        if (hallu) {
+            pline("そこらじゅうから，たまねぎを揚げた匂いがした．");
+        } else {
+            You("許された気がした．");
+        }
+        if (u.luck < 0) {
+            u.luck = 0;
+        }
+    }
+    return true;
+}
+
+// All is well: now and then a gift, rarer for each artifact given and each there is.
+bool gift_given() {
+    int existing = nartifact_exist();
+    if (u.exp_level <= 2 || u.luck < 0 || rn2(10 + 2 * u.god_gifts * existing)) {
+        return false;
+    }
+    object *gift = mk_artifact(nullptr, u.align_type);
+    if (gift) {
+        if (gift->enchantment < 0) {
+            gift->enchantment = 0;
+        }
+        if (gift->cursed) {
+            uncurse(gift);
+        }
+        gift->proofed = 1;
+        dropy(gift);
+        at_your_feet("何か");
+        godvoice(u.align_type, "我が与えしもの賢く使うべし！");
+        u.god_gifts++;
+        u.prayer_timeout = rnz(300 + 50 * existing);
+        exercise(A_WIS, true);
+        int skill = weapon_type(gift);
+        if (skill != skill::none) {
+            unrestrict_weapon_skill(skill);
+        }
+        discover_artifact(gift->artifact);
+    } else {
+        pline("あなたの%s元に魔法書が現れた！", makeplural(body_part(BODY_PART_FOOT)));
+        if (object *book = mkobj_at(SPBOOK_CLASS, u.x, u.y, true)) {
+            bless(book);
+        }
+    }
+    return true;
+}
+
+// Else, most often, luck.
+bool luck_raised(int value, int saved_luck, bool hallu) {
+    if (!rnl(u.exp_level + 30)) {
+        return false;
+    }
+    change_luck(value * 10 / (MAXVALUE * 2));
+    if (u.luck < 0) {
+        u.luck = 0;
+    }
+    if (u.luck != saved_luck) {
+        if (!hero_blind()) {
+            if (hallu) {
+                You("%s元にペンペン草をみつけた．迷宮にしては珍しい．",
+                    makeplural(body_part(BODY_PART_FOOT)));
             } else {
-                pline("%sがあなたの%sをくすぐった．", "何か", body_part(BODY_PART_FOOT));
+                You("四葉のクローバーを%s元に見つけた．", makeplural(body_part(BODY_PART_FOOT)));
             }
+        } else {
+            pline("%sがあなたの%sをくすぐった．", "何か", body_part(BODY_PART_FOOT));
         }
-        return;
     }
-    if (rnl(u.exp_level + 30)) {
-        for (object *o : {uwep, uswapwep, uarmg, uarms, uarmc, uarm, uarmh, uarmf, uarmu, uleft,
-                          uright, uamul}) {
-            if (o && !o->blessed) {
-                bless(o);
-                o->bless_known = 1;
-                if (!hero_blind()) {
-                    Your("%sは%sやわらかく輝いた．", xname(o), amber_glow());
-                }
-                update_inventory();
-                break;
+    return true;
+}
+
+// Else a blessing on the first thing worn or wielded that has none.
+bool equipment_blessed() {
+    if (!rnl(u.exp_level + 30)) {
+        return false;
+    }
+    for (object *o :
+         {uwep, uswapwep, uarmg, uarms, uarmc, uarm, uarmh, uarmf, uarmu, uleft, uright, uamul}) {
+        if (o && !o->blessed) {
+            bless(o);
+            o->bless_known = 1;
+            if (!hero_blind()) {
+                Your("%sは%sやわらかく輝いた．", xname(o), amber_glow());
             }
+            update_inventory();
+            break;
         }
-        return;
     }
+    return true;
+}
+
+// Else a servant of the hero's own god.
+void pet_minion_sent() {
     int mndx;
     switch (u.align_type) {
     case A_LAWFUL:
@@ -1810,6 +1882,20 @@ void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
         }
         godvoice(u.align_type, "我がしもべは必ずや役立つであろう！");
     }
+}
+
+// The first of the answers that applies is the god's: anger, a bad record and the prayer
+// timeout are made good before any favour, and each favour's chance is drawn only when the
+// one before it was not given.
+void own_gods_altar(object *obj, int value, int saved_anger, int saved_luck) {
+    (void)saved_anger;
+    consume_offering(obj);
+    const bool hallu = hero_hallucinating();
+    if (anger_soothed(value, hallu) || record_mended(value) || timeout_shortened(value, hallu) ||
+        gift_given() || luck_raised(value, saved_luck, hallu) || equipment_blessed()) {
+        return;
+    }
+    pet_minion_sent();
 }
 
 } // namespace

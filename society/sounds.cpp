@@ -212,21 +212,8 @@ void seducer_talk(monster *mon, const species *ptr) {
     mon_line(mon, "あなたをおだてた．");
 }
 
-} // namespace
-
-int domonnoise(monster *mon) {
-    const species *ptr = mon->form;
-    if (!flags.sound || ptr->sound == SOUND_SILENT) {
-        return 0;
-    }
-    int sound = ptr->sound;
-    if (sound == SOUND_GUARDIAN && mon->species_number != urole.guardnum) {
-        ptr = &mons[genus(mon->species_number, 1)];
-        sound = ptr->sound;
-    }
-    if (!canspotmon(mon)) {
-        map_invisible(mon->x, mon->y);
-    }
+// The noise of an animal or a creature without words: a line about it, the most of them.
+int creature_noise(monster *mon, int sound) {
     switch (sound) {
     case SOUND_SILENT:
         return 0;
@@ -314,6 +301,28 @@ int domonnoise(monster *mon) {
     case SOUND_IMITATE:
         mon_line(mon, "あなたの真似をした．");
         break;
+    case SOUND_SHEEP:
+        mon_line(mon, "メェ〜と鳴いた．");
+        break;
+    case SOUND_CHICKEN:
+        mon_line(mon, "コッコッと鳴いた．");
+        break;
+    case SOUND_COW:
+        mon_line(mon, "モーッと鳴いた．");
+        break;
+    case SOUND_PARROT:
+        mon_line(mon, parrot_msg[rn2(8)]);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+// The speakers: a humanoid's chatter, the law, soldiers and guards, and the monsters of one
+// kind each with their own few lines.
+int spoken_noise(monster *mon, const species *ptr, int sound) {
+    switch (sound) {
     case SOUND_HUMANOID:
         if (!mon->peaceful) {
             if (In_endgame(&u.level_now) && is_role_form(mon->species_number)) {
@@ -376,19 +385,6 @@ int domonnoise(monster *mon) {
             verbalize("自分が何者か考えたことがあるか，ウォーよ？");
         }
         break;
-    case SOUND_LEADER:
-    case SOUND_NEMESIS:
-    case SOUND_GUARDIAN:
-        quest_chat(mon);
-        break;
-    case SOUND_SHOPKEEPER:
-        shk_chat(mon);
-        break;
-    case SOUND_ORACLE:
-        return doconsult(mon);
-    case SOUND_PRIEST:
-        priest_talk(mon);
-        break;
     case SOUND_TITAN:
         mon_line(mon, "ぶつぶつとつぶやいている．");
         break;
@@ -421,6 +417,28 @@ int domonnoise(monster *mon) {
             break;
         }
         break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+// The talkers with a dialogue of their own; the Oracle's consultation gives its own result.
+int own_dialogue(monster *mon, int sound) {
+    switch (sound) {
+    case SOUND_LEADER:
+    case SOUND_NEMESIS:
+    case SOUND_GUARDIAN:
+        quest_chat(mon);
+        break;
+    case SOUND_SHOPKEEPER:
+        shk_chat(mon);
+        break;
+    case SOUND_ORACLE:
+        return doconsult(mon);
+    case SOUND_PRIEST:
+        priest_talk(mon);
+        break;
     case SOUND_GYPSY:
         if (mon->peaceful) {
             gypsy_chat(mon);
@@ -428,22 +446,35 @@ int domonnoise(monster *mon) {
             mon_line(mon, "ぶつぶつとつぶやいている．");
         }
         break;
-    case SOUND_SHEEP:
-        mon_line(mon, "メェ〜と鳴いた．");
-        break;
-    case SOUND_CHICKEN:
-        mon_line(mon, "コッコッと鳴いた．");
-        break;
-    case SOUND_COW:
-        mon_line(mon, "モーッと鳴いた．");
-        break;
-    case SOUND_PARROT:
-        mon_line(mon, parrot_msg[rn2(8)]);
-        break;
     default:
         break;
     }
     return 1;
+}
+
+} // namespace
+
+int domonnoise(monster *mon) {
+    const species *ptr = mon->form;
+    if (!flags.sound || ptr->sound == SOUND_SILENT) {
+        return 0;
+    }
+    // another role's guardian speaks as the kind of creature it is, not as a guardian
+    int sound = ptr->sound;
+    if (sound == SOUND_GUARDIAN && mon->species_number != urole.guardnum) {
+        ptr = &mons[genus(mon->species_number, 1)];
+        sound = ptr->sound;
+    }
+    if (!canspotmon(mon)) {
+        map_invisible(mon->x, mon->y);
+    }
+    if ((sound >= SOUND_LEADER && sound <= SOUND_PRIEST) || sound == SOUND_GYPSY) {
+        return own_dialogue(mon, sound);
+    }
+    if (sound >= SOUND_HUMANOID && sound < SOUND_SHEEP) {
+        return spoken_noise(mon, ptr, sound);
+    }
+    return creature_noise(mon, sound);
 }
 
 namespace {

@@ -117,6 +117,200 @@ bool hero_in_shop_room(int room_number) {
     return false;
 }
 
+// Each sound of a room below is tried with its own chance; true ends the turn's sounds. A step
+// whose room has nobody to make its sound lets the next one try in the same turn.
+
+bool throne_sound(int hallu) {
+    if (!level.flags.has_throne_room || rn2(200)) {
+        return false;
+    }
+    if (!first_living([](monster *m) {
+            return (m->asleep || is_lord(m->form) || is_prince(m->form)) && !is_animal(m->form) &&
+                   in_room_of_kind(m, RM_THRONE);
+        })) {
+        return false;
+    }
+    const int row = rn2(3) + hallu;
+    if (row == 2) {
+        pline("%s", throne_msg[row]);
+    } else {
+        You_hear("%s", throne_msg[row]);
+    }
+    return true;
+}
+
+bool swamp_sound(int hallu) {
+    if (!level.flags.has_swamp || rn2(200)) {
+        return false;
+    }
+    const int row = rn2(2) + hallu;
+    if (row == 1) {
+        You("%s", swamp_msg[row]);
+    } else {
+        You_hear("%s", swamp_msg[row]);
+    }
+    return true;
+}
+
+bool haunted_sound(int hallu) {
+    if (!level.flags.spooky || rn2(200)) {
+        return false;
+    }
+    pline("%s", spooky_msg[rn2(15) + 9 * hallu]);
+    return true;
+}
+
+// Fires even when nothing is heard: a guard about, or the hero in a vault himself.
+bool vault_sound(int hallu) {
+    level_flags &lf = level.flags;
+    if (!lf.has_vault || rn2(200)) {
+        return false;
+    }
+    room *vault = search_special(RM_VAULT);
+    if (!vault) {
+        lf.has_vault = 0;
+        return true;
+    }
+    if (!gd_sound()) {
+        return true;
+    }
+    switch (rn2(2) + hallu) {
+    case 0:
+        You_hear("警備員のパトロールする音を聞いた．");
+        break;
+    case 1:
+        if (gold_in_room(*vault)) {
+            You_hear("%s", hallu ? "クォータバックが指示をする声を聞いた．"
+                                 : "誰かがお金を数えている声を聞いた．");
+        } else {
+            You_hear("誰かが捜索している音を聞いた．");
+        }
+        break;
+    default:
+        You_hear("こち亀の両さんの声を聞いた！");
+        break;
+    }
+    return true;
+}
+
+bool beehive_sound(int hallu) {
+    if (!level.flags.has_beehive || rn2(200)) {
+        return false;
+    }
+    if (!first_living([](monster *m) {
+            return m->form->mlet == S_ANT && is_flyer(m->form) && in_room_of_kind(m, RM_BEEHIVE);
+        })) {
+        return false;
+    }
+    switch (rn2(2) + hallu) {
+    case 0:
+        You_hear("ぶーんという羽音を聞いた．");
+        break;
+    case 1:
+        You_hear("興奮した雄バチの羽音を聞いた．");
+        break;
+    default:
+        You_hear("帽子%sの中にいるハチの羽音を聞いた！", uarmh ? "" : "(被ってないけど)");
+        break;
+    }
+    return true;
+}
+
+bool graveyard_sound(int hallu) {
+    if (!level.flags.graveyard || rn2(200)) {
+        return false;
+    }
+    if (!first_living(
+            [](monster *m) { return is_undead(m->form) && in_room_of_kind(m, RM_MORGUE); })) {
+        return false;
+    }
+    switch (rn2(2) + hallu) {
+    case 0:
+        You("突然，不自然なくらい静かなことに気づいた．");
+        break;
+    case 1:
+        pline("あなたの%sのうしろの%sが逆立った．", body_part(BODY_PART_NECK),
+              body_part(BODY_PART_HAIR));
+        break;
+    default:
+        pline("あなたの%sの%sは逆立った．", body_part(BODY_PART_HEAD), body_part(BODY_PART_HAIR));
+        break;
+    }
+    return true;
+}
+
+// A sleeper is heard at once; of the soldiers awake, only the sixth.
+bool barracks_sound(int hallu) {
+    if (!level.flags.has_barracks || rn2(200)) {
+        return false;
+    }
+    int awake = 0;
+    if (!first_living([&awake](monster *m) {
+            if (!is_mercenary(m->form) || !in_room_of_kind(m, RM_BARRACKS)) {
+                return false;
+            }
+            return m->asleep || ++awake > 5;
+        })) {
+        return false;
+    }
+    You_hear("%s", barracks_msg[rn2(3) + hallu]);
+    return true;
+}
+
+bool zoo_sound(int hallu) {
+    if (!level.flags.has_zoo || rn2(200)) {
+        return false;
+    }
+    if (!first_living([](monster *m) {
+            return (m->asleep || is_animal(m->form)) && in_room_of_kind(m, RM_ZOO);
+        })) {
+        return false;
+    }
+    You_hear("%s", zoo_msg[rn2(2) + hallu]);
+    return true;
+}
+
+// Fires even when nothing is heard: no keeper at home, or the hero inside the shop.
+bool shop_sound(int hallu) {
+    level_flags &lf = level.flags;
+    if (!lf.has_shop || rn2(200)) {
+        return false;
+    }
+    room *shop = search_special(ANY_SHOP);
+    if (!shop) {
+        lf.has_shop = 0;
+        return true;
+    }
+    const int index = int(shop - rooms);
+    if (tended_shop(index) && !hero_in_shop_room(index + ROOMOFFSET)) {
+        You_hear("%s", shop_msg[rn2(2) + hallu]);
+    }
+    return true;
+}
+
+// Heard only when she is not seen (or not truly seen).
+bool oracle_sound(int hallu) {
+    if (!on_level(&u.level_now, &dungeon_topology.oracle_level) || rn2(400)) {
+        return false;
+    }
+    monster *oracle = first_living([](monster *m) { return m->species_number == PM_ORACLE; });
+    if (oracle && (hallu || !can_see_monster(oracle))) {
+        You_hear("%s", ora_msg[rn2(3) + (flags.groundhog ? 2 : 2 * hallu)]);
+    }
+    return true;
+}
+
+bool market_sound(int hallu) {
+    // not every game has the market: without it there is no entrance to ask about
+    const char *market = "One-eyed Sam's Market";
+    if (on_level(&u.level_now, &dungeon_topology.blackmarket_level) || find_dnum(market) < 0 ||
+        !at_dgn_entrance(market) || rn2(200)) {
+        return false;
+    }
+    pline("%s", blkmar_msg[rn2(2) + hallu]);
+    return true;
+}
+
 } // namespace
 
 void dosounds() {
@@ -124,151 +318,21 @@ void dosounds() {
         return;
     }
     const int hallu = hero_hallucinating() ? 1 : 0;
-    level_flags &lf = level.flags;
-    if (lf.fountain_count && !rn2(400)) {
+    // the water is heard whatever else is: a fountain and a sink may both speak in one turn
+    if (level.flags.fountain_count && !rn2(400)) {
         You_hear("%s", fountain_msg[rn2(3) + hallu]);
     }
-    if (lf.sink_count && !rn2(300)) {
+    if (level.flags.sink_count && !rn2(300)) {
         You_hear("%s", sink_msg[rn2(2) + hallu]);
     }
-    if (lf.has_throne_room && !rn2(200)) {
-        if (first_living([](monster *m) {
-                return (m->asleep || is_lord(m->form) || is_prince(m->form)) &&
-                       !is_animal(m->form) && in_room_of_kind(m, RM_THRONE);
-            })) {
-            const int row = rn2(3) + hallu;
-            if (row == 2) {
-                pline("%s", throne_msg[row]);
-            } else {
-                You_hear("%s", throne_msg[row]);
-            }
+    // In this order, and the first room to speak silences the rest: each chance is drawn only
+    // when every room before it kept quiet.
+    static constexpr bool (*const room_sounds[])(int) = {
+        throne_sound,   swamp_sound, haunted_sound, vault_sound,  beehive_sound, graveyard_sound,
+        barracks_sound, zoo_sound,   shop_sound,    oracle_sound, market_sound};
+    for (bool (*sound)(int) : room_sounds) {
+        if (sound(hallu)) {
             return;
         }
-    }
-    if (lf.has_swamp && !rn2(200)) {
-        const int row = rn2(2) + hallu;
-        if (row == 1) {
-            You("%s", swamp_msg[row]);
-        } else {
-            You_hear("%s", swamp_msg[row]);
-        }
-        return;
-    }
-    if (lf.spooky && !rn2(200)) {
-        pline("%s", spooky_msg[rn2(15) + 9 * hallu]);
-        return;
-    }
-    if (lf.has_vault && !rn2(200)) {
-        room *vault = search_special(RM_VAULT);
-        if (!vault) {
-            lf.has_vault = 0;
-            return;
-        }
-        if (!gd_sound()) {
-            return;
-        }
-        switch (rn2(2) + hallu) {
-        case 0:
-            You_hear("警備員のパトロールする音を聞いた．");
-            break;
-        case 1:
-            if (gold_in_room(*vault)) {
-                You_hear("%s", hallu ? "クォータバックが指示をする声を聞いた．"
-                                     : "誰かがお金を数えている声を聞いた．");
-            } else {
-                You_hear("誰かが捜索している音を聞いた．");
-            }
-            break;
-        default:
-            You_hear("こち亀の両さんの声を聞いた！");
-            break;
-        }
-        return;
-    }
-    if (lf.has_beehive && !rn2(200)) {
-        if (first_living([](monster *m) {
-                return m->form->mlet == S_ANT && is_flyer(m->form) &&
-                       in_room_of_kind(m, RM_BEEHIVE);
-            })) {
-            switch (rn2(2) + hallu) {
-            case 0:
-                You_hear("ぶーんという羽音を聞いた．");
-                break;
-            case 1:
-                You_hear("興奮した雄バチの羽音を聞いた．");
-                break;
-            default:
-                You_hear("帽子%sの中にいるハチの羽音を聞いた！", uarmh ? "" : "(被ってないけど)");
-                break;
-            }
-            return;
-        }
-    }
-    if (lf.graveyard && !rn2(200)) {
-        if (first_living(
-                [](monster *m) { return is_undead(m->form) && in_room_of_kind(m, RM_MORGUE); })) {
-            switch (rn2(2) + hallu) {
-            case 0:
-                You("突然，不自然なくらい静かなことに気づいた．");
-                break;
-            case 1:
-                pline("あなたの%sのうしろの%sが逆立った．", body_part(BODY_PART_NECK),
-                      body_part(BODY_PART_HAIR));
-                break;
-            default:
-                pline("あなたの%sの%sは逆立った．", body_part(BODY_PART_HEAD),
-                      body_part(BODY_PART_HAIR));
-                break;
-            }
-            return;
-        }
-    }
-    if (lf.has_barracks && !rn2(200)) {
-        int awake = 0;
-        if (first_living([&awake](monster *m) {
-                if (!is_mercenary(m->form) || !in_room_of_kind(m, RM_BARRACKS)) {
-                    return false;
-                }
-                return m->asleep || ++awake > 5;
-            })) {
-            You_hear("%s", barracks_msg[rn2(3) + hallu]);
-            return;
-        }
-    }
-    if (lf.has_zoo && !rn2(200)) {
-        if (first_living([](monster *m) {
-                return (m->asleep || is_animal(m->form)) && in_room_of_kind(m, RM_ZOO);
-            })) {
-            You_hear("%s", zoo_msg[rn2(2) + hallu]);
-            return;
-        }
-    }
-    if (lf.has_shop && !rn2(200)) {
-        room *shop = search_special(ANY_SHOP);
-        if (!shop) {
-            lf.has_shop = 0;
-            return;
-        }
-        const int index = int(shop - rooms);
-        if (tended_shop(index) && !hero_in_shop_room(index + ROOMOFFSET)) {
-            You_hear("%s", shop_msg[rn2(2) + hallu]);
-        }
-        return;
-    }
-    if (on_level(&u.level_now, &dungeon_topology.oracle_level) && !rn2(400)) {
-        monster *oracle = first_living([](monster *m) { return m->species_number == PM_ORACLE; });
-        if (!oracle) {
-            return;
-        }
-        if (hallu || !can_see_monster(oracle)) {
-            You_hear("%s", ora_msg[rn2(3) + (flags.groundhog ? 2 : 2 * hallu)]);
-        }
-        return;
-    }
-    // not every game has the market: without it there is no entrance to ask about
-    const char *market = "One-eyed Sam's Market";
-    if (!on_level(&u.level_now, &dungeon_topology.blackmarket_level) && find_dnum(market) >= 0 &&
-        at_dgn_entrance(market) && !rn2(200)) {
-        pline("%s", blkmar_msg[rn2(2) + hallu]);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "combat/weapon.h"
 #include "core/allmain.h"
@@ -533,6 +534,296 @@ void invault() {
 
 // ---- the guard leads
 
+namespace {
+
+// The guard's state as its move begins, read once: every step below asks it.
+struct guard_turn {
+    monster *guard;
+    guard_extension *e;
+    bool u_in_vault;
+    bool grd_in_vault;
+    bool semi_dead;
+    bool u_carry_gold;
+};
+
+// The guard is done here: it leaves the map, and its corridor closes as the hero's sight allows.
+int guard_leaves(const guard_turn &t, bool disappear_told) {
+    monster *guard = t.guard;
+    const int x = guard->x, y = guard->y;
+    const bool seen = isok(x, y) && canspotmon(guard);
+    char name[LINE_SIZE];
+    std::snprintf(name, sizeof name, "%s", l_monnam(guard));
+    wallify_vault(guard);
+    park_guard(guard);
+    restfakecorr(guard);
+    if (t.semi_dead) {
+        return -2;
+    }
+    if (in_fcorridor(guard, u.x, u.y) || (isok(x, y) && pos_could_see(x, y))) {
+        if (!disappear_told && seen) {
+            pline("突然，%sは消えた．", name);
+        }
+        return 1;
+    }
+    return -2;
+}
+
+// An angry guard moves as any monster, once it has put its vault and corridor to rights.
+int hostile_guard_move(const guard_turn &t) {
+    monster *guard = t.guard;
+    if (t.semi_dead) {
+        t.e->flags |= GD_DONE;
+        return guard_leaves(t, false);
+    }
+    if (!t.u_in_vault && (t.grd_in_vault || (in_fcorridor(guard, guard->x, guard->y) &&
+                                             !in_fcorridor(guard, u.x, u.y)))) {
+        (void)rloc(guard, false);
+        wallify_vault(guard);
+        (void)clear_fcorr(guard, true);
+        angry_guard_alarm(guard);
+        return -1;
+    }
+    if (!in_fcorridor(guard, guard->x, guard->y)) {
+        (void)clear_fcorr(guard, true);
+    }
+    return -1;
+}
+
+// The guard waits in the doorway it opened, warning a hero who stays inside; nothing when the
+// hero stands by it ready to follow.
+std::optional<int> wait_in_doorway(const guard_turn &t) {
+    monster *guard = t.guard;
+    guard_extension *e = t.e;
+    if (t.u_in_vault && (t.u_carry_gold || um_dist(guard->x, guard->y, 1))) {
+        if (e->warncnt == 3) {
+            verbalize("繰り返す！%s私についてこい！", !t.u_carry_gold ? ""
+                                                      : u.gold        ? "金貨を置いて"
+                                                               : "隠し持ってる金貨を置いて");
+        }
+        if (e->warncnt == 7) {
+            verbalize("警告はしたぞ，悪党め！");
+            mnexto(guard);
+            close_doorway(guard);
+            guard->peaceful = 0;
+            return -1;
+        }
+        if (!is_fainted() && multi >= 0) {
+            e->warncnt++;
+        }
+        return 0;
+    }
+    if (t.u_in_vault) {
+        return std::nullopt;
+    }
+    if (t.u_carry_gold) { // out by magic, and with the gold
+        (void)rloc(guard, false);
+        close_doorway(guard);
+        guard->peaceful = 0;
+        angry_guard_alarm(guard);
+        return -1;
+    }
+    verbalize("立ち去れ．");
+    wallify_vault(guard);
+    e->flags |= GD_DONE;
+    return guard_leaves(t, false);
+}
+
+// Along the corridor: a guard left behind by its hero gives up, and one whose hero still has
+// gold demands it; nothing when the lead goes on.
+std::optional<int> check_the_led(const guard_turn &t) {
+    monster *guard = t.guard;
+    guard_extension *e = t.e;
+    const fake_corridor_square &door = e->fakecorr[0];
+    if (e->fcend > 2 && in_fcorridor(guard, guard->x, guard->y) && !(e->flags & GD_DONE) &&
+        !in_fcorridor(guard, u.x, u.y) && terrain_at(door.x, door.y) == door.saved_terrain) {
+        pline("%sは困惑しながら，消えた．", Monnam(guard));
+        return guard_leaves(t, true);
+    }
+    if (t.u_carry_gold && (in_fcorridor(guard, u.x, u.y) || t.u_in_vault)) {
+        if (guard->x == 0) {
+            restfakecorr(guard);
+            return -2;
+        }
+        if (e->warncnt <= 5) {
+            e->warncnt = 6;
+            verbalize("金を全部置いてゆけ，ならず者め！");
+            return 0;
+        }
+        verbalize("そう来るならこちらも対処させてもらうぞ，盗人め！");
+        guard->peaceful = 0;
+        return -1;
+    }
+    return std::nullopt;
+}
+
+// Gold dropped in the corridor is the vault's: the guard takes the last heap of it and stays
+// where it was; nothing when the corridor holds none.
+std::optional<int> gather_corridor_gold(const guard_turn &t) {
+    monster *guard = t.guard;
+    guard_extension *e = t.e;
+    int gm = 0, gn = 0;
+    for (int i = e->fcbeg; i < e->fcend; i++) {
+        if (g_at(e->fakecorr[i].x, e->fakecorr[i].y)) {
+            gm = e->fakecorr[i].x;
+            gn = e->fakecorr[i].y;
+        }
+    }
+    if (!gm) {
+        return std::nullopt;
+    }
+    const int x = guard->x, y = guard->y;
+    bool moved = false;
+    if (gm == u.x && gn == u.y) {
+        object *gold = g_at(gm, gn);
+        guard->gold += gold->quantity;
+        delobj(gold);
+        newsym(gm, gn);
+    } else if (gm == x && gn == y) {
+        mpickgold(guard);
+    } else {
+        if (monster *mon = unburied_monster_at(gm, gn)) {
+            verbalize("目の前から消えろ，クソったれ！");
+            (void)rloc(mon, false);
+        }
+        move_guard_to(guard, gm, gn);
+        mpickgold(guard);
+        moved = true;
+    }
+    if (pos_in_sight(gm, gn)) {
+        pline("%sは%s金貨を拾った．", Monnam(guard), guard->peaceful ? "怒りを静め" : "");
+    }
+    if (moved) {
+        move_guard_to(guard, x, y);
+    }
+    if (!guard->peaceful) {
+        return -1;
+    }
+    e->warncnt = 5;
+    return 0;
+}
+
+// The next square of the corridor, where it is dug or opened.
+struct corridor_step {
+    int x, y;
+    int terrain; // what the square was before
+};
+
+enum class way_out { none, opened, reached };
+
+// Open ground beside the guard that is neither its corridor nor the vault ends the lead: a
+// passage there is opened as the last square, a room or door is reached at once.
+way_out way_out_beside(const guard_turn &t, corridor_step *s) {
+    monster *guard = t.guard;
+    guard_extension *e = t.e;
+    const int x = guard->x, y = guard->y;
+    for (int nx = x - 1; nx <= x + 1; nx++) {
+        for (int ny = y - 1; ny <= y + 1; ny++) {
+            if ((nx != x && ny != y) || (nx == x && ny == y) || !isok(nx, ny)) {
+                continue;
+            }
+            const int typ = terrain_at(nx, ny);
+            if (typ <= TER_DRAWBRIDGE_WALL || water_or_raised_bridge(typ) ||
+                in_fcorridor(guard, nx, ny) || *in_rooms(nx, ny, RM_VAULT)) {
+                continue;
+            }
+            e->flags |= GD_DONE;
+            if (typ >= TER_DOOR || e->fcend >= FCSIZ) {
+                return way_out::reached;
+            }
+            if (typ == TER_SECRET_CORRIDOR) {
+                level.cells[nx][ny].terrain = TER_CORRIDOR;
+            } else {
+                make_doorway(nx, ny);
+            }
+            *s = {nx, ny, typ};
+            return way_out::opened;
+        }
+    }
+    return way_out::none;
+}
+
+// One square toward the goal, around what cannot be dug through: a wall with a room beyond it
+// becomes a doorway, anything else a corridor. False when the corridor can hold no more.
+bool step_toward_goal(const guard_turn &t, corridor_step *s) {
+    monster *guard = t.guard;
+    guard_extension *e = t.e;
+    const int x = guard->x, y = guard->y;
+    int nx = x, ny = y, typ = 0;
+    const int gx = e->gdx, gy = e->gdy;
+    int dx = sgn(gx - x), dy = sgn(gy - y);
+    if (std::abs(gx - x) >= std::abs(gy - y)) {
+        nx += dx;
+    } else {
+        ny += dy;
+    }
+    bool opened = false;
+    while ((typ = terrain_at(nx, ny)) != TER_STONE) {
+        const int bx = 2 * nx - x, by = 2 * ny - y;
+        if (isok(bx, by) && !water_or_raised_bridge(typ) && terrain_at(bx, by) >= TER_ROOM) {
+            opened = true;
+            break;
+        }
+        if (dy && nx != x) {
+            nx = x;
+            ny = y + dy;
+            continue;
+        }
+        if (dx && ny != y) {
+            ny = y;
+            nx = x + dx;
+            dy = 0;
+            continue;
+        }
+        if (typ >= TER_ROOM) {
+            opened = true;
+        }
+        break;
+    }
+    if (e->fcend >= FCSIZ) {
+        // the corridor can hold no more: the guard gives up leading here, and what it dug
+        // closes behind it as ever
+        e->flags |= GD_DONE;
+        return false;
+    }
+    if (opened) {
+        make_doorway(nx, ny);
+    } else {
+        level.cells[nx][ny].terrain = TER_CORRIDOR;
+    }
+    *s = {nx, ny, typ};
+    return true;
+}
+
+// The guard digs the next square and steps onto it, or, with open ground reached, leaves.
+int lead_on(const guard_turn &t) {
+    monster *guard = t.guard;
+    guard_extension *e = t.e;
+    corridor_step s{};
+    // a hero still in the vault is led toward the goal; one outside may be at open ground
+    const way_out out = t.u_in_vault ? way_out::none : way_out_beside(t, &s);
+    if (out == way_out::reached || (out == way_out::none && !step_toward_goal(t, &s))) {
+        return guard_leaves(t, false);
+    }
+    unblock_point(s.x, s.y);
+    if (pos_in_sight(s.x, s.y)) {
+        newsym(s.x, s.y);
+    }
+    e->fakecorr[e->fcend++] = {int8_t(s.x), int8_t(s.y), uint8_t(s.terrain)};
+    if (e->flags & GD_DONE) {
+        return guard_leaves(t, false);
+    }
+    e->ogx = guard->x;
+    e->ogy = guard->y;
+    move_guard_to(guard, s.x, s.y);
+    restfakecorr(guard);
+    return 1;
+}
+
+} // namespace
+
+// The steps are tried in this order, each ending the move when it decides: the angry guard
+// first, then the waiting, the checks on the hero led, the gold left behind, a hero who lags,
+// and only then the next square dug.
 int gd_move(monster *guard) {
     guard_extension *e = egd(guard);
     if (!e || !on_level(&e->gdlevel, &u.level_now)) {
@@ -548,131 +839,32 @@ int gd_move(monster *guard) {
         leave_puzzled(guard);
         return -2;
     }
-    const bool grd_in_vault =
-        isok(guard->x, guard->y) && *in_rooms(guard->x, guard->y, RM_VAULT) != 0;
-    const bool semi_dead = guard->hp <= 0;
-    const bool u_carry_gold = u.gold + hidden_gold() > 0;
-    bool disappear_told = false;
-    int nx = 0, ny = 0, typ = 0;
-
-    if (!u_in_vault && !grd_in_vault) {
+    const guard_turn t{
+        guard,          e,
+        u_in_vault,     isok(guard->x, guard->y) && *in_rooms(guard->x, guard->y, RM_VAULT) != 0,
+        guard->hp <= 0, u.gold + hidden_gold() > 0};
+    if (!t.u_in_vault && !t.grd_in_vault) {
         wallify_vault(guard);
     }
     if (!guard->peaceful) {
-        if (semi_dead) {
-            e->flags |= GD_DONE;
-            goto clean_up;
-        }
-        if (!u_in_vault && (grd_in_vault || (in_fcorridor(guard, guard->x, guard->y) &&
-                                             !in_fcorridor(guard, u.x, u.y)))) {
-            (void)rloc(guard, false);
-            wallify_vault(guard);
-            (void)clear_fcorr(guard, true);
-            angry_guard_alarm(guard);
-            return -1;
-        }
-        if (!in_fcorridor(guard, guard->x, guard->y)) {
-            (void)clear_fcorr(guard, true);
-        }
-        return -1;
+        return hostile_guard_move(t);
     }
     if (std::abs(e->ogx - guard->x) > 1 || std::abs(e->ogy - guard->y) > 1) {
         return -1; // teleported away from its corridor
     }
     if (e->fcend == 1) {
-        if (u_in_vault && (u_carry_gold || um_dist(guard->x, guard->y, 1))) {
-            if (e->warncnt == 3) {
-                verbalize("繰り返す！%s私についてこい！", !u_carry_gold ? ""
-                                                          : u.gold      ? "金貨を置いて"
-                                                                   : "隠し持ってる金貨を置いて");
-            }
-            if (e->warncnt == 7) {
-                verbalize("警告はしたぞ，悪党め！");
-                mnexto(guard);
-                close_doorway(guard);
-                guard->peaceful = 0;
-                return -1;
-            }
-            if (!is_fainted() && multi >= 0) {
-                e->warncnt++;
-            }
-            return 0;
-        }
-        if (!u_in_vault) {
-            if (u_carry_gold) {
-                (void)rloc(guard, false);
-                close_doorway(guard);
-                guard->peaceful = 0;
-                angry_guard_alarm(guard);
-                return -1;
-            }
-            verbalize("立ち去れ．");
-            wallify_vault(guard);
-            e->flags |= GD_DONE;
-            goto clean_up;
+        if (std::optional<int> r = wait_in_doorway(t)) {
+            return *r;
         }
     }
     if (e->fcend > 1) {
-        const fake_corridor_square &door = e->fakecorr[0];
-        if (e->fcend > 2 && in_fcorridor(guard, guard->x, guard->y) && !(e->flags & GD_DONE) &&
-            !in_fcorridor(guard, u.x, u.y) && terrain_at(door.x, door.y) == door.saved_terrain) {
-            pline("%sは困惑しながら，消えた．", Monnam(guard));
-            disappear_told = true;
-            goto clean_up;
-        }
-        if (u_carry_gold && (in_fcorridor(guard, u.x, u.y) || u_in_vault)) {
-            if (guard->x == 0) {
-                restfakecorr(guard);
-                return -2;
-            }
-            if (e->warncnt <= 5) {
-                e->warncnt = 6;
-                verbalize("金を全部置いてゆけ，ならず者め！");
-                return 0;
-            }
-            verbalize("そう来るならこちらも対処させてもらうぞ，盗人め！");
-            guard->peaceful = 0;
-            return -1;
+        if (std::optional<int> r = check_the_led(t)) {
+            return *r;
         }
     }
     if (!(e->flags & GD_DONE)) {
-        int gm = 0, gn = 0;
-        for (int i = e->fcbeg; i < e->fcend; i++) {
-            if (g_at(e->fakecorr[i].x, e->fakecorr[i].y)) {
-                gm = e->fakecorr[i].x;
-                gn = e->fakecorr[i].y;
-            }
-        }
-        if (gm) {
-            const int x = guard->x, y = guard->y;
-            bool moved = false;
-            if (gm == u.x && gn == u.y) {
-                object *gold = g_at(gm, gn);
-                guard->gold += gold->quantity;
-                delobj(gold);
-                newsym(gm, gn);
-            } else if (gm == x && gn == y) {
-                mpickgold(guard);
-            } else {
-                if (monster *mon = unburied_monster_at(gm, gn)) {
-                    verbalize("目の前から消えろ，クソったれ！");
-                    (void)rloc(mon, false);
-                }
-                move_guard_to(guard, gm, gn);
-                mpickgold(guard);
-                moved = true;
-            }
-            if (pos_in_sight(gm, gn)) {
-                pline("%sは%s金貨を拾った．", Monnam(guard), guard->peaceful ? "怒りを静め" : "");
-            }
-            if (moved) {
-                move_guard_to(guard, x, y);
-            }
-            if (!guard->peaceful) {
-                return -1;
-            }
-            e->warncnt = 5;
-            return 0;
+        if (std::optional<int> r = gather_corridor_gold(t)) {
+            return *r;
         }
     }
     if (um_dist(guard->x, guard->y, 1) || (e->flags & GD_DONE)) {
@@ -682,116 +874,7 @@ int gd_move(monster *guard) {
         restfakecorr(guard);
         return 0;
     }
-    {
-        const int x = guard->x, y = guard->y;
-        bool found = false;
-        if (!u_in_vault) {
-            // a way out beside the guard that is neither its corridor nor the vault
-            for (nx = x - 1; nx <= x + 1 && !found; nx++) {
-                for (ny = y - 1; ny <= y + 1; ny++) {
-                    if ((nx != x && ny != y) || (nx == x && ny == y) || !isok(nx, ny)) {
-                        continue;
-                    }
-                    typ = terrain_at(nx, ny);
-                    if (typ <= TER_DRAWBRIDGE_WALL || water_or_raised_bridge(typ) ||
-                        in_fcorridor(guard, nx, ny) || *in_rooms(nx, ny, RM_VAULT)) {
-                        continue;
-                    }
-                    e->flags |= GD_DONE;
-                    if (typ >= TER_DOOR || e->fcend >= FCSIZ) {
-                        goto clean_up;
-                    }
-                    if (typ == TER_SECRET_CORRIDOR) {
-                        level.cells[nx][ny].terrain = TER_CORRIDOR;
-                    } else {
-                        make_doorway(nx, ny);
-                    }
-                    found = true;
-                    break;
-                }
-                if (found) {
-                    break;
-                }
-            }
-        }
-        if (!found) {
-            nx = x;
-            ny = y;
-            const int gx = e->gdx, gy = e->gdy;
-            int dx = sgn(gx - x), dy = sgn(gy - y);
-            if (std::abs(gx - x) >= std::abs(gy - y)) {
-                nx += dx;
-            } else {
-                ny += dy;
-            }
-            bool opened = false;
-            while ((typ = terrain_at(nx, ny)) != TER_STONE) {
-                const int bx = 2 * nx - x, by = 2 * ny - y;
-                if (isok(bx, by) && !water_or_raised_bridge(typ) &&
-                    terrain_at(bx, by) >= TER_ROOM) {
-                    opened = true;
-                    break;
-                }
-                if (dy && nx != x) {
-                    nx = x;
-                    ny = y + dy;
-                    continue;
-                }
-                if (dx && ny != y) {
-                    ny = y;
-                    nx = x + dx;
-                    dy = 0;
-                    continue;
-                }
-                if (typ >= TER_ROOM) {
-                    opened = true;
-                }
-                break;
-            }
-            if (e->fcend >= FCSIZ) {
-                // the corridor can hold no more: the guard gives up leading here, and what it
-                // dug closes behind it as ever
-                e->flags |= GD_DONE;
-                goto clean_up;
-            }
-            if (opened) {
-                make_doorway(nx, ny);
-            } else {
-                level.cells[nx][ny].terrain = TER_CORRIDOR;
-            }
-        }
-        unblock_point(nx, ny);
-        if (pos_in_sight(nx, ny)) {
-            newsym(nx, ny);
-        }
-        e->fakecorr[e->fcend++] = {int8_t(nx), int8_t(ny), uint8_t(typ)};
-    }
-    if (!(e->flags & GD_DONE)) {
-        e->ogx = guard->x;
-        e->ogy = guard->y;
-        move_guard_to(guard, nx, ny);
-        restfakecorr(guard);
-        return 1;
-    }
-clean_up : {
-    const int x = guard->x, y = guard->y;
-    const bool seen = isok(x, y) && canspotmon(guard);
-    char name[LINE_SIZE];
-    std::snprintf(name, sizeof name, "%s", l_monnam(guard));
-    wallify_vault(guard);
-    park_guard(guard);
-    restfakecorr(guard);
-    if (semi_dead) {
-        return -2;
-    }
-    if (in_fcorridor(guard, u.x, u.y) || (isok(x, y) && pos_could_see(x, y))) {
-        if (!disappear_told && seen) {
-            pline("突然，%sは消えた．", name);
-        }
-        return 1;
-    }
-    return -2;
-}
+    return lead_on(t);
 }
 
 bool grddead(monster *guard) {

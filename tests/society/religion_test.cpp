@@ -12,6 +12,7 @@
 #include "display/jtrns.h"
 #include "dungeon/mkroom.h"
 #include "hero/kelm.h"
+#include "magic/potion.h"
 #include "magic/worn.h"
 #include "monsters/monst.h"
 #include "society/pray.h"
@@ -270,6 +271,70 @@ TEST_F(ReligionTest, AStrainedHeroHasTheLoadstoneUncursedFirst) {
     stone->total_weight = 5000;
     EXPECT_EQ(worst_cursed_item(), stone) << "a strained hero";
     setworn(nullptr, WORN_HELMET);
+}
+
+// Each trouble a god fixes goes by its own remedy: afterwards the hero is no longer in it.
+TEST_F(ReligionTest, EachTroubleIsMendedByItsOwnRemedy) {
+    struct trouble_case {
+        int trouble;
+        void (*cause)(); // puts the hero in the trouble
+        const char *told;
+    };
+    auto worn_cursed = [](int kind, uint32_t slot) {
+        object *o = mksobj(kind, false, false);
+        o->cursed = 1;
+        o->place = OBJ_INVENT;
+        o->next = invent;
+        invent = o;
+        setworn(o, slot);
+    };
+    static void (*wear)(int, uint32_t) = nullptr;
+    wear = worn_cursed;
+    const trouble_case cases[] = {
+        {TROUBLE_STONED, [] { u.props[prop::stoned].intrinsic = 5; }, "軟らかくなった"},
+        {TROUBLE_SLIMED, [] { u.props[prop::slimed].intrinsic = 5; }, "スライムは消え去った"},
+        {TROUBLE_STRANGLED, [] { u.props[prop::strangled].intrinsic = 5; }, "呼吸できる"},
+        {TROUBLE_SICK,
+         [] {
+             u.props[prop::sick].intrinsic = 5;
+             u.sick_kind = SICK_ALL; // food poisoning and illness both
+         },
+         "気分がよくなった"},
+        {TROUBLE_STARVING, [] { u.hunger_state = 3; }, "食欲は満たされた"},
+        {TROUBLE_HIT, [] { u.hp = 1; }, "気分がとてもよくなった"},
+        {TROUBLE_FUMBLING, [] { wear(GAUNTLETS_OF_FUMBLING, WORN_GLOVES); }, "やわらかく輝いた"},
+        {TROUBLE_CURSED_ITEMS, [] { wear(ORCISH_HELM, WORN_HELMET); }, "やわらかく輝いた"},
+        {TROUBLE_BLIND, [] { u.props[prop::blinded].intrinsic = 5; }, "回復してきたようだ"},
+        {TROUBLE_POISONED, [] { u.attr_base[A_STR] = u.attr_max[A_STR] - 2; }, "健康状態は回復"},
+        {TROUBLE_HUNGRY, [] { u.hunger_state = 2; }, "食欲は満たされた"},
+        {TROUBLE_STUNNED, [] { u.props[prop::stunned].intrinsic = 5; }, ""},
+        {TROUBLE_CONFUSED, [] { u.props[prop::confusion].intrinsic = 5; }, ""},
+        {TROUBLE_HALLUCINATION, [] { u.props[prop::hallucination].intrinsic = 5; }, "カンザス"},
+        {TROUBLE_LOW_ENERGY,
+         [] {
+             u.energy = 0;
+             u.energy_max = 20;
+         },
+         "魔力が戻ってきた"},
+        // last: the blindfold stays on, and a blind hero sees no glow
+        {TROUBLE_CURSED_BLINDFOLD, [] { wear(BLINDFOLD, WORN_EYE_COVER); }, ""},
+    };
+    for (const trouble_case &c : cases) {
+        SCOPED_TRACE(c.trouble);
+        c.cause();
+        ASSERT_EQ(in_trouble(), c.trouble);
+        told().clear();
+        fix_worst_trouble(c.trouble);
+        if (*c.told) {
+            EXPECT_TRUE(was_told(c.told));
+        }
+        EXPECT_EQ(in_trouble(), TROUBLE_NONE);
+    }
+    ASSERT_NE(ublindf, nullptr);
+    EXPECT_FALSE(ublindf->bless_known) << "the blind hero saw no glow";
+    for (uint32_t slot : {WORN_EYE_COVER, WORN_GLOVES, WORN_HELMET}) {
+        setworn(nullptr, slot);
+    }
 }
 
 // ---- anger ---------------------------------------------------------------------------------

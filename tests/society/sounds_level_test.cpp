@@ -2,6 +2,9 @@
 // without its room is forgotten, and what fires always ends the turn's sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "monsters/monster_fixture.h"
 
 #include "core/flag.h"
@@ -61,6 +64,33 @@ TEST_F(LevelSoundTest, ASoberHeroHearsOnlyTheSoberRows) {
         EXPECT_EQ(line.find("ソーダの泉"), std::string::npos);
         EXPECT_EQ(line.find("皿を洗う"), std::string::npos);
     }
+}
+
+// The water is heard beside anything else, but the first room heard ends the turn's sounds:
+// never two rooms in one turn, so never more than three lines.
+TEST_F(LevelSoundTest, TheFirstRoomHeardSilencesTheRestOfTheTurn) {
+    rooms[0].kind = RM_ZOO;
+    for (int x = 10; x < 14; x++) {
+        ASSERT_NE(put(PM_JACKAL, x, 4), nullptr);
+    }
+    level.flags.fountain_count = 1;
+    level.flags.sink_count = 1;
+    level.flags.has_swamp = level.flags.spooky = level.flags.has_zoo = 1;
+    size_t most = 0, rooms_heard = 0;
+    for (int i = 0; i < 200000; i++) {
+        told().clear();
+        dosounds();
+        size_t water = 0;
+        for (const std::string &line : told()) {
+            water += line.find("水") != std::string::npos || line.find("泉") != std::string::npos ||
+                     line.find("がらがら") != std::string::npos;
+        }
+        EXPECT_LE(told().size() - water, 1u) << "turn " << i;
+        rooms_heard += told().size() - water;
+        most = std::max(most, told().size());
+    }
+    EXPECT_GT(rooms_heard, 0u);
+    EXPECT_LE(most, 3u);
 }
 
 } // namespace
