@@ -2223,6 +2223,16 @@ void adjust_prefix(char *bufp, int prefix) {
     owned_prefix[prefix] = copy;
 }
 
+void free_prefix_copies() {
+    for (int i = 0; i < PREFIX_COUNT; i++) {
+        if (fqn_prefix[i] == owned_prefix[i]) {
+            fqn_prefix[i] = nullptr;
+        }
+        free(owned_prefix[i]);
+        owned_prefix[i] = nullptr;
+    }
+}
+
 int get_uchars(FILE *fp, char *buf, char *bufp, unsigned char *list, bool partial, int maxlen,
                const char *name) {
     unsigned int num = 0;

@@ -185,6 +185,8 @@ bool parse_config_line(FILE *fp, char *buf);
 int get_uchars(FILE *fp, char *buf, char *bufp, unsigned char *list, bool partial, int maxlen,
                const char *name);
 void adjust_prefix(char *bufp, int prefix);
+// the directory copies the configuration made go; a prefix that named one is left empty
+void free_prefix_copies();
 void parsetileset(char *value);
 void parsetilesetopt(char *item);
 void read_wizkit();

@@ -36,9 +36,9 @@ void free_option_lists() {
     }
     std::free(iflags.tile_file);
     iflags.tile_file = nullptr;
+    free_prefix_copies();
     for (char *&p : fqn_prefix) {
-        if (p != nowhere) {
-            std::free(p);
+        if (!p) {
             p = nowhere;
         }
     }
