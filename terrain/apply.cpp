@@ -539,9 +539,9 @@ bool plain_ground_for_trap(int x, int y) {
            !t_at(x, y) && !On_stairs(x, y);
 }
 
-} // namespace
-
-void wand_explode(object *obj, bool hero_broke) {
+// The wand leaves every list before it bursts: the bill learns of it first, then nothing the
+// blast does can find it in the pack or on the floor.
+void take_wand_away(object *obj, bool hero_broke) {
     const bool in_pack = obj->place == OBJ_INVENT;
     if ((in_pack && obj->unpaid) ||
         (!in_pack && !obj->free_of_charge && costly_spot(obj->x, obj->y))) {
@@ -557,24 +557,22 @@ void wand_explode(object *obj, bool hero_broke) {
     } else if (obj->place != OBJ_FREE) {
         obj_extract_self(obj);
     }
-    const int charges = obj->enchantment;
-    bool objects_too = false, shop_damage = false;
-    int base = 4 * charges;
-    auto discard = [&]() {
-        object *w = current_wand;
-        current_wand = nullptr;
-        if (w) {
-            obfree(w, nullptr);
-        }
-        nomul(0);
-    };
-    if (charges <= 0) {
-        pline("しかし，何も起きなかった．．．");
-        discard();
-        return;
+}
+
+// Whatever destroyed the wand during its own blast has cleared `current_wand`: the record goes
+// only if it is still there.
+void discard_wand() {
+    object *w = current_wand;
+    current_wand = nullptr;
+    if (w) {
+        obfree(w, nullptr);
     }
-    obj->x = u.x;
-    obj->y = u.y;
+    nomul(0);
+}
+
+// The kinds whose breaking is a single explosion or nothing at all; false for the kinds whose
+// magic also reaches the squares around.
+bool burst_alone(object *obj, int charges) {
     auto blast = [&](int type, int dam, int look, bool identify) {
         explode(u.x, u.y, type, dam, WAND_CLASS, look);
         if (identify) {
@@ -590,21 +588,17 @@ void wand_explode(object *obj, bool hero_broke) {
     case WAN_SECRET_DOOR_DETECTION:
     case WAN_WISHING:
         pline("しかし，何も起きなかった．．．");
-        discard();
-        return;
+        return true;
     case WAN_MAGIC_MISSILE:
         blast(0, 4 * charges, EXPL_MAGICAL, true);
-        discard();
-        return;
+        return true;
     case WAN_DEATH:
     case WAN_LIGHTNING:
         blast(0, 16 * charges, EXPL_MAGICAL, true);
-        discard();
-        return;
+        return true;
     case WAN_COLD:
         blast(0, 8 * charges, EXPL_FROSTY, true);
-        discard();
-        return;
+        return true;
     case WAN_FIRE:
     case WAN_FIREBALL:
         blast(1, (obj->kind == WAN_FIRE ? 8 : 4) * charges, EXPL_FIERY, false);
@@ -612,18 +606,32 @@ void wand_explode(object *obj, bool hero_broke) {
             !objects[obj->kind].called_name) {
             docall(obj);
         }
-        discard();
-        return;
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct wand_burst {
+    int base;         // the explosion's damage is rnd(base)
+    bool objects_too; // the wand's magic reaches the objects on the squares too
+};
+
+// What each remaining kind does before the explosion: its damage, whether objects are touched,
+// the teleportation trap it may leave.
+wand_burst prepare_burst(object *obj, int charges) {
+    wand_burst b{4 * charges, false};
+    switch (obj->kind) {
     case WAN_STRIKING:
         pline("魔力の壁があなたの周囲をなぎ倒した！");
-        base = d(charges + 1, 6);
-        objects_too = true;
+        b.base = d(charges + 1, 6);
+        b.objects_too = true;
         break;
     case WAN_UNDEAD_TURNING:
     case WAN_DRAINING:
     case WAN_CANCELLATION:
     case WAN_POLYMORPH:
-        objects_too = true;
+        b.objects_too = true;
         break;
     case WAN_TELEPORTATION:
         if (charges > 2 && rn2(charges - 2) && !level.flags.no_teleport && !u_swallowed() &&
@@ -636,75 +644,113 @@ void wand_explode(object *obj, bool hero_broke) {
                 }
             }
         }
-        objects_too = true;
+        b.objects_too = true;
         break;
     case WAN_CREATE_HORDE:
-        base = 8 * charges;
+        b.base = 8 * charges;
         break;
     case WAN_HEALING:
     case WAN_EXTRA_HEALING:
-        base = 0;
+        b.base = 0;
         break;
     default:
         break;
     }
-    explode(u.x, u.y, 0, base > 0 ? rnd(base) : 0, WAND_CLASS, EXPL_MAGICAL);
-    for (int i = 0; i <= 8; i++) {
+    return b;
+}
+
+// A digging wand opens a pit or a hole on the square; true when it damaged a shop's wall or door.
+bool dig_square(int x, int y, int charges) {
+    if (!dig_check(nullptr, false, x, y)) {
+        return false;
+    }
+    bool shop_damage = false;
+    const int t = level.cells[x][y].terrain;
+    if (IS_WALL(t) || IS_DOOR(t)) {
+        watch_dig(nullptr, x, y, true);
+        if (*in_rooms(x, y, RM_SHOP_BASE)) {
+            shop_damage = true;
+            add_damage(x, y, 200L);
+        }
+    }
+    digactualhole(x, y, nullptr, rn2(charges) < 3 || !Can_dig_down(&u.level_now) ? PIT : HOLE);
+    return shop_damage;
+}
+
+// The wand's magic on one square: the hero's own square takes it as a zap at the hero, another
+// square's monster as a zap at it; then the objects there. True when a shop was damaged.
+bool burst_on_square(object *obj, int x, int y, int charges, const wand_burst &b, bool hero_broke) {
+    if (obj->kind == WAN_DIGGING) {
+        return dig_square(x, y, charges);
+    }
+    if (obj->kind == WAN_CREATE_MONSTER || obj->kind == WAN_CREATE_HORDE) {
+        (void)makemon(nullptr, u.x, u.y, 0);
+        return false;
+    }
+    const bool own_square = x == u.x && y == u.y;
+    if (own_square) {
+        // the hero teleported first would leave the objects underfoot untouched
+        if (obj->kind == WAN_TELEPORTATION && b.objects_too) {
+            if (bhitpile(obj, bhito, x, y)) {
+                flags.status_dirty = 1;
+            }
+        }
+        const int dmg = zapyourself(obj, false);
+        if (dmg) {
+            if (hero_broke) {
+                losehp(dmg, "自分自身で杖を壊してダメージを受け", KILLED_BY);
+            } else {
+                losehp(dmg, "杖の爆発で", KILLED_BY_AN);
+            }
+        }
+        flags.status_dirty = 1;
+    } else if (monster *m = level.monster_grid[x][y]; m && !m->buried && m->hp > 0) {
+        (void)bhitm(m, obj);
+    }
+    if (b.objects_too && !(obj->kind == WAN_TELEPORTATION && own_square)) {
+        if (bhitpile(obj, bhito, x, y)) {
+            flags.status_dirty = 1;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void wand_explode(object *obj, bool hero_broke) {
+    take_wand_away(obj, hero_broke);
+    const int charges = obj->enchantment;
+    if (charges <= 0) {
+        pline("しかし，何も起きなかった．．．");
+        discard_wand();
+        return;
+    }
+    obj->x = u.x;
+    obj->y = u.y;
+    if (burst_alone(obj, charges)) {
+        discard_wand();
+        return;
+    }
+    const wand_burst b = prepare_burst(obj, charges);
+    const int kind = obj->kind;
+    explode(u.x, u.y, 0, b.base > 0 ? rnd(b.base) : 0, WAND_CLASS, EXPL_MAGICAL);
+    bool shop_damage = false;
+    // the eight squares around, then the hero's own
+    for (int i = 0; i <= 8 && current_wand == obj; i++) {
         const int x = i < 8 ? u.x + xdir[i] : u.x;
         const int y = i < 8 ? u.y + ydir[i] : u.y;
         bhitpos.x = static_cast<int8_t>(x);
         bhitpos.y = static_cast<int8_t>(y);
-        if (!isok(x, y)) {
-            continue;
-        }
-        if (obj->kind == WAN_DIGGING) {
-            if (dig_check(nullptr, false, x, y)) {
-                const int t = level.cells[x][y].terrain;
-                if (IS_WALL(t) || IS_DOOR(t)) {
-                    watch_dig(nullptr, x, y, true);
-                    if (*in_rooms(x, y, RM_SHOP_BASE)) {
-                        shop_damage = true;
-                        add_damage(x, y, 200L);
-                    }
-                }
-                digactualhole(x, y, nullptr,
-                              rn2(charges) < 3 || !Can_dig_down(&u.level_now) ? PIT : HOLE);
-            }
-            continue;
-        }
-        if (obj->kind == WAN_CREATE_MONSTER || obj->kind == WAN_CREATE_HORDE) {
-            (void)makemon(nullptr, u.x, u.y, 0);
-            continue;
-        }
-        if (x == u.x && y == u.y) {
-            if (obj->kind == WAN_TELEPORTATION && objects_too) {
-                if (bhitpile(obj, bhito, x, y)) {
-                    flags.status_dirty = 1;
-                }
-            }
-            const int dmg = zapyourself(obj, false);
-            if (dmg) {
-                if (hero_broke) {
-                    losehp(dmg, "自分自身で杖を壊してダメージを受け", KILLED_BY);
-                } else {
-                    losehp(dmg, "杖の爆発で", KILLED_BY_AN);
-                }
-            }
-            flags.status_dirty = 1;
-        } else if (monster *m = level.monster_grid[x][y]; m && !m->buried && m->hp > 0) {
-            (void)bhitm(m, obj);
-        }
-        if (objects_too && !(obj->kind == WAN_TELEPORTATION && x == u.x && y == u.y)) {
-            if (bhitpile(obj, bhito, x, y)) {
-                flags.status_dirty = 1;
-            }
+        if (isok(x, y) && burst_on_square(obj, x, y, charges, b, hero_broke)) {
+            shop_damage = true;
         }
     }
     if (shop_damage) {
         pay_for_damage("穴をあける", false);
     }
-    if (obj->kind == WAN_LIGHT) {
+    // (a wand that its own blast destroyed lights nothing: `kind` outlives the record)
+    if (kind == WAN_LIGHT && current_wand == obj) {
         litroom(true, obj);
     }
-    discard();
+    discard_wand();
 }

@@ -6,9 +6,11 @@
 #include "dungeon/mkobj.h"
 #include "hero/invent.h"
 #include "hero/move_fixture.h"
+#include "magic/zap.h"
 #include "support/key_queue.h"
 #include "terrain/apply.h"
 #include "terrain/lock.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -113,6 +115,45 @@ TEST_F(ApplyTest, AWandIsBrokenOnlyWhenMeantAndByAStrongHero) {
     EXPECT_TRUE(was_told("の上にかかげ二つにへし折った！"));
     EXPECT_TRUE(was_told("しかし，何も起きなかった．．．"));
     EXPECT_EQ(carrying(WAN_NOTHING), nullptr) << "the wand is gone";
+}
+
+// Every kind of wand broken: the record goes whatever its blast did, and each kind's blast does
+// what is its own.
+TEST_F(ApplyTest, ABrokenWandBurstsByItsKindAndIsGone) {
+    struct row {
+        int kind;
+        int charges;
+        const char *told; // a message the blast gives, or nullptr
+    };
+    const row rows[] = {
+        {WAN_NOTHING, 4, "しかし，何も起きなかった．．．"},
+        {WAN_STRIKING, 0, "しかし，何も起きなかった．．．"},
+        {WAN_STRIKING, 4, "魔力の壁があなたの周囲をなぎ倒した！"},
+        {WAN_CREATE_MONSTER, 2, nullptr},
+        {WAN_DIGGING, 4, nullptr},
+        {WAN_LIGHT, 3, nullptr},
+        {WAN_HEALING, 3, nullptr},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.kind);
+        u.hp = u.hp_max = 500;
+        object *wand = held(r.kind);
+        wand->enchantment = r.charges;
+        told().clear();
+        wand_explode(wand, true);
+        EXPECT_EQ(carrying(r.kind), nullptr);
+        EXPECT_EQ(current_wand, nullptr);
+        if (r.told) {
+            EXPECT_TRUE(was_told(r.told));
+        }
+        if (r.kind == WAN_DIGGING) {
+            int pits = 0;
+            for (int i = 0; i < 8; i++) {
+                pits += t_at(u.x + xdir[i], u.y + ydir[i]) != nullptr;
+            }
+            EXPECT_EQ(pits, 8) << "every floor square around is dug";
+        }
+    }
 }
 
 TEST_F(ApplyTest, ALockToolRefusedStillCostsTheTurn) {
