@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -69,17 +70,14 @@ bool digit_line(const char *line) {
 
 // ---- the help database ----------------------------------------------------------------------
 
-void checkfile(const char *text, const species *ptr, bool typed, bool no_question) {
-    dlb_handle *fp = dlb_fopen(DATAFILE, "r");
-    if (!fp) {
-        pline("%s", cannot_open);
-        return;
-    }
+namespace {
 
-    char key[LINE_SIZE];
-    copy_text(key, sizeof key, ptr && !typed ? ptr->mname : (text ? text : ""));
+// The name looked up, as the database spells its keys: lower case, without the article, the
+// attitude, "invisible" or the "interior of" a place, a statue or figurine by its kind alone.
+// `alt` is the second spelling tried: the name a thing was given, or the singular.
+void lookup_keys(const char *text, const species *ptr, bool typed, char *key, char *alt) {
+    copy_text(key, LINE_SIZE, ptr && !typed ? ptr->mname : (text ? text : ""));
     lcase(key);
-
     strip_prefix(key, "interior of ");
     for (const char *article : {"a ", "an ", "the "}) {
         if (strip_prefix(key, article)) {
@@ -97,53 +95,46 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
     } else if (std::strncmp(key, "figurine of ", 12) == 0) {
         key[8] = '\0';
     }
-
+    *alt = '\0';
     if (!*key) {
-        if (typed) {
-            pline("%s", nothing_known);
-        }
-        dlb_fclose(fp);
         return;
     }
-
-    char alt[LINE_SIZE] = "";
-    bool have_alt = false;
     if (char *named = strstri(key, " named ")) {
-        copy_text(alt, sizeof alt, named + 7);
-        have_alt = true;
+        copy_text(alt, LINE_SIZE, named + 7);
         if (named != key) {
             *named = '\0';
         }
-    } else {
-        char *cut = strstri(key, " called ");
-        if (!cut) {
-            cut = std::strstr(key, ", ");
-        }
-        if (cut && cut != key) {
-            *cut = '\0';
-        }
-        copy_text(alt, sizeof alt, makesingular(key));
-        have_alt = true;
+        return;
     }
+    char *cut = strstri(key, " called ");
+    if (!cut) {
+        cut = std::strstr(key, ", ");
+    }
+    if (cut && cut != key) {
+        *cut = '\0';
+    }
+    copy_text(alt, LINE_SIZE, makesingular(key));
+}
 
+enum class lookup { found, not_found, broken };
+
+// Reads the database's header and its patterns up to the first that matches either spelling; a
+// pattern marked with '~' excludes the key from the entry it belongs to. `txt_offset` is where
+// the texts begin.
+lookup find_pattern(dlb_handle *fp, const char *key, const char *alt, long &txt_offset) {
     char buf[LINE_SIZE];
-    long txt_offset = 0;
     if (!dlb_fgets(buf, LINE_SIZE, fp) || !dlb_fgets(buf, LINE_SIZE, fp)) {
         impossible("can't read 'data' file");
-        dlb_fclose(fp);
-        return;
+        return lookup::broken;
     }
     if (std::sscanf(buf, "%8lx\n", &txt_offset) < 1 || txt_offset <= 0) {
         impossible("%s", wrong_format);
-        dlb_fclose(fp);
-        return;
+        return lookup::broken;
     }
-
-    bool found = false;
     bool skip = false;
     for (;;) {
         if (!dlb_fgets(buf, LINE_SIZE, fp) || *buf == '.') {
-            break;
+            return lookup::not_found;
         }
         if (digit_line(buf)) {
             skip = false;
@@ -155,62 +146,43 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
         char *nl = std::strchr(buf, '\n');
         if (!nl) {
             impossible("%s", wrong_format);
-            dlb_fclose(fp);
-            return;
+            return lookup::broken;
         }
         *nl = '\0';
         const char *pattern = *buf == '~' ? buf + 1 : buf;
-        if (pmatch(pattern, key) || (have_alt && pmatch(pattern, alt))) {
-            if (*buf == '~') {
-                skip = true;
-            } else {
-                found = true;
-                break;
+        if (pmatch(pattern, key) || pmatch(pattern, alt)) {
+            if (*buf != '~') {
+                return lookup::found;
             }
+            skip = true;
         }
     }
-    if (!found) {
-        if (typed) {
-            pline("%s", nothing_known);
-        }
-        dlb_fclose(fp);
-        return;
-    }
+}
 
-    long entry_offset = 0;
-    int entry_count = 0;
+// The offset and line count of the entry whose patterns just matched: its first digit line.
+bool entry_location(dlb_handle *fp, long &entry_offset, int &entry_count) {
+    char buf[LINE_SIZE];
     do {
         if (!dlb_fgets(buf, LINE_SIZE, fp)) {
             impossible("%s", wrong_format);
-            dlb_fclose(fp);
-            return;
+            return false;
         }
     } while (!digit_line(buf));
     if (std::sscanf(buf, "%ld,%d\n", &entry_offset, &entry_count) < 2) {
         impossible("%s", wrong_format);
-        dlb_fclose(fp);
-        return;
+        return false;
     }
+    return true;
+}
 
-    if (!typed && !no_question && yn_function("詳細を見る？", ynchars, 'n') != 'y') {
-        dlb_fclose(fp);
-        return;
-    }
-
-    // An offset that would carry the position past the largest file is as bad as a failed seek.
-    if (entry_offset < 0 || entry_offset > LONG_MAX - txt_offset ||
-        dlb_fseek(fp, txt_offset + entry_offset, SEEK_SET) < 0) {
-        pline("'data'ファイルのシークエラー！");
-        dlb_fclose(fp);
-        return;
-    }
-
+// The entry's lines in a window of their own, read from where the file now stands.
+void show_entry(dlb_handle *fp, int entry_count) {
+    char buf[LINE_SIZE];
     winid datawin = win_create_qzwindow(WINDOW_MENU);
     for (int i = 0; i < entry_count; i++) {
         if (!dlb_fgets(buf, LINE_SIZE, fp)) {
             impossible("%s", wrong_format);
             win_destroy_qzwindow(datawin);
-            dlb_fclose(fp);
             return;
         }
         if (char *nl = std::strchr(buf, '\n')) {
@@ -226,7 +198,47 @@ void checkfile(const char *text, const species *ptr, bool typed, bool no_questio
     }
     win_display_qzwindow(datawin, 0);
     win_destroy_qzwindow(datawin);
-    dlb_fclose(fp);
+}
+
+struct data_file_closer {
+    void operator()(dlb_handle *fp) const {
+        dlb_fclose(fp);
+    }
+};
+
+} // namespace
+
+void checkfile(const char *text, const species *ptr, bool typed, bool no_question) {
+    std::unique_ptr<dlb_handle, data_file_closer> fp(dlb_fopen(DATAFILE, "r"));
+    if (!fp) {
+        pline("%s", cannot_open);
+        return;
+    }
+    char key[LINE_SIZE], alt[LINE_SIZE];
+    lookup_keys(text, ptr, typed, key, alt);
+    long txt_offset = 0;
+    const lookup found = *key ? find_pattern(fp.get(), key, alt, txt_offset) : lookup::not_found;
+    if (found != lookup::found) {
+        if (found == lookup::not_found && typed) {
+            pline("%s", nothing_known);
+        }
+        return;
+    }
+    long entry_offset = 0;
+    int entry_count = 0;
+    if (!entry_location(fp.get(), entry_offset, entry_count)) {
+        return;
+    }
+    if (!typed && !no_question && yn_function("詳細を見る？", ynchars, 'n') != 'y') {
+        return;
+    }
+    // An offset that would carry the position past the largest file is as bad as a failed seek.
+    if (entry_offset < 0 || entry_offset > LONG_MAX - txt_offset ||
+        dlb_fseek(fp.get(), txt_offset + entry_offset, SEEK_SET) < 0) {
+        pline("'data'ファイルのシークエラー！");
+        return;
+    }
+    show_entry(fp.get(), entry_count);
 }
 
 // ---- the key help ---------------------------------------------------------------------------
@@ -504,6 +516,149 @@ const char *object_setting(int x, int y) {
     return "";
 }
 
+// The hero's own square, when the hero can sense it: the name, the form, the steed, and the
+// senses by which an unseen hero still knows where she is.
+void look_at_self(char *buf, char *help_key) {
+    bool invisible = (u_has(prop::invisible) || u.species_now == PM_STALKER ||
+                      u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
+                     !u.props[prop::invisible].blocked;
+    std::snprintf(buf, LINE_SIZE, "%s%sという名の%s", invisible ? "姿の見えない" : "", plname,
+                  jtrns_mon(mons[u.species_now].mname));
+    copy_text(help_key, LINE_SIZE, mons[u.species_now].mname);
+    if (u.steed) {
+        char riding[LINE_SIZE];
+        std::snprintf(riding, sizeof riding, "，%sに乗っている", y_monnam(u.steed));
+        append_bounded(buf, riding);
+    }
+    if (!(hero_invisible_to_self() || (u.status_bits & US_UNDETECTED)) || hero_blind() ||
+        u_swallowed()) {
+        return;
+    }
+    int senses = 0;
+    if (u_has(prop::infravision) || (mons[u.species_now].flags3 & HABIT_INFRAVISION)) {
+        senses |= 1;
+    }
+    if (u.props[prop::telepathy].extrinsic) {
+        senses |= 2;
+    }
+    if (u_has(prop::detect_monsters)) {
+        senses |= 4;
+    }
+    if (senses) {
+        char seen[LINE_SIZE];
+        std::snprintf(seen, sizeof seen, " [視認：%s%s%s%s%s]", (senses & 1) ? "赤外線" : "",
+                      (senses & 3) == 3 ? "，" : "", (senses & 2) ? "テレパシー" : "",
+                      ((senses & 4) && (senses & 3)) ? "，" : "", (senses & 4) ? "怪物探知" : "");
+        append_bounded(buf, seen);
+    }
+}
+
+// A monster shown at (x, y): its name and attitude, a tail, what holds it or the hero, and the
+// ways the hero perceives it.
+void look_at_monster(int x, int y, char *buf, char *monbuf, char *help_key, const species **pm) {
+    bhitpos.x = static_cast<int8_t>(x);
+    bhitpos.y = static_cast<int8_t>(y);
+    monster *m = level.monster_grid[x][y];
+    if (!m || m->buried) {
+        return;
+    }
+    bool accurate = !hero_hallucinating();
+    char name[MONNAM_BUFSZ];
+    if (m->species_number == PM_COYOTE && accurate) {
+        (void)coyotename(m, name);
+    } else {
+        (void)distant_monnam(m, ARTICLE_NONE, name);
+    }
+    copy_text(help_key, LINE_SIZE, name);
+    *pm = m->form;
+    format_text(buf, LINE_SIZE, "%s%s%s",
+                (m->tameness && accurate)   ? "手なずけられた"
+                : (m->peaceful && accurate) ? "友好的な"
+                                            : "",
+                name, (x != m->x || y != m->y) ? "の尻尾" : "");
+    if (u.holder == m) {
+        append_bounded(buf, upolyd() && sticks(&mons[u.species_now]) ? "，あなたが掴まえている"
+                                                                     : "，あなたを掴まえている");
+    }
+    if (m->leashed) {
+        append_bounded(buf, "，紐で結ばれている");
+    }
+    if (m->trapped && pos_in_sight(m->x, m->y)) {
+        trap *t = t_at(m->x, m->y);
+        int tt = t ? t->kind : 0;
+        if (tt == BEAR_TRAP || tt == PIT || tt == SPIKED_PIT || tt == WEB) {
+            char held[LINE_SIZE];
+            std::snprintf(held, sizeof held, ", %sに捕まっている",
+                          jtrns_obj('^', defsyms[S_water + tt].explanation));
+            append_bounded(buf, held);
+        }
+    }
+    perceived_ways(m, monbuf);
+}
+
+// An object shown at (x, y): the one lying there when it is what is shown, else a made-up one of
+// the kind shown; then where it lies.
+void look_at_object(int x, int y, int glyph, char *buf, char *help_key) {
+    int kind = glyph >= GLYPH_OBJ_OFF ? glyph - GLYPH_OBJ_OFF : CORPSE;
+    object *o = vobj_at(x, y);
+    if (o && o->kind == kind) {
+        copy_text(buf, LINE_SIZE, distant_name(o, xname));
+    } else if (kind != STRANGE_OBJECT) {
+        object *temp = mksobj(kind, false, false);
+        if (temp) {
+            if (temp->class_code == COIN_CLASS) {
+                temp->quantity = 2; // a pile reads as coins, not a coin
+            }
+            if (kind == SLIME_MOLD) {
+                temp->species = current_fruit;
+            }
+            copy_text(buf, LINE_SIZE, distant_name(temp, xname));
+            dealloc_obj(temp);
+        }
+    }
+    copy_text(help_key, LINE_SIZE, buf);
+    append_bounded(buf, object_setting(x, y));
+}
+
+// A map feature shown at (x, y): the doorways, altars and waters that say more than their
+// symbol's name.
+void look_at_feature(int x, int y, int s, char *buf, char *help_key) {
+    const map_cell &cell = level.cells[x][y];
+    switch (s) {
+    case S_ndoor:
+        if (is_drawbridge_wall(x, y) >= 0) {
+            copy_text(buf, LINE_SIZE, "降りている跳ね橋");
+            copy_text(help_key, LINE_SIZE, "跳ね橋");
+        } else if ((cell.info & ~D_TRAPPED) == D_BROKEN) {
+            copy_text(buf, LINE_SIZE, "壊れた扉");
+        } else {
+            copy_text(buf, LINE_SIZE, "出入り口");
+        }
+        break;
+    case S_altar:
+        if (In_endgame(&u.level_now)) {
+            copy_text(buf, LINE_SIZE, "属性の祭壇");
+        } else {
+            int a = cell.info & 0x17;
+            int alignment = a == 0 ? -128 : a == AM_LAWFUL ? 1 : a - 2;
+            std::snprintf(buf, LINE_SIZE, "%sの祭壇", align_str(alignment));
+        }
+        copy_text(help_key, LINE_SIZE, "祭壇");
+        break;
+    case S_pool:
+    case S_water:
+        copy_text(buf, LINE_SIZE, level.flags.lethe ? "泡立つ水" : "水");
+        break;
+    case S_cloud:
+        copy_text(buf, LINE_SIZE, Is_airlevel(&u.level_now) ? "曇っている場所" : "霧/蒸気の雲");
+        copy_text(help_key, LINE_SIZE, "雲");
+        break;
+    default:
+        copy_text(buf, LINE_SIZE, jtrns_obj('S', defsyms[s].explanation));
+        break;
+    }
+}
+
 // What the hero perceives at (x, y): the text, the help key, the ways of seeing a monster and
 // its species.
 void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species **pm) {
@@ -514,38 +669,7 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
     *pm = nullptr;
     int glyph = glyph_at(x, y);
     if (x == u.x && y == u.y && hero_senses_self()) {
-        bool invisible = (u_has(prop::invisible) || u.species_now == PM_STALKER ||
-                          u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
-                         !u.props[prop::invisible].blocked;
-        std::snprintf(buf, LINE_SIZE, "%s%sという名の%s", invisible ? "姿の見えない" : "", plname,
-                      jtrns_mon(mons[u.species_now].mname));
-        copy_text(help_key, LINE_SIZE, mons[u.species_now].mname);
-        if (u.steed) {
-            char riding[LINE_SIZE];
-            std::snprintf(riding, sizeof riding, "，%sに乗っている", y_monnam(u.steed));
-            append_bounded(buf, riding);
-        }
-        if ((hero_invisible_to_self() || (u.status_bits & US_UNDETECTED)) && !hero_blind() &&
-            !u_swallowed()) {
-            int senses = 0;
-            if (u_has(prop::infravision) || (mons[u.species_now].flags3 & HABIT_INFRAVISION)) {
-                senses |= 1;
-            }
-            if (u.props[prop::telepathy].extrinsic) {
-                senses |= 2;
-            }
-            if (u_has(prop::detect_monsters)) {
-                senses |= 4;
-            }
-            if (senses) {
-                char seen[LINE_SIZE];
-                std::snprintf(
-                    seen, sizeof seen, " [視認：%s%s%s%s%s]", (senses & 1) ? "赤外線" : "",
-                    (senses & 3) == 3 ? "，" : "", (senses & 2) ? "テレパシー" : "",
-                    ((senses & 4) && (senses & 3)) ? "，" : "", (senses & 4) ? "怪物探知" : "");
-                append_bounded(buf, seen);
-            }
-        }
+        look_at_self(buf, help_key);
     } else if (u_swallowed()) {
         bool blind = hero_blind();
         std::snprintf(help_key, LINE_SIZE, "interior of %s",
@@ -555,65 +679,10 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
     } else if ((glyph >= GLYPH_MON_OFF && glyph < GLYPH_INVISIBLE) ||
                (glyph >= GLYPH_DETECT_OFF && glyph < GLYPH_BODY_OFF) ||
                (glyph >= GLYPH_RIDDEN_OFF && glyph < GLYPH_OBJ_OFF)) {
-        bhitpos.x = static_cast<int8_t>(x);
-        bhitpos.y = static_cast<int8_t>(y);
-        monster *m = level.monster_grid[x][y];
-        if (m && !m->buried) {
-            bool accurate = !hero_hallucinating();
-            char name[MONNAM_BUFSZ];
-            if (m->species_number == PM_COYOTE && accurate) {
-                (void)coyotename(m, name);
-            } else {
-                (void)distant_monnam(m, ARTICLE_NONE, name);
-            }
-            copy_text(help_key, LINE_SIZE, name);
-            *pm = m->form;
-            format_text(buf, LINE_SIZE, "%s%s%s",
-                        (m->tameness && accurate)   ? "手なずけられた"
-                        : (m->peaceful && accurate) ? "友好的な"
-                                                    : "",
-                        name, (x != m->x || y != m->y) ? "の尻尾" : "");
-            if (u.holder == m) {
-                append_bounded(buf, upolyd() && sticks(&mons[u.species_now])
-                                        ? "，あなたが掴まえている"
-                                        : "，あなたを掴まえている");
-            }
-            if (m->leashed) {
-                append_bounded(buf, "，紐で結ばれている");
-            }
-            if (m->trapped && pos_in_sight(m->x, m->y)) {
-                trap *t = t_at(m->x, m->y);
-                int tt = t ? t->kind : 0;
-                if (tt == BEAR_TRAP || tt == PIT || tt == SPIKED_PIT || tt == WEB) {
-                    char held[LINE_SIZE];
-                    std::snprintf(held, sizeof held, ", %sに捕まっている",
-                                  jtrns_obj('^', defsyms[S_water + tt].explanation));
-                    append_bounded(buf, held);
-                }
-            }
-            perceived_ways(m, monbuf);
-        }
+        look_at_monster(x, y, buf, monbuf, help_key, pm);
     } else if ((glyph >= GLYPH_OBJ_OFF && glyph < GLYPH_CMAP_OFF) ||
                (glyph >= GLYPH_BODY_OFF && glyph < GLYPH_RIDDEN_OFF)) {
-        int kind = glyph >= GLYPH_OBJ_OFF ? glyph - GLYPH_OBJ_OFF : CORPSE;
-        object *o = vobj_at(x, y);
-        if (o && o->kind == kind) {
-            copy_text(buf, LINE_SIZE, distant_name(o, xname));
-        } else if (kind != STRANGE_OBJECT) {
-            object *temp = mksobj(kind, false, false);
-            if (temp) {
-                if (temp->class_code == COIN_CLASS) {
-                    temp->quantity = 2; // a pile reads as coins, not a coin
-                }
-                if (kind == SLIME_MOLD) {
-                    temp->species = current_fruit;
-                }
-                copy_text(buf, LINE_SIZE, distant_name(temp, xname));
-                dealloc_obj(temp);
-            }
-        }
-        copy_text(help_key, LINE_SIZE, buf);
-        append_bounded(buf, object_setting(x, y));
+        look_at_object(x, y, glyph, buf, help_key);
     } else if (glyph >= trap_to_glyph(1) && glyph <= trap_to_glyph(TRAPNUM - 1)) {
         int tt = glyph - trap_to_glyph(1) + 1;
         int sym = hero_hallucinating() ? S_arrow_trap + 2 + rn2(20) : S_water + tt;
@@ -622,41 +691,7 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
     } else if (glyph < GLYPH_CMAP_OFF || glyph >= GLYPH_CMAP_OFF + MAXPCHARS) {
         copy_text(buf, LINE_SIZE, "部屋の暗い部分");
     } else {
-        int s = glyph - GLYPH_CMAP_OFF;
-        const map_cell &cell = level.cells[x][y];
-        switch (s) {
-        case S_ndoor:
-            if (is_drawbridge_wall(x, y) >= 0) {
-                copy_text(buf, LINE_SIZE, "降りている跳ね橋");
-                copy_text(help_key, LINE_SIZE, "跳ね橋");
-            } else if ((cell.info & ~D_TRAPPED) == D_BROKEN) {
-                copy_text(buf, LINE_SIZE, "壊れた扉");
-            } else {
-                copy_text(buf, LINE_SIZE, "出入り口");
-            }
-            break;
-        case S_altar:
-            if (In_endgame(&u.level_now)) {
-                copy_text(buf, LINE_SIZE, "属性の祭壇");
-            } else {
-                int a = cell.info & 0x17;
-                int alignment = a == 0 ? -128 : a == AM_LAWFUL ? 1 : a - 2;
-                std::snprintf(buf, LINE_SIZE, "%sの祭壇", align_str(alignment));
-            }
-            copy_text(help_key, LINE_SIZE, "祭壇");
-            break;
-        case S_pool:
-        case S_water:
-            copy_text(buf, LINE_SIZE, level.flags.lethe ? "泡立つ水" : "水");
-            break;
-        case S_cloud:
-            copy_text(buf, LINE_SIZE, Is_airlevel(&u.level_now) ? "曇っている場所" : "霧/蒸気の雲");
-            copy_text(help_key, LINE_SIZE, "雲");
-            break;
-        default:
-            copy_text(buf, LINE_SIZE, jtrns_obj('S', defsyms[s].explanation));
-            break;
-        }
+        look_at_feature(x, y, glyph - GLYPH_CMAP_OFF, buf, help_key);
     }
     if (!help_key[0]) {
         copy_text(help_key, LINE_SIZE, buf);
@@ -682,9 +717,187 @@ int append_str(char *buf, const char *text) {
     return 1;
 }
 
+namespace {
+
+// What a symbol may stand for, gathered as the look command names it: the first meaning after
+// the symbol itself, the others joined by "または".
+struct look_text {
+    char out[LINE_SIZE] = "";
+    int sym = 0;
+    int found = 0;
+    bool need_to_look = false; // the spot must be looked at to tell which meaning it is
+    const char *firstmatch = nullptr;
+
+    void add(const char *english, const char *shown) {
+        if (!found) {
+            std::snprintf(out, sizeof out, "%c       %s", sym, shown);
+            jcut(out);
+            firstmatch = english;
+            found = 1;
+        } else {
+            found += append_str(out, shown);
+        }
+    }
+};
+
+// The monster classes, the hero herself, the engulfer's inside and the object classes the
+// symbol may be; a venom symbol seen on the map counts only when nothing else matches.
+void creature_and_object_meanings(look_text &t, bool from_screen, int cx, int cy, int &venom_hits) {
+    for (int i = 0; i < MAXMCLASSES; i++) {
+        int cls_sym = from_screen ? monsyms[i] : def_monsyms[i];
+        if (t.sym == cls_sym && monexplain[i]) {
+            t.need_to_look = true;
+            t.add(monexplain[i], jtrns_obj('S', monexplain[i]));
+        }
+    }
+    bool on_hero = from_screen && cx == u.x && cy == u.y;
+    if (((on_hero && t.sym == monsyms[S_HUMAN]) ||
+         (!from_screen && t.sym == def_monsyms[S_HUMAN] && !iflags.showrace)) &&
+        urace.malenum != PM_HUMAN && urace.malenum != PM_ELF && !upolyd()) {
+        t.found += append_str(t.out, "あなた");
+    }
+    if (from_screen && u_swallowed()) {
+        for (int i = 0; i < NUM_SWALLOW_PARTS; i++) {
+            if (t.sym == showsyms[S_sw_tl + i]) {
+                t.add(mon_interior, mon_interior);
+                t.need_to_look = true;
+                break;
+            }
+        }
+    }
+    for (int i = 1; i < MAXOCLASSES; i++) {
+        int cls_sym = from_screen ? oc_syms[i] : def_oc_syms[i];
+        if (t.sym != cls_sym) {
+            continue;
+        }
+        t.need_to_look = true;
+        if (from_screen && i == VENOM_CLASS) {
+            venom_hits++;
+            continue;
+        }
+        t.add(objexplain[i], jtrns_obj('S', objexplain[i]));
+    }
+    if (t.sym == 'I') {
+        t.add(invisexplain, jtrns_obj('S', invisexplain));
+    }
+}
+
+// The map symbols the symbol may be: the traps named once as traps, the drawbridge's many
+// names cut short, nothing more added inside an engulfer.
+void map_meanings(look_text &t, bool from_screen) {
+    bool trap_named = false;
+    for (int i = 0; i < MAXPCHARS; i++) {
+        const char *x_str = defsyms[i].explanation;
+        int map_sym = from_screen ? showsyms[i] : defsyms[i].sym;
+        if (t.sym != map_sym || !x_str || !*x_str) {
+            continue;
+        }
+        bool trap_sym = is_trap_symbol(i);
+        bool lethe_water = !std::strcmp(x_str, "water") && level.flags.lethe;
+        if (!t.found) {
+            if (trap_sym) {
+                std::snprintf(t.out, sizeof t.out, "%c       罠", t.sym);
+                trap_named = true;
+            } else {
+                std::snprintf(t.out, sizeof t.out, "%c       %s", t.sym,
+                              lethe_water ? "泡立つ水" : jtrns_obj('S', x_str));
+            }
+            jcut(t.out);
+            t.firstmatch = x_str;
+            t.found = 1;
+        } else if (!u_swallowed() && !(trap_named && trap_sym) &&
+                   !(t.found >= 3 && i >= S_vodbridge && i <= S_hcdbridge)) {
+            t.found += append_str(t.out, lethe_water ? "泡立つ水" : jtrns_obj('S', x_str));
+            if (trap_sym) {
+                trap_named = true;
+            }
+        }
+        if (i == S_altar || trap_sym) {
+            t.need_to_look = true;
+        }
+    }
+}
+
+// The warnings, the venom held back above, and the boulder symbol the player chose.
+void warning_and_boulder_meanings(look_text &t, bool from_screen, int cx, int cy, int venom_hits) {
+    for (int i = 1; i < WARNCOUNT; i++) {
+        int warn_sym = from_screen ? warnsyms[i] : def_warnsyms[i].sym;
+        if (t.sym != warn_sym) {
+            continue;
+        }
+        t.add(def_warnsyms[i].explanation, def_warnsyms[i].explanation);
+        if (from_screen && sobj_at(BOULDER, cx, cy)) {
+            append_bounded(t.out, " co-located with a boulder");
+        }
+        break;
+    }
+    if (venom_hits && t.found < 2) {
+        t.add("splash of venom", jtrns_obj('S', "splash of venom"));
+    }
+    if (iflags.boulder && t.sym == iflags.boulder) {
+        if (!t.found) {
+            std::snprintf(t.out, sizeof t.out, "%c       岩", t.sym);
+            t.firstmatch = "boulder";
+            t.found = 1;
+        } else {
+            t.found += append_str(t.out, "岩");
+        }
+    }
+}
+
+// What is at the spot itself, once the symbol alone could not say: the text in parentheses,
+// the ways of perceiving a monster in brackets, and in debug mode the form it was born in.
+// `help_key` becomes what the help database is searched for.
+void spot_details(look_text &t, int cx, int cy, char *help_key, const species *&pm) {
+    char look_buf[LINE_SIZE] = "", monbuf[LINE_SIZE] = "";
+    lookat(cx, cy, look_buf, monbuf, help_key, &pm);
+    if (help_key[0]) {
+        char part[LINE_SIZE + 4];
+        std::snprintf(part, sizeof part, " (%s)", look_buf);
+        append_bounded(t.out, part);
+        t.found = 1;
+    }
+    if (monbuf[0]) {
+        char part[LINE_SIZE + 4];
+        std::snprintf(part, sizeof part, "[%s]", monbuf);
+        append_bounded(t.out, part);
+    }
+    if (flags.debug_mode && pm) {
+        monster *m = level.monster_grid[cx][cy];
+        if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUMMONS &&
+            &mons[m->birth_species] != pm) {
+            char part[LINE_SIZE];
+            std::snprintf(part, sizeof part, " [polymorphed from a %s]",
+                          mons[m->birth_species].mname);
+            append_bounded(t.out, part);
+        }
+    }
+    t.firstmatch = help_key;
+}
+
+// The answer, and the help entry of a single meaning when the player asked for it (or the help
+// option offers it).
+void tell_meanings(const look_text &t, int pick, int quick, const species *pm) {
+    if (!t.found) {
+        pline("そんな名前は聞いたことがない．");
+        return;
+    }
+    pline("%s", t.out);
+    if (t.found == 1 && pick != 1 && pick != 2 && (pick == 3 || (flags.help && !quick))) {
+        const char *key = t.firstmatch ? t.firstmatch : "";
+        if (level.flags.lethe && !std::strcmp(key, "water")) {
+            key = "lethe";
+        }
+        char key_copy[LINE_SIZE];
+        copy_text(key_copy, sizeof key_copy, key);
+        checkfile(key_copy, pm, false, pick == 3);
+    }
+}
+
+} // namespace
+
 int do_look(int quick) {
     bool from_screen = true;
-    char out_str[LINE_SIZE];
     int sym = 0;
     if (!quick) {
         char ans = yn_function("カーソルで物体を指定する？", ynqchars, 'q');
@@ -693,16 +906,16 @@ int do_look(int quick) {
         }
         if (ans == 'n') {
             from_screen = false;
-            out_str[0] = '\0';
-            win_getlin("何を調べる？(文字を入れてね)", out_str);
-            if (out_str[0] == '\0' || out_str[0] == '\033') {
+            char typed[LINE_SIZE] = "";
+            win_getlin("何を調べる？(文字を入れてね)", typed);
+            if (typed[0] == '\0' || typed[0] == '\033') {
                 return 0;
             }
-            if (out_str[1]) {
-                checkfile(out_str, nullptr, true, true);
+            if (typed[1]) {
+                checkfile(typed, nullptr, true, true);
                 return 0;
             }
-            sym = static_cast<unsigned char>(out_str[0]);
+            sym = static_cast<unsigned char>(typed[0]);
         }
     }
     int cx = u.x, cy = u.y;
@@ -712,14 +925,6 @@ int do_look(int quick) {
     }
     int pick = 0;
     do {
-        out_str[0] = '\0';
-        int found = 0;
-        bool need_to_look = false;
-        bool trap_named = false;
-        int venom_hits = 0;
-        const char *firstmatch = nullptr;
-        const species *pm = nullptr;
-        char look_buf[LINE_SIZE] = "", monbuf[LINE_SIZE] = "", help_key[LINE_SIZE] = "";
         if (from_screen) {
             pline(flags.verbose ? "カーソルを物体に移動してください．"
                                 : "物体を指定してください．");
@@ -730,145 +935,18 @@ int do_look(int quick) {
             flags.verbose = 0;
             sym = glyph_char(glyph_at(cx, cy), cx, cy);
         }
-        auto add = [&](const char *english, const char *shown) {
-            if (!found) {
-                std::snprintf(out_str, sizeof out_str, "%c       %s", sym, shown);
-                jcut(out_str);
-                firstmatch = english;
-                found = 1;
-            } else {
-                found += append_str(out_str, shown);
-            }
-        };
-        for (int i = 0; i < MAXMCLASSES; i++) {
-            int cls_sym = from_screen ? monsyms[i] : def_monsyms[i];
-            if (sym == cls_sym && monexplain[i]) {
-                need_to_look = true;
-                add(monexplain[i], jtrns_obj('S', monexplain[i]));
-            }
+        look_text t;
+        t.sym = sym;
+        int venom_hits = 0;
+        creature_and_object_meanings(t, from_screen, cx, cy, venom_hits);
+        map_meanings(t, from_screen);
+        warning_and_boulder_meanings(t, from_screen, cx, cy, venom_hits);
+        const species *pm = nullptr;
+        char help_key[LINE_SIZE] = "";
+        if (from_screen && (t.found > 1 || t.need_to_look)) {
+            spot_details(t, cx, cy, help_key, pm);
         }
-        bool on_hero = from_screen && cx == u.x && cy == u.y;
-        if (((on_hero && sym == monsyms[S_HUMAN]) ||
-             (!from_screen && sym == def_monsyms[S_HUMAN] && !iflags.showrace)) &&
-            urace.malenum != PM_HUMAN && urace.malenum != PM_ELF && !upolyd()) {
-            found += append_str(out_str, "あなた");
-        }
-        if (from_screen && u_swallowed()) {
-            for (int i = 0; i < NUM_SWALLOW_PARTS; i++) {
-                if (sym == showsyms[S_sw_tl + i]) {
-                    add(mon_interior, mon_interior);
-                    need_to_look = true;
-                    break;
-                }
-            }
-        }
-        for (int i = 1; i < MAXOCLASSES; i++) {
-            int cls_sym = from_screen ? oc_syms[i] : def_oc_syms[i];
-            if (sym != cls_sym) {
-                continue;
-            }
-            need_to_look = true;
-            if (from_screen && i == VENOM_CLASS) {
-                venom_hits++;
-                continue;
-            }
-            add(objexplain[i], jtrns_obj('S', objexplain[i]));
-        }
-        if (sym == 'I') {
-            add(invisexplain, jtrns_obj('S', invisexplain));
-        }
-        for (int i = 0; i < MAXPCHARS; i++) {
-            const char *x_str = defsyms[i].explanation;
-            int map_sym = from_screen ? showsyms[i] : defsyms[i].sym;
-            if (sym != map_sym || !x_str || !*x_str) {
-                continue;
-            }
-            bool trap_sym = is_trap_symbol(i);
-            bool lethe_water = !std::strcmp(x_str, "water") && level.flags.lethe;
-            if (!found) {
-                if (trap_sym) {
-                    std::snprintf(out_str, sizeof out_str, "%c       罠", sym);
-                    trap_named = true;
-                } else {
-                    std::snprintf(out_str, sizeof out_str, "%c       %s", sym,
-                                  lethe_water ? "泡立つ水" : jtrns_obj('S', x_str));
-                }
-                jcut(out_str);
-                firstmatch = x_str;
-                found = 1;
-            } else if (!u_swallowed() && !(trap_named && trap_sym) &&
-                       !(found >= 3 && i >= S_vodbridge && i <= S_hcdbridge)) {
-                found += append_str(out_str, lethe_water ? "泡立つ水" : jtrns_obj('S', x_str));
-                if (trap_sym) {
-                    trap_named = true;
-                }
-            }
-            if (i == S_altar || trap_sym) {
-                need_to_look = true;
-            }
-        }
-        for (int i = 1; i < WARNCOUNT; i++) {
-            int warn_sym = from_screen ? warnsyms[i] : def_warnsyms[i].sym;
-            if (sym != warn_sym) {
-                continue;
-            }
-            add(def_warnsyms[i].explanation, def_warnsyms[i].explanation);
-            if (from_screen && sobj_at(BOULDER, cx, cy)) {
-                append_bounded(out_str, " co-located with a boulder");
-            }
-            break;
-        }
-        if (venom_hits && found < 2) {
-            add("splash of venom", jtrns_obj('S', "splash of venom"));
-        }
-        if (iflags.boulder && sym == iflags.boulder) {
-            if (!found) {
-                std::snprintf(out_str, sizeof out_str, "%c       岩", sym);
-                firstmatch = "boulder";
-                found = 1;
-            } else {
-                found += append_str(out_str, "岩");
-            }
-        }
-        if (from_screen && (found > 1 || need_to_look)) {
-            lookat(cx, cy, look_buf, monbuf, help_key, &pm);
-            if (help_key[0]) {
-                char part[LINE_SIZE + 4];
-                std::snprintf(part, sizeof part, " (%s)", look_buf);
-                append_bounded(out_str, part);
-                found = 1;
-            }
-            if (monbuf[0]) {
-                char part[LINE_SIZE + 4];
-                std::snprintf(part, sizeof part, "[%s]", monbuf);
-                append_bounded(out_str, part);
-            }
-            if (flags.debug_mode && pm) {
-                monster *m = level.monster_grid[cx][cy];
-                if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUMMONS &&
-                    &mons[m->birth_species] != pm) {
-                    char part[LINE_SIZE];
-                    std::snprintf(part, sizeof part, " [polymorphed from a %s]",
-                                  mons[m->birth_species].mname);
-                    append_bounded(out_str, part);
-                }
-            }
-            firstmatch = help_key;
-        }
-        if (found) {
-            pline("%s", out_str);
-            if (found == 1 && pick != 1 && pick != 2 && (pick == 3 || (flags.help && !quick))) {
-                const char *key = firstmatch ? firstmatch : "";
-                if (level.flags.lethe && !std::strcmp(key, "water")) {
-                    key = "lethe";
-                }
-                char key_copy[LINE_SIZE];
-                copy_text(key_copy, sizeof key_copy, key);
-                checkfile(key_copy, pm, false, pick == 3);
-            }
-        } else {
-            pline("そんな名前は聞いたことがない．");
-        }
+        tell_meanings(t, pick, quick, pm);
     } while (from_screen && !quick && pick != 2);
     flags.verbose = save_verbose;
     return 0;
