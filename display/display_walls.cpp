@@ -126,6 +126,212 @@ void t_warn(const map_cell &c) {
                int(c.info & WM_MASK), unsigned(c.seen_from));
 }
 
+// A corner's symbol by the sides it was seen from: in modes 1 and 2 one side of it is solid
+// rock, and seen only from there it shows as rock.
+int corner_angle(int t, unsigned s, int mode) {
+    static const unsigned outer[4] = {SV_E | SV_SE | SV_S, SV_S | SV_SW | SV_W, SV_N | SV_NE | SV_E,
+                                      SV_W | SV_NW | SV_N};
+    static const unsigned inner[4] = {SV_SE, SV_SW, SV_NE, SV_NW};
+    static const char *const names[4] = {"tlcorn", "trcorn", "blcorn", "brcorn"};
+    int k = t - TER_TOP_LEFT_CORNER;
+    int sym = S_tlcorn + k;
+    switch (mode) {
+    case 0:
+        return sym;
+    case 1:
+        return (s & outer[k]) ? sym : S_stone;
+    case 2:
+        return (s & ~inner[k]) ? sym : S_stone;
+    }
+    impossible("wall_angle: unknown %s mode %d", names[k], mode);
+    return S_stone;
+}
+
+// A T wall's symbol: its sightings turned so that every T reads as one pointing down, then looked
+// up in its row of the wall matrix.
+int t_wall_angle(const map_cell &c, int t, unsigned s, int mode) {
+    unsigned r;
+    int row;
+    switch (t) {
+    case TER_T_UP_WALL:
+        r = ((s >> 4) | (s << 4)) & 0xFF;
+        row = 2;
+        break;
+    case TER_T_LEFT_WALL:
+        r = ((s >> 2) | (s << 6)) & 0xFF;
+        row = 1;
+        break;
+    case TER_T_RIGHT_WALL:
+        r = ((s << 2) | (s >> 6)) & 0xFF;
+        row = 3;
+        break;
+    default:
+        r = s;
+        row = 0;
+        break;
+    }
+    int col;
+    switch (mode) {
+    case 0:
+        if (r == SV_SE) {
+            col = 1;
+        } else if (r == SV_SW) {
+            col = 2;
+        } else if ((r & (SV_E | SV_S | SV_W)) || ((r & SV_SE) && (r & SV_SW))) {
+            col = 4;
+        } else if (r & (SV_NW | SV_N | SV_NE)) {
+            col = (r & (SV_SE | SV_SW)) ? 4 : 3;
+        } else {
+            t_warn(c);
+            col = 0;
+        }
+        break;
+    case 1:
+        if ((r & (SV_E | SV_SE)) && !(r & (SV_S | SV_SW | SV_W))) {
+            col = 1;
+        } else if ((r & (SV_SW | SV_W)) && !(r & (SV_E | SV_SE | SV_S))) {
+            col = 2;
+        } else if ((r & SV_S) || ((r & (SV_E | SV_SE)) && (r & (SV_SW | SV_W)))) {
+            col = 4;
+        } else {
+            if (!only(r, SV_NW | SV_N | SV_NE)) {
+                t_warn(c);
+            }
+            col = 0;
+        }
+        break;
+    case 2:
+        if (only(r, SV_SE | SV_S)) {
+            col = 1;
+        } else if ((r & (SV_NW | SV_N | SV_NE | SV_W)) && !(r & (SV_E | SV_SE | SV_S))) {
+            col = 3;
+        } else if (r == SV_SW) {
+            col = 0;
+        } else {
+            col = 4;
+        }
+        break;
+    case 3:
+        if (only(r, SV_S | SV_SW)) {
+            col = 2;
+        } else if ((r & (SV_NW | SV_N | SV_NE | SV_E)) && !(r & (SV_S | SV_SW | SV_W))) {
+            col = 3;
+        } else if (r == SV_SE) {
+            col = 0;
+        } else {
+            col = 4;
+        }
+        break;
+    default:
+        impossible("wall_angle: unknown T wall mode %d", mode);
+        col = 0;
+        break;
+    }
+    return wall_matrix[row][col];
+}
+
+// A cross wall's symbol: the modes name which of its four arms are solid rock, and a cross seen
+// from one quarter only is the corner or T that quarter shows.
+int cross_wall_angle(unsigned s, int mode) {
+    switch (mode) {
+    case 0:
+        if (s == SV_NW) {
+            return S_brcorn;
+        }
+        if (s == SV_NE) {
+            return S_blcorn;
+        }
+        if (s == SV_SE) {
+            return S_tlcorn;
+        }
+        if (s == SV_SW) {
+            return S_trcorn;
+        }
+        if (only(s, SV_NW | SV_N | SV_NE) && ((s & SV_N) || s == (SV_NW | SV_NE))) {
+            return S_tuwall;
+        }
+        if (only(s, SV_NE | SV_E | SV_SE) && ((s & SV_E) || s == (SV_NE | SV_SE))) {
+            return S_trwall;
+        }
+        if (only(s, SV_SE | SV_S | SV_SW) && ((s & SV_S) || s == (SV_SE | SV_SW))) {
+            return S_tdwall;
+        }
+        if (only(s, SV_SW | SV_W | SV_NW) && ((s & SV_W) || s == (SV_NW | SV_SW))) {
+            return S_tlwall;
+        }
+        return S_crwall;
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+        unsigned r;
+        int row;
+        switch (mode) {
+        case 1:
+            r = ((s >> 4) | (s << 4)) & 0xFF;
+            row = 1;
+            break;
+        case 2:
+            r = ((s << 2) | (s >> 6)) & 0xFF;
+            row = 2;
+            break;
+        case 3:
+            r = ((s >> 2) | (s << 6)) & 0xFF;
+            row = 0;
+            break;
+        default:
+            r = s;
+            row = 3;
+            break;
+        }
+        if (r == SV_SE) {
+            return S_stone;
+        }
+        r &= ~unsigned(SV_SE);
+        int col;
+        if (r == SV_NW) {
+            col = 1;
+        } else if (r & (SV_NE | SV_E)) {
+            col = (r & (SV_S | SV_SW | SV_W)) ? 5 : (r & (SV_NW | SV_N)) ? 4 : 2;
+        } else if (r & (SV_S | SV_SW)) {
+            col = (r & (SV_N | SV_NE | SV_E)) ? 5 : (r & (SV_NW | SV_W)) ? 3 : 0;
+        } else if (r & SV_N) {
+            col = (r & SV_W) ? 5 : 4;
+        } else if (r & SV_W) {
+            col = 3;
+        } else {
+            impossible("wall_angle: bottom of crwall check");
+            col = 5;
+        }
+        return cross_matrix[row][col];
+    }
+    case 5:
+        if (only(s, SV_N | SV_NE | SV_E)) {
+            return S_blcorn;
+        }
+        if (only(s, SV_S | SV_SW | SV_W)) {
+            return S_trcorn;
+        }
+        if (only(s, SV_NW | SV_SE)) {
+            return S_stone;
+        }
+        return S_crwall;
+    case 6:
+        if (only(s, SV_NW | SV_N | SV_W)) {
+            return S_brcorn;
+        }
+        if (only(s, SV_E | SV_SE | SV_S)) {
+            return S_tlcorn;
+        }
+        if (only(s, SV_NE | SV_SW)) {
+            return S_stone;
+        }
+        return S_crwall;
+    }
+    impossible("wall_angle: unknown crosswall mode");
+    return S_stone;
+}
+
 int wall_angle(const map_cell &c) {
     unsigned s = c.seen_from;
     int mode = c.info & WM_MASK;
@@ -159,205 +365,15 @@ int wall_angle(const map_cell &c) {
     case TER_TOP_LEFT_CORNER:
     case TER_TOP_RIGHT_CORNER:
     case TER_BOTTOM_LEFT_CORNER:
-    case TER_BOTTOM_RIGHT_CORNER: {
-        static const unsigned outer[4] = {SV_E | SV_SE | SV_S, SV_S | SV_SW | SV_W,
-                                          SV_N | SV_NE | SV_E, SV_W | SV_NW | SV_N};
-        static const unsigned inner[4] = {SV_SE, SV_SW, SV_NE, SV_NW};
-        static const char *const names[4] = {"tlcorn", "trcorn", "blcorn", "brcorn"};
-        int k = t - TER_TOP_LEFT_CORNER;
-        int sym = S_tlcorn + k;
-        switch (mode) {
-        case 0:
-            return sym;
-        case 1:
-            return (s & outer[k]) ? sym : S_stone;
-        case 2:
-            return (s & ~inner[k]) ? sym : S_stone;
-        }
-        impossible("wall_angle: unknown %s mode %d", names[k], mode);
-        return S_stone;
-    }
+    case TER_BOTTOM_RIGHT_CORNER:
+        return corner_angle(t, s, mode);
     case TER_T_UP_WALL:
     case TER_T_DOWN_WALL:
     case TER_T_LEFT_WALL:
-    case TER_T_RIGHT_WALL: {
-        unsigned r;
-        int row;
-        switch (t) {
-        case TER_T_UP_WALL:
-            r = ((s >> 4) | (s << 4)) & 0xFF;
-            row = 2;
-            break;
-        case TER_T_LEFT_WALL:
-            r = ((s >> 2) | (s << 6)) & 0xFF;
-            row = 1;
-            break;
-        case TER_T_RIGHT_WALL:
-            r = ((s << 2) | (s >> 6)) & 0xFF;
-            row = 3;
-            break;
-        default:
-            r = s;
-            row = 0;
-            break;
-        }
-        int col;
-        switch (mode) {
-        case 0:
-            if (r == SV_SE) {
-                col = 1;
-            } else if (r == SV_SW) {
-                col = 2;
-            } else if ((r & (SV_E | SV_S | SV_W)) || ((r & SV_SE) && (r & SV_SW))) {
-                col = 4;
-            } else if (r & (SV_NW | SV_N | SV_NE)) {
-                col = (r & (SV_SE | SV_SW)) ? 4 : 3;
-            } else {
-                t_warn(c);
-                col = 0;
-            }
-            break;
-        case 1:
-            if ((r & (SV_E | SV_SE)) && !(r & (SV_S | SV_SW | SV_W))) {
-                col = 1;
-            } else if ((r & (SV_SW | SV_W)) && !(r & (SV_E | SV_SE | SV_S))) {
-                col = 2;
-            } else if ((r & SV_S) || ((r & (SV_E | SV_SE)) && (r & (SV_SW | SV_W)))) {
-                col = 4;
-            } else {
-                if (!only(r, SV_NW | SV_N | SV_NE)) {
-                    t_warn(c);
-                }
-                col = 0;
-            }
-            break;
-        case 2:
-            if (only(r, SV_SE | SV_S)) {
-                col = 1;
-            } else if ((r & (SV_NW | SV_N | SV_NE | SV_W)) && !(r & (SV_E | SV_SE | SV_S))) {
-                col = 3;
-            } else if (r == SV_SW) {
-                col = 0;
-            } else {
-                col = 4;
-            }
-            break;
-        case 3:
-            if (only(r, SV_S | SV_SW)) {
-                col = 2;
-            } else if ((r & (SV_NW | SV_N | SV_NE | SV_E)) && !(r & (SV_S | SV_SW | SV_W))) {
-                col = 3;
-            } else if (r == SV_SE) {
-                col = 0;
-            } else {
-                col = 4;
-            }
-            break;
-        default:
-            impossible("wall_angle: unknown T wall mode %d", mode);
-            col = 0;
-            break;
-        }
-        return wall_matrix[row][col];
-    }
+    case TER_T_RIGHT_WALL:
+        return t_wall_angle(c, t, s, mode);
     case TER_CROSS_WALL:
-        switch (mode) {
-        case 0:
-            if (s == SV_NW) {
-                return S_brcorn;
-            }
-            if (s == SV_NE) {
-                return S_blcorn;
-            }
-            if (s == SV_SE) {
-                return S_tlcorn;
-            }
-            if (s == SV_SW) {
-                return S_trcorn;
-            }
-            if (only(s, SV_NW | SV_N | SV_NE) && ((s & SV_N) || s == (SV_NW | SV_NE))) {
-                return S_tuwall;
-            }
-            if (only(s, SV_NE | SV_E | SV_SE) && ((s & SV_E) || s == (SV_NE | SV_SE))) {
-                return S_trwall;
-            }
-            if (only(s, SV_SE | SV_S | SV_SW) && ((s & SV_S) || s == (SV_SE | SV_SW))) {
-                return S_tdwall;
-            }
-            if (only(s, SV_SW | SV_W | SV_NW) && ((s & SV_W) || s == (SV_NW | SV_SW))) {
-                return S_tlwall;
-            }
-            return S_crwall;
-        case 1:
-        case 2:
-        case 3:
-        case 4: {
-            unsigned r;
-            int row;
-            switch (mode) {
-            case 1:
-                r = ((s >> 4) | (s << 4)) & 0xFF;
-                row = 1;
-                break;
-            case 2:
-                r = ((s << 2) | (s >> 6)) & 0xFF;
-                row = 2;
-                break;
-            case 3:
-                r = ((s >> 2) | (s << 6)) & 0xFF;
-                row = 0;
-                break;
-            default:
-                r = s;
-                row = 3;
-                break;
-            }
-            if (r == SV_SE) {
-                return S_stone;
-            }
-            r &= ~unsigned(SV_SE);
-            int col;
-            if (r == SV_NW) {
-                col = 1;
-            } else if (r & (SV_NE | SV_E)) {
-                col = (r & (SV_S | SV_SW | SV_W)) ? 5 : (r & (SV_NW | SV_N)) ? 4 : 2;
-            } else if (r & (SV_S | SV_SW)) {
-                col = (r & (SV_N | SV_NE | SV_E)) ? 5 : (r & (SV_NW | SV_W)) ? 3 : 0;
-            } else if (r & SV_N) {
-                col = (r & SV_W) ? 5 : 4;
-            } else if (r & SV_W) {
-                col = 3;
-            } else {
-                impossible("wall_angle: bottom of crwall check");
-                col = 5;
-            }
-            return cross_matrix[row][col];
-        }
-        case 5:
-            if (only(s, SV_N | SV_NE | SV_E)) {
-                return S_blcorn;
-            }
-            if (only(s, SV_S | SV_SW | SV_W)) {
-                return S_trcorn;
-            }
-            if (only(s, SV_NW | SV_SE)) {
-                return S_stone;
-            }
-            return S_crwall;
-        case 6:
-            if (only(s, SV_NW | SV_N | SV_W)) {
-                return S_brcorn;
-            }
-            if (only(s, SV_E | SV_SE | SV_S)) {
-                return S_tlcorn;
-            }
-            if (only(s, SV_NE | SV_SW)) {
-                return S_stone;
-            }
-            return S_crwall;
-        }
-        impossible("wall_angle: unknown crosswall mode");
-        return S_stone;
+        return cross_wall_angle(s, mode);
     }
     impossible("wall_angle: unexpected wall type %d", t);
     return S_stone;
