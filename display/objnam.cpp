@@ -544,208 +544,142 @@ void add_erosion_words(object *obj, char *prefix, size_t size) {
 
 // ---- full name -----------------------------------------------------------------------------
 
-char *doname(object *obj) {
-    char *bp = xname(obj);
-    if (bad_object(obj)) {
-        return bp;
-    }
-    // the end of the ring buffer the base name lies in
-    const size_t ring_index = static_cast<size_t>(bp - &obufs[0][0]) / OBJ_NAME_BUFSZ;
-    char *const bufend = obufs[ring_index] + OBJ_NAME_BUFSZ;
-    const bool halluc = hallu();
+namespace {
+
+// The words every class shares: the count, invisibility, the blessing known, the grease.
+void common_words(object *obj, bool halluc, char *prefix, size_t prefix_size) {
     const int kind = obj->kind;
     const object_kind &ok = objects[kind];
-    char prefix[OBJ_NAME_BUFSZ] = "";
-    char namepart[OBJ_NAME_BUFSZ] = "";
-    constexpr size_t PSZ = sizeof prefix;
-    bool ispoisoned = false;
-
-    static const char poisoned_word[] = "毒の塗られた";
-    const size_t poisoned_len = std::strlen(poisoned_word);
-    if (obj->trapped && std::strncmp(bp, poisoned_word, poisoned_len) == 0) {
-        bp += poisoned_len;
-        ispoisoned = true;
-    }
-    static const char named_word[] = "名づけられた";
-    if (const char *named = std::strstr(bp, named_word)) {
-        const char *after = named + std::strlen(named_word);
-        size_t n = static_cast<size_t>(after - bp);
-        std::memcpy(namepart, bp, n);
-        namepart[n] = '\0';
-        bp += n;
-    }
-    const size_t bsize = static_cast<size_t>(bufend - bp);
-
     if (obj->quantity != 1) {
         if (ok.skill == (-skill::firearm)) {
-            appendf(prefix, PSZ, "%ld発分の", static_cast<long>(obj->quantity));
+            appendf(prefix, prefix_size, "%ld発分の", static_cast<long>(obj->quantity));
         } else {
-            appendf(prefix, PSZ, "%ld%sの", static_cast<long>(obj->quantity), numeral(obj));
+            appendf(prefix, prefix_size, "%ld%sの", static_cast<long>(obj->quantity), numeral(obj));
         }
     }
     if (obj->invisible) {
-        append_text(prefix, PSZ, "透明な");
+        append_text(prefix, prefix_size, "透明な");
     }
     if (flags.debug_mode && obj->prior_kind) {
-        append_text(prefix, PSZ, "霞んだ");
+        append_text(prefix, prefix_size, "霞んだ");
     }
     if (obj->bless_known && obj->class_code != COIN_CLASS) {
         if (halluc) {
             if (priestly()) {
                 if (rn2(10) == 0) {
-                    append_text(prefix, PSZ, "呪われた");
+                    append_text(prefix, prefix_size, "呪われた");
                 } else if (rn2(10) == 0) {
-                    append_text(prefix, PSZ, "祝福された");
+                    append_text(prefix, prefix_size, "祝福された");
                 }
             }
         } else if (kind == POT_WATER && kind_known(kind) && (obj->blessed || obj->cursed)) {
             // the base name already says holy or unholy
         } else if (obj->cursed) {
-            append_text(prefix, PSZ, "呪われた");
+            append_text(prefix, prefix_size, "呪われた");
         } else if (obj->blessed) {
-            append_text(prefix, PSZ, "祝福された");
+            append_text(prefix, prefix_size, "祝福された");
         } else if (!((obj->detail_known && objects_flag(kind, KF_CHARGEABLE) &&
                       obj->class_code != ARMOR_CLASS && obj->class_code != RING_CLASS) ||
                      kind == SCR_MAIL || kind == FAKE_AMULET_OF_YENDOR ||
                      kind == AMULET_OF_YENDOR || priestly())) {
-            append_text(prefix, PSZ, "呪われていない");
+            append_text(prefix, prefix_size, "呪われていない");
         }
     }
     if (halluc ? rn2(100) == 0 : obj->greased) {
-        append_text(prefix, PSZ, "油の塗られた");
+        append_text(prefix, prefix_size, "油の塗られた");
     }
+}
 
-    switch (obj->class_code) {
-    case WEAPON_CLASS:
-        weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
-        break;
-    case ARMOR_CLASS:
-        if (obj->worn_mask & WORN_ANY_ARMOR) {
-            append_text(bp, bsize, obj == uskin ? "(肌に埋めこまれている)" : "(身につけている)");
+// A tool's words: a tool fought with is named as a weapon; the others by what they hold, what
+// they are tied to, how far they burned down and whether they are lit.
+void tool_words(object *obj, bool halluc, bool ispoisoned, char *prefix, size_t prefix_size,
+                char *bp, size_t bsize) {
+    const int kind = obj->kind;
+    const object_kind &ok = objects[kind];
+    if (ok.skill != 0) {
+        weapon_words(obj, ispoisoned, prefix, prefix_size, bp, bsize);
+        // a torch is fought with, but it burns as the lamps do
+        if (!halluc && light_tool(kind) && obj->lit) {
+            append_text(bp, bsize, "(光っている)");
         }
-        weapon_words(obj, false, prefix, PSZ, bp, bsize);
-        break;
-    case RING_CLASS:
-        add_erosion_words(obj, prefix, PSZ);
+        if (!halluc && objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
+            appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
+        }
+        return;
+    }
+    add_erosion_words(obj, prefix, prefix_size);
+    if (halluc) {
+        return;
+    }
+    if (obj->worn_mask & (WORN_EYE_COVER | WORN_SADDLE)) {
+        append_text(bp, bsize, "(身につけている)");
+    }
+    if (kind == LEASH && obj->species != 0) {
+        append_text(bp, bsize, "(結びつけている)");
+    }
+    if (kind == CANDELABRUM_OF_INVOCATION) {
+        if (obj->enchantment == 0) {
+            append_text(bp, bsize, "(一本も取りつけられていない)");
+        } else if (obj->lit) {
+            appendf(bp, bsize, "(%d本光っている)", obj->enchantment);
+        } else {
+            appendf(bp, bsize, "(%d本取りつけられている)", obj->enchantment);
+        }
+    }
+    if (wax_or_tallow(kind) && obj->age < 20L * ok.cost) {
+        append_text(prefix, prefix_size, "使いさしの");
+    }
+    if (light_tool(kind) && obj->lit) {
+        append_text(bp, bsize, "(光っている)");
+    }
+    if (objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
+        appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
+    }
+}
+
+// Food's words: how far a corpse was eaten or drained, whose corpse or egg it is, a meat ring
+// worn.
+void food_words(object *obj, bool halluc, char *prefix, size_t prefix_size, char *bp,
+                size_t bsize) {
+    const int kind = obj->kind;
+    if (kind == CORPSE && obj->locked) {
+        long nut = valid_species(obj->species) ? mons[obj->species].cnutrit : 0;
+        long limit = nut * 4 / 5;
+        if (flags.debug_mode && static_cast<long>(obj->eaten) < limit) {
+            append_text(prefix, prefix_size, "吸われ過ぎの");
+        } else if (static_cast<long>(obj->eaten) > limit) {
+            append_text(prefix, prefix_size, "吸いかけの");
+        } else {
+            append_text(prefix, prefix_size, "吸い尽くされた");
+        }
+    } else if (obj->eaten) {
+        append_text(prefix, prefix_size, "食べかけの");
+    }
+    if (kind == CORPSE && !halluc) {
+        appendf(prefix, prefix_size, "%sの", species_jname(obj->species));
+    } else if (kind == EGG && obj->species >= 0 &&
+               (obj->detail_known ||
+                (valid_species(obj->species) && (mvitals[obj->species].mvflags & MV_KNOWS_EGG)))) {
+        appendf(prefix, prefix_size, "%sの", species_jname(obj->species));
+        if (obj->enchantment == 2) {
+            append_text(bp, bsize, " (あなたの印つき)");
+        } else if (obj->enchantment) {
+            append_text(bp, bsize, "(あなたが産んだ)");
+        }
+    }
+    if (kind == MEAT_RING) {
         if (obj->worn_mask & WORN_RIGHT_RING) {
             hand_remark(bp, bsize, "右");
         } else if (obj->worn_mask & WORN_LEFT_RING) {
             hand_remark(bp, bsize, "左");
         }
-        if (!halluc && obj->detail_known && objects_flag(kind, KF_CHARGEABLE)) {
-            append_text(prefix, PSZ, sitoa(obj->enchantment));
-            append_text(prefix, PSZ, " ");
-        }
-        break;
-    case AMULET_CLASS:
-        add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & WORN_AMULET) {
-            append_text(bp, bsize, "(身につけている)");
-        }
-        break;
-    case TOOL_CLASS:
-        if (ok.skill != 0) {
-            weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
-            // a torch is fought with, but it burns as the lamps do
-            if (!halluc && light_tool(kind) && obj->lit) {
-                append_text(bp, bsize, "(光っている)");
-            }
-            if (!halluc && objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
-                appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
-            }
-            break;
-        }
-        add_erosion_words(obj, prefix, PSZ);
-        if (halluc) {
-            break;
-        }
-        if (obj->worn_mask & (WORN_EYE_COVER | WORN_SADDLE)) {
-            append_text(bp, bsize, "(身につけている)");
-        }
-        if (kind == LEASH && obj->species != 0) {
-            append_text(bp, bsize, "(結びつけている)");
-        }
-        if (kind == CANDELABRUM_OF_INVOCATION) {
-            if (obj->enchantment == 0) {
-                append_text(bp, bsize, "(一本も取りつけられていない)");
-            } else if (obj->lit) {
-                appendf(bp, bsize, "(%d本光っている)", obj->enchantment);
-            } else {
-                appendf(bp, bsize, "(%d本取りつけられている)", obj->enchantment);
-            }
-        }
-        if (wax_or_tallow(kind) && obj->age < 20L * ok.cost) {
-            append_text(prefix, PSZ, "使いさしの");
-        }
-        if (light_tool(kind) && obj->lit) {
-            append_text(bp, bsize, "(光っている)");
-        }
-        if (objects_flag(kind, KF_CHARGEABLE) && obj->detail_known) {
-            appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
-        }
-        break;
-    case FOOD_CLASS:
-        if (kind == CORPSE && obj->locked) {
-            long nut = valid_species(obj->species) ? mons[obj->species].cnutrit : 0;
-            long limit = nut * 4 / 5;
-            if (flags.debug_mode && static_cast<long>(obj->eaten) < limit) {
-                append_text(prefix, PSZ, "吸われ過ぎの");
-            } else if (static_cast<long>(obj->eaten) > limit) {
-                append_text(prefix, PSZ, "吸いかけの");
-            } else {
-                append_text(prefix, PSZ, "吸い尽くされた");
-            }
-        } else if (obj->eaten) {
-            append_text(prefix, PSZ, "食べかけの");
-        }
-        if (kind == CORPSE && !halluc) {
-            appendf(prefix, PSZ, "%sの", species_jname(obj->species));
-        } else if (kind == EGG && obj->species >= 0 &&
-                   (obj->detail_known || (valid_species(obj->species) &&
-                                          (mvitals[obj->species].mvflags & MV_KNOWS_EGG)))) {
-            appendf(prefix, PSZ, "%sの", species_jname(obj->species));
-            if (obj->enchantment == 2) {
-                append_text(bp, bsize, " (あなたの印つき)");
-            } else if (obj->enchantment) {
-                append_text(bp, bsize, "(あなたが産んだ)");
-            }
-        }
-        if (kind == MEAT_RING) {
-            if (obj->worn_mask & WORN_RIGHT_RING) {
-                hand_remark(bp, bsize, "右");
-            } else if (obj->worn_mask & WORN_LEFT_RING) {
-                hand_remark(bp, bsize, "左");
-            }
-        }
-        break;
-    case POTION_CLASS:
-        if (kind == POT_OIL && obj->lit && !halluc) {
-            append_text(bp, bsize, "(光っている)");
-        }
-        break;
-    case SPBOOK_CLASS:
-        if (flags.debug_mode && obj->detail_known) {
-            appendf(bp, bsize, " (%d:%d,%d)", obj->recharge_count, obj->enchantment,
-                    static_cast<int>(obj->species));
-        }
-        break;
-    case WAND_CLASS:
-        add_erosion_words(obj, prefix, PSZ);
-        if (obj->detail_known && !halluc) {
-            appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
-        }
-        break;
-    case BALL_CLASS:
-    case CHAIN_CLASS:
-        add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & WORN_BALL) {
-            append_text(bp, bsize, "(あなたに繋がれている)");
-        }
-        break;
-    default:
-        break;
     }
+}
 
+// The words of how the hero carries it, after the class's own: wielded, the alternate weapon,
+// the quiver, the shop's price, the weight.
+void carried_words(object *obj, bool halluc, char *bp, size_t bsize) {
+    const int kind = obj->kind;
     if ((obj->worn_mask & WORN_WEAPON) && !mrg_to_wielded) {
         if (obj->quantity != 1) {
             append_text(bp, bsize, "(装備している)");
@@ -782,7 +716,106 @@ char *doname(object *obj) {
         kind != ICE_BOX) {
         appendf(bp, bsize, " {%d}", static_cast<int>(obj->total_weight));
     }
+}
 
+} // namespace
+
+char *doname(object *obj) {
+    char *bp = xname(obj);
+    if (bad_object(obj)) {
+        return bp;
+    }
+    // the end of the ring buffer the base name lies in
+    const size_t ring_index = static_cast<size_t>(bp - &obufs[0][0]) / OBJ_NAME_BUFSZ;
+    char *const bufend = obufs[ring_index] + OBJ_NAME_BUFSZ;
+    const bool halluc = hallu();
+    const int kind = obj->kind;
+    char prefix[OBJ_NAME_BUFSZ] = "";
+    char namepart[OBJ_NAME_BUFSZ] = "";
+    constexpr size_t PSZ = sizeof prefix;
+    bool ispoisoned = false;
+
+    static const char poisoned_word[] = "毒の塗られた";
+    const size_t poisoned_len = std::strlen(poisoned_word);
+    if (obj->trapped && std::strncmp(bp, poisoned_word, poisoned_len) == 0) {
+        bp += poisoned_len;
+        ispoisoned = true;
+    }
+    static const char named_word[] = "名づけられた";
+    if (const char *named = std::strstr(bp, named_word)) {
+        const char *after = named + std::strlen(named_word);
+        size_t n = static_cast<size_t>(after - bp);
+        std::memcpy(namepart, bp, n);
+        namepart[n] = '\0';
+        bp += n;
+    }
+    const size_t bsize = static_cast<size_t>(bufend - bp);
+
+    common_words(obj, halluc, prefix, PSZ);
+
+    switch (obj->class_code) {
+    case WEAPON_CLASS:
+        weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
+        break;
+    case ARMOR_CLASS:
+        if (obj->worn_mask & WORN_ANY_ARMOR) {
+            append_text(bp, bsize, obj == uskin ? "(肌に埋めこまれている)" : "(身につけている)");
+        }
+        weapon_words(obj, false, prefix, PSZ, bp, bsize);
+        break;
+    case RING_CLASS:
+        add_erosion_words(obj, prefix, PSZ);
+        if (obj->worn_mask & WORN_RIGHT_RING) {
+            hand_remark(bp, bsize, "右");
+        } else if (obj->worn_mask & WORN_LEFT_RING) {
+            hand_remark(bp, bsize, "左");
+        }
+        if (!halluc && obj->detail_known && objects_flag(kind, KF_CHARGEABLE)) {
+            append_text(prefix, PSZ, sitoa(obj->enchantment));
+            append_text(prefix, PSZ, " ");
+        }
+        break;
+    case AMULET_CLASS:
+        add_erosion_words(obj, prefix, PSZ);
+        if (obj->worn_mask & WORN_AMULET) {
+            append_text(bp, bsize, "(身につけている)");
+        }
+        break;
+    case TOOL_CLASS:
+        tool_words(obj, halluc, ispoisoned, prefix, PSZ, bp, bsize);
+        break;
+    case FOOD_CLASS:
+        food_words(obj, halluc, prefix, PSZ, bp, bsize);
+        break;
+    case POTION_CLASS:
+        if (kind == POT_OIL && obj->lit && !halluc) {
+            append_text(bp, bsize, "(光っている)");
+        }
+        break;
+    case SPBOOK_CLASS:
+        if (flags.debug_mode && obj->detail_known) {
+            appendf(bp, bsize, " (%d:%d,%d)", obj->recharge_count, obj->enchantment,
+                    static_cast<int>(obj->species));
+        }
+        break;
+    case WAND_CLASS:
+        add_erosion_words(obj, prefix, PSZ);
+        if (obj->detail_known && !halluc) {
+            appendf(bp, bsize, "(%d:%d)", obj->recharge_count, obj->enchantment);
+        }
+        break;
+    case BALL_CLASS:
+    case CHAIN_CLASS:
+        add_erosion_words(obj, prefix, PSZ);
+        if (obj->worn_mask & WORN_BALL) {
+            append_text(bp, bsize, "(あなたに繋がれている)");
+        }
+        break;
+    default:
+        break;
+    }
+
+    carried_words(obj, halluc, bp, bsize);
     append_text(namepart, sizeof namepart, prefix);
     size_t n = std::strlen(namepart);
     if (n > static_cast<size_t>(OBJ_NAME_PREFIX)) {
