@@ -177,6 +177,126 @@ const char *fruit_name_of(int fid) {
     return nullptr;
 }
 
+// What a base name is made of: the kind's true name, its appearance, the name the player called
+// the kind, and what the hero knows.
+struct class_words {
+    const char *actual;
+    const char *described; // nullptr for kinds of no separate appearance
+    const char *called_as; // nullptr when the player gave the kind no name
+    bool known;            // the kind is identified
+    bool seen;             // the hero has seen this object's appearance
+};
+
+// A potion: diluted, then the true name (holy or unholy water by its blessing), the name called
+// or the colour.
+void potion_part(object *obj, const class_words &w, char *buf, size_t size) {
+    const int kind = obj->kind;
+    const char *a = w.actual;
+    const char *d = w.described;
+    const bool known = w.known, called = w.called_as != nullptr, seen = w.seen;
+    if (seen && obj->erosion) {
+        append_text(buf, size, "薄まった");
+    }
+    if (known || called) {
+        if (!seen) {
+            append_text(buf, size, "薬");
+        } else if (!known) {
+            append_text(buf, size, w.called_as);
+            append_text(buf, size, "と呼ばれる薬");
+        } else {
+            if (kind == POT_WATER && obj->bless_known && (obj->blessed || obj->cursed)) {
+                append_text(buf, size, obj->blessed ? "聖" : "不浄な");
+            }
+            append_text(buf, size, a);
+        }
+    } else if (seen) {
+        append_text(buf, size, nz(d));
+        append_text(buf, size, "薬");
+    } else {
+        append_text(buf, size, "薬");
+    }
+}
+
+// Armour: a set of dragon scales, a pair of gloves or boots, the shields whose look is their
+// name once seen.
+void armour_part(object *obj, const class_words &w, char *buf, size_t size) {
+    const int kind = obj->kind;
+    const char *a = w.actual;
+    const char *d = w.described;
+    const bool known = w.known, called = w.called_as != nullptr, seen = w.seen;
+    const object_kind &ok = objects[kind];
+    if (kind >= GRAY_DRAGON_SCALES && kind <= YELLOW_DRAGON_SCALES) {
+        appendf(buf, size, "%s一式", a);
+        return;
+    }
+    if (ok.skill == ARM_GLOVES || ok.skill == ARM_BOOTS) {
+        append_text(buf, size, "一対の");
+    }
+    if (kind >= ELVEN_SHIELD && kind <= ORCISH_SHIELD && !seen) {
+        append_text(buf, size, "盾");
+    } else if (kind == SHIELD_OF_REFLECTION && !seen) {
+        append_text(buf, size, "すべすべした盾");
+    } else if (known) {
+        append_text(buf, size, a);
+    } else if (called) {
+        appendf(buf, size, "%sと呼ばれる%s", w.called_as, armour_slot_word(ok.skill));
+    } else {
+        append_text(buf, size, nz(d));
+    }
+}
+
+// Food: the fruit the player named, what is in a tin known to be tinned.
+void food_part(object *obj, const class_words &w, char *buf, size_t size) {
+    const int kind = obj->kind;
+    const char *a = w.actual;
+    if (kind == SLIME_MOLD) {
+        if (const char *f = fruit_name_of(obj->enchantment)) {
+            append_text(buf, size, f);
+        } else {
+            impossible("Bad fruit #%d?", obj->enchantment);
+        }
+        return;
+    }
+    if (kind == TIN && obj->detail_known) {
+        if (obj->enchantment > 0) {
+            append_text(buf, size, "ホウレン草の");
+        } else if (obj->species == -1) {
+            append_text(buf, size, "空っぽの");
+        } else if (vegetarian_species(obj->species)) {
+            appendf(buf, size, "%sの", species_jname(obj->species));
+        } else {
+            appendf(buf, size, "%sの肉の", species_jname(obj->species));
+        }
+    }
+    append_text(buf, size, a);
+}
+
+// Weapons, tools and venom: a figurine's species, a pair of lenses, then the appearance until the
+// kind is known.
+void weapon_tool_part(object *obj, const class_words &w, char *buf, size_t size) {
+    const int kind = obj->kind;
+    const char *a = w.actual;
+    const char *d = w.described;
+    const bool known = w.known, called = w.called_as != nullptr, seen = w.seen;
+    if (kind == FIGURINE) {
+        appendf(buf, size, "%sの", species_jname(obj->species));
+    }
+    if (kind == LENSES) {
+        append_text(buf, size, "一対の");
+    }
+    if (!seen) {
+        append_text(buf, size, d ? d : a);
+    } else if (known) {
+        append_text(buf, size, a);
+    } else if (called) {
+        append_text(buf, size, w.called_as);
+        append_text(buf, size, "と呼ばれる");
+        append_text(buf, size, d ? d : a);
+    } else {
+        append_text(buf, size, d ? d : a);
+    }
+}
+
 // The class part of the base name, appended to buf (which may grow to `size` bytes).
 void class_part(object *obj, char *buf, size_t size) {
     const int kind = obj->kind;
@@ -188,6 +308,7 @@ void class_part(object *obj, char *buf, size_t size) {
     const bool called = t.u != nullptr;
     const bool seen = obj->look_known;
     const object_kind &ok = objects[kind];
+    const class_words words{a, d, t.u, known, seen};
 
     switch (obj->class_code) {
     case WAND_CLASS:
@@ -236,27 +357,7 @@ void class_part(object *obj, char *buf, size_t size) {
         }
         break;
     case POTION_CLASS:
-        if (seen && obj->erosion) {
-            append_text(buf, size, "薄まった");
-        }
-        if (known || called) {
-            if (!seen) {
-                append_text(buf, size, "薬");
-            } else if (!known) {
-                append_text(buf, size, t.u);
-                append_text(buf, size, "と呼ばれる薬");
-            } else {
-                if (kind == POT_WATER && obj->bless_known && (obj->blessed || obj->cursed)) {
-                    append_text(buf, size, obj->blessed ? "聖" : "不浄な");
-                }
-                append_text(buf, size, a);
-            }
-        } else if (seen) {
-            append_text(buf, size, nz(d));
-            append_text(buf, size, "薬");
-        } else {
-            append_text(buf, size, "薬");
-        }
+        potion_part(obj, words, buf, size);
         break;
     case GEM_CLASS: {
         const char *w = objects_material(kind) == MAT_MINERAL ? "石" : "宝石";
@@ -272,24 +373,7 @@ void class_part(object *obj, char *buf, size_t size) {
         break;
     }
     case ARMOR_CLASS:
-        if (kind >= GRAY_DRAGON_SCALES && kind <= YELLOW_DRAGON_SCALES) {
-            appendf(buf, size, "%s一式", a);
-            break;
-        }
-        if (ok.skill == ARM_GLOVES || ok.skill == ARM_BOOTS) {
-            append_text(buf, size, "一対の");
-        }
-        if (kind >= ELVEN_SHIELD && kind <= ORCISH_SHIELD && !seen) {
-            append_text(buf, size, "盾");
-        } else if (kind == SHIELD_OF_REFLECTION && !seen) {
-            append_text(buf, size, "すべすべした盾");
-        } else if (known) {
-            append_text(buf, size, a);
-        } else if (called) {
-            appendf(buf, size, "%sと呼ばれる%s", t.u, armour_slot_word(ok.skill));
-        } else {
-            append_text(buf, size, nz(d));
-        }
+        armour_part(obj, words, buf, size);
         break;
     case ROCK_CLASS:
         if (kind == STATUE) {
@@ -309,45 +393,10 @@ void class_part(object *obj, char *buf, size_t size) {
         append_text(buf, size, a);
         break;
     case FOOD_CLASS:
-        if (kind == SLIME_MOLD) {
-            if (const char *f = fruit_name_of(obj->enchantment)) {
-                append_text(buf, size, f);
-            } else {
-                impossible("Bad fruit #%d?", obj->enchantment);
-            }
-            break;
-        }
-        if (kind == TIN && obj->detail_known) {
-            if (obj->enchantment > 0) {
-                append_text(buf, size, "ホウレン草の");
-            } else if (obj->species == -1) {
-                append_text(buf, size, "空っぽの");
-            } else if (vegetarian_species(obj->species)) {
-                appendf(buf, size, "%sの", species_jname(obj->species));
-            } else {
-                appendf(buf, size, "%sの肉の", species_jname(obj->species));
-            }
-        }
-        append_text(buf, size, a);
+        food_part(obj, words, buf, size);
         break;
     default: // weapons, tools, venom
-        if (kind == FIGURINE) {
-            appendf(buf, size, "%sの", species_jname(obj->species));
-        }
-        if (kind == LENSES) {
-            append_text(buf, size, "一対の");
-        }
-        if (!seen) {
-            append_text(buf, size, d ? d : a);
-        } else if (known) {
-            append_text(buf, size, a);
-        } else if (called) {
-            append_text(buf, size, t.u);
-            append_text(buf, size, "と呼ばれる");
-            append_text(buf, size, d ? d : a);
-        } else {
-            append_text(buf, size, d ? d : a);
-        }
+        weapon_tool_part(obj, words, buf, size);
         break;
     }
 }
