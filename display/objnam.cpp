@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "combat/artifact.h"
@@ -2113,6 +2114,245 @@ void make_name_singular(char *bp, size_t room) {
     copy_text(name, room - static_cast<size_t>(name - bp), makesingular(name));
 }
 
+// The words around the name: a label, the spinach in a tin, the pair or set it comes in.
+void read_name_words(char *&bp, wish_request &w) {
+    if (char *p = cut_at(bp, " labeled ")) {
+        w.dn = p;
+    } else if (char *q = cut_at(bp, " labelled ")) {
+        w.dn = q;
+    }
+    if (char *p = strstri(bp, " of spinach")) {
+        *p = '\0';
+        w.contents = 2;
+    }
+    if (!strncmpi(bp, "pair of ", 8)) {
+        bp += 8;
+        w.cnt *= 2;
+    } else if (w.cnt > 1 && !strncmpi(bp, "pairs of ", 9)) {
+        bp += 9;
+        w.cnt *= 2;
+    } else if (!strncmpi(bp, "set of ", 7)) {
+        bp += 7;
+    } else if (!strncmpi(bp, "sets of ", 8)) {
+        bp += 8;
+    }
+}
+
+// The species a corpse, statue, figurine, egg or tin is of: "<object> of <species>" or a species
+// name in front; the object names that merely contain a species name are kept whole.
+void read_species(char *&bp, wish_request &w) {
+    // the species a corpse, statue, figurine, egg or tin is of
+    static const char *const not_of[] = {"wand ",  "spellbook ", "hand ",    "eye ",   "medallion ",
+                                         "stake ", "potion ",    "potions ", "finger "};
+    bool may_of = true;
+    for (const char *n : not_of) {
+        if (strstri(bp, n)) {
+            may_of = false;
+        }
+    }
+    if (may_of) {
+        if (char *p = strstri(bp, " of ")) {
+            int m = name_to_mon(p + 4);
+            if (m >= 0) {
+                w.mntmp = m;
+                *p = '\0';
+            }
+        }
+    }
+    static const char *const not_species[] = {
+        "samurai sword", "wizard lock", "ninja-to",      "master key",    "magenta",
+        "Thiefbane",     "Ogresmasher", "Bat from Hell", "vampire blood",
+    };
+    bool may_species = true;
+    for (const char *n : not_species) {
+        if (!strncmpi(bp, n, static_cast<int>(std::strlen(n)))) {
+            may_species = false;
+        }
+    }
+    if (may_species && w.mntmp < 0 && std::strlen(bp) > 2) {
+        int m = name_to_mon(bp);
+        if (m >= 0) {
+            int len = 0;
+            if (title_to_mon(bp, nullptr, &len) != m) {
+                len = static_cast<int>(std::strlen(mons[m].mname));
+            }
+            size_t blen = std::strlen(bp);
+            len = len > static_cast<int>(blen) ? static_cast<int>(blen) : len;
+            char *after = bp + len;
+            if (*after == ' ') {
+                ++after;
+            } else if (!strncmpi(after, "s ", 2)) {
+                after += 2;
+            } else if (!strncmpi(after, "es ", 3)) {
+                after += 3;
+            }
+            if (*after == '\0' && !w.un && !w.dn) {
+                // a bare monster name names no object
+            } else {
+                w.mntmp = m;
+                bp = after;
+            }
+        }
+    }
+}
+
+// The names that are a kind by themselves: the alternative spellings, dragon scales, holy
+// water, blank paper, gold (given at once) and a class symbol alone.
+std::optional<wish_found> read_special_name(char *bp, wish_request &w, bool from_user) {
+    for (const spelling *s = spellings; s->sp; ++s) {
+        if (fuzzymatch(bp, s->sp, " -", true)) {
+            w.typ = s->kind;
+            return WISH_MAKE;
+        }
+    }
+    if (!strncmpi(bp, "grey spell", 10)) {
+        bp[2] = 'a';
+    }
+    if (!std::strcmp(bp, "scales") && w.mntmp >= PM_GRAY_DRAGON && w.mntmp <= PM_YELLOW_DRAGON) {
+        w.typ = GRAY_DRAGON_SCALES + w.mntmp - PM_GRAY_DRAGON;
+        w.mntmp = -1;
+        return WISH_MAKE;
+    }
+    size_t len = std::strlen(bp);
+    if (ends_nocase(bp, "holy water")) {
+        w.typ = POT_WATER;
+        if (len >= 12 && bp[len - 12] == 'u') {
+            w.cursed = true;
+        } else {
+            w.blessed = true;
+        }
+        return WISH_MAKE;
+    }
+    if (w.unlabelled && ends_nocase(bp, "scroll")) {
+        w.typ = SCR_BLANK_PAPER;
+        return WISH_MAKE;
+    }
+    if (w.unlabelled && ends_nocase(bp, "spellbook")) {
+        w.typ = SPE_BLANK_PAPER;
+        return WISH_MAKE;
+    }
+    if (ends_nocase(bp, "gold piece") || ends_nocase(bp, "zorkmid") || eq_nocase(bp, "gold") ||
+        eq_nocase(bp, "money") || eq_nocase(bp, "coin") || *bp == '$') {
+        if (w.cnt < 1) {
+            w.cnt = 1;
+        }
+        if (w.cnt > 5000 && !flags.debug_mode) {
+            w.cnt = 5000;
+        }
+        if (from_user) {
+            pline("%d枚の金貨．", w.cnt);
+        }
+        long long gold = static_cast<long long>(u.gold) + w.cnt;
+        u.gold = static_cast<int32_t>(gold > INT32_MAX ? INT32_MAX : gold);
+        flags.status_dirty = 1;
+        return WISH_SPENT;
+    }
+    if (len == 1) {
+        int oc = def_char_to_objclass(*bp);
+        if (oc >= WEAPON_CLASS && oc <= VENOM_CLASS && (oc != VENOM_CLASS || flags.debug_mode)) {
+            w.oclass = oc;
+            return WISH_MAKE;
+        }
+    }
+    return std::nullopt;
+}
+
+// The class word in front ("ring of ...") or behind ("... amulet"), a range of kinds, a stone,
+// or glass; what is left is the actual name or appearance searched for.
+std::optional<wish_found> read_class_word(char *&bp, wish_request &w) {
+    static const char *const not_class[] = {
+        "enchant ",    "destroy ",    "food detection", "ring mail",          "studded leather arm",
+        "leather arm", "tooled horn", "graywand",       "staff of withering", "one ring",
+        "food ration", "meat ring",
+    };
+    bool may_class = true;
+    for (const char *n : not_class) {
+        if (!strncmpi(bp, n, static_cast<int>(std::strlen(n)))) {
+            may_class = false;
+        }
+    }
+    bool class_found = false;
+    if (may_class) {
+        for (const class_word &c : wrp) {
+            size_t cl = std::strlen(c.name);
+            if (!strncmpi(bp, c.name, static_cast<int>(cl))) {
+                w.oclass = c.oclass;
+                if (c.oclass == AMULET_CLASS) {
+                    w.actualn = bp;
+                } else {
+                    char *rest = bp + cl;
+                    if (!strncmpi(rest, " of ", 4)) {
+                        w.actualn = rest + 4;
+                    }
+                }
+                class_found = true;
+                break;
+            }
+            if (ends_nocase(bp, c.name)) {
+                w.oclass = c.oclass;
+                size_t at = std::strlen(bp) - cl;
+                if (at > 0 && bp[at - 1] == ' ') {
+                    --at;
+                }
+                bp[at] = '\0';
+                w.actualn = w.dn = bp;
+                class_found = true;
+                break;
+            }
+        }
+    }
+    if (!class_found) {
+        for (const range_word &r : o_ranges) {
+            if (eq_nocase(bp, r.name)) {
+                w.typ = rnd_class(r.first, r.last);
+                return WISH_MAKE;
+            }
+        }
+        if (ends_nocase(bp, " stone")) {
+            bp[std::strlen(bp) - 6] = '\0';
+            w.oclass = GEM_CLASS;
+            w.dn = w.actualn = bp;
+        } else {
+            if (!eq_nocase(bp, "looking glass") &&
+                (ends_nocase(bp, " glass") || eq_nocase(bp, "glass"))) {
+                if (strstri(bp, "broken")) {
+                    return WISH_FAIL;
+                }
+                char *g = bp;
+                if (!strncmpi(g, "worthless ", 10)) {
+                    g += 10;
+                }
+                if (!strncmpi(g, "piece of ", 9)) {
+                    g += 9;
+                }
+                if (!strncmpi(g, "colored ", 8)) {
+                    g += 8;
+                } else if (!strncmpi(g, "coloured ", 9)) {
+                    g += 9;
+                }
+                if (eq_nocase(g, "glass")) {
+                    int k = WORTHLESS_WHITE_GLASS - 1 + rnd(9);
+                    if (objects[k].class_code == GEM_CLASS) {
+                        w.typ = k;
+                        return WISH_MAKE;
+                    }
+                } else {
+                    char tmp[LINE_SIZE];
+                    copy_text(tmp, sizeof tmp, "worthless piece of ");
+                    append_text(tmp, sizeof tmp, g);
+                    copy_text(w.glassbuf, sizeof w.glassbuf, tmp);
+                    bp = w.glassbuf;
+                }
+            }
+            w.actualn = bp;
+            if (!w.dn) {
+                w.dn = w.actualn;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Steps from the name on: finds the kind or the class the text names. bp holds `room` bytes.
 wish_found find_kind(char *bp, size_t room, const char *fruitbuf, wish_request &w, bool from_user) {
     bool search_only = false; // a called name with a range word: no actual name, no appearance
@@ -2132,235 +2372,13 @@ wish_found find_kind(char *bp, size_t room, const char *fruitbuf, wish_request &
         }
     }
     if (!search_only) {
-        if (char *p = cut_at(bp, " labeled ")) {
-            w.dn = p;
-        } else if (char *q = cut_at(bp, " labelled ")) {
-            w.dn = q;
+        read_name_words(bp, w);
+        read_species(bp, w);
+        if (std::optional<wish_found> found = read_special_name(bp, w, from_user)) {
+            return *found;
         }
-        if (char *p = strstri(bp, " of spinach")) {
-            *p = '\0';
-            w.contents = 2;
-        }
-        if (!strncmpi(bp, "pair of ", 8)) {
-            bp += 8;
-            w.cnt *= 2;
-        } else if (w.cnt > 1 && !strncmpi(bp, "pairs of ", 9)) {
-            bp += 9;
-            w.cnt *= 2;
-        } else if (!strncmpi(bp, "set of ", 7)) {
-            bp += 7;
-        } else if (!strncmpi(bp, "sets of ", 8)) {
-            bp += 8;
-        }
-        // the species a corpse, statue, figurine, egg or tin is of
-        static const char *const not_of[] = {"wand ",   "spellbook ", "hand ",
-                                             "eye ",    "medallion ", "stake ",
-                                             "potion ", "potions ",   "finger "};
-        bool may_of = true;
-        for (const char *n : not_of) {
-            if (strstri(bp, n)) {
-                may_of = false;
-            }
-        }
-        if (may_of) {
-            if (char *p = strstri(bp, " of ")) {
-                int m = name_to_mon(p + 4);
-                if (m >= 0) {
-                    w.mntmp = m;
-                    *p = '\0';
-                }
-            }
-        }
-        static const char *const not_species[] = {
-            "samurai sword", "wizard lock", "ninja-to",      "master key",    "magenta",
-            "Thiefbane",     "Ogresmasher", "Bat from Hell", "vampire blood",
-        };
-        bool may_species = true;
-        for (const char *n : not_species) {
-            if (!strncmpi(bp, n, static_cast<int>(std::strlen(n)))) {
-                may_species = false;
-            }
-        }
-        if (may_species && w.mntmp < 0 && std::strlen(bp) > 2) {
-            int m = name_to_mon(bp);
-            if (m >= 0) {
-                int len = 0;
-                if (title_to_mon(bp, nullptr, &len) != m) {
-                    len = static_cast<int>(std::strlen(mons[m].mname));
-                }
-                size_t blen = std::strlen(bp);
-                len = len > static_cast<int>(blen) ? static_cast<int>(blen) : len;
-                char *after = bp + len;
-                if (*after == ' ') {
-                    ++after;
-                } else if (!strncmpi(after, "s ", 2)) {
-                    after += 2;
-                } else if (!strncmpi(after, "es ", 3)) {
-                    after += 3;
-                }
-                if (*after == '\0' && !w.un && !w.dn) {
-                    // a bare monster name names no object
-                } else {
-                    w.mntmp = m;
-                    bp = after;
-                }
-            }
-        }
-        for (const spelling *s = spellings; s->sp; ++s) {
-            if (fuzzymatch(bp, s->sp, " -", true)) {
-                w.typ = s->kind;
-                return WISH_MAKE;
-            }
-        }
-        if (!strncmpi(bp, "grey spell", 10)) {
-            bp[2] = 'a';
-        }
-        if (!std::strcmp(bp, "scales") && w.mntmp >= PM_GRAY_DRAGON &&
-            w.mntmp <= PM_YELLOW_DRAGON) {
-            w.typ = GRAY_DRAGON_SCALES + w.mntmp - PM_GRAY_DRAGON;
-            w.mntmp = -1;
-            return WISH_MAKE;
-        }
-        size_t len = std::strlen(bp);
-        if (ends_nocase(bp, "holy water")) {
-            w.typ = POT_WATER;
-            if (len >= 12 && bp[len - 12] == 'u') {
-                w.cursed = true;
-            } else {
-                w.blessed = true;
-            }
-            return WISH_MAKE;
-        }
-        if (w.unlabelled && ends_nocase(bp, "scroll")) {
-            w.typ = SCR_BLANK_PAPER;
-            return WISH_MAKE;
-        }
-        if (w.unlabelled && ends_nocase(bp, "spellbook")) {
-            w.typ = SPE_BLANK_PAPER;
-            return WISH_MAKE;
-        }
-        if (ends_nocase(bp, "gold piece") || ends_nocase(bp, "zorkmid") || eq_nocase(bp, "gold") ||
-            eq_nocase(bp, "money") || eq_nocase(bp, "coin") || *bp == '$') {
-            if (w.cnt < 1) {
-                w.cnt = 1;
-            }
-            if (w.cnt > 5000 && !flags.debug_mode) {
-                w.cnt = 5000;
-            }
-            if (from_user) {
-                pline("%d枚の金貨．", w.cnt);
-            }
-            long long gold = static_cast<long long>(u.gold) + w.cnt;
-            u.gold = static_cast<int32_t>(gold > INT32_MAX ? INT32_MAX : gold);
-            flags.status_dirty = 1;
-            return WISH_SPENT;
-        }
-        if (len == 1) {
-            int oc = def_char_to_objclass(*bp);
-            if (oc >= WEAPON_CLASS && oc <= VENOM_CLASS &&
-                (oc != VENOM_CLASS || flags.debug_mode)) {
-                w.oclass = oc;
-                return WISH_MAKE;
-            }
-        }
-        static const char *const not_class[] = {
-            "enchant ",
-            "destroy ",
-            "food detection",
-            "ring mail",
-            "studded leather arm",
-            "leather arm",
-            "tooled horn",
-            "graywand",
-            "staff of withering",
-            "one ring",
-            "food ration",
-            "meat ring",
-        };
-        bool may_class = true;
-        for (const char *n : not_class) {
-            if (!strncmpi(bp, n, static_cast<int>(std::strlen(n)))) {
-                may_class = false;
-            }
-        }
-        bool class_found = false;
-        if (may_class) {
-            for (const class_word &c : wrp) {
-                size_t cl = std::strlen(c.name);
-                if (!strncmpi(bp, c.name, static_cast<int>(cl))) {
-                    w.oclass = c.oclass;
-                    if (c.oclass == AMULET_CLASS) {
-                        w.actualn = bp;
-                    } else {
-                        char *rest = bp + cl;
-                        if (!strncmpi(rest, " of ", 4)) {
-                            w.actualn = rest + 4;
-                        }
-                    }
-                    class_found = true;
-                    break;
-                }
-                if (ends_nocase(bp, c.name)) {
-                    w.oclass = c.oclass;
-                    size_t at = std::strlen(bp) - cl;
-                    if (at > 0 && bp[at - 1] == ' ') {
-                        --at;
-                    }
-                    bp[at] = '\0';
-                    w.actualn = w.dn = bp;
-                    class_found = true;
-                    break;
-                }
-            }
-        }
-        if (!class_found) {
-            for (const range_word &r : o_ranges) {
-                if (eq_nocase(bp, r.name)) {
-                    w.typ = rnd_class(r.first, r.last);
-                    return WISH_MAKE;
-                }
-            }
-            if (ends_nocase(bp, " stone")) {
-                bp[std::strlen(bp) - 6] = '\0';
-                w.oclass = GEM_CLASS;
-                w.dn = w.actualn = bp;
-            } else {
-                if (!eq_nocase(bp, "looking glass") &&
-                    (ends_nocase(bp, " glass") || eq_nocase(bp, "glass"))) {
-                    if (strstri(bp, "broken")) {
-                        return WISH_FAIL;
-                    }
-                    char *g = bp;
-                    if (!strncmpi(g, "worthless ", 10)) {
-                        g += 10;
-                    }
-                    if (!strncmpi(g, "piece of ", 9)) {
-                        g += 9;
-                    }
-                    if (!strncmpi(g, "colored ", 8)) {
-                        g += 8;
-                    } else if (!strncmpi(g, "coloured ", 9)) {
-                        g += 9;
-                    }
-                    if (eq_nocase(g, "glass")) {
-                        int k = WORTHLESS_WHITE_GLASS - 1 + rnd(9);
-                        if (objects[k].class_code == GEM_CLASS) {
-                            w.typ = k;
-                            return WISH_MAKE;
-                        }
-                    } else {
-                        char tmp[LINE_SIZE];
-                        copy_text(tmp, sizeof tmp, "worthless piece of ");
-                        append_text(tmp, sizeof tmp, g);
-                        copy_text(w.glassbuf, sizeof w.glassbuf, tmp);
-                        bp = w.glassbuf;
-                    }
-                }
-                w.actualn = bp;
-                if (!w.dn) {
-                    w.dn = w.actualn;
-                }
-            }
+        if (std::optional<wish_found> found = read_class_word(bp, w)) {
+            return *found;
         }
     }
     bool fail = false;
