@@ -2423,31 +2423,11 @@ wish_found find_kind(char *bp, size_t room, const char *fruitbuf, wish_request &
 
 namespace {
 
-// Makes the object the request asks for, within the limits that keep wishes honest.
-object *make_wished(wish_request &w) {
-    const bool wizard = flags.debug_mode;
-    int typ = w.typ;
-    if (typ && objects_flag(typ, KF_UNWISHABLE) && !wizard) {
-        return nullptr;
-    }
-    if (typ == MAGIC_LAMP && !wizard) {
-        typ = OIL_LAMP;
-    }
-    object *otmp = typ ? mksobj(typ, true, false) : mkobj(w.oclass, false);
-    if (otmp == nullptr) {
-        return nullptr;
-    }
-    typ = otmp->kind;
+// How many the wish gives: a stack of few, or of ammunition and candles, as asked; more only by
+// luck of the draw.
+void wished_quantity(object *otmp, const wish_request &w, bool wizard) {
+    const int typ = otmp->kind;
     const int oclass = otmp->class_code;
-    const int luck = hero_luck();
-
-    if (w.lit == 1 && (typ == OIL_LAMP || typ == MAGIC_LAMP || typ == BRASS_LANTERN ||
-                       typ == TORCH || is_candle_kind(typ) || typ == POT_OIL)) {
-        place_object(otmp, u.x, u.y); // a light source needs a place to shine from
-        begin_burn(otmp, false);
-        obj_extract_self(otmp);
-    }
-
     const int skill = objects[typ].skill;
     bool riders_trolls_fungi = false;
     if (typ == CORPSE && w.mntmp >= 0) {
@@ -2468,7 +2448,14 @@ object *make_wished(wish_request &w) {
     if (oclass == VENOM_CLASS) {
         otmp->enchantment = 1;
     }
+}
 
+// The enchantment asked for, held to what a wish may give: weapons and armour up to a draw,
+// the rest no more than they came with; the kinds whose number means something else keep it.
+void wished_enchantment(object *otmp, wish_request &w, int luck, bool wizard) {
+    const int typ = otmp->kind;
+    const int oclass = otmp->class_code;
+    const int skill = objects[typ].skill;
     int spe = w.spe;
     if (w.spesgn == 0) {
         spe = otmp->enchantment;
@@ -2535,62 +2522,70 @@ object *make_wished(wish_request &w) {
         otmp->enchantment = static_cast<int8_t>(spe);
         break;
     }
+}
 
-    if (w.mntmp >= 0) {
-        int m = w.mntmp == PM_LONG_WORM_TAIL ? PM_LONG_WORM : w.mntmp;
-        const species &sp = mons[m];
-        const bool unique = (sp.geno & BIRTH_UNIQUE) != 0;
-        const bool no_corpse = (mvitals[m].mvflags & MV_NOCORPSE) != 0;
-        switch (typ) {
-        case CORPSE:
-            if (wizard || (!unique && !no_corpse)) {
-                obj_stop_timers(otmp);
-                otmp->species = sp.sound == SOUND_GUARDIAN ? genus(m, 1) : m;
-                start_corpse_timeout(otmp);
-            }
-            break;
-        case SCALE_MAIL:
-            if (m >= PM_GRAY_DRAGON && m <= PM_YELLOW_DRAGON) {
-                otmp->kind = static_cast<int16_t>(GRAY_DRAGON_SCALE_MAIL + m - PM_GRAY_DRAGON);
-            }
-            break;
-        case FIGURINE:
-            if (wizard || (!unique && !is_human(&sp) && m != PM_MAIL_DAEMON)) {
-                otmp->species = m;
-            }
-            break;
-        case TIN:
-            otmp->enchantment = 0;
-            if (dead_species(m, false)) {
-                otmp->species = -1;
-            } else if (!unique && !no_corpse && sp.cnutrit != 0) {
-                otmp->species = m;
-            }
-            break;
-        case STATUE:
+// The species asked for, on the objects that are of one: a corpse, dragon scale mail, a
+// figurine, a tin, a statue, an egg.
+void wished_species(object *otmp, const wish_request &w, bool wizard) {
+    const int typ = otmp->kind;
+    int m = w.mntmp == PM_LONG_WORM_TAIL ? PM_LONG_WORM : w.mntmp;
+    const species &sp = mons[m];
+    const bool unique = (sp.geno & BIRTH_UNIQUE) != 0;
+    const bool no_corpse = (mvitals[m].mvflags & MV_NOCORPSE) != 0;
+    switch (typ) {
+    case CORPSE:
+        if (wizard || (!unique && !no_corpse)) {
+            obj_stop_timers(otmp);
+            otmp->species = sp.sound == SOUND_GUARDIAN ? genus(m, 1) : m;
+            start_corpse_timeout(otmp);
+        }
+        break;
+    case SCALE_MAIL:
+        if (m >= PM_GRAY_DRAGON && m <= PM_YELLOW_DRAGON) {
+            otmp->kind = static_cast<int16_t>(GRAY_DRAGON_SCALE_MAIL + m - PM_GRAY_DRAGON);
+        }
+        break;
+    case FIGURINE:
+        if (wizard || (!unique && !is_human(&sp) && m != PM_MAIL_DAEMON)) {
             otmp->species = m;
-            if (sp.msize == SIZE_TINY) {
-                delete_contents(otmp);
-            }
-            otmp->enchantment = w.historic ? 1 : 0;
-            break;
-        case EGG: {
-            int hatch = can_be_hatched(m);
-            if (hatch >= 0) {
-                otmp->species = hatch;
-                if (dead_species(hatch, true)) {
-                    kill_egg(otmp);
-                } else {
-                    attach_egg_hatch_timeout(otmp);
-                }
-            }
-            break;
         }
-        default:
-            break;
+        break;
+    case TIN:
+        otmp->enchantment = 0;
+        if (dead_species(m, false)) {
+            otmp->species = -1;
+        } else if (!unique && !no_corpse && sp.cnutrit != 0) {
+            otmp->species = m;
         }
+        break;
+    case STATUE:
+        otmp->species = m;
+        if (sp.msize == SIZE_TINY) {
+            delete_contents(otmp);
+        }
+        otmp->enchantment = w.historic ? 1 : 0;
+        break;
+    case EGG: {
+        int hatch = can_be_hatched(m);
+        if (hatch >= 0) {
+            otmp->species = hatch;
+            if (dead_species(hatch, true)) {
+                kill_egg(otmp);
+            } else {
+                attach_egg_hatch_timeout(otmp);
+            }
+        }
+        break;
     }
+    default:
+        break;
+    }
+}
 
+// The state asked for: the blessing (luck decides), invisibility, erosion and its proofing, a
+// wand's recharges, poison, grease, dilution.
+void wished_state(object *otmp, int typ, const wish_request &w, int luck, bool wizard) {
+    const int oclass = otmp->class_code;
     if (w.cursed) {
         curse(otmp);
     } else if (w.uncursed) {
@@ -2644,7 +2639,64 @@ object *make_wished(wish_request &w) {
     if (w.diluted && oclass == POTION_CLASS && typ != POT_WATER) {
         otmp->erosion = 1;
     }
+}
 
+// Food partly eaten, a corpse drained, as asked.
+void wished_meal_state(object *otmp, int typ, const wish_request &w) {
+    const int oclass = otmp->class_code;
+    if (w.half_eaten && oclass == FOOD_CLASS) {
+        otmp->eaten = typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS
+                          ? mons[otmp->species].cnutrit
+                          : objects[typ].nutrition;
+        consume_oeaten(otmp, 1);
+    }
+    if (w.drained && typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS &&
+        mons[otmp->species].cnutrit > 0) {
+        const int n = mons[otmp->species].cnutrit;
+        otmp->locked = 1; // a corpse's blood is drained
+        if (otmp->eaten == 0) {
+            otmp->eaten = static_cast<uint32_t>(n);
+        }
+        int amount = n - n * 4 / 5;
+        if (w.half_drained) {
+            amount /= 2;
+            amount = amount < 1 ? 1 : amount;
+        }
+        consume_oeaten(otmp, -amount);
+    }
+}
+
+// Makes the object the request asks for, within the limits that keep wishes honest.
+object *make_wished(wish_request &w) {
+    const bool wizard = flags.debug_mode;
+    int typ = w.typ;
+    if (typ && objects_flag(typ, KF_UNWISHABLE) && !wizard) {
+        return nullptr;
+    }
+    if (typ == MAGIC_LAMP && !wizard) {
+        typ = OIL_LAMP;
+    }
+    object *otmp = typ ? mksobj(typ, true, false) : mkobj(w.oclass, false);
+    if (otmp == nullptr) {
+        return nullptr;
+    }
+    typ = otmp->kind;
+    const int luck = hero_luck();
+
+    if (w.lit == 1 && (typ == OIL_LAMP || typ == MAGIC_LAMP || typ == BRASS_LANTERN ||
+                       typ == TORCH || is_candle_kind(typ) || typ == POT_OIL)) {
+        place_object(otmp, u.x, u.y); // a light source needs a place to shine from
+        begin_burn(otmp, false);
+        obj_extract_self(otmp);
+    }
+
+    wished_quantity(otmp, w, wizard);
+    wished_enchantment(otmp, w, luck, wizard);
+    if (w.mntmp >= 0) {
+        wished_species(otmp, w, wizard);
+    }
+    // (the kind as made: dragon scale mail made of a scale mail is still tested as scale mail)
+    wished_state(otmp, typ, w, luck, wizard);
     if (w.name[0]) {
         place_object(otmp, u.x, u.y); // naming may light an artifact where it lies
         otmp = oname(otmp, w.name);
@@ -2671,27 +2723,7 @@ object *make_wished(wish_request &w) {
         }
     }
 
-    if (w.half_eaten && oclass == FOOD_CLASS) {
-        otmp->eaten = typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS
-                          ? mons[otmp->species].cnutrit
-                          : objects[typ].nutrition;
-        consume_oeaten(otmp, 1);
-    }
-    if (w.drained && typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS &&
-        mons[otmp->species].cnutrit > 0) {
-        const int n = mons[otmp->species].cnutrit;
-        otmp->locked = 1; // a corpse's blood is drained
-        if (otmp->eaten == 0) {
-            otmp->eaten = static_cast<uint32_t>(n);
-        }
-        int amount = n - n * 4 / 5;
-        if (w.half_drained) {
-            amount /= 2;
-            amount = amount < 1 ? 1 : amount;
-        }
-        consume_oeaten(otmp, -amount);
-    }
-
+    wished_meal_state(otmp, typ, w);
     otmp->total_weight = static_cast<uint32_t>(weight(otmp));
     if (typ == HEAVY_IRON_BALL && w.very) {
         otmp->total_weight += 160;
