@@ -306,11 +306,14 @@ int dochugw(monster *mon) {
     return rd;
 }
 
-int dochug(monster *mon) {
-    const species *mdat = mon->form;
-    int inrange = 0, nearby = 0, scared = 0;
-    int tmp = 0;
+namespace {
 
+// What a phase of the turn answers when the turn goes on to the next phase.
+constexpr int TURN_GOES_ON = -1;
+
+// The strategy bits that only clear here, and a monster that cannot or will not act; true when
+// its turn ends there.
+bool stays_inert(monster *mon) {
     if (mon->strategy & STRAT_ARRIVE) {
         mon->strategy &= ~STRAT_ARRIVE;
     }
@@ -326,14 +329,20 @@ int dochug(monster *mon) {
             monnear(mon, u.x, u.y)) {
             quest_talk(mon);
         }
-        return 0;
+        return true;
     }
     if (mon->asleep && !disturb(mon)) {
         if (hero_hallucinating()) {
             newsym(mon->x, mon->y);
         }
-        return 0;
+        return true;
     }
+    return false;
+}
+
+// Shaking off confusion and stun, a fleeing teleporter's escape, shrieking and Medusa's gaze, and
+// the end of a fleeing without cause.
+int recover(monster *mon, const species *mdat) {
     wipe_engr_at(mon->x, mon->y, 1);
     if (mon->confused && !rn2(50)) {
         mon->confused = 0;
@@ -358,51 +367,44 @@ int dochug(monster *mon) {
     if (mon->fleeing && !mon->flee_timer && mon->hp == mon->hp_max && !rn2(25)) {
         mon->fleeing = 0;
     }
-    set_apparxy(mon);
-    if (is_covetous(mdat)) {
-        (void)tactics(mon);
-    }
-    distfleeck(mon, &inrange, &nearby, &scared);
+    return TURN_GOES_ON;
+}
 
-    if (find_defensive(mon)) {
-        if (use_defensive(mon) != 0) {
-            return 1;
-        }
-    } else if (find_misc(mon)) {
-        if (use_misc(mon) != 0) {
-            return 1;
-        }
+// A bribable demon next to the hero talks, or whispers at where it believes the hero is.
+int bribing_demon(monster *mon) {
+    if (mon->believed_x == u.x && mon->believed_y == u.y) {
+        return demon_talk(mon) ? 1 : TURN_GOES_ON;
     }
+    pline("%sは何もない空間に向かってささやいた．",
+          pos_in_sight(mon->believed_x, mon->believed_y) ? Monnam(mon) : "何か");
+    if (youmonst.form && is_demon(youmonst.form)) {
+        if (!tele_restrict(mon)) {
+            (void)rloc(mon, false);
+        }
+    } else {
+        mon->invisible = 0;
+        mon->perm_invisible = 0;
+        newsym(mon->x, mon->y);
+        pline("%sは怒った！", Amonnam(mon));
+        mon->peaceful = 0;
+        set_malign(mon);
+    }
+    return TURN_GOES_ON;
+}
 
+// The species that act by themselves before moving: bribable demons, the town watch and the
+// mind flayers.
+int special_behaviour(monster *mon, const species *mdat, int nearby) {
     if (nearby && mdat->sound == SOUND_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
-        if (mon->believed_x == u.x && mon->believed_y == u.y) {
-            if (demon_talk(mon)) {
-                return 1;
-            }
-        } else {
-            pline("%sは何もない空間に向かってささやいた．",
-                  pos_in_sight(mon->believed_x, mon->believed_y) ? Monnam(mon) : "何か");
-            if (youmonst.form && is_demon(youmonst.form)) {
-                if (!tele_restrict(mon)) {
-                    (void)rloc(mon, false);
-                }
-            } else {
-                mon->invisible = 0;
-                mon->perm_invisible = 0;
-                newsym(mon->x, mon->y);
-                pline("%sは怒った！", Amonnam(mon));
-                mon->peaceful = 0;
-                set_malign(mon);
-            }
+        if (bribing_demon(mon) != TURN_GOES_ON) {
+            return 1;
         }
     }
-
     if ((mdat == &mons[PM_WATCHMAN] || mdat == &mons[PM_WATCH_CAPTAIN]) && mon->peaceful &&
         isok(u.x + u.dx, u.y + u.dy) && in_town(u.x + u.dx, u.y + u.dy) && mon->can_see &&
         m_canseeu(mon) && !rn2(3)) {
         watch_on_duty(mon);
     }
-
     if ((mdat == &mons[PM_MIND_FLAYER] || mdat == &mons[PM_MASTER_MIND_FLAYER] ||
          mdat == &mons[PM_CTHULHU]) &&
         !rn2(20)) {
@@ -411,7 +413,11 @@ int dochug(monster *mon) {
             return 1;
         }
     }
+    return TURN_GOES_ON;
+}
 
+// A hostile monster close to the hero takes a hand-to-hand weapon; true when that took its turn.
+bool wields_for_melee(monster *mon, const species *mdat, int inrange, int nearby, int scared) {
     if ((!mon->peaceful || hero_conflict()) && inrange &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 8 &&
         attacktype(mdat, ATTACK_WEAPON)) {
@@ -419,58 +425,69 @@ int dochug(monster *mon) {
             !(mon->trapped && !nearby && select_rwep(mon))) {
             mon->weapon_check = NEED_HTH_WEAPON;
             if (mon_wield_item(mon) != 0) {
-                return 0;
+                return true;
             }
         }
     }
+    return false;
+}
 
-    bool moves_instead = !nearby || mon->fleeing || scared || mon->confused || mon->stunned ||
-                         (mon->invisible && !rn2(3)) ||
-                         (mdat->mlet == S_LEPRECHAUN && !u.gold && (mon->gold || rn2(2))) ||
-                         (is_wanderer(mdat) && !rn2(4)) ||
-                         (hero_conflict() && !mon->is_arch_enemy && !on_blackmarket()) ||
-                         (!mon->can_see && !rn2(4)) || mon->peaceful;
-    if (moves_instead) {
-        if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
-            for (const attack_entry &a : mdat->mattk) {
-                if (a.kind == ATTACK_SPELLCASTING &&
-                    (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
-                    if (castmu(mon, &a, false, false)) {
-                        break;
-                    }
+bool moves_instead_of_attacking(monster *mon, const species *mdat, int nearby, int scared) {
+    return !nearby || mon->fleeing || scared || mon->confused || mon->stunned ||
+           (mon->invisible && !rn2(3)) ||
+           (mdat->mlet == S_LEPRECHAUN && !u.gold && (mon->gold || rn2(2))) ||
+           (is_wanderer(mdat) && !rn2(4)) ||
+           (hero_conflict() && !mon->is_arch_enemy && !on_blackmarket()) ||
+           (!mon->can_see && !rn2(4)) || mon->peaceful;
+}
+
+// Undirected spells, then the move; its result is left in tmp, and the distances to the hero are
+// taken again from where the monster now stands.
+int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int &nearby,
+                 int &scared) {
+    if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
+        for (const attack_entry &a : mdat->mattk) {
+            if (a.kind == ATTACK_SPELLCASTING &&
+                (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
+                if (castmu(mon, &a, false, false)) {
+                    break;
                 }
             }
         }
-        tmp = m_move(mon, 0);
-        distfleeck(mon, &inrange, &nearby, &scared);
-        switch (tmp) {
-        case 0:
-        case 3:
-            if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
-                return 1;
-            }
-            if (hero_hallucinating()) {
-                newsym(mon->x, mon->y);
-            }
-            break;
-        case 1:
-            if (mon->asleep || !mon->can_move) {
-                return 0;
-            }
-            if (!nearby && (ranged_attk(mdat) || find_offensive(mon))) {
-                break;
-            }
-            if (u_swallowed() && mon == u.holder) {
-                return mattacku(mon);
-            }
-            return 0;
-        case 2:
+    }
+    tmp = m_move(mon, 0);
+    distfleeck(mon, &inrange, &nearby, &scared);
+    switch (tmp) {
+    case 0:
+    case 3:
+        if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
             return 1;
-        default:
+        }
+        if (hero_hallucinating()) {
+            newsym(mon->x, mon->y);
+        }
+        break;
+    case 1:
+        if (mon->asleep || !mon->can_move) {
+            return 0;
+        }
+        if (!nearby && (ranged_attk(mdat) || find_offensive(mon))) {
             break;
         }
+        if (u_swallowed() && mon == u.holder) {
+            return mattacku(mon);
+        }
+        return 0;
+    case 2:
+        return 1;
+    default:
+        break;
     }
+    return TURN_GOES_ON;
+}
 
+// The attack on the hero, a long worm's tail, quest talk and curses.
+int attack_hero(monster *mon, const species *mdat, int tmp, int inrange, int nearby, int scared) {
     if (!mon->peaceful ||
         (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_blackmarket())) {
         if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && tmp != 3) {
@@ -490,6 +507,48 @@ int dochug(monster *mon) {
         cuss(mon);
     }
     return tmp == 2;
+}
+
+} // namespace
+
+// The phases run in this order, each seeing what the earlier ones left.
+int dochug(monster *mon) {
+    // every phase knows the monster by the form it had when its turn began
+    const species *mdat = mon->form;
+    int inrange = 0, nearby = 0, scared = 0;
+    int tmp = 0;
+    if (stays_inert(mon)) {
+        return 0;
+    }
+    if (int r = recover(mon, mdat); r != TURN_GOES_ON) {
+        return r;
+    }
+    set_apparxy(mon);
+    if (is_covetous(mdat)) {
+        (void)tactics(mon);
+    }
+    distfleeck(mon, &inrange, &nearby, &scared);
+    if (find_defensive(mon)) {
+        if (use_defensive(mon) != 0) {
+            return 1;
+        }
+    } else if (find_misc(mon)) {
+        if (use_misc(mon) != 0) {
+            return 1;
+        }
+    }
+    if (int r = special_behaviour(mon, mdat, nearby); r != TURN_GOES_ON) {
+        return r;
+    }
+    if (wields_for_melee(mon, mdat, inrange, nearby, scared)) {
+        return 0;
+    }
+    if (moves_instead_of_attacking(mon, mdat, nearby, scared)) {
+        if (int r = move_instead(mon, mdat, tmp, inrange, nearby, scared); r != TURN_GOES_ON) {
+            return r;
+        }
+    }
+    return attack_hero(mon, mdat, tmp, inrange, nearby, scared);
 }
 
 // ---- small tests of movement ------------------------------------------------------------------
