@@ -600,7 +600,13 @@ bool trap_concerns(monster *mon, const trap *t) {
 // What the monster's body lets it cross, the same for every square around it.
 struct candidate_body {
     bool wantpool, poolok, lavaok, thrudoor, rockok, treeok, sees_hero, displaced;
+    bool in_doorway; // its own square is an existing door: no diagonal out of it
 };
+
+// An existing door, neither broken nor an empty doorway.
+bool real_door(const map_cell &c) {
+    return IS_DOOR(c.terrain) && (c.info & 0x1e);
+}
 
 candidate_body body_of(monster *mon, long flag) {
     const species *mdat = mon->form;
@@ -626,6 +632,7 @@ candidate_body body_of(monster *mon, long flag) {
     }
     b.sees_hero = mon->can_see && (!hero_invisible() || perceives(mdat));
     b.displaced = u_has(prop::displaced);
+    b.in_doorway = real_door(level.cells[mon->x][mon->y]);
     return b;
 }
 
@@ -659,9 +666,7 @@ bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int
         }
     }
     if (nx != x && ny != y) {
-        // an existing door, neither broken nor an empty doorway
-        auto real_door = [](const map_cell &c) { return IS_DOOR(c.terrain) && (c.info & 0x1e); };
-        if (mdat == &mons[PM_GRID_BUG] || real_door(cell) || real_door(level.cells[x][y])) {
+        if (mdat == &mons[PM_GRID_BUG] || real_door(cell) || b.in_doorway) {
             return false;
         }
     }
@@ -739,11 +744,12 @@ bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x
         }
         here |= NOTONL;
     }
-    if (nx != x && ny != y && bad_rock(mon, x, ny) && bad_rock(mon, nx, y) &&
-        (mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600)) {
+    // the body before the rock: it is the cheaper test, and neither changes anything
+    if (nx != x && ny != y && (mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600) &&
+        bad_rock(mon, x, ny) && bad_rock(mon, nx, y)) {
         return false;
     }
-    if (trap *t = t_at(nx, ny)) {
+    if (trap *t = ftrap ? t_at(nx, ny) : nullptr) {
         if (t->kind == NO_TRAP || t->kind >= TRAPNUM) {
             impossible("A monster looked at a very strange trap of type %d.", int(t->kind));
             return false;
