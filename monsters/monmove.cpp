@@ -591,7 +591,8 @@ bool can_ooze(monster *mon) {
 }
 
 bool itsstuck(monster *mon) {
-    if (youmonst.form && sticks(youmonst.form) && mon == u.holder && !u_swallowed()) {
+    // the holder first: it is the rare case, and none of these tests changes anything
+    if (mon == u.holder && youmonst.form && sticks(youmonst.form) && !u_swallowed()) {
         pline("%sはあなたから逃げられない！", Monnam(mon));
         return true;
     }
@@ -969,8 +970,9 @@ bool search_objects(move_record &st, int &minr) {
     int omx = st.omx, omy = st.omy;
     int &gx = st.gx, &gy = st.gy;
     appetites &like = st.like;
-    bool in_shop = *in_rooms(omx, omy, RM_SHOP_BASE) != 0;
-    bool search = like.any_but_items() && (!in_shop || (!rn2(25) && !mon->is_shopkeeper));
+    // the shop is looked up only for a monster with an appetite: it draws no number
+    bool search = like.any_but_items() &&
+                  (!*in_rooms(omx, omy, RM_SHOP_BASE) || (!rn2(25) && !mon->is_shopkeeper));
     if (!search && like.gold) {
         like.items = like.gems = like.objs = like.magic = like.rock = like.conceals = false;
         search = true;
