@@ -1,6 +1,7 @@
 // Time of the monsters' part of one key with a crowd in view: 200 awake, hostile monsters of four
 // kinds (walkers, door openers, flyers) spread over a lit room around the hero, each with the
-// points of one move, set beside the target of 0.1 ms a key.
+// points of one move, set beside the target of 0.1 ms a key. The time is the thread's CPU, so that
+// other work on a shared machine does not count.
 #include <benchmark/benchmark.h>
 
 #include "lit_room.h"
@@ -68,9 +69,9 @@ void BM_MovemonTwoHundredMonstersInView(benchmark::State &state) {
         }
         u.hp = u.hp_max = 30000; // the hero outlives every bite
         timespec t0, t1;
-        clock_gettime(CLOCK_MONOTONIC, &t0);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
         (void)movemon();
-        clock_gettime(CLOCK_MONOTONIC, &t1);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
         double s = double(t1.tv_sec - t0.tv_sec) + double(t1.tv_nsec - t0.tv_nsec) * 1e-9;
         state.SetIterationTime(s);
         total_ms += s * 1e3;
