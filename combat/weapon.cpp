@@ -1173,6 +1173,11 @@ object *select_hwep(monster *mon) {
 }
 
 object *select_rwep(monster *mon) {
+    // with nothing carried every search below finds nothing, and a crowd asks this each turn
+    if (!mon->inventory) {
+        propellor = nullptr;
+        return nullptr;
+    }
     propellor = no_launcher();
     if (object *egg = oselect(mon, EGG)) {
         return egg;

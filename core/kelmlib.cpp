@@ -280,26 +280,6 @@ bool pmatch(const char *pattern, const char *s) {
     return *pattern == '\0';
 }
 
-// ---- geometry --------------------------------------------------------------------------------
-
-int distmin(int x0, int y0, int x1, int y1) {
-    int dx = std::abs(x0 - x1);
-    int dy = std::abs(y0 - y1);
-    return dx > dy ? dx : dy;
-}
-
-int dist2(int x0, int y0, int x1, int y1) {
-    int dx = x0 - x1;
-    int dy = y0 - y1;
-    return dx * dx + dy * dy;
-}
-
-bool online2(int x0, int y0, int x1, int y1) {
-    int dx = x0 - x1;
-    int dy = y0 - y1;
-    return !dx || !dy || dx == dy || dx == -dy;
-}
-
 // ---- calendar --------------------------------------------------------------------------------
 
 void setrandom() {

@@ -33,9 +33,24 @@ char *strstri(const char *s, const char *sub);
 bool fuzzymatch(const char *s1, const char *s2, const char *ignore_set, bool case_blind);
 bool pmatch(const char *pattern, const char *s);
 
-int distmin(int x0, int y0, int x1, int y1);
-int dist2(int x0, int y0, int x1, int y1);
-bool online2(int x0, int y0, int x1, int y1);
+// The distances between squares, in the header: each monster measures them many times a turn.
+inline int distmin(int x0, int y0, int x1, int y1) {
+    int dx = x0 > x1 ? x0 - x1 : x1 - x0;
+    int dy = y0 > y1 ? y0 - y1 : y1 - y0;
+    return dx > dy ? dx : dy;
+}
+
+inline int dist2(int x0, int y0, int x1, int y1) {
+    int dx = x0 - x1;
+    int dy = y0 - y1;
+    return dx * dx + dy * dy;
+}
+
+inline bool online2(int x0, int y0, int x1, int y1) {
+    int dx = x0 - x1;
+    int dy = y0 - y1;
+    return !dx || !dy || dx == dy || dx == -dy;
+}
 
 void setrandom();
 struct tm *getlt();

@@ -597,34 +597,178 @@ bool trap_concerns(monster *mon, const trap *t) {
     }
 }
 
+// What the monster's body lets it cross, the same for every square around it.
+struct candidate_body {
+    bool wantpool, poolok, lavaok, thrudoor, rockok, treeok, sees_hero, displaced;
+    bool in_doorway; // its own square is an existing door: no diagonal out of it
+};
+
+// An existing door, neither broken nor an empty doorway.
+bool real_door(const map_cell &c) {
+    return IS_DOOR(c.terrain) && (c.info & 0x1e);
+}
+
+candidate_body body_of(monster *mon, long flag) {
+    const species *mdat = mon->form;
+    candidate_body b{};
+    b.wantpool = mdat->mlet == S_EEL;
+    b.poolok = is_flyer(mdat) || is_clinger(mdat) || (is_swimmer(mdat) && !b.wantpool);
+    b.lavaok = is_flyer(mdat) || is_clinger(mdat) || mdat == &mons[PM_FIRE_ELEMENTAL] ||
+               mdat == &mons[PM_SALAMANDER];
+    b.thrudoor = (flag & (ALLOW_WALL | BUSTDOOR)) != 0;
+    if (flag & ALLOW_DIG) {
+        if (!needspick(mdat)) {
+            b.rockok = b.treeok = true;
+        } else if (mon->wielded && mon->wielded->cursed && !mon->weapon_check) {
+            b.rockok = wielded_skill_is(mon->wielded, skill::pick_axe);
+            b.treeok = mon->wielded->class_code == WEAPON_CLASS &&
+                       objects[mon->wielded->kind].skill == skill::axe;
+        } else {
+            bool shield = which_armor(mon, WORN_SHIELD) != nullptr;
+            b.rockok = (carries(mon, PICK_AXE) || carries(mon, DWARVISH_MATTOCK)) && !shield;
+            b.treeok = (carries(mon, AXE) || carries(mon, BATTLE_AXE)) && !shield;
+        }
+        b.thrudoor |= b.rockok || b.treeok;
+    }
+    b.sees_hero = mon->can_see && (!hero_invisible() || perceives(mdat));
+    b.displaced = u_has(prop::displaced);
+    b.in_doorway = real_door(level.cells[mon->x][mon->y]);
+    return b;
+}
+
+// Whether the ground of (nx, ny) lets the monster at (x, y) in: rock, bars, doors, the diagonal
+// out of or into a doorway, water and lava.
+bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int y, int nx,
+                   int ny) {
+    const species *mdat = mon->form;
+    const map_cell &cell = level.cells[nx][ny];
+    int ntyp = cell.terrain;
+    if (IS_ROCK(ntyp)) {
+        bool pass = (nflag & ALLOW_WALL) && may_passwall(nx, ny);
+        bool tree_like = ntyp == TER_TREE || (ntyp == TER_STONE && level.flags.arboreal);
+        bool dig = (tree_like ? b.treeok : b.rockok) && may_dig(nx, ny);
+        if (!pass && !dig) {
+            return false;
+        }
+    }
+    if (ntyp == TER_IRON_BARS && !(nflag & ALLOW_BARS)) {
+        return false;
+    }
+    if (IS_DOOR(ntyp)) {
+        bool closed = cell.info & D_CLOSED, locked = cell.info & D_LOCKED;
+        if (artifact_door(nx, ny)) {
+            if ((closed && !(nflag & OPENDOOR)) || locked) {
+                return false;
+            }
+        } else if (!amorphous(mdat) && !b.thrudoor &&
+                   ((closed && !(nflag & OPENDOOR)) || (locked && !(nflag & UNLOCKDOOR)))) {
+            return false;
+        }
+    }
+    if (nx != x && ny != y) {
+        if (mdat == &mons[PM_GRID_BUG] || real_door(cell) || b.in_doorway) {
+            return false;
+        }
+    }
+    bool water = is_pool(nx, ny);
+    return (water == b.wantpool || b.poolok) && (!is_lava(nx, ny) || b.lavaok);
+}
+
+// The permissions that (nx, ny) needs of the monster at (x, y), from what stands and lies there
+// and where the hero is; false when the flags do not grant one of them.
+bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x, int y, int nx,
+                        int ny, long &here) {
+    const species *mdat = mon->form;
+    here = 0;
+    int checkx = nx, checky = ny;
+    if (b.displaced && b.sees_hero && nx == mon->believed_x && ny == mon->believed_y) {
+        checkx = u.x;
+        checky = u.y;
+    }
+    if ((level.object_grid[nx][ny] || b.displaced) && onscary(checkx, checky, mon)) {
+        if (!(nflag & ALLOW_SSM)) {
+            return false;
+        }
+        here |= ALLOW_SSM;
+    }
+    bool hero_sq = nx == u.x && ny == u.y;
+    if (hero_sq || (nx == mon->believed_x && ny == mon->believed_y)) {
+        if (hero_sq) {
+            mon->believed_x = u.x;
+            mon->believed_y = u.y;
+        }
+        if (!(nflag & ALLOW_U)) {
+            return false;
+        }
+        here |= ALLOW_U;
+    } else if (monster *other = level.monster_grid[nx][ny]; other && !other->buried) {
+        long mmflag = nflag;
+        if (natural_enemies(mdat, other->form)) {
+            mmflag |= ALLOW_M | ALLOW_TM;
+        }
+        if (!(mmflag & ALLOW_M)) {
+            return false;
+        }
+        here |= ALLOW_M;
+        if (other->tameness) {
+            if (!(mmflag & ALLOW_TM)) {
+                return false;
+            }
+            here |= ALLOW_TM;
+        }
+    }
+    if (!hero_sq && level.flags.has_temple && *in_rooms(nx, ny, RM_TEMPLE) &&
+        !*in_rooms(x, y, RM_TEMPLE) && in_your_sanctuary(nullptr, nx, ny)) {
+        if (!(nflag & ALLOW_SANCT)) {
+            return false;
+        }
+        here |= ALLOW_SANCT;
+    }
+    if (level.object_grid[nx][ny]) {
+        if (sobj_at(CLOVE_OF_GARLIC, nx, ny)) {
+            if (nflag & NOGARLIC) {
+                return false;
+            }
+            here |= NOGARLIC;
+        }
+        if (sobj_at(BOULDER, nx, ny)) {
+            if (!(nflag & ALLOW_ROCK)) {
+                return false;
+            }
+            here |= ALLOW_ROCK;
+        }
+    }
+    if (b.sees_hero && online2(nx, ny, u.x, u.y)) {
+        if (nflag & NOTONL) {
+            return false;
+        }
+        here |= NOTONL;
+    }
+    // the body before the rock: it is the cheaper test, and neither changes anything
+    if (nx != x && ny != y && (mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600) &&
+        bad_rock(mon, x, ny) && bad_rock(mon, nx, y)) {
+        return false;
+    }
+    if (trap *t = ftrap ? t_at(nx, ny) : nullptr) {
+        if (t->kind == NO_TRAP || t->kind >= TRAPNUM) {
+            impossible("A monster looked at a very strange trap of type %d.", int(t->kind));
+            return false;
+        }
+        if (trap_concerns(mon, t)) {
+            if (!(nflag & ALLOW_TRAPS) && (mon->traps_seen & (1u << (t->kind - 1)))) {
+                return false;
+            }
+            here |= ALLOW_TRAPS;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
-    const species *mdat = mon->form;
     int x = mon->x, y = mon->y;
-    bool wantpool = mdat->mlet == S_EEL;
-    bool poolok = is_flyer(mdat) || is_clinger(mdat) || (is_swimmer(mdat) && !wantpool);
-    bool lavaok = is_flyer(mdat) || is_clinger(mdat) || mdat == &mons[PM_FIRE_ELEMENTAL] ||
-                  mdat == &mons[PM_SALAMANDER];
-    bool thrudoor = (flag & (ALLOW_WALL | BUSTDOOR)) != 0;
-    bool rockok = false, treeok = false;
-    if (flag & ALLOW_DIG) {
-        if (!needspick(mdat)) {
-            rockok = treeok = true;
-        } else if (mon->wielded && mon->wielded->cursed && !mon->weapon_check) {
-            rockok = wielded_skill_is(mon->wielded, skill::pick_axe);
-            treeok = mon->wielded->class_code == WEAPON_CLASS &&
-                     objects[mon->wielded->kind].skill == skill::axe;
-        } else {
-            bool shield = which_armor(mon, WORN_SHIELD) != nullptr;
-            rockok = (carries(mon, PICK_AXE) || carries(mon, DWARVISH_MATTOCK)) && !shield;
-            treeok = (carries(mon, AXE) || carries(mon, BATTLE_AXE)) && !shield;
-        }
-        thrudoor |= rockok || treeok;
-    }
-    bool sees_hero = mon->can_see && (!hero_invisible() || perceives(mdat));
-    bool displaced = u_has(prop::displaced);
-
+    candidate_body b = body_of(mon, flag);
     for (;;) {
         int cnt = 0;
         long nflag = flag;
@@ -641,135 +785,21 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
                 if (nx == x && ny == y) {
                     continue;
                 }
-                const map_cell &cell = level.cells[nx][ny];
-                int ntyp = cell.terrain;
-                if (IS_ROCK(ntyp)) {
-                    bool pass = (nflag & ALLOW_WALL) && may_passwall(nx, ny);
-                    bool tree_like =
-                        ntyp == TER_TREE || (ntyp == TER_STONE && level.flags.arboreal);
-                    bool dig = (tree_like ? treeok : rockok) && may_dig(nx, ny);
-                    if (!pass && !dig) {
-                        continue;
-                    }
-                }
-                if (ntyp == TER_IRON_BARS && !(nflag & ALLOW_BARS)) {
-                    continue;
-                }
-                if (IS_DOOR(ntyp)) {
-                    bool closed = cell.info & D_CLOSED, locked = cell.info & D_LOCKED;
-                    if (artifact_door(nx, ny)) {
-                        if ((closed && !(nflag & OPENDOOR)) || locked) {
-                            continue;
-                        }
-                    } else if (!amorphous(mdat) && !thrudoor &&
-                               ((closed && !(nflag & OPENDOOR)) ||
-                                (locked && !(nflag & UNLOCKDOOR)))) {
-                        continue;
-                    }
-                }
-                if (nx != x && ny != y) {
-                    // an existing door, neither broken nor an empty doorway
-                    auto real_door = [](const map_cell &c) {
-                        return IS_DOOR(c.terrain) && (c.info & 0x1e);
-                    };
-                    if (mdat == &mons[PM_GRID_BUG] || real_door(cell) ||
-                        real_door(level.cells[x][y])) {
-                        continue;
-                    }
-                }
-                bool water = is_pool(nx, ny);
-                if (!(water == wantpool || poolok) || (is_lava(nx, ny) && !lavaok)) {
-                    continue;
-                }
                 long here = 0;
-                int checkx = nx, checky = ny;
-                if (displaced && sees_hero && nx == mon->believed_x && ny == mon->believed_y) {
-                    checkx = u.x;
-                    checky = u.y;
-                }
-                if ((level.object_grid[nx][ny] || displaced) && onscary(checkx, checky, mon)) {
-                    if (!(nflag & ALLOW_SSM)) {
-                        continue;
-                    }
-                    here |= ALLOW_SSM;
-                }
-                bool hero_sq = nx == u.x && ny == u.y;
-                if (hero_sq || (nx == mon->believed_x && ny == mon->believed_y)) {
-                    if (hero_sq) {
-                        mon->believed_x = u.x;
-                        mon->believed_y = u.y;
-                    }
-                    if (!(nflag & ALLOW_U)) {
-                        continue;
-                    }
-                    here |= ALLOW_U;
-                } else if (monster *other = level.monster_grid[nx][ny]; other && !other->buried) {
-                    long mmflag = nflag;
-                    if (natural_enemies(mdat, other->form)) {
-                        mmflag |= ALLOW_M | ALLOW_TM;
-                    }
-                    if (!(mmflag & ALLOW_M)) {
-                        continue;
-                    }
-                    here |= ALLOW_M;
-                    if (other->tameness) {
-                        if (!(mmflag & ALLOW_TM)) {
-                            continue;
-                        }
-                        here |= ALLOW_TM;
-                    }
-                }
-                if (!hero_sq && level.flags.has_temple && *in_rooms(nx, ny, RM_TEMPLE) &&
-                    !*in_rooms(x, y, RM_TEMPLE) && in_your_sanctuary(nullptr, nx, ny)) {
-                    if (!(nflag & ALLOW_SANCT)) {
-                        continue;
-                    }
-                    here |= ALLOW_SANCT;
-                }
-                if (level.object_grid[nx][ny]) {
-                    if (sobj_at(CLOVE_OF_GARLIC, nx, ny)) {
-                        if (nflag & NOGARLIC) {
-                            continue;
-                        }
-                        here |= NOGARLIC;
-                    }
-                    if (sobj_at(BOULDER, nx, ny)) {
-                        if (!(nflag & ALLOW_ROCK)) {
-                            continue;
-                        }
-                        here |= ALLOW_ROCK;
-                    }
-                }
-                if (sees_hero && online2(nx, ny, u.x, u.y)) {
-                    if (nflag & NOTONL) {
-                        continue;
-                    }
-                    here |= NOTONL;
-                }
-                if (nx != x && ny != y && bad_rock(mon, x, ny) && bad_rock(mon, nx, y) &&
-                    (mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600)) {
+                // the ground first: the permission tests may move where the monster believes
+                // the hero is, and only for a square it could enter
+                if (!ground_admits(mon, b, nflag, x, y, nx, ny) ||
+                    !square_permissions(mon, b, nflag, x, y, nx, ny, here)) {
                     continue;
-                }
-                if (trap *t = t_at(nx, ny)) {
-                    if (t->kind == NO_TRAP || t->kind >= TRAPNUM) {
-                        impossible("A monster looked at a very strange trap of type %d.",
-                                   int(t->kind));
-                        continue;
-                    }
-                    if (trap_concerns(mon, t)) {
-                        if (!(nflag & ALLOW_TRAPS) && (mon->traps_seen & (1u << (t->kind - 1)))) {
-                            continue;
-                        }
-                        here |= ALLOW_TRAPS;
-                    }
                 }
                 poss[cnt] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
                 info[cnt] = here;
                 cnt++;
             }
         }
-        if (!cnt && wantpool && !is_pool(x, y)) {
-            wantpool = false;
+        // an eel stranded on dry land looks again for any square at all
+        if (!cnt && b.wantpool && !is_pool(x, y)) {
+            b.wantpool = false;
             continue;
         }
         return cnt;

@@ -306,11 +306,14 @@ int dochugw(monster *mon) {
     return rd;
 }
 
-int dochug(monster *mon) {
-    const species *mdat = mon->form;
-    int inrange = 0, nearby = 0, scared = 0;
-    int tmp = 0;
+namespace {
 
+// What a phase of the turn answers when the turn goes on to the next phase.
+constexpr int TURN_GOES_ON = -1;
+
+// The strategy bits that only clear here, and a monster that cannot or will not act; true when
+// its turn ends there.
+bool stays_inert(monster *mon) {
     if (mon->strategy & STRAT_ARRIVE) {
         mon->strategy &= ~STRAT_ARRIVE;
     }
@@ -326,14 +329,20 @@ int dochug(monster *mon) {
             monnear(mon, u.x, u.y)) {
             quest_talk(mon);
         }
-        return 0;
+        return true;
     }
     if (mon->asleep && !disturb(mon)) {
         if (hero_hallucinating()) {
             newsym(mon->x, mon->y);
         }
-        return 0;
+        return true;
     }
+    return false;
+}
+
+// Shaking off confusion and stun, a fleeing teleporter's escape, shrieking and Medusa's gaze, and
+// the end of a fleeing without cause.
+int recover(monster *mon, const species *mdat) {
     wipe_engr_at(mon->x, mon->y, 1);
     if (mon->confused && !rn2(50)) {
         mon->confused = 0;
@@ -358,51 +367,44 @@ int dochug(monster *mon) {
     if (mon->fleeing && !mon->flee_timer && mon->hp == mon->hp_max && !rn2(25)) {
         mon->fleeing = 0;
     }
-    set_apparxy(mon);
-    if (is_covetous(mdat)) {
-        (void)tactics(mon);
-    }
-    distfleeck(mon, &inrange, &nearby, &scared);
+    return TURN_GOES_ON;
+}
 
-    if (find_defensive(mon)) {
-        if (use_defensive(mon) != 0) {
-            return 1;
-        }
-    } else if (find_misc(mon)) {
-        if (use_misc(mon) != 0) {
-            return 1;
-        }
+// A bribable demon next to the hero talks, or whispers at where it believes the hero is.
+int bribing_demon(monster *mon) {
+    if (mon->believed_x == u.x && mon->believed_y == u.y) {
+        return demon_talk(mon) ? 1 : TURN_GOES_ON;
     }
+    pline("%sは何もない空間に向かってささやいた．",
+          pos_in_sight(mon->believed_x, mon->believed_y) ? Monnam(mon) : "何か");
+    if (youmonst.form && is_demon(youmonst.form)) {
+        if (!tele_restrict(mon)) {
+            (void)rloc(mon, false);
+        }
+    } else {
+        mon->invisible = 0;
+        mon->perm_invisible = 0;
+        newsym(mon->x, mon->y);
+        pline("%sは怒った！", Amonnam(mon));
+        mon->peaceful = 0;
+        set_malign(mon);
+    }
+    return TURN_GOES_ON;
+}
 
+// The species that act by themselves before moving: bribable demons, the town watch and the
+// mind flayers.
+int special_behaviour(monster *mon, const species *mdat, int nearby) {
     if (nearby && mdat->sound == SOUND_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
-        if (mon->believed_x == u.x && mon->believed_y == u.y) {
-            if (demon_talk(mon)) {
-                return 1;
-            }
-        } else {
-            pline("%sは何もない空間に向かってささやいた．",
-                  pos_in_sight(mon->believed_x, mon->believed_y) ? Monnam(mon) : "何か");
-            if (youmonst.form && is_demon(youmonst.form)) {
-                if (!tele_restrict(mon)) {
-                    (void)rloc(mon, false);
-                }
-            } else {
-                mon->invisible = 0;
-                mon->perm_invisible = 0;
-                newsym(mon->x, mon->y);
-                pline("%sは怒った！", Amonnam(mon));
-                mon->peaceful = 0;
-                set_malign(mon);
-            }
+        if (bribing_demon(mon) != TURN_GOES_ON) {
+            return 1;
         }
     }
-
     if ((mdat == &mons[PM_WATCHMAN] || mdat == &mons[PM_WATCH_CAPTAIN]) && mon->peaceful &&
         isok(u.x + u.dx, u.y + u.dy) && in_town(u.x + u.dx, u.y + u.dy) && mon->can_see &&
         m_canseeu(mon) && !rn2(3)) {
         watch_on_duty(mon);
     }
-
     if ((mdat == &mons[PM_MIND_FLAYER] || mdat == &mons[PM_MASTER_MIND_FLAYER] ||
          mdat == &mons[PM_CTHULHU]) &&
         !rn2(20)) {
@@ -411,7 +413,11 @@ int dochug(monster *mon) {
             return 1;
         }
     }
+    return TURN_GOES_ON;
+}
 
+// A hostile monster close to the hero takes a hand-to-hand weapon; true when that took its turn.
+bool wields_for_melee(monster *mon, const species *mdat, int inrange, int nearby, int scared) {
     if ((!mon->peaceful || hero_conflict()) && inrange &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 8 &&
         attacktype(mdat, ATTACK_WEAPON)) {
@@ -419,58 +425,69 @@ int dochug(monster *mon) {
             !(mon->trapped && !nearby && select_rwep(mon))) {
             mon->weapon_check = NEED_HTH_WEAPON;
             if (mon_wield_item(mon) != 0) {
-                return 0;
+                return true;
             }
         }
     }
+    return false;
+}
 
-    bool moves_instead = !nearby || mon->fleeing || scared || mon->confused || mon->stunned ||
-                         (mon->invisible && !rn2(3)) ||
-                         (mdat->mlet == S_LEPRECHAUN && !u.gold && (mon->gold || rn2(2))) ||
-                         (is_wanderer(mdat) && !rn2(4)) ||
-                         (hero_conflict() && !mon->is_arch_enemy && !on_blackmarket()) ||
-                         (!mon->can_see && !rn2(4)) || mon->peaceful;
-    if (moves_instead) {
-        if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
-            for (const attack_entry &a : mdat->mattk) {
-                if (a.kind == ATTACK_SPELLCASTING &&
-                    (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
-                    if (castmu(mon, &a, false, false)) {
-                        break;
-                    }
+bool moves_instead_of_attacking(monster *mon, const species *mdat, int nearby, int scared) {
+    return !nearby || mon->fleeing || scared || mon->confused || mon->stunned ||
+           (mon->invisible && !rn2(3)) ||
+           (mdat->mlet == S_LEPRECHAUN && !u.gold && (mon->gold || rn2(2))) ||
+           (is_wanderer(mdat) && !rn2(4)) ||
+           (hero_conflict() && !mon->is_arch_enemy && !on_blackmarket()) ||
+           (!mon->can_see && !rn2(4)) || mon->peaceful;
+}
+
+// Undirected spells, then the move; its result is left in tmp, and the distances to the hero are
+// taken again from where the monster now stands.
+int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int &nearby,
+                 int &scared) {
+    if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
+        for (const attack_entry &a : mdat->mattk) {
+            if (a.kind == ATTACK_SPELLCASTING &&
+                (a.damage == DAMAGE_MAGE || a.damage == DAMAGE_CLERICAL)) {
+                if (castmu(mon, &a, false, false)) {
+                    break;
                 }
             }
         }
-        tmp = m_move(mon, 0);
-        distfleeck(mon, &inrange, &nearby, &scared);
-        switch (tmp) {
-        case 0:
-        case 3:
-            if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
-                return 1;
-            }
-            if (hero_hallucinating()) {
-                newsym(mon->x, mon->y);
-            }
-            break;
-        case 1:
-            if (mon->asleep || !mon->can_move) {
-                return 0;
-            }
-            if (!nearby && (ranged_attk(mdat) || find_offensive(mon))) {
-                break;
-            }
-            if (u_swallowed() && mon == u.holder) {
-                return mattacku(mon);
-            }
-            return 0;
-        case 2:
+    }
+    tmp = m_move(mon, 0);
+    distfleeck(mon, &inrange, &nearby, &scared);
+    switch (tmp) {
+    case 0:
+    case 3:
+        if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
             return 1;
-        default:
+        }
+        if (hero_hallucinating()) {
+            newsym(mon->x, mon->y);
+        }
+        break;
+    case 1:
+        if (mon->asleep || !mon->can_move) {
+            return 0;
+        }
+        if (!nearby && (ranged_attk(mdat) || find_offensive(mon))) {
             break;
         }
+        if (u_swallowed() && mon == u.holder) {
+            return mattacku(mon);
+        }
+        return 0;
+    case 2:
+        return 1;
+    default:
+        break;
     }
+    return TURN_GOES_ON;
+}
 
+// The attack on the hero, a long worm's tail, quest talk and curses.
+int attack_hero(monster *mon, const species *mdat, int tmp, int inrange, int nearby, int scared) {
     if (!mon->peaceful ||
         (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_blackmarket())) {
         if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && tmp != 3) {
@@ -490,6 +507,48 @@ int dochug(monster *mon) {
         cuss(mon);
     }
     return tmp == 2;
+}
+
+} // namespace
+
+// The phases run in this order, each seeing what the earlier ones left.
+int dochug(monster *mon) {
+    // every phase knows the monster by the form it had when its turn began
+    const species *mdat = mon->form;
+    int inrange = 0, nearby = 0, scared = 0;
+    int tmp = 0;
+    if (stays_inert(mon)) {
+        return 0;
+    }
+    if (int r = recover(mon, mdat); r != TURN_GOES_ON) {
+        return r;
+    }
+    set_apparxy(mon);
+    if (is_covetous(mdat)) {
+        (void)tactics(mon);
+    }
+    distfleeck(mon, &inrange, &nearby, &scared);
+    if (find_defensive(mon)) {
+        if (use_defensive(mon) != 0) {
+            return 1;
+        }
+    } else if (find_misc(mon)) {
+        if (use_misc(mon) != 0) {
+            return 1;
+        }
+    }
+    if (int r = special_behaviour(mon, mdat, nearby); r != TURN_GOES_ON) {
+        return r;
+    }
+    if (wields_for_melee(mon, mdat, inrange, nearby, scared)) {
+        return 0;
+    }
+    if (moves_instead_of_attacking(mon, mdat, nearby, scared)) {
+        if (int r = move_instead(mon, mdat, tmp, inrange, nearby, scared); r != TURN_GOES_ON) {
+            return r;
+        }
+    }
+    return attack_hero(mon, mdat, tmp, inrange, nearby, scared);
 }
 
 // ---- small tests of movement ------------------------------------------------------------------
@@ -532,7 +591,8 @@ bool can_ooze(monster *mon) {
 }
 
 bool itsstuck(monster *mon) {
-    if (youmonst.form && sticks(youmonst.form) && mon == u.holder && !u_swallowed()) {
+    // the holder first: it is the rare case, and none of these tests changes anything
+    if (mon == u.holder && youmonst.form && sticks(youmonst.form) && !u_swallowed()) {
         pline("%sはあなたから逃げられない！", Monnam(mon));
         return true;
     }
@@ -749,12 +809,28 @@ bool pass_door(monster *mon, bool can_open, bool can_unlock, int omx, int omy, b
 
 } // namespace
 
-int m_move(monster *mon, int after) {
-    const species *ptr = mon->form;
-    int omx = mon->x, omy = mon->y;
+namespace {
+
+// What a phase of the move answers when the move goes on: to the general step, or to the steps
+// after it with the result so far in the move's record.
+constexpr int TAKE_GENERAL_STEP = -1;
+constexpr int AFTER_THE_MOVE = -2;
+
+// One call's record of the move: who moves, from where, toward what, and what it can do there.
+struct move_record {
+    monster *mon;
+    const species *ptr;
+    int omx, omy;
+    int gx, gy;
     int mmoved = 0;
     appetites like;
+    bool can_tunnel, can_open, can_unlock, doorbuster;
+};
 
+// A trapped, eating or hiding monster may not move at all.
+int held_in_place(monster *mon) {
+    const species *ptr = mon->form;
+    int omx = mon->x, omy = mon->y;
     if (mon->trapped) {
         int i = mintrap(mon);
         if (i >= 2) {
@@ -772,446 +848,550 @@ int m_move(monster *mon, int after) {
     if (hides_under(ptr) && level.object_grid[omx][omy] && rn2(10)) {
         return 0;
     }
-    set_apparxy(mon);
-    bool can_tunnel = tunnels(ptr);
-    bool can_open = can_open_doors(ptr);
-    bool can_unlock =
-        (can_open && m_carrying(mon, SKELETON_KEY)) || mon->is_arch_enemy || is_rider(ptr);
-    bool doorbuster = is_giant(ptr) || bust_door_breath(mon) >= 0;
-    int gx = mon->believed_x, gy = mon->believed_y;
+    return TAKE_GENERAL_STEP;
+}
 
-    if (!mon->worm_number) {
-        if (mon->tameness) {
-            mmoved = dog_move(mon, after);
-            goto postmov;
-        }
-        if (mon->is_shopkeeper) {
-            mmoved = shk_move(mon);
-            if (mmoved == -2) {
-                return 2;
-            }
-            if (mmoved >= 0) {
-                goto postmov;
-            }
-            mmoved = 0;
-        }
-        if (mon->is_guard) {
-            mmoved = gd_move(mon);
-            if (mmoved == -2) {
-                return 2;
-            }
-            if (mmoved >= 0) {
-                goto postmov;
-            }
-            mmoved = 0;
-        }
-        if (is_covetous(ptr)) {
-            int tx = (mon->strategy >> 16) & 0xff, ty = (mon->strategy >> 8) & 0xff;
-            monster *intruder = isok(tx, ty) ? m_at(tx, ty) : nullptr;
-            if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
-                notonhead = intruder->x != tx || intruder->y != ty;
-                if (mattackm(mon, intruder) == MM_DEF_DIED) {
-                    return 2;
-                }
-                mmoved = 1;
-            } else {
-                mmoved = 0;
-            }
-            goto postmov;
-        }
-        if (mon->is_priest) {
-            mmoved = pri_move(mon);
-            if (mmoved == -2) {
-                return 2;
-            }
-            if (mmoved >= 0) {
-                goto postmov;
-            }
-            mmoved = 0;
-        }
-        if (ptr == &mons[PM_MAIL_DAEMON]) {
-            if (flags.sound && can_see_monster(mon)) {
-                verbalize("遅くなってすまない！");
-            }
-            mongone(mon);
+// Pets, shopkeepers, guards, covetous monsters, priests, the mail daemon and the tengu move by
+// their own rules.
+int special_movers(move_record &st, int after) {
+    monster *mon = st.mon;
+    const species *ptr = st.ptr;
+    int omx = st.omx, omy = st.omy;
+    int &mmoved = st.mmoved;
+    if (mon->tameness) {
+        mmoved = dog_move(mon, after);
+        return AFTER_THE_MOVE;
+    }
+    if (mon->is_shopkeeper) {
+        mmoved = shk_move(mon);
+        if (mmoved == -2) {
             return 2;
         }
-        if (ptr == &mons[PM_TENGU] && !rn2(5) && !mon->cancelled && !tele_restrict(mon)) {
-            if (mon->hp < 7 || mon->peaceful || rn2(2)) {
-                (void)rloc(mon, false);
-            } else {
-                mnexto(mon);
+        if (mmoved >= 0) {
+            return AFTER_THE_MOVE;
+        }
+        mmoved = 0;
+    }
+    if (mon->is_guard) {
+        mmoved = gd_move(mon);
+        if (mmoved == -2) {
+            return 2;
+        }
+        if (mmoved >= 0) {
+            return AFTER_THE_MOVE;
+        }
+        mmoved = 0;
+    }
+    if (is_covetous(ptr)) {
+        int tx = (mon->strategy >> 16) & 0xff, ty = (mon->strategy >> 8) & 0xff;
+        monster *intruder = isok(tx, ty) ? m_at(tx, ty) : nullptr;
+        if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
+            notonhead = intruder->x != tx || intruder->y != ty;
+            if (mattackm(mon, intruder) == MM_DEF_DIED) {
+                return 2;
             }
             mmoved = 1;
-            goto postmov;
+        } else {
+            mmoved = 0;
+        }
+        return AFTER_THE_MOVE;
+    }
+    if (mon->is_priest) {
+        mmoved = pri_move(mon);
+        if (mmoved == -2) {
+            return 2;
+        }
+        if (mmoved >= 0) {
+            return AFTER_THE_MOVE;
+        }
+        mmoved = 0;
+    }
+    if (ptr == &mons[PM_MAIL_DAEMON]) {
+        if (flags.sound && can_see_monster(mon)) {
+            verbalize("遅くなってすまない！");
+        }
+        mongone(mon);
+        return 2;
+    }
+    if (ptr == &mons[PM_TENGU] && !rn2(5) && !mon->cancelled && !tele_restrict(mon)) {
+        if (mon->hp < 7 || mon->peaceful || rn2(2)) {
+            (void)rloc(mon, false);
+        } else {
+            mnexto(mon);
+        }
+        mmoved = 1;
+        return AFTER_THE_MOVE;
+    }
+    return TAKE_GENERAL_STEP;
+}
+
+// Toward the goal (1), away (-1) or at random (0); a tracker that cannot see the hero from where
+// it stands follows the hero's track instead.
+int approach_mode(move_record &st) {
+    monster *mon = st.mon;
+    const species *ptr = st.ptr;
+    int omx = st.omx, omy = st.omy;
+    int &gx = st.gx, &gy = st.gy;
+    int appr = mon->fleeing ? -1 : 1;
+    if (mon->confused || (u_swallowed() && mon == u.holder)) {
+        appr = 0;
+    } else {
+        bool should_see = pos_could_see(omx, omy) &&
+                          (level.cells[gx][gy].lit || !level.cells[omx][omy].lit) &&
+                          dist2(omx, omy, gx, gy) <= 36;
+        bool hero_mimics_strange =
+            youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == STRANGE_OBJECT;
+        bool hero_mimics_gold =
+            youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == GOLD_PIECE;
+        if (!mon->can_see || (should_see && hero_invisible() && !perceives(ptr) && rn2(11)) ||
+            hero_mimics_strange || (u.status_bits & US_UNDETECTED) ||
+            (hero_mimics_gold && !likes_gold(ptr)) || (mon->peaceful && !mon->is_shopkeeper) ||
+            ((ptr == &mons[PM_STALKER] || ptr->mlet == S_BAT || ptr->mlet == S_LIGHT) && !rn2(3))) {
+            appr = 0;
+        }
+        if (ptr == &mons[PM_LEPRECHAUN] && appr == 1 && mon->gold > u.gold) {
+            appr = -1;
+        }
+        if (!should_see && can_track(ptr)) {
+            if (map_pos *cp = gettrack(omx, omy)) {
+                gx = cp->x;
+                gy = cp->y;
+            }
+        }
+    }
+    return appr;
+}
+
+// The objects within the search radius that the monster wants, the nearest becoming its goal;
+// true when the nearest lies on its own square.
+bool search_objects(move_record &st, int &minr) {
+    monster *mon = st.mon;
+    const species *ptr = st.ptr;
+    int omx = st.omx, omy = st.omy;
+    int &gx = st.gx, &gy = st.gy;
+    appetites &like = st.like;
+    // the shop is looked up only for a monster with an appetite: it draws no number
+    bool search = like.any_but_items() &&
+                  (!*in_rooms(omx, omy, RM_SHOP_BASE) || (!rn2(25) && !mon->is_shopkeeper));
+    if (!search && like.gold) {
+        like.items = like.gems = like.objs = like.magic = like.rock = like.conceals = false;
+        search = true;
+    }
+    if (search) {
+        int hx = std::min(COLNO - 1, omx + minr), hy = std::min(ROWNO - 1, omy + minr);
+        int lx = std::max(1, omx - minr), ly = std::max(0, omy - minr);
+        for (object *o = level.object_list; o; o = o->next) {
+            if (o->kind == ROCK) {
+                continue;
+            }
+            int xx = o->x, yy = o->y;
+            if (xx < lx || xx > hx || yy < ly || yy > hy) {
+                continue;
+            }
+            if (monster *mtoo = m_at(xx, yy);
+                mtoo && (mtoo->asleep || mtoo->hidden ||
+                         (mtoo->appearance && !mtoo->is_arch_enemy) || !mtoo->form->mmove)) {
+                continue;
+            }
+            if (!wants(mon, like, o) || !touch_artifact(o, mon)) {
+                continue;
+            }
+            if (!can_carry(mon, o) || (!throws_rocks(ptr) && sobj_at(BOULDER, xx, yy)) ||
+                (is_unicorn(ptr) && objects_material(o->kind) != MAT_GEMSTONE) ||
+                onscary(xx, yy, mon)) {
+                continue;
+            }
+            minr = distmin(omx, omy, xx, yy);
+            hx = std::min(COLNO - 1, omx + minr);
+            hy = std::min(ROWNO - 1, omy + minr);
+            lx = std::max(1, omx - minr);
+            ly = std::max(0, omy - minr);
+            gx = xx;
+            gy = yy;
+            if (gx == omx && gy == omy) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The permissions the monster is willing to use, as the candidate squares' flag word.
+long candidate_flags(const move_record &st) {
+    monster *mon = st.mon;
+    const species *ptr = st.ptr;
+    long flag = 0;
+    if (mon->peaceful && (!hero_conflict() || resist(mon, RING_CLASS, 0, 0))) {
+        flag |= ALLOW_SANCT | ALLOW_SSM;
+    } else {
+        flag |= ALLOW_U;
+    }
+    if (is_minion_species(ptr) || is_rider(ptr)) {
+        flag |= ALLOW_SANCT;
+    }
+    if (is_unicorn(ptr) && !level.flags.no_teleport) {
+        flag |= NOTONL;
+    }
+    if (passes_walls(ptr)) {
+        flag |= ALLOW_WALL | ALLOW_ROCK;
+    }
+    if (passes_bars(ptr) && !In_sokoban(&u.level_now)) {
+        flag |= ALLOW_BARS;
+    }
+    if (st.can_tunnel) {
+        flag |= ALLOW_DIG;
+    }
+    if (is_human(ptr) || ptr == &mons[PM_MINOTAUR]) {
+        flag |= ALLOW_SSM;
+    }
+    if (is_undead(ptr) && ptr->mlet != S_GHOST) {
+        flag |= NOGARLIC;
+    }
+    if (throws_rocks(ptr)) {
+        flag |= ALLOW_ROCK;
+    }
+    if (st.can_open) {
+        flag |= OPENDOOR;
+    }
+    if (st.can_unlock) {
+        flag |= UNLOCKDOOR;
+    }
+    if (st.doorbuster) {
+        flag |= BUSTDOOR;
+    }
+    return flag;
+}
+
+// The step onto the chosen square: an attack on the hero or on a monster there, or the move itself.
+int take_step(move_record &st, int nix, int niy, long chosen) {
+    monster *mon = st.mon;
+    const species *ptr = st.ptr;
+    int omx = st.omx, omy = st.omy;
+    bool can_tunnel = st.can_tunnel;
+    if ((u.x != nix || u.y != niy) && itsstuck(mon)) {
+        return 3;
+    }
+    if (can_tunnel && needspick(ptr) &&
+        ((IS_ROCK(level.cells[nix][niy].terrain) && may_dig(nix, niy)) || closed_door(nix, niy))) {
+        if (closed_door(nix, niy)) {
+            mon->weapon_check = NEED_PICK_OR_AXE;
+        } else if (IS_TREE(level.cells[nix][niy].terrain) ||
+                   (level.cells[nix][niy].terrain == TER_STONE && level.flags.arboreal)) {
+            if (!is_axe(mon->wielded)) {
+                mon->weapon_check = NEED_AXE;
+            }
+        } else if (!is_pick(mon->wielded)) {
+            mon->weapon_check = NEED_PICK_AXE;
+        }
+        if (mon->weapon_check >= NEED_PICK_AXE && mon_wield_item(mon)) {
+            return 3;
+        }
+    }
+    if (chosen & ALLOW_U) {
+        nix = mon->believed_x;
+        niy = mon->believed_y;
+    }
+    if (nix == u.x && niy == u.y) {
+        mon->believed_x = u.x;
+        mon->believed_y = u.y;
+        return 0;
+    }
+    if ((chosen & ALLOW_M) || (nix == mon->believed_x && niy == mon->believed_y)) {
+        monster *mtmp2 = m_at(nix, niy);
+        if (!mtmp2) {
+            return 3;
+        }
+        notonhead = nix != mtmp2->x || niy != mtmp2->y;
+        int mstatus = mattackm(mon, mtmp2);
+        if (mstatus & MM_AGR_DIED) {
+            return 2;
+        }
+        if ((mstatus & MM_HIT) && !(mstatus & MM_DEF_DIED) && rn2(4) &&
+            mtmp2->movement >= NORMAL_SPEED) {
+            mtmp2->movement -= NORMAL_SPEED;
+            notonhead = false;
+            mstatus = mattackm(mtmp2, mon);
+            if (mstatus & MM_DEF_DIED) {
+                return 2;
+            }
+        }
+        return 3;
+    }
+    if (!m_in_out_region(mon, nix, niy)) {
+        return 3;
+    }
+    if (level.monster_grid[omx][omy] == mon) {
+        level.monster_grid[omx][omy] = nullptr;
+    }
+    place_monster(mon, nix, niy);
+    for (int j = 3; j > 0; j--) {
+        mon->track[j][0] = mon->track[j - 1][0];
+        mon->track[j][1] = mon->track[j - 1][1];
+    }
+    mon->track[0][0] = static_cast<int8_t>(omx);
+    mon->track[0][1] = static_cast<int8_t>(omy);
+    if (mon->worm_number) {
+        worm_move(mon);
+    }
+    return AFTER_THE_MOVE;
+}
+
+// The general step: the approach, the goal among the objects it wants, and the best of the
+// candidate squares.
+int general_step(move_record &st) {
+    monster *mon = st.mon;
+    const species *ptr = st.ptr;
+    int omx = st.omx, omy = st.omy;
+    int &gx = st.gx, &gy = st.gy;
+    int &mmoved = st.mmoved;
+    appetites &like = st.like;
+    if (u_swallowed() && !mon->fleeing && u.holder != mon) {
+        return 1;
+    }
+    int appr = approach_mode(st);
+    if (!mon->peaceful || !rn2(10)) {
+        bool lined = lined_up(mon) &&
+                     distmin(omx, omy, mon->believed_x, mon->believed_y) <=
+                         (youmonst.form && throws_rocks(youmonst.form) ? 20 : acurrstr() / 2 + 1);
+        if (appr != 1 || !lined) {
+            compute_appetites(mon, like);
         }
     }
 
-    {
-        if (u_swallowed() && !mon->fleeing && u.holder != mon) {
-            return 1;
-        }
-        int appr = mon->fleeing ? -1 : 1;
-        if (mon->confused || (u_swallowed() && mon == u.holder)) {
-            appr = 0;
+    int minr = SQSRCHRADIUS;
+    if (distmin(mon->believed_x, mon->believed_y, omx, omy) < SQSRCHRADIUS && !mon->peaceful) {
+        minr--;
+    }
+    if (!mon->peaceful && is_mercenary(ptr)) {
+        minr = 1;
+    }
+    if (search_objects(st, minr)) {
+        mmoved = 3;
+        return AFTER_THE_MOVE;
+    }
+    if (minr < SQSRCHRADIUS && appr == -1) {
+        if (distmin(omx, omy, mon->believed_x, mon->believed_y) <= 3) {
+            gx = mon->believed_x;
+            gy = mon->believed_y;
         } else {
-            bool should_see = pos_could_see(omx, omy) &&
-                              (level.cells[gx][gy].lit || !level.cells[omx][omy].lit) &&
-                              dist2(omx, omy, gx, gy) <= 36;
-            bool hero_mimics_strange =
-                youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == STRANGE_OBJECT;
-            bool hero_mimics_gold =
-                youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == GOLD_PIECE;
-            if (!mon->can_see || (should_see && hero_invisible() && !perceives(ptr) && rn2(11)) ||
-                hero_mimics_strange || (u.status_bits & US_UNDETECTED) ||
-                (hero_mimics_gold && !likes_gold(ptr)) || (mon->peaceful && !mon->is_shopkeeper) ||
-                ((ptr == &mons[PM_STALKER] || ptr->mlet == S_BAT || ptr->mlet == S_LIGHT) &&
-                 !rn2(3))) {
-                appr = 0;
-            }
-            if (ptr == &mons[PM_LEPRECHAUN] && appr == 1 && mon->gold > u.gold) {
-                appr = -1;
-            }
-            if (!should_see && can_track(ptr)) {
-                if (map_pos *cp = gettrack(omx, omy)) {
-                    gx = cp->x;
-                    gy = cp->y;
-                }
-            }
+            appr = 1;
         }
+    }
 
-        if (!mon->peaceful || !rn2(10)) {
-            bool lined =
-                lined_up(mon) &&
-                distmin(omx, omy, mon->believed_x, mon->believed_y) <=
-                    (youmonst.form && throws_rocks(youmonst.form) ? 20 : acurrstr() / 2 + 1);
-            if (appr != 1 || !lined) {
-                compute_appetites(mon, like);
-            }
-        }
-
-        int minr = SQSRCHRADIUS;
-        if (distmin(mon->believed_x, mon->believed_y, omx, omy) < SQSRCHRADIUS && !mon->peaceful) {
-            minr--;
-        }
-        if (!mon->peaceful && is_mercenary(ptr)) {
-            minr = 1;
-        }
-        bool in_shop = *in_rooms(omx, omy, RM_SHOP_BASE) != 0;
-        bool search = like.any_but_items() && (!in_shop || (!rn2(25) && !mon->is_shopkeeper));
-        if (!search && like.gold) {
-            like.items = like.gems = like.objs = like.magic = like.rock = like.conceals = false;
-            search = true;
-        }
-        if (search) {
-            int hx = std::min(COLNO - 1, omx + minr), hy = std::min(ROWNO - 1, omy + minr);
-            int lx = std::max(1, omx - minr), ly = std::max(0, omy - minr);
-            for (object *o = level.object_list; o; o = o->next) {
-                if (o->kind == ROCK) {
-                    continue;
-                }
-                int xx = o->x, yy = o->y;
-                if (xx < lx || xx > hx || yy < ly || yy > hy) {
-                    continue;
-                }
-                if (monster *mtoo = m_at(xx, yy);
-                    mtoo && (mtoo->asleep || mtoo->hidden ||
-                             (mtoo->appearance && !mtoo->is_arch_enemy) || !mtoo->form->mmove)) {
-                    continue;
-                }
-                if (!wants(mon, like, o) || !touch_artifact(o, mon)) {
-                    continue;
-                }
-                if (!can_carry(mon, o) || (!throws_rocks(ptr) && sobj_at(BOULDER, xx, yy)) ||
-                    (is_unicorn(ptr) && objects_material(o->kind) != MAT_GEMSTONE) ||
-                    onscary(xx, yy, mon)) {
-                    continue;
-                }
-                minr = distmin(omx, omy, xx, yy);
-                hx = std::min(COLNO - 1, omx + minr);
-                hy = std::min(ROWNO - 1, omy + minr);
-                lx = std::max(1, omx - minr);
-                ly = std::max(0, omy - minr);
-                gx = xx;
-                gy = yy;
-                if (gx == omx && gy == omy) {
-                    mmoved = 3;
-                    goto postmov;
-                }
-            }
-        }
-        if (minr < SQSRCHRADIUS && appr == -1) {
-            if (distmin(omx, omy, mon->believed_x, mon->believed_y) <= 3) {
-                gx = mon->believed_x;
-                gy = mon->believed_y;
-            } else {
-                appr = 1;
-            }
-        }
-
-        if (can_tunnel && needspick(ptr) && (!mon->peaceful || hero_conflict()) &&
-            dist2(omx, omy, mon->believed_x, mon->believed_y) <= 8) {
-            can_tunnel = false;
-        }
-        long flag = 0;
-        if (mon->peaceful && (!hero_conflict() || resist(mon, RING_CLASS, 0, 0))) {
-            flag |= ALLOW_SANCT | ALLOW_SSM;
-        } else {
-            flag |= ALLOW_U;
-        }
-        if (is_minion_species(ptr) || is_rider(ptr)) {
-            flag |= ALLOW_SANCT;
-        }
-        if (is_unicorn(ptr) && !level.flags.no_teleport) {
-            flag |= NOTONL;
-        }
-        if (passes_walls(ptr)) {
-            flag |= ALLOW_WALL | ALLOW_ROCK;
-        }
-        if (passes_bars(ptr) && !In_sokoban(&u.level_now)) {
-            flag |= ALLOW_BARS;
-        }
-        if (can_tunnel) {
-            flag |= ALLOW_DIG;
-        }
-        if (is_human(ptr) || ptr == &mons[PM_MINOTAUR]) {
-            flag |= ALLOW_SSM;
-        }
-        if (is_undead(ptr) && ptr->mlet != S_GHOST) {
-            flag |= NOGARLIC;
-        }
-        if (throws_rocks(ptr)) {
-            flag |= ALLOW_ROCK;
-        }
-        if (can_open) {
-            flag |= OPENDOOR;
-        }
-        if (can_unlock) {
-            flag |= UNLOCKDOOR;
-        }
-        if (doorbuster) {
-            flag |= BUSTDOOR;
-        }
-
-        map_pos poss[9];
-        long info[9] = {};
-        int cnt = mfndpos(mon, poss, info, flag);
-        int chcnt = 0;
-        int jcnt = std::min(4, cnt - 1);
-        int chi = -1;
-        int nix = omx, niy = omy;
-        int nidist = dist2(nix, niy, gx, gy);
-        if (!mon->peaceful && level.flags.short_sighted &&
-            nidist > (pos_could_see(nix, niy) ? 144 : 36) && appr == 1) {
-            appr = 0;
-        }
-        bool avoid = false;
-        if (is_unicorn(ptr) && level.flags.no_teleport) {
-            for (int i = 0; i < cnt; i++) {
-                if (!(info[i] & NOTONL)) {
-                    avoid = true;
-                }
-            }
-        }
+    if (st.can_tunnel && needspick(ptr) && (!mon->peaceful || hero_conflict()) &&
+        dist2(omx, omy, mon->believed_x, mon->believed_y) <= 8) {
+        st.can_tunnel = false;
+    }
+    long flag = candidate_flags(st);
+    map_pos poss[9];
+    long info[9] = {};
+    int cnt = mfndpos(mon, poss, info, flag);
+    int chcnt = 0;
+    int jcnt = std::min(4, cnt - 1);
+    int chi = -1;
+    int nix = omx, niy = omy;
+    int nidist = dist2(nix, niy, gx, gy);
+    if (!mon->peaceful && level.flags.short_sighted &&
+        nidist > (pos_could_see(nix, niy) ? 144 : 36) && appr == 1) {
+        appr = 0;
+    }
+    bool avoid = false;
+    if (is_unicorn(ptr) && level.flags.no_teleport) {
         for (int i = 0; i < cnt; i++) {
-            if (avoid && (info[i] & NOTONL)) {
-                continue;
-            }
-            int nx = poss[i].x, ny = poss[i].y;
-            bool skip = false;
-            if (appr != 0) {
-                for (int j = 0; j < jcnt && !skip; j++) {
-                    if (nx == mon->track[j][0] && ny == mon->track[j][1] && rn2(4 * (cnt - j))) {
-                        skip = true;
-                    }
-                }
-            }
-            if (skip) {
-                continue;
-            }
-            int ndist = dist2(nx, ny, gx, gy);
-            bool nearer = ndist < nidist;
-            if ((appr == 1 && nearer) || (appr == -1 && !nearer) || (!appr && !rn2(++chcnt)) ||
-                !mmoved) {
-                nix = nx;
-                niy = ny;
-                nidist = ndist;
-                chi = i;
-                mmoved = 1;
-            }
-        }
-
-        if (mmoved) {
-            if ((u.x != nix || u.y != niy) && itsstuck(mon)) {
-                return 3;
-            }
-            if (can_tunnel && needspick(ptr) &&
-                ((IS_ROCK(level.cells[nix][niy].terrain) && may_dig(nix, niy)) ||
-                 closed_door(nix, niy))) {
-                if (closed_door(nix, niy)) {
-                    mon->weapon_check = NEED_PICK_OR_AXE;
-                } else if (IS_TREE(level.cells[nix][niy].terrain) ||
-                           (level.cells[nix][niy].terrain == TER_STONE && level.flags.arboreal)) {
-                    if (!is_axe(mon->wielded)) {
-                        mon->weapon_check = NEED_AXE;
-                    }
-                } else if (!is_pick(mon->wielded)) {
-                    mon->weapon_check = NEED_PICK_AXE;
-                }
-                if (mon->weapon_check >= NEED_PICK_AXE && mon_wield_item(mon)) {
-                    return 3;
-                }
-            }
-            if (info[chi] & ALLOW_U) {
-                nix = mon->believed_x;
-                niy = mon->believed_y;
-            }
-            if (nix == u.x && niy == u.y) {
-                mon->believed_x = u.x;
-                mon->believed_y = u.y;
-                return 0;
-            }
-            if ((info[chi] & ALLOW_M) || (nix == mon->believed_x && niy == mon->believed_y)) {
-                monster *mtmp2 = m_at(nix, niy);
-                if (!mtmp2) {
-                    return 3;
-                }
-                notonhead = nix != mtmp2->x || niy != mtmp2->y;
-                int mstatus = mattackm(mon, mtmp2);
-                if (mstatus & MM_AGR_DIED) {
-                    return 2;
-                }
-                if ((mstatus & MM_HIT) && !(mstatus & MM_DEF_DIED) && rn2(4) &&
-                    mtmp2->movement >= NORMAL_SPEED) {
-                    mtmp2->movement -= NORMAL_SPEED;
-                    notonhead = false;
-                    mstatus = mattackm(mtmp2, mon);
-                    if (mstatus & MM_DEF_DIED) {
-                        return 2;
-                    }
-                }
-                return 3;
-            }
-            if (!m_in_out_region(mon, nix, niy)) {
-                return 3;
-            }
-            if (level.monster_grid[omx][omy] == mon) {
-                level.monster_grid[omx][omy] = nullptr;
-            }
-            place_monster(mon, nix, niy);
-            for (int j = 3; j > 0; j--) {
-                mon->track[j][0] = mon->track[j - 1][0];
-                mon->track[j][1] = mon->track[j - 1][1];
-            }
-            mon->track[0][0] = static_cast<int8_t>(omx);
-            mon->track[0][1] = static_cast<int8_t>(omy);
-            if (mon->worm_number) {
-                worm_move(mon);
-            }
-        } else {
-            if (is_unicorn(ptr) && rn2(2) && !tele_restrict(mon)) {
-                (void)rloc(mon, false);
-                return 1;
-            }
-            if (mon->worm_number) {
-                worm_nomove(mon);
+            if (!(info[i] & NOTONL)) {
+                avoid = true;
             }
         }
     }
+    for (int i = 0; i < cnt; i++) {
+        if (avoid && (info[i] & NOTONL)) {
+            continue;
+        }
+        int nx = poss[i].x, ny = poss[i].y;
+        bool skip = false;
+        if (appr != 0) {
+            for (int j = 0; j < jcnt && !skip; j++) {
+                if (nx == mon->track[j][0] && ny == mon->track[j][1] && rn2(4 * (cnt - j))) {
+                    skip = true;
+                }
+            }
+        }
+        if (skip) {
+            continue;
+        }
+        int ndist = dist2(nx, ny, gx, gy);
+        bool nearer = ndist < nidist;
+        if ((appr == 1 && nearer) || (appr == -1 && !nearer) || (!appr && !rn2(++chcnt)) ||
+            !mmoved) {
+            nix = nx;
+            niy = ny;
+            nidist = ndist;
+            chi = i;
+            mmoved = 1;
+        }
+    }
 
-postmov:
-    if (mmoved == 1 || mmoved == 3) {
-        bool seen = pos_in_sight(mon->x, mon->y);
-        if (mmoved == 1) {
-            newsym(omx, omy);
-            if (mintrap(mon) >= 2) {
-                if (mon->x) {
-                    newsym(mon->x, mon->y);
-                }
-                return 2;
-            }
-            ptr = mon->form;
-            int t = level.cells[mon->x][mon->y].terrain;
-            if (IS_DOOR(t) && !passes_walls(ptr) && !can_tunnel) {
-                if (!pass_door(mon, can_open, can_unlock, omx, omy, seen)) {
-                    return 2;
-                }
-            } else if (t == TER_IRON_BARS) {
-                if (flags.verbose && can_see_monster(mon)) {
-                    Norep("%sは鉄の棒%sを%sすり抜けた．", Monnam(mon),
-                          passes_walls(ptr) ? "" : "の間", locomotion(ptr, ""));
-                }
-            }
-            if (can_tunnel && mdig_tunnel(mon)) {
-                return 2;
-            }
-            if (u_swallowed() && mon == u.holder && (mon->x != omx || mon->y != omy)) {
-                u.prev_x = u.x;
-                u.prev_y = u.y;
-                u.x = mon->x;
-                u.y = mon->y;
-                swallowed(0);
-            } else {
-                newsym(mon->x, mon->y);
-            }
-        }
-        if (level.object_grid[mon->x][mon->y] && mon->can_move) {
-            if (like.set) {
-                compute_appetites(mon, like);
-            }
-            if (metallivorous(ptr) && meatmetal(mon) == 2) {
-                return 2;
-            }
-            if (g_at(mon->x, mon->y) && like.gold) {
-                mpickgold(mon);
-            }
-            if ((ptr == &mons[PM_GELATINOUS_CUBE] || ptr == &mons[PM_TASMANIAN_DEVIL]) &&
-                meatobj(mon) == 2) {
-                return 2;
-            }
-            if ((ptr == &mons[PM_GHOUL] || ptr == &mons[PM_GHAST]) && meatcorpse(mon) == 2) {
-                return 2;
-            }
-            if (!*in_rooms(mon->x, mon->y, RM_SHOP_BASE) || !rn2(25)) {
-                bool picked = false;
-                if (like.objs) {
-                    picked |= mpickstuff(mon, practical);
-                }
-                if (like.magic) {
-                    picked |= mpickstuff(mon, magical);
-                }
-                if (like.rock) {
-                    picked |= mpickstuff(mon, boulder_class);
-                }
-                if (like.gems) {
-                    picked |= mpickstuff(mon, gem_class);
-                }
-                if (like.items) {
-                    picked |= mpickstuff(mon, nullptr);
-                }
-                if (picked) {
-                    mmoved = 3;
-                }
-            }
-            if (mon->invisible) {
-                newsym(mon->x, mon->y);
-                if (mon->worm_number) {
-                    see_wsegs(mon);
-                }
-            }
-        }
-        if (hides_under(ptr) || ptr->mlet == S_EEL) {
-            if (mon->hidden || (mon->can_move && !mon->asleep && rn2(5))) {
-                mon->hidden = ptr->mlet != S_EEL
-                                  ? level.object_grid[mon->x][mon->y] != nullptr
-                                  : is_pool(mon->x, mon->y) &&
-                                        !on_level(&u.level_now, &dungeon_topology.water_level);
-            }
+    if (mmoved) {
+        return take_step(st, nix, niy, info[chi]);
+    }
+    if (is_unicorn(ptr) && rn2(2) && !tele_restrict(mon)) {
+        (void)rloc(mon, false);
+        return 1;
+    }
+    if (mon->worm_number) {
+        worm_nomove(mon);
+    }
+    return AFTER_THE_MOVE;
+}
+
+// After a step: the trap, the door or bars, digging and the engulfed hero carried along; true
+// when the monster died there.
+bool arrive(move_record &st) {
+    monster *mon = st.mon;
+    const species *&ptr = st.ptr;
+    int omx = st.omx, omy = st.omy;
+    bool can_tunnel = st.can_tunnel;
+    // whether the hero sees it is taken where it stepped, before its trap and door
+    bool seen = pos_in_sight(mon->x, mon->y);
+    newsym(omx, omy);
+    if (mintrap(mon) >= 2) {
+        if (mon->x) {
             newsym(mon->x, mon->y);
         }
+        return true;
+    }
+    ptr = mon->form;
+    int t = level.cells[mon->x][mon->y].terrain;
+    if (IS_DOOR(t) && !passes_walls(ptr) && !can_tunnel) {
+        if (!pass_door(mon, st.can_open, st.can_unlock, omx, omy, seen)) {
+            return true;
+        }
+    } else if (t == TER_IRON_BARS) {
+        if (flags.verbose && can_see_monster(mon)) {
+            Norep("%sは鉄の棒%sを%sすり抜けた．", Monnam(mon), passes_walls(ptr) ? "" : "の間",
+                  locomotion(ptr, ""));
+        }
+    }
+    if (can_tunnel && mdig_tunnel(mon)) {
+        return true;
+    }
+    if (u_swallowed() && mon == u.holder && (mon->x != omx || mon->y != omy)) {
+        u.prev_x = u.x;
+        u.prev_y = u.y;
+        u.x = mon->x;
+        u.y = mon->y;
+        swallowed(0);
+    } else {
+        newsym(mon->x, mon->y);
+    }
+    return false;
+}
+
+// Eating and picking up what lies on the square it ends on; true when it died of what it ate.
+bool eat_and_pick_up(move_record &st) {
+    monster *mon = st.mon;
+    const species *ptr = st.ptr;
+    int &mmoved = st.mmoved;
+    appetites &like = st.like;
+    if (like.set) {
+        compute_appetites(mon, like);
+    }
+    if (metallivorous(ptr) && meatmetal(mon) == 2) {
+        return true;
+    }
+    if (g_at(mon->x, mon->y) && like.gold) {
+        mpickgold(mon);
+    }
+    if ((ptr == &mons[PM_GELATINOUS_CUBE] || ptr == &mons[PM_TASMANIAN_DEVIL]) &&
+        meatobj(mon) == 2) {
+        return true;
+    }
+    if ((ptr == &mons[PM_GHOUL] || ptr == &mons[PM_GHAST]) && meatcorpse(mon) == 2) {
+        return true;
+    }
+    if (!*in_rooms(mon->x, mon->y, RM_SHOP_BASE) || !rn2(25)) {
+        bool picked = false;
+        if (like.objs) {
+            picked |= mpickstuff(mon, practical);
+        }
+        if (like.magic) {
+            picked |= mpickstuff(mon, magical);
+        }
+        if (like.rock) {
+            picked |= mpickstuff(mon, boulder_class);
+        }
+        if (like.gems) {
+            picked |= mpickstuff(mon, gem_class);
+        }
+        if (like.items) {
+            picked |= mpickstuff(mon, nullptr);
+        }
+        if (picked) {
+            mmoved = 3;
+        }
+    }
+    if (mon->invisible) {
+        newsym(mon->x, mon->y);
+        if (mon->worm_number) {
+            see_wsegs(mon);
+        }
+    }
+    return false;
+}
+
+// A hider under objects or an eel in water takes cover again.
+void take_cover(monster *mon, const species *ptr) {
+    if (hides_under(ptr) || ptr->mlet == S_EEL) {
+        if (mon->hidden || (mon->can_move && !mon->asleep && rn2(5))) {
+            mon->hidden = ptr->mlet != S_EEL
+                              ? level.object_grid[mon->x][mon->y] != nullptr
+                              : is_pool(mon->x, mon->y) &&
+                                    !on_level(&u.level_now, &dungeon_topology.water_level);
+        }
+        newsym(mon->x, mon->y);
+    }
+}
+
+int after_the_move(move_record &st) {
+    monster *mon = st.mon;
+    if (st.mmoved == 1 || st.mmoved == 3) {
+        if (st.mmoved == 1 && arrive(st)) {
+            return 2;
+        }
+        if (level.object_grid[mon->x][mon->y] && mon->can_move && eat_and_pick_up(st)) {
+            return 2;
+        }
+        take_cover(mon, st.ptr);
         if (mon->is_shopkeeper) {
             after_shk_move(mon);
         }
     }
-    return mmoved;
+    return st.mmoved;
+}
+
+} // namespace
+
+int m_move(monster *mon, int after) {
+    if (int r = held_in_place(mon); r != TAKE_GENERAL_STEP) {
+        return r;
+    }
+    set_apparxy(mon);
+    move_record st{};
+    st.mon = mon;
+    st.ptr = mon->form;
+    st.omx = mon->x;
+    st.omy = mon->y;
+    st.can_tunnel = tunnels(st.ptr);
+    st.can_open = can_open_doors(st.ptr);
+    st.can_unlock =
+        (st.can_open && m_carrying(mon, SKELETON_KEY)) || mon->is_arch_enemy || is_rider(st.ptr);
+    st.doorbuster = is_giant(st.ptr) || bust_door_breath(mon) >= 0;
+    st.gx = mon->believed_x;
+    st.gy = mon->believed_y;
+    // a long worm with a tail takes the general step whatever it is
+    int r = mon->worm_number ? TAKE_GENERAL_STEP : special_movers(st, after);
+    if (r == TAKE_GENERAL_STEP) {
+        r = general_step(st);
+    }
+    return r == AFTER_THE_MOVE ? after_the_move(st) : r;
 }

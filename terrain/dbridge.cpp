@@ -33,11 +33,6 @@
 
 namespace {
 
-// What a raised drawbridge spans (its underside bits), or -1 for any other square.
-int underside(const map_cell &c) {
-    return c.terrain == TER_RAISED_DRAWBRIDGE ? (c.info & DB_UNDER) : -1;
-}
-
 bool is_span(int x, int y) {
     return isok(x, y) && IS_DRAWBRIDGE(level.cells[x][y].terrain);
 }
@@ -386,23 +381,6 @@ bool hero_sees(int x, int y) {
 } // namespace
 
 // ---- terrain predicates ----------------------------------------------------------------------
-
-bool is_pool(int x, int y) {
-    if (!isok(x, y)) {
-        return false;
-    }
-    const map_cell &c = level.cells[x][y];
-    return c.terrain == TER_POOL || c.terrain == TER_MOAT || c.terrain == TER_WATER ||
-           underside(c) == DB_MOAT;
-}
-
-bool is_lava(int x, int y) {
-    if (!isok(x, y)) {
-        return false;
-    }
-    const map_cell &c = level.cells[x][y];
-    return c.terrain == TER_LAVA || underside(c) == DB_LAVA;
-}
 
 bool is_ice(int x, int y) {
     if (!isok(x, y)) {

@@ -1,12 +1,34 @@
 // Water, lava, ice and drawbridges.
 #pragma once
 
+#include "dungeon/level.h"
+
 // The side of a drawbridge's wall square, seen from its span (the span's direction bits).
 enum { DB_NORTH = 0, DB_SOUTH = 1, DB_EAST = 2, DB_WEST = 3 };
 
+// What a raised drawbridge spans (its underside bits), or -1 for any other square.
+inline int underside(const map_cell &c) {
+    return c.terrain == TER_RAISED_DRAWBRIDGE ? (c.info & DB_UNDER) : -1;
+}
+
 // ---- terrain predicates (all false off the map)
-bool is_pool(int x, int y);
-bool is_lava(int x, int y);
+// In the header: every monster asks them of every square around it, every turn.
+inline bool is_pool(int x, int y) {
+    if (!isok(x, y)) {
+        return false;
+    }
+    const map_cell &c = level.cells[x][y];
+    return c.terrain == TER_POOL || c.terrain == TER_MOAT || c.terrain == TER_WATER ||
+           underside(c) == DB_MOAT;
+}
+
+inline bool is_lava(int x, int y) {
+    if (!isok(x, y)) {
+        return false;
+    }
+    const map_cell &c = level.cells[x][y];
+    return c.terrain == TER_LAVA || underside(c) == DB_LAVA;
+}
 // True when the square is on the map and is ice, or a drawbridge span over ice.
 bool is_ice(int x, int y);
 
