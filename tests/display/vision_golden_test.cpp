@@ -185,8 +185,18 @@ protected:
 
 TEST_F(VisionGoldenTest, HallTheSizeOfTheMap) {
     hall();
-    walk("hall", {{40, 10}, {41, 10}, {41, 11}, {42, 12}, {41, 12}, {40, 11}, {2, 1}, {3, 2},
-                  {78, 19}, {77, 19}, {78, 1}, {2, 19}});
+    walk("hall", {{40, 10},
+                  {41, 10},
+                  {41, 11},
+                  {42, 12},
+                  {41, 12},
+                  {40, 11},
+                  {2, 1},
+                  {3, 2},
+                  {78, 19},
+                  {77, 19},
+                  {78, 1},
+                  {2, 19}});
 }
 
 TEST_F(VisionGoldenTest, HallWithPillarsABoulderAndADoor) {
@@ -197,8 +207,17 @@ TEST_F(VisionGoldenTest, HallWithPillarsABoulderAndADoor) {
     put_obj(BOULDER, 45, 5);
     door(79, 10, D_CLOSED);
     door(40, 0, D_ISOPEN);
-    walk("pillars", {{40, 10}, {41, 10}, {42, 9}, {32, 9}, {29, 6}, {22, 15}, {22, 13},
-                     {46, 5}, {51, 13}, {78, 10}, {40, 1}});
+    walk("pillars", {{40, 10},
+                     {41, 10},
+                     {42, 9},
+                     {32, 9},
+                     {29, 6},
+                     {22, 15},
+                     {22, 13},
+                     {46, 5},
+                     {51, 13},
+                     {78, 10},
+                     {40, 1}});
 }
 
 TEST_F(VisionGoldenTest, LitAndDarkRubble) {
@@ -215,9 +234,25 @@ TEST_F(VisionGoldenTest, LitAndDarkRubble) {
 
 TEST_F(VisionGoldenTest, ThroughDoorsAndACorridor) {
     three_rooms();
-    walk("rooms", {{12, 6}, {20, 6}, {21, 6}, {25, 6}, {35, 6}, {35, 10}, {35, 14}, {40, 14},
-                   {48, 14}, {49, 14}, {55, 14}, {59, 13}, {60, 12}, {60, 11}, {60, 10}, {60, 9},
-                   {60, 8}, {12, 9}, {12, 10}});
+    walk("rooms", {{12, 6},
+                   {20, 6},
+                   {21, 6},
+                   {25, 6},
+                   {35, 6},
+                   {35, 10},
+                   {35, 14},
+                   {40, 14},
+                   {48, 14},
+                   {49, 14},
+                   {55, 14},
+                   {59, 13},
+                   {60, 12},
+                   {60, 11},
+                   {60, 10},
+                   {60, 9},
+                   {60, 8},
+                   {12, 9},
+                   {12, 10}});
 }
 
 TEST_F(VisionGoldenTest, BlindPitXrayLightAndNothing) {
