@@ -3,6 +3,7 @@
 #include "display/vision.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/decl.h"
@@ -56,7 +57,6 @@ namespace {
 uint8_t could_see[2][ROWNO][COLNO];
 uint8_t *cs_rows0[ROWNO], *cs_rows1[ROWNO];
 int8_t cs_rmin0[ROWNO], cs_rmax0[ROWNO], cs_rmin1[ROWNO], cs_rmax1[ROWNO];
-uint8_t colbump[COLNO + 1];
 
 // parameters of the scan in progress
 int start_row, start_col, step;
@@ -84,9 +84,19 @@ void mark(int col, int row) {
 }
 
 void mark_range(int row, int from, int to) {
-    for (int c = from; c <= to; c++) {
-        mark(c, row);
+    if (vis_func) {
+        for (int c = from; c <= to; c++) {
+            vis_func(c, row, varg);
+        }
+        return;
     }
+    if (from > to) {
+        return;
+    }
+    // the work buffer holds nothing but could-see bits while the scan runs
+    std::memset(cs_rows[row] + from, COULD_SEE, size_t(to - from + 1));
+    cs_left[row] = int8_t(std::min(int(cs_left[row]), from));
+    cs_right[row] = int8_t(std::max(int(cs_right[row]), to));
 }
 
 // Rebuilds the clear bytes and run pointers of one row from what blocks in it now.
@@ -309,6 +319,145 @@ bool in_circle(int x, int y, int cx, int cy, int r) {
     return dy <= r && std::abs(x - cx) <= circle_data[circle_start[r] + dy];
 }
 
+// ---- the comparison of the old buffer with the new one, which makes the seen squares seen
+
+// Eight squares at once: the bytes of eight neighbouring columns of a row.
+constexpr uint64_t EIGHT = 0x0101010101010101ull;
+
+uint64_t eight_bytes(const uint8_t *p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// One square of a row: what the hero sees of it now against what he saw, with the seen-from bit
+// sv of its direction from him and dx the column step toward him.
+void compare_square(int x, int y, int dx, int dy, uint8_t sv, const uint8_t *old_row) {
+    map_cell &c = level.cells[x][y];
+    uint8_t *new_row = viz_array[y];
+    uint8_t nb = new_row[x], ob = old_row[x];
+    auto seen_now = [&]() {
+        uint8_t before = c.seen_from;
+        c.seen_from |= sv;
+        if (!(ob & IN_SIGHT) || c.seen_from != before) {
+            newsym(x, y);
+        }
+    };
+    if (nb & IN_SIGHT) {
+        seen_now();
+    } else if ((nb & COULD_SEE) && (c.lit || (nb & TEMP_LIT))) {
+        bool seen = true;
+        int t = c.terrain;
+        if (((t >= TER_VERTICAL_WALL && t <= TER_DRAWBRIDGE_WALL) || t == TER_SECRET_DOOR ||
+             t == TER_DOOR) &&
+            !viz_clear[y][x]) {
+            // a wall shows its lit face only: the square before it on the hero's side is lit
+            int nx = x + dx, ny = y + dy;
+            seen = nx >= 0 && nx < COLNO && ny >= 0 && ny < ROWNO &&
+                   (level.cells[nx][ny].lit || (viz_array[ny][nx] & TEMP_LIT));
+        }
+        if (seen) {
+            new_row[x] |= IN_SIGHT;
+            seen_now();
+        } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
+            newsym(x, y);
+        }
+    } else if ((nb & COULD_SEE) && c.was_lit) {
+        c.was_lit = 0;
+        newsym(x, y);
+    } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
+        newsym(x, y);
+    }
+}
+
+// A square's seen-from byte and the byte after it, which holds its lit bit, as one word: one
+// test then tells a lit square seen from a direction. lit_word is the lit bit in that word, 0 when
+// the compiler lays the record out otherwise (then every square goes the long way).
+uint16_t seen_and_lit(const map_cell &c) {
+    uint16_t w;
+    std::memcpy(&w, reinterpret_cast<const unsigned char *>(&c) + offsetof(map_cell, seen_from),
+                sizeof w);
+    return w;
+}
+
+uint16_t lit_word_of_layout() {
+    map_cell probe{};
+    probe.lit = 1;
+    uint16_t w = seen_and_lit(probe);
+    return w > 0xFF ? w : 0;
+}
+
+const uint16_t lit_word = lit_word_of_layout();
+
+// The columns from..to of a row, all on one side of the hero (or his own column), so of one
+// seen-from bit sv, dx the column step toward him. In a lit room nearly every square could be
+// seen and was in sight before, is lit, was seen from here already and, if it blocks, shows its
+// lit face to the hero: such a square only takes its in-sight bit, eight at a time where eight
+// are so; every other goes through compare_square.
+void compare_stretch(int y, int from, int to, int dx, int dy, uint8_t sv, const uint8_t *old_row) {
+    uint8_t *new_row = viz_array[y];
+    const uint8_t *clear = viz_clear[y];
+    const uint16_t want = lit_word ? uint16_t(lit_word | sv) : 0;
+    auto plainly_seen = [&](int x) {
+        return want && new_row[x] == COULD_SEE && (old_row[x] & IN_SIGHT) &&
+               (seen_and_lit(level.cells[x][y]) & want) == want &&
+               (clear[x] || level.cells[x + dx][y + dy].lit);
+    };
+    int x = from;
+    for (; x + 7 <= to; x += 8) {
+        uint64_t nb = eight_bytes(new_row + x), ob = eight_bytes(old_row + x);
+        if (want && nb == EIGHT * COULD_SEE && (ob & EIGHT * IN_SIGHT) == EIGHT * IN_SIGHT) {
+            const map_cell(*columns)[ROWNO] = &level.cells[x];
+            unsigned all = want, faces = lit_word;
+            for (int k = 0; k < 8; k++) {
+                all &= seen_and_lit(columns[k][y]);
+            }
+            if (eight_bytes(clear + x) != EIGHT) {
+                for (int k = 0; k < 8; k++) {
+                    faces &=
+                        clear[x + k] ? lit_word : seen_and_lit(level.cells[x + k + dx][y + dy]);
+                }
+            }
+            if (all == want && faces == lit_word) {
+                nb |= EIGHT * IN_SIGHT;
+                std::memcpy(new_row + x, &nb, sizeof nb);
+                continue;
+            }
+        }
+        for (int k = 0; k < 8; k++) {
+            if (plainly_seen(x + k)) {
+                new_row[x + k] = COULD_SEE | IN_SIGHT;
+            } else {
+                compare_square(x + k, y, dx, dy, sv, old_row);
+            }
+        }
+    }
+    for (; x <= to; x++) {
+        if (plainly_seen(x)) {
+            new_row[x] = COULD_SEE | IN_SIGHT;
+        } else {
+            compare_square(x, y, dx, dy, sv, old_row);
+        }
+    }
+}
+
+// Every row between the wider of its old and new bounds, left to right, the rows from the top,
+// so that the squares are redrawn in that order.
+void compare_buffers(uint8_t **old, const int8_t *old_min, const int8_t *old_max, int hx, int hy) {
+    for (int y = 0; y < ROWNO; y++) {
+        int from = std::min(old_min[y], viz_rmin[y]), to = std::max(old_max[y], viz_rmax[y]);
+        if (from > to) {
+            continue;
+        }
+        int dy = hy > y ? 1 : hy < y ? -1 : 0;
+        const uint8_t *sv = seenv_matrix[dy + 1];
+        compare_stretch(y, from, std::min(to, hx - 1), 1, dy, sv[0], old[y]);
+        if (from <= hx && hx <= to) {
+            compare_stretch(y, hx, hx, 0, dy, sv[1], old[y]);
+        }
+        compare_stretch(y, std::max(from, hx + 1), to, -1, dy, sv[2], old[y]);
+    }
+}
 } // namespace
 
 uint8_t **cur_rows() {
@@ -533,61 +682,12 @@ void vision_recalc(int control) {
 
     do_light_sources(next_array);
 
-    colbump[hx] = colbump[hx + 1] = 1;
     uint8_t **old = viz_array;
     int8_t *old_min = viz_rmin, *old_max = viz_rmax;
     viz_array = next_array;
     viz_rmin = next_rmin;
     viz_rmax = next_rmax;
-
-    for (int y = 0; y < ROWNO; y++) {
-        int dy = sgn(hy - y);
-        int from = std::min(old_min[y], next_rmin[y]), to = std::max(old_max[y], next_rmax[y]);
-        if (from > to) {
-            continue;
-        }
-        int col = from < hx ? 0 : from > hx ? 2 : 1;
-        const uint8_t *sv = &seenv_matrix[dy + 1][col];
-        for (int x = from; x <= to; x++) {
-            map_cell &c = level.cells[x][y];
-            uint8_t nb = next_array[y][x], ob = old[y][x];
-            auto seen_now = [&]() {
-                uint8_t before = c.seen_from;
-                c.seen_from |= *sv;
-                if (!(ob & IN_SIGHT) || c.seen_from != before) {
-                    newsym(x, y);
-                }
-            };
-            if (nb & IN_SIGHT) {
-                seen_now();
-            } else if ((nb & COULD_SEE) && (c.lit || (nb & TEMP_LIT))) {
-                bool seen = true;
-                int t = c.terrain;
-                if (((t >= TER_VERTICAL_WALL && t <= TER_DRAWBRIDGE_WALL) || t == TER_SECRET_DOOR ||
-                     t == TER_DOOR) &&
-                    !viz_clear[y][x]) {
-                    int nx = x + sgn(hx - x), ny = y + dy;
-                    seen = nx >= 0 && nx < COLNO && ny >= 0 && ny < ROWNO &&
-                           (level.cells[nx][ny].lit || (next_array[ny][nx] & TEMP_LIT));
-                }
-                if (seen) {
-                    next_array[y][x] |= IN_SIGHT;
-                    seen_now();
-                } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
-                    newsym(x, y);
-                }
-            } else if ((nb & COULD_SEE) && c.was_lit) {
-                c.was_lit = 0;
-                newsym(x, y);
-            } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
-                newsym(x, y);
-            }
-            if (colbump[x + 1]) {
-                sv++;
-            }
-        }
-    }
-    colbump[hx] = colbump[hx + 1] = 0;
+    compare_buffers(old, old_min, old_max, hx, hy);
     if (!program_state.panicking) {
         newsym(hx, hy);
     }
