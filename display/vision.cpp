@@ -458,6 +458,136 @@ void compare_buffers(uint8_t **old, const int8_t *old_min, const int8_t *old_max
         compare_stretch(y, std::max(from, hx + 1), to, -1, dy, sv[2], old[y]);
     }
 }
+
+// ---- the phases of a recalculation
+
+// One of the two buffers: its rows and the bounds of each row.
+struct vision_buffer {
+    uint8_t **rows;
+    int8_t *rmin, *rmax;
+};
+
+// The buffer not in use, emptied.
+vision_buffer clear_work_buffer() {
+    vision_buffer work = viz_array == cs_rows0 ? vision_buffer{cs_rows1, cs_rmin1, cs_rmax1}
+                                               : vision_buffer{cs_rows0, cs_rmin0, cs_rmax0};
+    for (int y = 0; y < ROWNO; y++) {
+        std::memset(work.rows[y], 0, COLNO);
+        work.rmin[y] = COLNO - 1;
+        work.rmax[y] = 0;
+    }
+    return work;
+}
+
+// The work buffer becomes the current one; what was current is returned, to compare with.
+vision_buffer make_current(const vision_buffer &work) {
+    vision_buffer old{viz_array, viz_rmin, viz_rmax};
+    viz_array = work.rows;
+    viz_rmin = work.rmin;
+    viz_rmax = work.rmax;
+    return old;
+}
+
+void set_bits(const vision_buffer &work, int x, int y, uint8_t bits) {
+    work.rows[y][x] |= bits;
+    work.rmin[y] = int8_t(std::min(int(work.rmin[y]), x));
+    work.rmax[y] = int8_t(std::max(int(work.rmax[y]), x));
+}
+
+// The blind hero could see what he would, yet sees nothing: what was in sight is drawn again
+// from memory.
+void see_while_blind(const vision_buffer &work) {
+    view_from(u.y, u.x, work.rows, work.rmin, work.rmax, 0, nullptr, nullptr);
+    vision_buffer old = make_current(work);
+    for (int y = 0; y < ROWNO; y++) {
+        int from = std::min(old.rmin[y], work.rmin[y]), to = std::max(old.rmax[y], work.rmax[y]);
+        for (int x = from; x <= to; x++) {
+            if (old.rows[y][x] & IN_SIGHT) {
+                newsym(x, y);
+            }
+        }
+    }
+    if (!program_state.panicking) {
+        newsym(u.x, u.y);
+    }
+}
+
+// What the hero could see from where he is: under water the pools beside him, in a pit the
+// squares around it, else all that a line of sight reaches. True under water.
+bool what_could_be_seen(const vision_buffer &work) {
+    int hx = u.x, hy = u.y;
+    if ((u.status_bits & US_UNDERWATER) && !Is_waterlevel(&u.level_now)) {
+        for (int y = hy - 1; y <= hy + 1; y++) {
+            for (int x = hx - 1; x <= hx + 1; x++) {
+                if (x >= 1 && x < COLNO && y >= 0 && y < ROWNO &&
+                    IS_POOL(level.cells[x][y].terrain)) {
+                    set_bits(work, x, y, COULD_SEE | IN_SIGHT);
+                }
+            }
+        }
+        return true;
+    }
+    if (pit_trapped()) {
+        for (int y = std::max(0, hy - 1); y <= std::min(ROWNO - 1, hy + 1); y++) {
+            for (int x = std::max(0, hx - 1); x <= std::min(COLNO - 1, hx + 1); x++) {
+                set_bits(work, x, y, COULD_SEE | IN_SIGHT);
+            }
+        }
+        return false;
+    }
+    view_from(hy, hx, work.rows, work.rmin, work.rmax, 0, nullptr, nullptr);
+    return false;
+}
+
+// X-ray sight puts every square of its circle in sight, seen from everywhere.
+void see_through_xray(const vision_buffer &work) {
+    int hx = u.x, hy = u.y, xr = u.xray_range;
+    if (xr == 0) {
+        set_bits(work, hx, hy, IN_SIGHT);
+        level.cells[hx][hy].seen_from = 0xFF;
+        return;
+    }
+    if (xr < 0 || xr > 15) {
+        return;
+    }
+    for (int y = std::max(0, hy - xr); y <= std::min(ROWNO - 1, hy + xr); y++) {
+        for (int x = std::max(0, hx - xr); x <= std::min(COLNO - 1, hx + xr); x++) {
+            if (!in_circle(x, y, hx, hy, xr)) {
+                continue;
+            }
+            bool had = (work.rows[y][x] & IN_SIGHT) && level.cells[x][y].seen_from == 0xFF;
+            set_bits(work, x, y, IN_SIGHT);
+            level.cells[x][y].seen_from = 0xFF;
+            if (!had) {
+                newsym(x, y);
+            }
+        }
+    }
+}
+
+// Night vision, where it reaches farther than x-ray sight, puts in sight what could be seen
+// within its circle.
+void see_by_night_vision(const vision_buffer &work) {
+    int hx = u.x, hy = u.y, nv = u.night_vision;
+    if (u.xray_range >= nv) {
+        return;
+    }
+    if (nv == 0) {
+        set_bits(work, hx, hy, IN_SIGHT);
+        level.cells[hx][hy].seen_from = 0xFF;
+        return;
+    }
+    if (nv < 0 || nv > 15) {
+        return;
+    }
+    for (int y = std::max(0, hy - nv); y <= std::min(ROWNO - 1, hy + nv); y++) {
+        for (int x = std::max(0, hx - nv); x <= std::min(COLNO - 1, hx + nv); x++) {
+            if (in_circle(x, y, hx, hy, nv) && work.rows[y][x]) {
+                work.rows[y][x] |= IN_SIGHT;
+            }
+        }
+    }
+}
 } // namespace
 
 uint8_t **cur_rows() {
@@ -573,123 +703,24 @@ void vision_recalc(int control) {
     if (in_mklev || !iflags.vision_inited) {
         return;
     }
-    uint8_t **next_array;
-    int8_t *next_rmin, *next_rmax;
-    if (viz_array == cs_rows0) {
-        next_array = cs_rows1;
-        next_rmin = cs_rmin1;
-        next_rmax = cs_rmax1;
-    } else {
-        next_array = cs_rows0;
-        next_rmin = cs_rmin0;
-        next_rmax = cs_rmax0;
-    }
-    for (int y = 0; y < ROWNO; y++) {
-        std::memset(next_array[y], 0, COLNO);
-        next_rmin[y] = COLNO - 1;
-        next_rmax[y] = 0;
-    }
-    int hx = u.x, hy = u.y;
-    auto set_both = [&](int x, int y) {
-        next_array[y][x] |= COULD_SEE | IN_SIGHT;
-        next_rmin[y] = int8_t(std::min(int(next_rmin[y]), x));
-        next_rmax[y] = int8_t(std::max(int(next_rmax[y]), x));
-    };
-    auto set_in_sight = [&](int x, int y) {
-        next_array[y][x] |= IN_SIGHT;
-        next_rmin[y] = int8_t(std::min(int(next_rmin[y]), x));
-        next_rmax[y] = int8_t(std::max(int(next_rmax[y]), x));
-    };
-    bool underwater = false;
-
-    if ((u.status_bits & US_SWALLOWED) || control == 2) {
-        // nothing to see
-    } else if (hero_blind()) {
-        view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
-        uint8_t **old = viz_array;
-        int8_t *old_min = viz_rmin, *old_max = viz_rmax;
-        viz_array = next_array;
-        viz_rmin = next_rmin;
-        viz_rmax = next_rmax;
-        for (int y = 0; y < ROWNO; y++) {
-            int from = std::min(old_min[y], next_rmin[y]), to = std::max(old_max[y], next_rmax[y]);
-            for (int x = from; x <= to; x++) {
-                if (old[y][x] & IN_SIGHT) {
-                    newsym(x, y);
-                }
-            }
-        }
-        if (!program_state.panicking) {
-            newsym(hx, hy);
-        }
+    vision_buffer work = clear_work_buffer();
+    bool sees_nothing = (u.status_bits & US_SWALLOWED) || control == 2;
+    if (!sees_nothing && hero_blind()) {
+        see_while_blind(work);
         return;
-    } else if ((u.status_bits & US_UNDERWATER) && !Is_waterlevel(&u.level_now)) {
-        underwater = true;
-        for (int y = hy - 1; y <= hy + 1; y++) {
-            for (int x = hx - 1; x <= hx + 1; x++) {
-                if (x >= 1 && x < COLNO && y >= 0 && y < ROWNO &&
-                    IS_POOL(level.cells[x][y].terrain)) {
-                    set_both(x, y);
-                }
-            }
-        }
-    } else if (pit_trapped()) {
-        for (int y = std::max(0, hy - 1); y <= std::min(ROWNO - 1, hy + 1); y++) {
-            for (int x = std::max(0, hx - 1); x <= std::min(COLNO - 1, hx + 1); x++) {
-                set_both(x, y);
-            }
-        }
-    } else {
-        view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
     }
-
-    if (control != 2 && !(u.status_bits & US_SWALLOWED)) {
-        int xr = u.xray_range;
-        if (xr == 0) {
-            set_in_sight(hx, hy);
-            level.cells[hx][hy].seen_from = 0xFF;
-        } else if (xr > 0 && xr <= 15) {
-            for (int y = std::max(0, hy - xr); y <= std::min(ROWNO - 1, hy + xr); y++) {
-                for (int x = std::max(0, hx - xr); x <= std::min(COLNO - 1, hx + xr); x++) {
-                    if (!in_circle(x, y, hx, hy, xr)) {
-                        continue;
-                    }
-                    bool had = (next_array[y][x] & IN_SIGHT) && level.cells[x][y].seen_from == 0xFF;
-                    set_in_sight(x, y);
-                    level.cells[x][y].seen_from = 0xFF;
-                    if (!had) {
-                        newsym(x, y);
-                    }
-                }
-            }
-        }
-        int nv = u.night_vision;
-        if (!underwater && xr < nv) {
-            if (nv == 0) {
-                set_in_sight(hx, hy);
-                level.cells[hx][hy].seen_from = 0xFF;
-            } else if (nv > 0 && nv <= 15) {
-                for (int y = std::max(0, hy - nv); y <= std::min(ROWNO - 1, hy + nv); y++) {
-                    for (int x = std::max(0, hx - nv); x <= std::min(COLNO - 1, hx + nv); x++) {
-                        if (in_circle(x, y, hx, hy, nv) && next_array[y][x]) {
-                            next_array[y][x] |= IN_SIGHT;
-                        }
-                    }
-                }
-            }
+    if (!sees_nothing) {
+        bool underwater = what_could_be_seen(work);
+        see_through_xray(work);
+        if (!underwater) {
+            see_by_night_vision(work);
         }
     }
-
-    do_light_sources(next_array);
-
-    uint8_t **old = viz_array;
-    int8_t *old_min = viz_rmin, *old_max = viz_rmax;
-    viz_array = next_array;
-    viz_rmin = next_rmin;
-    viz_rmax = next_rmax;
-    compare_buffers(old, old_min, old_max, hx, hy);
+    do_light_sources(work.rows);
+    vision_buffer old = make_current(work);
+    compare_buffers(old.rows, old.rmin, old.rmax, u.x, u.y);
     if (!program_state.panicking) {
-        newsym(hx, hy);
+        newsym(u.x, u.y);
     }
 }
 
