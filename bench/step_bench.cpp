@@ -1,9 +1,12 @@
 // Time of one step of the hero, with sight and the map brought up to date, in a lit room
-// where 40 objects lie in view.
+// where 40 objects lie in view, and in a lit room as big as the map with the instructions a step
+// takes.
 #include <benchmark/benchmark.h>
 
+#include "instruction_count.h"
 #include "lit_room.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/decl.h"
@@ -56,5 +59,49 @@ void BM_HeroStepInALitRoomWithFortyObjects(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_HeroStepInALitRoomWithFortyObjects);
+
+// The step the hero takes, back and forth between two squares, as the turn loop takes it.
+void step_and_show(int dx) {
+    u.dx = int8_t(dx);
+    u.dy = 0;
+    domove();
+    if (vision_full_recalc) {
+        vision_recalc(0);
+    }
+    flush_screen(1);
+}
+
+// A lit room over the whole map (its walls on columns 1 and 79, rows 0 and 20), the hero in its
+// middle: every step brings some 1,600 squares in sight up to date. The count is of the steps
+// alone, after two to settle the screen, and the same however many run before it.
+constexpr double STEP_INSTRUCTIONS = 30000;
+void BM_HeroStepInALitRoomTheSizeOfTheMap(benchmark::State &state) {
+    bench_level::lit_room(2, 1, 78, 19, 40, 10);
+    step_and_show(1);
+    step_and_show(-1);
+    bench_support::instruction_count count;
+    int dir = 1;
+    for (auto _ : state) {
+        count.start();
+        step_and_show(dir);
+        count.stop();
+        dir = -dir;
+    }
+    if (u.x != 40 && u.x != 41) {
+        state.SkipWithError("the hero did not step");
+        return;
+    }
+    char label[96];
+    if (count.available()) {
+        double per_step = double(count.total()) / double(state.iterations());
+        state.counters["instructions/step"] = per_step;
+        std::snprintf(label, sizeof label, "target %.0f instructions a step: %s", STEP_INSTRUCTIONS,
+                      per_step > STEP_INSTRUCTIONS ? "missed" : "met");
+    } else {
+        std::snprintf(label, sizeof label, "instructions not counted here (no counter): time only");
+    }
+    state.SetLabel(label);
+}
+BENCHMARK(BM_HeroStepInALitRoomTheSizeOfTheMap)->Iterations(2000);
 
 } // namespace

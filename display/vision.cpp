@@ -3,6 +3,7 @@
 #include "display/vision.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/decl.h"
@@ -56,7 +57,6 @@ namespace {
 uint8_t could_see[2][ROWNO][COLNO];
 uint8_t *cs_rows0[ROWNO], *cs_rows1[ROWNO];
 int8_t cs_rmin0[ROWNO], cs_rmax0[ROWNO], cs_rmin1[ROWNO], cs_rmax1[ROWNO];
-uint8_t colbump[COLNO + 1];
 
 // parameters of the scan in progress
 int start_row, start_col, step;
@@ -84,9 +84,19 @@ void mark(int col, int row) {
 }
 
 void mark_range(int row, int from, int to) {
-    for (int c = from; c <= to; c++) {
-        mark(c, row);
+    if (vis_func) {
+        for (int c = from; c <= to; c++) {
+            vis_func(c, row, varg);
+        }
+        return;
     }
+    if (from > to) {
+        return;
+    }
+    // the work buffer holds nothing but could-see bits while the scan runs
+    std::memset(cs_rows[row] + from, COULD_SEE, size_t(to - from + 1));
+    cs_left[row] = int8_t(std::min(int(cs_left[row]), from));
+    cs_right[row] = int8_t(std::max(int(cs_right[row]), to));
 }
 
 // Rebuilds the clear bytes and run pointers of one row from what blocks in it now.
@@ -309,6 +319,275 @@ bool in_circle(int x, int y, int cx, int cy, int r) {
     return dy <= r && std::abs(x - cx) <= circle_data[circle_start[r] + dy];
 }
 
+// ---- the comparison of the old buffer with the new one, which makes the seen squares seen
+
+// Eight squares at once: the bytes of eight neighbouring columns of a row.
+constexpr uint64_t EIGHT = 0x0101010101010101ull;
+
+uint64_t eight_bytes(const uint8_t *p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// One square of a row: what the hero sees of it now against what he saw, with the seen-from bit
+// sv of its direction from him and dx the column step toward him.
+void compare_square(int x, int y, int dx, int dy, uint8_t sv, const uint8_t *old_row) {
+    map_cell &c = level.cells[x][y];
+    uint8_t *new_row = viz_array[y];
+    uint8_t nb = new_row[x], ob = old_row[x];
+    auto seen_now = [&]() {
+        uint8_t before = c.seen_from;
+        c.seen_from |= sv;
+        if (!(ob & IN_SIGHT) || c.seen_from != before) {
+            newsym(x, y);
+        }
+    };
+    if (nb & IN_SIGHT) {
+        seen_now();
+    } else if ((nb & COULD_SEE) && (c.lit || (nb & TEMP_LIT))) {
+        bool seen = true;
+        int t = c.terrain;
+        if (((t >= TER_VERTICAL_WALL && t <= TER_DRAWBRIDGE_WALL) || t == TER_SECRET_DOOR ||
+             t == TER_DOOR) &&
+            !viz_clear[y][x]) {
+            // a wall shows its lit face only: the square before it on the hero's side is lit
+            int nx = x + dx, ny = y + dy;
+            seen = nx >= 0 && nx < COLNO && ny >= 0 && ny < ROWNO &&
+                   (level.cells[nx][ny].lit || (viz_array[ny][nx] & TEMP_LIT));
+        }
+        if (seen) {
+            new_row[x] |= IN_SIGHT;
+            seen_now();
+        } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
+            newsym(x, y);
+        }
+    } else if ((nb & COULD_SEE) && c.was_lit) {
+        c.was_lit = 0;
+        newsym(x, y);
+    } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
+        newsym(x, y);
+    }
+}
+
+// A square's seen-from byte and the byte after it, which holds its lit bit, as one word: one
+// test then tells a lit square seen from a direction. lit_word is the lit bit in that word, 0 when
+// the compiler lays the record out otherwise (then every square goes the long way).
+uint16_t seen_and_lit(const map_cell &c) {
+    uint16_t w;
+    std::memcpy(&w, reinterpret_cast<const unsigned char *>(&c) + offsetof(map_cell, seen_from),
+                sizeof w);
+    return w;
+}
+
+uint16_t lit_word_of_layout() {
+    map_cell probe{};
+    probe.lit = 1;
+    uint16_t w = seen_and_lit(probe);
+    return w > 0xFF ? w : 0;
+}
+
+const uint16_t lit_word = lit_word_of_layout();
+
+// The columns from..to of a row, all on one side of the hero (or his own column), so of one
+// seen-from bit sv, dx the column step toward him. In a lit room nearly every square could be
+// seen and was in sight before, is lit, was seen from here already and, if it blocks, shows its
+// lit face to the hero: such a square only takes its in-sight bit, eight at a time where eight
+// are so; every other goes through compare_square.
+void compare_stretch(int y, int from, int to, int dx, int dy, uint8_t sv, const uint8_t *old_row) {
+    uint8_t *new_row = viz_array[y];
+    const uint8_t *clear = viz_clear[y];
+    const uint16_t want = lit_word ? uint16_t(lit_word | sv) : 0;
+    auto plainly_seen = [&](int x) {
+        return want && new_row[x] == COULD_SEE && (old_row[x] & IN_SIGHT) &&
+               (seen_and_lit(level.cells[x][y]) & want) == want &&
+               (clear[x] || level.cells[x + dx][y + dy].lit);
+    };
+    int x = from;
+    for (; x + 7 <= to; x += 8) {
+        uint64_t nb = eight_bytes(new_row + x), ob = eight_bytes(old_row + x);
+        if (want && nb == EIGHT * COULD_SEE && (ob & EIGHT * IN_SIGHT) == EIGHT * IN_SIGHT) {
+            const map_cell(*columns)[ROWNO] = &level.cells[x];
+            unsigned all = want, faces = lit_word;
+            for (int k = 0; k < 8; k++) {
+                all &= seen_and_lit(columns[k][y]);
+            }
+            if (eight_bytes(clear + x) != EIGHT) {
+                for (int k = 0; k < 8; k++) {
+                    faces &=
+                        clear[x + k] ? lit_word : seen_and_lit(level.cells[x + k + dx][y + dy]);
+                }
+            }
+            if (all == want && faces == lit_word) {
+                nb |= EIGHT * IN_SIGHT;
+                std::memcpy(new_row + x, &nb, sizeof nb);
+                continue;
+            }
+        }
+        for (int k = 0; k < 8; k++) {
+            if (plainly_seen(x + k)) {
+                new_row[x + k] = COULD_SEE | IN_SIGHT;
+            } else {
+                compare_square(x + k, y, dx, dy, sv, old_row);
+            }
+        }
+    }
+    for (; x <= to; x++) {
+        if (plainly_seen(x)) {
+            new_row[x] = COULD_SEE | IN_SIGHT;
+        } else {
+            compare_square(x, y, dx, dy, sv, old_row);
+        }
+    }
+}
+
+// Every row between the wider of its old and new bounds, left to right, the rows from the top,
+// so that the squares are redrawn in that order.
+void compare_buffers(uint8_t **old, const int8_t *old_min, const int8_t *old_max, int hx, int hy) {
+    for (int y = 0; y < ROWNO; y++) {
+        int from = std::min(old_min[y], viz_rmin[y]), to = std::max(old_max[y], viz_rmax[y]);
+        if (from > to) {
+            continue;
+        }
+        int dy = hy > y ? 1 : hy < y ? -1 : 0;
+        const uint8_t *sv = seenv_matrix[dy + 1];
+        compare_stretch(y, from, std::min(to, hx - 1), 1, dy, sv[0], old[y]);
+        if (from <= hx && hx <= to) {
+            compare_stretch(y, hx, hx, 0, dy, sv[1], old[y]);
+        }
+        compare_stretch(y, std::max(from, hx + 1), to, -1, dy, sv[2], old[y]);
+    }
+}
+
+// ---- the phases of a recalculation
+
+// One of the two buffers: its rows and the bounds of each row.
+struct vision_buffer {
+    uint8_t **rows;
+    int8_t *rmin, *rmax;
+};
+
+// The buffer not in use, emptied.
+vision_buffer clear_work_buffer() {
+    vision_buffer work = viz_array == cs_rows0 ? vision_buffer{cs_rows1, cs_rmin1, cs_rmax1}
+                                               : vision_buffer{cs_rows0, cs_rmin0, cs_rmax0};
+    for (int y = 0; y < ROWNO; y++) {
+        std::memset(work.rows[y], 0, COLNO);
+        work.rmin[y] = COLNO - 1;
+        work.rmax[y] = 0;
+    }
+    return work;
+}
+
+// The work buffer becomes the current one; what was current is returned, to compare with.
+vision_buffer make_current(const vision_buffer &work) {
+    vision_buffer old{viz_array, viz_rmin, viz_rmax};
+    viz_array = work.rows;
+    viz_rmin = work.rmin;
+    viz_rmax = work.rmax;
+    return old;
+}
+
+void set_bits(const vision_buffer &work, int x, int y, uint8_t bits) {
+    work.rows[y][x] |= bits;
+    work.rmin[y] = int8_t(std::min(int(work.rmin[y]), x));
+    work.rmax[y] = int8_t(std::max(int(work.rmax[y]), x));
+}
+
+// The blind hero could see what he would, yet sees nothing: what was in sight is drawn again
+// from memory.
+void see_while_blind(const vision_buffer &work) {
+    view_from(u.y, u.x, work.rows, work.rmin, work.rmax, 0, nullptr, nullptr);
+    vision_buffer old = make_current(work);
+    for (int y = 0; y < ROWNO; y++) {
+        int from = std::min(old.rmin[y], work.rmin[y]), to = std::max(old.rmax[y], work.rmax[y]);
+        for (int x = from; x <= to; x++) {
+            if (old.rows[y][x] & IN_SIGHT) {
+                newsym(x, y);
+            }
+        }
+    }
+    if (!program_state.panicking) {
+        newsym(u.x, u.y);
+    }
+}
+
+// What the hero could see from where he is: under water the pools beside him, in a pit the
+// squares around it, else all that a line of sight reaches. True under water.
+bool what_could_be_seen(const vision_buffer &work) {
+    int hx = u.x, hy = u.y;
+    if ((u.status_bits & US_UNDERWATER) && !Is_waterlevel(&u.level_now)) {
+        for (int y = hy - 1; y <= hy + 1; y++) {
+            for (int x = hx - 1; x <= hx + 1; x++) {
+                if (x >= 1 && x < COLNO && y >= 0 && y < ROWNO &&
+                    IS_POOL(level.cells[x][y].terrain)) {
+                    set_bits(work, x, y, COULD_SEE | IN_SIGHT);
+                }
+            }
+        }
+        return true;
+    }
+    if (pit_trapped()) {
+        for (int y = std::max(0, hy - 1); y <= std::min(ROWNO - 1, hy + 1); y++) {
+            for (int x = std::max(0, hx - 1); x <= std::min(COLNO - 1, hx + 1); x++) {
+                set_bits(work, x, y, COULD_SEE | IN_SIGHT);
+            }
+        }
+        return false;
+    }
+    view_from(hy, hx, work.rows, work.rmin, work.rmax, 0, nullptr, nullptr);
+    return false;
+}
+
+// X-ray sight puts every square of its circle in sight, seen from everywhere.
+void see_through_xray(const vision_buffer &work) {
+    int hx = u.x, hy = u.y, xr = u.xray_range;
+    if (xr == 0) {
+        set_bits(work, hx, hy, IN_SIGHT);
+        level.cells[hx][hy].seen_from = 0xFF;
+        return;
+    }
+    if (xr < 0 || xr > 15) {
+        return;
+    }
+    for (int y = std::max(0, hy - xr); y <= std::min(ROWNO - 1, hy + xr); y++) {
+        for (int x = std::max(0, hx - xr); x <= std::min(COLNO - 1, hx + xr); x++) {
+            if (!in_circle(x, y, hx, hy, xr)) {
+                continue;
+            }
+            bool had = (work.rows[y][x] & IN_SIGHT) && level.cells[x][y].seen_from == 0xFF;
+            set_bits(work, x, y, IN_SIGHT);
+            level.cells[x][y].seen_from = 0xFF;
+            if (!had) {
+                newsym(x, y);
+            }
+        }
+    }
+}
+
+// Night vision, where it reaches farther than x-ray sight, puts in sight what could be seen
+// within its circle.
+void see_by_night_vision(const vision_buffer &work) {
+    int hx = u.x, hy = u.y, nv = u.night_vision;
+    if (u.xray_range >= nv) {
+        return;
+    }
+    if (nv == 0) {
+        set_bits(work, hx, hy, IN_SIGHT);
+        level.cells[hx][hy].seen_from = 0xFF;
+        return;
+    }
+    if (nv < 0 || nv > 15) {
+        return;
+    }
+    for (int y = std::max(0, hy - nv); y <= std::min(ROWNO - 1, hy + nv); y++) {
+        for (int x = std::max(0, hx - nv); x <= std::min(COLNO - 1, hx + nv); x++) {
+            if (in_circle(x, y, hx, hy, nv) && work.rows[y][x]) {
+                work.rows[y][x] |= IN_SIGHT;
+            }
+        }
+    }
+}
 } // namespace
 
 uint8_t **cur_rows() {
@@ -424,172 +703,24 @@ void vision_recalc(int control) {
     if (in_mklev || !iflags.vision_inited) {
         return;
     }
-    uint8_t **next_array;
-    int8_t *next_rmin, *next_rmax;
-    if (viz_array == cs_rows0) {
-        next_array = cs_rows1;
-        next_rmin = cs_rmin1;
-        next_rmax = cs_rmax1;
-    } else {
-        next_array = cs_rows0;
-        next_rmin = cs_rmin0;
-        next_rmax = cs_rmax0;
-    }
-    for (int y = 0; y < ROWNO; y++) {
-        std::memset(next_array[y], 0, COLNO);
-        next_rmin[y] = COLNO - 1;
-        next_rmax[y] = 0;
-    }
-    int hx = u.x, hy = u.y;
-    auto set_both = [&](int x, int y) {
-        next_array[y][x] |= COULD_SEE | IN_SIGHT;
-        next_rmin[y] = int8_t(std::min(int(next_rmin[y]), x));
-        next_rmax[y] = int8_t(std::max(int(next_rmax[y]), x));
-    };
-    auto set_in_sight = [&](int x, int y) {
-        next_array[y][x] |= IN_SIGHT;
-        next_rmin[y] = int8_t(std::min(int(next_rmin[y]), x));
-        next_rmax[y] = int8_t(std::max(int(next_rmax[y]), x));
-    };
-    bool underwater = false;
-
-    if ((u.status_bits & US_SWALLOWED) || control == 2) {
-        // nothing to see
-    } else if (hero_blind()) {
-        view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
-        uint8_t **old = viz_array;
-        int8_t *old_min = viz_rmin, *old_max = viz_rmax;
-        viz_array = next_array;
-        viz_rmin = next_rmin;
-        viz_rmax = next_rmax;
-        for (int y = 0; y < ROWNO; y++) {
-            int from = std::min(old_min[y], next_rmin[y]), to = std::max(old_max[y], next_rmax[y]);
-            for (int x = from; x <= to; x++) {
-                if (old[y][x] & IN_SIGHT) {
-                    newsym(x, y);
-                }
-            }
-        }
-        if (!program_state.panicking) {
-            newsym(hx, hy);
-        }
+    vision_buffer work = clear_work_buffer();
+    bool sees_nothing = (u.status_bits & US_SWALLOWED) || control == 2;
+    if (!sees_nothing && hero_blind()) {
+        see_while_blind(work);
         return;
-    } else if ((u.status_bits & US_UNDERWATER) && !Is_waterlevel(&u.level_now)) {
-        underwater = true;
-        for (int y = hy - 1; y <= hy + 1; y++) {
-            for (int x = hx - 1; x <= hx + 1; x++) {
-                if (x >= 1 && x < COLNO && y >= 0 && y < ROWNO &&
-                    IS_POOL(level.cells[x][y].terrain)) {
-                    set_both(x, y);
-                }
-            }
-        }
-    } else if (pit_trapped()) {
-        for (int y = std::max(0, hy - 1); y <= std::min(ROWNO - 1, hy + 1); y++) {
-            for (int x = std::max(0, hx - 1); x <= std::min(COLNO - 1, hx + 1); x++) {
-                set_both(x, y);
-            }
-        }
-    } else {
-        view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
     }
-
-    if (control != 2 && !(u.status_bits & US_SWALLOWED)) {
-        int xr = u.xray_range;
-        if (xr == 0) {
-            set_in_sight(hx, hy);
-            level.cells[hx][hy].seen_from = 0xFF;
-        } else if (xr > 0 && xr <= 15) {
-            for (int y = std::max(0, hy - xr); y <= std::min(ROWNO - 1, hy + xr); y++) {
-                for (int x = std::max(0, hx - xr); x <= std::min(COLNO - 1, hx + xr); x++) {
-                    if (!in_circle(x, y, hx, hy, xr)) {
-                        continue;
-                    }
-                    bool had = (next_array[y][x] & IN_SIGHT) && level.cells[x][y].seen_from == 0xFF;
-                    set_in_sight(x, y);
-                    level.cells[x][y].seen_from = 0xFF;
-                    if (!had) {
-                        newsym(x, y);
-                    }
-                }
-            }
-        }
-        int nv = u.night_vision;
-        if (!underwater && xr < nv) {
-            if (nv == 0) {
-                set_in_sight(hx, hy);
-                level.cells[hx][hy].seen_from = 0xFF;
-            } else if (nv > 0 && nv <= 15) {
-                for (int y = std::max(0, hy - nv); y <= std::min(ROWNO - 1, hy + nv); y++) {
-                    for (int x = std::max(0, hx - nv); x <= std::min(COLNO - 1, hx + nv); x++) {
-                        if (in_circle(x, y, hx, hy, nv) && next_array[y][x]) {
-                            next_array[y][x] |= IN_SIGHT;
-                        }
-                    }
-                }
-            }
+    if (!sees_nothing) {
+        bool underwater = what_could_be_seen(work);
+        see_through_xray(work);
+        if (!underwater) {
+            see_by_night_vision(work);
         }
     }
-
-    do_light_sources(next_array);
-
-    colbump[hx] = colbump[hx + 1] = 1;
-    uint8_t **old = viz_array;
-    int8_t *old_min = viz_rmin, *old_max = viz_rmax;
-    viz_array = next_array;
-    viz_rmin = next_rmin;
-    viz_rmax = next_rmax;
-
-    for (int y = 0; y < ROWNO; y++) {
-        int dy = sgn(hy - y);
-        int from = std::min(old_min[y], next_rmin[y]), to = std::max(old_max[y], next_rmax[y]);
-        if (from > to) {
-            continue;
-        }
-        int col = from < hx ? 0 : from > hx ? 2 : 1;
-        const uint8_t *sv = &seenv_matrix[dy + 1][col];
-        for (int x = from; x <= to; x++) {
-            map_cell &c = level.cells[x][y];
-            uint8_t nb = next_array[y][x], ob = old[y][x];
-            auto seen_now = [&]() {
-                uint8_t before = c.seen_from;
-                c.seen_from |= *sv;
-                if (!(ob & IN_SIGHT) || c.seen_from != before) {
-                    newsym(x, y);
-                }
-            };
-            if (nb & IN_SIGHT) {
-                seen_now();
-            } else if ((nb & COULD_SEE) && (c.lit || (nb & TEMP_LIT))) {
-                bool seen = true;
-                int t = c.terrain;
-                if (((t >= TER_VERTICAL_WALL && t <= TER_DRAWBRIDGE_WALL) || t == TER_SECRET_DOOR ||
-                     t == TER_DOOR) &&
-                    !viz_clear[y][x]) {
-                    int nx = x + sgn(hx - x), ny = y + dy;
-                    seen = nx >= 0 && nx < COLNO && ny >= 0 && ny < ROWNO &&
-                           (level.cells[nx][ny].lit || (next_array[ny][nx] & TEMP_LIT));
-                }
-                if (seen) {
-                    next_array[y][x] |= IN_SIGHT;
-                    seen_now();
-                } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
-                    newsym(x, y);
-                }
-            } else if ((nb & COULD_SEE) && c.was_lit) {
-                c.was_lit = 0;
-                newsym(x, y);
-            } else if ((ob & IN_SIGHT) || ((ob ^ nb) & COULD_SEE)) {
-                newsym(x, y);
-            }
-            if (colbump[x + 1]) {
-                sv++;
-            }
-        }
-    }
-    colbump[hx] = colbump[hx + 1] = 0;
+    do_light_sources(work.rows);
+    vision_buffer old = make_current(work);
+    compare_buffers(old.rows, old.rmin, old.rmax, u.x, u.y);
     if (!program_state.panicking) {
-        newsym(hx, hy);
+        newsym(u.x, u.y);
     }
 }
 
