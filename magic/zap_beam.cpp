@@ -87,222 +87,300 @@ using namespace zap_parts;
 
 // ---- beams -------------------------------------------------------------------------------------
 
-monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn fhito,
-              object **obj_p) {
-    object *obj = *obj_p;
+namespace {
+
+// One flight under way: where it goes, what it carries, and what it has left behind it.
+struct beam_flight {
+    int dx, dy;
+    int range;
+    int weapon;
+    object **obj_p;
+    object *obj;
+    bool lit;
     bool shopdoor = false;
     bool point_blank = true;
     int light_count = 0;
-    static int light_owner_tag;
-    const bool lit_flight =
-        weapon == FLASHED_LIGHT ||
-        ((weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) && obj && obj->lit);
-    if (weapon == KICKED_WEAPON) {
-        bhitpos.x = static_cast<int8_t>(u.x + ddx);
-        bhitpos.y = static_cast<int8_t>(u.y + ddy);
-        range--;
+};
+
+bool flight_is_drawn(const beam_flight &f) {
+    return f.weapon == FLASHED_LIGHT || f.weapon == THROWN_WEAPON || f.weapon == KICKED_WEAPON;
+}
+
+void step_back(const beam_flight &f) {
+    bhitpos.x = static_cast<int8_t>(bhitpos.x - f.dx);
+    bhitpos.y = static_cast<int8_t>(bhitpos.y - f.dy);
+}
+
+// A kicked object leaves from the square in front of the hero; everything else from his own.
+void start_flight(beam_flight &f) {
+    if (f.weapon == KICKED_WEAPON) {
+        bhitpos.x = static_cast<int8_t>(u.x + f.dx);
+        bhitpos.y = static_cast<int8_t>(u.y + f.dy);
+        f.range--;
     } else {
         bhitpos.x = u.x;
         bhitpos.y = u.y;
     }
-    if (weapon == FLASHED_LIGHT) {
+    if (f.weapon == FLASHED_LIGHT) {
         tmp_at(DISP_BEAM, cmap_to_glyph(S_flashbeam));
-    } else if (weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) {
+    } else if (f.weapon == THROWN_WEAPON || f.weapon == KICKED_WEAPON) {
         int glyph;
         if (hero_hallucinating()) {
             int k = rn2(NUM_OBJECTS - 1) + 1;
             glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : objnum_to_glyph(k);
         } else {
-            glyph = obj->kind == CORPSE && obj->species >= 0 ? GLYPH_BODY_OFF + obj->species
-                                                             : objnum_to_glyph(obj->kind);
+            glyph = f.obj->kind == CORPSE && f.obj->species >= 0 ? GLYPH_BODY_OFF + f.obj->species
+                                                                 : objnum_to_glyph(f.obj->kind);
         }
         tmp_at(DISP_FLASH, glyph);
     }
-    auto end_display = [&]() {
-        if (weapon == FLASHED_LIGHT || weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) {
+}
+
+void end_flight_display(beam_flight &f) {
+    if (!flight_is_drawn(f)) {
+        return;
+    }
+    tmp_at(DISP_END, 0);
+    if (f.light_count) {
+        for (int i = 1; i <= f.light_count; i++) {
+            del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
+        }
+        f.light_count = 0;
+        vision_recalc(0);
+    }
+}
+
+bool stopped_by_bars(beam_flight &f, int x, int y) {
+    if (level.cells[x][y].terrain != TER_IRON_BARS ||
+        (f.weapon != THROWN_WEAPON && f.weapon != KICKED_WEAPON)) {
+        return false;
+    }
+    if (!hits_bars(f.obj_p, x - f.dx, y - f.dy, f.point_blank ? false : !rn2(5), 1)) {
+        return false;
+    }
+    f.obj = *f.obj_p;
+    return true;
+}
+
+void zap_drawbridge(const beam_flight &f, int x, int y) {
+    int bx = x, by = y;
+    if (!find_drawbridge(&bx, &by)) {
+        return;
+    }
+    const bool seen = pos_in_sight(bx, by) || pos_in_sight(x, y);
+    switch (f.obj->kind) {
+    case WAN_OPENING:
+    case SPE_KNOCK:
+        if (is_db_wall(x, y)) {
+            if (seen) {
+                make_known(f.obj->kind);
+            }
+            open_drawbridge(bx, by);
+        }
+        break;
+    case WAN_LOCKING:
+    case SPE_WIZARD_LOCK:
+        if (seen && level.cells[bx][by].terrain == TER_LOWERED_DRAWBRIDGE) {
+            make_known(f.obj->kind);
+        }
+        close_drawbridge(bx, by);
+        break;
+    case WAN_STRIKING:
+    case SPE_FORCE_BOLT:
+        if (level.cells[bx][by].terrain != TER_RAISED_DRAWBRIDGE) {
+            destroy_drawbridge(bx, by);
+        }
+        make_known(f.obj->kind);
+        break;
+    default:
+        break;
+    }
+}
+
+// The monster met, when it ends the flight; null when the flight goes on past it.
+monster *meet_monster(beam_flight &f, monster *mtmp, int x, int y, bhitm_fn fhitm) {
+    notonhead = x != mtmp->x || y != mtmp->y;
+    if (f.weapon == FLASHED_LIGHT) {
+        if (!mtmp->invisible) {
             tmp_at(DISP_END, 0);
-            if (light_count) {
-                for (int i = 1; i <= light_count; i++) {
-                    del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
-                }
-                light_count = 0;
-                vision_recalc(0);
+            return mtmp;
+        }
+        f.obj->x = u.x;
+        f.obj->y = u.y;
+        (void)flash_hits_mon(mtmp, f.obj);
+        return nullptr;
+    }
+    if (f.weapon == ZAPPED_WAND) {
+        if (fhitm) {
+            (void)fhitm(mtmp, f.obj);
+        }
+        f.range -= 3;
+        return nullptr;
+    }
+    if (f.weapon != INVIS_BEAM) {
+        end_flight_display(f);
+    }
+    if (!pos_in_sight(x, y) || canspotmon(mtmp)) {
+        return mtmp;
+    }
+    if (f.weapon != INVIS_BEAM) {
+        map_invisible(x, y);
+        return mtmp;
+    }
+    return nullptr;
+}
+
+// True when a kicked object stops here or is gone down a hole or the stairs.
+bool hit_objects(beam_flight &f, int x, int y, bhito_fn fhito) {
+    if (fhito) {
+        if (bhitpile(f.obj, fhito, x, y)) {
+            f.range--;
+        }
+    } else if (f.weapon == KICKED_WEAPON) {
+        if ((f.obj->class_code == COIN_CLASS && level.object_grid[x][y]) ||
+            ship_object(f.obj, x, y, costly_spot(x, y))) {
+            tmp_at(DISP_END, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void zap_door(beam_flight &f, int x, int y) {
+    switch (f.obj->kind) {
+    case SPE_FORCE_BOLT:
+    case SPE_KNOCK:
+    case SPE_WIZARD_LOCK:
+    case WAN_LOCKING:
+    case WAN_OPENING:
+    case WAN_STRIKING:
+        if (doorlock(f.obj, x, y)) {
+            if (pos_in_sight(x, y) || f.obj->kind == WAN_STRIKING) {
+                make_known(f.obj->kind);
+            }
+            if (level.cells[x][y].info == D_BROKEN && *in_rooms(x, y, RM_SHOP_BASE)) {
+                f.shopdoor = true;
+                add_damage(x, y, 400);
             }
         }
+        break;
+    default:
+        break;
+    }
+}
+
+// True when the object stops on this square: water or lava for a kick, a sink for either.
+bool draw_flight_square(beam_flight &f, int x, int y, int typ) {
+    if ((level.cells[x][y].memory & MEM_UNSEEN_MONSTER) && pos_in_sight(x, y)) {
+        unmap_object(x, y);
+        newsym(x, y);
+    }
+    if (f.lit) {
+        f.light_count++;
+        new_light_source(x, y, 1, LS_TEMP, id_as_pointer(static_cast<uint32_t>(f.light_count)));
+        vision_recalc(0);
+    }
+    tmp_at(x, y);
+    win_delay_output();
+    if (f.weapon == KICKED_WEAPON && (is_pool(x, y) || is_lava(x, y))) {
+        return true;
+    }
+    return f.weapon != FLASHED_LIGHT && typ == TER_SINK;
+}
+
+void stop_heavy_ball(beam_flight &f, int x, int y) {
+    object *obj = f.obj;
+    if (object *boulder = sobj_at(BOULDER, x, y)) {
+        if (pos_in_sight(x, y)) {
+            pline("%sは%sに命中した．", The(distant_name(obj, xname)), an(xname(boulder)));
+        }
+        f.range = 0;
+    } else if (obj == uball) {
+        if (!test_move(x - f.dx, y - f.dy, f.dx, f.dy, TEST_MOVE)) {
+            if (pos_in_sight(x, y)) {
+                pline("%sは鎖によってガクンと止まった．", The(distant_name(obj, xname)));
+            }
+            f.range = 0;
+        } else if (In_sokoban(&u.level_now)) {
+            trap *t = t_at(x, y);
+            if (t && t->kind >= PIT && t->kind <= TRAPDOOR) {
+                f.range = 0;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Each square is met in the order a flight meets it: the shopkeeper's catch and the bars before
+// anything on the square, the monster before the objects under it, and the door before the wall
+// test that would stop the flight short of it.
+monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn fhito,
+              object **obj_p) {
+    object *obj = *obj_p;
+    beam_flight f{
+        .dx = ddx,
+        .dy = ddy,
+        .range = range,
+        .weapon = weapon,
+        .obj_p = obj_p,
+        .obj = obj,
+        .lit = weapon == FLASHED_LIGHT ||
+               ((weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) && obj && obj->lit),
     };
-    (void)light_owner_tag;
-    while (range-- > 0) {
+    start_flight(f);
+    while (f.range-- > 0) {
         bhitpos.x = static_cast<int8_t>(bhitpos.x + ddx);
         bhitpos.y = static_cast<int8_t>(bhitpos.y + ddy);
         const int x = bhitpos.x, y = bhitpos.y;
         if (!isok(x, y)) {
-            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
-            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+            step_back(f);
             break;
         }
-        if (obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-            objects[obj->kind].skill == skill::pick_axe && inside_shop(x, y)) {
-            if (monster *shk = shkcatch(obj, x, y)) {
-                end_display();
+        if (f.obj && (f.obj->class_code == WEAPON_CLASS || f.obj->class_code == TOOL_CLASS) &&
+            objects[f.obj->kind].skill == skill::pick_axe && inside_shop(x, y)) {
+            if (monster *shk = shkcatch(f.obj, x, y)) {
+                end_flight_display(f);
                 return shk;
             }
         }
         const int typ = level.cells[x][y].terrain;
-        if (typ == TER_IRON_BARS && (weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) &&
-            hits_bars(obj_p, x - ddx, y - ddy, point_blank ? false : !rn2(5), 1)) {
-            obj = *obj_p;
-            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
-            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+        if (stopped_by_bars(f, x, y)) {
+            step_back(f);
             break;
         }
         if (weapon == ZAPPED_WAND) {
-            int bx = x, by = y;
-            if (find_drawbridge(&bx, &by)) {
-                const bool seen = pos_in_sight(bx, by) || pos_in_sight(x, y);
-                switch (obj->kind) {
-                case WAN_OPENING:
-                case SPE_KNOCK:
-                    if (is_db_wall(x, y)) {
-                        if (seen) {
-                            make_known(obj->kind);
-                        }
-                        open_drawbridge(bx, by);
-                    }
-                    break;
-                case WAN_LOCKING:
-                case SPE_WIZARD_LOCK:
-                    if (seen && level.cells[bx][by].terrain == TER_LOWERED_DRAWBRIDGE) {
-                        make_known(obj->kind);
-                    }
-                    close_drawbridge(bx, by);
-                    break;
-                case WAN_STRIKING:
-                case SPE_FORCE_BOLT:
-                    if (level.cells[bx][by].terrain != TER_RAISED_DRAWBRIDGE) {
-                        destroy_drawbridge(bx, by);
-                    }
-                    make_known(obj->kind);
-                    break;
-                default:
-                    break;
-                }
-            }
+            zap_drawbridge(f, x, y);
         }
         if (monster *mtmp = m_at(x, y)) {
-            notonhead = x != mtmp->x || y != mtmp->y;
-            if (weapon == FLASHED_LIGHT) {
-                if (mtmp->invisible) {
-                    obj->x = u.x;
-                    obj->y = u.y;
-                    (void)flash_hits_mon(mtmp, obj);
-                } else {
-                    tmp_at(DISP_END, 0);
-                    return mtmp;
-                }
-            } else if (weapon == ZAPPED_WAND) {
-                if (fhitm) {
-                    (void)fhitm(mtmp, obj);
-                }
-                range -= 3;
-            } else {
-                if (weapon != INVIS_BEAM) {
-                    end_display();
-                }
-                if (!pos_in_sight(x, y) || canspotmon(mtmp)) {
-                    return mtmp;
-                }
-                if (weapon != INVIS_BEAM) {
-                    map_invisible(x, y);
-                    return mtmp;
-                }
+            if (monster *met = meet_monster(f, mtmp, x, y, fhitm)) {
+                return met;
             }
-        } else if (weapon == ZAPPED_WAND && obj->kind == WAN_PROBING &&
+        } else if (weapon == ZAPPED_WAND && f.obj->kind == WAN_PROBING &&
                    (level.cells[x][y].memory & MEM_UNSEEN_MONSTER)) {
             unmap_object(x, y);
             newsym(x, y);
         }
-        if (fhito) {
-            if (bhitpile(obj, fhito, x, y)) {
-                range--;
-            }
-        } else if (weapon == KICKED_WEAPON) {
-            if ((obj->class_code == COIN_CLASS && level.object_grid[x][y]) ||
-                ship_object(obj, x, y, costly_spot(x, y))) {
-                tmp_at(DISP_END, 0);
-                return nullptr;
-            }
+        if (hit_objects(f, x, y, fhito)) {
+            return nullptr;
         }
         if (weapon == ZAPPED_WAND && (typ == TER_DOOR || typ == TER_SECRET_DOOR)) {
-            switch (obj->kind) {
-            case SPE_FORCE_BOLT:
-            case SPE_KNOCK:
-            case SPE_WIZARD_LOCK:
-            case WAN_LOCKING:
-            case WAN_OPENING:
-            case WAN_STRIKING:
-                if (doorlock(obj, x, y)) {
-                    if (pos_in_sight(x, y) || obj->kind == WAN_STRIKING) {
-                        make_known(obj->kind);
-                    }
-                    if (level.cells[x][y].info == D_BROKEN && *in_rooms(x, y, RM_SHOP_BASE)) {
-                        shopdoor = true;
-                        add_damage(x, y, 400);
-                    }
-                }
-                break;
-            default:
-                break;
-            }
+            zap_door(f, x, y);
         }
         if (level.cells[x][y].terrain < TER_POOL || closed_door(x, y)) {
-            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
-            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+            step_back(f);
             break;
         }
-        if (weapon != ZAPPED_WAND && weapon != INVIS_BEAM) {
-            if ((level.cells[x][y].memory & MEM_UNSEEN_MONSTER) && pos_in_sight(x, y)) {
-                unmap_object(x, y);
-                newsym(x, y);
-            }
-            if (lit_flight) {
-                light_count++;
-                new_light_source(x, y, 1, LS_TEMP,
-                                 id_as_pointer(static_cast<uint32_t>(light_count)));
-                vision_recalc(0);
-            }
-            tmp_at(x, y);
-            win_delay_output();
-            if (weapon == KICKED_WEAPON && (is_pool(x, y) || is_lava(x, y))) {
-                break;
-            }
-            if (weapon != FLASHED_LIGHT && typ == TER_SINK) {
-                break;
-            }
+        if (weapon != ZAPPED_WAND && weapon != INVIS_BEAM && draw_flight_square(f, x, y, typ)) {
+            break;
         }
-        if (weapon == THROWN_WEAPON && obj->kind == HEAVY_IRON_BALL && range > 0) {
-            if (object *boulder = sobj_at(BOULDER, x, y)) {
-                if (pos_in_sight(x, y)) {
-                    pline("%sは%sに命中した．", The(distant_name(obj, xname)), an(xname(boulder)));
-                }
-                range = 0;
-            } else if (obj == uball) {
-                if (!test_move(x - ddx, y - ddy, ddx, ddy, TEST_MOVE)) {
-                    if (pos_in_sight(x, y)) {
-                        pline("%sは鎖によってガクンと止まった．", The(distant_name(obj, xname)));
-                    }
-                    range = 0;
-                } else if (In_sokoban(&u.level_now)) {
-                    trap *t = t_at(x, y);
-                    if (t && t->kind >= PIT && t->kind <= TRAPDOOR) {
-                        range = 0;
-                    }
-                }
-            }
+        if (weapon == THROWN_WEAPON && f.obj->kind == HEAVY_IRON_BALL && f.range > 0) {
+            stop_heavy_ball(f, x, y);
         }
-        point_blank = false;
+        f.point_blank = false;
     }
-    end_display();
-    if (shopdoor) {
+    end_flight_display(f);
+    if (f.shopdoor) {
         pay_for_damage("破壊する", false);
     }
     return nullptr;
