@@ -600,6 +600,222 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
     return true;
 }
 
+// One ray in flight: what it is, where it is, and what it leaves behind it.
+struct ray_flight {
+    int type;
+    int nd;
+    int abstype;
+    const char *fltxt;
+    int spell_type;
+    bool fireball;
+    bool blast;
+    bool lights;
+    monster *caster;
+    int sx, sy;
+    int dx, dy;
+    int lsx = 0, lsy = 0;
+    int range = 0;
+    int light_count = 0;
+    bool shopdamage = false;
+};
+
+void turn_ray_display(const ray_flight &r) {
+    if (!r.blast) {
+        tmp_at(DISP_CHANGE, zapdir_to_glyph(r.dx, r.dy, r.abstype));
+    }
+}
+
+// From inside, the hero's ray can only hit the engulfer; a monster's ray goes nowhere.
+void ray_in_engulfer(const ray_flight &r) {
+    if (r.type < 0) {
+        return;
+    }
+    object *otmp = nullptr;
+    monster *eng = u.holder;
+    int tmp = zhitm(eng, r.type, r.nd, &otmp);
+    if (!u_swallowed() || !u.holder) {
+        u.status_bits &= ~US_SWALLOWED;
+        return;
+    }
+    pline("%sは%sをひきさいた%s", The(r.fltxt), mon_nam(eng), exclam(tmp));
+    if (tmp == 1000) {
+        eng->hp = 0;
+    }
+    if (eng->hp <= 0) {
+        killed(eng);
+    }
+}
+
+// The hero's direction fields are only borrowed for the question: they are put back after.
+void steer_ray(ray_flight &r) {
+    int8_t odx = u.dx, ody = u.dy, odz = u.dz;
+    if (getdir(nullptr) && u.dx) {
+        r.dx = u.dx;
+        r.dy = u.dy;
+        turn_ray_display(r);
+    }
+    u.dx = odx;
+    u.dy = ody;
+    u.dz = odz;
+}
+
+// The square is lit, blasted and drawn; the monster there is looked up only after the blast,
+// which may have killed it.
+monster *show_ray_square(ray_flight &r, int steps) {
+    const int sx = r.sx, sy = r.sy;
+    if (r.lights) {
+        r.light_count++;
+        new_light_source(sx, sy, 1, LS_TEMP, id_as_pointer(static_cast<uint32_t>(r.light_count)));
+        vision_recalc(0);
+    }
+    if (r.blast && steps > 1) {
+        explode(sx, sy, r.type, r.nd, 0,
+                r.abstype == 1   ? EXPL_FIERY
+                : r.abstype == 2 ? EXPL_FROSTY
+                                 : EXPL_MAGICAL);
+        win_delay_output();
+    }
+    monster *mon = m_at(sx, sy);
+    if (!r.blast && pos_in_sight(sx, sy)) {
+        if (mon && !canspotmon(mon)) {
+            map_invisible(sx, sy);
+        } else if (!mon && (level.cells[sx][sy].memory & MEM_UNSEEN_MONSTER)) {
+            unmap_object(sx, sy);
+            newsym(sx, sy);
+        }
+        tmp_at(sx, sy);
+        win_delay_output();
+    }
+    if (r.fireball && r.light_count) {
+        del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(r.light_count)));
+        r.light_count--;
+        vision_recalc(0);
+    }
+    return mon;
+}
+
+void ray_hits_hero(ray_flight &r) {
+    r.range -= 2;
+    pline("%sはあなたに命中した！", The(r.fltxt));
+    if (r.fireball) {
+        r.range = 0;
+    } else if (u.props[prop::reflection].extrinsic || hero_form_reflects()) {
+        if (!hero_blind()) {
+            (void)ureflects("しかし，%sはあなたの%sによって反射した．", "それ");
+        } else {
+            pline("なぜかあなたは影響を受けなかった．");
+        }
+        r.dx = -r.dx;
+        r.dy = -r.dy;
+        shieldeff(r.sx, r.sy);
+        turn_ray_display(r);
+    } else {
+        zhitu(r.type, r.nd, r.fltxt, r.sx, r.sy);
+    }
+}
+
+// A riding hero's steed may take the ray in his place. False when the ray ends there.
+bool ray_meets_hero(ray_flight &r) {
+    nomul(0);
+    if (u.steed && !rn2(3) && !mon_reflects(u.steed, nullptr)) {
+        if (!ray_hits_monster(u.steed, r.type, r.nd, r.fltxt, r.spell_type, r.caster, r.sx, r.sy,
+                              r.dx, r.dy, r.range)) {
+            return false;
+        }
+    } else if (zap_hit(u.ac, 0)) {
+        ray_hits_hero(r);
+    } else {
+        pline("%sはあなたのそばをかすめた！", The(r.fltxt));
+    }
+    if (r.abstype == 5) {
+        flash_blinds_hero(d(r.nd, 50));
+    }
+    stop_occupation();
+    nomul(0);
+    return true;
+}
+
+// The ray meets a wall, a closed door or the edge of the map and turns from it.
+void bounce_ray(ray_flight &r) {
+    if (r.range && pos_in_sight(r.lsx, r.lsy)) {
+        pline("%sは反射した！", The(r.fltxt));
+    }
+    if (!r.dx || !r.dy || !rn2(20)) {
+        r.dx = -r.dx;
+        r.dy = -r.dy;
+    } else {
+        auto open_at = [](int x, int y) {
+            return isok(x, y) && level.cells[x][y].terrain >= TER_POOL && !closed_door(x, y);
+        };
+        auto qualifies = [&](int x, int y, int nx, int ny) {
+            return open_at(x, y) && (level.cells[x][y].terrain >= TER_ROOM ||
+                                     (isok(nx, ny) && level.cells[nx][ny].terrain >= TER_POOL));
+        };
+        // the ray stays on the wall's square: the next step leaves it in the new direction
+        const bool side_a = qualifies(r.sx, r.lsy, r.sx + r.dx, r.lsy);
+        const bool side_b = qualifies(r.lsx, r.sy, r.lsx, r.sy + r.dy);
+        if (side_b && (!side_a || rn2(2))) {
+            r.dx = -r.dx;
+        } else if (side_a) {
+            r.dy = -r.dy;
+        } else {
+            r.dx = -r.dx;
+            r.dy = -r.dy;
+        }
+    }
+    turn_ray_display(r);
+}
+
+// The lights and the beam go before the fireball bursts, so its blast is drawn on a clean map.
+void end_ray(const ray_flight &r) {
+    win_display_qzwindow(WIN_MESSAGE, true);
+    if (r.lights) {
+        for (int i = 1; i <= r.light_count; i++) {
+            del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
+        }
+        vision_recalc(0);
+    }
+    if (!r.blast) {
+        tmp_at(DISP_END, 0);
+    }
+    if (r.fireball) {
+        explode(r.sx, r.sy, r.type, d(12, 6), 0, EXPL_FIERY);
+    }
+    if (r.shopdamage) {
+        pay_for_damage(r.abstype == 1   ? "燃やす"
+                       : r.abstype == 2 ? "粉々にする"
+                       : r.abstype == 4 ? "粉砕する"
+                                        : "破壊する",
+                       false);
+    }
+}
+
+enum class ray_next { go_on, bounce, end };
+
+// Each step the square is drawn before the floor takes the ray, and the floor before what
+// stands on it: a frozen pool or a burnt door changes what the hero and monsters meet.
+ray_next ray_step(ray_flight &r, int steps) {
+    monster *mon = show_ray_square(r, steps);
+    bhitpos.x = static_cast<int8_t>(r.sx);
+    bhitpos.y = static_cast<int8_t>(r.sy);
+    if (!r.fireball) {
+        r.range += zap_over_floor(r.sx, r.sy, r.type, &r.shopdamage);
+    }
+    if (mon) {
+        if (r.fireball || !ray_hits_monster(mon, r.type, r.nd, r.fltxt, r.spell_type, r.caster,
+                                            r.sx, r.sy, r.dx, r.dy, r.range)) {
+            return ray_next::end;
+        }
+    } else if (r.sx == u.x && r.sy == u.y && r.range >= 0) {
+        if (!ray_meets_hero(r)) {
+            return ray_next::end;
+        }
+    }
+    const bool open =
+        level.cells[r.sx][r.sy].terrain >= TER_POOL && !(closed_door(r.sx, r.sy) && r.range >= 0);
+    return open ? ray_next::go_on : ray_next::bounce;
+}
+
 } // namespace
 
 void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
@@ -610,207 +826,67 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
         type = -11;
     }
     const int abstype = std::abs(type) % 10;
-    const char *fltxt = flash_types[type <= -30 ? abstype : std::abs(type) % 40];
-    const int spell_type =
-        ((type >= 10 && type < 20) || (type >= 30 && type < 40)) ? SPE_MAGIC_MISSILE + abstype : 0;
-    const bool fireball = type == 11;
     const bool blast = std::abs(type) >= 30 && std::abs(type) < 40;
-    const bool lights = !blast && (abstype == 1 || abstype == 5);
-
+    ray_flight r{
+        .type = type,
+        .nd = nd,
+        .abstype = abstype,
+        .fltxt = flash_types[type <= -30 ? abstype : std::abs(type) % 40],
+        .spell_type = ((type >= 10 && type < 20) || (type >= 30 && type < 40))
+                          ? SPE_MAGIC_MISSILE + abstype
+                          : 0,
+        .fireball = type == 11,
+        .blast = blast,
+        .lights = !blast && (abstype == 1 || abstype == 5),
+        .caster = caster,
+        .sx = sx,
+        .sy = sy,
+        .dx = dx,
+        .dy = dy,
+    };
     if (u_swallowed()) {
-        if (type < 0) {
-            return;
-        }
-        object *otmp = nullptr;
-        monster *eng = u.holder;
-        int tmp = zhitm(eng, type, nd, &otmp);
-        if (!u_swallowed() || !u.holder) {
-            u.status_bits &= ~US_SWALLOWED;
-            return;
-        }
-        pline("%sは%sをひきさいた%s", The(fltxt), mon_nam(eng), exclam(tmp));
-        if (tmp == 1000) {
-            eng->hp = 0;
-        }
-        if (eng->hp <= 0) {
-            killed(eng);
-        }
+        ray_in_engulfer(r);
         return;
     }
     if (type < 0) {
         newsym(u.x, u.y);
     }
-    int range = rn2(7) + 7;
+    r.range = rn2(7) + 7;
     if (dx == 0 && dy == 0) {
-        range = 1;
+        r.range = 1;
     }
     const map_pos save_bhitpos = bhitpos;
     if (!blast) {
         tmp_at(DISP_BEAM, zapdir_to_glyph(dx, dy, abstype));
     }
-    bool shopdamage = false;
-    int light_count = 0;
-    int lsx = sx, lsy = sy;
     int steps = 0;
-    while (range-- > 0) {
+    while (r.range-- > 0) {
         steps++;
         if (steps > 4 && !rn2(4) && tech_inuse(T_SIGIL_CONTROL) && type >= 0) {
-            int8_t odx = u.dx, ody = u.dy, odz = u.dz;
-            if (getdir(nullptr) && u.dx) {
-                dx = u.dx;
-                dy = u.dy;
-                if (!blast) {
-                    tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
-                }
-            }
-            u.dx = odx;
-            u.dy = ody;
-            u.dz = odz;
+            steer_ray(r);
         }
-        lsx = sx;
-        lsy = sy;
-        sx += dx;
-        sy += dy;
-        bool bounce_now = !isok(sx, sy) || level.cells[sx][sy].terrain < TER_POOL;
-        if (!bounce_now) {
-            if (lights) {
-                light_count++;
-                new_light_source(sx, sy, 1, LS_TEMP,
-                                 id_as_pointer(static_cast<uint32_t>(light_count)));
-                vision_recalc(0);
-            }
-            if (blast && steps > 1) {
-                explode(sx, sy, type, nd, 0,
-                        abstype == 1   ? EXPL_FIERY
-                        : abstype == 2 ? EXPL_FROSTY
-                                       : EXPL_MAGICAL);
-                win_delay_output();
-            }
-            monster *mon = m_at(sx, sy);
-            if (!blast && pos_in_sight(sx, sy)) {
-                if (mon && !canspotmon(mon)) {
-                    map_invisible(sx, sy);
-                } else if (!mon && (level.cells[sx][sy].memory & MEM_UNSEEN_MONSTER)) {
-                    unmap_object(sx, sy);
-                    newsym(sx, sy);
-                }
-                tmp_at(sx, sy);
-                win_delay_output();
-            }
-            if (fireball && light_count) {
-                del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(light_count)));
-                light_count--;
-                vision_recalc(0);
-            }
-            bhitpos.x = static_cast<int8_t>(sx);
-            bhitpos.y = static_cast<int8_t>(sy);
-            if (!fireball) {
-                range += zap_over_floor(sx, sy, type, &shopdamage);
-            }
-            if (mon) {
-                if (fireball) {
-                    break;
-                }
-                if (!ray_hits_monster(mon, type, nd, fltxt, spell_type, caster, sx, sy, dx, dy,
-                                      range)) {
-                    break;
-                }
-            } else if (sx == u.x && sy == u.y && range >= 0) {
-                nomul(0);
-                if (u.steed && !rn2(3) && !mon_reflects(u.steed, nullptr)) {
-                    if (!ray_hits_monster(u.steed, type, nd, fltxt, spell_type, caster, sx, sy, dx,
-                                          dy, range)) {
-                        break;
-                    }
-                } else if (zap_hit(u.ac, 0)) {
-                    range -= 2;
-                    pline("%sはあなたに命中した！", The(fltxt));
-                    if (fireball) {
-                        range = 0;
-                    } else if (u.props[prop::reflection].extrinsic || hero_form_reflects()) {
-                        if (!hero_blind()) {
-                            (void)ureflects("しかし，%sはあなたの%sによって反射した．", "それ");
-                        } else {
-                            pline("なぜかあなたは影響を受けなかった．");
-                        }
-                        dx = -dx;
-                        dy = -dy;
-                        shieldeff(sx, sy);
-                        if (!blast) {
-                            tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
-                        }
-                    } else {
-                        zhitu(type, nd, fltxt, sx, sy);
-                    }
-                } else {
-                    pline("%sはあなたのそばをかすめた！", The(fltxt));
-                }
-                if (abstype == 5) {
-                    flash_blinds_hero(d(nd, 50));
-                }
-                stop_occupation();
-                nomul(0);
-            }
-            if (level.cells[sx][sy].terrain >= TER_POOL && !(closed_door(sx, sy) && range >= 0)) {
+        r.lsx = r.sx;
+        r.lsy = r.sy;
+        r.sx += r.dx;
+        r.sy += r.dy;
+        if (isok(r.sx, r.sy) && level.cells[r.sx][r.sy].terrain >= TER_POOL) {
+            const ray_next next = ray_step(r, steps);
+            if (next == ray_next::go_on) {
                 continue;
             }
-        }
-        // the ray meets a wall, a closed door or the edge of the map
-        if (fireball) {
-            sx = lsx;
-            sy = lsy;
-            break;
-        }
-        if (range && pos_in_sight(lsx, lsy)) {
-            pline("%sは反射した！", The(fltxt));
-        }
-        if (!dx || !dy || !rn2(20)) {
-            dx = -dx;
-            dy = -dy;
-        } else {
-            auto open_at = [](int x, int y) {
-                return isok(x, y) && level.cells[x][y].terrain >= TER_POOL && !closed_door(x, y);
-            };
-            auto qualifies = [&](int x, int y, int nx, int ny) {
-                return open_at(x, y) && (level.cells[x][y].terrain >= TER_ROOM ||
-                                         (isok(nx, ny) && level.cells[nx][ny].terrain >= TER_POOL));
-            };
-            // the ray stays on the wall's square: the next step leaves it in the new direction
-            const bool side_a = qualifies(sx, lsy, sx + dx, lsy);
-            const bool side_b = qualifies(lsx, sy, lsx, sy + dy);
-            if (side_b && (!side_a || rn2(2))) {
-                dx = -dx;
-            } else if (side_a) {
-                dy = -dy;
-            } else {
-                dx = -dx;
-                dy = -dy;
+            if (next == ray_next::end) {
+                break;
             }
         }
-        if (!blast) {
-            tmp_at(DISP_CHANGE, zapdir_to_glyph(dx, dy, abstype));
+        // a fireball bursts short of the wall instead of bouncing off it
+        if (r.fireball) {
+            r.sx = r.lsx;
+            r.sy = r.lsy;
+            break;
         }
+        bounce_ray(r);
     }
-    win_display_qzwindow(WIN_MESSAGE, true);
-    if (lights) {
-        for (int i = 1; i <= light_count; i++) {
-            del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
-        }
-        vision_recalc(0);
-    }
-    if (!blast) {
-        tmp_at(DISP_END, 0);
-    }
-    if (fireball) {
-        explode(sx, sy, type, d(12, 6), 0, EXPL_FIERY);
-    }
-    if (shopdamage) {
-        pay_for_damage(abstype == 1   ? "燃やす"
-                       : abstype == 2 ? "粉々にする"
-                       : abstype == 4 ? "粉砕する"
-                                      : "破壊する",
-                       false);
-    }
+    end_ray(r);
     bhitpos = save_bhitpos;
 }
 
