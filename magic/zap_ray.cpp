@@ -892,170 +892,217 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
 
 // ---- rays over the floor ------------------------------------------------------------------------
 
-int zap_over_floor(int x, int y, int type, bool *shopdamage) {
-    const int abstype = std::abs(type) % 10;
+namespace {
+
+// Fire burns a web, melts ice, boils water away and dries a fountain; the range it costs.
+int fire_over_floor(int x, int y) {
     map_cell &lev = level.cells[x][y];
-    int rangemod = 0;
-    if (abstype == 1) {
-        trap *t = t_at(x, y);
-        if (t && t->kind == WEB) {
-            if (pos_in_sight(x, y)) {
-                Norep("くもの巣は炎に包まれた！");
-            }
-            (void)delfloortrap(t);
-            if (pos_in_sight(x, y)) {
-                newsym(x, y);
-            }
+    trap *t = t_at(x, y);
+    if (t && t->kind == WEB) {
+        if (pos_in_sight(x, y)) {
+            Norep("くもの巣は炎に包まれた！");
         }
-        if (is_ice(x, y)) {
-            melt_ice(x, y);
-        } else if (is_pool(x, y)) {
-            const bool in_sight = pos_in_sight(x, y);
-            if (lev.terrain == TER_POOL) {
-                lev.terrain = TER_ROOM;
-                if (trap *pit = maketrap(x, y, PIT)) {
-                    pit->seen = 1;
-                }
-                if (in_sight) {
-                    Norep("水が蒸発した．");
-                } else {
-                    Norep("しゅーっというガスの音を聞いた．");
-                }
-                newsym(x, y);
-                rangemod -= 3;
-            } else {
-                Norep(in_sight ? "すこし水が蒸発した．" : "しゅーっというガスの音を聞いた．");
-            }
-        } else if (lev.terrain == TER_FOUNTAIN) {
-            if (pos_in_sight(x, y)) {
-                pline("蒸気が泉から立ちのぼった．");
-            }
-            dryup(x, y);
-            rangemod -= 1;
-        }
-    } else if (abstype == 2 && (is_pool(x, y) || is_lava(x, y))) {
-        const bool lava = is_lava(x, y);
-        const bool moat = !lava && lev.terrain != TER_POOL && lev.terrain != TER_WATER &&
-                          !on_special_level("medusa") && !on_special_level("water");
-        if (lev.terrain == TER_WATER) {
-            if (pos_in_sight(x, y)) {
-                pline("水は一瞬凍った．");
-            } else {
-                You_hear("ピキ！という音を聞いた．");
-            }
-            rangemod -= 1000;
-        } else {
-            rangemod -= 3;
-            if (lev.terrain == TER_RAISED_DRAWBRIDGE) {
-                lev.info = static_cast<uint8_t>((lev.info & DB_DIR) | (lava ? DB_FLOOR : DB_ICE));
-            } else if (lava) {
-                lev.terrain = TER_ROOM;
-            } else {
-                // ice remembers whether it was a pool
-                lev.info = lev.terrain == TER_POOL ? 1 : 0;
-                lev.terrain = TER_ICE;
-            }
-            bury_objs(x, y);
-            if (pos_in_sight(x, y)) {
-                pline(moat   ? "堀に氷の橋がかけられた！"
-                      : lava ? "溶岩は冷え固まった．"
-                             : "水は凍った．");
-                newsym(x, y);
-            } else if (!lava && flags.sound) {
-                You_hear("ピキピキッという音を聞いた．");
-            }
-            if (x == u.x && y == u.y) {
-                if (u_underwater()) {
-                    u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
-                    docrt();
-                    vision_full_recalc = 1;
-                } else if (u.trap_time && u.trap_kind == TT_LAVA) {
-                    if (hero_passes_walls()) {
-                        You("いま固くなったばかりの石の中をすり抜けた．");
-                    } else {
-                        u.trap_time = static_cast<uint32_t>(rn2(50) + 20);
-                        u.trap_kind = TT_INFLOOR;
-                        You("冷えた岩のなかにしっかりと埋まってしまい動けない．");
-                    }
-                }
-            } else if (monster *m = m_at(x, y)) {
-                if (is_swimmer(m->form) && m->hidden) {
-                    m->hidden = 0;
-                    newsym(x, y);
-                }
-            }
-            obj_ice_effects(x, y, true);
+        (void)delfloortrap(t);
+        if (pos_in_sight(x, y)) {
+            newsym(x, y);
         }
     }
-    if (closed_door(x, y)) {
-        const char *see_txt = nullptr, *sense_txt = nullptr, *hear_txt = nullptr;
-        int new_doormask = -1;
-        rangemod = -1000;
-        const bool no_effect = artifact_door(x, y) || abstype == 0 || abstype == 3 ||
-                               abstype == 6 || (abstype == 4 && std::abs(type) != 24);
-        if (!no_effect) {
-            switch (abstype) {
-            case 1:
-                new_doormask = D_NODOOR;
-                see_txt = "扉は炎で焼きつくされた！";
-                sense_txt = "あなたは煙くささを感じた．";
-                break;
-            case 2:
-                new_doormask = D_NODOOR;
-                see_txt = "扉は凍り，こなごなになった！";
-                sense_txt = "あなたは冷気を感じた．";
-                break;
-            case 4:
-                new_doormask = D_NODOOR;
-                see_txt = "扉は粉砕された！";
-                hear_txt = "木材の破砕する音を聞いた．";
-                break;
-            case 5:
-                new_doormask = D_BROKEN;
-                see_txt = "扉はずたずたになった！";
-                hear_txt = "ピキピキという音を聞いた．";
-                break;
-            default:
-                new_doormask = D_NODOOR;
-                see_txt = "扉は溶けた！";
-                hear_txt = "シューシューという音を聞いた．";
-                break;
+    if (is_ice(x, y)) {
+        melt_ice(x, y);
+    } else if (is_pool(x, y)) {
+        const bool in_sight = pos_in_sight(x, y);
+        if (lev.terrain == TER_POOL) {
+            lev.terrain = TER_ROOM;
+            if (trap *pit = maketrap(x, y, PIT)) {
+                pit->seen = 1;
             }
-        }
-        if (new_doormask < 0) {
-            if (pos_in_sight(x, y)) {
-                const int at = std::abs(type);
-                pline("扉は%s%sを吸収した！", type >= 0 ? "あなたが放った" : "",
-                      at < 10   ? "光線"
-                      : at < 20 ? "魔法"
-                                : "息");
+            if (in_sight) {
+                Norep("水が蒸発した．");
             } else {
-                You("振動を感じた．");
+                Norep("しゅーっというガスの音を聞いた．");
             }
-        } else {
-            if (*in_rooms(x, y, RM_SHOP_BASE)) {
-                if (type >= 0) {
-                    add_damage(x, y, 400);
-                    *shopdamage = true;
-                } else {
-                    add_damage(x, y, 0);
-                }
-            }
-            lev.info = static_cast<uint8_t>(new_doormask);
-            unblock_point(x, y);
-            if (pos_in_sight(x, y)) {
-                pline("%s", see_txt);
-                newsym(x, y);
-            } else if (sense_txt) {
-                pline("%s", sense_txt);
-            } else if (hear_txt && flags.sound) {
-                You_hear("%s", hear_txt);
-            }
-            if (picking_at(x, y)) {
-                stop_occupation();
-                reset_pick();
+            newsym(x, y);
+            return -3;
+        }
+        Norep(in_sight ? "すこし水が蒸発した．" : "しゅーっというガスの音を聞いた．");
+    } else if (lev.terrain == TER_FOUNTAIN) {
+        if (pos_in_sight(x, y)) {
+            pline("蒸気が泉から立ちのぼった．");
+        }
+        dryup(x, y);
+        return -1;
+    }
+    return 0;
+}
+
+// Whoever was in the water or the lava is now in ice or rock.
+void frozen_under_hero_or_monster(int x, int y) {
+    if (x == u.x && y == u.y) {
+        if (u_underwater()) {
+            u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
+            docrt();
+            vision_full_recalc = 1;
+        } else if (u.trap_time && u.trap_kind == TT_LAVA) {
+            if (hero_passes_walls()) {
+                You("いま固くなったばかりの石の中をすり抜けた．");
+            } else {
+                u.trap_time = static_cast<uint32_t>(rn2(50) + 20);
+                u.trap_kind = TT_INFLOOR;
+                You("冷えた岩のなかにしっかりと埋まってしまい動けない．");
             }
         }
+    } else if (monster *m = m_at(x, y)) {
+        if (is_swimmer(m->form) && m->hidden) {
+            m->hidden = 0;
+            newsym(x, y);
+        }
+    }
+}
+
+// Cold freezes water to ice and lava to rock; deep water only shivers and stops the ray.
+int freeze_floor(int x, int y) {
+    map_cell &lev = level.cells[x][y];
+    const bool lava = is_lava(x, y);
+    const bool moat = !lava && lev.terrain != TER_POOL && lev.terrain != TER_WATER &&
+                      !on_special_level("medusa") && !on_special_level("water");
+    if (lev.terrain == TER_WATER) {
+        if (pos_in_sight(x, y)) {
+            pline("水は一瞬凍った．");
+        } else {
+            You_hear("ピキ！という音を聞いた．");
+        }
+        return -1000;
+    }
+    if (lev.terrain == TER_RAISED_DRAWBRIDGE) {
+        lev.info = static_cast<uint8_t>((lev.info & DB_DIR) | (lava ? DB_FLOOR : DB_ICE));
+    } else if (lava) {
+        lev.terrain = TER_ROOM;
+    } else {
+        // ice remembers whether it was a pool
+        lev.info = lev.terrain == TER_POOL ? 1 : 0;
+        lev.terrain = TER_ICE;
+    }
+    bury_objs(x, y);
+    if (pos_in_sight(x, y)) {
+        pline(moat ? "堀に氷の橋がかけられた！" : lava ? "溶岩は冷え固まった．" : "水は凍った．");
+        newsym(x, y);
+    } else if (!lava && flags.sound) {
+        You_hear("ピキピキッという音を聞いた．");
+    }
+    frozen_under_hero_or_monster(x, y);
+    obj_ice_effects(x, y, true);
+    return -3;
+}
+
+// A closed door stops every ray: it absorbs what cannot harm it, and is burnt, shattered,
+// broken or melted by the rest.
+void ray_at_door(int x, int y, int type, bool *shopdamage) {
+    const int abstype = std::abs(type) % 10;
+    const char *see_txt = nullptr, *sense_txt = nullptr, *hear_txt = nullptr;
+    int new_doormask = -1;
+    const bool no_effect = artifact_door(x, y) || abstype == 0 || abstype == 3 || abstype == 6 ||
+                           (abstype == 4 && std::abs(type) != 24);
+    if (!no_effect) {
+        switch (abstype) {
+        case 1:
+            new_doormask = D_NODOOR;
+            see_txt = "扉は炎で焼きつくされた！";
+            sense_txt = "あなたは煙くささを感じた．";
+            break;
+        case 2:
+            new_doormask = D_NODOOR;
+            see_txt = "扉は凍り，こなごなになった！";
+            sense_txt = "あなたは冷気を感じた．";
+            break;
+        case 4:
+            new_doormask = D_NODOOR;
+            see_txt = "扉は粉砕された！";
+            hear_txt = "木材の破砕する音を聞いた．";
+            break;
+        case 5:
+            new_doormask = D_BROKEN;
+            see_txt = "扉はずたずたになった！";
+            hear_txt = "ピキピキという音を聞いた．";
+            break;
+        default:
+            new_doormask = D_NODOOR;
+            see_txt = "扉は溶けた！";
+            hear_txt = "シューシューという音を聞いた．";
+            break;
+        }
+    }
+    if (new_doormask < 0) {
+        if (pos_in_sight(x, y)) {
+            const int at = std::abs(type);
+            pline("扉は%s%sを吸収した！", type >= 0 ? "あなたが放った" : "",
+                  at < 10   ? "光線"
+                  : at < 20 ? "魔法"
+                            : "息");
+        } else {
+            You("振動を感じた．");
+        }
+        return;
+    }
+    if (*in_rooms(x, y, RM_SHOP_BASE)) {
+        if (type >= 0) {
+            add_damage(x, y, 400);
+            *shopdamage = true;
+        } else {
+            add_damage(x, y, 0);
+        }
+    }
+    level.cells[x][y].info = static_cast<uint8_t>(new_doormask);
+    unblock_point(x, y);
+    if (pos_in_sight(x, y)) {
+        pline("%s", see_txt);
+        newsym(x, y);
+    } else if (sense_txt) {
+        pline("%s", sense_txt);
+    } else if (hear_txt && flags.sound) {
+        You_hear("%s", hear_txt);
+    }
+    if (picking_at(x, y)) {
+        stop_occupation();
+        reset_pick();
+    }
+}
+
+// A monster the ray passes wakes; one the hero's ray passes is angered.
+void wake_monster_under_ray(int x, int y, int type) {
+    monster *m = m_at(x, y);
+    if (!m) {
+        return;
+    }
+    wakeup(m);
+    if (m->appearance_kind != M_AP_NOTHING) {
+        seemimic(m);
+    }
+    if (type >= 0) {
+        setmangry(m);
+        if (m->is_priest && *in_rooms(m->x, m->y, RM_TEMPLE)) {
+            ghod_hitsu(m);
+        }
+        if (m->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
+            hot_pursuit(m);
+        }
+    }
+}
+
+} // namespace
+
+// The floor changes before the door is met and the paper burns, and the monster there wakes
+// last: a frozen pool or a burnt door is what it wakes to.
+int zap_over_floor(int x, int y, int type, bool *shopdamage) {
+    const int abstype = std::abs(type) % 10;
+    int rangemod = 0;
+    if (abstype == 1) {
+        rangemod = fire_over_floor(x, y);
+    } else if (abstype == 2 && (is_pool(x, y) || is_lava(x, y))) {
+        rangemod = freeze_floor(x, y);
+    }
+    if (closed_door(x, y)) {
+        rangemod = -1000;
+        ray_at_door(x, y, type, shopdamage);
     }
     if (abstype == 1 && level.object_grid[x][y]) {
         if (burn_floor_paper(x, y, false, type > 0) && pos_in_sight(x, y)) {
@@ -1063,21 +1110,7 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             pline("%s．", !hero_blind() ? "ぽわっと煙があがった" : "煙の匂いがプンとした");
         }
     }
-    if (monster *m = m_at(x, y)) {
-        wakeup(m);
-        if (m->appearance_kind != M_AP_NOTHING) {
-            seemimic(m);
-        }
-        if (type >= 0) {
-            setmangry(m);
-            if (m->is_priest && *in_rooms(m->x, m->y, RM_TEMPLE)) {
-                ghod_hitsu(m);
-            }
-            if (m->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
-                hot_pursuit(m);
-            }
-        }
-    }
+    wake_monster_under_ray(x, y, type);
     return rangemod;
 }
 
