@@ -159,142 +159,170 @@ bool zap_hit(int ac, int spell) {
     return 3 - chance < ac + bonus;
 }
 
-int zhitm(monster *mon, int type, int nd, object **ootmp) {
-    const int abstype = std::abs(type) % 10;
-    int tmp = 0;
-    bool sho_shieldeff = false;
-    const bool spellcaster =
-        (std::abs(type) >= 10 && std::abs(type) < 20) || (type >= 30 && type < 40);
-    *ootmp = nullptr;
-    switch (abstype) {
+namespace {
+
+// Fire that burns armour may reach what the monster carries.
+int burn_monster(monster *mon, int nd, bool &resisted) {
+    if (mon_resists_ad(mon, DAMAGE_FIRE)) {
+        resisted = true;
+        return 0;
+    }
+    int tmp = d(nd, 6);
+    if (mon_resists_ad(mon, DAMAGE_COLD)) {
+        tmp += 7;
+    }
+    if (burnarmor(mon)) {
+        if (!rn2(3)) {
+            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(3)) {
+            (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(5)) {
+            (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
+        }
+    }
+    return tmp;
+}
+
+int freeze_monster(monster *mon, int nd, bool &resisted) {
+    if (mon_resists_ad(mon, DAMAGE_COLD)) {
+        resisted = true;
+        return 0;
+    }
+    int tmp = d(nd, 6);
+    if (mon_resists_ad(mon, DAMAGE_FIRE)) {
+        tmp += d(nd, 3);
+    }
+    if (!rn2(3)) {
+        (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_COLD);
+    }
+    return tmp;
+}
+
+// Death grows on the ray that would kill anything else.
+int death_ray_on_monster(monster *mon, bool &resisted) {
+    if (mon->species_number == PM_DEATH) {
+        mon->hp_max += mon->hp_max / 2;
+        if (mon->hp_max > 999) {
+            mon->hp_max = 999;
+        }
+        mon->hp = mon->hp_max;
+        return 0;
+    }
+    if (nonliving(mon->form) || is_demon(mon->form) || (mon->form->mresists & RESIST_DEATH_RAY) ||
+        resists_magm(mon)) {
+        resisted = true;
+        return 0;
+    }
+    return mon->hp + 1;
+}
+
+// Disintegration takes the outermost armour that stops it, or the monster whole (1000); it
+// allows no saving throw and takes no hit points itself.
+int disintegrate_monster(monster *mon, object **ootmp) {
+    if (mon_resists_ad(mon, DAMAGE_DISINTEGRATION)) {
+        shieldeff(mon->x, mon->y);
+        return 0;
+    }
+    if (object *shield = which_armor(mon, WORN_SHIELD)) {
+        *ootmp = shield;
+        return 0;
+    }
+    if (object *suit = which_armor(mon, WORN_BODY_ARMOR)) {
+        *ootmp = suit;
+        if (object *cloak = which_armor(mon, WORN_CLOAK)) {
+            m_useup(mon, cloak);
+        }
+        return 0;
+    }
+    if (object *cloak = which_armor(mon, WORN_CLOAK)) {
+        m_useup(mon, cloak);
+    }
+    if (object *shirt = which_armor(mon, WORN_SHIRT)) {
+        m_useup(mon, shirt);
+    }
+    return 1000;
+}
+
+// The flash blinds even a monster that the shock does not hurt.
+int shock_monster(monster *mon, int type, int nd, bool &resisted) {
+    int tmp;
+    if (mon_resists_ad(mon, DAMAGE_SHOCK)) {
+        resisted = true;
+        tmp = 0;
+    } else {
+        tmp = d(nd, 6);
+    }
+    if (!resists_blnd(mon) && !(type > 0 && u_swallowed() && mon == u.holder)) {
+        int rnd_tmp = rnd(50);
+        mon->can_see = 0;
+        int t = mon->blind_timer + rnd_tmp;
+        mon->blind_timer = static_cast<uint8_t>(t > 127 ? 127 : t);
+    }
+    if (!rn2(3)) {
+        (void)destroy_mitem(mon, WAND_CLASS, DAMAGE_SHOCK);
+    }
+    if (!rn2(3)) {
+        (void)destroy_mitem(mon, RING_CLASS, DAMAGE_SHOCK);
+    }
+    return tmp;
+}
+
+int corrode_monster(monster *mon, int nd, bool &resisted) {
+    if (mon_resists_ad(mon, DAMAGE_ACID)) {
+        resisted = true;
+        return 0;
+    }
+    const int tmp = d(nd, 6);
+    if (!rn2(6) && mon->wielded) {
+        erode_obj(mon->wielded, true, true);
+    }
+    if (!rn2(6)) {
+        erode_armor(mon, true);
+    }
+    return tmp;
+}
+
+// The element's own damage, before the caster's bonus and the monster's saving throw.
+int element_on_monster(monster *mon, int type, int nd, bool &resisted) {
+    switch (std::abs(type) % 10) {
     case 0:
         if (resists_magm(mon)) {
-            sho_shieldeff = true;
-            break;
+            resisted = true;
+            return 0;
         }
-        tmp = d(nd, 6);
-        break;
+        return d(nd, 6);
     case 1:
-        if (mon_resists_ad(mon, DAMAGE_FIRE)) {
-            sho_shieldeff = true;
-            break;
-        }
-        tmp = d(nd, 6);
-        if (mon_resists_ad(mon, DAMAGE_COLD)) {
-            tmp += 7;
-        }
-        if (burnarmor(mon)) {
-            if (!rn2(3)) {
-                (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
-            }
-            if (!rn2(3)) {
-                (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
-            }
-            if (!rn2(5)) {
-                (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
-            }
-        }
-        break;
+        return burn_monster(mon, nd, resisted);
     case 2:
-        if (mon_resists_ad(mon, DAMAGE_COLD)) {
-            sho_shieldeff = true;
-            break;
-        }
-        tmp = d(nd, 6);
-        if (mon_resists_ad(mon, DAMAGE_FIRE)) {
-            tmp += d(nd, 3);
-        }
-        if (!rn2(3)) {
-            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_COLD);
-        }
-        break;
+        return freeze_monster(mon, nd, resisted);
     case 3:
         (void)sleep_monst(mon, d(nd, 25), type == 3 ? WAND_CLASS : 0);
-        break;
+        return 0;
     case 4:
-        if (std::abs(type) != 24) {
-            if (mon->species_number == PM_DEATH) {
-                mon->hp_max += mon->hp_max / 2;
-                if (mon->hp_max > 999) {
-                    mon->hp_max = 999;
-                }
-                mon->hp = mon->hp_max;
-                tmp = 0;
-                break;
-            }
-            if (nonliving(mon->form) || is_demon(mon->form) ||
-                (mon->form->mresists & RESIST_DEATH_RAY) || resists_magm(mon)) {
-                sho_shieldeff = true;
-                break;
-            }
-            tmp = mon->hp + 1;
-            break;
-        }
-        if (mon_resists_ad(mon, DAMAGE_DISINTEGRATION)) {
-            sho_shieldeff = true;
-        } else if (object *shield = which_armor(mon, WORN_SHIELD)) {
-            *ootmp = shield;
-        } else if (object *suit = which_armor(mon, WORN_BODY_ARMOR)) {
-            *ootmp = suit;
-            if (object *cloak = which_armor(mon, WORN_CLOAK)) {
-                m_useup(mon, cloak);
-            }
-        } else {
-            if (object *cloak = which_armor(mon, WORN_CLOAK)) {
-                m_useup(mon, cloak);
-            }
-            if (object *shirt = which_armor(mon, WORN_SHIRT)) {
-                m_useup(mon, shirt);
-            }
-            tmp = 1000;
-        }
-        return tmp == 1000 ? 1000 : (sho_shieldeff ? (shieldeff(mon->x, mon->y), 0) : 0);
+        return death_ray_on_monster(mon, resisted);
     case 5:
-        if (mon_resists_ad(mon, DAMAGE_SHOCK)) {
-            sho_shieldeff = true;
-            tmp = 0;
-        } else {
-            tmp = d(nd, 6);
-        }
-        if (!resists_blnd(mon) && !(type > 0 && u_swallowed() && mon == u.holder)) {
-            int rnd_tmp = rnd(50);
-            mon->can_see = 0;
-            int t = mon->blind_timer + rnd_tmp;
-            mon->blind_timer = static_cast<uint8_t>(t > 127 ? 127 : t);
-        }
-        if (!rn2(3)) {
-            (void)destroy_mitem(mon, WAND_CLASS, DAMAGE_SHOCK);
-        }
-        if (!rn2(3)) {
-            (void)destroy_mitem(mon, RING_CLASS, DAMAGE_SHOCK);
-        }
-        break;
+        return shock_monster(mon, type, nd, resisted);
     case 6:
         if (mon_resists_ad(mon, DAMAGE_STR_POISON)) {
-            sho_shieldeff = true;
-            break;
+            resisted = true;
+            return 0;
         }
-        tmp = d(nd, 6);
-        break;
+        return d(nd, 6);
     case 7:
-        if (mon_resists_ad(mon, DAMAGE_ACID)) {
-            sho_shieldeff = true;
-            break;
-        }
-        tmp = d(nd, 6);
-        if (!rn2(6) && mon->wielded) {
-            erode_obj(mon->wielded, true, true);
-        }
-        if (!rn2(6)) {
-            erode_armor(mon, true);
-        }
-        break;
+        return corrode_monster(mon, nd, resisted);
     default:
-        break;
+        return 0;
     }
-    if (sho_shieldeff) {
-        shieldeff(mon->x, mon->y);
-    }
+}
+
+// The knight's doubling comes before the spell's bonus, and both before the saving throw
+// halves what they made.
+int finish_ray_damage(monster *mon, int type, int tmp) {
+    const int abstype = std::abs(type) % 10;
+    const bool spellcaster =
+        (std::abs(type) >= 10 && std::abs(type) < 20) || (type >= 30 && type < 40);
     if (spellcaster && type > 0) {
         if (quest_artifact_knight()) {
             tmp *= 2;
@@ -314,6 +342,21 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
         showdmg(tmp);
     }
     return tmp;
+}
+
+} // namespace
+
+int zhitm(monster *mon, int type, int nd, object **ootmp) {
+    *ootmp = nullptr;
+    if (std::abs(type) == 24) {
+        return disintegrate_monster(mon, ootmp);
+    }
+    bool resisted = false;
+    const int tmp = element_on_monster(mon, type, nd, resisted);
+    if (resisted) {
+        shieldeff(mon->x, mon->y);
+    }
+    return finish_ray_damage(mon, type, tmp);
 }
 
 namespace {
