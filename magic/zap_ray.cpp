@@ -361,6 +361,143 @@ int zhitm(monster *mon, int type, int nd, object **ootmp) {
 
 namespace {
 
+// Fire that burns the hero's armour may reach what he carries.
+int burn_hero(int nd, int sx, int sy) {
+    int dam = 0;
+    if (hero_resists(DAMAGE_FIRE)) {
+        shieldeff(sx, sy);
+        You("熱さを感じない！");
+        ugolemeffects(DAMAGE_FIRE, d(nd, 6));
+    } else {
+        dam = d(nd, 6);
+    }
+    if (u_has(prop::slimed)) {
+        pline("スライムが焼け落ちた！");
+    }
+    burn_away_slime();
+    if (burnarmor(&youmonst)) {
+        if (!rn2(3)) {
+            destroy_item(POTION_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(3)) {
+            destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(5)) {
+            destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        }
+    }
+    return dam;
+}
+
+int freeze_hero(int nd, int sx, int sy) {
+    int dam = 0;
+    if (hero_resists(DAMAGE_COLD)) {
+        shieldeff(sx, sy);
+        You("冷たさを感じない．");
+        ugolemeffects(DAMAGE_COLD, d(nd, 6));
+    } else {
+        dam = d(nd, 6);
+    }
+    if (!rn2(3)) {
+        destroy_item(POTION_CLASS, DAMAGE_COLD);
+    }
+    return dam;
+}
+
+// Disintegration takes the outermost armour that stops it; true when it reaches the hero.
+bool disintegration_reaches_hero() {
+    if (hero_resists(DAMAGE_DISINTEGRATION)) {
+        You("分解されない．");
+        return false;
+    }
+    if (uarms) {
+        (void)destroy_arm(uarms);
+        return false;
+    }
+    if (uarm) {
+        if (uarmc) {
+            (void)destroy_arm(uarmc);
+        }
+        (void)destroy_arm(uarm);
+        return false;
+    }
+    if (uarmc) {
+        (void)destroy_arm(uarmc);
+    }
+    if (uarmu) {
+        (void)destroy_arm(uarmu);
+    }
+    return true;
+}
+
+// The death ray or disintegration: the hero dies of it unless something stops it first. True
+// when it was his death, whether or not something then saved him.
+bool death_ray_on_hero(int type, const char *killer_text, int sx, int sy) {
+    if (std::abs(type) == 24) {
+        if (!disintegration_reaches_hero()) {
+            return false;
+        }
+    } else if (hero_nonliving_or_demon()) {
+        shieldeff(sx, sy);
+        You("影響を受けないようだ．");
+        return false;
+    } else if (hero_magic_resistant()) {
+        shieldeff(sx, sy);
+        You("影響を受けない．");
+        return false;
+    }
+    if (u_invulnerable()) {
+        You("傷つかない！");
+        return false;
+    }
+    static char death_cause[OBJ_NAME_BUFSZ];
+    std::snprintf(death_cause, sizeof death_cause, "%s", killer_text);
+    killer_format = KILLED_BY_AN;
+    killer = death_cause;
+    u.rise_as = type == -24 ? -3 : -1;
+    done(DIED);
+    return true;
+}
+
+int shock_hero(int nd, int sx, int sy) {
+    int dam = 0;
+    if (hero_resists(DAMAGE_SHOCK)) {
+        shieldeff(sx, sy);
+        You("影響を受けない．");
+        ugolemeffects(DAMAGE_SHOCK, d(nd, 6));
+    } else {
+        dam = d(nd, 6);
+        exercise(A_CON, false);
+    }
+    if (!rn2(3)) {
+        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
+    }
+    if (!rn2(3)) {
+        destroy_item(RING_CLASS, DAMAGE_SHOCK);
+    }
+    return dam;
+}
+
+// The weapons and the armour are tried whether or not the acid hurt the hero.
+int corrode_hero(int nd) {
+    int dam = 0;
+    if (!hero_resists(DAMAGE_ACID)) {
+        pline("酸で灼けた！");
+        dam = d(nd, 6);
+        exercise(A_STR, false);
+    }
+    if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
+        erode_obj(uwep, true, true);
+    }
+    if (u.two_weapon && uswapwep && !rn2(3)) {
+        erode_obj(uswapwep, true, true);
+    }
+    if (!rn2(6)) {
+        erode_armor(&youmonst, true);
+    }
+    return dam;
+}
+
 // The hero in the ray's path takes its element.
 void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
     const int abstype = std::abs(type) % 10;
@@ -378,40 +515,10 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         }
         break;
     case 1:
-        if (hero_resists(DAMAGE_FIRE)) {
-            shieldeff(sx, sy);
-            You("熱さを感じない！");
-            ugolemeffects(DAMAGE_FIRE, d(nd, 6));
-        } else {
-            dam = d(nd, 6);
-        }
-        if (u_has(prop::slimed)) {
-            pline("スライムが焼け落ちた！");
-        }
-        burn_away_slime();
-        if (burnarmor(&youmonst)) {
-            if (!rn2(3)) {
-                destroy_item(POTION_CLASS, DAMAGE_FIRE);
-            }
-            if (!rn2(3)) {
-                destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
-            }
-            if (!rn2(5)) {
-                destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
-            }
-        }
+        dam = burn_hero(nd, sx, sy);
         break;
     case 2:
-        if (hero_resists(DAMAGE_COLD)) {
-            shieldeff(sx, sy);
-            You("冷たさを感じない．");
-            ugolemeffects(DAMAGE_COLD, d(nd, 6));
-        } else {
-            dam = d(nd, 6);
-        }
-        if (!rn2(3)) {
-            destroy_item(POTION_CLASS, DAMAGE_COLD);
-        }
+        dam = freeze_hero(nd, sx, sy);
         break;
     case 3:
         if (hero_resists(DAMAGE_SLEEP)) {
@@ -422,86 +529,19 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
         }
         break;
     case 4:
-        if (std::abs(type) == 24) {
-            if (hero_resists(DAMAGE_DISINTEGRATION)) {
-                You("分解されない．");
-                break;
-            }
-            if (uarms) {
-                (void)destroy_arm(uarms);
-                break;
-            }
-            if (uarm) {
-                if (uarmc) {
-                    (void)destroy_arm(uarmc);
-                }
-                (void)destroy_arm(uarm);
-                break;
-            }
-            if (uarmc) {
-                (void)destroy_arm(uarmc);
-            }
-            if (uarmu) {
-                (void)destroy_arm(uarmu);
-            }
-        } else if (hero_nonliving_or_demon()) {
-            shieldeff(sx, sy);
-            You("影響を受けないようだ．");
-            break;
-        } else if (hero_magic_resistant()) {
-            shieldeff(sx, sy);
-            You("影響を受けない．");
-            break;
+        // death takes no hit points: it kills or does nothing
+        if (death_ray_on_hero(type, killer_buf, sx, sy)) {
+            return;
         }
-        if (u_invulnerable()) {
-            You("傷つかない！");
-            break;
-        }
-        {
-            static char death_cause[OBJ_NAME_BUFSZ];
-            std::snprintf(death_cause, sizeof death_cause, "%s", killer_buf);
-            killer_format = KILLED_BY_AN;
-            killer = death_cause;
-            u.rise_as = type == -24 ? -3 : -1;
-            done(DIED);
-        }
-        return;
+        break;
     case 5:
-        if (hero_resists(DAMAGE_SHOCK)) {
-            shieldeff(sx, sy);
-            You("影響を受けない．");
-            ugolemeffects(DAMAGE_SHOCK, d(nd, 6));
-        } else {
-            dam = d(nd, 6);
-            exercise(A_CON, false);
-        }
-        if (!rn2(3)) {
-            destroy_item(WAND_CLASS, DAMAGE_SHOCK);
-        }
-        if (!rn2(3)) {
-            destroy_item(RING_CLASS, DAMAGE_SHOCK);
-        }
+        dam = shock_hero(nd, sx, sy);
         break;
     case 6:
         poisoned("息", A_DEX, type > -20 && type < 20 ? "毒吹き" : "毒の息", 15);
         break;
     case 7:
-        if (hero_resists(DAMAGE_ACID)) {
-            dam = 0;
-        } else {
-            pline("酸で灼けた！");
-            dam = d(nd, 6);
-            exercise(A_STR, false);
-        }
-        if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
-            erode_obj(uwep, true, true);
-        }
-        if (u.two_weapon && uswapwep && !rn2(3)) {
-            erode_obj(uswapwep, true, true);
-        }
-        if (!rn2(6)) {
-            erode_armor(&youmonst, true);
-        }
+        dam = corrode_hero(nd);
         break;
     default:
         break;
