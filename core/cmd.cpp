@@ -416,25 +416,131 @@ void run_table_command(const char *cmd, bool prefix_seen) {
     }
 }
 
-void dispatch(char *cmd, bool first_time) {
-    unsigned char key = static_cast<unsigned char>(*cmd);
+// Escape, the repeat key and the null keys each end the dispatch by themselves; true when one
+// did.
+bool dispatch_special_key(unsigned char key) {
     if (key == static_cast<unsigned char>(ESC)) {
         if (multi == 0 && flags.menu_on_esc && domenusystem()) {
-            return;
+            return true;
         }
         drop_command();
-        return;
+        return true;
     }
     if (key == DOAGAIN && !in_doagain && saveq[0]) {
         in_doagain = 1;
         stail = 0;
         rkelm(nullptr);
         in_doagain = 0;
-        return;
+        return true;
     }
     if (key == 0 || key == 0xff) {
         win_qzbell();
         flags.turn_used = 0;
+        return true;
+    }
+    return false;
+}
+
+// What the first key, and the one after a prefix, make of the command.
+enum class key_move { table, walk, rush, prefix, done };
+
+// A prefix key with a direction after it is a movement; without one it is only a prefix.
+key_move prefixed_move(char *cmd, unsigned char prefix) {
+    switch (prefix) {
+    case 'F':
+        if (!movecmd(cmd[1])) {
+            return key_move::prefix;
+        }
+        flags.force_fight = 1;
+        return key_move::walk;
+    case 'm':
+        if (!movecmd(cmd[1]) && !u.dz) {
+            return key_move::prefix;
+        }
+        flags.run_style = 0;
+        flags.no_pickup = 1;
+        if (!u.dz) {
+            return key_move::walk;
+        }
+        cmd[0] = cmd[1];
+        cmd[1] = '\0';
+        return key_move::table;
+    case 'M':
+        if (!movecmd(lowc(cmd[1]))) {
+            return key_move::prefix;
+        }
+        flags.run_style = 1;
+        flags.no_pickup = 1;
+        return key_move::rush;
+    case 'g':
+        if (!movecmd(cmd[1])) {
+            return key_move::prefix;
+        }
+        flags.run_style = 2;
+        return key_move::rush;
+    default: // 'G'
+        if (!movecmd(lowc(cmd[1]))) {
+            return key_move::prefix;
+        }
+        flags.run_style = 3;
+        return key_move::rush;
+    }
+}
+
+// A key that is no prefix: the inventory key, travel, or a direction to walk, rush or run.
+key_move plain_move(unsigned char key) {
+    if (iflags.number_pad && key == '0') {
+        (void)ddoinv();
+        drop_command();
+        return key_move::done;
+    }
+    if (key == CMD_TRAVEL && iflags.travel) {
+        flags.travel_active = 1;
+        iflags.travel_first = 1;
+        flags.run_style = 8;
+        flags.no_pickup = 1;
+        return key_move::rush;
+    }
+    if (movecmd(static_cast<char>(key))) {
+        flags.run_style = 0;
+        return key_move::walk;
+    }
+    if (movecmd(
+            static_cast<char>(iflags.number_pad ? unmeta(key) : lowc(static_cast<char>(key))))) {
+        flags.run_style = 1;
+        return key_move::rush;
+    }
+    if (movecmd(static_cast<char>(key >= 1 && key <= 26 ? key + 'a' - 1 : key))) {
+        flags.run_style = 3;
+        return key_move::rush;
+    }
+    return key_move::table;
+}
+
+void walk_command() {
+    if (multi) {
+        flags.move_repeat = 1;
+    }
+    domove();
+    flags.force_fight = 0;
+}
+
+void rush_command(bool first_time) {
+    if (first_time) {
+        if (!multi) {
+            multi = 80;
+        }
+        u.run_turn = 0;
+    }
+    flags.move_repeat = 1;
+    domove();
+}
+
+// The special keys come first, then the number pad's translations, so that a translated key is
+// read as a movement like any other.
+void dispatch(char *cmd, bool first_time) {
+    unsigned char key = static_cast<unsigned char>(*cmd);
+    if (dispatch_special_key(key)) {
         return;
     }
     if (iflags.number_pad && iflags.number_pad_dos) {
@@ -450,9 +556,6 @@ void dispatch(char *cmd, bool first_time) {
 
     iflags.travel_first = 0;
     flags.travel_active = 0;
-    bool walk = false;
-    bool rush = false;
-    bool prefix_seen = false;
     // With the number pad '-' is the fight prefix and '5' the run prefix.
     unsigned char prefix = key;
     if (iflags.number_pad && key == '-') {
@@ -460,83 +563,19 @@ void dispatch(char *cmd, bool first_time) {
     } else if (iflags.number_pad && key == '5') {
         prefix = 'G';
     }
-    switch (prefix) {
-    case 'F':
-        if (movecmd(cmd[1])) {
-            flags.force_fight = 1;
-            walk = true;
-        } else {
-            prefix_seen = true;
-        }
-        break;
-    case 'm':
-        if (movecmd(cmd[1]) || u.dz) {
-            flags.run_style = 0;
-            flags.no_pickup = 1;
-            if (!u.dz) {
-                walk = true;
-            } else {
-                cmd[0] = cmd[1];
-                cmd[1] = '\0';
-            }
-        } else {
-            prefix_seen = true;
-        }
-        break;
-    case 'M':
-        if (movecmd(lowc(cmd[1]))) {
-            flags.run_style = 1;
-            flags.no_pickup = 1;
-            rush = true;
-        } else {
-            prefix_seen = true;
-        }
-        break;
-    case 'g':
-        if (movecmd(cmd[1])) {
-            flags.run_style = 2;
-            rush = true;
-        } else {
-            prefix_seen = true;
-        }
-        break;
-    case 'G':
-        if (movecmd(lowc(cmd[1]))) {
-            flags.run_style = 3;
-            rush = true;
-        } else {
-            prefix_seen = true;
-        }
-        break;
-    default:
-        if (iflags.number_pad && key == '0') {
-            (void)ddoinv();
-            drop_command();
-            return;
-        }
-        if (key == CMD_TRAVEL && iflags.travel) {
-            flags.travel_active = 1;
-            iflags.travel_first = 1;
-            flags.run_style = 8;
-            flags.no_pickup = 1;
-            rush = true;
-            break;
-        }
-        if (movecmd(static_cast<char>(key))) {
-            flags.run_style = 0;
-            walk = true;
-        } else if (movecmd(static_cast<char>(iflags.number_pad ? unmeta(key)
-                                                               : lowc(static_cast<char>(key))))) {
-            flags.run_style = 1;
-            rush = true;
-        } else if (movecmd(static_cast<char>(key >= 1 && key <= 26 ? key + 'a' - 1 : key))) {
-            flags.run_style = 3;
-            rush = true;
-        }
-        break;
-    }
-
-    if (prefix_seen) {
+    const bool is_prefix =
+        prefix == 'F' || prefix == 'm' || prefix == 'M' || prefix == 'g' || prefix == 'G';
+    const key_move move = is_prefix ? prefixed_move(cmd, prefix) : plain_move(key);
+    switch (move) {
+    case key_move::done:
+        return;
+    case key_move::walk:
+        walk_command();
+        return;
+    case key_move::rush:
+        rush_command(first_time);
+        return;
+    case key_move::prefix:
         if (cmd[1] == ',') {
             iflags.menu_requested = 1;
             cmd++;
@@ -545,27 +584,11 @@ void dispatch(char *cmd, bool first_time) {
             drop_command();
             return;
         }
+        break;
+    case key_move::table:
+        break;
     }
-    if (walk) {
-        if (multi) {
-            flags.move_repeat = 1;
-        }
-        domove();
-        flags.force_fight = 0;
-        return;
-    }
-    if (rush) {
-        if (first_time) {
-            if (!multi) {
-                multi = 80;
-            }
-            u.run_turn = 0;
-        }
-        flags.move_repeat = 1;
-        domove();
-        return;
-    }
-    run_table_command(cmd, prefix_seen);
+    run_table_command(cmd, move == key_move::prefix);
 }
 
 } // namespace

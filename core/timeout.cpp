@@ -1704,6 +1704,197 @@ void lightsaber_deactivate(object *obj, bool timer_attached) {
     end_burn(obj, timer_attached);
 }
 
+namespace {
+
+// What the hero can tell of a burning object where it is, read once as its timer fires.
+struct burn_sight {
+    bool canseeit;
+    bool floor;
+    bool hero_has;
+    char whose[OBJ_NAME_BUFSZ];
+    bool redraw = false;
+};
+
+// The oil is gone with the flame: the potion goes too.
+void oil_burns_out(object *obj, burn_sight &v) {
+    if (v.canseeit) {
+        if (v.floor) {
+            You("瓶の油が燃え尽きるのを見た．");
+            v.redraw = true;
+        } else {
+            pline("%s油瓶の中身は燃え尽きた．", v.whose);
+        }
+    }
+    end_burn(obj, false);
+    burn_away(obj);
+}
+
+void lamp_flickers(object *obj, burn_sight &v) {
+    if (!v.canseeit) {
+        return;
+    }
+    if (obj->kind == BRASS_LANTERN) {
+        lantern_message(obj);
+        return;
+    }
+    const char *how = obj->age == 50 ? "激しく" : "";
+    if (v.floor) {
+        You("%sが%s揺らめくのが見えた．", an(xname(obj)), how);
+        v.redraw = true;
+    } else {
+        pline("%sは%s揺らめいた．", Yname2(obj), how);
+    }
+}
+
+// A torch burnt out in a shop before it was paid for is billed as it goes out.
+void lamp_goes_out(object *obj, burn_sight &v) {
+    if (v.canseeit || v.hero_has) {
+        if (v.floor) {
+            if (obj->kind == BRASS_LANTERN) {
+                You("ランタンの電力が切れるのを見た．");
+            } else {
+                You("%sが消えるのを見た．", an(xname(obj)));
+            }
+            v.redraw = true;
+        } else if (obj->kind == BRASS_LANTERN) {
+            pline("%sランタンの電力を使い切った．", v.whose);
+        } else {
+            pline("%s%sは消えた．", v.whose, xname(obj));
+        }
+    }
+    if (obj->kind == TORCH && obj->unpaid && costly_spot(u.x, u.y)) {
+        verbalize("燃やしたのなら買ってもらうよ！");
+        bill_dummy_object(obj);
+    }
+    end_burn(obj, false);
+}
+
+void lamp_burns_down(object *obj, burn_sight &v) {
+    switch (obj->age) {
+    case 150:
+    case 100:
+    case 50:
+        lamp_flickers(obj, v);
+        break;
+    case 25:
+        if (v.canseeit) {
+            if (obj->kind == BRASS_LANTERN) {
+                lantern_message(obj);
+            } else if (v.floor) {
+                pline("%sが消えかけているのを見た．", an(xname(obj)));
+                v.redraw = true;
+            } else {
+                pline("%s%sは今にも消えそうだ．", v.whose, xname(obj));
+            }
+        }
+        break;
+    case 0:
+        lamp_goes_out(obj, v);
+        break;
+    default:
+        break; // fuel was added while it burnt
+    }
+    if (obj->age) {
+        begin_burn(obj, true);
+    }
+}
+
+void candle_goes_out(object *obj, bool menorah, burn_sight &v) {
+    if (!v.canseeit && !v.hero_has) {
+        return;
+    }
+    if (menorah) {
+        if (v.floor) {
+            You("燭台の炎が消えるのを見た．");
+            v.redraw = true;
+        } else {
+            pline("%s燭台の炎は消えた．", v.whose);
+        }
+        return;
+    }
+    if (v.floor) {
+        You("%sが燃え尽きるのを見た！", xname(obj));
+        v.redraw = true;
+    } else {
+        pline("%s%sは燃え尽きた！", v.whose, xname(obj));
+    }
+    pline(hero_hallucinating() ? "それは断末魔の叫びを上げた！" : "炎は消えた．");
+}
+
+// Burnt-out candles go with their flame; the Candelabrum stays, empty.
+void candle_burns_down(object *obj, burn_sight &v) {
+    const bool menorah = obj->kind == CANDELABRUM_OF_INVOCATION;
+    const char *of = menorah ? "燭台の" : "";
+    switch (obj->age) {
+    case 75:
+        if (v.canseeit) {
+            if (v.floor) {
+                You("%sろうそくが短くなるのを見た．", of);
+                v.redraw = true;
+            } else {
+                pline("%s%sろうそくは短くなった．", v.whose, of);
+            }
+        }
+        break;
+    case 15:
+        if (v.canseeit) {
+            if (v.floor) {
+                You("%sろうそくの炎が揺らめきつつ弱まるのを見た！", of);
+                v.redraw = true;
+            } else {
+                pline("%s%sろうそくの炎は揺らめきつつ弱まった！", v.whose, of);
+            }
+        }
+        break;
+    case 0:
+        candle_goes_out(obj, menorah, v);
+        end_burn(obj, false);
+        if (!menorah) {
+            burn_away(obj);
+            return;
+        }
+        obj->enchantment = 0;
+        break;
+    default:
+        break;
+    }
+    if (obj->age) {
+        begin_burn(obj, true);
+    }
+}
+
+// A cursed blade may slip out of double mode or off before the charge is looked at.
+void lightsaber_burns(object *obj, const burn_sight &v) {
+    if (obj->kind == RED_DOUBLE_LIGHTSABER && obj->alt_mode && obj->cursed && !rn2(25)) {
+        obj->alt_mode = 0;
+        pline("%s%sは剣モードに戻った！", v.whose, xname(obj));
+    }
+    bool switched_off = false;
+    if ((obj->cursed && !rn2(50)) || !saber_in_hand(obj)) {
+        lightsaber_deactivate(obj, false);
+        switched_off = true;
+    }
+    if (obj->age == 100) {
+        if (v.canseeit) {
+            if (v.floor) {
+                You("%sの刃が暗くなるのを見た！", xname(obj));
+            } else {
+                pline("%s%sが暗くなった！", v.whose, xname(obj));
+            }
+        } else {
+            pline("%sのうなる音が変化した！", xname(obj));
+        }
+    } else if (obj->age == 0 && !switched_off) {
+        lightsaber_deactivate(obj, false);
+    }
+    if (obj->age && obj->lit) {
+        begin_burn(obj, true);
+    }
+}
+
+} // namespace
+
+// The square is redrawn last, once the object's light is settled.
 void burn_object(void *arg, long timeout) {
     auto *obj = static_cast<object *>(arg);
     if (timeout != monstermoves) {
@@ -1712,174 +1903,29 @@ void burn_object(void *arg, long timeout) {
     }
     int x = 0, y = 0;
     const bool placed = burn_position(obj, &x, &y);
-    const bool canseeit = placed && !hero_blind() && pos_in_sight(x, y);
-    const bool floor = obj->place == OBJ_FLOOR;
-    const bool hero_has = obj->place == OBJ_INVENT;
-    char whose[OBJ_NAME_BUFSZ];
-    shk_your(whose, obj);
-    bool redraw = false;
-
+    burn_sight v{
+        .canseeit = placed && !hero_blind() && pos_in_sight(x, y),
+        .floor = obj->place == OBJ_FLOOR,
+        .hero_has = obj->place == OBJ_INVENT,
+        .whose = {},
+    };
+    shk_your(v.whose, obj);
     if (obj->kind == POT_OIL) {
-        if (canseeit) {
-            if (floor) {
-                You("瓶の油が燃え尽きるのを見た．");
-                redraw = true;
-            } else {
-                pline("%s油瓶の中身は燃え尽きた．", whose);
-            }
-        }
-        end_burn(obj, false);
-        burn_away(obj);
-        obj = nullptr;
+        oil_burns_out(obj, v);
     } else if (obj->kind == STICK_OF_DYNAMITE) {
         end_burn(obj, false);
         bomb_blow(obj, monstermoves);
         return;
     } else if (is_lamp_like(obj)) {
-        switch (obj->age) {
-        case 150:
-        case 100:
-        case 50:
-            if (canseeit) {
-                if (obj->kind == BRASS_LANTERN) {
-                    lantern_message(obj);
-                } else {
-                    const char *how = obj->age == 50 ? "激しく" : "";
-                    if (floor) {
-                        You("%sが%s揺らめくのが見えた．", an(xname(obj)), how);
-                        redraw = true;
-                    } else {
-                        pline("%sは%s揺らめいた．", Yname2(obj), how);
-                    }
-                }
-            }
-            break;
-        case 25:
-            if (canseeit) {
-                if (obj->kind == BRASS_LANTERN) {
-                    lantern_message(obj);
-                } else if (floor) {
-                    pline("%sが消えかけているのを見た．", an(xname(obj)));
-                    redraw = true;
-                } else {
-                    pline("%s%sは今にも消えそうだ．", whose, xname(obj));
-                }
-            }
-            break;
-        case 0:
-            if (canseeit || hero_has) {
-                if (floor) {
-                    if (obj->kind == BRASS_LANTERN) {
-                        You("ランタンの電力が切れるのを見た．");
-                    } else {
-                        You("%sが消えるのを見た．", an(xname(obj)));
-                    }
-                    redraw = true;
-                } else if (obj->kind == BRASS_LANTERN) {
-                    pline("%sランタンの電力を使い切った．", whose);
-                } else {
-                    pline("%s%sは消えた．", whose, xname(obj));
-                }
-            }
-            if (obj->kind == TORCH && obj->unpaid && costly_spot(u.x, u.y)) {
-                verbalize("燃やしたのなら買ってもらうよ！");
-                bill_dummy_object(obj);
-            }
-            end_burn(obj, false);
-            break;
-        default:
-            break; // fuel was added while it burnt
-        }
-        if (obj->age) {
-            begin_burn(obj, true);
-        }
+        lamp_burns_down(obj, v);
     } else if (burns_as_candle(obj)) {
-        const bool menorah = obj->kind == CANDELABRUM_OF_INVOCATION;
-        const char *of = menorah ? "燭台の" : "";
-        switch (obj->age) {
-        case 75:
-            if (canseeit) {
-                if (floor) {
-                    You("%sろうそくが短くなるのを見た．", of);
-                    redraw = true;
-                } else {
-                    pline("%s%sろうそくは短くなった．", whose, of);
-                }
-            }
-            break;
-        case 15:
-            if (canseeit) {
-                if (floor) {
-                    You("%sろうそくの炎が揺らめきつつ弱まるのを見た！", of);
-                    redraw = true;
-                } else {
-                    pline("%s%sろうそくの炎は揺らめきつつ弱まった！", whose, of);
-                }
-            }
-            break;
-        case 0:
-            if (canseeit || hero_has) {
-                if (menorah) {
-                    if (floor) {
-                        You("燭台の炎が消えるのを見た．");
-                        redraw = true;
-                    } else {
-                        pline("%s燭台の炎は消えた．", whose);
-                    }
-                } else {
-                    if (floor) {
-                        You("%sが燃え尽きるのを見た！", xname(obj));
-                        redraw = true;
-                    } else {
-                        pline("%s%sは燃え尽きた！", whose, xname(obj));
-                    }
-                    pline(hero_hallucinating() ? "それは断末魔の叫びを上げた！" : "炎は消えた．");
-                }
-            }
-            end_burn(obj, false);
-            if (menorah) {
-                obj->enchantment = 0;
-            } else {
-                burn_away(obj);
-                obj = nullptr;
-            }
-            break;
-        default:
-            break;
-        }
-        if (obj && obj->age) {
-            begin_burn(obj, true);
-        }
+        candle_burns_down(obj, v);
     } else if (is_lightsaber(obj)) {
-        if (obj->kind == RED_DOUBLE_LIGHTSABER && obj->alt_mode && obj->cursed && !rn2(25)) {
-            obj->alt_mode = 0;
-            pline("%s%sは剣モードに戻った！", whose, xname(obj));
-        }
-        bool switched_off = false;
-        if ((obj->cursed && !rn2(50)) || !saber_in_hand(obj)) {
-            lightsaber_deactivate(obj, false);
-            switched_off = true;
-        }
-        if (obj->age == 100) {
-            if (canseeit) {
-                if (floor) {
-                    You("%sの刃が暗くなるのを見た！", xname(obj));
-                } else {
-                    pline("%s%sが暗くなった！", whose, xname(obj));
-                }
-            } else {
-                pline("%sのうなる音が変化した！", xname(obj));
-            }
-        } else if (obj->age == 0 && !switched_off) {
-            lightsaber_deactivate(obj, false);
-        }
-        if (obj->age && obj->lit) {
-            begin_burn(obj, true);
-        }
+        lightsaber_burns(obj, v);
     } else {
         impossible("burn_object: unexpeced obj %s", xname(obj));
     }
-    if (redraw && placed) {
+    if (v.redraw && placed) {
         newsym(x, y);
     }
 }

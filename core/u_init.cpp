@@ -977,249 +977,312 @@ void knows_list(std::initializer_list<int> kinds) {
 // The undead slayer's weapon variant; 1 is the crossbow, which leaves orcs no extra food.
 int slayer_variant = -1;
 
+void archeologist_kit() {
+    static constexpr int16_t books[] = {SPE_DETECT_FOOD, SPE_DETECT_MONSTERS, SPE_LIGHT, SPE_KNOCK,
+                                        SPE_WIZARD_LOCK};
+    Archeologist[4].kind = books[rnd(5) - 1];
+    ini_inv(Archeologist);
+    if (!rn2(4)) {
+        ini_inv(Blindfold);
+    } else if (!rn2(4)) {
+        ini_inv(Towel);
+    }
+    if (!rn2(4)) {
+        ini_inv(Leash);
+    }
+    if (!rn2(4)) {
+        ini_inv(Tinopener);
+    } else if (!rn2(4)) {
+        ini_inv(a_light());
+    }
+    if (!rn2(8)) {
+        ini_inv(Magicmarker);
+    }
+    knows_list({TOUCHSTONE, SACK});
+    skill_init(Skill_A);
+}
+
+void barbarian_kit() {
+    if (rn2(100) > 49) {
+        Barbarian[0].kind = BATTLE_AXE;
+        Barbarian[1].kind = SHORT_SWORD;
+    }
+    ini_inv(Barbarian);
+    if (!rn2(6)) {
+        ini_inv(Torch);
+    }
+    knows_weapons_and_armor();
+    skill_init(Skill_B);
+}
+
+void caveman_kit() {
+    u.night_vision = 2;
+    Cave_man[2].quantity = static_cast<uint8_t>(10 + rn2(11));
+    ini_inv(Cave_man);
+    skill_init(Skill_C);
+}
+
+void mage_kit() {
+    bool flame = role_is(PM_FLAME_MAGE);
+    kit_item *kit = flame ? Flame_Mage : Ice_Mage;
+    static constexpr int16_t flame_books[] = {SPE_DETECT_MONSTERS, SPE_LIGHT};
+    static constexpr int16_t ice_books[] = {SPE_CONFUSE_MONSTER, SPE_SLOW_MONSTER};
+    kit[9].kind = (flame ? flame_books : ice_books)[rnd(2) - 1];
+    ini_inv(kit);
+    if (!rn2(5)) {
+        ini_inv(Lamp);
+    } else if (!rn2(5)) {
+        ini_inv(Blindfold);
+    } else if (!rn2(5)) {
+        ini_inv(Magicmarker);
+    }
+    skill_init(flame ? Skill_F : Skill_I);
+}
+
+void healer_kit() {
+    u.gold = u.gold_start = 1001 + rn2(1000);
+    ini_inv(Healer);
+    knows_class(POTION_CLASS);
+    knows_list({POT_SICKNESS, POT_BLINDNESS, POT_HALLUCINATION, POT_RESTORE_ABILITY,
+                POT_FULL_HEALING, HEALTHSTONE});
+    if (!rn2(5)) {
+        ini_inv(Lamp);
+    }
+    if (!rn2(5)) {
+        ini_inv(Magicmarker);
+    }
+    if (!rn2(5)) {
+        ini_inv(Blindfold);
+    }
+    skill_init(Skill_H);
+}
+
+void knight_kit() {
+    ini_inv(Knight);
+    knows_weapons_and_armor();
+    u.props[prop::jumping].intrinsic |= FROMOUTSIDE;
+    skill_init(Skill_K);
+}
+
+void monk_kit() {
+    static constexpr int16_t books[] = {SPE_HEALING, SPE_PROTECTION, SPE_SLEEP};
+    Monk[2].kind = books[rn2(90) / 30];
+    ini_inv(Monk);
+    if (!rn2(5)) {
+        ini_inv(Magicmarker);
+    } else if (!rn2(10)) {
+        ini_inv(Lamp);
+    }
+    knows_class(ARMOR_CLASS);
+    skill_init(Skill_Mon);
+}
+
+void necromancer_kit() {
+    static constexpr int16_t books[] = {SPE_FORCE_BOLT, SPE_KNOCK, SPE_MAGIC_MISSILE,
+                                        SPE_CREATE_MONSTER, SPE_WIZARD_LOCK};
+    Necromancer[8].kind = books[rnd(5) - 1];
+    ini_inv(Necromancer);
+    knows_class(SPBOOK_CLASS);
+    if (!rn2(5)) {
+        ini_inv(Magicmarker);
+    }
+    if (!rn2(5)) {
+        ini_inv(Blindfold);
+    }
+    skill_init(Skill_N);
+}
+
+void priest_kit() {
+    static constexpr int16_t books[] = {SPE_FORCE_BOLT,   SPE_SLEEP,       SPE_RESIST_POISON,
+                                        SPE_RESIST_SLEEP, SPE_DETECT_FOOD, SPE_DETECT_MONSTERS,
+                                        SPE_LIGHT,        SPE_KNOCK,       SPE_WIZARD_LOCK};
+    Priest[7].kind = books[rnd(9) - 1];
+    ini_inv(Priest);
+    if (!rn2(10)) {
+        ini_inv(Magicmarker);
+    } else if (!rn2(10)) {
+        ini_inv(a_light());
+    }
+    knows_object(POT_WATER);
+    raise_priest_school();
+    skill_init(Skill_P);
+}
+
+void ranger_kit() {
+    Ranger[2].quantity = static_cast<uint8_t>(50 + rn2(10));
+    Ranger[3].quantity = static_cast<uint8_t>(30 + rn2(10));
+    ini_inv(Ranger);
+    skill_init(Skill_Ran);
+}
+
+void rogue_kit() {
+    Rogue[1].quantity = static_cast<uint8_t>(6 + rn2(10));
+    Rogue[2].quantity = static_cast<uint8_t>(25 + rn2(10));
+    if (rn2(100) <= 29) {
+        Rogue[1].kind = PISTOL;
+        Rogue[1].quantity = 1;
+        Rogue[2].kind = BULLET;
+    }
+    u.gold = u.gold_start = 1500 + rn2(500);
+    ini_inv(Rogue);
+    if (!rn2(5)) {
+        ini_inv(Blindfold);
+    }
+    knows_object(OILSKIN_SACK);
+    skill_init(Skill_R);
+}
+
+void samurai_kit() {
+    Samurai[3].quantity = static_cast<uint8_t>(26 + rn2(20));
+    ini_inv(Samurai);
+    if (!rn2(5)) {
+        ini_inv(Blindfold);
+    }
+    knows_weapons_and_armor();
+    skill_init(Skill_S);
+}
+
+void tourist_kit() {
+    Tourist[0].quantity = static_cast<uint8_t>(21 + rn2(20));
+    u.gold = u.gold_start = 1000 + rn2(500);
+    ini_inv(Tourist);
+    if (!rn2(25)) {
+        ini_inv(Tinopener);
+    } else if (!rn2(25)) {
+        ini_inv(Leash);
+    } else if (!rn2(25)) {
+        ini_inv(Towel);
+    } else if (!rn2(25)) {
+        ini_inv(Magicmarker);
+    }
+    skill_init(Skill_T);
+}
+
+void undead_slayer_kit() {
+    slayer_variant = rn2(100) / 25;
+    switch (slayer_variant) {
+    case 0:
+        UndeadSlayer[1].kind = PISTOL;
+        UndeadSlayer[2].kind = SILVER_BULLET;
+        UndeadSlayer[2].quantity = static_cast<uint8_t>(30 + rn2(10));
+        break;
+    case 1:
+        UndeadSlayer[1].kind = CROSSBOW;
+        UndeadSlayer[2].kind = CROSSBOW_BOLT;
+        UndeadSlayer[2].quantity = static_cast<uint8_t>(30 + rn2(10));
+        UndeadSlayer[3].kind = LOW_BOOTS;
+        UndeadSlayer[3].enchantment = 1;
+        UndeadSlayer[4].kind = LEATHER_JACKET;
+        UndeadSlayer[4].enchantment = 1;
+        break;
+    case 2:
+        UndeadSlayer[1].kind = BULLWHIP;
+        UndeadSlayer[1].enchantment = 2;
+        break;
+    default:
+        break;
+    }
+    ini_inv(UndeadSlayer);
+    knows_weapons_and_armor();
+    if (!rn2(6)) {
+        ini_inv(Lamp);
+    }
+    skill_init(Skill_U);
+}
+
+void valkyrie_kit() {
+    ini_inv(Valkyrie);
+    if (!rn2(6)) {
+        ini_inv(a_light());
+    }
+    knows_weapons_and_armor();
+    skill_init(Skill_V);
+}
+
+void wizard_kit() {
+    static constexpr int16_t attack[] = {SPE_FORCE_BOLT, SPE_SLEEP};
+    static constexpr int16_t resist[] = {SPE_RESIST_POISON, SPE_RESIST_SLEEP};
+    static constexpr int16_t detect[] = {SPE_DETECT_FOOD, SPE_DETECT_MONSTERS, SPE_LIGHT, SPE_KNOCK,
+                                         SPE_WIZARD_LOCK};
+    static constexpr int16_t other[] = {SPE_MAGIC_MISSILE,  SPE_CONFUSE_MONSTER, SPE_SLOW_MONSTER,
+                                        SPE_CURE_BLINDNESS, SPE_ENDURE_HEAT,     SPE_ENDURE_COLD,
+                                        SPE_INSULATE,       SPE_CREATE_MONSTER,  SPE_HEALING};
+    Wizard[6].kind = attack[rnd(2) - 1];
+    Wizard[7].kind = resist[rnd(2) - 1];
+    Wizard[8].kind = detect[rnd(5) - 1];
+    Wizard[9].kind = other[rnd(9) - 1];
+    ini_inv(Wizard);
+    knows_class(SPBOOK_CLASS);
+    if (!rn2(5)) {
+        ini_inv(Magicmarker);
+    }
+    if (!rn2(5)) {
+        ini_inv(Blindfold);
+    }
+    skill_init(Skill_W);
+}
+
+void yeoman_kit() {
+    ini_inv(Yeoman);
+    knows_weapons_and_armor();
+    skill_init(Skill_Y);
+}
+
+// Each role's procedure changes its kit's rows before handing the kit over, and draws the extras
+// after it: the rows must be settled before they are turned into objects.
 void role_kit() {
     switch (urole.malenum) {
-    case PM_ARCHEOLOGIST: {
-        static constexpr int16_t books[] = {SPE_DETECT_FOOD, SPE_DETECT_MONSTERS, SPE_LIGHT,
-                                            SPE_KNOCK, SPE_WIZARD_LOCK};
-        Archeologist[4].kind = books[rnd(5) - 1];
-        ini_inv(Archeologist);
-        if (!rn2(4)) {
-            ini_inv(Blindfold);
-        } else if (!rn2(4)) {
-            ini_inv(Towel);
-        }
-        if (!rn2(4)) {
-            ini_inv(Leash);
-        }
-        if (!rn2(4)) {
-            ini_inv(Tinopener);
-        } else if (!rn2(4)) {
-            ini_inv(a_light());
-        }
-        if (!rn2(8)) {
-            ini_inv(Magicmarker);
-        }
-        knows_list({TOUCHSTONE, SACK});
-        skill_init(Skill_A);
+    case PM_ARCHEOLOGIST:
+        archeologist_kit();
         break;
-    }
     case PM_BARBARIAN:
-        if (rn2(100) > 49) {
-            Barbarian[0].kind = BATTLE_AXE;
-            Barbarian[1].kind = SHORT_SWORD;
-        }
-        ini_inv(Barbarian);
-        if (!rn2(6)) {
-            ini_inv(Torch);
-        }
-        knows_weapons_and_armor();
-        skill_init(Skill_B);
+        barbarian_kit();
         break;
     case PM_CAVEMAN:
-        u.night_vision = 2;
-        Cave_man[2].quantity = static_cast<uint8_t>(10 + rn2(11));
-        ini_inv(Cave_man);
-        skill_init(Skill_C);
+        caveman_kit();
         break;
     case PM_FLAME_MAGE:
-    case PM_ICE_MAGE: {
-        bool flame = role_is(PM_FLAME_MAGE);
-        kit_item *kit = flame ? Flame_Mage : Ice_Mage;
-        static constexpr int16_t flame_books[] = {SPE_DETECT_MONSTERS, SPE_LIGHT};
-        static constexpr int16_t ice_books[] = {SPE_CONFUSE_MONSTER, SPE_SLOW_MONSTER};
-        kit[9].kind = (flame ? flame_books : ice_books)[rnd(2) - 1];
-        ini_inv(kit);
-        if (!rn2(5)) {
-            ini_inv(Lamp);
-        } else if (!rn2(5)) {
-            ini_inv(Blindfold);
-        } else if (!rn2(5)) {
-            ini_inv(Magicmarker);
-        }
-        skill_init(flame ? Skill_F : Skill_I);
+    case PM_ICE_MAGE:
+        mage_kit();
         break;
-    }
     case PM_HEALER:
-        u.gold = u.gold_start = 1001 + rn2(1000);
-        ini_inv(Healer);
-        knows_class(POTION_CLASS);
-        knows_list({POT_SICKNESS, POT_BLINDNESS, POT_HALLUCINATION, POT_RESTORE_ABILITY,
-                    POT_FULL_HEALING, HEALTHSTONE});
-        if (!rn2(5)) {
-            ini_inv(Lamp);
-        }
-        if (!rn2(5)) {
-            ini_inv(Magicmarker);
-        }
-        if (!rn2(5)) {
-            ini_inv(Blindfold);
-        }
-        skill_init(Skill_H);
+        healer_kit();
         break;
     case PM_KNIGHT:
-        ini_inv(Knight);
-        knows_weapons_and_armor();
-        u.props[prop::jumping].intrinsic |= FROMOUTSIDE;
-        skill_init(Skill_K);
+        knight_kit();
         break;
-    case PM_MONK: {
-        static constexpr int16_t books[] = {SPE_HEALING, SPE_PROTECTION, SPE_SLEEP};
-        Monk[2].kind = books[rn2(90) / 30];
-        ini_inv(Monk);
-        if (!rn2(5)) {
-            ini_inv(Magicmarker);
-        } else if (!rn2(10)) {
-            ini_inv(Lamp);
-        }
-        knows_class(ARMOR_CLASS);
-        skill_init(Skill_Mon);
+    case PM_MONK:
+        monk_kit();
         break;
-    }
-    case PM_NECROMANCER: {
-        static constexpr int16_t books[] = {SPE_FORCE_BOLT, SPE_KNOCK, SPE_MAGIC_MISSILE,
-                                            SPE_CREATE_MONSTER, SPE_WIZARD_LOCK};
-        Necromancer[8].kind = books[rnd(5) - 1];
-        ini_inv(Necromancer);
-        knows_class(SPBOOK_CLASS);
-        if (!rn2(5)) {
-            ini_inv(Magicmarker);
-        }
-        if (!rn2(5)) {
-            ini_inv(Blindfold);
-        }
-        skill_init(Skill_N);
+    case PM_NECROMANCER:
+        necromancer_kit();
         break;
-    }
-    case PM_PRIEST: {
-        static constexpr int16_t books[] = {SPE_FORCE_BOLT,   SPE_SLEEP,       SPE_RESIST_POISON,
-                                            SPE_RESIST_SLEEP, SPE_DETECT_FOOD, SPE_DETECT_MONSTERS,
-                                            SPE_LIGHT,        SPE_KNOCK,       SPE_WIZARD_LOCK};
-        Priest[7].kind = books[rnd(9) - 1];
-        ini_inv(Priest);
-        if (!rn2(10)) {
-            ini_inv(Magicmarker);
-        } else if (!rn2(10)) {
-            ini_inv(a_light());
-        }
-        knows_object(POT_WATER);
-        raise_priest_school();
-        skill_init(Skill_P);
+    case PM_PRIEST:
+        priest_kit();
         break;
-    }
     case PM_RANGER:
-        Ranger[2].quantity = static_cast<uint8_t>(50 + rn2(10));
-        Ranger[3].quantity = static_cast<uint8_t>(30 + rn2(10));
-        ini_inv(Ranger);
-        skill_init(Skill_Ran);
+        ranger_kit();
         break;
     case PM_ROGUE:
-        Rogue[1].quantity = static_cast<uint8_t>(6 + rn2(10));
-        Rogue[2].quantity = static_cast<uint8_t>(25 + rn2(10));
-        if (rn2(100) <= 29) {
-            Rogue[1].kind = PISTOL;
-            Rogue[1].quantity = 1;
-            Rogue[2].kind = BULLET;
-        }
-        u.gold = u.gold_start = 1500 + rn2(500);
-        ini_inv(Rogue);
-        if (!rn2(5)) {
-            ini_inv(Blindfold);
-        }
-        knows_object(OILSKIN_SACK);
-        skill_init(Skill_R);
+        rogue_kit();
         break;
     case PM_SAMURAI:
-        Samurai[3].quantity = static_cast<uint8_t>(26 + rn2(20));
-        ini_inv(Samurai);
-        if (!rn2(5)) {
-            ini_inv(Blindfold);
-        }
-        knows_weapons_and_armor();
-        skill_init(Skill_S);
+        samurai_kit();
         break;
     case PM_TOURIST:
-        Tourist[0].quantity = static_cast<uint8_t>(21 + rn2(20));
-        u.gold = u.gold_start = 1000 + rn2(500);
-        ini_inv(Tourist);
-        if (!rn2(25)) {
-            ini_inv(Tinopener);
-        } else if (!rn2(25)) {
-            ini_inv(Leash);
-        } else if (!rn2(25)) {
-            ini_inv(Towel);
-        } else if (!rn2(25)) {
-            ini_inv(Magicmarker);
-        }
-        skill_init(Skill_T);
+        tourist_kit();
         break;
     case PM_UNDEAD_SLAYER:
-        slayer_variant = rn2(100) / 25;
-        switch (slayer_variant) {
-        case 0:
-            UndeadSlayer[1].kind = PISTOL;
-            UndeadSlayer[2].kind = SILVER_BULLET;
-            UndeadSlayer[2].quantity = static_cast<uint8_t>(30 + rn2(10));
-            break;
-        case 1:
-            UndeadSlayer[1].kind = CROSSBOW;
-            UndeadSlayer[2].kind = CROSSBOW_BOLT;
-            UndeadSlayer[2].quantity = static_cast<uint8_t>(30 + rn2(10));
-            UndeadSlayer[3].kind = LOW_BOOTS;
-            UndeadSlayer[3].enchantment = 1;
-            UndeadSlayer[4].kind = LEATHER_JACKET;
-            UndeadSlayer[4].enchantment = 1;
-            break;
-        case 2:
-            UndeadSlayer[1].kind = BULLWHIP;
-            UndeadSlayer[1].enchantment = 2;
-            break;
-        default:
-            break;
-        }
-        ini_inv(UndeadSlayer);
-        knows_weapons_and_armor();
-        if (!rn2(6)) {
-            ini_inv(Lamp);
-        }
-        skill_init(Skill_U);
+        undead_slayer_kit();
         break;
     case PM_VALKYRIE:
-        ini_inv(Valkyrie);
-        if (!rn2(6)) {
-            ini_inv(a_light());
-        }
-        knows_weapons_and_armor();
-        skill_init(Skill_V);
+        valkyrie_kit();
         break;
-    case PM_WIZARD: {
-        static constexpr int16_t attack[] = {SPE_FORCE_BOLT, SPE_SLEEP};
-        static constexpr int16_t resist[] = {SPE_RESIST_POISON, SPE_RESIST_SLEEP};
-        static constexpr int16_t detect[] = {SPE_DETECT_FOOD, SPE_DETECT_MONSTERS, SPE_LIGHT,
-                                             SPE_KNOCK, SPE_WIZARD_LOCK};
-        static constexpr int16_t other[] = {
-            SPE_MAGIC_MISSILE,  SPE_CONFUSE_MONSTER, SPE_SLOW_MONSTER,
-            SPE_CURE_BLINDNESS, SPE_ENDURE_HEAT,     SPE_ENDURE_COLD,
-            SPE_INSULATE,       SPE_CREATE_MONSTER,  SPE_HEALING};
-        Wizard[6].kind = attack[rnd(2) - 1];
-        Wizard[7].kind = resist[rnd(2) - 1];
-        Wizard[8].kind = detect[rnd(5) - 1];
-        Wizard[9].kind = other[rnd(9) - 1];
-        ini_inv(Wizard);
-        knows_class(SPBOOK_CLASS);
-        if (!rn2(5)) {
-            ini_inv(Magicmarker);
-        }
-        if (!rn2(5)) {
-            ini_inv(Blindfold);
-        }
-        skill_init(Skill_W);
+    case PM_WIZARD:
+        wizard_kit();
         break;
-    }
     case PM_YEOMAN:
-        ini_inv(Yeoman);
-        knows_weapons_and_armor();
-        skill_init(Skill_Y);
+        yeoman_kit();
         break;
     default:
         break;

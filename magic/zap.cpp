@@ -362,15 +362,9 @@ bool poisonable_weapon(int kind) {
     return ok.skill <= 10 || (ok.skill >= 18 && ok.skill <= 22);
 }
 
-} // namespace
-
-object *poly_obj(object *obj, int id) {
-    if (obj->kind == AMULET_OF_UNCHANGING) {
-        return obj;
-    }
-    if (obj->kind == BOULDER && In_sokoban(&u.level_now)) {
-        change_luck(-1);
-    }
+// The new object before anything is carried over: the debug-mode choice, a random kind of the
+// same class as magical as the old one where three tries allow, or the kind asked for.
+object *make_polymorphed(object *obj, int id) {
     object *otmp = nullptr;
     const bool random_kind = id == 0;
     if (random_kind && flags.debug_mode && u_has(prop::polymorph_control)) {
@@ -384,63 +378,54 @@ object *poly_obj(object *obj, int id) {
             obfree(want, nullptr);
         }
     }
-    if (!otmp) {
-        if (random_kind) {
-            const bool magic = objects_flag(obj->kind, KF_MAGICAL);
-            for (int tries = 0; tries < 3; ++tries) {
-                if (otmp) {
-                    obfree(otmp, nullptr);
-                }
-                otmp = mkobj(obj->class_code, false);
-                if (!otmp || objects_flag(otmp->kind, KF_MAGICAL) == magic) {
-                    break;
-                }
+    if (otmp) {
+        return otmp;
+    }
+    if (random_kind) {
+        const bool magic = objects_flag(obj->kind, KF_MAGICAL);
+        for (int tries = 0; tries < 3; ++tries) {
+            if (otmp) {
+                obfree(otmp, nullptr);
             }
-        } else {
-            otmp = mksobj(id, false, false);
-            auto shaped = [](int k) { return k == CORPSE || k == STATUE || k == FIGURINE; };
-            if (otmp && shaped(obj->kind) && shaped(otmp->kind)) {
-                otmp->species = obj->species;
-            }
-        }
-    }
-    if (!otmp) {
-        return obj;
-    }
-    otmp->quantity = obj->quantity;
-    otmp->free_of_charge = obj->free_of_charge;
-    if (obj->place == OBJ_INVENT) {
-        otmp->letter = obj->letter;
-    }
-    bool can_merge = random_kind;
-    if (obj->kind == SCR_MAIL) {
-        otmp->kind = SCR_MAIL;
-        otmp->class_code = SCROLL_CLASS;
-        otmp->enchantment = 1;
-        can_merge = false;
-    }
-    if (obj->kind == EGG && obj->enchantment) {
-        // an egg the hero laid stays an egg of something that can hatch
-        if (otmp->kind == EGG) {
-            kill_egg(otmp);
-        } else {
-            otmp->kind = EGG;
-            otmp->class_code = FOOD_CLASS;
-            otmp->total_weight = static_cast<uint32_t>(weight(otmp));
-        }
-        otmp->species = -1;
-        otmp->enchantment = 0;
-        for (int tries = 0; tries < 100; ++tries) {
-            int m = can_be_hatched(rn2(NUMMONS));
-            if (m >= 0 && !dead_species(m, true)) {
-                otmp->species = m;
-                otmp->enchantment = 1;
-                attach_egg_hatch_timeout(otmp);
+            otmp = mkobj(obj->class_code, false);
+            if (!otmp || objects_flag(otmp->kind, KF_MAGICAL) == magic) {
                 break;
             }
         }
-        can_merge = false;
+        return otmp;
     }
+    otmp = mksobj(id, false, false);
+    auto shaped = [](int k) { return k == CORPSE || k == STATUE || k == FIGURINE; };
+    if (otmp && shaped(obj->kind) && shaped(otmp->kind)) {
+        otmp->species = obj->species;
+    }
+    return otmp;
+}
+
+// An egg the hero laid stays an egg of something that can hatch, and never reverts.
+void keep_laid_egg(object *otmp) {
+    if (otmp->kind == EGG) {
+        kill_egg(otmp);
+    } else {
+        otmp->kind = EGG;
+        otmp->class_code = FOOD_CLASS;
+        otmp->total_weight = static_cast<uint32_t>(weight(otmp));
+    }
+    otmp->species = -1;
+    otmp->enchantment = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        int m = can_be_hatched(rn2(NUMMONS));
+        if (m >= 0 && !dead_species(m, true)) {
+            otmp->species = m;
+            otmp->enchantment = 1;
+            attach_egg_hatch_timeout(otmp);
+            break;
+        }
+    }
+}
+
+// What the old object's state gives the new one, as far as the new kind can hold it.
+void carry_over_state(const object *obj, object *otmp) {
     const int cls = otmp->class_code;
     if (cls == WAND_CLASS || cls == WEAPON_CLASS || cls == ARMOR_CLASS || cls == SPBOOK_CLASS) {
         otmp->enchantment = obj->enchantment;
@@ -462,33 +447,43 @@ object *poly_obj(object *obj, int id) {
     } else {
         otmp->trapped = 0;
     }
-    if (random_kind && obj->kind == CORPSE && obj->species == PM_CROCODILE) {
-        otmp->kind = LOW_BOOTS;
-        otmp->class_code = ARMOR_CLASS;
-        otmp->enchantment = 0;
-        otmp->erosion = otmp->erosion2 = 0;
-        otmp->proofed = 1;
-        otmp->quantity = 1;
-        otmp->cursed = otmp->blessed = 0;
-        can_merge = false;
+}
+
+void crocodile_to_boots(object *otmp) {
+    otmp->kind = LOW_BOOTS;
+    otmp->class_code = ARMOR_CLASS;
+    otmp->enchantment = 0;
+    otmp->erosion = otmp->erosion2 = 0;
+    otmp->proofed = 1;
+    otmp->quantity = 1;
+    otmp->cursed = otmp->blessed = 0;
+}
+
+// Partly eaten food stays as much eaten, measured in the new kind's nutrition.
+void carry_over_eaten(const object *obj, object *otmp) {
+    unsigned long full = objects[otmp->kind].nutrition;
+    unsigned long e = static_cast<unsigned long>(obj->eaten) * full / objects[obj->kind].nutrition;
+    if (full <= 1) {
+        e = 1;
+    } else {
+        e = e < 1 ? 1 : e > full - 1 ? full - 1 : e;
     }
-    if (otmp->contents) {
-        delete_contents(otmp);
-    }
-    if (otmp->quantity > 1 &&
-        (!objects_flag(otmp->kind, KF_MERGEABLE) || (random_kind && otmp->quantity > rn2(1000)))) {
-        otmp->quantity = 1;
-    }
+    otmp->eaten = static_cast<uint32_t>(e);
+}
+
+// Kinds the class cannot give by polymorph are drawn again; may_revert is cleared for the
+// kinds that never change back.
+void adjust_by_class(const object *obj, object *otmp, bool &may_revert) {
     switch (otmp->class_code) {
     case TOOL_CLASS:
         if (otmp->kind == MAGIC_LAMP) {
             otmp->kind = OIL_LAMP;
             otmp->age = 1500;
-            can_merge = false;
+            may_revert = false;
         } else if (otmp->kind == MAGIC_MARKER) {
             otmp->recharge_count = 1;
         } else if (otmp->kind == LAND_MINE || otmp->kind == BEARTRAP) {
-            can_merge = false;
+            may_revert = false;
         }
         break;
     case FOOD_CLASS:
@@ -496,15 +491,7 @@ object *poly_obj(object *obj, int id) {
             otmp->enchantment = static_cast<int8_t>(current_fruit);
         }
         if (obj->eaten && objects[obj->kind].nutrition && otmp->kind != TIN) {
-            unsigned long full = objects[otmp->kind].nutrition;
-            unsigned long e =
-                static_cast<unsigned long>(obj->eaten) * full / objects[obj->kind].nutrition;
-            if (full <= 1) {
-                e = 1;
-            } else {
-                e = e < 1 ? 1 : e > full - 1 ? full - 1 : e;
-            }
-            otmp->eaten = static_cast<uint32_t>(e);
+            carry_over_eaten(obj, otmp);
         }
         break;
     case POTION_CLASS:
@@ -540,53 +527,54 @@ object *poly_obj(object *obj, int id) {
     default:
         break;
     }
-    otmp->total_weight = static_cast<uint32_t>(weight(otmp));
+}
 
-    bool on_floor = obj->place == OBJ_FLOOR;
-    if (obj->worn_mask && (obj->place == OBJ_INVENT || obj->place == OBJ_MINVENT)) {
-        if (obj->place == OBJ_INVENT && obj == uskin) {
-            rehumanize();
-        }
-        const uint32_t old_mask = static_cast<uint32_t>(obj->worn_mask);
-        uint32_t new_mask = fillable_mask(otmp->kind, old_mask);
-        if (obj->kind == LEASH && obj->species > 0) {
-            o_unleash(obj);
-        }
-        if ((old_mask & WORN_SADDLE) && otmp->kind != SADDLE && obj->place == OBJ_MINVENT) {
-            monster *steed = obj->link.carrier;
-            if (steed == u.steed) {
-                dismount_steed(2);
-            }
-            steed->worn_mask &= ~WORN_SADDLE;
-            obj->worn_mask &= ~static_cast<int32_t>(WORN_SADDLE);
-            new_mask &= ~WORN_SADDLE;
-            update_mon_intrinsics(steed, obj, false, false);
-            int sx = steed->x, sy = steed->y;
-            obj_extract_self(obj);
-            place_object(obj, sx, sy);
-            stackobj(obj);
-            newsym(sx, sy);
-            on_floor = true;
-        }
-        if (obj->place == OBJ_INVENT) {
-            remove_worn_item(obj, true);
-            setworn(otmp, new_mask);
-            puton_worn_item(otmp);
-        } else {
-            otmp->worn_mask = static_cast<int32_t>(new_mask);
-        }
+// A worn saddle that is no longer one throws the rider and falls under the steed.
+void drop_lost_saddle(object *obj, uint32_t &new_mask) {
+    monster *steed = obj->link.carrier;
+    if (steed == u.steed) {
+        dismount_steed(2);
     }
-    if (on_floor && obj->kind == BOULDER && otmp->kind != BOULDER) {
-        unblock_point(obj->x, obj->y);
+    steed->worn_mask &= ~WORN_SADDLE;
+    obj->worn_mask &= ~static_cast<int32_t>(WORN_SADDLE);
+    new_mask &= ~WORN_SADDLE;
+    update_mon_intrinsics(steed, obj, false, false);
+    int sx = steed->x, sy = steed->y;
+    obj_extract_self(obj);
+    place_object(obj, sx, sy);
+    stackobj(obj);
+    newsym(sx, sy);
+}
+
+// The new object is worn where the old one was, in the slots its kind can fill. True when the
+// old object ended on the floor (a saddle thrown off).
+bool move_worn_state(object *obj, object *otmp) {
+    if (obj->place == OBJ_INVENT && obj == uskin) {
+        rehumanize();
     }
-    if (can_merge) {
-        set_obj_poly(otmp, obj);
-        if (otmp->kind != obj->kind && obj->place == OBJ_INVENT && !hero_blind()) {
-            pline("%sは霞がかかったように見えた．", Yname2(otmp));
-        }
+    const uint32_t old_mask = static_cast<uint32_t>(obj->worn_mask);
+    uint32_t new_mask = fillable_mask(otmp->kind, old_mask);
+    if (obj->kind == LEASH && obj->species > 0) {
+        o_unleash(obj);
     }
-    monster *carrier = obj->place == OBJ_MINVENT ? obj->link.carrier : nullptr;
-    const bool in_invent = obj->place == OBJ_INVENT;
+    bool dropped = false;
+    if ((old_mask & WORN_SADDLE) && otmp->kind != SADDLE && obj->place == OBJ_MINVENT) {
+        drop_lost_saddle(obj, new_mask);
+        dropped = true;
+    }
+    if (obj->place == OBJ_INVENT) {
+        remove_worn_item(obj, true);
+        setworn(otmp, new_mask);
+        puton_worn_item(otmp);
+    } else {
+        otmp->worn_mask = static_cast<int32_t>(new_mask);
+    }
+    return dropped;
+}
+
+// The new object takes the old one's place, in the hero's pack or a monster's with what its
+// wearing gives.
+void put_in_place(object *obj, object *otmp, bool in_invent, monster *carrier) {
     replace_object(obj, otmp);
     if (in_invent) {
         freeinv_core(obj);
@@ -598,32 +586,106 @@ object *poly_obj(object *obj, int id) {
             update_mon_intrinsics(carrier, otmp, true, false);
         }
     }
-    if ((!in_invent || obj->unpaid) && !obj->prior_kind) {
-        int ox = 0, oy = 0;
-        if (get_obj_location(otmp, &ox, &oy, 3) && costly_spot(ox, oy)) {
-            char room = 0;
-            monster *shk = floor_shopkeeper(ox, oy, &room);
-            if (shk && (!obj->free_of_charge ||
-                        (obj->contents && contained_cost(obj, shk, 0, false, false) > 0))) {
-                if (shk->peaceful) {
-                    if (*u.shops == room && !costly_spot(u.x, u.y)) {
-                        make_angry_shk(shk, ox, oy);
-                    } else {
-                        pline("%sは怒った！", Monnam(shk));
-                        hot_pursuit(shk);
-                    }
-                } else {
-                    Norep("%sは激怒している！", Monnam(shk));
-                }
-                if (!in_invent) {
-                    if (costly_spot(u.x, u.y) && *u.shops == room) {
-                        bill_dummy_object(obj);
-                    } else {
-                        (void)stolen_value(obj, ox, oy, false, false);
-                    }
-                }
-            }
+}
+
+// A shopkeeper whose goods were changed is angered, and what was not the hero's is charged.
+void charge_shop_for_change(object *obj, object *otmp, bool in_invent) {
+    int ox = 0, oy = 0;
+    if (!get_obj_location(otmp, &ox, &oy, 3) || !costly_spot(ox, oy)) {
+        return;
+    }
+    char room = 0;
+    monster *shk = floor_shopkeeper(ox, oy, &room);
+    if (!shk || (obj->free_of_charge &&
+                 !(obj->contents && contained_cost(obj, shk, 0, false, false) > 0))) {
+        return;
+    }
+    if (shk->peaceful) {
+        if (*u.shops == room && !costly_spot(u.x, u.y)) {
+            make_angry_shk(shk, ox, oy);
+        } else {
+            pline("%sは怒った！", Monnam(shk));
+            hot_pursuit(shk);
         }
+    } else {
+        Norep("%sは激怒している！", Monnam(shk));
+    }
+    if (!in_invent) {
+        if (costly_spot(u.x, u.y) && *u.shops == room) {
+            bill_dummy_object(obj);
+        } else {
+            (void)stolen_value(obj, ox, oy, false, false);
+        }
+    }
+}
+
+} // namespace
+
+// The steps follow the new object from its making: what it keeps of the old one is settled
+// before its class adjusts it, its weight after, and only then is it worn and put in place, so
+// that the shop sees the finished object where the old one lay.
+object *poly_obj(object *obj, int id) {
+    if (obj->kind == AMULET_OF_UNCHANGING) {
+        return obj;
+    }
+    if (obj->kind == BOULDER && In_sokoban(&u.level_now)) {
+        change_luck(-1);
+    }
+    const bool random_kind = id == 0;
+    object *otmp = make_polymorphed(obj, id);
+    if (!otmp) {
+        return obj;
+    }
+    otmp->quantity = obj->quantity;
+    otmp->free_of_charge = obj->free_of_charge;
+    if (obj->place == OBJ_INVENT) {
+        otmp->letter = obj->letter;
+    }
+    bool may_revert = random_kind;
+    if (obj->kind == SCR_MAIL) {
+        otmp->kind = SCR_MAIL;
+        otmp->class_code = SCROLL_CLASS;
+        otmp->enchantment = 1;
+        may_revert = false;
+    }
+    if (obj->kind == EGG && obj->enchantment) {
+        keep_laid_egg(otmp);
+        may_revert = false;
+    }
+    carry_over_state(obj, otmp);
+    if (random_kind && obj->kind == CORPSE && obj->species == PM_CROCODILE) {
+        crocodile_to_boots(otmp);
+        may_revert = false;
+    }
+    if (otmp->contents) {
+        delete_contents(otmp);
+    }
+    if (otmp->quantity > 1 &&
+        (!objects_flag(otmp->kind, KF_MERGEABLE) || (random_kind && otmp->quantity > rn2(1000)))) {
+        otmp->quantity = 1;
+    }
+    adjust_by_class(obj, otmp, may_revert);
+    otmp->total_weight = static_cast<uint32_t>(weight(otmp));
+
+    bool on_floor = obj->place == OBJ_FLOOR;
+    if (obj->worn_mask && (obj->place == OBJ_INVENT || obj->place == OBJ_MINVENT) &&
+        move_worn_state(obj, otmp)) {
+        on_floor = true;
+    }
+    if (on_floor && obj->kind == BOULDER && otmp->kind != BOULDER) {
+        unblock_point(obj->x, obj->y);
+    }
+    if (may_revert) {
+        set_obj_poly(otmp, obj);
+        if (otmp->kind != obj->kind && obj->place == OBJ_INVENT && !hero_blind()) {
+            pline("%sは霞がかかったように見えた．", Yname2(otmp));
+        }
+    }
+    monster *carrier = obj->place == OBJ_MINVENT ? obj->link.carrier : nullptr;
+    const bool in_invent = obj->place == OBJ_INVENT;
+    put_in_place(obj, otmp, in_invent, carrier);
+    if ((!in_invent || obj->unpaid) && !obj->prior_kind) {
+        charge_shop_for_change(obj, otmp, in_invent);
     }
     delobj(obj);
     return otmp;

@@ -87,222 +87,300 @@ using namespace zap_parts;
 
 // ---- beams -------------------------------------------------------------------------------------
 
-monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn fhito,
-              object **obj_p) {
-    object *obj = *obj_p;
+namespace {
+
+// One flight under way: where it goes, what it carries, and what it has left behind it.
+struct beam_flight {
+    int dx, dy;
+    int range;
+    int weapon;
+    object **obj_p;
+    object *obj;
+    bool lit;
     bool shopdoor = false;
     bool point_blank = true;
     int light_count = 0;
-    static int light_owner_tag;
-    const bool lit_flight =
-        weapon == FLASHED_LIGHT ||
-        ((weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) && obj && obj->lit);
-    if (weapon == KICKED_WEAPON) {
-        bhitpos.x = static_cast<int8_t>(u.x + ddx);
-        bhitpos.y = static_cast<int8_t>(u.y + ddy);
-        range--;
+};
+
+bool flight_is_drawn(const beam_flight &f) {
+    return f.weapon == FLASHED_LIGHT || f.weapon == THROWN_WEAPON || f.weapon == KICKED_WEAPON;
+}
+
+void step_back(const beam_flight &f) {
+    bhitpos.x = static_cast<int8_t>(bhitpos.x - f.dx);
+    bhitpos.y = static_cast<int8_t>(bhitpos.y - f.dy);
+}
+
+// A kicked object leaves from the square in front of the hero; everything else from his own.
+void start_flight(beam_flight &f) {
+    if (f.weapon == KICKED_WEAPON) {
+        bhitpos.x = static_cast<int8_t>(u.x + f.dx);
+        bhitpos.y = static_cast<int8_t>(u.y + f.dy);
+        f.range--;
     } else {
         bhitpos.x = u.x;
         bhitpos.y = u.y;
     }
-    if (weapon == FLASHED_LIGHT) {
+    if (f.weapon == FLASHED_LIGHT) {
         tmp_at(DISP_BEAM, cmap_to_glyph(S_flashbeam));
-    } else if (weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) {
+    } else if (f.weapon == THROWN_WEAPON || f.weapon == KICKED_WEAPON) {
         int glyph;
         if (hero_hallucinating()) {
             int k = rn2(NUM_OBJECTS - 1) + 1;
             glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : objnum_to_glyph(k);
         } else {
-            glyph = obj->kind == CORPSE && obj->species >= 0 ? GLYPH_BODY_OFF + obj->species
-                                                             : objnum_to_glyph(obj->kind);
+            glyph = f.obj->kind == CORPSE && f.obj->species >= 0 ? GLYPH_BODY_OFF + f.obj->species
+                                                                 : objnum_to_glyph(f.obj->kind);
         }
         tmp_at(DISP_FLASH, glyph);
     }
-    auto end_display = [&]() {
-        if (weapon == FLASHED_LIGHT || weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) {
+}
+
+void end_flight_display(beam_flight &f) {
+    if (!flight_is_drawn(f)) {
+        return;
+    }
+    tmp_at(DISP_END, 0);
+    if (f.light_count) {
+        for (int i = 1; i <= f.light_count; i++) {
+            del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
+        }
+        f.light_count = 0;
+        vision_recalc(0);
+    }
+}
+
+bool stopped_by_bars(beam_flight &f, int x, int y) {
+    if (level.cells[x][y].terrain != TER_IRON_BARS ||
+        (f.weapon != THROWN_WEAPON && f.weapon != KICKED_WEAPON)) {
+        return false;
+    }
+    if (!hits_bars(f.obj_p, x - f.dx, y - f.dy, f.point_blank ? false : !rn2(5), 1)) {
+        return false;
+    }
+    f.obj = *f.obj_p;
+    return true;
+}
+
+void zap_drawbridge(const beam_flight &f, int x, int y) {
+    int bx = x, by = y;
+    if (!find_drawbridge(&bx, &by)) {
+        return;
+    }
+    const bool seen = pos_in_sight(bx, by) || pos_in_sight(x, y);
+    switch (f.obj->kind) {
+    case WAN_OPENING:
+    case SPE_KNOCK:
+        if (is_db_wall(x, y)) {
+            if (seen) {
+                make_known(f.obj->kind);
+            }
+            open_drawbridge(bx, by);
+        }
+        break;
+    case WAN_LOCKING:
+    case SPE_WIZARD_LOCK:
+        if (seen && level.cells[bx][by].terrain == TER_LOWERED_DRAWBRIDGE) {
+            make_known(f.obj->kind);
+        }
+        close_drawbridge(bx, by);
+        break;
+    case WAN_STRIKING:
+    case SPE_FORCE_BOLT:
+        if (level.cells[bx][by].terrain != TER_RAISED_DRAWBRIDGE) {
+            destroy_drawbridge(bx, by);
+        }
+        make_known(f.obj->kind);
+        break;
+    default:
+        break;
+    }
+}
+
+// The monster met, when it ends the flight; null when the flight goes on past it.
+monster *meet_monster(beam_flight &f, monster *mtmp, int x, int y, bhitm_fn fhitm) {
+    notonhead = x != mtmp->x || y != mtmp->y;
+    if (f.weapon == FLASHED_LIGHT) {
+        if (!mtmp->invisible) {
             tmp_at(DISP_END, 0);
-            if (light_count) {
-                for (int i = 1; i <= light_count; i++) {
-                    del_light_source(LS_TEMP, id_as_pointer(static_cast<uint32_t>(i)));
-                }
-                light_count = 0;
-                vision_recalc(0);
+            return mtmp;
+        }
+        f.obj->x = u.x;
+        f.obj->y = u.y;
+        (void)flash_hits_mon(mtmp, f.obj);
+        return nullptr;
+    }
+    if (f.weapon == ZAPPED_WAND) {
+        if (fhitm) {
+            (void)fhitm(mtmp, f.obj);
+        }
+        f.range -= 3;
+        return nullptr;
+    }
+    if (f.weapon != INVIS_BEAM) {
+        end_flight_display(f);
+    }
+    if (!pos_in_sight(x, y) || canspotmon(mtmp)) {
+        return mtmp;
+    }
+    if (f.weapon != INVIS_BEAM) {
+        map_invisible(x, y);
+        return mtmp;
+    }
+    return nullptr;
+}
+
+// True when a kicked object stops here or is gone down a hole or the stairs.
+bool hit_objects(beam_flight &f, int x, int y, bhito_fn fhito) {
+    if (fhito) {
+        if (bhitpile(f.obj, fhito, x, y)) {
+            f.range--;
+        }
+    } else if (f.weapon == KICKED_WEAPON) {
+        if ((f.obj->class_code == COIN_CLASS && level.object_grid[x][y]) ||
+            ship_object(f.obj, x, y, costly_spot(x, y))) {
+            tmp_at(DISP_END, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void zap_door(beam_flight &f, int x, int y) {
+    switch (f.obj->kind) {
+    case SPE_FORCE_BOLT:
+    case SPE_KNOCK:
+    case SPE_WIZARD_LOCK:
+    case WAN_LOCKING:
+    case WAN_OPENING:
+    case WAN_STRIKING:
+        if (doorlock(f.obj, x, y)) {
+            if (pos_in_sight(x, y) || f.obj->kind == WAN_STRIKING) {
+                make_known(f.obj->kind);
+            }
+            if (level.cells[x][y].info == D_BROKEN && *in_rooms(x, y, RM_SHOP_BASE)) {
+                f.shopdoor = true;
+                add_damage(x, y, 400);
             }
         }
+        break;
+    default:
+        break;
+    }
+}
+
+// True when the object stops on this square: water or lava for a kick, a sink for either.
+bool draw_flight_square(beam_flight &f, int x, int y, int typ) {
+    if ((level.cells[x][y].memory & MEM_UNSEEN_MONSTER) && pos_in_sight(x, y)) {
+        unmap_object(x, y);
+        newsym(x, y);
+    }
+    if (f.lit) {
+        f.light_count++;
+        new_light_source(x, y, 1, LS_TEMP, id_as_pointer(static_cast<uint32_t>(f.light_count)));
+        vision_recalc(0);
+    }
+    tmp_at(x, y);
+    win_delay_output();
+    if (f.weapon == KICKED_WEAPON && (is_pool(x, y) || is_lava(x, y))) {
+        return true;
+    }
+    return f.weapon != FLASHED_LIGHT && typ == TER_SINK;
+}
+
+void stop_heavy_ball(beam_flight &f, int x, int y) {
+    object *obj = f.obj;
+    if (object *boulder = sobj_at(BOULDER, x, y)) {
+        if (pos_in_sight(x, y)) {
+            pline("%sは%sに命中した．", The(distant_name(obj, xname)), an(xname(boulder)));
+        }
+        f.range = 0;
+    } else if (obj == uball) {
+        if (!test_move(x - f.dx, y - f.dy, f.dx, f.dy, TEST_MOVE)) {
+            if (pos_in_sight(x, y)) {
+                pline("%sは鎖によってガクンと止まった．", The(distant_name(obj, xname)));
+            }
+            f.range = 0;
+        } else if (In_sokoban(&u.level_now)) {
+            trap *t = t_at(x, y);
+            if (t && t->kind >= PIT && t->kind <= TRAPDOOR) {
+                f.range = 0;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Each square is met in the order a flight meets it: the shopkeeper's catch and the bars before
+// anything on the square, the monster before the objects under it, and the door before the wall
+// test that would stop the flight short of it.
+monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn fhito,
+              object **obj_p) {
+    object *obj = *obj_p;
+    beam_flight f{
+        .dx = ddx,
+        .dy = ddy,
+        .range = range,
+        .weapon = weapon,
+        .obj_p = obj_p,
+        .obj = obj,
+        .lit = weapon == FLASHED_LIGHT ||
+               ((weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) && obj && obj->lit),
     };
-    (void)light_owner_tag;
-    while (range-- > 0) {
+    start_flight(f);
+    while (f.range-- > 0) {
         bhitpos.x = static_cast<int8_t>(bhitpos.x + ddx);
         bhitpos.y = static_cast<int8_t>(bhitpos.y + ddy);
         const int x = bhitpos.x, y = bhitpos.y;
         if (!isok(x, y)) {
-            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
-            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+            step_back(f);
             break;
         }
-        if (obj && (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
-            objects[obj->kind].skill == skill::pick_axe && inside_shop(x, y)) {
-            if (monster *shk = shkcatch(obj, x, y)) {
-                end_display();
+        if (f.obj && (f.obj->class_code == WEAPON_CLASS || f.obj->class_code == TOOL_CLASS) &&
+            objects[f.obj->kind].skill == skill::pick_axe && inside_shop(x, y)) {
+            if (monster *shk = shkcatch(f.obj, x, y)) {
+                end_flight_display(f);
                 return shk;
             }
         }
         const int typ = level.cells[x][y].terrain;
-        if (typ == TER_IRON_BARS && (weapon == THROWN_WEAPON || weapon == KICKED_WEAPON) &&
-            hits_bars(obj_p, x - ddx, y - ddy, point_blank ? false : !rn2(5), 1)) {
-            obj = *obj_p;
-            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
-            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+        if (stopped_by_bars(f, x, y)) {
+            step_back(f);
             break;
         }
         if (weapon == ZAPPED_WAND) {
-            int bx = x, by = y;
-            if (find_drawbridge(&bx, &by)) {
-                const bool seen = pos_in_sight(bx, by) || pos_in_sight(x, y);
-                switch (obj->kind) {
-                case WAN_OPENING:
-                case SPE_KNOCK:
-                    if (is_db_wall(x, y)) {
-                        if (seen) {
-                            make_known(obj->kind);
-                        }
-                        open_drawbridge(bx, by);
-                    }
-                    break;
-                case WAN_LOCKING:
-                case SPE_WIZARD_LOCK:
-                    if (seen && level.cells[bx][by].terrain == TER_LOWERED_DRAWBRIDGE) {
-                        make_known(obj->kind);
-                    }
-                    close_drawbridge(bx, by);
-                    break;
-                case WAN_STRIKING:
-                case SPE_FORCE_BOLT:
-                    if (level.cells[bx][by].terrain != TER_RAISED_DRAWBRIDGE) {
-                        destroy_drawbridge(bx, by);
-                    }
-                    make_known(obj->kind);
-                    break;
-                default:
-                    break;
-                }
-            }
+            zap_drawbridge(f, x, y);
         }
         if (monster *mtmp = m_at(x, y)) {
-            notonhead = x != mtmp->x || y != mtmp->y;
-            if (weapon == FLASHED_LIGHT) {
-                if (mtmp->invisible) {
-                    obj->x = u.x;
-                    obj->y = u.y;
-                    (void)flash_hits_mon(mtmp, obj);
-                } else {
-                    tmp_at(DISP_END, 0);
-                    return mtmp;
-                }
-            } else if (weapon == ZAPPED_WAND) {
-                if (fhitm) {
-                    (void)fhitm(mtmp, obj);
-                }
-                range -= 3;
-            } else {
-                if (weapon != INVIS_BEAM) {
-                    end_display();
-                }
-                if (!pos_in_sight(x, y) || canspotmon(mtmp)) {
-                    return mtmp;
-                }
-                if (weapon != INVIS_BEAM) {
-                    map_invisible(x, y);
-                    return mtmp;
-                }
+            if (monster *met = meet_monster(f, mtmp, x, y, fhitm)) {
+                return met;
             }
-        } else if (weapon == ZAPPED_WAND && obj->kind == WAN_PROBING &&
+        } else if (weapon == ZAPPED_WAND && f.obj->kind == WAN_PROBING &&
                    (level.cells[x][y].memory & MEM_UNSEEN_MONSTER)) {
             unmap_object(x, y);
             newsym(x, y);
         }
-        if (fhito) {
-            if (bhitpile(obj, fhito, x, y)) {
-                range--;
-            }
-        } else if (weapon == KICKED_WEAPON) {
-            if ((obj->class_code == COIN_CLASS && level.object_grid[x][y]) ||
-                ship_object(obj, x, y, costly_spot(x, y))) {
-                tmp_at(DISP_END, 0);
-                return nullptr;
-            }
+        if (hit_objects(f, x, y, fhito)) {
+            return nullptr;
         }
         if (weapon == ZAPPED_WAND && (typ == TER_DOOR || typ == TER_SECRET_DOOR)) {
-            switch (obj->kind) {
-            case SPE_FORCE_BOLT:
-            case SPE_KNOCK:
-            case SPE_WIZARD_LOCK:
-            case WAN_LOCKING:
-            case WAN_OPENING:
-            case WAN_STRIKING:
-                if (doorlock(obj, x, y)) {
-                    if (pos_in_sight(x, y) || obj->kind == WAN_STRIKING) {
-                        make_known(obj->kind);
-                    }
-                    if (level.cells[x][y].info == D_BROKEN && *in_rooms(x, y, RM_SHOP_BASE)) {
-                        shopdoor = true;
-                        add_damage(x, y, 400);
-                    }
-                }
-                break;
-            default:
-                break;
-            }
+            zap_door(f, x, y);
         }
         if (level.cells[x][y].terrain < TER_POOL || closed_door(x, y)) {
-            bhitpos.x = static_cast<int8_t>(bhitpos.x - ddx);
-            bhitpos.y = static_cast<int8_t>(bhitpos.y - ddy);
+            step_back(f);
             break;
         }
-        if (weapon != ZAPPED_WAND && weapon != INVIS_BEAM) {
-            if ((level.cells[x][y].memory & MEM_UNSEEN_MONSTER) && pos_in_sight(x, y)) {
-                unmap_object(x, y);
-                newsym(x, y);
-            }
-            if (lit_flight) {
-                light_count++;
-                new_light_source(x, y, 1, LS_TEMP,
-                                 id_as_pointer(static_cast<uint32_t>(light_count)));
-                vision_recalc(0);
-            }
-            tmp_at(x, y);
-            win_delay_output();
-            if (weapon == KICKED_WEAPON && (is_pool(x, y) || is_lava(x, y))) {
-                break;
-            }
-            if (weapon != FLASHED_LIGHT && typ == TER_SINK) {
-                break;
-            }
+        if (weapon != ZAPPED_WAND && weapon != INVIS_BEAM && draw_flight_square(f, x, y, typ)) {
+            break;
         }
-        if (weapon == THROWN_WEAPON && obj->kind == HEAVY_IRON_BALL && range > 0) {
-            if (object *boulder = sobj_at(BOULDER, x, y)) {
-                if (pos_in_sight(x, y)) {
-                    pline("%sは%sに命中した．", The(distant_name(obj, xname)), an(xname(boulder)));
-                }
-                range = 0;
-            } else if (obj == uball) {
-                if (!test_move(x - ddx, y - ddy, ddx, ddy, TEST_MOVE)) {
-                    if (pos_in_sight(x, y)) {
-                        pline("%sは鎖によってガクンと止まった．", The(distant_name(obj, xname)));
-                    }
-                    range = 0;
-                } else if (In_sokoban(&u.level_now)) {
-                    trap *t = t_at(x, y);
-                    if (t && t->kind >= PIT && t->kind <= TRAPDOOR) {
-                        range = 0;
-                    }
-                }
-            }
+        if (weapon == THROWN_WEAPON && f.obj->kind == HEAVY_IRON_BALL && f.range > 0) {
+            stop_heavy_ball(f, x, y);
         }
-        point_blank = false;
+        f.point_blank = false;
     }
-    end_display();
-    if (shopdoor) {
+    end_flight_display(f);
+    if (f.shopdoor) {
         pay_for_damage("破壊する", false);
     }
     return nullptr;
@@ -462,304 +540,364 @@ monster *boomhit(int dx, int dy) {
 
 // ---- beam effects on monsters and objects ----------------------------------------------------
 
-int bhitm(monster *mtmp, object *otmp) {
-    bool wake = true, reveal_invis = false;
-    const bool is_spell = otmp->class_code == SPBOOK_CLASS;
-    const int bonus = is_spell ? spell_damage_bonus(otmp->kind) : 0;
-    const char *zap_type_text = is_spell ? "魔法" : "杖";
-    const char oclass = otmp->class_code;
-    const bool knight_doubles = quest_artifact_knight();
+namespace {
+
+// What the zapped thing brings to every effect, read once before the effect is chosen.
+struct beam_zap {
+    bool is_spell;
+    int bonus;
+    const char *hit_text;
+    char oclass;
+    bool knight_doubles;
+};
+
+// What the ending steps are to do after an effect; ended skips them.
+struct beam_outcome {
+    bool wake = true;
+    bool reveal = false;
+    bool ended = false;
+};
+
+// The knight's doubling works on the base damage only: the spell's bonus is added after it.
+int beam_damage(int base, const beam_zap &zap) {
+    if (zap.knight_doubles) {
+        base *= 2;
+    }
+    return base + zap.bonus;
+}
+
+beam_outcome strike_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
+    const char *text = otmp->kind == WAN_STRIKING ? "杖" : zap.hit_text;
+    if (resists_magm(mtmp)) {
+        shieldeff(mtmp->x, mtmp->y);
+        pline("ボイン！");
+        return {.reveal = true};
+    }
+    if (u_swallowed() || rnd(20) < 10 + find_mac(mtmp)) {
+        const int dmg = beam_damage(d(2, 12), zap);
+        hit(text, mtmp, exclam(dmg));
+        (void)resist(mtmp, zap.oclass, dmg, 1);
+    } else {
+        miss(text, mtmp);
+    }
+    make_known(otmp->kind);
+    return {.reveal = true};
+}
+
+void slow_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
+    if (resist(mtmp, zap.oclass, 0, 0)) {
+        return;
+    }
+    mon_adjust_speed(mtmp, -1, otmp);
+    m_dowear(mtmp, false);
+    if (u_swallowed() && mtmp == u.holder &&
+        (mtmp->form->mlet == S_VORTEX || mtmp->species_number == PM_AIR_ELEMENTAL)) {
+        You("%sの流れを崩壊させた！", mon_nam(mtmp));
+        pline("風の壁に巨大な隙間が開いた．．．");
+        expels(mtmp, mtmp->form, true);
+    }
+}
+
+// Corpses it carries come back first, so a living monster is woken only by what rose.
+beam_outcome turn_undead_monster(monster *mtmp, const beam_zap &zap) {
+    const bool revived = unturn_dead(mtmp) != 0;
+    if (!is_undead(mtmp->form)) {
+        return {.wake = revived, .ended = !revived};
+    }
+    const int dmg = beam_damage(rnd(8), zap);
+    flags.bypasses_set = 1;
+    if (!resist(mtmp, zap.oclass, dmg, 0) && mtmp->hp > 0) {
+        monflee(mtmp, 0, false, true);
+    }
+    return {.reveal = true};
+}
+
+void polymorph_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
+    if (resists_magm(mtmp)) {
+        shieldeff(mtmp->x, mtmp->y);
+        return;
+    }
+    if (resist(mtmp, zap.oclass, 0, 0)) {
+        return;
+    }
+    if (!mtmp->shapechanger && !rn2(25)) {
+        if (canspotmon(mtmp)) {
+            pline("%sは身震いした！", Monnam(mtmp));
+            make_known(otmp->kind);
+        }
+        for (object *o = mtmp->inventory; o; o = o->next) {
+            bypass_obj(o);
+        }
+        xkilled(mtmp, 3);
+    } else if (mon_spec_poly(mtmp, nullptr, 0, otmp->kind != POT_POLYMORPH, canspotmon(mtmp), 0,
+                             1)) {
+        if (!hero_hallucinating() && canspotmon(mtmp)) {
+            make_known(otmp->kind);
+        }
+    }
+}
+
+// The name is taken while the monster is still visible, for the message after the change.
+void make_monster_invisible(monster *mtmp) {
+    const bool was_visible = !mtmp->invisible;
+    char name[MONNAM_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
+    mon_set_minvis(mtmp);
+    const bool knows = (pos_in_sight(mtmp->x, mtmp->y) &&
+                        (hero_sees_invisible() || u_has(prop::detect_monsters))) ||
+                       (!hero_blind() && u.props[prop::telepathy].extrinsic &&
+                        dist2(u.x, u.y, mtmp->x, mtmp->y) <= 36);
+    if (was_visible && mtmp->invisible && knows) {
+        pline("%sは透明になった！", name);
+        make_known(WAN_MAKE_INVISIBLE);
+    }
+}
+
+// An engulfer lets the hero out; any other monster loses its saddle.
+void open_monster(monster *mtmp) {
+    if (u_swallowed() && mtmp == u.holder) {
+        if (is_animal(mtmp->form)) {
+            if (hero_blind()) {
+                pline("急に突風が吹き込んできた！");
+            } else {
+                pline("%sは口を開いた！", Monnam(mtmp));
+            }
+        }
+        expels(mtmp, mtmp->form, true);
+    } else if (object *saddle = which_armor(mtmp, WORN_SADDLE)) {
+        mtmp->worn_mask &= ~saddle->worn_mask;
+        update_mon_intrinsics(mtmp, saddle, false, false);
+        saddle->worn_mask = 0;
+        obj_extract_self(saddle);
+        place_object(saddle, mtmp->x, mtmp->y);
+        newsym(mtmp->x, mtmp->y);
+    }
+}
+
+int healing_amount(const object *otmp) {
+    switch (otmp->kind) {
+    case WAN_HEALING:
+        return d(5, 2) + (otmp->blessed || otmp->cursed ? 5 : 0);
+    case WAN_EXTRA_HEALING:
+        return d(5, 4) + (otmp->blessed || otmp->cursed ? 10 : 0);
+    case SPE_HEALING:
+        return rnd(10) + 4;
+    default:
+        return d(3, 8) + 6;
+    }
+}
+
+// Pestilence is harmed by healing and so is woken; everything else is healed in its sleep.
+beam_outcome heal_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
+    const bool extra = otmp->kind == WAN_EXTRA_HEALING || otmp->kind == SPE_EXTRA_HEALING;
+    if (mtmp->species_number == PM_PESTILENCE) {
+        if (zap.is_spell) {
+            (void)resist(mtmp, zap.oclass, d(3, extra ? 8 : 4), 1);
+        }
+        return {.reveal = true};
+    }
     const bool disguised_mimic =
         mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != M_AP_NOTHING;
-    switch (otmp->kind) {
-    case WAN_STRIKING:
-        zap_type_text = "杖";
-        [[fallthrough]];
-    case SPE_FORCE_BOLT:
-        reveal_invis = true;
-        if (resists_magm(mtmp)) {
-            shieldeff(mtmp->x, mtmp->y);
-            pline("ボイン！");
-            break;
+    mtmp->hp += healing_amount(otmp);
+    if (mtmp->hp > mtmp->hp_max) {
+        if (otmp->class_code == WAND_CLASS) {
+            mtmp->hp_max++;
         }
-        if (u_swallowed() || rnd(20) < 10 + find_mac(mtmp)) {
-            int dmg = d(2, 12);
-            if (knight_doubles) {
-                dmg *= 2;
+        mtmp->hp = mtmp->hp_max;
+    }
+    mtmp->blind_timer = 0;
+    if (otmp->class_code == WAND_CLASS && !otmp->cursed) {
+        mtmp->can_see = 1;
+    }
+    if (canspotmon(mtmp)) {
+        if (disguised_mimic) {
+            if (mtmp->appearance_kind == M_AP_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
+                set_mimic_sym(mtmp);
+                newsym(mtmp->x, mtmp->y);
+            } else {
+                mimic_hit_msg(mtmp, otmp->kind);
             }
-            dmg += bonus;
-            hit(zap_type_text, mtmp, exclam(dmg));
-            (void)resist(mtmp, oclass, dmg, 1);
         } else {
-            miss(zap_type_text, mtmp);
+            pline("%sが%s元気に%sようだ．", Monnam(mtmp), extra ? "とても" : "",
+                  zap.is_spell ? "なった" : "なりつつある");
         }
         make_known(otmp->kind);
-        break;
-    case WAN_SLOW_MONSTER:
-    case SPE_SLOW_MONSTER:
-        if (!resist(mtmp, oclass, 0, 0)) {
-            mon_adjust_speed(mtmp, -1, otmp);
-            m_dowear(mtmp, false);
-            if (u_swallowed() && mtmp == u.holder &&
-                (mtmp->form->mlet == S_VORTEX || mtmp->species_number == PM_AIR_ELEMENTAL)) {
-                You("%sの流れを崩壊させた！", mon_nam(mtmp));
-                pline("風の壁に巨大な隙間が開いた．．．");
-                expels(mtmp, mtmp->form, true);
+    }
+    if (mtmp->tameness || mtmp->peaceful) {
+        adjalign(urole.malenum == PM_HEALER ? 1 : sgn(u.align_type));
+    }
+    return {.wake = false, .reveal = true};
+}
+
+// The damage is rolled before the resistance is looked at, even when it goes unused.
+void drain_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
+    const int dmg = beam_damage(rnd(8), zap);
+    if (resists_drli(mtmp)) {
+        shieldeff(mtmp->x, mtmp->y);
+        return;
+    }
+    if (!resist(mtmp, zap.oclass, dmg, 0) && mtmp->hp > 0) {
+        mtmp->hp -= dmg;
+        mtmp->hp_max -= dmg;
+        if (mtmp->hp <= 0 || mtmp->hp_max <= 0 || mtmp->experience_level == 0) {
+            xkilled(mtmp, 1);
+        } else {
+            mtmp->experience_level--;
+            if (canspotmon(mtmp)) {
+                pline("%sは突然弱々しくなった！", Monnam(mtmp));
             }
         }
-        break;
+    }
+    make_known(otmp->kind);
+}
+
+// Only the stone golem and the statue gargoyle have flesh to turn to; others end the zap.
+beam_outcome flesh_monster(monster *mtmp) {
+    int to;
+    if (mtmp->species_number == PM_STONE_GOLEM) {
+        to = PM_FLESH_GOLEM;
+    } else if (mtmp->species_number == PM_STATUE_GARGOYLE) {
+        to = PM_GARGOYLE;
+    } else {
+        return {.ended = true};
+    }
+    char name[MONNAM_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
+    const bool changed = newcham(mtmp, &mons[to], false, false) != 0;
+    if (canspotmon(mtmp)) {
+        pline(changed ? "%sの身体が肉に変わった！" : "%sの身体が一瞬非常に肉感的に見えた．", name);
+    }
+    return {};
+}
+
+void frighten_monster(monster *mtmp, const beam_zap &zap) {
+    if (!is_undead(mtmp->form) && !resist(mtmp, zap.oclass, 0, 0) &&
+        !(mtmp->fleeing && !mtmp->flee_timer)) {
+        if (canspotmon(mtmp)) {
+            pline("%sはパニックに陥った！", Monnam(mtmp));
+        }
+        monflee(mtmp, 0, false, true);
+    }
+}
+
+beam_outcome apply_beam_effect(monster *mtmp, object *otmp, const beam_zap &zap) {
+    switch (otmp->kind) {
+    case WAN_STRIKING:
+    case SPE_FORCE_BOLT:
+        return strike_monster(mtmp, otmp, zap);
+    case WAN_SLOW_MONSTER:
+    case SPE_SLOW_MONSTER:
+        slow_monster(mtmp, otmp, zap);
+        return {};
     case WAN_SPEED_MONSTER:
-        if (!resist(mtmp, oclass, 0, 0)) {
+        if (!resist(mtmp, zap.oclass, 0, 0)) {
             mon_adjust_speed(mtmp, 1, otmp);
             m_dowear(mtmp, false);
         }
-        break;
+        return {};
     case WAN_UNDEAD_TURNING:
-    case SPE_TURN_UNDEAD: {
-        wake = false;
-        if (unturn_dead(mtmp)) {
-            wake = true;
-        }
-        if (!is_undead(mtmp->form)) {
-            if (!wake) {
-                return 0;
-            }
-            break;
-        }
-        wake = true;
-        reveal_invis = true;
-        int dmg = rnd(8);
-        if (knight_doubles) {
-            dmg *= 2;
-        }
-        dmg += bonus;
-        flags.bypasses_set = 1;
-        if (!resist(mtmp, oclass, dmg, 0) && mtmp->hp > 0) {
-            monflee(mtmp, 0, false, true);
-        }
-        break;
-    }
+    case SPE_TURN_UNDEAD:
+        return turn_undead_monster(mtmp, zap);
     case WAN_POLYMORPH:
     case SPE_POLYMORPH:
     case POT_POLYMORPH:
-        if (resists_magm(mtmp)) {
-            shieldeff(mtmp->x, mtmp->y);
-        } else if (!resist(mtmp, oclass, 0, 0)) {
-            if (!mtmp->shapechanger && !rn2(25)) {
-                if (canspotmon(mtmp)) {
-                    pline("%sは身震いした！", Monnam(mtmp));
-                    make_known(otmp->kind);
-                }
-                for (object *o = mtmp->inventory; o; o = o->next) {
-                    bypass_obj(o);
-                }
-                xkilled(mtmp, 3);
-            } else if (mon_spec_poly(mtmp, nullptr, 0, otmp->kind != POT_POLYMORPH,
-                                     canspotmon(mtmp), 0, 1)) {
-                if (!hero_hallucinating() && canspotmon(mtmp)) {
-                    make_known(otmp->kind);
-                }
-            }
-        }
-        break;
+        polymorph_monster(mtmp, otmp, zap);
+        return {};
     case WAN_CANCELLATION:
     case SPE_CANCELLATION:
         (void)cancel_monst(mtmp, otmp, true, true, false);
-        break;
+        return {};
     case WAN_TELEPORTATION:
     case SPE_TELEPORT_AWAY:
-        reveal_invis = !u_teleport_mon(mtmp, true);
-        break;
-    case WAN_MAKE_INVISIBLE: {
-        const bool was_visible = !mtmp->invisible;
-        char name[MONNAM_BUFSZ];
-        std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
-        mon_set_minvis(mtmp);
-        const bool knows = (pos_in_sight(mtmp->x, mtmp->y) &&
-                            (hero_sees_invisible() || u_has(prop::detect_monsters))) ||
-                           (!hero_blind() && u.props[prop::telepathy].extrinsic &&
-                            dist2(u.x, u.y, mtmp->x, mtmp->y) <= 36);
-        if (was_visible && mtmp->invisible && knows) {
-            pline("%sは透明になった！", name);
-            make_known(WAN_MAKE_INVISIBLE);
-        }
-        break;
-    }
+        return {.reveal = !u_teleport_mon(mtmp, true)};
+    case WAN_MAKE_INVISIBLE:
+        make_monster_invisible(mtmp);
+        return {};
     case WAN_NOTHING:
     case WAN_LOCKING:
     case SPE_WIZARD_LOCK:
-        wake = false;
-        reveal_invis = true;
-        break;
+        return {.wake = false, .reveal = true};
     case WAN_PROBING:
-        wake = false;
-        reveal_invis = true;
         probe_monster(mtmp);
         make_known(WAN_PROBING);
-        break;
+        return {.wake = false, .reveal = true};
     case WAN_OPENING:
     case SPE_KNOCK:
-        if (u_swallowed() && mtmp == u.holder) {
-            if (is_animal(mtmp->form)) {
-                if (hero_blind()) {
-                    pline("急に突風が吹き込んできた！");
-                } else {
-                    pline("%sは口を開いた！", Monnam(mtmp));
-                }
-            }
-            expels(mtmp, mtmp->form, true);
-        } else if (object *saddle = which_armor(mtmp, WORN_SADDLE)) {
-            mtmp->worn_mask &= ~saddle->worn_mask;
-            update_mon_intrinsics(mtmp, saddle, false, false);
-            saddle->worn_mask = 0;
-            obj_extract_self(saddle);
-            place_object(saddle, mtmp->x, mtmp->y);
-            newsym(mtmp->x, mtmp->y);
-        }
-        return 0;
+        open_monster(mtmp);
+        return {.ended = true};
     case WAN_HEALING:
     case WAN_EXTRA_HEALING:
     case SPE_HEALING:
-    case SPE_EXTRA_HEALING: {
-        reveal_invis = true;
-        const bool extra = otmp->kind == WAN_EXTRA_HEALING || otmp->kind == SPE_EXTRA_HEALING;
-        if (mtmp->species_number == PM_PESTILENCE) {
-            if (is_spell) {
-                (void)resist(mtmp, oclass, d(3, extra ? 8 : 4), 1);
-            }
-            break;
-        }
-        wake = false;
-        int heal;
-        switch (otmp->kind) {
-        case WAN_HEALING:
-            heal = d(5, 2) + (otmp->blessed || otmp->cursed ? 5 : 0);
-            break;
-        case WAN_EXTRA_HEALING:
-            heal = d(5, 4) + (otmp->blessed || otmp->cursed ? 10 : 0);
-            break;
-        case SPE_HEALING:
-            heal = rnd(10) + 4;
-            break;
-        default:
-            heal = d(3, 8) + 6;
-            break;
-        }
-        mtmp->hp += heal;
-        if (mtmp->hp > mtmp->hp_max) {
-            if (otmp->class_code == WAND_CLASS) {
-                mtmp->hp_max++;
-            }
-            mtmp->hp = mtmp->hp_max;
-        }
-        mtmp->blind_timer = 0;
-        if (otmp->class_code == WAND_CLASS && !otmp->cursed) {
-            mtmp->can_see = 1;
-        }
-        if (canspotmon(mtmp)) {
-            if (disguised_mimic) {
-                if (mtmp->appearance_kind == M_AP_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
-                    set_mimic_sym(mtmp);
-                    newsym(mtmp->x, mtmp->y);
-                } else {
-                    mimic_hit_msg(mtmp, otmp->kind);
-                }
-            } else {
-                pline("%sが%s元気に%sようだ．", Monnam(mtmp), extra ? "とても" : "",
-                      is_spell ? "なった" : "なりつつある");
-            }
-            make_known(otmp->kind);
-        }
-        if (mtmp->tameness || mtmp->peaceful) {
-            adjalign(urole.malenum == PM_HEALER ? 1 : sgn(u.align_type));
-        }
-        break;
-    }
+    case SPE_EXTRA_HEALING:
+        return heal_monster(mtmp, otmp, zap);
     case WAN_DRAINING:
-    case SPE_DRAIN_LIFE: {
-        int dmg = rnd(8);
-        if (knight_doubles) {
-            dmg *= 2;
-        }
-        dmg += bonus;
-        if (resists_drli(mtmp)) {
-            shieldeff(mtmp->x, mtmp->y);
-            break;
-        }
-        if (!resist(mtmp, oclass, dmg, 0) && mtmp->hp > 0) {
-            mtmp->hp -= dmg;
-            mtmp->hp_max -= dmg;
-            if (mtmp->hp <= 0 || mtmp->hp_max <= 0 || mtmp->experience_level == 0) {
-                xkilled(mtmp, 1);
-            } else {
-                mtmp->experience_level--;
-                if (canspotmon(mtmp)) {
-                    pline("%sは突然弱々しくなった！", Monnam(mtmp));
-                }
-            }
-        }
-        make_known(otmp->kind);
-        break;
-    }
-    case SPE_STONE_TO_FLESH: {
-        int to;
-        if (mtmp->species_number == PM_STONE_GOLEM) {
-            to = PM_FLESH_GOLEM;
-        } else if (mtmp->species_number == PM_STATUE_GARGOYLE) {
-            to = PM_GARGOYLE;
-        } else {
-            return 0;
-        }
-        char name[MONNAM_BUFSZ];
-        std::snprintf(name, sizeof name, "%s", Monnam(mtmp));
-        const bool changed = newcham(mtmp, &mons[to], false, false) != 0;
-        if (canspotmon(mtmp)) {
-            pline(changed ? "%sの身体が肉に変わった！" : "%sの身体が一瞬非常に肉感的に見えた．",
-                  name);
-        }
-        break;
-    }
+    case SPE_DRAIN_LIFE:
+        drain_monster(mtmp, otmp, zap);
+        return {};
+    case SPE_STONE_TO_FLESH:
+        return flesh_monster(mtmp);
     case WAN_LIGHT:
         if (flash_hits_mon(mtmp, otmp)) {
             make_known(WAN_LIGHT);
-            reveal_invis = true;
+            return {.reveal = true};
         }
-        break;
+        return {};
     case WAN_SLEEP:
-        reveal_invis = true;
         if (sleep_monst(mtmp, d(1 + otmp->enchantment, 12), WAND_CLASS)) {
             slept_monst(mtmp);
         }
         if (!hero_blind()) {
             make_known(WAN_SLEEP);
         }
-        break;
+        return {.reveal = true};
     case WAN_FEAR:
-        if (!is_undead(mtmp->form) && !resist(mtmp, oclass, 0, 0) &&
-            !(mtmp->fleeing && !mtmp->flee_timer)) {
-            if (canspotmon(mtmp)) {
-                pline("%sはパニックに陥った！", Monnam(mtmp));
-            }
-            monflee(mtmp, 0, false, true);
-        }
-        break;
+        frighten_monster(mtmp, zap);
+        return {};
     default:
         impossible("What an interesting effect (%d)", otmp->kind);
-        break;
+        return {};
     }
-    if (wake) {
-        if (mtmp->hp > 0) {
-            wakeup(mtmp);
-            m_respond(mtmp);
-            if (mtmp->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
-                hot_pursuit(mtmp);
-            }
-        } else if (mtmp->appearance_kind != M_AP_NOTHING) {
-            seemimic(mtmp);
+}
+
+void wake_after_beam(monster *mtmp) {
+    if (mtmp->hp > 0) {
+        wakeup(mtmp);
+        m_respond(mtmp);
+        if (mtmp->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
+            hot_pursuit(mtmp);
         }
+    } else if (mtmp->appearance_kind != M_AP_NOTHING) {
+        seemimic(mtmp);
     }
-    if (reveal_invis && mtmp->hp > 0 && pos_in_sight(bhitpos.x, bhitpos.y) && !canspotmon(mtmp)) {
+}
+
+void mark_unseen_target(monster *mtmp) {
+    if (mtmp->hp > 0 && pos_in_sight(bhitpos.x, bhitpos.y) && !canspotmon(mtmp)) {
         map_invisible(bhitpos.x, bhitpos.y);
+    }
+}
+
+} // namespace
+
+// Waking comes before marking: a mimic that wakes shows itself and needs no unseen mark.
+int bhitm(monster *mtmp, object *otmp) {
+    const bool is_spell = otmp->class_code == SPBOOK_CLASS;
+    const beam_zap zap{
+        .is_spell = is_spell,
+        .bonus = is_spell ? spell_damage_bonus(otmp->kind) : 0,
+        .hit_text = is_spell ? "魔法" : "杖",
+        .oclass = otmp->class_code,
+        .knight_doubles = quest_artifact_knight(),
+    };
+    const beam_outcome out = apply_beam_effect(mtmp, otmp, zap);
+    if (out.ended) {
+        return 0;
+    }
+    if (out.wake) {
+        wake_after_beam(mtmp);
+    }
+    if (out.reveal) {
+        mark_unseen_target(mtmp);
     }
     return 0;
 }

@@ -102,12 +102,9 @@ int self_element(int adtyp, const char *resisted, const char *hurt) {
     return d(12, 6);
 }
 
-} // namespace
-
-int zapyourself(object *obj, bool ordinary) {
-    int damage = 0;
-    // these wands name themselves whatever they then do; the rest as each case says
-    switch (obj->kind) {
+// These wands name themselves whatever they then do; the rest as each effect says.
+void name_self_zapped_wand(int kind) {
+    switch (kind) {
     case WAN_STRIKING:
     case WAN_DRAINING:
     case WAN_MAGIC_MISSILE:
@@ -117,35 +114,233 @@ int zapyourself(object *obj, bool ordinary) {
     case WAN_FIREBALL:
     case WAN_SLEEP:
     case WAN_UNDEAD_TURNING:
-        make_known(obj->kind);
+        make_known(kind);
         break;
     default:
         break;
     }
+}
+
+int strike_self(const object *obj, bool ordinary) {
+    if (hero_magic_resistant()) {
+        shieldeff(u.x, u.y);
+        pline("ボイン！");
+        return 0;
+    }
+    int damage;
+    if (ordinary) {
+        You("自分自身を撃った！");
+        damage = d(2, 12);
+    } else {
+        damage = d(obj->enchantment + 1, 6);
+    }
+    exercise(A_STR, false);
+    return damage;
+}
+
+void drain_self() {
+    if (!u_has(prop::drain_resistance) && !resists_drli(&youmonst)) {
+        losexp("生命力を吸収されて", false);
+    } else {
+        shieldeff(u.x, u.y);
+        pline("ボイン！");
+    }
+}
+
+// The fire reaches the slime and the armour before what burns in the pack.
+int burn_self() {
+    const int damage = self_element(DAMAGE_FIRE, "少々暑すぎるようだ．", "自分を火だるまにした！");
+    if (u_has(prop::slimed)) {
+        pline("スライムが焼け落ちた！");
+    }
+    burn_away_slime();
+    (void)burnarmor(&youmonst);
+    destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+    destroy_item(POTION_CLASS, DAMAGE_FIRE);
+    destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+    return damage;
+}
+
+int shock_self() {
+    const int damage = self_element(DAMAGE_SHOCK, "自分自身に電撃を撃ったが，傷つかなかった．",
+                                    "自分自身に電撃をくらわせた！");
+    if (damage) {
+        exercise(A_CON, false);
+    }
+    destroy_item(WAND_CLASS, DAMAGE_SHOCK);
+    destroy_item(RING_CLASS, DAMAGE_SHOCK);
+    flash_blinds_hero(rnd(100));
+    return damage;
+}
+
+void put_self_to_sleep() {
+    if (hero_resists(DAMAGE_SLEEP)) {
+        shieldeff(u.x, u.y);
+        You("眠くならない！");
+    } else {
+        pline("眠り光線があなたに命中した！");
+        fall_asleep(-rnd(50), true);
+    }
+}
+
+void kill_self(const object *obj) {
+    if (hero_nonliving_or_demon()) {
+        pline(obj->kind == WAN_DEATH ? "杖の光線はどうやらあなたに影響を与えないもののようだ．"
+                                     : "あなたはこれ以上死ねないようだ．");
+    } else if (u_invulnerable()) {
+        pline("あなたは傷つかない！");
+    } else {
+        killer_format = KILLED_BY;
+        killer = "自分が撃った死の光線によって";
+        pline("純粋なエネルギーを自分自身に照射した．");
+        You("死にました．");
+        make_known(obj->kind);
+        done(DIED);
+    }
+}
+
+// The damage is rolled before the weapons and the armour are tried, each with its own draw.
+int splash_acid_on_self() {
+    if (hero_resists(DAMAGE_ACID)) {
+        return 0;
+    }
+    pline_The("酸を浴びた！");
+    const int damage = d(12, 6);
+    exercise(A_STR, false);
+    if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
+        erode_obj(uwep, true, true);
+    }
+    if (u.two_weapon && uswapwep && !rn2(3)) {
+        erode_obj(uswapwep, true, true);
+    }
+    if (!rn2(6)) {
+        erode_armor(&youmonst, true);
+    }
+    return damage;
+}
+
+// Whether the hero saw himself is read before he vanishes: only then does he notice.
+void turn_self_invisible(const object *obj, bool ordinary) {
+    if (uarmc && uarmc->kind == MUMMY_WRAPPING) {
+        pline("%sの下がムズムズした．", xname(uarmc));
+        return;
+    }
+    const bool was_seen =
+        !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
+    if (ordinary || !rn2(10)) {
+        u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
+    } else {
+        incr_itimeout(&u.props[prop::invisible].intrinsic, d(obj->enchantment, 250));
+    }
+    if (was_seen) {
+        make_known(WAN_MAKE_INVISIBLE);
+        newsym(u.x, u.y);
+        self_invis_message();
+    }
+}
+
+void speed_self() {
+    if (!(u.props[prop::fast].intrinsic & PROP_PERMANENT)) {
+        You(u_has(prop::fast) ? "速さに慣れてきた．" : "動きが速くなった．");
+        make_known(WAN_SPEED_MONSTER);
+        exercise(A_DEX, true);
+    }
+    u.props[prop::fast].intrinsic |= FROMOUTSIDE;
+}
+
+void turn_undead_on_self() {
+    (void)unturn_dead(&youmonst);
+    if (is_undead(uform_now())) {
+        pline("恐怖し%sくらくらした．", hero_stunned() ? "さらに" : "");
+        make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rnd(30), false);
+    } else {
+        You("恐怖で震えた．");
+    }
+}
+
+void heal_self(const object *obj) {
+    switch (obj->kind) {
+    case SPE_HEALING:
+    case SPE_EXTRA_HEALING:
+        healup(obj->kind == SPE_HEALING ? rnd(10) + 4 : d(3, 8) + 6, 0, false, false);
+        You_feel("%s気分がよくなった．", obj->kind == SPE_EXTRA_HEALING ? "とても" : "");
+        break;
+    case WAN_HEALING:
+        You_feel("気分がよくなった．");
+        healup(d(5, 6), 0, false, false);
+        exercise(A_STR, true);
+        make_known(WAN_HEALING);
+        break;
+    default:
+        You_feel("気分がとてもよくなった．");
+        healup(d(6, 8), 0, false, false);
+        (void)make_hallucinated(0, true, 0);
+        exercise(A_STR, true);
+        exercise(A_CON, true);
+        make_known(WAN_EXTRA_HEALING);
+        break;
+    }
+}
+
+// The blindness is rolled whether or not the hero can be blinded.
+void blind_self(const object *obj) {
+    long blindness = obj->kind == WAN_LIGHT ? d(obj->enchantment, 25) + rnd(25) : rnd(25);
+    if (!resists_blnd(&youmonst)) {
+        You("まばゆい光で目がくらんだ！");
+        make_blinded(blindness, false);
+        make_known(obj->kind);
+        if (!hero_blind()) {
+            Your("%s", c_common_strings[CS_VISION_CLEARS]);
+        }
+    }
+}
+
+// What was stone in the pack is flesh now and may stack with what was flesh already: the scan
+// starts over after every merge, since a merge frees one of the pair.
+void merge_inventory_again() {
+    bool again = true;
+    while (again) {
+        again = false;
+        for (object *a = invent; a && !again; a = a->next) {
+            for (object *b = a->next; b; b = b->next) {
+                object *keep = a;
+                if (merged(&keep, &b)) {
+                    again = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void turn_self_to_flesh(object *obj) {
+    if (u.species_now == PM_STONE_GOLEM) {
+        (void)polymon(PM_FLESH_GOLEM);
+    }
+    if (u_has(prop::stoned)) {
+        fix_petrification();
+    }
+    for (object *o = invent; o;) {
+        object *next = o->next;
+        (void)bhito(o, obj);
+        o = next;
+    }
+    merge_inventory_again();
+}
+
+} // namespace
+
+int zapyourself(object *obj, bool ordinary) {
+    int damage = 0;
+    name_self_zapped_wand(obj->kind);
     switch (obj->kind) {
     case WAN_STRIKING:
     case SPE_FORCE_BOLT:
-        if (hero_magic_resistant()) {
-            shieldeff(u.x, u.y);
-            pline("ボイン！");
-        } else {
-            if (ordinary) {
-                You("自分自身を撃った！");
-                damage = d(2, 12);
-            } else {
-                damage = d(obj->enchantment + 1, 6);
-            }
-            exercise(A_STR, false);
-        }
+        damage = strike_self(obj, ordinary);
         break;
     case WAN_DRAINING:
     case SPE_DRAIN_LIFE:
-        if (!u_has(prop::drain_resistance) && !resists_drli(&youmonst)) {
-            losexp("生命力を吸収されて", false);
-        } else {
-            shieldeff(u.x, u.y);
-            pline("ボイン！");
-        }
+        drain_self();
         break;
     case WAN_MAGIC_MISSILE:
     case SPE_MAGIC_MISSILE:
@@ -159,15 +354,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_FIRE:
     case FIRE_HORN:
-        damage = self_element(DAMAGE_FIRE, "少々暑すぎるようだ．", "自分を火だるまにした！");
-        if (u_has(prop::slimed)) {
-            pline("スライムが焼け落ちた！");
-        }
-        burn_away_slime();
-        (void)burnarmor(&youmonst);
-        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
-        destroy_item(POTION_CLASS, DAMAGE_FIRE);
-        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        damage = burn_self();
         break;
     case WAN_COLD:
     case FROST_HORN:
@@ -178,14 +365,7 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_LIGHTNING:
     case SPE_LIGHTNING:
-        damage = self_element(DAMAGE_SHOCK, "自分自身に電撃を撃ったが，傷つかなかった．",
-                              "自分自身に電撃をくらわせた！");
-        if (damage) {
-            exercise(A_CON, false);
-        }
-        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
-        destroy_item(RING_CLASS, DAMAGE_SHOCK);
-        flash_blinds_hero(rnd(100));
+        damage = shock_self();
         break;
     case WAN_FIREBALL:
     case SPE_FIREBALL:
@@ -194,49 +374,17 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_SLEEP:
     case SPE_SLEEP:
-        if (hero_resists(DAMAGE_SLEEP)) {
-            shieldeff(u.x, u.y);
-            You("眠くならない！");
-        } else {
-            pline("眠り光線があなたに命中した！");
-            fall_asleep(-rnd(50), true);
-        }
+        put_self_to_sleep();
         break;
     case WAN_DEATH:
     case SPE_FINGER_OF_DEATH:
-        if (hero_nonliving_or_demon()) {
-            pline(obj->kind == WAN_DEATH ? "杖の光線はどうやらあなたに影響を与えないもののようだ．"
-                                         : "あなたはこれ以上死ねないようだ．");
-        } else if (u_invulnerable()) {
-            pline("あなたは傷つかない！");
-        } else {
-            killer_format = KILLED_BY;
-            killer = "自分が撃った死の光線によって";
-            pline("純粋なエネルギーを自分自身に照射した．");
-            You("死にました．");
-            make_known(obj->kind);
-            done(DIED);
-        }
+        kill_self(obj);
         break;
     case SPE_POISON_BLAST:
         poisoned("息", A_DEX, "自分自身への毒吹き", 15);
         break;
     case SPE_ACID_STREAM:
-        if (hero_resists(DAMAGE_ACID)) {
-            break;
-        }
-        pline_The("酸を浴びた！");
-        damage = d(12, 6);
-        exercise(A_STR, false);
-        if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
-            erode_obj(uwep, true, true);
-        }
-        if (u.two_weapon && uswapwep && !rn2(3)) {
-            erode_obj(uswapwep, true, true);
-        }
-        if (!rn2(6)) {
-            erode_armor(&youmonst, true);
-        }
+        damage = splash_acid_on_self();
         break;
     case WAN_POLYMORPH:
         if (!u_has(prop::unchanging)) {
@@ -253,32 +401,11 @@ int zapyourself(object *obj, bool ordinary) {
     case SPE_CANCELLATION:
         (void)cancel_monst(&youmonst, obj, true, false, true);
         break;
-    case WAN_MAKE_INVISIBLE: {
-        if (uarmc && uarmc->kind == MUMMY_WRAPPING) {
-            pline("%sの下がムズムズした．", xname(uarmc));
-            break;
-        }
-        const bool was_seen =
-            !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
-        if (ordinary || !rn2(10)) {
-            u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
-        } else {
-            incr_itimeout(&u.props[prop::invisible].intrinsic, d(obj->enchantment, 250));
-        }
-        if (was_seen) {
-            make_known(WAN_MAKE_INVISIBLE);
-            newsym(u.x, u.y);
-            self_invis_message();
-        }
+    case WAN_MAKE_INVISIBLE:
+        turn_self_invisible(obj, ordinary);
         break;
-    }
     case WAN_SPEED_MONSTER:
-        if (!(u.props[prop::fast].intrinsic & PROP_PERMANENT)) {
-            You(u_has(prop::fast) ? "速さに慣れてきた．" : "動きが速くなった．");
-            make_known(WAN_SPEED_MONSTER);
-            exercise(A_DEX, true);
-        }
-        u.props[prop::fast].intrinsic |= FROMOUTSIDE;
+        speed_self();
         break;
     case WAN_SLOW_MONSTER:
     case SPE_SLOW_MONSTER:
@@ -294,46 +421,18 @@ int zapyourself(object *obj, bool ordinary) {
         break;
     case WAN_UNDEAD_TURNING:
     case SPE_TURN_UNDEAD:
-        (void)unturn_dead(&youmonst);
-        if (is_undead(uform_now())) {
-            pline("恐怖し%sくらくらした．", hero_stunned() ? "さらに" : "");
-            make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rnd(30), false);
-        } else {
-            You("恐怖で震えた．");
-        }
+        turn_undead_on_self();
         break;
     case SPE_HEALING:
     case SPE_EXTRA_HEALING:
-        healup(obj->kind == SPE_HEALING ? rnd(10) + 4 : d(3, 8) + 6, 0, false, false);
-        You_feel("%s気分がよくなった．", obj->kind == SPE_EXTRA_HEALING ? "とても" : "");
-        break;
     case WAN_HEALING:
-        You_feel("気分がよくなった．");
-        healup(d(5, 6), 0, false, false);
-        exercise(A_STR, true);
-        make_known(WAN_HEALING);
-        break;
     case WAN_EXTRA_HEALING:
-        You_feel("気分がとてもよくなった．");
-        healup(d(6, 8), 0, false, false);
-        (void)make_hallucinated(0, true, 0);
-        exercise(A_STR, true);
-        exercise(A_CON, true);
-        make_known(WAN_EXTRA_HEALING);
+        heal_self(obj);
         break;
     case WAN_LIGHT:
-    case EXPENSIVE_CAMERA: {
-        long blindness = obj->kind == WAN_LIGHT ? d(obj->enchantment, 25) + rnd(25) : rnd(25);
-        if (!resists_blnd(&youmonst)) {
-            You("まばゆい光で目がくらんだ！");
-            make_blinded(blindness, false);
-            make_known(obj->kind);
-            if (!hero_blind()) {
-                Your("%s", c_common_strings[CS_VISION_CLEARS]);
-            }
-        }
+    case EXPENSIVE_CAMERA:
+        blind_self(obj);
         break;
-    }
     case WAN_OPENING:
     case SPE_KNOCK:
         if (uball) {
@@ -356,33 +455,9 @@ int zapyourself(object *obj, bool ordinary) {
             make_confused(rnd(10), false);
         }
         break;
-    case SPE_STONE_TO_FLESH: {
-        if (u.species_now == PM_STONE_GOLEM) {
-            (void)polymon(PM_FLESH_GOLEM);
-        }
-        if (u_has(prop::stoned)) {
-            fix_petrification();
-        }
-        for (object *o = invent; o;) {
-            object *next = o->next;
-            (void)bhito(o, obj);
-            o = next;
-        }
-        bool again = true;
-        while (again) {
-            again = false;
-            for (object *a = invent; a && !again; a = a->next) {
-                for (object *b = a->next; b; b = b->next) {
-                    object *keep = a;
-                    if (merged(&keep, &b)) {
-                        again = true;
-                        break;
-                    }
-                }
-            }
-        }
+    case SPE_STONE_TO_FLESH:
+        turn_self_to_flesh(obj);
         break;
-    }
     case SPE_DETECT_UNSEEN:
     case SPE_WIZARD_LOCK:
     case SPE_DIG:
