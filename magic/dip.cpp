@@ -1,8 +1,8 @@
 // Dipping and mixing: holy water, the recipe table, upgrading by gain level, oil and acid, getting
 // wet and the djinni in the bottle.
-#include "magic/potion.h"
 #include "combat/mhitu.h"
 #include "combat/weapon.h"
+#include "magic/potion.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -923,14 +923,9 @@ int change_potion(object *obj, object *potion) {
     return 1;
 }
 
-} // namespace
-
-int dodip() {
-    static const char allclasses[] = {ANY_CLASS_CODE, 0};
-    object *obj = getobj(allclasses, "dip");
-    if (!obj || obj == &zeroobj || obj == &thisplace) {
-        return 0;
-    }
+// The fountain, toilet or pool under the hero, when the player takes it; -1 to dip into a potion
+// instead.
+int dip_into_terrain(object *obj) {
     int ter = level.cells[u.x][u.y].terrain;
     if (ter == TER_FOUNTAIN) {
         if (yn_function("泉に浸しますか？", "ynq", 'n') == 'y') {
@@ -961,101 +956,95 @@ int dodip() {
             return 1;
         }
     }
-    static const char beverages[] = {POTION_CLASS, 0};
-    object *potion = getobj(beverages, "dip into");
-    if (!potion) {
-        return 0;
-    }
-    if (potion == obj && potion->quantity == 1) {
-        pline("これは薬瓶だ！クラインの壷じゃない！");
-        return 0;
-    }
-    if (obj->kind == POT_WATER && potion->kind != POT_WATER) {
-        object *t = obj;
-        obj = potion;
-        potion = t;
-    }
-    potion->in_use = 1;
+    return -1;
+}
+
+// Water and amnesia wet the object; -1 when that did nothing and the other dips may follow (with
+// the one potion split off a stack dipped into itself, hence the reference).
+int dip_into_water(object *obj, object *&potion) {
     if (potion->kind == POT_WATER) {
         if (holy_dip(obj, potion)) {
             potion->in_use = 0;
             used_potion(potion);
             return 1;
         }
-    } else if (potion->kind == POT_AMNESIA) {
-        if (potion == obj) {
-            potion = splitobj(obj, 1); // a stack dipped into itself loses only one of its own
-            potion->in_use = 1;
-        }
-        if (get_wet(obj, true)) {
-            potion->in_use = 0;
-            used_potion(potion);
-            return 1;
-        }
-    } else if (potion->kind == POT_POLYMORPH || obj->kind == POT_POLYMORPH) {
-        return polymorph_dip(obj, potion);
-    } else if (potion->kind == POT_RESTORE_ABILITY && obj->prior_kind) {
-        (void)stop_timer(TT_UNPOLY_OBJ, obj);
-        obj->prior_kind = 0;
-        if (!hero_blind()) {
-            pline("%sのぼんやりした感じがなくなった．", Yname2(obj));
-        }
-        useup(potion);
-        return 1;
-    } else if (obj->class_code == POTION_CLASS && obj->kind != potion->kind) {
-        pline("薬は調合された．．．");
-        if (obj->cursed || obj->kind == POT_ACID || potion->cursed || potion->kind == POT_ACID ||
-            !rn2(10)) {
-            pline("バーン！爆発した！");
-            mixture_explodes(obj, potion, obj);
-            return 1;
-        }
-        obj->blessed = obj->cursed = obj->bless_known = 0;
-        if (hero_blind() || hero_hallucinating()) {
-            obj->look_known = 0;
-        }
-        int kind = mixtype(obj, potion);
-        if (!kind) {
-            if (is_diluted(obj)) {
-                kind = POT_WATER;
-            } else {
-                switch (rnd(8)) {
-                case 1:
-                    kind = POT_WATER;
-                    break;
-                case 2:
-                case 3:
-                    kind = POT_SICKNESS;
-                    break;
-                case 4: {
-                    object *o = mkobj(POTION_CLASS, false);
-                    kind = o->kind;
-                    dealloc_obj(o);
-                    break;
-                }
-                default:
-                    if (!hero_blind()) {
-                        pline("混ぜると薬は明るく輝き，蒸発した．");
-                    }
-                    useup(obj);
-                    useup(potion);
-                    return 1;
-                }
-            }
-        }
-        obj->kind = static_cast<int16_t>(kind);
-        obj->erosion = kind == POT_WATER ? 0 : 1;
-        if (kind == POT_WATER) {
-            if (!hero_hallucinating()) {
-                pline("薬を混ぜると泡だ%s．", hero_blind() ? "った" : "ち，澄んだ");
-            }
-        } else if (!hero_blind()) {
-            pline("混ぜた薬は%s薬に見える．", jtrns_obj('!', obj_appearance(kind)));
-        }
-        useup(potion);
-        win_update_inventory();
+        return -1;
+    }
+    if (potion == obj) {
+        potion = splitobj(obj, 1); // a stack dipped into itself loses only one of its own
+        potion->in_use = 1;
+    }
+    if (get_wet(obj, true)) {
+        potion->in_use = 0;
+        used_potion(potion);
         return 1;
     }
+    return -1;
+}
+
+// Two potions without a recipe make water, sickness or a random kind, or boil away (0).
+int random_mixture(object *obj) {
+    if (is_diluted(obj)) {
+        return POT_WATER;
+    }
+    switch (rnd(8)) {
+    case 1:
+        return POT_WATER;
+    case 2:
+    case 3:
+        return POT_SICKNESS;
+    case 4: {
+        object *o = mkobj(POTION_CLASS, false);
+        int kind = o->kind;
+        dealloc_obj(o);
+        return kind;
+    }
+    default:
+        return 0;
+    }
+}
+
+// Two potions of different kinds mix, or blow up in the hero's face.
+int mix_potions(object *obj, object *potion) {
+    pline("薬は調合された．．．");
+    if (obj->cursed || obj->kind == POT_ACID || potion->cursed || potion->kind == POT_ACID ||
+        !rn2(10)) {
+        pline("バーン！爆発した！");
+        mixture_explodes(obj, potion, obj);
+        return 1;
+    }
+    obj->blessed = obj->cursed = obj->bless_known = 0;
+    if (hero_blind() || hero_hallucinating()) {
+        obj->look_known = 0;
+    }
+    int kind = mixtype(obj, potion);
+    if (!kind) {
+        kind = random_mixture(obj);
+    }
+    if (!kind) {
+        if (!hero_blind()) {
+            pline("混ぜると薬は明るく輝き，蒸発した．");
+        }
+        useup(obj);
+        useup(potion);
+        return 1;
+    }
+    obj->kind = static_cast<int16_t>(kind);
+    obj->erosion = kind == POT_WATER ? 0 : 1;
+    if (kind == POT_WATER) {
+        if (!hero_hallucinating()) {
+            pline("薬を混ぜると泡だ%s．", hero_blind() ? "った" : "ち，澄んだ");
+        }
+    } else if (!hero_blind()) {
+        pline("混ぜた薬は%s薬に見える．", jtrns_obj('!', obj_appearance(kind)));
+    }
+    useup(potion);
+    win_update_inventory();
+    return 1;
+}
+
+// Invisibility hides the object, see invisible shows it again; -1 when neither applies.
+int change_visibility(object *obj, object *potion) {
     if (potion->kind == POT_INVISIBILITY && !obj->invisible && obj->kind != MUMMY_WRAPPING &&
         obj->class_code != COIN_CLASS) {
         obj->invisible = 1;
@@ -1083,45 +1072,86 @@ int dodip() {
         used_potion(potion);
         return 1;
     }
-    if (is_poisonable(obj)) {
-        if (potion->kind == POT_SICKNESS && !obj->trapped) {
-            char what[256];
-            std::snprintf(what, sizeof what, potion->quantity > 1 ? "%sのひとつ" : "%s",
-                          the(xname(potion)));
-            pline("%sが%sに塗られた．", what, the(xname(obj)));
-            obj->trapped = 1;
-            potion->in_use = 0;
-            used_potion(potion);
-            return 1;
-        }
-        if ((potion->kind == POT_HEALING || potion->kind == POT_EXTRA_HEALING ||
-             potion->kind == POT_FULL_HEALING) &&
-            obj->trapped) {
-            pline("毒が%sから剥げおちた．", the(xname(obj)));
-            obj->trapped = 0;
-            potion->in_use = 0;
-            used_potion(potion);
-            return 1;
-        }
+    return -1;
+}
+
+// Sickness poisons a weapon that takes poison, the healing potions clean it; -1 otherwise.
+int poison_or_cure_weapon(object *obj, object *potion) {
+    if (!is_poisonable(obj)) {
+        return -1;
     }
-    if (potion->kind == POT_OIL) {
-        const int res = dip_into_oil(obj, potion);
-        if (res >= 0) {
-            return res;
-        }
+    if (potion->kind == POT_SICKNESS && !obj->trapped) {
+        char what[256];
+        std::snprintf(what, sizeof what, potion->quantity > 1 ? "%sのひとつ" : "%s",
+                      the(xname(potion)));
+        pline("%sが%sに塗られた．", what, the(xname(obj)));
+        obj->trapped = 1;
+        potion->in_use = 0;
+        used_potion(potion);
+        return 1;
     }
-    if (potion->kind == POT_GAIN_LEVEL) {
-        const int res = upgrade_obj(obj);
-        if (res != 0) {
-            if (res > 0) {
-                pline("むむ！ 浸してしまった物はリコールできない．");
-                prinv(nullptr, obj, 0);
-            }
-            used_potion(potion);
-            win_update_inventory();
-            exercise(A_WIS, true);
-            return 1;
+    if ((potion->kind == POT_HEALING || potion->kind == POT_EXTRA_HEALING ||
+         potion->kind == POT_FULL_HEALING) &&
+        obj->trapped) {
+        pline("毒が%sから剥げおちた．", the(xname(obj)));
+        obj->trapped = 0;
+        potion->in_use = 0;
+        used_potion(potion);
+        return 1;
+    }
+    return -1;
+}
+
+// Gain level turns the object into a related kind; -1 when it has none.
+int dip_into_gain_level(object *obj, object *potion) {
+    const int res = upgrade_obj(obj);
+    if (res == 0) {
+        return -1;
+    }
+    if (res > 0) {
+        pline("むむ！ 浸してしまった物はリコールできない．");
+        prinv(nullptr, obj, 0);
+    }
+    used_potion(potion);
+    win_update_inventory();
+    exercise(A_WIS, true);
+    return 1;
+}
+
+// The dips that follow the first matching one: each returns -1 to let the next one try, in the
+// order the potions are looked at.
+int dip_into_potion(object *obj, object *potion) {
+    potion->in_use = 1;
+    int res = -1;
+    if (potion->kind == POT_WATER || potion->kind == POT_AMNESIA) {
+        res = dip_into_water(obj, potion);
+    } else if (potion->kind == POT_POLYMORPH || obj->kind == POT_POLYMORPH) {
+        return polymorph_dip(obj, potion);
+    } else if (potion->kind == POT_RESTORE_ABILITY && obj->prior_kind) {
+        (void)stop_timer(TT_UNPOLY_OBJ, obj);
+        obj->prior_kind = 0;
+        if (!hero_blind()) {
+            pline("%sのぼんやりした感じがなくなった．", Yname2(obj));
         }
+        useup(potion);
+        return 1;
+    } else if (obj->class_code == POTION_CLASS && obj->kind != potion->kind) {
+        return mix_potions(obj, potion);
+    }
+    if (res < 0) {
+        res = change_visibility(obj, potion);
+    }
+    if (res < 0) {
+        res = poison_or_cure_weapon(obj, potion);
+    }
+    if (res < 0 && potion->kind == POT_OIL) {
+        res = dip_into_oil(obj, potion);
+    }
+    if (res < 0 && potion->kind == POT_GAIN_LEVEL) {
+        res = dip_into_gain_level(obj, potion);
+    }
+    if (res >= 0) {
+        return res;
     }
     if (potion->kind == POT_ACID &&
         (obj->class_code == WEAPON_CLASS || obj->class_code == ARMOR_CLASS || is_weptool(obj))) {
@@ -1132,13 +1162,42 @@ int dodip() {
     }
     potion->in_use = 0;
     if (obj->kind == UNICORN_HORN || obj->class_code == GEM_CLASS) {
-        const int res = change_potion(obj, potion);
+        res = change_potion(obj, potion);
         if (res >= 0) {
             return res;
         }
     }
     pline("面白い．．．");
     return 1;
+}
+
+} // namespace
+
+int dodip() {
+    static const char allclasses[] = {ANY_CLASS_CODE, 0};
+    object *obj = getobj(allclasses, "dip");
+    if (!obj || obj == &zeroobj || obj == &thisplace) {
+        return 0;
+    }
+    const int res = dip_into_terrain(obj);
+    if (res >= 0) {
+        return res;
+    }
+    static const char beverages[] = {POTION_CLASS, 0};
+    object *potion = getobj(beverages, "dip into");
+    if (!potion) {
+        return 0;
+    }
+    if (potion == obj && potion->quantity == 1) {
+        pline("これは薬瓶だ！クラインの壷じゃない！");
+        return 0;
+    }
+    if (obj->kind == POT_WATER && potion->kind != POT_WATER) {
+        object *t = obj;
+        obj = potion;
+        potion = t;
+    }
+    return dip_into_potion(obj, potion);
 }
 
 monster *split_mon(monster *mon, monster *attacker) {
