@@ -682,413 +682,580 @@ int dopotion(object *obj) {
     return 1;
 }
 
-int peffects(object *otmp) {
+namespace {
+
+// One procedure a potion kind; each counts in unkn and nothing what its effect showed of the kind.
+void drink_booze(object *otmp) {
     int bc = bcsign(otmp);
     bool halluc = hero_hallucinating();
     bool blessed = otmp->blessed, cursed = otmp->cursed;
-    switch (otmp->kind) {
-    case POT_BOOZE:
-        unkn++;
-        pline("うぇっぷ！これは%s%sのような味がする！", is_diluted(otmp) ? "水割りの" : "",
-              halluc ? "タンポポワイン" : "燃料オイル");
-        if (!blessed) {
-            make_confused(lengthened(prop::confusion, d(3, 8)), false);
-        }
-        if (!is_diluted(otmp)) {
-            healup(1, 0, false, false);
-        }
-        u.nutrition += 10 * (2 + bc);
+    unkn++;
+    pline("うぇっぷ！これは%s%sのような味がする！", is_diluted(otmp) ? "水割りの" : "",
+          halluc ? "タンポポワイン" : "燃料オイル");
+    if (!blessed) {
+        make_confused(lengthened(prop::confusion, d(3, 8)), false);
+    }
+    if (!is_diluted(otmp)) {
+        healup(1, 0, false, false);
+    }
+    u.nutrition += 10 * (2 + bc);
+    newuhs(false);
+    exercise(A_WIS, false);
+    if (cursed) {
+        You("気絶した．");
+        multi = -rnd(15);
+        nomovemsg = "頭痛とともに目覚めた．";
+    }
+}
+
+void drink_fruit_juice(object *otmp) {
+    int bc = bcsign(otmp);
+    bool halluc = hero_hallucinating();
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    bool was_invisible = hero_invisible() && !hero_sees_invisible() && !hero_blind();
+    unkn++;
+    if (cursed) {
+        pline("オェー！これは%s味がする．", halluc ? "熟しすぎた" : "腐った");
+    } else {
+        pline(halluc ? "これは%s天然%s果汁10%%の無濃縮還元飲料のような味がする．"
+                     : "これは%s%sの味がする．",
+              is_diluted(otmp) ? "成分調整された" : "", fruitname(false));
+    }
+    if (otmp->kind == POT_FRUIT_JUICE) {
+        u.nutrition += (is_diluted(otmp) ? 5 : 10) * (2 + bc);
         newuhs(false);
-        exercise(A_WIS, false);
-        if (cursed) {
-            You("気絶した．");
-            multi = -rnd(15);
-            nomovemsg = "頭痛とともに目覚めた．";
+        return;
+    }
+    if (!cursed) {
+        make_blinded(0, true);
+    }
+    if (blessed) {
+        u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
+    } else {
+        incr_itimeout(&word(prop::see_invisible), rn2(100) + 750);
+    }
+    set_mimic_blocking();
+    see_monsters();
+    newsym(u.x, u.y);
+    if (was_invisible && !hero_blind()) {
+        You("透明である．しかし見えるようになった！");
+        unkn--;
+    }
+}
+
+void drink_sickness(object *otmp) {
+    bool halluc = hero_hallucinating();
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    pline("ウェー！この薬は毒のような味がする．");
+    if (blessed) {
+        pline("(だが実のところ，それは少し古くなった%sだ．)", fruitname(true));
+        if (urole.malenum != PM_HEALER) {
+            losehp(1, "軽く汚染された薬で", KILLED_BY_AN);
         }
-        return -1;
-    case POT_FRUIT_JUICE:
-    case POT_SEE_INVISIBLE: {
-        bool was_invisible = hero_invisible() && !hero_sees_invisible() && !hero_blind();
+    } else {
+        bool poison_res = resists(prop::poison_resistance, RESIST_POISON);
+        bool healer = urole.malenum == PM_HEALER;
+        if (poison_res) {
+            pline("(だが実のところ，それは生物学的に汚染された%sだ．)", fruitname(true));
+        }
+        if (poison_res && healer) {
+            pline("幸運なことに，あなたには免疫がある．");
+        } else {
+            int typ = rn2(NUM_ATTRS);
+            if (!u.props[prop::fixed_abilities].extrinsic) {
+                poisontell(typ);
+                (void)adjattrib(typ, poison_res ? -1 : -(rn2(4) + 3), 1);
+            }
+            if (!poison_res) {
+                losehp(rnd(10) + 5 * cursed,
+                       potion_from_sink(otmp) ? "汚染された水道水を飲んで" : "汚染された薬を飲んで",
+                       KILLED_BY_AN);
+            }
+            exercise(A_CON, false);
+        }
+    }
+    if (halluc) {
+        You("五感に衝撃を受けた！");
+        make_hallucinated(0, false, 0);
+    }
+}
+
+void drink_sleeping(object *otmp) {
+    int bc = bcsign(otmp);
+    if (resists(prop::sleep_resistance, RESIST_SLEEP) || u.props[prop::free_action].extrinsic) {
+        You("あくびをした．");
+    } else {
+        pline("突然眠ってしまった！");
+        fall_asleep(-(rn2(10) + 25 - 12 * bc), true);
+    }
+}
+
+void drink_clairvoyance(object *otmp) {
+    bool halluc = hero_hallucinating();
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    if (cursed) {
+        nothing++;
+        return;
+    }
+    if (!u.props[prop::clairvoyant].blocked) {
+        if (halluc) {
+            pline("見てみなよ！壁がシースルーだ！");
+        }
+        do_vicinity_map();
+    }
+    if (blessed) {
+        incr_itimeout(&word(prop::clairvoyant), rn2(50) + 100);
+    }
+}
+
+void drink_confusion(object *otmp) {
+    int bc = bcsign(otmp);
+    bool halluc = hero_hallucinating();
+    if (hero_confused()) {
+        nothing++;
+    } else if (halluc) {
+        pline("なんかヘロヘロする！");
         unkn++;
-        if (cursed) {
-            pline("オェー！これは%s味がする．", halluc ? "熟しすぎた" : "腐った");
+    } else {
+        pline("ほえ？私は誰？");
+    }
+    make_confused(lengthened(prop::confusion, rn2(7) + 16 - 8 * bc), false);
+}
+
+void drink_hallucination(object *otmp) {
+    int bc = bcsign(otmp);
+    bool halluc = hero_hallucinating();
+    if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
+        (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION))) {
+        nothing++;
+    } else {
+        discover_object(POT_HALLUCINATION, true, true);
+    }
+    make_hallucinated(lengthened(prop::hallucination, rn2(200) + 600 - 300 * bc), true, 0);
+}
+
+void drink_healing(object *otmp) {
+    int bc = bcsign(otmp);
+    bool cursed = otmp->cursed;
+    You("気分がよくなった．");
+    healup(d(5, 6) + 5 * bc, cursed ? 0 : 1, true, !cursed);
+    exercise(A_CON, true);
+}
+
+void drink_extra_healing(object *otmp) {
+    int bc = bcsign(otmp);
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    You("気分がとてもよくなった．");
+    healup(d(6, 8) + 5 * bc, blessed ? 5 : cursed ? 0 : 2, !cursed, true);
+    make_hallucinated(0, true, 0);
+    exercise(A_CON, true);
+    exercise(A_STR, true);
+}
+
+void drink_blindness(object *otmp) {
+    int bc = bcsign(otmp);
+    bool was_blind = hero_blind();
+    if (was_blind) {
+        nothing++;
+    }
+    make_blinded(lengthened(prop::blinded, rn2(200) + 250 - 125 * bc), !was_blind);
+}
+
+void drink_esp(object *otmp) {
+    bool halluc = hero_hallucinating();
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    const char *how = nullptr; // the gain, full or loss word
+    bool halluc_words = halluc;
+    uint32_t &word = u.props[prop::telepathy].intrinsic;
+    if (cursed) {
+        if (word) {
+            how = halluc_words ? "の交信が途絶えた" : "消えてしまった";
         } else {
-            pline(halluc ? "これは%s天然%s果汁10%%の無濃縮還元飲料のような味がする．"
-                         : "これは%s%sの味がする．",
-                  is_diluted(otmp) ? "成分調整された" : "", fruitname(false));
+            unkn++;
         }
-        if (otmp->kind == POT_FRUIT_JUICE) {
-            u.nutrition += (is_diluted(otmp) ? 5 : 10) * (2 + bc);
-            newuhs(false);
-            return -1;
-        }
-        if (!cursed) {
-            make_blinded(0, true);
-        }
-        if (blessed) {
-            u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
-        } else {
-            incr_itimeout(&word(prop::see_invisible), rn2(100) + 750);
-        }
-        set_mimic_blocking();
-        see_monsters();
-        newsym(u.x, u.y);
-        if (was_invisible && !hero_blind()) {
-            You("透明である．しかし見えるようになった！");
-            unkn--;
-        }
+        word = 0;
+    } else if (blessed) {
+        incr_itimeout(&word, rn2(100) + 200);
+        word |= FROMOUTSIDE;
+        how = halluc_words ? "完全に一体化している" : "完全になった";
+    } else {
+        incr_itimeout(&word, rn2(50) + 100);
+        how = halluc_words ? "接触している" : "強まった";
+    }
+    if (how) {
+        You_feel(halluc_words ? "宇宙と%sような気がした．" : "精神的な鋭敏さが%sような気がした．",
+                 how);
+    }
+    see_monsters();
+}
+
+void drink_gain_energy(object *otmp) {
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    if (cursed) {
+        You("意気消沈した．");
+    } else {
+        pline("魔法のエネルギーがあなたの体に満ちた．");
+    }
+    int num = rnd(25) + 5 * blessed + 10;
+    int num2 = rnd(2) + 2 * blessed + 1;
+    u.energy_max += cursed ? -num2 : num2;
+    u.energy += cursed ? -num : num;
+    if (u.energy_max < 0) {
+        u.energy_max = 0;
+    }
+    if (u.energy < 0) {
+        u.energy = 0;
+    }
+    if (u.energy > u.energy_max) {
+        u.energy_max += (u.energy - u.energy_max) / 2;
+        u.energy = u.energy_max;
+    }
+    flags.status_dirty = 1;
+    exercise(A_WIS, true);
+}
+
+void drink_invisibility(object *otmp) {
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    if (hero_invisible() || hero_blind() || u.props[prop::invisible].blocked) {
+        nothing++;
+    } else {
+        self_invis_message();
+    }
+    if (blessed) {
+        u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
+    } else {
+        incr_itimeout(&word(prop::invisible), rn2(15) + 31);
+    }
+    newsym(u.x, u.y);
+    if (cursed) {
+        pline("なぜか，存在が知られているような気がした．");
+        aggravate();
+    }
+}
+
+// The spell is smothered under a mummy wrapping that blocks invisibility; otherwise as the potion.
+void cast_invisibility(object *otmp) {
+    if (u.props[prop::invisible].blocked && uarmc && uarmc->kind == MUMMY_WRAPPING) {
+        You("%sの下がムズムズした．", xname(uarmc));
+        return;
+    }
+    drink_invisibility(otmp);
+}
+
+int drink_monster_detection(object *otmp) {
+    if (otmp->blessed) {
+        blessed_monster_detection();
         return -1;
     }
-    case POT_SICKNESS:
-        pline("ウェー！この薬は毒のような味がする．");
-        if (blessed) {
-            pline("(だが実のところ，それは少し古くなった%sだ．)", fruitname(true));
-            if (urole.malenum != PM_HEALER) {
-                losehp(1, "軽く汚染された薬で", KILLED_BY_AN);
-            }
-        } else {
-            bool poison_res = resists(prop::poison_resistance, RESIST_POISON);
-            bool healer = urole.malenum == PM_HEALER;
-            if (poison_res) {
-                pline("(だが実のところ，それは生物学的に汚染された%sだ．)", fruitname(true));
-            }
-            if (poison_res && healer) {
-                pline("幸運なことに，あなたには免疫がある．");
+    if (monster_detect(otmp, 0)) {
+        return 1;
+    }
+    exercise(A_WIS, true);
+    return -1;
+}
+
+int drink_object_detection(object *otmp) {
+    if (object_detect(otmp, 0)) {
+        return 1;
+    }
+    exercise(A_WIS, true);
+    return -1;
+}
+
+void drink_enlightenment(object *otmp) {
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    if (cursed) {
+        unkn++;
+        You("不安な気持になった．．．");
+        exercise(A_WIS, false);
+        return;
+    }
+    if (blessed) {
+        (void)adjattrib(A_INT, 1, 0);
+        (void)adjattrib(A_WIS, 1, 0);
+    }
+    You("自分自身が判るような気がした．．．");
+    win_display_qzwindow(WIN_MESSAGE, false);
+    enlightenment(0);
+    pline("その感じはなくなった．");
+    exercise(A_WIS, true);
+}
+
+void drink_full_healing(object *otmp) {
+    int bc = bcsign(otmp);
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    You("完全に回復した．");
+    healup(400, 4 + 4 * bc, !cursed, true);
+    if (blessed && u.exp_level < u.exp_level_max) {
+        u.exp_level_max--;
+        pluslvl(false);
+    }
+    make_hallucinated(0, true, 0);
+    exercise(A_STR, true);
+    exercise(A_CON, true);
+}
+
+void drink_levitation(object *otmp) {
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    uint32_t &word = u.props[prop::levitation].intrinsic;
+    if (cursed) {
+        word &= ~PROP_CONTROLLED;
+    }
+    if (!u_has(prop::levitation) && hero_form()->mlet != S_EYE) {
+        word = (word & ~PROP_TIMEOUT) | 1;
+        float_up();
+        word &= ~PROP_TIMEOUT;
+        if (cursed && !Is_waterlevel(&u.level_now)) {
+            bool up_stairs = (u.x == upstair.x && u.y == upstair.y) ||
+                             (u.x == sstairs.x && u.y == sstairs.y && sstairs.up) ||
+                             (u.x == upladder.x && u.y == upladder.y);
+            if (up_stairs) {
+                (void)doup();
             } else {
-                int typ = rn2(NUM_ATTRS);
-                if (!u.props[prop::fixed_abilities].extrinsic) {
-                    poisontell(typ);
-                    (void)adjattrib(typ, poison_res ? -1 : -(rn2(4) + 3), 1);
-                }
-                if (!poison_res) {
-                    losehp(rnd(10) + 5 * cursed,
-                           potion_from_sink(otmp) ? "汚染された水道水を飲んで"
-                                                  : "汚染された薬を飲んで",
-                           KILLED_BY_AN);
-                }
-                exercise(A_CON, false);
+                You("%sを%sにぶつけた．", body_part(BODY_PART_HEAD), ceiling(u.x, u.y));
+                losehp(uarmh ? 1 : rnd(10), "天井に衝突して", KILLED_BY);
             }
         }
-        if (halluc) {
-            You("五感に衝撃を受けた！");
-            make_hallucinated(0, false, 0);
+    } else {
+        nothing++;
+    }
+    if (blessed) {
+        incr_itimeout(&word, rn2(50) + 250);
+        word |= PROP_CONTROLLED;
+    } else {
+        incr_itimeout(&word, rn2(140) + 10);
+    }
+    spoteffects(false);
+}
+
+void drink_polymorph() {
+    You("少し%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
+    if (!u_has(prop::unchanging)) {
+        polyself(0);
+    }
+}
+
+void haste_self(object *otmp) {
+    int bc = bcsign(otmp);
+    if ((u.props[prop::fast].intrinsic & ~PROP_PERMANENT) || u.props[prop::fast].extrinsic) {
+        pline("%sにエネルギーが注ぎこまれるような感じがした．",
+              makeplural(body_part(BODY_PART_LEG)));
+        unkn++;
+    } else {
+        You("突然%s速く移動できるようになった．", u.props[prop::fast].intrinsic ? "" : "とても");
+    }
+    exercise(A_DEX, true);
+    incr_itimeout(&word(prop::fast), rn2(10) + 100 + 60 * bc);
+}
+
+// Speed mends wounded legs first and then does nothing else.
+void drink_speed(object *otmp) {
+    if (u_has(prop::wounded_legs) && !otmp->cursed && !u.steed) {
+        heal_legs();
+        unkn++;
+        return;
+    }
+    haste_self(otmp);
+}
+
+void drink_acid(object *otmp) {
+    bool halluc = hero_hallucinating();
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID)) {
+        pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
+    } else {
+        pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
+        losehp(d(cursed ? 2 : 1, blessed ? 4 : 8), "酸の薬を飲んで", KILLED_BY_AN);
+        exercise(A_CON, false);
+    }
+    if (u.props[prop::stoned].intrinsic) {
+        fix_petrification();
+    }
+    unkn++;
+}
+
+void drink_oil(object *otmp) {
+    bool cursed = otmp->cursed;
+    if (otmp->lit) {
+        int pm = u.species_now;
+        if (pm == PM_FLAMING_SPHERE || pm == PM_FIRE_VORTEX || pm == PM_FIRE_ELEMENTAL ||
+            pm == PM_FIRE_VAMPIRE || pm == PM_SALAMANDER) {
+            pline("あぁ，この一杯は生き返る．");
+            exercise(A_WIS, true);
+        } else {
+            Your("%sは黒焦げになった．", body_part(BODY_PART_FACE));
+            losehp(d(resists(prop::fire_resistance, RESIST_FIRE) ? 1 : 3, 4),
+                   "燃えている油を飲んで", KILLED_BY_AN);
+            exercise(A_WIS, false);
         }
+    } else {
+        pline(cursed ? "ひまし油のような味がする．" : "口あたりがよい！");
+        exercise(A_WIS, false);
+    }
+}
+
+void drink_gain_ability(object *otmp) {
+    bool blessed = otmp->blessed, cursed = otmp->cursed;
+    if (cursed) {
+        pline("ウェ！悪臭がする！");
+        unkn++;
+    } else if (u.props[prop::fixed_abilities].extrinsic) {
+        nothing++;
+    } else {
+        for (int tries = 0; tries < NUM_ATTRS; tries++) {
+            int i = blessed ? tries : rn2(NUM_ATTRS);
+            bool last = tries == NUM_ATTRS - 1;
+            if (adjattrib(i, 1, blessed || last ? 0 : -1) && !blessed) {
+                break;
+            }
+        }
+    }
+}
+
+void drink_invulnerability(object *otmp) {
+    int bc = bcsign(otmp);
+    bool halluc = hero_hallucinating();
+    incr_itimeout(&word(prop::invulnerable), rn2(4) + 8 + 4 * bc);
+    You_feel(halluc ? "極上のヒーローのようだ！" : "無敵になった気がした！");
+}
+
+void drink_paralysis(object *otmp) {
+    int bc = bcsign(otmp);
+    if (u.props[prop::free_action].extrinsic) {
+        You("一瞬動けなくなった．");
+    } else {
+        if (hero_levitating() || hero_form()->mlet == S_EYE || Is_airlevel(&u.level_now) ||
+            Is_waterlevel(&u.level_now)) {
+            You("空中で動けなくなった．");
+        } else if (u.steed) {
+            You("その場で動けなくなった！");
+        } else {
+            You("動けなくなった！");
+        }
+        nomul(-(rn2(10) + 25 - 12 * bc));
+        nomovemsg = c_common_strings[CS_MOVE_AGAIN];
+        exercise(A_DEX, false);
+    }
+}
+
+void drink_amnesia(object *otmp) {
+    bool halluc = hero_hallucinating();
+    bool blessed = otmp->blessed;
+    pline(halluc ? "これはシャンパンによく似た味だ！"
+                 : "あなたが飲むと液体はシュッという音を立てて泡立った．");
+    forget(blessed ? 1 : 3);
+    if (halluc) {
+        pline("ハクナマタタ！");
+    } else {
+        You("記憶がぼやけていくのを感じた．");
+    }
+    if (!blessed) {
+        exercise(A_WIS, false);
+        return;
+    }
+    if (curable_lycanthrope()) {
+        You("%sへの親近感を忘れ去った！", jtrns_mon(mons[u.were_species].mname));
+        you_unwere(false);
+        u.were_species = NON_PM;
+    }
+    make_sick(0, nullptr, true, SICK_ALL);
+    u.nutrition += rnd(50) + 50;
+    newuhs(false);
+}
+
+} // namespace
+
+int peffects(object *otmp) {
+    switch (otmp->kind) {
+    case POT_BOOZE:
+        drink_booze(otmp);
+        return -1;
+    case POT_FRUIT_JUICE:
+    case POT_SEE_INVISIBLE:
+        drink_fruit_juice(otmp);
+        return -1;
+    case POT_SICKNESS:
+        drink_sickness(otmp);
         return -1;
     case POT_SLEEPING:
-        if (resists(prop::sleep_resistance, RESIST_SLEEP) || u.props[prop::free_action].extrinsic) {
-            You("あくびをした．");
-        } else {
-            pline("突然眠ってしまった！");
-            fall_asleep(-(rn2(10) + 25 - 12 * bc), true);
-        }
+        drink_sleeping(otmp);
         return -1;
     case POT_CLAIRVOYANCE:
-        if (cursed) {
-            nothing++;
-            return -1;
-        }
-        if (!u.props[prop::clairvoyant].blocked) {
-            if (halluc) {
-                pline("見てみなよ！壁がシースルーだ！");
-            }
-            do_vicinity_map();
-        }
-        if (blessed) {
-            incr_itimeout(&word(prop::clairvoyant), rn2(50) + 100);
-        }
+        drink_clairvoyance(otmp);
         return -1;
     case POT_CONFUSION:
-        if (hero_confused()) {
-            nothing++;
-        } else if (halluc) {
-            pline("なんかヘロヘロする！");
-            unkn++;
-        } else {
-            pline("ほえ？私は誰？");
-        }
-        make_confused(lengthened(prop::confusion, rn2(7) + 16 - 8 * bc), false);
+        drink_confusion(otmp);
         return -1;
     case POT_HALLUCINATION:
-        if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
-            (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION))) {
-            nothing++;
-        } else {
-            discover_object(POT_HALLUCINATION, true, true);
-        }
-        make_hallucinated(lengthened(prop::hallucination, rn2(200) + 600 - 300 * bc), true, 0);
+        drink_hallucination(otmp);
         return -1;
     case POT_HEALING:
-        You("気分がよくなった．");
-        healup(d(5, 6) + 5 * bc, cursed ? 0 : 1, true, !cursed);
-        exercise(A_CON, true);
+        drink_healing(otmp);
         return -1;
     case POT_EXTRA_HEALING:
-        You("気分がとてもよくなった．");
-        healup(d(6, 8) + 5 * bc, blessed ? 5 : cursed ? 0 : 2, !cursed, true);
-        make_hallucinated(0, true, 0);
-        exercise(A_CON, true);
-        exercise(A_STR, true);
+        drink_extra_healing(otmp);
         return -1;
     case POT_RESTORE_ABILITY:
     case SPE_RESTORE_ABILITY:
         restore_ability(otmp);
         return -1;
-    case POT_BLINDNESS: {
-        bool was_blind = hero_blind();
-        if (was_blind) {
-            nothing++;
-        }
-        make_blinded(lengthened(prop::blinded, rn2(200) + 250 - 125 * bc), !was_blind);
+    case POT_BLINDNESS:
+        drink_blindness(otmp);
         return -1;
-    }
-    case POT_ESP: {
-        const char *how = nullptr; // the gain, full or loss word
-        bool halluc_words = halluc;
-        uint32_t &word = u.props[prop::telepathy].intrinsic;
-        if (cursed) {
-            if (word) {
-                how = halluc_words ? "の交信が途絶えた" : "消えてしまった";
-            } else {
-                unkn++;
-            }
-            word = 0;
-        } else if (blessed) {
-            incr_itimeout(&word, rn2(100) + 200);
-            word |= FROMOUTSIDE;
-            how = halluc_words ? "完全に一体化している" : "完全になった";
-        } else {
-            incr_itimeout(&word, rn2(50) + 100);
-            how = halluc_words ? "接触している" : "強まった";
-        }
-        if (how) {
-            You_feel(halluc_words ? "宇宙と%sような気がした．"
-                                  : "精神的な鋭敏さが%sような気がした．",
-                     how);
-        }
-        see_monsters();
+    case POT_ESP:
+        drink_esp(otmp);
         return -1;
-    }
-    case POT_GAIN_ENERGY: {
-        if (cursed) {
-            You("意気消沈した．");
-        } else {
-            pline("魔法のエネルギーがあなたの体に満ちた．");
-        }
-        int num = rnd(25) + 5 * blessed + 10;
-        int num2 = rnd(2) + 2 * blessed + 1;
-        u.energy_max += cursed ? -num2 : num2;
-        u.energy += cursed ? -num : num;
-        if (u.energy_max < 0) {
-            u.energy_max = 0;
-        }
-        if (u.energy < 0) {
-            u.energy = 0;
-        }
-        if (u.energy > u.energy_max) {
-            u.energy_max += (u.energy - u.energy_max) / 2;
-            u.energy = u.energy_max;
-        }
-        flags.status_dirty = 1;
-        exercise(A_WIS, true);
+    case POT_GAIN_ENERGY:
+        drink_gain_energy(otmp);
         return -1;
-    }
-    case SPE_INVISIBILITY:
-        if (u.props[prop::invisible].blocked && uarmc && uarmc->kind == MUMMY_WRAPPING) {
-            You("%sの下がムズムズした．", xname(uarmc));
-            return -1;
-        }
-        [[fallthrough]];
     case POT_INVISIBILITY:
-        if (hero_invisible() || hero_blind() || u.props[prop::invisible].blocked) {
-            nothing++;
-        } else {
-            self_invis_message();
-        }
-        if (blessed) {
-            u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
-        } else {
-            incr_itimeout(&word(prop::invisible), rn2(15) + 31);
-        }
-        newsym(u.x, u.y);
-        if (cursed) {
-            pline("なぜか，存在が知られているような気がした．");
-            aggravate();
-        }
+        drink_invisibility(otmp);
+        return -1;
+    case SPE_INVISIBILITY:
+        cast_invisibility(otmp);
         return -1;
     case POT_MONSTER_DETECTION:
     case SPE_DETECT_MONSTERS:
-        if (blessed) {
-            blessed_monster_detection();
-            return -1;
-        }
-        if (monster_detect(otmp, 0)) {
-            return 1;
-        }
-        exercise(A_WIS, true);
-        return -1;
+        return drink_monster_detection(otmp);
     case POT_OBJECT_DETECTION:
     case SPE_DETECT_TREASURE:
-        if (object_detect(otmp, 0)) {
-            return 1;
-        }
-        exercise(A_WIS, true);
-        return -1;
+        return drink_object_detection(otmp);
     case POT_ENLIGHTENMENT:
-        if (cursed) {
-            unkn++;
-            You("不安な気持になった．．．");
-            exercise(A_WIS, false);
-            return -1;
-        }
-        if (blessed) {
-            (void)adjattrib(A_INT, 1, 0);
-            (void)adjattrib(A_WIS, 1, 0);
-        }
-        You("自分自身が判るような気がした．．．");
-        win_display_qzwindow(WIN_MESSAGE, false);
-        enlightenment(0);
-        pline("その感じはなくなった．");
-        exercise(A_WIS, true);
+        drink_enlightenment(otmp);
         return -1;
     case POT_FULL_HEALING:
-        You("完全に回復した．");
-        healup(400, 4 + 4 * bc, !cursed, true);
-        if (blessed && u.exp_level < u.exp_level_max) {
-            u.exp_level_max--;
-            pluslvl(false);
-        }
-        make_hallucinated(0, true, 0);
-        exercise(A_STR, true);
-        exercise(A_CON, true);
+        drink_full_healing(otmp);
         return -1;
     case POT_LEVITATION:
-    case SPE_LEVITATION: {
-        uint32_t &word = u.props[prop::levitation].intrinsic;
-        if (cursed) {
-            word &= ~PROP_CONTROLLED;
-        }
-        if (!u_has(prop::levitation) && hero_form()->mlet != S_EYE) {
-            word = (word & ~PROP_TIMEOUT) | 1;
-            float_up();
-            word &= ~PROP_TIMEOUT;
-            if (cursed && !Is_waterlevel(&u.level_now)) {
-                bool up_stairs = (u.x == upstair.x && u.y == upstair.y) ||
-                                 (u.x == sstairs.x && u.y == sstairs.y && sstairs.up) ||
-                                 (u.x == upladder.x && u.y == upladder.y);
-                if (up_stairs) {
-                    (void)doup();
-                } else {
-                    You("%sを%sにぶつけた．", body_part(BODY_PART_HEAD), ceiling(u.x, u.y));
-                    losehp(uarmh ? 1 : rnd(10), "天井に衝突して", KILLED_BY);
-                }
-            }
-        } else {
-            nothing++;
-        }
-        if (blessed) {
-            incr_itimeout(&word, rn2(50) + 250);
-            word |= PROP_CONTROLLED;
-        } else {
-            incr_itimeout(&word, rn2(140) + 10);
-        }
-        spoteffects(false);
+    case SPE_LEVITATION:
+        drink_levitation(otmp);
         return -1;
-    }
     case POT_POLYMORPH:
-        You("少し%sな感じがした．", halluc ? "ありきたり" : "奇妙");
-        if (!u_has(prop::unchanging)) {
-            polyself(0);
-        }
+        drink_polymorph();
         return -1;
     case POT_SPEED:
-        if (u_has(prop::wounded_legs) && !cursed && !u.steed) {
-            heal_legs();
-            unkn++;
-            return -1;
-        }
-        [[fallthrough]];
+        drink_speed(otmp);
+        return -1;
     case SPE_HASTE_SELF:
-        if ((u.props[prop::fast].intrinsic & ~PROP_PERMANENT) || u.props[prop::fast].extrinsic) {
-            pline("%sにエネルギーが注ぎこまれるような感じがした．",
-                  makeplural(body_part(BODY_PART_LEG)));
-            unkn++;
-        } else {
-            You("突然%s速く移動できるようになった．",
-                u.props[prop::fast].intrinsic ? "" : "とても");
-        }
-        exercise(A_DEX, true);
-        incr_itimeout(&word(prop::fast), rn2(10) + 100 + 60 * bc);
+        haste_self(otmp);
         return -1;
     case POT_ACID:
-        if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID)) {
-            pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
-        } else {
-            pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
-            losehp(d(cursed ? 2 : 1, blessed ? 4 : 8), "酸の薬を飲んで", KILLED_BY_AN);
-            exercise(A_CON, false);
-        }
-        if (u.props[prop::stoned].intrinsic) {
-            fix_petrification();
-        }
-        unkn++;
+        drink_acid(otmp);
         return -1;
     case POT_OIL:
-        if (otmp->lit) {
-            int pm = u.species_now;
-            if (pm == PM_FLAMING_SPHERE || pm == PM_FIRE_VORTEX || pm == PM_FIRE_ELEMENTAL ||
-                pm == PM_FIRE_VAMPIRE || pm == PM_SALAMANDER) {
-                pline("あぁ，この一杯は生き返る．");
-                exercise(A_WIS, true);
-            } else {
-                Your("%sは黒焦げになった．", body_part(BODY_PART_FACE));
-                losehp(d(resists(prop::fire_resistance, RESIST_FIRE) ? 1 : 3, 4),
-                       "燃えている油を飲んで", KILLED_BY_AN);
-                exercise(A_WIS, false);
-            }
-        } else {
-            pline(cursed ? "ひまし油のような味がする．" : "口あたりがよい！");
-            exercise(A_WIS, false);
-        }
+        drink_oil(otmp);
         return -1;
     case POT_GAIN_ABILITY:
-        if (cursed) {
-            pline("ウェ！悪臭がする！");
-            unkn++;
-        } else if (u.props[prop::fixed_abilities].extrinsic) {
-            nothing++;
-        } else {
-            for (int tries = 0; tries < NUM_ATTRS; tries++) {
-                int i = blessed ? tries : rn2(NUM_ATTRS);
-                bool last = tries == NUM_ATTRS - 1;
-                if (adjattrib(i, 1, blessed || last ? 0 : -1) && !blessed) {
-                    break;
-                }
-            }
-        }
+        drink_gain_ability(otmp);
         return -1;
     case POT_GAIN_LEVEL:
         gain_level(otmp);
         return -1;
     case POT_INVULNERABILITY:
-        incr_itimeout(&word(prop::invulnerable), rn2(4) + 8 + 4 * bc);
-        You_feel(halluc ? "極上のヒーローのようだ！" : "無敵になった気がした！");
+        drink_invulnerability(otmp);
         return -1;
     case POT_PARALYSIS:
-        if (u.props[prop::free_action].extrinsic) {
-            You("一瞬動けなくなった．");
-        } else {
-            if (hero_levitating() || hero_form()->mlet == S_EYE || Is_airlevel(&u.level_now) ||
-                Is_waterlevel(&u.level_now)) {
-                You("空中で動けなくなった．");
-            } else if (u.steed) {
-                You("その場で動けなくなった！");
-            } else {
-                You("動けなくなった！");
-            }
-            nomul(-(rn2(10) + 25 - 12 * bc));
-            nomovemsg = c_common_strings[CS_MOVE_AGAIN];
-            exercise(A_DEX, false);
-        }
+        drink_paralysis(otmp);
         return -1;
     case POT_WATER:
         drink_water(otmp);
@@ -1098,26 +1265,7 @@ int peffects(object *otmp) {
         drink_blood(otmp);
         return -1;
     case POT_AMNESIA:
-        pline(halluc ? "これはシャンパンによく似た味だ！"
-                     : "あなたが飲むと液体はシュッという音を立てて泡立った．");
-        forget(blessed ? 1 : 3);
-        if (halluc) {
-            pline("ハクナマタタ！");
-        } else {
-            You("記憶がぼやけていくのを感じた．");
-        }
-        if (!blessed) {
-            exercise(A_WIS, false);
-            return -1;
-        }
-        if (curable_lycanthrope()) {
-            You("%sへの親近感を忘れ去った！", jtrns_mon(mons[u.were_species].mname));
-            you_unwere(false);
-            u.were_species = NON_PM;
-        }
-        make_sick(0, nullptr, true, SICK_ALL);
-        u.nutrition += rnd(50) + 50;
-        newuhs(false);
+        drink_amnesia(otmp);
         return -1;
     default:
         impossible("What a funny potion! (%u)", static_cast<unsigned>(otmp->kind));
