@@ -1490,6 +1490,121 @@ void writhes(monster *mon) {
           mon->form->sound == SOUND_SILENT ? "に身もだえした" : "の叫び声をあげた");
 }
 
+// Holy water burns the unholy and unholy water heals them; plain water splits a gremlin and
+// rusts or douses what is made of iron or fire. false when the monster is not to be angered.
+bool water_on_monster(monster *mon, object *obj, bool your_fault) {
+    const int s = monsndx(mon->form);
+    const bool seen = can_see_monster(mon);
+    if (is_undead(mon->form) || is_demon(mon->form) || is_were(mon->form)) {
+        if (obj->blessed) {
+            writhes(mon);
+            potion_hurts(mon, d(2, 6), your_fault);
+            if (mon->hp > 0 && is_were(mon->form) && !is_human(mon->form)) {
+                new_were(mon);
+            }
+            return true;
+        }
+        if (obj->cursed) {
+            if (seen) {
+                pline("%sはより元気になったように見える．", Monnam(mon));
+            }
+            mon->hp = std::min(mon->hp + d(2, 6), mon->hp_max);
+            if (is_were(mon->form) && is_human(mon->form) &&
+                !u_has(prop::protection_from_shape_changers)) {
+                new_were(mon);
+            }
+            return false;
+        }
+        return true;
+    }
+    if (s == PM_GREMLIN) {
+        (void)split_mon(mon, nullptr);
+        return false;
+    }
+    if (s == PM_FLAMING_SPHERE || s == PM_IRON_GOLEM) {
+        (void)sphere_or_golem(mon, your_fault);
+    }
+    return true;
+}
+
+// Amnesia: the great ones shrug it off each in its way, the rest may forget their quarrel with
+// the hero. false when the monster is not to be angered.
+bool amnesia_on_monster(monster *mon, bool your_fault) {
+    const bool seen = can_see_monster(mon);
+    switch (monsndx(mon->form)) {
+    case PM_WIZARD_OF_YENDOR:
+        if (your_fault) {
+            if (seen) {
+                pline("%sはあなたに向かって笑いかけた！", Monnam(mon));
+            }
+            forget(1);
+        }
+        return true;
+    case PM_TALVORIS:
+        if (seen) {
+            pline("『ワシの金！ワシの金を数えなければ！』と%sはつぶやいた．", mon_nam(mon));
+        }
+        return true;
+    case PM_MEDUSA:
+        if (seen) {
+            pline("%sは整髪料の質の悪さを気にしているようだ！", Monnam(mon));
+        }
+        return true;
+    case PM_DEATH:
+        if (seen) {
+            pline("%sは足を止め，あなたをつくづくと見つめた．！", Monnam(mon));
+        }
+        return true;
+    case PM_PESTILENCE:
+        if (seen) {
+            pline("%sは異常に元気そうに見える！", Monnam(mon));
+        }
+        return true;
+    case PM_FAMINE:
+        if (seen) {
+            pline("%sは異常に空腹なように見える！", Monnam(mon));
+        }
+        return true;
+    case PM_GREMLIN:
+        mon->tameness = 0;
+        (void)split_mon(mon, nullptr);
+        return true;
+    case PM_FLAMING_SPHERE:
+    case PM_IRON_GOLEM:
+        if (sphere_or_golem(mon, your_fault)) {
+            mon->tameness = 0;
+        }
+        return true;
+    default:
+        break;
+    }
+    if (mon->form->sound == SOUND_NEMESIS && seen && your_fault) {
+        pline("%sはあなたの先祖を呪った！", Monnam(mon));
+        return true;
+    }
+    if (mon->is_shopkeeper) {
+        if (seen) {
+            pline("%sはあなたを好奇のまなざしで見つめた．", Monnam(mon));
+        }
+        make_happy_shk(mon, false);
+        return false;
+    }
+    if (!is_covetous(mon->form) && !rn2(4) && !resist(mon, POTION_CLASS, 0, 0)) {
+        if (seen) {
+            if (mon->asleep) {
+                wakeup(mon);
+                pline("%sは目覚めたが戸惑っているようだ！", Monnam(mon));
+            } else {
+                pline("%sは戸惑っているようだ！", Monnam(mon));
+            }
+        }
+        mon->peaceful = 1;
+        mon->tameness = 0;
+        return false;
+    }
+    return true;
+}
+
 // The potion's kind acts on the monster; false when the monster is not to be angered.
 bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
     const int s = monsndx(mon->form);
@@ -1566,6 +1681,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         return false;
     case POT_BLINDNESS:
         if (!(mon->form->flags1 & BODY_NO_EYES)) {
+            // both spans are drawn before the resistance roll
             const int base = 64 + rn2(32);
             const int extra = rn2(32);
             const int btmp = base + extra * (resist(mon, POTION_CLASS, 0, 0) ? 0 : 1);
@@ -1574,36 +1690,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         }
         return true;
     case POT_WATER:
-        if (is_undead(mon->form) || is_demon(mon->form) || is_were(mon->form)) {
-            if (obj->blessed) {
-                writhes(mon);
-                potion_hurts(mon, d(2, 6), your_fault);
-                if (mon->hp > 0 && is_were(mon->form) && !is_human(mon->form)) {
-                    new_were(mon);
-                }
-                return true;
-            }
-            if (obj->cursed) {
-                if (seen) {
-                    pline("%sはより元気になったように見える．", Monnam(mon));
-                }
-                mon->hp = std::min(mon->hp + d(2, 6), mon->hp_max);
-                if (is_were(mon->form) && is_human(mon->form) &&
-                    !u_has(prop::protection_from_shape_changers)) {
-                    new_were(mon);
-                }
-                return false;
-            }
-            return true;
-        }
-        if (s == PM_GREMLIN) {
-            (void)split_mon(mon, nullptr);
-            return false;
-        }
-        if (s == PM_FLAMING_SPHERE || s == PM_IRON_GOLEM) {
-            (void)sphere_or_golem(mon, your_fault);
-        }
-        return true;
+        return water_on_monster(mon, obj, your_fault);
     case POT_OIL:
         if (obj->lit) {
             splatter_burning_oil(mon->x, mon->y);
@@ -1626,78 +1713,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
         }
         return true;
     case POT_AMNESIA:
-        switch (s) {
-        case PM_WIZARD_OF_YENDOR:
-            if (your_fault) {
-                if (seen) {
-                    pline("%sはあなたに向かって笑いかけた！", Monnam(mon));
-                }
-                forget(1);
-            }
-            return true;
-        case PM_TALVORIS:
-            if (seen) {
-                pline("『ワシの金！ワシの金を数えなければ！』と%sはつぶやいた．", mon_nam(mon));
-            }
-            return true;
-        case PM_MEDUSA:
-            if (seen) {
-                pline("%sは整髪料の質の悪さを気にしているようだ！", Monnam(mon));
-            }
-            return true;
-        case PM_DEATH:
-            if (seen) {
-                pline("%sは足を止め，あなたをつくづくと見つめた．！", Monnam(mon));
-            }
-            return true;
-        case PM_PESTILENCE:
-            if (seen) {
-                pline("%sは異常に元気そうに見える！", Monnam(mon));
-            }
-            return true;
-        case PM_FAMINE:
-            if (seen) {
-                pline("%sは異常に空腹なように見える！", Monnam(mon));
-            }
-            return true;
-        case PM_GREMLIN:
-            mon->tameness = 0;
-            (void)split_mon(mon, nullptr);
-            return true;
-        case PM_FLAMING_SPHERE:
-        case PM_IRON_GOLEM:
-            if (sphere_or_golem(mon, your_fault)) {
-                mon->tameness = 0;
-            }
-            return true;
-        default:
-            break;
-        }
-        if (mon->form->sound == SOUND_NEMESIS && seen && your_fault) {
-            pline("%sはあなたの先祖を呪った！", Monnam(mon));
-            return true;
-        }
-        if (mon->is_shopkeeper) {
-            if (seen) {
-                pline("%sはあなたを好奇のまなざしで見つめた．", Monnam(mon));
-            }
-            make_happy_shk(mon, false);
-            return false;
-        }
-        if (!is_covetous(mon->form) && !rn2(4) && !resist(mon, POTION_CLASS, 0, 0)) {
-            if (seen) {
-                if (mon->asleep) {
-                    wakeup(mon);
-                    pline("%sは目覚めたが戸惑っているようだ！", Monnam(mon));
-                } else {
-                    pline("%sは戸惑っているようだ！", Monnam(mon));
-                }
-            }
-            mon->peaceful = 1;
-            mon->tameness = 0;
-            return false;
-        }
-        return true;
+        return amnesia_on_monster(mon, your_fault);
     default:
         return true;
     }
