@@ -1282,51 +1282,80 @@ const char *bottlename() {
     return bottlenames[rn2(7)];
 }
 
-void potionbreathe(object *obj) {
-    bool kn = false;
+namespace {
+
+// A cursed vapour stinks or stings the eyes; any other raises one lowered attribute by a point,
+// or, blessed, each of them.
+void ability_vapour(object *obj) {
     const species *f = hero_form();
+    if (obj->cursed) {
+        if (!breathless(f)) {
+            pline("ウゲェ！薬はものすごい臭いがする！");
+        } else if (!(f->flags1 & BODY_NO_EYES)) {
+            Your("%sがずきずきする！", body_part(BODY_PART_EYE));
+        }
+        return;
+    }
+    int i = rn2(NUM_ATTRS);
+    for (int ii = 0; ii < NUM_ATTRS; ii++) {
+        if (u.attr_base[i] < u.attr_max[i]) {
+            u.attr_base[i]++;
+            flags.status_dirty = 1;
+            if (!obj->blessed) {
+                break;
+            }
+        }
+        i = (i + 1) % NUM_ATTRS;
+    }
+}
+
+// A hit point or up to three, to the form and to the hero beneath it.
+void healing_vapour(object *obj) {
     auto heal_one = [](int32_t &hp, int32_t max) {
         if (hp < max) {
             hp++;
             flags.status_dirty = 1;
         }
     };
+    int times = obj->kind == POT_HEALING ? 1 : obj->kind == POT_EXTRA_HEALING ? 2 : 3;
+    while (times-- > 0) {
+        if (upolyd()) {
+            heal_one(u.poly_hp, u.poly_hp_max);
+        }
+        heal_one(u.hp, u.hp_max);
+    }
+    exercise(A_CON, true);
+}
+
+// A gremlin splits, fire and iron forms are hurt; the memory blurs whatever the form.
+void amnesia_vapour() {
+    if (u.species_now == PM_GREMLIN) {
+        (void)split_mon(&youmonst, nullptr);
+    } else if (u.species_now == PM_FLAMING_SPHERE) {
+        You("ちらついた！");
+        losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
+    } else if (u.species_now == PM_IRON_GOLEM) {
+        You("錆びた！");
+        losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
+    }
+    You("めまいを感じた！");
+    forget(rn2(5) + 1);
+}
+
+} // namespace
+
+void potionbreathe(object *obj) {
+    bool kn = false;
     switch (obj->kind) {
     case POT_RESTORE_ABILITY:
     case POT_GAIN_ABILITY:
-        if (obj->cursed) {
-            if (!breathless(f)) {
-                pline("ウゲェ！薬はものすごい臭いがする！");
-            } else if (!(f->flags1 & BODY_NO_EYES)) {
-                Your("%sがずきずきする！", body_part(BODY_PART_EYE));
-            }
-        } else {
-            int i = rn2(NUM_ATTRS);
-            for (int ii = 0; ii < NUM_ATTRS; ii++) {
-                if (u.attr_base[i] < u.attr_max[i]) {
-                    u.attr_base[i]++;
-                    flags.status_dirty = 1;
-                    if (!obj->blessed) {
-                        break;
-                    }
-                }
-                i = (i + 1) % NUM_ATTRS;
-            }
-        }
+        ability_vapour(obj);
         break;
     case POT_FULL_HEALING:
     case POT_EXTRA_HEALING:
-    case POT_HEALING: {
-        int times = obj->kind == POT_HEALING ? 1 : obj->kind == POT_EXTRA_HEALING ? 2 : 3;
-        while (times-- > 0) {
-            if (upolyd()) {
-                heal_one(u.poly_hp, u.poly_hp_max);
-            }
-            heal_one(u.hp, u.hp_max);
-        }
-        exercise(A_CON, true);
+    case POT_HEALING:
+        healing_vapour(obj);
         break;
-    }
     case POT_SICKNESS:
         if (urole.malenum != PM_HEALER) {
             int32_t &hp = upolyd() ? u.poly_hp : u.hp;
@@ -1403,7 +1432,8 @@ void potionbreathe(object *obj) {
         break;
     case POT_BLOOD:
     case POT_VAMPIRE_BLOOD: {
-        bool vampire = upolyd() ? (f->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+        bool vampire =
+            upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
         if (vampire) {
             exercise(A_WIS, false);
             You("%s喪失感におそわれた．", obj->kind == POT_VAMPIRE_BLOOD ? "恐ろしい" : "");
@@ -1413,17 +1443,7 @@ void potionbreathe(object *obj) {
         break;
     }
     case POT_AMNESIA:
-        if (u.species_now == PM_GREMLIN) {
-            (void)split_mon(&youmonst, nullptr);
-        } else if (u.species_now == PM_FLAMING_SPHERE) {
-            You("ちらついた！");
-            losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
-        } else if (u.species_now == PM_IRON_GOLEM) {
-            You("錆びた！");
-            losehp(d(1, 6), "記憶喪失の薬で", KILLED_BY_AN);
-        }
-        You("めまいを感じた！");
-        forget(rn2(5) + 1);
+        amnesia_vapour();
         break;
     case POT_ACID:
     case POT_POLYMORPH:
@@ -1441,7 +1461,6 @@ void potionbreathe(object *obj) {
         }
     }
 }
-
 
 // ---- thrown potions -------------------------------------------------------------------------
 
