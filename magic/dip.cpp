@@ -297,15 +297,24 @@ struct upgrade_step {
     bool hide_count = false;
 };
 
-upgrade_step upgraded_kind(int kind) {
-    auto either = [](int a, int b) { return rn2(2) ? b : a; };
-    auto charged = [](int to, int charges) { return upgrade_step{to, charges, -1, true}; };
+// A choice of two kinds, the first on 0.
+int either_kind(int a, int b) {
+    return rn2(2) ? b : a;
+}
+
+// A charged kind whose count has to be learnt again.
+upgrade_step charged_step(int to, int charges) {
+    return upgrade_step{to, charges, -1, true};
+}
+
+// The weapons of the table.
+upgrade_step upgraded_weapon(int kind) {
     switch (kind) {
     case ORCISH_DAGGER:
         return {DAGGER};
     case DAGGER:
     case GREAT_DAGGER:
-        return {either(ELVEN_DAGGER, DARK_ELVEN_DAGGER)};
+        return {either_kind(ELVEN_DAGGER, DARK_ELVEN_DAGGER)};
     case ELVEN_DAGGER:
     case DARK_ELVEN_DAGGER:
         return {GREAT_DAGGER};
@@ -328,7 +337,7 @@ upgrade_step upgraded_kind(int kind) {
     case DARK_ELVEN_SHORT_SWORD:
         return {DWARVISH_SHORT_SWORD};
     case DWARVISH_SHORT_SWORD:
-        return {either(ELVEN_SHORT_SWORD, DARK_ELVEN_SHORT_SWORD)};
+        return {either_kind(ELVEN_SHORT_SWORD, DARK_ELVEN_SHORT_SWORD)};
     case BROADSWORD:
         return {ELVEN_BROADSWORD};
     case ELVEN_BROADSWORD:
@@ -359,6 +368,14 @@ upgrade_step upgraded_kind(int kind) {
     case DARK_ELVEN_ARROW:
     case YA:
         return {ARROW};
+    default:
+        return {};
+    }
+}
+
+// The armour of the table.
+upgrade_step upgraded_armor(int kind) {
+    switch (kind) {
     case DARK_ELVEN_MITHRIL_COAT:
         return {ELVEN_MITHRIL_COAT};
     case ELVEN_MITHRIL_COAT:
@@ -373,7 +390,7 @@ upgrade_step upgraded_kind(int kind) {
     case LEATHER_JACKET:
         return {LEATHER_ARMOR};
     case ROBE:
-        return {either(ROBE_OF_PROTECTION, ROBE_OF_POWER)};
+        return {either_kind(ROBE_OF_PROTECTION, ROBE_OF_POWER)};
     case ROBE_OF_PROTECTION:
     case ROBE_OF_POWER:
         return {ROBE};
@@ -383,7 +400,7 @@ upgrade_step upgraded_kind(int kind) {
     case CLOAK_OF_INVISIBILITY:
     case CLOAK_OF_MAGIC_RESISTANCE:
     case CLOAK_OF_DISPLACEMENT:
-        return {either(OILSKIN_CLOAK, ELVEN_CLOAK)};
+        return {either_kind(OILSKIN_CLOAK, ELVEN_CLOAK)};
     case OILSKIN_CLOAK:
     case ELVEN_CLOAK: {
         static const int cloaks[] = {CLOAK_OF_PROTECTION, CLOAK_OF_INVISIBILITY,
@@ -399,7 +416,7 @@ upgrade_step upgraded_kind(int kind) {
     case HELM_OF_TELEPATHY:
         return {DWARVISH_IRON_HELM};
     case DWARVISH_IRON_HELM:
-        return {either(HELM_OF_BRILLIANCE, HELM_OF_TELEPATHY)};
+        return {either_kind(HELM_OF_BRILLIANCE, HELM_OF_TELEPATHY)};
     case DENTED_POT:
         return {ORCISH_HELM};
     case CORNUTHAUM:
@@ -407,12 +424,12 @@ upgrade_step upgraded_kind(int kind) {
     case DUNCE_CAP:
         return {CORNUTHAUM};
     case LEATHER_GLOVES:
-        return {either(GAUNTLETS_OF_SWIMMING, GAUNTLETS_OF_DEXTERITY)};
+        return {either_kind(GAUNTLETS_OF_SWIMMING, GAUNTLETS_OF_DEXTERITY)};
     case GAUNTLETS_OF_SWIMMING:
     case GAUNTLETS_OF_DEXTERITY:
         return {LEATHER_GLOVES};
     case ELVEN_SHIELD:
-        return {either(URUK_HAI_SHIELD, ORCISH_SHIELD)};
+        return {either_kind(URUK_HAI_SHIELD, ORCISH_SHIELD)};
     case URUK_HAI_SHIELD:
     case ORCISH_SHIELD:
         return {ELVEN_SHIELD};
@@ -424,6 +441,14 @@ upgrade_step upgraded_kind(int kind) {
         return {HIGH_BOOTS};
     case HIGH_BOOTS:
         return {LOW_BOOTS};
+    default:
+        return {};
+    }
+}
+
+// The tools of the table.
+upgrade_step upgraded_tool(int kind) {
+    switch (kind) {
     case LARGE_BOX:
     case ICE_BOX:
         return {CHEST};
@@ -460,14 +485,14 @@ upgrade_step upgraded_kind(int kind) {
     case TOOLED_HORN: {
         static const int horns[] = {FROST_HORN, FIRE_HORN, HORN_OF_PLENTY};
         const int to = horns[rn2(3)];
-        return charged(to, rn2(5) + 10);
+        return charged_step(to, rn2(5) + 10);
     }
     case FROST_HORN:
     case FIRE_HORN:
     case HORN_OF_PLENTY:
         return {TOOLED_HORN};
     case WOODEN_HARP:
-        return charged(MAGIC_HARP, rn2(5) + 10);
+        return charged_step(MAGIC_HARP, rn2(5) + 10);
     case MAGIC_HARP:
         return {WOODEN_HARP};
     case CRYSTAL_BALL:
@@ -477,7 +502,7 @@ upgrade_step upgraded_kind(int kind) {
     case TINNING_KIT:
         return {TIN_OPENER};
     case TIN_OPENER:
-        return charged(TINNING_KIT, rn2(30) + 70);
+        return charged_step(TINNING_KIT, rn2(30) + 70);
     case BLINDFOLD:
         return {TOWEL};
     case TOWEL:
@@ -486,20 +511,43 @@ upgrade_step upgraded_kind(int kind) {
         return {LEASH};
     case LEASH:
         return {SADDLE};
+    default:
+        return {};
+    }
+}
+
+// The stones and food of the table.
+upgrade_step upgraded_stone_or_food(int kind) {
+    switch (kind) {
     case LOADSTONE:
         return {FLINT};
     case FLINT:
-        return {either(LUCKSTONE, HEALTHSTONE)};
+        return {either_kind(LUCKSTONE, HEALTHSTONE)};
     case FOOD_RATION:
     case CRAM_RATION:
         return {LEMBAS_WAFER};
     case LEMBAS_WAFER:
     case K_RATION:
     case C_RATION:
-        return {either(CRAM_RATION, FOOD_RATION)};
+        return {either_kind(CRAM_RATION, FOOD_RATION)};
     default:
         return {};
     }
+}
+
+// Only one part of the table holds any kind, so at most one of them draws a number.
+upgrade_step upgraded_kind(int kind) {
+    upgrade_step step = upgraded_weapon(kind);
+    if (!step.kind) {
+        step = upgraded_armor(kind);
+    }
+    if (!step.kind) {
+        step = upgraded_tool(kind);
+    }
+    if (!step.kind) {
+        step = upgraded_stone_or_food(kind);
+    }
+    return step;
 }
 
 // A name that would make the upgraded object an artifact of its new kind gets one letter
