@@ -1305,6 +1305,154 @@ void downgrade_obj(object *obj, int kind, bool *used) {
     flags.status_dirty = 1;
 }
 
+// A potion changes its kind or thins; false when water without amnesia does nothing at all.
+bool wet_potion(object *obj, bool amnesia, bool *used) {
+    if (obj->kind == POT_WATER) {
+        if (!amnesia) {
+            return false;
+        }
+        Your("%sは泡立ちはじめた．", xname(obj));
+        obj->kind = POT_AMNESIA;
+        obj->erosion = 0;
+        *used = true;
+    } else if (obj->kind == POT_AMNESIA) {
+        Your("%sは気が抜けてきた．", xname(obj));
+        obj->kind = POT_WATER;
+        obj->erosion = 0;
+        *used = true;
+    } else if (obj->kind == POT_ACID) {
+        pline("激しく沸騰した！");
+        You("爆発に巻き込まれた！");
+        losehp(rnd(10), "初等化学実験で", KILLED_BY);
+        if (amnesia) {
+            You("一瞬，爆発の原因を失念してしまった！");
+            forget(rn2(3) + 2);
+        }
+        discover_object(POT_ACID, true, true);
+        *used = true;
+    } else {
+        if (amnesia) {
+            pline("%sは完全に薄まった．", xname(obj));
+        } else {
+            pline("%sは%s薄まった．", xname(obj), is_diluted(obj) ? "さらに" : "");
+        }
+        bill_spoilt(obj, "薄めてしまった");
+        if (is_diluted(obj) || amnesia) {
+            obj->kind = POT_WATER;
+            obj->erosion = 0;
+            obj->blessed = obj->cursed = 0;
+        } else {
+            obj->erosion = 1;
+        }
+        *used = true;
+    }
+    return true;
+}
+
+// The writing runs off a scroll other than mail or blank paper.
+void wet_scroll(object *obj, bool *used) {
+    if (obj->kind != SCR_MAIL && obj->kind != SCR_BLANK_PAPER) {
+        if (!hero_blind()) {
+            pline("巻物の文字は薄れた．");
+        }
+        bill_spoilt(obj, "文字を消してしまった");
+        obj->kind = SCR_BLANK_PAPER;
+        obj->enchantment = 0;
+        *used = true;
+    }
+}
+
+// The writing runs off a spellbook; false when the Book of the Dead dries itself at once.
+bool wet_spellbook(object *obj, bool *used) {
+    if (obj->kind == SPE_BOOK_OF_THE_DEAD) {
+        pline("%sは突然熱くなり，蒸気がたちこめ，乾いてしまった．", The(xname(obj)));
+        return false;
+    }
+    if (obj->kind != SPE_BLANK_PAPER) {
+        if (!hero_blind()) {
+            pline("魔法書の文字は薄れた．");
+        }
+        bill_spoilt(obj, "文字を消してしまった");
+        obj->kind = SPE_BLANK_PAPER;
+        *used = true;
+    }
+    return true;
+}
+
+// Amnesia makes a magical tool forget its magic and become its plain kind.
+void tool_loses_magic(object *obj, bool *used) {
+    switch (obj->kind) {
+    case MAGIC_CANDLE:
+        downgrade_obj(obj, rn2(2) ? TALLOW_CANDLE : WAX_CANDLE, used);
+        break;
+    case MAGIC_LAMP:
+        downgrade_obj(obj, OIL_LAMP, used);
+        break;
+    case MAGIC_WHISTLE:
+        downgrade_obj(obj, TIN_WHISTLE, used);
+        break;
+    case MAGIC_FLUTE:
+        downgrade_obj(obj, WOODEN_FLUTE, used);
+        break;
+    case FROST_HORN:
+    case FIRE_HORN:
+    case HORN_OF_PLENTY:
+        downgrade_obj(obj, TOOLED_HORN, used);
+        break;
+    case MAGIC_HARP:
+        downgrade_obj(obj, WOODEN_HARP, used);
+        break;
+    case DRUM_OF_EARTHQUAKE:
+        downgrade_obj(obj, LEATHER_DRUM, used);
+        break;
+    case MAGIC_MARKER:
+        if (obj->enchantment > 0) {
+            pre_downgrade_obj(obj, used);
+            int left = obj->enchantment - (rn2(10) + 3);
+            obj->enchantment = static_cast<int8_t>(left < 0 ? 0 : left);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// What every other kind gets: an artifact's own answer (true: it is all that happens), the
+// drain of amnesia and the rust of water on iron.
+bool rust_or_drain(object *obj, bool amnesia, bool *used) {
+    if (artifact_wet(obj, false) != -1) {
+        return true;
+    }
+    if (amnesia && obj->enchantment > 0) {
+        pre_downgrade_obj(obj, used);
+        (void)drain_item(obj);
+    }
+    if (objects_material(obj->kind) == MAT_IRON && !obj->proofed && obj->erosion < 3 && !rn2(2)) {
+        pline("%sは%s錆びた．", xname(obj), obj->erosion ? "さらに" : "");
+        obj->erosion++;
+        if (!*used) {
+            bill_spoilt(obj, "価値を下げてしまった");
+        }
+        *used = true;
+    }
+    return false;
+}
+
+// Amnesia, after whatever the kind got: the proofing may go, and the blessing and curse always do.
+void amnesia_strips_blessing(object *obj, bool *used) {
+    if (obj->proofed && !rn2(13)) {
+        pre_downgrade_obj(obj, used);
+        obj->proofed = 0;
+    }
+    if (obj->blessed || (obj->cursed && obj->kind == POT_WATER)) {
+        pre_downgrade_obj(obj, used);
+    } else if (obj->cursed && !*used) {
+        Your("%sは一瞬泡立った．", xname(obj));
+        *used = true;
+    }
+    obj->blessed = obj->cursed = 0;
+}
+
 } // namespace
 
 bool get_wet(object *obj, bool amnesia) {
@@ -1320,71 +1468,18 @@ bool get_wet(object *obj, bool amnesia) {
     switch (obj->class_code) {
     case POTION_CLASS:
         general = false;
-        if (obj->kind == POT_WATER) {
-            if (!amnesia) {
-                return false;
-            }
-            Your("%sは泡立ちはじめた．", xname(obj));
-            obj->kind = POT_AMNESIA;
-            obj->erosion = 0;
-            used = true;
-        } else if (obj->kind == POT_AMNESIA) {
-            Your("%sは気が抜けてきた．", xname(obj));
-            obj->kind = POT_WATER;
-            obj->erosion = 0;
-            used = true;
-        } else if (obj->kind == POT_ACID) {
-            pline("激しく沸騰した！");
-            You("爆発に巻き込まれた！");
-            losehp(rnd(10), "初等化学実験で", KILLED_BY);
-            if (amnesia) {
-                You("一瞬，爆発の原因を失念してしまった！");
-                forget(rn2(3) + 2);
-            }
-            discover_object(POT_ACID, true, true);
-            used = true;
-        } else {
-            if (amnesia) {
-                pline("%sは完全に薄まった．", xname(obj));
-            } else {
-                pline("%sは%s薄まった．", xname(obj), is_diluted(obj) ? "さらに" : "");
-            }
-            bill_spoilt(obj, "薄めてしまった");
-            if (is_diluted(obj) || amnesia) {
-                obj->kind = POT_WATER;
-                obj->erosion = 0;
-                obj->blessed = obj->cursed = 0;
-            } else {
-                obj->erosion = 1;
-            }
-            used = true;
+        if (!wet_potion(obj, amnesia, &used)) {
+            return false;
         }
         break;
     case SCROLL_CLASS:
         general = false;
-        if (obj->kind != SCR_MAIL && obj->kind != SCR_BLANK_PAPER) {
-            if (!hero_blind()) {
-                pline("巻物の文字は薄れた．");
-            }
-            bill_spoilt(obj, "文字を消してしまった");
-            obj->kind = SCR_BLANK_PAPER;
-            obj->enchantment = 0;
-            used = true;
-        }
+        wet_scroll(obj, &used);
         break;
     case SPBOOK_CLASS:
         general = false;
-        if (obj->kind == SPE_BOOK_OF_THE_DEAD) {
-            pline("%sは突然熱くなり，蒸気がたちこめ，乾いてしまった．", The(xname(obj)));
+        if (!wet_spellbook(obj, &used)) {
             return false;
-        }
-        if (obj->kind != SPE_BLANK_PAPER) {
-            if (!hero_blind()) {
-                pline("魔法書の文字は薄れた．");
-            }
-            bill_spoilt(obj, "文字を消してしまった");
-            obj->kind = SPE_BLANK_PAPER;
-            used = true;
         }
         break;
     case GEM_CLASS:
@@ -1397,75 +1492,17 @@ bool get_wet(object *obj, bool amnesia) {
     case TOOL_CLASS:
         general = objects[obj->kind].skill != 0;
         if (amnesia && !obj->artifact) {
-            switch (obj->kind) {
-            case MAGIC_CANDLE:
-                downgrade_obj(obj, rn2(2) ? TALLOW_CANDLE : WAX_CANDLE, &used);
-                break;
-            case MAGIC_LAMP:
-                downgrade_obj(obj, OIL_LAMP, &used);
-                break;
-            case MAGIC_WHISTLE:
-                downgrade_obj(obj, TIN_WHISTLE, &used);
-                break;
-            case MAGIC_FLUTE:
-                downgrade_obj(obj, WOODEN_FLUTE, &used);
-                break;
-            case FROST_HORN:
-            case FIRE_HORN:
-            case HORN_OF_PLENTY:
-                downgrade_obj(obj, TOOLED_HORN, &used);
-                break;
-            case MAGIC_HARP:
-                downgrade_obj(obj, WOODEN_HARP, &used);
-                break;
-            case DRUM_OF_EARTHQUAKE:
-                downgrade_obj(obj, LEATHER_DRUM, &used);
-                break;
-            case MAGIC_MARKER:
-                if (obj->enchantment > 0) {
-                    pre_downgrade_obj(obj, &used);
-                    int left = obj->enchantment - (rn2(10) + 3);
-                    obj->enchantment = static_cast<int8_t>(left < 0 ? 0 : left);
-                }
-                break;
-            default:
-                break;
-            }
+            tool_loses_magic(obj, &used);
         }
         break;
     default:
         break;
     }
-    if (general) {
-        if (artifact_wet(obj, false) != -1) {
-            return true;
-        }
-        if (amnesia && obj->enchantment > 0) {
-            pre_downgrade_obj(obj, &used);
-            (void)drain_item(obj);
-        }
-        if (objects_material(obj->kind) == MAT_IRON && !obj->proofed && obj->erosion < 3 &&
-            !rn2(2)) {
-            pline("%sは%s錆びた．", xname(obj), obj->erosion ? "さらに" : "");
-            obj->erosion++;
-            if (!used) {
-                bill_spoilt(obj, "価値を下げてしまった");
-            }
-            used = true;
-        }
+    if (general && rust_or_drain(obj, amnesia, &used)) {
+        return true;
     }
     if (amnesia) {
-        if (obj->proofed && !rn2(13)) {
-            pre_downgrade_obj(obj, &used);
-            obj->proofed = 0;
-        }
-        if (obj->blessed || (obj->cursed && obj->kind == POT_WATER)) {
-            pre_downgrade_obj(obj, &used);
-        } else if (obj->cursed && !used) {
-            Your("%sは一瞬泡立った．", xname(obj));
-            used = true;
-        }
-        obj->blessed = obj->cursed = 0;
+        amnesia_strips_blessing(obj, &used);
     }
     if (used) {
         win_update_inventory();
