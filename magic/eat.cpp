@@ -1605,6 +1605,121 @@ void cprefx(int pm) {
     }
 }
 
+namespace {
+
+// A newt's corpse may give back a little energy, now and then raising its maximum too.
+void newt_energy() {
+    if (rn2(3) || 3 * u.energy <= 2 * u.energy_max) {
+        int old = u.energy;
+        u.energy += rnd(3);
+        if (u.energy > u.energy_max) {
+            if (!rn2(3)) {
+                u.energy_max++;
+            }
+            u.energy = u.energy_max;
+        }
+        if (old != u.energy) {
+            You("静かな高まりを感じた．");
+            flags.status_dirty = 1;
+        }
+    }
+}
+
+// A wraith's corpse: a level lost or gained, the body weakened or strengthened, or nothing.
+void wraith_fortune() {
+    switch (rnd(10)) {
+    case 1:
+        pline("悪い予感がする．");
+        losexp("レイスの死体を食べて", false);
+        break;
+    case 2: {
+        pline("気分が悪くなった気がする．．．");
+        int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+        hpmax = hpmax - 4 < 1 ? 1 : hpmax - 4;
+        u.energy_max = u.energy_max - 8 < 1 ? 1 : u.energy_max - 8;
+        u.energy = u.energy - 8 < 0 ? 0 : u.energy - 8;
+        losehp(4, "レイスの死体を食べて", KILLED_BY);
+        break;
+    }
+    case 3:
+    case 4:
+        You("一瞬奇妙な気分におそわれた．");
+        break;
+    case 5: {
+        You("肉体的にも精神的にも強くなった気がした！");
+        int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+        int32_t &hp = upolyd() ? u.poly_hp : u.hp;
+        hpmax += 4;
+        hp = hpmax;
+        u.energy_max += 8;
+        u.energy = u.energy_max;
+        break;
+    }
+    default:
+        You("この行動は賢明だと感じる．");
+        pluslvl(false);
+        break;
+    }
+    flags.status_dirty = 1;
+}
+
+// A stalker's corpse makes the hero invisible for a while, or for good when he already is.
+void stalker_invisibility() {
+    if (!hero_invisible()) {
+        set_itimeout(&u.props[prop::invisible].intrinsic, rn2(100) + 50);
+        if (!hero_blind() && !u.props[prop::invisible].blocked) {
+            self_invis_message();
+        }
+    } else {
+        if (!permanent(prop::invisible)) {
+            Your("姿は隠された！");
+        }
+        grant_forever(prop::invisible);
+        grant_forever(prop::see_invisible);
+    }
+    newsym(u.x, u.y);
+}
+
+// A mimic's corpse makes the hero mimic a pile of gold (or an orange) for a number of turns.
+void mimic_urge(int pm) {
+    int turns = pm == PM_SMALL_MIMIC ? 20 : pm == PM_LARGE_MIMIC ? 40 : 50;
+    if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
+        bool halluc = hero_hallucinating();
+        You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
+        nomul(-turns);
+        const char *form = jtrns_mon(upolyd() ? hero_form()->mname : urace.noun);
+        char buf[LINE_SIZE];
+        std::snprintf(buf, sizeof buf,
+                      halluc ? "突然，皮を剥かれるのが恐ろしくなってまた%sの真似をした！"
+                             : "こんどはまた%sの真似がしたくなった．",
+                      form);
+        delete[] eatmbuf;
+        eatmbuf = new char[std::strlen(buf) + 1];
+        std::strcpy(eatmbuf, buf);
+        nomovemsg = eatmbuf;
+        afternmv = [] { (void)eatmdone(); };
+        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
+        newsym(u.x, u.y);
+    }
+}
+
+// What most corpses give: a trip from a stunning or hallucinating species, strength from a
+// giant, then at most one intrinsic.
+void eaten_species_powers(int pm) {
+    const species *ptr = &mons[pm];
+    if (dmgtype(ptr, DAMAGE_STUN) || dmgtype(ptr, DAMAGE_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
+        pline("ワーォ！こりゃすごい！");
+        make_hallucinated(timeout_of(prop::hallucination) + 200, false, 0);
+    }
+    if (is_giant(ptr) && !rn2(4)) {
+        gainstr(nullptr, 0);
+    }
+    maybe_give_intrinsic(pm);
+}
+
+} // namespace
+
 void cpostfx(int pm) {
     if (!valid_species(pm)) {
         return;
@@ -1615,56 +1730,10 @@ void cpostfx(int pm) {
     bool check_intrinsics = false;
     switch (pm) {
     case PM_NEWT:
-        if (rn2(3) || 3 * u.energy <= 2 * u.energy_max) {
-            int old = u.energy;
-            u.energy += rnd(3);
-            if (u.energy > u.energy_max) {
-                if (!rn2(3)) {
-                    u.energy_max++;
-                }
-                u.energy = u.energy_max;
-            }
-            if (old != u.energy) {
-                You("静かな高まりを感じた．");
-                flags.status_dirty = 1;
-            }
-        }
+        newt_energy();
         break;
     case PM_WRAITH:
-        switch (rnd(10)) {
-        case 1:
-            pline("悪い予感がする．");
-            losexp("レイスの死体を食べて", false);
-            break;
-        case 2: {
-            pline("気分が悪くなった気がする．．．");
-            int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
-            hpmax = hpmax - 4 < 1 ? 1 : hpmax - 4;
-            u.energy_max = u.energy_max - 8 < 1 ? 1 : u.energy_max - 8;
-            u.energy = u.energy - 8 < 0 ? 0 : u.energy - 8;
-            losehp(4, "レイスの死体を食べて", KILLED_BY);
-            break;
-        }
-        case 3:
-        case 4:
-            You("一瞬奇妙な気分におそわれた．");
-            break;
-        case 5: {
-            You("肉体的にも精神的にも強くなった気がした！");
-            int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
-            int32_t &hp = upolyd() ? u.poly_hp : u.hp;
-            hpmax += 4;
-            hp = hpmax;
-            u.energy_max += 8;
-            u.energy = u.energy_max;
-            break;
-        }
-        default:
-            You("この行動は賢明だと感じる．");
-            pluslvl(false);
-            break;
-        }
-        flags.status_dirty = 1;
+        wraith_fortune();
         break;
     case PM_WERERAT:
     case PM_WEREJACKAL:
@@ -1692,20 +1761,8 @@ void cpostfx(int pm) {
         flags.status_dirty = 1;
         break;
     case PM_STALKER:
-        if (!hero_invisible()) {
-            set_itimeout(&u.props[prop::invisible].intrinsic, rn2(100) + 50);
-            if (!hero_blind() && !u.props[prop::invisible].blocked) {
-                self_invis_message();
-            }
-        } else {
-            if (!permanent(prop::invisible)) {
-                Your("姿は隠された！");
-            }
-            grant_forever(prop::invisible);
-            grant_forever(prop::see_invisible);
-        }
-        newsym(u.x, u.y);
-        [[fallthrough]];
+        stalker_invisibility();
+        [[fallthrough]]; // then it stuns twice, as the yellow light does
     case PM_YELLOW_LIGHT:
     case PM_GIANT_BAT:
         make_stunned(timeout_of(prop::stunned) + 30, false);
@@ -1715,29 +1772,9 @@ void cpostfx(int pm) {
         break;
     case PM_SMALL_MIMIC:
     case PM_LARGE_MIMIC:
-    case PM_GIANT_MIMIC: {
-        int turns = pm == PM_SMALL_MIMIC ? 20 : pm == PM_LARGE_MIMIC ? 40 : 50;
-        if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
-            bool halluc = hero_hallucinating();
-            You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
-            nomul(-turns);
-            const char *form = jtrns_mon(upolyd() ? hero_form()->mname : urace.noun);
-            char buf[LINE_SIZE];
-            std::snprintf(buf, sizeof buf,
-                          halluc ? "突然，皮を剥かれるのが恐ろしくなってまた%sの真似をした！"
-                                 : "こんどはまた%sの真似がしたくなった．",
-                          form);
-            delete[] eatmbuf;
-            eatmbuf = new char[std::strlen(buf) + 1];
-            std::strcpy(eatmbuf, buf);
-            nomovemsg = eatmbuf;
-            afternmv = [] { (void)eatmdone(); };
-            youmonst.appearance_kind = M_AP_OBJECT;
-            youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
-            newsym(u.x, u.y);
-        }
+    case PM_GIANT_MIMIC:
+        mimic_urge(pm);
         break;
-    }
     case PM_QUANTUM_MECHANIC:
         Your("速度が突然，不確定になった！");
         if (!(u.props[prop::fast].intrinsic & PROP_PERMANENT)) {
@@ -1789,15 +1826,7 @@ void cpostfx(int pm) {
     if (!check_intrinsics) {
         return;
     }
-    const species *ptr = &mons[pm];
-    if (dmgtype(ptr, DAMAGE_STUN) || dmgtype(ptr, DAMAGE_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
-        pline("ワーォ！こりゃすごい！");
-        make_hallucinated(timeout_of(prop::hallucination) + 200, false, 0);
-    }
-    if (is_giant(ptr) && !rn2(4)) {
-        gainstr(nullptr, 0);
-    }
-    maybe_give_intrinsic(pm);
+    eaten_species_powers(pm);
 }
 
 bool rottenfood(object *obj) {
