@@ -668,115 +668,98 @@ int eat_bear_trap_here(object **meal) {
     return answer;
 }
 
-} // namespace
-
-int doeat() {
-    if (u_has(prop::strangled)) {
-        pline("息もできないのに，どうやって食べたらいいんだい？");
-        return 0;
-    }
+// The bear trap underfoot or a thing chosen from the pack or the floor; null when nothing is to
+// be eaten.
+object *choose_food() {
     object *otmp = nullptr;
     const int trap_eaten = eat_bear_trap_here(&otmp);
     if (trap_eaten == 'q') {
-        return 0;
+        return nullptr;
     }
     if (!otmp) {
         otmp = getobj(u.steed ? allobj + 1 : allobj, "eat");
     }
     if (!otmp || otmp == &thisplace || otmp == &zeroobj) {
-        return 0;
+        return nullptr;
     }
     if (otmp->class_code == COIN_CLASS && otmp->place != OBJ_FREE) {
         obj_extract_self(otmp);
     }
-    if (check_capacity(nullptr)) {
-        return 0;
-    }
-    if (u.status_bits & US_SENSE_UNSAFE) {
-        if (const char *warn = edibility_warning(otmp)) {
-            char question[LINE_SIZE];
-            std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
-            char answer = yn_function(question, "yn", 'n');
-            Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
-            u.status_bits &= ~US_SENSE_UNSAFE;
-            if (answer == 'n') {
-                return 0;
-            }
+    return otmp;
+}
+
+// The one-time edibility sense warns of the first danger it knows of and is spent; false when
+// the player then declines.
+bool edibility_sense_allows(object *otmp) {
+    if (const char *warn = edibility_warning(otmp)) {
+        char question[LINE_SIZE];
+        std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
+        char answer = yn_function(question, "yn", 'n');
+        Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
+        u.status_bits &= ~US_SENSE_UNSAFE;
+        if (answer == 'n') {
+            return false;
         }
     }
-    if (!is_edible(otmp)) {
-        You("それを食べられない！");
-        return 0;
-    }
-    if (otmp->worn_mask & 0x19007f) {
-        You("身につけている間は食べれない．");
-        return 0;
-    }
-    if (rusty_meal(otmp)) {
-        otmp->proof_known = 1;
-        if (otmp->quantity > 1) {
-            if (otmp->place == OBJ_INVENT) {
-                otmp = splitobj(otmp, 1);
-            } else {
-                (void)splitobj(otmp, otmp->quantity - 1);
-            }
-        }
-        pline("ウゲェー！%sは防錆されている！", xname(otmp));
-        otmp->proofed = 0;
-        make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rn2(10),
-                     true);
-        You("%sを%sに吐き出した．", the(xname(otmp)), surface(u.x, u.y));
+    return true;
+}
+
+// A rust monster bites on proofed metal and spits one piece out, stunned by the taste.
+void spit_out_proofed(object *otmp) {
+    otmp->proof_known = 1;
+    if (otmp->quantity > 1) {
         if (otmp->place == OBJ_INVENT) {
-            dropx(otmp);
-        }
-        stackobj(otmp);
-        return 1;
-    }
-    if (otmp->kind == EYEBALL || otmp->kind == SEVERED_HAND) {
-        if (yn_function("本当にそれを食べたいのですか？", "ynq", 'n') != 'y') {
-            return 0;
+            otmp = splitobj(otmp, 1);
+        } else {
+            (void)splitobj(otmp, otmp->quantity - 1);
         }
     }
-    if (otmp->kind == RIN_SLOW_DIGESTION) {
-        pline("この指輪は消化できない！");
-        (void)rottenfood(otmp);
-        if (!objects_flag(otmp->kind, KF_KIND_KNOWN) && !objects[otmp->kind].called_name &&
-            otmp->look_known) {
-            docall(otmp);
-        }
-        return 1;
+    pline("ウゲェー！%sは防錆されている！", xname(otmp));
+    otmp->proofed = 0;
+    make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rn2(10),
+                 true);
+    You("%sを%sに吐き出した．", the(xname(otmp)), surface(u.x, u.y));
+    if (otmp->place == OBJ_INVENT) {
+        dropx(otmp);
     }
-    if (otmp->class_code != FOOD_CLASS) {
-        return eat_nonfood(otmp);
+    stackobj(otmp);
+}
+
+// The meal broken off is taken up again unless it has changed past eating; true when it was.
+bool resume_meal(object *otmp) {
+    bool may_resume = hero_vampire() == is_drained(otmp);
+    if (may_resume && is_drained(otmp) &&
+        peek_at_iced_corpse_age(otmp) + victual.turns_used + 5 < moves) {
+        may_resume = false;
     }
-    if (otmp == victual.food) {
-        bool may_resume = hero_vampire() == is_drained(otmp);
-        if (may_resume && is_drained(otmp) &&
-            peek_at_iced_corpse_age(otmp) + victual.turns_used + 5 < moves) {
-            may_resume = false;
+    if (may_resume) {
+        if (u.hunger_state != SATIATED) {
+            victual.may_choke = false;
         }
-        if (may_resume) {
-            if (u.hunger_state != SATIATED) {
-                victual.may_choke = false;
-            }
-            victual.food = touchfood(otmp);
-            You("食事を再開した．");
-            start_eating(victual.food);
-            return 1;
-        }
-        forget_meal();
+        victual.food = touchfood(otmp);
+        You("食事を再開した．");
+        start_eating(victual.food);
+        return true;
     }
-    if (otmp->kind == TIN) {
-        int turns = tin_turns(otmp);
-        if (!turns) {
-            return 1;
-        }
-        tin.tin = otmp;
-        tin.turns_used = 0;
-        tin.turns_needed = turns;
-        set_occupation(opentin, "缶を開ける", 0);
-        return 1;
+    forget_meal();
+    return false;
+}
+
+// A tin is opened over the turns its opening takes, unless it cannot be opened at all.
+void begin_opening_tin(object *otmp) {
+    int turns = tin_turns(otmp);
+    if (!turns) {
+        return;
     }
+    tin.tin = otmp;
+    tin.turns_used = 0;
+    tin.turns_needed = turns;
+    set_occupation(opentin, "缶を開ける", 0);
+}
+
+// A new meal: a corpse passes its own checks, other food may be rotten; then the eating starts
+// unless the first bite already ended it.
+int start_new_meal(object *otmp) {
     u.conduct.meals++;
     otmp = touchfood(otmp);
     victual.food = otmp;
@@ -836,6 +819,62 @@ int doeat() {
         start_eating(otmp);
     }
     return 1;
+}
+
+} // namespace
+
+int doeat() {
+    if (u_has(prop::strangled)) {
+        pline("息もできないのに，どうやって食べたらいいんだい？");
+        return 0;
+    }
+    object *otmp = choose_food();
+    if (!otmp) {
+        return 0;
+    }
+    if (check_capacity(nullptr)) {
+        return 0;
+    }
+    if ((u.status_bits & US_SENSE_UNSAFE) && !edibility_sense_allows(otmp)) {
+        return 0;
+    }
+    if (!is_edible(otmp)) {
+        You("それを食べられない！");
+        return 0;
+    }
+    if (otmp->worn_mask & 0x19007f) {
+        You("身につけている間は食べれない．");
+        return 0;
+    }
+    if (rusty_meal(otmp)) {
+        spit_out_proofed(otmp);
+        return 1;
+    }
+    if (otmp->kind == EYEBALL || otmp->kind == SEVERED_HAND) {
+        if (yn_function("本当にそれを食べたいのですか？", "ynq", 'n') != 'y') {
+            return 0;
+        }
+    }
+    if (otmp->kind == RIN_SLOW_DIGESTION) {
+        pline("この指輪は消化できない！");
+        (void)rottenfood(otmp);
+        if (!objects_flag(otmp->kind, KF_KIND_KNOWN) && !objects[otmp->kind].called_name &&
+            otmp->look_known) {
+            docall(otmp);
+        }
+        return 1;
+    }
+    if (otmp->class_code != FOOD_CLASS) {
+        return eat_nonfood(otmp);
+    }
+    if (otmp == victual.food && resume_meal(otmp)) {
+        return 1;
+    }
+    if (otmp->kind == TIN) {
+        begin_opening_tin(otmp);
+        return 1;
+    }
+    return start_new_meal(otmp);
 }
 
 void start_eating(object *obj) {
