@@ -1,14 +1,11 @@
-// Potions: the hero's status timeouts and their setters, drinking, vapours, dipping and mixing.
+// Potions: the hero's status timeouts and their setters, drinking, vapours and thrown potions.
 #include "magic/potion.h"
-#include "combat/mhitu.h"
-#include "combat/weapon.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "combat/artifact.h"
-#include "combat/attack.h"
 #include "combat/explode.h"
 #include "combat/mhitm.h"
 #include "combat/polyself.h"
@@ -27,7 +24,6 @@
 #include "display/do_name.h"
 #include "display/drawing.h"
 #include "display/getpos.h"
-#include "display/jconj.h"
 #include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/objnam.h"
@@ -35,7 +31,6 @@
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
-#include "dungeon/mkmaze.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/o_init.h"
@@ -44,29 +39,22 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
-#include "hero/pickup.h"
-#include "hero/steed.h"
 #include "magic/eat.h"
 #include "magic/fountain.h"
 #include "magic/read.h"
-#include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
-#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/mthrowu.h"
-#include "monsters/steal.h"
 #include "monsters/were.h"
 #include "monsters/wizard.h"
 #include "persist/end.h"
 #include "platform/windows.h"
-#include "society/pray.h"
 #include "society/shk.h"
 #include "terrain/apply.h"
-#include "terrain/dbridge.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
