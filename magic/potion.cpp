@@ -218,11 +218,15 @@ void blessed_monster_detection() {
     }
 }
 
+// A vampiric form, or a vampire by race when in his own form: blood is his food.
+bool hero_counts_as_vampire() {
+    return upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+}
+
 void drink_blood(object *obj) {
     unkn++;
     u.conduct.non_vegan_meals++;
-    bool vampire =
-        upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+    bool vampire = hero_counts_as_vampire();
     bool vblood = obj->kind == POT_VAMPIRE_BLOOD;
     if (vampire) {
         violated_vegetarian();
@@ -1420,8 +1424,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_BLOOD:
     case POT_VAMPIRE_BLOOD: {
-        bool vampire =
-            upolyd() ? (hero_form()->flags2 & NATURE_VAMPIRE) != 0 : urace.malenum == PM_VAMPIRE;
+        bool vampire = hero_counts_as_vampire();
         if (vampire) {
             exercise(A_WIS, false);
             You("%s喪失感におそわれた．", obj->kind == POT_VAMPIRE_BLOOD ? "恐ろしい" : "");
