@@ -1099,6 +1099,159 @@ bool cursed(object *obj) {
 
 // ---- can it go on --------------------------------------------------------------------------
 
+namespace {
+
+// A helmet: none worn yet, and no horns in the way of a hard one.
+bool helmet_fits(object *obj, bool noisy) {
+    const species *p = hero_form();
+    if (uarmh) {
+        if (noisy) {
+            already_wearing(c_helmet, uarmh);
+        }
+        return false;
+    }
+    if (upolyd() && num_horns(p) > 0 &&
+        !(objects_material(obj->kind) <= MAT_LEATHER || obj->kind == RUBBER_HOSE)) {
+        if (noisy) {
+            pline("角がじゃまで%sを身につけられない．", c_helmet);
+        }
+        return false;
+    }
+    return true;
+}
+
+// A shield: none worn yet and a hand free for it.
+bool shield_fits(object *obj, bool noisy) {
+    if (uarms) {
+        if (noisy) {
+            already_wearing(c_shield, uarms);
+        }
+        return false;
+    }
+    if (uwep && bimanual(uwep)) {
+        if (noisy) {
+            const char *particle = "";
+            const char *verb = jonmsg(obj, &particle);
+            You("両手持ちの%s%s%sので盾で身を守れない．", weapon_word(uwep, true), particle,
+                jconj(verb, "ている"));
+        }
+        return false;
+    }
+    if (u.two_weapon) {
+        if (noisy) {
+            if (uwep && uswapwep) {
+                You("二刀流をしている間は盾で身を守れない．");
+            } else {
+                You("両%sで戦闘している間は盾で身を守れない．",
+                    makeplural(body_part(BODY_PART_HAND)));
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+// Boots: none worn yet, feet of the right number, and none caught.
+bool boots_fit(bool noisy) {
+    const species *p = hero_form();
+    if (uarmf) {
+        if (noisy) {
+            already_wearing(c_boots, uarmf);
+        }
+        return false;
+    }
+    if (upolyd() && (p->flags1 & BODY_SLITHERS)) {
+        if (noisy) {
+            You("足がない．．．");
+        }
+        return false;
+    }
+    if (upolyd() && p->mlet == S_CENTAUR) {
+        if (noisy) {
+            pline("%sを履くには足が多すぎる．", c_boots);
+        }
+        return false;
+    }
+    if (u.trap_time && u.trap_kind == UTRAP_BEAR_TRAP) {
+        if (noisy) {
+            Your("%sは罠にかかっている！", body_part(BODY_PART_FOOT));
+        }
+        return false;
+    }
+    if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
+        if (noisy) {
+            Your("%sは%sにはまっている！", makeplural(body_part(BODY_PART_FOOT)),
+                 surface(u.x, u.y));
+        }
+        return false;
+    }
+    return true;
+}
+
+// Gloves: none worn yet and no weapon welded to the hand.
+bool gloves_fit(bool noisy) {
+    if (uarmg) {
+        if (noisy) {
+            already_wearing(c_gloves, uarmg);
+        }
+        return false;
+    }
+    if (welded(uwep)) {
+        if (noisy) {
+            You("%sの上から小手を装備できない．", weapon_word(uwep, false));
+        }
+        return false;
+    }
+    return true;
+}
+
+// A shirt: none worn yet and nothing over where it goes.
+bool shirt_fits(bool noisy) {
+    if (uarmu) {
+        if (noisy) {
+            already_wearing(c_shirt, uarmu);
+        }
+        return false;
+    }
+    if (uarm || uarmc) {
+        if (noisy) {
+            You("%sの上から着ることはできない．", uarmc ? cloak_simple_name(uarmc) : c_armor);
+        }
+        return false;
+    }
+    return true;
+}
+
+// A cloak: none worn yet.
+bool cloak_fits(bool noisy) {
+    if (uarmc) {
+        if (noisy) {
+            already_wearing(cloak_simple_name(uarmc), uarmc);
+        }
+        return false;
+    }
+    return true;
+}
+
+// Body armour: no cloak over it and none worn yet.
+bool suit_fits(bool noisy) {
+    if (uarmc) {
+        if (noisy) {
+            You("%sの上から着ることはできない．", cloak_simple_name(uarmc));
+        }
+        return false;
+    }
+    if (uarm) {
+        if (noisy) {
+            already_wearing(c_armor, uarm);
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
     const species *p = hero_form();
     bool suit_like = is_suit(obj) || is_cloak(obj) || is_shirt(obj);
@@ -1137,134 +1290,43 @@ bool canwearobj(object *obj, uint32_t *mask, bool noisy) {
     uint32_t m = 0;
     switch (armor_category(obj)) {
     case ARM_HELM:
-        if (uarmh) {
-            if (noisy) {
-                already_wearing(c_helmet, uarmh);
-            }
-            return false;
-        }
-        if (upolyd() && num_horns(p) > 0 &&
-            !(objects_material(obj->kind) <= MAT_LEATHER || obj->kind == RUBBER_HOSE)) {
-            if (noisy) {
-                pline("角がじゃまで%sを身につけられない．", c_helmet);
-            }
+        if (!helmet_fits(obj, noisy)) {
             return false;
         }
         m = WORN_HELMET;
         break;
     case ARM_SHIELD:
-        if (uarms) {
-            if (noisy) {
-                already_wearing(c_shield, uarms);
-            }
-            return false;
-        }
-        if (uwep && bimanual(uwep)) {
-            if (noisy) {
-                const char *particle = "";
-                const char *verb = jonmsg(obj, &particle);
-                You("両手持ちの%s%s%sので盾で身を守れない．", weapon_word(uwep, true), particle,
-                    jconj(verb, "ている"));
-            }
-            return false;
-        }
-        if (u.two_weapon) {
-            if (noisy) {
-                if (uwep && uswapwep) {
-                    You("二刀流をしている間は盾で身を守れない．");
-                } else {
-                    You("両%sで戦闘している間は盾で身を守れない．",
-                        makeplural(body_part(BODY_PART_HAND)));
-                }
-            }
+        if (!shield_fits(obj, noisy)) {
             return false;
         }
         m = WORN_SHIELD;
         break;
     case ARM_BOOTS:
-        if (uarmf) {
-            if (noisy) {
-                already_wearing(c_boots, uarmf);
-            }
-            return false;
-        }
-        if (upolyd() && (p->flags1 & BODY_SLITHERS)) {
-            if (noisy) {
-                You("足がない．．．");
-            }
-            return false;
-        }
-        if (upolyd() && p->mlet == S_CENTAUR) {
-            if (noisy) {
-                pline("%sを履くには足が多すぎる．", c_boots);
-            }
-            return false;
-        }
-        if (u.trap_time && u.trap_kind == UTRAP_BEAR_TRAP) {
-            if (noisy) {
-                Your("%sは罠にかかっている！", body_part(BODY_PART_FOOT));
-            }
-            return false;
-        }
-        if (u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
-            if (noisy) {
-                Your("%sは%sにはまっている！", makeplural(body_part(BODY_PART_FOOT)),
-                     surface(u.x, u.y));
-            }
+        if (!boots_fit(noisy)) {
             return false;
         }
         m = WORN_BOOTS;
         break;
     case ARM_GLOVES:
-        if (uarmg) {
-            if (noisy) {
-                already_wearing(c_gloves, uarmg);
-            }
-            return false;
-        }
-        if (welded(uwep)) {
-            if (noisy) {
-                You("%sの上から小手を装備できない．", weapon_word(uwep, false));
-            }
+        if (!gloves_fit(noisy)) {
             return false;
         }
         m = WORN_GLOVES;
         break;
     case ARM_SHIRT:
-        if (uarmu) {
-            if (noisy) {
-                already_wearing(c_shirt, uarmu);
-            }
-            return false;
-        }
-        if (uarm || uarmc) {
-            if (noisy) {
-                You("%sの上から着ることはできない．", uarmc ? cloak_simple_name(uarmc) : c_armor);
-            }
+        if (!shirt_fits(noisy)) {
             return false;
         }
         m = WORN_SHIRT;
         break;
     case ARM_CLOAK:
-        if (uarmc) {
-            if (noisy) {
-                already_wearing(cloak_simple_name(uarmc), uarmc);
-            }
+        if (!cloak_fits(noisy)) {
             return false;
         }
         m = WORN_CLOAK;
         break;
     case ARM_SUIT:
-        if (uarmc) {
-            if (noisy) {
-                You("%sの上から着ることはできない．", cloak_simple_name(uarmc));
-            }
-            return false;
-        }
-        if (uarm) {
-            if (noisy) {
-                already_wearing(c_armor, uarm);
-            }
+        if (!suit_fits(noisy)) {
             return false;
         }
         m = WORN_BODY_ARMOR;

@@ -668,115 +668,98 @@ int eat_bear_trap_here(object **meal) {
     return answer;
 }
 
-} // namespace
-
-int doeat() {
-    if (u_has(prop::strangled)) {
-        pline("息もできないのに，どうやって食べたらいいんだい？");
-        return 0;
-    }
+// The bear trap underfoot or a thing chosen from the pack or the floor; null when nothing is to
+// be eaten.
+object *choose_food() {
     object *otmp = nullptr;
     const int trap_eaten = eat_bear_trap_here(&otmp);
     if (trap_eaten == 'q') {
-        return 0;
+        return nullptr;
     }
     if (!otmp) {
         otmp = getobj(u.steed ? allobj + 1 : allobj, "eat");
     }
     if (!otmp || otmp == &thisplace || otmp == &zeroobj) {
-        return 0;
+        return nullptr;
     }
     if (otmp->class_code == COIN_CLASS && otmp->place != OBJ_FREE) {
         obj_extract_self(otmp);
     }
-    if (check_capacity(nullptr)) {
-        return 0;
-    }
-    if (u.status_bits & US_SENSE_UNSAFE) {
-        if (const char *warn = edibility_warning(otmp)) {
-            char question[LINE_SIZE];
-            std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
-            char answer = yn_function(question, "yn", 'n');
-            Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
-            u.status_bits &= ~US_SENSE_UNSAFE;
-            if (answer == 'n') {
-                return 0;
-            }
+    return otmp;
+}
+
+// The one-time edibility sense warns of the first danger it knows of and is spent; false when
+// the player then declines.
+bool edibility_sense_allows(object *otmp) {
+    if (const char *warn = edibility_warning(otmp)) {
+        char question[LINE_SIZE];
+        std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
+        char answer = yn_function(question, "yn", 'n');
+        Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
+        u.status_bits &= ~US_SENSE_UNSAFE;
+        if (answer == 'n') {
+            return false;
         }
     }
-    if (!is_edible(otmp)) {
-        You("それを食べられない！");
-        return 0;
-    }
-    if (otmp->worn_mask & 0x19007f) {
-        You("身につけている間は食べれない．");
-        return 0;
-    }
-    if (rusty_meal(otmp)) {
-        otmp->proof_known = 1;
-        if (otmp->quantity > 1) {
-            if (otmp->place == OBJ_INVENT) {
-                otmp = splitobj(otmp, 1);
-            } else {
-                (void)splitobj(otmp, otmp->quantity - 1);
-            }
-        }
-        pline("ウゲェー！%sは防錆されている！", xname(otmp));
-        otmp->proofed = 0;
-        make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rn2(10),
-                     true);
-        You("%sを%sに吐き出した．", the(xname(otmp)), surface(u.x, u.y));
+    return true;
+}
+
+// A rust monster bites on proofed metal and spits one piece out, stunned by the taste.
+void spit_out_proofed(object *otmp) {
+    otmp->proof_known = 1;
+    if (otmp->quantity > 1) {
         if (otmp->place == OBJ_INVENT) {
-            dropx(otmp);
-        }
-        stackobj(otmp);
-        return 1;
-    }
-    if (otmp->kind == EYEBALL || otmp->kind == SEVERED_HAND) {
-        if (yn_function("本当にそれを食べたいのですか？", "ynq", 'n') != 'y') {
-            return 0;
+            otmp = splitobj(otmp, 1);
+        } else {
+            (void)splitobj(otmp, otmp->quantity - 1);
         }
     }
-    if (otmp->kind == RIN_SLOW_DIGESTION) {
-        pline("この指輪は消化できない！");
-        (void)rottenfood(otmp);
-        if (!objects_flag(otmp->kind, KF_KIND_KNOWN) && !objects[otmp->kind].called_name &&
-            otmp->look_known) {
-            docall(otmp);
-        }
-        return 1;
+    pline("ウゲェー！%sは防錆されている！", xname(otmp));
+    otmp->proofed = 0;
+    make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rn2(10),
+                 true);
+    You("%sを%sに吐き出した．", the(xname(otmp)), surface(u.x, u.y));
+    if (otmp->place == OBJ_INVENT) {
+        dropx(otmp);
     }
-    if (otmp->class_code != FOOD_CLASS) {
-        return eat_nonfood(otmp);
+    stackobj(otmp);
+}
+
+// The meal broken off is taken up again unless it has changed past eating; true when it was.
+bool resume_meal(object *otmp) {
+    bool may_resume = hero_vampire() == is_drained(otmp);
+    if (may_resume && is_drained(otmp) &&
+        peek_at_iced_corpse_age(otmp) + victual.turns_used + 5 < moves) {
+        may_resume = false;
     }
-    if (otmp == victual.food) {
-        bool may_resume = hero_vampire() == is_drained(otmp);
-        if (may_resume && is_drained(otmp) &&
-            peek_at_iced_corpse_age(otmp) + victual.turns_used + 5 < moves) {
-            may_resume = false;
+    if (may_resume) {
+        if (u.hunger_state != SATIATED) {
+            victual.may_choke = false;
         }
-        if (may_resume) {
-            if (u.hunger_state != SATIATED) {
-                victual.may_choke = false;
-            }
-            victual.food = touchfood(otmp);
-            You("食事を再開した．");
-            start_eating(victual.food);
-            return 1;
-        }
-        forget_meal();
+        victual.food = touchfood(otmp);
+        You("食事を再開した．");
+        start_eating(victual.food);
+        return true;
     }
-    if (otmp->kind == TIN) {
-        int turns = tin_turns(otmp);
-        if (!turns) {
-            return 1;
-        }
-        tin.tin = otmp;
-        tin.turns_used = 0;
-        tin.turns_needed = turns;
-        set_occupation(opentin, "缶を開ける", 0);
-        return 1;
+    forget_meal();
+    return false;
+}
+
+// A tin is opened over the turns its opening takes, unless it cannot be opened at all.
+void begin_opening_tin(object *otmp) {
+    int turns = tin_turns(otmp);
+    if (!turns) {
+        return;
     }
+    tin.tin = otmp;
+    tin.turns_used = 0;
+    tin.turns_needed = turns;
+    set_occupation(opentin, "缶を開ける", 0);
+}
+
+// A new meal: a corpse passes its own checks, other food may be rotten; then the eating starts
+// unless the first bite already ended it.
+int start_new_meal(object *otmp) {
     u.conduct.meals++;
     otmp = touchfood(otmp);
     victual.food = otmp;
@@ -836,6 +819,62 @@ int doeat() {
         start_eating(otmp);
     }
     return 1;
+}
+
+} // namespace
+
+int doeat() {
+    if (u_has(prop::strangled)) {
+        pline("息もできないのに，どうやって食べたらいいんだい？");
+        return 0;
+    }
+    object *otmp = choose_food();
+    if (!otmp) {
+        return 0;
+    }
+    if (check_capacity(nullptr)) {
+        return 0;
+    }
+    if ((u.status_bits & US_SENSE_UNSAFE) && !edibility_sense_allows(otmp)) {
+        return 0;
+    }
+    if (!is_edible(otmp)) {
+        You("それを食べられない！");
+        return 0;
+    }
+    if (otmp->worn_mask & 0x19007f) {
+        You("身につけている間は食べれない．");
+        return 0;
+    }
+    if (rusty_meal(otmp)) {
+        spit_out_proofed(otmp);
+        return 1;
+    }
+    if (otmp->kind == EYEBALL || otmp->kind == SEVERED_HAND) {
+        if (yn_function("本当にそれを食べたいのですか？", "ynq", 'n') != 'y') {
+            return 0;
+        }
+    }
+    if (otmp->kind == RIN_SLOW_DIGESTION) {
+        pline("この指輪は消化できない！");
+        (void)rottenfood(otmp);
+        if (!objects_flag(otmp->kind, KF_KIND_KNOWN) && !objects[otmp->kind].called_name &&
+            otmp->look_known) {
+            docall(otmp);
+        }
+        return 1;
+    }
+    if (otmp->class_code != FOOD_CLASS) {
+        return eat_nonfood(otmp);
+    }
+    if (otmp == victual.food && resume_meal(otmp)) {
+        return 1;
+    }
+    if (otmp->kind == TIN) {
+        begin_opening_tin(otmp);
+        return 1;
+    }
+    return start_new_meal(otmp);
 }
 
 void start_eating(object *obj) {
@@ -1605,6 +1644,121 @@ void cprefx(int pm) {
     }
 }
 
+namespace {
+
+// A newt's corpse may give back a little energy, now and then raising its maximum too.
+void newt_energy() {
+    if (rn2(3) || 3 * u.energy <= 2 * u.energy_max) {
+        int old = u.energy;
+        u.energy += rnd(3);
+        if (u.energy > u.energy_max) {
+            if (!rn2(3)) {
+                u.energy_max++;
+            }
+            u.energy = u.energy_max;
+        }
+        if (old != u.energy) {
+            You("静かな高まりを感じた．");
+            flags.status_dirty = 1;
+        }
+    }
+}
+
+// A wraith's corpse: a level lost or gained, the body weakened or strengthened, or nothing.
+void wraith_fortune() {
+    switch (rnd(10)) {
+    case 1:
+        pline("悪い予感がする．");
+        losexp("レイスの死体を食べて", false);
+        break;
+    case 2: {
+        pline("気分が悪くなった気がする．．．");
+        int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+        hpmax = hpmax - 4 < 1 ? 1 : hpmax - 4;
+        u.energy_max = u.energy_max - 8 < 1 ? 1 : u.energy_max - 8;
+        u.energy = u.energy - 8 < 0 ? 0 : u.energy - 8;
+        losehp(4, "レイスの死体を食べて", KILLED_BY);
+        break;
+    }
+    case 3:
+    case 4:
+        You("一瞬奇妙な気分におそわれた．");
+        break;
+    case 5: {
+        You("肉体的にも精神的にも強くなった気がした！");
+        int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+        int32_t &hp = upolyd() ? u.poly_hp : u.hp;
+        hpmax += 4;
+        hp = hpmax;
+        u.energy_max += 8;
+        u.energy = u.energy_max;
+        break;
+    }
+    default:
+        You("この行動は賢明だと感じる．");
+        pluslvl(false);
+        break;
+    }
+    flags.status_dirty = 1;
+}
+
+// A stalker's corpse makes the hero invisible for a while, or for good when he already is.
+void stalker_invisibility() {
+    if (!hero_invisible()) {
+        set_itimeout(&u.props[prop::invisible].intrinsic, rn2(100) + 50);
+        if (!hero_blind() && !u.props[prop::invisible].blocked) {
+            self_invis_message();
+        }
+    } else {
+        if (!permanent(prop::invisible)) {
+            Your("姿は隠された！");
+        }
+        grant_forever(prop::invisible);
+        grant_forever(prop::see_invisible);
+    }
+    newsym(u.x, u.y);
+}
+
+// A mimic's corpse makes the hero mimic a pile of gold (or an orange) for a number of turns.
+void mimic_urge(int pm) {
+    int turns = pm == PM_SMALL_MIMIC ? 20 : pm == PM_LARGE_MIMIC ? 40 : 50;
+    if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
+        bool halluc = hero_hallucinating();
+        You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
+        nomul(-turns);
+        const char *form = jtrns_mon(upolyd() ? hero_form()->mname : urace.noun);
+        char buf[LINE_SIZE];
+        std::snprintf(buf, sizeof buf,
+                      halluc ? "突然，皮を剥かれるのが恐ろしくなってまた%sの真似をした！"
+                             : "こんどはまた%sの真似がしたくなった．",
+                      form);
+        delete[] eatmbuf;
+        eatmbuf = new char[std::strlen(buf) + 1];
+        std::strcpy(eatmbuf, buf);
+        nomovemsg = eatmbuf;
+        afternmv = [] { (void)eatmdone(); };
+        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
+        newsym(u.x, u.y);
+    }
+}
+
+// What most corpses give: a trip from a stunning or hallucinating species, strength from a
+// giant, then at most one intrinsic.
+void eaten_species_powers(int pm) {
+    const species *ptr = &mons[pm];
+    if (dmgtype(ptr, DAMAGE_STUN) || dmgtype(ptr, DAMAGE_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
+        pline("ワーォ！こりゃすごい！");
+        make_hallucinated(timeout_of(prop::hallucination) + 200, false, 0);
+    }
+    if (is_giant(ptr) && !rn2(4)) {
+        gainstr(nullptr, 0);
+    }
+    maybe_give_intrinsic(pm);
+}
+
+} // namespace
+
 void cpostfx(int pm) {
     if (!valid_species(pm)) {
         return;
@@ -1615,56 +1769,10 @@ void cpostfx(int pm) {
     bool check_intrinsics = false;
     switch (pm) {
     case PM_NEWT:
-        if (rn2(3) || 3 * u.energy <= 2 * u.energy_max) {
-            int old = u.energy;
-            u.energy += rnd(3);
-            if (u.energy > u.energy_max) {
-                if (!rn2(3)) {
-                    u.energy_max++;
-                }
-                u.energy = u.energy_max;
-            }
-            if (old != u.energy) {
-                You("静かな高まりを感じた．");
-                flags.status_dirty = 1;
-            }
-        }
+        newt_energy();
         break;
     case PM_WRAITH:
-        switch (rnd(10)) {
-        case 1:
-            pline("悪い予感がする．");
-            losexp("レイスの死体を食べて", false);
-            break;
-        case 2: {
-            pline("気分が悪くなった気がする．．．");
-            int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
-            hpmax = hpmax - 4 < 1 ? 1 : hpmax - 4;
-            u.energy_max = u.energy_max - 8 < 1 ? 1 : u.energy_max - 8;
-            u.energy = u.energy - 8 < 0 ? 0 : u.energy - 8;
-            losehp(4, "レイスの死体を食べて", KILLED_BY);
-            break;
-        }
-        case 3:
-        case 4:
-            You("一瞬奇妙な気分におそわれた．");
-            break;
-        case 5: {
-            You("肉体的にも精神的にも強くなった気がした！");
-            int32_t &hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
-            int32_t &hp = upolyd() ? u.poly_hp : u.hp;
-            hpmax += 4;
-            hp = hpmax;
-            u.energy_max += 8;
-            u.energy = u.energy_max;
-            break;
-        }
-        default:
-            You("この行動は賢明だと感じる．");
-            pluslvl(false);
-            break;
-        }
-        flags.status_dirty = 1;
+        wraith_fortune();
         break;
     case PM_WERERAT:
     case PM_WEREJACKAL:
@@ -1692,20 +1800,8 @@ void cpostfx(int pm) {
         flags.status_dirty = 1;
         break;
     case PM_STALKER:
-        if (!hero_invisible()) {
-            set_itimeout(&u.props[prop::invisible].intrinsic, rn2(100) + 50);
-            if (!hero_blind() && !u.props[prop::invisible].blocked) {
-                self_invis_message();
-            }
-        } else {
-            if (!permanent(prop::invisible)) {
-                Your("姿は隠された！");
-            }
-            grant_forever(prop::invisible);
-            grant_forever(prop::see_invisible);
-        }
-        newsym(u.x, u.y);
-        [[fallthrough]];
+        stalker_invisibility();
+        [[fallthrough]]; // then it stuns twice, as the yellow light does
     case PM_YELLOW_LIGHT:
     case PM_GIANT_BAT:
         make_stunned(timeout_of(prop::stunned) + 30, false);
@@ -1715,29 +1811,9 @@ void cpostfx(int pm) {
         break;
     case PM_SMALL_MIMIC:
     case PM_LARGE_MIMIC:
-    case PM_GIANT_MIMIC: {
-        int turns = pm == PM_SMALL_MIMIC ? 20 : pm == PM_LARGE_MIMIC ? 40 : 50;
-        if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
-            bool halluc = hero_hallucinating();
-            You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
-            nomul(-turns);
-            const char *form = jtrns_mon(upolyd() ? hero_form()->mname : urace.noun);
-            char buf[LINE_SIZE];
-            std::snprintf(buf, sizeof buf,
-                          halluc ? "突然，皮を剥かれるのが恐ろしくなってまた%sの真似をした！"
-                                 : "こんどはまた%sの真似がしたくなった．",
-                          form);
-            delete[] eatmbuf;
-            eatmbuf = new char[std::strlen(buf) + 1];
-            std::strcpy(eatmbuf, buf);
-            nomovemsg = eatmbuf;
-            afternmv = [] { (void)eatmdone(); };
-            youmonst.appearance_kind = M_AP_OBJECT;
-            youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
-            newsym(u.x, u.y);
-        }
+    case PM_GIANT_MIMIC:
+        mimic_urge(pm);
         break;
-    }
     case PM_QUANTUM_MECHANIC:
         Your("速度が突然，不確定になった！");
         if (!(u.props[prop::fast].intrinsic & PROP_PERMANENT)) {
@@ -1789,15 +1865,7 @@ void cpostfx(int pm) {
     if (!check_intrinsics) {
         return;
     }
-    const species *ptr = &mons[pm];
-    if (dmgtype(ptr, DAMAGE_STUN) || dmgtype(ptr, DAMAGE_HALLUCINATION) || pm == PM_VIOLET_FUNGUS) {
-        pline("ワーォ！こりゃすごい！");
-        make_hallucinated(timeout_of(prop::hallucination) + 200, false, 0);
-    }
-    if (is_giant(ptr) && !rn2(4)) {
-        gainstr(nullptr, 0);
-    }
-    maybe_give_intrinsic(pm);
+    eaten_species_powers(pm);
 }
 
 bool rottenfood(object *obj) {

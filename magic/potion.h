@@ -36,6 +36,8 @@ void healup(int nhp, int nxtra, bool curesick, bool cureblind);
 void strange_feeling(object *obj, const char *txt);
 // The potion takes its effect on the hero; 1 when it was used.
 int dopotion(object *obj);
+// A diluted potion: its first erosion field is set.
+bool is_diluted(const object *obj);
 // A potion that ran from a sink's tap: its species field carries the mark.
 bool potion_from_sink(const object *obj);
 

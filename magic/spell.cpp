@@ -949,29 +949,23 @@ void cast_forgotten(int level) {
     }
 }
 
-} // namespace
-
-int spelleffects(int spell, bool atme) {
-    if (spell < 0 || spell >= LAST_ROW || !spl_book[spell].id) {
-        impossible("Unknown spell %d attempted.", spell);
-        return 0;
-    }
-    spell_slot &slot = spl_book[spell];
-    const int kind = slot.id;
-    const int slev = slot.level;
-    const int school = spell_skilltype(kind);
-    const int skill = school_level(school);
-    const bool confused = hero_confused();
+// The spell as it stands in memory: forgotten, it twists the mind (false); fading, it is cast
+// with an effort.
+bool recall_spell(const spell_slot &slot) {
     if (slot.retention <= 0) {
-        cast_forgotten(slev);
-        return 0;
+        cast_forgotten(slot.level);
+        return false;
     }
     if (slot.retention <= 100) {
         You("呪文を思い出すのに苦労した．");
     } else if (slot.retention <= 1000) {
         Your("この呪文に関する記憶が薄れつつある．");
     }
-    int energy = 5 * slev;
+    return true;
+}
+
+// Hunger, weakness, a load or bound hands stop the cast: its result, or -1 when it may go on.
+int spell_refused(int kind) {
     if (u.nutrition <= 10 && kind != SPE_DETECT_FOOD) {
         pline("腹が減りすぎて呪文を唱えられない．");
         return 0;
@@ -987,68 +981,54 @@ int spelleffects(int spell, bool atme) {
         pline("呪文を唱えようにも腕の自由が効かない！");
         return 0;
     }
-    if (u.carried_specials & UC_AMULET) {
-        pline("魔除けにあなたの魔力が吸いとられている気がした．");
-        energy += rnd(2 * energy);
+    return -1;
+}
+
+// What the cast costs in nutrition: twice the energy, less for a clever wizard, none to find food.
+long spell_hunger_cost(int kind, int energy) {
+    if (kind == SPE_DETECT_FOOD) {
+        return 0;
     }
-    long hungr = 0;
-    if (kind != SPE_DETECT_FOOD) {
-        hungr = 2L * energy;
-        if (urole.malenum == PM_WIZARD) {
-            int intel = acurr(A_INT);
-            if (intel >= 17) {
-                hungr = 0;
-            } else if (intel == 16) {
-                hungr /= 4;
-            } else if (intel == 15) {
-                hungr /= 2;
-            }
-        }
-        if (hungr > u.nutrition - 3L) {
-            hungr = u.nutrition - 3L;
+    long hungr = 2L * energy;
+    if (urole.malenum == PM_WIZARD) {
+        int intel = acurr(A_INT);
+        if (intel >= 17) {
+            hungr = 0;
+        } else if (intel == 16) {
+            hungr /= 4;
+        } else if (intel == 15) {
+            hungr /= 2;
         }
     }
-    if (energy > u.energy) {
-        pline("呪文を唱えるだけの十分な魔力を持っていない．");
-        if (skill <= skill::basic || yn_function("続けますか？", "yn", 'n') != 'y') {
-            return 0;
-        }
-        int shortfall = energy - (u.energy > 0 ? u.energy : 0);
-        hungr += 2L * shortfall;
-        if (hungr > u.nutrition - 1L) {
-            hungr = u.nutrition - 1L;
-        }
-        losehp(shortfall, "呪文詠唱による消耗で", KILLED_BY);
-        if (skill == skill::skilled) {
-            exercise(A_WIS, false);
-        }
-        energy = u.energy > 0 ? u.energy : 0;
+    if (hungr > u.nutrition - 3L) {
+        hungr = u.nutrition - 3L;
     }
-    if (hungr > 0) {
-        morehungry(static_cast<int>(hungr));
+    return hungr;
+}
+
+// Short of energy, a skilled caster may pay the rest in hit points and hunger; false when the
+// cast is given up.
+bool pay_shortfall_in_health(int skill, int *energy, long *hungr) {
+    pline("呪文を唱えるだけの十分な魔力を持っていない．");
+    if (skill <= skill::basic || yn_function("続けますか？", "yn", 'n') != 'y') {
+        return false;
     }
-    int chance = percent_success(spell);
-    if (confused || rnd(100) > chance) {
-        You("呪文を正しく唱えることができなかった．");
-        u.energy -= energy / 2;
-        if (u.energy < 0) {
-            u.energy = 0;
-        }
-        flags.status_dirty = 1;
-        return 1;
+    int shortfall = *energy - (u.energy > 0 ? u.energy : 0);
+    *hungr += 2L * shortfall;
+    if (*hungr > u.nutrition - 1L) {
+        *hungr = u.nutrition - 1L;
     }
-    u.energy -= energy;
-    if (u.energy < 0) {
-        u.energy = 0;
+    losehp(shortfall, "呪文詠唱による消耗で", KILLED_BY);
+    if (skill == skill::skilled) {
+        exercise(A_WIS, false);
     }
-    flags.status_dirty = 1;
-    exercise(A_WIS, true);
-    object *pseudo = mksobj(kind, false, false);
-    pseudo->blessed = pseudo->cursed = 0;
-    pseudo->quantity = 20;
-    if (skill >= skill::skilled) {
-        pseudo->blessed = 1;
-    }
+    *energy = u.energy > 0 ? u.energy : 0;
+    return true;
+}
+
+// The spell's kind takes effect through the wand, scroll or potion it shares, or its own; false
+// for a kind that has none.
+bool cast_spell_effect(int kind, object *pseudo, bool atme, int skill) {
     switch (kind) {
     case SPE_FORCE_BOLT:
     case SPE_DRAIN_LIFE:
@@ -1185,6 +1165,67 @@ int spelleffects(int spell, bool atme) {
         make_spheres(PM_FREEZING_SPHERE);
         break;
     default:
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int spelleffects(int spell, bool atme) {
+    if (spell < 0 || spell >= LAST_ROW || !spl_book[spell].id) {
+        impossible("Unknown spell %d attempted.", spell);
+        return 0;
+    }
+    spell_slot &slot = spl_book[spell];
+    const int kind = slot.id;
+    const int slev = slot.level;
+    const int school = spell_skilltype(kind);
+    const int skill = school_level(school);
+    // confusion counts as it was when the cast began, before the costs are paid
+    const bool confused = hero_confused();
+    if (!recall_spell(slot)) {
+        return 0;
+    }
+    int energy = 5 * slev;
+    const int refused = spell_refused(kind);
+    if (refused >= 0) {
+        return refused;
+    }
+    if (u.carried_specials & UC_AMULET) {
+        pline("魔除けにあなたの魔力が吸いとられている気がした．");
+        energy += rnd(2 * energy);
+    }
+    long hungr = spell_hunger_cost(kind, energy);
+    if (energy > u.energy && !pay_shortfall_in_health(skill, &energy, &hungr)) {
+        return 0;
+    }
+    if (hungr > 0) {
+        morehungry(static_cast<int>(hungr));
+    }
+    int chance = percent_success(spell);
+    if (confused || rnd(100) > chance) {
+        You("呪文を正しく唱えることができなかった．");
+        u.energy -= energy / 2;
+        if (u.energy < 0) {
+            u.energy = 0;
+        }
+        flags.status_dirty = 1;
+        return 1;
+    }
+    u.energy -= energy;
+    if (u.energy < 0) {
+        u.energy = 0;
+    }
+    flags.status_dirty = 1;
+    exercise(A_WIS, true);
+    object *pseudo = mksobj(kind, false, false);
+    pseudo->blessed = pseudo->cursed = 0;
+    pseudo->quantity = 20;
+    if (skill >= skill::skilled) {
+        pseudo->blessed = 1;
+    }
+    if (!cast_spell_effect(kind, pseudo, atme, skill)) {
         impossible("Unknown spell %d attempted.", kind);
         obfree(pseudo, nullptr);
         return 0;
