@@ -466,9 +466,9 @@ void polyman(const char *fmt, const char *arg) {
         uunstick();
     }
     find_ac();
-    if (youmonst.appearance_kind == M_AP_OBJECT) {
+    if (youmonst.appearance_kind == APPEARANCE_OBJECT) {
         unmul("");
-        youmonst.appearance_kind = M_AP_NOTHING;
+        youmonst.appearance_kind = APPEARANCE_NONE;
     }
     newsym(u.x, u.y);
     You(fmt, arg);
@@ -638,11 +638,11 @@ bool polymon(int mntmp) {
         std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
         std::memcpy(u.attr_max, u.natural_attr_max, sizeof u.attr_max);
     }
-    if (youmonst.appearance_kind != M_AP_NOTHING) {
+    if (youmonst.appearance_kind != APPEARANCE_NONE) {
         if (multi < 0) {
             unmul("");
         } else if (ptr->mlet != S_MIMIC) {
-            youmonst.appearance_kind = M_AP_NOTHING;
+            youmonst.appearance_kind = APPEARANCE_NONE;
         }
     }
     bool same = mntmp == u.species_now;
@@ -939,12 +939,12 @@ int doremove() {
 
 int dohide() {
     bool hidden = (u.status_bits & US_UNDETECTED) != 0;
-    if (hidden || (youmonst.form->mlet == S_MIMIC && youmonst.appearance_kind != M_AP_NOTHING)) {
+    if (hidden || (youmonst.form->mlet == S_MIMIC && youmonst.appearance_kind != APPEARANCE_NONE)) {
         You("もう隠れている．");
         return 0;
     }
     if (youmonst.form->mlet == S_MIMIC) {
-        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance_kind = APPEARANCE_OBJECT;
         youmonst.appearance = STRANGE_OBJECT;
     } else {
         u.status_bits |= US_UNDETECTED;

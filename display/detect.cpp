@@ -71,7 +71,7 @@ int search_aid() {
 
 // The monster part of a search by command; true when the search ends here.
 bool search_monster(int x, int y, monster *m) {
-    if (m->appearance_kind != M_AP_NOTHING) {
+    if (m->appearance_kind != APPEARANCE_NONE) {
         seemimic(m);
     } else if (monster_spotted(m)) {
         return false; // nothing hidden about it
@@ -219,7 +219,7 @@ void findone(int x, int y, void *arg) {
     }
     monster *m = level.monster_grid[x][y];
     if (m && !m->buried) {
-        if (m->appearance_kind != M_AP_NOTHING) {
+        if (m->appearance_kind != APPEARANCE_NONE) {
             seemimic(m);
             count++;
         }
@@ -675,7 +675,7 @@ namespace {
 
 // The class a mimic's disguise belongs to, or 0 for no object disguise.
 int mimic_object_class(monster *m) {
-    if (m->appearance_kind != M_AP_OBJECT || m->appearance >= NUM_OBJECTS) {
+    if (m->appearance_kind != APPEARANCE_OBJECT || m->appearance >= NUM_OBJECTS) {
         return 0;
     }
     return objects[m->appearance].class_code;

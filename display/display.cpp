@@ -549,13 +549,13 @@ void show_hero_glyph() {
     }
     int g;
     switch (youmonst.appearance_kind) {
-    case M_AP_FURNITURE:
+    case APPEARANCE_FURNITURE:
         g = GLYPH_CMAP_OFF + int(youmonst.appearance);
         break;
-    case M_AP_OBJECT:
+    case APPEARANCE_OBJECT:
         g = GLYPH_OBJ_OFF + int(youmonst.appearance);
         break;
-    case M_AP_MONSTER:
+    case APPEARANCE_MONSTER:
         g = int(youmonst.appearance);
         break;
     default:
@@ -740,19 +740,19 @@ void feel_location(int x, int y) {
 }
 
 void display_monster(int x, int y, monster *m, int sight, int worm_tail) {
-    bool mimic = m->appearance_kind != M_AP_NOTHING;
+    bool mimic = m->appearance_kind != APPEARANCE_NONE;
     bool sensed =
         mimic && (u_has(prop::protection_from_shape_changers) || monster_sensed_by_telepathy(m) ||
                   u_has(prop::detect_monsters) || monster_warned_of_kind(m));
     if (mimic && sight == SEEN_LOOKED_AT) {
         switch (m->appearance_kind) {
-        case M_AP_FURNITURE:
+        case APPEARANCE_FURNITURE:
             set_mem_background(x, y, int(m->appearance));
             if (!sensed) {
                 show_glyph(x, y, GLYPH_CMAP_OFF + int(m->appearance));
             }
             break;
-        case M_AP_OBJECT: {
+        case APPEARANCE_OBJECT: {
             object disguise{};
             disguise.kind = int16_t(m->appearance);
             disguise.species = disguise.kind == CORPSE ? PM_TENGU : -1;
@@ -761,7 +761,7 @@ void display_monster(int x, int y, monster *m, int sight, int worm_tail) {
             map_object(&disguise, !sensed);
             break;
         }
-        case M_AP_MONSTER:
+        case APPEARANCE_MONSTER:
             show_glyph(
                 x, y, hero_hallucinating() ? GLYPH_MON_OFF + random_species() : int(m->appearance));
             break;
@@ -842,9 +842,9 @@ void set_mimic_blocking() {
         if (m->hp <= 0 || !m->invisible) {
             continue;
         }
-        bool blocks = (m->appearance_kind == M_AP_FURNITURE &&
+        bool blocks = (m->appearance_kind == APPEARANCE_FURNITURE &&
                        (m->appearance == S_vcdoor || m->appearance == S_hcdoor)) ||
-                      (m->appearance_kind == M_AP_OBJECT && m->appearance == BOULDER);
+                      (m->appearance_kind == APPEARANCE_OBJECT && m->appearance == BOULDER);
         if (!blocks) {
             continue;
         }

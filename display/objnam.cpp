@@ -1260,7 +1260,7 @@ const char *cloak_simple_name(object *cloak) {
 }
 
 const char *mimic_obj_name(monster *mimic) {
-    if (mimic->appearance_kind == M_AP_OBJECT && mimic->appearance != 0) {
+    if (mimic->appearance_kind == APPEARANCE_OBJECT && mimic->appearance != 0) {
         const uint32_t kind = mimic->appearance;
         if (kind == GOLD_PIECE) {
             return "金貨";

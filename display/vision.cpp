@@ -625,9 +625,9 @@ int does_block(int x, int y, const map_cell *cell) {
     }
     monster *m = level.monster_grid[x][y];
     if (m && !m->buried && (!m->invisible || hero_sees_invisible())) {
-        if ((m->appearance_kind == M_AP_FURNITURE &&
+        if ((m->appearance_kind == APPEARANCE_FURNITURE &&
              (m->appearance == S_vcdoor || m->appearance == S_hcdoor)) ||
-            (m->appearance_kind == M_AP_OBJECT && m->appearance == BOULDER)) {
+            (m->appearance_kind == APPEARANCE_OBJECT && m->appearance == BOULDER)) {
             return 1;
         }
     }

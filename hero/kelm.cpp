@@ -95,7 +95,7 @@ bool door_intact(int x, int y) {
 }
 
 bool mon_disguised(const monster *m) {
-    return m->appearance_kind == M_AP_FURNITURE || m->appearance_kind == M_AP_OBJECT;
+    return m->appearance_kind == APPEARANCE_FURNITURE || m->appearance_kind == APPEARANCE_OBJECT;
 }
 
 bool safe_pet(monster *m) {
@@ -1213,9 +1213,9 @@ void step_after(step_plan &p) {
     } else if (u.dx || u.dy) {
         u.status_bits &= ~US_UNDETECTED;
     }
-    if ((u.dx || u.dy) &&
-        (youmonst.appearance_kind == M_AP_FURNITURE || youmonst.appearance_kind == M_AP_OBJECT)) {
-        youmonst.appearance_kind = M_AP_NOTHING;
+    if ((u.dx || u.dy) && (youmonst.appearance_kind == APPEARANCE_FURNITURE ||
+                           youmonst.appearance_kind == APPEARANCE_OBJECT)) {
+        youmonst.appearance_kind = APPEARANCE_NONE;
     }
 
     check_leash(u.prev_x, u.prev_y);
@@ -1827,7 +1827,7 @@ void lookaround() {
             }
             bool as_corridor = false;
             if (closed_door(x, y) ||
-                (mtmp && mtmp->appearance_kind == M_AP_FURNITURE &&
+                (mtmp && mtmp->appearance_kind == APPEARANCE_FURNITURE &&
                  (mtmp->appearance == S_vcdoor || mtmp->appearance == S_hcdoor))) {
                 if (x != u.x && y != u.y) {
                     continue;

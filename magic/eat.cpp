@@ -1257,8 +1257,8 @@ int eatmdone() {
     }
     delete[] eatmbuf;
     eatmbuf = nullptr;
-    if (youmonst.appearance_kind != M_AP_NOTHING) {
-        youmonst.appearance_kind = M_AP_NOTHING;
+    if (youmonst.appearance_kind != APPEARANCE_NONE) {
+        youmonst.appearance_kind = APPEARANCE_NONE;
         newsym(u.x, u.y);
     }
     return 0;
@@ -1737,7 +1737,7 @@ void mimic_urge(int pm) {
         std::strcpy(eatmbuf, buf);
         nomovemsg = eatmbuf;
         afternmv = [] { (void)eatmdone(); };
-        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance_kind = APPEARANCE_OBJECT;
         youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
         newsym(u.x, u.y);
     }

@@ -697,7 +697,7 @@ beam_outcome heal_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
         return {.reveal = true};
     }
     const bool disguised_mimic =
-        mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != M_AP_NOTHING;
+        mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != APPEARANCE_NONE;
     mtmp->hp += healing_amount(otmp);
     if (mtmp->hp > mtmp->hp_max) {
         if (otmp->class_code == WAND_CLASS) {
@@ -711,7 +711,7 @@ beam_outcome heal_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
     }
     if (canspotmon(mtmp)) {
         if (disguised_mimic) {
-            if (mtmp->appearance_kind == M_AP_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
+            if (mtmp->appearance_kind == APPEARANCE_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
                 set_mimic_sym(mtmp);
                 newsym(mtmp->x, mtmp->y);
             } else {
@@ -866,7 +866,7 @@ void wake_after_beam(monster *mtmp) {
         if (mtmp->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
             hot_pursuit(mtmp);
         }
-    } else if (mtmp->appearance_kind != M_AP_NOTHING) {
+    } else if (mtmp->appearance_kind != APPEARANCE_NONE) {
         seemimic(mtmp);
     }
 }

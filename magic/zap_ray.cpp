@@ -1157,7 +1157,7 @@ void wake_monster_under_ray(int x, int y, int type) {
         return;
     }
     wakeup(m);
-    if (m->appearance_kind != M_AP_NOTHING) {
+    if (m->appearance_kind != APPEARANCE_NONE) {
         seemimic(m);
     }
     if (type >= 0) {

@@ -9,7 +9,12 @@ struct object;
 
 // What a disguised monster appears as (appearance_kind); appearance then holds a map symbol, an
 // object kind or a species.
-enum { M_AP_NOTHING = 0, M_AP_FURNITURE = 1, M_AP_OBJECT = 2, M_AP_MONSTER = 3 };
+enum {
+    APPEARANCE_NONE = 0,
+    APPEARANCE_FURNITURE = 1,
+    APPEARANCE_OBJECT = 2,
+    APPEARANCE_MONSTER = 3
+};
 
 // Fixed part of a monster; the extension (`extension_length` bytes) and then the name
 // (`name_length` bytes, its zero included) follow it in the same allocation.
@@ -27,7 +32,7 @@ struct monster {
     int32_t hp, hp_max;
     int32_t energy, energy_max;
     uint32_t appearance;
-    uint8_t appearance_kind; // M_AP_*
+    uint8_t appearance_kind; // APPEARANCE_*
     int8_t tameness;
     uint32_t intrinsics;
     int32_t special_timer;

@@ -413,7 +413,7 @@ void cursetxt(monster *mtmp, bool undirected) {
         if (undirected) {
             point_msg = "あたり一面を";
         } else if ((hero_invisible() && !perceives(mtmp->form) && aims_elsewhere(mtmp)) ||
-                   (youmonst.appearance_kind == M_AP_OBJECT &&
+                   (youmonst.appearance_kind == APPEARANCE_OBJECT &&
                     youmonst.appearance == STRANGE_OBJECT) ||
                    (u.status_bits & US_UNDETECTED)) {
             point_msg = "あなたのいるあたりを";

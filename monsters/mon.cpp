@@ -139,8 +139,8 @@ bool stays_hidden(monster *mon) {
             return true;
         }
     }
-    return mon->appearance_kind == M_AP_FURNITURE || mon->appearance_kind == M_AP_OBJECT ||
-           mon->hidden;
+    return mon->appearance_kind == APPEARANCE_FURNITURE ||
+           mon->appearance_kind == APPEARANCE_OBJECT || mon->hidden;
 }
 
 } // namespace
@@ -1239,7 +1239,7 @@ void wake_nearto(int x, int y, int distance) {
 void seemimic(monster *mon) {
     unsigned old_kind = mon->appearance_kind;
     unsigned old_appearance = mon->appearance;
-    mon->appearance_kind = M_AP_NOTHING;
+    mon->appearance_kind = APPEARANCE_NONE;
     mon->appearance = 0;
     bool blocked_sight =
         (old_kind == 1 && (old_appearance == S_vcdoor || old_appearance == S_hcdoor)) ||
@@ -2269,7 +2269,7 @@ void pacify_guards() {
 }
 
 void mimic_hit_msg(monster *mtmp, int otyp) {
-    if (mtmp->appearance_kind != M_AP_OBJECT ||
+    if (mtmp->appearance_kind != APPEARANCE_OBJECT ||
         (otyp != SPE_HEALING && otyp != SPE_EXTRA_HEALING)) {
         return;
     }

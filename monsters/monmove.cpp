@@ -118,8 +118,8 @@ bool disturb(monster *mon) {
         return false;
     }
     if (!(u_has(prop::aggravate_monster) || p->mlet == S_DOG || p->mlet == S_HUMAN ||
-          (!rn2(7) && mon->appearance_kind != M_AP_FURNITURE &&
-           mon->appearance_kind != M_AP_OBJECT))) {
+          (!rn2(7) && mon->appearance_kind != APPEARANCE_FURNITURE &&
+           mon->appearance_kind != APPEARANCE_OBJECT))) {
         return false;
     }
     mon->asleep = 0;
@@ -940,9 +940,9 @@ int approach_mode(move_record &st) {
                           (level.cells[gx][gy].lit || !level.cells[omx][omy].lit) &&
                           dist2(omx, omy, gx, gy) <= 36;
         bool hero_mimics_strange =
-            youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == STRANGE_OBJECT;
+            youmonst.appearance_kind == APPEARANCE_OBJECT && youmonst.appearance == STRANGE_OBJECT;
         bool hero_mimics_gold =
-            youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == GOLD_PIECE;
+            youmonst.appearance_kind == APPEARANCE_OBJECT && youmonst.appearance == GOLD_PIECE;
         if (!mon->can_see || (should_see && hero_invisible() && !perceives(ptr) && rn2(11)) ||
             hero_mimics_strange || (u.status_bits & US_UNDETECTED) ||
             (hero_mimics_gold && !likes_gold(ptr)) || (mon->peaceful && !mon->is_shopkeeper) ||

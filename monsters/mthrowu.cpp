@@ -408,7 +408,7 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
 }
 
 int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbose) {
-    bool ismimic = mtmp->appearance_kind && mtmp->appearance_kind != M_AP_MONSTER;
+    bool ismimic = mtmp->appearance_kind && mtmp->appearance_kind != APPEARANCE_MONSTER;
     bool vis = pos_in_sight(bhitpos_x, bhitpos_y);
     int tmp = 5 + find_mac(mtmp) + omon_adj(mtmp, otmp, false);
     if (tmp < rnd(20)) {

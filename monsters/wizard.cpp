@@ -381,7 +381,7 @@ void clonewiz() {
     if (!hero_has_amulet() && rn2(2)) {
         (void)add_to_minv(m, mksobj(FAKE_AMULET_OF_YENDOR, true, false));
     }
-    m->appearance_kind = M_AP_MONSTER;
+    m->appearance_kind = APPEARANCE_MONSTER;
     m->appearance =
         static_cast<uint32_t>(wizapp[rn2(static_cast<int>(sizeof wizapp / sizeof wizapp[0]))]);
     newsym(m->x, m->y);

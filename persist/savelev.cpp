@@ -390,12 +390,12 @@ bool monster_fields_ok(const monster *m) {
         return false;
     }
     if (m->hp <= 0 || m->hp_max < 0 || m->experience_level > 63 || m->name_length > 64 ||
-        m->appearance_kind > M_AP_MONSTER || m->speed > 2 || m->perm_speed > 2) {
+        m->appearance_kind > APPEARANCE_MONSTER || m->speed > 2 || m->perm_speed > 2) {
         return false;
     }
-    if ((m->appearance_kind == M_AP_FURNITURE && m->appearance >= unsigned(MAXPCHARS)) ||
-        (m->appearance_kind == M_AP_OBJECT && m->appearance >= unsigned(NUM_OBJECTS)) ||
-        (m->appearance_kind == M_AP_MONSTER && m->appearance >= unsigned(NUMMONS))) {
+    if ((m->appearance_kind == APPEARANCE_FURNITURE && m->appearance >= unsigned(MAXPCHARS)) ||
+        (m->appearance_kind == APPEARANCE_OBJECT && m->appearance >= unsigned(NUM_OBJECTS)) ||
+        (m->appearance_kind == APPEARANCE_MONSTER && m->appearance >= unsigned(NUMMONS))) {
         return false;
     }
     // the extension is its species' own, with a pet or minion part, or a minion copy's

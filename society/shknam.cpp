@@ -439,7 +439,7 @@ void stock_cell(int shop_index, int x, int y) {
         if (species *mim = mkclass(S_MIMIC, 0)) {
             if (monster *m = makemon(mim, x, y, NO_MM_WAIT)) {
                 if (rn2(10) >= depth(&u.level_now)) {
-                    m->appearance_kind = M_AP_OBJECT;
+                    m->appearance_kind = APPEARANCE_OBJECT;
                     m->appearance = STRANGE_OBJECT;
                 }
                 return;

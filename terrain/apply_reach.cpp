@@ -922,7 +922,7 @@ int use_whip(object *obj) {
         }
         if (object *weapon = mon->wielded) {
             whip_at_weapon(mon, weapon, proficiency);
-        } else if (mon->appearance_kind != M_AP_NOTHING && !canspotmon(mon) &&
+        } else if (mon->appearance_kind != APPEARANCE_NONE && !canspotmon(mon) &&
                    !u_has(prop::protection_from_shape_changers)) {
             stumble_onto_mimic(mon);
         } else {

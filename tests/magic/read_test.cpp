@@ -681,7 +681,7 @@ TEST_F(ReadTest, DetectionsShowWhatTheirVariantsLookFor) {
 TEST_F(ReadTest, ACursedObjectDetectionUnmasksMimicsAndMonsterDetectionWakesAll) {
     monster *mimic = put(PM_SMALL_MIMIC, 24, 10);
     ASSERT_NE(mimic, nullptr);
-    mimic->appearance_kind = M_AP_OBJECT;
+    mimic->appearance_kind = APPEARANCE_OBJECT;
     mimic->appearance = CORPSE;
     object *scroll = give(SCR_GOLD_DETECTION, -1); // any cursed detector
     EXPECT_EQ(object_detect(scroll, FOOD_CLASS), 0);

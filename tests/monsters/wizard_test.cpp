@@ -52,7 +52,7 @@ TEST_F(WizardTest, ADoubleComesHostileAndInDisguise) {
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->peaceful);
     EXPECT_FALSE(m->tameness);
-    EXPECT_EQ(m->appearance_kind, M_AP_MONSTER);
+    EXPECT_EQ(m->appearance_kind, APPEARANCE_MONSTER);
     EXPECT_LE(dist2(m->x, m->y, u.x, u.y), 2);
 }
 
