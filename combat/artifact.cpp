@@ -1587,7 +1587,7 @@ void too_soon(object *obj) {
 
 // A friend made at the hero's side: tamed, and as tame as a pet can be.
 void summon_friend(species *ptr) {
-    monster *mtmp = makemon(ptr, u.x, u.y, NO_MM_WAIT);
+    monster *mtmp = makemon(ptr, u.x, u.y, creation_flag::no_wait);
     if (!mtmp) {
         return;
     }

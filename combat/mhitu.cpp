@@ -2173,7 +2173,8 @@ monster *cloneu() {
     if (mvitals[mndx].mvflags & VITALS_EXTINCT) {
         return nullptr;
     }
-    monster *mon = makemon(&mons[mndx], u.x, u.y, NO_MINVENT | MM_EDOG);
+    monster *mon = makemon(&mons[mndx], u.x, u.y,
+                           creation_flag::no_inventory | creation_flag::with_pet_extension);
     if (!mon) {
         return nullptr;
     }

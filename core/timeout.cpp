@@ -1265,7 +1265,7 @@ void hatch_egg(void *arg, long timeout) {
         if (!enexto(&at, x, y, &mons[mnum])) {
             break;
         }
-        monster *m = makemon(&mons[mnum], at.x, at.y, NO_MINVENT);
+        monster *m = makemon(&mons[mnum], at.x, at.y, creation_flag::no_inventory);
         if (!m) {
             break;
         }

@@ -2646,8 +2646,10 @@ bool make_fixture_level() {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {
             bad_fixture(file, fm.line, "a monster on a square it cannot take");
         }
-        monster *mon = makemon(&mons[fm.species], fm.x, fm.y,
-                               NO_MM_WAIT | (fm.bare ? NO_MINVENT : 0) | (fm.tame ? MM_EDOG : 0));
+        monster *mon =
+            makemon(&mons[fm.species], fm.x, fm.y,
+                    creation_flag::no_wait | (fm.bare ? creation_flag::no_inventory : 0) |
+                        (fm.tame ? creation_flag::with_pet_extension : 0));
         if (!mon) {
             bad_fixture(file, fm.line, "a monster that cannot be made");
         }

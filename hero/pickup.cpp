@@ -1382,7 +1382,8 @@ int use_container(object **objp, bool held) {
             obj->y = static_cast<int8_t>(oy);
         }
         monster *cat = nullptr;
-        if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y, NO_MINVENT)) != nullptr) {
+        if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y,
+                                     creation_flag::no_inventory)) != nullptr) {
             cat->peaceful = 1;
             set_malign(cat);
             if (can_see_monster(cat)) {

@@ -146,7 +146,7 @@ uint8_t *new_fill_grid() {
 
 int badpos(int x, int y, monster *mon, unsigned gpflags) {
     int result = 0;
-    bool ignore_water = (gpflags & MM_IGNOREWATER) != 0;
+    bool ignore_water = (gpflags & creation_flag::ignore_water) != 0;
     if (mon != &youmonst && x == u.x && y == u.y && !(mon && mon == u.steed)) {
         result = 1;
     }

@@ -623,7 +623,7 @@ int dodrink() {
     auto bottle_roll = [](int32_t count) { return count < 120 && !rn2(13 + 2 * count); };
     if (look && !std::strcmp(look, "milky") && bottle_roll(flags.ghost_count)) {
         flags.ghost_count++;
-        if (!makemon(&mons[PM_GHOST], u.x, u.y, NO_MM_WAIT)) {
+        if (!makemon(&mons[PM_GHOST], u.x, u.y, creation_flag::no_wait)) {
             pline("瓶は空っぽだった．");
         } else {
             if (hero_blind()) {

@@ -2000,7 +2000,7 @@ void do_genocide(int how) {
     }
     int cnt = 0;
     for (int i = 4 + rn2(3); i > 0; i--) {
-        if (!makemon(&mons[mndx], u.x, u.y, NO_MINVENT)) {
+        if (!makemon(&mons[mndx], u.x, u.y, creation_flag::no_inventory)) {
             break;
         }
         cnt++;
@@ -2153,7 +2153,7 @@ monster *create_particular() {
             ptr = &mons[which];
         }
         if (tame) {
-            mtmp = makemon(ptr, u.x, u.y, MM_EDOG);
+            mtmp = makemon(ptr, u.x, u.y, creation_flag::with_pet_extension);
             if (mtmp) {
                 initedog(mtmp);
                 set_malign(mtmp);

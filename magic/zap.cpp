@@ -856,7 +856,9 @@ monster *montraits(object *obj, map_pos *cc) {
         std::free(saved);
         return nullptr;
     }
-    monster *fresh = makemon(ptr, cc->x, cc->y, NO_MINVENT | NO_MM_WAIT | MM_NOCOUNTBIRTH);
+    monster *fresh =
+        makemon(ptr, cc->x, cc->y,
+                creation_flag::no_inventory | creation_flag::no_wait | creation_flag::no_tally);
     if (!fresh) {
         std::free(saved);
         return nullptr;
@@ -961,7 +963,7 @@ monster *revive(object *corpse) {
     bool ghost_pulled = false;
     int ghost_tameness = 0;
     if (cant_create(&mndx, true)) {
-        mtmp = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT);
+        mtmp = makemon(&mons[mndx], x, y, creation_flag::no_inventory | creation_flag::no_wait);
         if (!mtmp) {
             return nullptr;
         }
@@ -975,7 +977,9 @@ monster *revive(object *corpse) {
                 wary_dog(mtmp, true);
             }
         } else {
-            mtmp = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT | MM_NOCOUNTBIRTH);
+            mtmp = makemon(&mons[mndx], x, y,
+                           creation_flag::no_inventory | creation_flag::no_wait |
+                               creation_flag::no_tally);
         }
         if (!mtmp) {
             return nullptr;

@@ -144,7 +144,7 @@ monster *makedog() {
             petname = "シリウス";
         }
     }
-    monster *mtmp = makemon(&mons[pettype], u.x, u.y, MM_EDOG);
+    monster *mtmp = makemon(&mons[pettype], u.x, u.y, creation_flag::with_pet_extension);
     if (!mtmp) {
         return nullptr;
     }
@@ -210,7 +210,7 @@ monster *make_familiar(object *otmp, int x, int y, bool quietly) {
                 return nullptr;
             }
         }
-        mtmp = makemon(pm, x, y, MM_EDOG | MM_IGNOREWATER);
+        mtmp = makemon(pm, x, y, creation_flag::with_pet_extension | creation_flag::ignore_water);
         if (otmp && !mtmp) {
             if (!quietly) {
                 pline("人形はもがき，くだけ散った！");
@@ -252,7 +252,7 @@ monster *make_helper(int mndx, int x, int y) {
     monster *mtmp = nullptr;
     // the pet record rides on the creation flag, not on a change to the species row
     for (int trycnt = 0; trycnt < 100 && !mtmp; trycnt++) {
-        mtmp = makemon(&mons[mndx], x, y, MM_EDOG);
+        mtmp = makemon(&mons[mndx], x, y, creation_flag::with_pet_extension);
     }
     if (!mtmp) {
         return nullptr;

@@ -271,7 +271,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
     case mage_summon_undead: {
         pline("不死の怪物たちが墓の外に呼び出された！");
         map_pos here{static_cast<int8_t>(u.x), static_cast<int8_t>(u.y)};
-        mkundead(&here, false, NO_MINVENT);
+        mkundead(&here, false, creation_flag::no_inventory);
         dmg = 0;
         break;
     }

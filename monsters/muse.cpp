@@ -867,7 +867,7 @@ int use_defensive(monster *mon) {
         }
         mzapmsg(mon, obj, false);
         obj->enchantment--;
-        monster *made = makemon(nullptr, cc.x, cc.y, NO_MM_WAIT);
+        monster *made = makemon(nullptr, cc.x, cc.y, creation_flag::no_wait);
         if (made && canspotmon(made) && oseen) {
             discover_object(WAN_CREATE_MONSTER, true, true);
         }
@@ -886,7 +886,7 @@ int use_defensive(monster *mon) {
             if (!enexto(&cc, mon->x, mon->y, bias)) {
                 continue;
             }
-            if (monster *made = makemon(rndmonst(), cc.x, cc.y, NO_MM_WAIT)) {
+            if (monster *made = makemon(rndmonst(), cc.x, cc.y, creation_flag::no_wait)) {
                 newsym(made->x, made->y);
             }
         }
@@ -903,8 +903,8 @@ int use_defensive(monster *mon) {
             if (!enexto(&cc, mon->x, mon->y, bias)) {
                 break;
             }
-            monster *made =
-                makemon(confused ? &mons[PM_ACID_BLOB] : nullptr, cc.x, cc.y, NO_MM_WAIT);
+            monster *made = makemon(confused ? &mons[PM_ACID_BLOB] : nullptr, cc.x, cc.y,
+                                    creation_flag::no_wait);
             if (made && canspotmon(made)) {
                 noticed = true;
             }

@@ -463,7 +463,7 @@ void resurrect() {
         }
         verb = "より逃れん";
     } else {
-        wiz = makemon(&mons[PM_WIZARD_OF_YENDOR], u.x, u.y, NO_MM_WAIT);
+        wiz = makemon(&mons[PM_WIZARD_OF_YENDOR], u.x, u.y, creation_flag::no_wait);
         if (!wiz) {
             return;
         }

@@ -1065,7 +1065,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
                 if (!enexto(&spot, bx, by, &mons[PM_KILLER_BEE])) {
                     break;
                 }
-                if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, MM_ANGRY)) {
+                if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, creation_flag::angry)) {
                     came = true;
                     bx = spot.x;
                     by = spot.y;
@@ -1095,7 +1095,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             } else {
                 pline("%s泥が排水口から噴き出した！", hcolor("黒い"));
             }
-            (void)makemon(&mons[PM_BLACK_PUDDING], x, y, NO_MM_WAIT);
+            (void)makemon(&mons[PM_BLACK_PUDDING], x, y, creation_flag::no_wait);
             exercise(A_DEX, true);
             newsym(x, y);
             cell.info |= S_LPUDDING;

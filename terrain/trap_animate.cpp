@@ -294,13 +294,16 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
             return nullptr;
         }
         if (cause == ANIMATE_SPELL && (unique || ptr->sound == SOUND_GUARDIAN)) {
-            mon =
-                makemon(&mons[PM_DOPPELGANGER], x, y, NO_MINVENT | MM_NOCOUNTBIRTH | MM_ADJACENTOK);
+            mon = makemon(&mons[PM_DOPPELGANGER], x, y,
+                          creation_flag::no_inventory | creation_flag::no_tally |
+                              creation_flag::adjacent_ok);
             if (mon && mon->shapechanger && mon->species_number == PM_DOPPELGANGER) {
                 (void)newcham(mon, ptr, false, false);
             }
         } else {
-            mon = makemon(ptr, x, y, NO_MINVENT | (cause == ANIMATE_SPELL ? MM_ADJACENTOK : 0));
+            mon = makemon(ptr, x, y,
+                          creation_flag::no_inventory |
+                              (cause == ANIMATE_SPELL ? creation_flag::adjacent_ok : 0));
         }
     }
     if (!mon) {

@@ -203,7 +203,8 @@ TEST_F(PolyselfTest, ARiderWhoNoLongerResistsStoneMayTouchHisPetrifyingSteed) {
             TearDown();
             SetUp();
             srandom(seed);
-            monster *steed = makemon(&mons[PM_COCKATRICE], u.x + 1, u.y, NO_MINVENT | NO_MM_WAIT);
+            monster *steed = makemon(&mons[PM_COCKATRICE], u.x + 1, u.y,
+                                     creation_flag::no_inventory | creation_flag::no_wait);
             ASSERT_NE(steed, nullptr);
             steed->tameness = 10;
             level.monster_grid[steed->x][steed->y] = nullptr;

@@ -211,7 +211,8 @@ TEST_F(ReadTest, GenocideByNameRemovesTheSpeciesForGoodAndFiveBadAnswersEndIt) {
     EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & VITALS_GENOCIDED);
     EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & MV_NOCORPSE);
     EXPECT_EQ(count_monsters(), 0);
-    EXPECT_EQ(makemon(&mons[PM_JACKAL], 20, 8, NO_MINVENT), nullptr) << "never made again";
+    EXPECT_EQ(makemon(&mons[PM_JACKAL], 20, 8, creation_flag::no_inventory), nullptr)
+        << "never made again";
     // asking again: it no longer exists, and the fifth refusal ends the reading
     lines_typed = {"jackal", "no such thing", "", "\x01\x7f", std::string(255, 'x')};
     told().clear();

@@ -399,7 +399,7 @@ TEST_F(InstrumentTest, ChargedKindsThatCannotWorkPlayAsTheirTwins) {
 }
 
 TEST_F(InstrumentTest, TheBugleRousesSoldiersAndTheHornScaresTheNear) {
-    monster *soldier = makemon(&mons[PM_SOLDIER], 14, 5, NO_MINVENT);
+    monster *soldier = makemon(&mons[PM_SOLDIER], 14, 5, creation_flag::no_inventory);
     ASSERT_NE(soldier, nullptr);
     soldier->peaceful = 1;
     soldier->asleep = 1;

@@ -418,7 +418,7 @@ TEST_F(Revival, LockedBoxesHoldTheirDeadAndBagsOfHoldingMostly) {
 }
 
 TEST_F(Revival, CancellingAMonsterMarksIt) {
-    monster *m = makemon(&mons[PM_JACKAL], 12, 8, NO_MINVENT);
+    monster *m = makemon(&mons[PM_JACKAL], 12, 8, creation_flag::no_inventory);
     ASSERT_NE(m, nullptr);
     object *wand = make(WAN_CANCELLATION, 5);
     species soft = mons[PM_JACKAL];

@@ -189,7 +189,8 @@ struct trial {
         // the damaged cases spoil a monster and a floor object: the level has one of each
         // whatever the clock made of it
         if (!level.monster_list) {
-            (void)makemon(&mons[PM_JACKAL], u.x, u.y, NO_MINVENT | MM_ADJACENTOK);
+            (void)makemon(&mons[PM_JACKAL], u.x, u.y,
+                          creation_flag::no_inventory | creation_flag::adjacent_ok);
         }
         if (!level.object_list) {
             (void)mkobj_at(WEAPON_CLASS, u.x, u.y, false);
@@ -667,7 +668,7 @@ monster *beside_hero(int species_number) {
     if (!enexto(&spot, u.x, u.y, &mons[species_number])) {
         return nullptr;
     }
-    return makemon(&mons[species_number], spot.x, spot.y, MM_NOCOUNTBIRTH);
+    return makemon(&mons[species_number], spot.x, spot.y, creation_flag::no_tally);
 }
 
 // The starting pet that came down two staircases, a nymph that stole from the hero, a dagger
@@ -726,7 +727,7 @@ monster *beside_hero(int species_number) {
         m_throw(thrower, thrower->x, thrower->y, sgn(thrower->x - u.x), sgn(thrower->y - u.y), 6,
                 dagger);
     }
-    monster *traveller = makemon(&mons[PM_JACKAL], 0, 0, MM_NOCOUNTBIRTH);
+    monster *traveller = makemon(&mons[PM_JACKAL], 0, 0, creation_flag::no_tally);
     level_id bottom = {0, 1};
     bottom.dlevel = dunlevs_in_dungeon(&bottom);
     if (traveller) {

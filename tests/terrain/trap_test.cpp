@@ -220,7 +220,7 @@ TEST_F(TrapTest, ARaisedDrawbridgeSpansAPoolAndClosingItKillsWhatStandsThere) {
     for (unsigned seed = 1; seed <= 40; seed++) {
         SCOPED_TRACE(seed);
         open_drawbridge(15, 5);
-        monster *orc = makemon(&mons[PM_HILL_ORC], 15, 5, NO_MM_WAIT);
+        monster *orc = makemon(&mons[PM_HILL_ORC], 15, 5, creation_flag::no_wait);
         ASSERT_NE(orc, nullptr);
         srandom(seed);
         told().clear();
@@ -247,7 +247,7 @@ TEST_F(TrapTest, ARaisedDrawbridgeSpansAPoolAndClosingItKillsWhatStandsThere) {
     // a ghost passes walls: the bridge goes through it, every time
     for (unsigned seed = 1; seed <= 10; seed++) {
         open_drawbridge(15, 5);
-        monster *ghost = makemon(&mons[PM_GHOST], 15, 5, NO_MM_WAIT);
+        monster *ghost = makemon(&mons[PM_GHOST], 15, 5, creation_flag::no_wait);
         ASSERT_NE(ghost, nullptr);
         srandom(seed);
         told().clear();
