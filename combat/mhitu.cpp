@@ -907,13 +907,13 @@ int mattacku(monster *mtmp) {
         }
         if ((is_orc(mdat) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2) {
             int j = mattackm(mtmp, u.steed);
-            if (j & MM_AGR_DIED) {
+            if (j & FIGHT_ATTACKER_DIED) {
                 return 1;
             }
-            if ((j & MM_DEF_DIED) || u.moved) {
+            if ((j & FIGHT_DEFENDER_DIED) || u.moved) {
                 return 0;
             }
-            return (mattackm(u.steed, mtmp) & MM_DEF_DIED) ? 1 : 0;
+            return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? 1 : 0;
         }
     }
 

@@ -688,15 +688,15 @@ int dog_move(monster *mtmp, int after) {
             }
             notonhead = nx != mtmp2->x || ny != mtmp2->y;
             int mstatus = mattackm(mtmp, mtmp2);
-            if (mstatus & MM_AGR_DIED) {
+            if (mstatus & FIGHT_ATTACKER_DIED) {
                 return 2;
             }
-            if ((mstatus & MM_HIT) && !(mstatus & MM_DEF_DIED) && rn2(4) &&
+            if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
                 mtmp2->last_move != monstermoves && !onscary(mtmp->x, mtmp->y, mtmp2) &&
                 monnear(mtmp2, mtmp->x, mtmp->y)) {
                 notonhead = false;
                 mstatus = mattackm(mtmp2, mtmp);
-                if (mstatus & MM_DEF_DIED) {
+                if (mstatus & FIGHT_DEFENDER_DIED) {
                     return 2;
                 }
             }

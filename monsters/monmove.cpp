@@ -887,7 +887,7 @@ int special_movers(move_record &st, int after) {
         monster *intruder = isok(tx, ty) ? m_at(tx, ty) : nullptr;
         if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
             notonhead = intruder->x != tx || intruder->y != ty;
-            if (mattackm(mon, intruder) == MM_DEF_DIED) {
+            if (mattackm(mon, intruder) == FIGHT_DEFENDER_DIED) {
                 return 2;
             }
             mmoved = 1;
@@ -1103,15 +1103,15 @@ int take_step(move_record &st, int nix, int niy, long chosen) {
         }
         notonhead = nix != mtmp2->x || niy != mtmp2->y;
         int mstatus = mattackm(mon, mtmp2);
-        if (mstatus & MM_AGR_DIED) {
+        if (mstatus & FIGHT_ATTACKER_DIED) {
             return 2;
         }
-        if ((mstatus & MM_HIT) && !(mstatus & MM_DEF_DIED) && rn2(4) &&
+        if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
             mtmp2->movement >= NORMAL_SPEED) {
             mtmp2->movement -= NORMAL_SPEED;
             notonhead = false;
             mstatus = mattackm(mtmp2, mon);
-            if (mstatus & MM_DEF_DIED) {
+            if (mstatus & FIGHT_DEFENDER_DIED) {
                 return 2;
             }
         }
