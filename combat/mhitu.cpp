@@ -212,8 +212,8 @@ bool blue_on_blue(monster *mtmp) {
 // "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
 int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
     const species *form = hero_form();
-    if ((u.status_bits & US_UNDETECTED) && !range2 && foundyou && !u_swallowed()) {
-        u.status_bits &= ~US_UNDETECTED;
+    if ((u.status_bits & hero_state::hidden) && !range2 && foundyou && !u_swallowed()) {
+        u.status_bits &= ~hero_state::hidden;
         if (is_hider(form)) {
             You("%sから落ちた！", ceiling(u.x, u.y));
             map_pos cc;
@@ -406,7 +406,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         win_display_qzwindow(WIN_MESSAGE, false);
         vision_recalc(2);
-        u.status_bits |= US_SWALLOWED;
+        u.status_bits |= hero_state::engulfed;
         u.holder = mtmp;
         flags.status_dirty = 1;
         int tim = 25 - mtmp->experience_level;

@@ -429,13 +429,13 @@ void change_sex() {
     if (!upolyd()) {
         flags.female = !flags.female;
     } else {
-        u.status_bits ^= US_MFEMALE;
+        u.status_bits ^= hero_state::natural_female;
         if (!(youmonst.form->flags2 & (NATURE_MALE | NATURE_FEMALE | NATURE_NEUTER))) {
             flags.female = !flags.female;
         }
     }
     max_rank_sz();
-    bool female = upolyd() ? (u.status_bits & US_MFEMALE) != 0 : flags.female;
+    bool female = upolyd() ? (u.status_bits & hero_state::natural_female) != 0 : flags.female;
     u.species_natural = (female && urole.femalenum != NON_PM) ? urole.femalenum : urole.malenum;
     if (!upolyd()) {
         u.species_now = u.species_natural;
@@ -454,13 +454,13 @@ void polyman(const char *fmt, const char *arg) {
         u.species_now = u.species_natural;
         std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
         std::memcpy(u.attr_max, u.natural_attr_max, sizeof u.attr_max);
-        flags.female = (u.status_bits & US_MFEMALE) != 0;
+        flags.female = (u.status_bits & hero_state::natural_female) != 0;
     }
     set_uasmon();
     u.poly_hp = u.poly_hp_max = 0;
     u.poly_turns = 0;
     skinback();
-    u.status_bits &= ~US_UNDETECTED;
+    u.status_bits &= ~hero_state::hidden;
     newsym(u.x, u.y);
     if (sticky) {
         uunstick();
@@ -630,9 +630,9 @@ bool polymon(int mntmp) {
         std::memcpy(u.natural_attr, u.attr_base, sizeof u.attr_base);
         std::memcpy(u.natural_attr_max, u.attr_max, sizeof u.attr_max);
         if (flags.female) {
-            u.status_bits |= US_MFEMALE;
+            u.status_bits |= hero_state::natural_female;
         } else {
-            u.status_bits &= ~US_MFEMALE;
+            u.status_bits &= ~hero_state::natural_female;
         }
     } else {
         std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
@@ -725,9 +725,9 @@ bool polymon(int mntmp) {
                            ? level.object_grid[u.x][u.y] != nullptr
                            : ptr->mlet == S_EEL && is_pool(u.x, u.y);
     if (hides) {
-        u.status_bits |= US_UNDETECTED;
+        u.status_bits |= hero_state::hidden;
     } else {
-        u.status_bits &= ~US_UNDETECTED;
+        u.status_bits &= ~hero_state::hidden;
     }
     if (u.trap_time && u.trap_kind == UTRAP_PIT) {
         if (could_pass && !hero_passes_walls()) {
@@ -938,7 +938,7 @@ int doremove() {
 }
 
 int dohide() {
-    bool hidden = (u.status_bits & US_UNDETECTED) != 0;
+    bool hidden = (u.status_bits & hero_state::hidden) != 0;
     if (hidden || (youmonst.form->mlet == S_MIMIC && youmonst.appearance_kind != APPEARANCE_NONE)) {
         You("もう隠れている．");
         return 0;
@@ -947,7 +947,7 @@ int dohide() {
         youmonst.appearance_kind = APPEARANCE_OBJECT;
         youmonst.appearance = STRANGE_OBJECT;
     } else {
-        u.status_bits |= US_UNDETECTED;
+        u.status_bits |= hero_state::hidden;
     }
     newsym(u.x, u.y);
     return 1;

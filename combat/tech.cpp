@@ -1841,11 +1841,11 @@ int tech_liquid_leap(int lev) {
     }
     int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
     int steps = std::max(std::abs(dx), std::abs(dy));
-    uint32_t was = u.status_bits & US_INVULNERABLE;
+    uint32_t was = u.status_bits & hero_state::invulnerable;
     tmp_at(DISP_FLASH, zapdir_to_glyph(sx, sy, ACID_RAY));
     for (int i = 1; i <= steps; i++) {
         int x = u.x + sx * i, y = u.y + sy * i;
-        u.status_bits |= US_INVULNERABLE;
+        u.status_bits |= hero_state::invulnerable;
         tmp_at(x, y);
         win_delay_output();
         monster *mon = m_at(x, y);
@@ -1876,7 +1876,7 @@ int tech_liquid_leap(int lev) {
             }
         }
     }
-    u.status_bits = (u.status_bits & ~US_INVULNERABLE) | was;
+    u.status_bits = (u.status_bits & ~hero_state::invulnerable) | was;
     tmp_at(DISP_END, 0);
     if (In_sokoban(&u.level_now)) {
         change_luck(-1);

@@ -191,11 +191,11 @@ int wiz_toggle_invulnerability() {
     uint32_t &countdown = u.props[prop::invulnerable].intrinsic;
     if (countdown || u_invulnerable()) {
         countdown = 0;
-        u.status_bits &= ~US_INVULNERABLE;
+        u.status_bits &= ~hero_state::invulnerable;
         You("もう無敵ではない．");
     } else {
         You("32000ターン無敵状態になった．");
-        u.status_bits |= US_INVULNERABLE;
+        u.status_bits |= hero_state::invulnerable;
         countdown = 32000;
     }
     return 0;

@@ -192,13 +192,15 @@ struct hero_conduct {
 };
 
 // u.status_bits
-constexpr uint32_t US_SWALLOWED = 0x01;
-constexpr uint32_t US_UNDERWATER = 0x02;
-constexpr uint32_t US_UNDETECTED = 0x04;
-constexpr uint32_t US_MFEMALE = 0x08;
-constexpr uint32_t US_INVULNERABLE = 0x10;
-constexpr uint32_t US_BURIED = 0x20;
-constexpr uint32_t US_SENSE_UNSAFE = 0x40;
+namespace hero_state {
+constexpr uint32_t engulfed = 0x01;
+constexpr uint32_t underwater = 0x02;
+constexpr uint32_t hidden = 0x04;
+constexpr uint32_t natural_female = 0x08;
+constexpr uint32_t invulnerable = 0x10;
+constexpr uint32_t buried = 0x20;
+constexpr uint32_t senses_unsafe_food = 0x40;
+} // namespace hero_state
 
 // u.events, first and second byte
 constexpr uint32_t UE_MINOR_ORACLE = 0x0001;
@@ -345,16 +347,16 @@ inline int hero_luck() {
     return u.luck + u.luck_bonus;
 }
 inline bool u_swallowed() {
-    return (u.status_bits & US_SWALLOWED) != 0;
+    return (u.status_bits & hero_state::engulfed) != 0;
 }
 inline bool u_invulnerable() {
-    return (u.status_bits & US_INVULNERABLE) != 0;
+    return (u.status_bits & hero_state::invulnerable) != 0;
 }
 inline bool u_underwater() {
-    return (u.status_bits & US_UNDERWATER) != 0;
+    return (u.status_bits & hero_state::underwater) != 0;
 }
 inline bool u_buried() {
-    return (u.status_bits & US_BURIED) != 0;
+    return (u.status_bits & hero_state::buried) != 0;
 }
 // The hunger state of a hero who has fainted from hunger.
 constexpr uint32_t HUNGER_FAINTED = 5;

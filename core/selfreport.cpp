@@ -169,7 +169,7 @@ void resistances(const endings &e) {
     if (u.props[prop::invulnerable].intrinsic) {
         you_line("不死身", e.state);
     }
-    if (u.status_bits & US_SENSE_UNSAFE) {
+    if (u.status_bits & hero_state::senses_unsafe_food) {
         you_line("有害な食料を識別", e.ability);
     }
     if (hero_resists_hallucination()) {
@@ -624,7 +624,7 @@ int doattributes() {
     attribute_pair(win, "属性", align_str(start_align));
     attribute_line(win, 0, "");
 
-    const bool natural_female = (u.status_bits & US_MFEMALE) != 0;
+    const bool natural_female = (u.status_bits & hero_state::natural_female) != 0;
     attribute_line(win, iflags.menu_headings, "現在");
     if (upolyd()) {
         attribute_pair(win, "種族", jtrns_mon_gen(hero_form()->mname, flags.female));

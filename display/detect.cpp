@@ -414,8 +414,8 @@ bool hero_carries_gold() {
 // Saved while the finds are drawn, so that map_object draws on water too.
 struct underwater_lift {
     uint32_t saved;
-    underwater_lift() : saved(u.status_bits & US_UNDERWATER) {
-        u.status_bits &= ~US_UNDERWATER;
+    underwater_lift() : saved(u.status_bits & hero_state::underwater) {
+        u.status_bits &= ~hero_state::underwater;
     }
     void restore() {
         u.status_bits |= saved;
@@ -604,7 +604,7 @@ int food_detect(object *sobj) {
             ct++;
         }
     }
-    const bool sensing = (u.status_bits & US_SENSE_UNSAFE) != 0;
+    const bool sensing = (u.status_bits & hero_state::senses_unsafe_food) != 0;
     if (!ct && !ctu) {
         known = stale && !confused;
         if (stale) {
@@ -614,7 +614,7 @@ int food_detect(object *sobj) {
                 if (!sensing) {
                     Your("%sがぴくっと動いた．", nose);
                 }
-                u.status_bits |= US_SENSE_UNSAFE;
+                u.status_bits |= hero_state::senses_unsafe_food;
             }
         } else if (sobj) {
             char buf[256];
@@ -626,7 +626,7 @@ int food_detect(object *sobj) {
                 flags.novice = 0;
                 strange_feeling(sobj, buf);
                 flags.novice = savenovice;
-                u.status_bits |= US_SENSE_UNSAFE;
+                u.status_bits |= hero_state::senses_unsafe_food;
             } else {
                 strange_feeling(sobj, buf);
             }
@@ -640,7 +640,7 @@ int food_detect(object *sobj) {
             if (!sensing) {
                 pline("あなたの%sはうずうずしだした．", nose);
             }
-            u.status_bits |= US_SENSE_UNSAFE;
+            u.status_bits |= hero_state::senses_unsafe_food;
         }
         return 0;
     }
@@ -657,7 +657,7 @@ int food_detect(object *sobj) {
     newsym(u.x, u.y);
     if (sobj && sobj->blessed) {
         Your("%sはうずうずし%s，%sの匂いを嗅ぎとった．", nose, sensing ? "続け" : "始め", what);
-        u.status_bits |= US_SENSE_UNSAFE;
+        u.status_bits |= hero_state::senses_unsafe_food;
     } else if (sobj) {
         Your("%sはうずうずし，%sの匂いを嗅ぎとった．", nose, what);
     } else {
@@ -988,8 +988,8 @@ void close_mapping() {
 } // namespace
 
 void do_mapping() {
-    uint32_t saved = u.status_bits & US_UNDERWATER;
-    u.status_bits &= ~US_UNDERWATER;
+    uint32_t saved = u.status_bits & hero_state::underwater;
+    u.status_bits &= ~hero_state::underwater;
     for (int x = 1; x < COLNO; x++) {
         for (int y = 0; y < ROWNO; y++) {
             show_map_spot(x, y);

@@ -239,7 +239,7 @@ bool hero_invisible_to_self() {
 
 bool hero_senses_self() {
     return hero_blind() || u_swallowed() ||
-           (!hero_invisible_to_self() && !(u.status_bits & US_UNDETECTED)) ||
+           (!hero_invisible_to_self() && !(u.status_bits & hero_state::hidden)) ||
            u.props[prop::telepathy].extrinsic != 0 || u_has(prop::detect_monsters);
 }
 

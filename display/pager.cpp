@@ -530,7 +530,7 @@ void look_at_self(char *buf, char *help_key) {
         std::snprintf(riding, sizeof riding, "，%sに乗っている", y_monnam(u.steed));
         append_bounded(buf, riding);
     }
-    if (!(hero_invisible_to_self() || (u.status_bits & US_UNDETECTED)) || hero_blind() ||
+    if (!(hero_invisible_to_self() || (u.status_bits & hero_state::hidden)) || hero_blind() ||
         u_swallowed()) {
         return;
     }

@@ -432,7 +432,7 @@ void ustatusline() {
         add_condition(info, f.extrinsic || (f.intrinsic & ~PROP_PERMANENT) ? ", とても素早い"
                                                                            : ", 素早い");
     }
-    if (u.status_bits & US_UNDETECTED) {
+    if (u.status_bits & hero_state::hidden) {
         add_condition(info, ", 隠れている");
     }
     const hero_property &inv = u.props[prop::invisible];

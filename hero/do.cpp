@@ -444,13 +444,13 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     monster *const holder = u.holder;
     u.trap_time = 0;
     fill_pit(u.x, u.y);
-    u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
+    u.status_bits &= ~(hero_state::underwater | hero_state::hidden);
     flags.status_dirty = true;
     u.holder = nullptr;
     u.level_goto = *newlevel; // the followers need to know where the hero is going
     keepdogs(false);
     if (u_swallowed()) {
-        u.status_bits &= ~US_SWALLOWED;
+        u.status_bits &= ~hero_state::engulfed;
         u.swallow_time = 0;
     }
     vision_recalc(2);
@@ -1057,7 +1057,7 @@ bool boulder_hits_pool(object *otmp, int rx, int ry, bool pushing) {
             wake_nearto(rx, ry, 40);
         }
         if (fills_up && u_underwater() && rx == u.x && ry == u.y) {
-            u.status_bits &= ~US_UNDERWATER;
+            u.status_bits &= ~hero_state::underwater;
             docrt();
             vision_full_recalc = 1;
             You("いつのまにか乾いた場所にいた！");

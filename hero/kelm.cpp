@@ -361,7 +361,7 @@ void nomul(int n) {
     if (multi < n) {
         return;
     }
-    u.status_bits &= ~US_INVULNERABLE;
+    u.status_bits &= ~hero_state::invulnerable;
     u.asleep_turn = 0;
     multi = n;
     flags.travel_active = 0;
@@ -1204,14 +1204,14 @@ void step_after(step_plan &p) {
     }
 
     if (hero_form_has(BODY_HIDES_UNDER_OBJECTS)) {
-        u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | US_UNDETECTED)
-                                                    : (u.status_bits & ~US_UNDETECTED);
+        u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | hero_state::hidden)
+                                                    : (u.status_bits & ~hero_state::hidden);
     } else if (hero_form()->mlet == S_EEL) {
         u.status_bits = is_pool(u.x, u.y) && !Is_waterlevel(&u.level_now)
-                            ? (u.status_bits | US_UNDETECTED)
-                            : (u.status_bits & ~US_UNDETECTED);
+                            ? (u.status_bits | hero_state::hidden)
+                            : (u.status_bits & ~hero_state::hidden);
     } else if (u.dx || u.dy) {
-        u.status_bits &= ~US_UNDETECTED;
+        u.status_bits &= ~hero_state::hidden;
     }
     if ((u.dx || u.dy) && (youmonst.appearance_kind == APPEARANCE_FURNITURE ||
                            youmonst.appearance_kind == APPEARANCE_OBJECT)) {
@@ -1659,7 +1659,7 @@ void spoteffects(bool pick) {
             left = true;
         }
         if (left) {
-            u.status_bits &= ~US_UNDERWATER;
+            u.status_bits &= ~hero_state::underwater;
             if (was_under && !Is_waterlevel(&u.level_now)) {
                 docrt();
                 vision_full_recalc = 1;

@@ -976,7 +976,7 @@ pickup_done:
     if (!u_swallowed()) {
         if (!level.object_grid[u.x][u.y] &&
             (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
-            u.status_bits &= ~US_UNDETECTED;
+            u.status_bits &= ~hero_state::hidden;
         }
         if (n_picked) {
             newsym(u.x, u.y);

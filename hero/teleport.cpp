@@ -863,10 +863,11 @@ void teleds(int nux, int nuy, bool allow_drag) {
     } else if (form && form->mlet == S_MIMIC) {
         youmonst.appearance_kind = 0;
     }
-    u.status_bits = hidden ? (u.status_bits | US_UNDETECTED) : (u.status_bits & ~US_UNDETECTED);
+    u.status_bits =
+        hidden ? (u.status_bits | hero_state::hidden) : (u.status_bits & ~hero_state::hidden);
     if (u_swallowed()) {
         u.swallow_time = 0;
-        u.status_bits &= ~US_SWALLOWED;
+        u.status_bits &= ~hero_state::engulfed;
         if (uball && uball->place == OBJ_FREE) {
             ball_active = true;
             allow_drag = false;

@@ -696,7 +696,7 @@ bool edibility_sense_allows(object *otmp) {
         std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
         char answer = yn_function(question, "yn", 'n');
         Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
-        u.status_bits &= ~US_SENSE_UNSAFE;
+        u.status_bits &= ~hero_state::senses_unsafe_food;
         if (answer == 'n') {
             return false;
         }
@@ -835,7 +835,7 @@ int doeat() {
     if (check_capacity(nullptr)) {
         return 0;
     }
-    if ((u.status_bits & US_SENSE_UNSAFE) && !edibility_sense_allows(otmp)) {
+    if ((u.status_bits & hero_state::senses_unsafe_food) && !edibility_sense_allows(otmp)) {
         return 0;
     }
     if (!is_edible(otmp)) {

@@ -415,7 +415,7 @@ void cursetxt(monster *mtmp, bool undirected) {
         } else if ((hero_invisible() && !perceives(mtmp->form) && aims_elsewhere(mtmp)) ||
                    (youmonst.appearance_kind == APPEARANCE_OBJECT &&
                     youmonst.appearance == STRANGE_OBJECT) ||
-                   (u.status_bits & US_UNDETECTED)) {
+                   (u.status_bits & hero_state::hidden)) {
             point_msg = "あなたのいるあたりを";
         } else if (displaced_hero_missed(mtmp)) {
             point_msg = "あなたの幻影を";

@@ -428,7 +428,7 @@ void unstuck(monster *mon) {
     if (u_swallowed()) {
         u.x = mon->x;
         u.y = mon->y;
-        u.status_bits &= ~US_SWALLOWED;
+        u.status_bits &= ~hero_state::engulfed;
         u.swallow_time = 0;
         if (uball) {
             placebc();

@@ -944,7 +944,7 @@ int approach_mode(move_record &st) {
         bool hero_mimics_gold =
             youmonst.appearance_kind == APPEARANCE_OBJECT && youmonst.appearance == GOLD_PIECE;
         if (!mon->can_see || (should_see && hero_invisible() && !perceives(ptr) && rn2(11)) ||
-            hero_mimics_strange || (u.status_bits & US_UNDETECTED) ||
+            hero_mimics_strange || (u.status_bits & hero_state::hidden) ||
             (hero_mimics_gold && !likes_gold(ptr)) || (mon->peaceful && !mon->is_shopkeeper) ||
             ((ptr == &mons[PM_STALKER] || ptr->mlet == S_BAT || ptr->mlet == S_LIGHT) && !rn2(3))) {
             appr = 0;

@@ -1065,7 +1065,7 @@ int done2() {
         std::signal(SIGINT, on_interrupt);
         resume_play();
         if (multi == 0) {
-            u.status_bits &= ~US_INVULNERABLE;
+            u.status_bits &= ~hero_state::invulnerable;
             u.asleep_turn = 0;
         }
         return 0;

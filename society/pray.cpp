@@ -778,14 +778,14 @@ int dopray() {
         if (!hero_blind()) {
             You("かすかな光につつまれた．");
         }
-        u.status_bits |= US_INVULNERABLE;
+        u.status_bits |= hero_state::invulnerable;
     }
     return 1;
 }
 
 int prayer_done() {
     int alignment = p_aligntyp;
-    u.status_bits &= ~US_INVULNERABLE;
+    u.status_bits &= ~hero_state::invulnerable;
     if (p_type == -1) {
         godvoice(alignment, alignment == A_LAWFUL ? "卑劣な生物よ，汝，我に祈りを求めたか？"
                                                   : "動くな！死にぞこないの生物よ！");

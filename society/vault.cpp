@@ -511,7 +511,7 @@ void invault() {
         pline("誰かが倉庫に入ってきた．");
     }
     newsym(guard->x, guard->y);
-    if (youmonst.appearance_kind == APPEARANCE_OBJECT || (u.status_bits & US_UNDETECTED)) {
+    if (youmonst.appearance_kind == APPEARANCE_OBJECT || (u.status_bits & hero_state::hidden)) {
         if (youmonst.appearance_kind == APPEARANCE_OBJECT && youmonst.appearance != GOLD_PIECE) {
             verbalize("おい！誰がここに%sを置いて行ったんだ？", mimic_obj_name(&youmonst));
         }

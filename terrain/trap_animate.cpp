@@ -355,7 +355,7 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
         stop_occupation();
     }
     if (x == u.x && y == u.y && upolyd() && !level.object_grid[x][y]) {
-        u.status_bits &= ~US_UNDETECTED;
+        u.status_bits &= ~hero_state::hidden;
     }
     if (fail_reason) {
         *fail_reason = AS_OK;

@@ -168,7 +168,7 @@ TEST_F(DebugCommands, InvulnerabilityTwiceLeavesTheHeroAsBefore) {
     EXPECT_EQ(std::memcmp(&before, &u, sizeof u), 0);
 
     // the prayer's invulnerability alone is taken away as well
-    u.status_bits |= US_INVULNERABLE;
+    u.status_bits |= hero_state::invulnerable;
     messages.clear();
     wiz_toggle_invulnerability();
     EXPECT_FALSE(u_invulnerable());

@@ -89,7 +89,7 @@ TEST_F(CountdownTest, StoningPrintsFiveStagesAndKillsOnTheFifthTurn) {
 }
 
 TEST_F(CountdownTest, NothingCountsDownWhilePraying) {
-    u.status_bits |= US_INVULNERABLE;
+    u.status_bits |= hero_state::invulnerable;
     u.props[prop::stoned].intrinsic = 5;
     u.props[prop::vomiting].intrinsic = 14;
     u.props[prop::confusion].intrinsic = 3;
@@ -103,7 +103,7 @@ TEST_F(CountdownTest, NothingCountsDownWhilePraying) {
     EXPECT_EQ(timeout(prop::confusion), 3u);
     EXPECT_EQ(u.creamed, 4u);
     EXPECT_NE(timer_base, nullptr); // due, but the queue does not run either
-    u.status_bits &= ~US_INVULNERABLE;
+    u.status_bits &= ~hero_state::invulnerable;
     turn();
     EXPECT_EQ(timer_base, nullptr);
     dealloc_obj(stone);

@@ -426,7 +426,7 @@ TEST_F(MapTest, HeroInvisibleToSelfShowsTheSquareBeneath) {
 TEST_F(MapTest, EngulfedHeroOnlyRedrawsItsOwnSquare) {
     room(10, 3, 25, 9, true);
     hero_at(15, 6);
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     newsym(18, 6);
     newsym(15, 6);
     EXPECT_EQ(glyph_at(18, 6), BLANK);

@@ -109,7 +109,7 @@ TEST_F(MonsterNames, AnUnseenMonsterIsSomeoneUnlessItIsNeverIt) {
 
     u.holder = dog;
     EXPECT_TEXT_EQ(mon_nam(dog), "何者か");
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     EXPECT_TEXT_EQ(mon_nam(dog), "子犬") << "nor is the one that swallowed the hero";
     u.status_bits = 0;
     u.holder = nullptr;

@@ -355,7 +355,7 @@ TEST_F(InstrumentTest, ADeafHeroHearsNoClue) {
 }
 
 TEST_F(InstrumentTest, UnderWaterNothingIsPlayed) {
-    u.status_bits |= US_UNDERWATER;
+    u.status_bits |= hero_state::underwater;
     hero_lines().clear();
     EXPECT_EQ(do_play_instrument(horn), 0);
     EXPECT_TRUE(said("水の中では音楽を奏でられない！"));

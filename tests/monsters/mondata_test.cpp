@@ -222,9 +222,9 @@ TEST_F(MonData, TheHeroAsTarget) {
     monster ant = make(PM_GIANT_ANT);
     EXPECT_TRUE(can_blnd(&raven, &youmonst, ATTACK_CLAW, nullptr));
     // The hero's own claw from inside an engulfer reaches no eyes.
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     EXPECT_FALSE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
-    u.status_bits &= ~US_SWALLOWED;
+    u.status_bits &= ~hero_state::engulfed;
     EXPECT_TRUE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
     u.creamed = 5; // a creamed face cannot be engulfed blind again
     EXPECT_FALSE(can_blnd(&raven, &youmonst, ATTACK_ENGULF, nullptr));

@@ -186,7 +186,7 @@ TEST_F(PoolTest, AnAmphibiousHeroSinksWithoutDrowning) {
     EXPECT_EQ(u.x, 14);
     EXPECT_TRUE(u_underwater());
     u.props[prop::magical_breathing].extrinsic = 0;
-    u.status_bits &= ~US_UNDERWATER;
+    u.status_bits &= ~hero_state::underwater;
 }
 
 TEST_F(PoolTest, WithNoLandToCrawlToTheHeroDrowns) {
