@@ -203,18 +203,18 @@ constexpr uint32_t senses_unsafe_food = 0x40;
 } // namespace hero_state
 
 // u.events, first and second byte
-constexpr uint32_t UE_MINOR_ORACLE = 0x0001;
-constexpr uint32_t UE_MAJOR_ORACLE = 0x0002;
-constexpr uint32_t UE_QCALLED = 0x0004;
-constexpr uint32_t UE_QEXPELLED = 0x0008;
-constexpr uint32_t UE_QCOMPLETED = 0x0010;
-constexpr uint32_t UE_UHEARD_TUNE = 0x0060;
-constexpr uint32_t UE_UOPENED_DBRIDGE = 0x0080;
-constexpr uint32_t UE_INVOKED = 0x0100;
-constexpr uint32_t UE_GEHENNOM_ENTERED = 0x0200;
-constexpr uint32_t UE_UHAND_OF_ELBERETH = 0x0C00;
-constexpr uint32_t UE_UDEMIGOD = 0x1000;
-constexpr uint32_t UE_ASCENDED = 0x2000;
+constexpr uint32_t EVENT_ORACLE_CONSULTED_CHEAPLY = 0x0001;
+constexpr uint32_t EVENT_ORACLE_CONSULTED_AT_LENGTH = 0x0002;
+constexpr uint32_t EVENT_SUMMONED_TO_QUEST = 0x0004;
+constexpr uint32_t EVENT_EXPELLED_FROM_QUEST = 0x0008;
+constexpr uint32_t EVENT_QUEST_COMPLETED = 0x0010;
+constexpr uint32_t EVENT_TUNE_KNOWLEDGE = 0x0060; // 0 none, 1 knows of it, 2 knows it
+constexpr uint32_t EVENT_OPENED_DRAWBRIDGE = 0x0080;
+constexpr uint32_t EVENT_PERFORMED_INVOCATION = 0x0100;
+constexpr uint32_t EVENT_ENTERED_UNDERWORLD = 0x0200;
+constexpr uint32_t EVENT_CROWNING = 0x0C00; // 0 none, 1 to 3 the title granted
+constexpr uint32_t EVENT_KILLED_ARCH_ENEMY = 0x1000;
+constexpr uint32_t EVENT_ASCENDED = 0x2000;
 
 // u.carried_specials
 constexpr uint32_t UC_AMULET = 0x01;

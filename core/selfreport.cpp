@@ -98,7 +98,7 @@ void warned_kinds(char *out, size_t size, long mask) {
 
 void standing(const endings &e) {
     static const char *const titles[] = {"エルベレスの御手", "調和の使者", "アリオッチの名誉"};
-    const int crowning = static_cast<int>((u.events & UE_UHAND_OF_ELBERETH) >> 10);
+    const int crowning = static_cast<int>((u.events & EVENT_CROWNING) >> 10);
     if (crowning >= 1 && crowning <= 3) {
         you_line(titles[crowning - 1], e.state);
     }

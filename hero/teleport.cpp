@@ -1113,7 +1113,7 @@ int random_teleport_level() {
     const dungeon_record &dg = dungeons[u.level_now.dnum];
     const int min_depth = In_quest(&u.level_now) ? dg.depth_start : 1;
     int max_depth = dg.depth_start + dunlevs_in_dungeon(&u.level_now) - 1;
-    if (In_hell(&u.level_now) && !(u.events & UE_INVOKED)) {
+    if (In_hell(&u.level_now) && !(u.events & EVENT_PERFORMED_INVOCATION)) {
         max_depth--;
     }
     int n = min_depth + rn2(cur - min_depth + 3);
@@ -1201,7 +1201,8 @@ void level_tele() {
             find_hell(&newlevel);
         } else {
             if (!flags.debug_mode) {
-                if (In_hell(&u.level_now) && !(u.events & UE_INVOKED) && newlev >= bottom - 1) {
+                if (In_hell(&u.level_now) && !(u.events & EVENT_PERFORMED_INVOCATION) &&
+                    newlev >= bottom - 1) {
                     newlev = bottom - 2;
                     pline("おっと．．．");
                 }

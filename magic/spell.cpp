@@ -300,7 +300,7 @@ void read_book_of_the_dead(object *spellbook) {
         if (candles_ready && bell_ready) {
             uint32_t soon = static_cast<uint32_t>(d(2, 6));
             mkinvokearea();
-            u.events |= UE_INVOKED | UE_UDEMIGOD;
+            u.events |= EVENT_PERFORMED_INVOCATION | EVENT_KILLED_ARCH_ENEMY;
             if (!u.demigod_timer || u.demigod_timer > soon) {
                 u.demigod_timer = soon;
             }

@@ -1597,7 +1597,7 @@ void xkilled(monster *mon, int dest) {
     const int limit = 10 + moves / 200;
     if (is_quest_leader(mon)) {
         adjalign(-(u.align_record + limit / 2));
-        pline("%sよくない行為だった．．．", (u.events & UE_QCOMPLETED) ? "たぶん" : "");
+        pline("%sよくない行為だった．．．", (u.events & EVENT_QUEST_COMPLETED) ? "たぶん" : "");
     } else if (ptr->sound == SOUND_NEMESIS) {
         adjalign(limit / 4);
     } else if (ptr->sound == SOUND_GUARDIAN) {

@@ -230,7 +230,8 @@ int32_t choose_strategy(monster *mon) {
             return goal;
         }
     }
-    const int *order = (u.events & UE_INVOKED) ? after_invocation : before_invocation;
+    const int *order =
+        (u.events & EVENT_PERFORMED_INVOCATION) ? after_invocation : before_invocation;
     for (int i = 0; i < 4; i++) {
         if (int32_t goal = target_on(order[i], mon)) {
             return goal;
@@ -504,8 +505,8 @@ void intervene() {
 
 void wizdead() {
     flags.arch_enemy_count--;
-    if (!(u.events & UE_UDEMIGOD)) {
-        u.events |= UE_UDEMIGOD;
+    if (!(u.events & EVENT_KILLED_ARCH_ENEMY)) {
+        u.events |= EVENT_KILLED_ARCH_ENEMY;
         u.demigod_timer = static_cast<uint32_t>(50 + rn2(250));
     }
 }

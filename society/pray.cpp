@@ -260,8 +260,8 @@ void favour_golden_glow() {
 
 // The castle tune; false when the god has nothing more to tell of it.
 bool favour_tune(int alignment) {
-    int heard = static_cast<int>((u.events & UE_UHEARD_TUNE) >> 5);
-    if ((u.events & UE_UOPENED_DBRIDGE) || heard >= 2) {
+    int heard = static_cast<int>((u.events & EVENT_TUNE_KNOWLEDGE) >> 5);
+    if ((u.events & EVENT_OPENED_DRAWBRIDGE) || heard >= 2) {
         return false;
     }
     if (heard == 0) {
@@ -272,7 +272,7 @@ bool favour_tune(int alignment) {
         You_hear("神の音楽を聞いた．．．");
         pline("それは次のように聞こえた:  「%s」", tune);
     }
-    u.events = (u.events & ~UE_UHEARD_TUNE) | (static_cast<uint32_t>(heard + 1) << 5);
+    u.events = (u.events & ~EVENT_TUNE_KNOWLEDGE) | (static_cast<uint32_t>(heard + 1) << 5);
     return true;
 }
 
@@ -376,17 +376,17 @@ void gcrownu() {
     bool in_hand = false, exists = false;
     switch (u.align_type) {
     case A_LAWFUL:
-        u.events = (u.events & ~UE_UHAND_OF_ELBERETH) | (1u << 10);
+        u.events = (u.events & ~EVENT_CROWNING) | (1u << 10);
         verbalize("汝にさずけよう．．．エルベレスの御手を！");
         break;
     case A_NEUTRAL:
-        u.events = (u.events & ~UE_UHAND_OF_ELBERETH) | (2u << 10);
+        u.events = (u.events & ~EVENT_CROWNING) | (2u << 10);
         in_hand = uwep && uwep->artifact == ART_VORPAL_BLADE;
         exists = exist_artifact(LONG_SWORD, artiname(ART_VORPAL_BLADE));
         verbalize("汝，我が調和の使者なり！");
         break;
     default:
-        u.events = (u.events & ~UE_UHAND_OF_ELBERETH) | (3u << 10);
+        u.events = (u.events & ~EVENT_CROWNING) | (3u << 10);
         in_hand = uwep && uwep->artifact == ART_STORMBRINGER;
         exists = exist_artifact(RUNESWORD, artiname(ART_STORMBRINGER));
         verbalize("汝，我が栄光のため%sとして選ばん！",
@@ -504,7 +504,7 @@ void pleased_favour(int luck) {
     case 7:
     case 8:
     case 9:
-        if (u.align_record >= 20 && !(u.events & UE_UHAND_OF_ELBERETH)) {
+        if (u.align_record >= 20 && !(u.events & EVENT_CROWNING)) {
             gcrownu();
             break;
         }
@@ -1224,7 +1224,7 @@ void pleased(int alignment) {
     }
 
     u.prayer_timeout = rnz(350);
-    int k = ((u.events & UE_UDEMIGOD) ? 1 : 0) + ((u.events & UE_UHAND_OF_ELBERETH) ? 1 : 0);
+    int k = ((u.events & EVENT_KILLED_ARCH_ENEMY) ? 1 : 0) + ((u.events & EVENT_CROWNING) ? 1 : 0);
     if (k > 0) {
         add_prayer_timeout(static_cast<long>(k) * rnz(1000));
     }
@@ -1581,7 +1581,7 @@ int offer_amulet(object *obj, int altaralign) {
     if (obj == uamul) {
         Amulet_off();
     }
-    u.events |= UE_ASCENDED;
+    u.events |= EVENT_ASCENDED;
     char altar_god[LINE_SIZE];
     std::snprintf(altar_god, sizeof altar_god, "%s", a_gname());
     use_up_offering(obj);

@@ -644,8 +644,8 @@ void fall_through(bool td) {
         if (urole.malenum == PM_ARCHEOLOGIST && uwep && uwep->kind == BULLWHIP) {
             pline("だが，あなたの信頼できる鞭のおかげで．．．");
             dont_fall = "落ちなかった．";
-        } else if (!dont_fall && In_hell(&u.level_now) && !(u.events & UE_INVOKED) &&
-                   newlevel >= bottom) {
+        } else if (!dont_fall && In_hell(&u.level_now) &&
+                   !(u.events & EVENT_PERFORMED_INVOCATION) && newlevel >= bottom) {
             dont_fall = "落ちなかった．";
         } else if (!dont_fall && hero_form()->msize >= SIZE_HUGE) {
             dont_fall = "大きすぎて穴に引っかかった．";

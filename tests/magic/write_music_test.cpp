@@ -264,7 +264,7 @@ protected:
         return do_play_instrument(horn);
     }
     int knowledge() const {
-        return static_cast<int>((u.events & UE_UHEARD_TUNE) >> 5);
+        return static_cast<int>((u.events & EVENT_TUNE_KNOWLEDGE) >> 5);
     }
     object *horn = nullptr;
 };
