@@ -738,7 +738,7 @@ int tech_sigil(int tech, int cost, const char *said, long turns) {
 }
 
 int tech_ward(int property, const char *said, int lev) {
-    if (u.props[property].intrinsic & FROMOUTSIDE) {
+    if (u.props[property].intrinsic & PROP_FROM_OUTSIDE) {
         return NO_TIME;
     }
     You("%s", said);

@@ -177,7 +177,7 @@ int wiz_gain_ac() {
         return 0;
     }
     pline("生身でのACを1増やした．");
-    u.props[prop::protection].intrinsic |= FROMOUTSIDE;
+    u.props[prop::protection].intrinsic |= PROP_FROM_OUTSIDE;
     u.divine_protection++;
     find_ac(); // the armour class on the status line follows at once
     flags.status_dirty = 1;

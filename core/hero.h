@@ -23,10 +23,11 @@ struct hero_property {
 
 // Intrinsic word bits.
 constexpr uint32_t PROP_TIMEOUT = 0x00FFFFFF;
-constexpr uint32_t FROMEXPER = 0x01000000; // role level table
-constexpr uint32_t FROMRACE = 0x02000000;  // race level table
-constexpr uint32_t FROMOUTSIDE = 0x04000000;
-constexpr uint32_t PROP_PERMANENT = FROMEXPER | FROMRACE | FROMOUTSIDE;
+constexpr uint32_t PROP_FROM_ROLE_LEVELS = 0x01000000; // role level table
+constexpr uint32_t PROP_FROM_RACE_LEVELS = 0x02000000; // race level table
+constexpr uint32_t PROP_FROM_OUTSIDE = 0x04000000;     // corpses, potions, prayer and the like
+constexpr uint32_t PROP_PERMANENT =
+    PROP_FROM_ROLE_LEVELS | PROP_FROM_RACE_LEVELS | PROP_FROM_OUTSIDE;
 constexpr uint32_t PROP_CONTROLLED = 0x10000000; // a controlled effect
 
 // Property numbers (part of the saved record and of the object and artifact tables).

@@ -644,7 +644,7 @@ const char *const choke_texts2[STAGED_TEXTS] = {
 namespace {
 
 // The slippery-ice grant of fumbling.
-constexpr uint32_t FUMBLE_FROM_ICE = FROMOUTSIDE;
+constexpr uint32_t FUMBLE_FROM_ICE = PROP_FROM_OUTSIDE;
 // What float_down takes off when timed levitation ends: the timeout and the controlled bit.
 constexpr long LEVITATION_TIMED = 0x10FFFFFF;
 

@@ -752,13 +752,13 @@ bool step_air_or_ice() {
                           hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {
             if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
-                fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE | 1;
+                fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | PROP_FROM_OUTSIDE | 1;
             }
         } else {
-            fumble.intrinsic &= ~FROMOUTSIDE;
+            fumble.intrinsic &= ~PROP_FROM_OUTSIDE;
         }
     } else {
-        fumble.intrinsic &= ~FROMOUTSIDE;
+        fumble.intrinsic &= ~PROP_FROM_OUTSIDE;
     }
     return true;
 }
@@ -1689,7 +1689,7 @@ void spoteffects(bool pick) {
 
     hero_property &lev = u.props[prop::levitation];
     if (level.cells[u.x][u.y].terrain == TER_SINK && hero_levitating()) {
-        if (hero_form_floats() || (lev.intrinsic & FROMOUTSIDE)) {
+        if (hero_form_floats() || (lev.intrinsic & PROP_FROM_OUTSIDE)) {
             You("ちょっとふらついた．");
         } else {
             hero_property saved = lev;

@@ -1289,7 +1289,7 @@ bool permanent(int p) {
 }
 
 void grant_forever(int p) {
-    u.props[p].intrinsic |= FROMOUTSIDE;
+    u.props[p].intrinsic |= PROP_FROM_OUTSIDE;
 }
 
 // The intrinsic a species can pass on when eaten.
@@ -2068,7 +2068,7 @@ void digest_accessory(object *obj) {
             accessory_has_effect(obj);
         }
         u.props[prop::sleepy].intrinsic = (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) |
-                                          FROMOUTSIDE | static_cast<uint32_t>(rnd(100));
+                                          PROP_FROM_OUTSIDE | static_cast<uint32_t>(rnd(100));
         return;
     case RIN_FREE_ACTION:
         if (!permanent(prop::sleep_resistance)) {
@@ -2132,7 +2132,7 @@ void digest_accessory(object *obj) {
             discover_object(k, true, true);
         }
     } else if (k == RIN_LEVITATION) {
-        u.props[p].intrinsic &= ~FROMOUTSIDE;
+        u.props[p].intrinsic &= ~PROP_FROM_OUTSIDE;
         if (!was_levitating && !is_floater(hero_form())) {
             float_up();
             incr_itimeout(&u.props[prop::levitation].intrinsic, d(10, 20));

@@ -419,7 +419,7 @@ void drinkfountain() {
                 You("何かが自分の後をつけている映像を見た．");
                 pline("しかし，それは消えてしまった．");
             }
-            u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
+            u.props[prop::see_invisible].intrinsic |= PROP_FROM_OUTSIDE;
             newsym(u.x, u.y);
             exercise(A_WIS, true);
             break;

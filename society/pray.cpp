@@ -301,8 +301,8 @@ void favour_uncurse() {
 } // namespace
 
 void grant_protection() {
-    if (!(u.props[prop::protection].intrinsic & FROMOUTSIDE)) {
-        u.props[prop::protection].intrinsic |= FROMOUTSIDE;
+    if (!(u.props[prop::protection].intrinsic & PROP_FROM_OUTSIDE)) {
+        u.props[prop::protection].intrinsic |= PROP_FROM_OUTSIDE;
         if (!u.divine_protection) {
             u.divine_protection = 2 + rn2(3);
         }
@@ -317,16 +317,16 @@ void favour_intrinsic() {
     godvoice(u.align_type, "汝の成長は非常に望ましい，");
     const char *gift;
     if (!u.props[prop::telepathy].intrinsic && !u.props[prop::telepathy].extrinsic) {
-        u.props[prop::telepathy].intrinsic |= FROMOUTSIDE;
+        u.props[prop::telepathy].intrinsic |= PROP_FROM_OUTSIDE;
         gift = "テレパシー";
         if (hero_blind()) {
             see_monsters();
         }
     } else if (!u_has(prop::fast)) {
-        u.props[prop::fast].intrinsic |= FROMOUTSIDE;
+        u.props[prop::fast].intrinsic |= PROP_FROM_OUTSIDE;
         gift = "速さ";
     } else if (!u_has(prop::stealth)) {
-        u.props[prop::stealth].intrinsic |= FROMOUTSIDE;
+        u.props[prop::stealth].intrinsic |= PROP_FROM_OUTSIDE;
         gift = "忍の力";
     } else {
         grant_protection();
@@ -370,7 +370,7 @@ void favour_spellbook() {
 void gcrownu() {
     for (int p : {prop::see_invisible, prop::poison_resistance, prop::fire_resistance,
                   prop::cold_resistance, prop::shock_resistance, prop::sleep_resistance}) {
-        u.props[p].intrinsic |= FROMOUTSIDE;
+        u.props[p].intrinsic |= PROP_FROM_OUTSIDE;
     }
     godvoice(u.align_type, nullptr);
     bool in_hand = false, exists = false;
@@ -1970,7 +1970,7 @@ int dosacrifice() {
             pline("これが忠義に報いるおまえのやり方か？");
             adjalign(-3);
             value = -1;
-            u.props[prop::aggravate_monster].intrinsic |= FROMOUTSIDE;
+            u.props[prop::aggravate_monster].intrinsic |= PROP_FROM_OUTSIDE;
         } else if (is_undead(ptr)) {
             if (u.align_type != A_CHAOTIC) {
                 value += 1;

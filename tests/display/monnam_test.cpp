@@ -125,7 +125,7 @@ TEST_F(MonsterNames, SensedMonstersAreNamed) {
     u.props[prop::detect_monsters].intrinsic = 0;
 
     u.props[prop::blinded].intrinsic = 10;
-    u.props[prop::telepathy].intrinsic = FROMOUTSIDE;
+    u.props[prop::telepathy].intrinsic = PROP_FROM_OUTSIDE;
     EXPECT_TEXT_EQ(mon_nam(dog), "子犬");
     monster *lichen = make(PM_LICHEN, false);
     EXPECT_TEXT_EQ(mon_nam(lichen), "何者か") << "a mindless creature gives no thoughts away";

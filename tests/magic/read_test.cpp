@@ -720,7 +720,7 @@ TEST_F(ReadTest, ConfusedReadingsThatTheConfusionLeavesAlone) {
     EXPECT_TRUE(was_told("『Larnの瞳』の発見者に宛てられたジャンクメールのようだ．"));
     EXPECT_FALSE(was_told("混乱していたので"));
     // fire in the hands of a hero who resists it: the scroll is gone, nobody is hurt
-    u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::fire_resistance].intrinsic = PROP_FROM_OUTSIDE;
     object *fire = give(SCR_FIRE);
     int hp = u.hp;
     keys_pressed = {fire->letter};

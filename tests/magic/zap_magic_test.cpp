@@ -141,7 +141,7 @@ TEST_F(ZapMagic, WhatTheElementsSpare) {
 }
 
 TEST_F(ZapMagic, FireResistanceSparesTheHeroOnlyForPaper) {
-    u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::fire_resistance].intrinsic = PROP_FROM_OUTSIDE;
     carry(SCR_LIGHT, 30);
     std::vector<std::string> lines = told_by([] { destroy_item(SCROLL_CLASS, DAMAGE_FIRE); });
     EXPECT_EQ(count_lines(lines, "火がついて燃えた"), 1);

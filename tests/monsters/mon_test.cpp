@@ -307,7 +307,7 @@ TEST_F(MonTest, PoisonByItsSource) {
         EXPECT_EQ(was_told("は毒におかされている！"), c.announced);
     }
     u.status_bits &= ~hero_state::invulnerable;
-    u.props[prop::poison_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::poison_resistance].intrinsic = PROP_FROM_OUTSIDE;
     told().clear();
     poisoned("針", A_STR, "テスト", 30);
     EXPECT_TRUE(was_told("毒は効かなかったようだ．"));

@@ -103,7 +103,7 @@ TEST_F(TrapTest, AFumblingHeroNeverEscapesASeenTrapAndASteadyOneSometimesDoes) {
     };
     for (const fumble_case c : {fumble_case{true, false}, fumble_case{false, true}}) {
         SCOPED_TRACE(c.fumbling ? "fumbling" : "steady");
-        u.props[prop::fumbling].intrinsic = c.fumbling ? FROMOUTSIDE : 0;
+        u.props[prop::fumbling].intrinsic = c.fumbling ? PROP_FROM_OUTSIDE : 0;
         int escapes = 0;
         for (unsigned seed = 1; seed <= 100; seed++) {
             free_hero();
