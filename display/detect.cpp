@@ -62,7 +62,7 @@ bool hides_by_nature(monster *m) {
 
 // The search aid: a searching artifact wielded, lenses worn by a hero who can see.
 int search_aid() {
-    int fund = (uwep && spec_ability(uwep, SPFX_SEARCH)) ? uwep->enchantment : 0;
+    int fund = (uwep && spec_ability(uwep, POWER_SEARCHING)) ? uwep->enchantment : 0;
     if (ublindf && ublindf->kind == LENSES && !hero_blind()) {
         fund += 2;
     }

@@ -1963,7 +1963,7 @@ bool mon_reflects(monster *mon, const char *fmt) {
     if (shield && shield->kind == SHIELD_OF_REFLECTION) {
         return tell("盾", SHIELD_OF_REFLECTION);
     }
-    if (mon->wielded && spec_ability(mon->wielded, SPFX_REFLECT)) {
+    if (mon->wielded && spec_ability(mon->wielded, POWER_REFLECTION)) {
         return tell("武器", 0);
     }
     object *amulet = which_armor(mon, WORN_AMULET);
