@@ -157,7 +157,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      POWER_RESTRICTED | POWER_INTELLIGENT | POWER_BONUS_FLAG_WORD_2,
      POWER_NONE, NATURE_UNDEAD,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 10}, NO_ATTK, NO_ATTK,
-     INVK_LIGHT_AREA, A_LAWFUL, NON_PM, NON_PM, 4000}, // 18 Holy Spear of Light
+     INVOKE_HOLY_LIGHT, A_LAWFUL, NON_PM, NON_PM, 4000}, // 18 Holy Spear of Light
     {ATHAME, "Magicbane",
      POWER_RESTRICTED | POWER_SPECIAL_ATTACK | POWER_UNREAD_BIT_7,
      POWER_NONE, 0,
@@ -302,7 +302,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      POWER_NEVER_RANDOM | POWER_RESTRICTED,
      POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
-     INVK_DEATH_GAZE, A_NEUTRAL, NON_PM, NON_PM, 500}, // 47 The Eye of the Beholder
+     INVOKE_STARE, A_NEUTRAL, NON_PM, NON_PM, 500}, // 47 The Eye of the Beholder
     {SKELETON_KEY, "The Key of Neutrality",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
      POWER_NONE, 0,
@@ -312,7 +312,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      POWER_NEVER_RANDOM | POWER_RESTRICTED,
      POWER_REGENERATION | POWER_HALF_PHYSICAL_DAMAGE, 0,
      NO_ATTK, defends(DAMAGE_LEVEL_DRAIN), defends(DAMAGE_COLD),
-     INVK_SUMMON_UNDEAD, A_CHAOTIC, NON_PM, NON_PM, 700}, // 49 The Hand of Vecna
+     INVOKE_UNDEAD, A_CHAOTIC, NON_PM, NON_PM, 700}, // 49 The Hand of Vecna
     {SKELETON_KEY, "The Key of Chaos",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
      POWER_NONE, 0,
@@ -337,17 +337,17 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
      POWER_WARNING | POWER_TELEPORT_CONTROL, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_COLD),
-     INVK_FIRE_ELEMENTAL, A_NEUTRAL, PM_FLAME_MAGE, NON_PM, 50000}, // 54 Candle of Eternal Flame
+     INVOKE_FIRE_ELEMENTAL, A_NEUTRAL, PM_FLAME_MAGE, NON_PM, 50000}, // 54 Candle of Eternal Flame
     {QUARTERSTAFF, "The Staff of Aesculapius",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPECIAL_ATTACK | POWER_LIFE_DRAIN | POWER_REGENERATION,
      POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 3, 0}, NO_ATTK, NO_ATTK,
-     INVK_HEALING, A_NEUTRAL, PM_HEALER, NON_PM, 5000}, // 55 The Staff of Aesculapius
+     INVOKE_HEALING, A_NEUTRAL, PM_HEALER, NON_PM, 5000}, // 55 The Staff of Aesculapius
     {MAGIC_WHISTLE, "The Storm Whistle",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
      POWER_WARNING | POWER_TELEPORT_CONTROL, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_FIRE),
-     INVK_WATER_ELEMENTAL, A_LAWFUL, PM_ICE_MAGE, NON_PM, 1000}, // 56 The Storm Whistle
+     INVOKE_WATER_ELEMENTAL, A_LAWFUL, PM_ICE_MAGE, NON_PM, 1000}, // 56 The Storm Whistle
     {MIRROR, "The Magic Mirror of Merlin",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPEAKS,
      POWER_TELEPATHY, 0,
@@ -357,27 +357,27 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_XRAY_VISION,
      POWER_NONE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_ENLIGHTENING, A_NEUTRAL, PM_MONK, NON_PM, 2500}, // 58 The Eyes of the Overworld
+     INVOKE_ENLIGHTENMENT, A_NEUTRAL, PM_MONK, NON_PM, 2500}, // 58 The Eyes of the Overworld
     {GREAT_DAGGER, "The Great Dagger of Glaurgnaa",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPECIAL_ATTACK | POWER_LIFE_DRAIN | POWER_BONUS_ALIGNMENT,
      POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 8, 4}, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_ENERGY_BOOST, A_CHAOTIC, PM_NECROMANCER, NON_PM, 50000}, // 59 Great Dagger of Glaurgnaa
+     INVOKE_ENERGY, A_CHAOTIC, PM_NECROMANCER, NON_PM, 50000}, // 59 Great Dagger of Glaurgnaa
     {HELM_OF_BRILLIANCE, "The Mitre of Holiness",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_BONUS_CLASS,
      POWER_NONE, S_BLOB,
      NO_ATTK, NO_ATTK, defends(DAMAGE_FIRE),
-     INVK_ENERGY_BOOST, A_LAWFUL, PM_PRIEST, NON_PM, 2000}, // 60 The Mitre of Holiness
+     INVOKE_ENERGY, A_LAWFUL, PM_PRIEST, NON_PM, 2000}, // 60 The Mitre of Holiness
     {BOW, "The Longbow of Diana",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_REFLECTION,
      POWER_TELEPATHY, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
-     INVK_CREATE_AMMO, A_CHAOTIC, PM_RANGER, NON_PM, 4000}, // 61 The Longbow of Diana
+     INVOKE_ARROWS, A_CHAOTIC, PM_RANGER, NON_PM, 4000}, // 61 The Longbow of Diana
     {SKELETON_KEY, "The Master Key of Thievery",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPEAKS,
      POWER_WARNING | POWER_HALF_PHYSICAL_DAMAGE | POWER_TELEPORT_CONTROL, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
-     INVK_UNTRAP, A_CHAOTIC, PM_ROGUE, NON_PM, 3500}, // 62 The Master Key of Thievery
+     INVOKE_UNTRAP, A_CHAOTIC, PM_ROGUE, NON_PM, 3500}, // 62 The Master Key of Thievery
     {TSURUGI, "The Tsurugi of Hoshimaru",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_BEHEADING | POWER_LUCK,
      POWER_NONE, 0,
@@ -387,7 +387,7 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_UNREAD_BIT_7,
      POWER_TELEPATHY | POWER_HALF_SPELL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_CHARGE_OBJ, A_NEUTRAL, PM_TOURIST, NON_PM, 7000}, // 64 Platinum Yendorian Express Card
+     INVOKE_CHARGING, A_NEUTRAL, PM_TOURIST, NON_PM, 7000}, // 64 Platinum Yendorian Express Card
     {WOODEN_STAKE, "The Stake of Van Helsing",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
      POWER_NONE, 0,
@@ -397,12 +397,12 @@ const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_LUCK,
      POWER_WARNING | POWER_HALF_SPELL_DAMAGE | POWER_HALF_PHYSICAL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
-     INVK_LEV_TELE, A_NEUTRAL, PM_VALKYRIE, NON_PM, 3500}, // 66 The Orb of Fate
+     INVOKE_LEVEL_TELEPORT, A_NEUTRAL, PM_VALKYRIE, NON_PM, 3500}, // 66 The Orb of Fate
     {AMULET_OF_ESP, "The Eye of the Aethiopica",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
      POWER_ENERGY_REGENERATION | POWER_HALF_SPELL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_CREATE_PORTAL, A_NEUTRAL, PM_WIZARD, NON_PM, 4000}, // 67 The Eye of the Aethiopica
+     INVOKE_PORTAL, A_NEUTRAL, PM_WIZARD, NON_PM, 4000}, // 67 The Eye of the Aethiopica
     {HELM_OF_TELEPATHY, "The Crown of Saint Orlevan",
      POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
      POWER_HALF_SPELL_DAMAGE, 0,
@@ -1658,7 +1658,7 @@ int open_portal(object *obj) {
 
 int special_power(object *obj, int power) {
     switch (power) {
-    case INVK_HEALING: {
+    case INVOKE_HEALING: {
         int hp = upolyd() ? u.poly_hp : u.hp;
         int hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
         int healamt = (hpmax + 1 - hp) / 2;
@@ -1682,7 +1682,7 @@ int special_power(object *obj, int power) {
         flags.status_dirty = 1;
         return 1;
     }
-    case INVK_ENERGY_BOOST: {
+    case INVOKE_ENERGY: {
         int boost = (u.energy_max + 1 - u.energy) / 2;
         if (boost > 120) {
             boost = 120;
@@ -1699,7 +1699,7 @@ int special_power(object *obj, int power) {
         }
         return 1;
     }
-    case INVK_CREATE_AMMO: {
+    case INVOKE_ARROWS: {
         object *arrows = mksobj(ARROW, true, false);
         if (!arrows) {
             nothing_happens(obj);
@@ -1724,7 +1724,7 @@ int special_power(object *obj, int power) {
         hold_another_object(arrows, "突然%sが落ちた．", xname(arrows), nullptr);
         return 1;
     }
-    case INVK_SUMMON_UNDEAD: {
+    case INVOKE_UNDEAD: {
         if (hero_luck() <= -10) {
             pline_The("『手』の冷たい爪があなたを引っかいた！");
             losehp(rn2(20) + 5, "ヴェクナの手によって", KILLED_BY);
@@ -1739,7 +1739,7 @@ int special_power(object *obj, int power) {
         lose_luck_and_alignment();
         return 1;
     }
-    case INVK_DEATH_GAZE: {
+    case INVOKE_STARE: {
         if (hero_luck() <= -10) {
             pline_The("『目』はあなたを見返した！");
             u.hp = 0;
@@ -1760,16 +1760,17 @@ int special_power(object *obj, int power) {
         lose_luck_and_alignment();
         return 1;
     }
-    case INVK_PROT_SHAPE_CHANGERS:
+    case INVOKE_SHAPE_CHANGERS_RETURN:
         You("もっと慎重深く行動する必要があると感じた．");
         rescham();
         return 1;
-    case INVK_FIRE_ELEMENTAL:
-    case INVK_WATER_ELEMENTAL:
+    case INVOKE_FIRE_ELEMENTAL:
+    case INVOKE_WATER_ELEMENTAL:
         You("精霊を召喚した．");
-        summon_friend(&mons[power == INVK_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
+        summon_friend(
+            &mons[power == INVOKE_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
         return 1;
-    case INVK_LIGHT_AREA: {
+    case INVOKE_HOLY_LIGHT: {
         char name[OBJ_NAME_BUFSZ];
         std::snprintf(name, sizeof name, "%s", The(xname(obj)));
         pline(hero_blind() ? "%sが一時的に暖かくなった！" : "%sが瞬時に明るく輝いた！", name);
@@ -1804,9 +1805,9 @@ int special_power(object *obj, int power) {
         }
         return 1;
     }
-    case INVK_CREATE_PORTAL:
+    case INVOKE_PORTAL:
         return open_portal(obj);
-    case INVK_TAMING: {
+    case INVOKE_TAMING: {
         // the scroll's own magic, read from a plain scroll that is nowhere
         object scroll = zeroobj;
         scroll.kind = SCR_TAMING;
@@ -1814,13 +1815,13 @@ int special_power(object *obj, int power) {
         (void)seffects(&scroll);
         return 1;
     }
-    case INVK_UNTRAP:
+    case INVOKE_UNTRAP:
         if (!untrap(true)) {
             obj->age = 0; // nothing was tried: the key is ready again at once
             return 0;
         }
         return 1;
-    case INVK_CHARGE_OBJ: {
+    case INVOKE_CHARGING: {
         object *otmp = getobj(all_count, "charge");
         if (!otmp || otmp == &zeroobj || otmp == &thisplace) {
             obj->age = 0;
@@ -1831,13 +1832,13 @@ int special_power(object *obj, int power) {
         update_inventory();
         return 1;
     }
-    case INVK_LEV_TELE:
+    case INVOKE_LEVEL_TELEPORT:
         level_tele();
         return 1;
-    case INVK_ENLIGHTENING:
+    case INVOKE_ENLIGHTENMENT:
         enlightenment(0);
         return 1;
-    case INVK_OBJ_DETECTION:
+    case INVOKE_OBJECT_DETECTION:
         (void)object_detect(obj, 0);
         return 1;
     default:
