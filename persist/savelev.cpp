@@ -918,7 +918,7 @@ void forget_unlinked_timers_and_lights() {
     }
     for (light_source **p = &light_base; *p;) {
         light_source *ls = *p;
-        if (ls->flags & LSF_NEEDS_FIXUP) {
+        if (ls->flags & LIGHT_OWNER_IS_ID) {
             *p = ls->next;
             delete ls;
         } else {
