@@ -500,7 +500,7 @@ int mlevel_tele_trap(monster *mon, trap *t, bool force, bool in_sight) {
         return 0;
     }
     level_id dest{};
-    int arrival = MIGR_RANDOM;
+    int arrival = ARRIVE_AT_RANDOM;
     switch (t->kind) {
     case HOLE:
     case TRAPDOOR:
@@ -528,7 +528,7 @@ int mlevel_tele_trap(monster *mon, trap *t, bool force, bool in_sight) {
             return 0;
         }
         dest = t->dst;
-        arrival = MIGR_PORTAL;
+        arrival = ARRIVE_PORTAL;
         break;
     }
     case LEVEL_TELEP: {

@@ -619,7 +619,7 @@ void keepdogs(bool pets_only) {
             mtmp->next = mydogs;
             mydogs = mtmp;
         } else if (mtmp->is_arch_enemy) {
-            migrate_to_level(mtmp, ledger_no(&u.level_now), MIGR_EXACT_XY, nullptr);
+            migrate_to_level(mtmp, ledger_no(&u.level_now), ARRIVE_AT_SQUARE, nullptr);
         } else if (mtmp->leashed) {
             pline("%sに結ばれた紐はたるんだ．", Monnam(mtmp));
             m_unleash(mtmp, false);
@@ -721,23 +721,23 @@ void mon_arrive(monster *mtmp, bool with_hero) {
     }
     bool have_target = true;
     switch (code) {
-    case MIGR_APPROX_XY:
+    case ARRIVE_NEAR_SQUARE:
         break;
-    case MIGR_EXACT_XY:
+    case ARRIVE_AT_SQUARE:
         wander = 0;
         break;
-    case MIGR_STAIRS_UP:
-    case MIGR_STAIRS_DOWN:
-    case MIGR_LADDER_UP:
-    case MIGR_LADDER_DOWN:
-    case MIGR_SSTAIRS: {
+    case ARRIVE_UP_STAIRS:
+    case ARRIVE_DOWN_STAIRS:
+    case ARRIVE_UP_LADDER:
+    case ARRIVE_DOWN_LADDER:
+    case ARRIVE_BRANCH_STAIRS: {
         const stairway *const by_code[] = {&upstair, &dnstair, &upladder, &dnladder, &sstairs};
-        const stairway *st = by_code[code - MIGR_STAIRS_UP];
+        const stairway *st = by_code[code - ARRIVE_UP_STAIRS];
         tx = st->x;
         ty = st->y;
         break;
     }
-    case MIGR_PORTAL: {
+    case ARRIVE_PORTAL: {
         trap *t = ftrap;
         while (t && t->kind != MAGIC_PORTAL) {
             t = t->next;
@@ -751,7 +751,7 @@ void mon_arrive(monster *mtmp, bool with_hero) {
         }
         break;
     }
-    case MIGR_NEAR_PLAYER:
+    case ARRIVE_NEAR_HERO:
         tx = u.x;
         ty = u.y;
         break;

@@ -333,7 +333,7 @@ int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
             obfree(obj, nullptr);
             return 1;
         }
-        if (down_gate(x, y) != MIGR_NOWHERE && ship_object(obj, x, y, false)) {
+        if (down_gate(x, y) != ARRIVE_NOWHERE && ship_object(obj, x, y, false)) {
             return 1;
         }
         if (flooreffects(obj, x, y, "落ちる")) {

@@ -167,7 +167,7 @@ void reveal_trap_square(int x, int y) {
 
 // The next level down, for a monster falling or digging through the floor.
 void migrate_down(monster *mon) {
-    migrate_to_level(mon, ledger_no(&u.level_now) + 1, MIGR_RANDOM, nullptr);
+    migrate_to_level(mon, ledger_no(&u.level_now) + 1, ARRIVE_AT_RANDOM, nullptr);
 }
 
 // A teleport use within the level; kind names what the hero may learn from it (0 none).
@@ -745,7 +745,7 @@ int use_defensive(monster *mon) {
         if (seen) {
             discover_object(SCR_TELEPORTATION, true, true);
         }
-        migrate_to_level(mon, ledger_no(&dest), MIGR_RANDOM, nullptr);
+        migrate_to_level(mon, ledger_no(&dest), ARRIVE_AT_RANDOM, nullptr);
         return 2;
     }
     case def_wand_digging: {
@@ -819,7 +819,7 @@ int use_defensive(monster *mon) {
             if (seen) {
                 pline("%sは階段をのぼって逃げた！", Monnam(mon));
             }
-            migrate_to_level(mon, ledger_no(&u.level_now) - 1, MIGR_STAIRS_DOWN, nullptr);
+            migrate_to_level(mon, ledger_no(&u.level_now) - 1, ARRIVE_DOWN_STAIRS, nullptr);
         }
         return 2;
     case def_down_stairs:
@@ -830,9 +830,9 @@ int use_defensive(monster *mon) {
             const char *told;
             int step, arrival;
         } ways[] = {
-            {def_down_stairs, "%sは階段を降りて逃げた！", 1, MIGR_STAIRS_UP},
-            {def_up_ladder, "%sははしごをのぼって逃げた！", -1, MIGR_LADDER_DOWN},
-            {def_down_ladder, "%sははしごを降りて逃げた！", 1, MIGR_LADDER_UP},
+            {def_down_stairs, "%sは階段を降りて逃げた！", 1, ARRIVE_UP_STAIRS},
+            {def_up_ladder, "%sははしごをのぼって逃げた！", -1, ARRIVE_DOWN_LADDER},
+            {def_down_ladder, "%sははしごを降りて逃げた！", 1, ARRIVE_UP_LADDER},
         };
         for (const auto &w : ways) {
             if (w.kind == m.defensive_kind) {
@@ -852,12 +852,13 @@ int use_defensive(monster *mon) {
                 pline("%sは階段をのぼって逃げた！", Monnam(mon));
             }
             migrate_to_level(mon, ledger_no(&sstairs.destination),
-                             In_hell(&u.level_now) ? MIGR_RANDOM : MIGR_SSTAIRS, nullptr);
+                             In_hell(&u.level_now) ? ARRIVE_AT_RANDOM : ARRIVE_BRANCH_STAIRS,
+                             nullptr);
         } else {
             if (seen) {
                 pline("%sは階段を降りて逃げた！", Monnam(mon));
             }
-            migrate_to_level(mon, ledger_no(&sstairs.destination), MIGR_SSTAIRS, nullptr);
+            migrate_to_level(mon, ledger_no(&sstairs.destination), ARRIVE_BRANCH_STAIRS, nullptr);
         }
         return 2;
     case def_wand_create_monster: {
@@ -1758,7 +1759,7 @@ int use_misc(monster *mon) {
                 call();
             }
             m_useup(mon, obj);
-            migrate_to_level(mon, ledger_no(&above), MIGR_RANDOM, nullptr);
+            migrate_to_level(mon, ledger_no(&above), ARRIVE_AT_RANDOM, nullptr);
         } else {
             if (seen) {
                 pline("%sは不安げに見える．", Monnam(mon));

@@ -668,7 +668,7 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
     uint32_t worn = uint32_t(o->worn_mask);
     if (o->place == OBJ_MIGRATING) {
         bad = bad || o->x < 0 || o->x >= MAXDUNGEON || o->y < 1 || o->y > MAXLEVEL ||
-              worn > uint32_t(MIGR_NEAR_PLAYER);
+              worn > uint32_t(ARRIVE_NEAR_HERO);
     } else {
         bad = bad || o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO;
         bad = bad || (worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||

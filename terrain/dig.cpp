@@ -823,7 +823,7 @@ void monster_falls(monster *mtmp, int x, int y) {
     }
     (void)x;
     (void)y;
-    migrate_to_level(mtmp, ledger_no(&dest), MIGR_RANDOM, nullptr);
+    migrate_to_level(mtmp, ledger_no(&dest), ARRIVE_AT_RANDOM, nullptr);
 }
 
 } // namespace

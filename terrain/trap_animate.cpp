@@ -180,7 +180,7 @@ int launch_obj(int otyp, int x1, int y1, int x2, int y2, int style) {
                             add_to_migration(single);
                             single->x = dest.dnum;
                             single->y = dest.dlevel;
-                            single->worn_mask = MIGR_RANDOM;
+                            single->worn_mask = ARRIVE_AT_RANDOM;
                             seetrap(t);
                             used_up = true;
                         }

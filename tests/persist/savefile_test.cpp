@@ -731,7 +731,7 @@ monster *beside_hero(int species_number) {
     level_id bottom = {0, 1};
     bottom.dlevel = dunlevs_in_dungeon(&bottom);
     if (traveller) {
-        migrate_to_level(traveller, ledger_no(&bottom), MIGR_RANDOM, nullptr);
+        migrate_to_level(traveller, ledger_no(&bottom), ARRIVE_AT_RANDOM, nullptr);
     }
     // a shield fallen down the stairs: on its way, its worn bits hold how it arrives, and the
     // arrival by the up staircase shares its bits with body armour and cloak
@@ -739,7 +739,7 @@ monster *beside_hero(int species_number) {
     add_to_migration(shield);
     shield->x = bottom.dnum;
     shield->y = bottom.dlevel;
-    shield->worn_mask = MIGR_STAIRS_UP;
+    shield->worn_mask = ARRIVE_UP_STAIRS;
     before = look_at_followers(thief);
     if (before.floor.empty() || before.travellers.empty() || before.falling.empty()) {
         t.fail("no thrown dagger on the floor, no monster or no object on its way");
@@ -798,7 +798,7 @@ monster *beside_hero(int species_number) {
          [] { migrating_mons->believed_y = MAXLEVEL + 1; }},
         {"a monster on its way to no dungeon", [] { migrating_mons->believed_x = MAXDUNGEON; }},
         {"an object on its way with no way to arrive",
-         [] { migrating_objs->worn_mask = MIGR_NEAR_PLAYER + 1; }},
+         [] { migrating_objs->worn_mask = ARRIVE_NEAR_HERO + 1; }},
         {"an object on its way that lies in the pack",
          [] {
              object *o = migrating_objs;
