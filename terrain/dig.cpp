@@ -1007,7 +1007,7 @@ void digactualhole(int x, int y, monster *madeby, int ttyp) {
     switch (cell.terrain) {
     case TER_FOUNTAIN:
         dogushforth(false);
-        cell.info |= F_WARNED;
+        cell.info |= FOUNTAIN_WARNED;
         dryup(x, y, by_hero);
         return;
     case TER_SINK:

@@ -1088,7 +1088,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             exercise(A_DEX, true);
             return 1;
         }
-        if (!(cell.info & S_LPUDDING) && !rn2(3) &&
+        if (!(cell.info & SINK_PUDDING_OUT) && !rn2(3) &&
             !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
             if (hero_blind()) {
                 You_hear("なにかが噴出する音を聞いた．");
@@ -1098,22 +1098,23 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             (void)makemon(&mons[PM_BLACK_PUDDING], x, y, creation_flag::no_wait);
             exercise(A_DEX, true);
             newsym(x, y);
-            cell.info |= S_LPUDDING;
+            cell.info |= SINK_PUDDING_OUT;
             return 1;
         }
-        if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & VITALS_GONE)) {
+        if (!(cell.info & SINK_DISHWASHER_OUT) && !rn2(3) &&
+            !(mvitals[washer].mvflags & VITALS_GONE)) {
             pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
             if (makemon(&mons[washer], x, y, 0)) {
                 newsym(x, y);
             }
-            cell.info |= S_LDWASHER;
+            cell.info |= SINK_DISHWASHER_OUT;
             exercise(A_DEX, true);
             return 1;
         }
         if (!rn2(3)) {
             pline("うわ！%s．", hero_blind() ? "あなたは，バチャバチャする音を聞いた"
                                              : "排水口からどろどろの廃棄物が出てくる");
-            if (!(cell.info & S_LRING)) {
+            if (!(cell.info & SINK_RING_FOUND)) {
                 if (!hero_blind()) {
                     You("その中に光る指輪を見つけた．");
                 }
@@ -1121,7 +1122,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
                 newsym(x, y);
                 exercise(A_DEX, true);
                 exercise(A_WIS, true);
-                cell.info |= S_LRING;
+                cell.info |= SINK_RING_FOUND;
             }
             return 1;
         }

@@ -56,7 +56,7 @@ TEST_F(SinkTest, TheDrainGivesItsRingOnceAndThePipesMayBreak) {
             // a new sink in the old one's place, whose ring has gone the same way
             broke++;
             c.terrain = TER_SINK;
-            c.info |= count("指輪をみつけた") ? S_LRING : 0;
+            c.info |= count("指輪をみつけた") ? SINK_RING_FOUND : 0;
         }
         init_uhunger();
         u.hp = 1000;
