@@ -864,7 +864,7 @@ void polyself(int forcecontrol) {
     }
     if (mntmp == NON_PM) {
         for (int tries = 0; tries < 200; tries++) {
-            mntmp = rn2(NUMMONS);
+            mntmp = rn2(NUM_SPECIES);
             const species *p = &mons[mntmp];
             if (polyok(p) && !is_placeholder(p)) {
                 break;

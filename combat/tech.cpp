@@ -1934,7 +1934,7 @@ int tech_raise_zombies() {
             object *next = nullptr;
             for (object *obj = level.object_grid[x][y]; obj; obj = next) {
                 next = obj->link.next_here;
-                if (obj->kind != CORPSE || obj->species < 0 || obj->species >= NUMMONS ||
+                if (obj->kind != CORPSE || obj->species < 0 || obj->species >= NUM_SPECIES ||
                     obj->attachment == OATTACHED_MONST) {
                     continue;
                 }

@@ -557,7 +557,7 @@ int wiz_show_display() {
     if (object_value == 0) {
         std::snprintf(line, sizeof line, "Object: none");
     } else if (memory & MEM_CORPSE) {
-        corpse_line(line, sizeof line, (object_value - 1) % NUMMONS);
+        corpse_line(line, sizeof line, (object_value - 1) % NUM_SPECIES);
     } else {
         std::snprintf(line, sizeof line, "Object: %s",
                       obj_actual_name((object_value - 1) % NUM_OBJECTS));

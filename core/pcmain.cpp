@@ -441,7 +441,7 @@ void port_help() {
 
 void newgame() {
     flags.next_ident = 1;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         mvitals[i].mvflags = mons[i].geno & BIRTH_NO_CORPSE;
     }
     init_objects();

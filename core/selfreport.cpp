@@ -383,7 +383,7 @@ void combat_and_body(const endings &e, int final) {
     if (u_has(prop::polymorph_control)) {
         you_line("変化の制御能力", e.possession);
     }
-    if (u.were_species >= 0 && u.were_species < NUMMONS) {
+    if (u.were_species >= 0 && u.were_species < NUM_SPECIES) {
         you_line(jtrns_mon_gen(mons[u.were_species].mname, flags.female), e.state);
     }
     if (upolyd()) {

@@ -1233,7 +1233,7 @@ void kill_egg(object *egg) {
 
 void learn_egg_type(int species) {
     int big = little_to_big(species);
-    if (big >= 0 && big < NUMMONS) {
+    if (big >= 0 && big < NUM_SPECIES) {
         mvitals[big].mvflags |= MV_KNOWS_EGG;
         win_update_inventory();
     }
@@ -1241,7 +1241,7 @@ void learn_egg_type(int species) {
 
 void hatch_egg(void *arg, long timeout) {
     auto *egg = static_cast<object *>(arg);
-    if (egg->species < 0 || egg->species >= NUMMONS || egg->quantity < 1) {
+    if (egg->species < 0 || egg->species >= NUM_SPECIES || egg->quantity < 1) {
         return; // it can no longer hatch (or there is no egg left to)
     }
     int mnum = big_to_little(egg->species);

@@ -848,7 +848,7 @@ int monster_detect(object *otmp, int mclass) {
         bool matches = !mclass || mclass == m->form->mlet ||
                        (mclass == S_WORM_TAIL && m->species_number == PM_LONG_WORM);
         if (matches && m->x > 0) {
-            int species = hero_hallucinating() ? rn2(NUMMONS) : m->species_number;
+            int species = hero_hallucinating() ? rn2(NUM_SPECIES) : m->species_number;
             int glyph = (mclass && def_monsyms[mclass] == ' ') ? detected_monnum_to_glyph(species)
                                                                : monnum_to_glyph(species);
             show_glyph(m->x, m->y, glyph);
@@ -889,7 +889,7 @@ void sense_trap(trap *t, int x, int y, int src_cursed) {
         return;
     }
     int tx = t ? t->tx : x, ty = t ? t->ty : y;
-    show_pseudo(src_cursed ? GOLD_PIECE : 1 + rn2(NUM_OBJECTS - 1), rn2(NUMMONS), tx, ty);
+    show_pseudo(src_cursed ? GOLD_PIECE : 1 + rn2(NUM_OBJECTS - 1), rn2(NUM_SPECIES), tx, ty);
 }
 
 namespace {

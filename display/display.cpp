@@ -94,7 +94,7 @@ bool hero_memory() {
 }
 
 int random_species() {
-    return rn2(NUMMONS);
+    return rn2(NUM_SPECIES);
 }
 
 bool is_tail(monster *m, int x, int y) {
@@ -333,7 +333,7 @@ void map_object(object *obj, int show) {
     int g;
     if (hero_hallucinating()) {
         int k = 1 + rn2(NUM_OBJECTS - 1);
-        g = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : GLYPH_OBJ_OFF + k;
+        g = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUM_SPECIES) : GLYPH_OBJ_OFF + k;
     } else if (obj->kind == CORPSE) {
         g = GLYPH_BODY_OFF + obj->species;
     } else {

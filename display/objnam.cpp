@@ -2645,12 +2645,12 @@ void wished_state(object *otmp, int typ, const wish_request &w, int luck, bool w
 void wished_meal_state(object *otmp, int typ, const wish_request &w) {
     const int oclass = otmp->class_code;
     if (w.half_eaten && oclass == FOOD_CLASS) {
-        otmp->eaten = typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS
+        otmp->eaten = typ == CORPSE && otmp->species >= 0 && otmp->species < NUM_SPECIES
                           ? mons[otmp->species].cnutrit
                           : objects[typ].nutrition;
         consume_oeaten(otmp, 1);
     }
-    if (w.drained && typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS &&
+    if (w.drained && typ == CORPSE && otmp->species >= 0 && otmp->species < NUM_SPECIES &&
         mons[otmp->species].cnutrit > 0) {
         const int n = mons[otmp->species].cnutrit;
         otmp->locked = 1; // a corpse's blood is drained

@@ -278,7 +278,8 @@ const species *hero_species_now() {
     if (youmonst.form) {
         return youmonst.form;
     }
-    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
+    return u.species_now >= 0 && u.species_now < NUM_SPECIES ? &mons[u.species_now]
+                                                             : &mons[PM_HUMAN];
 }
 
 } // namespace

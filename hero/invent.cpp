@@ -96,7 +96,7 @@ bool never_merge_when_timed(const object *stack) {
     }
     if (stack->kind == CORPSE) {
         int pm = stack->species;
-        if (pm < 0 || pm >= NUMMONS) {
+        if (pm < 0 || pm >= NUM_SPECIES) {
             return false;
         }
         if (pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE) {

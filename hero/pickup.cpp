@@ -126,7 +126,7 @@ long weight_of(object *obj, long quantity) {
 }
 
 int obj_glyph(const object *obj) {
-    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS) {
+    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES) {
         return body_to_glyph(obj->species);
     }
     return objnum_to_glyph(obj->kind);
@@ -1002,7 +1002,7 @@ bool too_big_for_containers(const object *obj) {
         obj->kind == BOULDER) {
         return true;
     }
-    return obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
+    return obj->kind == STATUE && obj->species >= 0 && obj->species < NUM_SPECIES &&
            mons[obj->species].msize > SIZE_MEDIUM;
 }
 

@@ -563,7 +563,7 @@ int mlevel_tele_trap(monster *mon, trap *t, bool force, bool in_sight) {
 // ---- moving objects ---------------------------------------------------------------------------
 
 void rloco(object *obj) {
-    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
+    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES &&
         is_rider(&mons[obj->species]) && revive_corpse(obj, false)) {
         return;
     }

@@ -127,7 +127,7 @@ void start_flight(beam_flight &f) {
         int glyph;
         if (hero_hallucinating()) {
             int k = rn2(NUM_OBJECTS - 1) + 1;
-            glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : objnum_to_glyph(k);
+            glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUM_SPECIES) : objnum_to_glyph(k);
         } else {
             glyph = f.obj->kind == CORPSE && f.obj->species >= 0 ? GLYPH_BODY_OFF + f.obj->species
                                                                  : objnum_to_glyph(f.obj->kind);
@@ -932,7 +932,7 @@ int stone_to_flesh_obj(object *obj) {
         if (obj->kind == BOULDER) {
             into = HUGE_CHUNK_OF_MEAT;
         } else if (obj->kind == STATUE || obj->kind == FIGURINE) {
-            if (obj->species < 0 || obj->species >= NUMMONS) {
+            if (obj->species < 0 || obj->species >= NUM_SPECIES) {
                 return 0;
             }
             if (fleshless(obj->species)) {
@@ -977,11 +977,11 @@ int stone_to_flesh_obj(object *obj) {
     default:
         if (obj->kind == FIGURINE) {
             // figurines are tools of mineral
-            if (obj->species >= 0 && obj->species < NUMMONS && fleshless(obj->species)) {
+            if (obj->species >= 0 && obj->species < NUM_SPECIES && fleshless(obj->species)) {
                 into = MEATBALL;
                 break;
             }
-            if (obj->species >= 0 && obj->species < NUMMONS) {
+            if (obj->species >= 0 && obj->species < NUM_SPECIES) {
                 if (monster *m = makemon(&mons[obj->species], ox, oy, 0)) {
                     const int mx = m->x, my = m->y;
                     if (obj->place == OBJ_INVENT) {

@@ -189,7 +189,7 @@ monster *make_familiar(object *otmp, int x, int y, bool quietly) {
         species *pm;
         if (otmp) {
             int mndx = otmp->species;
-            if (mndx < 0 || mndx >= NUMMONS) {
+            if (mndx < 0 || mndx >= NUM_SPECIES) {
                 return nullptr;
             }
             pm = &mons[mndx];
@@ -351,7 +351,7 @@ int dogfood(monster *mon, object *obj) {
     }
     if (obj->class_code == FOOD_CLASS) {
         int fptr = (obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) &&
-                           obj->species >= 0 && obj->species < NUMMONS
+                           obj->species >= 0 && obj->species < NUM_SPECIES
                        ? obj->species
                        : NON_PM;
         if (obj->kind == CORPSE &&
@@ -493,7 +493,7 @@ monster *tamedog(monster *mon, object *food) {
             (grade == DOGFOOD || (grade <= ACCFOOD && e->hungry_time <= monstermoves))) {
             if (can_see_monster(mon)) {
                 bool bigger = food->kind == CORPSE && food->species >= 0 &&
-                              food->species < NUMMONS &&
+                              food->species < NUM_SPECIES &&
                               mons[food->species].msize > mon->form->msize;
                 pline("%sは%sをつかまえた%s", Monnam(mon), the(xname(food)),
                       bigger ? "，と言うよりその逆か！" : "．");

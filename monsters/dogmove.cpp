@@ -435,7 +435,7 @@ object *droppables(monster *mon) {
 int dog_nutrition(monster *mtmp, object *obj) {
     int nutrit;
     if (obj->class_code == FOOD_CLASS) {
-        if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS) {
+        if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES) {
             mtmp->eating_timer = 3 + (mons[obj->species].cwt >> 6);
             nutrit = mons[obj->species].cnutrit;
         } else {

@@ -1108,7 +1108,8 @@ bool mpickstuff(monster *mon, const char *classes) {
         }
         if (o->kind == CORPSE && mon->form->mlet != S_NYMPH && !petrifier_corpse(o) &&
             o->species != PM_LIZARD &&
-            !(o->species >= 0 && o->species < NUMMONS && (mons[o->species].flags1 & BODY_ACIDIC))) {
+            !(o->species >= 0 && o->species < NUM_SPECIES &&
+              (mons[o->species].flags1 & BODY_ACIDIC))) {
             continue;
         }
         if (!touch_artifact(o, mon) || !can_carry(mon, o) || is_pool(mon->x, mon->y) ||
@@ -1392,7 +1393,7 @@ void mondead(monster *mon) {
             pline("だがちょっと待て．．．");
         }
         const int birth = mon->birth_species;
-        if (birth >= 0 && birth < NUMMONS && newcham(mon, &mons[birth], false, noticed)) {
+        if (birth >= 0 && birth < NUM_SPECIES && newcham(mon, &mons[birth], false, noticed)) {
             mon->hp = mon->hp_max / 2;
             if (mon->hp > 0) {
                 return;
@@ -1798,7 +1799,7 @@ int genus(int mndx, int mode) {
             return mode ? g.role : PM_HUMAN;
         }
     }
-    if (mndx < 0 || mndx >= NUMMONS) {
+    if (mndx < 0 || mndx >= NUM_SPECIES) {
         return mndx;
     }
     const uint32_t f2 = mons[mndx].flags2;
@@ -2132,7 +2133,7 @@ namespace {
 void kill_eggs(object *chain) {
     for (object *o = chain; o; o = o->next) {
         if (o->kind == EGG) {
-            if (o->species >= 0 && o->species < NUMMONS && dead_species(o->species, true)) {
+            if (o->species >= 0 && o->species < NUM_SPECIES && dead_species(o->species, true)) {
                 (void)stop_timer(TT_HATCH_EGG, o);
             }
         } else if (o->contents) {

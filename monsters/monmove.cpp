@@ -575,7 +575,7 @@ bool can_ooze(monster *mon) {
             (c == ARMOR_CLASS && (objects[k].skill == ARM_CLOAK || objects[k].skill == ARM_GLOVES ||
                                   objects[k].skill == ARM_SHIRT)) ||
             k == FEDORA || k == LEATHER_JACKET || k == CREDIT_CARD ||
-            (k == CORPSE && o->species >= 0 && o->species < NUMMONS &&
+            (k == CORPSE && o->species >= 0 && o->species < NUM_SPECIES &&
              verysmall(&mons[o->species])) ||
             k == FORTUNE_COOKIE || k == CANDY_BAR || k == PANCAKE || k == LEMBAS_WAFER ||
             k == LUMP_OF_ROYAL_JELLY || k == SACK || k == OILSKIN_SACK || k == BAG_OF_HOLDING ||
@@ -723,8 +723,8 @@ namespace {
 bool wants(monster *mon, const appetites &a, object *o) {
     const species *p = mon->form;
     int c = o->class_code;
-    bool rider_corpse =
-        o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS && is_rider(&mons[o->species]);
+    bool rider_corpse = o->kind == CORPSE && o->species >= 0 && o->species < NUM_SPECIES &&
+                        is_rider(&mons[o->species]);
     return (a.gold && c == COIN_CLASS) ||
            (a.objs && class_in(practical, c) &&
             (o->kind != CORPSE || (p->mlet == S_NYMPH && !rider_corpse))) ||

@@ -379,13 +379,13 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
             hits = true;
             break;
         case FOOD_CLASS:
-            hits = (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
+            hits = (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES &&
                     mons[obj->species].msize > SIZE_TINY) ||
                    obj->kind == MEAT_STICK || obj->kind == HUGE_CHUNK_OF_MEAT;
             break;
         case ROCK_CLASS:
             hits = obj->kind == BOULDER ||
-                   (obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
+                   (obj->kind == STATUE && obj->species >= 0 && obj->species < NUM_SPECIES &&
                     mons[obj->species].msize > SIZE_TINY);
             break;
         default:

@@ -1597,7 +1597,7 @@ void aggravate_by_potion(monster *mon) {
     pline("なぜか，あなたは%sの存在に気がついた．", s_suffix(noit_mon_nam(mon)));
     cls();
     show_glyph(mon->x, mon->y,
-               hero_hallucinating() ? monnum_to_glyph(rn2(NUMMONS))
+               hero_hallucinating() ? monnum_to_glyph(rn2(NUM_SPECIES))
                                     : monnum_to_glyph(mon->species_number));
     show_hero_glyph();
     You("%sに腹がたった．", mon_nam(mon));
@@ -1909,7 +1909,7 @@ bool searches_for_item(monster *mon, object *obj) {
             }
             return !resists_stoning(mon) &&
                    (sp == PM_LIZARD ||
-                    (sp >= 0 && sp < NUMMONS && acidic(&mons[sp]) && sp != PM_GREEN_SLIME));
+                    (sp >= 0 && sp < NUM_SPECIES && acidic(&mons[sp]) && sp != PM_GREEN_SLIME));
         }
         if (k == EGG) {
             const int sp = obj->species;
@@ -2029,7 +2029,7 @@ bool munstone(monster *mon, bool by_you) {
         const bool cure =
             o->kind == POT_ACID ||
             (o->kind == CORPSE && (o->species == PM_LIZARD ||
-                                   (o->species >= 0 && o->species < NUMMONS &&
+                                   (o->species >= 0 && o->species < NUM_SPECIES &&
                                     acidic(&mons[o->species]) && o->species != PM_GREEN_SLIME)));
         if (cure) {
             mon_consume_unstone(mon, o, by_you, true);
@@ -2045,7 +2045,7 @@ void mon_consume_unstone(monster *mon, object *obj, bool by_you, bool stoning) {
     const bool acid = obj->kind == POT_ACID;
     const int species_of = corpse ? obj->species : NON_PM;
     const bool acid_corpse =
-        corpse && species_of >= 0 && species_of < NUMMONS && acidic(&mons[species_of]);
+        corpse && species_of >= 0 && species_of < NUM_SPECIES && acidic(&mons[species_of]);
     const bool lizard = corpse && species_of == PM_LIZARD;
     mon_adjust_speed(mon, -3, nullptr);
     if (can_see_monster(mon)) {

@@ -131,7 +131,7 @@ void resetobjs(object *chain, bool restore) {
             otmp->enchantment = 0;
             break;
         case TIN:
-            if (otmp->species >= 0 && otmp->species < NUMMONS &&
+            if (otmp->species >= 0 && otmp->species < NUM_SPECIES &&
                 (mons[otmp->species].geno & BIRTH_UNIQUE)) {
                 otmp->species = -1;
             }

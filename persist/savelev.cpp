@@ -385,8 +385,8 @@ bool monster_fields_ok(const monster *m) {
             return false;
         }
     }
-    if (m->species_number < 0 || m->species_number >= NUMMONS || m->birth_species < 0 ||
-        m->birth_species >= NUMMONS) {
+    if (m->species_number < 0 || m->species_number >= NUM_SPECIES || m->birth_species < 0 ||
+        m->birth_species >= NUM_SPECIES) {
         return false;
     }
     if (m->hp <= 0 || m->hp_max < 0 || m->experience_level > 63 || m->name_length > 64 ||
@@ -395,7 +395,7 @@ bool monster_fields_ok(const monster *m) {
     }
     if ((m->appearance_kind == APPEARANCE_FURNITURE && m->appearance >= unsigned(MAXPCHARS)) ||
         (m->appearance_kind == APPEARANCE_OBJECT && m->appearance >= unsigned(NUM_OBJECTS)) ||
-        (m->appearance_kind == APPEARANCE_MONSTER && m->appearance >= unsigned(NUMMONS))) {
+        (m->appearance_kind == APPEARANCE_MONSTER && m->appearance >= unsigned(NUM_SPECIES))) {
         return false;
     }
     // the extension is its species' own, with a pet or minion part, or a minion copy's
@@ -799,7 +799,7 @@ monster *rest_monchn(chain_state &st) {
         uint32_t offset = form - base;
         size_t row = offset / sizeof(species);
         if (m->extension_length < 0 || m->extension_length + m->name_length != len ||
-            row >= size_t(NUMMONS) || !monster_fields_ok(m) ||
+            row >= size_t(NUM_SPECIES) || !monster_fields_ok(m) ||
             (m->name_length && mon_extension(m)[len - 1] != '\0')) {
             rd.fail("a monster record out of range");
             break;

@@ -1951,7 +1951,7 @@ int dosacrifice() {
         You("邪悪なものを%sに捧げた．．．", a_gname());
         u.conduct.god_contacts++;
         value = MAXVALUE;
-    } else if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS) {
+    } else if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES) {
         const species *ptr = &mons[obj->species];
         u.conduct.god_contacts++;
         feel_cockatrice(obj, true);

@@ -281,7 +281,8 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
         }
     }
     if (!mon) {
-        int mnum = statue->species >= 0 && statue->species < NUMMONS ? statue->species : PM_HUMAN;
+        int mnum =
+            statue->species >= 0 && statue->species < NUM_SPECIES ? statue->species : PM_HUMAN;
         species *ptr = &mons[mnum];
         if (cause == ANIMATE_SPELL && ptr->mlet == S_GOLEM) {
             ptr = &mons[PM_FLESH_GOLEM];

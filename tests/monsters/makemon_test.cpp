@@ -108,7 +108,7 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     auto race_bound = [](const species *p) {
         return (p->flags2 & static_cast<uint16_t>(urace.lovemask | urace.hatemask)) != 0;
     };
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         const species *p = &mons[i];
         SCOPED_TRACE(p->mname);
         if (p->flags2 & NATURE_PEACEFUL) {
@@ -125,7 +125,7 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     }
     // a hero whose record is below -15 meets no peaceful co-aligned monster
     u.align_record = -50;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         const species *p = &mons[i];
         if (p->alignment > 0 && !(p->flags2 & (NATURE_PEACEFUL | NATURE_HOSTILE | NATURE_MINION)) &&
             p->sound != SOUND_LEADER && p->sound != SOUND_GUARDIAN && p->sound != SOUND_NEMESIS &&

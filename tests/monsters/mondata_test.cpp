@@ -82,7 +82,7 @@ TEST_F(MonData, NameLookup) {
 }
 
 TEST_F(MonData, NameLookupTakesEveryRowByItsOwnName) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         int got = name_to_mon(mons[i].mname);
         ASSERT_GE(got, 0);
@@ -92,7 +92,7 @@ TEST_F(MonData, NameLookupTakesEveryRowByItsOwnName) {
 
 TEST_F(MonData, IndexOfARow) {
     EXPECT_EQ(monsndx(&mons[0]), 0);
-    EXPECT_EQ(monsndx(&mons[PM_YEOMAN_WARDER]), NUMMONS - 1);
+    EXPECT_EQ(monsndx(&mons[PM_YEOMAN_WARDER]), NUM_SPECIES - 1);
     EXPECT_EQ(monsndx(&upermonst), -1);
 }
 
@@ -283,7 +283,7 @@ TEST_F(MonData, Bodies) {
 }
 
 TEST_F(MonData, Horns) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         int want = 0;
         switch (i) {
         case PM_LAMB:

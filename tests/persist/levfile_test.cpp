@@ -579,9 +579,9 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
              level.object_list->age = -1;
          }},
         {"monster column off the map", [] { level.monster_list->x = COLNO; }},
-        {"monster species past the table", [] { level.monster_list->form = &mons[NUMMONS]; }},
+        {"monster species past the table", [] { level.monster_list->form = &mons[NUM_SPECIES]; }},
         {"monster birth species past the table",
-         [] { level.monster_list->species_number = NUMMONS; }},
+         [] { level.monster_list->species_number = NUM_SPECIES; }},
         {"monster first form negative", [] { level.monster_list->birth_species = -1; }},
         {"monster's belief about the hero off the map",
          [] { level.monster_list->believed_y = ROWNO; }},
