@@ -276,7 +276,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
     const species *mddat = mdef->form;
     int i;
     for (i = 0;; i++) {
-        if (i >= NATTK) {
+        if (i >= ATTACKS_PER_SPECIES) {
             return mdead | mhit;
         }
         if (mddat->mattk[i].kind == ATTACK_NONE) {
@@ -1624,9 +1624,9 @@ int mattackm(monster *magr, monster *mdef) {
           (canspotmon(magr) || canspotmon(mdef));
     magr->last_move = monstermoves;
 
-    int res[NATTK] = {};
+    int res[ATTACKS_PER_SPECIES] = {};
     bool attk_hit = false;
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         res[i] = FIGHT_MISSED;
         const attack_entry *mattk = &pa->mattk[i];
         otmp = nullptr;

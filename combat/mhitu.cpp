@@ -876,7 +876,7 @@ const attack_entry *getmattk(const species *mptr, int indx, const int prev_resul
 
 int mattacku(monster *mtmp) {
     attack_entry alt_attk{};
-    int sum[NATTK] = {};
+    int sum[ATTACKS_PER_SPECIES] = {};
     const species *mdat = mtmp->form;
     const bool ranged = dist2(mtmp->x, mtmp->y, u.x, u.y) > 3;
     bool range2 = !monnear(mtmp, mtmp->believed_x, mtmp->believed_y);
@@ -974,7 +974,7 @@ int mattacku(monster *mtmp) {
         }
     }
 
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         sum[i] = 0;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {

@@ -334,7 +334,7 @@ void init_uasmon() {
     upermonst.flags1 = (upermonst.flags1 & ~human.flags1) | race.flags1;
     upermonst.flags2 = (upermonst.flags2 & ~human.flags2) | race.flags2;
     upermonst.flags3 = static_cast<uint16_t>((upermonst.flags3 & ~human.flags3) | race.flags3);
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         upermonst.mattk[i] = race.mattk[i];
     }
     set_uasmon();

@@ -1523,7 +1523,7 @@ int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
     return result_of(hit_touch, damageum(mon, mattk));
 }
 
-int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[NATTK]) {
+int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[ATTACKS_PER_SPECIES]) {
     wakeup(mon);
     if (mon->form == &mons[PM_SHADE]) {
         You("%sを羽交い絞めにしようとしたが通り抜けた．", mon_nam(mon));
@@ -1652,14 +1652,14 @@ int gaze_attack(monster *mon, const attack_entry *mattk) {
 } // namespace
 
 bool hmonas(monster *mon, int tmp) {
-    int sum[NATTK] = {};
+    int sum[ATTACKS_PER_SPECIES] = {};
     int total = 0;
     bool use_secondary = false;
     const int tx = mon->x, ty = mon->y;
     const int start_form = u.species_now;
     const bool start_poly = upolyd();
     attack_entry spare{};
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         sum[i] = 0;
         const species *form = hero_form();
         const attack_entry *mattk = getmattk(form, i, sum, &spare);

@@ -603,7 +603,7 @@ int bust_door_breath(monster *mon) {
     if (mon->cancelled || mon->special_timer) {
         return -1;
     }
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         const attack_entry &a = mon->form->mattk[i];
         if (a.kind == ATTACK_BREATH &&
             (a.damage == DAMAGE_ACID || a.damage == DAMAGE_MAGIC_MISSILE ||

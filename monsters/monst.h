@@ -263,7 +263,7 @@ struct species {
     std::int8_t mr;        // magic resistance, percent
     std::int8_t alignment; // -128: none
     std::uint16_t geno;    // generation flags BIRTH_*
-    attack_entry mattk[NATTK];
+    attack_entry mattk[ATTACKS_PER_SPECIES];
     std::uint16_t cwt;             // corpse weight
     std::uint16_t cnutrit;         // corpse nutrition
     std::int16_t extension_length; // role extension every monster of it carries

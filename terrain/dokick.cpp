@@ -495,7 +495,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     setmangry(mon);
     if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
         const int tmp = find_roll_to_hit(mon);
-        for (int i = 0; i < NATTK && multi >= 0; i++) {
+        for (int i = 0; i < ATTACKS_PER_SPECIES && multi >= 0; i++) {
             const attack_entry &a = youmonst.form->mattk[i];
             if (a.kind != ATTACK_KICK) {
                 continue;

@@ -943,7 +943,7 @@ TEST(SpeciesTable, FullyGivenRows) {
         EXPECT_EQ(s.mr, r.mr);
         EXPECT_EQ(s.alignment, r.aln);
         EXPECT_EQ(s.geno, r.gen);
-        for (int k = 0; k < NATTK; ++k) {
+        for (int k = 0; k < ATTACKS_PER_SPECIES; ++k) {
             attack_entry want = k < static_cast<int>(r.atk.size()) ? r.atk[k] : attack_entry{};
             EXPECT_EQ(std::memcmp(&s.mattk[k], &want, sizeof want), 0) << "attack " << k;
         }
