@@ -1522,7 +1522,9 @@ bool resolve_box(const box_rec &b, bool absolute, int8_t *x1, int8_t *y1, int8_t
     return get_location(x1, y1, DRY | WET) && get_location(x2, y2, DRY | WET);
 }
 
-void load_part(const sp_file &f, const part_rec &p) {
+// Where the part lies, its squares drawn (or the whole map taken for a cave), and the cave's
+// rooms under it gone when the cave was joined.
+void place_and_draw_part(const sp_file &f, const part_rec &p) {
     int xs = xstart, ys = ystart;
     bool whole = false;
     (void)place_part(p, f.init.style != 0, &xs, &ys, &whole);
@@ -1541,7 +1543,10 @@ void load_part(const sp_file &f, const part_rec &p) {
     if (f.init.style && f.init.joined) {
         remove_rooms(xstart, ystart, xstart + xsize, ystart + ysize);
     }
-    // level regions: this part's go in front of those already read
+}
+
+// The part's level regions go in front of those already read.
+void take_level_regions(const part_rec &p) {
     std::vector<lev_region> added;
     for (const area_rec &a : p.lregions) {
         lev_region r;
@@ -1554,6 +1559,11 @@ void load_part(const sp_file &f, const part_rec &p) {
         added.push_back(r);
     }
     lregions.insert(lregions.begin(), added.begin(), added.end());
+}
+
+// The placement areas, the random object classes, the random places and the random monster
+// classes, each shuffled as it is taken; the fill marks cleared.
+void take_part_lists(const part_rec &p) {
     rarea = p.areas;
     take_classes(p.robjects, robjects);
     for (size_t k = 0; k < p.places.size(); k++) {
@@ -1567,7 +1577,26 @@ void load_part(const sp_file &f, const part_rec &p) {
     }
     take_classes(p.rmonst, rmonst);
     std::memset(fill_mark, 0, sizeof fill_mark);
+}
 
+// A region that makes no room is only lit or darkened; lit, it takes in its walls too.
+void light_region(int x1, int y1, int x2, int y2, int lit) {
+    if (lit) {
+        x1 = std::max(1, x1 - 1);
+        y1 = std::max(0, y1 - 1);
+        x2 = std::min(COLNO - 1, x2 + 1);
+        y2 = std::min(ROWNO - 1, y2 + 1);
+    }
+    for (int x = x1; x <= x2; x++) {
+        for (int y = y1; y <= y2; y++) {
+            if (level.cells[x][y].terrain != TER_LAVA) {
+                level.cells[x][y].lit = static_cast<uint8_t>(lit);
+            }
+        }
+    }
+}
+
+void make_part_regions(const part_rec &p) {
     for (const region_rec &g : p.regions) {
         int kind = g.kind;
         bool prefilled = false;
@@ -1580,29 +1609,13 @@ void load_part(const sp_file &f, const part_rec &p) {
         if (!get_location(&x1, &y1, DRY | WET) || !get_location(&x2, &y2, DRY | WET)) {
             panic("reading special level with region located nowhere");
         }
-        auto light_only = [&]() {
-            int lx1 = x1, ly1 = y1, lx2 = x2, ly2 = y2;
-            if (lit) {
-                lx1 = std::max(1, lx1 - 1);
-                ly1 = std::max(0, ly1 - 1);
-                lx2 = std::min(COLNO - 1, lx2 + 1);
-                ly2 = std::min(ROWNO - 1, ly2 + 1);
-            }
-            for (int x = lx1; x <= lx2; x++) {
-                for (int y = ly1; y <= ly2; y++) {
-                    if (level.cells[x][y].terrain != TER_LAVA) {
-                        level.cells[x][y].lit = static_cast<uint8_t>(lit);
-                    }
-                }
-            }
-        };
         if (kind == RM_ORDINARY && !prefilled && !g.irregular) {
-            light_only();
+            light_region(x1, y1, x2, y2, lit);
             continue;
         }
         if (nroom >= MAXNROFROOMS) {
             impossible("Too many rooms on new level!");
-            light_only();
+            light_region(x1, y1, x2, y2, lit);
             continue;
         }
         if (kind != RM_ORDINARY) {
@@ -1620,7 +1633,10 @@ void load_part(const sp_file &f, const part_rec &p) {
             topologize(&rooms[nroom - 1]);
         }
     }
+}
 
+// The doors, each entered in the door list once for every room whose wall holds it.
+void make_part_doors(const part_rec &p) {
     for (const door_rec &d : p.doors) {
         int8_t x = d.x, y = d.y;
         int state = d.state;
@@ -1672,7 +1688,11 @@ void load_part(const sp_file &f, const part_rec &p) {
             }
         }
     }
+}
 
+// The rooms marked for filling are filled, and the cross walls that bounded the part become
+// floor.
+void fill_part_rooms(const part_rec &p) {
     for (int i = 0; i < (MAXNROFROOMS + 1) * 2 && i < nroom; i++) {
         if (fill_mark[i]) {
             fill_room(&rooms[i], fill_mark[i] == 2);
@@ -1691,7 +1711,10 @@ void load_part(const sp_file &f, const part_rec &p) {
             }
         }
     }
+}
 
+// The drawbridges, the mazewalks kept for later, and the undiggable and phase-proof boxes.
+void make_part_bridges_and_walks(const part_rec &p) {
     for (const bridge_rec &b : p.bridges) {
         int8_t x = b.x, y = b.y;
         if (!get_location(&x, &y, DRY | WET)) {
@@ -1720,6 +1743,9 @@ void load_part(const sp_file &f, const part_rec &p) {
             set_wall_property(x1, y1, x2, y2, WALL_UNPASSABLE);
         }
     }
+}
+
+void make_part_ladders(const part_rec &p) {
     for (const stair_rec &s : p.ladders) {
         int8_t x = s.x, y = s.y;
         if (!get_location(&x, &y, DRY)) {
@@ -1737,6 +1763,11 @@ void load_part(const sp_file &f, const part_rec &p) {
             c.info = LA_DOWN;
         }
     }
+}
+
+// The staircases, each kept more than 8 squares from the one made before it when 100 more
+// draws allow.
+void make_part_stairs(const part_rec &p) {
     bool have_prev = false;
     int8_t prev_x = 0, prev_y = 0;
     for (const stair_rec &s : p.stairs) {
@@ -1766,6 +1797,10 @@ void load_part(const sp_file &f, const part_rec &p) {
         prev_x = x;
         prev_y = y;
     }
+}
+
+// Altars, fountains, traps, monsters, objects, gold and engravings, in that order.
+void create_part_contents(const part_rec &p) {
     for (const altar_rec &a : p.altars) {
         create_altar(a, nullptr);
     }
@@ -1787,6 +1822,19 @@ void load_part(const sp_file &f, const part_rec &p) {
     for (const engr_rec &e : p.engravings) {
         create_engraving(e, nullptr);
     }
+}
+
+void load_part(const sp_file &f, const part_rec &p) {
+    place_and_draw_part(f, p);
+    take_level_regions(p);
+    take_part_lists(p);
+    make_part_regions(p);
+    make_part_doors(p);
+    fill_part_rooms(p);
+    make_part_bridges_and_walks(p);
+    make_part_ladders(p);
+    make_part_stairs(p);
+    create_part_contents(p);
 }
 
 void build_maze_level(const sp_file &f) {
