@@ -849,10 +849,9 @@ void take_classes(const std::string &list, char *into) {
 
 // ---- creating what the records name
 
-void create_monster(const mon_rec &m, room *croom) {
-    if (rn2(100) >= m.chance) {
-        return;
-    }
+// The class the record's code names: a symbol, an entry of the random class list, or -1 for a
+// random monster.
+int record_class(const mon_rec &m) {
     int cls = -1; // random
     if (m.cls >= 0) {
         cls = def_char_to_monclass(char(m.cls));
@@ -863,50 +862,60 @@ void create_monster(const mon_rec &m, room *croom) {
     if (cls == MAXMCLASSES) {
         panic("create_monster: unknown monster class '%c'", m.cls);
     }
-    const int amask = align_code_mask(m.align);
-    species *pm = nullptr;
-    if (cls >= 0) {
-        if (m.species >= 0) {
-            int id = m.species;
-            if (In_mines(&u.level_now) &&
-                (urace.malenum == PM_DWARF || urace.malenum == PM_GNOME)) {
-                switch (id) {
-                case PM_DWARF:
-                    id = PM_DWARF_ZOMBIE;
-                    break;
-                case PM_DWARF_LORD:
-                    id = PM_DWARF_MUMMY;
-                    break;
-                case PM_DWARF_KING:
-                    id = PM_WAR_ORC;
-                    break;
-                case PM_GNOME:
-                    id = PM_GNOME_ZOMBIE;
-                    break;
-                case PM_GNOME_LORD:
-                    id = PM_GNOME_MUMMY;
-                    break;
-                case PM_GNOMISH_WIZARD:
-                    id = PM_ORC_SHAMAN;
-                    break;
-                case PM_GNOME_KING:
-                    id = PM_OGRE;
-                    break;
-                default:
-                    break;
-                }
-            }
-            if ((mons[id].geno & BIRTH_UNIQUE) && (mvitals[id].mvflags & VITALS_EXTINCT)) {
-                return;
-            }
-            pm = (mvitals[id].mvflags & VITALS_GONE) ? nullptr : &mons[id];
-        } else {
-            pm = mkclass(cls, 0x10200);
-        }
+    return cls;
+}
+
+// A dwarvish or gnomish hero finds the Mines' folk undead, or his enemies in their place.
+int mines_inhabitant(int id) {
+    switch (id) {
+    case PM_DWARF:
+        return PM_DWARF_ZOMBIE;
+    case PM_DWARF_LORD:
+        return PM_DWARF_MUMMY;
+    case PM_DWARF_KING:
+        return PM_WAR_ORC;
+    case PM_GNOME:
+        return PM_GNOME_ZOMBIE;
+    case PM_GNOME_LORD:
+        return PM_GNOME_MUMMY;
+    case PM_GNOMISH_WIZARD:
+        return PM_ORC_SHAMAN;
+    case PM_GNOME_KING:
+        return PM_OGRE;
+    default:
+        return id;
     }
-    int8_t x = m.x, y = m.y;
+}
+
+// The species of the record's monster into `pm` (null: a random one); false when no monster
+// is made at all, its unique species being dead.
+bool record_species(const mon_rec &m, int cls, species **pm) {
+    *pm = nullptr;
+    if (cls < 0) {
+        return true;
+    }
+    if (m.species < 0) {
+        *pm = mkclass(cls, 0x10200);
+        return true;
+    }
+    int id = m.species;
+    if (In_mines(&u.level_now) && (urace.malenum == PM_DWARF || urace.malenum == PM_GNOME)) {
+        id = mines_inhabitant(id);
+    }
+    if ((mons[id].geno & BIRTH_UNIQUE) && (mvitals[id].mvflags & VITALS_EXTINCT)) {
+        return false;
+    }
+    *pm = (mvitals[id].mvflags & VITALS_GONE) ? nullptr : &mons[id];
+    return true;
+}
+
+// Where the monster goes: in its room, or outside rooms on ground it can stand on, moved
+// beside a monster already there; false when no place is found.
+bool record_monster_spot(const mon_rec &m, const species *pm, room *croom, int8_t *x, int8_t *y) {
+    *x = m.x;
+    *y = m.y;
     if (croom) {
-        get_room_loc(&x, &y, croom);
+        get_room_loc(x, y, croom);
     } else {
         int classes = DRY;
         if (pm) {
@@ -921,17 +930,79 @@ void create_monster(const mon_rec &m, room *croom) {
                 }
             }
         }
-        if (!get_location(&x, &y, classes)) {
-            return;
+        if (!get_location(x, y, classes)) {
+            return false;
         }
     }
-    monster *there = level.monster_grid[x][y];
+    monster *there = level.monster_grid[*x][*y];
     if (there && !there->buried) {
         map_pos cc;
-        if (enexto(&cc, x, y, pm)) {
-            x = cc.x;
-            y = cc.y;
+        if (enexto(&cc, *x, *y, pm)) {
+            *x = cc.x;
+            *y = cc.y;
         }
+    }
+    return true;
+}
+
+// A mimic of the record takes the look of the furniture or object its appearance text names.
+void disguise_record_mimic(const mon_rec &m, monster *mtmp, int x, int y) {
+    const char *text = m.appear.c_str();
+    switch (m.appear_kind) {
+    case 1: {
+        int i;
+        for (i = 0; i < MAXPCHARS; i++) {
+            if (defsyms[i].explanation && !std::strcmp(defsyms[i].explanation, text)) {
+                break;
+            }
+        }
+        if (i < MAXPCHARS) {
+            mtmp->appearance_kind = 1;
+            mtmp->appearance = uint32_t(i);
+        } else {
+            impossible("create_monster: can't find feature \"%s\"", text);
+        }
+        break;
+    }
+    case 2: {
+        int i;
+        for (i = 1; i < NUM_OBJECTS; i++) {
+            const char *n = obj_descr[objects[i].name_index].name;
+            if (n && !std::strcmp(n, text)) {
+                break;
+            }
+        }
+        if (i < NUM_OBJECTS) {
+            mtmp->appearance_kind = 2;
+            mtmp->appearance = uint32_t(i);
+        } else {
+            impossible("create_monster: can't find object \"%s\"", text);
+        }
+        break;
+    }
+    case 0:
+        impossible("create_monster: mon has an appearance, \"%s\", but no type", text);
+        break;
+    default:
+        impossible("create_monster: unimplemented mon appear type [%d,\"%s\"]", m.appear_kind,
+                   text);
+        break;
+    }
+    if (does_block(x, y, &level.cells[x][y])) {
+        block_point(x, y);
+    }
+}
+
+void create_monster(const mon_rec &m, room *croom) {
+    if (rn2(100) >= m.chance) {
+        return;
+    }
+    const int cls = record_class(m);
+    const int amask = align_code_mask(m.align);
+    species *pm = nullptr;
+    int8_t x = 0, y = 0;
+    if (!record_species(m, cls, &pm) || !record_monster_spot(m, pm, croom, &x, &y)) {
+        return;
     }
     monster *mtmp;
     if (m.align != -12) {
@@ -948,50 +1019,7 @@ void create_monster(const mon_rec &m, room *croom) {
         mtmp = christen_monst(mtmp, m.name.c_str());
     }
     if (!m.appear.empty() && mtmp->form->mlet == S_MIMIC) {
-        const char *text = m.appear.c_str();
-        switch (m.appear_kind) {
-        case 1: {
-            int i;
-            for (i = 0; i < MAXPCHARS; i++) {
-                if (defsyms[i].explanation && !std::strcmp(defsyms[i].explanation, text)) {
-                    break;
-                }
-            }
-            if (i < MAXPCHARS) {
-                mtmp->appearance_kind = 1;
-                mtmp->appearance = uint32_t(i);
-            } else {
-                impossible("create_monster: can't find feature \"%s\"", text);
-            }
-            break;
-        }
-        case 2: {
-            int i;
-            for (i = 1; i < NUM_OBJECTS; i++) {
-                const char *n = obj_descr[objects[i].name_index].name;
-                if (n && !std::strcmp(n, text)) {
-                    break;
-                }
-            }
-            if (i < NUM_OBJECTS) {
-                mtmp->appearance_kind = 2;
-                mtmp->appearance = uint32_t(i);
-            } else {
-                impossible("create_monster: can't find object \"%s\"", text);
-            }
-            break;
-        }
-        case 0:
-            impossible("create_monster: mon has an appearance, \"%s\", but no type", text);
-            break;
-        default:
-            impossible("create_monster: unimplemented mon appear type [%d,\"%s\"]", m.appear_kind,
-                       text);
-            break;
-        }
-        if (does_block(x, y, &level.cells[x][y])) {
-            block_point(x, y);
-        }
+        disguise_record_mimic(m, mtmp, x, y);
     }
     if (m.peaceful >= 0) {
         mtmp->peaceful = m.peaceful ? 1 : 0;
