@@ -1832,6 +1832,178 @@ void human_kit(monster *mon) {
     }
 }
 
+// The weapons and gear of the humanoids: dwarves, hobbits and mind flayers.
+void humanoid_kit(monster *mon, int mndx) {
+    const species *ptr = mon->form;
+    if (is_dwarf(ptr)) {
+        dwarf_kit(mon);
+    } else if (ptr->flags2 & NATURE_HOBBIT) {
+        hobbit_kit(mon);
+    } else if (mndx == PM_MIND_FLAYER) {
+        if (rn2(2)) {
+            (void)mongets(mon, ROBE);
+        }
+    } else if (mndx == PM_MASTER_MIND_FLAYER) {
+        if (!rn2(10)) {
+            (void)mongets(mon, ROBE_OF_PROTECTION);
+        } else if (rn2(10)) {
+            (void)mongets(mon, ROBE);
+        } else {
+            (void)mongets(mon, ROBE_OF_POWER);
+        }
+    }
+}
+
+// An orc's helmet by chance, then the arms of its kind.
+void orc_kit(monster *mon, int mndx) {
+    if (rn2(2)) {
+        (void)mongets(mon, ORCISH_HELM);
+    }
+    switch (mndx) {
+    case PM_GOBLIN:
+        (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
+        break;
+    case PM_HOBGOBLIN:
+        if (!rn2(3)) {
+            (void)mongets(mon, MORNING_STAR);
+        } else {
+            (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
+        }
+        break;
+    case PM_MORDOR_ORC:
+        mordor_kit(mon);
+        break;
+    case PM_URUK_HAI:
+        uruk_hai_kit(mon);
+        break;
+    case PM_ORC_CAPTAIN:
+        if (rn2(2)) {
+            uruk_hai_kit(mon);
+        } else {
+            mordor_kit(mon);
+        }
+        break;
+    case PM_ORC_SHAMAN:
+        break;
+    default:
+        if (rn2(2)) {
+            (void)mongets(mon, rn2(2) ? SCIMITAR : ORCISH_DAGGER);
+        }
+        break;
+    }
+}
+
+// An angel's blessed, proofed artifact sword by chance (always for a lord), and its shield.
+void angel_kit(monster *mon) {
+    const species *ptr = mon->form;
+    if (!rn2(20) || is_lord(ptr)) {
+        object *sword = mksobj(LONG_SWORD, true, false);
+        sword = oname(sword, artiname(rn2(2) ? ART_DEMONBANE : ART_SUNSWORD));
+        bless(sword);
+        sword->proofed = 1;
+        int e = rn2(4);
+        if (sword->enchantment < e) {
+            sword->enchantment = static_cast<int8_t>(e);
+        }
+        (void)mpickobj(mon, sword);
+    }
+    object *shield =
+        mksobj((!rn2(4) || is_lord(ptr)) ? SHIELD_OF_REFLECTION : LARGE_SHIELD, true, false);
+    shield->cursed = 0;
+    shield->proofed = 1;
+    shield->enchantment = 0;
+    (void)mpickobj(mon, shield);
+}
+
+// The gnolls' armour, arms and wands; the other gnomes arm as most monsters do.
+void gnome_class_kit(monster *mon, int mndx) {
+    switch (mndx) {
+    case PM_GNOLL:
+        if (!rn2(3)) {
+            (void)mongets(mon, ORCISH_HELM);
+        }
+        if (!rn2(3)) {
+            (void)mongets(mon, STUDDED_LEATHER_ARMOR);
+        }
+        if (!rn2(3)) {
+            (void)mongets(mon, ORCISH_SHIELD);
+        }
+        if (!rn2(4)) {
+            (void)mongets(mon, SPEAR);
+        }
+        break;
+    case PM_GNOLL_WARRIOR:
+        if (rn2(2)) {
+            (void)mongets(mon, ORCISH_HELM);
+        }
+        if (!rn2(20)) {
+            (void)mongets(mon, ORANGE_DRAGON_SCALE_MAIL);
+        } else if (!rn2(3)) {
+            (void)mongets(mon, SPLINT_MAIL);
+        } else {
+            (void)mongets(mon, SCALE_MAIL);
+        }
+        if (rn2(2)) {
+            (void)mongets(mon, ORCISH_SHIELD);
+        }
+        if (!rn2(3)) {
+            (void)mongets(mon, KATANA);
+        }
+        break;
+    case PM_GNOLL_CHIEFTAIN:
+        (void)mongets(mon, ORCISH_HELM);
+        (void)mongets(mon, !rn2(10) ? BLUE_DRAGON_SCALE_MAIL : CRYSTAL_PLATE_MAIL);
+        (void)mongets(mon, ORCISH_SHIELD);
+        (void)mongets(mon, KATANA);
+        (void)mongets(mon, rnd_offensive_item(mon));
+        break;
+    case PM_GNOLL_SHAMAN:
+        if (!rn2(10)) {
+            (void)mongets(mon, SILVER_DRAGON_SCALE_MAIL);
+        } else if (!rn2(5)) {
+            (void)mongets(mon, RED_DRAGON_SCALE_MAIL);
+        } else {
+            (void)mongets(mon, CRYSTAL_PLATE_MAIL);
+        }
+        (void)mongets(mon, ATHAME);
+        m_initthrow(mon, SHURIKEN, 12);
+        (void)mongets(mon, rnd_offensive_item(mon));
+        (void)mongets(mon, rnd_offensive_item(mon));
+        break;
+    default:
+        m_initweap_normal(mon);
+        break;
+    }
+}
+
+// The arms of the named devils and demon lords, then those most monsters have.
+void demon_kit(monster *mon, int mndx) {
+    const species *ptr = mon->form;
+    switch (mndx) {
+    case PM_HORNED_DEVIL:
+        (void)mongets(mon, !rn2(4) ? BULLWHIP : TRIDENT);
+        break;
+    case PM_BALROG:
+        (void)mongets(mon, BULLWHIP);
+        (void)mongets(mon, BROADSWORD);
+        break;
+    case PM_YEENOGHU:
+        (void)mongets(mon, FLAIL);
+        break;
+    case PM_ORCUS:
+        (void)mongets(mon, WAN_DEATH);
+        break;
+    case PM_DISPATER:
+        (void)mongets(mon, WAN_STRIKING);
+        break;
+    default:
+        break;
+    }
+    if (is_demon(ptr)) {
+        m_initweap_normal(mon);
+    }
+}
+
 } // namespace
 
 void m_initweap(monster *mon) {
@@ -1839,23 +2011,7 @@ void m_initweap(monster *mon) {
     int mndx = monsndx(ptr);
     switch (ptr->mlet) {
     case S_HUMANOID:
-        if (is_dwarf(ptr)) {
-            dwarf_kit(mon);
-        } else if (ptr->flags2 & NATURE_HOBBIT) {
-            hobbit_kit(mon);
-        } else if (mndx == PM_MIND_FLAYER) {
-            if (rn2(2)) {
-                (void)mongets(mon, ROBE);
-            }
-        } else if (mndx == PM_MASTER_MIND_FLAYER) {
-            if (!rn2(10)) {
-                (void)mongets(mon, ROBE_OF_PROTECTION);
-            } else if (rn2(10)) {
-                (void)mongets(mon, ROBE);
-            } else {
-                (void)mongets(mon, ROBE_OF_POWER);
-            }
-        }
+        humanoid_kit(mon, mndx);
         break;
     case S_KOBOLD:
         if (!rn2(4)) {
@@ -1866,62 +2022,11 @@ void m_initweap(monster *mon) {
         (void)mongets(mon, rn2(4) ? ORCISH_DAGGER : ORCISH_SHORT_SWORD);
         break;
     case S_ORC:
-        if (rn2(2)) {
-            (void)mongets(mon, ORCISH_HELM);
-        }
-        switch (mndx) {
-        case PM_GOBLIN:
-            (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
-            break;
-        case PM_HOBGOBLIN:
-            if (!rn2(3)) {
-                (void)mongets(mon, MORNING_STAR);
-            } else {
-                (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
-            }
-            break;
-        case PM_MORDOR_ORC:
-            mordor_kit(mon);
-            break;
-        case PM_URUK_HAI:
-            uruk_hai_kit(mon);
-            break;
-        case PM_ORC_CAPTAIN:
-            if (rn2(2)) {
-                uruk_hai_kit(mon);
-            } else {
-                mordor_kit(mon);
-            }
-            break;
-        case PM_ORC_SHAMAN:
-            break;
-        default:
-            if (rn2(2)) {
-                (void)mongets(mon, rn2(2) ? SCIMITAR : ORCISH_DAGGER);
-            }
-            break;
-        }
+        orc_kit(mon, mndx);
         break;
-    case S_ANGEL: {
-        if (!rn2(20) || is_lord(ptr)) {
-            object *sword = mksobj(LONG_SWORD, true, false);
-            sword = oname(sword, artiname(rn2(2) ? ART_DEMONBANE : ART_SUNSWORD));
-            bless(sword);
-            sword->proofed = 1;
-            int e = rn2(4);
-            if (sword->enchantment < e) {
-                sword->enchantment = static_cast<int8_t>(e);
-            }
-            (void)mpickobj(mon, sword);
-        }
-        object *shield =
-            mksobj((!rn2(4) || is_lord(ptr)) ? SHIELD_OF_REFLECTION : LARGE_SHIELD, true, false);
-        shield->cursed = 0;
-        shield->proofed = 1;
-        shield->enchantment = 0;
-        (void)mpickobj(mon, shield);
+    case S_ANGEL:
+        angel_kit(mon);
         break;
-    }
     case S_CENTAUR:
         if (rn2(2)) {
             if (mndx == PM_FOREST_CENTAUR) {
@@ -1970,91 +2075,13 @@ void m_initweap(monster *mon) {
         }
         break;
     case S_GNOME:
-        switch (mndx) {
-        case PM_GNOLL:
-            if (!rn2(3)) {
-                (void)mongets(mon, ORCISH_HELM);
-            }
-            if (!rn2(3)) {
-                (void)mongets(mon, STUDDED_LEATHER_ARMOR);
-            }
-            if (!rn2(3)) {
-                (void)mongets(mon, ORCISH_SHIELD);
-            }
-            if (!rn2(4)) {
-                (void)mongets(mon, SPEAR);
-            }
-            break;
-        case PM_GNOLL_WARRIOR:
-            if (rn2(2)) {
-                (void)mongets(mon, ORCISH_HELM);
-            }
-            if (!rn2(20)) {
-                (void)mongets(mon, ORANGE_DRAGON_SCALE_MAIL);
-            } else if (!rn2(3)) {
-                (void)mongets(mon, SPLINT_MAIL);
-            } else {
-                (void)mongets(mon, SCALE_MAIL);
-            }
-            if (rn2(2)) {
-                (void)mongets(mon, ORCISH_SHIELD);
-            }
-            if (!rn2(3)) {
-                (void)mongets(mon, KATANA);
-            }
-            break;
-        case PM_GNOLL_CHIEFTAIN:
-            (void)mongets(mon, ORCISH_HELM);
-            (void)mongets(mon, !rn2(10) ? BLUE_DRAGON_SCALE_MAIL : CRYSTAL_PLATE_MAIL);
-            (void)mongets(mon, ORCISH_SHIELD);
-            (void)mongets(mon, KATANA);
-            (void)mongets(mon, rnd_offensive_item(mon));
-            break;
-        case PM_GNOLL_SHAMAN:
-            if (!rn2(10)) {
-                (void)mongets(mon, SILVER_DRAGON_SCALE_MAIL);
-            } else if (!rn2(5)) {
-                (void)mongets(mon, RED_DRAGON_SCALE_MAIL);
-            } else {
-                (void)mongets(mon, CRYSTAL_PLATE_MAIL);
-            }
-            (void)mongets(mon, ATHAME);
-            m_initthrow(mon, SHURIKEN, 12);
-            (void)mongets(mon, rnd_offensive_item(mon));
-            (void)mongets(mon, rnd_offensive_item(mon));
-            break;
-        default:
-            m_initweap_normal(mon);
-            break;
-        }
+        gnome_class_kit(mon, mndx);
         break;
     case S_HUMAN:
         human_kit(mon);
         break;
     case S_DEMON:
-        switch (mndx) {
-        case PM_HORNED_DEVIL:
-            (void)mongets(mon, !rn2(4) ? BULLWHIP : TRIDENT);
-            break;
-        case PM_BALROG:
-            (void)mongets(mon, BULLWHIP);
-            (void)mongets(mon, BROADSWORD);
-            break;
-        case PM_YEENOGHU:
-            (void)mongets(mon, FLAIL);
-            break;
-        case PM_ORCUS:
-            (void)mongets(mon, WAN_DEATH);
-            break;
-        case PM_DISPATER:
-            (void)mongets(mon, WAN_STRIKING);
-            break;
-        default:
-            break;
-        }
-        if (is_demon(ptr)) {
-            m_initweap_normal(mon);
-        }
+        demon_kit(mon, mndx);
         break;
     case S_LIZARD:
         if (mndx == PM_SALAMANDER) {
