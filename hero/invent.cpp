@@ -2468,28 +2468,22 @@ int askchain(object **objchn, const char *olets, bool allflag, int (*fn)(object 
     return cnt;
 }
 
-int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned *resultflags) {
-    const trans_verb_row *tv = trans_verb(word);
+namespace {
+
+// The class letters the question offers: the classes carried, then the extra choices.
+// Returns the number of carried classes, or -1 when identifying finds nothing to identify.
+int collect_class_letters(char *ilets, size_t size, const char *word, bool combo, bool allowgold) {
     bool takeoff = taking_off(word);
     bool ident = !std::strcmp(word, "identify");
-    bool allowgold = u.gold && !std::strcmp(word, "drop");
-    if (resultflags) {
-        *resultflags = 0;
-    }
-    if (!invent && !allowgold) {
-        You("%sものは持っていない．", jcan(tv->jp));
-        return 0;
-    }
-    add_valid_menu_class(0);
     obj_filter filter = takeoff ? is_worn : ident ? not_fully_identified : nullptr;
-    char ilets[MAXOCLASSES + 24] = {};
     int itemcount = 0;
     int iletct = collect_obj_classes(ilets, invent, false, allowgold, filter, &itemcount);
     if (ident && !iletct) {
         return -1;
     }
+    int classes = iletct;
     auto add_letter = [&](char c) {
-        if (iletct < static_cast<int>(sizeof ilets) - 1) {
+        if (iletct < static_cast<int>(size) - 1) {
             ilets[iletct++] = c;
             ilets[iletct] = '\0';
         }
@@ -2521,7 +2515,11 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
     if (!combo) {
         add_letter('m');
     }
-    char buf[256] = {};
+    return classes;
+}
+
+// False when the player escapes, here or from the inventory shown on 'i'.
+bool ask_which_classes(const trans_verb_row *tv, const char *ilets, char *buf) {
     for (;;) {
         char qbuf[LINE_SIZE + MAXOCLASSES + 24];
         std::snprintf(qbuf, sizeof qbuf, "どの種類のもの%s%sか？[%s]", tv->particle,
@@ -2529,16 +2527,57 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
         buf[0] = '\0';
         win_getlin(qbuf, buf);
         if (buf[0] == 27) {
-            return 0;
+            return false;
         }
         if (std::strchr(buf, 'i')) {
             if (display_inventory(nullptr, true) == 27) {
-                return 0;
+                return false;
             }
             continue;
         }
-        break;
+        return true;
     }
+}
+
+// A class chosen for taking off that nothing of is worn is refused, saying why.
+bool take_off_refused(int cls, const char *extra_removeables) {
+    if (std::strchr(extra_removeables, cls)) {
+        // the hands' and the quiver's contents can always be put down
+    } else if (!std::strchr(removeables, cls)) {
+        pline("それはできない．");
+        return true;
+    } else if (cls == ARMOR_CLASS && !wearing_armor()) {
+        You("鎧を着ていない．");
+        return true;
+    } else if (cls == WEAPON_CLASS && !uwep && !uswapwep && !uquiver) {
+        You("何も装備していない．");
+        return true;
+    } else if (cls == RING_CLASS && !uright && !uleft) {
+        You("指輪を身につけていない．");
+        return true;
+    } else if (cls == AMULET_CLASS && !uamul) {
+        You("魔除けを身につけていない．");
+        return true;
+    } else if (cls == TOOL_CLASS && !ublindf) {
+        You("目隠しをしていない．");
+        return true;
+    }
+    return false;
+}
+
+// What the typed answer chose: the classes, the filters, all or a menu, and the gold handled.
+struct class_answer {
+    char olets[MAXOCLASSES + 1] = {};
+    int oletct = 0;
+    bool allflag = false, m_seen = false, gold_handled = false;
+    int gold_result = 0;
+    bool (*ckfn)(object *) = nullptr;
+};
+
+// Gold goes to the routine the moment its symbol is read, so it comes ahead of the classes
+// after it. False when a class for taking off is refused.
+bool read_class_answer(const char *buf, bool takeoff, bool combo, bool &allowgold,
+                       int (*fn)(object *), class_answer &ans) {
     char extra_removeables[4] = {};
     if (takeoff) {
         int n = 0;
@@ -2548,84 +2587,88 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
             }
         }
     }
-    char olets[MAXOCLASSES + 1] = {};
-    int oletct = 0;
-    bool allflag = false, m_seen = false, gold_handled = false;
-    int gold_result = 0;
-    bool (*ckfn)(object *) = nullptr;
     for (const char *ip = buf; *ip; ip++) {
         char sym = *ip;
         if (sym == ' ') {
             continue;
         }
         int cls = def_char_to_objclass(sym);
-        if (takeoff && cls != MAXOCLASSES) {
-            if (std::strchr(extra_removeables, cls)) {
-                // the hands' and the quiver's contents can always be put down
-            } else if (!std::strchr(removeables, cls)) {
-                pline("それはできない．");
-                return 0;
-            } else if (cls == ARMOR_CLASS && !wearing_armor()) {
-                You("鎧を着ていない．");
-                return 0;
-            } else if (cls == WEAPON_CLASS && !uwep && !uswapwep && !uquiver) {
-                You("何も装備していない．");
-                return 0;
-            } else if (cls == RING_CLASS && !uright && !uleft) {
-                You("指輪を身につけていない．");
-                return 0;
-            } else if (cls == AMULET_CLASS && !uamul) {
-                You("魔除けを身につけていない．");
-                return 0;
-            } else if (cls == TOOL_CLASS && !ublindf) {
-                You("目隠しをしていない．");
-                return 0;
-            }
+        if (takeoff && cls != MAXOCLASSES && take_off_refused(cls, extra_removeables)) {
+            return false;
         }
         if (cls == COIN_CLASS && !combo) {
             if (allowgold) {
-                gold_result += fn(mkgoldobj(u.gold));
-                gold_handled = true;
+                ans.gold_result += fn(mkgoldobj(u.gold));
+                ans.gold_handled = true;
                 allowgold = false;
             } else if (!u.gold) {
                 You("一銭も持っていない．");
             }
         } else if (sym == 'a') {
-            allflag = true;
+            ans.allflag = true;
         } else if (sym == 'A') {
             // one at a time: what the walk does anyway
         } else if (sym == 'u') {
             add_valid_menu_class('u');
-            ckfn = ckunpaid;
+            ans.ckfn = ckunpaid;
         } else if (sym == 'B' || sym == 'U' || sym == 'C' || sym == 'X') {
             add_valid_menu_class(sym);
-            ckfn = ckvalidcat;
+            ans.ckfn = ckvalidcat;
         } else if (sym == 'm') {
-            m_seen = true;
+            ans.m_seen = true;
         } else if (cls == MAXOCLASSES) {
             pline("%cに属する物を持っていない．", sym);
         } else if (cls == VENOM_CLASS) {
             // venom is never carried
-        } else if (!std::strchr(olets, cls) && oletct < MAXOCLASSES) {
+        } else if (!std::strchr(ans.olets, cls) && ans.oletct < MAXOCLASSES) {
             add_valid_menu_class(cls);
-            olets[oletct++] = static_cast<char>(cls);
-            olets[oletct] = '\0';
+            ans.olets[ans.oletct++] = static_cast<char>(cls);
+            ans.olets[ans.oletct] = '\0';
         }
     }
-    if (m_seen) {
-        return (allflag || (!oletct && ckfn != ckunpaid)) ? -2 : -3;
+    return true;
+}
+
+} // namespace
+
+int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned *resultflags) {
+    const trans_verb_row *tv = trans_verb(word);
+    bool takeoff = taking_off(word);
+    bool allowgold = u.gold && !std::strcmp(word, "drop");
+    if (resultflags) {
+        *resultflags = 0;
     }
-    if (flags.menu_style != MENU_TRADITIONAL && combo && !allflag) {
+    if (!invent && !allowgold) {
+        You("%sものは持っていない．", jcan(tv->jp));
         return 0;
     }
-    if (gold_handled && !oletct) {
-        return gold_result ? gold_result : 1;
+    add_valid_menu_class(0);
+    char ilets[MAXOCLASSES + 24] = {};
+    if (collect_class_letters(ilets, sizeof ilets, word, combo, allowgold) < 0) {
+        return -1;
     }
-    int cnt = askchain(&invent, olets, allflag, fn, ckfn, mx, word);
-    if (combo && allflag && resultflags) {
+    char buf[256] = {};
+    if (!ask_which_classes(tv, ilets, buf)) {
+        return 0;
+    }
+    class_answer ans;
+    if (!read_class_answer(buf, takeoff, combo, allowgold, fn, ans)) {
+        return 0;
+    }
+    if (ans.m_seen) {
+        return (ans.allflag || (!ans.oletct && ans.ckfn != ckunpaid)) ? -2 : -3;
+    }
+    if (flags.menu_style != MENU_TRADITIONAL && combo && !ans.allflag) {
+        return 0;
+    }
+    if (ans.gold_handled && !ans.oletct) {
+        return ans.gold_result ? ans.gold_result : 1;
+    }
+    int cnt = askchain(&invent, ans.olets, ans.allflag, fn, ans.ckfn, mx, word);
+    if (combo && ans.allflag && resultflags) {
         *resultflags |= ALL_FINISHED;
     }
-    return gold_result + cnt;
+    return ans.gold_result + cnt;
 }
 
 // ---- looking at the floor --------------------------------------------------------------------
