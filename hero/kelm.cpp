@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
@@ -149,6 +150,181 @@ void push_failure_message(object *boulder) {
     }
 }
 
+// What stops the boulder before it moves: floating, a tiny form, the square beyond, Sokoban's
+// diagonals, a rider reviving or a monster beyond. Nothing when the push may go on.
+std::optional<bool> push_blocked(object *boulder, int sx, int sy, int rx, int ry) {
+    if (hero_levitating() || Is_airlevel(&u.level_now)) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        You("体が浮いているので%sを押せない．", the(xname(boulder)));
+        return false;
+    }
+    if (hero_form()->msize == SIZE_TINY && !u.steed) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        You("小さすぎて%sを押せない．", xname(boulder));
+        return cannot_push(boulder, sx, sy);
+    }
+    bool ok = isok(rx, ry) && !IS_ROCK(level.cells[rx][ry].terrain) &&
+              level.cells[rx][ry].terrain != TER_IRON_BARS &&
+              !(IS_DOOR(level.cells[rx][ry].terrain) && u.dx && u.dy && door_intact(rx, ry)) &&
+              !boulder_at(rx, ry);
+    if (!ok) {
+        push_failure_message(boulder);
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        return cannot_push(boulder, sx, sy);
+    }
+    if (in_sokoban() && u.dx && u.dy) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        pline("%sの上では%sは斜めに押せない．", surface(sx, sy), The(xname(boulder)));
+        return cannot_push(boulder, sx, sy);
+    }
+    if (revive_nasty(rx, ry, "向こう側で何かが動く気配がする．")) {
+        return false;
+    }
+    monster *mtmp = m_at(rx, ry);
+    trap *ttmp = t_at(rx, ry);
+    if (mtmp && mtmp->form->mlet != S_GHOST &&
+        !(mtmp->trapped && ttmp && (ttmp->kind == PIT || ttmp->kind == SPIKED_PIT))) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        if (canspotmon(mtmp)) {
+            pline("向こう側に%sがいる．", a_monnam(mtmp));
+        } else {
+            pline("%sの向こう側に怪物の気配がする．", the(xname(boulder)));
+            map_invisible(rx, ry);
+        }
+        if (flags.verbose) {
+            pline("たぶんこれが，岩を動かせない理由だ．");
+        }
+        return cannot_push(boulder, sx, sy);
+    }
+    return std::nullopt;
+}
+
+// The trap beyond takes the boulder: true when it did, and the push goes on with the next
+// boulder; false when the boulder rolls on as over plain floor.
+bool boulder_meets_trap(object *boulder, trap *ttmp, int sx, int sy, int rx, int ry,
+                        bool &teleporter_drawn) {
+    monster *mtmp = m_at(rx, ry);
+    switch (ttmp->kind) {
+    case LANDMINE:
+        if (rn2(10)) {
+            obj_extract_self(boulder);
+            place_object(boulder, rx, ry);
+            unblock_point(sx, sy);
+            newsym(sx, sy);
+            pline("ちゅどーん！！%sで%s%sの起爆スイッチが入った．", xname(boulder),
+                  ttmp->made_by_hero ? "あなたの仕掛けた" : "", "地雷");
+            blow_up_landmine(ttmp);
+            if (pos_in_sight(rx, ry)) {
+                newsym(rx, ry);
+            }
+            return true;
+        }
+        return false;
+    case PIT:
+    case SPIKED_PIT:
+        obj_extract_self(boulder);
+        if (!hero_blind()) {
+            viz_array[ry][rx] |= IN_SIGHT; // so that the messages name what is seen
+        }
+        if (!flooreffects(boulder, rx, ry, "落ちる")) {
+            place_object(boulder, rx, ry);
+        }
+        if (mtmp && !hero_blind()) {
+            newsym(rx, ry);
+        }
+        return true;
+    case HOLE:
+    case TRAPDOOR:
+        if (hero_blind()) {
+            pline("ゴトン！あなたはもう%sを感じられない．", the(xname(boulder)));
+        } else {
+            pline("%sは落ちて%sの%sを埋めた！", xname(boulder), surface(rx, ry),
+                  ttmp->kind == TRAPDOOR ? "落し扉" : "穴");
+        }
+        deltrap(ttmp);
+        delobj(boulder);
+        bury_objs(rx, ry);
+        if (pos_in_sight(rx, ry)) {
+            newsym(rx, ry);
+        }
+        return true;
+    case TELEP_TRAP:
+    case LEVEL_TELEP: {
+        int newlev = 0;
+        if (ttmp->kind == LEVEL_TELEP) {
+            newlev = random_teleport_level();
+            if (newlev == depth(&u.level_now) || In_endgame(&u.level_now)) {
+                if (teleporter_drawn) {
+                    return false; // it rolls on as over plain floor
+                }
+            }
+        }
+        if (u.steed) {
+            pline("%sが%sを押すと，突然それは消滅した！", upstart(y_monnam(u.steed)),
+                  the(xname(boulder)));
+        } else {
+            You("%sを押すと，突然それは消滅した！", the(xname(boulder)));
+        }
+        if (ttmp->kind == TELEP_TRAP) {
+            rloco(boulder);
+            seetrap(ttmp);
+        } else if (newlev != depth(&u.level_now) && !In_endgame(&u.level_now)) {
+            obj_extract_self(boulder);
+            add_to_migration(boulder);
+            level_id dest;
+            get_level(&dest, newlev);
+            boulder->x = dest.dnum;
+            boulder->y = dest.dlevel;
+            boulder->worn_mask = 0; // random placement
+            seetrap(ttmp);
+        } else {
+            teleporter_drawn = true;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void roll_boulder_on(object *boulder, int sx, int sy, int rx, int ry) {
+    // kept at the front of the level's list, so that a pile keeps its order on file
+    if (level.object_list != boulder) {
+        remove_object(boulder);
+        place_object(boulder, boulder->x, boulder->y);
+    }
+    if (!u.steed) {
+        if (moves > lastmovetime + 2 || moves < lastmovetime) {
+            pline("%s力をこめて%sを押した．", throws_rocks_form() ? "ちょいと" : "",
+                  the(xname(boulder)));
+        }
+        exercise(A_STR, true);
+    } else {
+        pline("%sは%sを動かした．", upstart(y_monnam(u.steed)), xname(boulder));
+    }
+    lastmovetime = moves;
+    if (remembers_unseen_monster(rx, ry)) {
+        unmap_object(rx, ry);
+    }
+    movobj(boulder, rx, ry);
+    if (hero_blind()) {
+        feel_location(rx, ry);
+        feel_location(sx, sy);
+    } else {
+        newsym(sx, sy);
+    }
+}
+
 // Pushes the boulders of (sx, sy) one square on; true when the hero may step there.
 bool moverock(int sx, int sy) {
     object *boulder;
@@ -161,144 +337,12 @@ bool moverock(int sx, int sy) {
         int rx = u.x + 2 * u.dx;
         int ry = u.y + 2 * u.dy;
         nomul(0);
-        if (hero_levitating() || Is_airlevel(&u.level_now)) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            You("体が浮いているので%sを押せない．", the(xname(boulder)));
-            return false;
+        if (std::optional<bool> stopped = push_blocked(boulder, sx, sy, rx, ry)) {
+            return *stopped;
         }
-        if (hero_form()->msize == SIZE_TINY && !u.steed) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            You("小さすぎて%sを押せない．", xname(boulder));
-            return cannot_push(boulder, sx, sy);
-        }
-        bool ok = isok(rx, ry) && !IS_ROCK(level.cells[rx][ry].terrain) &&
-                  level.cells[rx][ry].terrain != TER_IRON_BARS &&
-                  !(IS_DOOR(level.cells[rx][ry].terrain) && u.dx && u.dy && door_intact(rx, ry)) &&
-                  !boulder_at(rx, ry);
-        if (!ok) {
-            push_failure_message(boulder);
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            return cannot_push(boulder, sx, sy);
-        }
-        if (in_sokoban() && u.dx && u.dy) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            pline("%sの上では%sは斜めに押せない．", surface(sx, sy), The(xname(boulder)));
-            return cannot_push(boulder, sx, sy);
-        }
-        if (revive_nasty(rx, ry, "向こう側で何かが動く気配がする．")) {
-            return false;
-        }
-        monster *mtmp = m_at(rx, ry);
         trap *ttmp = t_at(rx, ry);
-        if (mtmp && mtmp->form->mlet != S_GHOST &&
-            !(mtmp->trapped && ttmp && (ttmp->kind == PIT || ttmp->kind == SPIKED_PIT))) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            if (canspotmon(mtmp)) {
-                pline("向こう側に%sがいる．", a_monnam(mtmp));
-            } else {
-                pline("%sの向こう側に怪物の気配がする．", the(xname(boulder)));
-                map_invisible(rx, ry);
-            }
-            if (flags.verbose) {
-                pline("たぶんこれが，岩を動かせない理由だ．");
-            }
-            return cannot_push(boulder, sx, sy);
-        }
-        if (ttmp) {
-            switch (ttmp->kind) {
-            case LANDMINE:
-                if (rn2(10)) {
-                    obj_extract_self(boulder);
-                    place_object(boulder, rx, ry);
-                    unblock_point(sx, sy);
-                    newsym(sx, sy);
-                    pline("ちゅどーん！！%sで%s%sの起爆スイッチが入った．", xname(boulder),
-                          ttmp->made_by_hero ? "あなたの仕掛けた" : "", "地雷");
-                    blow_up_landmine(ttmp);
-                    if (pos_in_sight(rx, ry)) {
-                        newsym(rx, ry);
-                    }
-                    continue;
-                }
-                ttmp = nullptr;
-                break;
-            case PIT:
-            case SPIKED_PIT:
-                obj_extract_self(boulder);
-                if (!hero_blind()) {
-                    viz_array[ry][rx] |= IN_SIGHT; // so that the messages name what is seen
-                }
-                if (!flooreffects(boulder, rx, ry, "落ちる")) {
-                    place_object(boulder, rx, ry);
-                }
-                if (mtmp && !hero_blind()) {
-                    newsym(rx, ry);
-                }
-                continue;
-            case HOLE:
-            case TRAPDOOR:
-                if (hero_blind()) {
-                    pline("ゴトン！あなたはもう%sを感じられない．", the(xname(boulder)));
-                } else {
-                    pline("%sは落ちて%sの%sを埋めた！", xname(boulder), surface(rx, ry),
-                          ttmp->kind == TRAPDOOR ? "落し扉" : "穴");
-                }
-                deltrap(ttmp);
-                delobj(boulder);
-                bury_objs(rx, ry);
-                if (pos_in_sight(rx, ry)) {
-                    newsym(rx, ry);
-                }
-                continue;
-            case TELEP_TRAP:
-            case LEVEL_TELEP: {
-                int newlev = 0;
-                if (ttmp->kind == LEVEL_TELEP) {
-                    newlev = random_teleport_level();
-                    if (newlev == depth(&u.level_now) || In_endgame(&u.level_now)) {
-                        if (teleporter_drawn) {
-                            ttmp = nullptr; // it rolls on as over plain floor
-                            break;
-                        }
-                    }
-                }
-                if (u.steed) {
-                    pline("%sが%sを押すと，突然それは消滅した！", upstart(y_monnam(u.steed)),
-                          the(xname(boulder)));
-                } else {
-                    You("%sを押すと，突然それは消滅した！", the(xname(boulder)));
-                }
-                if (ttmp->kind == TELEP_TRAP) {
-                    rloco(boulder);
-                    seetrap(ttmp);
-                } else if (newlev != depth(&u.level_now) && !In_endgame(&u.level_now)) {
-                    obj_extract_self(boulder);
-                    add_to_migration(boulder);
-                    level_id dest;
-                    get_level(&dest, newlev);
-                    boulder->x = dest.dnum;
-                    boulder->y = dest.dlevel;
-                    boulder->worn_mask = 0; // random placement
-                    seetrap(ttmp);
-                } else {
-                    teleporter_drawn = true;
-                }
-                continue;
-            }
-            default:
-                ttmp = nullptr;
-                break;
-            }
+        if (ttmp && boulder_meets_trap(boulder, ttmp, sx, sy, rx, ry, teleporter_drawn)) {
+            continue;
         }
         if (closed_door(rx, ry)) {
             push_failure_message(boulder);
@@ -310,31 +354,7 @@ bool moverock(int sx, int sy) {
         if (boulder_hits_pool(boulder, rx, ry, true)) {
             continue;
         }
-        // kept at the front of the level's list, so that a pile keeps its order on file
-        if (level.object_list != boulder) {
-            remove_object(boulder);
-            place_object(boulder, boulder->x, boulder->y);
-        }
-        if (!u.steed) {
-            if (moves > lastmovetime + 2 || moves < lastmovetime) {
-                pline("%s力をこめて%sを押した．", throws_rocks_form() ? "ちょいと" : "",
-                      the(xname(boulder)));
-            }
-            exercise(A_STR, true);
-        } else {
-            pline("%sは%sを動かした．", upstart(y_monnam(u.steed)), xname(boulder));
-        }
-        lastmovetime = moves;
-        if (remembers_unseen_monster(rx, ry)) {
-            unmap_object(rx, ry);
-        }
-        movobj(boulder, rx, ry);
-        if (hero_blind()) {
-            feel_location(rx, ry);
-            feel_location(sx, sy);
-        } else {
-            newsym(sx, sy);
-        }
+        roll_boulder_on(boulder, sx, sy, rx, ry);
     }
     return true;
 }
