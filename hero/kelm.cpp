@@ -433,6 +433,175 @@ bool invocation_pos(int x, int y) {
     return Invocation_lev(&u.level_now) && x == inv_pos.x && y == inv_pos.y;
 }
 
+namespace {
+
+// Rock or iron bars ahead: passed through by a form that may, chewed by a tunneller, dug with a
+// wielded pick, or refused; true when the step is refused.
+bool rock_refuses(int x, int y, int mode) {
+    const map_cell &tocell = level.cells[x][y];
+    if (hero_blind() && mode == DO_MOVE) {
+        feel_location(x, y);
+    }
+    if (tocell.terrain == TER_IRON_BARS) {
+        if (!hero_passes_walls() && !passes_bars(hero_form())) {
+            return true;
+        }
+        if (in_sokoban()) {
+            if (mode == DO_MOVE) {
+                pline_The("倉庫番の鉄格子はあなたの能力を受け付けない．");
+            }
+            return true;
+        }
+    } else if (hero_passes_walls() && may_passwall(x, y)) {
+        // through the wall
+    } else if (tunnels_form()) {
+        if (mode == DO_MOVE && still_chewing(x, y)) {
+            return true;
+        }
+    } else if (flags.autodig && !flags.run_style && !flags.no_pickup && uwep &&
+               (uwep->kind == PICK_AXE || uwep->kind == DWARVISH_MATTOCK)) {
+        if (mode == DO_MOVE) {
+            (void)use_pick_axe2(uwep);
+        }
+        return true;
+    } else {
+        if (mode == DO_MOVE) {
+            if (Is_special(&u.level_now) && is_db_wall(x, y) &&
+                !std::strcmp(Is_special(&u.level_now)->proto, "castle")) {
+                pline("跳ね橋は上っている！");
+            }
+            if (hero_passes_walls() && !may_passwall(x, y) && in_sokoban()) {
+                pline_The("倉庫番の壁はあなたの能力を受け付けない．");
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// A door ahead: a closed one is passed only by a form that may, and none is entered
+// diagonally while it stands; true when the step is refused.
+bool door_refuses(int x, int y, int mode, bool diagonal) {
+    if (closed_door(x, y)) {
+        if (hero_blind() && mode == DO_MOVE) {
+            feel_location(x, y);
+        }
+        if (artifact_door(x, y)) {
+            if (mode == DO_MOVE) {
+                if (amorphous_form()) {
+                    You("扉の下からにじみ出ようとしたが，隙間が狭すぎた．");
+                } else if (tunnels_form()) {
+                    You("堅固な扉によって歯を痛めた．");
+                } else if (!diagonal) {
+                    if (hero_blind() || hero_stunned() || hero_fumbling() || acurr(A_DEX) < 10) {
+                        pline("いてっ！あなたは重いドアにぶつかった．");
+                        exercise(A_DEX, false);
+                    } else {
+                        pline("その扉は閉まっている．");
+                    }
+                }
+            }
+            return true;
+        }
+        if (hero_passes_walls()) {
+            // through the door
+        } else if (hero_can_ooze()) {
+            if (mode == DO_MOVE) {
+                You("扉の下からにじみ出た．");
+            }
+        } else if (tunnels_form()) {
+            if (mode == DO_MOVE && still_chewing(x, y)) {
+                return true;
+            }
+        } else {
+            if (mode == DO_MOVE) {
+                if (amorphous_form()) {
+                    You("扉の下からにじみ出ようとしたが，持ち物はそうはいかなかった．");
+                } else if (!diagonal) {
+                    if (hero_blind() || hero_stunned() || hero_fumbling() || acurr(A_DEX) < 10) {
+                        if (u.steed) {
+                            You_cant("%sに閉まった扉を通過させることはできない．",
+                                     y_monnam(u.steed));
+                        } else {
+                            pline("いてっ！頭を扉にぶつけた．");
+                            exercise(A_DEX, false);
+                        }
+                    } else {
+                        pline("扉は閉まっている．");
+                    }
+                }
+            }
+            if (mode != TEST_TRAV) {
+                return true;
+            }
+            if (diagonal && !hero_passes_walls()) {
+                return true;
+            }
+        }
+    } else if (diagonal && !hero_passes_walls() && (door_intact(x, y) || block_door(x, y))) {
+        if (hero_blind() && mode == DO_MOVE) {
+            feel_location(x, y);
+        }
+        return true;
+    }
+    return false;
+}
+
+// A diagonal step between two rocks: refused in Sokoban, to a large form and to a heavy pack.
+bool squeeze_refuses(int ux, int uy, int x, int y, int mode) {
+    if (!(bad_rock(&youmonst, ux, y) && bad_rock(&youmonst, x, uy))) {
+        return false;
+    }
+    if (in_sokoban()) {
+        if (mode == DO_MOVE) {
+            You("通りぬけできない．");
+        }
+        return true;
+    }
+    if (hero_form()->msize >= SIZE_LARGE) {
+        if (mode == DO_MOVE) {
+            Your("体が大きすぎて通りぬけられない．");
+        }
+        return true;
+    }
+    if (invent && inv_weight() + weight_cap() > 600) {
+        if (mode == DO_MOVE) {
+            You("物を持ちすぎており通り抜けることができない．");
+        }
+        return true;
+    }
+    return false;
+}
+
+// A boulder ahead: a run stops at it, a test takes it as passable, the travel planner asks
+// whether the hero could get past it, and a real step chews it or pushes it.
+bool boulder_step(int ux, int uy, int x, int y, int mode) {
+    if (!hero_blind() && !hero_hallucinating() && flags.run_style >= 2 && mode != TEST_TRAV) {
+        return false;
+    }
+    if (mode == TEST_MOVE) {
+        return true;
+    }
+    if (mode == TEST_TRAV) {
+        if (!boulder_at(ux, uy)) {
+            return true;
+        }
+        // a wand of digging counts only while its kind is not known
+        bool wand = false;
+        for (object *o = invent; o; o = o->next) {
+            wand |= o->kind == WAN_DIGGING && !(objects[WAN_DIGGING].flags & KF_KIND_KNOWN);
+        }
+        return in_sokoban() || hero_passes_walls() || tunnels_form() || carrying(PICK_AXE) ||
+               carrying(DWARVISH_MATTOCK) || wand;
+    }
+    if (tunnels_form() && !in_sokoban()) {
+        return !still_chewing(x, y);
+    }
+    return moverock(x, y);
+}
+
+} // namespace
+
 bool test_move(int ux, int uy, int dx, int dy, int mode) {
     int x = ux + dx;
     int y = uy + dy;
@@ -441,131 +610,17 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
     bool diagonal = dx && dy;
 
     if (IS_ROCK(tocell.terrain) || tocell.terrain == TER_IRON_BARS) {
-        if (hero_blind() && mode == DO_MOVE) {
-            feel_location(x, y);
-        }
-        if (tocell.terrain == TER_IRON_BARS) {
-            if (!hero_passes_walls() && !passes_bars(hero_form())) {
-                return false;
-            }
-            if (in_sokoban()) {
-                if (mode == DO_MOVE) {
-                    pline_The("倉庫番の鉄格子はあなたの能力を受け付けない．");
-                }
-                return false;
-            }
-        } else if (hero_passes_walls() && may_passwall(x, y)) {
-            // through the wall
-        } else if (tunnels_form()) {
-            if (mode == DO_MOVE && still_chewing(x, y)) {
-                return false;
-            }
-        } else if (flags.autodig && !flags.run_style && !flags.no_pickup && uwep &&
-                   (uwep->kind == PICK_AXE || uwep->kind == DWARVISH_MATTOCK)) {
-            if (mode == DO_MOVE) {
-                (void)use_pick_axe2(uwep);
-            }
-            return false;
-        } else {
-            if (mode == DO_MOVE) {
-                if (Is_special(&u.level_now) && is_db_wall(x, y) &&
-                    !std::strcmp(Is_special(&u.level_now)->proto, "castle")) {
-                    pline("跳ね橋は上っている！");
-                }
-                if (hero_passes_walls() && !may_passwall(x, y) && in_sokoban()) {
-                    pline_The("倉庫番の壁はあなたの能力を受け付けない．");
-                }
-            }
+        if (rock_refuses(x, y, mode)) {
             return false;
         }
     } else if (IS_DOOR(tocell.terrain)) {
-        if (closed_door(x, y)) {
-            if (hero_blind() && mode == DO_MOVE) {
-                feel_location(x, y);
-            }
-            if (artifact_door(x, y)) {
-                if (mode == DO_MOVE) {
-                    if (amorphous_form()) {
-                        You("扉の下からにじみ出ようとしたが，隙間が狭すぎた．");
-                    } else if (tunnels_form()) {
-                        You("堅固な扉によって歯を痛めた．");
-                    } else if (!diagonal) {
-                        if (hero_blind() || hero_stunned() || hero_fumbling() ||
-                            acurr(A_DEX) < 10) {
-                            pline("いてっ！あなたは重いドアにぶつかった．");
-                            exercise(A_DEX, false);
-                        } else {
-                            pline("その扉は閉まっている．");
-                        }
-                    }
-                }
-                return false;
-            }
-            if (hero_passes_walls()) {
-                // through the door
-            } else if (hero_can_ooze()) {
-                if (mode == DO_MOVE) {
-                    You("扉の下からにじみ出た．");
-                }
-            } else if (tunnels_form()) {
-                if (mode == DO_MOVE && still_chewing(x, y)) {
-                    return false;
-                }
-            } else {
-                if (mode == DO_MOVE) {
-                    if (amorphous_form()) {
-                        You("扉の下からにじみ出ようとしたが，持ち物はそうはいかなかった．");
-                    } else if (!diagonal) {
-                        if (hero_blind() || hero_stunned() || hero_fumbling() ||
-                            acurr(A_DEX) < 10) {
-                            if (u.steed) {
-                                You_cant("%sに閉まった扉を通過させることはできない．",
-                                         y_monnam(u.steed));
-                            } else {
-                                pline("いてっ！頭を扉にぶつけた．");
-                                exercise(A_DEX, false);
-                            }
-                        } else {
-                            pline("扉は閉まっている．");
-                        }
-                    }
-                }
-                if (mode != TEST_TRAV) {
-                    return false;
-                }
-                if (diagonal && !hero_passes_walls()) {
-                    return false;
-                }
-            }
-        } else if (diagonal && !hero_passes_walls() && (door_intact(x, y) || block_door(x, y))) {
-            if (hero_blind() && mode == DO_MOVE) {
-                feel_location(x, y);
-            }
+        if (door_refuses(x, y, mode, diagonal)) {
             return false;
         }
     }
-
-    if (diagonal && bad_rock(&youmonst, ux, y) && bad_rock(&youmonst, x, uy)) {
-        if (in_sokoban()) {
-            if (mode == DO_MOVE) {
-                You("通りぬけできない．");
-            }
-            return false;
-        }
-        if (hero_form()->msize >= SIZE_LARGE) {
-            if (mode == DO_MOVE) {
-                Your("体が大きすぎて通りぬけられない．");
-            }
-            return false;
-        }
-        if (invent && inv_weight() + weight_cap() > 600) {
-            if (mode == DO_MOVE) {
-                You("物を持ちすぎており通り抜けることができない．");
-            }
-            return false;
-        }
+    if (diagonal && squeeze_refuses(ux, uy, x, y, mode)) {
+        return false;
     }
-
     if (mode != DO_MOVE && flags.run_style == RUN_TRAVEL && !(x == u.x && y == u.y)) {
         trap *t = t_at(x, y);
         if ((t && t->seen) || (!hero_levitating() && !hero_flying() && !hero_clinging() &&
@@ -573,37 +628,12 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
             return false;
         }
     }
-
     if (diagonal && !hero_passes_walls() && IS_DOOR(fromcell.terrain) &&
         (door_intact(ux, uy) || block_entry(x, y))) {
         return false;
     }
-
     if (boulder_at(x, y) && (in_sokoban() || !hero_passes_walls())) {
-        if (!hero_blind() && !hero_hallucinating() && flags.run_style >= 2 && mode != TEST_TRAV) {
-            return false;
-        }
-        if (mode == TEST_MOVE) {
-            return true;
-        }
-        if (mode == TEST_TRAV) {
-            if (!boulder_at(ux, uy)) {
-                return true;
-            }
-            // a wand of digging counts only while its kind is not known
-            bool wand = false;
-            for (object *o = invent; o; o = o->next) {
-                wand |= o->kind == WAN_DIGGING && !(objects[WAN_DIGGING].flags & KF_KIND_KNOWN);
-            }
-            return in_sokoban() || hero_passes_walls() || tunnels_form() || carrying(PICK_AXE) ||
-                   carrying(DWARVISH_MATTOCK) || wand;
-        }
-        if (tunnels_form() && !in_sokoban()) {
-            return !still_chewing(x, y);
-        }
-        if (!moverock(x, y)) {
-            return false;
-        }
+        return boulder_step(ux, uy, x, y, mode);
     }
     return true;
 }
