@@ -972,6 +972,140 @@ bool step_attack(step_plan &p) {
     return true;
 }
 
+// A fight forced on a square with no monster, or on the mark of one unseen: the blow falls on
+// thin air and the mark goes. True when it was struck (the step is over).
+bool attack_thin_air(int x, int y) {
+    if (flags.force_fight || (remembers_unseen_monster(x, y) && !flags.no_pickup)) {
+        bool explode = upolyd() && attacktype(hero_form(), 13);
+        char where[64];
+        if (!u_underwater()) {
+            std::snprintf(where, sizeof where, "%s", "何もない空間");
+        } else if (is_pool(x, y)) {
+            std::snprintf(where, sizeof where, "%s", "何もない水中");
+        } else {
+            std::snprintf(where, sizeof where, "%sの空いている場所", surface(x, y));
+        }
+        You("%s%sした．", where, explode ? "めがけて爆発" : "を攻撃");
+        unmap_object(x, y);
+        newsym(x, y);
+        nomul(0);
+        if (explode) {
+            u.poly_hp = -1;
+            rehumanize();
+        }
+        return true;
+    }
+    if (remembers_unseen_monster(x, y)) {
+        unmap_object(x, y);
+        newsym(x, y);
+    }
+    return false;
+}
+
+void climb_out_of_pit() {
+    if (!rn2(2) && boulder_at(u.x, u.y)) {
+        Your("%sは割れ目にはまった．", body_part(BODY_PART_LEG));
+        win_display_qzwindow(WIN_MESSAGE, 0);
+        win_clear_qzwindow(WIN_MESSAGE);
+        You("%sを引き抜いた．", body_part(BODY_PART_LEG));
+    } else if (hero_flying() && !in_sokoban()) {
+        You("穴から飛び出した．");
+        u.trap_time = 0;
+        fill_pit(u.x, u.y);
+        vision_full_recalc = 1;
+    } else if (!--u.trap_time) {
+        You("落し穴のはじまで%s．", in_sokoban() && hero_levitating() ? "空中をもがいて移動した"
+                                    : u.steed                         ? "乗騎を進めた"
+                                                                      : "這っていった");
+        fill_pit(u.x, u.y);
+        vision_full_recalc = 1;
+    } else if (flags.verbose) {
+        if (u.steed) {
+            Norep("%sはまだ落し穴にいる．", upstart(y_monnam(u.steed)));
+        } else {
+            Norep("%s", hero_hallucinating() && !rn2(5) ? "あなたは落ちた，起きあがれないよう．"
+                                                        : "まだ落し穴にいる．");
+        }
+    }
+}
+
+// The hero held by a trap spends the step working loose of it, by the kind of the hold.
+void struggle_in_trap(int x, int y) {
+    switch (u.trap_kind) {
+    case UTRAP_PIT:
+        climb_out_of_pit();
+        break;
+    case UTRAP_LAVA:
+        if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s．", upstart(y_monnam(u.steed)), "溶岩にはまった");
+            } else {
+                Norep("あなたは%s．", "溶岩にはまった");
+            }
+        }
+        if (!is_lava(x, y)) {
+            u.trap_time--;
+            if ((u.trap_time & 0xFF) == 0) {
+                if (u.steed) {
+                    You("%sを溶岩の端まで導いた．", y_monnam(u.steed));
+                } else {
+                    You("溶岩の端までたどりついた．");
+                }
+                u.trap_time = 0;
+            }
+        }
+        u.moved = 1;
+        break;
+    case UTRAP_WEB:
+        if (uwep && uwep->artifact == 2) {
+            u.trap_time = 0;
+            pline("スティングはくもの巣を切りさいた！");
+            break;
+        }
+        if (!--u.trap_time) {
+            if (u.steed) {
+                pline("%sはくもの巣を引きちぎった．", upstart(y_monnam(u.steed)));
+            } else {
+                You("自分でふりほどいた．");
+            }
+        } else if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s．", upstart(y_monnam(u.steed)), "くもの巣にひっかかった");
+            } else {
+                Norep("あなたは%s．", "くもの巣にひっかかった");
+            }
+        }
+        break;
+    case UTRAP_IN_FLOOR:
+        if (!--u.trap_time) {
+            if (u.steed) {
+                pline("%sは体をくねらせて抜けた．", upstart(y_monnam(u.steed)));
+            } else {
+                You("体をくねらせて抜けた．");
+            }
+        } else if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s%s．", upstart(y_monnam(u.steed)), surface(u.x, u.y), "にはまった");
+            } else {
+                Norep("あなたは%s%s．", surface(u.x, u.y), "にはまった");
+            }
+        }
+        break;
+    default: // UTRAP_BEAR_TRAP
+        if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s．", upstart(y_monnam(u.steed)), "熊の罠につかまった");
+            } else {
+                Norep("あなたは%s．", "熊の罠につかまった");
+            }
+        }
+        if ((u.dx && u.dy) || !rn2(5)) {
+            u.trap_time--;
+        }
+        break;
+    }
+}
+
 // The move test: an attack on thin air, a steed that will not go, a rooted form, a trap that
 // holds the hero, and then the terrain's own test of the step.
 bool step_move_test(step_plan &p) {
@@ -979,31 +1113,9 @@ bool step_move_test(step_plan &p) {
     const int y = p.y;
     monster *mtmp = p.mtmp;
     if (!p.displacer) {
-        if (flags.force_fight || (remembers_unseen_monster(x, y) && !flags.no_pickup)) {
-            bool explode = upolyd() && attacktype(hero_form(), 13);
-            char where[64];
-            if (!u_underwater()) {
-                std::snprintf(where, sizeof where, "%s", "何もない空間");
-            } else if (is_pool(x, y)) {
-                std::snprintf(where, sizeof where, "%s", "何もない水中");
-            } else {
-                std::snprintf(where, sizeof where, "%sの空いている場所", surface(x, y));
-            }
-            You("%s%sした．", where, explode ? "めがけて爆発" : "を攻撃");
-            unmap_object(x, y);
-            newsym(x, y);
-            nomul(0);
-            if (explode) {
-                u.poly_hp = -1;
-                rehumanize();
-            }
+        if (attack_thin_air(x, y)) {
             return false;
         }
-        if (remembers_unseen_monster(x, y)) {
-            unmap_object(x, y);
-            newsym(x, y);
-        }
-
         if (u.steed && !u.steed->can_move && (u.dx || u.dy)) {
             pline("%sは動こうとしない！", upstart(y_monnam(u.steed)));
             nomul(0);
@@ -1018,105 +1130,7 @@ bool step_move_test(step_plan &p) {
             return false;
         }
         if (u.trap_time) {
-            switch (u.trap_kind) {
-            case UTRAP_PIT:
-                if (!rn2(2) && boulder_at(u.x, u.y)) {
-                    Your("%sは割れ目にはまった．", body_part(BODY_PART_LEG));
-                    win_display_qzwindow(WIN_MESSAGE, 0);
-                    win_clear_qzwindow(WIN_MESSAGE);
-                    You("%sを引き抜いた．", body_part(BODY_PART_LEG));
-                } else if (hero_flying() && !in_sokoban()) {
-                    You("穴から飛び出した．");
-                    u.trap_time = 0;
-                    fill_pit(u.x, u.y);
-                    vision_full_recalc = 1;
-                } else if (!--u.trap_time) {
-                    You("落し穴のはじまで%s．", in_sokoban() && hero_levitating()
-                                                    ? "空中をもがいて移動した"
-                                                : u.steed ? "乗騎を進めた"
-                                                          : "這っていった");
-                    fill_pit(u.x, u.y);
-                    vision_full_recalc = 1;
-                } else if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sはまだ落し穴にいる．", upstart(y_monnam(u.steed)));
-                    } else {
-                        Norep("%s", hero_hallucinating() && !rn2(5)
-                                        ? "あなたは落ちた，起きあがれないよう．"
-                                        : "まだ落し穴にいる．");
-                    }
-                }
-                break;
-            case UTRAP_LAVA:
-                if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "溶岩にはまった");
-                    } else {
-                        Norep("あなたは%s．", "溶岩にはまった");
-                    }
-                }
-                if (!is_lava(x, y)) {
-                    u.trap_time--;
-                    if ((u.trap_time & 0xFF) == 0) {
-                        if (u.steed) {
-                            You("%sを溶岩の端まで導いた．", y_monnam(u.steed));
-                        } else {
-                            You("溶岩の端までたどりついた．");
-                        }
-                        u.trap_time = 0;
-                    }
-                }
-                u.moved = 1;
-                break;
-            case UTRAP_WEB:
-                if (uwep && uwep->artifact == 2) {
-                    u.trap_time = 0;
-                    pline("スティングはくもの巣を切りさいた！");
-                    break;
-                }
-                if (!--u.trap_time) {
-                    if (u.steed) {
-                        pline("%sはくもの巣を引きちぎった．", upstart(y_monnam(u.steed)));
-                    } else {
-                        You("自分でふりほどいた．");
-                    }
-                } else if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "くもの巣にひっかかった");
-                    } else {
-                        Norep("あなたは%s．", "くもの巣にひっかかった");
-                    }
-                }
-                break;
-            case UTRAP_IN_FLOOR:
-                if (!--u.trap_time) {
-                    if (u.steed) {
-                        pline("%sは体をくねらせて抜けた．", upstart(y_monnam(u.steed)));
-                    } else {
-                        You("体をくねらせて抜けた．");
-                    }
-                } else if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s%s．", upstart(y_monnam(u.steed)), surface(u.x, u.y),
-                              "にはまった");
-                    } else {
-                        Norep("あなたは%s%s．", surface(u.x, u.y), "にはまった");
-                    }
-                }
-                break;
-            default: // UTRAP_BEAR_TRAP
-                if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "熊の罠につかまった");
-                    } else {
-                        Norep("あなたは%s．", "熊の罠につかまった");
-                    }
-                }
-                if ((u.dx && u.dy) || !rn2(5)) {
-                    u.trap_time--;
-                }
-                break;
-            }
+            struggle_in_trap(x, y);
             return false;
         }
         if (!test_move(u.x, u.y, x - u.x, y - u.y, DO_MOVE)) {
