@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/polyself.h"
@@ -1348,8 +1349,10 @@ int menu_loot(int retry, object *container, bool put_in) {
     return n;
 }
 
-int use_container(object **objp, bool held) {
-    object *obj = *objp;
+namespace {
+
+// A container that cannot be opened now: the hands, the lock or the trap; nothing when it opens.
+std::optional<int> container_refuses(object *obj, bool held) {
     if (!hands_ready()) {
         return 0;
     }
@@ -1371,186 +1374,187 @@ int use_container(object **objp, bool held) {
         }
         return 1;
     }
-    current_container = obj;
-    int used = 0;
-    bool quantum_cat = false;
-    if (is_box(obj) && obj->enchantment == 1) {
-        obj->enchantment = 0;
-        int ox = 0, oy = 0;
-        if (get_obj_location(obj, &ox, &oy, 0)) {
-            obj->x = static_cast<int8_t>(ox);
-            obj->y = static_cast<int8_t>(oy);
-        }
-        monster *cat = nullptr;
-        if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y, NO_MINVENT)) != nullptr) {
-            cat->peaceful = 1;
-            set_malign(cat);
-            if (can_see_monster(cat)) {
-                pline("箱のなかの%sはまだ生きている！", Monnam(cat));
-            } else {
-                You("%sがあなたの%sをくすぐった．", c_common_strings[CS_SOMETHING],
-                    body_part(BODY_PART_FOOT));
-            }
-            (void)christen_monst(cat, "ドルヴァンの猫");
-        } else {
-            object *body = mk_named_object(CORPSE, PM_HOUSECAT, obj->x, obj->y, "ドルヴァンの猫");
-            if (body) {
-                obj_extract_self(body);
-                (void)add_to_container(obj, body);
-            }
-            pline("箱の中の%sは死んでいる！",
-                  jtrns_mon(hero_hallucinating() ? rndmonnam() : "housecat"));
-        }
-        container_weight(obj);
-        quantum_cat = true;
-        used = 1;
+    return std::nullopt;
+}
+
+// The box marked for the cat is opened the first time: the cat is found, alive or dead, once.
+void find_the_cat(object *obj) {
+    obj->enchantment = 0;
+    int ox = 0, oy = 0;
+    if (get_obj_location(obj, &ox, &oy, 0)) {
+        obj->x = static_cast<int8_t>(ox);
+        obj->y = static_cast<int8_t>(oy);
     }
-    if (is_mbag(obj) && obj->cursed) {
-        monster *shkp = u.shops[0] ? shop_keeper(u.shops[0]) : nullptr;
-        long loss = 0;
-        object *next = nullptr;
-        for (object *o = obj->contents; o; o = next) {
-            next = o->next;
-            if (rn2(13)) {
-                continue;
-            }
-            if (refuses_containers(o->kind) || o->artifact == ART_KEY_OF_LAW ||
-                o->artifact == ART_KEY_OF_NEUTRALITY || o->artifact == ART_KEY_OF_CHAOS) {
-                continue;
-            }
-            if (o->look_known) {
-                pline("%sは消え去った！", Doname2(o));
-            } else {
-                You("%sが消滅したのを%s！", doname(o), hero_blind() ? "感じた" : "見た");
-            }
-            if (shkp && ((held && o->unpaid) || (!held && costly_spot(u.x, u.y)))) {
-                loss += stolen_value(o, u.x, u.y, shkp->peaceful, true);
-            }
-            delete_contents(o);
-            obj_extract_self(o);
-            obfree(o, nullptr);
-            used = 1;
+    monster *cat = nullptr;
+    if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y, NO_MINVENT)) != nullptr) {
+        cat->peaceful = 1;
+        set_malign(cat);
+        if (can_see_monster(cat)) {
+            pline("箱のなかの%sはまだ生きている！", Monnam(cat));
+        } else {
+            You("%sがあなたの%sをくすぐった．", c_common_strings[CS_SOMETHING],
+                body_part(BODY_PART_FOOT));
         }
-        if (loss) {
-            You("失った商品のために%ld%sの負債を負った．", loss, currency(loss));
+        (void)christen_monst(cat, "ドルヴァンの猫");
+    } else {
+        object *body = mk_named_object(CORPSE, PM_HOUSECAT, obj->x, obj->y, "ドルヴァンの猫");
+        if (body) {
+            obj_extract_self(body);
+            (void)add_to_container(obj, body);
         }
+        pline("箱の中の%sは死んでいる！",
+              jtrns_mon(hero_hallucinating() ? rndmonnam() : "housecat"));
     }
     container_weight(obj);
-    int cnt = 0;
-    for (object *o = obj->contents; o; o = o->next) {
-        cnt++;
-    }
-    char emptymsg[LINE_SIZE] = "";
-    if (!cnt) {
-        std::snprintf(emptymsg, sizeof emptymsg, "%sは%s空っぽだ．", Yname2(obj),
-                      quantum_cat ? "今は" : "");
-    }
-    bool loot_in = false;
-    if (obj->kind == MEDICAL_KIT) {
-        if (cnt) {
-            (void)display_cinventory(obj);
-        } else {
-            pline("%s", emptymsg);
+}
+
+// A cursed bag loses some of what it holds, the shop's goods on the hero's bill; true when
+// anything vanished.
+bool cursed_bag_eats(object *obj, bool held) {
+    bool vanished = false;
+    monster *shkp = u.shops[0] ? shop_keeper(u.shops[0]) : nullptr;
+    long loss = 0;
+    object *next = nullptr;
+    for (object *o = obj->contents; o; o = next) {
+        next = o->next;
+        if (rn2(13)) {
+            continue;
         }
-        current_container = nullptr;
-        return 0;
+        if (refuses_containers(o->kind) || o->artifact == ART_KEY_OF_LAW ||
+            o->artifact == ART_KEY_OF_NEUTRALITY || o->artifact == ART_KEY_OF_CHAOS) {
+            continue;
+        }
+        if (o->look_known) {
+            pline("%sは消え去った！", Doname2(o));
+        } else {
+            You("%sが消滅したのを%s！", doname(o), hero_blind() ? "感じた" : "見た");
+        }
+        if (shkp && ((held && o->unpaid) || (!held && costly_spot(u.x, u.y)))) {
+            loss += stolen_value(o, u.x, u.y, shkp->peaceful, true);
+        }
+        delete_contents(o);
+        obj_extract_self(o);
+        obfree(o, nullptr);
+        vanished = true;
     }
-    if (!cnt && flags.menu_style != MENU_FULL) {
+    if (loss) {
+        You("失った商品のために%ld%sの負債を負った．", loss, currency(loss));
+    }
+    return vanished;
+}
+
+// Where the take-out question leads: on to putting in, to the end, or away with no time taken
+// and the caller's container left as it was.
+enum class take_out_leads { put_in, finish, abandon };
+
+// The full menu style asks once what to do, and the answer covers putting in as well.
+take_out_leads take_out_by_full_menu(object *obj, int cnt, const char *emptymsg, int &used,
+                                     bool &loot_in) {
+    bool outokay = cnt > 0;
+    bool inokay = invent || u.gold;
+    if (!outokay && !inokay) {
         pline("%s", emptymsg);
-    } else {
-        char qbuf[LINE_SIZE];
-        std::snprintf(qbuf, sizeof qbuf, "%sから何か取り出しますか？",
-                      safe_qbuf("", 25, yname(obj), ysimple_name(obj), "そこ"));
-        if (flags.menu_style == MENU_FULL) {
-            bool outokay = cnt > 0;
-            bool inokay = invent || u.gold;
-            if (!outokay && !inokay) {
-                pline("%s", emptymsg);
-                You("入れるものが何もない．");
-                goto containerdone;
-            }
-            winid win = win_create_qzwindow(WINDOW_MENU);
-            win_start_menu(win);
-            menu_ident none{};
-            if (!outokay) {
-                win_add_menu(win, 0, &none, 0, 0, ATR_NONE, emptymsg, 0);
-                win_add_menu(win, 0, &none, 0, 0, ATR_NONE, "", 0);
-            }
-            char name[LINE_SIZE], line[LINE_SIZE];
-            copy_text(name, sizeof name, the(xname(obj)));
-            menu_ident id{};
-            if (outokay) {
-                id.a_int = 1;
-                format_text(line, sizeof line, "%sから出す", name);
-                win_add_menu(win, 0, &id, iflags.lootabc ? 'a' : 'o', 0, ATR_NONE, line, 0);
-            }
-            if (inokay) {
-                id.a_int = 2;
-                format_text(line, sizeof line, "%sへ入れる", name);
-                win_add_menu(win, 0, &id, iflags.lootabc ? 'b' : 'i', 0, ATR_NONE, line, 0);
-            }
-            if (outokay && inokay) {
-                id.a_int = 3;
-                win_add_menu(win, 0, &id, iflags.lootabc ? 'c' : 'b', 0, ATR_NONE, "両方", 0);
-            }
-            win_end_menu(win, "どうする？");
-            menu_pick *pick = nullptr;
-            int n = win_select_menu(win, PICK_ONE, &pick);
-            win_destroy_qzwindow(win);
-            int choice = n > 0 && pick ? pick[0].item.a_int : 0;
-            std::free(pick);
-            if (!choice) {
-                current_container = nullptr;
-                return 0;
-            }
-            loot_in = (choice & 2) != 0;
-            if (choice & 1) {
-                add_valid_menu_class(0);
-                used |= menu_loot(0, obj, false) > 0;
-            }
-        } else if (flags.menu_style == MENU_TRADITIONAL) {
-            char c = 0;
-            for (;;) {
-                c = yn_function(qbuf, cnt ? ":ynqm" : ":ynq", 'n');
-                if (c != ':') {
-                    break;
-                }
-                container_contents(obj, false, false);
-            }
-            if (c == 'q') {
-                goto containerdone;
-            }
-            if (c == 'y') {
-                char select[MAXOCLASSES + 1] = {};
-                bool one_by_one = false, allflag = false;
-                int menu_on_request = 0;
-                add_valid_menu_class(0);
-                if (query_classes(select, &one_by_one, &allflag, "取り出す", obj->contents, false,
-                                  false, &menu_on_request)) {
-                    if (askchain(&obj->contents, one_by_one ? nullptr : select, allflag,
-                                 out_container, nullptr, 0, "nodot")) {
-                        used = 1;
-                    }
-                } else if (menu_on_request < 0) {
-                    used |= menu_loot(menu_on_request, obj, false) > 0;
-                }
-            } else if (c == 'm') {
-                used |= menu_loot(-2, obj, false) > 0;
-            }
-        } else {
-            if (yn_function(qbuf, ynqchars, 'n') == 'y') {
-                add_valid_menu_class(0);
-                used |= menu_loot(0, obj, false) > 0;
-            }
-        }
+        You("入れるものが何もない．");
+        return take_out_leads::finish;
     }
-    // putting in
+    winid win = win_create_qzwindow(WINDOW_MENU);
+    win_start_menu(win);
+    menu_ident none{};
+    if (!outokay) {
+        win_add_menu(win, 0, &none, 0, 0, ATR_NONE, emptymsg, 0);
+        win_add_menu(win, 0, &none, 0, 0, ATR_NONE, "", 0);
+    }
+    char name[LINE_SIZE], line[LINE_SIZE];
+    copy_text(name, sizeof name, the(xname(obj)));
+    menu_ident id{};
+    if (outokay) {
+        id.a_int = 1;
+        format_text(line, sizeof line, "%sから出す", name);
+        win_add_menu(win, 0, &id, iflags.lootabc ? 'a' : 'o', 0, ATR_NONE, line, 0);
+    }
+    if (inokay) {
+        id.a_int = 2;
+        format_text(line, sizeof line, "%sへ入れる", name);
+        win_add_menu(win, 0, &id, iflags.lootabc ? 'b' : 'i', 0, ATR_NONE, line, 0);
+    }
+    if (outokay && inokay) {
+        id.a_int = 3;
+        win_add_menu(win, 0, &id, iflags.lootabc ? 'c' : 'b', 0, ATR_NONE, "両方", 0);
+    }
+    win_end_menu(win, "どうする？");
+    menu_pick *pick = nullptr;
+    int n = win_select_menu(win, PICK_ONE, &pick);
+    win_destroy_qzwindow(win);
+    int choice = n > 0 && pick ? pick[0].item.a_int : 0;
+    std::free(pick);
+    if (!choice) {
+        return take_out_leads::abandon;
+    }
+    loot_in = (choice & 2) != 0;
+    if (choice & 1) {
+        add_valid_menu_class(0);
+        used |= menu_loot(0, obj, false) > 0;
+    }
+    return take_out_leads::put_in;
+}
+
+take_out_leads take_out_traditionally(object *obj, const char *qbuf, int cnt, int &used) {
+    char c = 0;
+    for (;;) {
+        c = yn_function(qbuf, cnt ? ":ynqm" : ":ynq", 'n');
+        if (c != ':') {
+            break;
+        }
+        container_contents(obj, false, false);
+    }
+    if (c == 'q') {
+        return take_out_leads::finish;
+    }
+    if (c == 'y') {
+        char select[MAXOCLASSES + 1] = {};
+        bool one_by_one = false, allflag = false;
+        int menu_on_request = 0;
+        add_valid_menu_class(0);
+        if (query_classes(select, &one_by_one, &allflag, "取り出す", obj->contents, false, false,
+                          &menu_on_request)) {
+            if (askchain(&obj->contents, one_by_one ? nullptr : select, allflag, out_container,
+                         nullptr, 0, "nodot")) {
+                used = 1;
+            }
+        } else if (menu_on_request < 0) {
+            used |= menu_loot(menu_on_request, obj, false) > 0;
+        }
+    } else if (c == 'm') {
+        used |= menu_loot(-2, obj, false) > 0;
+    }
+    return take_out_leads::put_in;
+}
+
+take_out_leads take_out_part(object *obj, int cnt, const char *emptymsg, int &used, bool &loot_in) {
+    char qbuf[LINE_SIZE];
+    std::snprintf(qbuf, sizeof qbuf, "%sから何か取り出しますか？",
+                  safe_qbuf("", 25, yname(obj), ysimple_name(obj), "そこ"));
+    if (flags.menu_style == MENU_FULL) {
+        return take_out_by_full_menu(obj, cnt, emptymsg, used, loot_in);
+    }
+    if (flags.menu_style == MENU_TRADITIONAL) {
+        return take_out_traditionally(obj, qbuf, cnt, used);
+    }
+    if (yn_function(qbuf, ynqchars, 'n') == 'y') {
+        add_valid_menu_class(0);
+        used |= menu_loot(0, obj, false) > 0;
+    }
+    return take_out_leads::put_in;
+}
+
+// The gold goes into the pack for the while, so that it may be chosen with the rest.
+void put_in_part(object *obj, bool loot_in, int &used) {
     if (!current_container) {
-        goto containerdone;
+        return;
     }
     if (!invent && !u.gold) {
         You("中に入れるものを何も持っていない．");
-        goto containerdone;
+        return;
     }
     if (flags.menu_style != MENU_FULL) {
         char c = yn_function(
@@ -1582,8 +1586,59 @@ int use_container(object **objp, bool held) {
         }
         purse_out_of_pack(u_gold);
     }
+}
 
-containerdone:
+} // namespace
+
+int use_container(object **objp, bool held) {
+    object *obj = *objp;
+    if (std::optional<int> refused = container_refuses(obj, held)) {
+        return *refused;
+    }
+    current_container = obj;
+    int used = 0;
+    bool quantum_cat = false;
+    if (is_box(obj) && obj->enchantment == 1) {
+        find_the_cat(obj);
+        quantum_cat = true;
+        used = 1;
+    }
+    if (is_mbag(obj) && obj->cursed && cursed_bag_eats(obj, held)) {
+        used = 1;
+    }
+    container_weight(obj);
+    int cnt = 0;
+    for (object *o = obj->contents; o; o = o->next) {
+        cnt++;
+    }
+    char emptymsg[LINE_SIZE] = "";
+    if (!cnt) {
+        std::snprintf(emptymsg, sizeof emptymsg, "%sは%s空っぽだ．", Yname2(obj),
+                      quantum_cat ? "今は" : "");
+    }
+    if (obj->kind == MEDICAL_KIT) {
+        if (cnt) {
+            (void)display_cinventory(obj);
+        } else {
+            pline("%s", emptymsg);
+        }
+        current_container = nullptr;
+        return 0;
+    }
+    bool loot_in = false;
+    take_out_leads leads = take_out_leads::put_in;
+    if (!cnt && flags.menu_style != MENU_FULL) {
+        pline("%s", emptymsg);
+    } else {
+        leads = take_out_part(obj, cnt, emptymsg, used, loot_in);
+    }
+    if (leads == take_out_leads::abandon) {
+        current_container = nullptr;
+        return 0;
+    }
+    if (leads == take_out_leads::put_in) {
+        put_in_part(obj, loot_in, used);
+    }
     *objp = current_container;
     current_container = nullptr;
     return used;
