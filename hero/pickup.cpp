@@ -810,183 +810,236 @@ int pickup_object(object *obj, long count, bool from_afar) {
     return 1;
 }
 
+namespace {
+
+// The square itself may forbid the pickup, or the hero's state or form; false when nothing is
+// picked up, with the engraving sensed or the objects told where the reason allows.
+bool may_pick_up_here(bool autopickup) {
+    object *here = level.object_grid[u.x][u.y];
+    if (autopickup &&
+        (flags.no_pickup || !here || (is_pool(u.x, u.y) && !u_underwater()) || is_lava(u.x, u.y))) {
+        sense_engr_at(u.x, u.y, false);
+        return false;
+    }
+    bool busy = (multi && !flags.run_style) || (autopickup && !flags.autopickup);
+    if (!can_reach_floor()) {
+        if (busy) {
+            sense_engr_at(u.x, u.y, false);
+        }
+        return false;
+    }
+    if (seen_pit_here() && !hero_in_pit()) {
+        sense_engr_at(u.x, u.y, false);
+        return false;
+    }
+    if (busy) {
+        check_here(false);
+        return false;
+    }
+    if (notake_form()) {
+        if (!autopickup) {
+            You("拾いあげることが可能な身体構造をしていない．");
+        } else {
+            check_here(false);
+        }
+        return false;
+    }
+    if (here && flags.run_style && flags.run_style != RUN_TRAVEL && !flags.no_pickup) {
+        nomul(0);
+    }
+    return true;
+}
+
+bool picked_automatically(const object *o) {
+    return !flags.pickup_types[0] || std::strchr(flags.pickup_types, o->class_code) ||
+           (flags.pickup_thrown && o->thrown_by_hero);
+}
+
+int choose_automatic_picks(object *objchain, int traverse, menu_pick **pick_list) {
+    int n = 0;
+    for (object *o = objchain; o; o = next_of(o, traverse)) {
+        if (picked_automatically(o)) {
+            n++;
+        }
+    }
+    if (n) {
+        *pick_list = static_cast<menu_pick *>(alloc(sizeof(menu_pick) * size_t(n)));
+        int i = 0;
+        for (object *o = objchain; o; o = next_of(o, traverse)) {
+            if (picked_automatically(o)) {
+                (*pick_list)[i].item.a_void = o;
+                (*pick_list)[i].count = o->quantity;
+                i++;
+            }
+        }
+    }
+    return n;
+}
+
+int choose_picks_by_menu(object *objchain, int traverse, long count, menu_pick **pick_list) {
+    if (count) {
+        char qbuf[QUESTION_SIZE];
+        std::snprintf(qbuf, sizeof qbuf, "何を%ld個拾いますか？", count);
+        val_for_n_or_more = static_cast<int>(count);
+        int n = query_objlist(qbuf, objchain, traverse | AUTOSELECT_SINGLE | INVORDER_SORT,
+                              pick_list, PICK_ONE, n_or_more);
+        for (int i = 0; i < n; i++) {
+            (*pick_list)[i].count = static_cast<int32_t>(count);
+        }
+        return n;
+    }
+    return query_objlist("何を拾いますか？", objchain,
+                         traverse | AUTOSELECT_SINGLE | INVORDER_SORT | FEEL_COCKATRICE, pick_list,
+                         PICK_ANY, all_but_uchain);
+}
+
+// What a pickup tried and took.
+struct pickup_tally {
+    bool tried = false;
+    int n_picked = 0;
+};
+
+// One question an object of the chosen classes; 'a' takes the rest of a class without asking.
+void ask_each_object(object *objchain, int traverse, char *oclasses, bool selective,
+                     bool all_of_a_type, pickup_tally &tally) {
+    object *next = nullptr;
+    for (object *o = objchain; o; o = next) {
+        next = next_of(o, traverse);
+        if (!selective && oclasses[0] && !std::strchr(oclasses, o->class_code)) {
+            continue;
+        }
+        long lcount = o->quantity;
+        if (!all_of_a_type) {
+            char qbuf[LINE_SIZE];
+            std::snprintf(qbuf, sizeof qbuf, "%sを拾いますか？",
+                          safe_qbuf("", 17, doname(o), an(simple_typename(o->kind)), "これ"));
+            char c = yn_function(qbuf, o->quantity < 2 ? ynaqchars : ynNaqchars, 'y');
+            if (c == 'q') {
+                break;
+            }
+            if (c == 'n') {
+                continue;
+            }
+            if (c == 'a') {
+                all_of_a_type = true;
+                if (selective) {
+                    selective = false;
+                    oclasses[0] = o->class_code;
+                    oclasses[1] = '\0';
+                }
+            } else if (c == '#') {
+                lcount = yn_number > 0 ? yn_number : 0;
+                if (lcount > o->quantity) {
+                    lcount = o->quantity;
+                }
+                if (!lcount) {
+                    continue;
+                }
+            }
+        }
+        tally.tried = true;
+        int res = pickup_object(o, lcount, false);
+        if (res < 0) {
+            break;
+        }
+        tally.n_picked += res;
+    }
+}
+
+// Where the traditional interface leads: nothing taken, a menu asked for, or the objects taken.
+enum class traditional_leads { nothing, menu, done };
+
+// The traditional interface: a class question, then one question an object.
+traditional_leads pick_traditionally(object *objchain, int traverse, long count,
+                                     menu_pick **pick_list, int &n, pickup_tally &tally) {
+    int ct = 0;
+    for (object *o = objchain; o; o = next_of(o, traverse)) {
+        ct++;
+    }
+    if (ct == 1 && count) {
+        long lcount = objchain->quantity < count ? objchain->quantity : count;
+        tally.tried = true;
+        tally.n_picked = pickup_object(objchain, lcount, false) > 0;
+        return traditional_leads::done;
+    }
+    char oclasses[MAXOCLASSES + 1] = {};
+    bool selective = false, all_of_a_type = false;
+    if (ct >= 2) {
+        pline("ここには%sものがある．", ct <= 10 ? "いくつか" : "沢山の");
+        int via_menu = 0;
+        if (!query_classes(oclasses, &selective, &all_of_a_type, "拾う", objchain,
+                           traverse == BY_NEXTHERE, false, &via_menu)) {
+            if (!via_menu) {
+                return traditional_leads::nothing;
+            }
+            n = query_objlist("何を拾いますか？", objchain,
+                              traverse | (selective ? 0 : INVORDER_SORT), pick_list, PICK_ANY,
+                              via_menu == -2 ? allow_all : allow_category);
+            return traditional_leads::menu;
+        }
+    }
+    ask_each_object(objchain, traverse, oclasses, selective, all_of_a_type, tally);
+    return traditional_leads::done;
+}
+
+// The picks are taken in their order; one that stops the pickup stops the rest.
+void take_the_picks(menu_pick *pick_list, int n, pickup_tally &tally) {
+    for (int i = 0; i < n; i++) {
+        object *o = static_cast<object *>(pick_list[i].item.a_void);
+        tally.tried = true;
+        int res = pickup_object(o, pick_list[i].count, false);
+        if (res < 0) {
+            break;
+        }
+        tally.n_picked += res;
+    }
+}
+
+void after_pickup(bool autopickup, int n_picked) {
+    if (!level.object_grid[u.x][u.y] && (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
+        u.status_bits &= ~US_UNDETECTED;
+    }
+    if (n_picked) {
+        newsym(u.x, u.y);
+    }
+    if (autopickup) {
+        check_here(n_picked > 0);
+    }
+}
+
+} // namespace
+
 int pickup(int what) {
     bool autopickup = what > 0;
     long count = what < 0 ? -static_cast<long>(what) : 0;
-    if (!u_swallowed()) {
-        object *here = level.object_grid[u.x][u.y];
-        if (autopickup && (flags.no_pickup || !here || (is_pool(u.x, u.y) && !u_underwater()) ||
-                           is_lava(u.x, u.y))) {
-            sense_engr_at(u.x, u.y, false);
-            return 0;
-        }
-        bool busy = (multi && !flags.run_style) || (autopickup && !flags.autopickup);
-        if (!can_reach_floor()) {
-            if (busy) {
-                sense_engr_at(u.x, u.y, false);
-            }
-            return 0;
-        }
-        if (seen_pit_here() && !hero_in_pit()) {
-            sense_engr_at(u.x, u.y, false);
-            return 0;
-        }
-        if (busy) {
-            check_here(false);
-            return 0;
-        }
-        if (notake_form()) {
-            if (!autopickup) {
-                You("拾いあげることが可能な身体構造をしていない．");
-            } else {
-                check_here(false);
-            }
-            return 0;
-        }
-        if (here && flags.run_style && flags.run_style != RUN_TRAVEL && !flags.no_pickup) {
-            nomul(0);
-        }
+    if (!u_swallowed() && !may_pick_up_here(autopickup)) {
+        return 0;
     }
     add_valid_menu_class(0);
     object *objchain = u_swallowed() ? u.holder->inventory : level.object_grid[u.x][u.y];
     int traverse = u_swallowed() ? 0 : BY_NEXTHERE;
     menu_pick *pick_list = nullptr;
     int n = 0;
-    int n_picked = 0;
-    bool tried = false;
+    pickup_tally tally;
+    traditional_leads leads = traditional_leads::menu;
     if (autopickup) {
-        for (object *o = objchain; o; o = next_of(o, traverse)) {
-            if (!flags.pickup_types[0] || std::strchr(flags.pickup_types, o->class_code) ||
-                (flags.pickup_thrown && o->thrown_by_hero)) {
-                n++;
-            }
-        }
-        if (n) {
-            pick_list = static_cast<menu_pick *>(alloc(sizeof(menu_pick) * size_t(n)));
-            int i = 0;
-            for (object *o = objchain; o; o = next_of(o, traverse)) {
-                if (!flags.pickup_types[0] || std::strchr(flags.pickup_types, o->class_code) ||
-                    (flags.pickup_thrown && o->thrown_by_hero)) {
-                    pick_list[i].item.a_void = o;
-                    pick_list[i].count = o->quantity;
-                    i++;
-                }
-            }
-        }
+        n = choose_automatic_picks(objchain, traverse, &pick_list);
     } else if (flags.menu_style != MENU_TRADITIONAL || iflags.menu_requested) {
-        if (count) {
-            char qbuf[QUESTION_SIZE];
-            std::snprintf(qbuf, sizeof qbuf, "何を%ld個拾いますか？", count);
-            val_for_n_or_more = static_cast<int>(count);
-            n = query_objlist(qbuf, objchain, traverse | AUTOSELECT_SINGLE | INVORDER_SORT,
-                              &pick_list, PICK_ONE, n_or_more);
-            for (int i = 0; i < n; i++) {
-                pick_list[i].count = static_cast<int32_t>(count);
-            }
-        } else {
-            n = query_objlist("何を拾いますか？", objchain,
-                              traverse | AUTOSELECT_SINGLE | INVORDER_SORT | FEEL_COCKATRICE,
-                              &pick_list, PICK_ANY, all_but_uchain);
-        }
+        n = choose_picks_by_menu(objchain, traverse, count, &pick_list);
     } else {
-        // the traditional interface: a class question, then one question an object
-        int ct = 0;
-        for (object *o = objchain; o; o = next_of(o, traverse)) {
-            ct++;
+        leads = pick_traditionally(objchain, traverse, count, &pick_list, n, tally);
+        if (leads == traditional_leads::nothing) {
+            return 0;
         }
-        if (ct == 1 && count) {
-            long lcount = objchain->quantity < count ? objchain->quantity : count;
-            tried = true;
-            n_picked = pickup_object(objchain, lcount, false) > 0;
-            goto pickup_done;
-        }
-        char oclasses[MAXOCLASSES + 1] = {};
-        bool selective = false, all_of_a_type = false;
-        if (ct >= 2) {
-            pline("ここには%sものがある．", ct <= 10 ? "いくつか" : "沢山の");
-            int via_menu = 0;
-            if (!query_classes(oclasses, &selective, &all_of_a_type, "拾う", objchain,
-                               traverse == BY_NEXTHERE, false, &via_menu)) {
-                if (!via_menu) {
-                    return 0;
-                }
-                n = query_objlist("何を拾いますか？", objchain,
-                                  traverse | (selective ? 0 : INVORDER_SORT), &pick_list, PICK_ANY,
-                                  via_menu == -2 ? allow_all : allow_category);
-                goto menu_pickup;
-            }
-        }
-        object *next = nullptr;
-        for (object *o = objchain; o; o = next) {
-            next = next_of(o, traverse);
-            if (!selective && oclasses[0] && !std::strchr(oclasses, o->class_code)) {
-                continue;
-            }
-            long lcount = o->quantity;
-            if (!all_of_a_type) {
-                char qbuf[LINE_SIZE];
-                std::snprintf(qbuf, sizeof qbuf, "%sを拾いますか？",
-                              safe_qbuf("", 17, doname(o), an(simple_typename(o->kind)), "これ"));
-                char c = yn_function(qbuf, o->quantity < 2 ? ynaqchars : ynNaqchars, 'y');
-                if (c == 'q') {
-                    break;
-                }
-                if (c == 'n') {
-                    continue;
-                }
-                if (c == 'a') {
-                    all_of_a_type = true;
-                    if (selective) {
-                        selective = false;
-                        oclasses[0] = o->class_code;
-                        oclasses[1] = '\0';
-                    }
-                } else if (c == '#') {
-                    lcount = yn_number > 0 ? yn_number : 0;
-                    if (lcount > o->quantity) {
-                        lcount = o->quantity;
-                    }
-                    if (!lcount) {
-                        continue;
-                    }
-                }
-            }
-            tried = true;
-            int res = pickup_object(o, lcount, false);
-            if (res < 0) {
-                break;
-            }
-            n_picked += res;
-        }
-        goto pickup_done;
     }
-
-menu_pickup:
-    for (int i = 0; i < n; i++) {
-        object *o = static_cast<object *>(pick_list[i].item.a_void);
-        tried = true;
-        int res = pickup_object(o, pick_list[i].count, false);
-        if (res < 0) {
-            break;
-        }
-        n_picked += res;
+    if (leads == traditional_leads::menu) {
+        take_the_picks(pick_list, n, tally);
+        std::free(pick_list);
     }
-    std::free(pick_list);
-
-pickup_done:
     if (!u_swallowed()) {
-        if (!level.object_grid[u.x][u.y] &&
-            (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
-            u.status_bits &= ~US_UNDETECTED;
-        }
-        if (n_picked) {
-            newsym(u.x, u.y);
-        }
-        if (autopickup) {
-            check_here(n_picked > 0);
-        }
+        after_pickup(autopickup, tally.n_picked);
     }
-    return tried ? 1 : 0;
+    return tally.tried ? 1 : 0;
 }
 
 // ---- containers ------------------------------------------------------------------------------
