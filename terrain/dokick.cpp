@@ -920,212 +920,247 @@ int kick_door(int x, int y, int dx, int dy, int avrg) {
     return 1;
 }
 
+// A secret door kicked open, or found locked.
+int kick_secret_door(map_cell &cell, int x, int y, int dx, int dy, bool lev, int avrg) {
+    if (lev || rn2(30) >= avrg) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    const bool found = (cell.info & D_LOCKED) && !(cell.info & D_TRAPPED);
+    cvt_sdoor_to_door(&cell);
+    pline("ガシャン！あなたは隠し扉を%s！", found ? "発見した" : "蹴り開けた");
+    exercise(A_DEX, true);
+    if (cell.info & D_TRAPPED) {
+        cell.info = D_NODOOR;
+        b_trapped("扉", BODY_PART_FOOT);
+    } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
+        cell.info = D_ISOPEN;
+    }
+    show_kicked(x, y);
+    if (cell.info == D_NODOOR || (cell.info & (D_ISOPEN | D_BROKEN))) {
+        unblock_point(x, y);
+    }
+    return 1;
+}
+
+// A secret corridor kicked through.
+int kick_secret_corridor(map_cell &cell, int x, int y, int dx, int dy, bool lev, int avrg) {
+    if (lev || rn2(30) >= avrg) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    pline("ガシャン！あなたは隠し通路を蹴りやぶった！");
+    exercise(A_DEX, true);
+    cell.terrain = TER_CORRIDOR;
+    show_kicked(x, y);
+    unblock_point(x, y);
+    return 1;
+}
+
+// A throne broken, giving up its ornaments, or opening the floor beneath.
+int kick_throne(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    const bool looted = cell.info & 1;
+    if ((hero_luck() < 0 || looted) && !rn2(3)) {
+        cell.terrain = TER_ROOM;
+        cell.info = 0;
+        (void)mkgold(rnd(200), x, y);
+        if (hero_blind()) {
+            pline("ガシャン！あなたは何かを破壊した．");
+        } else {
+            pline("ガシャン！あなたは玉座を破壊した．");
+            newsym(x, y);
+        }
+        exercise(A_DEX, true);
+        return 1;
+    }
+    if (hero_luck() > 0 && !rn2(3) && !looted) {
+        (void)mkgold(rn2(201) + 300, x, y);
+        const int gems = std::min(hero_luck() + 1, 6);
+        for (int i = 0; i < gems; i++) {
+            (void)mksobj_at(rnd_class(DILITHIUM_CRYSTAL, WORTHLESS_VIOLET_GLASS), x, y, false,
+                            true);
+        }
+        if (hero_blind()) {
+            You("なにかを蹴り散らした！");
+        } else {
+            You("装飾用の金貨や宝石を蹴り散らした！");
+            newsym(x, y);
+        }
+        cell.info = 1;
+        return 1;
+    }
+    if (!rn2(4) && !Is_botlevel(&u.level_now)) {
+        fall_through(false);
+        return 1;
+    }
+    return kick_ouch(x, y, dx, dy);
+}
+
+// An altar kicked angers its god, unless the kick only hurts.
+int kick_altar(int x, int y, int dx, int dy, bool lev) {
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    You("%sを蹴った．", hero_blind() ? "何か" : "祭壇");
+    if (!rn2(3)) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    altar_wrath(x, y);
+    exercise(A_DEX, true);
+    return 1;
+}
+
+// A fountain kicked wets the boots.
+int kick_fountain(int x, int y, int dx, int dy, bool lev) {
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    You("%sを蹴った．", hero_blind() ? "何か" : "泉");
+    if (!rn2(3)) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    if (uarmf && rn2(3) && !rust_dmg(uarmf, "金属の靴", 1, false, &youmonst)) {
+        Your("靴は濡れた．");
+    }
+    exercise(A_DEX, true);
+    return 1;
+}
+
+// A tree kicked drops its fruit once, or wakes the bees in it once.
+int kick_tree(map_cell &cell, int x, int y, int dx, int dy) {
+    if (rn2(3)) {
+        if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & VITALS_GONE)) {
+            You_hear("ぶーんという音を聞いた．");
+        }
+        return kick_ouch(x, y, dx, dy);
+    }
+    object *fruit;
+    if (rn2(15) && !(cell.info & TREE_LOOTED) && (fruit = rnd_treefruit_at(x, y)) != nullptr) {
+        const long n = 8 - rnl(7);
+        fruit->quantity = static_cast<int32_t>(n);
+        fruit->total_weight = static_cast<uint32_t>(weight(fruit));
+        if (n > 1) {
+            pline("%sが何%sか木から落ちてきた！", xname(fruit), numeral(fruit));
+        } else {
+            pline("%sが木から落ちてきた！", An(xname(fruit)));
+        }
+        const int kind = fruit->kind;
+        const long fallen = scatter(x, y, 2, 6, fruit);
+        if (fallen < n) {
+            object *rest = mksobj(kind, true, false);
+            rest->quantity = static_cast<int32_t>(n - fallen);
+            pline("%ld%sの%sが枝にひっかかった．", n - fallen, numeral(rest), xname(rest));
+            obfree(rest, nullptr);
+        }
+        exercise(A_DEX, true);
+        exercise(A_WIS, true);
+        newsym(x, y);
+        cell.info |= TREE_LOOTED;
+        return 1;
+    }
+    if (!(cell.info & TREE_SWARM)) {
+        int count = rnl(4) + 2;
+        bool came = false;
+        int bx = x, by = y;
+        while (count-- > 0) {
+            map_pos spot;
+            if (!enexto(&spot, bx, by, &mons[PM_KILLER_BEE])) {
+                break;
+            }
+            if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, MM_ANGRY)) {
+                came = true;
+                bx = spot.x;
+                by = spot.y;
+            }
+        }
+        pline(came ? "木の先住民を起こしてしまった！" : "古いはちみつのにおいがした．");
+        cell.info |= TREE_SWARM;
+        return 1;
+    }
+    return kick_ouch(x, y, dx, dy);
+}
+
+// A sink kicked rattles, or gives up its pudding, its washer and its ring, once each.
+int kick_sink(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
+    const int g = poly_gender();
+    const int washer = (g == 1 || (g == 2 && rn2(2))) ? PM_INCUBUS : PM_SUCCUBUS;
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    if (rn2(5)) {
+        pline(flags.sound ? "ガラン！パイプはうるさく振動した．" : "ガラン！");
+        exercise(A_DEX, true);
+        return 1;
+    }
+    if (!(cell.info & S_LPUDDING) && !rn2(3) &&
+        !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
+        if (hero_blind()) {
+            You_hear("なにかが噴出する音を聞いた．");
+        } else {
+            pline("%s泥が排水口から噴き出した！", hcolor("黒い"));
+        }
+        (void)makemon(&mons[PM_BLACK_PUDDING], x, y, NO_MM_WAIT);
+        exercise(A_DEX, true);
+        newsym(x, y);
+        cell.info |= S_LPUDDING;
+        return 1;
+    }
+    if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & VITALS_GONE)) {
+        pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
+        if (makemon(&mons[washer], x, y, 0)) {
+            newsym(x, y);
+        }
+        cell.info |= S_LDWASHER;
+        exercise(A_DEX, true);
+        return 1;
+    }
+    if (!rn2(3)) {
+        pline("うわ！%s．", hero_blind() ? "あなたは，バチャバチャする音を聞いた"
+                                         : "排水口からどろどろの廃棄物が出てくる");
+        if (!(cell.info & S_LRING)) {
+            if (!hero_blind()) {
+                You("その中に光る指輪を見つけた．");
+            }
+            (void)mkobj_at(RING_CLASS, x, y, true);
+            newsym(x, y);
+            exercise(A_DEX, true);
+            exercise(A_WIS, true);
+            cell.info |= S_LRING;
+        }
+        return 1;
+    }
+    return kick_ouch(x, y, dx, dy);
+}
+
 // The kick lands on the furniture or terrain of (x, y).
 int kick_terrain(int x, int y, int dx, int dy, int avrg) {
     map_cell &cell = *maploc;
     const int t = cell.terrain;
     const bool lev = hero_levitating();
     if (t == TER_SECRET_DOOR) {
-        if (lev || rn2(30) >= avrg) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        const bool found = (cell.info & D_LOCKED) && !(cell.info & D_TRAPPED);
-        cvt_sdoor_to_door(&cell);
-        pline("ガシャン！あなたは隠し扉を%s！", found ? "発見した" : "蹴り開けた");
-        exercise(A_DEX, true);
-        if (cell.info & D_TRAPPED) {
-            cell.info = D_NODOOR;
-            b_trapped("扉", BODY_PART_FOOT);
-        } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
-            cell.info = D_ISOPEN;
-        }
-        show_kicked(x, y);
-        if (cell.info == D_NODOOR || (cell.info & (D_ISOPEN | D_BROKEN))) {
-            unblock_point(x, y);
-        }
-        return 1;
+        return kick_secret_door(cell, x, y, dx, dy, lev, avrg);
     }
     if (t == TER_SECRET_CORRIDOR) {
-        if (lev || rn2(30) >= avrg) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        pline("ガシャン！あなたは隠し通路を蹴りやぶった！");
-        exercise(A_DEX, true);
-        cell.terrain = TER_CORRIDOR;
-        show_kicked(x, y);
-        unblock_point(x, y);
-        return 1;
+        return kick_secret_corridor(cell, x, y, dx, dy, lev, avrg);
     }
     if (t == TER_THRONE) {
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        const bool looted = cell.info & 1;
-        if ((hero_luck() < 0 || looted) && !rn2(3)) {
-            cell.terrain = TER_ROOM;
-            cell.info = 0;
-            (void)mkgold(rnd(200), x, y);
-            if (hero_blind()) {
-                pline("ガシャン！あなたは何かを破壊した．");
-            } else {
-                pline("ガシャン！あなたは玉座を破壊した．");
-                newsym(x, y);
-            }
-            exercise(A_DEX, true);
-            return 1;
-        }
-        if (hero_luck() > 0 && !rn2(3) && !looted) {
-            (void)mkgold(rn2(201) + 300, x, y);
-            const int gems = std::min(hero_luck() + 1, 6);
-            for (int i = 0; i < gems; i++) {
-                (void)mksobj_at(rnd_class(DILITHIUM_CRYSTAL, WORTHLESS_VIOLET_GLASS), x, y, false,
-                                true);
-            }
-            if (hero_blind()) {
-                You("なにかを蹴り散らした！");
-            } else {
-                You("装飾用の金貨や宝石を蹴り散らした！");
-                newsym(x, y);
-            }
-            cell.info = 1;
-            return 1;
-        }
-        if (!rn2(4) && !Is_botlevel(&u.level_now)) {
-            fall_through(false);
-            return 1;
-        }
-        return kick_ouch(x, y, dx, dy);
+        return kick_throne(cell, x, y, dx, dy, lev);
     }
     if (t == TER_ALTAR) {
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        You("%sを蹴った．", hero_blind() ? "何か" : "祭壇");
-        if (!rn2(3)) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        altar_wrath(x, y);
-        exercise(A_DEX, true);
-        return 1;
+        return kick_altar(x, y, dx, dy, lev);
     }
     if (t == TER_FOUNTAIN) {
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        You("%sを蹴った．", hero_blind() ? "何か" : "泉");
-        if (!rn2(3)) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        if (uarmf && rn2(3) && !rust_dmg(uarmf, "金属の靴", 1, false, &youmonst)) {
-            Your("靴は濡れた．");
-        }
-        exercise(A_DEX, true);
-        return 1;
+        return kick_fountain(x, y, dx, dy, lev);
     }
     if (t == TER_GRAVE || t == TER_IRON_BARS) {
         return kick_ouch(x, y, dx, dy);
     }
     if (tree_like(t)) {
-        if (rn2(3)) {
-            if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & VITALS_GONE)) {
-                You_hear("ぶーんという音を聞いた．");
-            }
-            return kick_ouch(x, y, dx, dy);
-        }
-        object *fruit;
-        if (rn2(15) && !(cell.info & TREE_LOOTED) && (fruit = rnd_treefruit_at(x, y)) != nullptr) {
-            const long n = 8 - rnl(7);
-            fruit->quantity = static_cast<int32_t>(n);
-            fruit->total_weight = static_cast<uint32_t>(weight(fruit));
-            if (n > 1) {
-                pline("%sが何%sか木から落ちてきた！", xname(fruit), numeral(fruit));
-            } else {
-                pline("%sが木から落ちてきた！", An(xname(fruit)));
-            }
-            const int kind = fruit->kind;
-            const long fallen = scatter(x, y, 2, 6, fruit);
-            if (fallen < n) {
-                object *rest = mksobj(kind, true, false);
-                rest->quantity = static_cast<int32_t>(n - fallen);
-                pline("%ld%sの%sが枝にひっかかった．", n - fallen, numeral(rest), xname(rest));
-                obfree(rest, nullptr);
-            }
-            exercise(A_DEX, true);
-            exercise(A_WIS, true);
-            newsym(x, y);
-            cell.info |= TREE_LOOTED;
-            return 1;
-        }
-        if (!(cell.info & TREE_SWARM)) {
-            int count = rnl(4) + 2;
-            bool came = false;
-            int bx = x, by = y;
-            while (count-- > 0) {
-                map_pos spot;
-                if (!enexto(&spot, bx, by, &mons[PM_KILLER_BEE])) {
-                    break;
-                }
-                if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, MM_ANGRY)) {
-                    came = true;
-                    bx = spot.x;
-                    by = spot.y;
-                }
-            }
-            pline(came ? "木の先住民を起こしてしまった！" : "古いはちみつのにおいがした．");
-            cell.info |= TREE_SWARM;
-            return 1;
-        }
-        return kick_ouch(x, y, dx, dy);
+        return kick_tree(cell, x, y, dx, dy);
     }
     if (t == TER_SINK) {
-        const int g = poly_gender();
-        const int washer = (g == 1 || (g == 2 && rn2(2))) ? PM_INCUBUS : PM_SUCCUBUS;
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        if (rn2(5)) {
-            pline(flags.sound ? "ガラン！パイプはうるさく振動した．" : "ガラン！");
-            exercise(A_DEX, true);
-            return 1;
-        }
-        if (!(cell.info & S_LPUDDING) && !rn2(3) &&
-            !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
-            if (hero_blind()) {
-                You_hear("なにかが噴出する音を聞いた．");
-            } else {
-                pline("%s泥が排水口から噴き出した！", hcolor("黒い"));
-            }
-            (void)makemon(&mons[PM_BLACK_PUDDING], x, y, NO_MM_WAIT);
-            exercise(A_DEX, true);
-            newsym(x, y);
-            cell.info |= S_LPUDDING;
-            return 1;
-        }
-        if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & VITALS_GONE)) {
-            pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
-            if (makemon(&mons[washer], x, y, 0)) {
-                newsym(x, y);
-            }
-            cell.info |= S_LDWASHER;
-            exercise(A_DEX, true);
-            return 1;
-        }
-        if (!rn2(3)) {
-            pline("うわ！%s．", hero_blind() ? "あなたは，バチャバチャする音を聞いた"
-                                             : "排水口からどろどろの廃棄物が出てくる");
-            if (!(cell.info & S_LRING)) {
-                if (!hero_blind()) {
-                    You("その中に光る指輪を見つけた．");
-                }
-                (void)mkobj_at(RING_CLASS, x, y, true);
-                newsym(x, y);
-                exercise(A_DEX, true);
-                exercise(A_WIS, true);
-                cell.info |= S_LRING;
-            }
-            return 1;
-        }
-        return kick_ouch(x, y, dx, dy);
+        return kick_sink(cell, x, y, dx, dy, lev);
     }
     if (t == TER_TOILET) {
         if (lev) {
