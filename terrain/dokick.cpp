@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -655,12 +656,9 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     return true;
 }
 
-// The kick reaches the top object of (x, y); true when the kick did its work.
-bool kick_object(int x, int y, int dx, int dy) {
-    kickobj = level.object_grid[x][y];
-    if (!kickobj || kickobj->kind == BOULDER || kickobj == uball || kickobj == uchain) {
-        return false;
-    }
+// What keeps the kick from the object: a pit or web it lies in, or a fumbled kick; a bare foot
+// on a cockatrice corpse is told here and goes on. Nothing when the kick reaches it.
+std::optional<bool> object_out_of_kick(int x, int y) {
     if (trap *t = t_at(x, y);
         t &&
         (((t->kind == PIT || t->kind == SPIKED_PIT) && !hero_passes_walls()) || t->kind == WEB)) {
@@ -691,8 +689,12 @@ bool kick_object(int x, int y, int dx, int dy) {
             done(STONING);
         }
     }
-    const bool trained = martial();
-    const bool isgold = kickobj->class_code == COIN_CLASS;
+    return std::nullopt;
+}
+
+// How far the kicked object may go: by strength and its weight, farther for a martial artist
+// and over ice or grease, shorter out of water, one square against rock beyond.
+int kick_range(int x, int y, int dx, int dy, bool trained, bool isgold, bool &slide) {
     int wt = static_cast<int>(kickobj->total_weight);
     if (kickobj->quantity > 1 && !isgold) {
         wt /= kickobj->quantity;
@@ -701,7 +703,6 @@ bool kick_object(int x, int y, int dx, int dy) {
     if (trained) {
         range += rnd(3);
     }
-    bool slide = false;
     if (is_pool(x, y)) {
         range = range / 3 + 1;
     } else {
@@ -721,76 +722,76 @@ bool kick_object(int x, int y, int dx, int dy) {
     if (!isok(bx, by) || IS_ROCK(level.cells[bx][by].terrain) || closed_door(bx, by)) {
         range = 1;
     }
-    monster *shkp = costly_spot(x, y) ? shopkeeper_at(x, y) : nullptr;
-    const bool costly = shkp != nullptr;
-    if (IS_ROCK(level.cells[x][y].terrain) || closed_door(x, y)) {
-        if ((!trained && rn2(20) > acurr(A_DEX)) || IS_ROCK(level.cells[u.x][u.y].terrain) ||
-            closed_door(u.x, u.y)) {
-            if (hero_blind()) {
-                pline("びくともしない．");
-            } else {
-                pline("%sはびくともしない．", distant_name(kickobj, xname));
-            }
-            return !rn2(3) || trained;
-        }
+    return range;
+}
+
+// An object stuck in rock or a closed door is kicked loose to the hero's feet, or stays.
+bool kick_loose_from_rock(int x, int y, bool costly, bool trained) {
+    if ((!trained && rn2(20) > acurr(A_DEX)) || IS_ROCK(level.cells[u.x][u.y].terrain) ||
+        closed_door(u.x, u.y)) {
         if (hero_blind()) {
-            pline("何かが緩んでとれた．");
+            pline("びくともしない．");
         } else {
-            pline("%sは緩んでとれた．", distant_name(kickobj, xname));
+            pline("%sはびくともしない．", distant_name(kickobj, xname));
         }
-        object *loose = kickobj;
-        obj_extract_self(loose);
-        newsym(x, y);
-        if (costly &&
-            (!costly_spot(u.x, u.y) || !std::strchr(reinterpret_cast<const char *>(u.shops),
-                                                    *in_rooms(x, y, RM_SHOP_BASE)))) {
-            addtobill(loose, false, false, false);
-        }
-        if (!flooreffects(loose, u.x, u.y, "落ちる")) {
-            place_object(loose, u.x, u.y);
-            stackobj(loose);
-            newsym(u.x, u.y);
-        }
-        return true;
+        return !rn2(3) || trained;
     }
-    const bool is_box = kickobj->kind == LARGE_BOX || kickobj->kind == CHEST;
-    if (is_box) {
-        object *box = kickobj;
-        if (range < 2) {
-            pline("ガン！");
-        }
-        container_impact_dmg(box);
-        if (box->locked) {
-            if (!rn2(5) || (trained && !rn2(2))) {
-                You("錠を壊し開けた！");
-                box->locked = 0;
-                box->lock_broken = 1;
-                if (box->trapped) {
-                    (void)chest_trap(box, BODY_PART_LEG, false);
-                }
-                return true;
-            }
-        } else if (!rn2(3) || (trained && !rn2(2))) {
-            pline("蓋がばたんと開き，閉じた．");
+    if (hero_blind()) {
+        pline("何かが緩んでとれた．");
+    } else {
+        pline("%sは緩んでとれた．", distant_name(kickobj, xname));
+    }
+    object *loose = kickobj;
+    obj_extract_self(loose);
+    newsym(x, y);
+    if (costly && (!costly_spot(u.x, u.y) || !std::strchr(reinterpret_cast<const char *>(u.shops),
+                                                          *in_rooms(x, y, RM_SHOP_BASE)))) {
+        addtobill(loose, false, false, false);
+    }
+    if (!flooreffects(loose, u.x, u.y, "落ちる")) {
+        place_object(loose, u.x, u.y);
+        stackobj(loose);
+        newsym(u.x, u.y);
+    }
+    return true;
+}
+
+// A box kicked: its contents take the blow, and its lock may break or its lid fly open.
+// Nothing when the box goes on to fly.
+std::optional<bool> kick_a_box(int range, bool trained) {
+    object *box = kickobj;
+    if (range < 2) {
+        pline("ガン！");
+    }
+    container_impact_dmg(box);
+    if (box->locked) {
+        if (!rn2(5) || (trained && !rn2(2))) {
+            You("錠を壊し開けた！");
+            box->locked = 0;
+            box->lock_broken = 1;
             if (box->trapped) {
                 (void)chest_trap(box, BODY_PART_LEG, false);
             }
             return true;
         }
-        if (range < 2) {
-            return true;
+    } else if (!rn2(3) || (trained && !rn2(2))) {
+        pline("蓋がばたんと開き，閉じた．");
+        if (box->trapped) {
+            (void)chest_trap(box, BODY_PART_LEG, false);
         }
-    }
-    if (hero_breaks(kickobj, x, y, false)) {
-        kickobj = nullptr;
         return true;
     }
-    if (range < 2 || (isgold && kickobj->quantity > 300)) {
-        if (!is_box) {
-            pline("ゴツン！");
-        }
-        return !rn2(3) || trained;
+    if (range < 2) {
+        return true;
     }
+    return std::nullopt;
+}
+
+// The kicked object flies its range, hits what it meets, and lands; a shop's goods that leave
+// the shop go on the bill.
+bool send_kicked_object(int x, int y, int dx, int dy, int range, bool slide, monster *shkp) {
+    const bool costly = shkp != nullptr;
+    const bool isgold = kickobj->class_code == COIN_CLASS;
     if (kickobj->quantity > 1 && !isgold) {
         kickobj = splitobj(kickobj, 1);
     }
@@ -844,6 +845,42 @@ bool kick_object(int x, int y, int dx, int dy) {
     stackobj(landed);
     newsym(bhitpos.x, bhitpos.y);
     return true;
+}
+
+// The kick reaches the top object of (x, y); true when the kick did its work.
+bool kick_object(int x, int y, int dx, int dy) {
+    kickobj = level.object_grid[x][y];
+    if (!kickobj || kickobj->kind == BOULDER || kickobj == uball || kickobj == uchain) {
+        return false;
+    }
+    if (std::optional<bool> missed = object_out_of_kick(x, y)) {
+        return *missed;
+    }
+    const bool trained = martial();
+    const bool isgold = kickobj->class_code == COIN_CLASS;
+    bool slide = false;
+    const int range = kick_range(x, y, dx, dy, trained, isgold, slide);
+    monster *shkp = costly_spot(x, y) ? shopkeeper_at(x, y) : nullptr;
+    if (IS_ROCK(level.cells[x][y].terrain) || closed_door(x, y)) {
+        return kick_loose_from_rock(x, y, shkp != nullptr, trained);
+    }
+    const bool is_box = kickobj->kind == LARGE_BOX || kickobj->kind == CHEST;
+    if (is_box) {
+        if (std::optional<bool> done_with = kick_a_box(range, trained)) {
+            return *done_with;
+        }
+    }
+    if (hero_breaks(kickobj, x, y, false)) {
+        kickobj = nullptr;
+        return true;
+    }
+    if (range < 2 || (isgold && kickobj->quantity > 300)) {
+        if (!is_box) {
+            pline("ゴツン！");
+        }
+        return !rn2(3) || trained;
+    }
+    return send_kicked_object(x, y, dx, dy, range, slide, shkp);
 }
 
 // The town watch sees the hero at a door: a warning first, then the arrest.
