@@ -485,41 +485,36 @@ void show_kicked(int x, int y) {
     }
 }
 
-// A monster the hero kicks: the to-hit by load and clumsiness, blocks and dodges, damage.
-// False when the hero thought better of it.
-bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
-    bhitpos.x = static_cast<int8_t>(x);
-    bhitpos.y = static_cast<int8_t>(y);
-    if (!attack_checks(mon, true)) {
-        return false;
-    }
-    setmangry(mon);
-    if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
-        const int tmp = find_roll_to_hit(mon);
-        for (int i = 0; i < NATTK && multi >= 0; i++) {
-            const attack_entry &a = youmonst.form->mattk[i];
-            if (a.kind != ATTACK_KICK) {
-                continue;
-            }
-            if (mon->form == &mons[PM_SHADE] && !(uarmf && uarmf->blessed)) {
-                You("%sを蹴ったが，%s．", mon_nam(mon), "蹴りはダメージを与えずにすり抜けた");
-                return true;
-            }
-            const int roll = rnd(20);
-            if (tmp > roll) {
-                You("%sを蹴った．", mon_nam(mon));
-                const int r = damageum(mon, &a);
-                (void)passive(mon, r > 0, r != 2, ATTACK_KICK);
-                if (r == 2) {
-                    return true;
-                }
-            } else {
-                missum(mon, tmp, roll, &a);
-                (void)passive(mon, 0, 1, ATTACK_KICK);
-            }
+// A form with kicks of its own kicks with each of them, as it attacks.
+void kick_as_polyform(monster *mon) {
+    const int tmp = find_roll_to_hit(mon);
+    for (int i = 0; i < NATTK && multi >= 0; i++) {
+        const attack_entry &a = youmonst.form->mattk[i];
+        if (a.kind != ATTACK_KICK) {
+            continue;
         }
-        return true;
+        if (mon->form == &mons[PM_SHADE] && !(uarmf && uarmf->blessed)) {
+            You("%sを蹴ったが，%s．", mon_nam(mon), "蹴りはダメージを与えずにすり抜けた");
+            return;
+        }
+        const int roll = rnd(20);
+        if (tmp > roll) {
+            You("%sを蹴った．", mon_nam(mon));
+            const int r = damageum(mon, &a);
+            (void)passive(mon, r > 0, r != 2, ATTACK_KICK);
+            if (r == 2) {
+                return;
+            }
+        } else {
+            missum(mon, tmp, roll, &a);
+            (void)passive(mon, 0, 1, ATTACK_KICK);
+        }
     }
+}
+
+// The kick falls short before it lands: a floating miss, too little enchantment, or a load
+// that spoils it; true when so. Otherwise whether it goes in clumsy.
+bool kick_falls_short(monster *mon, bool &clumsy) {
     if (hero_levitating() && !rn2(3) && verysmall(mon->form) && !is_flyer(mon->form)) {
         pline("空中に浮いているので，大きく外した！");
         exercise(A_DEX, false);
@@ -538,7 +533,6 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         return true;
     }
     const int spare = weight_cap() - inv_weight(), cap = weight_cap();
-    bool clumsy = false;
     if (spare < 3 * cap / 10) {
         const int k = spare < cap / 10 ? 2 : spare < cap / 5 ? 3 : 4;
         if (!rn2(k)) {
@@ -556,7 +550,12 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     } else if (uarm && objects_flag(uarm->kind, KF_BULKY) && acurr(A_DEX) < rnd(25)) {
         clumsy = true;
     }
-    You("%sを蹴った．", mon_nam(mon));
+    return false;
+}
+
+// A nimble monster that sees the kick coming blocks it with its hands or steps aside; true
+// when it did.
+bool kick_blocked_or_dodged(monster *mon, int x, int y, bool clumsy) {
     const species *p = mon->form;
     if (!rn2(clumsy ? 3 : 4) && (clumsy || p->msize <= SIZE_MEDIUM) && mon->can_see &&
         !mon->trapped && !(p->flags1 & BODY_THICK_HIDE) && p->mlet != S_EEL &&
@@ -584,6 +583,13 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
             return true;
         }
     }
+    return false;
+}
+
+// The kick lands: its damage, a pet's fright, and a martial artist's blow that staggers the
+// monster a square on.
+void kick_lands(monster *mon, int x, int y, int dx, int dy, bool clumsy) {
+    const species *p = mon->form;
     int dmg = (acurrstr() + acurr(A_DEX) + acurr(A_CON)) / 15;
     if (uarmf && uarmf->kind == KICKING_BOOTS) {
         dmg += 5;
@@ -597,7 +603,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     const bool blessed_boots_bite = uarmf && uarmf->blessed && (is_undead(p) || is_demon(p));
     if (p == &mons[PM_SHADE] && !blessed_boots_bite) {
         pline_The("%s．", "蹴りはダメージを与えずにすり抜けた");
-        return true;
+        return;
     }
     if (mon->appearance_kind) {
         seemimic(mon);
@@ -652,6 +658,29 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     }
     if (trained) {
         use_skill(skill::martial_arts, 1);
+    }
+}
+
+// A monster the hero kicks: the to-hit by load and clumsiness, blocks and dodges, damage.
+// False when the hero thought better of it.
+bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
+    bhitpos.x = static_cast<int8_t>(x);
+    bhitpos.y = static_cast<int8_t>(y);
+    if (!attack_checks(mon, true)) {
+        return false;
+    }
+    setmangry(mon);
+    if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
+        kick_as_polyform(mon);
+        return true;
+    }
+    bool clumsy = false;
+    if (kick_falls_short(mon, clumsy)) {
+        return true;
+    }
+    You("%sを蹴った．", mon_nam(mon));
+    if (!kick_blocked_or_dodged(mon, x, y, clumsy)) {
+        kick_lands(mon, x, y, dx, dy, clumsy);
     }
     return true;
 }
